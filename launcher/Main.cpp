@@ -1,0 +1,7 @@
+// The program the player starts.
+#include "Core.h"
+
+int main(int, char**)
+{
+    return 0;
+}

@@ -1,0 +1,71 @@
+// The engine's names: one case-insensitive table of texts, each with flags
+// (the suppression flag of a log category lives there).
+#pragma once
+
+#include "FString.h"
+
+// Hard-coded names, in table order.
+enum EName
+{
+    NAME_None = 0,
+    NAME_Log,
+    NAME_Init,
+    NAME_Exit,
+    NAME_Warning,
+    NAME_Error,
+    NAME_Critical,
+    NAME_Title,
+    NAME_Cmd,
+    NAME_Heading,
+    NAME_SubHeading,
+    NAME_Debug,
+    NAME_DevLoad,
+    NAME_DevGarbage,
+    NAME_DevNet,
+    NAME_DevAudio,
+    NAME_ScriptLog,
+    NAME_MaxHardcoded
+};
+
+enum EFindName
+{
+    FNAME_Find,
+    FNAME_Add
+};
+
+// Flags of a name entry.
+enum ENameFlags : DWORD
+{
+    RF_Suppress = 0x00001000,
+    RF_NameUnreachable = 0x00000002,
+    RF_NameNative = 0x04000000,
+};
+
+class CORE_API FName
+{
+public:
+    FName(EName N = NAME_None) : Index(N) {}
+    // Finds or adds Name; with FNAME_Find an unknown name gives NAME_None.
+    FName(const TCHAR* Name, EFindName Find = FNAME_Add);
+
+    const TCHAR* operator*() const;
+    INT GetIndex() const { return Index; }
+    DWORD GetFlags() const;
+    void SetFlags(DWORD Flags) const;
+    void ClearFlags(DWORD Flags) const;
+    bool operator==(const FName& O) const { return Index == O.Index; }
+    bool operator!=(const FName& O) const { return Index != O.Index; }
+    bool operator==(EName N) const { return Index == N; }
+    bool operator!=(EName N) const { return Index != N; }
+
+    static bool GetInitialized();
+    static INT GetMaxNames();
+    // The entry at Index, or null for a deleted or unused slot.
+    static bool IsValidIndex(INT Index);
+    static void DeleteEntry(INT Index);
+
+private:
+    INT Index;
+};
+
+inline DWORD GetTypeHash(const FName N) { return static_cast<DWORD>(N.GetIndex()); }

@@ -1,0 +1,64 @@
+// Output devices: where log lines, warnings and fatal errors go.
+#pragma once
+
+#include "FName.h"
+
+class CORE_API FOutputDevice
+{
+public:
+    virtual ~FOutputDevice() = default;
+    // Writes one line tagged with its category.
+    virtual void Serialize(const TCHAR* Text, EName Event) = 0;
+    virtual void Flush() {}
+
+    // The log entry points: the plain forms write with NAME_Log; the forms
+    // with a category follow the category's suppression flag.
+    void Log(const TCHAR* Text);
+    void Log(const FString& Text);
+    void Log(EName Event, const TCHAR* Text);
+    void Log(EName Event, const FString& Text);
+    void Logf(const TCHAR* Fmt, ...);
+    void Logf(EName Event, const TCHAR* Fmt, ...);
+};
+
+// The fatal-error device: Serialize records the message and throws FFatalError.
+class CORE_API FOutputDeviceError : public FOutputDevice
+{
+public:
+    // Logs the message and the guard history after a fatal error reached the
+    // outermost frame.
+    virtual void HandleError() = 0;
+};
+
+// Warnings and progress during long operations.
+class CORE_API FFeedbackContext : public FOutputDevice
+{
+public:
+    INT WarningCount = 0;
+    INT ErrorCount = 0;
+};
+
+// The standard devices: GLog writes "main.log" beside the program (and the
+// console with the LOG switch), GNull discards, GWarn logs warnings, GError is
+// fatal.
+extern CORE_API FOutputDevice* GLog;
+extern CORE_API FOutputDevice* GNull;
+extern CORE_API FFeedbackContext* GWarn;
+extern CORE_API FOutputDeviceError* GError;
+
+// Ready-made devices that appInit installs by default.
+CORE_API FOutputDevice* appLogFileDevice(); // "main.log" (+ console with LOG)
+CORE_API FOutputDevice* appNullDevice();
+CORE_API FFeedbackContext* appWarnDevice();
+CORE_API FOutputDeviceError* appErrorDevice();
+
+// The engine's logging macro: a line of category Log to GLog.
+#define debugf GLog->Logf
+
+// Debug message boxes, never modal here: logged and kept so tests can read
+// them. appMsgf returns 1 (the "OK"/"Yes" answer).
+CORE_API void appDebugMessagef(const TCHAR* Fmt, ...);
+CORE_API INT appMsgf(INT Type, const TCHAR* Fmt, ...);
+// The last messages shown by the two (oldest first, a bounded number).
+CORE_API const TArray<FString>& appShownMessages();
+CORE_API void appClearShownMessages();

@@ -1,0 +1,15 @@
+// The tests' main: the core is started once for the whole program, with the
+// test clock, in a scratch installation, so that tests neither wait nor touch
+// the source tree.
+#include "TestEnv.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    ZkTest::StartCore();
+    int Result = RUN_ALL_TESTS();
+    ZkTest::StopCore();
+    return Result;
+}
