@@ -23,6 +23,9 @@ extern CORE_API void* GSys;             // the engine's system object, once it e
 CORE_API void appInit(const TCHAR* InPackage, const TCHAR* InCmdLine, FOutputDevice* InLog,
                       FOutputDeviceError* InError, FFeedbackContext* InWarn, FFileManager* InFileManager,
                       FConfigCacheIni* (*ConfigFactory)());
+// The platform's start-up, called by appInit (the game's memory detection
+// lives in it).
+CORE_API void appPlatformInit();
 CORE_API void appPreExit();
 // Writes the configuration back and closes the log.
 CORE_API void appExit();
