@@ -31,10 +31,16 @@ sanitize: deps
 bench: build
 	build/default/bench/bench_zk
 
+# A sample installation in build/play, and the program started in it as the
+# patcher starts it. The run ends by itself after PLAYSECONDS seconds ([ZKGUI]
+# "PlaySeconds" of its main ini; 0 runs until the player quits), then what the
+# player saw is printed (System/play.log). PLAYARGS adds switches, e.g.
+# PLAYARGS=LOG for the log on the console; it stays in build/play/System/main.log.
+PLAYSECONDS ?= 5
 play: build
-	build/default/tools/mkinstall/mkinstall $(PLAY) build/default/System
-	cd $(PLAY)/System && ./main NewWindow $(PLAYARGS); status=$$?; \
-	  [ -f play.log ] && cat play.log; exit $$status
+	build/default/tools/mkinstall $(PLAY) build/default/System --play-seconds=$(PLAYSECONDS)
+	cd $(PLAY)/System && rm -f play.log && ./main NewWindow $(PLAYARGS); status=$$?; \
+	  echo "--- what the player saw ($(PLAY)/System/play.log):"; cat play.log 2>/dev/null; exit $$status
 
 format:
 	find launcher core engine platform tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format-14 -i

@@ -13,12 +13,16 @@ class CORE_API FConfigCacheIni
 {
 public:
     FConfigCacheIni();
+    FConfigCacheIni(const FConfigCacheIni&) = delete;
+    FConfigCacheIni& operator=(const FConfigCacheIni&) = delete;
     virtual ~FConfigCacheIni();
 
     // Typed getters: true when the key was found (Value is left alone if not).
-    virtual UBOOL GetBool(const TCHAR* Section, const TCHAR* Key, UBOOL& Value, const TCHAR* Filename = nullptr);
+    virtual UBOOL GetBool(const TCHAR* Section, const TCHAR* Key, UBOOL& Value,
+                          const TCHAR* Filename = nullptr);
     virtual UBOOL GetInt(const TCHAR* Section, const TCHAR* Key, INT& Value, const TCHAR* Filename = nullptr);
-    virtual UBOOL GetFloat(const TCHAR* Section, const TCHAR* Key, FLOAT& Value, const TCHAR* Filename = nullptr);
+    virtual UBOOL GetFloat(const TCHAR* Section, const TCHAR* Key, FLOAT& Value,
+                           const TCHAR* Filename = nullptr);
     virtual UBOOL GetString(const TCHAR* Section, const TCHAR* Key, FString& Value,
                             const TCHAR* Filename = nullptr);
     virtual UBOOL GetString(const TCHAR* Section, const TCHAR* Key, TCHAR* Value, INT Size,
@@ -27,9 +31,11 @@ public:
     virtual UBOOL GetSection(const TCHAR* Section, TArray<FString>& Lines, const TCHAR* Filename = nullptr);
 
     // Setters change the cache and mark the file dirty.
-    virtual void SetBool(const TCHAR* Section, const TCHAR* Key, UBOOL Value, const TCHAR* Filename = nullptr);
+    virtual void SetBool(const TCHAR* Section, const TCHAR* Key, UBOOL Value,
+                         const TCHAR* Filename = nullptr);
     virtual void SetInt(const TCHAR* Section, const TCHAR* Key, INT Value, const TCHAR* Filename = nullptr);
-    virtual void SetFloat(const TCHAR* Section, const TCHAR* Key, FLOAT Value, const TCHAR* Filename = nullptr);
+    virtual void SetFloat(const TCHAR* Section, const TCHAR* Key, FLOAT Value,
+                          const TCHAR* Filename = nullptr);
     virtual void SetString(const TCHAR* Section, const TCHAR* Key, const TCHAR* Value,
                            const TCHAR* Filename = nullptr);
     virtual void EmptySection(const TCHAR* Section, const TCHAR* Filename = nullptr);
@@ -49,7 +55,11 @@ public:
 private:
     struct FIniFile;
     FIniFile* Find(const TCHAR* Filename, bool CreateIfMissing);
+    void Forget(FIniFile* File);
+    // The loaded files by their path (they own them), and the names already
+    // resolved to one of them, so that a lookup maps a path only once.
     TMap<FString, FIniFile*> Files;
+    TMap<FString, FIniFile*> Names;
 };
 
 extern CORE_API FConfigCacheIni* GConfig;

@@ -1,5 +1,7 @@
 // The engine's names: one case-insensitive table of texts, each with flags
-// (the suppression flag of a log category lives there).
+// (the suppression flag of a log category lives there). The hard-coded names
+// of EName hold the first slots, carry the native flag and are never deleted;
+// a slot freed by DeleteEntry is invalid until a new name takes it.
 #pragma once
 
 #include "FString.h"
@@ -33,7 +35,8 @@ enum EFindName
     FNAME_Add
 };
 
-// Flags of a name entry.
+// Flags of a name entry (the unreachable and native flags serve the
+// collection of unused names).
 enum ENameFlags : DWORD
 {
     RF_Suppress = 0x00001000,
@@ -48,6 +51,7 @@ public:
     // Finds or adds Name; with FNAME_Find an unknown name gives NAME_None.
     FName(const TCHAR* Name, EFindName Find = FNAME_Add);
 
+    // The text; "None" for a deleted slot.
     const TCHAR* operator*() const;
     INT GetIndex() const { return Index; }
     DWORD GetFlags() const;
@@ -58,14 +62,21 @@ public:
     bool operator==(EName N) const { return Index == N; }
     bool operator!=(EName N) const { return Index != N; }
 
+    // The table is built on first use (also during static initialisation),
+    // so it is always initialised once asked.
     static bool GetInitialized();
+    // The number of slots, deleted ones included.
     static INT GetMaxNames();
-    // The entry at Index, or null for a deleted or unused slot.
+    // Whether Index is a slot holding a name (not deleted, not past the end).
     static bool IsValidIndex(INT Index);
+    // Frees a slot; hard-coded and invalid slots are left alone.
     static void DeleteEntry(INT Index);
 
 private:
     INT Index;
 };
 
-inline DWORD GetTypeHash(const FName N) { return static_cast<DWORD>(N.GetIndex()); }
+inline DWORD GetTypeHash(const FName N)
+{
+    return static_cast<DWORD>(N.GetIndex());
+}

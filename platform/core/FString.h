@@ -49,7 +49,8 @@ public:
     FString operator+(const TCHAR* S) const { return FString(*this) += S; }
     FString operator+(const FString& S) const { return FString(*this) += S; }
     friend FString operator+(const TCHAR* A, const FString& B) { return FString(A) += B; }
-    // Path concatenation: adds a separator when neither side has one.
+    // Path concatenation: adds a '/' when neither side has a separator there
+    // ('/' or '\\'; the path mapping takes both).
     FString operator*(const FString& S) const;
 
     bool operator==(const FString& S) const;
@@ -58,22 +59,30 @@ public:
     bool operator!=(const TCHAR* S) const { return !(*this == S); }
     bool operator<(const FString& S) const;
 
+    // Parts of the text; counts and positions outside it are clamped to it.
     FString Left(INT Count) const;
-    FString LeftChop(INT Count) const;
+    FString LeftChop(INT Count) const; // all but the last Count characters
     FString Right(INT Count) const;
     FString Mid(INT Start, INT Count = MAXINT) const;
     // Position of SubStr (case-sensitive), searching from the right when
     // Right is set; INDEX_NONE when absent.
     INT InStr(const TCHAR* SubStr, bool Right = false) const;
     INT InStr(const FString& SubStr, bool Right = false) const { return InStr(*SubStr, Right); }
-    // Splits at the first occurrence of InS; false when it is not there.
+    // Splits around the first (or with Right the last) occurrence of InS;
+    // false, with LeftS and RightS untouched, when it is not there.
     bool Split(const FString& InS, FString* LeftS, FString* RightS, bool Right = false) const;
+    // Upper and lower case (ASCII letters).
     FString Caps() const;
     FString Locs() const;
+    // Every occurrence of From (case-sensitive) replaced by To.
     FString Replace(const TCHAR* From, const TCHAR* To) const;
+    // Empties Out and fills it with the pieces between the delimiters, empty
+    // pieces included; returns their number.
     INT ParseIntoArray(const TCHAR* Delim, TArray<FString>* Out) const;
+    // Without leading and trailing blanks.
     FString Trim() const;
 
+    // Formats as appSprintf does, without a length limit.
     static FString Printf(const TCHAR* Fmt, ...);
     static FString Chr(TCHAR C) { return FString(std::u16string(1, C)); }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 class UObject;
+class FName;
 
 // A stream of bytes: a file, or an object-graph walk (see UObject::Serialize).
 class CORE_API FArchive
@@ -48,6 +49,11 @@ protected:
     bool ArIsLoading = false;
     bool ArIsSaving = false;
     bool ArIsError = false;
+};
+
+enum EFileRead
+{
+    FILEREAD_NoFail = 0x01, // a file that cannot be opened is a fatal error
 };
 
 enum EFileWrite

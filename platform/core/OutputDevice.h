@@ -46,17 +46,23 @@ extern CORE_API FOutputDevice* GNull;
 extern CORE_API FFeedbackContext* GWarn;
 extern CORE_API FOutputDeviceError* GError;
 
-// Ready-made devices that appInit installs by default.
+// Ready-made devices that appInit installs by default. They exist from the
+// program's start and are never destroyed, so any code may log at any time.
 CORE_API FOutputDevice* appLogFileDevice(); // "main.log" (+ console with LOG)
 CORE_API FOutputDevice* appNullDevice();
 CORE_API FFeedbackContext* appWarnDevice();
 CORE_API FOutputDeviceError* appErrorDevice();
+// The log file device writes nothing until appInit opens its file (emptied
+// then) and nothing to the file after appExit closes it. Lines are UTF-8,
+// "Category: text", written through at once; with Echo also to the console.
+CORE_API void appOpenLogFile(const TCHAR* Filename, UBOOL Echo);
+CORE_API void appCloseLogFile();
 
 // The engine's logging macro: a line of category Log to GLog.
 #define debugf GLog->Logf
 
-// Debug message boxes, never modal here: logged and kept so tests can read
-// them. appMsgf returns 1 (the "OK"/"Yes" answer).
+// Debug message boxes, never modal here: logged as warnings and kept so
+// tests can read them. appMsgf returns 1 (the "OK"/"Yes" answer).
 CORE_API void appDebugMessagef(const TCHAR* Fmt, ...);
 CORE_API INT appMsgf(INT Type, const TCHAR* Fmt, ...);
 // The last messages shown by the two (oldest first, a bounded number).

@@ -13,7 +13,11 @@ template <class T> class TArray
 {
 public:
     TArray() = default;
-    explicit TArray(INT Count) : Data(Count) {}
+    explicit TArray(INT Count)
+    {
+        check(Count >= 0);
+        Data.resize(Count);
+    }
     TArray(std::initializer_list<T> Items) : Data(Items) {}
 
     INT Num() const { return static_cast<INT>(Data.size()); }

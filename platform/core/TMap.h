@@ -7,12 +7,30 @@
 #include <utility>
 #include <vector>
 
-inline DWORD GetTypeHash(BYTE V) { return V; }
-inline DWORD GetTypeHash(WORD V) { return V; }
-inline DWORD GetTypeHash(INT V) { return static_cast<DWORD>(V); }
-inline DWORD GetTypeHash(DWORD V) { return V; }
-inline DWORD GetTypeHash(QWORD V) { return static_cast<DWORD>(V) ^ static_cast<DWORD>(V >> 32); }
-inline DWORD GetTypeHash(const void* V) { return GetTypeHash(static_cast<QWORD>(reinterpret_cast<uintptr_t>(V)) >> 4); }
+inline DWORD GetTypeHash(BYTE V)
+{
+    return V;
+}
+inline DWORD GetTypeHash(WORD V)
+{
+    return V;
+}
+inline DWORD GetTypeHash(INT V)
+{
+    return static_cast<DWORD>(V);
+}
+inline DWORD GetTypeHash(DWORD V)
+{
+    return V;
+}
+inline DWORD GetTypeHash(QWORD V)
+{
+    return static_cast<DWORD>(V) ^ static_cast<DWORD>(V >> 32);
+}
+inline DWORD GetTypeHash(const void* V)
+{
+    return GetTypeHash(static_cast<QWORD>(reinterpret_cast<uintptr_t>(V)) >> 4);
+}
 
 template <class TK, class TI> class TMap
 {
@@ -23,7 +41,8 @@ public:
         TI Value;
     };
 
-    explicit TMap(INT InHashSize = 8) : HashSize(InHashSize > 0 ? InHashSize : 8) {}
+    TMap() : TMap(8) {}
+    explicit TMap(INT InHashSize) : HashSize(InHashSize > 0 ? InHashSize : 8) {}
 
     INT Num() const { return Pairs.Num(); }
     TI& Set(const TK& Key, const TI& Value)
@@ -31,7 +50,10 @@ public:
         if (TI* Existing = Find(Key))
             return *Existing = Value;
         Pairs.AddItem(TPair{Key, Value});
-        Rehash();
+        if (Buckets.empty() || Pairs.Num() > 2 * HashSize)
+            Rehash(); // grown, or moved from
+        else
+            Buckets[GetTypeHash(Key) % HashSize].push_back(Pairs.Num() - 1);
         return Pairs.Last().Value;
     }
     TI* Find(const TK& Key)
@@ -45,7 +67,8 @@ public:
         const TI* V = Find(Key);
         return V ? *V : TI();
     }
-    // Removes the key; returns how many pairs went (0 or 1).
+    // Removes the key, keeping the order of the others; returns how many
+    // pairs went (0 or 1).
     INT Remove(const TK& Key)
     {
         INT i = FindIndex(Key);
@@ -79,6 +102,20 @@ public:
         TMap& Map;
         INT Index = 0;
     };
+    class TConstIterator
+    {
+    public:
+        explicit TConstIterator(const TMap& InMap) : Map(InMap) {}
+        explicit operator bool() const { return Index < Map.Num(); }
+        void operator++() { ++Index; }
+        const TK& Key() const { return Map.Pairs(Index).Key; }
+        const TI& Value() const { return Map.Pairs(Index).Value; }
+
+    private:
+        const TMap& Map;
+        INT Index = 0;
+    };
+    // Range-for over the pairs, in insertion order.
     auto begin() { return Pairs.begin(); }
     auto end() { return Pairs.end(); }
     auto begin() const { return Pairs.begin(); }
@@ -89,7 +126,7 @@ private:
     {
         if (Buckets.empty())
             return INDEX_NONE;
-        for (INT i : Buckets[GetTypeHash(Key) % Buckets.size()])
+        for (INT i : Buckets[GetTypeHash(Key) % HashSize])
             if (Pairs(i).Key == Key)
                 return i;
         return INDEX_NONE;
@@ -103,7 +140,8 @@ private:
             Buckets[GetTypeHash(Pairs(i).Key) % HashSize].push_back(i);
     }
 
+    // The pairs in insertion order, and per bucket the indexes of its pairs.
     TArray<TPair> Pairs;
-    std::vector<std::vector<INT>> Buckets;
     INT HashSize;
+    std::vector<std::vector<INT>> Buckets = std::vector<std::vector<INT>>(HashSize);
 };

@@ -3,8 +3,9 @@
 // name to native handlers; garbage collection by reachability.
 #pragma once
 
-#include "FileManager.h"
 #include "FName.h"
+#include "OutputDevice.h"
+#include "FileManager.h"
 #include "TMap.h"
 
 class UClass;
@@ -16,12 +17,12 @@ enum EObjectFlags : DWORD
     RF_Transactional = 0x00000001,
     RF_Unreachable = 0x00000002, // not reached by the last marking
     RF_Public = 0x00000004,
-    RF_TagGarbage = 0x00000040,  // tagged for collection (required flags of the root walk)
+    RF_TagGarbage = 0x00000040, // tagged for collection (required flags of the root walk)
     RF_Transient = 0x00004000,
-    RF_RootSet = 0x00008000,     // kept by every collection
-    RF_Standalone = 0x00080000,  // kept like the root set
-    RF_Destroyed = 0x00800000,   // Destroy has run
-    RF_Native = 0x04000000,      // a class or other object made by the program itself
+    RF_RootSet = 0x00008000,    // kept by every collection
+    RF_Standalone = 0x00080000, // kept by a collection whose KeepFlags name it
+    RF_Destroyed = 0x00800000,  // Destroy has run
+    RF_Native = 0x04000000,     // a class or other object made by the program itself
 };
 
 // Load flags.
@@ -39,8 +40,14 @@ using FNativeEvent = void (*)(class UObject* Self, void* Parms);
 class CORE_API UObject
 {
 public:
+    // Takes a slot of the object table; StaticConstructObject gives it its
+    // class, outer, name and flags before the constructor body of a subclass
+    // runs. The destructor frees the slot.
     UObject();
     virtual ~UObject();
+    // An object is one slot of the table: it is never copied.
+    UObject(const UObject&) = delete;
+    UObject& operator=(const UObject&) = delete;
 
     // The object's part of the class chain.
     static UClass* StaticClass();
@@ -58,8 +65,13 @@ public:
     FString GetPathName() const;
     // "Class Package.Name".
     FString GetFullName() const;
+    // Whether the class is SomeBase or derives from it (true for null).
     UBOOL IsA(UClass* SomeBase) const;
+    // Whether SomeOuter is among the outers (true for null).
     UBOOL IsIn(UObject* SomeOuter) const;
+    // Moves the object to another name and outer (the outer stays when null);
+    // a name already taken in that outer is a fatal error.
+    void Rename(const TCHAR* NewName, UObject* NewOuter = nullptr);
 
     void AddToRoot();
     void RemoveFromRoot();
@@ -78,15 +90,21 @@ public:
     // Loads the class's configuration keys from its ini section (see UClass).
     virtual void LoadConfig(const TCHAR* Filename = nullptr);
     // A console command for the object; true when handled.
-    virtual UBOOL ScriptConsoleExec(const TCHAR* /*Cmd*/, FOutputDevice& /*Ar*/, UObject* /*Executor*/) { return 0; }
+    virtual UBOOL ScriptConsoleExec(const TCHAR* /*Cmd*/, FOutputDevice& /*Ar*/, UObject* /*Executor*/)
+    {
+        return 0;
+    }
 
     // The object table and collection.
     static INT GetObjectArrayNum();
     static UObject* GetIndexedObject(INT Index);
-    // Marks everything unreachable, then reachable again from the root set and
-    // the objects with KeepFlags, then deletes the unreachable non-native ones.
+    // Marks everything unreachable, then reachable again from the root set,
+    // the native objects and the objects with KeepFlags, then deletes the
+    // unreachable non-native objects and name entries.
     static void CollectGarbage(DWORD KeepFlags);
-    // The marking phase alone (used by the game's incremental collection).
+    // The marking phase alone (used by the game's incremental collection):
+    // afterwards RF_Unreachable is set on exactly the objects, and
+    // RF_NameUnreachable on exactly the name entries, that nothing kept.
     static void MarkUnreachable(DWORD KeepFlags);
     // Deletes the object in a slot (Destroy, then delete); keeps the slot empty.
     static void DeleteIndexedObject(INT Index);
@@ -94,12 +112,14 @@ public:
     // objects a call (1 while work remains, 0 when done).
     static void CollectGarbage_ZkA(DWORD KeepFlags);
     static INT CollectGarbage_ZkB();
-    // Destroys every object (the exit purge).
+    // The exit purge: sets GIsExitPurge, destroys every object and deletes
+    // the non-native ones (native objects belong to their module's static
+    // registration and stay allocated until the process ends).
     static void StaticExit();
     static UBOOL GIsExitPurge;
 
 private:
-    friend CORE_API UObject* StaticConstructObject(UClass*, UObject*, FName, DWORD);
+    friend struct FObjectInternals;
     friend class UClass;
     INT Index = INDEX_NONE;
     DWORD ObjectFlags = 0;
@@ -122,16 +142,25 @@ public:
         void (*ImportText)(UObject* Obj, INT Element, const TCHAR* Text);
     };
 
+    // A native class "InPackage.InName", registered at once (its outer is the
+    // package of that name). InCtor may be null for a class that cannot be
+    // constructed by name.
     UClass(const TCHAR* InPackage, const TCHAR* InName, UClass* InSuper, FConstructor InCtor, DWORD InSize);
+    ~UClass() override;
     static UClass* StaticClass();
+    typedef UObject Super;
 
     UClass* GetSuperClass() const { return SuperClass; }
     UBOOL IsChildOf(const UClass* SomeBase) const;
     const TCHAR* GetPackageName() const { return *PackageName; }
     DWORD GetPropertiesSize() const { return PropertiesSize; }
     UObject* Construct() const { return Constructor(); }
+    void Serialize(FArchive& Ar) override;
 
-    void AddEvent(FName Event, FNativeEvent Handler) { Events.Set(Event, Handler); }
+    // Binds a native handler to an event of this class (and its subclasses);
+    // the event's name is made native so that collections keep it.
+    void AddEvent(FName Event, FNativeEvent Handler);
+    // The handler of this class or the nearest super class that has one.
     FNativeEvent FindEvent(FName Event) const;
 
     // Configuration: the ini section ("Package.Name" unless set) and keys.
@@ -140,11 +169,13 @@ public:
     TArray<FConfigKey> ConfigKeys;
 
 private:
+    friend struct FObjectInternals;
     FString PackageName;
     UClass* SuperClass;
     FConstructor Constructor;
     DWORD PropertiesSize;
     TMap<FName, FNativeEvent> Events;
+    INT UniqueNameCount = 0; // the next number of a generated object name
 };
 
 // A package: the outer of the objects and classes loaded with it.
@@ -152,25 +183,35 @@ class CORE_API UPackage : public UObject
 {
 public:
     static UClass* StaticClass();
+    typedef UObject Super;
 };
+
+// The outer that StaticFindObject takes to mean any outer.
+#define ANY_PACKAGE (reinterpret_cast<UObject*>(-1))
 
 // Declares the class machinery inside a class body. The registered name is
 // the C++ name without its prefix letter ("UGameEngine" is "GameEngine").
-#define DECLARE_CLASS(TClass, TSuperClass, TPackage)                                                       \
+#define DECLARE_CLASS(TClass, TSuperClass, TPackage)                                                         \
 public:                                                                                                      \
     typedef TSuperClass Super;                                                                               \
     typedef TClass ThisClass;                                                                                \
     static UClass* StaticClass();                                                                            \
-    static UObject* InternalConstructor() { return new TClass(); }                                          \
-    static constexpr const TCHAR* StaticPackage() { return TEXT(#TPackage); }
+    static UObject* InternalConstructor()                                                                    \
+    {                                                                                                        \
+        return new TClass();                                                                                 \
+    }                                                                                                        \
+    static constexpr const TCHAR* StaticPackage()                                                            \
+    {                                                                                                        \
+        return TEXT(#TPackage);                                                                              \
+    }
 
 // Defines the class object, registered when the module loads.
 #define IMPLEMENT_CLASS(TClass)                                                                              \
     UClass* TClass::StaticClass()                                                                            \
     {                                                                                                        \
-        static UClass* C = appRegisterClass(TClass::StaticPackage(), TEXT(#TClass) + 1,                    \
-                                            TClass::Super::StaticClass(), &TClass::InternalConstructor,      \
-                                            sizeof(TClass));                                                 \
+        static UClass* C =                                                                                   \
+            appRegisterClass(TClass::StaticPackage(), TEXT(#TClass) + 1, TClass::Super::StaticClass(),       \
+                             &TClass::InternalConstructor, sizeof(TClass));                                  \
         return C;                                                                                            \
     }                                                                                                        \
     static UClass* const TClass##_Registered = TClass::StaticClass();
@@ -180,36 +221,56 @@ CORE_API UClass* appRegisterClass(const TCHAR* Package, const TCHAR* Name, UClas
 // The class registered as "Package.Name", or null.
 CORE_API UClass* appFindClass(const TCHAR* PackageDotName);
 
+// The top-level package "Transient", in the root set: the default outer.
 CORE_API UPackage* GetTransientPackage();
-// Finds or creates the package of that name.
+// Finds or creates the package of that name ("A.B" is B inside A).
 CORE_API UPackage* CreatePackage(UObject* InOuter, const TCHAR* PkgName);
 
+// Makes an object of Class. A null outer means the transient package (a
+// package then is top-level); NAME_None gets a unique name, the class's name
+// followed by a number. A null class, a class that cannot be constructed and
+// a name already taken in the outer are fatal errors.
 CORE_API UObject* StaticConstructObject(UClass* Class, UObject* InOuter = nullptr, FName Name = NAME_None,
                                         DWORD SetFlags = 0);
-// Loads the class "Package.Name": a package that is not loaded yet is opened
-// as lib<Package>.so from the program's folder, which registers its classes.
-// Missing, or not a child of BaseClass: fatal with LOAD_NoFail, else null.
-CORE_API UClass* StaticLoadClass(UClass* BaseClass, UObject* InOuter, const TCHAR* Name, const TCHAR* Filename,
-                                 DWORD LoadFlags);
+// A name "ClassName<n>" that no object of Outer has.
+CORE_API FName MakeUniqueObjectName(UObject* Outer, UClass* Class);
+// Loads the class "Package.Name" (Name is inside InOuter when one is given;
+// Filename is not used, packages are found by name): a package that is not
+// loaded yet is opened as lib<Package>.so from the program's folder, which
+// registers its classes. Missing, or not a child of BaseClass: fatal with
+// LOAD_NoFail, else null, with a warning to GWarn unless LOAD_NoWarn.
+CORE_API UClass* StaticLoadClass(UClass* BaseClass, UObject* InOuter, const TCHAR* Name,
+                                 const TCHAR* Filename, DWORD LoadFlags);
 // Finds an object by "Package.Name" of that class; one not yet in memory is
-// asked of the content loader (installed by the engine). Missing: fatal with
-// LOAD_NoFail, else null.
+// asked of the content loader (installed by the engine) and named
+// "Package.Name" inside that package. Missing or of another class: fatal
+// with LOAD_NoFail, else null (warned as StaticLoadClass does).
 CORE_API UObject* StaticLoadObject(UClass* Class, UObject* InOuter, const TCHAR* Name, const TCHAR* Filename,
                                    DWORD LoadFlags);
+// The object of that class (any class when null) at the path Name
+// ("Package.Group.Name") below InOuter, or top-level when InOuter is null;
+// with ANY_PACKAGE a plain name is looked for in every outer.
 CORE_API UObject* StaticFindObject(UClass* Class, UObject* InOuter, const TCHAR* Name);
 // The content loader: makes the object named "Package.Name" of Class, or null.
 using FContentLoader = UObject* (*)(UClass* Class, const TCHAR* PackageDotName);
-CORE_API void appSetContentLoader(FContentLoader Loader);
-// Opens the package library lib<Package>.so; true when it is (now) loaded.
+// Installs the loader; returns the one it replaces.
+CORE_API FContentLoader appSetContentLoader(FContentLoader Loader);
+// Opens the package library lib<Package>.so from appBaseDir(); true when it
+// is (now) loaded. A package whose classes are registered already counts as
+// loaded; a failure is remembered and not retried. Package names are plain
+// words (letters, digits, '_'), so the library is always one of the
+// program's folder.
 CORE_API UBOOL appLoadPackageLibrary(const TCHAR* Package);
 
-template <class T> T* ConstructObject(UClass* Class = T::StaticClass(), UObject* Outer = nullptr,
-                                      FName Name = NAME_None, DWORD Flags = 0)
+template <class T>
+T* ConstructObject(UClass* Class = T::StaticClass(), UObject* Outer = nullptr, FName Name = NAME_None,
+                   DWORD Flags = 0)
 {
     check(Class->IsChildOf(T::StaticClass()));
     return static_cast<T*>(StaticConstructObject(Class, Outer, Name, Flags));
 }
-template <class T> UClass* LoadClass(UObject* Outer, const TCHAR* Name, const TCHAR* Filename, DWORD LoadFlags)
+template <class T>
+UClass* LoadClass(UObject* Outer, const TCHAR* Name, const TCHAR* Filename, DWORD LoadFlags)
 {
     return StaticLoadClass(T::StaticClass(), Outer, Name, Filename, LoadFlags);
 }

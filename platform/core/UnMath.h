@@ -31,7 +31,10 @@ struct FVector
     // Dot product.
     FLOAT operator|(const FVector& V) const { return X * V.X + Y * V.Y + Z * V.Z; }
     // Cross product.
-    FVector operator^(const FVector& V) const { return {Y * V.Z - Z * V.Y, Z * V.X - X * V.Z, X * V.Y - Y * V.X}; }
+    FVector operator^(const FVector& V) const
+    {
+        return {Y * V.Z - Z * V.Y, Z * V.X - X * V.Z, X * V.Y - Y * V.X};
+    }
     bool operator==(const FVector& V) const { return X == V.X && Y == V.Y && Z == V.Z; }
     bool operator!=(const FVector& V) const { return !(*this == V); }
 
@@ -86,8 +89,8 @@ struct FRotator
 inline FRotator FVector::Rotation() const
 {
     const FLOAT U = 65536.f / (2.f * PI);
-    return {static_cast<INT>(std::atan2(Z, std::sqrt(X * X + Y * Y)) * U), static_cast<INT>(std::atan2(Y, X) * U),
-            0};
+    return {static_cast<INT>(std::atan2(Z, std::sqrt(X * X + Y * Y)) * U),
+            static_cast<INT>(std::atan2(Y, X) * U), 0};
 }
 
 // A colour in the engine's byte order (B, G, R, A); constructed as R, G, B, A.
@@ -135,13 +138,88 @@ struct FBox
 {
     FVector Min, Max;
     BYTE IsValid = 0;
+
+    // Grows the box to hold P (the first point makes it valid).
+    FBox& operator+=(const FVector& P)
+    {
+        if (!IsValid)
+        {
+            Min = Max = P;
+            IsValid = 1;
+            return *this;
+        }
+        Min = {std::fmin(Min.X, P.X), std::fmin(Min.Y, P.Y), std::fmin(Min.Z, P.Z)};
+        Max = {std::fmax(Max.X, P.X), std::fmax(Max.Y, P.Y), std::fmax(Max.Z, P.Z)};
+        return *this;
+    }
 };
 
-inline INT appRound(FLOAT F) { return static_cast<INT>(std::lround(F)); }
-inline INT appFloor(FLOAT F) { return static_cast<INT>(std::floor(F)); }
-inline INT appCeil(FLOAT F) { return static_cast<INT>(std::ceil(F)); }
-inline FLOAT appSqrt(FLOAT F) { return std::sqrt(F); }
-inline FLOAT appFabs(FLOAT F) { return std::fabs(F); }
+// A 4x4 transform of row vectors, as the engine uses them: a point P becomes
+// P * M, so the last row is the translation. It starts as the identity.
+struct FMatrix
+{
+    FLOAT M[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+
+    static FMatrix Identity() { return FMatrix(); }
+    static FMatrix Translation(const FVector& D)
+    {
+        FMatrix T;
+        T.M[3][0] = D.X;
+        T.M[3][1] = D.Y;
+        T.M[3][2] = D.Z;
+        return T;
+    }
+    FVector TransformFVector(const FVector& P) const
+    {
+        return TransformNormal(P) + FVector(M[3][0], M[3][1], M[3][2]);
+    }
+    // Direction only: the translation is left out.
+    FVector TransformNormal(const FVector& V) const
+    {
+        return {V.X * M[0][0] + V.Y * M[1][0] + V.Z * M[2][0], V.X * M[0][1] + V.Y * M[1][1] + V.Z * M[2][1],
+                V.X * M[0][2] + V.Y * M[1][2] + V.Z * M[2][2]};
+    }
+    // This transform followed by O.
+    FMatrix operator*(const FMatrix& O) const
+    {
+        FMatrix R;
+        for (int i = 0; i < 4; i++)
+            for (int j = 0; j < 4; j++)
+                R.M[i][j] =
+                    M[i][0] * O.M[0][j] + M[i][1] * O.M[1][j] + M[i][2] * O.M[2][j] + M[i][3] * O.M[3][j];
+        return R;
+    }
+};
+
+inline FLOAT FDistSquared(const FVector& A, const FVector& B)
+{
+    return (A - B).SizeSquared();
+}
+inline FLOAT FDist(const FVector& A, const FVector& B)
+{
+    return std::sqrt(FDistSquared(A, B));
+}
+
+inline INT appRound(FLOAT F)
+{
+    return static_cast<INT>(std::lround(F));
+}
+inline INT appFloor(FLOAT F)
+{
+    return static_cast<INT>(std::floor(F));
+}
+inline INT appCeil(FLOAT F)
+{
+    return static_cast<INT>(std::ceil(F));
+}
+inline FLOAT appSqrt(FLOAT F)
+{
+    return std::sqrt(F);
+}
+inline FLOAT appFabs(FLOAT F)
+{
+    return std::fabs(F);
+}
 inline DWORD appCeilLogTwo(DWORD V)
 {
     DWORD K = 0;
@@ -149,8 +227,23 @@ inline DWORD appCeilLogTwo(DWORD V)
         K++;
     return K;
 }
-template <class T> constexpr T Clamp(T V, T Lo, T Hi) { return V < Lo ? Lo : V > Hi ? Hi : V; }
-template <class T> constexpr T Min(T A, T B) { return A < B ? A : B; }
-template <class T> constexpr T Max(T A, T B) { return A > B ? A : B; }
-template <class T> constexpr T Abs(T A) { return A < 0 ? -A : A; }
-template <class T> constexpr T Square(T A) { return A * A; }
+template <class T> constexpr T Clamp(T V, T Lo, T Hi)
+{
+    return V < Lo ? Lo : V > Hi ? Hi : V;
+}
+template <class T> constexpr T Min(T A, T B)
+{
+    return A < B ? A : B;
+}
+template <class T> constexpr T Max(T A, T B)
+{
+    return A > B ? A : B;
+}
+template <class T> constexpr T Abs(T A)
+{
+    return A < 0 ? -A : A;
+}
+template <class T> constexpr T Square(T A)
+{
+    return A * A;
+}

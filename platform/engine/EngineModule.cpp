@@ -1,2 +1,8 @@
-// The Engine module's own start: nothing yet beyond being a loadable module.
-#include "Core.h"
+// The Engine module's start: objects that are not yet in memory come from
+// the installation's content catalogue.
+#include "Content.h"
+
+namespace
+{
+const bool ContentLoaderInstalled = (appSetContentLoader(&FContentCatalogue::LoadObject), true);
+}

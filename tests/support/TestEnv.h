@@ -7,15 +7,18 @@
 
 namespace ZkTest
 {
-// Starts the core in a fresh scratch folder (the working folder, laid out as
-// an installation's System/ with ../Data and ../Save beside it).
+// Starts the core in a fresh scratch installation under /tmp: its System/
+// is the working folder, with ../Data and ../Save beside it; the test clock
+// is on and appInit has run with the default devices and configuration.
 void StartCore();
+// Runs appExit and removes the scratch installation.
 void StopCore();
 // The scratch installation root (holding System/, Data/, Save/), and a new
-// empty folder below it for one test.
+// empty folder below it for one test (a fresh one on every call).
 std::string InstallRoot();
 std::string NewScratchDir(const char* Name);
-// Writes a whole file (folders made as needed).
+// Writes a whole file (folders made as needed); reads one whole (empty when
+// it is missing).
 void WriteFile(const std::string& Path, const std::string& Bytes);
 std::string ReadFile(const std::string& Path);
 } // namespace ZkTest

@@ -1,0 +1,3 @@
+#include "ClientDigest.h"
+
+BYTE GMD5[16] = {};

@@ -1,0 +1,3 @@
+#include "RunningOS.h"
+
+INT GRunningOS = OS_CURRENT;

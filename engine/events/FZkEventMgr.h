@@ -1,0 +1,64 @@
+// The event and quest scripts: the event data (NPC layouts, texts, map
+// blocks) and the triggers of touches, clicks and blocks.
+#pragma once
+
+#include "Core.h"
+
+#include "events/FZkEventNPC.h"
+#include "events/FZkEventStr.h"
+
+// What set off a block event.
+enum eTriggerType : INT
+{
+    ETT_Enter = 0,
+    ETT_Leave = 1,
+};
+
+// An event block of a scene: a grid area with its region, floor and effect.
+struct FZkMapBlock
+{
+    DWORD ID;
+    WORD MinX;
+    WORD MinY;
+    WORD MaxX;
+    WORD MaxY;
+    WORD Region;
+    BYTE Floor;
+    BYTE EffectSize;
+    BYTE Kind;
+    BYTE bSilent;
+};
+
+class ENGINE_API FZkEventMgr
+{
+public:
+    enum
+    {
+        TRIGGER_Touch = 2,
+    };
+
+    FZkEventMgr();
+    ~FZkEventMgr();
+    FZkEventMgr(const FZkEventMgr&) = delete;
+    FZkEventMgr& operator=(const FZkEventMgr&) = delete;
+
+    // Whether the close-up camera may show that NPC.
+    bool CanBeNearLook(INT NpcType, INT PlacementIndex);
+    bool FindMyDynMarkData(BYTE Mark, WORD ID);
+    bool FindMyBoolMarkData(WORD ID);
+    // An NPC event (type 2: a touch).
+    void Trigger(BYTE Type, DWORD NpcID, WORD NpcType, INT Param);
+    // A block event of the current scene.
+    void TriggerB(BYTE Block, eTriggerType Type, bool bSilent);
+    // The block table of a scene, or null when it has none.
+    const TArray<FZkMapBlock>* GetMapBlock(INT SceneNo) const;
+
+    FZkEventNPC EventNPC;
+    FZkEventStr EventStr;
+    TMap<INT, TArray<FZkMapBlock>> MapBlocks;
+    WORD StoredFacing{}; // the own pawn's yaw kept for the login
+    WORD StartValue{};   // the start yaw the lobby sets from the faction
+    BYTE bEventRunning{};
+    WORD ArrivalYaw{};
+    BYTE bTalking{};
+};

@@ -1,0 +1,28 @@
+// The game's projector for marks on the ground (selection, spell, range and
+// destination rings). Its script events attach it to an actor or place it at
+// a point; a class without a script handler does that itself.
+#pragma once
+
+#include "Projector.h"
+
+class ENGINE_API AZKDynamicProjector : public AProjector
+{
+    DECLARE_CLASS(AZKDynamicProjector, AProjector, Engine)
+public:
+    // Bits of the flag word.
+    enum
+    {
+        FLAG_Shown = 0x01,
+        FLAG_Hidden = 0x02,
+    };
+    AActor* AttachActor = nullptr;
+    FLOAT MarkScale = 1.f;
+    BYTE ModeValue = 0;
+    DWORD ZkFlags = 0;
+
+    void Serialize(FArchive& Ar) override;
+    // Attaches to Target (null detaches).
+    void eventUpdateAttachActor(AActor* Target);
+    // Places the projector at Location.
+    void eventUpdateAttachLocation(FVector Location);
+};

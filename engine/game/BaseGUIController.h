@@ -1,0 +1,273 @@
+// The GUI controller: the contract between the game code and the script GUI
+// package, which is loaded at start-up as "ZKGUI.ZK_GUIController" (a class
+// derived from this one) and published as GGUIController. The game asks the
+// package to open, close and refresh pages by name through script events
+// (eventOpenMenu ...: each sends the event of that name with one of the
+// parameter records below, the result in its last field); the package
+// overrides the virtual operations (the defaults here do nothing and answer
+// 0, false or null) and calls the natives back by name.
+#pragma once
+
+#include "Interaction.h"
+
+class UCanvas;
+class UMaterial;
+struct MailStructType;
+struct _ZK_RoleObjType;
+struct _ZK_BankType;
+struct _ZK_RoleDataType;
+
+// A plot-track entry of the script side; the game code never reads it.
+struct FDPlotTrack
+{
+    INT Values[4];
+};
+
+// Parameter records of the script events, by shape; booleans travel as 0/1.
+struct FGUIEventRetBool // CheckUI, NeedsMenuResolution
+{
+    UBOOL ReturnValue = 0;
+};
+struct FGUIEventBool // SetVisible, VisibleAll, SetController
+{
+    UBOOL Value = 0;
+};
+struct FGUIEventBoolRetBool // CloseMenu
+{
+    UBOOL Value = 0;
+    UBOOL ReturnValue = 0;
+};
+struct FGUIEventTwoBools // CloseAll
+{
+    UBOOL First = 0;
+    UBOOL Second = 0;
+};
+struct FGUIEventInt // SetRedIndex, RemoveRedIndex
+{
+    INT Value = 0;
+};
+struct FGUIEventByte // RemoveLockItem, RemoveLockItemByEID
+{
+    BYTE Value = 0;
+};
+struct FGUIEventTwoBytes // SetLockItem
+{
+    BYTE First = 0;
+    BYTE Second = 0;
+};
+struct FGUIEventByteInt // AddDPlotTrack, ChangeDPlotTrack
+{
+    BYTE Kind = 0;
+    INT Value = 0;
+};
+struct FGUIEventMenu // OpenMenu
+{
+    FString Menu;
+    FString Param1;
+    FString Param2;
+    UBOOL ReturnValue = 0;
+};
+struct FGUIEventMenuRetInt // FindZKUI: -1 when the page is not open
+{
+    FString Menu;
+    INT ReturnValue = -1;
+};
+struct FGUIEventMenuRetBool // CloseZKMenu
+{
+    FString Menu;
+    UBOOL ReturnValue = 0;
+};
+struct FGUIEventModal // SetModal
+{
+    FString Menu;
+    FString Param;
+    UBOOL bModal = 0;
+    BYTE Kind = 0;
+    UBOOL ReturnValue = 0;
+};
+struct FGUIEventTwoStrings // SetMessageBoxQueue
+{
+    FString First;
+    FString Second;
+};
+struct FGUIEventStripCode // StripCodeString
+{
+    FString Text;
+    INT Pos = 0;
+    FString ReturnValue{};
+};
+struct FGUIEventMakeCode // MakeCodeString
+{
+    INT Code = 0;
+    FString ReturnValue{};
+};
+
+// Parameter records of the natives the package calls.
+struct FGUINativeCursor // ZkSetCursorType
+{
+    INT CursorType = 0;
+};
+struct FGUINativeRetInt // CheckCanIChangeGender
+{
+    INT ReturnValue = 0;
+};
+struct FGUINativeCostGleaf // GetCostGleafByFuncID
+{
+    INT FuncID = 0;
+    INT ReturnValue = 0;
+};
+struct FGUINativeHUDMsg // AddHUDMsg
+{
+    FColor Color;
+    INT Seconds = 0;
+    FString Text;
+};
+
+class ENGINE_API UBaseGUIController : public UInteraction
+{
+    DECLARE_CLASS(UBaseGUIController, UInteraction, Engine)
+public:
+    DWORD bUpdateLFSkillPractice : 1 = 0;
+    // Camera values given by the engine object at start-up.
+    FLOAT CameraDistance = 0.f;
+    FLOAT CameraSpeed = 0.f;
+
+    // The game's operations, in slot order.
+    virtual void RClickStoreBank(BYTE) {}
+    virtual void AddHUDMsg(FColor, FLOAT, FString) {}
+    virtual void CleanHUDMsg() {}
+    virtual void CleanMessageQueue() {}
+    virtual void OpenMessageBoxByQueue() {}
+    virtual void AddHUDMsg_CheckLatestMsg(FColor, FLOAT, FString) {}
+    virtual void ResolutionChanged(INT, INT) {}
+    virtual void ResetInput() {}
+    virtual void SetFocusLoseInfo() {}
+    virtual void ImeMessage(INT) {}
+    virtual void ImeOpenComposition() {}
+    virtual void ImeCloseComposition() {}
+    virtual void ImeOpenCandidate(TCHAR*, INT*, INT, INT, INT, INT, INT) {}
+    virtual void ImeCloseCandidate() {}
+    virtual void ImeChangeCandidateList(TCHAR*, INT*, INT, INT, INT, INT, INT) {}
+    virtual void ReflashMsgList() {}
+    virtual bool MsgRcv(const TCHAR*, BYTE, BYTE*, BYTE*, BYTE, BYTE, BYTE*, BYTE*, DWORD, TCHAR*, INT, INT,
+                        BYTE)
+    {
+        return true;
+    }
+    virtual INT MailToFile(MailStructType*) { return 0; }
+    virtual INT MailFormFile(TCHAR*, MailStructType*) { return 0; }
+    virtual void ReflashMailList() {}
+    virtual void DeleteMailFile(TCHAR*) {}
+    virtual INT MailToFileA(MailStructType*) { return 0; }
+    virtual INT MailFormFileA(TCHAR*, MailStructType*) { return 0; }
+    virtual void ReflashMailListA() {}
+    virtual void DeleteMailFileA(TCHAR*) {}
+    virtual void MailToTXT(TCHAR*) {}
+    virtual void UpDateUI(FString, INT) {}
+    virtual void ZKGUI_UpDateBag(_ZK_RoleObjType*) {}
+    virtual void ZKGUI_UpDateBank(_ZK_BankType*, INT) {}
+    virtual void ZKGUI_UpDateMoney(DWORD) {}
+    virtual void ZKGUI_UpDateEquip(_ZK_RoleDataType*) {}
+    virtual void ZKGUI_UpDate(INT) {}
+    virtual INT FindObjByID(INT) { return 0; }
+    virtual INT GetSlot(INT) { return 0; }
+    virtual INT StoreWhichSlot(INT, INT, INT) { return 0; }
+    virtual FString GetRoleSavePath() { return FString(); }
+    virtual bool SaveRoleDate() { return false; }
+    virtual bool LoadRoleDate() { return false; }
+    virtual void MoveRoleSave() {}
+    virtual void DeleteRoleFile() {}
+    virtual void FileTimeToTime(DWORD, DWORD, WORD&, WORD&, WORD&, WORD&, WORD&, WORD&) {}
+    virtual void LoadDelayTex() {}
+    virtual void RefreshAllHotKey() {}
+    virtual void ClearDnDItem() {}
+    virtual void ChangeHotKey() {}
+    virtual UMaterial* LoadZKTexture(BYTE, const TCHAR*) { return nullptr; }
+    virtual UMaterial* LoadXQItemTex(WORD, BYTE) { return nullptr; }
+    virtual UMaterial* LoadVORNSkillTex(WORD) { return nullptr; }
+    virtual void GetMouseXY(FLOAT& X, FLOAT& Y)
+    {
+        X = 0.f;
+        Y = 0.f;
+    }
+    virtual bool ExecShortCutKey(BYTE&, BYTE&, FLOAT) { return false; }
+    virtual bool CheckShortCutKey(BYTE&) { return false; }
+    virtual void SetIsValidSelectRole(bool) {}
+    virtual bool GetIsValidSelectRole() { return false; }
+    virtual void SetUpdateZkSmallMapTime(bool) {}
+    virtual bool GetUpdateZkSmallMapTime() { return false; }
+    virtual void SetIsDonateAlly(bool) {}
+    virtual bool GetIsDonateAlly() { return false; }
+    virtual void SetIsAllyDepot(bool) {}
+    virtual bool GetIsAllyDepot() { return false; }
+    virtual TCHAR* CheckDirtyName(const TCHAR*) { return nullptr; }
+    virtual void CheckTrack() {}
+    virtual void SetUpdateLFSkillPractice(bool b) { bUpdateLFSkillPractice = b; }
+    virtual bool GetUpdateLFSkillPractice() { return bUpdateLFSkillPractice; }
+    virtual INT FindItembyID(INT) { return 0; }
+    virtual INT CheckCanbeAddHole(INT) { return 0; }
+    virtual INT CheckCanbeWpnAddValue(INT) { return 0; }
+    virtual INT CheckCanbeSoulBoundValue(INT) { return 0; }
+    virtual INT CheckCanbeAddMount(INT) { return 0; }
+    virtual INT CheckCanbeAddMountSpeed(INT) { return 0; }
+    virtual INT CheckCanbeOpenBox(INT) { return 0; }
+    virtual INT CheckCanbeAutoFix(BYTE, INT, bool) { return 0; }
+    virtual INT CheckPetMerge(INT) { return 0; }
+    virtual void TurnOffShadow(BYTE) {}
+    virtual INT CheckUseChangeWogonBook(INT) { return 0; }
+    virtual FString DecodeColorCodeString(ANSICHAR*) { return FString(); }
+    virtual void DrawPackedVersionStr(UCanvas*) {}
+    virtual bool CheckRookieGuideGUICondition(INT) { return false; }
+    virtual void SetWogonHint(bool, WORD, INT, INT) {}
+
+    // Script events of the package.
+    UBOOL eventOpenMenu(const FString& Menu, const FString& Param1, const FString& Param2);
+    UBOOL eventCloseMenu(UBOOL bCancelled);
+    INT eventFindZKUI(const FString& Menu);
+    UBOOL eventCloseZKMenu(const FString& Menu);
+    UBOOL eventSetModal(const FString& Menu, const FString& Param, UBOOL bModal, BYTE Kind);
+    void eventSetMessageBoxQueue(const FString& First, const FString& Second);
+    UBOOL eventCheckUI();
+    void eventLoadMapCloseUI();
+    void eventSetVisible(UBOOL bVisible);
+    void eventVisibleAll(UBOOL bVisible);
+    void eventCloseAll(UBOOL First, UBOOL Second);
+    void eventClearPersistentStack();
+    void eventClearAllIndex();
+    void eventClearRedIndex();
+    void eventSetRedIndex(INT Index);
+    void eventRemoveRedIndex(INT Index);
+    void eventClearLockItem();
+    void eventSetLockItem(BYTE First, BYTE Second);
+    void eventRemoveLockItem(BYTE Index);
+    void eventRemoveLockItemByEID(BYTE EID);
+    void eventAddDPlotTrack(BYTE Kind, INT Value);
+    void eventChangeDPlotTrack(BYTE Kind, INT Value);
+    void eventClearTrack();
+    FString eventStripCodeString(const FString& Text, INT& Pos);
+    FString eventMakeCodeString(INT Code);
+    UBOOL eventNeedsMenuResolution();
+    void eventInitializeController();
+    void eventSetController(UBOOL bOn);
+    void eventAutoLoadMenus();
+
+    // Natives the package calls by name (the event names are the names
+    // without "exec"; the parameter records are above).
+    static void execZkSetCursorType(UObject* Self, void* Parms);
+    static void execCloseZkEvent(UObject* Self, void* Parms);
+    static void execCloseZkInspect(UObject* Self, void* Parms);
+    static void execBacktoServerSelect(UObject* Self, void* Parms);
+    static void execCheckCanIChangeGender(UObject* Self, void* Parms);
+    static void execGetCostGleafByFuncID(UObject* Self, void* Parms);
+    static void execGoToServerSelectGUI(UObject* Self, void* Parms);
+    static void execAddHUDMsg(UObject* Self, void* Parms);
+    // Binds the natives to the class; done once when the module loads.
+    static void RegisterNatives();
+
+private:
+    template <class P> void SendEvent(const TCHAR* Event, P& Parms) { ProcessEvent(FName(Event), &Parms); }
+    void SendEvent(const TCHAR* Event);
+};
+
+// The controller of the first viewport, set by the engine object's Init.
+extern ENGINE_API UBaseGUIController* GGUIController;

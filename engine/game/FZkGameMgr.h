@@ -1,0 +1,510 @@
+// The root game manager: the one object of the client model. The engine
+// object makes it at start-up and publishes it as GZkGameMgr; it creates
+// every manager in a fixed order, owns them until shut-down and ticks them
+// every frame. Members are kept in the original's order and grouped as the
+// game uses them; every manager pointer is named m_ and its class name.
+#pragma once
+
+#include <cstdio>
+
+#include "Core.h"
+
+#include "game/GameMgrRecords.h"
+#include "game/GameSetting.h"
+#include "game/PlayerRecordTypes.h"
+#include "world/FPetPathMove.h"
+
+class AActor;
+class APawn;
+class APlayerController;
+class USound;
+class AEmitter;
+class AZKDynamicProjector;
+class FZkPlayer;
+class FZkNpc;
+struct SceneAttrRecord;
+struct _ZK_RoleLookData;
+
+class CI_ZkSceneMgr;
+class FZkRoleLobby;
+class FZkRoleMgr;
+class FZkNpcMgr;
+class FZkDeviceMgr;
+class FZkItemMgr;
+class FZkChatMgr;
+class FZkEventMgr;
+class FZkFightMgr;
+class FZkChaseMgr;
+class FZkPhantomMgr;
+class FTotemMgr;
+class FZkGUIDataMgr;
+class CI_ZkEffectMgr;
+class CI_TimeThreadMgr;
+class Marquee;
+class FTzActivity;
+class FJqRoleAttrMgr;
+class VORN_EquipEffMainTable;
+class VORN_EquipDigTable;
+class VORN_EquipAddPointAtkDefTable;
+class VORN_EquipAddPointForceTable;
+class VORN_EquipAddPointEffTable;
+class VORN_EquipEffLimitTable;
+class XQ_RookieGuideMgr;
+class RibbonEffectMgr;
+class VORN_ScenePathMgr;
+class FTzPetMgr;
+class FVornPetAttrMgr;
+class FZkSimulator;
+class FXqSocietyMgr;
+class FJqClosetMgr;
+class FXqExtractMgr;
+class FXqConGameMgr;
+class FXqQAGameMgr;
+class VORN_AuctionMgr;
+class FVornDeliveryMgr;
+class FVORN_AchievementMgr;
+class CZkSlotMgr;
+class VORN_HenshinMgr;
+class FWTreasureMgr;
+
+class ENGINE_API FZkGameMgr final
+{
+public:
+    // Where the client stands between start and play (m_eZkGameStage).
+    enum EZkGameStage
+    {
+        STAGE_Idle = 0,
+        STAGE_Offline = 1,
+        STAGE_ServerSelect = 2,
+        STAGE_Connecting = 3,
+        STAGE_RoleLobby = 4,
+        STAGE_InWorld = 5,
+        STAGE_ReLogin = 6,
+        STAGE_ShiftIP = 7,
+    };
+    enum
+    {
+        MAX_CLICK_PATH = 100,
+        MAX_SHOWED_PAWNS = 500,
+        MAX_VOICE_QUEUE = 10,
+        GAME_VERSION = 5,
+    };
+
+    // Builds every manager and table (only the engine object calls it).
+    FZkGameMgr();
+    // DestroyGameMgr, then the containers in reverse order of construction.
+    ~FZkGameMgr();
+    FZkGameMgr(const FZkGameMgr&) = delete;
+    FZkGameMgr& operator=(const FZkGameMgr&) = delete;
+
+    // Its one virtual operation: puts the own player into the world after
+    // the login.
+    virtual void SyncMyPlayertoWorld();
+
+    // Frees everything the constructor created, in the fixed order; each
+    // freed pointer is left null.
+    void DestroyGameMgr();
+
+    // Titles.
+    void LoadTitle();
+    // The title's name, or null when the ID is not known.
+    const TCHAR* GetTitle(WORD TitleID) const;
+    VORN_Title* GetTitleEx(WORD TitleID) const;
+
+    // The map-flag actor.
+    void DestroyMapFlag();
+    void InsertMapFlag(FVector Location);
+
+    // The frame: 1 when the in-world part ran.
+    INT Tick(FLOAT DeltaSeconds);
+    void CheckGarbage(FLOAT DeltaSeconds);
+    void CheckPerformance(FLOAT DeltaSeconds);
+    void CheckDuration(FLOAT DeltaSeconds);
+    void CheckRandEmotion(FLOAT DeltaSeconds);
+    void ShowSysState();
+    // The clock check against speed manipulation (see its source).
+    void CheckClockConsistency(FLOAT DeltaSeconds);
+    // The parts of the frame, in their order.
+    void LimitFrameRate(FLOAT DeltaSeconds);
+    bool TickStage(FLOAT DeltaSeconds);
+    void TickManagers(FLOAT DeltaSeconds);
+    void TickDestMark(FLOAT DeltaSeconds);
+    void TickLaterManagers(FLOAT DeltaSeconds);
+    void FollowSpellMark();
+    void FollowRangeMark();
+    void TickGroundTarget();
+    void CheckRestoreFromMinimized(FLOAT DeltaSeconds);
+    void TickAutoMinimize(FLOAT DeltaSeconds);
+
+    // Services of the tick that the touch, click, near-look, voice,
+    // anti-addiction and mark code carry.
+    void CheckTouch(FLOAT DeltaSeconds);
+    void CheckEvtBlock(FLOAT DeltaSeconds);
+    void CheckSendLeftClick(FLOAT DeltaSeconds);
+    void TickNearlookEye(FLOAT DeltaSeconds);
+    void SetNearlookTarget(FZkNpc* Npc);
+    void BattleVoiceTick(FLOAT DeltaSeconds);
+    void ChildAAAskServerCountDown(FLOAT DeltaSeconds);
+    void ChildAAUpdateTimeCountDown(FLOAT DeltaSeconds);
+    void UpdateSpellMark(AActor* Actor, WORD SkillID, WORD MapX, WORD MapY);
+    void UpdateHitActor(APlayerController* Controller);
+    void ClearHitActor();
+
+    // Accessors; none checks anything.
+    APawn* GetMyPawn() const { return MyPawn; }
+    void SetMyPawn(APawn* Pawn) { MyPawn = Pawn; }
+    FZkPlayer* GetMyPlayer() const { return MyPlayer; }
+    void SetMyPlayer(FZkPlayer* Player) { MyPlayer = Player; }
+    _ZK_RoleDataType* GetMyRoleData() const { return MyRoleData; }
+    _ZK_RoleLobbyData* GetMyRoleLobbyData() const { return reinterpret_cast<_ZK_RoleLobbyData*>(MyRoleData); }
+    _ZK_RoleAttribData* GetMyRoleAttriData() const
+    {
+        return reinterpret_cast<_ZK_RoleAttribData*>(MyRoleData->Bytes + _ZK_RoleDataType::ATTRIB_OFFSET);
+    }
+    _ZK_RoleObjType* GetMyObjData() const
+    {
+        return reinterpret_cast<_ZK_RoleObjType*>(MyRoleData->Bytes + _ZK_RoleDataType::OBJ_OFFSET);
+    }
+    _ZK_BankType* GetMyBankData() const { return MyBankData; }
+    _ZK_FriendShipData* GetMyFriendShipData() { return &FriendShipData; }
+    BYTE GetVornVersion() const { return GameVersion; }
+    bool IsInMatinee() const { return bInMatinee; }
+    void SetInMatinee(bool InMatinee, bool HideGUI, bool HideOtherPlayers, bool HideNPC)
+    {
+        bInMatinee = InMatinee;
+        bHideGUIInMatinee = HideGUI;
+        bHideOtherPlayerInMatinee = HideOtherPlayers;
+        bHideNPCInMatinee = HideNPC;
+    }
+    bool GetbHideGUIInMatinee() const { return bHideGUIInMatinee; }
+    bool GetbHideOtherPlayerInMatinee() const { return bHideOtherPlayerInMatinee; }
+    bool GetbHideNPCInMatinee() const { return bHideNPCInMatinee; }
+    void SetMediumMapOpened(bool bOpened) { bMediumMapOpened = bOpened; }
+    bool GetMediumMapOpened() const { return bMediumMapOpened; }
+    void SetRestImprisonedTime(FLOAT Seconds) { RestImprisonedTime = Seconds; }
+    FLOAT GetRestImprisonedTime() const { return RestImprisonedTime; }
+    void SetPositionerNum(INT Num) { PositionerNum = Num; }
+    INT GetPositionerNum() const { return PositionerNum; }
+    // Forwarded to the role manager and the scene manager.
+    FZkPlayer* GetPlayerbyID(DWORD RoleID);
+    FZkPlayer* InsertPlayer(_ZK_RoleLookData* Look);
+    void RemovePlayer(DWORD RoleID);
+    bool PlayerSetMove(DWORD RoleID, BYTE Speed, WORD X, WORD Y);
+    void SetSightRange(INT Range);
+    FLOAT GetSightRangeCoeff();
+
+    // --- Settings (GameSetting*.cpp) ---
+    // Derives the display switches and the sight range from UserSetting.
+    void f_InitGameSetting();
+    // True when every quality choice is already at its lowest.
+    bool CheckIsLowestSystemQuality();
+    // Lowers every quality setting at once (the performance check).
+    void AdjustToLowSystemQuality();
+    // Applies the decoration choices to every terrain of the level; -1
+    // leaves a value unchanged.
+    void UpdateDecoSetting(bool bNoRecompute, INT Density, INT Distance);
+    // Advises turning the real-time shadows off (Kind 1 or 2).
+    void TurnOffShadow(BYTE Kind);
+
+    // --- Data-file checksum and device log ---
+    // Sends the server one check value for each data file that
+    // "..//Data//myfiles.txt" names; answers true.
+    bool ZkCheckSum();
+    // The check value of one file's bytes (the server uses the same mixing).
+    static INT FileCheckValue(const BYTE* Data, INT Length);
+    // Opens "..\save\ZkDevice.log" for appending (emptied when too large).
+    void OpenDeviceLog();
+    // Appends a time-stamped line to the device log; with OnlyDuringShiftIP
+    // only while the lobby holds a shift-IP address.
+    void PrintCheckLog(char* Text, bool OnlyDuringShiftIP);
+
+    // 1. Focus of the game window, written by the launcher's main loop.
+    BYTE bHasFocus{};
+    // 2. Count-down after which the destination mark is hidden.
+    FLOAT DestMarkTime{};
+    // 3. Click-to-move state and the current click path.
+    INT ClickMoveIndex{};
+    INT ClickMoveCount{};
+    FI_PathTurn ClickPath[MAX_CLICK_PATH]{};
+    // 4. Number of saved teleport positions.
+    INT PositionerNum{};
+    // 5. EZkGameStage.
+    INT m_eZkGameStage{};
+    // 6. Managers and tables.
+    CI_ZkSceneMgr* m_CI_ZkSceneMgr{};
+    FZkRoleLobby* m_FZkRoleLobby{};
+    FZkRoleMgr* m_FZkRoleMgr{};
+    FZkNpcMgr* m_FZkNpcMgr{};
+    FZkDeviceMgr* m_FZkDeviceMgr{};
+    FZkItemMgr* m_FZkItemMgr{};
+    FZkChatMgr* m_FZkChatMgr{};
+    FZkEventMgr* m_FZkEventMgr{};
+    FZkFightMgr* m_FZkFightMgr{};
+    FZkChaseMgr* m_FZkChaseMgr{};
+    FZkPhantomMgr* m_FZkPhantomMgr{};
+    FTotemMgr* m_FTotemMgr{};
+    FZkGUIDataMgr* m_FZkGUIDataMgr{};
+    CI_ZkEffectMgr* m_CI_ZkEffectMgr{};
+    CI_TimeThreadMgr* m_CI_TimeThreadMgr{};
+    Marquee* m_Marquee{};
+    FTzActivity* m_FTzActivity{};
+    FJqRoleAttrMgr* m_FJqRoleAttrMgr{};
+    VORN_EquipEffMainTable* m_VORN_EquipEffMainTable{};
+    VORN_EquipDigTable* m_VORN_EquipDigTable{};
+    VORN_EquipAddPointAtkDefTable* m_VORN_EquipAddPointAtkDefTable{};
+    VORN_EquipAddPointForceTable* m_VORN_EquipAddPointForceTable{};
+    VORN_EquipAddPointEffTable* m_VORN_EquipAddPointEffTable{};
+    VORN_EquipEffLimitTable* m_VORN_EquipEffLimitTable{};
+    XQ_RookieGuideMgr* m_XQ_RookieGuideMgr{};
+    RibbonEffectMgr* m_RibbonEffectMgr{};
+    VORN_ScenePathMgr* m_VORN_ScenePathMgr{};
+    FTzPetMgr* m_FTzPetMgr{};
+    FVornPetAttrMgr* m_FVornPetAttrMgr{};
+    // 7. The path movement of the pet that follows the own player.
+    FPetPathMove PetPathMove;
+    // 8. Read by the pet display and the automatic play.
+    INT PetShowValue{};
+    INT SimulatorValue{};
+    // 9. Further managers.
+    FZkSimulator* m_FZkSimulator{};
+    FXqSocietyMgr* m_FXqSocietyMgr{};
+    FJqClosetMgr* m_FJqClosetMgr{};
+    FXqExtractMgr* m_FXqExtractMgr{};
+    FXqConGameMgr* m_FXqConGameMgr{};
+    FXqQAGameMgr* m_FXqQAGameMgr{};
+    VORN_AuctionMgr* m_VORN_AuctionMgr{};
+    FVornDeliveryMgr* m_FVornDeliveryMgr{};
+    FVORN_AchievementMgr* m_FVORN_AchievementMgr{};
+    CZkSlotMgr* m_CZkSlotMgr{};
+    VORN_HenshinMgr* m_VORN_HenshinMgr{};
+    // 10. Scene bookkeeping (travel, level load and map arrival own it).
+    WORD m_TargetX{};
+    WORD m_TargetY{};
+    WORD m_SceneNo{};
+    WORD m_AreaNo{};
+    WORD m_CopySceneNo{};
+    WORD m_LoadSceneNo{};
+    WORD m_EvtBlockNo{};
+    TCHAR m_MapName[32]{};
+    TCHAR m_TravelMapName[32]{};
+    TCHAR m_DisconnectText[128]{};
+    BYTE DisconnectReason{};
+    SceneAttrRecord* m_SceneAttr{};
+    // 11. Event-block areas of the current map.
+    TArray<void*> EvtBlockAreas{};
+    // 12. Loaded map songs.
+    TArray<USound*> MapSongs{};
+    // 13. Battle voices.
+    USound* HeldVoice{};
+    TCHAR VoiceQueue[MAX_VOICE_QUEUE][128]{};
+    BYTE bVoiceFinished{};
+    // 14. Per-role state written by the receive handlers.
+    WORD ChallengeState{};
+    BYTE ChallengeFlags[4]{};
+    BYTE bFightFlag{};
+    BYTE bClickFlag{};
+    FLOAT TravelStartTime{};
+    BYTE bItemShopOpened{};
+    BYTE bTravelling{}; // a map travel is in progress: the tick does no game work
+    FILE* DeviceLog{};  // "..\save\ZkDevice.log" while open
+    // 15. Sight range, touch distance and the display switches.
+    INT SightRange{};
+    WORD RoleValues[2]{};
+    INT TouchPawnDist{};
+    BYTE RoleFlags[4]{};
+    BYTE bShowBloodNum{};
+    BYTE bShowPlayerName{};
+    BYTE bShowNPCName{};
+    BYTE bShowPetName{};
+    BYTE ShowPlayerMode{};
+    BYTE LightEffectMode{};
+    WORD CombatValue{};
+    WORD AreaEntryValue{};
+    BYTE TradeBagCount{};
+    // 16. The two settings blocks (the trade bag is kept with the player
+    // records below), four values of the system and item handlers.
+    _GameSetting UserSetting{};
+    _GameSetting DefaultSetting{};
+    DWORD SystemValues[4]{};
+    // 17. The item shop.
+    FWTreasureMgr* m_FWTreasureMgr{};
+    WORD TreasureValue{};
+    // 18. Picking, marks and targets.
+    FLOAT DisplayTime{};
+    FLOAT RandEmotionTime{};
+    DOUBLE LoginClockTime{};
+    FZkNpc* NearlookNpc{};
+    AZKDynamicProjector* SelectMark{};  // ring under the selected actor
+    AZKDynamicProjector* SpellMark{};   // ring under the actor of the pending spell
+    AEmitter* SpellEmitterLow{};
+    AEmitter* SpellEmitterHigh{};
+    FLOAT SpellReach{};                 // attack distance of the shown martial art x 1.2
+    AZKDynamicProjector* RangeMark{};   // area ring of an area martial art
+    AZKDynamicProjector* DestMark{};    // destination projector
+    AActor* DestActor{};                // destination marker (the arrival effect's place)
+    AZKDynamicProjector* GroundMark{};  // ground-target marker
+    USound* SelectSound{};              // "effect_s2.157z", kept in the root set
+    void* CurEvtBlock{};
+    INT CurEvtBlockIndex{};
+    BYTE RegionValue{};
+    BYTE GameVersion{};
+    BYTE bInMatinee{};
+    BYTE bHideGUIInMatinee{};
+    BYTE bHideOtherPlayerInMatinee{};
+    BYTE bHideNPCInMatinee{};
+    APawn* MyPawn{};
+    FZkPlayer* MyPlayer{};
+    WORD NearlookModel{};
+    _ZK_RoleDataType* MyRoleData{};
+    _ZK_BankType* MyBankData{};
+    _ZK_FriendShipData FriendShipData{};
+    AActor* HitActor{};
+    INT HitActorType{};
+    FVector HitLocation{};
+    FVector HitNormal{};
+    AActor* LClickActor{};
+    INT LClickActorType{};
+    AActor* TargetActor{};
+    INT TargetActorType{};
+    FVector TargetLocation{};
+    AActor* MapFlag{};
+    AActor* BrightActor{}; // the actor brightened under the mouse
+    // 19. Pawns shown this frame.
+    APawn* ShowedPawns[MAX_SHOWED_PAWNS]{};
+    INT ShowedPawnCount{};
+    // 20. Destination flags and a team member's SOS position.
+    _FZkDestFlag DestFlags[2]{};
+    WORD TeamSOS_X{};
+    WORD TeamSOS_Y{};
+    // 21.
+    // --- Text utilities and name filters ---
+    enum
+    {
+        MAX_DIRTY_WORDS = 3000,
+        DIRTY_WORD_LEN = 31,
+        MAX_DIRTY_NAMES = 3000,
+        DIRTY_NAME_LEN = 21,
+    };
+    // Every text returned here is one of the engine's rotating static
+    // buffers: copy it at once.
+    TCHAR* GetChineseNumberName(INT N);
+    TCHAR* GetHourName(INT Hour);
+    TCHAR* GetTimeStr(INT Month, INT Day, INT Hour);
+    TCHAR* GetGenderStr(BYTE Gender);
+    TCHAR* GetCathayNumberString(INT N);
+    TCHAR* TransferHoloAlphabetToHalf(const TCHAR* Text);
+    TCHAR* MaskDirtyWords(const TCHAR* Text, bool& Found);
+    TCHAR* CheckDirtyNames(const char* Name);
+    TCHAR* CheckDirtyNameRQ(const char* Name);
+    bool NameIsValid(char* Name);
+    // Reverses a buffer in place; the scrambled data files store their texts
+    // so, and the same call restores them.
+    static void DataEnDeCode(BYTE* Data, INT Length);
+    void LoadDirtyWords();
+    void LoadDirtyNames();
+    void f_FormatMoney(DWORD* Parts, DWORD Amount);
+    TCHAR* f_FormatMoneyStr(DWORD Amount, bool WithUnit);
+    DWORD f_GetFixEquipPrice(WORD ItemID, BYTE Durability, BYTE MaxDurability);
+
+    TCHAR DirtyWords[MAX_DIRTY_WORDS][DIRTY_WORD_LEN]{}; // upper case
+    INT DirtyWordCount{};
+    TCHAR DirtyNames[MAX_DIRTY_NAMES][DIRTY_NAME_LEN]{}; // upper case
+    INT DirtyNameCount{};
+
+    // 22. (PositionerNum, bMediumMapOpened and their accessors are above;
+    // the player records keep the trade bag, the ripple switches, the GM
+    // words, the monster-hunter data and the trade-code and gold-key flags.)
+    // --- Player records ---
+    enum
+    {
+        MATE_DOVEMAIL_ITEMS = 5,
+        MAX_TEAMER_POS = 6,
+        MAX_POSITIONERS = 10,
+        TREASURE_BAG_SLOTS = 66,
+        MAX_GWM_RECORDS = 255,
+        GWM_RECORD_SIZE = 201,
+    };
+    void ClearMateData();
+    void GetMateData(FI_MateData& Data);
+    void SetMateData(FI_MateData& Data);
+    bool HaveMate();
+    bool IsMateOnline();
+    void SetMateDoveMailItemData(INT Pos, BYTE Index, DWORD ItemID, DWORD Quantity);
+    DWORD GetMateDoveMailItemID(INT Pos);
+    DWORD GetMateDoveMailItemQty(INT Pos);
+    BYTE GetMateDoveMailItemIndex(INT Pos);
+    void SetMateNameID(DWORD A, DWORD B);
+    DWORD GetMateNameID(BYTE Kind);
+    bool IsMarrying();
+    bool GetMarried();
+    INT GetIntimatePoint(INT Level);
+    void ClearTeamerPosByServer();
+    void SetTeamerPosByServer(INT Index, WORD X, WORD Y);
+    bool GetTeamerPosByServer(INT Index, FI_TeamerPosByServer& Pos);
+    void UpdateTeamerPosByServer(FLOAT DeltaTime);
+    void ClearPositionerData();
+    void SetPositionerData(INT Index, FI_Positioner& Data);
+    bool GetPositionerData(INT Index, FI_Positioner& Data);
+    bool CheckTreasureBagBeFull();
+    void ClearTreasureBag();
+    void LoadGWM();
+    void LoadMH();
+    DWORD GetRoleMaxMoney();
+    DWORD GetRoleBankMaxMoney();
+    EZKGM_RANK GetGMRank(const char* Name);
+    bool CheckSysGoldKeyState(BYTE Purpose);
+    bool CheckCanAddRipple(APawn* Pawn);
+    void OpenUpdateRipple();
+    bool GetUpdateRipple();
+    void DoUpdateRipple();
+    void InitUpdateRipple();
+    void CheckOtherAttackMe(BYTE AttackerKind, DWORD AttackerID, DWORD TargetID);
+    void SendStopToServer(BYTE Kind, bool StopLocally);
+    INT GetUpGradeMartialPoint(INT A, INT B, INT C);
+
+    FI_MateData MateData{};
+    DWORD MateDoveMailItemIDs[MATE_DOVEMAIL_ITEMS]{};
+    DWORD MateDoveMailItemQtys[MATE_DOVEMAIL_ITEMS]{};
+    BYTE MateDoveMailItemIndexes[MATE_DOVEMAIL_ITEMS]{};
+    DWORD MateNameIDs[2]{};
+    FI_TeamerPosByServer TeamerPos[MAX_TEAMER_POS]{};
+    FLOAT TeamerPosTimer{};
+    FI_Positioner Positioners[MAX_POSITIONERS]{};
+    FI_TreasureBagSlot TreasureBag[TREASURE_BAG_SLOTS]{};
+    BYTE GWMRecords[MAX_GWM_RECORDS][GWM_RECORD_SIZE]{};
+    BYTE GWMCount{};
+    FI_MHunterData MHRecords{};
+    BYTE GoldKeyPurpose{};     // purpose of the last gold-key state request
+    BYTE bGoldKeyVerified{};   // the trade code was accepted
+    BYTE UpdateRipple{};
+    BYTE UpdateRippleNew{};
+
+    BYTE bMediumMapOpened{};
+    FLOAT RestImprisonedTime{};
+    // 23. Anti-addiction state.
+    DWORD AntiAddictionWearyValue{};
+    FLOAT AntiAddictionWearyWidth{};
+    FLOAT AntiAddictionWearyPercent{};
+    INT AntiAddictionWearyMat{};
+    FI_AntiAddictionTime ChildOnTime{};
+    FI_AntiAddictionTime ChildOffTime{};
+    FLOAT ChildAAAskServerCDSecond{};
+    FLOAT ChildAAUpdateTimeCDSecond{};
+    BYTE ChildAntiAddictionState{};
+    // 25. Light bloom in use.
+    BYTE bLightBloomActive{};
+    // 26. Titles.
+    TMap<WORD, VORN_Title*> Titles{};
+    TArray<VORN_TitleEffect> TitleEffects{};
+    // 27. [URL] "Opening" of the main ini, 0 to 3: which login map is used.
+    INT OpeningType{};
+    // 28. Map music and the clock check.
+    BYTE bSpecialMusic{};
+    BYTE bMapMusicReady{};
+    INT SpecialMusicType{};
+    DOUBLE ClockCheckRealStart{};
+    DOUBLE ClockCheckGameSum{};
+};
+
+// The one game manager, null before the engine's Init and after Destroy.
+extern ENGINE_API FZkGameMgr* GZkGameMgr;

@@ -1,0 +1,4 @@
+// The TrueType text interface's global.
+#include "game/TTFontInterface.h"
+
+FTTFontInterface* GTTFontInterface = nullptr;

@@ -1,0 +1,22 @@
+// The wardrobe: the costume effects and the transformation rides.
+#pragma once
+
+#include "Core.h"
+
+#include "data/ItemTables.h"
+
+class ENGINE_API FJqClosetMgr
+{
+public:
+    FJqClosetMgr();
+    ~FJqClosetMgr();
+    FJqClosetMgr(const FJqClosetMgr&) = delete;
+    FJqClosetMgr& operator=(const FJqClosetMgr&) = delete;
+
+    void Tick(FLOAT DeltaSeconds);
+    void LoadClosetEffectTable();
+    void LoadTransformRideTable();
+
+    ClosetEffectTable* m_ClosetEffectTable{};
+    TransformRideTable* m_TransformRideTable{};
+};

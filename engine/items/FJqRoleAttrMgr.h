@@ -1,0 +1,41 @@
+// The role attribute manager: the attribute-effect table, the paragon
+// levels, and the attribute bonuses the worn title gives.
+#pragma once
+
+#include "Core.h"
+
+#include "data/ItemTables.h"
+
+// One attribute bonus of the title effects.
+struct FTitleEffAttr
+{
+    BYTE Kind;
+    WORD Value;
+};
+
+class ENGINE_API FJqRoleAttrMgr
+{
+public:
+    FJqRoleAttrMgr();
+    ~FJqRoleAttrMgr();
+    FJqRoleAttrMgr(const FJqRoleAttrMgr&) = delete;
+    FJqRoleAttrMgr& operator=(const FJqRoleAttrMgr&) = delete;
+
+    void InitParagonLevelsData();
+    // Null without the "limit.dat" table, else its record of that level.
+    const ParagonLevelsData* GetParagonLevelsData(const BYTE& Level) const;
+    // Collects both attribute pairs of every title effect of the game
+    // manager whose threshold is at most TitleValue / 10.
+    void f_UpdateTitleEff();
+
+    AttrEffectTable* m_AttrEffectTable{};
+    CExternalTable<ParagonLevelsData, BYTE>* m_ParagonLevelsTable{};
+    // The own role's title value (set with the role's attributes).
+    INT TitleValue{};
+    // The bonuses of the title effects in force.
+    TArray<FTitleEffAttr> TitleEffAttrs;
+    // Paragon state, consecutive.
+    WORD ParagonLevel{};
+    WORD ParagonPoints{};
+    QWORD ParagonExp{};
+};

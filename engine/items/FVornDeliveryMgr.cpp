@@ -1,0 +1,5 @@
+#include "items/FVornDeliveryMgr.h"
+
+FVornDeliveryMgr::FVornDeliveryMgr() {}
+
+FVornDeliveryMgr::~FVornDeliveryMgr() {}

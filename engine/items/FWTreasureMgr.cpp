@@ -1,0 +1,79 @@
+#include "items/FWTreasureMgr.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+const char DataFolder[] = "..\\Data\\";
+
+// The record count of "Hang.dat", 0 when the file is missing or too short.
+INT NewsRecordCount()
+{
+    FILE* File = appFopen("../Data/Hang.dat", "rb");
+    if (!File)
+        return 0;
+    WORD Header[2] = {0, 0};
+    const size_t Read = std::fread(Header, sizeof(WORD), 2, File);
+    std::fclose(File);
+    return Read == 2 ? Header[1] : 0;
+}
+} // namespace
+
+FWTreasureMgr::FWTreasureMgr()
+{
+    guard(FWTreasureMgr::FWTreasureMgr);
+    ClearShopState();
+    LoadTreasureData();
+    LoadYouHuiData();
+    m_TreasureHoknTable = new TreasureHoknTable("TreaHokng.dat", DataFolder, EMS_LargestID);
+    if (NewsRecordCount() != 0)
+        m_TreasureNewsTable = new TreasureNewsTable("Hang.dat", DataFolder);
+    unguard;
+}
+
+FWTreasureMgr::~FWTreasureMgr()
+{
+    guard(FWTreasureMgr::~FWTreasureMgr);
+    delete m_TreasureItemTable;
+    delete m_YouHuiTable;
+    delete m_TreasureHoknTable;
+    delete m_TreasureNewsTable;
+    m_TreasureItemTable = nullptr;
+    m_YouHuiTable = nullptr;
+    m_TreasureHoknTable = nullptr;
+    m_TreasureNewsTable = nullptr;
+    unguard;
+}
+
+void FWTreasureMgr::Tick(FLOAT)
+{
+    // The shop's timed offers come with the item shop code.
+}
+
+void FWTreasureMgr::LoadTreasureData()
+{
+    m_TreasureItemTable = new TreasureItemTable("JQ_Treasure.dat", DataFolder, EMS_LargestID);
+}
+
+void FWTreasureMgr::LoadYouHuiData()
+{
+    m_YouHuiTable = new YouHuiTable("YouHui.dat", DataFolder, EMS_LargestID);
+}
+
+void FWTreasureMgr::ClearShopState()
+{
+    std::memset(ShopState, 0, sizeof(ShopState));
+}
+
+void FWTreasureMgr::f_PraseString(const char* Text, TCHAR* Out, bool, bool)
+{
+    guard(FWTreasureMgr::f_PraseString);
+    if (!Out)
+        return;
+    Out[0] = 0;
+    // The colour markers stay in the text; the canvas draws them as colours.
+    if (Text)
+        winToUNICODE(Out, Text, PRASE_OUT_LEN);
+    unguard;
+}

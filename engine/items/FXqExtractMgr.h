@@ -1,0 +1,15 @@
+// The extraction store: goods the player draws out of the store.
+#pragma once
+
+#include "Core.h"
+
+class ENGINE_API FXqExtractMgr
+{
+public:
+    FXqExtractMgr();
+    ~FXqExtractMgr();
+    FXqExtractMgr(const FXqExtractMgr&) = delete;
+    FXqExtractMgr& operator=(const FXqExtractMgr&) = delete;
+
+    void Tick(FLOAT DeltaSeconds);
+};

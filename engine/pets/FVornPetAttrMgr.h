@@ -1,0 +1,17 @@
+// Pet attributes and looks: the look effects of the pets.
+#pragma once
+
+#include "Core.h"
+
+#include "data/PetTables.h"
+
+class ENGINE_API FVornPetAttrMgr
+{
+public:
+    FVornPetAttrMgr();
+    ~FVornPetAttrMgr();
+    FVornPetAttrMgr(const FVornPetAttrMgr&) = delete;
+    FVornPetAttrMgr& operator=(const FVornPetAttrMgr&) = delete;
+
+    PetLookEffTable* m_PetLookEffTable{};
+};

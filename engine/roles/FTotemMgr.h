@@ -1,0 +1,32 @@
+// The totems of the scene.
+#pragma once
+
+#include "Core.h"
+
+class AActor;
+class FTotem;
+
+class ENGINE_API FTotemMgr
+{
+public:
+    FTotemMgr();
+    ~FTotemMgr();
+    FTotemMgr(const FTotemMgr&) = delete;
+    FTotemMgr& operator=(const FTotemMgr&) = delete;
+
+    void Tick(FLOAT DeltaSeconds);
+    // Adds a totem; the manager owns it.
+    void AddTotem(FTotem* Totem);
+    void ResetAutoSelected();
+    // Removes and frees the totems whose master's pawn was destroyed.
+    void CheckPurgedMaster(AActor* MasterPawn);
+    // Empties the second list, then removes and frees every totem.
+    void ClearTotems();
+
+    TArray<FTotem*> Totems;
+    // Totems waiting for their master (not owned).
+    TArray<FTotem*> PendingTotems;
+
+private:
+    static void FreeTotem(FTotem* Totem);
+};

@@ -1,0 +1,29 @@
+// A scene device (a gate, a tower, a chest ...): its IDs, its kind of attack
+// and its pawn.
+#pragma once
+
+#include "Core.h"
+
+class APawn;
+
+class ENGINE_API FZkDevice
+{
+public:
+    FZkDevice() = default;
+    virtual ~FZkDevice() = default;
+    FZkDevice(const FZkDevice&) = delete;
+    FZkDevice& operator=(const FZkDevice&) = delete;
+
+    // Loads the skeletal mesh of the NPC client record that the layout
+    // record names (comes with the device code).
+    static void PrecacheDeviceResource(WORD LayoutIndex);
+    // The device's reaction to the end of an animation of its pawn.
+    virtual void AnimEndNotify(INT Channel);
+
+    DWORD DeviceID{};
+    DWORD EventID{};
+    BYTE AttackMode{}; // 1-2 event, 3, 4, 5, 7 attackable
+    BYTE Camp{};
+    BYTE AutoSelected{};
+    APawn* Pawn{};
+};

@@ -1,0 +1,20 @@
+#include "roles/FZkNpc.h"
+
+#include "Pawn.h"
+
+FZkNpc::FZkNpc(DWORD ID, WORD InNpcType, WORD InVariant, FVector InLocation, FRotator InRotation,
+               WORD InLayout)
+    : NpcType(InNpcType), Variant(InVariant), LayoutIndex(InLayout), SpawnLocation(InLocation),
+      SpawnRotation(InRotation)
+{
+    RoleID = ID;
+}
+
+void FZkNpc::StopMove()
+{
+    if (!Pawn)
+        return;
+    Pawn->bZkMoving = 0;
+    Pawn->Velocity = FVector(0, 0, 0);
+    Pawn->Acceleration = FVector(0, 0, 0);
+}

@@ -1,0 +1,47 @@
+// An NPC of the scene: its identity, its pawn and the state flags that the
+// picking, the touches and the near-look camera read. Its looks, speech and
+// actions come with the role code.
+#pragma once
+
+#include "roles/FZkBaseRole.h"
+
+class AActor;
+
+class ENGINE_API FZkNpc : public FZkBaseRole
+{
+public:
+    FZkNpc() = default;
+    // An NPC of that type at a place; the near-look model is made with ID 0,
+    // the model ID as type and 255 as Variant.
+    FZkNpc(DWORD ID, WORD InNpcType, WORD InVariant, FVector InLocation, FRotator InRotation, WORD InLayout);
+
+    bool IsFighting() const { return bFighting; }
+    bool IsDead() const { return bDead; }
+    BYTE GetNPCMode() const { return NPCMode; }
+    bool InSpeechShowTime() const { return SpeechTimer < SpeechShowTime; }
+    void SetEyeState(bool bOpen) { bEyesOpen = bOpen; }
+    // The touch radius of its NPC record (0 until the record is bound).
+    WORD GetNpcRadius() const { return NpcRadius; }
+    // Stops the NPC's walk.
+    void StopMove();
+
+    WORD NpcType{};
+    WORD Variant{};
+    WORD LayoutIndex{};
+    WORD ModelID{};
+    BYTE ServiceType{};
+    BYTE AttackMode{}; // 1-2 friendly talk, 3, 4, 5, 7 attackable
+    BYTE Camp{};
+    BYTE NPCMode{};
+    bool bDead{};
+    bool bFighting{};
+    bool bPawnMade{};
+    bool bEyesOpen{true};
+    WORD NpcRadius{};
+    FVector SpawnLocation{};
+    FRotator SpawnRotation{};
+    AActor* HeldActor{};  // the actor the NPC's pawn holds
+    AActor* ExtraActor{}; // a further actor shown with the NPC
+    FLOAT SpeechTimer{};
+    FLOAT SpeechShowTime{};
+};

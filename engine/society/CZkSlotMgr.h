@@ -1,0 +1,24 @@
+// The slot machine: its prize lists and the state of a game.
+#pragma once
+
+#include "Core.h"
+
+#include "data/SocietyTables.h"
+
+class ENGINE_API CZkSlotMgr
+{
+public:
+    CZkSlotMgr();
+    ~CZkSlotMgr();
+    CZkSlotMgr(const CZkSlotMgr&) = delete;
+    CZkSlotMgr& operator=(const CZkSlotMgr&) = delete;
+
+    void Tick(FLOAT DeltaSeconds);
+    // Makes the prize lists of "LaBalist2.dat" and then of "LaBalist.dat".
+    void Load_Top_Prize_TableData();
+    // The prize list of "LaBalist.dat".
+    VORN_Top_Prize_Table* GetTPTable() const { return m_TopPrizeTable; }
+
+    VORN_Top_Prize_Table* m_TopPrizeTable2{}; // "LaBalist2.dat"
+    VORN_Top_Prize_Table* m_TopPrizeTable{};  // "LaBalist.dat"
+};

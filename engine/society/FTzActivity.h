@@ -1,0 +1,59 @@
+// Timed activities, arenas and challenges: their tables, the scenes they
+// run in, and the state of the running activity.
+#pragma once
+
+#include "Core.h"
+
+#include "data/SocietyTables.h"
+
+class ENGINE_API FTzActivity
+{
+public:
+    FTzActivity();
+    ~FTzActivity();
+    FTzActivity(const FTzActivity&) = delete;
+    FTzActivity& operator=(const FTzActivity&) = delete;
+
+    void Tick(FLOAT DeltaSeconds);
+    // Clears the activity state for a new scene.
+    void Clear();
+    // Shows a count-down of Seconds, or with bShow false ends it.
+    void CountDown(FLOAT Seconds, bool bShow, FLOAT Delay);
+    BYTE GetChallengeState() const { return ChallengeState; }
+    BYTE GetChallengeState_Ally() const { return ChallengeStateAlly; }
+    // Whether the scene is one of the activities' scenes.
+    bool InActScene(WORD Scene) const;
+    // Whether the player is in a fight activity.
+    bool isInPvP() const { return bInPvP != 0; }
+    // Null without the "ActData.dat" table; else the record of the scene's
+    // activity (ID 0 for a scene that has none).
+    const ActData* getActSceneInfo(WORD SceneID) const;
+
+    ArenaRecordTable* m_ArenaRecordTable{};
+    ArenaRuleTable* m_ArenaRuleTable{};
+    ArenaRankTable* m_ArenaRankTable{};
+    DevilArenaRecordTable* m_DevilArenaRecordTable{};
+    CExternalTable<ActData, BYTE>* m_ActDataTable{};
+    CExternalTable<ActSkillRecord, WORD>* m_ActSkillTable{};
+    // Scene number to activity ID.
+    TMap<WORD, BYTE> ActSceneMap;
+
+    FLOAT ActivityTimer{};
+    FLOAT CountDownTimer{};
+    bool bCountDownShown{};
+    WORD ActivityID{};
+    BYTE ActivityState{};
+    BYTE ActivityFlag{};
+    BYTE ActivityTimeTotal{};
+    WORD OwnScore{};
+    DWORD AffectedRoleID{};
+    BYTE OwnLifePoints{};
+    BYTE ChallengePhase{};
+    BYTE ChallengeState{};
+    BYTE ChallengeStateAlly{};
+    BYTE bInActivity{};
+    BYTE bInPvP{};
+    BYTE bGuildMessage{};
+    BYTE bAllyMessage{};
+    BYTE bActionInfo{};
+};

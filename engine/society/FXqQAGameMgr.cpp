@@ -1,0 +1,10 @@
+#include "society/FXqQAGameMgr.h"
+
+FXqQAGameMgr::FXqQAGameMgr() {}
+
+FXqQAGameMgr::~FXqQAGameMgr() {}
+
+void FXqQAGameMgr::Tick(FLOAT)
+{
+    // The game's turns and timers come with the mini-game code.
+}

@@ -1,0 +1,6 @@
+#include "ProtectionCheck.h"
+
+bool RunProtectionCheck()
+{
+    return false;
+}

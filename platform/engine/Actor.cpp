@@ -1,0 +1,319 @@
+#include "Actor.h"
+#include "Content.h"
+#include "Controller.h"
+#include "Level.h"
+#include "InfoActors.h"
+#include "Material.h"
+#include "Pawn.h"
+#include "MeshInstance.h"
+
+IMPLEMENT_CLASS(AActor)
+
+FCoords GMath_RotationCoords(const FRotator& R)
+{
+    const FLOAT U = 2.f * PI / 65536.f;
+    FLOAT SP = std::sin(R.Pitch * U), CP = std::cos(R.Pitch * U);
+    FLOAT SY = std::sin(R.Yaw * U), CY = std::cos(R.Yaw * U);
+    FLOAT SR = std::sin(R.Roll * U), CR = std::cos(R.Roll * U);
+    return FCoords(FVector(), FVector(CP * CY, CP * SY, SP),
+                   FVector(SR * SP * CY - CR * SY, SR * SP * SY + CR * CY, -SR * CP),
+                   FVector(-(CR * SP * CY + SR * SY), CY * SR - CR * SP * SY, CR * CP));
+}
+
+void AActor::Destroy()
+{
+    SetBase(nullptr);
+    for (INT i = Attached.Num() - 1; i >= 0; i--)
+        if (Attached(i) && Attached(i)->Base == this)
+            Attached(i)->SetBase(nullptr);
+    Attached.Empty();
+    GameDestroy();
+    Super::Destroy();
+}
+
+void AActor::Serialize(FArchive& Ar)
+{
+    Super::Serialize(Ar);
+    SerializeRef(Ar, XLevel);
+    SerializeRef(Ar, Level);
+    SerializeRef(Ar, Owner);
+    SerializeRef(Ar, Base);
+    SerializeRef(Ar, Instigator);
+    SerializeRef(Ar, Mesh);
+    SerializeRef(Ar, MeshInstance);
+    SerializeRef(Ar, StaticMesh);
+    SerializeRef(Ar, Texture);
+    SerializeRefs(Ar, Attached);
+    SerializeRefs(Ar, Skins);
+    GameSerialize(Ar);
+}
+
+APlayerController* AActor::GetTopPlayerController()
+{
+    AActor* Top = this;
+    while (Top->Owner)
+        Top = Top->Owner;
+    return Top->GetAPlayerController();
+}
+
+void AActor::Tick(FLOAT DeltaSeconds)
+{
+    if (TimerRate > 0.f && (TimerCounter += DeltaSeconds) >= TimerRate)
+    {
+        TimerCounter = 0.f;
+        if (!bTimerLoop)
+            TimerRate = 0.f;
+        CallEvent(FName(TEXT("Timer")));
+    }
+    if (LifeSpan > 0.f && (LifeSpan -= DeltaSeconds) <= 0.f)
+    {
+        LifeSpan = 0.f;
+        if (XLevel)
+            XLevel->DestroyActor(this);
+        return;
+    }
+    if (bDeleteMe)
+        return;
+    if (Physics == PHYS_Projectile || Physics == PHYS_Flying)
+    {
+        if (!Velocity.IsZero())
+            SetLocation(Location + Velocity * DeltaSeconds);
+    }
+    else if (Physics == PHYS_Rotating)
+        SetRotation(Rotation + FRotator(appRound(RotationRate.Pitch * DeltaSeconds),
+                                        appRound(RotationRate.Yaw * DeltaSeconds),
+                                        appRound(RotationRate.Roll * DeltaSeconds)));
+    if (Mesh)
+        GetMeshInstance()->UpdateAnimation(DeltaSeconds);
+    if (!bDeleteMe)
+        CallEvent(FName(TEXT("Tick")), &DeltaSeconds);
+}
+
+INT AActor::ShouldTrace(AActor*, DWORD TraceFlags)
+{
+    if ((TraceFlags & TRACE_Blocking) && !bBlockActors)
+        return 0;
+    return (TraceFlags & TRACE_Others) || ((TraceFlags & TRACE_Visible) && !bHidden);
+}
+
+void AActor::NotifyAnimEnd(INT Channel)
+{
+    CallEvent(FName(TEXT("AnimEnd")), &Channel);
+}
+
+UBOOL AActor::SetLocation(const FVector& NewLocation)
+{
+    if (XLevel)
+        return XLevel->FarMoveActor(this, NewLocation, 0, 1);
+    Location = NewLocation;
+    UpdateAttachments();
+    return 1;
+}
+
+void AActor::SetRotation(const FRotator& NewRotation)
+{
+    Rotation = NewRotation;
+    UpdateAttachments();
+}
+
+FCoords AActor::ToWorldCoords() const
+{
+    FCoords C = GMath_RotationCoords(Rotation);
+    C.Origin = Location;
+    return C;
+}
+
+FVector AActor::GetRootLocation()
+{
+    UMeshInstance* MI = GetMeshInstance();
+    return MI && Cast<USkeletalMesh>(Mesh) && static_cast<USkeletalMesh*>(Mesh)->RefBones.Num()
+               ? MI->GetBoneCoords(0).Origin
+               : Location;
+}
+
+void AActor::SetOwner(AActor* NewOwner)
+{
+    Owner = NewOwner;
+}
+
+void AActor::SetBase(AActor* NewBase)
+{
+    if (NewBase == this)
+        return;
+    if (Base)
+        Base->Attached.RemoveItem(this);
+    Base = NewBase;
+    AttachmentBone = NAME_None;
+    if (Base)
+    {
+        Base->Attached.AddUniqueItem(this);
+        RelativeLocation = Location - Base->Location;
+        CallEvent(FName(TEXT("BaseChange")));
+    }
+}
+
+UBOOL AActor::AttachToBone(AActor* Attachment, FName BoneName)
+{
+    UMeshInstance* MI = GetMeshInstance();
+    if (!Attachment || Attachment == this || !MI || MI->MatchRefBone(BoneName) == INDEX_NONE)
+        return 0;
+    FVector KeptOffset = Attachment->RelativeLocation;
+    Attachment->SetBase(this);
+    Attachment->AttachmentBone = BoneName;
+    Attachment->RelativeLocation = KeptOffset;
+    UpdateAttachments();
+    return 1;
+}
+
+UBOOL AActor::DetachFromBone(AActor* Attachment)
+{
+    if (!Attachment || Attachment->Base != this || Attachment->AttachmentBone == NAME_None)
+        return 0;
+    Attachment->SetBase(nullptr);
+    return 1;
+}
+
+FCoords AActor::GetBoneCoords(FName BoneName)
+{
+    UMeshInstance* MI = GetMeshInstance();
+    INT Bone = MI ? MI->MatchRefBone(BoneName) : INDEX_NONE;
+    return Bone != INDEX_NONE ? MI->GetBoneCoords(Bone) : ToWorldCoords();
+}
+
+void AActor::UpdateAttachments()
+{
+    for (AActor* A : Attached)
+    {
+        if (!A || A->Base != this)
+            continue;
+        if (A->AttachmentBone != NAME_None)
+        {
+            FCoords C = GetBoneCoords(A->AttachmentBone);
+            FVector R = A->RelativeLocation;
+            A->Location = C.Origin + C.XAxis * R.X + C.YAxis * R.Y + C.ZAxis * R.Z;
+        }
+        else
+            A->Location = Location + A->RelativeLocation;
+        A->UpdateAttachments();
+    }
+}
+
+void AActor::SetDrawScale(FLOAT NewScale)
+{
+    DrawScale = NewScale;
+    ClearRenderData();
+}
+
+void AActor::SetDrawScale3D(const FVector& NewScale3D)
+{
+    DrawScale3D = NewScale3D;
+    ClearRenderData();
+}
+
+void AActor::SetDrawType(EDrawType NewDrawType)
+{
+    DrawType = NewDrawType;
+    ClearRenderData();
+}
+
+void AActor::SetMesh(UMesh* NewMesh)
+{
+    if (Mesh == NewMesh)
+        return;
+    Mesh = NewMesh;
+    MeshInstance = nullptr;
+    ClearRenderData();
+}
+
+void AActor::SetCollision(UBOOL NewCollideActors, UBOOL NewBlockActors, UBOOL NewBlockPlayers)
+{
+    bCollideActors = NewCollideActors;
+    bBlockActors = NewBlockActors;
+    bBlockPlayers = NewBlockPlayers;
+}
+
+void AActor::SetCollisionSize(FLOAT NewRadius, FLOAT NewHeight)
+{
+    CollisionRadius = NewRadius;
+    CollisionHeight = NewHeight;
+}
+
+UMeshInstance* AActor::GetMeshInstance()
+{
+    if (!Mesh)
+        return nullptr;
+    if (!MeshInstance || MeshInstance->Mesh != Mesh)
+    {
+        MeshInstance = static_cast<UMeshInstance*>(StaticConstructObject(Mesh->MeshInstanceClass(), this));
+        MeshInstance->SetMesh(Mesh);
+        MeshInstance->SetActor(this);
+    }
+    return MeshInstance;
+}
+
+UBOOL AActor::PlayAnim(FName Sequence, FLOAT Rate, FLOAT TweenTime, INT Channel)
+{
+    UMeshInstance* MI = GetMeshInstance();
+    return MI && MI->PlayAnim(Channel, Sequence, Rate, TweenTime, 0);
+}
+
+UBOOL AActor::LoopAnim(FName Sequence, FLOAT Rate, FLOAT TweenTime, INT Channel)
+{
+    UMeshInstance* MI = GetMeshInstance();
+    return MI && MI->PlayAnim(Channel, Sequence, Rate, TweenTime, 1);
+}
+
+UBOOL AActor::IsAnimating(INT Channel)
+{
+    UMeshInstance* MI = GetMeshInstance();
+    return MI && MI->IsAnimating(Channel);
+}
+
+void AActor::StopAnimating()
+{
+    if (UMeshInstance* MI = GetMeshInstance())
+        MI->StopAnimating();
+}
+
+void AActor::SetTimer(FLOAT Rate, UBOOL bLoop)
+{
+    TimerRate = Rate;
+    TimerCounter = 0.f;
+    bTimerLoop = bLoop;
+}
+
+UBOOL AActor::CallEvent(FName Event, void* Parms)
+{
+    if (!HasEvent(Event))
+        return 0;
+    ProcessEvent(Event, Parms);
+    return 1;
+}
+
+namespace
+{
+// The properties a level's actor line may set.
+void ImportActor(UObject* Object, const FContentEntry& Entry)
+{
+    AActor* Actor = static_cast<AActor*>(Object);
+    Actor->Location = Entry.GetVector(TEXT("Location"), Actor->Location);
+    if (Entry.Has(TEXT("Rotation")))
+        Actor->Rotation = Entry.GetRotator(TEXT("Rotation"));
+    if (Entry.Has(TEXT("Tag")))
+        Actor->Tag = FName(Entry.Get(TEXT("Tag")));
+    Actor->CollisionRadius = Entry.GetFloat(TEXT("CollisionRadius"), Actor->CollisionRadius);
+    Actor->CollisionHeight = Entry.GetFloat(TEXT("CollisionHeight"), Actor->CollisionHeight);
+    Actor->bCollideActors = Entry.GetInt(TEXT("bCollideActors"), Actor->bCollideActors);
+    Actor->bBlockActors = Entry.GetInt(TEXT("bBlockActors"), Actor->bBlockActors);
+    Actor->bHidden = Entry.GetInt(TEXT("bHidden"), Actor->bHidden);
+    Actor->DrawScale = Entry.GetFloat(TEXT("DrawScale"), Actor->DrawScale);
+    if (Entry.Has(TEXT("Mesh")))
+        Actor->SetMesh(Cast<UMesh>(
+            StaticLoadObject(UMesh::StaticClass(), nullptr, Entry.Get(TEXT("Mesh")), nullptr, LOAD_NoWarn)));
+    if (Entry.Has(TEXT("StaticMesh")))
+        Actor->StaticMesh = Cast<UStaticMesh>(StaticLoadObject(
+            UStaticMesh::StaticClass(), nullptr, Entry.Get(TEXT("StaticMesh")), nullptr, LOAD_NoWarn));
+}
+
+const bool Registered = (FContentCatalogue::RegisterImporter(AActor::StaticClass(), &ImportActor), true);
+} // namespace

@@ -1,0 +1,190 @@
+// The base of everything placed in a level: placement, relations, display,
+// collision, lifetime, animation through its mesh instance, and the script
+// events the engine raises on it (only those its class handles).
+#pragma once
+
+#include "EngineTypes.h"
+
+class ULevel;
+class ALevelInfo;
+class APawn;
+class AController;
+class APlayerController;
+class AProjectile;
+class AMover;
+class UMesh;
+class UMeshInstance;
+class UStaticMesh;
+class UMaterial;
+class USound;
+class FLevelSceneNode;
+class FRenderInterface;
+
+class ENGINE_API AActor : public UObject
+{
+    DECLARE_CLASS(AActor, UObject, Engine)
+public:
+    // Where the actor lives.
+    ULevel* XLevel = nullptr;
+    ALevelInfo* Level = nullptr;
+    FName Tag;
+
+    // Placement and movement.
+    FVector Location;
+    FRotator Rotation;
+    FVector Velocity;
+    FVector Acceleration;
+    FRotator RotationRate;
+    FRotator DesiredRotation;
+    UBOOL bRotateToDesired = 0;
+    BYTE Physics = PHYS_None;
+
+    // Relations. An attached actor follows its base at RelativeLocation (on
+    // the base's bone AttachmentBone when it has one).
+    AActor* Owner = nullptr;
+    AActor* Base = nullptr;
+    APawn* Instigator = nullptr;
+    TArray<AActor*> Attached;
+    FName AttachmentBone;
+    FVector RelativeLocation;
+    FRotator RelativeRotation;
+
+    // Display.
+    BYTE DrawType = DT_Sprite;
+    BYTE Style = STY_Normal;
+    UBOOL bHidden = 0;
+    FLOAT DrawScale = 1.f;
+    FVector DrawScale3D{1.f, 1.f, 1.f};
+    FVector PrePivot;
+    UMesh* Mesh = nullptr;
+    UMeshInstance* MeshInstance = nullptr;
+    UStaticMesh* StaticMesh = nullptr;
+    UMaterial* Texture = nullptr;
+    TArray<UMaterial*> Skins;
+    BYTE AmbientGlow = 0;
+    // Raised whenever the renderer must rebuild the actor's render data.
+    DWORD RenderRevision = 0;
+
+    // Collision: a vertical cylinder around Location.
+    FLOAT CollisionRadius = 22.f;
+    FLOAT CollisionHeight = 22.f;
+    UBOOL bCollideActors = 0;
+    UBOOL bBlockActors = 0;
+    UBOOL bBlockPlayers = 0;
+    UBOOL bCollideWorld = 0;
+
+    // Lifetime and timer.
+    FLOAT LifeSpan = 0.f;
+    FLOAT TimerRate = 0.f;
+    FLOAT TimerCounter = 0.f;
+    UBOOL bTimerLoop = 0;
+    UBOOL bStatic = 0;
+    UBOOL bNoDelete = 0;
+    UBOOL bDeleteMe = 0;
+    UBOOL bBegunPlay = 0;
+
+    // UObject.
+    void Destroy() override;
+    void Serialize(FArchive& Ar) override;
+
+    // Type queries, in the engine's slot order.
+    virtual INT IsAPawn() { return 0; }
+    virtual INT IsAPlayerController() { return 0; }
+    virtual INT IsAVolume() { return 0; }
+    virtual INT IsAPickUp() { return 0; }
+    // --- The game's type queries (its widening of the actor's interface).
+#if __has_include("game/widen/ActorQueries.h")
+#include "game/widen/ActorQueries.h"
+#endif
+    // ---
+    virtual void PostRender(FLevelSceneNode* /*SceneNode*/, FRenderInterface* /*RI*/) {}
+    virtual APlayerController* GetAPlayerController()
+    {
+        return nullptr;
+    }
+    virtual APawn* GetAPawn()
+    {
+        return nullptr;
+    }
+    virtual AProjectile* GetAProjectile()
+    {
+        return nullptr;
+    }
+    virtual AMover* GetAMover()
+    {
+        return nullptr;
+    }
+    virtual APlayerController* GetTopPlayerController();
+
+    // Behaviour the subclasses change.
+    // One frame: timer, life span, physics, animation, then the script event
+    // "Tick".
+    virtual void Tick(FLOAT DeltaSeconds);
+    // Whether a line check with these flags may hit this actor.
+    virtual INT ShouldTrace(AActor* SourceActor, DWORD TraceFlags);
+    // The end of a sequence that does not loop: the script event "AnimEnd".
+    virtual void NotifyAnimEnd(INT Channel);
+    virtual void PostBeginPlay() {}
+
+    // Placement.
+    UBOOL SetLocation(const FVector& NewLocation);
+    void SetRotation(const FRotator& NewRotation);
+    // The actor's axes and origin.
+    FCoords ToWorldCoords() const;
+    // The location of the mesh's first bone (the root), or Location.
+    FVector GetRootLocation();
+
+    // Relations.
+    void SetOwner(AActor* NewOwner);
+    void SetBase(AActor* NewBase);
+    UBOOL AttachToBone(AActor* Attachment, FName BoneName);
+    UBOOL DetachFromBone(AActor* Attachment);
+    FCoords GetBoneCoords(FName BoneName);
+    // Moves the attached actors along with this one.
+    void UpdateAttachments();
+
+    // Display and collision.
+    void SetDrawScale(FLOAT NewScale);
+    void SetDrawScale3D(const FVector& NewScale3D);
+    void SetDrawType(EDrawType NewDrawType);
+    void SetMesh(UMesh* NewMesh);
+    void SetCollision(UBOOL NewCollideActors, UBOOL NewBlockActors, UBOOL NewBlockPlayers);
+    void SetCollisionSize(FLOAT NewRadius, FLOAT NewHeight);
+    void ClearRenderData()
+    {
+        RenderRevision++;
+    }
+
+    // Animation through the mesh instance; PlayAnim says whether the
+    // sequence started.
+    UMeshInstance* GetMeshInstance();
+    UBOOL PlayAnim(FName Sequence, FLOAT Rate = 1.f, FLOAT TweenTime = 0.f, INT Channel = 0);
+    UBOOL LoopAnim(FName Sequence, FLOAT Rate = 1.f, FLOAT TweenTime = 0.f, INT Channel = 0);
+    UBOOL IsAnimating(INT Channel = 0);
+    void StopAnimating();
+
+    // Timer: the script event "Timer" every Rate seconds (once unless looping).
+    void SetTimer(FLOAT Rate, UBOOL bLoop);
+
+    // Script events: raised only when the class handles them; true when it
+    // did.
+    UBOOL CallEvent(FName Event, void* Parms = nullptr);
+    UBOOL IsProbing(FName Event) const
+    {
+        return HasEvent(Event);
+    }
+
+    // The game's parts (ENGINE_GAME_HOOK defaults: nothing): at the end of
+    // Serialize (reading an actor), and in Destroy before the base class's.
+    void GameSerialize(FArchive& Ar);
+    void GameDestroy();
+
+    // --- The game's fields and appended virtuals.
+#if __has_include("game/widen/ActorFields.h")
+#include "game/widen/ActorFields.h"
+#endif
+    // ---
+};
+
+// The axes of a rotation.
+ENGINE_API FCoords GMath_RotationCoords(const FRotator& Rotation);

@@ -1,0 +1,75 @@
+// Controllers: what possesses a pawn. The player's controller has the player
+// (its viewport), a view target and the screen fade of its view.
+#pragma once
+
+#include "Actor.h"
+
+class APawn;
+class UPlayer;
+class USound;
+
+class ENGINE_API AController : public AActor
+{
+    DECLARE_CLASS(AController, AActor, Engine)
+public:
+    APawn* Pawn = nullptr;
+    UBOOL bIsPlayer = 0;
+    AActor* Focus = nullptr;
+    FVector FocalPoint;
+
+    AController();
+    void Serialize(FArchive& Ar) override;
+    // Takes the pawn over ("Possess" event); a pawn another controller had is
+    // taken from it.
+    virtual void Possess(APawn* NewPawn);
+    virtual void UnPossess();
+};
+
+class ENGINE_API APlayerController : public AController
+{
+    DECLARE_CLASS(APlayerController, AController, Engine)
+public:
+    UPlayer* Player = nullptr;
+    AActor* ViewTarget = nullptr;
+    UBOOL bBehindView = 0;
+    // The fade of the view: 0 and 1 are its rest values, anything between
+    // means a fade is running.
+    FLOAT ScreenFade = 0.f;
+    // --- The game's fields.
+#if __has_include("game/widen/PlayerControllerFields.h")
+#include "game/widen/PlayerControllerFields.h"
+#endif
+    // ---
+
+    APlayerController()
+    {
+        bIsPlayer = 1;
+    }
+    void Serialize(FArchive& Ar) override;
+    INT IsAPlayerController() override
+    {
+        return 1;
+    }
+    APlayerController* GetAPlayerController() override
+    {
+        return this;
+    }
+    // The view follows NewViewTarget (null: the controller's pawn, or the
+    // controller itself); the game may keep the current target.
+    void SetViewTarget(AActor* NewViewTarget);
+    // A sound the server or a script makes this player hear. Parameters are
+    // (volume / 0.0005, radius, pitch / 0.001); a radius of 0 is the sound's
+    // own. A sound of the player itself, its pawn or its view target is
+    // SF_Owner.
+    void ClientHearSound(AActor* Actor, INT Id, USound* Sound, FVector SoundLocation, FVector Parameters);
+
+    // The game's parts (ENGINE_GAME_HOOK defaults: the value itself): the
+    // filter of a new view target, and the volume of a heard sound.
+    AActor* GameFilterViewTarget(AActor* NewViewTarget);
+    FLOAT GameHeardSoundVolume(FLOAT Volume);
+};
+
+class ENGINE_API AAIController : public AController
+{
+    DECLARE_CLASS(AAIController, AController, Engine)
+};

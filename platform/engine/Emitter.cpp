@@ -1,0 +1,138 @@
+#include "Emitter.h"
+#include "Content.h"
+#include "Level.h"
+#include "Mesh.h"
+
+IMPLEMENT_CLASS(UParticleEmitter)
+IMPLEMENT_CLASS(USpriteEmitter)
+IMPLEMENT_CLASS(UMeshEmitter)
+IMPLEMENT_CLASS(AEmitter)
+
+void UParticleEmitter::Serialize(FArchive& Ar)
+{
+    Super::Serialize(Ar);
+    SerializeRef(Ar, Owner);
+}
+
+void UParticleEmitter::UpdateParticles(FLOAT DeltaTime)
+{
+    for (INT i = Ages.Num() - 1; i >= 0; i--)
+        if ((Ages(i) += DeltaTime) >= Lifetime)
+            Ages.Remove(i);
+
+    INT Budget = MaxParticles - Ages.Num();
+    if (!RespawnDeadParticles)
+        Budget = Min(Budget, MaxParticles - SpawnedParticles);
+    if (Disabled || Budget <= 0)
+        SpawnCredit = 0.f;
+    else
+    {
+        INT Spawn = Budget;
+        if (ParticlesPerSecond > 0.f)
+        {
+            SpawnCredit += ParticlesPerSecond * DeltaTime;
+            Spawn = Min(Budget, static_cast<INT>(SpawnCredit));
+            SpawnCredit -= Spawn;
+        }
+        for (INT i = 0; i < Spawn; i++)
+            Ages.AddItem(0.f);
+        SpawnedParticles += Spawn;
+    }
+    ActiveParticles = Ages.Num();
+    UBOOL WillSpawn = !Disabled && (RespawnDeadParticles || SpawnedParticles < MaxParticles);
+    AllParticlesDead = ActiveParticles == 0 && !WillSpawn;
+}
+
+void UParticleEmitter::Reset()
+{
+    Ages.Empty();
+    ActiveParticles = 0;
+    SpawnedParticles = 0;
+    SpawnCredit = 0.f;
+    AllParticlesDead = 0;
+}
+
+void AEmitter::Serialize(FArchive& Ar)
+{
+    Super::Serialize(Ar);
+    SerializeRefs(Ar, Emitters);
+}
+
+void AEmitter::Tick(FLOAT DeltaSeconds)
+{
+    Super::Tick(DeltaSeconds);
+    if (bDeleteMe)
+        return;
+    for (UParticleEmitter* E : Emitters)
+        if (E)
+            E->UpdateParticles(DeltaSeconds);
+    if (AllEmittersDead())
+    {
+        if (AutoDestroy && XLevel)
+            XLevel->DestroyActor(this);
+        else if (AutoReset)
+            Reset();
+    }
+}
+
+UParticleEmitter* AEmitter::AddEmitter(UClass* Class)
+{
+    UParticleEmitter* E = static_cast<UParticleEmitter*>(
+        StaticConstructObject(Class ? Class : USpriteEmitter::StaticClass(), this));
+    E->Owner = this;
+    Emitters.AddItem(E);
+    return E;
+}
+
+void AEmitter::Kill()
+{
+    for (UParticleEmitter* E : Emitters)
+        if (E)
+            E->StopSpawning();
+    AutoDestroy = 1;
+    AutoReset = 0;
+}
+
+void AEmitter::Reset()
+{
+    for (UParticleEmitter* E : Emitters)
+        if (E)
+            E->Reset();
+}
+
+UBOOL AEmitter::AllEmittersDead() const
+{
+    for (UParticleEmitter* E : Emitters)
+        if (E && !E->AllParticlesDead)
+            return 0;
+    return 1;
+}
+
+namespace
+{
+// Emitters=N, and per emitter (comma lists) MaxParticles, ParticlesPerSecond,
+// Lifetime, Respawn; AutoDestroy.
+void ImportEmitter(UObject* Object, const FContentEntry& Entry)
+{
+    AEmitter* Emitter = static_cast<AEmitter*>(Object);
+    Emitter->AutoDestroy = Entry.GetInt(TEXT("AutoDestroy"), Emitter->AutoDestroy);
+    TArray<FString> Max = Entry.GetList(TEXT("MaxParticles"));
+    TArray<FString> Rate = Entry.GetList(TEXT("ParticlesPerSecond"));
+    TArray<FString> Life = Entry.GetList(TEXT("Lifetime"));
+    TArray<FString> Respawn = Entry.GetList(TEXT("Respawn"));
+    for (INT i = 0, n = Entry.GetInt(TEXT("Emitters"), 0); i < n; i++)
+    {
+        UParticleEmitter* E = Emitter->AddEmitter();
+        if (Max.IsValidIndex(i))
+            E->MaxParticles = appAtoi(*Max(i));
+        if (Rate.IsValidIndex(i))
+            E->ParticlesPerSecond = appAtof(*Rate(i));
+        if (Life.IsValidIndex(i))
+            E->Lifetime = appAtof(*Life(i));
+        if (Respawn.IsValidIndex(i))
+            E->RespawnDeadParticles = appAtoi(*Respawn(i));
+    }
+}
+
+const bool Registered = (FContentCatalogue::RegisterImporter(AEmitter::StaticClass(), &ImportEmitter), true);
+} // namespace

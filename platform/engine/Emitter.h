@@ -1,0 +1,85 @@
+// Particle effects: an emitter actor and its particle emitters. Each emitter
+// spawns up to MaxParticles live particles, ParticlesPerSecond of them a
+// second (all at once when 0), each living Lifetime seconds; one that does
+// not respawn spawns MaxParticles in all and is dead once they are. An
+// emitter actor with AutoDestroy goes when all its emitters are dead.
+#pragma once
+
+#include "Actor.h"
+
+class AEmitter;
+
+class ENGINE_API UParticleEmitter : public UObject
+{
+    DECLARE_CLASS(UParticleEmitter, UObject, Engine)
+public:
+    AEmitter* Owner = nullptr;
+    INT MaxParticles = 10;
+    FLOAT ParticlesPerSecond = 0.f;
+    FLOAT Lifetime = 1.f;
+    UBOOL RespawnDeadParticles = 1;
+    UBOOL Disabled = 0;
+    UBOOL AllParticlesDead = 0;
+    FLOAT Opacity = 1.f;
+    FVector StartLocationOffset;
+    FVector StartSize{1.f, 1.f, 1.f};
+    // Live particles and the particles spawned since the last reset.
+    INT ActiveParticles = 0;
+    INT SpawnedParticles = 0;
+
+    void Serialize(FArchive& Ar) override;
+    virtual void UpdateParticles(FLOAT DeltaTime);
+    // Starts again from no particles.
+    virtual void Reset();
+    // No more particles; the live ones run out.
+    void StopSpawning()
+    {
+        RespawnDeadParticles = 0;
+        SpawnedParticles = Max(SpawnedParticles, MaxParticles);
+    }
+    // --- The game's fields and members.
+#if __has_include("game/widen/ParticleEmitterFields.h")
+#include "game/widen/ParticleEmitterFields.h"
+#endif
+    // ---
+
+private:
+    TArray<FLOAT> Ages;
+    FLOAT SpawnCredit = 0.f;
+};
+
+class ENGINE_API USpriteEmitter : public UParticleEmitter
+{
+    DECLARE_CLASS(USpriteEmitter, UParticleEmitter, Engine)
+};
+
+class ENGINE_API UMeshEmitter : public UParticleEmitter
+{
+    DECLARE_CLASS(UMeshEmitter, UParticleEmitter, Engine)
+public:
+    class UStaticMesh* StaticMesh = nullptr;
+};
+
+class ENGINE_API AEmitter : public AActor
+{
+    DECLARE_CLASS(AEmitter, AActor, Engine)
+public:
+    TArray<UParticleEmitter*> Emitters;
+    UBOOL AutoDestroy = 0;
+    UBOOL AutoReset = 0;
+
+    AEmitter() { DrawType = DT_Particle; }
+    void Serialize(FArchive& Ar) override;
+    void Tick(FLOAT DeltaSeconds) override;
+    // Adds a particle emitter of Class (USpriteEmitter when null).
+    UParticleEmitter* AddEmitter(UClass* Class = nullptr);
+    // Stops every emitter and lets the actor go once they are dead.
+    void Kill();
+    void Reset();
+    UBOOL AllEmittersDead() const;
+    // --- The game's fields and members.
+#if __has_include("game/widen/EmitterFields.h")
+#include "game/widen/EmitterFields.h"
+#endif
+    // ---
+};

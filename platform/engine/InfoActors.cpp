@@ -1,0 +1,66 @@
+#include "InfoActors.h"
+#include "Canvas.h"
+#include "Controller.h"
+#include "Level.h"
+#include "WorldActors.h"
+
+IMPLEMENT_CLASS(AInfo)
+IMPLEMENT_CLASS(AZoneInfo)
+IMPLEMENT_CLASS(ALevelInfo)
+IMPLEMENT_CLASS(AGameInfo)
+IMPLEMENT_CLASS(ATerrainInfo)
+IMPLEMENT_CLASS(AVignette)
+
+void ALevelInfo::Serialize(FArchive& Ar)
+{
+    Super::Serialize(Ar);
+    SerializeRef(Ar, Pauser);
+    SerializeRef(Ar, Game);
+}
+
+APlayerController* AGameInfo::Login(const TCHAR*, const TCHAR* Options, FString& Error)
+{
+    FString ClassName = PlayerControllerClassName;
+    Parse(Options, TEXT("Class="), ClassName);
+    UClass* PCClass =
+        StaticLoadClass(APlayerController::StaticClass(), nullptr, *ClassName, nullptr, LOAD_NoWarn);
+    if (!PCClass)
+        PCClass = APlayerController::StaticClass();
+    FVector Start;
+    FRotator StartRotation;
+    for (AActor* A : XLevel->Actors)
+        if (Cast<APlayerStart>(A))
+        {
+            Start = A->Location;
+            StartRotation = A->Rotation;
+            break;
+        }
+    AActor* PC = XLevel->SpawnActor(PCClass, NAME_None, Start, StartRotation);
+    if (!PC)
+        Error = TEXT("Failed to spawn player controller");
+    return static_cast<APlayerController*>(PC);
+}
+
+void AGameInfo::PostLogin(APlayerController* NewPlayer)
+{
+    CallEvent(FName(TEXT("PostLogin")), &NewPlayer);
+}
+
+void AVignette::Serialize(FArchive& Ar)
+{
+    Super::Serialize(Ar);
+    SerializeRef(Ar, GameClass);
+}
+
+void AVignette::DrawVignette(UCanvas* Canvas, FLOAT Progress)
+{
+    struct
+    {
+        UCanvas* Canvas;
+        FLOAT Progress;
+    } Parms{Canvas, Progress};
+    LastProgress = Progress;
+    LastPercent = static_cast<INT>(Progress * 100.f);
+    DrawCount++;
+    CallEvent(FName(TEXT("DrawVignette")), &Parms);
+}

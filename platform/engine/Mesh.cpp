@@ -1,0 +1,121 @@
+#include "Mesh.h"
+#include "Actor.h"
+#include "Content.h"
+#include "MeshInstance.h"
+
+IMPLEMENT_CLASS(UAnimNotify)
+IMPLEMENT_CLASS(UAnimNotify_Script)
+IMPLEMENT_CLASS(UMesh)
+IMPLEMENT_CLASS(USkeletalMesh)
+IMPLEMENT_CLASS(UStaticMesh)
+
+void UAnimNotify_Script::Notify(UMeshInstance*, AActor* Owner)
+{
+    if (Owner)
+        Owner->CallEvent(NotifyName);
+}
+
+UClass* UMesh::MeshInstanceClass()
+{
+    return UMeshInstance::StaticClass();
+}
+
+UClass* USkeletalMesh::MeshInstanceClass()
+{
+    return USkeletalMeshInstance::StaticClass();
+}
+
+void USkeletalMesh::Serialize(FArchive& Ar)
+{
+    Super::Serialize(Ar);
+    for (FMeshAnimSeq& Seq : AnimSeqs)
+        for (FMeshAnimNotify& N : Seq.Notifys)
+            SerializeRef(Ar, N.NotifyObject);
+}
+
+INT USkeletalMesh::MatchRefBone(FName Bone) const
+{
+    for (INT i = 0; i < RefBones.Num(); i++)
+        if (RefBones(i).Name == Bone)
+            return i;
+    return INDEX_NONE;
+}
+
+FMeshAnimSeq* USkeletalMesh::GetAnimSeq(FName Sequence)
+{
+    for (FMeshAnimSeq& Seq : AnimSeqs)
+        if (Seq.Name == Sequence)
+            return &Seq;
+    return nullptr;
+}
+
+namespace
+{
+// "Name:A:B:C" split at the colons.
+TArray<FString> Fields(const FString& Item)
+{
+    TArray<FString> Parts;
+    Item.ParseIntoArray(TEXT(":"), &Parts);
+    return Parts;
+}
+
+FLOAT FieldFloat(const TArray<FString>& F, INT i, FLOAT Default)
+{
+    return F.IsValidIndex(i) && !F(i).IsEmpty() ? appAtof(*F(i)) : Default;
+}
+
+// Bones=Name:X:Y:Z,...  Anims=Name:Frames:Rate,...  Notifies=Anim:Time:Function,...
+// (a Function with a '.' names an anim notify class instead).
+void ImportSkeletalMesh(UObject* Object, const FContentEntry& Entry)
+{
+    USkeletalMesh* Mesh = static_cast<USkeletalMesh*>(Object);
+    for (const FString& Item : Entry.GetList(TEXT("Bones")))
+    {
+        TArray<FString> F = Fields(Item);
+        FMeshBone Bone;
+        Bone.Name = FName(*F(0));
+        Bone.Offset = FVector(FieldFloat(F, 1, 0.f), FieldFloat(F, 2, 0.f), FieldFloat(F, 3, 0.f));
+        Mesh->RefBones.AddItem(Bone);
+    }
+    for (const FString& Item : Entry.GetList(TEXT("Anims")))
+    {
+        TArray<FString> F = Fields(Item);
+        FMeshAnimSeq Seq;
+        Seq.Name = FName(*F(0));
+        Seq.NumFrames = Max(1, static_cast<INT>(FieldFloat(F, 1, 1.f)));
+        Seq.Rate = FieldFloat(F, 2, 30.f);
+        Mesh->AnimSeqs.AddItem(Seq);
+    }
+    for (const FString& Item : Entry.GetList(TEXT("Notifies")))
+    {
+        TArray<FString> F = Fields(Item);
+        FMeshAnimSeq* Seq = F.Num() >= 3 ? Mesh->GetAnimSeq(FName(*F(0))) : nullptr;
+        if (!Seq)
+            continue;
+        FMeshAnimNotify N;
+        N.Time = FieldFloat(F, 1, 0.f);
+        if (F(2).InStr(TEXT(".")) != INDEX_NONE)
+        {
+            UClass* NotifyClass =
+                StaticLoadClass(UAnimNotify::StaticClass(), nullptr, *F(2), nullptr, LOAD_NoWarn);
+            if (NotifyClass)
+                N.NotifyObject = static_cast<UAnimNotify*>(StaticConstructObject(NotifyClass, Mesh));
+        }
+        else
+            N.Function = FName(*F(2));
+        Seq->Notifys.AddItem(N);
+    }
+}
+
+void ImportStaticMesh(UObject* Object, const FContentEntry& Entry)
+{
+    UStaticMesh* Mesh = static_cast<UStaticMesh*>(Object);
+    Mesh->Triangles = Entry.GetInt(TEXT("Triangles"), 0);
+    Mesh->BoundsMin = Entry.GetVector(TEXT("BoundsMin"));
+    Mesh->BoundsMax = Entry.GetVector(TEXT("BoundsMax"));
+}
+
+const bool Registered =
+    (FContentCatalogue::RegisterImporter(USkeletalMesh::StaticClass(), &ImportSkeletalMesh),
+     FContentCatalogue::RegisterImporter(UStaticMesh::StaticClass(), &ImportStaticMesh), true);
+} // namespace

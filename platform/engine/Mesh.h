@@ -1,0 +1,77 @@
+// Meshes: skeletal meshes with named bones and animation sequences (frame
+// counts, rates and notifies), static meshes, and the notify objects that a
+// sequence calls at a point of its play.
+#pragma once
+
+#include "EngineTypes.h"
+
+class AActor;
+class UMeshInstance;
+
+// Called when a playing sequence passes the notify's time.
+class ENGINE_API UAnimNotify : public UObject
+{
+    DECLARE_CLASS(UAnimNotify, UObject, Engine)
+public:
+    virtual void Notify(UMeshInstance* /*Instance*/, AActor* /*Owner*/) {}
+};
+
+// Raises the owner's script event of that name.
+class ENGINE_API UAnimNotify_Script : public UAnimNotify
+{
+    DECLARE_CLASS(UAnimNotify_Script, UAnimNotify, Engine)
+public:
+    FName NotifyName;
+    void Notify(UMeshInstance* Instance, AActor* Owner) override;
+};
+
+struct FMeshAnimNotify
+{
+    FLOAT Time = 0.f; // fraction of the sequence, 0..1
+    FName Function;   // a script event of the owner, when no object is set
+    UAnimNotify* NotifyObject = nullptr;
+};
+
+struct FMeshAnimSeq
+{
+    FName Name;
+    INT NumFrames = 1;
+    FLOAT Rate = 30.f; // frames a second at play rate 1
+    TArray<FMeshAnimNotify> Notifys;
+};
+
+struct FMeshBone
+{
+    FName Name;
+    FVector Offset; // from the mesh origin, in mesh units
+};
+
+class ENGINE_API UMesh : public UObject
+{
+    DECLARE_CLASS(UMesh, UObject, Engine)
+public:
+    // The class of the per-actor instance this mesh plays through.
+    virtual UClass* MeshInstanceClass();
+};
+
+class ENGINE_API USkeletalMesh : public UMesh
+{
+    DECLARE_CLASS(USkeletalMesh, UMesh, Engine)
+public:
+    TArray<FMeshBone> RefBones;
+    TArray<FMeshAnimSeq> AnimSeqs;
+
+    UClass* MeshInstanceClass() override;
+    void Serialize(FArchive& Ar) override;
+    // The bone's index, or INDEX_NONE.
+    INT MatchRefBone(FName Bone) const;
+    FMeshAnimSeq* GetAnimSeq(FName Sequence);
+};
+
+class ENGINE_API UStaticMesh : public UObject
+{
+    DECLARE_CLASS(UStaticMesh, UObject, Engine)
+public:
+    INT Triangles = 0;
+    FVector BoundsMin, BoundsMax;
+};

@@ -1,0 +1,168 @@
+#include "MeshInstance.h"
+#include "Actor.h"
+
+IMPLEMENT_CLASS(UMeshInstance)
+IMPLEMENT_CLASS(USkeletalMeshInstance)
+
+void UMeshInstance::Serialize(FArchive& Ar)
+{
+    Super::Serialize(Ar);
+    SerializeRef(Ar, Mesh);
+    SerializeRef(Ar, Owner);
+}
+
+FCoords UMeshInstance::GetBoneCoords(INT)
+{
+    return Owner ? Owner->ToWorldCoords() : FCoords();
+}
+
+FMeshAnimSeq* USkeletalMeshInstance::GetAnimNamed(FName Sequence)
+{
+    USkeletalMesh* SkelMesh = GetSkeletalMesh();
+    return SkelMesh ? SkelMesh->GetAnimSeq(Sequence) : nullptr;
+}
+
+FAnimChannel* USkeletalMeshInstance::GetChannel(INT Channel)
+{
+    if (Channel < 0)
+        return nullptr;
+    if (Channel >= Channels.Num())
+        Channels.Add(Channel + 1 - Channels.Num());
+    return &Channels(Channel);
+}
+
+UBOOL USkeletalMeshInstance::PlayAnim(INT Channel, FName Sequence, FLOAT Rate, FLOAT TweenTime, UBOOL bLoop)
+{
+    FMeshAnimSeq* Seq = GetAnimNamed(Sequence);
+    FAnimChannel* C = Seq ? GetChannel(Channel) : nullptr;
+    if (!C)
+        return 0;
+    C->Sequence = Sequence;
+    C->Frame = 0.f;
+    C->AnimRate = Seq->Rate * Rate / Seq->NumFrames;
+    C->TweenRate = TweenTime > 0.f ? 1.f / TweenTime : 0.f;
+    C->bLoop = bLoop;
+    C->bAnimating = 1;
+    C->bFinished = 0;
+    return 1;
+}
+
+UBOOL USkeletalMeshInstance::IsAnimating(INT Channel)
+{
+    return Channels.IsValidIndex(Channel) && Channels(Channel).bAnimating;
+}
+
+void USkeletalMeshInstance::StopAnimating()
+{
+    for (FAnimChannel& C : Channels)
+        C.bAnimating = 0;
+}
+
+void USkeletalMeshInstance::UpdateAnimation(FLOAT DeltaSeconds)
+{
+    for (INT i = 0; i < Channels.Num(); i++)
+        AdvanceChannel(i, DeltaSeconds);
+}
+
+void USkeletalMeshInstance::AdvanceChannel(INT Channel, FLOAT DeltaSeconds)
+{
+    FAnimChannel& C = Channels(Channel);
+    FMeshAnimSeq* Seq = C.bAnimating ? GetAnimNamed(C.Sequence) : nullptr;
+    if (!Seq || C.AnimRate <= 0.f)
+        return;
+    FLOAT From = C.Frame;
+    FLOAT To = From + C.AnimRate * DeltaSeconds;
+    if (To < 1.f)
+    {
+        C.Frame = To;
+        FireNotifies(*Seq, From, To);
+        return;
+    }
+    if (C.bLoop)
+    {
+        // Notifies of the rest of this pass, then of the passes completed.
+        FireNotifies(*Seq, From, 1.f);
+        To -= 1.f;
+        for (; To >= 1.f; To -= 1.f)
+            FireNotifies(*Seq, 0.f, 1.f);
+        FireNotifies(*Seq, -1.f, To);
+        C.Frame = To;
+        return;
+    }
+    FireNotifies(*Seq, From, 1.f);
+    C.Frame = 1.f;
+    C.bAnimating = 0;
+    C.bFinished = 1;
+    if (Owner)
+        Owner->NotifyAnimEnd(Channel);
+}
+
+void USkeletalMeshInstance::FireNotifies(const FMeshAnimSeq& Seq, FLOAT From, FLOAT To)
+{
+    // A notify at time T fires on the step that takes the frame from below T
+    // to T or past it (a notify at 0 fires on the first step).
+    for (const FMeshAnimNotify& N : Seq.Notifys)
+    {
+        FLOAT Lower = From == 0.f ? -1.f : From;
+        if (N.Time > Lower && N.Time <= To)
+        {
+            if (N.NotifyObject)
+                N.NotifyObject->Notify(this, Owner);
+            else if (Owner && N.Function != NAME_None)
+                Owner->CallEvent(N.Function);
+        }
+    }
+}
+
+FName USkeletalMeshInstance::GetActiveAnimSequence(INT Channel)
+{
+    return Channels.IsValidIndex(Channel) ? Channels(Channel).Sequence : FName(NAME_None);
+}
+
+FLOAT USkeletalMeshInstance::GetActiveAnimRate(INT Channel)
+{
+    return Channels.IsValidIndex(Channel) ? Channels(Channel).AnimRate : 0.f;
+}
+
+FLOAT USkeletalMeshInstance::GetActiveAnimFrame(INT Channel)
+{
+    return Channels.IsValidIndex(Channel) ? Channels(Channel).Frame : 0.f;
+}
+
+void USkeletalMeshInstance::ForceAnimRate(INT Channel, FLOAT NewRate)
+{
+    if (FAnimChannel* C = GetChannel(Channel))
+        C->AnimRate = NewRate;
+}
+
+void USkeletalMeshInstance::SetAnimFrame(INT Channel, FLOAT NewFrame)
+{
+    if (FAnimChannel* C = GetChannel(Channel))
+        C->Frame = Clamp(NewFrame, 0.f, 1.f);
+}
+
+void USkeletalMeshInstance::SetBlendAlpha(INT Channel, FLOAT Alpha)
+{
+    if (FAnimChannel* C = GetChannel(Channel))
+        C->BlendAlpha = Clamp(Alpha, 0.f, 1.f);
+}
+
+INT USkeletalMeshInstance::MatchRefBone(FName Bone)
+{
+    USkeletalMesh* SkelMesh = GetSkeletalMesh();
+    return SkelMesh ? SkelMesh->MatchRefBone(Bone) : INDEX_NONE;
+}
+
+FCoords USkeletalMeshInstance::GetBoneCoords(INT BoneIndex)
+{
+    FCoords Coords = Super::GetBoneCoords(BoneIndex);
+    USkeletalMesh* SkelMesh = GetSkeletalMesh();
+    if (Owner && SkelMesh && SkelMesh->RefBones.IsValidIndex(BoneIndex))
+    {
+        FVector Offset = SkelMesh->RefBones(BoneIndex).Offset;
+        FVector Scale = Owner->DrawScale3D * Owner->DrawScale;
+        Offset = FVector(Offset.X * Scale.X, Offset.Y * Scale.Y, Offset.Z * Scale.Z);
+        Coords.Origin += Coords.XAxis * Offset.X + Coords.YAxis * Offset.Y + Coords.ZAxis * Offset.Z;
+    }
+    return Coords;
+}

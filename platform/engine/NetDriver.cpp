@@ -1,0 +1,4 @@
+#include "NetDriver.h"
+
+IMPLEMENT_CLASS(UNetDriver)
+IMPLEMENT_CLASS(UTcpNetDriver)

@@ -1,0 +1,104 @@
+#include "Pawn.h"
+#include "Controller.h"
+#include "SceneNode.h"
+
+IMPLEMENT_CLASS(APawn)
+
+INT fixedTurn(INT Current, INT Desired, INT DeltaRate)
+{
+    if (DeltaRate == 0)
+        return Current & 0xFFFF;
+    INT Result = Current & 0xFFFF;
+    Current = Result;
+    Desired &= 0xFFFF;
+    if (Current > Desired)
+    {
+        if (Current - Desired < 32768)
+            Result -= Min(Current - Desired, Abs(DeltaRate));
+        else
+            Result += Min(Desired + 65536 - Current, Abs(DeltaRate));
+    }
+    else
+    {
+        if (Desired - Current < 32768)
+            Result += Min(Desired - Current, Abs(DeltaRate));
+        else
+            Result -= Min(Current + 65536 - Desired, Abs(DeltaRate));
+    }
+    return Result & 0xFFFF;
+}
+
+APawn::APawn()
+{
+    DrawType = DT_Mesh;
+    bCollideActors = 1;
+    bBlockActors = 1;
+    bBlockPlayers = 1;
+    RotationRate = FRotator(4096, 20000, 3072);
+}
+
+void APawn::Serialize(FArchive& Ar)
+{
+    Super::Serialize(Ar);
+    SerializeRef(Ar, Controller);
+}
+
+void APawn::Tick(FLOAT DeltaSeconds)
+{
+    FVector OldVelocity = Velocity;
+    Super::Tick(DeltaSeconds);
+    if (!bDeleteMe)
+        physicsRotation(DeltaSeconds, OldVelocity);
+}
+
+INT APawn::ShouldTrace(AActor* SourceActor, DWORD TraceFlags)
+{
+    if (GameRefusesTrace(SourceActor, TraceFlags))
+        return 0;
+    if ((TraceFlags & TRACE_Blocking) && !bBlockActors)
+        return 0;
+    return (TraceFlags & TRACE_Pawns) || ((TraceFlags & TRACE_Visible) && !bHidden);
+}
+
+void APawn::NotifyAnimEnd(INT Channel)
+{
+    static const FName NAME_AnimEnd(TEXT("AnimEnd"));
+    if (Controller && Controller->IsProbing(NAME_AnimEnd))
+    {
+        Controller->CallEvent(NAME_AnimEnd, &Channel);
+        return;
+    }
+    GameNotifyAnimEnd(Channel);
+}
+
+void APawn::PostRender(FLevelSceneNode* SceneNode, FRenderInterface* RI)
+{
+    if (SceneNode && SceneNode->ViewActor && !GIsEditor)
+        GamePostRender(SceneNode, RI);
+}
+
+void APawn::physicsRotation(FLOAT DeltaTime, FVector)
+{
+    FRotator DeltaRot(appRound(RotationRate.Pitch * DeltaTime), appRound(RotationRate.Yaw * DeltaTime),
+                      appRound(RotationRate.Roll * DeltaTime));
+    GameRotationStep(DeltaTime, DeltaRot);
+    if (!bRotateToDesired)
+        return;
+    FRotator NewRotation = Rotation;
+    NewRotation.Yaw = fixedTurn(Rotation.Yaw, DesiredRotation.Yaw, DeltaRot.Yaw);
+    NewRotation.Pitch = fixedTurn(Rotation.Pitch, DesiredRotation.Pitch, DeltaRot.Pitch);
+    NewRotation.Roll = fixedTurn(Rotation.Roll, DesiredRotation.Roll, DeltaRot.Roll);
+    if (NewRotation != Rotation)
+        SetRotation(NewRotation);
+}
+
+UBOOL APawn::IsHumanControlled()
+{
+    return Controller && Controller->IsAPlayerController();
+}
+
+UBOOL APawn::IsLocallyControlled()
+{
+    APlayerController* PC = Controller ? Controller->GetAPlayerController() : nullptr;
+    return PC && PC->Player;
+}

@@ -1,0 +1,66 @@
+// A pawn: an actor a controller possesses. Line checks, the end of an
+// animation, the per-frame preparation before drawing and the turning towards
+// the desired rotation each have a place for the game's part.
+#pragma once
+
+#include "Actor.h"
+
+class ENGINE_API APawn : public AActor
+{
+    DECLARE_CLASS(APawn, AActor, Engine)
+public:
+    // --- The game's fields, placed before the pawn's own.
+#if __has_include("game/widen/PawnFields.h")
+#include "game/widen/PawnFields.h"
+#endif
+    // ---
+    AController* Controller = nullptr;
+    INT Health = 100;
+    FLOAT GroundSpeed = 440.f;
+    FLOAT BaseEyeHeight = 0.f;
+    UBOOL bIsWalking = 0;
+
+    APawn();
+    void Serialize(FArchive& Ar) override;
+    INT IsAPawn() override
+    {
+        return 1;
+    }
+    APawn* GetAPawn() override
+    {
+        return this;
+    }
+    void Tick(FLOAT DeltaSeconds) override;
+    // The game may refuse first; then pawns are hit by pawn and visibility
+    // traces.
+    INT ShouldTrace(AActor* SourceActor, DWORD TraceFlags) override;
+    // A controller that handles "AnimEnd" gets it; otherwise the game's part
+    // (by default the pawn's own "AnimEnd").
+    void NotifyAnimEnd(INT Channel) override;
+    // With a viewer and outside the editor, the game's part runs first.
+    void PostRender(FLevelSceneNode* SceneNode, FRenderInterface* RI) override;
+    // Turns towards DesiredRotation by RotationRate while bRotateToDesired.
+    virtual void physicsRotation(FLOAT DeltaTime, FVector OldVelocity);
+    virtual AActor* GetVehicleBase()
+    {
+        return nullptr;
+    }
+    // --- The game's virtual slots, appended after the pawn's own.
+#if __has_include("game/widen/PawnSlots.h")
+#include "game/widen/PawnSlots.h"
+#endif
+    // ---
+
+    UBOOL IsHumanControlled();
+    UBOOL IsLocallyControlled();
+
+    // The game's parts (ENGINE_GAME_HOOK defaults: refuse nothing, raise the
+    // pawn's "AnimEnd", nothing, keep the engine's step).
+    UBOOL GameRefusesTrace(AActor* SourceActor, DWORD TraceFlags);
+    void GameNotifyAnimEnd(INT Channel);
+    void GamePostRender(FLevelSceneNode* SceneNode, FRenderInterface* RI);
+    void GameRotationStep(FLOAT DeltaTime, FRotator& DeltaRot);
+};
+
+// Turns Current towards Desired by at most DeltaRate (rotation units).
+ENGINE_API INT fixedTurn(INT Current, INT Desired, INT DeltaRate);

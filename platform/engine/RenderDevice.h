@@ -1,0 +1,70 @@
+// Render devices: the interface, the null device, and the stand-in of the
+// Direct3D 9 driver "D3D9Drv.D3D9RenderDevice". Nothing is drawn; a device
+// counts its frames and reports the capabilities of the ini section
+// [StandIn.RenderDevice] of the main ini: "PixelShaderVersion" (default 20),
+// "BumpMapping" (default true), "HardwareTL" (default true) and
+// "TerrainLayers" (default 4).
+//
+// The driver classes are registered inside the Engine module under their
+// packages' names, so loading them by class name needs no library of their
+// own.
+#pragma once
+
+#include "SceneNode.h"
+
+class UViewport;
+
+// The device's capabilities; the pixel-shader version is its second integer
+// (20 is version 2.0).
+struct FRenderCaps
+{
+    INT MaxSimultaneousTerrainLayers = 1;
+    INT PixelShaderVersion = 0;
+    UBOOL HardwareTL = 0;
+};
+
+class ENGINE_API URenderDevice : public UObject
+{
+    DECLARE_CLASS(URenderDevice, UObject, Engine)
+public:
+    UBOOL SupportsBumpMapping = 0;
+    UBOOL SupportsCubemaps = 0;
+    UBOOL SupportsZBIAS = 1;
+    UBOOL DetailTextures = 1;
+    UBOOL bInitialized = 0;
+    INT FrameCount = 0;
+    INT FlushCount = 0;
+
+    virtual UBOOL Init();
+    virtual void Exit() { bInitialized = 0; }
+    virtual void Flush(UViewport* /*Viewport*/) { FlushCount++; }
+    virtual UBOOL Exec(const TCHAR* /*Cmd*/, FOutputDevice& /*Ar*/) { return 0; }
+    // A frame: Lock gives the interface to draw through, Unlock ends it,
+    // Present shows it.
+    virtual FRenderInterface* Lock(UViewport* Viewport, BYTE* HitData, INT* HitSize);
+    virtual void Unlock(FRenderInterface* RI);
+    virtual void Present(UViewport* Viewport);
+    virtual FRenderCaps* GetRenderCaps() { return &Caps; }
+    // --- The game's virtual slots (right after GetRenderCaps).
+#if __has_include("game/widen/RenderDeviceSlots.h")
+#include "game/widen/RenderDeviceSlots.h"
+#endif
+    // ---
+    void Destroy() override;
+
+protected:
+    // Reads the capabilities of the stand-in's ini section.
+    void ReadCaps();
+    FRenderCaps Caps;
+    FRenderInterface RI;
+};
+
+class ENGINE_API UNullRenderDevice : public URenderDevice
+{
+    DECLARE_CLASS(UNullRenderDevice, URenderDevice, Engine)
+};
+
+class ENGINE_API UD3D9RenderDevice : public URenderDevice
+{
+    DECLARE_CLASS(UD3D9RenderDevice, URenderDevice, D3D9Drv)
+};

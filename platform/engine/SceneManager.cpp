@@ -1,0 +1,94 @@
+#include "SceneManager.h"
+#include "Content.h"
+#include "Level.h"
+
+IMPLEMENT_CLASS(ASceneManager)
+
+void ASceneManager::Serialize(FArchive& Ar)
+{
+    Super::Serialize(Ar);
+    SerializeRef(Ar, Viewer);
+}
+
+void ASceneManager::Tick(FLOAT DeltaSeconds)
+{
+    Super::Tick(DeltaSeconds);
+    if (bDeleteMe || !bIsRunning)
+        return;
+    if (!bIsSceneStarted)
+    {
+        SceneStarted();
+        return;
+    }
+    CurrentTime += DeltaSeconds;
+    if (CurrentTime < TotalSceneTime)
+        return;
+    if (bLooping)
+        CurrentTime = 0.f;
+    else
+        SceneEnded();
+}
+
+void ASceneManager::Trigger()
+{
+    bIsRunning = 1;
+    bIsSceneStarted = 0;
+}
+
+void ASceneManager::Interrupt()
+{
+    if (bIsRunning)
+        SceneEnded();
+}
+
+void ASceneManager::SceneStarted()
+{
+    GameSceneStarted();
+    bIsSceneStarted = 1;
+    CurrentTime = 0.f;
+    SceneStartTime = Level ? Level->TimeSeconds : 0.f;
+    CallEvent(FName(TEXT("SceneStarted")));
+}
+
+void ASceneManager::SceneEnded()
+{
+    bIsRunning = 0;
+    bIsSceneStarted = 0;
+    GameSceneEnded();
+    CallEvent(FName(TEXT("SceneEnded")));
+    if (FEndCallback Callback = EndCallback)
+    {
+        EndCallback = nullptr;
+        Callback(this, EndCallbackData);
+    }
+}
+
+ASceneManager* ASceneManager::FindByName(ULevel* Level, const TCHAR* Name)
+{
+    if (!Level)
+        return nullptr;
+    for (AActor* A : Level->Actors)
+        if (ASceneManager* S = Cast<ASceneManager>(A))
+            if (!S->bDeleteMe && appStricmp(S->GetName(), Name) == 0)
+                return S;
+    return nullptr;
+}
+
+namespace
+{
+void OnTrigger(UObject* Self, void*)
+{
+    static_cast<ASceneManager*>(Self)->Trigger();
+}
+
+void ImportSceneManager(UObject* Object, const FContentEntry& Entry)
+{
+    ASceneManager* Scene = static_cast<ASceneManager*>(Object);
+    Scene->TotalSceneTime = Entry.GetFloat(TEXT("TotalTime"), Scene->TotalSceneTime);
+    Scene->bLooping = Entry.GetInt(TEXT("Loop"), Scene->bLooping);
+}
+
+const bool Registered =
+    (ASceneManager::StaticClass()->AddEvent(FName(TEXT("Trigger")), &OnTrigger),
+     FContentCatalogue::RegisterImporter(ASceneManager::StaticClass(), &ImportSceneManager), true);
+} // namespace

@@ -1,0 +1,4 @@
+#include "WindowsClient.h"
+
+IMPLEMENT_CLASS(UWindowsViewport)
+IMPLEMENT_CLASS(UWindowsClient)

@@ -1,0 +1,202 @@
+#include "ZK_GUIController.h"
+
+#include "PlayLog.h"
+
+IMPLEMENT_CLASS(UZK_GUIController)
+
+namespace
+{
+// Pages that are message boxes: the play log shows their text as a box.
+bool IsMessageBoxPage(const FString& Name)
+{
+    for (const TCHAR* Kind : {TEXT("MessageBox"), TEXT("MsgBox"), TEXT("YNBox")})
+        if (Name.InStr(Kind) != INDEX_NONE)
+            return true;
+    return false;
+}
+
+FString ColourText(const FColor& Color)
+{
+    return FString::Printf(TEXT("#%02X%02X%02X"), Color.R, Color.G, Color.B);
+}
+
+const TCHAR CodeStart = 0x1B;
+const TCHAR CodeEnd = ';';
+} // namespace
+
+void UZK_GUIController::ProcessEvent(FName Event, void* Parms)
+{
+    EventsReceived.AddItem(FString(*Event));
+    Super::ProcessEvent(Event, Parms);
+}
+
+void UZK_GUIController::Destroy()
+{
+    // Boxes the engine showed after the last frame still reach the log.
+    CheckUI();
+    Super::Destroy();
+}
+
+void UZK_GUIController::Initialize(UBOOL bFirst)
+{
+    bInitialized = 1;
+    if (bFirst)
+        BoundedPlay.Init();
+}
+
+UBOOL UZK_GUIController::OpenPage(const FString& Name, const FString& Param1, const FString& Param2)
+{
+    if (Name.IsEmpty())
+        return 0;
+    // A page opened again comes to the front with its new texts.
+    if (const INT i = FindPage(Name); i >= 0)
+        Pages.Remove(i);
+    Pages.AddItem(FGUIPage{Name, Param1, Param2, FString()});
+    if (IsMessageBoxPage(Name))
+        ShowMessageBox(Name, Param1, Param2);
+    else
+        FPlayLog::Get().Line(FString(TEXT("page opened: ")) + Name + TEXT(" ") + FPlayLog::Quoted(Param1) +
+                             TEXT(" ") + FPlayLog::Quoted(Param2));
+    return 1;
+}
+
+UBOOL UZK_GUIController::ClosePage(const FString& Name)
+{
+    const INT i = FindPage(Name);
+    if (i < 0)
+        return 0;
+    FPlayLog::Get().Line(FString(TEXT("page closed: ")) + Pages(i).Name);
+    Pages.Remove(i);
+    return 1;
+}
+
+UBOOL UZK_GUIController::CloseTopPage()
+{
+    return Pages.Num() ? ClosePage(Pages.Last().Name) : 0;
+}
+
+void UZK_GUIController::CloseAllPages()
+{
+    while (Pages.Num())
+        CloseTopPage();
+}
+
+UBOOL UZK_GUIController::MakeModal(const FString& Owner, const FString& Page)
+{
+    const INT i = FindPage(Page);
+    if (i < 0)
+        return 0;
+    Pages(i).ModalOver = Owner;
+    return 1;
+}
+
+void UZK_GUIController::QueueMessageBox(const FString& Text, const FString& Second)
+{
+    MessageBoxQueue.AddItem(FGUIMessageBox{Text, Second});
+}
+
+void UZK_GUIController::ShowMessageBox(const FString& Page, const FString& Text, const FString& Second)
+{
+    LastMessageBox = FGUIMessageBox{Text, Second};
+    MessageBoxCount++;
+    FString Line = FString(TEXT("message box"));
+    if (!Page.IsEmpty())
+        Line += FString(TEXT(" (")) + Page + TEXT(")");
+    FPlayLog::Get().Line(Line + TEXT(": ") + FPlayLog::Quoted(Text));
+}
+
+UBOOL UZK_GUIController::CheckUI()
+{
+    const TArray<FString>& Shown = appShownMessages();
+    // The list starts again when a test empties it.
+    if (ShownMessagesLogged > Shown.Num())
+        ShownMessagesLogged = 0;
+    while (ShownMessagesLogged < Shown.Num())
+        ShowMessageBox(FString(), Shown(ShownMessagesLogged++), FString());
+    BoundedPlay.Tick();
+    return bMouseOverUI;
+}
+
+FString UZK_GUIController::MakeCode(INT Code)
+{
+    return FString::Chr(CodeStart) + FString::Printf(TEXT("%d"), Code) + FString::Chr(CodeEnd);
+}
+
+FString UZK_GUIController::StripCodes(const FString& Text, INT& Pos)
+{
+    // The text without its codes; Pos becomes the length of what is left.
+    FString Plain;
+    const std::u16string& Chars = Text.GetCharArray();
+    for (size_t i = 0; i < Chars.size(); i++)
+    {
+        if (Chars[i] == CodeStart)
+        {
+            const size_t End = Chars.find(CodeEnd, i);
+            if (End != std::u16string::npos)
+            {
+                i = End;
+                continue;
+            }
+        }
+        Plain += Chars[i];
+    }
+    Pos = Plain.Len();
+    return Plain;
+}
+
+void UZK_GUIController::AddHUDMsg(FColor Color, FLOAT Seconds, FString Text)
+{
+    LastHUD = FGUIHUDLine{Color, Seconds, Text};
+    HUDCount++;
+    FPlayLog::Get().Line(FString::Printf(TEXT("HUD %s %.1fs: "), *ColourText(Color), Seconds) +
+                         FPlayLog::Quoted(Text));
+}
+
+void UZK_GUIController::AddHUDMsg_CheckLatestMsg(FColor Color, FLOAT Seconds, FString Text)
+{
+    // A warning that repeats while it is still the latest line is not shown
+    // again.
+    if (HUDCount && LastHUD.Text == Text && LastHUD.Color == Color)
+        return;
+    AddHUDMsg(Color, Seconds, Text);
+}
+
+void UZK_GUIController::CleanHUDMsg()
+{
+    LastHUD = FGUIHUDLine();
+}
+
+void UZK_GUIController::CleanMessageQueue()
+{
+    MessageBoxQueue.Empty();
+}
+
+void UZK_GUIController::OpenMessageBoxByQueue()
+{
+    if (!MessageBoxQueue.Num())
+        return;
+    const FGUIMessageBox Box = MessageBoxQueue(0);
+    MessageBoxQueue.Remove(0);
+    OpenPage(TEXT("ZKGUI.ZK_MessageBox"), Box.Text, Box.Second);
+}
+
+bool UZK_GUIController::MsgRcv(const TCHAR* Text, BYTE Kind, BYTE*, BYTE*, BYTE, BYTE, BYTE*, BYTE*, DWORD,
+                               TCHAR*, INT, INT, BYTE)
+{
+    LastChat = FGUIChatLine{FString(Text), Kind};
+    ChatCount++;
+    FPlayLog::Get().Line(FString::Printf(TEXT("chat [%d]: "), Kind) + FPlayLog::Quoted(LastChat.Text));
+    return true;
+}
+
+void UZK_GUIController::UpDateUI(FString Page, INT What)
+{
+    LastUpdatePage = Page;
+    LastUpdateWhat = What;
+    UpdateCount++;
+}
+
+void UZK_GUIController::MoveRoleSave()
+{
+    MoveRoleSaveCount++;
+}

@@ -1,0 +1,130 @@
+// The script GUI package's controller, "ZKGUI.ZK_GUIController": it stands
+// in for the script pages. It answers every script event the game sends
+// (GUIEvents.cpp binds them), keeps the open pages with their texts and the
+// last texts shown where tests can read them, and writes what a player would
+// see to the play log. Everything a test reads is a field or an inline
+// member, so a test that loads the package by name needs no link to it.
+#pragma once
+
+#include "BoundedPlay.h"
+#include "game/BaseGUIController.h"
+
+// An open page: its class name as the game names it ("ZKGUI.XQ_Item"), the
+// two texts it was opened with, and the page it is modal over (if any).
+struct FGUIPage
+{
+    FString Name;
+    FString Param1;
+    FString Param2;
+    FString ModalOver;
+};
+
+struct FGUIHUDLine
+{
+    FColor Color;
+    FLOAT Seconds = 0.f;
+    FString Text;
+};
+
+struct FGUIMessageBox
+{
+    FString Text;
+    FString Second;
+};
+
+struct FGUIChatLine
+{
+    FString Text;
+    BYTE Kind = 0;
+};
+
+struct FGUILockItem
+{
+    BYTE Slot = 0;
+    BYTE Kind = 0;
+};
+
+struct FGUIPlotTrack
+{
+    BYTE Kind = 0;
+    INT Value = 0;
+};
+
+class UZK_GUIController : public UBaseGUIController
+{
+    DECLARE_CLASS(UZK_GUIController, UBaseGUIController, ZKGUI)
+public:
+    // The open pages, oldest first.
+    TArray<FGUIPage> Pages;
+    // The last texts shown, and how many of each.
+    FGUIHUDLine LastHUD;
+    INT HUDCount = 0;
+    FGUIMessageBox LastMessageBox;
+    INT MessageBoxCount = 0;
+    FGUIChatLine LastChat;
+    INT ChatCount = 0;
+    // Boxes waiting for OpenMessageBoxByQueue, oldest first.
+    TArray<FGUIMessageBox> MessageBoxQueue;
+    // The last page refresh asked for.
+    FString LastUpdatePage;
+    INT LastUpdateWhat = 0;
+    INT UpdateCount = 0;
+    INT MoveRoleSaveCount = 0;
+    // The pages' state as the events set it.
+    UBOOL bInitialized = 0;
+    UBOOL bUIVisible = 1;
+    UBOOL bControllerOn = 0;
+    // What CheckUI answers: whether the mouse is over a page.
+    UBOOL bMouseOverUI = 0;
+    TArray<INT> RedIndexes;
+    TArray<FGUILockItem> LockItems;
+    TArray<FGUIPlotTrack> PlotTracks;
+    // Every script event received, by name, in order.
+    TArray<FString> EventsReceived;
+    // The engine's message boxes already written to the play log.
+    INT ShownMessagesLogged = 0;
+    FBoundedPlay BoundedPlay;
+
+    // The position of an open page (names ignore case), or -1.
+    INT FindPage(const FString& Name) const
+    {
+        for (INT i = 0; i < Pages.Num(); i++)
+            if (Pages(i).Name == Name)
+                return i;
+        return -1;
+    }
+    UBOOL IsPageOpen(const FString& Name) const { return FindPage(Name) >= 0; }
+
+    // The page operations behind the events.
+    UBOOL OpenPage(const FString& Name, const FString& Param1, const FString& Param2);
+    UBOOL ClosePage(const FString& Name);
+    UBOOL CloseTopPage();
+    void CloseAllPages();
+    UBOOL MakeModal(const FString& Owner, const FString& Page);
+    void QueueMessageBox(const FString& Text, const FString& Second);
+    void Initialize(UBOOL bFirst);
+    // Once a frame (the CheckUI event): the engine's new message boxes go to
+    // the play log and a bounded run counts down.
+    UBOOL CheckUI();
+    void ShowMessageBox(const FString& Page, const FString& Text, const FString& Second);
+    // Text codes of the script side (left to the package: a code is ESC, the
+    // number in decimal and ';').
+    static FString MakeCode(INT Code);
+    static FString StripCodes(const FString& Text, INT& Pos);
+
+    // Script events reach the handlers bound to their names; each one is
+    // also kept in EventsReceived.
+    void ProcessEvent(FName Event, void* Parms) override;
+    void Destroy() override;
+
+    // The game's operations that the pages answer.
+    void AddHUDMsg(FColor Color, FLOAT Seconds, FString Text) override;
+    void AddHUDMsg_CheckLatestMsg(FColor Color, FLOAT Seconds, FString Text) override;
+    void CleanHUDMsg() override;
+    void CleanMessageQueue() override;
+    void OpenMessageBoxByQueue() override;
+    bool MsgRcv(const TCHAR* Text, BYTE Kind, BYTE*, BYTE*, BYTE, BYTE, BYTE*, BYTE*, DWORD, TCHAR*, INT, INT,
+                BYTE) override;
+    void UpDateUI(FString Page, INT What) override;
+    void MoveRoleSave() override;
+};

@@ -1,0 +1,4 @@
+#include "ZkGameInfo.h"
+
+IMPLEMENT_CLASS(AZkGameInfo)
+IMPLEMENT_CLASS(AZkGameInfoASWD)

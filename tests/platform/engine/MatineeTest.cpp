@@ -1,0 +1,70 @@
+// A matinee starts on its first tick after a trigger and ends when its time
+// is up, calling its end callback once.
+#include "EngineFixture.h"
+
+namespace
+{
+INT EndCalls = 0;
+void OnEnd(ASceneManager*, void* Data)
+{
+    EndCalls++;
+    *static_cast<bool*>(Data) = true;
+}
+} // namespace
+
+class MatineeTest : public LevelFixture
+{
+protected:
+    void SetUp() override
+    {
+        LevelFixture::SetUp();
+        EndCalls = 0;
+        Scene = static_cast<ASceneManager*>(
+            Level->SpawnActor(ASceneManager::StaticClass(), FName(TEXT("StartMat"))));
+        Scene->TotalSceneTime = 2.f;
+        Scene->EndCallback = &OnEnd;
+        Scene->EndCallbackData = &Ended;
+    }
+    ASceneManager* Scene = nullptr;
+    bool Ended = false;
+};
+
+TEST_F(MatineeTest, IsFoundByItsName)
+{
+    EXPECT_EQ(ASceneManager::FindByName(Level, TEXT("STARTMAT")), Scene);
+    EXPECT_FALSE(ASceneManager::FindByName(Level, TEXT("OtherMat")));
+}
+
+TEST_F(MatineeTest, RunsFromTriggerToItsEnd)
+{
+    Scene->ProcessEvent(FName(TEXT("Trigger")), nullptr);
+    EXPECT_TRUE(Scene->bIsRunning);
+    EXPECT_FALSE(Scene->bIsSceneStarted);
+    TickFor(0.1f, 0.1f);
+    EXPECT_TRUE(Scene->bIsSceneStarted);
+    TickFor(1.9f, 0.1f);
+    EXPECT_FALSE(Ended);
+    TickFor(0.2f, 0.1f);
+    EXPECT_TRUE(Ended);
+    EXPECT_FALSE(Scene->bIsRunning);
+    TickFor(3.f, 0.1f);
+    EXPECT_EQ(EndCalls, 1);
+}
+
+TEST_F(MatineeTest, AnInterruptEndsItAtOnce)
+{
+    Scene->Trigger();
+    TickFor(0.5f, 0.1f);
+    Scene->Interrupt();
+    EXPECT_TRUE(Ended);
+    EXPECT_FALSE(Scene->bIsRunning);
+}
+
+TEST_F(MatineeTest, ALoopingMatineeNeverEnds)
+{
+    Scene->bLooping = 1;
+    Scene->Trigger();
+    TickFor(5.f, 0.1f);
+    EXPECT_FALSE(Ended);
+    EXPECT_TRUE(Scene->bIsRunning);
+}

@@ -1,0 +1,278 @@
+// The GUI package stand-in as the game uses it: pages by name with their
+// texts, HUD lines, message boxes and chat lines, each kept for the tests
+// and written to the play log; every script event answered; the natives
+// reaching the package; the bounded run.
+#include "StandInFixture.h"
+
+#include "../../../platform/packages/ZKGUI/ZK_GUIController.h"
+
+#include <functional>
+
+using ZkTest::LastPlayLogLine;
+using ZkTest::Utf8;
+
+namespace
+{
+const TCHAR ServerSelect[] = TEXT("ZKGUI.XQ_ServerSelectGUI");
+
+class GUIControllerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Class = ZkTest::LoadStandInClass("ZKGUI", TEXT("ZKGUI.ZK_GUIController"),
+                                         UBaseGUIController::StaticClass());
+    }
+
+    void SetUp() override
+    {
+        ASSERT_NE(Class, nullptr);
+        GUI = static_cast<UZK_GUIController*>(StaticConstructObject(Class));
+        appClearShownMessages();
+    }
+
+    void TearDown() override { appClearShownMessages(); }
+
+    static inline UClass* Class = nullptr;
+    UZK_GUIController* GUI = nullptr;
+};
+
+TEST_F(GUIControllerTest, OpensFindsAndClosesPagesByName)
+{
+    EXPECT_EQ(GUI->eventFindZKUI(ServerSelect), -1);
+    EXPECT_TRUE(GUI->eventOpenMenu(ServerSelect, TEXT("101"), TEXT("")));
+    EXPECT_EQ(LastPlayLogLine(), "page opened: ZKGUI.XQ_ServerSelectGUI \"101\" \"\"");
+    ASSERT_EQ(GUI->Pages.Num(), 1);
+    EXPECT_EQ(GUI->Pages(0).Param1, TEXT("101"));
+
+    EXPECT_TRUE(GUI->eventOpenMenu(TEXT("ZKGUI.VORN_SysSetting"), TEXT(""), TEXT("")));
+    EXPECT_EQ(GUI->eventFindZKUI(TEXT("zkgui.vorn_syssetting")), 1);
+
+    EXPECT_TRUE(GUI->eventCloseZKMenu(ServerSelect));
+    EXPECT_EQ(LastPlayLogLine(), "page closed: ZKGUI.XQ_ServerSelectGUI");
+    EXPECT_EQ(GUI->eventFindZKUI(ServerSelect), -1);
+    EXPECT_FALSE(GUI->eventCloseZKMenu(ServerSelect));
+    EXPECT_EQ(GUI->eventFindZKUI(TEXT("ZKGUI.VORN_SysSetting")), 0);
+}
+
+TEST_F(GUIControllerTest, PageOpenedAgainComesToTheFrontWithItsNewTexts)
+{
+    GUI->eventOpenMenu(TEXT("ZKGUI.XQ_Item"), TEXT("a"), TEXT(""));
+    GUI->eventOpenMenu(TEXT("ZKGUI.XQ_Bank"), TEXT(""), TEXT(""));
+    GUI->eventOpenMenu(TEXT("ZKGUI.XQ_Item"), TEXT("b"), TEXT("c"));
+    ASSERT_EQ(GUI->Pages.Num(), 2);
+    EXPECT_EQ(GUI->Pages.Last().Name, TEXT("ZKGUI.XQ_Item"));
+    EXPECT_EQ(GUI->Pages.Last().Param2, TEXT("c"));
+    EXPECT_FALSE(GUI->eventOpenMenu(TEXT(""), TEXT(""), TEXT("")));
+}
+
+TEST_F(GUIControllerTest, CloseMenuTakesTheTopPageAndCloseAllEveryPage)
+{
+    for (const TCHAR* Page : {TEXT("ZKGUI.A"), TEXT("ZKGUI.B"), TEXT("ZKGUI.C")})
+        GUI->eventOpenMenu(Page, TEXT(""), TEXT(""));
+    EXPECT_TRUE(GUI->eventCloseMenu(0));
+    EXPECT_EQ(LastPlayLogLine(), "page closed: ZKGUI.C");
+    GUI->eventCloseAll(0, 1);
+    EXPECT_EQ(GUI->Pages.Num(), 0);
+    EXPECT_FALSE(GUI->eventCloseMenu(0));
+
+    GUI->eventOpenMenu(TEXT("ZKGUI.A"), TEXT(""), TEXT(""));
+    GUI->eventLoadMapCloseUI();
+    EXPECT_EQ(GUI->Pages.Num(), 0);
+}
+
+TEST_F(GUIControllerTest, SetModalMarksAnOpenPageOverItsOwner)
+{
+    GUI->eventOpenMenu(TEXT("ZKGUI.ZK_YNBox"), TEXT("?"), TEXT(""));
+    EXPECT_TRUE(GUI->eventSetModal(TEXT("ZKGUI.XQ_Item"), TEXT("ZKGUI.ZK_YNBox"), 1, 0));
+    EXPECT_EQ(GUI->Pages(0).ModalOver, TEXT("ZKGUI.XQ_Item"));
+    EXPECT_TRUE(GUI->eventSetModal(TEXT("ZKGUI.XQ_Item"), TEXT("ZKGUI.ZK_YNBox"), 0, 0));
+    EXPECT_TRUE(GUI->Pages(0).ModalOver.IsEmpty());
+    EXPECT_FALSE(GUI->eventSetModal(TEXT("ZKGUI.XQ_Item"), TEXT("ZKGUI.XQ_Bank"), 1, 0));
+}
+
+TEST_F(GUIControllerTest, MessageBoxPagesAndQueuedBoxesShowTheirText)
+{
+    GUI->eventOpenMenu(TEXT("ZKGUI.ZK_MessageBox"), TEXT("名字重覆!"), TEXT(""));
+    EXPECT_EQ(LastPlayLogLine(), Utf8(u8"message box (ZKGUI.ZK_MessageBox): \"名字重覆!\""));
+    EXPECT_EQ(GUI->LastMessageBox.Text, TEXT("名字重覆!"));
+
+    GUI->eventSetMessageBoxQueue(TEXT("第一"), TEXT(""));
+    GUI->eventSetMessageBoxQueue(TEXT("第二"), TEXT(""));
+    GUI->OpenMessageBoxByQueue();
+    EXPECT_EQ(GUI->LastMessageBox.Text, TEXT("第一"));
+    GUI->CleanMessageQueue();
+    const INT Shown = GUI->MessageBoxCount;
+    GUI->OpenMessageBoxByQueue();
+    EXPECT_EQ(GUI->MessageBoxCount, Shown);
+}
+
+TEST_F(GUIControllerTest, EngineMessageBoxesReachThePlayLogOnTheNextFrame)
+{
+    appMsgf(0, TEXT("Open Server.ini error!"));
+    GUI->eventCheckUI();
+    EXPECT_EQ(LastPlayLogLine(), "message box: \"Open Server.ini error!\"");
+    const INT Shown = GUI->MessageBoxCount;
+    GUI->eventCheckUI();
+    EXPECT_EQ(GUI->MessageBoxCount, Shown);
+}
+
+TEST_F(GUIControllerTest, HudLinesCarryColourAndDuration)
+{
+    GUI->AddHUDMsg(FColor(255, 255, 0), 3.5f, TEXT("距離太遠"));
+    EXPECT_EQ(LastPlayLogLine(), Utf8(u8"HUD #FFFF00 3.5s: \"距離太遠\""));
+    EXPECT_EQ(GUI->LastHUD.Color, FColor(255, 255, 0));
+    EXPECT_FLOAT_EQ(GUI->LastHUD.Seconds, 3.5f);
+
+    // A repeated warning that is still the latest line is shown once.
+    const INT Count = GUI->HUDCount;
+    GUI->AddHUDMsg_CheckLatestMsg(FColor(255, 255, 0), 3.f, TEXT("距離太遠"));
+    EXPECT_EQ(GUI->HUDCount, Count);
+    GUI->AddHUDMsg_CheckLatestMsg(FColor(255, 255, 255), 3.f, TEXT("狀態不符"));
+    EXPECT_EQ(GUI->HUDCount, Count + 1);
+    GUI->CleanHUDMsg();
+    EXPECT_TRUE(GUI->LastHUD.Text.IsEmpty());
+}
+
+TEST_F(GUIControllerTest, ChatLinesAndRefreshesAreKept)
+{
+    EXPECT_TRUE(
+        GUI->MsgRcv(TEXT("沒有有緣人"), 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0));
+    EXPECT_EQ(LastPlayLogLine(), Utf8(u8"chat [0]: \"沒有有緣人\""));
+    GUI->UpDateUI(TEXT("ZKGUI.JQ_Society"), 4);
+    EXPECT_EQ(GUI->LastUpdatePage, TEXT("ZKGUI.JQ_Society"));
+    EXPECT_EQ(GUI->LastUpdateWhat, 4);
+    GUI->MoveRoleSave();
+    EXPECT_EQ(GUI->MoveRoleSaveCount, 1);
+}
+
+TEST_F(GUIControllerTest, TheAddHudNativeReachesThePublishedController)
+{
+    UBaseGUIController* Published = GGUIController;
+    GGUIController = GUI;
+    FGUINativeHUDMsg Parms{FColor(0, 255, 0), 3, TEXT("ok")};
+    GUI->ProcessEvent(FName(TEXT("AddHUDMsg")), &Parms);
+    GGUIController = Published;
+    EXPECT_EQ(GUI->LastHUD.Text, TEXT("ok"));
+    EXPECT_FLOAT_EQ(GUI->LastHUD.Seconds, 3.f);
+}
+
+TEST_F(GUIControllerTest, IndexLockAndTrackEventsKeepTheirLists)
+{
+    GUI->eventSetRedIndex(4);
+    GUI->eventSetRedIndex(4);
+    GUI->eventSetRedIndex(9);
+    GUI->eventRemoveRedIndex(4);
+    ASSERT_EQ(GUI->RedIndexes.Num(), 1);
+    EXPECT_EQ(GUI->RedIndexes(0), 9);
+
+    GUI->eventSetLockItem(3, 7);
+    GUI->eventSetLockItem(5, 7);
+    GUI->eventSetLockItem(6, 2);
+    GUI->eventRemoveLockItem(3);
+    EXPECT_EQ(GUI->LockItems.Num(), 2);
+    GUI->eventRemoveLockItemByEID(7);
+    ASSERT_EQ(GUI->LockItems.Num(), 1);
+    EXPECT_EQ(GUI->LockItems(0).Slot, 6);
+
+    GUI->eventAddDPlotTrack(1, 100);
+    GUI->eventChangeDPlotTrack(1, 200);
+    GUI->eventChangeDPlotTrack(2, 300);
+    ASSERT_EQ(GUI->PlotTracks.Num(), 2);
+    EXPECT_EQ(GUI->PlotTracks(0).Value, 200);
+    GUI->eventClearTrack();
+    GUI->eventClearAllIndex();
+    EXPECT_EQ(GUI->PlotTracks.Num() + GUI->RedIndexes.Num() + GUI->LockItems.Num(), 0);
+
+    GUI->eventSetVisible(0);
+    EXPECT_FALSE(GUI->bUIVisible);
+    GUI->eventVisibleAll(1);
+    EXPECT_TRUE(GUI->bUIVisible);
+    GUI->eventSetController(1);
+    EXPECT_TRUE(GUI->bControllerOn);
+}
+
+TEST_F(GUIControllerTest, CodeStringsStripBackToTheirText)
+{
+    INT Pos = 0;
+    const FString Coded =
+        GUI->eventMakeCodeString(5) + TEXT("abc") + GUI->eventMakeCodeString(12) + TEXT("d");
+    EXPECT_EQ(GUI->eventStripCodeString(Coded, Pos), TEXT("abcd"));
+    EXPECT_EQ(Pos, 4);
+}
+
+// Every script event of the interface reaches a handler of the package (an
+// unhandled one would be a fatal error of the event call).
+TEST_F(GUIControllerTest, AnswersEveryScriptEvent)
+{
+    INT Pos = 0;
+    const std::pair<const char*, std::function<void()>> Events[] = {
+        {"OpenMenu", [&] { GUI->eventOpenMenu(TEXT("ZKGUI.A"), TEXT(""), TEXT("")); }},
+        {"CloseMenu", [&] { GUI->eventCloseMenu(0); }},
+        {"FindZKUI", [&] { GUI->eventFindZKUI(TEXT("ZKGUI.A")); }},
+        {"CloseZKMenu", [&] { GUI->eventCloseZKMenu(TEXT("ZKGUI.A")); }},
+        {"SetModal", [&] { GUI->eventSetModal(TEXT("ZKGUI.A"), TEXT("ZKGUI.B"), 1, 0); }},
+        {"SetMessageBoxQueue", [&] { GUI->eventSetMessageBoxQueue(TEXT("x"), TEXT("")); }},
+        {"CheckUI", [&] { GUI->eventCheckUI(); }},
+        {"LoadMapCloseUI", [&] { GUI->eventLoadMapCloseUI(); }},
+        {"SetVisible", [&] { GUI->eventSetVisible(1); }},
+        {"VisibleAll", [&] { GUI->eventVisibleAll(1); }},
+        {"CloseAll", [&] { GUI->eventCloseAll(0, 1); }},
+        {"ClearPersistentStack", [&] { GUI->eventClearPersistentStack(); }},
+        {"ClearAllIndex", [&] { GUI->eventClearAllIndex(); }},
+        {"ClearRedIndex", [&] { GUI->eventClearRedIndex(); }},
+        {"SetRedIndex", [&] { GUI->eventSetRedIndex(1); }},
+        {"RemoveRedIndex", [&] { GUI->eventRemoveRedIndex(1); }},
+        {"ClearLockItem", [&] { GUI->eventClearLockItem(); }},
+        {"SetLockItem", [&] { GUI->eventSetLockItem(1, 2); }},
+        {"RemoveLockItem", [&] { GUI->eventRemoveLockItem(1); }},
+        {"RemoveLockItemByEID", [&] { GUI->eventRemoveLockItemByEID(2); }},
+        {"AddDPlotTrack", [&] { GUI->eventAddDPlotTrack(1, 1); }},
+        {"ChangeDPlotTrack", [&] { GUI->eventChangeDPlotTrack(1, 2); }},
+        {"ClearTrack", [&] { GUI->eventClearTrack(); }},
+        {"StripCodeString", [&] { GUI->eventStripCodeString(TEXT("x"), Pos); }},
+        {"MakeCodeString", [&] { GUI->eventMakeCodeString(1); }},
+        {"NeedsMenuResolution", [&] { EXPECT_FALSE(GUI->eventNeedsMenuResolution()); }},
+        {"InitializeController", [&] { GUI->eventInitializeController(); }},
+        {"SetController", [&] { GUI->eventSetController(0); }},
+        {"AutoLoadMenus", [&] { GUI->eventAutoLoadMenus(); }},
+    };
+    for (const auto& [Name, Send] : Events)
+    {
+        SCOPED_TRACE(Name);
+        const INT Before = GUI->EventsReceived.Num();
+        EXPECT_NO_THROW(Send());
+        ASSERT_EQ(GUI->EventsReceived.Num(), Before + 1);
+        EXPECT_EQ(GUI->EventsReceived.Last(), FString(Name));
+    }
+}
+
+TEST_F(GUIControllerTest, ABoundedRunAsksTheEngineToExitAfterItsSeconds)
+{
+    GConfig->SetFloat(TEXT("ZKGUI"), TEXT("PlaySeconds"), 2.f);
+    GUI->eventInitializeController();
+    GConfig->EmptySection(TEXT("ZKGUI"));
+    GUI->eventCheckUI();
+    appSleep(1.5f);
+    GUI->eventCheckUI();
+    EXPECT_FALSE(GIsRequestingExit);
+    appSleep(0.5f);
+    GUI->eventCheckUI();
+    EXPECT_TRUE(GIsRequestingExit);
+    EXPECT_EQ(LastPlayLogLine(), "play ends after 2.0 s");
+    GIsRequestingExit = 0;
+    // Once only.
+    appSleep(5.f);
+    GUI->eventCheckUI();
+    EXPECT_FALSE(GIsRequestingExit);
+}
+
+TEST_F(GUIControllerTest, WithoutPlaySecondsTheRunDoesNotEnd)
+{
+    GUI->eventInitializeController();
+    GUI->eventCheckUI();
+    appSleep(3600.f);
+    GUI->eventCheckUI();
+    EXPECT_FALSE(GIsRequestingExit);
+}
+} // namespace

@@ -1,0 +1,72 @@
+// The scratch installation that every test program runs in.
+#include "TestEnv.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace ZkTest
+{
+namespace
+{
+std::string Root;
+int ScratchCount = 0;
+
+std::string MakeRoot()
+{
+    char Template[] = "/tmp/zktest-XXXXXX";
+    if (!::mkdtemp(Template))
+        throw std::runtime_error("cannot make a scratch folder under /tmp");
+    return Template;
+}
+} // namespace
+
+void StartCore()
+{
+    Root = MakeRoot();
+    for (const char* Folder : {"System", "Data", "Save"})
+        fs::create_directories(Root + "/" + Folder);
+    fs::current_path(Root + "/System");
+    appUseTestClock(1);
+    appInit(TEXT("main"), TEXT(""), nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+void StopCore()
+{
+    appExit();
+    fs::current_path("/");
+    std::error_code Ignored;
+    fs::remove_all(Root, Ignored);
+}
+
+std::string InstallRoot()
+{
+    return Root;
+}
+
+std::string NewScratchDir(const char* Name)
+{
+    const std::string Dir = Root + "/scratch/" + Name + "-" + std::to_string(++ScratchCount);
+    fs::create_directories(Dir);
+    return Dir;
+}
+
+void WriteFile(const std::string& Path, const std::string& Bytes)
+{
+    const fs::path Parent = fs::path(Path).parent_path();
+    if (!Parent.empty())
+        fs::create_directories(Parent);
+    std::ofstream(Path, std::ios::binary | std::ios::trunc) << Bytes;
+}
+
+std::string ReadFile(const std::string& Path)
+{
+    std::ifstream In(Path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+}
+} // namespace ZkTest

@@ -1,0 +1,51 @@
+// The ini files of System/ on a machine that has not run the game yet. Keys
+// the client writes back with their defaults on its first start (such as
+// [ZKGameSetting] "SpeechCullDist" of the main ini, or most user settings)
+// are left out, so that a run shows them written.
+#include "InstallWriters.h"
+
+#include <cstdio>
+
+void WriteMainIni(const fs::path& System, const FInstallOptions& Options)
+{
+    char PlaySeconds[32];
+    std::snprintf(PlaySeconds, sizeof(PlaySeconds), "%g", Options.PlaySeconds);
+    // The opening map is the one the game's URL defaults choose for
+    // "Opening" 3 of the current opening set.
+    WriteWholeFile(System / "main.ini", std::string("[FirstRun]\n"
+                                                    "FirstRun=0\n"
+                                                    "\n"
+                                                    "[URL]\n"
+                                                    "LocalMap=Tiwen_Open.lvl\n"
+                                                    "LastestMovieVer=3\n"
+                                                    "Opening=3\n"
+                                                    "\n"
+                                                    "[ZKGUI]\n"
+                                                    "PlaySeconds=") +
+                                            PlaySeconds + "\n");
+}
+
+void WriteUserIni(const fs::path& System)
+{
+    WriteWholeFile(System / "User.ini", "[DefaultPlayer]\n"
+                                        "Name=Player\n"
+                                        "\n"
+                                        "[CosoleMode]\n"
+                                        "PawnMountID=0\n");
+}
+
+// A player's choices on the settings page; the rest take their defaults.
+void WriteUserSettingIni(const fs::path& System)
+{
+    WriteWholeFile(System / "UserSetting.ini", "[ZKGameSetting]\n"
+                                               "LightBloom=1\n"
+                                               "SceneDetail=2\n"
+                                               "DetailRange=2\n"
+                                               "ViewRange=2\n"
+                                               "ShowPlayerName=1\n"
+                                               "ShowNPCName=1\n"
+                                               "ShowPetName=1\n"
+                                               "ShowBloodNum=1\n"
+                                               "CameraDist=0.5\n"
+                                               "CameraSpeed=0.5\n");
+}

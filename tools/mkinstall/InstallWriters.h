@@ -1,0 +1,41 @@
+// The writers of the sample installation, one for each kind of file. Each
+// takes the folder it writes into (the installation's System or Data
+// folder) and throws std::filesystem::filesystem_error when a file cannot
+// be written.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+// Choices of the installation that the command line can change.
+struct FInstallOptions
+{
+    // [ZKGUI] "PlaySeconds": how long a run of the installation lasts (0: until
+    // the player quits).
+    double PlaySeconds = 5.0;
+};
+
+// System/: the program and its libraries from the built System folder.
+void CopyProgram(const fs::path& Built, const fs::path& System);
+void CopyLibraries(const fs::path& Built, const fs::path& System);
+// System/: the ini files of a machine that has not run the game yet.
+void WriteMainIni(const fs::path& System, const FInstallOptions& Options);
+void WriteUserIni(const fs::path& System);
+void WriteUserSettingIni(const fs::path& System);
+// System/: the engine's content catalogue.
+void WriteContentCatalogue(const fs::path& System);
+// Data/: the server list, the version files, the title tables, the
+// forbidden words and names, and every data table of the managers.
+void WriteServerIni(const fs::path& Data);
+void WriteVersionInfo(const fs::path& Data);
+void WriteOfficialSetting(const fs::path& Data);
+void WriteTitleTables(const fs::path& Data);
+void WriteDirtyWords(const fs::path& Data);
+void WriteDirtyNames(const fs::path& Data);
+void WriteDataTables(const fs::path& Data);
+
+// Writes a whole file (text files are written as they are given: Big5 bytes
+// where they carry Chinese, "\n" line ends).
+void WriteWholeFile(const fs::path& Path, const std::string& Bytes);

@@ -1,0 +1,79 @@
+// mkinstall <target folder> <built System folder> [--play-seconds=N]: writes
+// a sample installation to play in: <target>/System with the program, its
+// libraries, the ini files and the content catalogue; <target>/Data with the
+// server list, the version files and the game's data files; and an empty
+// <target>/Save beside them. Each kind of file has its own writer
+// (InstallWriters.h). Everything written here is replaced; what the player
+// left in Save/ is kept.
+#include "InstallWriters.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+const char PlaySecondsSwitch[] = "--play-seconds=";
+
+bool ParseOptions(int argc, char** argv, FInstallOptions& Options)
+{
+    for (int i = 3; i < argc; i++)
+    {
+        if (std::strncmp(argv[i], PlaySecondsSwitch, sizeof(PlaySecondsSwitch) - 1) != 0)
+            return false;
+        char* End = nullptr;
+        Options.PlaySeconds = std::strtod(argv[i] + sizeof(PlaySecondsSwitch) - 1, &End);
+        if (!End || *End || Options.PlaySeconds < 0)
+            return false;
+    }
+    return true;
+}
+
+void WriteSystemFolder(const fs::path& Built, const fs::path& System, const FInstallOptions& Options)
+{
+    fs::create_directories(System);
+    CopyProgram(Built, System);
+    CopyLibraries(Built, System);
+    WriteMainIni(System, Options);
+    WriteUserIni(System);
+    WriteUserSettingIni(System);
+    WriteContentCatalogue(System);
+}
+
+void WriteDataFolder(const fs::path& Data)
+{
+    fs::create_directories(Data);
+    WriteServerIni(Data);
+    WriteVersionInfo(Data);
+    WriteOfficialSetting(Data);
+    WriteTitleTables(Data);
+    WriteDirtyWords(Data);
+    WriteDirtyNames(Data);
+    WriteDataTables(Data);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    FInstallOptions Options;
+    if (argc < 3 || !ParseOptions(argc, argv, Options))
+    {
+        std::fprintf(stderr, "usage: mkinstall <target folder> <built System folder> [--play-seconds=N]\n");
+        return 2;
+    }
+    const fs::path Target = argv[1];
+    const fs::path Built = argv[2];
+    try
+    {
+        WriteSystemFolder(Built, Target / "System", Options);
+        WriteDataFolder(Target / "Data");
+        fs::create_directories(Target / "Save");
+    }
+    catch (const fs::filesystem_error& E)
+    {
+        std::fprintf(stderr, "mkinstall: %s\n", E.what());
+        return 1;
+    }
+    std::printf("mkinstall: sample installation written to %s\n", Target.c_str());
+    return 0;
+}
