@@ -18,10 +18,6 @@ FString ChooseSplashFile(const TCHAR* CmdLine)
     return File;
 }
 
-void InitSplash(const TCHAR* /*File*/)
-{
-}
+void InitSplash(const TCHAR* /*File*/) {}
 
-void ExitSplash()
-{
-}
+void ExitSplash() {}

@@ -21,7 +21,8 @@ UClass* EffectClass(const TCHAR* Name)
 {
     if (!Name || !*Name)
         return nullptr;
-    const FString Path = appStrchr(Name, '.') ? FString(Name) : FString::Printf(TEXT("%s.%s"), EffectPackage, Name);
+    const FString Path =
+        appStrchr(Name, '.') ? FString(Name) : FString::Printf(TEXT("%s.%s"), EffectPackage, Name);
     return StaticLoadClass(AActor::StaticClass(), nullptr, *Path, nullptr, LOAD_NoWarn | LOAD_Quiet);
 }
 
@@ -53,7 +54,8 @@ void CI_ZkEffectMgr::Tick(FLOAT)
     unguard;
 }
 
-AActor* CI_ZkEffectMgr::SpawnEffectClass(const TCHAR* Name, FVector Location, FRotator Rotation, AActor* Owner)
+AActor* CI_ZkEffectMgr::SpawnEffectClass(const TCHAR* Name, FVector Location, FRotator Rotation,
+                                         AActor* Owner)
 {
     ULevel* Level = CurrentLevel();
     UClass* Class = EffectClass(Name);
@@ -89,7 +91,9 @@ bool CI_ZkEffectMgr::SetWeather(INT Kind, AActor* Owner)
     guard(CI_ZkEffectMgr::SetWeather);
     ZkDestroyActor(WeatherActor);
     WeatherKind = Kind;
-    const TCHAR* Name = Kind == WEATHER_Rain ? TEXT("ZKRain") : Kind == WEATHER_Snow ? TEXT("ZKSnow") : nullptr;
+    const TCHAR* Name = Kind == WEATHER_Rain   ? TEXT("ZKRain")
+                        : Kind == WEATHER_Snow ? TEXT("ZKSnow")
+                                               : nullptr;
     if (!Name)
         return true;
     const FVector Where = Owner ? Owner->Location : FVector(0, 0, 0);

@@ -8,6 +8,8 @@
 namespace
 {
 const char DataFolder[] = "..\\Data\\";
+// The cursor of the animated-cursor table shown when nothing is targeted.
+const INT NormalCursor = 1;
 } // namespace
 
 FZkFightMgr::FZkFightMgr()
@@ -93,7 +95,7 @@ void FZkFightMgr::SetClickGroundStatus(BYTE Status, WORD KungfuID, BYTE Level, W
     ClickGroundActivityID = ActivityID;
     if (Status == CLICKGROUND_Waiting)
         return;
-    appSetCursor(0);
+    appSetCursor(NormalCursor);
     if (GZkGameMgr && GZkGameMgr->GroundMark)
         GZkGameMgr->GroundMark->eventUpdateAttachLocation(FVector(0, 0, 0));
     unguard;

@@ -334,16 +334,16 @@ public:
     FLOAT RandEmotionTime{};
     DOUBLE LoginClockTime{};
     FZkNpc* NearlookNpc{};
-    AZKDynamicProjector* SelectMark{};  // ring under the selected actor
-    AZKDynamicProjector* SpellMark{};   // ring under the actor of the pending spell
+    AZKDynamicProjector* SelectMark{}; // ring under the selected actor
+    AZKDynamicProjector* SpellMark{};  // ring under the actor of the pending spell
     AEmitter* SpellEmitterLow{};
     AEmitter* SpellEmitterHigh{};
-    FLOAT SpellReach{};                 // attack distance of the shown martial art x 1.2
-    AZKDynamicProjector* RangeMark{};   // area ring of an area martial art
-    AZKDynamicProjector* DestMark{};    // destination projector
-    AActor* DestActor{};                // destination marker (the arrival effect's place)
-    AZKDynamicProjector* GroundMark{};  // ground-target marker
-    USound* SelectSound{};              // "effect_s2.157z", kept in the root set
+    FLOAT SpellReach{};                // attack distance of the shown martial art x 1.2
+    AZKDynamicProjector* RangeMark{};  // area ring of an area martial art
+    AZKDynamicProjector* DestMark{};   // destination projector
+    AActor* DestActor{};               // destination marker (the arrival effect's place)
+    AZKDynamicProjector* GroundMark{}; // ground-target marker
+    USound* SelectSound{};             // "effect_s2.157z", kept in the root set
     void* CurEvtBlock{};
     INT CurEvtBlockIndex{};
     BYTE RegionValue{};

@@ -17,8 +17,8 @@ void FZkRoleLobby::GoToServerSelectGUI()
     guard(FZkRoleLobby::GoToServerSelectGUI);
     if (!GGUIController)
         return;
-    const TCHAR* Page =
-        LimitVersionCheckFail() ? TEXT("ZKGUI.XQ_ServerSelect_INIVersionCheckFail") : TEXT("ZKGUI.XQ_ServerSelectGUI");
+    const TCHAR* Page = LimitVersionCheckFail() ? TEXT("ZKGUI.XQ_ServerSelect_INIVersionCheckFail")
+                                                : TEXT("ZKGUI.XQ_ServerSelectGUI");
     GGUIController->eventOpenMenu(Page, FString(), FString());
     unguard;
 }

@@ -33,7 +33,7 @@ public:
     // Removes the roles shown in the lobby.
     void RemoveLobbyRole(INT Flag);
 
-    char ShiftIPAddr[ADDR_LEN]{};       // the reconnect address the server named
+    char ShiftIPAddr[ADDR_LEN]{}; // the reconnect address the server named
     char SignalServerAddr[ADDR_LEN]{};
     char CurServerAddr[ADDR_LEN]{};
 };

@@ -30,7 +30,7 @@ void ReadMainIniSetting(const TCHAR* Key, INT& Value)
     if (!GConfig->GetInt(TEXT("ZKGameSetting"), Key, Value))
     {
         GConfig->SetInt(TEXT("ZKGameSetting"), Key, Value);
-        GConfig->Flush(0);
+        GConfig->Flush(0, TEXT("Main"));
     }
 }
 

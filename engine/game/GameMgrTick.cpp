@@ -257,7 +257,7 @@ void FZkGameMgr::FollowRangeMark()
     m_FZkFightMgr->StopFight();
     if (LClickActor && SelectMark)
     {
-        SelectMark->DrawScale = LClickActor->CollisionRadius * 0.01f;
+        SelectMark->MarkScale = LClickActor->CollisionRadius * 0.01f;
         SelectMark->eventUpdateAttachActor(LClickActor);
     }
 }
@@ -326,7 +326,6 @@ void FZkGameMgr::CheckRestoreFromMinimized(FLOAT DeltaSeconds)
     // The viewport's window comes back; the stand-in's viewport keeps the
     // state as a flag.
     Viewport->bMinimized = 0;
-    MinimizedTime = 0.f;
     if (UserSetting.bAutoMinTime)
     {
         AutoMinCountDown = static_cast<FLOAT>(UserSetting.AutoMinTime);

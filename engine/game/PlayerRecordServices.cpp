@@ -10,6 +10,7 @@
 #include "game/GameNativeClasses.h"
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
+#include "events/FZkEventMgr.h"
 #include "roles/FZkPlayer.h"
 #include "roles/FZkRoleMgr.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -30,6 +31,23 @@ UZKNet* Net()
 bool FZkGameMgr::IsMateOnline()
 {
     return m_FZkRoleMgr && m_FZkRoleMgr->IsPlayerOnline(MateData.MateRoleID);
+}
+
+bool FZkGameMgr::IsMarrying()
+{
+    // The wedding's steps are event marks of the own role.
+    const WORD WeddingMarks[] = {18257, 18258, 18259, 28472, 28473};
+    if (!m_FZkEventMgr)
+        return false;
+    for (WORD Mark : WeddingMarks)
+        if (m_FZkEventMgr->FindMyDynMarkData(0, Mark))
+            return true;
+    return false;
+}
+
+bool FZkGameMgr::GetMarried()
+{
+    return m_FZkEventMgr && m_FZkEventMgr->FindMyBoolMarkData(1601);
 }
 
 bool FZkGameMgr::CheckSysGoldKeyState(BYTE Purpose)
@@ -98,4 +116,11 @@ bool FZkGameMgr::CheckCanAddRipple(APawn* Pawn)
     if (Reach >= 3 && Pawn->IsA(AZkNpcPawn::StaticClass()))
         return true;
     return Reach >= 4 && Pawn->IsA(AZkPetPawn::StaticClass());
+}
+
+void FZkGameMgr::SendStopToServer(BYTE, bool)
+{
+    // Reports the own pawn's place relative to the map's start corner with
+    // the path mover's floor; the run-time map data and the own player's
+    // path mover do not offer either yet, so nothing is sent.
 }

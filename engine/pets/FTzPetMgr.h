@@ -34,11 +34,11 @@ public:
     PetValTable* m_PetValTable{};
     PetExpTable* m_PetExpTable{};
     PetAssWogonTable* m_PetAssWogonTable{};
-    TArray<FTzPet*> Pets;    // the pets of the scene
-    TArray<FTzPet*> MyPets;  // the own pets
-    BYTE SelectedPet{};      // 1 to 3
+    TArray<FTzPet*> Pets;   // the pets of the scene
+    TArray<FTzPet*> MyPets; // the own pets
+    BYTE SelectedPet{};     // 1 to 3
     BYTE bSummoning{};
-    BYTE bBlocking{};        // tested before early local moves
+    BYTE bBlocking{}; // tested before early local moves
     AActor* SelectActor{};
 
 private:

@@ -12,7 +12,8 @@ FTzActivity::FTzActivity()
     m_ArenaRuleTable = new ArenaRuleTable("ArenaRule.dat", DataFolder);
     m_ArenaRankTable = new ArenaRankTable("ArenaRank.dat", DataFolder);
     m_DevilArenaRecordTable = new DevilArenaRecordTable("DevilArena.dat", DataFolder);
-    m_ActDataTable = new CExternalTable<ActData, BYTE>("ActData.dat", DataFolder, ETI_Index, EMS_LargestID, 0);
+    m_ActDataTable =
+        new CExternalTable<ActData, BYTE>("ActData.dat", DataFolder, ETI_Index, EMS_LargestID, 0);
     m_ActSkillTable =
         new CExternalTable<ActSkillRecord, WORD>("ActSkill.dat", DataFolder, ETI_Index, EMS_LastRecord, 0);
     ActivityState = 0;

@@ -22,7 +22,8 @@ FZkGUIDataMgr::FZkGUIDataMgr()
     Load_Takemedicine_TableData();
     Load_Petsoul_TableData();
     Load_SendMap_TableData();
-    m_LifeExpTable = new CExternalTable<LifeExpRecord, WORD>("LifeExp.dat", DataFolder, ETI_Index, EMS_LastRecord, 0);
+    m_LifeExpTable =
+        new CExternalTable<LifeExpRecord, WORD>("LifeExp.dat", DataFolder, ETI_Index, EMS_LastRecord, 0);
     InitialSuitTheme(0);
     unguard;
 }
@@ -74,8 +75,10 @@ void FZkGUIDataMgr::InitialSuitTheme(BYTE Flag)
     guard(FZkGUIDataMgr::InitialSuitTheme);
     if (Flag != 0)
         return;
-    const CExternalTable<SuitThemeRecord, BYTE> Themes("SuitTheme1.dat", DataFolder, ETI_Search, EMS_LastRecord, 0);
-    const CExternalTable<SuitThemeItemType, BYTE> Items("SuitTheme2.dat", DataFolder, ETI_Search, EMS_LastRecord, 0);
+    const CExternalTable<SuitThemeRecord, BYTE> Themes("SuitTheme1.dat", DataFolder, ETI_Search,
+                                                       EMS_LastRecord, 0);
+    const CExternalTable<SuitThemeItemType, BYTE> Items("SuitTheme2.dat", DataFolder, ETI_Search,
+                                                        EMS_LastRecord, 0);
     const SuitThemeRecord* First = Themes.GetRecordByIndex(0);
     if (First)
         SuitTheme = *First;

@@ -57,7 +57,8 @@ public:
     // Opens the message box of Kind with Text (with "|Seconds" when Seconds
     // is not 0) and remembers the answers; false when that box is open
     // already or Kind has no box.
-    bool OpenMessageBox(FString Text, FAnswerProc Yes, FAnswerProc No, INT Seconds, INT Kind, bool bCloseFirst);
+    bool OpenMessageBox(FString Text, FAnswerProc Yes, FAnswerProc No, INT Seconds, INT Kind,
+                        bool bCloseFirst);
     // The page class of a message-box kind, or null.
     static const TCHAR* MessageBoxPage(INT Kind);
     // The player's answer to the open message box.

@@ -22,10 +22,15 @@ void OnZKTrigger(UObject* Self, void*)
     static_cast<ASceneManager*>(Self)->Trigger();
 }
 
-// Hands the end of a matinee to the scene manager that started it.
-void OnMatineeEnded(ASceneManager* Scene, void* UserData)
+// The one scene manager of the client: a matinee that ends after it is gone
+// calls nothing back.
+CI_ZkSceneMgr* GSceneMgr = nullptr;
+
+// Hands the end of a matinee to the scene manager.
+void OnMatineeEnded(ASceneManager* Scene, void*)
 {
-    static_cast<CI_ZkSceneMgr*>(UserData)->ExecuteMatineeEndProc(Scene);
+    if (GSceneMgr)
+        GSceneMgr->ExecuteMatineeEndProc(Scene);
 }
 
 // Parameters of the mover's script event "ZkInterpolateTo".
@@ -40,16 +45,19 @@ struct FZkInterpolateToParms
 CI_ZkSceneMgr::CI_ZkSceneMgr()
 {
     guard(CI_ZkSceneMgr::CI_ZkSceneMgr);
-    if (!ASceneManager::StaticClass()->HasEvent(FName(TEXT("ZKTrigger"))))
+    if (!ASceneManager::StaticClass()->FindEvent(FName(TEXT("ZKTrigger"))))
         ASceneManager::StaticClass()->AddEvent(FName(TEXT("ZKTrigger")), &OnZKTrigger);
     Clear();
     m_SceneAttrTable = new SceneAttrTable("SceneAttr.dat", DataFolder);
+    GSceneMgr = this;
     unguard;
 }
 
 CI_ZkSceneMgr::~CI_ZkSceneMgr()
 {
     guard(CI_ZkSceneMgr::~CI_ZkSceneMgr);
+    if (GSceneMgr == this)
+        GSceneMgr = nullptr;
     delete m_SceneAttrTable;
     m_SceneAttrTable = nullptr;
     Clear();
@@ -108,7 +116,7 @@ void CI_ZkSceneMgr::ExecuteMatinee(const TCHAR* MatineeName, FEndProc EndProc)
     if (EndProc)
     {
         Scene->EndCallback = &OnMatineeEnded;
-        Scene->EndCallbackData = this;
+        Scene->EndCallbackData = nullptr;
     }
     Scene->CallEvent(FName(TEXT("ZKTrigger")));
     unguard;

@@ -1,5 +1,6 @@
 // The core's globals, start-up and shut-down.
 #include "CoreApp.h"
+#include "USystem.h"
 
 #include "Config.h"
 #include "CoreString.h"
@@ -82,6 +83,12 @@ void appInit(const TCHAR* InPackage, const TCHAR* InCmdLine, FOutputDevice* InLo
     appStrncpy(GMachineCPU, ProcessorName().c_str(), ARRAY_COUNT(GMachineCPU));
     PreExited = false;
     appPlatformInit();
+    if (!GSys)
+    {
+        UObject* System = StaticConstructObject(USystem::StaticClass(), nullptr, FName(TEXT("System")));
+        System->AddToRoot();
+        GSys = System;
+    }
 }
 
 void appPreExit()
@@ -89,6 +96,7 @@ void appPreExit()
     if (PreExited)
         return;
     PreExited = true;
+    GSys = nullptr;
     UObject::StaticExit();
 }
 

@@ -478,7 +478,7 @@ void UGameEngine::MatchViewportsToActors(UClient* InClient, ULevel* Level, const
         if (!MainMenuClass.IsEmpty() && GameOpensMainMenu(Viewport, GUI && !GUI->bActive))
         {
             GLog->Logf(TEXT("MatchViewportsToActors: %s"), *MainMenuClass);
-            FOpenMenuParms Parms{MainMenuClass, URL.OptionString(), TEXT("MatchingViewport")};
+            FOpenMenuParms Parms{MainMenuClass, URL.OptionString(), TEXT("MatchingViewport"), 0};
             if (GUI && GUI->HasEvent(NAME_OpenMenu))
                 GUI->ProcessEvent(NAME_OpenMenu, &Parms);
         }

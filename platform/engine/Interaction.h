@@ -29,12 +29,13 @@ public:
 };
 
 // The parameters of the "OpenMenu" event the engine raises on a GUI
-// controller: the menu's class name and two texts.
+// controller: the menu's class name, two texts and the event's answer.
 struct FOpenMenuParms
 {
     FString Menu;
     FString Param1;
     FString Param2;
+    UBOOL ReturnValue = 0;
 };
 
 // The console: keeps what was typed and runs it on its viewport.

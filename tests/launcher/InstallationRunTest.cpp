@@ -79,6 +79,14 @@ protected:
 
     int Run(const std::vector<std::string>& Args) { return Wait(Start(Args)); }
 
+    // The engine's start-up loads the network and GUI packages by class
+    // name: a normal run needs them built.
+    static bool HasRunTimePackages()
+    {
+        return fs::exists(fs::path(ZK_SYSTEM_DIR) / "libZKNethandle.so") &&
+               fs::exists(fs::path(ZK_SYSTEM_DIR) / "libZKGUI.so");
+    }
+
     // Starts a normal run and waits until its frames run: "Running.ini"
     // exists from the engine's start-up to the shut-down.
     pid_t StartAndWaitForTheEngine()
@@ -141,6 +149,8 @@ TEST_F(InstallationRunTest, ARefusedClientShowsTheGateMessageAndEndsCleanly)
 
 TEST_F(InstallationRunTest, ANormalRunMakesTheEngineRunsFramesAndCleansUp)
 {
+    if (!HasRunTimePackages())
+        GTEST_SKIP() << "the network and GUI packages are not built";
     pid_t Child = StartAndWaitForTheEngine();
     kill(Child, SIGTERM); // the player closes the window
     EXPECT_EQ(Wait(Child), 0) << Read("main.log");
@@ -164,6 +174,8 @@ TEST_F(InstallationRunTest, AFatalErrorWritesTheDumpAndEndsWithOne)
 
 TEST_F(InstallationRunTest, ACrashWritesTheDumpAndEndsWithOne)
 {
+    if (!HasRunTimePackages())
+        GTEST_SKIP() << "the network and GUI packages are not built";
     pid_t Child = StartAndWaitForTheEngine();
     kill(Child, SIGSEGV);
     EXPECT_EQ(Wait(Child), 1);

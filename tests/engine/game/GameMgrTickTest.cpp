@@ -2,6 +2,7 @@
 // in-world timers and the timed actions of the own role, the idle emotion,
 // the system-state line and the one-time performance question.
 #include "GameStandIns.h"
+#include "game/AZKDynamicProjector.h"
 #include "game/FZkGameMgr.h"
 #include "game/GameGlobals.h"
 #include "game/GameManagers.h"
@@ -150,6 +151,57 @@ TEST_F(GameMgrTickTest, TheDisplayTimerMayGoBelowZero)
     EXPECT_NEAR(Mgr->DisplayTime, -0.2f, 1e-5f);
     Mgr->Tick(0.3f);
     EXPECT_NEAR(Mgr->DisplayTime, -0.2f, 1e-5f);
+}
+
+TEST_F(GameMgrTickTest, TheDestinationMarkEndsOnceThePawnStands)
+{
+    EnterWorld();
+    APawn* Pawn = ConstructObject<APawn>();
+    Mgr->SetMyPawn(Pawn);
+    Mgr->DestMark = ConstructObject<AZKDynamicProjector>();
+    Mgr->DestActor = ConstructObject<AActor>();
+    Mgr->DestActor->Location = FVector(100, 200, 0);
+    Mgr->DestMarkTime = 0.5f;
+
+    Pawn->bZkMoving = 1;
+    Mgr->Tick(0.4f);
+    EXPECT_FLOAT_EQ(Mgr->DestMarkTime, 0.5f);
+    Pawn->bZkMoving = 0;
+    Mgr->Tick(0.4f);
+    EXPECT_NEAR(Mgr->DestMarkTime, 0.1f, 1e-5f);
+    EXPECT_EQ(Mgr->DestMark->ZkFlags & AZKDynamicProjector::FLAG_Hidden, 0u);
+    Mgr->Tick(0.4f);
+    EXPECT_EQ(Mgr->DestMarkTime, 0.f);
+    EXPECT_NE(Mgr->DestMark->ZkFlags & AZKDynamicProjector::FLAG_Hidden, 0u);
+    EXPECT_EQ(Mgr->DestActor->Location, FVector(0, 0, 0));
+    Mgr->SetMyPawn(nullptr);
+}
+
+TEST_F(GameMgrTickTest, AnAreaRingFarAwayGoesBackToTheSelection)
+{
+    EnterWorld();
+    APawn* Pawn = ConstructObject<APawn>();
+    Mgr->SetMyPawn(Pawn);
+    AActor* Far = ConstructObject<AActor>();
+    Far->Location = FVector(1000, 700, 0);
+    AActor* Selected = ConstructObject<AActor>();
+    Selected->CollisionRadius = 40.f;
+    Mgr->RangeMark = ConstructObject<AZKDynamicProjector>();
+    Mgr->SelectMark = ConstructObject<AZKDynamicProjector>();
+    Mgr->LClickActor = Selected;
+
+    // Within 1200 units the ring stays.
+    Mgr->RangeMark->eventUpdateAttachActor(Far);
+    Far->Location = FVector(1000, 600, 0);
+    Mgr->Tick(0.02f);
+    EXPECT_EQ(Mgr->RangeMark->AttachActor, Far);
+
+    Far->Location = FVector(1000, 700, 0);
+    Mgr->Tick(0.02f);
+    EXPECT_EQ(Mgr->RangeMark->AttachActor, nullptr);
+    EXPECT_EQ(Mgr->SelectMark->AttachActor, Selected);
+    EXPECT_FLOAT_EQ(Mgr->SelectMark->MarkScale, 0.4f);
+    Mgr->SetMyPawn(nullptr);
 }
 
 TEST_F(GameMgrTickTest, AMountSummonSendsOnceAfterThreeSeconds)

@@ -36,7 +36,8 @@ TEST(PlayerAnimNames, AreEmptyUntilFilledThenEveryEntryIsNamed)
     EXPECT_TRUE(AllNamed(N::HitName) && AllNamed(N::DieNames) && AllNamed(N::UnequipNames));
     EXPECT_TRUE(AllNamed(N::AttackNames) && AllNamed(N::ZazenNames) && AllNamed(N::TrueAuraNames));
     EXPECT_TRUE(AllNamed(N::EmotionNames) && AllNamed(N::ShowNames) && AllNamed(N::TauntNames));
-    EXPECT_TRUE(AllNamed(N::KnockDownNames) && AllNamed(N::DevilTransformNames) && AllNamed(N::GunFireBoneNames));
+    EXPECT_TRUE(AllNamed(N::KnockDownNames) && AllNamed(N::DevilTransformNames) &&
+                AllNamed(N::GunFireBoneNames));
     EXPECT_EQ(FString(*N::IdleNames[9]), FString(TEXT("Dagger_Idle")));
     EXPECT_EQ(FString(*N::HitName[6]), FString(TEXT("Or_Hit")));
     EXPECT_EQ(FString(*N::AttackNames[8][3]), FString(TEXT("yDa_Ak04")));

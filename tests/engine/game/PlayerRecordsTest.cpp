@@ -231,7 +231,7 @@ protected:
         Engine = static_cast<UGameEngine*>(StaticConstructObject(UGameEngine::StaticClass()));
         Net = ConstructObject<URecordingNet>();
         Engine->ZKNet = Net;
-        Engine->GLevel = ULevel::Create(Engine, FURL());
+        Engine->GLevel = ULevel::Create(Engine, FURL(TEXT("TestMap")), GetTransientPackage());
         GGameEngine = Engine;
         PlayerRecordsTest::SetUp();
     }
@@ -243,7 +243,16 @@ protected:
         Engine->GLevel = nullptr;
         Engine->ConditionalDestroy();
     }
-    APawn* Spawn(UClass* Class) { return static_cast<APawn*>(Engine->GLevel->SpawnActor(Class)); }
+    // Each pawn at its own place, so that none blocks the next.
+    APawn* Spawn(UClass* Class)
+    {
+        Spawned++;
+        APawn* Pawn = static_cast<APawn*>(
+            Engine->GLevel->SpawnActor(Class, NAME_None, FVector(Spawned * 1000.f, 0, 0)));
+        EXPECT_NE(Pawn, nullptr);
+        return Pawn;
+    }
+    INT Spawned = 0;
     UGameEngine* Engine = nullptr;
     URecordingNet* Net = nullptr;
 };
@@ -317,8 +326,10 @@ TEST_F(PlayerRecordServicesTest, RipplesByTheSetting)
         INT Setting;
         bool bOwn, bPlayer, bNpc, bPet;
     };
-    const FCase Cases[] = {{0, false, false, false, false}, {1, true, false, false, false},
-                           {2, true, true, false, false},   {3, true, true, true, false},
+    const FCase Cases[] = {{0, false, false, false, false},
+                           {1, true, false, false, false},
+                           {2, true, true, false, false},
+                           {3, true, true, true, false},
                            {4, true, true, true, true}};
     for (const FCase& C : Cases)
     {

@@ -22,7 +22,7 @@ protected:
         GConfig->EmptySection(TEXT("ZKGameSetting"), UserIni);
         GConfig->EmptySection(TEXT("ViewportManager"), UserIni);
         Engine = static_cast<UGameEngine*>(StaticConstructObject(UGameEngine::StaticClass()));
-        Engine->GLevel = ULevel::Create(Engine, FURL());
+        Engine->GLevel = ULevel::Create(Engine, FURL(TEXT("TestMap")), GetTransientPackage());
         GGameEngine = Engine;
         Mgr = new FZkGameMgr();
     }

@@ -1,0 +1,140 @@
+#include "net/PacketReader.h"
+
+#include <cstring>
+
+FPacketReader::FPacketReader(const FSMessagePacket& InPacket, INT InOffset)
+    : Packet(InPacket), Length(InPacket.Length), Pos(0)
+{
+    Seek(InOffset);
+}
+
+UBOOL FPacketReader::Take(INT Count)
+{
+    if (bFailed || Count < 0 || Count > Length - Pos)
+    {
+        bFailed = 1;
+        return 0;
+    }
+    return 1;
+}
+
+QWORD FPacketReader::Number(INT Width)
+{
+    if (!Take(Width))
+        return 0;
+    QWORD Value = 0;
+    for (INT i = 0; i < Width; i++)
+        Value |= static_cast<QWORD>(static_cast<BYTE>(Packet.Payload[Pos + i])) << (8 * i);
+    Pos += Width;
+    return Value;
+}
+
+BYTE FPacketReader::Byte()
+{
+    return static_cast<BYTE>(Number(1));
+}
+
+WORD FPacketReader::Word()
+{
+    return static_cast<WORD>(Number(2));
+}
+
+DWORD FPacketReader::Dword()
+{
+    return static_cast<DWORD>(Number(4));
+}
+
+QWORD FPacketReader::Qword()
+{
+    return Number(8);
+}
+
+void FPacketReader::Skip(INT Count)
+{
+    if (Take(Count))
+        Pos += Count;
+}
+
+void FPacketReader::Seek(INT NewOffset)
+{
+    if (bFailed || NewOffset < 0 || NewOffset > Length)
+    {
+        bFailed = 1;
+        return;
+    }
+    Pos = NewOffset;
+}
+
+void FPacketReader::Bytes(void* Dest, INT DestSize, INT Count)
+{
+    if (Count > DestSize)
+        bFailed = 1;
+    if (!Take(Count))
+    {
+        if (Dest && DestSize > 0)
+            std::memset(Dest, 0, Count < DestSize && Count > 0 ? Count : DestSize);
+        return;
+    }
+    std::memcpy(Dest, Packet.Payload + Pos, Count);
+    Pos += Count;
+}
+
+void FPacketReader::Text(char* Dest, INT DestSize)
+{
+    const INT Count = Byte();
+    if (Count >= DestSize)
+        bFailed = 1;
+    if (!Take(Count))
+    {
+        if (DestSize > 0)
+            Dest[0] = 0;
+        return;
+    }
+    std::memcpy(Dest, Packet.Payload + Pos, Count);
+    Dest[Count] = 0;
+    Pos += Count;
+}
+
+void FPacketReader::ClippedText(char* Dest, INT DestSize)
+{
+    const INT Count = Byte();
+    if (DestSize <= 0 || !Take(Count))
+    {
+        if (DestSize > 0)
+            Dest[0] = 0;
+        bFailed = 1;
+        return;
+    }
+    const INT Kept = Count < DestSize ? Count : DestSize - 1;
+    std::memcpy(Dest, Packet.Payload + Pos, Kept);
+    Dest[Kept] = 0;
+    Pos += Count;
+}
+
+void FPacketReader::FixedText(char* Dest, INT DestSize, INT Width)
+{
+    if (DestSize <= 0 || !Take(Width))
+    {
+        if (DestSize > 0)
+            Dest[0] = 0;
+        bFailed = 1;
+        return;
+    }
+    const char* Field = Packet.Payload + Pos;
+    const INT Used = static_cast<INT>(strnlen(Field, Width));
+    if (Used >= DestSize)
+    {
+        Dest[0] = 0;
+        bFailed = 1;
+        return;
+    }
+    std::memcpy(Dest, Field, Used);
+    Dest[Used] = 0;
+    Pos += Width;
+}
+
+void ZkLogDroppedMessage(const TCHAR* Handler, const FSMessagePacket& Packet)
+{
+    GLog->Logf(TEXT("%s: message of sub id %d dropped: its fields do not fit its %d payload bytes"), Handler,
+               Packet.SubID, Packet.Length);
+}

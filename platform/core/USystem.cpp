@@ -1,0 +1,5 @@
+#include "USystem.h"
+
+#include "CoreApp.h"
+
+IMPLEMENT_CLASS(USystem)

@@ -1,0 +1,4 @@
+#include "EffectClasses.h"
+
+IMPLEMENT_CLASS(AZKRain)
+IMPLEMENT_CLASS(AZKSnow)

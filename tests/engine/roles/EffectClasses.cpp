@@ -1,0 +1,3 @@
+#include "EffectClasses.h"
+
+IMPLEMENT_CLASS(AL318b)

@@ -1,0 +1,237 @@
+// The role managers as the game manager uses them: players and NPCs found
+// by ID, hidden and shown (in a matinee by its flags), removed with their
+// pawns; fireworks at a role's feet; totems and devices cleared.
+#include "../WorldFixture.h"
+#include "EffectClasses.h"
+
+#include "game/FZkGameMgr.h"
+#include "roles/FTotem.h"
+#include "roles/FTotemMgr.h"
+#include "roles/FZkChaseMgr.h"
+#include "roles/FZkDevice.h"
+#include "roles/FZkDeviceMgr.h"
+#include "roles/FZkNpc.h"
+#include "roles/FZkNpcMgr.h"
+#include "roles/FZkPlayer.h"
+#include "roles/FZkRoleMgr.h"
+
+namespace
+{
+// A game manager with the level of the fixture, published as GZkGameMgr.
+class RoleManagersTest : public WorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        Game = new FZkGameMgr();
+        GZkGameMgr = Game;
+    }
+    void TearDown() override
+    {
+        delete Game;
+        GZkGameMgr = nullptr;
+        WorldFixture::TearDown();
+    }
+    FZkPlayer* AddPlayer(DWORD ID, FVector Location = FVector(0, 0, 0))
+    {
+        FZkPlayer* Player = new FZkPlayer();
+        Player->RoleID = ID;
+        Player->Pawn = Spawn<APawn>(Location);
+        Game->m_FZkRoleMgr->AddPlayer(Player);
+        return Player;
+    }
+    FZkNpc* AddNpc(DWORD ID, bool bWithPawn = true)
+    {
+        FZkNpc* Npc = new FZkNpc(ID, 100, 0, FVector(0, 0, 0), FRotator(0, 0, 0), 1);
+        if (bWithPawn)
+        {
+            Npc->Pawn = Spawn<APawn>();
+            Npc->HeldActor = Spawn<AActor>();
+            Npc->ExtraActor = Spawn<AActor>();
+        }
+        Game->m_FZkNpcMgr->AddNpc(Npc);
+        return Npc;
+    }
+    FZkGameMgr* Game = nullptr;
+};
+} // namespace
+
+TEST_F(RoleManagersTest, PlayersHideAndShowByTheSettingsAndTheMatinee)
+{
+    FZkPlayer* Me = AddPlayer(1);
+    FZkPlayer* Other = AddPlayer(2);
+    Game->SetMyPlayer(Me);
+    FZkRoleMgr& Roles = *Game->m_FZkRoleMgr;
+    EXPECT_EQ(Roles.GetPlayerbyID(2), Other);
+    EXPECT_EQ(Roles.GetPlayerbyID(3), nullptr);
+
+    Roles.HideAllPlayer();
+    EXPECT_TRUE(Me->Pawn->bHidden && Other->Pawn->bHidden);
+    Game->ShowPlayerMode = 1;
+    Roles.ShowAllPlayer();
+    EXPECT_FALSE(Me->Pawn->bHidden);
+    EXPECT_TRUE(Other->Pawn->bHidden) << "the setting hides the other players";
+    Game->ShowPlayerMode = 0;
+    Roles.ShowAllPlayer();
+    EXPECT_FALSE(Other->Pawn->bHidden);
+
+    // In a matinee the own player is hidden and the others follow its flag.
+    Game->SetInMatinee(true, false, false, false);
+    Roles.HideAllPlayer();
+    EXPECT_TRUE(Me->Pawn->bHidden);
+    EXPECT_FALSE(Other->Pawn->bHidden);
+    Game->SetInMatinee(true, false, true, false);
+    Roles.ShowAllPlayer();
+    EXPECT_TRUE(Me->Pawn->bHidden && Other->Pawn->bHidden);
+}
+
+TEST_F(RoleManagersTest, RemovingPlayersTakesTheirPawnsAndForgetsTheOwnPlayer)
+{
+    FZkPlayer* Me = AddPlayer(1);
+    FZkPlayer* Other = AddPlayer(2);
+    APawn* MyPawn = Me->Pawn;
+    APawn* OtherPawn = Other->Pawn;
+    Game->SetMyPlayer(Me);
+    Game->SetMyPawn(MyPawn);
+    Me->Passengers[0] = 2;
+
+    Game->m_FZkRoleMgr->RemoveOtherPlayer();
+    EXPECT_EQ(Game->m_FZkRoleMgr->Players.Num(), 1);
+    EXPECT_FALSE(InLevel(OtherPawn));
+    EXPECT_EQ(Me->GetFirstPassenger(), 0u) << "the own player keeps no passenger";
+
+    Game->m_FZkRoleMgr->RemoveAllPlayer();
+    EXPECT_EQ(Game->m_FZkRoleMgr->Players.Num(), 0);
+    EXPECT_FALSE(InLevel(MyPawn));
+    EXPECT_EQ(Game->GetMyPlayer(), nullptr);
+    EXPECT_EQ(Game->GetMyPawn(), nullptr);
+}
+
+TEST_F(RoleManagersTest, ARebornPlayerGetsTheReviveEffectOnItsSpine)
+{
+    FZkPlayer* Player = AddPlayer(7);
+    USkeletalMesh* Body = ConstructObject<USkeletalMesh>();
+    Body->RefBones.AddItem(FMeshBone{FName(TEXT("Bip01 Spine1")), FVector(0, 0, 40)});
+    Player->Pawn->SetMesh(Body);
+    Player->bDead = true;
+    Player->RoleState = FZkPlayer::STATE_Dead;
+    Game->m_FZkRoleMgr->PlayerReborn(8);
+    EXPECT_TRUE(Player->bDead) << "an unknown ID does nothing";
+    Game->m_FZkRoleMgr->PlayerReborn(7);
+    EXPECT_FALSE(Player->bDead);
+    EXPECT_EQ(Player->RoleState, 0);
+    ASSERT_EQ(Player->Pawn->Attached.Num(), 1);
+    EXPECT_TRUE(Player->Pawn->Attached(0)->IsA(AL318b::StaticClass()));
+    EXPECT_EQ(Player->Pawn->Attached(0)->AttachmentBone, FName(TEXT("Bip01 Spine1")));
+}
+
+TEST_F(RoleManagersTest, NpcsHideWithWhatTheyHold)
+{
+    FZkNpc* Shown = AddNpc(10);
+    FZkNpc* Unmade = AddNpc(11, false);
+    FZkNpcMgr& Npcs = *Game->m_FZkNpcMgr;
+    EXPECT_EQ(Npcs.GetNpcbyID(11), Unmade);
+    Npcs.HideAllNpc();
+    EXPECT_TRUE(Shown->Pawn->bHidden && Shown->HeldActor->bHidden && Shown->ExtraActor->bHidden);
+    Npcs.ShowAllNpc();
+    EXPECT_FALSE(Shown->Pawn->bHidden || Shown->HeldActor->bHidden || Shown->ExtraActor->bHidden);
+
+    Shown->AutoSelected = 1;
+    Npcs.ResetAutoSelected();
+    EXPECT_EQ(Shown->AutoSelected, 0);
+
+    APawn* Pawn = Shown->Pawn;
+    Npcs.RemoveAllNpc();
+    EXPECT_EQ(Npcs.NpcHash.Num(), 0);
+    EXPECT_FALSE(InLevel(Pawn));
+}
+
+TEST_F(RoleManagersTest, FireworksStartAtTheRolesFeet)
+{
+    FZkPlayer* Player = AddPlayer(5, FVector(100, 200, 300));
+    Player->Pawn->SetCollisionSize(20, 44);
+    FZkNpc* Npc = AddNpc(5);
+    Npc->Pawn->SetLocation(FVector(-50, 0, 80));
+    FZkChaseMgr& Chase = *Game->m_FZkChaseMgr;
+
+    Chase.AddFirework(1, 5, 31);
+    ASSERT_EQ(Chase.Fireworks.Num(), 1);
+    EXPECT_EQ(Chase.Fireworks(0)->EffectID, 31);
+    EXPECT_EQ(Chase.Fireworks(0)->Location, FVector(100, 200, 256));
+
+    // Any other kind looks among the NPCs.
+    Chase.AddFirework(2, 5, 32);
+    ASSERT_EQ(Chase.Fireworks.Num(), 2);
+    EXPECT_EQ(Chase.Fireworks(1)->Location, Npc->Pawn->Location - FVector(0, 0, Npc->Pawn->CollisionHeight));
+
+    // Unknown roles and roles without a pawn add nothing.
+    Chase.AddFirework(1, 6, 33);
+    AddNpc(12, false);
+    Chase.AddFirework(0, 12, 34);
+    EXPECT_EQ(Chase.Fireworks.Num(), 2);
+
+    Chase.Reset();
+    EXPECT_EQ(Chase.Fireworks.Num(), 0);
+}
+
+TEST_F(RoleManagersTest, ChaseEffectsOfADestroyedTargetAreDropped)
+{
+    FZkChaseMgr& Chase = *Game->m_FZkChaseMgr;
+    AActor* Target = Spawn<AActor>();
+    AActor* Flying = Spawn<AActor>();
+    Chase.AddChaseEffect(new FZkChaseEffect{Target, Flying});
+    Chase.AddChaseEffect(new FZkChaseEffect{Spawn<AActor>(), nullptr});
+    Chase.CheckPurgedChaseTarget(Target);
+    EXPECT_EQ(Chase.ChaseEffects.Num(), 1);
+    EXPECT_FALSE(InLevel(Flying));
+    Chase.Reset();
+    EXPECT_EQ(Chase.ChaseEffects.Num(), 0);
+}
+
+TEST_F(RoleManagersTest, TotemsOfAGoneMasterAndAllTotemsAreCleared)
+{
+    FZkPlayer* Master = AddPlayer(3);
+    FTotemMgr& Totems = *Game->m_FTotemMgr;
+    auto MakeTotem = [&](FZkBaseRole* Owner)
+    {
+        FTotem* Totem = new FTotem();
+        Totem->Master = Owner;
+        Totem->Pawn = Spawn<APawn>();
+        Totems.AddTotem(Totem);
+        return Totem;
+    };
+    FTotem* Mine = MakeTotem(Master);
+    FTotem* Free = MakeTotem(nullptr);
+    APawn* MinePawn = Mine->Pawn;
+    APawn* FreePawn = Free->Pawn;
+    Totems.PendingTotems.AddItem(Free);
+
+    Totems.CheckPurgedMaster(Master->Pawn);
+    EXPECT_EQ(Totems.Totems.Num(), 1);
+    EXPECT_FALSE(InLevel(MinePawn));
+
+    Totems.ClearTotems();
+    EXPECT_EQ(Totems.Totems.Num(), 0);
+    EXPECT_EQ(Totems.PendingTotems.Num(), 0);
+    EXPECT_FALSE(InLevel(FreePawn));
+}
+
+TEST_F(RoleManagersTest, DevicesAreRemovedWithTheirPawns)
+{
+    FZkDeviceMgr& Devices = *Game->m_FZkDeviceMgr;
+    TArray<APawn*> Pawns;
+    for (DWORD ID = 1; ID <= 3; ID++)
+    {
+        FZkDevice* Device = new FZkDevice();
+        Device->DeviceID = ID;
+        Device->Pawn = Spawn<APawn>();
+        Pawns.AddItem(Device->Pawn);
+        Devices.AddDevice(Device);
+    }
+    EXPECT_EQ(Devices.GetDevicebyID(2)->DeviceID, 2u);
+    Devices.RemoveAllDevice();
+    EXPECT_EQ(Devices.Devices.Num(), 0);
+    for (APawn* Pawn : Pawns)
+        EXPECT_FALSE(InLevel(Pawn));
+}

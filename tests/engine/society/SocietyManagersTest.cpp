@@ -1,0 +1,101 @@
+// The society and activity managers read their tables from their files;
+// the activity answers scene questions through its scene map.
+#include "../ManagerTables.h"
+
+#include "society/CZkSlotMgr.h"
+#include "society/FTzActivity.h"
+#include "society/FVORN_AchievementMgr.h"
+
+using ManagerTables::TTableCase;
+
+namespace
+{
+const std::vector<TTableCase<FTzActivity>> ActivityTables = {
+    ZK_TABLE_CASE("Arena.dat", ArenaRecord, BYTE, m_ArenaRecordTable),
+    ZK_TABLE_CASE("ArenaRule.dat", ArenaRuleRecord, BYTE, m_ArenaRuleTable),
+    ZK_TABLE_CASE("ArenaRank.dat", ArenaRankRecord, BYTE, m_ArenaRankTable),
+    ZK_TABLE_CASE("DevilArena.dat", DevilArenaRecord, BYTE, m_DevilArenaRecordTable),
+    ZK_TABLE_CASE("ActData.dat", ActData, BYTE, m_ActDataTable),
+    ZK_TABLE_CASE("ActSkill.dat", ActSkillRecord, WORD, m_ActSkillTable),
+};
+
+const std::vector<TTableCase<FVORN_AchievementMgr>> AchievementTables = {
+    ZK_TABLE_CASE("Achieve.dat", AchievementDataType, WORD, m_AchievementDataTable),
+    ZK_TABLE_CASE("AchieveTitle.dat", AchievementTitleType, BYTE, m_AchievementTitle),
+    ZK_TABLE_CASE("Achieve_Channel.dat", AchieveChannelType, BYTE, m_AchievementChannel),
+    ZK_TABLE_CASE("Achieve2.dat", AchievementDataType_Two, WORD, m_AchievementDataTable_Two),
+};
+
+// The slot machine's two prize lists are one class; GetTPTable is the one
+// of "LaBalist.dat".
+const std::vector<TTableCase<CZkSlotMgr>> SlotTables = {
+    ZK_TABLE_CASE("LaBalist2.dat", TopPrizeRecord, BYTE, m_TopPrizeTable2),
+    ZK_TABLE_CASE("LaBalist.dat", TopPrizeRecord, BYTE, GetTPTable()),
+};
+} // namespace
+
+TEST(SocietyTables, EachTableComesFromItsFile)
+{
+    ManagerTables::ExpectTablesFromTheirFiles(ActivityTables);
+    ManagerTables::ExpectTablesFromTheirFiles(AchievementTables);
+    ManagerTables::ExpectTablesFromTheirFiles(SlotTables);
+}
+
+TEST(SocietyTables, MissingFilesLeaveEmptyTables)
+{
+    ManagerTables::ExpectMissingFilesGiveEmptyTables(ActivityTables);
+    ManagerTables::ExpectMissingFilesGiveEmptyTables(AchievementTables);
+    ManagerTables::ExpectMissingFilesGiveEmptyTables(SlotTables);
+}
+
+// A scene outside the map looks up activity 0; the table is sized by the
+// largest ID, so an activity after a larger one is found.
+TEST(Activity, SceneInfoThroughTheSceneMap)
+{
+    std::string Bytes("\0\0\3\0", 4);
+    for (BYTE ID : {9, 0, 4})
+    {
+        ActData Record{};
+        Record.ID = ID;
+        Record.Data[0] = static_cast<BYTE>(ID + 100);
+        Bytes.append(reinterpret_cast<const char*>(&Record), sizeof(Record));
+    }
+    ZkTest::WriteFile(ManagerTables::DataPath("ActData.dat"), Bytes);
+    FTzActivity Act;
+    Act.ActSceneMap.Set(2001, 4);
+    Act.ActSceneMap.Set(2002, 9);
+
+    ASSERT_NE(Act.getActSceneInfo(2001), nullptr);
+    EXPECT_EQ(Act.getActSceneInfo(2001)->Data[0], 104);
+    EXPECT_EQ(Act.getActSceneInfo(2002)->Data[0], 109);
+    ASSERT_NE(Act.getActSceneInfo(3000), nullptr);
+    EXPECT_EQ(Act.getActSceneInfo(3000)->ID, 0) << "a scene outside the map looks up ID 0";
+    EXPECT_TRUE(Act.InActScene(2002));
+    EXPECT_FALSE(Act.InActScene(3000));
+
+    delete Act.m_ActDataTable;
+    Act.m_ActDataTable = nullptr;
+    EXPECT_EQ(Act.getActSceneInfo(2001), nullptr);
+}
+
+TEST(Activity, CountDownRunsOutAndClearEndsTheActivity)
+{
+    ManagerTables::RemoveFile("ActData.dat");
+    FTzActivity Act;
+    Act.CountDown(1.f, true, 0.f);
+    Act.Tick(0.6f);
+    EXPECT_TRUE(Act.bCountDownShown);
+    Act.Tick(0.6f);
+    EXPECT_FALSE(Act.bCountDownShown);
+    Act.CountDown(5.f, true, 0.f);
+    Act.CountDown(0.1f, false, 0.f);
+    EXPECT_FALSE(Act.bCountDownShown);
+
+    Act.ActivityState = 3;
+    Act.OwnScore = 40;
+    Act.bInPvP = 1;
+    Act.Clear();
+    EXPECT_EQ(Act.ActivityState, 0);
+    EXPECT_EQ(Act.OwnScore, 0);
+    EXPECT_FALSE(Act.isInPvP());
+}

@@ -1,0 +1,40 @@
+// The login family's replies as the client reads them: the sub ids it
+// handles and the payloads the server builds for them.
+#pragma once
+
+#include "ServerConfig.h"
+
+#include "data/MessagePacket.h"
+
+// Sub ids of the login family and of the system family that the server sends.
+enum ELoginReply : BYTE
+{
+    LOGIN_Result = 1,       // payload: result byte (1 wrong ID or password)
+    LOGIN_Accepted = 3,     // no payload
+    LOGIN_EnterWorld = 4,   // the own role's record
+    LOGIN_CreateResult = 6, // payload: result byte
+    LOGIN_RoleList = 7,     // payload: count, then 207-byte role records
+};
+enum
+{
+    SYSTEM_DisconnectReason = 1 // payload: reason byte
+};
+
+// Results of a role creation (the client's texts by number).
+enum ECreateResult : BYTE
+{
+    CREATE_NameTaken = 1,
+    CREATE_NameInvalid = 2,
+    CREATE_SlotTaken = 4,
+};
+
+enum
+{
+    ZK_ROLE_RECORD = 207 // one role of the account as it travels
+};
+
+// Fills Packet's payload with the role list of an account.
+void BuildRoleList(const FServerAccount& Account, FSMessagePacket& Packet);
+// Fills Packet's payload with the world-entry record of a role: its
+// attribute part, and empty equipment, bag, event flags and marks.
+void BuildEnterWorld(const FServerRole& Role, FSMessagePacket& Packet);

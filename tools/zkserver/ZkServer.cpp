@@ -1,0 +1,298 @@
+#include "ZkServer.h"
+
+#include "RoleRecords.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+struct FZkServer::FClient
+{
+    int ID = 0;
+    int Socket = -1;
+    int Account = -1; // index into the configuration once logged in
+    bool bClosed = false;
+    FFrameAssembler In;
+    std::vector<char> Out;
+};
+
+namespace
+{
+// A fixed 13-byte text field up to its first zero.
+std::string FieldText(const std::string& Field)
+{
+    return Field.substr(0, std::min(Field.find('\0'), Field.size()));
+}
+} // namespace
+
+FZkServer::FZkServer(FServerConfig InConfig) : Config(std::move(InConfig)), Scratch(new FSMessagePacket)
+{
+    Log = [](const std::string& Line) { std::cout << "zkserver: " << Line << std::endl; };
+    for (FServerAccount& Account : Config.Accounts)
+        for (FServerRole& Role : Account.Roles)
+            Role.RoleID = NextRoleID++;
+}
+
+FZkServer::~FZkServer()
+{
+    DropAll();
+    if (ListenSocket >= 0)
+        close(ListenSocket);
+}
+
+bool FZkServer::Listen(int InPort)
+{
+    ListenSocket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (ListenSocket < 0)
+        return false;
+    const int On = 1;
+    setsockopt(ListenSocket, SOL_SOCKET, SO_REUSEADDR, &On, sizeof(On));
+    sockaddr_in Address{};
+    Address.sin_family = AF_INET;
+    Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    Address.sin_port = htons(static_cast<uint16_t>(InPort));
+    socklen_t Size = sizeof(Address);
+    if (bind(ListenSocket, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)) != 0 ||
+        listen(ListenSocket, 8) != 0 || getsockname(ListenSocket, reinterpret_cast<sockaddr*>(&Address), &Size))
+    {
+        close(ListenSocket);
+        ListenSocket = -1;
+        return false;
+    }
+    Port = ntohs(Address.sin_port);
+    return true;
+}
+
+void FZkServer::Poll()
+{
+    Accept();
+    for (size_t i = 0; i < Clients.size(); i++) // handlers may add nothing, but keep indices
+    {
+        ReadFrom(*Clients[i]);
+        Flush(*Clients[i]);
+    }
+    std::erase_if(Clients, [](const std::unique_ptr<FClient>& C) {
+        if (C->bClosed)
+            close(C->Socket);
+        return C->bClosed;
+    });
+}
+
+void FZkServer::Accept()
+{
+    for (;;)
+    {
+        const int Socket = accept4(ListenSocket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (Socket < 0)
+            return;
+        auto Client = std::make_unique<FClient>();
+        Client->ID = NextClientID++;
+        Client->Socket = Socket;
+        Log("connection " + std::to_string(Client->ID) + " accepted");
+        Clients.push_back(std::move(Client));
+    }
+}
+
+void FZkServer::ReadFrom(FClient& Client)
+{
+    char Chunk[16384];
+    for (;;)
+    {
+        const ssize_t Got = recv(Client.Socket, Chunk, sizeof(Chunk), 0);
+        if (Got > 0)
+        {
+            Client.In.Feed(Chunk, static_cast<size_t>(Got));
+            continue;
+        }
+        if (Got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+        {
+            Client.bClosed = true;
+            Log("connection " + std::to_string(Client.ID) + " closed by the client");
+        }
+        break;
+    }
+    FSMessagePacket& Packet = *Scratch;
+    while (!Client.bClosed && Client.In.Next(Packet))
+        Handle(Client, Packet);
+}
+
+void FZkServer::Handle(FClient& Client, const FSMessagePacket& Packet)
+{
+    const FSendSlot* Slot = ZkFindSendSlot(Packet.MainID, Packet.SubID);
+    std::vector<FSendValue> Values;
+    if (!Slot || !ZkDecodeSend(*Slot, Packet, Values))
+    {
+        Log("request " + std::to_string(Packet.MainID) + "/" + std::to_string(Packet.SubID) + " not understood");
+        return;
+    }
+    Received.push_back({Client.ID, Slot->Slot, Values});
+    switch (Slot->Slot)
+    {
+    case ESendSlot::Login:
+        HandleLogin(Client, Values);
+        break;
+    case ESendSlot::CreateRole:
+        HandleCreateRole(Client, Values);
+        break;
+    case ESendSlot::SelectRole:
+        HandleSelectRole(Client, Values);
+        break;
+    default:
+        Log(std::string(Slot->Name) + " received");
+        break;
+    }
+}
+
+// The client sends the password lower-cased and scrambled with the
+// two-byte key; the terminating zero is left as it is.
+bool FZkServer::PasswordMatches(const FServerAccount& Account, const std::string& Scrambled) const
+{
+    const std::string& Plain = Account.Password;
+    if (Plain.size() >= Scrambled.size() || Scrambled[Plain.size()] != '\0')
+        return false;
+    for (size_t i = 0; i < Plain.size(); i++)
+    {
+        const char Lowered = static_cast<char>(std::tolower(static_cast<unsigned char>(Plain[i])));
+        if (static_cast<char>(Lowered ^ Config.PasswordKey[i % 2]) != Scrambled[i])
+            return false;
+    }
+    return true;
+}
+
+void FZkServer::HandleLogin(FClient& Client, const std::vector<FSendValue>& Values)
+{
+    const std::string ID = FieldText(Values[0].Bytes);
+    for (size_t i = 0; i < Config.Accounts.size(); i++)
+        if (Config.Accounts[i].ID == ID && PasswordMatches(Config.Accounts[i], Values[1].Bytes))
+        {
+            Client.Account = static_cast<int>(i);
+            Log("login of account " + ID + " accepted");
+            Reply(Client, ZKMSG_Login, LOGIN_Accepted);
+            BuildRoleList(Config.Accounts[i], *Scratch);
+            Reply(Client, ZKMSG_Login, LOGIN_RoleList);
+            return;
+        }
+    Log("login of account " + ID + " refused");
+    ReplyResult(Client, LOGIN_Result, 1);
+}
+
+bool FZkServer::NameTaken(const std::string& Name) const
+{
+    for (const FServerAccount& Account : Config.Accounts)
+        for (const FServerRole& Role : Account.Roles)
+            if (Role.Name == Name)
+                return true;
+    return false;
+}
+
+void FZkServer::HandleCreateRole(FClient& Client, const std::vector<FSendValue>& Values)
+{
+    if (Client.Account < 0)
+        return;
+    FServerAccount& Account = Config.Accounts[Client.Account];
+    FServerRole Role;
+    Role.Slot = static_cast<int>(Values[0].Number);
+    Role.Name = Values[1].Bytes;
+    Role.Gender = static_cast<int>(Values[2].Number);
+    Role.Faction = static_cast<int>(Values[9].Number);
+    const bool bSlotTaken = std::any_of(Account.Roles.begin(), Account.Roles.end(),
+                                        [&](const FServerRole& R) { return R.Slot == Role.Slot; });
+    if (Role.Name.empty() || Role.Name.size() > 14)
+        return ReplyResult(Client, LOGIN_CreateResult, CREATE_NameInvalid);
+    if (NameTaken(Role.Name))
+        return ReplyResult(Client, LOGIN_CreateResult, CREATE_NameTaken);
+    if (Role.Slot < 1 || Role.Slot > 3 || bSlotTaken)
+        return ReplyResult(Client, LOGIN_CreateResult, CREATE_SlotTaken);
+    Role.RoleID = NextRoleID++;
+    Account.Roles.push_back(Role);
+    Log("role created in slot " + std::to_string(Role.Slot) + " of account " + Account.ID);
+    BuildRoleList(Account, *Scratch);
+    Reply(Client, ZKMSG_Login, LOGIN_RoleList);
+}
+
+void FZkServer::HandleSelectRole(FClient& Client, const std::vector<FSendValue>& Values)
+{
+    if (Client.Account < 0)
+        return;
+    const FServerAccount& Account = Config.Accounts[Client.Account];
+    const int Slot = static_cast<int>(Values[0].Number);
+    for (const FServerRole& Role : Account.Roles)
+        if (Role.Slot == Slot)
+        {
+            Log("role in slot " + std::to_string(Slot) + " of account " + Account.ID + " enters the world");
+            BuildEnterWorld(Role, *Scratch);
+            Reply(Client, ZKMSG_Login, LOGIN_EnterWorld);
+            return;
+        }
+    Log("role choice of the empty slot " + std::to_string(Slot) + " ignored");
+}
+
+// Sends the scratch packet's payload under these ids.
+void FZkServer::Reply(FClient& Client, BYTE MainID, BYTE SubID)
+{
+    Scratch->MainID = MainID;
+    Scratch->SubID = SubID;
+    ZkAppendFrame(Client.Out, *Scratch);
+}
+
+void FZkServer::ReplyResult(FClient& Client, BYTE SubID, BYTE Result)
+{
+    Scratch->Clear();
+    Scratch->Add(reinterpret_cast<const char*>(&Result), 1);
+    Reply(Client, ZKMSG_Login, SubID);
+}
+
+void FZkServer::Flush(FClient& Client)
+{
+    while (!Client.bClosed && !Client.Out.empty())
+    {
+        const ssize_t Sent = send(Client.Socket, Client.Out.data(), Client.Out.size(), MSG_NOSIGNAL);
+        if (Sent <= 0)
+        {
+            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                Client.bClosed = true;
+            return;
+        }
+        Client.Out.erase(Client.Out.begin(), Client.Out.begin() + Sent);
+    }
+}
+
+void FZkServer::Broadcast(const FSMessagePacket& Packet)
+{
+    for (auto& Client : Clients)
+    {
+        ZkAppendFrame(Client->Out, Packet);
+        Flush(*Client);
+    }
+}
+
+void FZkServer::DropAll(int Reason)
+{
+    for (auto& Client : Clients)
+    {
+        if (Reason >= 0 && Reason <= 255)
+        {
+            const char Byte = static_cast<char>(Reason);
+            Scratch->Clear();
+            Scratch->Add(&Byte, 1);
+            Scratch->MainID = ZKMSG_SystemMisc;
+            Scratch->SubID = SYSTEM_DisconnectReason;
+            ZkAppendFrame(Client->Out, *Scratch);
+            Flush(*Client);
+        }
+        close(Client->Socket);
+        Log("connection " + std::to_string(Client->ID) + " dropped");
+    }
+    Clients.clear();
+}
+
+int FZkServer::ConnectionCount() const
+{
+    return static_cast<int>(Clients.size());
+}

@@ -1,0 +1,74 @@
+// The local game server: listens on 127.0.0.1, speaks the client's framing
+// and runs the scenario of its configuration: login of the configured
+// accounts, the role list, role creation and role choice. Single-threaded:
+// Poll does all the work without waiting, so a test can drive it on its own
+// thread beside the client. It never logs a password.
+#pragma once
+
+#include "ServerConfig.h"
+
+#include "net/SendTable.h"
+
+#include "../../platform/packages/ZKNethandle/MessageFraming.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A request as the server decoded it.
+struct FReceivedRequest
+{
+    int Client;
+    ESendSlot Slot;
+    std::vector<FSendValue> Values;
+};
+
+class FZkServer
+{
+public:
+    explicit FZkServer(FServerConfig InConfig);
+    ~FZkServer();
+    FZkServer(const FZkServer&) = delete;
+    FZkServer& operator=(const FZkServer&) = delete;
+
+    // Listens on 127.0.0.1:Port (0 picks a free port); false when it can't.
+    bool Listen(int Port);
+    int GetPort() const { return Port; }
+    // Accepts, reads, answers and writes what it can, without waiting.
+    void Poll();
+    // Ends every connection; with a reason 0..255 the system message of
+    // that disconnect reason goes first.
+    void DropAll(int Reason = -1);
+    // Sends a message as it is to every connection.
+    void Broadcast(const FSMessagePacket& Packet);
+
+    int ConnectionCount() const;
+    const std::vector<FReceivedRequest>& Requests() const { return Received; }
+    const FServerConfig& GetConfig() const { return Config; }
+    // Where the server's log lines go (standard output by default).
+    std::function<void(const std::string&)> Log;
+
+private:
+    struct FClient;
+    void Accept();
+    void ReadFrom(FClient& Client);
+    void Handle(FClient& Client, const FSMessagePacket& Packet);
+    void HandleLogin(FClient& Client, const std::vector<FSendValue>& Values);
+    void HandleCreateRole(FClient& Client, const std::vector<FSendValue>& Values);
+    void HandleSelectRole(FClient& Client, const std::vector<FSendValue>& Values);
+    void Reply(FClient& Client, BYTE MainID, BYTE SubID);
+    void ReplyResult(FClient& Client, BYTE SubID, BYTE Result);
+    bool PasswordMatches(const FServerAccount& Account, const std::string& Scrambled) const;
+    bool NameTaken(const std::string& Name) const;
+    void Flush(FClient& Client);
+
+    FServerConfig Config;
+    int ListenSocket = -1;
+    int Port = 0;
+    int NextClientID = 1;
+    unsigned NextRoleID = 1001;
+    std::vector<std::unique_ptr<FClient>> Clients;
+    std::vector<FReceivedRequest> Received;
+    std::unique_ptr<FSMessagePacket> Scratch;
+};
