@@ -46,12 +46,7 @@ CI_ZkEffectMgr::~CI_ZkEffectMgr()
 
 void CI_ZkEffectMgr::Tick(FLOAT)
 {
-    guard(CI_ZkEffectMgr::Tick);
-    // Effects whose emitter the level has taken away are forgotten.
-    for (INT i = Effects.Num() - 1; i >= 0; i--)
-        if (!Effects(i) || Effects(i)->bDeleteMe)
-            Effects.Remove(i);
-    unguard;
+    // The effects' life times come with the effect code.
 }
 
 AActor* CI_ZkEffectMgr::SpawnEffectClass(const TCHAR* Name, FVector Location, FRotator Rotation,

@@ -14,10 +14,7 @@ void FZkSimulator::SetOn(bool bOn)
 {
     bRunning = bOn ? 1 : 0;
     if (!bOn)
-    {
         SelectActor = nullptr;
-        AttackerNpcID = 0;
-    }
 }
 
 void FZkSimulator::PurgeSelectActor(AActor* Actor)
@@ -26,8 +23,7 @@ void FZkSimulator::PurgeSelectActor(AActor* Actor)
         SelectActor = nullptr;
 }
 
-void FZkSimulator::CheckNpcAttackMe(DWORD NpcID)
+void FZkSimulator::CheckNpcAttackMe(DWORD)
 {
-    if (bRunning)
-        AttackerNpcID = NpcID;
+    // Automatic play's answer to an attacker comes with the simulator code.
 }

@@ -27,5 +27,4 @@ public:
     BYTE ReloginDelayMinutes{};
     BYTE bRunning{};
     AActor* SelectActor{};
-    DWORD AttackerNpcID{};
 };

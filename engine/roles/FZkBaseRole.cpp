@@ -1,6 +1,36 @@
 #include "roles/FZkBaseRole.h"
 
+#include "Emitter.h"
 #include "Pawn.h"
+#include "roles/ActorRemoval.h"
+
+void FZkBaseRole::Mount(WORD InMountItemID)
+{
+    if (bMounting)
+        return;
+    // The mount's pawn and looks, and the server's word for the own player,
+    // come with the role code.
+    bMounting = true;
+    MountItemID = InMountItemID;
+}
+
+INT FZkBaseRole::Dismount()
+{
+    guard(FZkBaseRole::Dismount);
+    if (!bMounting)
+        return 0;
+    bMounting = false;
+    MountItemID = 0;
+    ZkDestroyActor(MountEmitter);
+    if (MountPawn)
+    {
+        TArray<AActor*> OnMount = MountPawn->Attached;
+        for (AActor*& Actor : OnMount)
+            ZkDestroyActor(Actor);
+    }
+    return 1;
+    unguard;
+}
 
 void FZkBaseRole::FaceLoc(FVector Location)
 {

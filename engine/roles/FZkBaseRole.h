@@ -4,6 +4,7 @@
 
 #include "Core.h"
 
+class AEmitter;
 class APawn;
 
 class ENGINE_API FZkBaseRole
@@ -26,6 +27,11 @@ public:
     // The role ID of the first co-mount passenger, 0 when there is none.
     DWORD GetFirstPassenger() const { return Passengers[0]; }
     FLOAT GetScaleFactor() const { return ScaleFactor; }
+    // Puts the role on the mount of that item; nothing when it rides already.
+    void Mount(WORD InMountItemID);
+    // Takes the role off its mount: the mount's emitter and the actors on
+    // the mount go. 0 when the role was not mounted.
+    INT Dismount();
     // Turns the role's pawn to face a point.
     void FaceLoc(FVector Location);
     // Empties the co-mount passenger slots.
@@ -35,6 +41,9 @@ public:
     APawn* Pawn{};
     BYTE AutoSelected{}; // marked by the automatic target selection
     bool bMounting{};
+    WORD MountItemID{};
+    APawn* MountPawn{};       // the mount the role rides
+    AEmitter* MountEmitter{}; // the mount's effect
     bool bCoMounting{};
     bool bDazing{};
     bool bKnockDown{};

@@ -30,14 +30,9 @@ FZkChaseMgr::~FZkChaseMgr()
     unguard;
 }
 
-void FZkChaseMgr::Tick(FLOAT DeltaSeconds)
+void FZkChaseMgr::Tick(FLOAT)
 {
-    guard(FZkChaseMgr::Tick);
-    // The flights and the firework bursts come with the effect code; here
-    // the fireworks only age.
-    for (FZkFirework* Firework : Fireworks)
-        Firework->Time += DeltaSeconds;
-    unguard;
+    // The flights and the firework bursts come with the effect code.
 }
 
 void FZkChaseMgr::AddFirework(BYTE Kind, DWORD ID, WORD EffectID)

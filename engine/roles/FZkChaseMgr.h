@@ -18,7 +18,6 @@ struct FZkFirework
 {
     WORD EffectID{};
     FVector Location{};
-    FLOAT Time{};
 };
 
 class ENGINE_API FZkChaseMgr

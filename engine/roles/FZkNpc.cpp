@@ -10,6 +10,17 @@ FZkNpc::FZkNpc(DWORD ID, WORD InNpcType, WORD InVariant, FVector InLocation, FRo
     RoleID = ID;
 }
 
+void FZkNpc::AnimEndNotify(INT)
+{
+    // The ends of the NPC's actions come with the NPC code.
+}
+
+void FZkNpc::PrecacheNpcResource(WORD, WORD)
+{
+    // The layouts and the NPC client records come with the event and NPC
+    // data; there is nothing to load before them.
+}
+
 void FZkNpc::StopMove()
 {
     if (!Pawn)

@@ -24,6 +24,11 @@ public:
     WORD GetNpcRadius() const { return NpcRadius; }
     // Stops the NPC's walk.
     void StopMove();
+    // The NPC's reaction to the end of an animation on a channel.
+    virtual void AnimEndNotify(INT Channel);
+    // Loads the mesh of the NPC client record of a layout (comes with the
+    // NPC data).
+    static void PrecacheNpcResource(WORD LayoutIndex, WORD Variant);
 
     WORD NpcType{};
     WORD Variant{};

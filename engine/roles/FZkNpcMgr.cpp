@@ -15,12 +15,9 @@ FZkNpcMgr::~FZkNpcMgr()
     unguard;
 }
 
-void FZkNpcMgr::Tick(FLOAT DeltaSeconds)
+void FZkNpcMgr::Tick(FLOAT)
 {
-    guard(FZkNpcMgr::Tick);
-    for (auto& Pair : NpcHash)
-        Pair.Value->SpeechTimer += DeltaSeconds;
-    unguard;
+    // The NPCs' movement, speech and spawn queue come with the NPC code.
 }
 
 FZkNpc* FZkNpcMgr::GetNpcbyID(DWORD NpcID)

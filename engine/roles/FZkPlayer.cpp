@@ -11,7 +11,13 @@ void FZkPlayer::ZkSetHidden(bool bHidden)
         Pawn->bHidden = bHidden;
 }
 
-void FZkPlayer::Tick(FLOAT DeltaSeconds)
+void FZkPlayer::AnimEndNotify(INT)
 {
-    SpeechTimer += DeltaSeconds;
+    // The ends of knock-backs, queued fight actions and revive prompts come
+    // with the role code.
+}
+
+void FZkPlayer::Tick(FLOAT)
+{
+    // The role's actions, speech and looks come with the role code.
 }

@@ -47,6 +47,8 @@ public:
     void SetEyeState(bool bOpen) { bEyesOpen = bOpen; }
     // The per-frame update of the role.
     virtual void Tick(FLOAT DeltaSeconds);
+    // The player's reaction to the end of an animation on a channel.
+    virtual void AnimEndNotify(INT Channel);
 
     INT RoleState{};
     BYTE MarkNumber{}; // selects the spell-mark material "%da"

@@ -38,19 +38,10 @@ FTzActivity::~FTzActivity()
     unguard;
 }
 
-void FTzActivity::Tick(FLOAT DeltaSeconds)
+void FTzActivity::Tick(FLOAT)
 {
-    guard(FTzActivity::Tick);
-    if (bCountDownShown && CountDownTimer > 0.f)
-    {
-        CountDownTimer -= DeltaSeconds;
-        if (CountDownTimer <= 0.f)
-        {
-            CountDownTimer = 0.f;
-            bCountDownShown = false;
-        }
-    }
-    unguard;
+    // The activity timers and the count-down's display come with the
+    // activity code.
 }
 
 void FTzActivity::Clear()

@@ -31,7 +31,7 @@ std::string FieldText(const std::string& Field)
 }
 } // namespace
 
-FZkServer::FZkServer(FServerConfig InConfig) : Config(std::move(InConfig)), Scratch(new FSMessagePacket)
+FZkServer::FZkServer(FServerConfig InConfig) : Config(std::move(InConfig)), Incoming(new FSMessagePacket), Scratch(new FSMessagePacket)
 {
     Log = [](const std::string& Line) { std::cout << "zkserver: " << Line << std::endl; };
     for (FServerAccount& Account : Config.Accounts)
@@ -117,7 +117,7 @@ void FZkServer::ReadFrom(FClient& Client)
         }
         break;
     }
-    FSMessagePacket& Packet = *Scratch;
+    FSMessagePacket& Packet = *Incoming;
     while (!Client.bClosed && Client.In.Next(Packet))
         Handle(Client, Packet);
 }
@@ -173,6 +173,7 @@ void FZkServer::HandleLogin(FClient& Client, const std::vector<FSendValue>& Valu
         {
             Client.Account = static_cast<int>(i);
             Log("login of account " + ID + " accepted");
+            Scratch->Clear();
             Reply(Client, ZKMSG_Login, LOGIN_Accepted);
             BuildRoleList(Config.Accounts[i], *Scratch);
             Reply(Client, ZKMSG_Login, LOGIN_RoleList);

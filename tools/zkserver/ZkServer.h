@@ -70,5 +70,7 @@ private:
     unsigned NextRoleID = 1001;
     std::vector<std::unique_ptr<FClient>> Clients;
     std::vector<FReceivedRequest> Received;
+    // The request being handled, and the reply being built.
+    std::unique_ptr<FSMessagePacket> Incoming;
     std::unique_ptr<FSMessagePacket> Scratch;
 };

@@ -118,7 +118,7 @@ void UZKNetwork::DeliverReceived()
     const INT Current = Generation;
     while (Current == Generation && Game.NextMessage(*Incoming))
     {
-        FZKNetRcv* Target = Receiver ? Receiver : ZkEngineReceiver();
+        FZKNetRcv* Target = Partners.Receiver ? Partners.Receiver : ZkEngineReceiver();
         if (!Target || !ZkDeliverMessage(*Target, *Incoming))
             GLog->Logf(TEXT("ZKNetwork: message %d/%d has no receiver"), Incoming->MainID, Incoming->SubID);
     }
@@ -126,16 +126,16 @@ void UZKNetwork::DeliverReceived()
 
 void UZKNetwork::ReportConnected()
 {
-    if (Listener)
-        Listener->OnConnectZkServer();
+    if (Partners.Listener)
+        Partners.Listener->OnConnectZkServer();
     else
         ZkEngineOnConnect();
 }
 
 void UZKNetwork::ReportDisconnected()
 {
-    if (Listener)
-        Listener->OnDisConnectZkServer();
+    if (Partners.Listener)
+        Partners.Listener->OnDisConnectZkServer();
     else
         ZkEngineOnDisconnect();
 }

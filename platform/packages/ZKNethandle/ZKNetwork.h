@@ -9,18 +9,10 @@
 #include "data/ZKNetRcv.h"
 #include "net/SendTable.h"
 
+#include "NetPartners.h"
 #include "TcpConnection.h"
 
 #include <memory>
-
-// Where the connection results go: the engine object by default.
-class FZKNetListener
-{
-public:
-    virtual ~FZKNetListener() = default;
-    virtual void OnConnectZkServer() = 0;
-    virtual void OnDisConnectZkServer() = 0;
-};
 
 class UZKNetwork : public UZKNet
 {
@@ -38,11 +30,7 @@ public:
     ~UZKNetwork() override;
     void Destroy() override;
 
-    // Replace the engine object's receive object and the engine object as
-    // the receiver of messages and of connection results (null: the engine
-    // object's again).
-    void SetReceiver(FZKNetRcv* InReceiver) { Receiver = InReceiver; }
-    void SetListener(FZKNetListener* InListener) { Listener = InListener; }
+    void SetPartners(const FZKNetPartners& InPartners) { Partners = InPartners; }
 
     void Tick(FLOAT DeltaTime) override;
     void Init() override;
@@ -61,137 +49,138 @@ public:
     }
     void SendEncoded(const FSendSlot& Slot, const FSendArg* Args);
 
+    // The send interface.
     // clang-format off
-    void Send_Login(const char* AccountID, const char* Password) override { Send<ESendSlot::Login>(AccountID, Password); }
-    void Send_SelectRole(BYTE RoleIndex) override { Send<ESendSlot::SelectRole>(RoleIndex); }
-    void Send_ExitGame(BYTE Value) override { Send<ESendSlot::ExitGame>(Value); }
-    void Send_FileCheckSum(INT FileCount, const INT* Values) override { Send<ESendSlot::FileCheckSum>(FileCount, Values); }
-    void Send_LoginEcho() override { Send<ESendSlot::LoginEcho>(); }
-    void Send_BackToServerSelect() override { Send<ESendSlot::BackToServerSelect>(); }
-    void Send_AllowReLogin() override { Send<ESendSlot::AllowReLogin>(); }
-    void Send_SpeedCheckFail() override { Send<ESendSlot::SpeedCheckFail>(); }
-    void Send_SimulatorOffline() override { Send<ESendSlot::SimulatorOffline>(); }
-    void Send_RGPS(DWORD Value) override { Send<ESendSlot::RGPS>(Value); }
-    void Send_SimulatorOn() override { Send<ESendSlot::SimulatorOn>(); }
-    void Send_AllyExpAdd() override { Send<ESendSlot::AllyExpAdd>(); }
-    void Send_MapLoadDone() override { Send<ESendSlot::MapLoadDone>(); }
-    void Send_PostLogin() override { Send<ESendSlot::PostLogin>(); }
-    void Send_AskChildAACountDown() override { Send<ESendSlot::AskChildAACountDown>(); }
-    void Send_Move(BYTE Kind, INT PointCount, const void* Points, BYTE FloorID) override { Send<ESendSlot::Move>(Kind, PointCount, Points, FloorID); }
-    void Send_PetMove(BYTE Kind, const short* Points, BYTE FloorID, INT Unused) override { Send<ESendSlot::PetMove>(Kind, Points, FloorID, Unused); }
-    void Send_ItemCommand(BYTE Category, BYTE Action, BYTE BagSlot, BYTE Flag, WORD ItemID, INT Count) override { Send<ESendSlot::ItemCommand>(Category, Action, BagSlot, Flag, ItemID, Count); }
-    void Send_Mount(BYTE Action, BYTE BagSlot, WORD ItemID) override { Send<ESendSlot::Mount>(Action, BagSlot, ItemID); }
-    void Send_TranCallReply(BYTE Type, BYTE Answer, DWORD RequesterID) override { Send<ESendSlot::TranCallReply>(Type, Answer, RequesterID); }
-    void Send_ChangeEquip(const BYTE* Record) override { Send<ESendSlot::ChangeEquip>(Record); }
-    void Send_FreshItem(BYTE Page, BYTE Count, const BYTE* Order) override { Send<ESendSlot::FreshItem>(Page, Count, Order); }
-    void Send_UseExchangeCard(BYTE BagSlot, WORD CardItemID, WORD Choice, BYTE Option) override { Send<ESendSlot::UseExchangeCard>(BagSlot, CardItemID, Choice, Option); }
-    void Send_GetQuest(BYTE BagSlot, WORD ItemID) override { Send<ESendSlot::GetQuest>(BagSlot, ItemID); }
-    void Send_UseSpecialItem(const char* Data, INT Length) override { Send<ESendSlot::UseSpecialItem>(Data, Length); }
-    void Send_UseItemWithKey(BYTE KeyBagSlot, WORD KeyItemID, BYTE BagSlot, WORD ItemID, BYTE UseKind) override { Send<ESendSlot::UseItemWithKey>(KeyBagSlot, KeyItemID, BagSlot, ItemID, UseKind); }
-    void Send_ComposeItem(BYTE BagSlot, WORD ItemID, BYTE Mode) override { Send<ESendSlot::ComposeItem>(BagSlot, ItemID, Mode); }
-    void Send_StoreCardCommand(BYTE Action, DWORD Value1, DWORD Value2, DWORD Value3, DWORD Value4) override { Send<ESendSlot::StoreCardCommand>(Action, Value1, Value2, Value3, Value4); }
-    void Send_UsePositioner(WORD ItemID) override { Send<ESendSlot::UsePositioner>(ItemID); }
-    void Send_ReturnScroll(BYTE Step, BYTE BagSlot, WORD ItemID) override { Send<ESendSlot::ReturnScroll>(Step, BagSlot, ItemID); }
-    void Send_WorldMapTransfer(BYTE BagSlot, WORD ItemID, BYTE Destination) override { Send<ESendSlot::WorldMapTransfer>(BagSlot, ItemID, Destination); }
-    void Send_TreaseDrug(BYTE Action, WORD DrugItemID) override { Send<ESendSlot::TreaseDrug>(Action, DrugItemID); }
-    void Send_ReviveOtherByItem(DWORD TargetRoleID, BYTE BagSlot, WORD ItemID) override { Send<ESendSlot::ReviveOtherByItem>(TargetRoleID, BagSlot, ItemID); }
-    void Send_AutoBuyItem(WORD ItemID) override { Send<ESendSlot::AutoBuyItem>(ItemID); }
-    void Send_RoleEffectSwitch(BYTE Kind, BYTE On) override { Send<ESendSlot::RoleEffectSwitch>(Kind, On); }
-    void Send_Emotion(BYTE Kind, BYTE Value, DWORD Param) override { Send<ESendSlot::Emotion>(Kind, Value, Param); }
-    void Send_TeamMisc(BYTE Op, DWORD RoleIDOrAnswer, BYTE Param, BYTE Flag) override { Send<ESendSlot::TeamMisc>(Op, RoleIDOrAnswer, Param, Flag); }
-    void Send_TeleportToTeamMember(DWORD MemberRoleID, BYTE BagSlot, WORD ItemID) override { Send<ESendSlot::TeleportToTeamMember>(MemberRoleID, BagSlot, ItemID); }
-    void Send_FightCommand(BYTE Kind, DWORD Param, BYTE Param2) override { Send<ESendSlot::FightCommand>(Kind, Param, Param2); }
-    void Send_PowerUpKungfu(BYTE Action, BYTE Param) override { Send<ESendSlot::PowerUpKungfu>(Action, Param); }
-    void Send_KungfuAttack(BYTE Kind, WORD SkillID, DWORD TargetID, WORD X, WORD Y) override { Send<ESendSlot::KungfuAttack>(Kind, SkillID, TargetID, X, Y); }
-    void Send_MoveForKungfu(INT PointCount, const void* Points, WORD SkillID) override { Send<ESendSlot::MoveForKungfu>(PointCount, Points, SkillID); }
-    void Send_CoMountReply(BYTE Kind, BYTE Answer) override { Send<ESendSlot::CoMountReply>(Kind, Answer); }
-    void Send_PetCommand(BYTE Kind, INT Value1, INT Value2, INT Value3, INT Value4, INT Value5, INT Value6, INT Value7, INT Value8) override { Send<ESendSlot::PetCommand>(Kind, Value1, Value2, Value3, Value4, Value5, Value6, Value7, Value8); }
-    void Send_PetItemPacket(BYTE Kind, FSMessagePacket* Packet) override { Send<ESendSlot::PetItemPacket>(Kind, Packet); }
-    void Send_ReviveByItem(BYTE BagSlot, WORD ItemID) override { Send<ESendSlot::ReviveByItem>(BagSlot, ItemID); }
-    void Send_ReviveByItemReply(BYTE Kind, BYTE Answer) override { Send<ESendSlot::ReviveByItemReply>(Kind, Answer); }
-    void Send_GroundKungfu944(WORD SkillID, WORD X, WORD Y) override { Send<ESendSlot::GroundKungfu944>(SkillID, X, Y); }
-    void Send_GroundKungfu970(WORD SkillID, WORD X, WORD Y) override { Send<ESendSlot::GroundKungfu970>(SkillID, X, Y); }
-    void Send_GroundKungfu974(WORD SkillID, WORD X, WORD Y) override { Send<ESendSlot::GroundKungfu974>(SkillID, X, Y); }
-    void Send_GroundKungfu976(WORD SkillID, BYTE Mode, BYTE Param, WORD X, WORD Y) override { Send<ESendSlot::GroundKungfu976>(SkillID, Mode, Param, X, Y); }
-    void Send_GroundKungfuAlt(WORD SkillID, BYTE Mode, BYTE Param, WORD X, WORD Y) override { Send<ESendSlot::GroundKungfuAlt>(SkillID, Mode, Param, X, Y); }
-    void Send_EventTrigger(DWORD NpcID, BYTE TriggerType) override { Send<ESendSlot::EventTrigger>(NpcID, TriggerType); }
-    void Send_CallToSide(DWORD TargetRoleID, BYTE PayKind, WORD BagSlot, WORD ItemID) override { Send<ESendSlot::CallToSide>(TargetRoleID, PayKind, BagSlot, ItemID); }
-    void Send_CallToSideReply(DWORD CallerRoleID, BYTE Answer) override { Send<ESendSlot::CallToSideReply>(CallerRoleID, Answer); }
-    void Send_CallToSideConfirm(DWORD TargetRoleID, BYTE Step, BYTE PayKind, WORD BagSlot, WORD ItemID) override { Send<ESendSlot::CallToSideConfirm>(TargetRoleID, Step, PayKind, BagSlot, ItemID); }
-    void Send_EventTriggerB(BYTE BlockID, BYTE TriggerType) override { Send<ESendSlot::EventTriggerB>(BlockID, TriggerType); }
-    void Send_EventClose() override { Send<ESendSlot::EventClose>(); }
-    void Send_EventTalkSelect() override { Send<ESendSlot::EventTalkSelect>(); }
-    void Send_TraceTeleportBlock(BYTE Kind, const BYTE* Block) override { Send<ESendSlot::TraceTeleportBlock>(Kind, Block); }
-    void Send_TeleportToRole(BYTE Kind, DWORD RoleID, BYTE Answer) override { Send<ESendSlot::TeleportToRole>(Kind, RoleID, Answer); }
-    void Send_TraceTeleportConfirmed(const char* Block) override { Send<ESendSlot::TraceTeleportConfirmed>(Block); }
-    void Send_ScenarioTransfer(WORD DestinationID, BYTE BagIndex, WORD ItemID) override { Send<ESendSlot::ScenarioTransfer>(DestinationID, BagIndex, ItemID); }
-    void Send_ShareQuestReply(BYTE Kind, BYTE Answer, DWORD SharerRoleID) override { Send<ESendSlot::ShareQuestReply>(Kind, Answer, SharerRoleID); }
-    void Send_ZazenCommand(BYTE Kind, BYTE Param) override { Send<ESendSlot::ZazenCommand>(Kind, Param); }
-    void Send_ResourceCollect(BYTE Action, BYTE BagIndex, WORD ItemID) override { Send<ESendSlot::ResourceCollect>(Action, BagIndex, ItemID); }
-    void Send_EnterInstanceReply(BYTE Answer) override { Send<ESendSlot::EnterInstanceReply>(Answer); }
-    void Send_DeleteKungfu(WORD A, WORD B, BYTE C, WORD Mode) override { Send<ESendSlot::DeleteKungfu>(A, B, C, Mode); }
-    void Send_XItemPasswordFail(BYTE Kind) override { Send<ESendSlot::XItemPasswordFail>(Kind); }
-    void Send_AskTeamMemberPositions() override { Send<ESendSlot::AskTeamMemberPositions>(); }
-    void Send_MatineeFinished() override { Send<ESendSlot::MatineeFinished>(); }
-    void Send_RookieGuideLessonMark(BYTE Lesson) override { Send<ESendSlot::RookieGuideLessonMark>(Lesson); }
-    void Send_GuildAllyCleared(BYTE Value) override { Send<ESendSlot::GuildAllyCleared>(Value); }
-    void Send_QuitMassacre() override { Send<ESendSlot::QuitMassacre>(); }
-    void Send_LeaveActivityScene() override { Send<ESendSlot::LeaveActivityScene>(); }
-    void Send_PendingRequestReply(DWORD RoleID, BYTE Answer) override { Send<ESendSlot::PendingRequestReply>(RoleID, Answer); }
-    void Send_MateConfirm(BYTE Answer) override { Send<ESendSlot::MateConfirm>(Answer); }
-    void Send_MateChanged() override { Send<ESendSlot::MateChanged>(); }
-    void Send_MateLeaveReply(BYTE Answer) override { Send<ESendSlot::MateLeaveReply>(Answer); }
-    void Send_Firework(BYTE Kind, WORD ItemID, DWORD TargetID) override { Send<ESendSlot::Firework>(Kind, ItemID, TargetID); }
-    void Send_FriendInviteReply(BYTE Answer) override { Send<ESendSlot::FriendInviteReply>(Answer); }
-    void Send_WorldSyncDone(BYTE Value) override { Send<ESendSlot::WorldSyncDone>(Value); }
-    void Send_FriendAdded() override { Send<ESendSlot::FriendAdded>(); }
-    void Send_TraceTeleport(BYTE Kind, DWORD TargetID, BYTE Variant, BYTE Bag, WORD BagSlot, WORD ItemID) override { Send<ESendSlot::TraceTeleport>(Kind, TargetID, Variant, Bag, BagSlot, ItemID); }
-    void Send_AskEnemyList() override { Send<ESendSlot::AskEnemyList>(); }
-    void Send_RejectBlockedRole(DWORD SenderRoleID) override { Send<ESendSlot::RejectBlockedRole>(SenderRoleID); }
-    void Send_AskFateListForCombo() override { Send<ESendSlot::AskFateListForCombo>(); }
-    void Send_InviteFate(DWORD RoleID) override { Send<ESendSlot::InviteFate>(RoleID); }
-    void Send_DeleteFateReply(BYTE Answer, DWORD RequesterRoleID) override { Send<ESendSlot::DeleteFateReply>(Answer, RequesterRoleID); }
-    void Send_FateCombo() override { Send<ESendSlot::FateCombo>(); }
-    void Send_GiveFatePresent(DWORD TargetRoleID, BYTE BagSlot, WORD ItemID) override { Send<ESendSlot::GiveFatePresent>(TargetRoleID, BagSlot, ItemID); }
-    void Send_ContinuousSellItem(BYTE Count) override { Send<ESendSlot::ContinuousSellItem>(Count); }
-    void Send_GuildListAck() override { Send<ESendSlot::GuildListAck>(); }
-    void Send_CreateGuild(const char* Name) override { Send<ESendSlot::CreateGuild>(Name); }
-    void Send_GuildInviteReply(BYTE Answer, DWORD InviterRoleID) override { Send<ESendSlot::GuildInviteReply>(Answer, InviterRoleID); }
-    void Send_GuildConvene() override { Send<ESendSlot::GuildConvene>(); }
-    void Send_GoToGuildConvener(DWORD ConvenerRoleID) override { Send<ESendSlot::GoToGuildConvener>(ConvenerRoleID); }
-    void Send_BuyGuildConvene() override { Send<ESendSlot::BuyGuildConvene>(); }
-    void Send_ApplyJoinGuild(WORD GuildID) override { Send<ESendSlot::ApplyJoinGuild>(GuildID); }
-    void Send_GuildApplicantChanged() override { Send<ESendSlot::GuildApplicantChanged>(); }
-    void Send_CancelApplyJoinGuild() override { Send<ESendSlot::CancelApplyJoinGuild>(); }
-    void Send_AllyApplicantChanged() override { Send<ESendSlot::AllyApplicantChanged>(); }
-    void Send_ApplyJoinAlly(WORD AllyID) override { Send<ESendSlot::ApplyJoinAlly>(AllyID); }
-    void Send_CancelApplyJoinAlly() override { Send<ESendSlot::CancelApplyJoinAlly>(); }
-    void Send_GuildBattleInviteReply(BYTE Answer, DWORD InviteID, WORD GuildID) override { Send<ESendSlot::GuildBattleInviteReply>(Answer, InviteID, GuildID); }
-    void Send_AskAllyChallengeData() override { Send<ESendSlot::AskAllyChallengeData>(); }
-    void Send_AllyListAck() override { Send<ESendSlot::AllyListAck>(); }
-    void Send_CreateAlly(const char* Name, BYTE Mode) override { Send<ESendSlot::CreateAlly>(Name, Mode); }
-    void Send_AllyInviteReply(BYTE Answer, DWORD InviterRoleID) override { Send<ESendSlot::AllyInviteReply>(Answer, InviterRoleID); }
-    void Send_AskAllyFlagData(WORD AllyID, BYTE Param) override { Send<ESendSlot::AskAllyFlagData>(AllyID, Param); }
-    void Send_TradeCommand(BYTE Family, BYTE Action, BYTE Param1, WORD Param2, INT Param3, INT Param4, INT Param5, const BYTE* Data, INT Param6) override { Send<ESendSlot::TradeCommand>(Family, Action, Param1, Param2, Param3, Param4, Param5, Data, Param6); }
-    void Send_EventOpenUI(WORD Kind) override { Send<ESendSlot::EventOpenUI>(Kind); }
-    void Send_EventOpenUI4() override { Send<ESendSlot::EventOpenUI4>(); }
-    void Send_DeliveryBox1Received() override { Send<ESendSlot::DeliveryBox1Received>(); }
-    void Send_AskTreasureData() override { Send<ESendSlot::AskTreasureData>(); }
-    void Send_TreasureReset() override { Send<ESendSlot::TreasureReset>(); }
-    void Send_GoldKeyCommand(BYTE Action, const char* Data) override { Send<ESendSlot::GoldKeyCommand>(Action, Data); }
-    void Send_CreateChatRoom() override { Send<ESendSlot::CreateChatRoom>(); }
-    void Send_ChatRoomChanged() override { Send<ESendSlot::ChatRoomChanged>(); }
-    void Send_JoinChatRoom(WORD RoomID, const char* Password) override { Send<ESendSlot::JoinChatRoom>(RoomID, Password); }
-    void Send_RefuseChatRoomInvite(WORD RoomID, const char* ChannelName) override { Send<ESendSlot::RefuseChatRoomInvite>(RoomID, ChannelName); }
-    void Send_ConGamePacket(BYTE Kind, const FSMessagePacket* Packet) override { Send<ESendSlot::ConGamePacket>(Kind, Packet); }
-    void Send_ActivityCommand(BYTE Action, WORD ActivityID, BYTE Param, DWORD TargetID, WORD ButtonCommand, INT Extra1, INT Extra2, INT Extra3) override { Send<ESendSlot::ActivityCommand>(Action, ActivityID, Param, TargetID, ButtonCommand, Extra1, Extra2, Extra3); }
-    void Send_ConGameCommand(BYTE Kind, BYTE Action, INT Param1, INT Param2, BYTE Count, INT Cell1, INT Cell2) override { Send<ESendSlot::ConGameCommand>(Kind, Action, Param1, Param2, Count, Cell1, Cell2); }
-    void Send_LeaveActivity(BYTE Value) override { Send<ESendSlot::LeaveActivity>(Value); }
-    void Send_ArenaSignUpAck() override { Send<ESendSlot::ArenaSignUpAck>(); }
-    void Send_AskNextAuctionItems() override { Send<ESendSlot::AskNextAuctionItems>(); }
-    void Send_UseHenshinStone(BYTE BagIndex) override { Send<ESendSlot::UseHenshinStone>(BagIndex); }
-    void Send_ReportAchievements(INT Count, const WORD* AchievementIDs) override { Send<ESendSlot::ReportAchievements>(Count, AchievementIDs); }
-    void Send_SlotMachinePlay(BYTE Mode) override { Send<ESendSlot::SlotMachinePlay>(Mode); }
+    void Send_Login(const char* AccountID, const char* Password) override;
+    void Send_SelectRole(BYTE RoleIndex) override;
+    void Send_ExitGame(BYTE Value) override;
+    void Send_FileCheckSum(INT FileCount, const INT* Values) override;
+    void Send_LoginEcho() override;
+    void Send_BackToServerSelect() override;
+    void Send_AllowReLogin() override;
+    void Send_SpeedCheckFail() override;
+    void Send_SimulatorOffline() override;
+    void Send_RGPS(DWORD Value) override;
+    void Send_SimulatorOn() override;
+    void Send_AllyExpAdd() override;
+    void Send_MapLoadDone() override;
+    void Send_PostLogin() override;
+    void Send_AskChildAACountDown() override;
+    void Send_Move(BYTE Kind, INT PointCount, const void* Points, BYTE FloorID) override;
+    void Send_PetMove(BYTE Kind, const short* Points, BYTE FloorID, INT Unused) override;
+    void Send_ItemCommand(BYTE Category, BYTE Action, BYTE BagSlot, BYTE Flag, WORD ItemID, INT Count) override;
+    void Send_Mount(BYTE Action, BYTE BagSlot, WORD ItemID) override;
+    void Send_TranCallReply(BYTE Type, BYTE Answer, DWORD RequesterID) override;
+    void Send_ChangeEquip(const BYTE* Record) override;
+    void Send_FreshItem(BYTE Page, BYTE Count, const BYTE* Order) override;
+    void Send_UseExchangeCard(BYTE BagSlot, WORD CardItemID, WORD Choice, BYTE Option) override;
+    void Send_GetQuest(BYTE BagSlot, WORD ItemID) override;
+    void Send_UseSpecialItem(const char* Data, INT Length) override;
+    void Send_UseItemWithKey(BYTE KeyBagSlot, WORD KeyItemID, BYTE BagSlot, WORD ItemID, BYTE UseKind) override;
+    void Send_ComposeItem(BYTE BagSlot, WORD ItemID, BYTE Mode) override;
+    void Send_StoreCardCommand(BYTE Action, DWORD Value1, DWORD Value2, DWORD Value3, DWORD Value4) override;
+    void Send_UsePositioner(WORD ItemID) override;
+    void Send_ReturnScroll(BYTE Step, BYTE BagSlot, WORD ItemID) override;
+    void Send_WorldMapTransfer(BYTE BagSlot, WORD ItemID, BYTE Destination) override;
+    void Send_TreaseDrug(BYTE Action, WORD DrugItemID) override;
+    void Send_ReviveOtherByItem(DWORD TargetRoleID, BYTE BagSlot, WORD ItemID) override;
+    void Send_AutoBuyItem(WORD ItemID) override;
+    void Send_RoleEffectSwitch(BYTE Kind, BYTE On) override;
+    void Send_Emotion(BYTE Kind, BYTE Value, DWORD Param) override;
+    void Send_TeamMisc(BYTE Op, DWORD RoleIDOrAnswer, BYTE Param, BYTE Flag) override;
+    void Send_TeleportToTeamMember(DWORD MemberRoleID, BYTE BagSlot, WORD ItemID) override;
+    void Send_FightCommand(BYTE Kind, DWORD Param, BYTE Param2) override;
+    void Send_PowerUpKungfu(BYTE Action, BYTE Param) override;
+    void Send_KungfuAttack(BYTE Kind, WORD SkillID, DWORD TargetID, WORD X, WORD Y) override;
+    void Send_MoveForKungfu(INT PointCount, const void* Points, WORD SkillID) override;
+    void Send_CoMountReply(BYTE Kind, BYTE Answer) override;
+    void Send_PetCommand(BYTE Kind, INT Value1, INT Value2, INT Value3, INT Value4, INT Value5, INT Value6, INT Value7, INT Value8) override;
+    void Send_PetItemPacket(BYTE Kind, FSMessagePacket* Packet) override;
+    void Send_ReviveByItem(BYTE BagSlot, WORD ItemID) override;
+    void Send_ReviveByItemReply(BYTE Kind, BYTE Answer) override;
+    void Send_GroundKungfu944(WORD SkillID, WORD X, WORD Y) override;
+    void Send_GroundKungfu970(WORD SkillID, WORD X, WORD Y) override;
+    void Send_GroundKungfu974(WORD SkillID, WORD X, WORD Y) override;
+    void Send_GroundKungfu976(WORD SkillID, BYTE Mode, BYTE Param, WORD X, WORD Y) override;
+    void Send_GroundKungfuAlt(WORD SkillID, BYTE Mode, BYTE Param, WORD X, WORD Y) override;
+    void Send_EventTrigger(DWORD NpcID, BYTE TriggerType) override;
+    void Send_CallToSide(DWORD TargetRoleID, BYTE PayKind, WORD BagSlot, WORD ItemID) override;
+    void Send_CallToSideReply(DWORD CallerRoleID, BYTE Answer) override;
+    void Send_CallToSideConfirm(DWORD TargetRoleID, BYTE Step, BYTE PayKind, WORD BagSlot, WORD ItemID) override;
+    void Send_EventTriggerB(BYTE BlockID, BYTE TriggerType) override;
+    void Send_EventClose() override;
+    void Send_EventTalkSelect() override;
+    void Send_TraceTeleportBlock(BYTE Kind, const BYTE* Block) override;
+    void Send_TeleportToRole(BYTE Kind, DWORD RoleID, BYTE Answer) override;
+    void Send_TraceTeleportConfirmed(const char* Block) override;
+    void Send_ScenarioTransfer(WORD DestinationID, BYTE BagIndex, WORD ItemID) override;
+    void Send_ShareQuestReply(BYTE Kind, BYTE Answer, DWORD SharerRoleID) override;
+    void Send_ZazenCommand(BYTE Kind, BYTE Param) override;
+    void Send_ResourceCollect(BYTE Action, BYTE BagIndex, WORD ItemID) override;
+    void Send_EnterInstanceReply(BYTE Answer) override;
+    void Send_DeleteKungfu(WORD A, WORD B, BYTE C, WORD Mode) override;
+    void Send_XItemPasswordFail(BYTE Kind) override;
+    void Send_AskTeamMemberPositions() override;
+    void Send_MatineeFinished() override;
+    void Send_RookieGuideLessonMark(BYTE Lesson) override;
+    void Send_GuildAllyCleared(BYTE Value) override;
+    void Send_QuitMassacre() override;
+    void Send_LeaveActivityScene() override;
+    void Send_PendingRequestReply(DWORD RoleID, BYTE Answer) override;
+    void Send_MateConfirm(BYTE Answer) override;
+    void Send_MateChanged() override;
+    void Send_MateLeaveReply(BYTE Answer) override;
+    void Send_Firework(BYTE Kind, WORD ItemID, DWORD TargetID) override;
+    void Send_FriendInviteReply(BYTE Answer) override;
+    void Send_WorldSyncDone(BYTE Value) override;
+    void Send_FriendAdded() override;
+    void Send_TraceTeleport(BYTE Kind, DWORD TargetID, BYTE Variant, BYTE Bag, WORD BagSlot, WORD ItemID) override;
+    void Send_AskEnemyList() override;
+    void Send_RejectBlockedRole(DWORD SenderRoleID) override;
+    void Send_AskFateListForCombo() override;
+    void Send_InviteFate(DWORD RoleID) override;
+    void Send_DeleteFateReply(BYTE Answer, DWORD RequesterRoleID) override;
+    void Send_FateCombo() override;
+    void Send_GiveFatePresent(DWORD TargetRoleID, BYTE BagSlot, WORD ItemID) override;
+    void Send_ContinuousSellItem(BYTE Count) override;
+    void Send_GuildListAck() override;
+    void Send_CreateGuild(const char* Name) override;
+    void Send_GuildInviteReply(BYTE Answer, DWORD InviterRoleID) override;
+    void Send_GuildConvene() override;
+    void Send_GoToGuildConvener(DWORD ConvenerRoleID) override;
+    void Send_BuyGuildConvene() override;
+    void Send_ApplyJoinGuild(WORD GuildID) override;
+    void Send_GuildApplicantChanged() override;
+    void Send_CancelApplyJoinGuild() override;
+    void Send_AllyApplicantChanged() override;
+    void Send_ApplyJoinAlly(WORD AllyID) override;
+    void Send_CancelApplyJoinAlly() override;
+    void Send_GuildBattleInviteReply(BYTE Answer, DWORD InviteID, WORD GuildID) override;
+    void Send_AskAllyChallengeData() override;
+    void Send_AllyListAck() override;
+    void Send_CreateAlly(const char* Name, BYTE Mode) override;
+    void Send_AllyInviteReply(BYTE Answer, DWORD InviterRoleID) override;
+    void Send_AskAllyFlagData(WORD AllyID, BYTE Param) override;
+    void Send_TradeCommand(BYTE Family, BYTE Action, BYTE Param1, WORD Param2, INT Param3, INT Param4, INT Param5, const BYTE* Data, INT Param6) override;
+    void Send_EventOpenUI(WORD Kind) override;
+    void Send_EventOpenUI4() override;
+    void Send_DeliveryBox1Received() override;
+    void Send_AskTreasureData() override;
+    void Send_TreasureReset() override;
+    void Send_GoldKeyCommand(BYTE Action, const char* Data) override;
+    void Send_CreateChatRoom() override;
+    void Send_ChatRoomChanged() override;
+    void Send_JoinChatRoom(WORD RoomID, const char* Password) override;
+    void Send_RefuseChatRoomInvite(WORD RoomID, const char* ChannelName) override;
+    void Send_ConGamePacket(BYTE Kind, const FSMessagePacket* Packet) override;
+    void Send_ActivityCommand(BYTE Action, WORD ActivityID, BYTE Param, DWORD TargetID, WORD ButtonCommand, INT Extra1, INT Extra2, INT Extra3) override;
+    void Send_ConGameCommand(BYTE Kind, BYTE Action, INT Param1, INT Param2, BYTE Count, INT Cell1, INT Cell2) override;
+    void Send_LeaveActivity(BYTE Value) override;
+    void Send_ArenaSignUpAck() override;
+    void Send_AskNextAuctionItems() override;
+    void Send_UseHenshinStone(BYTE BagIndex) override;
+    void Send_ReportAchievements(INT Count, const WORD* AchievementIDs) override;
+    void Send_SlotMachinePlay(BYTE Mode) override;
     // clang-format on
 
 private:
@@ -202,8 +191,7 @@ private:
     void ReportConnected();
     void ReportDisconnected();
 
-    FZKNetRcv* Receiver = nullptr;
-    FZKNetListener* Listener = nullptr;
+    FZKNetPartners Partners;
     FTcpConnection Game;
     // A connect that failed before it started; reported by the next tick, so
     // the caller's own steps after Connect come first.

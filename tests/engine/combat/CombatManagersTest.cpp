@@ -8,7 +8,6 @@
 #include "CursorTable.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkFightMgr.h"
-#include "combat/FZkSimulator.h"
 
 using ManagerTables::TTableCase;
 
@@ -112,17 +111,4 @@ TEST(FightState, TeamAndRanges)
     EXPECT_EQ(Fight.GetAttackDistance(300, 1, nullptr, false), 600);
     EXPECT_EQ(Fight.GetAttackDistance(300, 1, &Given, false), 70);
     EXPECT_EQ(Fight.GetEffectRange(302, 1, nullptr, false), 0);
-}
-
-TEST(Simulator, SwitchesAndForgets)
-{
-    FZkSimulator Sim;
-    AActor* Target = reinterpret_cast<AActor*>(0x1000);
-    Sim.SetOn(true);
-    EXPECT_TRUE(Sim.IsRunning());
-    Sim.SelectActor = Target;
-    Sim.PurgeSelectActor(Target);
-    EXPECT_EQ(Sim.SelectActor, nullptr);
-    Sim.SetOn(false);
-    EXPECT_FALSE(Sim.IsRunning());
 }

@@ -235,3 +235,24 @@ TEST_F(RoleManagersTest, DevicesAreRemovedWithTheirPawns)
     for (APawn* Pawn : Pawns)
         EXPECT_FALSE(InLevel(Pawn));
 }
+
+TEST_F(RoleManagersTest, DismountTakesTheMountsEffectAndRiders)
+{
+    FZkPlayer* Rider = AddPlayer(4);
+    EXPECT_EQ(Rider->Dismount(), 0) << "not mounted";
+    Rider->Mount(51);
+    EXPECT_TRUE(Rider->IsMounting());
+    Rider->Mount(52);
+    EXPECT_EQ(Rider->MountItemID, 51) << "a mounted role stays on its mount";
+
+    Rider->MountPawn = Spawn<APawn>();
+    Rider->MountEmitter = Spawn<AEmitter>();
+    AEmitter* Effect = Rider->MountEmitter;
+    AActor* Saddle = Spawn<AActor>();
+    Saddle->SetBase(Rider->MountPawn);
+    EXPECT_NE(Rider->Dismount(), 0);
+    EXPECT_FALSE(Rider->IsMounting());
+    EXPECT_FALSE(InLevel(Effect));
+    EXPECT_FALSE(InLevel(Saddle));
+    EXPECT_TRUE(InLevel(Rider->MountPawn));
+}

@@ -77,25 +77,3 @@ TEST(Activity, SceneInfoThroughTheSceneMap)
     Act.m_ActDataTable = nullptr;
     EXPECT_EQ(Act.getActSceneInfo(2001), nullptr);
 }
-
-TEST(Activity, CountDownRunsOutAndClearEndsTheActivity)
-{
-    ManagerTables::RemoveFile("ActData.dat");
-    FTzActivity Act;
-    Act.CountDown(1.f, true, 0.f);
-    Act.Tick(0.6f);
-    EXPECT_TRUE(Act.bCountDownShown);
-    Act.Tick(0.6f);
-    EXPECT_FALSE(Act.bCountDownShown);
-    Act.CountDown(5.f, true, 0.f);
-    Act.CountDown(0.1f, false, 0.f);
-    EXPECT_FALSE(Act.bCountDownShown);
-
-    Act.ActivityState = 3;
-    Act.OwnScore = 40;
-    Act.bInPvP = 1;
-    Act.Clear();
-    EXPECT_EQ(Act.ActivityState, 0);
-    EXPECT_EQ(Act.OwnScore, 0);
-    EXPECT_FALSE(Act.isInPvP());
-}

@@ -1,0 +1,210 @@
+// The local server's scenario, spoken to by a bare client on loopback with
+// messages encoded by the send table.
+#include "LoopbackFixture.h"
+
+using namespace ZkTest;
+
+namespace
+{
+struct FReply
+{
+    BYTE MainID;
+    BYTE SubID;
+    std::string Payload;
+};
+
+// A client that sends requests by the table and keeps every reply.
+class FBareClient
+{
+public:
+    explicit FBareClient(int Port) { EXPECT_TRUE(Connection.Start(Loopback(Port))); }
+
+    template <class... TArgs> void Send(ESendSlot Slot, TArgs... Args)
+    {
+        const FSendArg Values[] = {FSendArg(Args)..., FSendArg(0)};
+        ASSERT_TRUE(ZkEncodeSend(ZkSendSlot(Slot), Values, *Packet));
+        Connection.Queue(*Packet);
+    }
+    void Poll()
+    {
+        if (Connection.Poll() == FTcpConnection::PeerClosed)
+            bClosed = true;
+        while (Connection.NextMessage(*Packet))
+            Replies.push_back({Packet->MainID, Packet->SubID, std::string(Packet->Payload, Packet->Length)});
+    }
+    bool Connected() const { return Connection.GetState() == FTcpConnection::Open; }
+
+    std::vector<FReply> Replies;
+    bool bClosed = false;
+
+private:
+    FTcpConnection Connection;
+    std::unique_ptr<FSMessagePacket> Packet = std::make_unique<FSMessagePacket>();
+};
+
+class LocalServerTest : public LoopbackTest
+{
+protected:
+    void SetUp() override
+    {
+        LoopbackTest::SetUp();
+        Client = std::make_unique<FBareClient>(Server->GetPort());
+        ASSERT_TRUE(Pump([&] { return Client->Connected() && Server->ConnectionCount() == 1; }));
+    }
+    bool Pump(const std::function<bool()>& Done, int Limit = 2000)
+    {
+        return PumpUntil(Done, [&] { Client->Poll(); }, Limit);
+    }
+    // Lets the line settle where nothing is to arrive.
+    void Settle() { Pump([] { return false; }, 100); }
+    bool RepliesReach(size_t Count)
+    {
+        return Pump([&] { return Client->Replies.size() >= Count; });
+    }
+    void LogIn()
+    {
+        Client->Send(ESendSlot::Login, IDField("tester").data(), ScrambledPassword("Secret1").data());
+        ASSERT_TRUE(RepliesReach(2));
+        Client->Replies.clear();
+    }
+
+    std::unique_ptr<FBareClient> Client;
+};
+
+// The role records of a role list reply, by their slot bytes and names.
+std::vector<std::pair<int, std::string>> Roles(const FReply& List)
+{
+    std::vector<std::pair<int, std::string>> Out;
+    const int Count = static_cast<BYTE>(List.Payload[0]);
+    EXPECT_EQ(List.Payload.size(), 1u + Count * ZK_ROLE_RECORD);
+    for (int i = 0; i < Count; i++)
+    {
+        const std::string Record = List.Payload.substr(1 + i * ZK_ROLE_RECORD, ZK_ROLE_RECORD);
+        Out.push_back({Record[0], Record.substr(6, static_cast<BYTE>(Record[5]))});
+    }
+    return Out;
+}
+} // namespace
+
+TEST_F(LocalServerTest, AnAcceptedLoginIsAnsweredWithTheRoleList)
+{
+    Client->Send(ESendSlot::Login, IDField("tester").data(), ScrambledPassword("SECRET1").data());
+    ASSERT_TRUE(RepliesReach(2));
+    EXPECT_EQ(Client->Replies[0].MainID, ZKMSG_Login);
+    EXPECT_EQ(Client->Replies[0].SubID, LOGIN_Accepted);
+    EXPECT_EQ(Client->Replies[0].Payload, "");
+    const FReply& List = Client->Replies[1];
+    EXPECT_EQ(List.SubID, LOGIN_RoleList);
+    ASSERT_EQ(Roles(List), (std::vector<std::pair<int, std::string>>{{1, "Hero"}}));
+    const std::string Record = List.Payload.substr(1);
+    EXPECT_EQ(static_cast<BYTE>(Record[41]), 12); // level
+    EXPECT_EQ(Record[197], 2);                    // faction
+}
+
+TEST_F(LocalServerTest, ARefusedLoginGetsResultOne)
+{
+    const std::pair<std::string, std::string> Cases[] = {
+        {"tester", "wrong12"}, {"tester", "secret"}, {"nobody", "Secret1"}, {"other", "Secret1"}};
+    for (const auto& [ID, Password] : Cases)
+    {
+        Client->Replies.clear();
+        Client->Send(ESendSlot::Login, IDField(ID).data(), ScrambledPassword(Password).data());
+        ASSERT_TRUE(RepliesReach(1)) << ID << "/" << Password;
+        EXPECT_EQ(Client->Replies[0].SubID, LOGIN_Result);
+        EXPECT_EQ(Client->Replies[0].Payload, "\x01");
+    }
+}
+
+TEST_F(LocalServerTest, ThePasswordNeverReachesTheServerLog)
+{
+    Client->Send(ESendSlot::Login, IDField("tester").data(), ScrambledPassword("Secret1").data());
+    ASSERT_TRUE(RepliesReach(2));
+    ASSERT_FALSE(ServerLog.empty());
+    for (const std::string& Line : ServerLog)
+    {
+        EXPECT_EQ(Line.find("Secret1"), std::string::npos) << Line;
+        EXPECT_EQ(Line.find("secret1"), std::string::npos) << Line;
+    }
+}
+
+TEST_F(LocalServerTest, RoleCreationAddsTheRoleOrGivesItsResult)
+{
+    LogIn();
+    struct FCase
+    {
+        BYTE Slot;
+        const char* Name;
+        int SubID;
+        BYTE Result;
+    };
+    const FCase Cases[] = {
+        {2, "Taken", LOGIN_CreateResult, CREATE_NameTaken},
+        {2, "", LOGIN_CreateResult, CREATE_NameInvalid},
+        {1, "Fresh", LOGIN_CreateResult, CREATE_SlotTaken},
+        {2, "Fresh", LOGIN_RoleList, 0},
+    };
+    for (const FCase& C : Cases)
+    {
+        Client->Replies.clear();
+        Client->Send(ESendSlot::CreateRole, C.Slot, C.Name, 1, 0, 0, 0, 0, 0, 0, 3, 1, 1, 1, 1, 1, 1);
+        ASSERT_TRUE(RepliesReach(1)) << C.Name;
+        EXPECT_EQ(Client->Replies[0].SubID, C.SubID) << C.Name;
+        if (C.SubID == LOGIN_CreateResult)
+        {
+            EXPECT_EQ(static_cast<BYTE>(Client->Replies[0].Payload.at(0)), C.Result) << C.Name;
+        }
+    }
+    EXPECT_EQ(Roles(Client->Replies[0]), (std::vector<std::pair<int, std::string>>{{1, "Hero"}, {2, "Fresh"}}));
+}
+
+TEST_F(LocalServerTest, ChoosingAShownRoleEntersTheWorld)
+{
+    Client->Send(ESendSlot::SelectRole, 1);
+    Settle(); // before the login the choice is ignored
+    EXPECT_TRUE(Client->Replies.empty());
+
+    LogIn();
+    Client->Send(ESendSlot::SelectRole, 3); // an empty slot
+    Client->Send(ESendSlot::SelectRole, 1);
+    ASSERT_TRUE(RepliesReach(1));
+    EXPECT_EQ(Client->Replies[0].SubID, LOGIN_EnterWorld);
+    EXPECT_EQ(Client->Replies[0].Payload.size(), 119u);
+    EXPECT_EQ(Client->Replies.size(), 1u);
+}
+
+TEST_F(LocalServerTest, ADropSendsItsReasonAndEndsTheConnection)
+{
+    Server->DropAll(25);
+    ASSERT_TRUE(Pump([&] { return Client->bClosed; }));
+    ASSERT_EQ(Client->Replies.size(), 1u);
+    EXPECT_EQ(Client->Replies[0].MainID, ZKMSG_SystemMisc);
+    EXPECT_EQ(Client->Replies[0].SubID, SYSTEM_DisconnectReason);
+    EXPECT_EQ(Client->Replies[0].Payload, "\x19");
+    EXPECT_EQ(Server->ConnectionCount(), 0);
+}
+
+TEST(LocalServerConfig, LinesThatAreNotUnderstoodNameTheirLine)
+{
+    const std::pair<const char*, const char*> Cases[] = {
+        {"[Account]\nID=a\nRole=4,Name,1,0,1\n", "line 3"},
+        {"[Account]\nRole=1,,1,0,1\n", "line 2"},
+        {"[Server]\nPasswordKey=0x10000\n", "line 2"},
+        {"[Server]\nColour=red\n", "line 2"},
+        {"[Account]\nPassword\n", "line 2"},
+    };
+    for (const auto& [Text, Where] : Cases)
+    {
+        FServerConfig Config;
+        std::string Error;
+        EXPECT_FALSE(ParseServerConfig(Text, Config, Error)) << Text;
+        EXPECT_NE(Error.find(Where), std::string::npos) << Error;
+    }
+    FServerConfig Config;
+    std::string Error;
+    ASSERT_TRUE(ParseServerConfig(std::string(GScenario) + "[Server]\nPasswordKey=0x1234\n", Config, Error))
+        << Error;
+    ASSERT_EQ(Config.Accounts.size(), 2u);
+    EXPECT_EQ(Config.Accounts[0].Roles.at(0).Name, "Hero");
+    EXPECT_EQ(Config.PasswordKey[0], 0x34); // low byte first
+    EXPECT_EQ(Config.PasswordKey[1], 0x12);
+}
