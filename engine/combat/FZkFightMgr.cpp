@@ -7,7 +7,6 @@
 
 namespace
 {
-const char DataFolder[] = "..\\Data\\";
 // The cursor of the animated-cursor table shown when nothing is targeted.
 const INT NormalCursor = 1;
 } // namespace

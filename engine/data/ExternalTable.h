@@ -16,6 +16,9 @@
 #include <string>
 #include <type_traits>
 
+// The folder every shipped table is read from.
+inline constexpr char DataFolder[] = "..\\Data\\";
+
 enum ETableIndexType : INT
 {
     ETI_Search = 0,   // lookups by ID search the records from the first

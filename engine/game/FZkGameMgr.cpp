@@ -28,7 +28,6 @@ template <class T> void Free(T*& Object)
     Object = nullptr;
 }
 
-const char DataFolder[] = "..\\Data\\";
 } // namespace
 
 FZkGameMgr::FZkGameMgr()

@@ -7,7 +7,7 @@
 
 #include "Core.h"
 
-#pragma pack(push, 1)
+// All fields are 32 bits wide, so the natural layout has no padding.
 struct _GameSetting
 {
     INT Performance; // 0 (best) .. 3 (weakest machine)
@@ -65,7 +65,6 @@ struct _GameSetting
     UBOOL bAutoMinTime;  // [AutoMin] "Time" exists
     INT AutoMinTime;     // seconds
 };
-#pragma pack(pop)
 static_assert(sizeof(_GameSetting) == 54 * 4, "_GameSetting is 54 32-bit fields");
 
 // The record types of the game manager's player records travel with this

@@ -1,10 +1,5 @@
 #include "items/FJqClosetMgr.h"
 
-namespace
-{
-const char DataFolder[] = "..\\Data\\";
-} // namespace
-
 FJqClosetMgr::FJqClosetMgr()
 {
     guard(FJqClosetMgr::FJqClosetMgr);

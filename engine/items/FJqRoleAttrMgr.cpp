@@ -2,11 +2,6 @@
 
 #include "game/FZkGameMgr.h"
 
-namespace
-{
-const char DataFolder[] = "..\\Data\\";
-} // namespace
-
 FJqRoleAttrMgr::FJqRoleAttrMgr()
 {
     guard(FJqRoleAttrMgr::FJqRoleAttrMgr);

@@ -5,8 +5,6 @@
 
 namespace
 {
-const char DataFolder[] = "..\\Data\\";
-
 // The record count of "Hang.dat", 0 when the file is missing or too short.
 INT NewsRecordCount()
 {

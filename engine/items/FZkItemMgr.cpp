@@ -3,11 +3,6 @@
 #include "game/GameNativeClasses.h"
 #include "roles/ActorRemoval.h"
 
-namespace
-{
-const char DataFolder[] = "..\\Data\\";
-} // namespace
-
 FZkItemMgr::FZkItemMgr()
 {
     guard(FZkItemMgr::FZkItemMgr);

@@ -62,8 +62,8 @@ enum EZkMainID : BYTE
 // How one argument travels.
 enum class EWire : BYTE
 {
-    None,    // nothing
-    U8,      // the number in 1, 2 or 4 bytes
+    None, // nothing
+    U8,   // the number in 1, 2 or 4 bytes
     U16,
     U32,
     Block,   // Size bytes from the pointer (zeros for a null pointer)
@@ -241,14 +241,38 @@ struct FSendSlot
 
 namespace ZkWire
 {
-constexpr FSendField U8() { return {EWire::U8}; }
-constexpr FSendField U16() { return {EWire::U16}; }
-constexpr FSendField U32() { return {EWire::U32}; }
-constexpr FSendField Text() { return {EWire::Text}; }
-constexpr FSendField Payload() { return {EWire::Payload}; }
-constexpr FSendField Block(WORD Size) { return {EWire::Block, Size}; }
-constexpr FSendField Array(WORD Size, BYTE CountArg) { return {EWire::Array, Size, CountArg}; }
-constexpr FSendField Path(BYTE CountArg) { return {EWire::Path, 8, CountArg}; }
+constexpr FSendField U8()
+{
+    return {EWire::U8};
+}
+constexpr FSendField U16()
+{
+    return {EWire::U16};
+}
+constexpr FSendField U32()
+{
+    return {EWire::U32};
+}
+constexpr FSendField Text()
+{
+    return {EWire::Text};
+}
+constexpr FSendField Payload()
+{
+    return {EWire::Payload};
+}
+constexpr FSendField Block(WORD Size)
+{
+    return {EWire::Block, Size};
+}
+constexpr FSendField Array(WORD Size, BYTE CountArg)
+{
+    return {EWire::Array, Size, CountArg};
+}
+constexpr FSendField Path(BYTE CountArg)
+{
+    return {EWire::Path, 8, CountArg};
+}
 constexpr FSendField ByKind(BYTE KindArg, BYTE KindA, WORD SizeA, BYTE KindB, WORD SizeB, EWire Otherwise)
 {
     return {EWire::ByKind, 0, KindArg, KindA, SizeA, KindB, SizeB, Otherwise};
@@ -270,7 +294,7 @@ constexpr FSendSlot Slot(ESendSlot Slot, const char* Name, BYTE MainID, BYTE Sub
 // for it by the event of that name (FCreateRoleParms), with the choices of
 // the creation page.
 inline constexpr FSendSlot Table[] = {
-// clang-format off
+    // clang-format off
     Slot(ESendSlot::Login, "Send_Login", ZKMSG_Login, 1, {Block(13), Block(13)}),
     Slot(ESendSlot::SelectRole, "Send_SelectRole", ZKMSG_Login, 2, {U8()}),
     Slot(ESendSlot::CreateRole, "Send_CreateRole", ZKMSG_Login, 3, {U8(), Text(), U8(), U8(), U8(), U8(), U8(), U8(), U8(), U8(), U8(), U8(), U8(), U8(), U8(), U8()}),
@@ -402,7 +426,7 @@ inline constexpr FSendSlot Table[] = {
     Slot(ESendSlot::UseHenshinStone, "Send_UseHenshinStone", ZKMSG_ItemMisc, 16, {U8()}),
     Slot(ESendSlot::ReportAchievements, "Send_ReportAchievements", ZKMSG_VORN_AchieveMisc, 1, {U8(), Array(2, 0)}),
     Slot(ESendSlot::SlotMachinePlay, "Send_SlotMachinePlay", ZKMSG_Activity, 7, {U8()}),
-// clang-format on
+    // clang-format on
 };
 } // namespace ZkWire
 inline constexpr const auto& GSendTable = ZkWire::Table;
@@ -428,10 +452,8 @@ ENGINE_API const FSendSlot* ZkFindSendSlot(BYTE MainID, BYTE SubID);
 struct FSendArg
 {
     template <class T>
-        requires std::is_integral_v<T> || std::is_enum_v<T>
-    constexpr FSendArg(T V) : Number(static_cast<DWORD>(V))
-    {
-    }
+    requires std::is_integral_v<T> || std::is_enum_v<T>
+    constexpr FSendArg(T V) : Number(static_cast<DWORD>(V)) {}
     constexpr FSendArg(const void* P) : Pointer(P) {}
 
     DWORD Number = 0;

@@ -5,11 +5,6 @@
 #include "roles/ActorRemoval.h"
 #include "roles/FZkPlayer.h"
 
-namespace
-{
-const char DataFolder[] = "..\\Data\\";
-} // namespace
-
 FTzPetMgr::FTzPetMgr()
 {
     guard(FTzPetMgr::FTzPetMgr);

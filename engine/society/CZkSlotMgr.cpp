@@ -1,10 +1,5 @@
 #include "society/CZkSlotMgr.h"
 
-namespace
-{
-const char DataFolder[] = "..\\Data\\";
-} // namespace
-
 CZkSlotMgr::CZkSlotMgr()
 {
     guard(CZkSlotMgr::CZkSlotMgr);

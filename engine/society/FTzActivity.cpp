@@ -1,10 +1,5 @@
 #include "society/FTzActivity.h"
 
-namespace
-{
-const char DataFolder[] = "..\\Data\\";
-} // namespace
-
 FTzActivity::FTzActivity()
 {
     guard(FTzActivity::FTzActivity);

@@ -1,10 +1,5 @@
 #include "society/FVORN_AchievementMgr.h"
 
-namespace
-{
-const char DataFolder[] = "..\\Data\\";
-} // namespace
-
 FVORN_AchievementMgr::FVORN_AchievementMgr()
 {
     guard(FVORN_AchievementMgr::FVORN_AchievementMgr);

@@ -1,10 +1,5 @@
 #include "ui/FZkChatMgr.h"
 
-namespace
-{
-const char DataFolder[] = "..\\Data\\";
-} // namespace
-
 FZkChatMgr::FZkChatMgr()
 {
     guard(FZkChatMgr::FZkChatMgr);

@@ -6,8 +6,6 @@
 
 namespace
 {
-const char DataFolder[] = "..\\Data\\";
-
 bool PageIsOpen(const TCHAR* Page)
 {
     return GGUIController->eventFindZKUI(Page) != -1;

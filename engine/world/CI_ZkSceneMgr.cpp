@@ -8,8 +8,6 @@
 
 namespace
 {
-const char DataFolder[] = "..\\Data\\";
-
 ULevel* CurrentLevel()
 {
     return GGameEngine ? GGameEngine->GLevel : nullptr;

@@ -1,10 +1,5 @@
 #include "world/VORN_ScenePathMgr.h"
 
-namespace
-{
-const char DataFolder[] = "..\\Data\\";
-} // namespace
-
 VORN_ScenePathMgr::VORN_ScenePathMgr()
 {
     guard(VORN_ScenePathMgr::VORN_ScenePathMgr);

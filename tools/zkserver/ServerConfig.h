@@ -14,10 +14,10 @@
 
 struct FServerRole
 {
-    int Slot = 0;        // 1..3
-    std::string Name;    // Big5
-    int Faction = 0;     // 0..5
-    int Gender = 0;      // 0, 1
+    int Slot = 0;     // 1..3
+    std::string Name; // Big5
+    int Faction = 0;  // 0..5
+    int Gender = 0;   // 0, 1
     int Level = 1;
     unsigned RoleID = 0; // given by the server
 };

@@ -31,7 +31,8 @@ std::string FieldText(const std::string& Field)
 }
 } // namespace
 
-FZkServer::FZkServer(FServerConfig InConfig) : Config(std::move(InConfig)), Incoming(new FSMessagePacket), Scratch(new FSMessagePacket)
+FZkServer::FZkServer(FServerConfig InConfig)
+    : Config(std::move(InConfig)), Incoming(new FSMessagePacket), Scratch(new FSMessagePacket)
 {
     Log = [](const std::string& Line) { std::cout << "zkserver: " << Line << std::endl; };
     for (FServerAccount& Account : Config.Accounts)
@@ -59,7 +60,8 @@ bool FZkServer::Listen(int InPort)
     Address.sin_port = htons(static_cast<uint16_t>(InPort));
     socklen_t Size = sizeof(Address);
     if (bind(ListenSocket, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)) != 0 ||
-        listen(ListenSocket, 8) != 0 || getsockname(ListenSocket, reinterpret_cast<sockaddr*>(&Address), &Size))
+        listen(ListenSocket, 8) != 0 ||
+        getsockname(ListenSocket, reinterpret_cast<sockaddr*>(&Address), &Size))
     {
         close(ListenSocket);
         ListenSocket = -1;
@@ -77,11 +79,13 @@ void FZkServer::Poll()
         ReadFrom(*Clients[i]);
         Flush(*Clients[i]);
     }
-    std::erase_if(Clients, [](const std::unique_ptr<FClient>& C) {
-        if (C->bClosed)
-            close(C->Socket);
-        return C->bClosed;
-    });
+    std::erase_if(Clients,
+                  [](const std::unique_ptr<FClient>& C)
+                  {
+                      if (C->bClosed)
+                          close(C->Socket);
+                      return C->bClosed;
+                  });
 }
 
 void FZkServer::Accept()
@@ -128,7 +132,8 @@ void FZkServer::Handle(FClient& Client, const FSMessagePacket& Packet)
     std::vector<FSendValue> Values;
     if (!Slot || !ZkDecodeSend(*Slot, Packet, Values))
     {
-        Log("request " + std::to_string(Packet.MainID) + "/" + std::to_string(Packet.SubID) + " not understood");
+        Log("request " + std::to_string(Packet.MainID) + "/" + std::to_string(Packet.SubID) +
+            " not understood");
         return;
     }
     Received.push_back({Client.ID, Slot->Slot, Values});

@@ -41,8 +41,9 @@ bool ZkResolveAllowedAddress(const char* Address, INT Port, sockaddr_in& Out)
     const bool bLoopback = (ntohl(Out.sin_addr.s_addr) >> 24) == 127;
     if (!bLoopback && !IsConfiguredHost(Text))
     {
-        GLog->Logf(TEXT("ZKNetwork: refused to connect to %hs, which is neither loopback nor an allowed host"),
-                   Text.c_str());
+        GLog->Logf(
+            TEXT("ZKNetwork: refused to connect to %hs, which is neither loopback nor an allowed host"),
+            Text.c_str());
         return false;
     }
     return true;

@@ -15,7 +15,8 @@ void OnCreateRole(UObject* Self, void* Parms)
     std::memcpy(Name, P.Name, sizeof(P.Name));
     static_cast<UZKNetwork*>(Self)->Send<ESendSlot::CreateRole>(
         P.Slot, static_cast<const char*>(Name), P.Gender, P.Face, P.Trait, P.Underwear, P.Skin, P.Hair,
-        P.HairColour, P.Faction, P.WeaponType, P.Styles[0], P.Styles[1], P.Styles[2], P.Styles[3], P.Styles[4]);
+        P.HairColour, P.Faction, P.WeaponType, P.Styles[0], P.Styles[1], P.Styles[2], P.Styles[3],
+        P.Styles[4]);
 }
 
 void OnSetNetPartners(UObject* Self, void* Parms)
@@ -23,7 +24,7 @@ void OnSetNetPartners(UObject* Self, void* Parms)
     static_cast<UZKNetwork*>(Self)->SetPartners(*static_cast<const FZKNetPartners*>(Parms));
 }
 
-const bool GEventsBound = (UZKNetwork::StaticClass()->AddEvent(FName(TEXT("Send_CreateRole")), &OnCreateRole),
-                           UZKNetwork::StaticClass()->AddEvent(FName(TEXT("SetNetPartners")), &OnSetNetPartners),
-                           true);
+const bool GEventsBound =
+    (UZKNetwork::StaticClass()->AddEvent(FName(TEXT("Send_CreateRole")), &OnCreateRole),
+     UZKNetwork::StaticClass()->AddEvent(FName(TEXT("SetNetPartners")), &OnSetNetPartners), true);
 } // namespace

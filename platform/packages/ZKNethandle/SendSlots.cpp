@@ -216,7 +216,8 @@ void UZKNetwork::Send_CoMountReply(BYTE Kind, BYTE Answer)
     Send<ESendSlot::CoMountReply>(Kind, Answer);
 }
 
-void UZKNetwork::Send_PetCommand(BYTE Kind, INT Value1, INT Value2, INT Value3, INT Value4, INT Value5, INT Value6, INT Value7, INT Value8)
+void UZKNetwork::Send_PetCommand(BYTE Kind, INT Value1, INT Value2, INT Value3, INT Value4, INT Value5,
+                                 INT Value6, INT Value7, INT Value8)
 {
     Send<ESendSlot::PetCommand>(Kind, Value1, Value2, Value3, Value4, Value5, Value6, Value7, Value8);
 }
@@ -276,7 +277,8 @@ void UZKNetwork::Send_CallToSideReply(DWORD CallerRoleID, BYTE Answer)
     Send<ESendSlot::CallToSideReply>(CallerRoleID, Answer);
 }
 
-void UZKNetwork::Send_CallToSideConfirm(DWORD TargetRoleID, BYTE Step, BYTE PayKind, WORD BagSlot, WORD ItemID)
+void UZKNetwork::Send_CallToSideConfirm(DWORD TargetRoleID, BYTE Step, BYTE PayKind, WORD BagSlot,
+                                        WORD ItemID)
 {
     Send<ESendSlot::CallToSideConfirm>(TargetRoleID, Step, PayKind, BagSlot, ItemID);
 }
@@ -416,7 +418,8 @@ void UZKNetwork::Send_FriendAdded()
     Send<ESendSlot::FriendAdded>();
 }
 
-void UZKNetwork::Send_TraceTeleport(BYTE Kind, DWORD TargetID, BYTE Variant, BYTE Bag, WORD BagSlot, WORD ItemID)
+void UZKNetwork::Send_TraceTeleport(BYTE Kind, DWORD TargetID, BYTE Variant, BYTE Bag, WORD BagSlot,
+                                    WORD ItemID)
 {
     Send<ESendSlot::TraceTeleport>(Kind, TargetID, Variant, Bag, BagSlot, ItemID);
 }
@@ -551,7 +554,8 @@ void UZKNetwork::Send_AskAllyFlagData(WORD AllyID, BYTE Param)
     Send<ESendSlot::AskAllyFlagData>(AllyID, Param);
 }
 
-void UZKNetwork::Send_TradeCommand(BYTE Family, BYTE Action, BYTE Param1, WORD Param2, INT Param3, INT Param4, INT Param5, const BYTE* Data, INT Param6)
+void UZKNetwork::Send_TradeCommand(BYTE Family, BYTE Action, BYTE Param1, WORD Param2, INT Param3, INT Param4,
+                                   INT Param5, const BYTE* Data, INT Param6)
 {
     Send<ESendSlot::TradeCommand>(Family, Action, Param1, Param2, Param3, Param4, Param5, Data, Param6);
 }
@@ -611,12 +615,15 @@ void UZKNetwork::Send_ConGamePacket(BYTE Kind, const FSMessagePacket* Packet)
     Send<ESendSlot::ConGamePacket>(Kind, Packet);
 }
 
-void UZKNetwork::Send_ActivityCommand(BYTE Action, WORD ActivityID, BYTE Param, DWORD TargetID, WORD ButtonCommand, INT Extra1, INT Extra2, INT Extra3)
+void UZKNetwork::Send_ActivityCommand(BYTE Action, WORD ActivityID, BYTE Param, DWORD TargetID,
+                                      WORD ButtonCommand, INT Extra1, INT Extra2, INT Extra3)
 {
-    Send<ESendSlot::ActivityCommand>(Action, ActivityID, Param, TargetID, ButtonCommand, Extra1, Extra2, Extra3);
+    Send<ESendSlot::ActivityCommand>(Action, ActivityID, Param, TargetID, ButtonCommand, Extra1, Extra2,
+                                     Extra3);
 }
 
-void UZKNetwork::Send_ConGameCommand(BYTE Kind, BYTE Action, INT Param1, INT Param2, BYTE Count, INT Cell1, INT Cell2)
+void UZKNetwork::Send_ConGameCommand(BYTE Kind, BYTE Action, INT Param1, INT Param2, BYTE Count, INT Cell1,
+                                     INT Cell2)
 {
     Send<ESendSlot::ConGameCommand>(Kind, Action, Param1, Param2, Count, Cell1, Cell2);
 }

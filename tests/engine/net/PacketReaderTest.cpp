@@ -28,10 +28,7 @@ struct FGuarded
     char Before[4];
     char Data[8];
     char After[4];
-    FGuarded()
-    {
-        std::memset(this, 0x55, sizeof(*this));
-    }
+    FGuarded() { std::memset(this, 0x55, sizeof(*this)); }
     bool GuardsIntact() const
     {
         for (int i = 0; i < 4; i++)
@@ -81,11 +78,27 @@ TEST(PacketReader, TextsAreBoundedByTheMessageAndByTheirBuffer)
         const char* Stored;
     };
     const FCase Cases[] = {
-        {"fits", std::string("\x03" "abc", 4), true, "abc"},
+        {"fits",
+         std::string("\x03"
+                     "abc",
+                     4),
+         true, "abc"},
         {"empty", std::string("\x00", 1), true, ""},
-        {"needs its terminator too", std::string("\x08" "abcdefgh", 9), false, ""},
-        {"length beyond the message", std::string("\x05" "ab", 3), false, ""},
-        {"length beyond the buffer", std::string("\x30" "abcdefghijklmnop", 17), false, ""},
+        {"needs its terminator too",
+         std::string("\x08"
+                     "abcdefgh",
+                     9),
+         false, ""},
+        {"length beyond the message",
+         std::string("\x05"
+                     "ab",
+                     3),
+         false, ""},
+        {"length beyond the buffer",
+         std::string("\x30"
+                     "abcdefghijklmnop",
+                     17),
+         false, ""},
     };
     for (const FCase& C : Cases)
     {
@@ -101,7 +114,9 @@ TEST(PacketReader, TextsAreBoundedByTheMessageAndByTheirBuffer)
 
 TEST(PacketReader, AClippedTextKeepsTheOffsetsOfTheFieldsAfterIt)
 {
-    auto P = Message(std::string("\x0A" "abcdefghij\x2A", 12));
+    auto P = Message(std::string("\x0A"
+                                 "abcdefghij\x2A",
+                                 12));
     FGuarded Dest;
     FPacketReader R(*P);
     R.ClippedText(Dest.Data, sizeof(Dest.Data));

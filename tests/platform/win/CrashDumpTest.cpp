@@ -13,11 +13,13 @@ void CrashWith(int Signal)
     std::raise(Signal);
 }
 
-volatile int* NullPointer = nullptr;
-void CrashOnANullPointer()
+// An unmapped address other than null, so the undefined-behaviour checks of
+// the sanitizer build leave the fault to the signal.
+volatile uintptr_t BadAddress = 16;
+void CrashOnABadPointer()
 {
     appSetCrashDumpFile(TEXT("minidump-test.dmp"));
-    *NullPointer = 1;
+    *reinterpret_cast<volatile int*>(BadAddress) = 1;
 }
 } // namespace
 
@@ -42,9 +44,9 @@ TEST_F(CrashDumpTest, EachFatalSignalWritesTheDumpAndEndsWithOne)
 TEST_F(CrashDumpTest, ASegmentationFaultNamesTheFaultingAddress)
 {
     std::remove("minidump-test.dmp");
-    EXPECT_EXIT(CrashOnANullPointer(), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(CrashOnABadPointer(), ::testing::ExitedWithCode(1), "");
     std::string Dump = ZkTest::ReadFile("minidump-test.dmp");
-    EXPECT_NE(Dump.find("Signal: 11 (SIGSEGV)\nAddress: 0x0\n"), std::string::npos) << Dump;
+    EXPECT_NE(Dump.find("Signal: 11 (SIGSEGV)\nAddress: 0x10\n"), std::string::npos) << Dump;
     // The frames name their modules, the handler's own first.
     EXPECT_NE(Dump.find("libCore.so("), std::string::npos) << Dump;
 }

@@ -53,10 +53,14 @@ protected:
     }
     bool Pump(const std::function<bool()>& Done, int Limit = 2000)
     {
-        return PumpUntil(Done, [&] { Client->Poll(); }, Limit);
+        return PumpUntil(
+            Done, [&] { Client->Poll(); }, Limit);
     }
     // Lets the line settle where nothing is to arrive.
-    void Settle() { Pump([] { return false; }, 100); }
+    void Settle()
+    {
+        Pump([] { return false; }, 100);
+    }
     bool RepliesReach(size_t Count)
     {
         return Pump([&] { return Client->Replies.size() >= Count; });
@@ -154,7 +158,8 @@ TEST_F(LocalServerTest, RoleCreationAddsTheRoleOrGivesItsResult)
             EXPECT_EQ(static_cast<BYTE>(Client->Replies[0].Payload.at(0)), C.Result) << C.Name;
         }
     }
-    EXPECT_EQ(Roles(Client->Replies[0]), (std::vector<std::pair<int, std::string>>{{1, "Hero"}, {2, "Fresh"}}));
+    EXPECT_EQ(Roles(Client->Replies[0]),
+              (std::vector<std::pair<int, std::string>>{{1, "Hero"}, {2, "Fresh"}}));
 }
 
 TEST_F(LocalServerTest, ChoosingAShownRoleEntersTheWorld)

@@ -57,10 +57,14 @@ protected:
     }
     bool Pump(const std::function<bool()>& Done, int Limit = 2000)
     {
-        return PumpUntil(Done, [&] { Net->Tick(0.02f); }, Limit);
+        return PumpUntil(
+            Done, [&] { Net->Tick(0.02f); }, Limit);
     }
     // Lets the line settle where nothing is to arrive.
-    void Settle() { Pump([] { return false; }, 100); }
+    void Settle()
+    {
+        Pump([] { return false; }, 100);
+    }
     void ConnectToServer()
     {
         Net->Connect("127.0.0.1", Server->GetPort());
@@ -100,7 +104,8 @@ TEST_F(NetworkPackageTest, TheLoginArrivesDecodedAtTheServer)
     EXPECT_EQ(Login.Slot, ESendSlot::Login);
     EXPECT_EQ(Login.Values[0].Bytes, IDField("tester"));
     EXPECT_EQ(Login.Values[1].Bytes, ScrambledPassword("Secret1"));
-    EXPECT_NE(std::find(ServerLog.begin(), ServerLog.end(), "login of account tester accepted"), ServerLog.end());
+    EXPECT_NE(std::find(ServerLog.begin(), ServerLog.end(), "login of account tester accepted"),
+              ServerLog.end());
 }
 
 TEST_F(NetworkPackageTest, RequestsKeepTheirOrderAndArguments)
