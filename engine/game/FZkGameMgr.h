@@ -142,13 +142,44 @@ public:
     void CheckEvtBlock(FLOAT DeltaSeconds);
     void CheckSendLeftClick(FLOAT DeltaSeconds);
     void TickNearlookEye(FLOAT DeltaSeconds);
-    void SetNearlookTarget(FZkNpc* Npc);
+    void SetNearlookTarget(APawn* Pawn);
     void BattleVoiceTick(FLOAT DeltaSeconds);
     void ChildAAAskServerCountDown(FLOAT DeltaSeconds);
     void ChildAAUpdateTimeCountDown(FLOAT DeltaSeconds);
     void UpdateSpellMark(AActor* Actor, WORD SkillID, WORD MapX, WORD MapY);
     void UpdateHitActor(APlayerController* Controller);
     void ClearHitActor();
+
+    // --- Near look (NearLookCamera.cpp) ---
+    // Shows another model in the looked-at NPC's place; 0 goes back to none.
+    void ChangeNearLookModel(WORD ModelID);
+    // Gives a new actor its base glow from the pawn brightness.
+    void SetPawnBrightness(AActor* Actor);
+
+    // --- Anti-addiction and leaving the game (AntiAddiction.cpp, LeaveGame.cpp) ---
+    void SetAntiAddictionWearyValue(DWORD Value);
+    void ClearAntiAddictionWearyValue() { AntiAddictionWearyValue = 0; }
+    DWORD GetAntiAddictionWearyValue() const { return AntiAddictionWearyValue; }
+    FLOAT GetAntiAddictionWearyWidth() const { return AntiAddictionWearyWidth; }
+    INT GetAntiAddictionWearyPercent() const { return static_cast<INT>(AntiAddictionWearyPercent); }
+    INT GetAntiAddictionWearyMat() const { return AntiAddictionWearyMat; }
+    void SetChildAAOnTime(DWORD Hours, BYTE Minutes);
+    void SetChildAAOffTime(DWORD Hours, BYTE Minutes);
+    void ClearChildAAOnTime() { ChildOnTime = FI_AntiAddictionTime{}; }
+    void ClearChildAAOffTime() { ChildOffTime = FI_AntiAddictionTime{}; }
+    FI_AntiAddictionTime GetChildAAOnTime() const { return ChildOnTime; }
+    FI_AntiAddictionTime GetChildAAOffTime() const { return ChildOffTime; }
+    void ResetChildAAAskServerCDSecond() { ChildAAAskServerCDSecond = 0.f; }
+    void ResetChildAAUpdateTimeCDSecond() { ChildAAUpdateTimeCDSecond = 0.f; }
+    void UpdateChildAAOnTime();
+    void UpdateChildAntiAddictionState();
+    BYTE GetChildAntiAddictionState() const { return ChildAntiAddictionState; }
+    FLOAT GetChildAAAskServerCDSecond() const { return ChildAAAskServerCDSecond; }
+    FLOAT GetChildAAUpdateTimeCDSecond() const { return ChildAAUpdateTimeCDSecond; }
+    // The player's request to leave the game (called by the packages).
+    void ProcesstoExit();
+    INT GetReincarnationLevel() const { return 0; }
+    void PostCreateD3DEvent() {}
 
     // Accessors; none checks anything.
     APawn* GetMyPawn() const { return MyPawn; }
@@ -355,6 +386,8 @@ public:
     APawn* MyPawn{};
     FZkPlayer* MyPlayer{};
     WORD NearlookModel{};
+    // The base glow of new pawns, 0..1 (SetPawnBrightness).
+    FLOAT PawnBrightness{};
     _ZK_RoleDataType* MyRoleData{};
     _ZK_BankType* MyBankData{};
     _ZK_FriendShipData FriendShipData{};

@@ -1,10 +1,68 @@
-// The login lobby: server selection, connection and the role lobby. This
-// holds what the game manager and the engine object already use of it; the
-// server list, the connection steps, the role slots and the automatic
-// relogin come with the login code.
+// The login lobby: the server list and its selection, the connection state
+// of the login, the roles of the account standing in the lobby map, and the
+// creation of a new role with its two preview models.
 #pragma once
 
 #include "Core.h"
+
+class FZkPlayer;
+
+#pragma pack(push, 1)
+// One role of the account as the server sends it; also the leading part of
+// the own role's full record.
+struct _ZK_RoleLobbyData
+{
+    enum
+    {
+        NAME_LEN = 44,
+        EQUIP_NUM = 14,
+        EQUIP_VALUE_NUM = 15,
+    };
+    BYTE Slot; // 1..3, 0 for an empty entry
+    DWORD RoleID;
+    char Name[NAME_LEN]; // zero-terminated Big5
+    WORD Value49;        // copied into the role shown
+    BYTE Unknown51[46];
+    DWORD BaseLook; // its first byte is the gender (0 or 1)
+    WORD BaseLook2;
+    BYTE BaseLook3;
+    WORD EquipIDs[EQUIP_NUM];
+    WORD EquipValues[EQUIP_VALUE_NUM][2];
+    BYTE Unknown192[4];
+    BYTE EventStartKnown; // 0 lets the faction choose the event start value
+    BYTE Faction;         // 0..5
+    WORD CostumeFlags;
+    WORD Year;
+    BYTE Month;
+    BYTE Day;
+    BYTE Unknown204[3];
+
+    BYTE Gender() const { return BYTE(BaseLook & 0xFF); }
+};
+static_assert(sizeof(_ZK_RoleLobbyData) == 207);
+static_assert(offsetof(_ZK_RoleLobbyData, BaseLook) == 97);
+static_assert(offsetof(_ZK_RoleLobbyData, EquipValues) == 132);
+static_assert(offsetof(_ZK_RoleLobbyData, Faction) == 197);
+static_assert(offsetof(_ZK_RoleLobbyData, Year) == 200);
+#pragma pack(pop)
+
+// One line of the server list.
+struct _ZK_ServerItem
+{
+    enum
+    {
+        ADDR_LEN = 32,
+    };
+    WORD SrvNo{}; // world × 100 + line; a multiple of 100 is a special scene
+    BYTE Mark{};
+    FString WorldName; // may carry a tag after a "<"
+    FString ServerName;
+    char Address[ADDR_LEN]{}; // empty or starting with "0": closed
+    WORD ISPGroup{};          // 1..100, 0 none
+    char PingAddr[ADDR_LEN]{};
+
+    bool IsOpen() const { return Address[0] && Address[0] != '0'; }
+};
 
 class ENGINE_API FZkRoleLobby
 {
@@ -12,6 +70,14 @@ public:
     enum
     {
         ADDR_LEN = 32,
+        MAX_PING = 100,
+        MAX_ISP_GROUP = 100,
+        LOBBY_SLOTS = 3,   // role slots 1..3
+        LOBBY_PLAYERS = 5, // the three slots and the two new-role models
+        FACTIONS = 6,
+        NAME_CHARS = 32,
+        CLOTHES = 5, // avatar parts 4, 7, 3, 9, 10
+        FORUM_LINKS = 10,
     };
 
     FZkRoleLobby();
@@ -19,21 +85,189 @@ public:
     FZkRoleLobby(const FZkRoleLobby&) = delete;
     FZkRoleLobby& operator=(const FZkRoleLobby&) = delete;
 
+    // Resets the per-login state.
+    void Init();
     // The role lobby's frame (stage 4).
     void Tick(FLOAT DeltaSeconds);
-    // Opens the server-selection page, or the version-refusal page when the
-    // client version fails the gate; nothing without a GUI controller.
+    void PostLoadMap() {}
+    // Drops the new-role models and sets the event start value of a new role.
+    void PreTravelMap();
+
+    // --- Server list (ServerList*.cpp) ---
+    // (Re)reads "..\Data\Server.ini".
+    void ReadServerIni();
+    // The first open server of that number, or null.
+    _ZK_ServerItem* GetServerItemBySrvNo(WORD SrvNo);
+    // The server's name, the special-scene text, or null (a shared buffer).
+    const TCHAR* GetServerName(WORD SrvNo);
+    // Keeps one line read: the signal address or a server, and its ISP
+    // group's name.
+    void AddServerLine(_ZK_ServerItem* Item, const FString& ISPName);
+    // One ping address for each run of lines of one world.
+    void UpdatePingIPArray();
+    // Opens the server-selection page, the provider page or the
+    // version-refusal page; nothing without a GUI controller.
     void GoToServerSelectGUI();
+    // Leaves whatever the client does for the server selection.
+    void BacktoServerSelect();
+
     // The signal-server check of the server selection (stage 2).
     void CheckSignal(FLOAT DeltaSeconds);
     // The wait for the connection (stage 3).
     void WaitConnectCoount(FLOAT DeltaSeconds);
     // The automatic relogin.
     void CheckRelogin(FLOAT DeltaSeconds);
-    // Removes the roles shown in the lobby.
-    void RemoveLobbyRole(INT Flag);
+
+    // --- Role lobby (RoleLobby*.cpp) ---
+    // Shows the roles of ReceivedRoles and opens the lobby pages.
+    void LoadLoginLobby(bool bUnused);
+    // Shows one role in slot 1..3 (null: an all-zero record).
+    void LoadLobbyRole(INT Slot, _ZK_RoleLobbyData* Data);
+    // Selects a shown role: music, camera, visibility.
+    void SelectLobbyRole(INT Slot);
+    // Removes the role of slot 1..3, or with 0 all of them.
+    void RemoveLobbyRole(INT Slot);
+    void ClearLobbyData();
+    INT GetLobbyRoleNum() const;
+    FZkPlayer* GetSelectRole() const;
+    // The role list as the login message handler stored it (its records of
+    // the last role list, read as lobby records), by slot - 1.
+    _ZK_RoleLobbyData* ReceivedRoles();
+    void SetLoginLightBloom();
+    // Puts a role's worn items on by the equipment positions, minding the
+    // costume flags.
+    static void PutOnLobbyEquipment(FZkPlayer& Player, const _ZK_RoleLobbyData& Role);
+    // The lobby camera before the faction's stand place; Value tells the
+    // GUI package whether a role stands there.
+    void ResetLobbyCamera(INT Faction, BYTE Gender, FLOAT Value);
+    // 75 degrees on a wide screen (width / height above 1.5), else 60.
+    static FLOAT LobbyFieldOfView(INT Width, INT Height);
+
+    // --- Role creation (RoleCreation*.cpp) ---
+    void AsktoCreateNewRole();
+    void LoadLobbyNewRole();
+    void DestroyLobbyNewRole();
+    void SelectNewRole(BYTE Gender);
+    void SetRandomLook();
+    // Takes the look of one preset 0..29 for NewRoleGender.
+    void SetLookPreset(INT Preset);
+    void SetLookString();
+    void NewRoleUpDateWeapon();
+    // Both models face the camera, turning on.
+    void TurnModels();
+    void NewRoleUpDateOnItem(INT Part);
+    // The clothes item of a part (4, 7, 3, 9, 10) for a faction 1..5 and a
+    // style 1..3; 0 for anything else.
+    static WORD NewRoleClothesID(INT Part, INT Faction, INT Style);
+    // The weapon of a weapon type 1..10, else 0.
+    static DWORD NewRoleWeaponID(INT WeaponType);
+    // The music of a faction 1..5 (bCreation picks the faction-0 song of the
+    // creation page).
+    static const TCHAR* FactionMusic(INT Faction, bool bCreation);
+
+    // The server list.
+    TArray<_ZK_ServerItem*> ServerList;
+    TArray<FString> ISPGroupNames; // the name of group g at g-1
+    INT PingIPNum{};
+    char PingIPs[MAX_PING][ADDR_LEN]{};
+    WORD PingPorts[MAX_PING]{};
+    DWORD PingValues[MAX_PING]{};
+    FLOAT PingTimes[MAX_PING]{};
 
     char ShiftIPAddr[ADDR_LEN]{}; // the reconnect address the server named
     char SignalServerAddr[ADDR_LEN]{};
     char CurServerAddr[ADDR_LEN]{};
+
+    // The roles.
+    _ZK_RoleLobbyData SlotRoles[LOBBY_SLOTS]{};
+    FZkPlayer* LobbyPlayers[LOBBY_PLAYERS]{};
+    // The creation choices: the look values (0-based) come from
+    // SetRandomLook, the rest from the creation page.
+    BYTE NewRoleGender{};
+    BYTE NewRoleHair{};
+    BYTE NewRoleFace{};
+    BYTE NewRoleSkin{};
+    BYTE NewRoleHairColour{};
+    BYTE NewRoleTrait{};
+    BYTE NewRoleUnderwear{};
+    BYTE NewRoleFaction{};    // 1..5
+    BYTE NewRoleWeaponType{}; // 1..10
+    BYTE NewRoleStyles[CLOTHES]{};
+    TCHAR NewRoleItemNames[CLOTHES][NAME_CHARS]{};
+    TCHAR NewRoleLookNames[5][NAME_CHARS]{}; // face, trait, underwear, skin, hair
+    INT SelectedSlot{};
+    BYTE bCreateRoleOnLoad{};
+    BYTE bLobbyChanged{};
+    BYTE bChatResetPending{1};
+    WORD ServerLine{255}; // the server number modulo 100 of the login
+    BYTE ServerLineValue{};
+    FVector StandPositions[FACTIONS];
+    FRotator RoleRotation;
+    // The lobby camera's values for the controller (its class carries no
+    // fields for them).
+    FLOAT CameraValue{};
+    FLOAT CameraFOV{};
+
+    // The forum links a message handler fills for the GUI package's page.
+    struct FForumLink
+    {
+        BYTE Unused[2];
+        BYTE Value;
+        char Title[62];
+        char Url[200];
+    };
+    WORD ForumLinkValue{};
+    BYTE ForumLinkNum{};
+    FForumLink ForumLinks[FORUM_LINKS]{};
+    // Held for other parts; nothing here reads them.
+    DWORD LoginValue{};
+    BYTE LoginFlag{1};
+    BYTE Reserved[3]{};
+    BYTE Block1000[1000]{};
+    BYTE Block20[20]{};
+
+    // The selection of the server-selection page (held here: the GUI
+    // controller class carries no fields for it).
+    INT SelectServerNo{};
+    INT SelectISPGroup{};
+    FString SelectServerName;
+
+    // --- Login, connection and relogin (FZkRoleLobbyLogin*.cpp) ---
+    enum
+    {
+        ROLE_SLOTS = 3,
+        ROLE_RECORD_SIZE = 207,
+        PASSWORD_LEN = 32,
+    };
+    // One echo connect for a ping; Address is an IPv4 address as one number.
+    void ConnectEchoServer(INT Address);
+    // Asks once per login whether a lost connection may log in again by
+    // itself (1 meditation, 2 resource gathering).
+    void AskReLogin(BYTE Kind);
+    // The steps of the automatic relogin (modes 1-6).
+    bool SetReLogin(INT Mode);
+
+    FLOAT SignalTime = 0.f;      // count-down to the next signal connect
+    FLOAT ConnectWaitTime = 0.f; // count-down of the connect wait
+    BYTE bReLoginAsked = 0;
+    INT ReLoginKind = 0; // 0 nothing, 1 meditation, 2 gathering, 3 automatic play
+    INT ReLoginCountdown = 0;
+    BYTE bRoleListArrived = 0;
+    BYTE CommLockState = 0; // 1 locked; 255 while a reconnect attempt waits
+    INT SwitchServerIndex = 0;
+    char PendingPassword[PASSWORD_LEN]{};
+    BYTE bInSpecialScene = 0;
+    BYTE bNoReLogin = 0; // set by the arena and server-kind messages
+    // Filled by the server: the address to reconnect to for reason 45, and
+    // values the GUI package reads.
+    char AltServerAddr[ADDR_LEN]{};
+    DWORD ServerTextValue = 0; // sent with the text of Block20
+    DWORD ServerValue45 = 0;
+    BYTE bRoleRestored = 0;
+    BYTE bWaitLoginMatinee = 0;
+    // The role records as the last role list sent them, and as last
+    // selected, by slot 1-3 (index slot - 1).
+    BYTE ListRoles[ROLE_SLOTS][ROLE_RECORD_SIZE]{};
+    BYTE SelectedRoles[ROLE_SLOTS][ROLE_RECORD_SIZE]{};
+    // --- end of login, connection and relogin ---
 };

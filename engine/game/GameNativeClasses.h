@@ -8,6 +8,7 @@
 #include "Mesh.h"
 #include "Pawn.h"
 #include "Projector.h"
+#include "game/GMToolInterface.h"
 
 #define ZK_NATIVE_CLASS(TClass, TSuper)                                                                      \
     class ENGINE_API TClass : public TSuper                                                                  \
@@ -31,7 +32,6 @@ ZK_NATIVE_CLASS(AZkPickUp, AActor)
 ZK_NATIVE_CLASS(UZkCameraTalking, UObject)
 ZK_NATIVE_CLASS(UBlackWhite, UObject)
 ZK_NATIVE_CLASS(UFadeBlackWhite, UObject)
-ZK_NATIVE_CLASS(UZkGMManagerBase, UObject)
 ZK_NATIVE_CLASS(USubActionZkMover, UObject)
 ZK_NATIVE_CLASS(USubActionZkSetVisibility, UObject)
 ZK_NATIVE_CLASS(USubActionZkPawnFade, UObject)

@@ -1,29 +1,189 @@
-// The run-time map data of the loaded scene (heights, obstacles, floors and
-// path turns), owned by the engine object. Its loading from the packed map
-// files and its queries come with the map code; this holds the object's
-// life and the queries the frame already asks.
+// The run-time map data of the current scene: the thirteen map packs, the
+// terrain grid and its obstacle bitmap, the floors, the switchable
+// obstacles and the path turns built over them. Owned by the engine object;
+// movement, picking and the receive handlers ask it about the ground.
 #pragma once
 
 #include "Core.h"
 
 #include "EngineTypes.h"
+#include "world/CI_MergeFile.h"
+#include "world/CI_ZKGameMapData.h"
+#include "world/CI_ZKGameMapFloor.h"
+#include "world/MapPathTurn.h"
 
+#include <string>
+
+class AActor;
+class CI_PathFinding;
+class FMapEntryReader;
 class UViewport;
+
+// A rectangle of terrain cells that the server opens and closes.
+struct CI_ZKDynamicObstacle
+{
+    BYTE ID = 0;
+    BYTE GroupID = 0;
+    INT StartX = 0, StartY = 0, EndX = 0, EndY = 0; // inclusive
+    bool bOpened = true;
+};
+
+#pragma pack(push, 1)
+// A dynamic obstacle as the packs store it.
+struct FDynamicObstacleRecord
+{
+    BYTE ID;
+    BYTE GroupID;
+    DWORD Unused;
+    DWORD StartX, StartY, EndX, EndY;
+};
+// The fixed head of a scene entry.
+struct FSceneEntryHeader
+{
+    FLOAT StartX, StartY, EndX, EndY;
+    DWORD Flags;
+};
+#pragma pack(pop)
+static_assert(sizeof(FDynamicObstacleRecord) == 22);
+static_assert(sizeof(FSceneEntryHeader) == 20);
+
+// The blocks of a scene entry, in the order they follow the header.
+enum ESceneBlock : DWORD
+{
+    SCENEBLOCK_Obstacles = 2,
+    SCENEBLOCK_Block4 = 4,
+    SCENEBLOCK_Heights = 1,
+    SCENEBLOCK_Floors = 8,
+    SCENEBLOCK_DynObstacles = 0x10,
+};
 
 class ENGINE_API CI_ZKGameMapDataManager
 {
 public:
+    using FI_PathTurn = ZkMap::FI_PathTurn;
+    using EPathTurnType = ZkMap::EPathTurnType;
+    enum
+    {
+        PACK_COUNT = 13,
+        TERRAIN_FIRST = 0,
+        TERRAIN_LAST = 8,
+        STATIC_FIRST = 9,
+        STATIC_LAST = 10,
+        DYNAMIC_FIRST = 11,
+        DYNAMIC_LAST = 12,
+        MAX_PRIME_TURNS = 100,
+    };
+
+    // Opens the packs from the installation's map data folder.
     CI_ZKGameMapDataManager();
     ~CI_ZKGameMapDataManager();
     CI_ZKGameMapDataManager(const CI_ZKGameMapDataManager&) = delete;
     CI_ZKGameMapDataManager& operator=(const CI_ZKGameMapDataManager&) = delete;
 
-    // Frees the loaded map data; the object stays usable.
-    void Clear();
-    // Whether the mouse ray meets the ground or a floor; true with the hit
-    // point. Without loaded map data nothing is hit.
-    bool LineCheck(UViewport* Viewport, INT MouseX, INT MouseY, FCheckResult& Hit);
+    // The pack file names by slot, and the folder they are opened from.
+    static const ANSICHAR* PackName(int Slot);
+    static std::string GetZKMapDataDir();
 
-    INT SceneNo{};
-    bool bLoaded{};
+    // Frees the scene's data; the packs stay open.
+    void Clear();
+    bool Load(int Scene);
+    bool LoadStaticObsData(int Scene);
+    bool LoadDynamicObsData(int Scene);
+    bool CheckFileExists(int Scene);
+
+    int GetSceneNo() const { return SceneNo; }
+    void GetStartEnd(FVector& OutStart, FVector& OutEnd) const { OutStart = Start, OutEnd = End; }
+    FVector GetEnd() const { return End; }
+    FVector GetRelative2DLocation(FVector Loc) const { return Loc - Start; }
+    FVector GetAbsoulte2DLocation(FVector Loc) const { return Loc + Start; }
+    bool IsObstacle(int X, int Y) const;
+    bool IsObstacle(const FVector& Loc);
+    bool GetTerrainHeight(const FVector& Loc, int& Height);
+    bool GetFloorHeight(int FloorID, const FVector& Loc, int& Height);
+    bool GetHeight(const FVector& Loc, int& Height, int FloorID);
+    int GetFloorIndex(int FloorID) const;
+    bool TerrainIsContactToFloor(FVector Pos, int& FloorID);
+    void GetFloorsInRegion(FVector& A, FVector& B, int* Indices, int& Count);
+    bool FilterFloorInRegion(FVector& A, FVector& B, int* Indices, int& Count);
+    bool FloorsLineCheck(UViewport* Viewport, FCheckResult& Result, int& FloorIndex, FVector& FarPoint,
+                         FVector& NearPoint);
+    // The mouse pick of click-to-move: the turn under the mouse.
+    bool LineCheck(UViewport* Viewport, int MouseX, int MouseY, FI_PathTurn& Turn);
+    // The same pick giving only the hit point (the ground-target marker).
+    bool LineCheck(UViewport* Viewport, INT MouseX, INT MouseY, FCheckResult& Hit);
+    // The pick along a ray from an eye; the two above build the ray.
+    bool LineCheckRay(const FVector& Eye, const FVector& FarPoint, FI_PathTurn& Turn, FCheckResult& Hit);
+    FVector GetZKWorldPos(int X, int Y, AActor* Actor, int FloorID);
+
+    int GetDynamicObstacleIndex(BYTE ID) const;
+    void SwitchDynamicObstacle(BYTE ID, bool bOpen);
+
+    // Path turns.
+    bool GetTerrainPathTurn(const FVector& Loc, FI_PathTurn& Turn);
+    bool GetFloorPathTurn(const FVector& Loc, int FloorID, FI_PathTurn& Turn, bool bNoBoxCheck);
+    bool LocToPathTurn(const FVector& Loc, const float& HalfHeight, FI_PathTurn& Turn);
+    bool LocToPathTurn(const AActor* Actor, FI_PathTurn& Turn);
+    bool CheckStartTurn(const FI_PathTurn& Turn);
+    bool GetValidNearestTurn(const FI_PathTurn& Turn, FI_PathTurn& Out);
+    bool AddPrimePathTurn(int List, const FI_PathTurn& Turn);
+    bool AddPrimePathTurn(int List, EPathTurnType Type, int X, int Y, int FloorIndex, int ContactIdx);
+    bool GetPrimePathTurns();
+
+    // The loaded data, for the path finder, the renderer and tests.
+    CI_ZKGameMapData* GetTerrain() const { return Terrain; }
+    int GetFloorCount() const { return FloorCount; }
+    CI_ZKGameMapFloor* GetFloor(int Index) const { return Floors[Index]; }
+    int GetDynamicObstacleCount() const { return DynObstacles.Num(); }
+    const CI_ZKDynamicObstacle& GetDynamicObstacle(int Index) const { return *DynObstacles[Index]; }
+    const BYTE* GetObstacleBits() const { return ObstacleBits; }
+    int GetObstacleWidth() const { return ObstacleWidth; }
+    int GetObstacleHeight() const { return ObstacleHeight; }
+    int GetObstacleStride() const { return ObstacleStride; }
+    int GetPrimeCount(int List) const { return List == 1 ? PrimeCount1 : PrimeCount2; }
+    const FI_PathTurn& GetPrimeTurn(int List, int Index) const
+    {
+        return List == 1 ? PrimeTurns1[Index] : PrimeTurns2[Index];
+    }
+
+    // The grid path finder the route planner feeds one surface at a time.
+    CI_PathFinding* GetPathFinder() const { return PathFinder; }
+
+    // The route planner's checked start and end turns.
+    FI_PathTurn StartTurn;
+    FI_PathTurn EndTurn;
+
+private:
+    // The first pack of slots First..Last holding the scene, with its entry.
+    CI_MergeFile* FindScene(int Scene, int First, int Last, int& Entry) const;
+    bool ReadSceneEntry(CI_MergeFile* Pack, int Entry);
+    bool ReadObstacleBits(FMapEntryReader& In, DWORD Width, DWORD Height);
+    bool ReadDynamicObstacles(FMapEntryReader& In);
+    void ClearDynamicObstacles();
+    void RefuseScene(int Scene);
+    bool FloorsLineCheckFrom(const FVector& Eye, FCheckResult& Result, int& FloorIndex,
+                             const FVector& FarPoint, const FVector& NearPoint);
+    CI_ZKGameMapFloor* FindFloor(int FloorID) const;
+    int TerrainWidth() const;
+    void SetObstacleBit(int X, int Y, bool bBlocked);
+    bool PrimeFromTerrain(const TArray<int>& Found);
+    bool PrimeFromFloor(const TArray<int>& Found);
+    bool AddContactPair(CI_ZKGameMapFloor* Floor, int FloorIndex, int ContactIdx, bool bTerrainFirst);
+    bool AbandonPrimeList();
+
+    CI_PathFinding* PathFinder = nullptr;
+    CI_MergeFile* Packs[PACK_COUNT]{};
+    CI_ZKGameMapData* Terrain = nullptr;
+    BYTE* ObstacleBits = nullptr;
+    int ObstacleStride = 0, ObstacleWidth = 0, ObstacleHeight = 0;
+    DWORD Block4Words[2]{};
+    DWORD* Block4Data = nullptr;
+    DWORD Block4Count = 0;
+    FVector Start, End;
+    int SceneNo = 0;
+    CI_ZKGameMapFloor** Floors = nullptr;
+    int FloorCount = 0;
+    TArray<CI_ZKDynamicObstacle*> DynObstacles;
+    FI_PathTurn PrimeTurns1[MAX_PRIME_TURNS];
+    FI_PathTurn PrimeTurns2[MAX_PRIME_TURNS];
+    int PrimeCount1 = 0, PrimeCount2 = 0;
 };

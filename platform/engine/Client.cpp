@@ -1,6 +1,7 @@
 #include "Client.h"
 #include "BaseEngine.h"
 #include "Canvas.h"
+#include "ConsoleExecFile.h"
 #include "Controller.h"
 #include "Input.h"
 #include "Interaction.h"
@@ -48,6 +49,14 @@ void UViewport::Init(UClient* InClient)
 
 UBOOL UViewport::Exec(const TCHAR* Cmd, FOutputDevice& Ar)
 {
+    const TCHAR* Str = Cmd;
+    FString File;
+    if (ParseCommand(&Str, TEXT("EXEC")))
+    {
+        if (ParseToken(Str, File, 0))
+            ExecCommandFile(this, *File, Ar);
+        return 1;
+    }
     if (Input && Input->Exec(Cmd, Ar))
         return 1;
     if (Actor && Actor->ScriptConsoleExec(Cmd, Ar, this))

@@ -14,6 +14,7 @@ enum ELoginReply : BYTE
     LOGIN_EnterWorld = 4,   // the own role's record
     LOGIN_CreateResult = 6, // payload: result byte
     LOGIN_RoleList = 7,     // payload: count, then 207-byte role records
+    LOGIN_CommLock = 32,    // payload: communication-lock state
 };
 enum
 {

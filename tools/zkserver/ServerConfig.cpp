@@ -88,6 +88,11 @@ bool ParseServerConfig(const std::string& Text, FServerConfig& Out, std::string&
         bool bOk = Eq != std::string::npos;
         if (bOk && Section == "Server" && Key == "PasswordKey")
             bOk = ParseKey(Value, Out.PasswordKey);
+        else if (bOk && Section == "Server" && Key == "CommLock")
+        {
+            bOk = Value.size() == 1 && Value[0] >= '0' && Value[0] <= '2';
+            Out.CommLock = bOk ? Value[0] - '0' : -1;
+        }
         else if (bOk && Section == "Account" && Key == "ID")
             Out.Accounts.back().ID = Lower(Value);
         else if (bOk && Section == "Account" && Key == "Password")

@@ -3,6 +3,8 @@
 //
 //   [Server]
 //   PasswordKey=0x5AA5        ; the client's two-byte key, low byte first
+//   CommLock=0                ; sends this communication-lock state after
+//                             ; each role list of a login (none when absent)
 //   [Account]                 ; one section per account
 //   ID=tester
 //   Password=secret1
@@ -34,6 +36,8 @@ struct FServerConfig
     // The default equals the client's default password key.
     unsigned char PasswordKey[2] = {0x5A, 0xA5};
     std::vector<FServerAccount> Accounts;
+    // The communication-lock state sent after the role list, or -1 for none.
+    int CommLock = -1;
 };
 
 // Parses the text; false with Error naming the line when a line is not

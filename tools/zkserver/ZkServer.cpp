@@ -47,7 +47,7 @@ FZkServer::~FZkServer()
         close(ListenSocket);
 }
 
-bool FZkServer::Listen(int InPort)
+bool FZkServer::Listen(int InPort, unsigned LoopbackHost)
 {
     ListenSocket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (ListenSocket < 0)
@@ -56,7 +56,8 @@ bool FZkServer::Listen(int InPort)
     setsockopt(ListenSocket, SOL_SOCKET, SO_REUSEADDR, &On, sizeof(On));
     sockaddr_in Address{};
     Address.sin_family = AF_INET;
-    Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    // Any address of 127/8 is loopback; others fall back to 127.0.0.1.
+    Address.sin_addr.s_addr = htonl((LoopbackHost >> 24) == 127 ? LoopbackHost : INADDR_LOOPBACK);
     Address.sin_port = htons(static_cast<uint16_t>(InPort));
     socklen_t Size = sizeof(Address);
     if (bind(ListenSocket, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)) != 0 ||
@@ -182,6 +183,8 @@ void FZkServer::HandleLogin(FClient& Client, const std::vector<FSendValue>& Valu
             Reply(Client, ZKMSG_Login, LOGIN_Accepted);
             BuildRoleList(Config.Accounts[i], *Scratch);
             Reply(Client, ZKMSG_Login, LOGIN_RoleList);
+            if (Config.CommLock >= 0)
+                ReplyResult(Client, LOGIN_CommLock, static_cast<BYTE>(Config.CommLock));
             return;
         }
     Log("login of account " + ID + " refused");

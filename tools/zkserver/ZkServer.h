@@ -32,8 +32,11 @@ public:
     FZkServer(const FZkServer&) = delete;
     FZkServer& operator=(const FZkServer&) = delete;
 
-    // Listens on 127.0.0.1:Port (0 picks a free port); false when it can't.
-    bool Listen(int Port);
+    // Listens on 127.0.0.1:Port (0 picks a free port), or on another
+    // loopback address (host byte order, e.g. 0x7F000005 for 127.0.0.5) so
+    // that a client with a fixed port can reach a server of its own; false
+    // when it can't.
+    bool Listen(int Port, unsigned LoopbackHost = 0x7F000001);
     int GetPort() const { return Port; }
     // Accepts, reads, answers and writes what it can, without waiting.
     void Poll();

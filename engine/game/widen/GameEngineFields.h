@@ -55,6 +55,16 @@ void AdvanceGameClock(FLOAT DeltaSeconds);
 void ClearHitActor(FLOAT DeltaSeconds);
 void UpdateHitActor(FLOAT DeltaSeconds);
 
+// A left click into the world (the "LeftClick" word): the game manager acts
+// on the picked actor or walks there.
+void OnLeftClick();
+
+// Called by the network module: the login button with the chosen server's
+// address, the connection being up, and the connection having ended.
+void Send_Login_IDPW(FString ID, FString Password, char* Address);
+void OnConnectZkServer();
+void OnDisConnectZkServer();
+
 // Settings: the supported window size and the two settings records.
 void CheckRes();
 void f_InitUserSetting(struct _GameSetting& Setting);

@@ -1,0 +1,35 @@
+// What the login and the reconnects share: the ports of the game, echo and
+// signal servers, the login-scene maps, the settings that stand for the
+// original's built-in values, and the message-box answers of the disconnect.
+#pragma once
+
+#include "Core.h"
+
+enum
+{
+    ZK_GAME_SERVER_PORT = 6877,
+    ZK_ECHO_SERVER_PORT = 6789,
+    ZK_SIGNAL_SERVER_PORT = 7716,
+};
+
+// The two-byte key the password is scrambled with ([ZKGameSetting]
+// "PasswordKey" of the main ini): it must equal the game server's.
+ENGINE_API WORD ZkPasswordKey();
+// The account ID that enters the main menu without a server ([ZKGameSetting]
+// "OfflineEntryID"; six characters).
+ENGINE_API FString ZkOfflineEntryID();
+// The host of the operator's web check page ([ZKGameSetting] "WebCheckHost").
+ENGINE_API FString ZkWebCheckHost();
+
+// Scrambles a zero-terminated text in place with the password key.
+ENGINE_API void ZkScramblePassword(char* Text, WORD Key);
+
+// The map of the login scene for an opening type 0-3.
+ENGINE_API const char* ZkLoginSceneMap(INT OpeningType);
+// Travels to the login scene; whether the client is in it.
+ENGINE_API void ZkTravelToLoginScene();
+ENGINE_API bool ZkInLoginScene();
+
+// Answers of the disconnect boxes.
+ENGINE_API void BacktoServerSelectYes();
+ENGINE_API void ExitGameNo();

@@ -1,0 +1,35 @@
+#include "net/NetRcvShow.h"
+
+#include "game/BaseGUIController.h"
+
+namespace ZkRcvShow
+{
+void Hud(const FColor& Color, FLOAT Seconds, const char* Big5)
+{
+    if (GGUIController)
+        GGUIController->AddHUDMsg(Color, Seconds, appBig5ToString(Big5));
+}
+
+void MessageBox(const char* Big5, const TCHAR* Command)
+{
+    OpenPage(TEXT("ZKGUI.ZK_MessageBox"), appBig5ToString(Big5), FString(Command));
+}
+
+void OpenPage(const TCHAR* Page, const FString& First, const FString& Second)
+{
+    if (GGUIController)
+        GGUIController->eventOpenMenu(FString(Page), First, Second);
+}
+
+void ClosePage(const TCHAR* Page)
+{
+    if (GGUIController)
+        GGUIController->eventCloseZKMenu(FString(Page));
+}
+
+void CloseAll()
+{
+    if (GGUIController)
+        GGUIController->eventCloseAll(0, 1);
+}
+} // namespace ZkRcvShow

@@ -1,0 +1,96 @@
+// The system family: the reason of a coming disconnection, missing game
+// points and maintenance warnings.
+#include "data/ZKNetRcv.h"
+#include "game/FZkGameMgr.h"
+#include "game/FZkRoleLobby.h"
+#include "net/NetRcvShow.h"
+#include "net/PacketReader.h"
+
+#include <cstring>
+
+namespace
+{
+const TCHAR* const Handler = TEXT("FZKNetRcv::RCV_SystemMisc");
+
+// The disconnect text of a reason, or null for a reason without one.
+const char* ReasonText(BYTE R)
+{
+    switch (R)
+    {
+    case 1: return "密碼錯誤太多次!";
+    case 2: return "重覆登入!";
+    case 3: return "與資料中心連線中斷!";
+    case 4: return "不合法帳號!";
+    case 6: case 12: case 46: return "目前服務器擁擠中,是否要重新登入?";
+    case 22: return "檔案版本不符,遊戲結束!";
+    case 25: return "遊戲結束!連線中斷!";
+    case 43: return "此為封測帳號,請至官網申請公測帳號!";
+    case 44: return "被同一帳號強制登入斷線!";
+    case 47: return "不合法IP!";
+    case 54: return "登錄帳號密碼錯誤3次!";
+    case 56: return "超過通訊鎖登入時間";
+    default: return nullptr;
+    }
+}
+
+void StoreText(FZkGameMgr& Mgr, const FString& Text)
+{
+    appStrncpy(Mgr.m_DisconnectText, *Text, 128);
+}
+
+void DisconnectReason(FZkGameMgr& Mgr, FZkRoleLobby& Lobby, BYTE R)
+{
+    if (R == 37)
+    {
+        char Line[] = "Login Battle Full error:37 !";
+        Mgr.PrintCheckLog(Line, true);
+        std::memset(Lobby.ShiftIPAddr, 0, sizeof(Lobby.ShiftIPAddr));
+    }
+    if (Mgr.m_eZkGameStage == FZkGameMgr::STAGE_ReLogin && (R == 25 || R == 34))
+        return;
+    if (const char* Text = ReasonText(R))
+        StoreText(Mgr, appBig5ToString(Text));
+    else if (R == 11 || R == 55 || R == 61 || R == 73)
+    {
+        char Text[64];
+        snprintf(Text, sizeof(Text), "%s%d", "連線中斷: NO", R);
+        StoreText(Mgr, appBig5ToString(Text));
+    }
+    else if (R == 45)
+        std::memcpy(Lobby.ShiftIPAddr, Lobby.AltServerAddr, sizeof(Lobby.ShiftIPAddr));
+    Mgr.DisconnectReason = R;
+}
+} // namespace
+
+void FZKNetRcv::RCV_SystemMisc(FSMessagePacket& Packet)
+{
+    guard(FZKNetRcv::RCV_SystemMisc);
+    FZkGameMgr* Mgr = GZkGameMgr;
+    if (!Mgr || !Mgr->m_FZkRoleLobby)
+        return;
+    FPacketReader In(Packet);
+    const BYTE Value = In.Byte();
+    if (!In.Ok())
+    {
+        if (Packet.SubID >= 1 && Packet.SubID <= 3)
+            ZkLogDroppedMessage(Handler, Packet);
+        return;
+    }
+    switch (Packet.SubID)
+    {
+    case 1: DisconnectReason(*Mgr, *Mgr->m_FZkRoleLobby, Value); break;
+    case 2:
+        if (Value == 1 || Value == 2)
+            ZkRcvShow::MessageBox(Value == 1 ? "登入時無點數!" : "遊戲中無點數!");
+        break;
+    case 3:
+    {
+        char Text[96];
+        snprintf(Text, sizeof(Text), "注意:系統%d秒後,即將進行維護!", Value * 5);
+        ZkRcvShow::MessageBox(Text);
+        break;
+    }
+    default: break;
+    }
+    unguard;
+}

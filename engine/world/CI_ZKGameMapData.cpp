@@ -1,0 +1,209 @@
+#include "world/CI_ZKGameMapData.h"
+
+#include <cmath>
+
+#include "Client.h"
+#include "Controller.h"
+#include "world/MapEntryReader.h"
+#include "world/MapGeometry.h"
+
+namespace
+{
+// Vertices along one axis of a rectangle side of Length units.
+int GridVertices(FLOAT Length)
+{
+    const int Units = static_cast<int>(std::fabs(Length));
+    return Units == 0 ? 0 : (Units + CI_ZKGameMapData::CELL_SIZE - 1) / CI_ZKGameMapData::CELL_SIZE + 1;
+}
+} // namespace
+
+bool CI_ZKGameMapData::Load(CI_MergeFile* Pack, int Entry, const FVector& InStart, const FVector& InEnd)
+{
+    guard(CI_ZKGameMapData::Load);
+    Start = InStart;
+    End = InEnd;
+    Min = FVector(std::fmin(Start.X, End.X), std::fmin(Start.Y, End.Y), 0);
+    Max = FVector(std::fmax(Start.X, End.X), std::fmax(Start.Y, End.Y), 0);
+    Columns = GridVertices(End.X - Start.X);
+    Rows = GridVertices(End.Y - Start.Y);
+    Vertices.clear();
+    Sectors.clear();
+    if (Columns == 0 || Rows == 0)
+    {
+        Columns = Rows = 0;
+        return false;
+    }
+
+    FMapEntryReader In(Pack, Entry);
+    DWORD Unused[2], Count = 0;
+    In.Get(Unused);
+    In.Get(Count);
+    if (!In.Fits(Count, sizeof(SWORD)))
+    {
+        Columns = Rows = 0;
+        return false;
+    }
+    // Heights beyond the grid are skipped; vertices without one stay at 0.
+    std::vector<SWORD> Heights(Count);
+    In.Bytes(Heights.data(), Count * sizeof(SWORD));
+    Vertices.resize(static_cast<size_t>(Columns) * Rows);
+    for (int j = 0; j < Rows; j++)
+        for (int i = 0; i < Columns; i++)
+        {
+            const size_t N = i + static_cast<size_t>(j) * Columns;
+            Vertices[N] = VertexPosition(i, j);
+            Vertices[N].Z = N < Heights.size() ? Heights[N] : 0.f;
+        }
+    SectorColumns = MapSectorCount(Columns);
+    SectorRows = MapSectorCount(Rows);
+    BuildSectors();
+    return true;
+    unguard;
+}
+
+FVector CI_ZKGameMapData::VertexPosition(int X, int Y) const
+{
+    const FLOAT SX = End.X >= Start.X ? 1.f : -1.f;
+    const FLOAT SY = End.Y >= Start.Y ? 1.f : -1.f;
+    return FVector(Start.X + CELL_SIZE * X * SX, Start.Y + CELL_SIZE * Y * SY, 0);
+}
+
+void CI_ZKGameMapData::BuildSectors()
+{
+    Sectors.resize(static_cast<size_t>(SectorColumns) * SectorRows);
+    for (int SY = 0; SY < SectorRows; SY++)
+        for (int SX = 0; SX < SectorColumns; SX++)
+        {
+            CI_ZKMapSector& S = Sectors[SX + SY * SectorColumns];
+            S.Columns = MapSectorVertices(Columns, SX);
+            S.Rows = MapSectorVertices(Rows, SY);
+            S.FirstVertex = (SX + SY * Columns) * 16;
+            S.MaxIndex = (S.Rows - 1) * Columns + S.Columns - 1;
+            for (int j = 0; j < S.Rows; j++)
+                for (int i = 0; i < S.Columns; i++)
+                    S.Box += Vertices[S.FirstVertex + i + j * Columns];
+        }
+}
+
+bool CI_ZKGameMapData::IsOutSide(const FVector& Loc) const
+{
+    return Columns == 0 || Loc.X < Min.X || Loc.Y < Min.Y || Loc.X > Max.X || Loc.Y > Max.Y;
+}
+
+bool CI_ZKGameMapData::GetXYIndex(const FVector& Loc, int& X, int& Y)
+{
+    if (IsOutSide(Loc))
+        return false;
+    X = static_cast<int>(std::floor((Loc.X - Min.X) / ScaleX));
+    Y = static_cast<int>(std::floor((Loc.Y - Min.Y) / ScaleY));
+    return X < Columns && Y < Rows;
+}
+
+bool CI_ZKGameMapData::GetLocation(int X, int Y, FVector& Out) const
+{
+    if (X < 0 || X >= Columns || Y < 0 || Y >= Rows)
+        return false;
+    const FVector& V = GetVertex(X, Y);
+    Out = FVector(V.X + ScaleX / 2, V.Y + ScaleY / 2, V.Z);
+    return true;
+}
+
+bool CI_ZKGameMapData::GetHeight(const FVector& Loc, int& OutHeight) const
+{
+    if (IsOutSide(Loc))
+        return false;
+    OutHeight = MapBilinearHeight((Loc.X - Min.X) / ScaleX, (Loc.Y - Min.Y) / ScaleY, Columns, Rows,
+                                  [this](int I, int J) { return Height(I, J); });
+    return true;
+}
+
+bool CI_ZKGameMapData::GetSectorIndex(const FVector& Loc, int& SX, int& SY, int& Index) const
+{
+    SX = static_cast<int>((Loc.X - Min.X) / SECTOR_SIZE);
+    SY = static_cast<int>((Loc.Y - Min.Y) / SECTOR_SIZE);
+    Index = SY * SectorColumns + SX;
+    // Every sector counts, the last one too.
+    return Index >= 0 && Index < GetSectorCount();
+}
+
+bool CI_ZKGameMapData::GetNearSectorIndex(FVector& Pos, const FVector& FarPoint, const FVector& NearPoint,
+                                          int& SX, int& SY, int& Index) const
+{
+    FVector Dir = FarPoint - NearPoint;
+    Dir = Dir.SizeSquared() < 1e-8f ? FVector() : Dir / Dir.Size();
+    for (FLOAT Moved = 0.f; Moved <= 2000.f; Moved += 10.f)
+    {
+        if (GetSectorIndex(Pos, SX, SY, Index))
+            return true;
+        Pos += Dir * 10.f;
+    }
+    return false;
+}
+
+bool CI_ZKGameMapData::LineCheck(UViewport* Viewport, FCheckResult& Result, FVector& FarPoint,
+                                 FVector& NearPoint)
+{
+    if (!Viewport || !Viewport->Actor)
+        return false;
+    return LineCheckFrom(Viewport->Actor->Location, Result, FarPoint, NearPoint);
+}
+
+bool CI_ZKGameMapData::LineCheckFrom(const FVector& Eye, FCheckResult& Result, const FVector& FarPoint,
+                                     const FVector& NearPoint)
+{
+    guard(CI_ZKGameMapData::LineCheck);
+    int SX, SY, Index;
+    FVector Pos = Eye;
+    if (!GetSectorIndex(Pos, SX, SY, Index) && !GetNearSectorIndex(Pos, FarPoint, NearPoint, SX, SY, Index))
+        return false;
+    auto Test = [&](int X, int Y)
+    {
+        return X >= 0 && X < SectorColumns && Y >= 0 && Y < SectorRows &&
+               LineCheckSector(Result, Eye, X + Y * SectorColumns, FarPoint, NearPoint);
+    };
+    // Rings of sectors around the starting one, nearest first.
+    for (int A = 0; A <= 30; A++)
+    {
+        const int X0 = SX - A, X1 = SX + A, Y0 = SY - A, Y1 = SY + A;
+        if (X0 < 0 && Y0 < 0 && X1 >= SectorColumns && Y1 >= SectorRows)
+            break;
+        for (int X = X0; X <= X1; X++)
+            if (Test(X, Y0) || (Y1 != Y0 && Test(X, Y1)))
+                return true;
+        for (int Y = Y0 + 1; Y < Y1; Y++)
+            if (Test(X0, Y) || (X1 != X0 && Test(X1, Y)))
+                return true;
+    }
+    return false;
+    unguard;
+}
+
+bool CI_ZKGameMapData::LineCheckSector(FCheckResult& Result, const FVector& Eye, int Sector,
+                                       const FVector& FarPoint, const FVector& NearPoint)
+{
+    const CI_ZKMapSector& S = Sectors[Sector];
+    if (!SegmentRectOverlaps(NearPoint, FarPoint, S.Box) ||
+        !BoundingBoxLineCheck(NearPoint, FarPoint, S.Box.Min, S.Box.Max, true))
+        return false;
+    bool bHit = false;
+    FLOAT Best = 0.f;
+    const int X0 = S.FirstVertex % Columns, Y0 = S.FirstVertex / Columns;
+    for (int j = 0; j < S.Rows - 1; j++)
+        for (int i = 0; i < S.Columns - 1; i++)
+        {
+            const FVector& A = GetVertex(X0 + i, Y0 + j);
+            const FVector& B = GetVertex(X0 + i + 1, Y0 + j);
+            const FVector& C = GetVertex(X0 + i + 1, Y0 + j + 1);
+            const FVector& D = GetVertex(X0 + i, Y0 + j + 1);
+            FCheckResult Hit;
+            for (int T = 0; T < 2; T++)
+            {
+                if (!LineCheckResult(Hit, A, T ? C : B, T ? D : C, FarPoint, NearPoint, true))
+                    continue;
+                const FLOAT Dist = (Hit.Location - Eye).Size2D();
+                if (!bHit || Dist < Best)
+                    bHit = true, Best = Dist, Result = Hit;
+            }
+        }
+    return bHit;
+}

@@ -1,0 +1,143 @@
+// The near look on an NPC: who gets it, the model shown in the NPC's place,
+// the blinking while the camera is close, and the base glow of new pawns.
+#include "../WorldFixture.h"
+#include "GameStandIns.h"
+#include "game/FZkGameMgr.h"
+#include "roles/FZkNpc.h"
+#include "roles/FZkNpcMgr.h"
+
+#include <cstdlib>
+
+namespace
+{
+// A level with a viewport and its controller, the game manager and one NPC
+// of the scene with its pawn.
+class NearLookTest : public WorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        Mgr = new FZkGameMgr();
+        GZkGameMgr = Mgr;
+        Client = ConstructObject<UClient>();
+        Engine->Client = Client;
+        Viewport = ConstructObject<UViewport>(UViewport::StaticClass(), Client);
+        Client->Viewports.AddItem(Viewport);
+        Viewport->Actor = Spawn<APlayerController>();
+        Npc = new FZkNpc(7, 300, 2, FVector(10, 0, 0), FRotator(), 0);
+        Npc->ModelID = 300;
+        Npc->Pawn = Spawn<APawn>(FVector(10, 0, 0));
+        Mgr->m_FZkNpcMgr->AddNpc(Npc);
+    }
+    void TearDown() override
+    {
+        Mgr->SetNearlookTarget(nullptr);
+        delete Mgr;
+        GZkGameMgr = nullptr;
+        Engine->Client = nullptr;
+        WorldFixture::TearDown();
+    }
+    APawn* Looked() const { return Viewport->Actor->NearLookPawn; }
+    INT LevelPawns() const
+    {
+        INT N = 0;
+        for (AActor* Actor : Level->Actors)
+            N += Actor && Actor->IsAPawn();
+        return N;
+    }
+
+    FZkGameMgr* Mgr = nullptr;
+    UClient* Client = nullptr;
+    UViewport* Viewport = nullptr;
+    FZkNpc* Npc = nullptr;
+};
+
+TEST_F(NearLookTest, ANpcGetsTheNearLookUnlessDeadOrFighting)
+{
+    Mgr->SetNearlookTarget(Npc->Pawn);
+    EXPECT_EQ(Looked(), Npc->Pawn);
+    EXPECT_EQ(Mgr->NearlookModel, 300);
+    Mgr->SetNearlookTarget(nullptr);
+    EXPECT_EQ(Looked(), nullptr);
+
+    Npc->bDead = true;
+    Mgr->SetNearlookTarget(Npc->Pawn);
+    EXPECT_EQ(Looked(), nullptr);
+    Npc->bDead = false;
+    Npc->bFighting = true;
+    Mgr->SetNearlookTarget(Npc->Pawn);
+    EXPECT_EQ(Looked(), nullptr);
+}
+
+TEST_F(NearLookTest, AModelTakesTheNpcsPlaceOnceAndGoesWithTheNearLook)
+{
+    Mgr->SetNearlookTarget(Npc->Pawn);
+    const INT Before = LevelPawns();
+    Mgr->ChangeNearLookModel(9999);
+    Mgr->ChangeNearLookModel(0xFFFF);
+    EXPECT_EQ(Looked(), Npc->Pawn);
+
+    Mgr->ChangeNearLookModel(512);
+    Mgr->ChangeNearLookModel(512);
+    EXPECT_EQ(LevelPawns(), Before + 1);
+    ASSERT_NE(Looked(), Npc->Pawn);
+    ASSERT_NE(Looked(), nullptr);
+    EXPECT_TRUE(Npc->Pawn->bHidden);
+    EXPECT_EQ(Looked()->Location, Npc->Pawn->Location);
+
+    // Another model replaces the first.
+    Mgr->ChangeNearLookModel(513);
+    EXPECT_EQ(LevelPawns(), Before + 1);
+
+    Mgr->SetNearlookTarget(nullptr);
+    EXPECT_EQ(LevelPawns(), Before);
+    EXPECT_FALSE(Npc->Pawn->bHidden);
+    EXPECT_EQ(Looked(), nullptr);
+}
+
+TEST_F(NearLookTest, ModelZeroBringsTheNpcBack)
+{
+    Mgr->SetNearlookTarget(Npc->Pawn);
+    Mgr->ChangeNearLookModel(512);
+    Mgr->ChangeNearLookModel(0);
+    EXPECT_FALSE(Npc->Pawn->bHidden);
+    EXPECT_EQ(Mgr->NearlookNpc, nullptr);
+}
+
+TEST_F(NearLookTest, EyesCloseOnceInEveryTwentySteps)
+{
+    Mgr->SetNearlookTarget(Npc->Pawn);
+    srand(1);
+    INT Closed = 0;
+    for (INT Step = 0; Step < 60; Step++)
+    {
+        Mgr->TickNearlookEye(0.11f);
+        Closed += !Npc->bEyesOpen;
+    }
+    // Three cycles; the first may have begun in an earlier near look.
+    EXPECT_GE(Closed, 2);
+    EXPECT_LE(Closed, 4);
+    Mgr->SetNearlookTarget(nullptr);
+    EXPECT_TRUE(Npc->bEyesOpen);
+}
+
+TEST_F(NearLookTest, PawnBrightnessGivesTheBaseGlow)
+{
+    APawn* Pawn = Spawn<APawn>();
+    APawn* Rider = Spawn<APawn>();
+    Pawn->Attached.AddItem(Rider);
+    Pawn->AmbientGlow = 20;
+    Mgr->PawnBrightness = 0.f;
+    Mgr->SetPawnBrightness(Pawn);
+    EXPECT_EQ(Pawn->AmbientGlow, 20);
+
+    Mgr->PawnBrightness = 0.5f;
+    const DWORD Revision = Pawn->RenderRevision;
+    Mgr->SetPawnBrightness(Pawn);
+    EXPECT_EQ(Pawn->AmbientGlow, 127);
+    EXPECT_EQ(Rider->AmbientGlow, 127);
+    EXPECT_EQ(Pawn->RenderRevision, Revision + 1);
+    Mgr->SetPawnBrightness(nullptr);
+}
+} // namespace
