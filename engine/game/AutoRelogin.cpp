@@ -97,8 +97,8 @@ void FZkRoleLobby::AskReLogin(BYTE Kind)
                      "若連線中斷,是否要自動重新登入啟動%s?| |使用通訊安全鎖之玩家，若下次登入IP不變，|"
                      "將不需再撥打解鎖電話，即可自動重新登入。|公用網路不建議使用!",
                      Activity);
-            GZkGameMgr->m_FZkGUIDataMgr->OpenMessageBox(appBig5ToString(Text), &AskReLoginYes, &AskReLoginNo, 0,
-                                                        0, false);
+            GZkGameMgr->m_FZkGUIDataMgr->OpenMessageBox(appBig5ToString(Text), &AskReLoginYes, &AskReLoginNo,
+                                                        0, 0, false);
         }
         bReLoginAsked = 1;
     }
@@ -209,8 +209,8 @@ void FZkRoleLobby::CheckRelogin(FLOAT)
         {
             if (Mgr->m_FZkGUIDataMgr)
                 Mgr->m_FZkGUIDataMgr->OpenMessageBox(
-                    appBig5ToString("通訊鎖已啟動，請撥打開通電話解鎖。|（可由伺服選單返回登入畫面）"), nullptr,
-                    &CheckReloginNo, 0, 0, false);
+                    appBig5ToString("通訊鎖已啟動，請撥打開通電話解鎖。|（可由伺服選單返回登入畫面）"),
+                    nullptr, &CheckReloginNo, 0, 0, false);
             return;
         }
         if (ReLoginCountdown >= 0)

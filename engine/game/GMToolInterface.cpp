@@ -14,20 +14,28 @@ struct FGMToolField
     UZkGMManagerBase* Tool = nullptr;
 } GToolField;
 
-using FReplySlot = void (UZkGMManagerBase::*)(const ANSICHAR*);
+using FReplySlot = void (*)(UZkGMManagerBase* Tool, const ANSICHAR* Payload);
+
+// One plain function per slot: a table of member pointers trips the
+// compiler's uninitialised-use warning at low optimisation.
+template <void (UZkGMManagerBase::*Slot)(const ANSICHAR*)>
+void CallSlot(UZkGMManagerBase* Tool, const ANSICHAR* Payload)
+{
+    (Tool->*Slot)(Payload);
+}
 
 const FReplySlot ReplySlots[GMREPLY_Count] = {
-    &UZkGMManagerBase::RcvPlayerServerData,
-    &UZkGMManagerBase::RcvRoleData,
-    &UZkGMManagerBase::RcvRoleBankData,
-    &UZkGMManagerBase::RcvOrgData,
-    &UZkGMManagerBase::RcvOrgWarData,
-    &UZkGMManagerBase::RcvBanTalkList,
-    &UZkGMManagerBase::RcvAccountLockedList,
-    &UZkGMManagerBase::RcvPetData,
-    &UZkGMManagerBase::RcvBotData,
-    &UZkGMManagerBase::RcvNPCData,
-    &UZkGMManagerBase::RcvNPCMsg,
+    &CallSlot<&UZkGMManagerBase::RcvPlayerServerData>,
+    &CallSlot<&UZkGMManagerBase::RcvRoleData>,
+    &CallSlot<&UZkGMManagerBase::RcvRoleBankData>,
+    &CallSlot<&UZkGMManagerBase::RcvOrgData>,
+    &CallSlot<&UZkGMManagerBase::RcvOrgWarData>,
+    &CallSlot<&UZkGMManagerBase::RcvBanTalkList>,
+    &CallSlot<&UZkGMManagerBase::RcvAccountLockedList>,
+    &CallSlot<&UZkGMManagerBase::RcvPetData>,
+    &CallSlot<&UZkGMManagerBase::RcvBotData>,
+    &CallSlot<&UZkGMManagerBase::RcvNPCData>,
+    &CallSlot<&UZkGMManagerBase::RcvNPCMsg>,
 };
 } // namespace
 
@@ -46,6 +54,6 @@ bool GMToolReceive(EGMToolReply Reply, const ANSICHAR* Payload)
     UZkGMManagerBase* Tool = GetGMTool(GGUIController);
     if (!Tool || Reply < 0 || Reply >= GMREPLY_Count)
         return false;
-    (Tool->*ReplySlots[Reply])(Payload);
+    ReplySlots[Reply](Tool, Payload);
     return true;
 }

@@ -121,7 +121,8 @@ bool ShowDisconnectReason(FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
     {
         const INT Stage = Mgr.m_eZkGameStage;
         OpenPage(TEXT("ZKGUI.ZK_AccountLocked"), FString(), FString());
-        if (GGUIController && (Stage == FZkGameMgr::STAGE_ServerSelect || Stage == FZkGameMgr::STAGE_RoleLobby))
+        if (GGUIController &&
+            (Stage == FZkGameMgr::STAGE_ServerSelect || Stage == FZkGameMgr::STAGE_RoleLobby))
             GGUIController->UpDateUI(FString(TEXT("ZKGUI.ZK_AccountLocked")),
                                      Stage == FZkGameMgr::STAGE_ServerSelect ? 1 : 2);
         return true;
@@ -148,28 +149,31 @@ bool ShowDisconnectReason(FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
             Mgr.m_FZkGUIDataMgr->OpenMessageBox(Text, &BacktoServerSelectYes, &ExitGameNo, 0, 1, false);
         return true;
     case 53:
-        Big5MessagePage(std::string("帳號登入資料驗證錯誤,無法登入,為確保您的帳號使用安全性,請玩家與客服中心聯絡處理。") +
-                            ServiceContact,
-                        TEXT("Quit"));
+        Big5MessagePage(
+            std::string("帳號登入資料驗證錯誤,無法登入,為確保您的帳號使用安全性,請玩家與客服中心聯絡處理。") +
+                ServiceContact,
+            TEXT("Quit"));
         return true;
     case 58:
         if (GGUIController)
         {
             GGUIController->eventCloseZKMenu(FString(TEXT("ZKGUI.ZK_MessageBox_Line")));
-            OpenPage(TEXT("ZKGUI.ZK_MessageBox_Line"), appBig5ToString("通訊鎖"),
-                     appBig5ToString((std::string("目前有同電話號碼綁定之其他遊戲帳號同時進行登入動作，為保障|"
-                                                  "您資料安全請勿再撥打該通電話，請立即與客服中心連絡，將協助|"
-                                                  "您相關作業處理。") +
-                                      ServiceContact)
-                                         .c_str()));
+            OpenPage(
+                TEXT("ZKGUI.ZK_MessageBox_Line"), appBig5ToString("通訊鎖"),
+                appBig5ToString((std::string("目前有同電話號碼綁定之其他遊戲帳號同時進行登入動作，為保障|"
+                                             "您資料安全請勿再撥打該通電話，請立即與客服中心連絡，將協助|"
+                                             "您相關作業處理。") +
+                                 ServiceContact)
+                                    .c_str()));
         }
         Big5MessagePage("遊戲結束!連線中斷!", TEXT("Quit"));
         return true;
     case 59:
-        Big5MessagePage(std::string("您登入的IP位址不在此帳號所設定的IP區段，請查明後再進行登入動作，若您仍無法排除問題，"
-                                    "請洽客服人員為您處理。") +
-                            ServiceContact,
-                        TEXT("Quit"));
+        Big5MessagePage(
+            std::string("您登入的IP位址不在此帳號所設定的IP區段，請查明後再進行登入動作，若您仍無法排除問題，"
+                        "請洽客服人員為您處理。") +
+                ServiceContact,
+            TEXT("Quit"));
         return true;
     default:
         break;

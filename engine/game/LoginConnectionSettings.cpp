@@ -39,9 +39,11 @@ FString ZkOfflineEntryID()
     return StringSetting(TEXT("OfflineEntryID"), TEXT("583147"));
 }
 
+// The operator's check host is a setting; by default this machine, so that
+// nothing leaves it unless an installation names the host.
 FString ZkWebCheckHost()
 {
-    return StringSetting(TEXT("WebCheckHost"), TEXT("check.zkgame.com.tw"));
+    return StringSetting(TEXT("WebCheckHost"), TEXT("localhost"));
 }
 
 void ZkScramblePassword(char* Text, WORD Key)

@@ -58,8 +58,9 @@ void TravelTo(const TCHAR* Map)
 
 void LoginResult(FZkGameMgr& Mgr, FZkRoleLobby& Lobby, FPacketReader& In)
 {
-    static const char* const Texts[7] = {"",           "帳號或密碼錯誤!",     "目前無法登入!", "登入中，請稍待!",
-                                         "目前服務器人數已滿!", "重覆登入!", "帳號或密碼錯誤!"};
+    static const char* const Texts[7] = {
+        "",          "帳號或密碼錯誤!", "目前無法登入!", "登入中，請稍待!", "目前服務器人數已滿!",
+        "重覆登入!", "帳號或密碼錯誤!"};
     BYTE R = In.Byte();
     if (!In.Ok())
         return Drop();
@@ -109,9 +110,28 @@ void LoginAccepted(FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
     Mgr.m_eZkGameStage = FZkGameMgr::STAGE_RoleLobby;
 }
 
+void PasswordChangeResult(FZkRoleLobby& Lobby, FPacketReader& In)
+{
+    static const char* const Texts[5] = {"", "修改密碼成功", "密碼錯誤", "修改暗碼成功", "暗碼錯誤"};
+    const BYTE R = In.Byte();
+    if (!In.Ok())
+        return Drop();
+    if (R < 1 || R > 4)
+        return;
+    MessageBox(Texts[R]);
+    if (R != 1)
+        return;
+    // The password buffer holds 12 characters and its terminator.
+    std::memset(GZK_GlobalData.Password, 0, sizeof(GZK_GlobalData.Password));
+    std::memcpy(GZK_GlobalData.Password, Lobby.PendingPassword,
+                strnlen(Lobby.PendingPassword, sizeof(GZK_GlobalData.Password) - 1));
+    std::memset(Lobby.PendingPassword, 0, sizeof(Lobby.PendingPassword));
+}
+
 void CreateRoleResult(FZkRoleLobby& Lobby, FPacketReader& In)
 {
-    static const char* const Texts[5] = {"", "名字重覆!", "名字不合法!", "服務器遊戲人數已達上限!", "此位置的角色已創過!"};
+    static const char* const Texts[5] = {"", "名字重覆!", "名字不合法!", "服務器遊戲人數已達上限!",
+                                         "此位置的角色已創過!"};
     const BYTE R = In.Byte();
     if (!In.Ok())
         return Drop();
@@ -127,8 +147,8 @@ void CreateRoleResult(FZkRoleLobby& Lobby, FPacketReader& In)
     }
     MessageBox(Texts[R]);
     if (GGUIController)
-        GGUIController->eventSetModal(FString(TEXT("ZKGUI.VORN_NewRoleSub")), FString(TEXT("ZKGUI.ZK_MessageBox")),
-                                      1, 1);
+        GGUIController->eventSetModal(FString(TEXT("ZKGUI.VORN_NewRoleSub")),
+                                      FString(TEXT("ZKGUI.ZK_MessageBox")), 1, 1);
 }
 
 void RoleList(FZkGameMgr& Mgr, FZkRoleLobby& Lobby, FPacketReader& In)
@@ -174,7 +194,8 @@ void RoleList(FZkGameMgr& Mgr, FZkRoleLobby& Lobby, FPacketReader& In)
 
 void DeleteRoleResult(FZkRoleLobby& Lobby, FPacketReader& In)
 {
-    static const char* const Texts[5] = {"", "刪除成功!", "密碼錯誤!", "目前狀態無法刪除!", "無此角色可刪除!"};
+    static const char* const Texts[5] = {"", "刪除成功!", "密碼錯誤!", "目前狀態無法刪除!",
+                                         "無此角色可刪除!"};
     const BYTE R = In.Byte();
     if (!In.Ok())
         return Drop();
@@ -190,7 +211,8 @@ void DeleteRoleResult(FZkRoleLobby& Lobby, FPacketReader& In)
         return;
     MessageBox(Texts[R], TEXT("OpenDelChar"));
     if (GGUIController)
-        GGUIController->eventSetModal(FString(TEXT("ZKGUI.Vorn_Lobby")), FString(TEXT("ZKGUI.ZK_MessageBox")), 1, 1);
+        GGUIController->eventSetModal(FString(TEXT("ZKGUI.Vorn_Lobby")), FString(TEXT("ZKGUI.ZK_MessageBox")),
+                                      1, 1);
 }
 
 void WorldEntry(FZkGameMgr& Mgr, FZkRoleLobby& Lobby, FPacketReader& In)
@@ -258,15 +280,17 @@ void CommunicationLock(FZkGameMgr& Mgr, FZkRoleLobby& Lobby, FPacketReader& In)
     if (State == 1 && !Mgr.IsInMatinee())
     {
         ClosePage(TEXT("ZKGUI.ZK_MessageBox_Line"));
-        OpenPage(TEXT("ZKGUI.ZK_MessageBox_Line"), Title,
-                 appBig5ToString("您的帳號已啟用通訊鎖，請撥打開通電話：|台灣 (02)2799-1688|香港 (852)2799-1688|"
-                                 "（可由伺服選單返回登入畫面）"));
+        OpenPage(
+            TEXT("ZKGUI.ZK_MessageBox_Line"), Title,
+            appBig5ToString("您的帳號已啟用通訊鎖，請撥打開通電話：|台灣 (02)2799-1688|香港 (852)2799-1688|"
+                            "（可由伺服選單返回登入畫面）"));
     }
     else if (State == 2)
     {
         ClosePage(TEXT("ZKGUI.ZK_MessageBox_Line"));
         ClosePage(TEXT("ZKGUI.ZK_YNBox"));
-        OpenPage(TEXT("ZKGUI.ZK_MessageBox_Line"), Title, appBig5ToString("您的通訊鎖已解鎖成功，祝您遊戲愉快"));
+        OpenPage(TEXT("ZKGUI.ZK_MessageBox_Line"), Title,
+                 appBig5ToString("您的通訊鎖已解鎖成功，祝您遊戲愉快"));
     }
 }
 
@@ -304,21 +328,46 @@ void FZKNetRcv::RCV_Login(FSMessagePacket& Packet)
     FPacketReader In(Packet);
     switch (Packet.SubID)
     {
-    case 1: LoginResult(*Mgr, *Lobby, In); break;
-    case 2: SecondPassword(*Mgr); break;
-    case 3: LoginAccepted(*Mgr, *Lobby); break;
-    case 4: WorldEntry(*Mgr, *Lobby, In); break;
-    case 6: CreateRoleResult(*Lobby, In); break;
-    case 7: RoleList(*Mgr, *Lobby, In); break;
-    case 8: DeleteRoleResult(*Lobby, In); break;
-    case 13: BackToLobby(*Mgr, In); break;
-    case 15: ShiftServer(*Mgr, *Lobby, Packet); break;
-    case 16: ShiftedRoleRecord(*Lobby, In); break;
+    case 1:
+        LoginResult(*Mgr, *Lobby, In);
+        break;
+    case 2:
+        SecondPassword(*Mgr);
+        break;
+    case 3:
+        LoginAccepted(*Mgr, *Lobby);
+        break;
+    case 4:
+        WorldEntry(*Mgr, *Lobby, In);
+        break;
+    case 5:
+        PasswordChangeResult(*Lobby, In);
+        break;
+    case 6:
+        CreateRoleResult(*Lobby, In);
+        break;
+    case 7:
+        RoleList(*Mgr, *Lobby, In);
+        break;
+    case 8:
+        DeleteRoleResult(*Lobby, In);
+        break;
+    case 13:
+        BackToLobby(*Mgr, In);
+        break;
+    case 15:
+        ShiftServer(*Mgr, *Lobby, Packet);
+        break;
+    case 16:
+        ShiftedRoleRecord(*Lobby, In);
+        break;
     case 17:
         if (UZKNet* N = Net())
             N->Send_LoginEcho();
         break;
-    case 18: Mgr->ZkCheckSum(); break;
+    case 18:
+        Mgr->ZkCheckSum();
+        break;
     case 24:
     {
         const BYTE State = In.Byte();
@@ -351,7 +400,9 @@ void FZKNetRcv::RCV_Login(FSMessagePacket& Packet)
             Lobby->bNoReLogin = 1;
         break;
     }
-    case 32: CommunicationLock(*Mgr, *Lobby, In); break;
+    case 32:
+        CommunicationLock(*Mgr, *Lobby, In);
+        break;
     case 33:
     {
         BYTE Text[20];
@@ -363,7 +414,9 @@ void FZKNetRcv::RCV_Login(FSMessagePacket& Packet)
         Lobby->ServerTextValue = Value;
         break;
     }
-    case 42: WebCheckPage(In); break;
+    case 42:
+        WebCheckPage(In);
+        break;
     case 44:
     {
         const DWORD Value = In.Dword();
@@ -386,7 +439,8 @@ void FZKNetRcv::RCV_Login(FSMessagePacket& Packet)
         Lobby->ServerValue45 = Value;
         break;
     }
-    default: break;
+    default:
+        break;
     }
     unguard;
 }

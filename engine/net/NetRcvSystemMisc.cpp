@@ -1,6 +1,7 @@
 // The system family: the reason of a coming disconnection, missing game
-// points and maintenance warnings.
+// points, maintenance warnings, announcements and server texts.
 #include "data/ZKNetRcv.h"
+#include "game/BaseGUIController.h"
 #include "game/FZkGameMgr.h"
 #include "game/FZkRoleLobby.h"
 #include "net/NetRcvShow.h"
@@ -17,19 +18,34 @@ const char* ReasonText(BYTE R)
 {
     switch (R)
     {
-    case 1: return "密碼錯誤太多次!";
-    case 2: return "重覆登入!";
-    case 3: return "與資料中心連線中斷!";
-    case 4: return "不合法帳號!";
-    case 6: case 12: case 46: return "目前服務器擁擠中,是否要重新登入?";
-    case 22: return "檔案版本不符,遊戲結束!";
-    case 25: return "遊戲結束!連線中斷!";
-    case 43: return "此為封測帳號,請至官網申請公測帳號!";
-    case 44: return "被同一帳號強制登入斷線!";
-    case 47: return "不合法IP!";
-    case 54: return "登錄帳號密碼錯誤3次!";
-    case 56: return "超過通訊鎖登入時間";
-    default: return nullptr;
+    case 1:
+        return "密碼錯誤太多次!";
+    case 2:
+        return "重覆登入!";
+    case 3:
+        return "與資料中心連線中斷!";
+    case 4:
+        return "不合法帳號!";
+    case 6:
+    case 12:
+    case 46:
+        return "目前服務器擁擠中,是否要重新登入?";
+    case 22:
+        return "檔案版本不符,遊戲結束!";
+    case 25:
+        return "遊戲結束!連線中斷!";
+    case 43:
+        return "此為封測帳號,請至官網申請公測帳號!";
+    case 44:
+        return "被同一帳號強制登入斷線!";
+    case 47:
+        return "不合法IP!";
+    case 54:
+        return "登錄帳號密碼錯誤3次!";
+    case 56:
+        return "超過通訊鎖登入時間";
+    default:
+        return nullptr;
     }
 }
 
@@ -60,6 +76,25 @@ void DisconnectReason(FZkGameMgr& Mgr, FZkRoleLobby& Lobby, BYTE R)
         std::memcpy(Lobby.ShiftIPAddr, Lobby.AltServerAddr, sizeof(Lobby.ShiftIPAddr));
     Mgr.DisconnectReason = R;
 }
+// The whole payload as a Big5 text, cut to 255 bytes.
+FString PayloadText(const FSMessagePacket& Packet)
+{
+    return appBig5ToString(Packet.Payload, Packet.Length < 255 ? Packet.Length : 255);
+}
+
+void Announcement(const FSMessagePacket& Packet)
+{
+    if (!GGUIController)
+        return;
+    const FString Text = appBig5ToString("系統公告:") + PayloadText(Packet);
+    GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+}
+
+void ServerText(const FSMessagePacket& Packet)
+{
+    if (GGUIController)
+        GGUIController->AddHUDMsg(ZkRcvShow::Red, 8.0f, PayloadText(Packet));
+}
 } // namespace
 
 void FZKNetRcv::RCV_SystemMisc(FSMessagePacket& Packet)
@@ -68,6 +103,10 @@ void FZKNetRcv::RCV_SystemMisc(FSMessagePacket& Packet)
     FZkGameMgr* Mgr = GZkGameMgr;
     if (!Mgr || !Mgr->m_FZkRoleLobby)
         return;
+    if (Packet.SubID == 11)
+        return Announcement(Packet);
+    if (Packet.SubID == 12)
+        return ServerText(Packet);
     FPacketReader In(Packet);
     const BYTE Value = In.Byte();
     if (!In.Ok())
@@ -78,7 +117,9 @@ void FZKNetRcv::RCV_SystemMisc(FSMessagePacket& Packet)
     }
     switch (Packet.SubID)
     {
-    case 1: DisconnectReason(*Mgr, *Mgr->m_FZkRoleLobby, Value); break;
+    case 1:
+        DisconnectReason(*Mgr, *Mgr->m_FZkRoleLobby, Value);
+        break;
     case 2:
         if (Value == 1 || Value == 2)
             ZkRcvShow::MessageBox(Value == 1 ? "登入時無點數!" : "遊戲中無點數!");
@@ -90,7 +131,8 @@ void FZKNetRcv::RCV_SystemMisc(FSMessagePacket& Packet)
         ZkRcvShow::MessageBox(Text);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     unguard;
 }

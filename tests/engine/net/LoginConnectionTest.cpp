@@ -139,7 +139,7 @@ TEST_F(LoginTest, TheEchoConnectFormatsTheAddressAsANumber)
     Lobby->ConnectEchoServer(12345);
     Lobby->ConnectEchoServer(-5);
     EXPECT_EQ(Net->Calls, (std::vector<FNetCall>{{"Connect", {std::string("12345"), 6789}},
-                                                  {"Connect", {std::string("-5"), 6789}}}));
+                                                 {"Connect", {std::string("-5"), 6789}}}));
 }
 
 namespace

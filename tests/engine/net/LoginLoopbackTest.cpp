@@ -34,8 +34,8 @@ protected:
         ASSERT_TRUE(Server->Listen(6877, Host));
         snprintf(Address, sizeof(Address), "127.%u.%u.7", (Host >> 16) & 0xFF, (Host >> 8) & 0xFF);
 
-        UClass* Class = ZkTest::LoadStandInClass("ZKNethandle", TEXT("ZKNethandle.ZKNetwork"),
-                                                 UZKNet::StaticClass());
+        UClass* Class =
+            ZkTest::LoadStandInClass("ZKNethandle", TEXT("ZKNethandle.ZKNetwork"), UZKNet::StaticClass());
         ASSERT_TRUE(Class);
         Package = ConstructObject<UZKNet>(Class);
         Engine->ZKNet = Package;
@@ -70,7 +70,8 @@ protected:
     void LogIn()
     {
         Engine->Send_Login_IDPW(FString(TEXT("Tester")), FString(TEXT("Secret1")), Address);
-        ASSERT_TRUE(Pump([&] { return Mgr->m_eZkGameStage == FZkGameMgr::STAGE_RoleLobby && Lobby->ListRoles[0][0]; }));
+        ASSERT_TRUE(Pump(
+            [&] { return Mgr->m_eZkGameStage == FZkGameMgr::STAGE_RoleLobby && Lobby->ListRoles[0][0]; }));
     }
     void EnterWorld()
     {
@@ -108,7 +109,8 @@ TEST_F(LoginLoopbackTest, AWrongPasswordReturnsToTheServerList)
 {
     Engine->Send_Login_IDPW(FString(TEXT("tester")), FString(TEXT("wrong12")), Address);
     ASSERT_TRUE(Pump([&] { return !GUI->Of("open ZKGUI.ZK_MessageBox ").empty(); }));
-    EXPECT_EQ(GUI->Of("open ZKGUI.ZK_MessageBox ")[0], "open ZKGUI.ZK_MessageBox 帳號或密碼錯誤! OpenLoginUI");
+    EXPECT_EQ(GUI->Of("open ZKGUI.ZK_MessageBox ")[0],
+              "open ZKGUI.ZK_MessageBox 帳號或密碼錯誤! OpenLoginUI");
     EXPECT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_ServerSelect);
 }
 
@@ -147,7 +149,8 @@ TEST_F(LoginLoopbackTest, ADropWithAReasonShowsItsText)
     EnterWorld();
     Server->DropAll(44);
     ASSERT_TRUE(Pump([&] { return Mgr->m_eZkGameStage == FZkGameMgr::STAGE_ServerSelect; }));
-    EXPECT_EQ(GUI->Of("open ZKGUI.ZK_MessageBox ").back(), "open ZKGUI.ZK_MessageBox 被同一帳號強制登入斷線! Quit");
+    EXPECT_EQ(GUI->Of("open ZKGUI.ZK_MessageBox ").back(),
+              "open ZKGUI.ZK_MessageBox 被同一帳號強制登入斷線! Quit");
 }
 
 TEST_F(LoginLoopbackTest, ADroppedMeditationLogsInAgainAndReselectsTheRole)
@@ -177,5 +180,7 @@ TEST_F(LoginLoopbackTest, ADroppedMeditationLogsInAgainAndReselectsTheRole)
     ASSERT_TRUE(Pump([&] { return Lobby->bRoleListArrived && Lobby->CommLockState == 0; }));
     Lobby->CheckRelogin(0.02f);
     ASSERT_TRUE(Pump([&] { return Mgr->m_eZkGameStage == FZkGameMgr::STAGE_InWorld; }));
-    EXPECT_EQ(std::count(ServerLog.begin(), ServerLog.end(), "role in slot 1 of account tester enters the world"), 2);
+    EXPECT_EQ(
+        std::count(ServerLog.begin(), ServerLog.end(), "role in slot 1 of account tester enters the world"),
+        2);
 }

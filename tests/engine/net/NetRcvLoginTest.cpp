@@ -46,15 +46,18 @@ void KeepURL(const FString& URL)
 
 TEST_F(NetRcvLoginTest, LoginResultsShowTheirTextsAndReturnToTheServerList)
 {
-    const std::pair<BYTE, const char*> Cases[] = {
-        {1, "帳號或密碼錯誤!"}, {4, "目前服務器人數已滿!"}, {6, "帳號或密碼錯誤!"}, {0, "目前無法登入!"}, {9, "目前無法登入!"}};
+    const std::pair<BYTE, const char*> Cases[] = {{1, "帳號或密碼錯誤!"},
+                                                  {4, "目前服務器人數已滿!"},
+                                                  {6, "帳號或密碼錯誤!"},
+                                                  {0, "目前無法登入!"},
+                                                  {9, "目前無法登入!"}};
     for (const auto& [Result, Text] : Cases)
     {
         GUI->Log.clear();
         Mgr->m_eZkGameStage = FZkGameMgr::STAGE_Connecting;
         Rcv(1, std::string(1, static_cast<char>(Result)));
-        EXPECT_EQ(GUI->Of("open"), std::vector<std::string>{std::string("open ZKGUI.ZK_MessageBox ") + Text +
-                                                             " OpenLoginUI"})
+        EXPECT_EQ(GUI->Of("open"),
+                  std::vector<std::string>{std::string("open ZKGUI.ZK_MessageBox ") + Text + " OpenLoginUI"})
             << int(Result);
         EXPECT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_ServerSelect);
     }
@@ -165,7 +168,8 @@ TEST_F(NetRcvLoginTest, TheWebCheckPageEscapesItsValuesAndRefusesOddCheckTexts)
     Rcv(42, std::string("\x05", 1) + "ab");
     GZkLaunchURL = nullptr;
     ASSERT_EQ(LastURL.size(), 1u);
-    EXPECT_EQ(LastURL[0], "http://check.zkgame.com.tw/Check_Factory.aspx?gamename=a%26b%3Dc&idtype=3&mac=&check=Ab12Z");
+    EXPECT_EQ(LastURL[0],
+              "http://localhost/Check_Factory.aspx?gamename=a%26b%3Dc&idtype=3&mac=&check=Ab12Z");
 }
 
 TEST_F(NetRcvLoginTest, LobbyValuesAndEchoes)
@@ -253,4 +257,17 @@ TEST_F(NetRcvLoginTest, AShortWorldEntryLeavesTheRoleRecordAlone)
     Rcv(4, E.Build());
     EXPECT_EQ(Mgr->GetMyRoleData()->Bytes[207], 0x77);
     EXPECT_NE(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_InWorld);
+}
+
+TEST_F(NetRcvLoginTest, AConfirmedPasswordChangeTakesTheKeptPassword)
+{
+    std::strcpy(GZK_GlobalData.Password, "old");
+    std::strcpy(Lobby->PendingPassword, "abcdefghijklmnop");
+    Rcv(5, "\x02");
+    EXPECT_STREQ(GZK_GlobalData.Password, "old");
+    Rcv(5, "\x01");
+    EXPECT_STREQ(GZK_GlobalData.Password, "abcdefghijkl");
+    EXPECT_STREQ(Lobby->PendingPassword, "");
+    EXPECT_EQ(GUI->Of("open"), (std::vector<std::string>{"open ZKGUI.ZK_MessageBox 密碼錯誤 ",
+                                                         "open ZKGUI.ZK_MessageBox 修改密碼成功 "}));
 }

@@ -23,14 +23,9 @@ protected:
 TEST_F(NetRcvSystemMiscTest, DisconnectReasonsStoreTheirTexts)
 {
     const std::pair<BYTE, const char*> Cases[] = {
-        {1, "密碼錯誤太多次!"},
-        {4, "不合法帳號!"},
-        {12, "目前服務器擁擠中,是否要重新登入?"},
-        {22, "檔案版本不符,遊戲結束!"},
-        {25, "遊戲結束!連線中斷!"},
-        {56, "超過通訊鎖登入時間"},
-        {61, "連線中斷: NO61"},
-        {11, "連線中斷: NO11"},
+        {1, "密碼錯誤太多次!"},         {4, "不合法帳號!"},         {12, "目前服務器擁擠中,是否要重新登入?"},
+        {22, "檔案版本不符,遊戲結束!"}, {25, "遊戲結束!連線中斷!"}, {56, "超過通訊鎖登入時間"},
+        {61, "連線中斷: NO61"},         {11, "連線中斷: NO11"},
     };
     for (const auto& [Reason, Expected] : Cases)
     {
@@ -73,6 +68,15 @@ TEST_F(NetRcvSystemMiscTest, PointsAndMaintenanceNotices)
     Rcv(2, "\x03");
     Rcv(3, "\x0C");
     Rcv(3, "");
-    EXPECT_EQ(GUI->Of("open"), (std::vector<std::string>{"open ZKGUI.ZK_MessageBox 登入時無點數! ",
-                                                         "open ZKGUI.ZK_MessageBox 注意:系統60秒後,即將進行維護! "}));
+    EXPECT_EQ(GUI->Of("open"),
+              (std::vector<std::string>{"open ZKGUI.ZK_MessageBox 登入時無點數! ",
+                                        "open ZKGUI.ZK_MessageBox 注意:系統60秒後,即將進行維護! "}));
+}
+
+TEST_F(NetRcvSystemMiscTest, AServerTextIsARedHudLineCutToItsBuffer)
+{
+    Rcv(12, "Hello");
+    Rcv(12, std::string(300, 'x'));
+    EXPECT_EQ(GUI->Of("hud"),
+              (std::vector<std::string>{"hud Hello 8", "hud " + std::string(255, 'x') + " 8"}));
 }
