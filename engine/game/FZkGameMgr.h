@@ -507,8 +507,8 @@ public:
     BYTE GWMRecords[MAX_GWM_RECORDS][GWM_RECORD_SIZE]{};
     BYTE GWMCount{};
     FI_MHunterData MHRecords{};
-    BYTE GoldKeyPurpose{};     // purpose of the last gold-key state request
-    BYTE bGoldKeyVerified{};   // the trade code was accepted
+    BYTE GoldKeyPurpose{};   // purpose of the last gold-key state request
+    BYTE bGoldKeyVerified{}; // the trade code was accepted
     BYTE UpdateRipple{};
     BYTE UpdateRippleNew{};
 

@@ -168,8 +168,7 @@ TEST_F(NetRcvLoginTest, TheWebCheckPageEscapesItsValuesAndRefusesOddCheckTexts)
     Rcv(42, std::string("\x05", 1) + "ab");
     GZkLaunchURL = nullptr;
     ASSERT_EQ(LastURL.size(), 1u);
-    EXPECT_EQ(LastURL[0],
-              "http://localhost/Check_Factory.aspx?gamename=a%26b%3Dc&idtype=3&mac=&check=Ab12Z");
+    EXPECT_EQ(LastURL[0], "http://localhost/Check_Factory.aspx?gamename=a%26b%3Dc&idtype=3&mac=&check=Ab12Z");
 }
 
 TEST_F(NetRcvLoginTest, LobbyValuesAndEchoes)
