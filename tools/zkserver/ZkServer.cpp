@@ -1,6 +1,7 @@
 #include "ZkServer.h"
 
 #include "RoleRecords.h"
+#include "ZkServerScenarios.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -17,6 +18,7 @@ struct FZkServer::FClient
     int ID = 0;
     int Socket = -1;
     int Account = -1; // index into the configuration once logged in
+    int RoleSlot = 0; // the slot of the role in the world, 0 before
     bool bClosed = false;
     FFrameAssembler In;
     std::vector<char> Out;
@@ -38,6 +40,7 @@ FZkServer::FZkServer(FServerConfig InConfig)
     for (FServerAccount& Account : Config.Accounts)
         for (FServerRole& Role : Account.Roles)
             Role.RoleID = NextRoleID++;
+    ZkInstallScenarios(*this);
 }
 
 FZkServer::~FZkServer()
@@ -150,9 +153,44 @@ void FZkServer::Handle(FClient& Client, const FSMessagePacket& Packet)
         HandleSelectRole(Client, Values);
         break;
     default:
+        for (auto& [HandledSlot, Handler] : Handlers)
+            if (HandledSlot == Slot->Slot)
+                return Handler(*this, Client.ID, Values);
         Log(std::string(Slot->Name) + " received");
         break;
     }
+}
+
+void FZkServer::OnRequest(ESendSlot Slot, FRequestHandler Handler)
+{
+    Handlers.emplace_back(Slot, std::move(Handler));
+}
+
+FZkServer::FClient* FZkServer::Find(int ClientID) const
+{
+    for (const auto& Client : Clients)
+        if (Client->ID == ClientID && !Client->bClosed)
+            return Client.get();
+    return nullptr;
+}
+
+void FZkServer::Send(int ClientID, BYTE MainID, BYTE SubID, const FSMessagePacket& Payload)
+{
+    FClient* Client = Find(ClientID);
+    if (!Client)
+        return;
+    ZkAppendFrame(Client->Out, MainID, SubID, Payload);
+}
+
+const FServerRole* FZkServer::RoleOf(int ClientID) const
+{
+    const FClient* Client = Find(ClientID);
+    if (!Client || Client->Account < 0 || Client->RoleSlot == 0)
+        return nullptr;
+    for (const FServerRole& Role : Config.Accounts[Client->Account].Roles)
+        if (Role.Slot == Client->RoleSlot)
+            return &Role;
+    return nullptr;
 }
 
 // The client sends the password lower-cased and scrambled with the
@@ -237,6 +275,9 @@ void FZkServer::HandleSelectRole(FClient& Client, const std::vector<FSendValue>&
             Log("role in slot " + std::to_string(Slot) + " of account " + Account.ID + " enters the world");
             BuildEnterWorld(Role, *Scratch);
             Reply(Client, ZKMSG_Login, LOGIN_EnterWorld);
+            Client.RoleSlot = Slot;
+            for (const FEnterWorldHandler& Handler : OnEnterWorld)
+                Handler(*this, Client.ID, Role);
             return;
         }
     Log("role choice of the empty slot " + std::to_string(Slot) + " ignored");

@@ -52,6 +52,20 @@ public:
     // Where the server's log lines go (standard output by default).
     std::function<void(const std::string&)> Log;
 
+    // The scenarios beyond login (scenes, moving, ...) hook in here; see
+    // ZkServerScenarios.h. A request of a slot the login part does not
+    // answer goes to the handler registered for that slot.
+    using FRequestHandler = std::function<void(FZkServer&, int Client, const std::vector<FSendValue>&)>;
+    void OnRequest(ESendSlot Slot, FRequestHandler Handler);
+    // Called after a role's world-entry record went to its client.
+    using FEnterWorldHandler = std::function<void(FZkServer&, int Client, const FServerRole&)>;
+    std::vector<FEnterWorldHandler> OnEnterWorld;
+    // Sends Payload's bytes under these ids to one connection (no-op for a
+    // connection that is gone).
+    void Send(int Client, BYTE MainID, BYTE SubID, const FSMessagePacket& Payload);
+    // The role a connection entered the world with, or null.
+    const FServerRole* RoleOf(int Client) const;
+
 private:
     struct FClient;
     void Accept();
@@ -65,6 +79,7 @@ private:
     bool PasswordMatches(const FServerAccount& Account, const std::string& Scrambled) const;
     bool NameTaken(const std::string& Name) const;
     void Flush(FClient& Client);
+    FClient* Find(int ClientID) const;
 
     FServerConfig Config;
     int ListenSocket = -1;
@@ -73,6 +88,7 @@ private:
     unsigned NextRoleID = 1001;
     std::vector<std::unique_ptr<FClient>> Clients;
     std::vector<FReceivedRequest> Received;
+    std::vector<std::pair<ESendSlot, FRequestHandler>> Handlers;
     // The request being handled, and the reply being built.
     std::unique_ptr<FSMessagePacket> Incoming;
     std::unique_ptr<FSMessagePacket> Scratch;

@@ -13,14 +13,20 @@ enum
     ZK_FRAME_HEADER = 4
 };
 
-// Appends one message as it travels.
-inline void ZkAppendFrame(std::vector<char>& Out, const FSMessagePacket& Packet)
+// Appends one message as it travels, under the given ids.
+inline void ZkAppendFrame(std::vector<char>& Out, BYTE MainID, BYTE SubID, const FSMessagePacket& Packet)
 {
-    const char Header[ZK_FRAME_HEADER] = {static_cast<char>(Packet.MainID), static_cast<char>(Packet.SubID),
+    const char Header[ZK_FRAME_HEADER] = {static_cast<char>(MainID), static_cast<char>(SubID),
                                           static_cast<char>(Packet.Length & 0xFF),
                                           static_cast<char>(Packet.Length >> 8)};
     Out.insert(Out.end(), Header, Header + ZK_FRAME_HEADER);
     Out.insert(Out.end(), Packet.Payload, Packet.Payload + Packet.Length);
+}
+
+// Appends one message as it travels.
+inline void ZkAppendFrame(std::vector<char>& Out, const FSMessagePacket& Packet)
+{
+    ZkAppendFrame(Out, Packet.MainID, Packet.SubID, Packet);
 }
 
 // Collects received bytes and cuts them into whole messages.

@@ -1,7 +1,7 @@
 // The login road against the real network package and the local server on
 // loopback: connect, login, role list, role creation, role choice, a dropped
 // connection with its reason, and the automatic relogin after a drop.
-#include "../../../tools/zkserver/ZkServer.h"
+#include "ZkServer.h"
 #include "../../platform/packages/StandInFixture.h"
 #include "LoginFixture.h"
 #include "data/ZKNetRcv.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "../../../../platform/packages/ZKNethandle/TcpConnection.h"
-#include "../../../../tools/zkserver/RoleRecords.h"
-#include "../../../../tools/zkserver/ZkServer.h"
+#include "RoleRecords.h"
+#include "ZkServer.h"
 
 #include <arpa/inet.h>
 #include <functional>

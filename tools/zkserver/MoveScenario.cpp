@@ -1,0 +1,4 @@
+// The movement requests and their echo.
+#include "ZkServerScenarios.h"
+
+void ZkInstallMoveScenario(FZkServer&) {}

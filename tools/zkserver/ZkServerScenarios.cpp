@@ -1,0 +1,7 @@
+#include "ZkServerScenarios.h"
+
+void ZkInstallScenarios(FZkServer& Server)
+{
+    ZkInstallSceneScenario(Server);
+    ZkInstallMoveScenario(Server);
+}
