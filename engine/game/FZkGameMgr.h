@@ -537,6 +537,16 @@ public:
     INT SpecialMusicType{};
     DOUBLE ClockCheckRealStart{};
     DOUBLE ClockCheckGameSum{};
+
+    // --- Login messages beyond the lobby (LoginMessages*.cpp) ---
+
+    // --- World entry, scene travel, level load and map arrival (WorldEntry*.cpp, SceneTravel*.cpp, LevelLoad*.cpp, MapArrival*.cpp) ---
+
+    // --- Map music, battle voices and camera shake (MapMusic*.cpp, BattleVoices.cpp, CameraShake*.cpp) ---
+
+    // --- Picking, targets, clicks, permissions and touches (MousePicking.cpp, TargetMarks.cpp, ClickMove*.cpp, LeftClick.cpp, ScenePermissions*.cpp, EventTouches.cpp) ---
+
+    // --- Actor, pawn, level, controller and mover hooks (ActorHooks*.cpp, PawnHooks*.cpp, LevelHooks*.cpp) ---
 };
 
 // The one game manager, null before the engine's Init and after Destroy.

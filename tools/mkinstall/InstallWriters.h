@@ -35,6 +35,12 @@ void WriteTitleTables(const fs::path& Data);
 void WriteDirtyWords(const fs::path& Data);
 void WriteDirtyNames(const fs::path& Data);
 void WriteDataTables(const fs::path& Data);
+// The scenes: map packs, scene records and their levels.
+void WriteScenes(const fs::path& Target);
+// The music files of the scenes.
+void WriteMusic(const fs::path& Target);
+// <target>/zkserver.ini: the local server's scenario for this installation.
+void WriteServerScenario(const fs::path& Target);
 
 // Writes a whole file (text files are written as they are given: Big5 bytes
 // where they carry Chinese, "\n" line ends).

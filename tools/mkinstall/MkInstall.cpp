@@ -67,6 +67,9 @@ int main(int argc, char** argv)
     {
         WriteSystemFolder(Built, Target / "System", Options);
         WriteDataFolder(Target / "Data");
+        WriteScenes(Target);
+        WriteMusic(Target);
+        WriteServerScenario(Target);
         fs::create_directories(Target / "Save");
     }
     catch (const fs::filesystem_error& E)

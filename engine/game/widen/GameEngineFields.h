@@ -69,3 +69,11 @@ void OnDisConnectZkServer();
 void CheckRes();
 void f_InitUserSetting(struct _GameSetting& Setting);
 void f_InitDefaultSetting(struct _GameSetting& Setting);
+
+// --- World entry, scene travel, level load and map arrival ---
+
+// --- Audio and image helpers ---
+
+// --- Picking and clicks ---
+
+// --- Actor, pawn, level and controller hooks ---

@@ -3,3 +3,9 @@
 
 // Set while the pawn walks a path (its move destination is set).
 UBOOL bZkMoving = 0;
+
+// --- Actor and pawn hooks ---
+
+// --- Picking and clicks ---
+
+// --- Path following ---
