@@ -32,15 +32,29 @@ bench: build
 	build/default/bench/bench_zk
 
 # A sample installation in build/play, and the program started in it as the
-# patcher starts it. The run ends by itself after PLAYSECONDS seconds ([ZKGUI]
-# "PlaySeconds" of its main ini; 0 runs until the player quits), then what the
-# player saw is printed (System/play.log). PLAYARGS adds switches, e.g.
-# PLAYARGS=LOG for the log on the console; it stays in build/play/System/main.log.
-PLAYSECONDS ?= 5
+# patcher starts it, against the local game server: zkserver runs the
+# installation's scenario (build/play/zkserver.ini) on 127.0.0.1 at the
+# client's game port, which the installation's Server.ini names, and the GUI
+# stand-in's autopilot ([ZKGUI.Autopilot] of the main ini) plays the login
+# road. The run ends by itself after PLAYSECONDS seconds ([ZKGUI]
+# "PlaySeconds"; 0 runs until the player quits); the server is stopped
+# whatever the client's end, then what the player saw (System/play.log) and
+# the server's log are printed, and the exit status is the client's.
+# PLAYARGS adds switches, e.g. PLAYARGS=LOG for the log on the console; it
+# stays in build/play/System/main.log.
+PLAYSECONDS ?= 8
+PLAYPORT := 6877
 play: build
 	build/default/tools/mkinstall $(PLAY) build/default/System --play-seconds=$(PLAYSECONDS)
-	cd $(PLAY)/System && rm -f play.log && ./main NewWindow $(PLAYARGS); status=$$?; \
-	  echo "--- what the player saw ($(PLAY)/System/play.log):"; cat play.log 2>/dev/null; exit $$status
+	@rm -f $(PLAY)/System/play.log $(PLAY)/zkserver.log; \
+	build/default/tools/zkserver --port=$(PLAYPORT) --config=$(PLAY)/zkserver.ini </dev/null >$(PLAY)/zkserver.log 2>&1 & \
+	server=$$!; trap 'kill $$server 2>/dev/null; wait $$server 2>/dev/null' EXIT; \
+	for i in $$(seq 50); do grep -q listening $(PLAY)/zkserver.log && break; kill -0 $$server 2>/dev/null || break; sleep 0.1; done; \
+	if ! grep -q listening $(PLAY)/zkserver.log; then echo "the local server did not start:"; cat $(PLAY)/zkserver.log; exit 1; fi; \
+	(cd $(PLAY)/System && ./main NewWindow $(PLAYARGS)); status=$$?; \
+	kill $$server 2>/dev/null; wait $$server 2>/dev/null; \
+	echo "--- what the player saw ($(PLAY)/System/play.log):"; cat $(PLAY)/System/play.log 2>/dev/null; \
+	echo "--- the local server ($(PLAY)/zkserver.log):"; cat $(PLAY)/zkserver.log; exit $$status
 
 format:
 	find launcher core engine platform tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format-14 -i

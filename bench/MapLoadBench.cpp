@@ -1,8 +1,9 @@
-// The cost of a scene change's map load: reading a large scene's entry from
-// its pack and building the terrain grid, sectors and floors, against
-// reading the same bytes from disk alone.
+// The cost of a scene change's map load: reading the largest sample scene's
+// entry from its pack and building the terrain grid, sectors, floors and
+// obstacles, against reading the same bytes from disk alone.
 #include "world/CI_ZKGameMapDataManager.h"
 
+#include "../tools/mkinstall/SampleScenes.h"
 #include "MapPackBuilder.h"
 #include "TestEnv.h"
 
@@ -15,12 +16,11 @@
 
 namespace
 {
-constexpr int SceneNo = 1201;
+constexpr int SceneNo = ZkSampleScenes::FieldScene;
 
-// A scene of 512 x 512 cells (8,192 units a side), larger than the sample
-// scenes, with rolling heights, scattered obstacles, eight floors and a few
-// dynamic obstacles; written once into a scratch installation's base pack.
-// Returns the size of the scene's entry.
+// The sample installation's field (512 x 512 cells), written once into a
+// scratch installation's base pack as the only entry. Returns the size of
+// the scene's entry.
 size_t WriteBenchPack()
 {
     static const size_t EntrySize = []
@@ -32,23 +32,8 @@ size_t WriteBenchPack()
         }
         const std::string System = ZkTest::InstallRoot() + "/System/";
         appSetBaseDir(std::u16string(System.begin(), System.end()).c_str());
-        using namespace ZkTest;
-        FMapSceneSpec S = FMapSceneSpec::Grid(-4096.f, -4096.f, 512, 512,
-                                              [](int I, int J) { return (I * 7 + J * 13) % 200 - 100; });
-        for (int i = 0; i < 512; i += 5)
-            S.Obstacles.Block(i, (i * 31) % 512);
-        S.bFloors = true;
-        for (DWORD F = 0; F < 8; F++)
-        {
-            FMapFloorSpec Floor = FMapFloorSpec::Flat(F + 1, 40 + F * 50, 40 + F * 50, 49, 33, 300);
-            Floor.Contacts = {{1, static_cast<INT>(F + 1), 0, 0, 0, static_cast<INT>(40 + F * 50),
-                               static_cast<INT>(40 + F * 50)}};
-            S.Floors.push_back(Floor);
-        }
-        S.bDynObstacles = true;
-        S.DynObstacles = {{1, 0, 10, 10, 20, 20}, {2, 1, 100, 100, 110, 104}};
-        const std::string Entry = BuildSceneEntry(S);
-        WritePack("CLI_ZKMAP.cli", BuildPack({{std::to_string(SceneNo), Entry}}));
+        const std::string Entry = ZkTest::BuildSceneEntry(ZkSampleScenes::FieldGround());
+        ZkTest::WritePack("CLI_ZKMAP.cli", ZkTest::BuildPack({{std::to_string(SceneNo), Entry}}));
         return Entry.size();
     }();
     return EntrySize;

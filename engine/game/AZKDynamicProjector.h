@@ -25,4 +25,9 @@ public:
     void eventUpdateAttachActor(AActor* Target);
     // Places the projector at Location.
     void eventUpdateAttachLocation(FVector Location);
+    // --- travel ---
+    // Which mark it is, for its script: 0 range, 1 destination, 2 selection,
+    // 3 spell; and the value after it (the destination mark's 0.5).
+    INT MarkKind = 0;
+    FLOAT MarkKindValue = 0.f;
 };

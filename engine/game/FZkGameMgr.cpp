@@ -198,11 +198,7 @@ void FZkGameMgr::DestroyGameMgr()
     unguard;
 }
 
-void FZkGameMgr::SyncMyPlayertoWorld()
-{
-    // Places the own player in the world after the login; it comes with the
-    // world-entry code.
-}
+// SyncMyPlayertoWorld: WorldEntry.cpp.
 
 void FZkGameMgr::DestroyMapFlag()
 {

@@ -13,6 +13,7 @@
 #include "game/GameSetting.h"
 #include "game/PlayerRecordTypes.h"
 #include "world/FPetPathMove.h"
+#include "world/MapPathTurn.h" // the click path's turns (picking and clicks)
 
 class AActor;
 class APawn;
@@ -539,14 +540,244 @@ public:
     DOUBLE ClockCheckGameSum{};
 
     // --- Login messages beyond the lobby (LoginMessages*.cpp) ---
+    // A date and time as the server sends it.
+    struct FZkServerClock
+    {
+        WORD Year;
+        BYTE Month;
+        BYTE Day;
+        BYTE Hour;
+        BYTE Minute;
+    };
+    // One card of the store-card market, as the sale list shows it.
+    struct FZkStoreCard
+    {
+        char SellerName[12]; // Big5, zero-terminated, at most 10 bytes used
+        DWORD SellerID;
+        DWORD Value;
+        WORD Values16[2];
+    };
+    // The values the login and system messages keep for the GUI package;
+    // the GUI reads them, nothing here does.
+    struct FZkServerUIValues
+    {
+        BYTE bAllyExpBonus;
+        WORD AllyExpInterval; // seconds between two Send_AllyExpAdd claims
+        WORD AllyExpValue;
+        WORD LoginValue26;
+        BYTE LoginValue34;
+        BYTE SystemValue15;
+        BYTE bStoreCardCancelPending;
+        BYTE bCountDownByC; // the on-line count-down is the client's own
+    };
+    FZkServerClock ServerClock{};
+    FZkServerClock LoginDate{}; // set once per login
+    DWORD SmallMapClock{};
+    BYTE bTreasureShopOn{}; // the item shop is available
+    // The speed check's reference: the server's time of day and the local
+    // clock when it arrived.
+    DOUBLE SpeedCheckServerSeconds{};
+    DOUBLE SpeedCheckLocalSeconds{};
+    BYTE bSpeedCheckStarted{};
+    DWORD StoreCardValue{};
+    DWORD TreasureShopValues[2]{};
+    FZkServerUIValues ServerUIValues{};
+    TArray<FZkStoreCard> StoreCards{};
 
     // --- World entry, scene travel, level load and map arrival (WorldEntry*.cpp, SceneTravel*.cpp, LevelLoad*.cpp, MapArrival*.cpp) ---
+    // The own player has arrived in a map (the area messages): binds it,
+    // finishes the travel and opens the pages of the login and the scene.
+    void MyPlayerPostLogin(FZkPlayer* Player);
+    // The server named the scene and position of the player: the same scene
+    // in place, another scene of the loaded map, or a client travel.
+    void PreTravelMap(WORD SceneNo, WORD X, WORD Y, WORD FloorID, WORD MatineeNo);
+    void ResetAllZkGameActors(WORD SceneNo);
+    void SetSceneNoType(WORD SceneNo);
+    // Starts the travel cut-scene; the travel follows at its end.
+    bool IsNeedTravelMatinee(WORD MatineeNo);
+    void CheckMountWhilePreTravelMap(WORD MatineeNo);
+    // The end of a level load: login map, lobby map or game map.
+    void PostLoadMap(TCHAR* MapName);
+    // The marks and effects every game map gets.
+    void ReSpawnZkGameObjs();
+    // Loads the looks of the scene's NPCs during the level load.
+    void PreCacheResource();
+    // The parts of the travel roads and of the arrival.
+    void TravelInPlace(WORD X, WORD Y, WORD FloorID);
+    void TravelWithinMap(WORD SceneNo, WORD FloorID);
+    void TravelToMap(WORD Prev, WORD MatineeNo);
+    void PlaceMyPawn(WORD X, WORD Y, WORD FloorID, bool bInPlace);
+    void ReopenSmallMap(bool bCloseFirst);
+    void OpenAutoPlayPage();
+    void OpenSystemAskPage();
+    void OpenTravelChallengePages(WORD SceneNo);
+    void RestoreVisibility();
+    void ClearSceneActorsInPlace(WORD SceneNo);
+    void OpenArrivalPages();
+    void OpenGuildChallengeArrival();
+    // The server's date falls on that day of the week (0 Sunday).
+    bool ServerDayIs(INT Day) const;
+    // A mark projector spawned out of sight, looking down, with the material
+    // "Package.Name" (none: null) and its kind.
+    AZKDynamicProjector* SpawnMarkProjector(const TCHAR* Material, INT Kind);
+
+    // Set by the login handler for the first world entry of a login.
+    BYTE bPostLoginPending{};
+    // How often the player has left the anti-cheat prison area.
+    BYTE EscapeCount{};
+    // The own role's revival waits for the next travel.
+    BYTE bRebornPending{};
+    // The server's date and time as its messages last gave them.
+    WORD ServerYear{};
+    BYTE ServerMonth{};
+    BYTE ServerDay{};
+    BYTE ServerHour{};
+    BYTE ServerMinute{};
 
     // --- Map music, battle voices and camera shake (MapMusic*.cpp, BattleVoices.cpp, CameraShake*.cpp) ---
+    // The special music's kinds (SpecialMusicType).
+    enum XQ_SPECMUSIC_TYPE
+    {
+        SPECMUSIC_None = 0,
+        SPECMUSIC_CityWall = 1,
+    };
+    // The music to play now (a shared static text: copy it), or null without
+    // a scene record.
+    TCHAR* GetNowMapMusic();
+    void PlaySpecialMusic(bool bOn, XQ_SPECMUSIC_TYPE Type);
+    void PerformFightingMusic(bool bFighting);
+    // The cached sound of a song file; bReload makes it again.
+    USound* ZkGetMapSong(FString* FileName, bool bReload);
+    // Plays a voice of the sound folder, or queues it while one is held.
+    void PlayBattleVoice(TCHAR* Name);
+    void ZkSetShake();
 
     // --- Picking, targets, clicks, permissions and touches (MousePicking.cpp, TargetMarks.cpp, ClickMove*.cpp, LeftClick.cpp, ScenePermissions*.cpp, EventTouches.cpp) ---
+    // Screen and world: through the camera of a viewport's controller (the
+    // client's first viewport without one); (0, 0, 0) without a controller.
+    FVector WorldToScreenPos(const FVector& World, class UViewport* Viewport);
+    FVector WorldToScreenPos(const FVector& World);
+    FVector ScreenToWorldPos(const FVector& Screen, FLOAT Distance, class UViewport* Viewport);
+    FVector ScreenToWorldPos(const FVector& Screen, FLOAT Distance);
+    // The cursor a click on the actor would show (hit type 1, 2 or 4).
+    INT CheckHitActorCursor(AActor* Actor, INT HitType);
+    AActor* GetHitActor() const { return HitActor; }
+    INT GetHitActorType() const { return HitActorType; }
+    // The pawns whose name plates this frame draws.
+    void AddShowedPawn(APawn* Pawn);
+    void DeleteShowedPawn(APawn* Pawn);
+    void ClearShowedPawn();
+    void ShowedPawnInfo(class UCanvas* Canvas);
+
+    // Selection, target and marks.
+    void UpdateLClickMark(AActor* Actor, INT HitType);
+    void UpdateTargetActor(AActor* Actor, INT TargetType);
+    AActor* GetTargetActor() const { return TargetActor; }
+    // The target key: the next attackable actor around the own pawn.
+    void AutoSelectTarget();
+    void SetAutoSelected(AActor* Actor);
+    // Forgets an actor that is being destroyed.
+    void PurgeSelectActor(AActor* Actor);
+    void SetFollowTargetActor(WORD RoleID);
+    void FollowTargetActor();
+    void UpdateDestMark(FVector Location);
+    void SetDestFlag(INT Type, INT X, INT Y, INT Scene);
+    _FZkDestFlag* GetDestFlag(INT Type);
+    bool GetDestFlag(INT Type, INT& X, INT& Y);
+    void CancelDestFlag(INT Type);
+
+    // Clicks into the world and click-to-move.
+    bool CanbeLeftClick();
+    bool OnLeftClick();
+    bool CanbeRightClick();
+    bool OnRightClick();
+    void LeftClickMove(ZkMap::FI_PathTurn& Dest, bool SendToServer);
+    bool SimLeftClick(FVector Dest);
+    bool UILeftClickMove(INT MapX, INT MapY, FVector World, INT NpcType, bool ToNpc, bool UseMapCoordinates);
+
+    // Region and scene permissions.
+    bool CanBeTranCallHere(WORD Type);
+    bool CanBeUsetheMartialHere(WORD SkillID);
+    bool CanBePKHere();
+    bool CanIMountHere();
+    bool CanBeMiniedHere();
+    bool FreePKHere();
+    bool CanITranSkyHere() { return false; }
+    bool CanOpenWorldMapHere();
+    bool CanOpenMediumMapHere();
+    bool CanOpenSmallMapHere();
+    bool IsOnBoatScene(WORD) { return false; }
+    bool CheckRegion(WORD Region, BYTE Version, bool AnyVersion);
+
+    // Touches and event blocks (TouchPawnDist is the touch distance,
+    // EvtBlockAreas the block rectangles, CurEvtBlockIndex the block the
+    // player stands in, RegionValue the region mask).
+    INT ZkSetMyTouchPawnDist();
+    void SetEvtBlock(INT Scene, bool Flag);
+    void TriggerVirtualB(DWORD BlockID);
+    INT GetMyEventStaticMark(INT Index);
+
+    // The send buffer of the click path: up to six wire points.
+    struct FClickSendBuffer
+    {
+        FI_PathTurn Points[6];
+        INT Count;
+        BYTE bSurfaceChange;
+        FLOAT Clock;
+    };
+    // Counters and clocks of the click code that outlive one call.
+    struct FClickCounters
+    {
+        INT ReplyWaitClicks;   // clicks refused while a move answer is awaited
+        INT StuckClicks;       // ground clicks far off the terrain
+        INT BadStarts;         // start turns refused
+        INT PathFailures;      // routes not found
+        INT NearLookClicks;    // clicks on the camera during the near look
+        DOUBLE NearLookClickTime;
+        DOUBLE MountSummonTime; // first click during a mount summon, 0 none
+        // The last calls that passed their pacing; long ago at first.
+        DOUBLE LastSimClick = -1.0e9;
+        DOUBLE LastRightClick = -1.0e9;
+        DOUBLE LastUIClick = -1.0e9;
+        AActor* LastPKRefusal; // target of the last no-PK warning
+    };
+
+    FLOAT HoverTime{};      // counts down from 5 s after an actor is lit up
+    AActor* HoveredActor{}; // the actor lit up last
+    BYTE ProgrammaticClick{};
+    INT AutoSelectMisses{};
+    BYTE bAutoSelectRestarted{};
+    BYTE bAutoSelectPlayersOut{};
+    INT QueuedTurnCount{};
+    ZkMap::FI_PathTurn QueuedTurns[MAX_CLICK_PATH]{};
+    FLOAT MoveSentTime{};
+    FLOAT MoveRoundTrip{};
+    WORD PendingDestX{};
+    WORD PendingDestY{};
+    BYTE SendSuppressed{};
+    BYTE SkillMove{};
+    WORD SkillMoveID{};
+    BYTE RightClickPass{};
+    BYTE MoveReplyPending1{};
+    BYTE MoveReplyPending2{};
+    INT UIMoveNpcType{};
+    FVector UIMoveNpcLocation{};
+    BYTE UIMoveNpcPending{};
+    FClickSendBuffer ClickSend{};
+    FClickCounters ClickCounters{};
+    FLOAT TouchClock{};
+    INT TouchRepaths{};
+    FVector TouchPathTarget{};
+    FLOAT EvtBlockClock{};
+    FLOAT EvtBlockStay{};
+
 
     // --- Actor, pawn, level, controller and mover hooks (ActorHooks*.cpp, PawnHooks*.cpp, LevelHooks*.cpp) ---
+    // The server moves the own player by force (movement sub id 9): its
+    // paths are not taken until the own pawn arrives.
+    BYTE bForcedMove{};
+    // Samples folded into MoveRoundTrip so far (up to 10).
+    INT MoveRoundTripSamples{};
 };
 
 // The one game manager, null before the engine's Init and after Destroy.

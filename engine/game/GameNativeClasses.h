@@ -16,19 +16,42 @@
         DECLARE_CLASS(TClass, TSuper, Engine)                                                                \
     };
 
+// hooks: the classes that answer a type query of the actor (its override).
+#define ZK_NATIVE_CLASS_IS(TClass, TSuper, Query)                                                            \
+    class ENGINE_API TClass : public TSuper                                                                  \
+    {                                                                                                        \
+        DECLARE_CLASS(TClass, TSuper, Engine)                                                                \
+    public:                                                                                                  \
+        INT Query() override { return 1; }                                                                   \
+    };
+
 ZK_NATIVE_CLASS(AZkDevicePawn, APawn)
-ZK_NATIVE_CLASS(AZkBasePawn, APawn)
-ZK_NATIVE_CLASS(AZkNpcPawn, APawn)
-ZK_NATIVE_CLASS(AZkPetPawn, APawn)
+class ENGINE_API AZkBasePawn : public APawn
+{
+    DECLARE_CLASS(AZkBasePawn, APawn, Engine)
+public:
+    INT IsAZkBasePawn() override { return 1; }
+    INT IsMatineeUsePlayer() override { return MatineeUsePlayer.Len() > 0; }
+};
+ZK_NATIVE_CLASS_IS(AZkNpcPawn, APawn, IsAZkNpcPawn)
+ZK_NATIVE_CLASS_IS(AZkPetPawn, APawn, IsAZkPetPawn)
 ZK_NATIVE_CLASS(AZkAvatarMesh, AActor)
 ZK_NATIVE_CLASS(AShadowProjector, AProjector)
-ZK_NATIVE_CLASS(AJqSpinnyWeap, AActor)
-ZK_NATIVE_CLASS(AZkMatineePlayerPawn, APawn)
-ZK_NATIVE_CLASS(AZkMatineeNPCPawn, APawn)
-ZK_NATIVE_CLASS(AZkSceneObjPawn, APawn)
+ZK_NATIVE_CLASS_IS(AJqSpinnyWeap, AActor, IsAJqSpinnyWeap)
+ZK_NATIVE_CLASS_IS(AZkMatineePlayerPawn, APawn, IsAZkMatineePlayerPawn)
+ZK_NATIVE_CLASS_IS(AZkMatineeNPCPawn, APawn, IsAZkMatineeNPCPawn)
+ZK_NATIVE_CLASS_IS(AZkSceneObjPawn, APawn, IsAZkSceneObjPawn)
 ZK_NATIVE_CLASS(ATotem, APawn)
 ZK_NATIVE_CLASS(AZkBasePlanet, AActor)
-ZK_NATIVE_CLASS(AZkPickUp, AActor)
+// A ground item; the fields are what the picking and the touches read.
+class ENGINE_API AZkPickUp : public AActor
+{
+    DECLARE_CLASS(AZkPickUp, AActor, Engine)
+public:
+    UBOOL bTouchPending = 0; // the pick-up was asked for
+    WORD ItemID = 0;
+    WORD GroundObjID = 0;
+};
 ZK_NATIVE_CLASS(UZkCameraTalking, UObject)
 ZK_NATIVE_CLASS(UBlackWhite, UObject)
 ZK_NATIVE_CLASS(UFadeBlackWhite, UObject)
@@ -49,3 +72,4 @@ ZK_NATIVE_CLASS(UZkAnimNotify_Sheathe, UAnimNotify)
 ZK_NATIVE_CLASS(UZkAnimNotify_Next, UAnimNotify)
 
 #undef ZK_NATIVE_CLASS
+#undef ZK_NATIVE_CLASS_IS

@@ -113,11 +113,23 @@ bool NpcAllowsNearLook(const FZkGameMgr& Mgr, FZkNpc& Npc)
     return GNearLook.bAllowed && !Npc.IsDead() && !Npc.IsFighting();
 }
 
+// The engine's flag of a pawn that the near look leaves as it is.
+const DWORD KeepShownFlag = 0x1000;
+
 void ShowOwnPlayer(FZkGameMgr& Mgr)
 {
     APawn* Own = Mgr.GetMyPawn();
-    if (Own && Own->bHidden && Mgr.m_FZkRoleMgr && Mgr.m_FTzPetMgr && Mgr.GetMyPlayer())
+    if (!Own || (Own->GetFlags() & KeepShownFlag))
+        return;
+    if (Own->bHidden && Mgr.m_FZkRoleMgr && Mgr.m_FTzPetMgr && Mgr.GetMyPlayer())
         Mgr.GetMyPlayer()->ZkSetHidden(false);
+}
+
+// The own pawn stays where it is while the camera looks at the NPC.
+void HoldOwnPawn(FZkGameMgr& Mgr)
+{
+    if (APawn* Own = Mgr.GetMyPawn(); Own && Own->bZkMoving)
+        Own->HeldPosition = Own->Location;
 }
 } // namespace
 
@@ -136,15 +148,20 @@ void FZkGameMgr::SetNearlookTarget(APawn* Pawn)
         ShowOwnPlayer(*this);
         ChangeNearLookModel(0);
     }
-    else if (FZkNpc* Npc = NpcOfPawn(*this, Pawn))
+    else
     {
-        if (NpcAllowsNearLook(*this, *Npc))
-            NearlookModel = Npc->ModelID;
-        else
-            Pawn = nullptr;
+        HoldOwnPawn(*this);
+        if (FZkNpc* Npc = NpcOfPawn(*this, Pawn))
+        {
+            if (NpcAllowsNearLook(*this, *Npc))
+                NearlookModel = Npc->ModelID;
+            else
+                Pawn = nullptr;
+        }
     }
     GNearLook.BasePawn = Pawn;
     SetControllerPawn(Pawn);
+    UpdateDestMark(FVector(0.f, 0.f, 0.f));
     unguard;
 }
 

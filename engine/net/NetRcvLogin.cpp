@@ -11,6 +11,8 @@
 #include "game/FZkRoleLobby.h"
 #include "game/GameGlobals.h"
 #include "game/GameMgrRecords.h"
+#include "net/LoginPending.h"
+#include "net/NetRcvLoginParts.h"
 #include "net/NetRcvLoginRecords.h"
 #include "net/NetRcvShow.h"
 #include "net/PacketReader.h"
@@ -226,6 +228,7 @@ void WorldEntry(FZkGameMgr& Mgr, FZkRoleLobby& Lobby, FPacketReader& In)
         LobbyRecord = Lobby.ListRoles[Lobby.SelectedSlot - 1];
     if (!ZkReadOwnRoleRecord(In, LobbyRecord, *Mgr.GetMyRoleData()))
         return Drop();
+    Mgr.LoginDate = FZkGameMgr::FZkServerClock{};
     Lobby.bReLoginAsked = 0;
     Lobby.bInSpecialScene = 0;
     Mgr.m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
@@ -315,6 +318,32 @@ void WebCheckPage(FPacketReader& In)
     }
     ZkLaunchURL(URL);
 }
+
+// The subs whose fields go into the game manager alone.
+using FLoginPart = bool (*)(FZkGameMgr&, FPacketReader&);
+struct FLoginPartEntry
+{
+    BYTE SubID;
+    FLoginPart Read;
+};
+const FLoginPartEntry LoginParts[] = {
+    {9, &ZkRcvOnlinePlayer},   {10, &ZkRcvPlayerLeft},   {11, &ZkRcvOnlinePlayerList},
+    {12, &ZkRcvSmallMapClock}, {20, &ZkRcvTreasureShop}, {21, &ZkRcvAllyExpBonus},
+    {22, &ZkRcvAllyExpValue},  {26, &ZkRcvLoginValue26}, {27, &ZkRcvServerTime},
+    {30, &ZkRcvServerDate},    {34, &ZkRcvLoginValue34},
+};
+
+bool RunLoginPart(FZkGameMgr& Mgr, BYTE SubID, FPacketReader& In)
+{
+    for (const FLoginPartEntry& Part : LoginParts)
+        if (Part.SubID == SubID)
+        {
+            if (!Part.Read(Mgr, In))
+                Drop();
+            return true;
+        }
+    return false;
+}
 } // namespace
 
 void FZKNetRcv::RCV_Login(FSMessagePacket& Packet)
@@ -326,6 +355,8 @@ void FZKNetRcv::RCV_Login(FSMessagePacket& Packet)
         return;
     Current = &Packet;
     FPacketReader In(Packet);
+    if (RunLoginPart(*Mgr, Packet.SubID, In))
+        return;
     switch (Packet.SubID)
     {
     case 1:
@@ -368,11 +399,15 @@ void FZKNetRcv::RCV_Login(FSMessagePacket& Packet)
     case 18:
         Mgr->ZkCheckSum();
         break;
+    case 19:
+        In.Byte(); // read and not used
+        break;
     case 24:
     {
         const BYTE State = In.Byte();
         if (!In.Ok())
             return Drop();
+        ZkPending::ChangeArenaState(Mgr->m_FTzActivity, State);
         if (State == 1)
             Lobby->bNoReLogin = 1;
         break;

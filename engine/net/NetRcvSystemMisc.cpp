@@ -1,13 +1,17 @@
 // The system family: the reason of a coming disconnection, missing game
-// points, maintenance warnings, announcements and server texts.
+// points, maintenance warnings, announcements and server texts; the
+// store-card market and the anti-addiction messages have files of their own.
 #include "data/ZKNetRcv.h"
 #include "game/BaseGUIController.h"
 #include "game/FZkGameMgr.h"
 #include "game/FZkRoleLobby.h"
+#include "net/LoginPending.h"
 #include "net/NetRcvShow.h"
+#include "net/NetRcvSystemMiscParts.h"
 #include "net/PacketReader.h"
 
 #include <cstring>
+#include <strings.h>
 
 namespace
 {
@@ -90,10 +94,42 @@ void Announcement(const FSMessagePacket& Packet)
     GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
 }
 
-void ServerText(const FSMessagePacket& Packet)
+void ServerText(FZkGameMgr& Mgr, const FSMessagePacket& Packet)
 {
     if (GGUIController)
         GGUIController->AddHUDMsg(ZkRcvShow::Red, 8.0f, PayloadText(Packet));
+    // The server's answer to a touch of an NPC out of reach ends the wait
+    // for that touch.
+    static const char TooFar[] = "觸發NPC,距離太遠";
+    const size_t Len = sizeof(TooFar) - 1;
+    if (Packet.Length >= Len && strncasecmp(Packet.Payload, TooFar, Len) == 0)
+        ZkPending::ClearTriggerPending(Mgr.m_FZkEventMgr);
+}
+
+using FSystemPart = bool (*)(FZkGameMgr&, FPacketReader&);
+struct FSystemPartEntry
+{
+    BYTE SubID;
+    FSystemPart Read;
+};
+const FSystemPartEntry SystemParts[] = {
+    {5, &ZkRcvStoreCardsOnSale},    {6, &ZkRcvCardPurchase},          {7, &ZkRcvCardSale},
+    {8, &ZkRcvCardSaleEnded},       {9, &ZkRcvStoreCardValue},        {10, &ZkRcvTopUpResult},
+    {13, &ZkRcvAntiAddictionTimes}, {14, &ZkRcvAntiAddictionWarning}, {15, &ZkRcvSystemValue15},
+    {17, &ZkRcvTreasureShopValues}, {22, &ZkRcvWearyValue},
+};
+
+bool RunSystemPart(FZkGameMgr& Mgr, const FSMessagePacket& Packet)
+{
+    for (const FSystemPartEntry& Part : SystemParts)
+        if (Part.SubID == Packet.SubID)
+        {
+            FPacketReader In(Packet);
+            if (!Part.Read(Mgr, In))
+                ZkLogDroppedMessage(Handler, Packet);
+            return true;
+        }
+    return false;
 }
 } // namespace
 
@@ -106,7 +142,11 @@ void FZKNetRcv::RCV_SystemMisc(FSMessagePacket& Packet)
     if (Packet.SubID == 11)
         return Announcement(Packet);
     if (Packet.SubID == 12)
-        return ServerText(Packet);
+        return ServerText(*Mgr, Packet);
+    if (Packet.SubID == 16)
+        return ZkRcvSlotPrizeText(*Mgr, Packet);
+    if (RunSystemPart(*Mgr, Packet))
+        return;
     FPacketReader In(Packet);
     const BYTE Value = In.Byte();
     if (!In.Ok())

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "roles/FZkBaseRole.h"
+#include "world/FZkPathMove.h"
 
 class ENGINE_API FZkPlayer : public FZkBaseRole
 {
@@ -74,4 +75,30 @@ public:
     bool bEyesOpen{true};
     FLOAT SpeechTimer{};
     FLOAT SpeechShowTime{};
+
+    // --- Path following: the role's follower and the state it reads ---
+    bool IsMountTransformed() const { return bMountTransformed; }
+    BYTE GetCurEWT() const { return CurEWT; }
+    BYTE GetPlayingEmotionKind() const { return PlayingEmotionKind; }
+    FZkPathMove PathMove;
+    bool bKnockBack{};        // SetKnockBack
+    bool bMountTransformed{}; // SetMountTransform
+    bool bSheathed{};         // SheatheNotify: the weapon is put away
+    BYTE CurEWT{};            // equipped weapon type (6 orb, 8 es, 9 dagger)
+    BYTE PlayingEmotionKind{};
+    // The movement animations by weapon (FZkPathMoveAnims.cpp).
+    static const TCHAR* const RunningNames[4];
+    static const TCHAR* const SprintNames[4];
+    static const TCHAR* const OrbRunningNames[4];
+    static const TCHAR* const OrbSprintNames[4];
+    static const TCHAR* const FsRunningNames[4];
+    static const TCHAR* const FsSprintNames[4];
+    static const TCHAR* const DaRunningNames[4];
+    static const TCHAR* const DaSprintNames[4];
+    static const TCHAR* const ChargeName;
+    static const TCHAR* const OrbChargeName;
+    static const TCHAR* const FsChargeName;
+    static const TCHAR* const DaChargeName;
+    static const TCHAR* const KnockBackName;
+    static const TCHAR* const DazeName;
 };

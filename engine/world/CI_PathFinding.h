@@ -80,16 +80,24 @@ private:
         INT Next;
     };
 
-    bool AddToOpenList(const FI_PathNode& Node);
-    bool TakeFromOpenList(FI_PathNode& Out);
+    bool AddToOpenList(INT X, INT Y, INT Key, INT Parent);
+    bool CloseNextOpen();
     bool AddToClosedList(const FI_PathNode& Node);
     bool AddAdjacent(INT Current);
+    void Neighbourhood(INT X, INT Y, INT& Blocked, INT& Reached) const;
     void TracePath();
     void OptimizePath(INT MaxLength);
     void CutAtNearestNode();
     void MergeRuns(INT MaxLength);
     void TakeShortcuts(INT MaxLength);
-    bool LineIsFree(INT X0, INT Y0, INT X1, INT Y1) const;
+    // A line of the shortcut pass and the cells that stopped such lines
+    // (CI_PathFinding.cpp).
+    struct FLineShape;
+    struct FSightBlocker;
+    struct FSightBlockers;
+    bool LineIsFree(INT X0, INT Y0, const FLineShape& Line, FSightBlocker& Hit) const;
+    void MeasurePathReach();
+    INT FirstInReach(INT Anchor, INT J, DOUBLE Beyond) const;
 
     void ResetSearch();
     void ResetOpenBuckets(INT EndX, INT EndY);
@@ -135,7 +143,12 @@ private:
 
     FI_PathNode Path[MaxPathNodes];
     INT PathCount = 0;
+    // Path length from the first node, in world units (the shortcut pass).
+    DOUBLE PathReach[MaxPathNodes];
 
+    // Membership bits a cell: closed cells, and cells ever put into the open
+    // list this search (they stay marked once closed, so that one test tells
+    // whether a neighbour is new).
     TArray<BYTE> CloseTable;
     TArray<BYTE> OpenTable;
 };

@@ -186,4 +186,44 @@ private:
     FI_PathTurn PrimeTurns1[MAX_PRIME_TURNS];
     FI_PathTurn PrimeTurns2[MAX_PRIME_TURNS];
     int PrimeCount1 = 0, PrimeCount2 = 0;
+
+    // --- route ---
+public:
+    enum
+    {
+        MAX_ROUTE_TURNS = 3000,
+        MAX_SEGMENT_LENGTH = 4500, // world units between two turns of one surface
+    };
+    // Checks a route's ends: the start must be valid; a blocked end moves to
+    // the first free cell on the line back towards the start. False when
+    // there is nothing to plan.
+    bool CheckStartEndTurn(const FI_PathTurn& Start, const FI_PathTurn& End, FI_PathTurn& OutStart,
+                           FI_PathTurn& OutEnd);
+    // Plans a route of path turns (cell centres) from Start to End into Out;
+    // true when at least two turns were written.
+    bool PathFinding(const FI_PathTurn& Start, const FI_PathTurn& End, FI_PathTurn* Out, int Capacity,
+                     int& Count);
+    // The turns of the last route through the floors, one a call.
+    bool GetNextPathTurn(FI_PathTurn& Turn);
+    // Whether a character could walk straight from one point to the other.
+    bool IsStraightLine(FVector From, FVector To);
+
+private:
+    struct FRoute
+    {
+        FI_PathTurn Turns[MAX_ROUTE_TURNS];
+        int Count = 0;
+    };
+    bool CheckFloorEnd(const FI_PathTurn& Start, const FI_PathTurn& End, FI_PathTurn& OutEnd);
+    bool CheckTerrainEnd(const FI_PathTurn& Start, const FI_PathTurn& End, FI_PathTurn& OutEnd);
+    bool SetFinderSurface(const FI_PathTurn& Turn);
+    bool SearchRoute(int List, FRoute& Route, bool bStraightTerrain);
+    bool AppendLeg(const FI_PathTurn& From, const FI_PathTurn& To, FRoute& Route);
+    bool ListLongerThan(int List, FLOAT Length) const;
+    int SplitLongSegments(FI_PathTurn* Out, int Capacity, int Count);
+    bool CellOfPoint(const FI_PathTurn& Like, const FVector& Point, FI_PathTurn& Turn);
+
+    FRoute RouteA; // through the floor contacts (prime list 1)
+    FRoute RouteB; // the plain terrain route (prime list 2)
+    int RouteCursor = 0;
 };

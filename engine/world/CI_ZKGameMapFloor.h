@@ -95,4 +95,12 @@ private:
     std::vector<CI_ZKMapSector> Sectors;
     FBox Box;
     std::vector<FI_ContactData> Contacts;
+
+    // --- route ---
+public:
+    // The obstacle bitmap that the route planner searches (bit x mod 8 of
+    // byte y * stride + x / 8) and its size in bytes.
+    const BYTE* GetObstacleBits() const { return Obstacles.data(); }
+    int GetObstacleStride() const { return Stride; }
+    int GetObstacleBytes() const { return static_cast<int>(Obstacles.size()); }
 };

@@ -2,60 +2,60 @@
 
 #include "GameEngine.h"
 #include "Level.h"
-#include "SceneManager.h"
-#include "WorldActors.h"
+#include "Material.h"
+#include "game/BaseGUIController.h"
+#include "game/FZkGameMgr.h"
 #include "game/GameGlobals.h"
+#include "game/GameNativeClasses.h"
 
 namespace
 {
+// The speech bubbles' backdrop, loaded once and kept.
+const TCHAR SpeechBackdropName[] = TEXT("UI01.every_as_004b");
+// The packages of the world-map textures, searched in this order.
+const TCHAR* const MapTexturePackages[] = {TEXT("CH_Map2_t"), TEXT("CH_Map1_t"), TEXT("CH_Map_t")};
+
 ULevel* CurrentLevel()
 {
     return GGameEngine ? GGameEngine->GLevel : nullptr;
 }
 
-// The script side of "ZKTrigger" starts the scene; without the script
-// package it is answered here.
-void OnZKTrigger(UObject* Self, void*)
+UMaterial* LoadMaterial(const TCHAR* PackageDotName)
 {
-    static_cast<ASceneManager*>(Self)->Trigger();
+    return Cast<UMaterial>(
+        StaticLoadObject(UMaterial::StaticClass(), nullptr, PackageDotName, nullptr, LOAD_NoWarn));
 }
 
-// The one scene manager of the client: a matinee that ends after it is gone
-// calls nothing back.
-CI_ZkSceneMgr* GSceneMgr = nullptr;
-
-// Hands the end of a matinee to the scene manager.
-void OnMatineeEnded(ASceneManager* Scene, void*)
+bool IsMatineePawn(AActor* Actor)
 {
-    if (GSceneMgr)
-        GSceneMgr->ExecuteMatineeEndProc(Scene);
+    return Actor->IsMatineeUsePlayer() || Actor->IsAZkMatineeNPCPawn() || Actor->IsAZkMatineePlayerPawn();
 }
-
-// Parameters of the mover's script event "ZkInterpolateTo".
-struct FZkInterpolateToParms
-{
-    FVector Location;
-    FRotator Rotation;
-    FLOAT Time;
-};
 } // namespace
 
 CI_ZkSceneMgr::CI_ZkSceneMgr()
 {
     guard(CI_ZkSceneMgr::CI_ZkSceneMgr);
-    if (!ASceneManager::StaticClass()->FindEvent(FName(TEXT("ZKTrigger"))))
-        ASceneManager::StaticClass()->AddEvent(FName(TEXT("ZKTrigger")), &OnZKTrigger);
+    SpeechBackdrop = LoadMaterial(SpeechBackdropName);
+    if (SpeechBackdrop)
+        SpeechBackdrop->AddToRoot();
+    MatineeEndProc = nullptr;
+    SightRangeCoeff = 1.f;
     Clear();
     m_SceneAttrTable = new SceneAttrTable("SceneAttr.dat", DataFolder);
-    GSceneMgr = this;
+    LoadMapNpcHintIndices();
+    WorldFastZone = nullptr;
+    for (AZoneInfo*& Zone : SkyZones)
+        Zone = nullptr;
+    MatchedHintIndex = -1;
+    RegisterMatineeEvents();
     unguard;
 }
 
 CI_ZkSceneMgr::~CI_ZkSceneMgr()
 {
     guard(CI_ZkSceneMgr::~CI_ZkSceneMgr);
-    if (GSceneMgr == this)
-        GSceneMgr = nullptr;
+    UnregisterMatineeEvents();
+    NpcMapHintIndices.Empty();
     delete m_SceneAttrTable;
     m_SceneAttrTable = nullptr;
     Clear();
@@ -64,6 +64,8 @@ CI_ZkSceneMgr::~CI_ZkSceneMgr()
 
 void CI_ZkSceneMgr::Clear()
 {
+    MatineeNPCPawns.Empty();
+    NpcMapHints.Empty();
     TransferPoints.Empty();
     TeleportPoints.Empty();
     OrgTowers.Empty();
@@ -75,6 +77,28 @@ void CI_ZkSceneMgr::PostLoadMap(TCHAR* MapName)
 {
     guard(CI_ZkSceneMgr::PostLoadMap);
     Clear();
+    if (ULevel* Level = CurrentLevel())
+    {
+        const SceneAttrRecord* Now = GetNowSceneAttr();
+        for (AActor* Actor : Level->Actors)
+        {
+            if (!Actor)
+                continue;
+            // The matinees show their pawns when they play.
+            if (IsMatineePawn(Actor))
+            {
+                Actor->bHidden = 1;
+                Actor->ClearRenderData();
+            }
+            // The stand-in's actors carry no distance-culling value: the
+            // record's switch only asks for new render data.
+            if (Now && Now->NoDistanceCull)
+                Actor->ClearRenderData();
+            if (AZkMatineeNPCPawn* Pawn = Cast<AZkMatineeNPCPawn>(Actor))
+                MatineeNPCPawns.AddItem(Pawn);
+        }
+    }
+    CheckWorldFastSkyBox();
     if (MapName)
         appStrncpy(NowMapFileName, MapName, MAP_NAME_LEN);
     unguard;
@@ -85,6 +109,49 @@ const SceneAttrRecord* CI_ZkSceneMgr::GetSceneAttr(INT SceneNo) const
     if (!m_SceneAttrTable || SceneNo < 0 || SceneNo > 0xFFFF)
         return nullptr;
     return m_SceneAttrTable->GetRecordByID(static_cast<WORD>(SceneNo));
+}
+
+const SceneAttrRecord* CI_ZkSceneMgr::GetNowSceneAttr()
+{
+    return GZkGameMgr ? GZkGameMgr->m_SceneAttr : nullptr;
+}
+
+const TCHAR* CI_ZkSceneMgr::NameOf(const SceneAttrRecord* Record)
+{
+    NameBuffer[0] = 0;
+    if (Record)
+        appStrncpy(NameBuffer, *appBig5ToString(Record->Name, sizeof(Record->Name)), NAME_BUFFER_LEN);
+    return NameBuffer;
+}
+
+const TCHAR* CI_ZkSceneMgr::GetSceneName(INT SceneNo)
+{
+    return NameOf(GetSceneAttr(SceneNo));
+}
+
+const TCHAR* CI_ZkSceneMgr::GetSceneName(INT SceneNo, INT Fallback)
+{
+    const SceneAttrRecord* Record = GetSceneAttr(SceneNo);
+    return NameOf(Record ? Record : GetSceneAttr(Fallback));
+}
+
+const TCHAR* CI_ZkSceneMgr::GetNowSceneName()
+{
+    return NameOf(GetNowSceneAttr());
+}
+
+bool CI_ZkSceneMgr::DoesSceneAttrExists(WORD SceneNo)
+{
+    guard(CI_ZkSceneMgr::DoesSceneAttrExists);
+    return GetSceneAttr(SceneNo) != nullptr;
+    unguard;
+}
+
+bool CI_ZkSceneMgr::HaveZkMapTexture(INT SceneNo)
+{
+    guard(CI_ZkSceneMgr::HaveZkMapTexture);
+    return GetSceneAttr(SceneNo) != nullptr;
+    unguard;
 }
 
 bool CI_ZkSceneMgr::GetMapFilename(INT SceneNo, TCHAR* Out)
@@ -103,65 +170,122 @@ bool CI_ZkSceneMgr::GetMapFilename(INT SceneNo, TCHAR* Out)
     unguard;
 }
 
-void CI_ZkSceneMgr::ExecuteMatinee(const TCHAR* MatineeName, FEndProc EndProc)
+INT CI_ZkSceneMgr::GetOriginalPlaceSceneNo(INT SceneNo)
 {
-    guard(CI_ZkSceneMgr::ExecuteMatinee);
-    ASceneManager* Scene = MatineeName ? ASceneManager::FindByName(CurrentLevel(), MatineeName) : nullptr;
-    if (!Scene)
-        return;
-    MatineeEndProc = EndProc;
-    MatineeEndScene = EndProc ? Scene : nullptr;
-    if (EndProc)
-    {
-        Scene->EndCallback = &OnMatineeEnded;
-        Scene->EndCallbackData = nullptr;
-    }
-    Scene->CallEvent(FName(TEXT("ZKTrigger")));
+    guard(CI_ZkSceneMgr::GetOriginalPlaceSceneNo);
+    const SceneAttrRecord* Record = SceneNo ? GetSceneAttr(SceneNo) : nullptr;
+    return Record ? Record->RealSceneNo : 0;
     unguard;
 }
 
-void CI_ZkSceneMgr::ExecuteMatineeEndProc(ASceneManager* Scene)
+void CI_ZkSceneMgr::GetLoad_EventSceneNo(INT SceneNo, INT& RealSceneNo, INT& EventSceneNo)
 {
-    guard(CI_ZkSceneMgr::ExecuteMatineeEndProc);
-    if (!MatineeEndProc || Scene != MatineeEndScene)
+    guard(CI_ZkSceneMgr::GetLoad_EventSceneNo);
+    const SceneAttrRecord* Record = GetSceneAttr(SceneNo);
+    if (!Record || !GetNowSceneAttr())
         return;
-    const FEndProc Proc = MatineeEndProc;
-    MatineeEndProc = nullptr;
-    MatineeEndScene = nullptr;
-    Proc();
+    RealSceneNo = Record->RealSceneNo;
+    EventSceneNo = Record->SceneKind == SCENE_KIND_COPY ? Record->RealSceneNo : SceneNo;
     unguard;
 }
 
-void CI_ZkSceneMgr::InterruptMatinee()
+bool CI_ZkSceneMgr::HidePlayerScene()
 {
-    // Skipping needs the matinees' skippable switch, which comes with the
-    // matinee flags of the scene managers.
+    const SceneAttrRecord* Now = GetNowSceneAttr();
+    return Now && Now->PlayerDisplay == 1;
 }
 
-void CI_ZkSceneMgr::MovingMover(const TCHAR* MoverTag, FVector Location, FRotator Rotation)
+bool CI_ZkSceneMgr::CheckCanInviteJoinGuildInScene()
 {
-    guard(CI_ZkSceneMgr::MovingMover);
-    ULevel* Level = CurrentLevel();
-    if (!Level || !MoverTag)
-        return;
-    const FName Tag(MoverTag);
-    for (AActor* Actor : Level->Actors)
-        if (AMover* Mover = Cast<AMover>(Actor); Mover && Mover->Tag == Tag)
-        {
-            FZkInterpolateToParms Parms{Location, Rotation, 0.f};
-            Mover->CallEvent(FName(TEXT("ZkInterpolateTo")), &Parms);
-        }
+    guard(CI_ZkSceneMgr::CheckCanInviteJoinGuildInScene);
+    const SceneAttrRecord* Now = GetNowSceneAttr();
+    if (Now && !Now->NoGuildLeave)
+        return true;
+    if (GGUIController)
+        GGUIController->AddHUDMsg(FColor(255, 0, 255, 255), 5.f, appBig5ToString("此功能無法在此場景使用"));
+    return false;
     unguard;
 }
 
-void CI_ZkSceneMgr::LoadMapNpcHints(INT)
+UMaterial* CI_ZkSceneMgr::GetZkMapTexture(INT SceneNo)
 {
-    // The NPC map hints come from the event data ("EventMark.dat").
+    guard(CI_ZkSceneMgr::GetZkMapTexture);
+    const SceneAttrRecord* Record = GetSceneAttr(SceneNo);
+    if (!Record)
+        return nullptr;
+    const FString Name = appBig5ToString(Record->MapTexture, sizeof(Record->MapTexture));
+    for (const TCHAR* Package : MapTexturePackages)
+        if (UMaterial* Material = LoadMaterial(*(FString(Package) + TEXT(".") + Name)))
+            return Material;
+    return nullptr;
+    unguard;
 }
 
-void CI_ZkSceneMgr::LoadTransferPoints(INT)
+bool CI_ZkSceneMgr::GetZkMapTextureRealSize(INT SceneNo, INT& Width, INT& Height)
 {
-    // The transfer points come from the event data's map jumps.
+    if (!m_SceneAttrTable)
+        return false;
+    Width = Height = 0;
+    const SceneAttrRecord* Record = GetSceneAttr(SceneNo);
+    if (!Record)
+        return false;
+    Width = Record->MapTextureWidth;
+    Height = Record->MapTextureHeight;
+    return true;
+}
+
+bool CI_ZkSceneMgr::GetZkMapWorldSize(INT SceneNo, INT& Width, INT& Height)
+{
+    if (!m_SceneAttrTable)
+        return false;
+    Width = Height = 0;
+    const SceneAttrRecord* Record = GetSceneAttr(SceneNo);
+    if (!Record)
+        return false;
+    Width = Record->MapWorldWidth;
+    Height = Record->MapWorldHeight;
+    return true;
+}
+
+bool CI_ZkSceneMgr::GetZkMapTextureScale(INT SceneNo, FLOAT& ScaleX, FLOAT& ScaleY)
+{
+    if (!m_SceneAttrTable)
+        return true;
+    ScaleX = ScaleY = 0.f;
+    const SceneAttrRecord* Record = GetSceneAttr(SceneNo);
+    if (!Record)
+        return true;
+    // A texture side of 0 has no scale: that axis stays 0 and the record
+    // still answers as found.
+    if (Record->MapTextureWidth)
+        ScaleX = static_cast<FLOAT>(Record->MapWorldWidth / Record->MapTextureWidth);
+    if (Record->MapTextureHeight)
+        ScaleY = static_cast<FLOAT>(Record->MapWorldHeight / Record->MapTextureHeight);
+    return false;
+}
+
+void CI_ZkSceneMgr::AddOrgTower(FZkDevice* Device)
+{
+    guard(CI_ZkSceneMgr::AddOrgTower);
+    // The device record carries no tower flag yet: every device handed in
+    // is taken as a tower.
+    if (Device && OrgTowers.FindItemIndex(Device) == INDEX_NONE)
+        OrgTowers.AddItem(Device);
+    unguard;
+}
+
+void CI_ZkSceneMgr::DeleteOrgTower(FZkDevice* Device)
+{
+    guard(CI_ZkSceneMgr::DeleteOrgTower);
+    const INT Index = OrgTowers.FindItemIndex(Device);
+    if (Index != INDEX_NONE)
+        OrgTowers.Remove(Index);
+    unguard;
+}
+
+INT CI_ZkSceneMgr::GetOrgTowerIndex(FZkDevice* Device)
+{
+    return OrgTowers.FindItemIndex(Device);
 }
 
 void CI_ZkSceneMgr::SetSightRange(ZkViewRange Range)

@@ -1,15 +1,22 @@
-// The scene manager: the scene attribute table, the current map's name and
-// per-map lists, the sight-range factor, and the playing of the level's
+// The scene manager: the scene attribute table and every question about a
+// scene number, the current map's name and the per-level lists rebuilt after
+// each level load (matinee NPC pawns, transfer points, NPC map hints,
+// organisation towers, the sky zones of the world scene), the sight-range
+// factor, the speech-bubble backdrop, and the playing of the level's
 // matinees (cut scenes) by name.
 #pragma once
 
 #include "Core.h"
 
 #include "data/WorldTables.h"
+#include "world/SceneMapRecords.h"
 
 class AMover;
 class ASceneManager;
+class AZkMatineeNPCPawn;
+class AZoneInfo;
 class FZkDevice;
+class UMaterial;
 
 // The sight range of the user's setting plus one.
 enum ZkViewRange : INT
@@ -45,6 +52,17 @@ public:
     enum
     {
         MAP_NAME_LEN = 512,
+        NAME_BUFFER_LEN = 1024,
+        TRANSFER_NAME_CHARS = 10,
+        HINT_NAME_CHARS = 27,
+        WORLD_SCENE = 8018, // the world scene whose sky box changes
+        FIRST_COPY_SCENE = 7115,
+        LAST_COPY_SCENE = 7314,
+        SCENE_KIND_COPY = 4,
+        MAP_KIND_ALL = 0,
+        MAP_KIND_TRANSFERS = 100,
+        TRANSFER_KIND = 100,
+        SERVER_FLAG_HINT_KIND = 55,
     };
 
     CI_ZkSceneMgr();
@@ -52,16 +70,38 @@ public:
     CI_ZkSceneMgr(const CI_ZkSceneMgr&) = delete;
     CI_ZkSceneMgr& operator=(const CI_ZkSceneMgr&) = delete;
 
-    // Empties the per-map lists and the map name.
+    // Empties the per-level lists and the map name; the hint index, the
+    // backdrop and the sky zones stay.
     void Clear();
-    // After a level load: the per-map state is rebuilt for MapName.
+    // After a level load: the per-level lists are rebuilt for MapName.
     void PostLoadMap(TCHAR* MapName);
 
+    // Scene attributes (a missing table answers as a missing record).
+    const SceneAttrRecord* GetSceneAttr(INT SceneNo) const;
+    // The current scene's record kept by the game manager, or null.
+    static const SceneAttrRecord* GetNowSceneAttr();
+    // Names in a static buffer of NAME_BUFFER_LEN characters: copy them.
+    const TCHAR* GetSceneName(INT SceneNo);
+    const TCHAR* GetSceneName(INT SceneNo, INT Fallback);
+    const TCHAR* GetNowSceneName();
+    bool DoesSceneAttrExists(WORD SceneNo);
+    bool HaveZkMapTexture(INT SceneNo);
     // Copies the map file name of the scene's record into Out (at least
     // MAP_NAME_LEN characters); without a record Out is empty and the
     // answer false.
     bool GetMapFilename(INT SceneNo, TCHAR* Out);
-    const SceneAttrRecord* GetSceneAttr(INT SceneNo) const;
+    INT GetOriginalPlaceSceneNo(INT SceneNo);
+    void GetLoad_EventSceneNo(INT SceneNo, INT& RealSceneNo, INT& EventSceneNo);
+    bool CheckCanBePupilInScene(INT) { return false; }
+    bool HidePlayerScene();
+    bool CheckCanInviteJoinGuildInScene();
+
+    // The world-map texture and its sizes.
+    UMaterial* GetZkMapTexture(INT SceneNo);
+    bool GetZkMapTextureRealSize(INT SceneNo, INT& Width, INT& Height);
+    bool GetZkMapWorldSize(INT SceneNo, INT& Width, INT& Height);
+    // False when the scales were set, true without the table or the record.
+    bool GetZkMapTextureScale(INT SceneNo, FLOAT& ScaleX, FLOAT& ScaleY);
 
     // Starts the level's matinee of that name (letter case ignored); EndProc,
     // when given, runs once when it ends. A name no matinee has does nothing.
@@ -73,11 +113,35 @@ public:
     void InterruptMatinee();
     // Raises "ZkInterpolateTo" on every mover of the level with that tag.
     void MovingMover(const TCHAR* MoverTag, FVector Location, FRotator Rotation);
+    TArray<AZkMatineeNPCPawn*>& GetMatineeNPCPawns() { return MatineeNPCPawns; }
 
+    // The world scene's sky boxes: slot 1 "WORLDFAST3", 2 "WORLDFAST1",
+    // 3 "WORLDFAST2".
+    void CheckWorldFastSkyBox();
+    void SetWorldFastSkyBox(INT Index);
+
+    // NPC map hints of "..\Data\EventData\EventMark.dat".
+    void LoadMapNpcHintIndices();
     void LoadMapNpcHints(INT SceneNo);
+    TArray<_ZK_NPCMapHint>& GetNpcMapHints() { return NpcMapHints; }
+    const TArray<_ZK_NPCMapHintIndex>& GetNpcMapHintIndices() const { return NpcMapHintIndices; }
+    // The world-map page's five parallel lists for a hint kind (0: all, 100:
+    // only the transfer points).
+    void GetNPCByMode(BYTE Mode, TArray<FString>& Names, TArray<FVector>& Positions, TArray<INT>& NpcIDs,
+                      TArray<BYTE>& Kinds, TArray<INT>& Indices);
+
+    // Transfer points from the event data's map jumps (blocks numbered from
+    // 1, element 0 unused).
     void LoadTransferPoints(INT SceneNo);
+    void LoadTransferPoints(INT SceneNo, const TArray<FZkEventBlock>& Blocks);
     TArray<FI_ZkTransferPoint>& GetTransferPoints() { return TransferPoints; }
     TArray<FI_ZkTeleportPoint>& GetTeleportPoints() { return TeleportPoints; }
+
+    // Organisation towers (the device manager owns the devices).
+    void AddOrgTower(FZkDevice* Device);
+    void DeleteOrgTower(FZkDevice* Device);
+    INT GetOrgTowerIndex(FZkDevice* Device);
+    TArray<FZkDevice*>& GetOrgTowers() { return OrgTowers; }
 
     // 1 gives the factor 0.5, 2 0.75, 4 1.5, 5 2.0, anything else 1.0.
     void SetSightRange(ZkViewRange Range);
@@ -85,16 +149,33 @@ public:
     INT GetLightDataChange() const { return LightDataChange; }
     void SetLightDataChange(INT Value) { LightDataChange = Value; }
     const TCHAR* GetNowMapFileName() const { return NowMapFileName; }
-    TArray<FZkDevice*>& GetOrgTowers() { return OrgTowers; }
+    UMaterial* GetSpeechBackdrop() const { return SpeechBackdrop; }
 
     SceneAttrTable* m_SceneAttrTable{};
     TCHAR NowMapFileName[MAP_NAME_LEN]{};
+    UMaterial* SpeechBackdrop{};
     INT LightDataChange{};
     FLOAT SightRangeCoeff{1.f};
     FEndProc MatineeEndProc{};
     ASceneManager* MatineeEndScene{};
+    TArray<AZkMatineeNPCPawn*> MatineeNPCPawns;
+    TArray<_ZK_NPCMapHintIndex> NpcMapHintIndices;
+    TArray<_ZK_NPCMapHint> NpcMapHints;
+    SWORD MatchedHintIndex{-1};
     TArray<FI_ZkTransferPoint> TransferPoints;
     TArray<FI_ZkTeleportPoint> TeleportPoints;
-    // Tower devices of the organisations (the device manager owns them).
     TArray<FZkDevice*> OrgTowers;
+    AZoneInfo* WorldFastZone{};
+    AZoneInfo* SkyZones[3]{};
+
+private:
+    // The matinees' script event and end hand-over (SceneMatinees.cpp).
+    void RegisterMatineeEvents();
+    void UnregisterMatineeEvents();
+    const TCHAR* NameOf(const SceneAttrRecord* Record);
+    // Whether a hint is shown for Mode, measuring its name the first time.
+    bool ListHint(_ZK_NPCMapHint& Hint, BYTE Mode);
+    void AddTransferPoint(const FZkMapJumpRecord& Jump);
+
+    TCHAR NameBuffer[NAME_BUFFER_LEN]{};
 };

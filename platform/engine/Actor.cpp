@@ -152,6 +152,13 @@ void AActor::SetBase(AActor* NewBase)
     }
 }
 
+void AActor::SetRelativeLocation(const FVector& NewRelativeLocation)
+{
+    RelativeLocation = NewRelativeLocation;
+    if (Base)
+        Base->UpdateAttachments();
+}
+
 UBOOL AActor::AttachToBone(AActor* Attachment, FName BoneName)
 {
     UMeshInstance* MI = GetMeshInstance();

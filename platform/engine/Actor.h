@@ -20,6 +20,12 @@ class USound;
 class FLevelSceneNode;
 class FRenderInterface;
 
+// --- The game's types of its actor fields.
+#if __has_include("game/widen/ActorTypes.h")
+#include "game/widen/ActorTypes.h"
+#endif
+// ---
+
 class ENGINE_API AActor : public UObject
 {
     DECLARE_CLASS(AActor, UObject, Engine)
@@ -137,6 +143,8 @@ public:
     // Relations.
     void SetOwner(AActor* NewOwner);
     void SetBase(AActor* NewBase);
+    // Places an attached actor at this offset from its base (or its bone).
+    void SetRelativeLocation(const FVector& NewRelativeLocation);
     UBOOL AttachToBone(AActor* Attachment, FName BoneName);
     UBOOL DetachFromBone(AActor* Attachment);
     FCoords GetBoneCoords(FName BoneName);
@@ -184,6 +192,14 @@ public:
 #include "game/widen/ActorFields.h"
 #endif
     // ---
+    // --- click ---
+    // The mouse pick (the game's): a line check along the ray under the
+    // first viewport's mouse, from its controller's camera.
+    void HitActor(FCheckResult& Result, DWORD TraceFlags);
+    AActor* GetHitActor()
+    {
+        return this;
+    }
 };
 
 // The axes of a rotation.

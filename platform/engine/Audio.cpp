@@ -106,9 +106,10 @@ UBOOL UAudioSubsystem::PlaySound(AActor* Actor, INT Id, USound* Sound, FVector L
         return 0;
     Played.AddItem(
         FPlayRecord{Sound, Actor, Id, Volume, Radius, Pitch, static_cast<DWORD>(Flags), FadeInTime});
-    if (Id > 0)
+    NoteHeard(Sound, Volume, static_cast<DWORD>(Flags), FadeInTime);
+    if (Id > 0 && !(Flags & SF_Music))
         for (FSoundSource* S : Sources)
-            if (S->bPlaying && S->Actor == Actor && S->Id == Id)
+            if (S->bPlaying && S->Actor == Actor && S->Id == Id && !(S->Flags & SF_Music))
                 S->Stop();
     FSoundSource* S = NewSource();
     S->Sound = Sound;
@@ -128,6 +129,18 @@ UBOOL UAudioSubsystem::PlaySound(AActor* Actor, INT Id, USound* Sound, FVector L
     S->bPlaying = 1;
     Sources.AddItem(S);
     return 1;
+}
+
+void UAudioSubsystem::NoteHeard(USound* Sound, FLOAT Volume, DWORD Flags, FLOAT FadeInTime)
+{
+    const FString What = Sound->FileName.IsEmpty() ? Sound->GetPathName() : Sound->FileName;
+    FString Line = FString::Printf(TEXT("%s %s (volume %.2f"),
+                                   (Flags & SF_Music) ? TEXT("music") : TEXT("sound"), *What, Volume);
+    if (FadeInTime > 0.f)
+        Line += FString::Printf(TEXT(", fading in over %.1f s"), FadeInTime);
+    Line += TEXT(")");
+    Heard.AddItem(Line);
+    GLog->Logf(TEXT("Audio: %s"), *Line);
 }
 
 UBOOL UAudioSubsystem::StopSound(AActor* Actor, USound* Sound)

@@ -1,9 +1,10 @@
 // The audio subsystem and its sound sources. Nothing is heard: a source
 // keeps what it plays (sound, actor, slot, location, volume, radius, pitch,
 // flags) and its fade, and the subsystem keeps every play it was asked for,
-// so a test reads what plays. A source fading out (FadeMode 2) lowers its
-// volume by 1 - time/duration and stops at the end; a sound ends after its
-// duration (pitch-scaled) unless it is music (SF_Music) or looping.
+// so a test reads what plays, and writes what a player would hear to the
+// log. A source fading out (FadeMode 2) lowers its volume by
+// 1 - time/duration and stops at the end; a sound ends after its duration
+// (pitch-scaled) unless it is music (SF_Music) or looping.
 #pragma once
 
 #include "EngineTypes.h"
@@ -73,6 +74,9 @@ public:
     UViewport* Viewport = nullptr;
     TArray<FSoundSource*> Sources;
     TArray<FPlayRecord> Played;
+    // What a player would have heard, one line a play ("music ../Music\\a.ogg
+    // ..."), oldest first; each line also goes to the log.
+    TArray<FString> Heard;
     // --- The game's fields.
 #if __has_include("game/widen/AudioFields.h")
 #include "game/widen/AudioFields.h"
@@ -95,7 +99,8 @@ public:
     // One frame of every source; ended sources are dropped.
     virtual void Update(FLOAT DeltaTime);
     // Starts a source; a sound already playing for the same actor and slot
-    // (Id > 0) is replaced. False without a sound.
+    // (Id > 0) is replaced, except music: songs share their slot and end
+    // only when stopped or faded out. False without a sound.
     virtual UBOOL PlaySound(AActor* Actor, INT Id, USound* Sound, FVector Location, FLOAT Volume,
                             FLOAT Radius, FLOAT Pitch, INT Flags, FLOAT FadeInTime);
     virtual UBOOL StopSound(AActor* Actor, USound* Sound);
@@ -126,6 +131,8 @@ public:
     void GamePostEditChange();
 
 protected:
+    // The line of what the player hears of a play.
+    void NoteHeard(USound* Sound, FLOAT Volume, DWORD Flags, FLOAT FadeInTime);
     virtual FSoundSource* NewSource()
     {
         return new FSoundSource();

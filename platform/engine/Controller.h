@@ -67,6 +67,9 @@ public:
     // filter of a new view target, and the volume of a heard sound.
     AActor* GameFilterViewTarget(AActor* NewViewTarget);
     FLOAT GameHeardSoundVolume(FLOAT Volume);
+    // --- click ---
+    // The horizontal field of view of the controller's camera, in degrees.
+    FLOAT FovAngle = 90.f;
 };
 
 class ENGINE_API AAIController : public AController

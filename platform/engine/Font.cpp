@@ -1,7 +1,26 @@
 #include "Font.h"
 #include "Content.h"
+#include "Material.h"
 
 IMPLEMENT_CLASS(UFont)
+
+void UFont::Serialize(FArchive& Ar)
+{
+    Super::Serialize(Ar);
+    for (FFontPage& Page : Pages)
+        SerializeRef(Ar, Page.Texture);
+}
+
+const FFontCharacter* UFont::GetCharacter(TCHAR C, INT& PageIndex) const
+{
+    const INT Code = RemapChar(C);
+    PageIndex = CharactersPerPage > 0 ? Code / CharactersPerPage : 0;
+    if (CharactersPerPage <= 0 || PageIndex >= Pages.Num() || !Pages(PageIndex).Texture)
+        return nullptr;
+    const TArray<FFontCharacter>& Characters = Pages(PageIndex).Characters;
+    const INT Entry = Code % CharactersPerPage;
+    return Entry < Characters.Num() ? &Characters(Entry) : nullptr;
+}
 
 UBOOL UFont::IsWideChar(TCHAR C)
 {

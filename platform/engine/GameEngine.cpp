@@ -2,6 +2,7 @@
 #include "Audio.h"
 #include "Canvas.h"
 #include "Client.h"
+#include "Content.h"
 #include "Controller.h"
 #include "InfoActors.h"
 #include "Interaction.h"
@@ -365,7 +366,14 @@ ULevel* UGameEngine::LoadMap(const FURL& URL, UPendingLevel*, const TMap<FString
     GLog->Logf(TEXT("LoadMap: %s"), *URL.String());
     GameLoadMapClear(URL);
 
-    // The loading screen (there are no packages to verify here).
+    // The map's package must be there before anything is torn down.
+    if (!ULevel::MapExists(URL))
+    {
+        Error = FString(TEXT("Can't find map ")) + URL.Map;
+        return nullptr;
+    }
+
+    // The loading screen.
     if (Client && Client->Viewports.Num() && GLevel && !URL.HasOption(TEXT("quiet")))
     {
         if (ALevelInfo* Info = GLevel->GetLevelInfo())
@@ -396,6 +404,10 @@ ULevel* UGameEngine::LoadMap(const FURL& URL, UPendingLevel*, const TMap<FString
         return nullptr;
     }
     GLevel = NewLevel;
+    // The level's own music, from its catalogue line.
+    if (const FContentEntry* Entry =
+            GContent.Find(*(FString(GLevel->GetOuter()->GetName()) + TEXT(".MyLevel"))))
+        GLevel->GetLevelInfo()->Song = Entry->Get(TEXT("Song"));
     GameLevelLoaded(URL);
     GameClassesVerified(URL);
 

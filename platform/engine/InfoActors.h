@@ -47,6 +47,9 @@ public:
 
     ALevelInfo() { bStatic = 1; }
     void Serialize(FArchive& Ar) override;
+    // --- travel ---
+    // The level's own music; empty leaves the choice to the game.
+    FString Song;
 };
 
 class ENGINE_API AGameInfo : public AInfo
@@ -71,6 +74,9 @@ public:
 #include "game/widen/TerrainInfoFields.h"
 #endif
     // ---
+    // --- audio ---
+    // The height map: one texel a vertex of the terrain.
+    class UTexture* TerrainMap = nullptr;
 };
 
 // The loading screen shown while a level loads: drawn by its script event

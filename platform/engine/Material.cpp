@@ -3,7 +3,60 @@
 
 IMPLEMENT_CLASS(UMaterial)
 IMPLEMENT_CLASS(UTexture)
+IMPLEMENT_CLASS(UScriptedTexture)
 IMPLEMENT_CLASS(UFinalBlend)
+
+INT UTexture::BytesPerTexel() const
+{
+    switch (Format)
+    {
+    case TEXF_P8:
+        return 1;
+    case TEXF_RGBA7:
+    case TEXF_RGB16:
+        return 2;
+    case TEXF_RGB8:
+        return 3;
+    case TEXF_RGBA8:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+void UTexture::Init(INT InUSize, INT InVSize)
+{
+    USize = Max(InUSize, 0);
+    VSize = Max(InVSize, 0);
+    Mips.Empty();
+    FMipmap Mip;
+    Mip.USize = USize;
+    Mip.VSize = VSize;
+    Mip.DataArray.AddZeroed(USize * VSize * BytesPerTexel());
+    Mips.AddItem(Mip);
+}
+
+void UTexture::Clear(FColor Color)
+{
+    if (Format != TEXF_RGBA8)
+        return;
+    for (FMipmap& Mip : Mips)
+        for (INT i = 0; i + 4 <= Mip.DataArray.Num(); i += 4)
+        {
+            Mip.DataArray(i + 0) = Color.B;
+            Mip.DataArray(i + 1) = Color.G;
+            Mip.DataArray(i + 2) = Color.R;
+            Mip.DataArray(i + 3) = Color.A;
+        }
+}
+
+FColor UTexture::GetTexel(INT U, INT V) const
+{
+    if (Format != TEXF_RGBA8 || !Mips.Num() || U < 0 || V < 0 || U >= Mips(0).USize || V >= Mips(0).VSize)
+        return FColor();
+    const BYTE* T = &Mips(0).DataArray((V * Mips(0).USize + U) * 4);
+    return FColor(T[2], T[1], T[0], T[3]);
+}
 
 void UFinalBlend::Serialize(FArchive& Ar)
 {

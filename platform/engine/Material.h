@@ -1,8 +1,22 @@
-// Materials: the base class, textures with their sizes, and the final blend
-// that wraps another material for drawing.
+// Materials: the base class, textures with their sizes and texels, the
+// scripted texture whose surface drawing can be aimed at, and the final
+// blend that wraps another material for drawing.
 #pragma once
 
 #include "EngineTypes.h"
+
+class UTexture;
+
+// Texel formats: RGBA8 holds four bytes a texel (blue, green, red, alpha).
+enum ETextureFormat : BYTE
+{
+    TEXF_P8 = 0,
+    TEXF_RGBA7 = 1,
+    TEXF_RGB16 = 2,
+    TEXF_DXT1 = 3,
+    TEXF_RGB8 = 4,
+    TEXF_RGBA8 = 5,
+};
 
 class ENGINE_API UMaterial : public UObject
 {
@@ -13,15 +27,75 @@ public:
     virtual INT MaterialVSize() { return 0; }
 };
 
+// One level of a texture's texels, rows from the top.
+struct FMipmap
+{
+    INT USize = 0;
+    INT VSize = 0;
+    TArray<BYTE> DataArray;
+};
+
 class ENGINE_API UTexture : public UMaterial
 {
     DECLARE_CLASS(UTexture, UMaterial, Engine)
 public:
     INT USize = 0;
     INT VSize = 0;
+    BYTE Format = TEXF_RGBA8;
+    TArray<FMipmap> Mips;
+    UBOOL bPostLoaded = 0;
 
     INT MaterialUSize() override { return USize; }
     INT MaterialVSize() override { return VSize; }
+    // The size and one mip level of texels of the format, all zero.
+    virtual void Init(INT InUSize, INT InVSize);
+    // After the texels are set up: ready to be drawn.
+    virtual void PostLoad() { bPostLoaded = 1; }
+    // Every texel of every level becomes Color (RGBA8 only).
+    virtual void Clear(FColor Color);
+    // Bytes a texel of the format takes (0 for the block formats).
+    INT BytesPerTexel() const;
+    // The texel at (U, V) of the first level (RGBA8 only).
+    FColor GetTexel(INT U, INT V) const;
+};
+
+// A tile drawn onto a render target: where, from which texels of which
+// material, in which colour.
+struct FRenderTile
+{
+    UMaterial* Material = nullptr;
+    FLOAT X = 0, Y = 0, XL = 0, YL = 0;
+    FLOAT U = 0, V = 0, UL = 0, VL = 0;
+    FLOAT Z = 0;
+    FColor Color;
+};
+
+// A surface that drawing can be aimed at instead of the viewport. Nothing is
+// rasterised: it keeps the tiles drawn on it.
+class ENGINE_API FRenderTarget
+{
+public:
+    UTexture* Texture = nullptr;
+    TArray<FRenderTile> Tiles;
+    INT FlushCount = 0;
+
+    INT GetWidth() const { return Texture ? Texture->USize : 0; }
+    INT GetHeight() const { return Texture ? Texture->VSize : 0; }
+};
+
+// A texture drawn into at run time (name plates, labels).
+class ENGINE_API UScriptedTexture : public UTexture
+{
+    DECLARE_CLASS(UScriptedTexture, UTexture, Engine)
+public:
+    FRenderTarget* GetRenderTarget()
+    {
+        Target.Texture = this;
+        return &Target;
+    }
+
+private:
+    FRenderTarget Target;
 };
 
 class ENGINE_API UFinalBlend : public UMaterial

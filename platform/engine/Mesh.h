@@ -68,6 +68,14 @@ public:
     FMeshAnimSeq* GetAnimSeq(FName Sequence);
 };
 
+// The vertices a skeletal mesh's renderer builds for one actor's drawing of
+// it, at one level of detail.
+struct FSkinVertexStream
+{
+    TArray<FVector> Vertices;
+    INT LOD = 0;
+};
+
 class ENGINE_API UStaticMesh : public UObject
 {
     DECLARE_CLASS(UStaticMesh, UObject, Engine)

@@ -51,3 +51,28 @@ void URenderDevice::Destroy()
         Exit();
     Super::Destroy();
 }
+
+void FCanvasUtil::DrawTile(FLOAT X, FLOAT Y, FLOAT XL, FLOAT YL, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL,
+                           FLOAT Z, UMaterial* Material, FColor Color)
+{
+    FRenderTile Tile;
+    Tile.Material = Material;
+    Tile.X = X, Tile.Y = Y, Tile.XL = XL, Tile.YL = YL;
+    Tile.U = U, Tile.V = V, Tile.UL = UL, Tile.VL = VL;
+    Tile.Z = Z;
+    Tile.Color = Color;
+    Pending.AddItem(Tile);
+}
+
+void FCanvasUtil::Flush()
+{
+    if (!Pending.Num())
+        return;
+    if (Target)
+    {
+        for (const FRenderTile& Tile : Pending)
+            Target->Tiles.AddItem(Tile);
+        Target->FlushCount++;
+    }
+    Pending.Empty();
+}

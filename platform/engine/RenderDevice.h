@@ -10,6 +10,7 @@
 // own.
 #pragma once
 
+#include "Material.h"
 #include "SceneNode.h"
 
 class UViewport;
@@ -57,6 +58,27 @@ protected:
     void ReadCaps();
     FRenderCaps Caps;
     FRenderInterface RI;
+};
+
+// Draws tiles onto the render target that a render interface aims at; they
+// reach the target when flushed (at the latest when it goes away).
+class ENGINE_API FCanvasUtil
+{
+public:
+    FCanvasUtil(FRenderTarget* InTarget, FRenderInterface* InRI) : Target(InTarget), RI(InRI) {}
+    ~FCanvasUtil() { Flush(); }
+    FCanvasUtil(const FCanvasUtil&) = delete;
+    FCanvasUtil& operator=(const FCanvasUtil&) = delete;
+
+    // A tile of Material at (X, Y) of size XL x YL, from its texels (U, V,
+    // UL, VL), at depth Z, in Color.
+    void DrawTile(FLOAT X, FLOAT Y, FLOAT XL, FLOAT YL, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL, FLOAT Z,
+                  UMaterial* Material, FColor Color);
+    void Flush();
+
+    FRenderTarget* Target;
+    FRenderInterface* RI;
+    TArray<FRenderTile> Pending;
 };
 
 class ENGINE_API UNullRenderDevice : public URenderDevice

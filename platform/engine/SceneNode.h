@@ -18,6 +18,26 @@ public:
 
     FColor ClearColor;
     INT ClearCount = 0;
+
+    // --- audio ---
+    // The render state is saved and restored as a stack; drawing goes to
+    // the render target set last (null: the viewport).
+    virtual void PushState() { SavedTargets.AddItem(Target); }
+    virtual void PopState()
+    {
+        if (SavedTargets.Num())
+        {
+            Target = SavedTargets.Last();
+            SavedTargets.Remove(SavedTargets.Num() - 1);
+        }
+    }
+    virtual UBOOL SetRenderTarget(class FRenderTarget* InTarget)
+    {
+        Target = InTarget;
+        return 1;
+    }
+    class FRenderTarget* Target = nullptr;
+    TArray<class FRenderTarget*> SavedTargets;
 };
 
 class ENGINE_API FSceneNode

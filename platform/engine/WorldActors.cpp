@@ -6,6 +6,35 @@ IMPLEMENT_CLASS(AMover)
 IMPLEMENT_CLASS(AStaticMeshActor)
 IMPLEMENT_CLASS(AFluidSurfaceInfo)
 
+#if __has_include("game/widen/MoverFields.h")
+namespace
+{
+// The game's script package moves and turns its movers so; the stand-in's
+// movers do the same when the game raises these events.
+void execZkInterpolateTo(UObject* Self, void* Parms)
+{
+    auto& P = *static_cast<AMover::FZkInterpolateToParms*>(Parms);
+    AMover* Mover = static_cast<AMover*>(Self);
+    Mover->SetRotation(P.NewRotation);
+    Mover->InterpolateTo(P.Target, P.Seconds);
+}
+
+void execZkRotateTo(UObject* Self, void* Parms)
+{
+    static_cast<AMover*>(Self)->SetRotation(static_cast<AMover::FZkRotateToParms*>(Parms)->NewRotation);
+}
+
+struct FMoverScriptEvents
+{
+    FMoverScriptEvents()
+    {
+        AMover::StaticClass()->AddEvent(FName(TEXT("ZkInterpolateTo")), &execZkInterpolateTo);
+        AMover::StaticClass()->AddEvent(FName(TEXT("ZkRotateTo")), &execZkRotateTo);
+    }
+} MoverScriptEvents;
+} // namespace
+#endif
+
 void AMover::Tick(FLOAT DeltaSeconds)
 {
     Super::Tick(DeltaSeconds);

@@ -1,16 +1,23 @@
 // The sample installation: the generator writes every file, the client's
-// own readers load them, and the program started in it shows the server
-// selection and ends by itself.
+// own readers load them, and the program started in it runs the road into
+// the first scene and ends by itself.
 #include "TestEnv.h"
 
 #include "data/TableCatalog.h"
 #include "game/FZkGameMgr.h"
 
+#include "ServerConfig.h"
+#include "ZkServer.h"
+
+#include <arpa/inet.h>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string_view>
+#include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -26,7 +33,7 @@ protected:
     {
         Target = ZkTest::NewScratchDir("install");
         const std::string Command = BuiltSystem + "/../tools/mkinstall '" + Target + "' '" + BuiltSystem +
-                                    "' --play-seconds=1 >/dev/null";
+                                    "' --play-seconds=4 >/dev/null";
         Status = std::system(Command.c_str());
     }
 
@@ -60,11 +67,13 @@ TEST_F(MkInstallTest, WritesEveryFileOfTheInstallation)
     EXPECT_TRUE(fs::is_directory(Path("Save")));
 }
 
+// Every table but the scene records (the sample scenes' own, checked with
+// the scenes) holds the three sample records.
 TEST_F(MkInstallTest, EveryDataTableLoadsWithItsRecords)
 {
     const std::string Folder = Path("Data/");
 #define ZK_LOAD_TABLE(File, Record, Key, Bytes, Class, Index, Source, Owner)                                 \
-    if (std::string_view(Owner) != "none")                                                                   \
+    if (std::string_view(Owner) != "none" && std::string_view(File) != "SceneAttr.dat")                      \
     {                                                                                                        \
         SCOPED_TRACE(File);                                                                                  \
         CExternalTable<Record, Key> Table(File, Folder.c_str(), Index, Source, 0);                           \
@@ -111,17 +120,52 @@ TEST_F(MkInstallTest, ForbiddenWordAndNameListsHoldTheirEntries)
 // As a player starts it: the gate lets the version in, the server list, the
 // titles and the tables load without a message, the server selection opens,
 // and the run ends by itself with the main ini's missing keys written back.
-TEST_F(MkInstallTest, TheProgramStartedThereShowsTheServerSelectionAndEnds)
+// The program started there, with the local server of the installation's
+// scenario on a loopback address of this test's own (the server list is
+// pointed at it), runs the autopilot's road from the server selection into
+// the first scene and ends by itself.
+TEST_F(MkInstallTest, TheProgramStartedThereRunsTheRoadIntoTheFirstScene)
 {
+    char Host[32];
+    const unsigned Low = static_cast<unsigned>(getpid()) & 0xFFFF;
+    std::snprintf(Host, sizeof(Host), "127.%u.%u.11", Low >> 8, Low & 0xFF);
+    std::string ServerList = ZkTest::ReadFile(Path("Data/Server.ini"));
+    for (size_t At; (At = ServerList.find("127.0.0.1")) != std::string::npos;)
+        ServerList.replace(At, 9, Host);
+    ZkTest::WriteFile(Path("Data/Server.ini"), ServerList);
+
+    FServerConfig Config;
+    std::string Error;
+    ASSERT_TRUE(ParseServerConfig(ZkTest::ReadFile(Path("zkserver.ini")), Config, Error)) << Error;
+    FZkServer Server(std::move(Config));
+    std::vector<std::string> ServerLog;
+    Server.Log = [&](const std::string& Line) { ServerLog.push_back(Line); };
+    ASSERT_TRUE(Server.Listen(6877, ntohl(inet_addr(Host))));
+    std::atomic<bool> bDone{false};
+    std::thread Serving(
+        [&]
+        {
+            while (!bDone)
+            {
+                Server.Poll();
+                usleep(2000);
+            }
+        });
     const std::string System = Path("System");
     const std::string Command = "cd '" + System + "' && timeout 120 ./main NewWindow >/dev/null 2>&1";
-    ASSERT_EQ(std::system(Command.c_str()), 0) << ZkTest::ReadFile(System + "/main.log");
+    const int Status = std::system(Command.c_str());
+    bDone = true;
+    Serving.join();
+    ASSERT_EQ(Status, 0) << ZkTest::ReadFile(System + "/main.log");
 
     const std::string PlayLog = ZkTest::ReadFile(System + "/play.log");
-    EXPECT_NE(PlayLog.find("page opened: ZKGUI.XQ_ServerSelectGUI \"\" \"\"\n"), std::string::npos)
-        << PlayLog;
+    for (const char* Step :
+         {"page opened: ZKGUI.XQ_ServerSelectGUI \"\" \"\"\n", "autopilot: logs in as tester",
+          "autopilot: lobby role 1: ", "autopilot: enters the world with role 1",
+          "autopilot: arrived in scene 1201", "play ends after "})
+        EXPECT_NE(PlayLog.find(Step), std::string::npos) << Step << "\n" << PlayLog;
     EXPECT_EQ(PlayLog.find("message box"), std::string::npos) << PlayLog;
-    EXPECT_NE(PlayLog.find("play ends after 1.0 s\n"), std::string::npos) << PlayLog;
+    EXPECT_EQ(PlayLog.find("tester1"), std::string::npos) << "the password is never shown";
 
     const std::string MainIni = ZkTest::ReadFile(System + "/main.ini");
     EXPECT_NE(MainIni.find("SpeechCullDist=500"), std::string::npos) << MainIni;

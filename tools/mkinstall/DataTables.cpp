@@ -36,9 +36,10 @@ template <class Record, class Key> std::string TableFile()
 
 void WriteDataTables(const fs::path& Data)
 {
-    // No code creates the tables whose owner is "none".
+    // No code creates the tables whose owner is "none"; the scene records
+    // come with the scenes (SceneFiles.cpp).
 #define ZK_WRITE_TABLE(File, Record, Key, Bytes, Class, Index, Source, Owner)                                \
-    if (std::string_view(Owner) != "none")                                                                   \
+    if (std::string_view(Owner) != "none" && std::string_view(File) != "SceneAttr.dat")                      \
         WriteWholeFile(Data / File, TableFile<Record, Key>());
     ZK_DATA_TABLES(ZK_WRITE_TABLE)
 #undef ZK_WRITE_TABLE

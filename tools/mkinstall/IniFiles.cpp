@@ -3,8 +3,26 @@
 // [ZKGameSetting] "SpeechCullDist" of the main ini, or most user settings)
 // are left out, so that a run shows them written.
 #include "InstallWriters.h"
+#include "SampleAccount.h"
 
 #include <cstdio>
+
+namespace
+{
+// The GUI stand-in plays the login road with the sample account: the first
+// server of the list, the account's role, then two clicks on the ground once
+// the role stands in its scene.
+std::string AutopilotSection()
+{
+    return std::string("\n[ZKGUI.Autopilot]\n"
+                       "Server=1\n"
+                       "Account=") +
+           SampleAccount::ID + "\nPassword=" + SampleAccount::Password +
+           "\nRoleSlot=" + std::to_string(SampleAccount::RoleSlot) +
+           "\nClicks=420,330;380,280\n"
+           "ClickDelay=1\n";
+}
+} // namespace
 
 void WriteMainIni(const fs::path& System, const FInstallOptions& Options)
 {
@@ -22,7 +40,7 @@ void WriteMainIni(const fs::path& System, const FInstallOptions& Options)
                                                     "\n"
                                                     "[ZKGUI]\n"
                                                     "PlaySeconds=") +
-                                            PlaySeconds + "\n");
+                                            PlaySeconds + "\n" + AutopilotSection());
 }
 
 void WriteUserIni(const fs::path& System)

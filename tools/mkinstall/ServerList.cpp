@@ -1,8 +1,9 @@
 // "..\Data\Server.ini": the game servers the player chooses from. A line is
 //   number.mark.skipped(ISP group-ISP group name-world-server-ping address)skipped*address
 // in Big5; the line of number 0 names the signal server. Every server of
-// the sample is on this machine, and no line has an ISP group, so the
-// client opens the server list itself rather than the provider page.
+// the sample is on this machine (`make play` runs the local server on
+// 127.0.0.1 at the client's game port), and no line has an ISP group, so
+// the client opens the server list itself rather than the provider page.
 #include "InstallWriters.h"
 
 namespace

@@ -1,4 +1,83 @@
-// The movement requests and their echo.
+// The movement requests and their echo: each chunk of a click route comes
+// back as the path message of the role (sub id 1), so the client's own
+// pawn walks it; a stop report comes back as a stop (sub id 3).
+#include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
-void ZkInstallMoveScenario(FZkServer&) {}
+#include <algorithm>
+#include <string>
+
+namespace
+{
+// Kinds of Send_Move.
+const BYTE MoveReached = 10; // a point of the route was reached
+const BYTE MoveStopped = 3;  // the own pawn stopped at a point
+// The speed index the server gives a role on foot.
+const BYTE WalkSpeed = 17;
+const int MaxSteps = 10;
+const int PointSize = 8;
+
+void PutLe(FSMessagePacket& P, unsigned Value, int Width)
+{
+    for (int i = 0; i < Width; i++)
+        P.Payload[P.Length++] = static_cast<BYTE>(Value >> (8 * i));
+}
+
+unsigned WordAt(const std::string& Bytes, int Offset)
+{
+    return static_cast<BYTE>(Bytes[Offset]) | static_cast<BYTE>(Bytes[Offset + 1]) << 8;
+}
+
+void EchoPath(FZkServer& Server, int Client, unsigned RoleID, const std::string& Points, int Count)
+{
+    FSMessagePacket P{};
+    PutLe(P, RoleID, 4);
+    PutLe(P, WalkSpeed, 1);
+    PutLe(P, 0, 2 + 2 + 4);
+    PutLe(P, static_cast<unsigned>(Count), 1);
+    for (int k = 0; k < Count; k++)
+    {
+        PutLe(P, WordAt(Points, k * PointSize), 2);
+        PutLe(P, WordAt(Points, k * PointSize + 2), 2);
+        PutLe(P, 0, 4);
+    }
+    Server.Send(Client, ZKMSG_Move, 1, P);
+}
+
+void EchoStop(FZkServer& Server, int Client, unsigned RoleID, const std::string& Points)
+{
+    FSMessagePacket P{};
+    PutLe(P, RoleID, 4);
+    PutLe(P, WordAt(Points, 0), 2);
+    PutLe(P, WordAt(Points, 2), 2);
+    PutLe(P, WordAt(Points, 4), 1);
+    Server.Send(Client, ZKMSG_Move, 3, P);
+}
+
+void OnMove(FZkServer& Server, int Client, const std::vector<FSendValue>& Values)
+{
+    const FServerRole* Role = Server.RoleOf(Client);
+    if (!Role || Values.size() < 4)
+        return;
+    const BYTE Kind = static_cast<BYTE>(Values[0].Number);
+    const std::string& Points = Values[2].Bytes;
+    const int Count = std::min<int>(static_cast<int>(Points.size()) / PointSize, MaxSteps);
+    std::string Line = "move request kind " + std::to_string(Kind) + " points";
+    for (int k = 0; k < Count; k++)
+        Line += " (" + std::to_string(WordAt(Points, k * PointSize)) + "," +
+                std::to_string(WordAt(Points, k * PointSize + 2)) + ")";
+    if (Server.Log)
+        Server.Log(Line);
+    if (Count == 0 || Kind == MoveReached)
+        return;
+    if (Kind == MoveStopped)
+        EchoStop(Server, Client, Role->RoleID, Points);
+    else
+        EchoPath(Server, Client, Role->RoleID, Points, Count);
+}
+} // namespace
+
+void ZkInstallMoveScenario(FZkServer& Server)
+{
+    Server.OnRequest(ESendSlot::Move, &OnMove);
+}

@@ -1,4 +1,89 @@
-// The area and scene messages that put a role into its first scene.
+// The area and scene messages that put a role into its first scene: after
+// the world-entry record the server names the scene copy and the scene with
+// the role's start position; when the client reports the map loaded, the
+// role itself appears in its area.
+#include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
-void ZkInstallSceneScenario(FZkServer&) {}
+#include "../mkinstall/SampleScenes.h"
+
+#include <cstring>
+
+namespace
+{
+enum : BYTE
+{
+    SCENEINFO_Copy = 5,
+    AREA_RoleEnters = 1,
+    AREA_SceneChange = 4,
+    LOOK_WIRE_BYTES = 80,
+};
+
+// The first sample scene and its player start as a grid offset.
+struct FFirstScene
+{
+    WORD SceneNo;
+    WORD X, Y;
+};
+
+FFirstScene FirstScene()
+{
+    const ZkSampleScenes::FSampleScene& Scene = ZkSampleScenes::Scenes().front();
+    const ZkMapPack::FMapSceneSpec Ground = ZkSampleScenes::FieldGround();
+    return {Scene.SceneNo, static_cast<WORD>(Scene.StartX - Ground.StartX),
+            static_cast<WORD>(Scene.StartY - Ground.StartY)};
+}
+
+// Builds a payload field by field, little-endian.
+class FPayload
+{
+public:
+    FPayload() { std::memset(Packet.Payload, 0, sizeof(Packet.Payload)); }
+    FPayload& U8(BYTE V) { return Put(&V, 1); }
+    FPayload& U16(WORD V) { return Put(&V, 2); }
+    FPayload& U32(DWORD V) { return Put(&V, 4); }
+    FPayload& Zeros(int Count)
+    {
+        Packet.Length = static_cast<WORD>(Packet.Length + Count);
+        return *this;
+    }
+    const FSMessagePacket& Get() const { return Packet; }
+
+private:
+    FPayload& Put(const void* Bytes, int Count)
+    {
+        std::memcpy(Packet.Payload + Packet.Length, Bytes, Count);
+        Packet.Length = static_cast<WORD>(Packet.Length + Count);
+        return *this;
+    }
+    FSMessagePacket Packet;
+};
+
+void PutIntoFirstScene(FZkServer& Server, int Client, const FServerRole&)
+{
+    const FFirstScene Scene = FirstScene();
+    Server.Send(Client, ZKMSG_SceneInfo, SCENEINFO_Copy, FPayload().U16(0).U16(Scene.SceneNo).Get());
+    Server.Send(Client, ZKMSG_AreaInfo, AREA_SceneChange,
+                FPayload().U16(Scene.SceneNo).U16(0).U16(Scene.X).U16(Scene.Y).U32(0).U32(0).Get());
+    if (Server.Log)
+        Server.Log("scene " + std::to_string(Scene.SceneNo) + " at " + std::to_string(Scene.X) + "," +
+                   std::to_string(Scene.Y));
+}
+
+// The map is loaded: the role appears, with no statuses.
+void RoleAppears(FZkServer& Server, int Client, const std::vector<FSendValue>&)
+{
+    const FServerRole* Role = Server.RoleOf(Client);
+    if (!Role)
+        return;
+    FPayload Look;
+    Look.U32(Role->RoleID).Zeros(LOOK_WIRE_BYTES - 4).U8(0);
+    Server.Send(Client, ZKMSG_AreaInfo, AREA_RoleEnters, Look.Get());
+}
+} // namespace
+
+void ZkInstallSceneScenario(FZkServer& Server)
+{
+    Server.OnEnterWorld.push_back(&PutIntoFirstScene);
+    Server.OnRequest(ESendSlot::MapLoadDone, &RoleAppears);
+}

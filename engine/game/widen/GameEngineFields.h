@@ -57,7 +57,7 @@ void UpdateHitActor(FLOAT DeltaSeconds);
 
 // A left click into the world (the "LeftClick" word): the game manager acts
 // on the picked actor or walks there.
-void OnLeftClick();
+bool OnLeftClick();
 
 // Called by the network module: the login button with the chosen server's
 // address, the connection being up, and the connection having ended.
@@ -73,7 +73,20 @@ void f_InitDefaultSetting(struct _GameSetting& Setting);
 // --- World entry, scene travel, level load and map arrival ---
 
 // --- Audio and image helpers ---
+// The triangles of a level: terrains count two a height-map cell, static
+// meshes their triangles.
+INT GetMapPrimitiveCount(const class ULevel* Level);
+// One step of the level being loaded: paints the loading screen when its
+// shown progress falls behind (the engine's level read calls it per step).
+void UpdateProgress();
+// Runs the path search between two grid cells of the current map and
+// reports what it found (a test hook; nothing calls it).
+void TestPathFinding(INT StartX, INT StartY, INT EndX, INT EndY);
+void ShowZKDebugInfo(class UViewport* Viewport);
 
 // --- Picking and clicks ---
+// The right click and its release (called by the GUI package).
+bool OnRightClick();
+void RightMouseRelease();
 
 // --- Actor, pawn, level and controller hooks ---

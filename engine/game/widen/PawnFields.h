@@ -5,7 +5,55 @@
 UBOOL bZkMoving = 0;
 
 // --- Actor and pawn hooks ---
+// The role behind a game pawn, by its kind: the player of a base pawn, the
+// NPC of an NPC pawn, the pet of a pet pawn, the device of a device pawn.
+class FZkPlayer* OwnerPlayer = nullptr;
+class FZkNpc* OwnerNpc = nullptr;
+class FTzPet* OwnerPet = nullptr;
+class FZkDevice* OwnerDevice = nullptr;
+// Distance from the viewer, written every frame before drawing.
+FLOAT ViewDistance = 0.f;
+// The current speech: its text, its prepared image (null: nothing to show)
+// and, above 0, a forced speech that shows at any distance.
+FString SpeechText;
+class UMaterial* SpeechImage = nullptr;
+INT SpeechForce = 0;
+// The label's anchor: location plus both offsets plus the collision height
+// and the pose's bias, and where it lands on the screen.
+FVector LabelOffset;
+FVector LabelOffset2;
+FVector LabelScreenPos;
+// Screen height of the ally flag, and the attached actor that shows it.
+FLOAT AllyFlagScreenY = 0.f;
+AActor* AllyFlagActor = nullptr;
+// The action animation the role code plays (replayed while a channel
+// martial art goes on).
+FName CurActionAnim;
+// A matinee's player name: a base pawn with one stands in for a player.
+FString MatineeUsePlayer;
+// The location the pawn holds while the near look keeps it in place.
+FVector HeldPosition;
 
 // --- Picking and clicks ---
+// The touch of this pawn happened (so that it happens once per approach).
+UBOOL bZkTouchPending = 0;
+// Seconds since the pawn was last touched (the roles' ticks count it up).
+FLOAT ZkTouchTime = 0.f;
+// The cursor a click on the pawn shows, as the picking found it.
+BYTE ZkCursor = 0;
 
 // --- Path following ---
+// The point the path follower aims the pawn at; the pawn's movement speed is
+// GroundSpeed and its walking flag bIsWalking.
+FVector ZkMoveTarget;
+// The speed the movement animations are chosen and played for.
+FLOAT ZkAnimSpeed = 0.f;
+// The four movement animations, the game pawn's second copy of them, the
+// rate they play at, and the animation flags (0x10: the names changed).
+FName ZkMovementAnims[4];
+FName ZkMovementAnimsCopy[4];
+FLOAT ZkMovementAnimRate = 1.f;
+DWORD ZkAnimFlags = 0;
+// Scales the knock-back animation so that it lasts about as long as the
+// slide; the pawn classes may set their own.
+FLOAT ZkKnockBackFactor = 1.f;

@@ -16,3 +16,10 @@ INT DecoRebuildCount = 0;
 
 // Rebuilds the decoration data when it is marked for it.
 void CheckComputeDataOnLoad();
+
+// --- travel ---
+// The scene whose terrain this is, and what it gives the level on arrival:
+// the pawns' brightness (0..1) and the two bloom values.
+WORD ZkSceneNo = 0;
+FLOAT ZkPawnBrightness = 0.f;
+FLOAT ZkBloom[2] = {0.f, 0.f};

@@ -41,7 +41,10 @@ void UZK_GUIController::Initialize(UBOOL bFirst)
 {
     bInitialized = 1;
     if (bFirst)
+    {
         BoundedPlay.Init();
+        Autopilot.Init();
+    }
 }
 
 UBOOL UZK_GUIController::OpenPage(const FString& Name, const FString& Param1, const FString& Param2)
@@ -113,6 +116,7 @@ UBOOL UZK_GUIController::CheckUI()
         ShownMessagesLogged = 0;
     while (ShownMessagesLogged < Shown.Num())
         ShowMessageBox(FString(), Shown(ShownMessagesLogged++), FString());
+    Autopilot.Tick(*this);
     BoundedPlay.Tick();
     return bMouseOverUI;
 }
@@ -180,7 +184,7 @@ void UZK_GUIController::OpenMessageBoxByQueue()
     OpenPage(TEXT("ZKGUI.ZK_MessageBox"), Box.Text, Box.Second);
 }
 
-bool UZK_GUIController::MsgRcv(const TCHAR* Text, BYTE Kind, BYTE*, BYTE*, BYTE, BYTE, BYTE*, BYTE*, DWORD,
+bool UZK_GUIController::MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE Kind, BYTE, BYTE*, BYTE*, DWORD,
                                TCHAR*, INT, INT, BYTE)
 {
     LastChat = FGUIChatLine{FString(Text), Kind};

@@ -6,6 +6,7 @@
 // member, so a test that loads the package by name needs no link to it.
 #pragma once
 
+#include "Autopilot.h"
 #include "BoundedPlay.h"
 #include "game/BaseGUIController.h"
 
@@ -84,6 +85,8 @@ public:
     // The engine's message boxes already written to the play log.
     INT ShownMessagesLogged = 0;
     FBoundedPlay BoundedPlay;
+    // Plays the login road by itself when the main ini asks for it.
+    FAutopilot Autopilot;
 
     // The position of an open page (names ignore case), or -1.
     INT FindPage(const FString& Name) const
@@ -123,7 +126,8 @@ public:
     void CleanHUDMsg() override;
     void CleanMessageQueue() override;
     void OpenMessageBoxByQueue() override;
-    bool MsgRcv(const TCHAR* Text, BYTE Kind, BYTE*, BYTE*, BYTE, BYTE, BYTE*, BYTE*, DWORD, TCHAR*, INT, INT,
+    // The chat window's kind is the fifth argument.
+    bool MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE Kind, BYTE, BYTE*, BYTE*, DWORD, TCHAR*, INT, INT,
                 BYTE) override;
     void UpDateUI(FString Page, INT What) override;
     void MoveRoleSave() override;

@@ -69,6 +69,8 @@ const bool Registered = []
     C->AddEvent(FName(TEXT("FindZKUI")), &OnFindZKUI);
     C->AddEvent(FName(TEXT("CloseAll")), &OnCloseAll);
     C->AddEvent(FName(TEXT("SetModal")), &OnSetModal);
+    // A map load closes the pages as the world entry travels on.
+    C->AddEvent(FName(TEXT("LoadMapCloseUI")), &OnCloseAll);
     return true;
 }();
 } // namespace

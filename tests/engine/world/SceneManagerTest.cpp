@@ -1,6 +1,7 @@
 // The scene manager: its scene table and the map file names from it, the
 // sight-range factor, and the level's matinees started by name with an end
-// callback that runs once.
+// callback that runs once. The scene rules, world-map lists and level lists
+// are in SceneRulesTest.cpp.
 #include "../ManagerTables.h"
 #include "../WorldFixture.h"
 

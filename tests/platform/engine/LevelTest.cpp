@@ -1,5 +1,6 @@
 // Spawning, destroying, far moves, line checks and ticks of a level.
 #include "EngineFixture.h"
+#include "game/GameGlobals.h"
 
 using LevelTest = LevelFixture;
 
@@ -154,19 +155,28 @@ TEST_F(LevelTest, TickRunsTimeTimersAndLifeSpans)
     EXPECT_FALSE(Level->Actors.ContainsItem(Brief));
 }
 
+// The game's pause rule replaces the engine's: the first viewport of the
+// game's engine object pauses the level.
 TEST_F(LevelTest, APausedLevelKeepsItsActorsAndTime)
 {
+    UGameEngine* Engine = ConstructObject<UGameEngine>();
+    Engine->Client = ConstructObject<UClient>();
+    UViewport* Viewport = ConstructObject<UViewport>(UViewport::StaticClass(), Engine->Client);
+    Engine->Client->Viewports.AddItem(Viewport);
+    GGameEngine = Engine;
     AActor* Moving = Spawn<AActor>();
     Moving->Physics = PHYS_Projectile;
     Moving->Velocity = FVector(100, 0, 0);
-    Level->GetLevelInfo()->Pauser = Moving;
+    Viewport->bPaused = 1;
     EXPECT_TRUE(Level->IsPaused());
     TickFor(1.f);
     EXPECT_EQ(Moving->Location, FVector());
     EXPECT_EQ(Level->GetLevelInfo()->TimeSeconds, 0.f);
-    Level->GetLevelInfo()->Pauser = nullptr;
+    Viewport->bPaused = 0;
     TickFor(1.f);
     EXPECT_NEAR(Moving->Location.X, 100.f, 0.01f);
+    GGameEngine = nullptr;
+    Engine->Client = nullptr;
 }
 
 TEST_F(LevelTest, SortingPutsStaticActorsFirst)

@@ -1,5 +1,7 @@
 // The local server's scenario, spoken to by a bare client on loopback with
 // messages encoded by the send table.
+#include <algorithm>
+
 #include "LoopbackFixture.h"
 
 using namespace ZkTest;
@@ -174,7 +176,13 @@ TEST_F(LocalServerTest, ChoosingAShownRoleEntersTheWorld)
     ASSERT_TRUE(RepliesReach(1));
     EXPECT_EQ(Client->Replies[0].SubID, LOGIN_EnterWorld);
     EXPECT_EQ(Client->Replies[0].Payload.size(), 119u);
-    EXPECT_EQ(Client->Replies.size(), 1u);
+    // The scenario's world-entry steps may follow; the empty slot entered
+    // nothing.
+    Settle();
+    EXPECT_EQ(std::count_if(Client->Replies.begin(), Client->Replies.end(),
+                            [&](const auto& R)
+                            { return R.MainID == Client->Replies[0].MainID && R.SubID == LOGIN_EnterWorld; }),
+              1);
 }
 
 TEST_F(LocalServerTest, ADropSendsItsReasonAndEndsTheConnection)

@@ -1,0 +1,346 @@
+// The area family: roles entering and leaving the player's area, the own
+// player's first appearance, scene changes, death and revival, changes of a
+// role's look and standing, the spawn page, look preloads and pets.
+#include "data/ZKNetRcv.h"
+#include "game/BaseGUIController.h"
+#include "game/FZkGameMgr.h"
+#include "net/NetRcvShow.h"
+#include "net/PacketReader.h"
+#include "roles/FZkPlayer.h"
+#include "roles/FZkRoleMgr.h"
+#include "world/CI_ZkSceneMgr.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+const TCHAR* const Handler = TEXT("FZKNetRcv::RCV_AreaInfo");
+
+enum
+{
+    LOOK_WIRE_BYTES = 80,    // the part of the look record that travels
+    LOOK_RECORD_BYTES = 256, // room for the whole record the role code keeps
+    LOOK_BUILD_NOW = 58,     // the flag that asks for the role to be built at once
+    MAX_STATUSES = 40,       // the status container's slots
+    PET_NAME_MAX = 10,
+};
+
+// A role's look record as it arrives, with its status IDs (at most the
+// container's slots are kept; the rest are read past).
+struct FLookArrival
+{
+    BYTE Record[LOOK_RECORD_BYTES];
+    WORD Statuses[MAX_STATUSES];
+    INT StatusCount;
+
+    DWORD RoleID() const
+    {
+        DWORD ID;
+        std::memcpy(&ID, Record, sizeof(ID));
+        return ID;
+    }
+};
+
+void ReadLook(FPacketReader& In, FLookArrival& Look)
+{
+    std::memset(Look.Record, 0, sizeof(Look.Record));
+    In.Bytes(Look.Record, sizeof(Look.Record), LOOK_WIRE_BYTES);
+    const INT Count = In.Byte();
+    Look.StatusCount = 0;
+    for (INT i = 0; i < Count; i++)
+    {
+        const WORD ID = In.Word();
+        if (Look.StatusCount < MAX_STATUSES)
+            Look.Statuses[Look.StatusCount++] = ID;
+    }
+}
+
+DWORD OwnRoleID(const FZkGameMgr& Mgr)
+{
+    DWORD ID = 0;
+    if (Mgr.GetMyRoleData())
+        std::memcpy(&ID, Mgr.GetMyRoleData()->Bytes + 1, sizeof(ID));
+    return ID;
+}
+
+void PrintLog(FZkGameMgr& Mgr, const char* Format, INT A, INT B = 0)
+{
+    char Line[96];
+    snprintf(Line, sizeof(Line), Format, A, B);
+    Mgr.PrintCheckLog(Line, true);
+}
+
+// Sub 1 and each role of sub 3: the own player is made anew and enters the
+// world; another role is made unless the scene hides other players.
+void RoleEnters(FZkGameMgr& Mgr, FLookArrival& Look)
+{
+    if (!Mgr.GetMyPlayer())
+        PrintLog(Mgr, "Wait MyPlayer %d-%d", static_cast<INT>(OwnRoleID(Mgr)),
+                 static_cast<INT>(Look.RoleID()));
+    if (!Mgr.m_FZkRoleMgr)
+        return;
+    auto* Record = reinterpret_cast<_ZK_RoleLookData*>(Look.Record);
+    if (Look.RoleID() == OwnRoleID(Mgr))
+    {
+        Mgr.m_FZkRoleMgr->RemovePlayer(0);
+        if (FZkPlayer* Player = Mgr.m_FZkRoleMgr->InsertPlayer(Record))
+            Mgr.MyPlayerPostLogin(Player);
+        return;
+    }
+    if (Mgr.m_CI_ZkSceneMgr && Mgr.m_CI_ZkSceneMgr->HidePlayerScene())
+        return;
+    // A role without the build-at-once flag waits in the role manager's load
+    // queue once the role code has one; until then it is built at once too.
+    Mgr.m_FZkRoleMgr->InsertPlayer(Record);
+}
+
+// Sub 2 and each ID of sub 8.
+void RoleLeaves(FZkGameMgr& Mgr, DWORD RoleID)
+{
+    if (RoleID == OwnRoleID(Mgr) || !Mgr.m_FZkRoleMgr)
+        return;
+    // A known player fades out (the role code's fade); an unknown ID is
+    // removed from the manager.
+    if (!Mgr.m_FZkRoleMgr->GetPlayerbyID(RoleID))
+        Mgr.m_FZkRoleMgr->RemovePlayer(RoleID);
+}
+
+bool OneRoleEnters(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    FLookArrival Look;
+    ReadLook(In, Look);
+    if (!In.Ok())
+        return false;
+    RoleEnters(Mgr, Look);
+    return true;
+}
+
+bool OneRoleLeaves(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD ID = In.Dword();
+    if (!In.Ok())
+        return false;
+    RoleLeaves(Mgr, ID);
+    return true;
+}
+
+// Sub 3: every record is read before any is used, so a list cut short
+// changes nothing.
+bool RolesEnter(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const INT Count = In.Word();
+    const INT Start = In.Offset();
+    FLookArrival Look;
+    for (INT i = 0; i < Count && In.Ok(); i++)
+        ReadLook(In, Look);
+    if (!In.Ok())
+        return false;
+    In.Seek(Start);
+    for (INT i = 0; i < Count; i++)
+    {
+        ReadLook(In, Look);
+        RoleEnters(Mgr, Look);
+    }
+    return true;
+}
+
+bool RolesLeave(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const INT Count = In.Word();
+    if (In.Remaining() < Count * 4)
+        In.Fail();
+    if (!In.Ok())
+        return false;
+    for (INT i = 0; i < Count; i++)
+        RoleLeaves(Mgr, In.Dword());
+    return true;
+}
+
+bool SceneChange(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD Scene = In.Word();
+    In.Word();
+    const WORD X = In.Word();
+    const WORD Y = In.Word();
+    const DWORD Floor = In.Dword();
+    const DWORD Mount = In.Dword();
+    if (!In.Ok())
+        return false;
+    // The area's scene number; m_SceneNo is the travel's own (it tells the
+    // same scene again from a new one).
+    Mgr.m_AreaNo = Scene;
+    PrintLog(Mgr, "Rcv SceneNo %d", Scene);
+    Mgr.PreTravelMap(Scene, X, Y, static_cast<WORD>(Floor), static_cast<WORD>(Mount));
+    // The automatic play and the pets follow the travel (their CheckTravelMap
+    // comes with those managers).
+    return true;
+}
+
+bool RoleChanges(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD ID = In.Dword();
+    const BYTE Kind = In.Byte();
+    const INT ValueStart = In.Offset();
+    const BYTE Value = In.Byte();
+    if (!In.Ok())
+        return false;
+    In.Seek(ValueStart);
+    FZkPlayer* Player = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(ID) : nullptr;
+    if (!Player)
+        return true;
+    switch (Kind)
+    {
+    case 1:
+        Player->RoleState = Value;
+        break;
+    case 5:
+    {
+        const WORD Guild = In.Word();
+        if (!In.Ok())
+            return false;
+        Player->GuildID = Guild;
+        break;
+    }
+    default:
+        // The looks, names, titles and the GUI's values of a role come with
+        // the role code.
+        break;
+    }
+    return true;
+}
+
+bool Death(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD ID = In.Dword();
+    if (!In.Ok())
+        return false;
+    if (ID == OwnRoleID(Mgr))
+    {
+        In.Byte();
+        In.Byte();
+        In.Dword();
+        if (!In.Ok())
+            return false;
+        ZkRcvShow::OpenPage(TEXT("ZKGUI.XQ_DeathMenu"));
+        if (GGUIController)
+            GGUIController->UpDateUI(TEXT("ZKGUI.JQ_Synthesize"), 2);
+    }
+    if (In.Byte())
+        In.Dword();
+    return In.Ok();
+}
+
+bool Revival(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD ID = In.Dword();
+    if (!In.Ok())
+        return false;
+    if (ID == OwnRoleID(Mgr))
+    {
+        const BYTE Kind = In.Byte();
+        if (!In.Ok())
+            return false;
+        ZkRcvShow::ClosePage(TEXT("ZKGUI.XQ_DeathMenu"));
+        if (Kind != 2)
+        {
+            Mgr.bRebornPending = 1;
+            return true;
+        }
+    }
+    if (Mgr.m_FZkRoleMgr)
+        Mgr.m_FZkRoleMgr->PlayerReborn(ID);
+    return true;
+}
+
+bool SpawnPage(FZkGameMgr& Mgr, FPacketReader&)
+{
+    if (FZkPlayer* Own = Mgr.GetMyPlayer())
+        ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_Spawn"), Own->Faction == 1 ? TEXT("A") : TEXT("B"));
+    return true;
+}
+
+// Sub 13: looks to load ahead; sub 15: values the client does not use. Both
+// are read to the end so that a list cut short is reported.
+bool LookPreload(FZkGameMgr&, FPacketReader& In)
+{
+    const INT Count = In.Word();
+    FLookArrival Look;
+    for (INT i = 0; i < Count && In.Ok(); i++)
+        ReadLook(In, Look);
+    return In.Ok();
+}
+
+bool UnusedValues(FZkGameMgr&, FPacketReader& In)
+{
+    const INT Count = In.Word();
+    In.Skip(Count * 4);
+    return In.Ok();
+}
+
+bool PetLeaves(FZkGameMgr&, FPacketReader& In)
+{
+    In.Dword();
+    return In.Ok();
+}
+
+// Sub 17: a name of 11 bytes or more ends the list there.
+bool PetsEnter(FZkGameMgr&, FPacketReader& In)
+{
+    const INT Count = In.Word();
+    for (INT i = 0; i < Count && In.Ok(); i++)
+    {
+        In.Dword();
+        In.Word();
+        In.Word();
+        const INT NameLen = In.Byte();
+        if (!In.Ok() || NameLen > PET_NAME_MAX)
+            break;
+        In.Skip(NameLen);
+        In.Word();
+        In.Byte();
+        In.Byte();
+        In.Word();
+        In.Word();
+        In.Skip(In.Byte() * 2);
+    }
+    return In.Ok();
+}
+
+// Sub 11: the online records are kept by the role code; read only.
+bool OnlineRecordChange(FZkGameMgr&, FPacketReader& In)
+{
+    In.Dword();
+    In.Byte();
+    return In.Ok();
+}
+
+using FAreaPart = bool (*)(FZkGameMgr&, FPacketReader&);
+struct FAreaPartEntry
+{
+    BYTE SubID;
+    FAreaPart Read;
+};
+const FAreaPartEntry AreaParts[] = {
+    {1, &OneRoleEnters}, {2, &OneRoleLeaves}, {3, &RolesEnter}, {4, &SceneChange},         {7, &RoleChanges},
+    {8, &RolesLeave},    {9, &Death},         {10, &Revival},   {11, &OnlineRecordChange}, {12, &SpawnPage},
+    {13, &LookPreload},  {15, &UnusedValues}, {16, &PetLeaves}, {17, &PetsEnter},
+};
+} // namespace
+
+void FZKNetRcv::RCV_AreaInfo(FSMessagePacket& Packet)
+{
+    guard(FZKNetRcv::RCV_AreaInfo);
+    FZkGameMgr* Mgr = GZkGameMgr;
+    if (!Mgr)
+        return;
+    for (const FAreaPartEntry& Part : AreaParts)
+        if (Part.SubID == Packet.SubID)
+        {
+            FPacketReader In(Packet);
+            if (!Part.Read(*Mgr, In))
+                ZkLogDroppedMessage(Handler, Packet);
+            return;
+        }
+    unguard;
+}

@@ -1,0 +1,171 @@
+// The clocks and values of the login family: the small-map clock, the item
+// shop's availability, the alliance experience bonus, the server's time and
+// date with the speed check, and values kept for the GUI package.
+#include "Engine.h"
+#include "data/ZKNet.h"
+#include "game/BaseGUIController.h"
+#include "game/FZkGameMgr.h"
+#include "game/GameGlobals.h"
+#include "items/FWTreasureMgr.h"
+#include "net/LoginPending.h"
+#include "net/NetRcvLoginParts.h"
+#include "net/PacketReader.h"
+
+namespace
+{
+const TCHAR* const TreasurePage = TEXT("ZKGUI.JQ_Treasure");
+
+UZKNet* Net()
+{
+    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+}
+
+bool PageOpen(const TCHAR* Page)
+{
+    return GGUIController && GGUIController->eventFindZKUI(FString(Page)) != -1;
+}
+
+// The speed check compares the time that passed on the server since a
+// reference with the time that passed on the local clock. The client's clock
+// counts as running ahead when it shows more than 1.5 times the server's time
+// plus 10 seconds (two messages a second apart must not trip it); after a
+// report the reference starts over.
+const DOUBLE SpeedCheckFactor = 1.5;
+const DOUBLE SpeedCheckSlack = 10.0;
+const DOUBLE SecondsPerDay = 86400.0;
+} // namespace
+
+bool ZkRcvSmallMapClock(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD Value = In.Dword();
+    if (!In.Ok())
+        return false;
+    Mgr.SmallMapClock = Value;
+    if (GGUIController)
+        GGUIController->SetUpdateZkSmallMapTime(true);
+    return true;
+}
+
+bool ZkRcvTreasureShop(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE On = In.Byte();
+    if (!In.Ok())
+        return false;
+    Mgr.bTreasureShopOn = On == 1;
+    if (On != 1 && GGUIController)
+        GGUIController->eventCloseZKMenu(FString(TreasurePage));
+    return true;
+}
+
+void ZkClearAllyExpBonus(FZkGameMgr& Mgr)
+{
+    Mgr.ServerUIValues.bAllyExpBonus = 0;
+    Mgr.ServerUIValues.AllyExpInterval = 0;
+    Mgr.ServerUIValues.AllyExpValue = 0;
+}
+
+bool ZkRcvAllyExpBonus(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE On = In.Byte();
+    const WORD Interval = On == 1 ? In.Word() : 0;
+    if (!In.Ok())
+        return false;
+    if (On != 1)
+        ZkClearAllyExpBonus(Mgr);
+    else
+    {
+        Mgr.ServerUIValues.bAllyExpBonus = 1;
+        Mgr.ServerUIValues.AllyExpInterval = Interval;
+    }
+    return true;
+}
+
+bool ZkRcvAllyExpValue(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD Value = In.Word();
+    if (!In.Ok())
+        return false;
+    Mgr.ServerUIValues.AllyExpValue = Value;
+    return true;
+}
+
+bool ZkRcvLoginValue26(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD Value = In.Word();
+    if (!In.Ok())
+        return false;
+    Mgr.ServerUIValues.LoginValue26 = Value;
+    return true;
+}
+
+bool ZkRcvLoginValue34(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Value = In.Byte();
+    if (!In.Ok())
+        return false;
+    Mgr.ServerUIValues.LoginValue34 = Value;
+    return true;
+}
+
+bool ZkSpeedCheck(FZkGameMgr& Mgr, DOUBLE ServerSeconds, DOUBLE LocalSeconds)
+{
+    if (!Mgr.bSpeedCheckStarted)
+    {
+        Mgr.bSpeedCheckStarted = 1;
+        Mgr.SpeedCheckServerSeconds = ServerSeconds;
+        Mgr.SpeedCheckLocalSeconds = LocalSeconds;
+        return false;
+    }
+    DOUBLE ServerPassed = ServerSeconds - Mgr.SpeedCheckServerSeconds;
+    if (ServerPassed < 0.0)
+        ServerPassed += SecondsPerDay; // past midnight
+    const DOUBLE LocalPassed = LocalSeconds - Mgr.SpeedCheckLocalSeconds;
+    if (LocalPassed <= ServerPassed * SpeedCheckFactor + SpeedCheckSlack)
+        return false;
+    Mgr.SpeedCheckServerSeconds = ServerSeconds;
+    Mgr.SpeedCheckLocalSeconds = LocalSeconds;
+    return true;
+}
+
+bool ZkRcvServerTime(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Hour = In.Byte();
+    const BYTE Minute = In.Byte();
+    const BYTE Second = In.Byte();
+    if (!In.Ok())
+        return false;
+    Mgr.ServerClock.Hour = Hour;
+    Mgr.ServerClock.Minute = Minute;
+    ZkPending::CheckTime(Mgr.m_FTzActivity);
+    if (Mgr.ServerUIValues.bCountDownByC)
+        ZkPending::AddInLineTime(Mgr.m_FZkGUIDataMgr);
+    const DOUBLE ServerSeconds = Hour * 3600.0 + Minute * 60.0 + Second;
+    if (ZkSpeedCheck(Mgr, ServerSeconds, appSeconds()))
+        if (UZKNet* N = Net())
+            N->Send_SpeedCheckFail();
+    return true;
+}
+
+bool ZkRcvServerDate(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    FZkGameMgr::FZkServerClock Date{};
+    Date.Year = In.Word();
+    Date.Month = In.Byte();
+    Date.Day = In.Byte();
+    Date.Hour = In.Byte();
+    Date.Minute = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Mgr.LoginDate.Year == 0)
+        Mgr.LoginDate = Date;
+    Mgr.ServerClock = Date;
+    ZkPending::CheckTime(Mgr.m_FTzActivity);
+    if (PageOpen(TreasurePage))
+    {
+        if (UZKNet* N = Net())
+            N->Send_AskTreasureData();
+    }
+    else if (Mgr.m_FWTreasureMgr)
+        Mgr.m_FWTreasureMgr->SetbFirstOpenTreasure(true);
+    return true;
+}

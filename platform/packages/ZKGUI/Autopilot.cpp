@@ -1,0 +1,194 @@
+#include "Autopilot.h"
+
+#include "PlayLog.h"
+#include "ZK_GUIController.h"
+
+#include "Engine.h"
+#include "data/ZKNet.h"
+#include "game/FZkGameMgr.h"
+#include "game/FZkRoleLobby.h"
+#include "game/GameGlobals.h"
+
+namespace
+{
+// The pages whose opening the autopilot waits for.
+const TCHAR* const ServerSelectPage = TEXT("ZKGUI.XQ_ServerSelectGUI");
+const TCHAR* const LoginPage = TEXT("ZKGUI.ZKLoginPage");
+const TCHAR* const LobbyPage = TEXT("ZKGUI.VORN_Lobby");
+// How long the role list may wait for the lobby map before the autopilot
+// chooses from the list alone (an installation without a lobby map).
+const DOUBLE LobbyMapWait = 5.0;
+// Opened by the map arrival once the own role stands in its scene.
+const TCHAR* const ArrivalPage = TEXT("ZKGUI.XQ_PlayerGoodStatusArrayGUI");
+
+void Say(const FString& Text)
+{
+    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
+}
+
+FZkRoleLobby* Lobby()
+{
+    return GZkGameMgr ? GZkGameMgr->m_FZkRoleLobby : nullptr;
+}
+
+UZKNet* Net()
+{
+    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+}
+
+FString ServerText(const _ZK_ServerItem& Item)
+{
+    return FString::Printf(TEXT("%d "), Item.SrvNo) + Item.WorldName + TEXT(" ") + Item.ServerName;
+}
+
+FString RoleName(const BYTE* Record)
+{
+    return appBig5ToString(reinterpret_cast<const char*>(Record + 5));
+}
+
+INT RoleLevel(const BYTE* Record)
+{
+    return Record[41] | (Record[42] << 8);
+}
+} // namespace
+
+void FAutopilot::Init()
+{
+    Step = STEP_Off;
+    Server = nullptr;
+    NextClick = 0;
+    if (!ReadAutopilotSettings(Settings))
+        return;
+    Step = STEP_ChooseServer;
+    Say(FString::Printf(TEXT("on: server %d, account "), Settings.Server) + Settings.Account +
+        FString::Printf(TEXT(", role slot %d, %d clicks"), Settings.RoleSlot,
+                        static_cast<INT>(Settings.Clicks.size())));
+}
+
+void FAutopilot::Stop(const FString& Why)
+{
+    Say(Why);
+    Step = STEP_Done;
+}
+
+void FAutopilot::Tick(UZK_GUIController& GUI)
+{
+    switch (Step)
+    {
+    case STEP_ChooseServer:
+        return ChooseServer(GUI);
+    case STEP_LogIn:
+        return LogIn(GUI);
+    case STEP_ChooseRole:
+        return ChooseRole(GUI);
+    case STEP_AwaitArrival:
+        return AwaitArrival(GUI);
+    case STEP_Click:
+        return Click();
+    default:
+        return;
+    }
+}
+
+// The server-selection page: the player reads the list and picks a server,
+// and the page gives way to the login page.
+void FAutopilot::ChooseServer(UZK_GUIController& GUI)
+{
+    FZkRoleLobby* L = Lobby();
+    if (!L || !GUI.IsPageOpen(ServerSelectPage))
+        return;
+    for (INT i = 0; i < L->ServerList.Num(); ++i)
+        Say(FString::Printf(TEXT("server list %d: "), i + 1) + ServerText(*L->ServerList(i)) +
+            (L->ServerList(i)->IsOpen() ? TEXT("") : TEXT(" (closed)")));
+    if (Settings.Server < 1 || Settings.Server > L->ServerList.Num() ||
+        !L->ServerList(Settings.Server - 1)->IsOpen())
+        return Stop(FString::Printf(TEXT("there is no open server %d in the list; stops"), Settings.Server));
+    Server = L->ServerList(Settings.Server - 1);
+    L->SelectServerNo = Server->SrvNo;
+    L->SelectISPGroup = Server->ISPGroup;
+    L->SelectServerName = Server->WorldName + TEXT(" ") + Server->ServerName;
+    Say(FString(TEXT("chooses server ")) + ServerText(*Server));
+    GUI.ClosePage(ServerSelectPage);
+    GUI.OpenPage(LoginPage, FString(), FString());
+    Step = STEP_LogIn;
+}
+
+// The login page: the account and password typed in, then "log in".
+void FAutopilot::LogIn(UZK_GUIController& GUI)
+{
+    if (!GGameEngine || !GUI.IsPageOpen(LoginPage))
+        return;
+    Say(FString(TEXT("logs in as ")) + Settings.Account + TEXT(" on ") + appBig5ToString(Server->Address));
+    MessageBoxesBeforeLogin = GUI.MessageBoxCount;
+    RoleListTime = -1.0;
+    GGameEngine->Send_Login_IDPW(Settings.Account, Settings.Password, Server->Address);
+    Step = STEP_ChooseRole;
+}
+
+// The role lobby: the roles the server sent stand there; the player picks
+// one and enters the world with it.
+void FAutopilot::ChooseRole(UZK_GUIController& GUI)
+{
+    if (GUI.MessageBoxCount > MessageBoxesBeforeLogin && GUI.LastMessageBox.Second == TEXT("OpenLoginUI"))
+        return Stop(FString(TEXT("the login was refused: ")) + GUI.LastMessageBox.Text + TEXT("; stops"));
+    FZkRoleLobby* L = Lobby();
+    UZKNet* N = Net();
+    if (!L || !N || GZkGameMgr->m_eZkGameStage != FZkGameMgr::STAGE_RoleLobby)
+        return;
+    if (!GUI.IsPageOpen(LobbyPage))
+    {
+        if (RoleListTime < 0.0)
+            RoleListTime = appSeconds();
+        if (appSeconds() - RoleListTime < LobbyMapWait)
+            return;
+        Say(TEXT("the lobby map did not load; chooses from the role list"));
+    }
+    for (INT Slot = 1; Slot <= FZkRoleLobby::ROLE_SLOTS; ++Slot)
+    {
+        const BYTE* Record = L->ListRoles[Slot - 1];
+        if (Record[0])
+            Say(FString::Printf(TEXT("lobby role %d: "), Slot) + RoleName(Record) +
+                FString::Printf(TEXT(", level %d"), RoleLevel(Record)));
+    }
+    if (Settings.RoleSlot < 1 || Settings.RoleSlot > FZkRoleLobby::ROLE_SLOTS ||
+        !L->ListRoles[Settings.RoleSlot - 1][0])
+        return Stop(FString::Printf(TEXT("role slot %d is empty; stops"), Settings.RoleSlot));
+    L->SelectLobbyRole(Settings.RoleSlot);
+    Say(FString::Printf(TEXT("enters the world with role %d: "), Settings.RoleSlot) +
+        RoleName(L->ListRoles[Settings.RoleSlot - 1]));
+    N->Send_SelectRole(static_cast<BYTE>(Settings.RoleSlot));
+    Step = STEP_AwaitArrival;
+}
+
+void FAutopilot::AwaitArrival(UZK_GUIController& GUI)
+{
+    FZkGameMgr* Mgr = GZkGameMgr;
+    const bool bArrived = GUI.IsPageOpen(ArrivalPage) || (Mgr && Mgr->GetMyPawn() && Mgr->m_SceneNo != 0 &&
+                                                          Mgr->m_eZkGameStage == FZkGameMgr::STAGE_InWorld);
+    if (!bArrived)
+        return;
+    Say(FString::Printf(TEXT("arrived in scene %d"), Mgr ? Mgr->m_SceneNo : 0));
+    if (Settings.Clicks.empty())
+        return Stop(TEXT("done"));
+    NextClick = 0;
+    NextClickTime = appSeconds() + Settings.ClickDelay;
+    Step = STEP_Click;
+}
+
+// A click on the screen as the player's mouse makes it: the viewport's mouse
+// goes to the point and the engine runs the click's word.
+void FAutopilot::Click()
+{
+    if (appSeconds() < NextClickTime)
+        return;
+    const FAutopilotClick& Point = Settings.Clicks[NextClick];
+    Say(FString::Printf(TEXT("click %d at (%d, %d)"), NextClick + 1, Point.X, Point.Y));
+    if (GGameEngine && GGameEngine->Client && GGameEngine->Client->Viewports.Num() > 0)
+    {
+        GGameEngine->Client->Viewports(0)->SetMousePosition(Point.X, Point.Y);
+        GGameEngine->Exec(TEXT("LeftClick"), *GLog);
+    }
+    if (++NextClick >= static_cast<INT>(Settings.Clicks.size()))
+        return Stop(TEXT("done"));
+    NextClickTime = appSeconds() + Settings.ClickDelay;
+}

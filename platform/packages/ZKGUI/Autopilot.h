@@ -1,0 +1,85 @@
+// The autopilot: with a section [ZKGUI.Autopilot] in the main ini the GUI
+// stand-in plays the login road by itself, as a player's clicks on the pages
+// would: it picks server N on the server-selection page, logs in with the
+// account and password of the section on the login page, enters the world
+// with role slot N from the role lobby, and once the own role has arrived in
+// its first scene it clicks the listed screen points, one every ClickDelay
+// seconds. Each step goes to the play log as an "autopilot: ..." line; the
+// password never does. Without the section it does nothing.
+//
+//   [ZKGUI.Autopilot]
+//   Server=1              ; the server's place in the server list, from 1
+//   Account=tester
+//   Password=...
+//   RoleSlot=1            ; 1..3
+//   Clicks=400,300;420,310
+//   ClickDelay=1.0        ; seconds before each click
+#pragma once
+
+#include "Core.h"
+
+#include <vector>
+
+class UZK_GUIController;
+struct _ZK_ServerItem;
+
+struct FAutopilotClick
+{
+    INT X = 0;
+    INT Y = 0;
+};
+
+struct FAutopilotSettings
+{
+    INT Server = 1;
+    FString Account;
+    FString Password;
+    INT RoleSlot = 1;
+    std::vector<FAutopilotClick> Clicks;
+    FLOAT ClickDelay = 1.f;
+};
+
+// Reads the section of the main ini; false when it has no "Account".
+bool ReadAutopilotSettings(FAutopilotSettings& Out);
+// "X,Y;X,Y;..." (blanks allowed); false, with Out holding the points read
+// so far, at the first entry that is not two numbers.
+bool ParseAutopilotClicks(const FString& Text, std::vector<FAutopilotClick>& Out);
+
+class FAutopilot
+{
+public:
+    enum EStep
+    {
+        STEP_Off,
+        STEP_ChooseServer,
+        STEP_LogIn,
+        STEP_ChooseRole,
+        STEP_AwaitArrival,
+        STEP_Click,
+        STEP_Done,
+    };
+
+    // Reads the settings; the autopilot is off without them.
+    void Init();
+    // Once a frame, from the GUI controller's CheckUI.
+    void Tick(UZK_GUIController& GUI);
+    EStep GetStep() const { return Step; }
+
+private:
+    void ChooseServer(UZK_GUIController& GUI);
+    void LogIn(UZK_GUIController& GUI);
+    void ChooseRole(UZK_GUIController& GUI);
+    void AwaitArrival(UZK_GUIController& GUI);
+    void Click();
+    void Stop(const FString& Why);
+
+    FAutopilotSettings Settings;
+    EStep Step = STEP_Off;
+    _ZK_ServerItem* Server = nullptr;
+    // Message boxes shown before the login request, to tell a refusal.
+    INT MessageBoxesBeforeLogin = 0;
+    // When the role list was first seen without the lobby page, or -1.
+    DOUBLE RoleListTime = -1.0;
+    INT NextClick = 0;
+    DOUBLE NextClickTime = 0.0;
+};

@@ -1,0 +1,89 @@
+// A world for the picking, click and touch tests: a level with the client's
+// first viewport and its controller (the camera), a recording network
+// object, the GUI stand-in, the game manager in the world with its own
+// player and pawn, the run-time map data (no map loaded) and a scene record.
+#pragma once
+
+#include "../WorldFixture.h"
+#include "GameStandIns.h"
+#include "RecordingNet.h"
+#include "game/FZkGameMgr.h"
+#include "game/GameGlobals.h"
+#include "game/GameNativeClasses.h"
+#include "roles/FZkPlayer.h"
+#include "roles/FZkRoleMgr.h"
+#include "world/CI_ZKGameMapDataManager.h"
+#include "world/SceneAttrRecord.h"
+
+#include <string>
+
+class ClickTest : public WorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        Net = ConstructObject<URecordingNet>();
+        Engine->ZKNet = Net;
+        GUI = ConstructObject<GameStandIn::UZK_GUIController>();
+        GUI->AddToRoot();
+        GGUIController = GUI;
+        Client = ConstructObject<UClient>();
+        Engine->Client = Client;
+        Viewport = ConstructObject<UViewport>(UViewport::StaticClass(), Client);
+        Client->Viewports.AddItem(Viewport);
+        Camera = Spawn<APlayerController>(FVector(0, 0, 0));
+        Viewport->Actor = Camera;
+        Engine->MapDataManager = new CI_ZKGameMapDataManager();
+        Mgr = new FZkGameMgr();
+        GZkGameMgr = Mgr;
+        Engine->GameMgr = Mgr;
+        Mgr->m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
+        Mgr->m_SceneAttr = &Scene;
+        Own = new FZkPlayer();
+        Own->RoleID = 1;
+        Own->Pawn = Spawn<AZkBasePawn>(FVector(0, 0, 0));
+        Own->Pawn->OwnerPlayer = Own;
+        Mgr->m_FZkRoleMgr->AddPlayer(Own);
+        Mgr->SetMyPlayer(Own);
+        Mgr->SetMyPawn(Own->Pawn);
+        GameTest::Journal().clear();
+    }
+    void TearDown() override
+    {
+        delete Mgr;
+        GZkGameMgr = nullptr;
+        Engine->GameMgr = nullptr;
+        delete Engine->MapDataManager;
+        Engine->MapDataManager = nullptr;
+        Engine->Client = nullptr;
+        GGUIController = nullptr;
+        GUI->RemoveFromRoot();
+        Engine->ZKNet = nullptr;
+        WorldFixture::TearDown();
+    }
+    // A player of the scene with its pawn.
+    FZkPlayer* AddPlayer(DWORD RoleID, FVector Location)
+    {
+        auto* Player = new FZkPlayer();
+        Player->RoleID = RoleID;
+        Player->Pawn = Spawn<AZkBasePawn>(Location);
+        Player->Pawn->OwnerPlayer = Player;
+        Mgr->m_FZkRoleMgr->AddPlayer(Player);
+        return Player;
+    }
+    // The HUD lines shown, as "<text> <seconds>" in UTF-8.
+    std::vector<std::string> HUD() const { return GameTest::JournalOf("gui.HUD"); }
+    static std::string U8(const char8_t* Text) { return reinterpret_cast<const char*>(Text); }
+
+public:
+    URecordingNet* Net = nullptr;
+    GameStandIn::UZK_GUIController* GUI = nullptr;
+    UClient* Client = nullptr;
+    UViewport* Viewport = nullptr;
+    APlayerController* Camera = nullptr;
+    FZkGameMgr* Mgr = nullptr;
+    FZkPlayer* Own = nullptr;
+    SceneAttrRecord Scene{};
+    CI_ZKGameMapDataManager* SavedMap = nullptr;
+};

@@ -1,0 +1,76 @@
+// What the near look does to the own pawn: a moving pawn holds its place
+// while the camera closes in, and the end shows it again unless the
+// engine's flag 0x1000 keeps it as it is.
+#include "../WorldFixture.h"
+#include "GameStandIns.h"
+#include "game/FZkGameMgr.h"
+#include "roles/FZkNpc.h"
+#include "roles/FZkNpcMgr.h"
+#include "roles/FZkPlayer.h"
+#include "roles/FZkRoleMgr.h"
+
+namespace
+{
+class NearLookOwnPawnTest : public WorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        Mgr = new FZkGameMgr();
+        GZkGameMgr = Mgr;
+        Client = ConstructObject<UClient>();
+        Engine->Client = Client;
+        UViewport* Viewport = ConstructObject<UViewport>(UViewport::StaticClass(), Client);
+        Client->Viewports.AddItem(Viewport);
+        Viewport->Actor = Spawn<APlayerController>();
+        Own = new FZkPlayer();
+        Own->RoleID = 1;
+        Own->Pawn = Spawn<APawn>(FVector(40, 50, 0));
+        Mgr->m_FZkRoleMgr->AddPlayer(Own);
+        Mgr->SetMyPlayer(Own);
+        Mgr->SetMyPawn(Own->Pawn);
+        Npc = new FZkNpc(7, 300, 2, FVector(300, 0, 0), FRotator(), 0);
+        Npc->Pawn = Spawn<APawn>(FVector(300, 0, 0));
+        Mgr->m_FZkNpcMgr->AddNpc(Npc);
+    }
+    void TearDown() override
+    {
+        Mgr->SetNearlookTarget(nullptr);
+        delete Mgr;
+        GZkGameMgr = nullptr;
+        Engine->Client = nullptr;
+        WorldFixture::TearDown();
+    }
+    FZkGameMgr* Mgr = nullptr;
+    UClient* Client = nullptr;
+    FZkPlayer* Own = nullptr;
+    FZkNpc* Npc = nullptr;
+};
+
+TEST_F(NearLookOwnPawnTest, AMovingOwnPawnHoldsItsPlace)
+{
+    Own->Pawn->bZkMoving = 1;
+    Mgr->SetNearlookTarget(Npc->Pawn);
+    EXPECT_EQ(Own->Pawn->HeldPosition, FVector(40, 50, 0));
+}
+
+TEST_F(NearLookOwnPawnTest, AStandingOwnPawnKeepsItsHeldPosition)
+{
+    Own->Pawn->HeldPosition = FVector(1, 2, 3);
+    Mgr->SetNearlookTarget(Npc->Pawn);
+    EXPECT_EQ(Own->Pawn->HeldPosition, FVector(1, 2, 3));
+}
+
+TEST_F(NearLookOwnPawnTest, TheEndShowsTheOwnPawnUnlessFlagged)
+{
+    Mgr->SetNearlookTarget(Npc->Pawn);
+    Own->Pawn->bHidden = 1;
+    Own->Pawn->SetFlags(0x1000);
+    Mgr->SetNearlookTarget(nullptr);
+    EXPECT_TRUE(Own->Pawn->bHidden);
+    Own->Pawn->ClearFlags(0x1000);
+    Mgr->SetNearlookTarget(nullptr);
+    EXPECT_FALSE(Own->Pawn->bHidden);
+}
+} // namespace

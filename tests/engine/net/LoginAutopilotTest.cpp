@@ -1,0 +1,195 @@
+// The GUI stand-in's autopilot on the login road against the real network
+// package and the local server on loopback: it picks the server from the
+// list, logs in with the account of its settings, and asks to enter the
+// world with its role slot; every step is in the play log, the password
+// never is.
+#include "ZkServer.h"
+#include "../../platform/packages/StandInFixture.h"
+#include "../../../platform/packages/ZKGUI/ZK_GUIController.h"
+#include "LoginFixture.h"
+#include "data/ZKNetRcv.h"
+#include "game/GameGlobals.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unistd.h>
+
+namespace
+{
+const char* const Scenario =
+    "[Account]\nID=tester\nPassword=Secret1\nRole=1,Hero,2,0,12\nRole=2,Sage,1,1,30\n";
+const TCHAR* const Section = TEXT("ZKGUI.Autopilot");
+
+class LoginAutopilotTest : public LoginTest
+{
+protected:
+    void SetUp() override
+    {
+        LoginTest::SetUp();
+        FServerConfig Config;
+        std::string Error;
+        ASSERT_TRUE(ParseServerConfig(Scenario, Config, Error)) << Error;
+        Server = std::make_unique<FZkServer>(std::move(Config));
+        Server->Log = [this](const std::string& Line) { ServerLog.push_back(Line); };
+        // The client always uses the game port; a loopback address of this
+        // process's own keeps parallel test programs apart.
+        const unsigned Host = 0x7F000000u | ((static_cast<unsigned>(getpid()) & 0xFFFF) << 8) | 9u;
+        ASSERT_TRUE(Server->Listen(6877, Host));
+        char Address[32];
+        snprintf(Address, sizeof(Address), "127.%u.%u.9", (Host >> 16) & 0xFF, (Host >> 8) & 0xFF);
+        AddServer(101, TEXT("Closed"), "0");
+        AddServer(102, TEXT("Open"), Address);
+
+        UClass* Class =
+            ZkTest::LoadStandInClass("ZKNethandle", TEXT("ZKNethandle.ZKNetwork"), UZKNet::StaticClass());
+        ASSERT_TRUE(Class);
+        Package = ConstructObject<UZKNet>(Class);
+        Engine->ZKNet = Package;
+        Engine->NetRcv = new FZKNetRcv();
+        Package->Init();
+
+        UClass* GUIClass = ZkTest::LoadStandInClass("ZKGUI", TEXT("ZKGUI.ZK_GUIController"),
+                                                    UBaseGUIController::StaticClass());
+        ASSERT_TRUE(GUIClass);
+        Pilot = static_cast<UZK_GUIController*>(StaticConstructObject(GUIClass));
+        Pilot->AddToRoot();
+        GGUIController = Pilot;
+    }
+    void TearDown() override
+    {
+        GConfig->EmptySection(Section);
+        if (Package)
+            Package->Disconnect();
+        Engine->ZKNet = nullptr;
+        delete Engine->NetRcv;
+        Engine->NetRcv = nullptr;
+        if (Package)
+            Package->ConditionalDestroy();
+        if (Pilot)
+            Pilot->RemoveFromRoot();
+        LoginTest::TearDown();
+    }
+    void AddServer(WORD SrvNo, const TCHAR* Name, const char* Address)
+    {
+        auto* Item = new _ZK_ServerItem();
+        Item->SrvNo = SrvNo;
+        Item->WorldName = TEXT("World");
+        Item->ServerName = Name;
+        snprintf(Item->Address, sizeof(Item->Address), "%s", Address);
+        Lobby->AddServerLine(Item, FString());
+    }
+    void Configure(INT ServerNo, const TCHAR* Password, INT RoleSlot)
+    {
+        GConfig->SetString(Section, TEXT("Account"), TEXT("tester"));
+        GConfig->SetString(Section, TEXT("Password"), Password);
+        GConfig->SetInt(Section, TEXT("Server"), ServerNo);
+        GConfig->SetInt(Section, TEXT("RoleSlot"), RoleSlot);
+        LogMark = ZkTest::PlayLogLines().size();
+        FGUIEventMenu Unused{};
+        Pilot->ProcessEvent(FName(TEXT("InitializeController")), &Unused);
+        Pilot->eventOpenMenu(TEXT("ZKGUI.XQ_ServerSelectGUI"), TEXT(""), TEXT(""));
+    }
+    // Frames of the client beside the server until the autopilot reaches a
+    // step. The role lobby's map arrival is not part of this test: once the
+    // role list is in, the lobby is loaded as that arrival loads it.
+    bool Fly(FAutopilot::EStep Until)
+    {
+        for (int i = 0; i < 3000; ++i)
+        {
+            Server->Poll();
+            Package->Tick(0.02f);
+            if (Mgr->m_eZkGameStage == FZkGameMgr::STAGE_RoleLobby &&
+                !Pilot->IsPageOpen(TEXT("ZKGUI.VORN_Lobby")))
+                Lobby->LoadLoginLobby(false);
+            FGUIEventRetBool Parms{};
+            Pilot->ProcessEvent(FName(TEXT("CheckUI")), &Parms);
+            if (Pilot->Autopilot.GetStep() == Until)
+                return true;
+            usleep(1000);
+        }
+        return false;
+    }
+    std::vector<std::string> PilotLines() const
+    {
+        std::vector<std::string> Lines;
+        const std::vector<std::string> All = ZkTest::PlayLogLines();
+        for (size_t i = LogMark; i < All.size(); ++i)
+            if (const std::string& Line = All[i]; Line.rfind("autopilot: ", 0) == 0)
+                Lines.push_back(Line);
+        return Lines;
+    }
+    bool Logged(const std::string& Line) const
+    {
+        return std::find(ServerLog.begin(), ServerLog.end(), Line) != ServerLog.end();
+    }
+
+    size_t LogMark = 0;
+    UZKNet* Package = nullptr;
+    UZK_GUIController* Pilot = nullptr;
+    std::vector<std::string> ServerLog;
+    std::unique_ptr<FZkServer> Server;
+};
+} // namespace
+
+TEST_F(LoginAutopilotTest, FliesFromTheServerListToTheRequestToEnterTheWorld)
+{
+    Configure(2, TEXT("Secret1"), 2);
+    ASSERT_TRUE(Fly(FAutopilot::STEP_AwaitArrival));
+    // The server's answer to the choice arrives a few frames later.
+    for (int i = 0; i < 500 && Mgr->m_eZkGameStage != FZkGameMgr::STAGE_InWorld; ++i)
+    {
+        Server->Poll();
+        Package->Tick(0.02f);
+        usleep(1000);
+    }
+    EXPECT_TRUE(Logged("login of account tester accepted"));
+    EXPECT_TRUE(Logged("role in slot 2 of account tester enters the world"));
+    EXPECT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_InWorld);
+    EXPECT_EQ(Lobby->SelectedSlot, 2);
+    EXPECT_EQ(Lobby->SelectServerNo, 102);
+
+    const std::vector<std::string> Lines = PilotLines();
+    const std::string Address = appToAnsi(*appBig5ToString(Lobby->ServerList(1)->Address));
+    const std::vector<std::string> Expected = {
+        "autopilot: on: server 2, account tester, role slot 2, 0 clicks",
+        "autopilot: server list 1: 101 World Closed (closed)",
+        "autopilot: server list 2: 102 World Open",
+        "autopilot: chooses server 102 World Open",
+        "autopilot: logs in as tester on " + Address,
+        "autopilot: lobby role 1: Hero, level 12",
+        "autopilot: lobby role 2: Sage, level 30",
+        "autopilot: enters the world with role 2: Sage"};
+    EXPECT_EQ(Lines, Expected);
+    for (const std::string& Line : ZkTest::PlayLogLines())
+        EXPECT_EQ(Line.find("Secret1"), std::string::npos) << Line;
+    for (const std::string& Line : ServerLog)
+        EXPECT_EQ(Line.find("Secret1"), std::string::npos) << Line;
+}
+
+TEST_F(LoginAutopilotTest, StopsWhenTheLoginIsRefused)
+{
+    Configure(2, TEXT("wrong12"), 1);
+    ASSERT_TRUE(Fly(FAutopilot::STEP_Done));
+    EXPECT_EQ(PilotLines().back(),
+              ZkTest::Utf8(u8"autopilot: the login was refused: 帳號或密碼錯誤!; stops"));
+    EXPECT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_ServerSelect);
+}
+
+TEST_F(LoginAutopilotTest, StopsAtAClosedServerOrAnEmptyRoleSlot)
+{
+    Configure(1, TEXT("Secret1"), 1);
+    ASSERT_TRUE(Fly(FAutopilot::STEP_Done));
+    EXPECT_EQ(PilotLines().back(), "autopilot: there is no open server 1 in the list; stops");
+
+    Configure(2, TEXT("Secret1"), 3);
+    ASSERT_TRUE(Fly(FAutopilot::STEP_Done));
+    EXPECT_EQ(PilotLines().back(), "autopilot: role slot 3 is empty; stops");
+    EXPECT_FALSE(Logged("role in slot 3 of account tester enters the world"));
+}
+
+TEST_F(LoginAutopilotTest, DoesNothingWithoutItsSection)
+{
+    FGUIEventMenu Unused{};
+    Pilot->ProcessEvent(FName(TEXT("InitializeController")), &Unused);
+    EXPECT_EQ(Pilot->Autopilot.GetStep(), FAutopilot::STEP_Off);
+}

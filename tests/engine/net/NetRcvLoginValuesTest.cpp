@@ -1,0 +1,187 @@
+// The login family's online players, clocks and values, with packets built
+// from their layouts: too short ones and lists beyond their messages are
+// dropped and change nothing.
+#include "LoginFixture.h"
+#include "data/ZKNetRcv.h"
+#include "net/NetRcvLoginParts.h"
+#include "net/OnlineRecord.h"
+#include "net/PacketReader.h"
+
+#include <cstring>
+
+namespace
+{
+std::string Word(WORD V)
+{
+    return std::string{static_cast<char>(V & 0xFF), static_cast<char>(V >> 8)};
+}
+
+std::string Dword(DWORD V)
+{
+    return Word(static_cast<WORD>(V & 0xFFFF)) + Word(static_cast<WORD>(V >> 16));
+}
+
+std::string Text(const std::string& T)
+{
+    return std::string(1, static_cast<char>(T.size())) + T;
+}
+
+// One online record in the wire layout of subs 9 and 11.
+std::string OnlineRecord(DWORD ID, const std::string& Name, const std::string& Nick)
+{
+    return Dword(ID) + Text(Name) + Text(Nick) + Word(77) + "\x02\x03\x04" + Dword(123456) + "\x01";
+}
+
+class NetRcvLoginValuesTest : public LoginTest
+{
+protected:
+    void Rcv(BYTE Sub, const std::string& Payload)
+    {
+        FSMessagePacket P = Packet(1, Sub, Payload);
+        Rcv_.RCV_Login(P);
+    }
+    static _ZK_RoleOnlineData Read(const std::string& Payload, bool bNameLimit, bool& bOk)
+    {
+        FSMessagePacket P = Packet(1, 9, Payload);
+        FPacketReader In(P);
+        _ZK_RoleOnlineData Record;
+        ZkReadOnlineRecord(In, Record, bNameLimit);
+        bOk = In.Ok() && In.Remaining() == 0;
+        return Record;
+    }
+    FZKNetRcv Rcv_;
+};
+} // namespace
+
+TEST_F(NetRcvLoginValuesTest, AnOnlineRecordReadsEveryFieldInItsPlace)
+{
+    bool bOk = false;
+    const _ZK_RoleOnlineData R = Read(OnlineRecord(5001, "俠客", "小李"), true, bOk);
+    ASSERT_TRUE(bOk);
+    EXPECT_EQ(R.RoleID, 5001u);
+    EXPECT_STREQ(R.Name, "俠客");
+    EXPECT_STREQ(R.SubName, "小李");
+    EXPECT_EQ(R.GuildID, 77);
+    EXPECT_EQ(R.GuildRank, 2);
+    EXPECT_EQ(R.AllyRank, 3);
+    EXPECT_EQ(R.School, 4);
+    EXPECT_EQ(R.OnlineValue, 123456u);
+    EXPECT_EQ(R.OnlineFlag, 1);
+}
+
+TEST_F(NetRcvLoginValuesTest, LongNamesAreLeftOutOrCutAndLaterFieldsKeepTheirPlaces)
+{
+    const std::string Long(20, 'A');
+    struct
+    {
+        bool bNameLimit;
+        const char* Name;
+    } Cases[] = {{true, ""}, {false, "AAAAAAAAAAAAAA"}};
+    for (const auto& C : Cases)
+    {
+        bool bOk = false;
+        const _ZK_RoleOnlineData R = Read(OnlineRecord(7, Long, Long), C.bNameLimit, bOk);
+        ASSERT_TRUE(bOk);
+        EXPECT_STREQ(R.Name, C.Name);
+        EXPECT_STREQ(R.SubName, "AAAAAAAAAAAAAA"); // cut to 14 bytes and the terminator
+        EXPECT_EQ(R.GuildID, 77);
+        EXPECT_EQ(R.OnlineFlag, 1);
+    }
+}
+
+TEST_F(NetRcvLoginValuesTest, ShortOnlineMessagesAreDropped)
+{
+    // A record cut short, a list that counts more records than it carries,
+    // and a leave message without its ID: none of them may read past the
+    // payload, and the refused records are freed (the sanitizer run sees a
+    // leak).
+    const std::string Cases[][2] = {{"\x09", OnlineRecord(1, "A", "B").substr(0, 12)},
+                                    {"\x0B", Word(3) + OnlineRecord(1, "A", "B")},
+                                    {"\x0A", "\x01\x02"}};
+    for (const auto& C : Cases)
+        Rcv(static_cast<BYTE>(C[0][0]), C[1]);
+    Rcv(9, OnlineRecord(1, "A", "B"));
+    Rcv(11, Word(2) + OnlineRecord(1, "A", "B") + OnlineRecord(2, "C", "D"));
+    SUCCEED();
+}
+
+TEST_F(NetRcvLoginValuesTest, ValuesGoToTheGameManagerAndShortOnesAreDropped)
+{
+    Rcv(12, Dword(0x01020304));
+    EXPECT_EQ(Mgr->SmallMapClock, 0x01020304u);
+    Rcv(12, "\x01");
+    EXPECT_EQ(Mgr->SmallMapClock, 0x01020304u);
+
+    Rcv(21, "\x01" + Word(600));
+    EXPECT_EQ(Mgr->ServerUIValues.bAllyExpBonus, 1);
+    EXPECT_EQ(Mgr->ServerUIValues.AllyExpInterval, 600);
+    Rcv(22, Word(35));
+    EXPECT_EQ(Mgr->ServerUIValues.AllyExpValue, 35);
+    Rcv(21, "\x01"); // the interval is missing
+    EXPECT_EQ(Mgr->ServerUIValues.AllyExpInterval, 600);
+    Rcv(21, std::string("\x00", 1));
+    EXPECT_EQ(Mgr->ServerUIValues.bAllyExpBonus, 0);
+    EXPECT_EQ(Mgr->ServerUIValues.AllyExpValue, 0);
+
+    Rcv(26, Word(4321));
+    Rcv(34, "\x09");
+    EXPECT_EQ(Mgr->ServerUIValues.LoginValue26, 4321);
+    EXPECT_EQ(Mgr->ServerUIValues.LoginValue34, 9);
+}
+
+TEST_F(NetRcvLoginValuesTest, TheItemShopClosesWhenItIsNotAvailable)
+{
+    Rcv(20, "\x01");
+    EXPECT_EQ(Mgr->bTreasureShopOn, 1);
+    EXPECT_TRUE(GUI->Of("close").empty());
+    Rcv(20, "\x02");
+    EXPECT_EQ(Mgr->bTreasureShopOn, 0);
+    EXPECT_EQ(GUI->Of("close"), std::vector<std::string>{"close ZKGUI.JQ_Treasure"});
+}
+
+TEST_F(NetRcvLoginValuesTest, TheServerDateSetsTheLoginDateOnce)
+{
+    Rcv(30, Word(2024) + "\x05\x06\x07\x08");
+    EXPECT_EQ(Mgr->LoginDate.Year, 2024);
+    EXPECT_EQ(Mgr->LoginDate.Minute, 8);
+    Rcv(30, Word(2025) + "\x01\x02\x03\x04");
+    EXPECT_EQ(Mgr->LoginDate.Year, 2024);
+    EXPECT_EQ(Mgr->ServerClock.Year, 2025);
+    EXPECT_EQ(Mgr->ServerClock.Day, 2);
+    Rcv(30, Word(2026) + "\x01");
+    EXPECT_EQ(Mgr->ServerClock.Year, 2025);
+}
+
+TEST_F(NetRcvLoginValuesTest, TheServerDateAsksForTheItemShopOnlyWhileItsPageIsOpen)
+{
+    Rcv(30, Word(2024) + "\x05\x06\x07\x08");
+    EXPECT_TRUE(Net->Calls.empty());
+    GUI->OpenPages.push_back("ZKGUI.JQ_Treasure");
+    Rcv(30, Word(2024) + "\x05\x06\x07\x09");
+    EXPECT_EQ(Net->Calls, (std::vector<FNetCall>{{"Send_AskTreasureData", {}}}));
+}
+
+TEST_F(NetRcvLoginValuesTest, TheServerTimeSetsTheClockAndFeedsTheSpeedCheck)
+{
+    Rcv(27, std::string("\x0A\x14\x00", 3));
+    EXPECT_EQ(Mgr->ServerClock.Hour, 10);
+    EXPECT_EQ(Mgr->ServerClock.Minute, 20);
+    // A minute on both clocks is fine; ten minutes locally against one on
+    // the server is a clock that runs ahead.
+    appAdvanceTestClock(60.0);
+    Rcv(27, std::string("\x0A\x15\x00", 3));
+    EXPECT_TRUE(Net->Calls.empty());
+    appAdvanceTestClock(600.0);
+    Rcv(27, std::string("\x0A\x16\x00", 3));
+    EXPECT_EQ(Net->Calls, (std::vector<FNetCall>{{"Send_SpeedCheckFail", {}}}));
+    Rcv(27, "\x0A\x16");
+    EXPECT_EQ(Mgr->ServerClock.Minute, 22);
+}
+
+TEST_F(NetRcvLoginValuesTest, TheSpeedCheckCountsAcrossMidnightAndStartsOverAfterAReport)
+{
+    EXPECT_FALSE(ZkSpeedCheck(*Mgr, 86390.0, 1000.0));
+    EXPECT_FALSE(ZkSpeedCheck(*Mgr, 20.0, 1030.0)); // 30 s on both clocks
+    EXPECT_TRUE(ZkSpeedCheck(*Mgr, 30.0, 1100.0));  // 40 s against 100 s
+    EXPECT_FALSE(ZkSpeedCheck(*Mgr, 40.0, 1110.0)); // the new reference
+}
