@@ -157,6 +157,11 @@ void FreeBlockRects(FZkGameMgr& Mgr)
 }
 } // namespace
 
+void FZkGameMgr::FreeEvtBlockAreas()
+{
+    FreeBlockRects(*this);
+}
+
 INT FZkGameMgr::ZkSetMyTouchPawnDist()
 {
     FZkPlayer* Own = GetMyPlayer();

@@ -135,6 +135,8 @@ FZkGameMgr::~FZkGameMgr()
 {
     guard(FZkGameMgr::~FZkGameMgr);
     DestroyGameMgr();
+    // The block rectangles are the manager's own; nothing else frees them.
+    FreeEvtBlockAreas();
     unguard;
 }
 

@@ -636,7 +636,7 @@ public:
 
     // --- Map music, battle voices and camera shake (MapMusic*.cpp, BattleVoices.cpp, CameraShake*.cpp) ---
     // The special music's kinds (SpecialMusicType).
-    enum XQ_SPECMUSIC_TYPE
+    enum XQ_SPECMUSIC_TYPE : INT
     {
         SPECMUSIC_None = 0,
         SPECMUSIC_CityWall = 1,
@@ -714,6 +714,9 @@ public:
     // player stands in, RegionValue the region mask).
     INT ZkSetMyTouchPawnDist();
     void SetEvtBlock(INT Scene, bool Flag);
+    // Frees the current scene's block rectangles (a new scene's blocks and
+    // the manager's end).
+    void FreeEvtBlockAreas();
     void TriggerVirtualB(DWORD BlockID);
     INT GetMyEventStaticMark(INT Index);
 

@@ -31,6 +31,8 @@ INT fixedTurn(INT Current, INT Desired, INT DeltaRate)
 APawn::APawn()
 {
     DrawType = DT_Mesh;
+    // Pawns of the game's levels walk (the script classes' default).
+    Physics = PHYS_Walking;
     bCollideActors = 1;
     bBlockActors = 1;
     bBlockPlayers = 1;
@@ -47,8 +49,27 @@ void APawn::Tick(FLOAT DeltaSeconds)
 {
     FVector OldVelocity = Velocity;
     Super::Tick(DeltaSeconds);
-    if (!bDeleteMe)
-        physicsRotation(DeltaSeconds, OldVelocity);
+    if (bDeleteMe)
+        return;
+    if (Physics == PHYS_Walking)
+        physWalking(DeltaSeconds);
+    physicsRotation(DeltaSeconds, OldVelocity);
+}
+
+// Walking: the pawn goes where its acceleration points at its ground speed
+// and stops when nothing pushes it. The ground's height is the game's (its
+// map data), so the walk is flat here.
+void APawn::physWalking(FLOAT DeltaSeconds)
+{
+    FVector Push = Acceleration;
+    Push.Z = 0.f;
+    if (Push.IsZero() || GroundSpeed <= 0.f)
+    {
+        Velocity = FVector();
+        return;
+    }
+    Velocity = Push.SafeNormal() * GroundSpeed;
+    SetLocation(Location + Velocity * DeltaSeconds);
 }
 
 INT APawn::ShouldTrace(AActor* SourceActor, DWORD TraceFlags)

@@ -31,6 +31,7 @@ public:
         return this;
     }
     void Tick(FLOAT DeltaSeconds) override;
+    void physWalking(FLOAT DeltaSeconds);
     // The game may refuse first; then pawns are hit by pawn and visibility
     // traces.
     INT ShouldTrace(AActor* SourceActor, DWORD TraceFlags) override;

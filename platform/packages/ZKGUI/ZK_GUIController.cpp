@@ -2,6 +2,9 @@
 
 #include "PlayLog.h"
 
+#include "Audio.h"
+#include "Engine.h"
+
 IMPLEMENT_CLASS(UZK_GUIController)
 
 namespace
@@ -108,6 +111,19 @@ void UZK_GUIController::ShowMessageBox(const FString& Page, const FString& Text,
     FPlayLog::Get().Line(Line + TEXT(": ") + FPlayLog::Quoted(Text));
 }
 
+// What the player hears (music and sounds) goes to the play log beside what
+// it sees.
+void UZK_GUIController::LogHeard()
+{
+    if (!GEngine || !GEngine->Audio)
+        return;
+    const TArray<FString>& Heard = GEngine->Audio->Heard;
+    if (HeardLogged > Heard.Num())
+        HeardLogged = 0;
+    while (HeardLogged < Heard.Num())
+        FPlayLog::Get().Line(FString(TEXT("heard: ")) + Heard(HeardLogged++));
+}
+
 UBOOL UZK_GUIController::CheckUI()
 {
     const TArray<FString>& Shown = appShownMessages();
@@ -116,6 +132,7 @@ UBOOL UZK_GUIController::CheckUI()
         ShownMessagesLogged = 0;
     while (ShownMessagesLogged < Shown.Num())
         ShowMessageBox(FString(), Shown(ShownMessagesLogged++), FString());
+    LogHeard();
     Autopilot.Tick(*this);
     BoundedPlay.Tick();
     return bMouseOverUI;

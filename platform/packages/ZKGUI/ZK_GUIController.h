@@ -84,6 +84,8 @@ public:
     TArray<FString> EventsReceived;
     // The engine's message boxes already written to the play log.
     INT ShownMessagesLogged = 0;
+    // How many of the audio's heard lines went to the play log.
+    INT HeardLogged = 0;
     FBoundedPlay BoundedPlay;
     // Plays the login road by itself when the main ini asks for it.
     FAutopilot Autopilot;
@@ -109,6 +111,7 @@ public:
     // Once a frame (the CheckUI event): the engine's new message boxes go to
     // the play log and a bounded run counts down.
     UBOOL CheckUI();
+    void LogHeard();
     void ShowMessageBox(const FString& Page, const FString& Text, const FString& Second);
     // Text codes of the script side (left to the package: a code is ESC, the
     // number in decimal and ';').

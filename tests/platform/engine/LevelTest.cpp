@@ -81,6 +81,24 @@ TEST_F(LevelTest, FarMoveCarriesAttachmentsAndRespectsBlockers)
     EXPECT_EQ(Mover->Location, FVector(1010, 0, 0));
 }
 
+// A walking pawn goes where its acceleration points, at its ground speed
+// whatever the push's length, and stops when nothing pushes it.
+TEST_F(LevelTest, AWalkingPawnMovesAtItsGroundSpeedWhilePushed)
+{
+    APawn* Walker = Spawn<APawn>(FVector(0, 0, 0));
+    ASSERT_TRUE(Walker);
+    EXPECT_EQ(Walker->Physics, PHYS_Walking);
+    Walker->GroundSpeed = 200.f;
+    Walker->Acceleration = FVector(5000, 0, 900);
+    Walker->Tick(0.5f);
+    EXPECT_NEAR(Walker->Location.X, 100.f, 1e-3f);
+    EXPECT_EQ(Walker->Location.Z, 0.f);
+    Walker->Acceleration = FVector();
+    Walker->Tick(0.5f);
+    EXPECT_NEAR(Walker->Location.X, 100.f, 1e-3f);
+    EXPECT_TRUE(Walker->Velocity.IsZero());
+}
+
 struct FTraceCase
 {
     const char* Name;
