@@ -62,34 +62,32 @@ template <class TRole> TRole* InList(TArray<TRole*>& Roles, AActor* Pawn)
     return nullptr;
 }
 
-APawn* GamePawn(AActor* Actor, UClass* Class)
+// The role behind a pawn of the game class Class: its owner field Owner.
+template <class TRole> TRole* OwnerOf(AActor* Actor, UClass* Class, TRole* APawn::*Owner)
 {
-    return Actor && Actor->IsA(Class) ? Actor->GetAPawn() : nullptr;
+    APawn* P = Actor && Actor->IsA(Class) ? Actor->GetAPawn() : nullptr;
+    return P ? P->*Owner : nullptr;
 }
 } // namespace
 
 FZkPlayer* PlayerOf(FZkGameMgr&, AActor* Pawn)
 {
-    APawn* P = GamePawn(Pawn, AZkBasePawn::StaticClass());
-    return P ? P->OwnerPlayer : nullptr;
+    return OwnerOf(Pawn, AZkBasePawn::StaticClass(), &APawn::OwnerPlayer);
 }
 
 FZkNpc* NpcOf(FZkGameMgr&, AActor* Pawn)
 {
-    APawn* P = GamePawn(Pawn, AZkNpcPawn::StaticClass());
-    return P ? P->OwnerNpc : nullptr;
+    return OwnerOf(Pawn, AZkNpcPawn::StaticClass(), &APawn::OwnerNpc);
 }
 
 FZkDevice* DeviceOf(FZkGameMgr&, AActor* Pawn)
 {
-    APawn* P = GamePawn(Pawn, AZkDevicePawn::StaticClass());
-    return P ? P->OwnerDevice : nullptr;
+    return OwnerOf(Pawn, AZkDevicePawn::StaticClass(), &APawn::OwnerDevice);
 }
 
 FTzPet* PetOf(FZkGameMgr&, AActor* Pawn)
 {
-    APawn* P = GamePawn(Pawn, AZkPetPawn::StaticClass());
-    return P ? P->OwnerPet : nullptr;
+    return OwnerOf(Pawn, AZkPetPawn::StaticClass(), &APawn::OwnerPet);
 }
 
 FTotem* TotemOf(FZkGameMgr& Mgr, AActor* Pawn)

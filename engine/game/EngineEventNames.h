@@ -8,10 +8,11 @@
     /* UBaseGUIController */                                                                                 \
     X(AddDPlotTrack)                                                                                         \
     X(AutoLoadMenus)                                                                                         \
-    X(ChangeDPlotTrack) X(CheckUI) X(ClearAllIndex) X(ClearLockItem) X(ClearPersistentStack)                 \
-        X(ClearRedIndex) X(ClearTrack) X(CloseZKMenu) X(CloseMenu) X(FindZKUI) X(GetbSetRedIndex)            \
-            X(GetLockEID) X(GetSellIndex) X(InitializeController) X(LoadMapCloseUI) X(MakeCodeString)        \
-                X(MakeColorCode) X(NeedsMenuResolution) X(OpenMenu) X(RemoveLockItem) X(RemoveLockItemByEID) \
+    X(ChangeDPlotTrack)                                                                                      \
+    X(CheckUI) X(ClearAllIndex) X(ClearLockItem) X(ClearPersistentStack) X(ClearRedIndex) X(ClearTrack)      \
+        X(CloseZKMenu) X(CloseMenu) X(FindZKUI) X(GetbSetRedIndex) X(GetLockEID) X(GetSellIndex)             \
+            X(InitializeController) X(LoadMapCloseUI) X(MakeCodeString) X(MakeColorCode)                     \
+                X(NeedsMenuResolution) X(OpenMenu) X(RemoveLockItem) X(RemoveLockItemByEID)                  \
                     X(RemoveRedIndex) X(SetController) X(SetLockItem) X(SetMessageBoxQueue) X(SetModal)      \
                         X(SetPagBounds) X(SetRedIndex) X(SetVisible) X(StripCodeString) X(SwitchOpenMenu)    \
                             X(VisibleAll) /* APlayerController */                                            \

@@ -584,8 +584,8 @@ public:
     FZkServerUIValues ServerUIValues{};
     TArray<FZkStoreCard> StoreCards{};
 
-    // --- World entry, scene travel, level load and map arrival (WorldEntry*.cpp, SceneTravel*.cpp, LevelLoad*.cpp, MapArrival*.cpp) ---
-    // The own player has arrived in a map (the area messages): binds it,
+    // --- World entry, scene travel, level load and map arrival (WorldEntry*.cpp, SceneTravel*.cpp,
+    // LevelLoad*.cpp, MapArrival*.cpp) --- The own player has arrived in a map (the area messages): binds it,
     // finishes the travel and opens the pages of the login and the scene.
     void MyPlayerPostLogin(FZkPlayer* Player);
     // The server named the scene and position of the player: the same scene
@@ -652,9 +652,10 @@ public:
     void PlayBattleVoice(TCHAR* Name);
     void ZkSetShake();
 
-    // --- Picking, targets, clicks, permissions and touches (MousePicking.cpp, TargetMarks.cpp, ClickMove*.cpp, LeftClick.cpp, ScenePermissions*.cpp, EventTouches.cpp) ---
-    // Screen and world: through the camera of a viewport's controller (the
-    // client's first viewport without one); (0, 0, 0) without a controller.
+    // --- Picking, targets, clicks, permissions and touches (MousePicking.cpp, TargetMarks.cpp,
+    // ClickMove*.cpp, LeftClick.cpp, ScenePermissions*.cpp, EventTouches.cpp) --- Screen and world: through
+    // the camera of a viewport's controller (the client's first viewport without one); (0, 0, 0) without a
+    // controller.
     FVector WorldToScreenPos(const FVector& World, class UViewport* Viewport);
     FVector WorldToScreenPos(const FVector& World);
     FVector ScreenToWorldPos(const FVector& Screen, FLOAT Distance, class UViewport* Viewport);
@@ -731,11 +732,11 @@ public:
     // Counters and clocks of the click code that outlive one call.
     struct FClickCounters
     {
-        INT ReplyWaitClicks;   // clicks refused while a move answer is awaited
-        INT StuckClicks;       // ground clicks far off the terrain
-        INT BadStarts;         // start turns refused
-        INT PathFailures;      // routes not found
-        INT NearLookClicks;    // clicks on the camera during the near look
+        INT ReplyWaitClicks; // clicks refused while a move answer is awaited
+        INT StuckClicks;     // ground clicks far off the terrain
+        INT BadStarts;       // start turns refused
+        INT PathFailures;    // routes not found
+        INT NearLookClicks;  // clicks on the camera during the near look
         DOUBLE NearLookClickTime;
         DOUBLE MountSummonTime; // first click during a mount summon, 0 none
         // The last calls that passed their pacing; long ago at first.
@@ -774,10 +775,9 @@ public:
     FLOAT EvtBlockClock{};
     FLOAT EvtBlockStay{};
 
-
-    // --- Actor, pawn, level, controller and mover hooks (ActorHooks*.cpp, PawnHooks*.cpp, LevelHooks*.cpp) ---
-    // The server moves the own player by force (movement sub id 9): its
-    // paths are not taken until the own pawn arrives.
+    // --- Actor, pawn, level, controller and mover hooks (ActorHooks*.cpp, PawnHooks*.cpp, LevelHooks*.cpp)
+    // --- The server moves the own player by force (movement sub id 9): its paths are not taken until the own
+    // pawn arrives.
     BYTE bForcedMove{};
     // Samples folded into MoveRoundTrip so far (up to 10).
     INT MoveRoundTripSamples{};

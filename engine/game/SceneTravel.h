@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Engine.h"
+#include "game/ClickHelpers.h"
 
 class UZKNet;
 
@@ -17,16 +18,19 @@ ENGINE_API void FollowPreTravelMap();
 
 namespace ZkTravel
 {
-// The first viewport's player controller, or null.
-APlayerController* FirstController();
-// The first viewport, or null.
-UViewport* FirstViewport();
+// The first viewport and its player controller, the network object, and
+// whether a GUI page is open: the same look-ups as the clicks'.
+using ZkClick::FirstViewport;
+using ZkClick::Net;
+using ZkClick::PageOpen;
+inline APlayerController* FirstController()
+{
+    return ZkClick::ViewportController();
+}
 UAudioSubsystem* Audio();
-UZKNet* Net();
 // GUI pages through the GUI controller; nothing without one.
 void OpenPage(const TCHAR* Page, const TCHAR* First = TEXT(""), const TCHAR* Second = TEXT(""));
 void ClosePage(const TCHAR* Page);
-bool PageOpen(const TCHAR* Page);
 // A Big5 literal as engine text.
 FString Text(const char* Big5);
 } // namespace ZkTravel

@@ -90,9 +90,11 @@ void RoleEnters(FZkGameMgr& Mgr, FLookArrival& Look)
     }
     if (Mgr.m_CI_ZkSceneMgr && Mgr.m_CI_ZkSceneMgr->HidePlayerScene())
         return;
-    // A role without the build-at-once flag waits in the role manager's load
-    // queue once the role code has one; until then it is built at once too.
-    Mgr.m_FZkRoleMgr->InsertPlayer(Record);
+    // A riding role is built at once; any other waits in the load queue.
+    if (Record->MountItem)
+        Mgr.m_FZkRoleMgr->InsertPlayer(Record);
+    else
+        Mgr.m_FZkRoleMgr->PutRoletoQue(Record);
 }
 
 // Sub 2 and each ID of sub 8.

@@ -39,6 +39,13 @@ bool Fits(FPacketReader& In, const FSMessagePacket& Packet)
     return false;
 }
 
+// The role a message names once its fields fit; null when they do not (the
+// message is dropped) or the role is not in the scene.
+FZkPlayer* FittingRole(FPacketReader& In, const FSMessagePacket& Packet, DWORD RoleID)
+{
+    return Fits(In, Packet) ? Role(RoleID) : nullptr;
+}
+
 // The own player's answer time folds into the running average.
 void NoteAnswerTime(FZkGameMgr& Mgr)
 {
@@ -73,10 +80,8 @@ void PlayerPath(const FSMessagePacket& Packet)
         Y[k] = In.Word();
         In.Skip(4);
     }
-    if (!Fits(In, Packet) || Mgr.bForcedMove)
-        return;
-    FZkPlayer* Player = Role(RoleID);
-    if (!Player)
+    FZkPlayer* Player = FittingRole(In, Packet, RoleID);
+    if (!Player || Mgr.bForcedMove)
         return;
     FZkMoveServices& S = ZkMoveServices();
     const bool bKnockBack = Packet.SubID == 13;
@@ -116,9 +121,7 @@ void PlayerFloorPath(const FSMessagePacket& Packet)
         F[k] = In.Byte();
         In.Skip(2 + 4);
     }
-    if (!Fits(In, Packet))
-        return;
-    FZkPlayer* Player = Role(RoleID);
+    FZkPlayer* Player = FittingRole(In, Packet, RoleID);
     FI_PathTurn Route[MaxSteps + 1];
     if (!Player || !ZkWirePointTurn(StartX, StartY, StartFloor, Route[0]))
         return;
@@ -138,9 +141,7 @@ void Stop(const FSMessagePacket& Packet)
     const DWORD RoleID = In.Dword();
     const WORD X = In.Word(), Y = In.Word();
     const BYTE Floor = In.Byte();
-    if (!Fits(In, Packet))
-        return;
-    FZkPlayer* Player = Role(RoleID);
+    FZkPlayer* Player = FittingRole(In, Packet, RoleID);
     if (!Player)
         return;
     FZkMoveServices& S = ZkMoveServices();
@@ -165,9 +166,7 @@ void Slide(const FSMessagePacket& Packet)
     const DWORD RoleID = In.Dword();
     In.Skip(1);
     const WORD X = In.Word(), Y = In.Word();
-    if (!Fits(In, Packet))
-        return;
-    FZkPlayer* Player = Role(RoleID);
+    FZkPlayer* Player = FittingRole(In, Packet, RoleID);
     if (Player && Player->Pawn)
         ZkMoveServices().SlideTo(*Player, ZkWorldPos(X, Y, Player->Pawn, 0));
 }
@@ -186,9 +185,8 @@ void ForcedMove(const FSMessagePacket& Packet)
     FPacketReader In(Packet);
     const DWORD RoleID = In.Dword();
     const WORD X = In.Word(), Y = In.Word();
-    if (!Fits(In, Packet) || !GZkGameMgr->m_FZkRoleMgr)
-        return;
-    FZkPlayer* Player = Role(RoleID);
+    // A role found means the role manager is there.
+    FZkPlayer* Player = FittingRole(In, Packet, RoleID);
     if (!Player)
         return;
     GZkGameMgr->m_FZkRoleMgr->PlayerSetMove(RoleID, 4, X, Y);
@@ -202,9 +200,7 @@ void RoleByte(const FSMessagePacket& Packet)
     FPacketReader In(Packet);
     const DWORD RoleID = In.Dword();
     const BYTE Value = In.Byte();
-    if (!Fits(In, Packet))
-        return;
-    FZkPlayer* Player = Role(RoleID);
+    FZkPlayer* Player = FittingRole(In, Packet, RoleID);
     if (!Player)
         return;
     FZkMoveServices& S = ZkMoveServices();
@@ -270,9 +266,7 @@ void Pushed(const FSMessagePacket& Packet)
     const BYTE Speed = ZkCapSpeedIndex(In.Byte());
     In.Skip(2 + 2);
     const WORD X = In.Word(), Y = In.Word();
-    if (!Fits(In, Packet))
-        return;
-    FZkPlayer* Player = Role(RoleID);
+    FZkPlayer* Player = FittingRole(In, Packet, RoleID);
     if (!Player)
         return;
     FZkMoveServices& S = ZkMoveServices();

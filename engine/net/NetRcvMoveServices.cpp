@@ -9,6 +9,7 @@
 #include "game/FZkGameMgr.h"
 #include "game/GameGlobals.h"
 #include "roles/FZkPlayer.h"
+#include "roles/FZkRoleMgr.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
 namespace
@@ -66,7 +67,11 @@ public:
     void SetActionState(FZkPlayer& Player, INT State) override { Player.RoleState = State; }
     void StartPushed(FZkPlayer& Player) override { Player.bDazing = true; }
     void StartLunge(FZkPlayer&) override {}
-    void PlayerSetStop(DWORD, WORD, WORD, BYTE, bool) override {}
+    void PlayerSetStop(DWORD RoleID, WORD X, WORD Y, BYTE Floor, bool bForce) override
+    {
+        if (GZkGameMgr && GZkGameMgr->m_FZkRoleMgr)
+            GZkGameMgr->m_FZkRoleMgr->PlayerSetStop(RoleID, X, Y, Floor, bForce);
+    }
     void ResetSavedSpeed(FZkPlayer&) override {}
     void PetRcvMove(DWORD, BYTE, const WORD*, INT) override {}
     void PetRcvStop(DWORD, WORD, WORD, BYTE) override {}

@@ -23,3 +23,8 @@ INT GetDisappearEffect(const FZkPlayer& Player)
     auto Found = Started().find(&Player);
     return Found == Started().end() ? EPLAYER_DISAPPEAR_None : Found->second;
 }
+
+void ForgetDisappearEffect(const FZkPlayer& Player)
+{
+    Started().erase(&Player);
+}

@@ -18,3 +18,6 @@ using FDisappearEnd = void (*)(FZkPlayer*);
 ENGINE_API void SetDisappearEffect(FZkPlayer& Player, INT Effect, FDisappearEnd OnEnd, FLOAT Delay);
 // The effect last started on the player, EPLAYER_DISAPPEAR_None when none.
 ENGINE_API INT GetDisappearEffect(const FZkPlayer& Player);
+// Drops what is recorded for a player that goes away, so that a later player
+// made at the same address starts without an effect.
+ENGINE_API void ForgetDisappearEffect(const FZkPlayer& Player);

@@ -1,8 +1,35 @@
 #include "roles/FZkBaseRole.h"
 
+#include "Controller.h"
 #include "Emitter.h"
 #include "Pawn.h"
 #include "roles/ActorRemoval.h"
+
+FZkBaseRole::~FZkBaseRole()
+{
+    guard(FZkBaseRole::~FZkBaseRole);
+    MountEmitter = ZkLiveActor(MountEmitter);
+    ZkDestroyActor(MountEmitter);
+    Pawn = ZkLiveActor(Pawn);
+    if (!Pawn)
+        return;
+    // The actors on the pawn go from the last, each after its own ones.
+    TArray<AActor*> Parts = Pawn->Attached;
+    for (INT i = Parts.Num() - 1; i >= 0; i--)
+    {
+        TArray<AActor*> Inner = Parts(i)->Attached;
+        for (INT j = Inner.Num() - 1; j >= 0; j--)
+            ZkDestroyActor(Inner(j));
+        ZkDestroyActor(Parts(i));
+    }
+    // The role's own controller goes with the pawn; the local player's
+    // controller only lets go of it.
+    AController* Controller = Pawn->Controller;
+    if (Controller && !Controller->IsAPlayerController())
+        ZkDestroyActor(Controller);
+    ZkDestroyActor(Pawn);
+    unguard;
+}
 
 void FZkBaseRole::Mount(WORD InMountItemID)
 {

@@ -16,7 +16,9 @@ public:
     };
 
     FZkBaseRole() = default;
-    virtual ~FZkBaseRole() = default;
+    // Takes the pawn out of the level with what is attached to it and its
+    // controller.
+    virtual ~FZkBaseRole();
     FZkBaseRole(const FZkBaseRole&) = delete;
     FZkBaseRole& operator=(const FZkBaseRole&) = delete;
 

@@ -2,6 +2,41 @@
 
 #include "Pawn.h"
 #include "game/FZkGameMgr.h"
+#include "roles/ActorRemoval.h"
+#include "roles/DisappearEffects.h"
+
+FZkPlayer::FZkPlayer(_ZK_RoleBaseLook InLook, FVector Location, FRotator Rotation, bool bInDead,
+                     APawn* InPawn)
+{
+    guard(FZkPlayer::FZkPlayer);
+    Pawn = InPawn;
+    Look = InLook;
+    bDead = bInDead;
+    // The battle-suit body of the activities comes with the avatar code;
+    // every player is built with the ordinary body.
+    if (!SpawnSkeletalAvatarPawn(Location, Rotation))
+        return;
+    PathMove.SetPawn(Pawn);
+    PathMove.SetKind(FZkPathMove::KIND_Player);
+    bPawnReady = 1;
+    unguard;
+}
+
+FZkPlayer::~FZkPlayer()
+{
+    guard(FZkPlayer::~FZkPlayer);
+    ForgetDisappearEffect(*this);
+    PathMove.SetPawn(nullptr);
+    Pawn = ZkLiveActor(Pawn);
+    if (!Pawn)
+        return;
+    ZkDestroyActor(Pawn->AllyFlagActor);
+    if (GZkGameMgr)
+        GZkGameMgr->PurgeSelectActor(Pawn);
+    if (Pawn->OwnerPlayer == this)
+        Pawn->OwnerPlayer = nullptr;
+    unguard;
+}
 
 void FZkPlayer::ZkSetHidden(bool bHidden)
 {
@@ -17,7 +52,11 @@ void FZkPlayer::AnimEndNotify(INT)
     // with the role code.
 }
 
-void FZkPlayer::Tick(FLOAT)
+void FZkPlayer::Tick(FLOAT DeltaSeconds)
 {
-    // The role's actions, speech and looks come with the role code.
+    guard(FZkPlayer::Tick);
+    // The base's fades and the disappear effect, which come before the walk,
+    // and the actions, speech and looks after it come with the role code.
+    PathMove.CheckMove(DeltaSeconds);
+    unguard;
 }

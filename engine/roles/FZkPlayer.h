@@ -4,6 +4,7 @@
 #pragma once
 
 #include "roles/FZkBaseRole.h"
+#include "roles/RoleLookData.h"
 #include "world/FZkPathMove.h"
 
 class ENGINE_API FZkPlayer : public FZkBaseRole
@@ -21,7 +22,34 @@ public:
         STATE_Meditating = 256,
     };
 
+    enum
+    {
+        NAME_LEN = 15, // Big5, with the terminator
+    };
+    // Postures of SitType.
+    enum
+    {
+        SIT_Meditation = 256,
+        SIT_Seated = 257,
+    };
+
+    // A player without a pawn; whoever makes it gives it one.
     FZkPlayer() = default;
+    // A player of that look in the world: Pawn is a pawn to reuse, or null
+    // to spawn one at Location. bPawnReady tells whether it was built.
+    FZkPlayer(_ZK_RoleBaseLook InLook, FVector Location, FRotator Rotation, bool bInDead, APawn* InPawn);
+    // Forgets the pawn everywhere in the game before the base destroys it.
+    ~FZkPlayer() override;
+
+    // Makes the player the owner of its pawn when the pawn is a game pawn.
+    static void SetPawnOwner(FZkPlayer* Player);
+    // Spawns the player's pawn when it has none and readies it; the body's
+    // meshes come with the avatar code. False when no pawn could be made.
+    bool SpawnSkeletalAvatarPawn(FVector Location, FRotator Rotation);
+    APawn* GetPawn() const { return Pawn; }
+    _ZK_RoleBaseLook* GetCurrentLook() { return &Look; }
+    bool IsDead() const { return bDead; }
+    bool IsSheathed() const { return bSheathed; }
 
     bool IsFighting() const { return bFighting; }
     // Collecting resources: the collecting tool is in use.
@@ -46,10 +74,30 @@ public:
     // hide-other-players flag.
     void ZkSetHidden(bool bHidden);
     void SetEyeState(bool bOpen) { bEyesOpen = bOpen; }
-    // The per-frame update of the role.
+    // The per-frame update of the role: the walk along its path.
     virtual void Tick(FLOAT DeltaSeconds);
     // The player's reaction to the end of an animation on a channel.
     virtual void AnimEndNotify(INT Channel);
+
+    // --- Roles in the world (the look constructor and the role manager) ---
+    BYTE bPawnReady{}; // the constructor built the pawn
+    char Name[NAME_LEN]{};
+    char SubName[NAME_LEN]{};
+    _ZK_RoleBaseLook Look{};
+    BYTE School{};
+    WORD DisplayFlags{};
+    BYTE AllyFlagMode{};
+    BYTE PartyIconStyle{};
+    WORD TitleID{};
+    WORD ServerEquipIDs[_ZK_RoleLookData::EQUIP_SLOTS]{};
+    WORD WeaponWDValue{};
+    WORD SecondWeaponWDValue{};
+    BYTE EquipAuraClass{};
+    BYTE EquipAuraLevel{};
+    BYTE BattleAuraClass{};
+    BYTE bSecondSheathed{1};
+    BYTE SkinVariant[3]{'a', 'a', 'a'};
+    FLOAT FaceTimer{0.5f};
 
     INT RoleState{};
     BYTE MarkNumber{}; // selects the spell-mark material "%da"
@@ -57,7 +105,7 @@ public:
     WORD AllyID{};
     BYTE Faction{};
     BYTE Camp{};
-    BYTE PKColour{};
+    BYTE PKColour{}; // the name's PK colour index, 9 no team colour
     BYTE PKStatus{};
     INT SitType{};
     WORD CollectingTool{};

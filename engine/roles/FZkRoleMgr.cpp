@@ -5,14 +5,21 @@
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkFightMgr.h"
 #include "game/FZkGameMgr.h"
-#include "roles/ActorRemoval.h"
 #include "roles/FZkPlayer.h"
+#include "roles/RoleLookData.h"
 
 namespace
 {
 bool IsOwnPlayer(const FZkPlayer* Player)
 {
     return GZkGameMgr && GZkGameMgr->GetMyPlayer() == Player;
+}
+
+void StopFollowingTeamMember()
+{
+    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    if (Fight && Fight->GetFollowTargetPawn())
+        Fight->StopFollowingTeamMember();
 }
 } // namespace
 
@@ -21,53 +28,87 @@ FZkRoleMgr::FZkRoleMgr() {}
 FZkRoleMgr::~FZkRoleMgr()
 {
     guard(FZkRoleMgr::~FZkRoleMgr);
-    RemoveAllPlayer();
+    TMap<DWORD, FZkPlayer*> Gone = Players;
+    Players.Empty();
+    for (auto& Pair : Gone)
+        FreePlayer(Pair.Value);
+    FreeQueue();
+    PlayerDeathQue.Empty();
     unguard;
 }
 
 void FZkRoleMgr::Tick(FLOAT DeltaSeconds)
 {
     guard(FZkRoleMgr::Tick);
+    while (PlayerDeathQue.Num())
+    {
+        const DWORD RoleID = PlayerDeathQue.Last();
+        PlayerDeathQue.Remove(PlayerDeathQue.Num() - 1);
+        RemovePlayer(RoleID);
+    }
+    if (!GZkGameMgr || !GZkGameMgr->GetMyPawn())
+        return;
     for (auto& Pair : Players)
         Pair.Value->Tick(DeltaSeconds);
+    CheckLoad(DeltaSeconds, 0);
     unguard;
 }
 
 FZkPlayer* FZkRoleMgr::GetPlayerbyID(DWORD RoleID)
 {
+    CheckLoad(0.f, RoleID);
+    return GetPlayerHashbyID(RoleID);
+}
+
+FZkPlayer* FZkRoleMgr::GetPlayerHashbyID(DWORD RoleID)
+{
     return Players.FindRef(RoleID);
+}
+
+APawn* FZkRoleMgr::GetPawnbyRoleID(DWORD RoleID)
+{
+    FZkPlayer* Player = GetPlayerHashbyID(RoleID);
+    return Player ? Player->Pawn : nullptr;
 }
 
 bool FZkRoleMgr::IsPlayerOnline(DWORD RoleID)
 {
-    return GetPlayerbyID(RoleID) != nullptr;
-}
-
-FZkPlayer* FZkRoleMgr::InsertPlayer(_ZK_RoleLookData*)
-{
-    // The look record and the player's pawn come with the role code; until
-    // then no player is made from it.
-    return nullptr;
+    // The online roster comes with the role code; until then a role counts
+    // as online while it is a player in sight.
+    return GetPlayerHashbyID(RoleID) != nullptr;
 }
 
 void FZkRoleMgr::AddPlayer(FZkPlayer* Player)
 {
     if (!Player)
         return;
-    if (FZkPlayer* Old = GetPlayerbyID(Player->RoleID); Old && Old != Player)
+    if (FZkPlayer* Old = GetPlayerHashbyID(Player->RoleID); Old && Old != Player)
         FreePlayer(Old);
     Players.Set(Player->RoleID, Player);
 }
 
-void FZkRoleMgr::RemovePlayer(DWORD RoleID)
+bool FZkRoleMgr::RemovePlayer(DWORD RoleID)
 {
     guard(FZkRoleMgr::RemovePlayer);
-    FZkPlayer* Player = GetPlayerbyID(RoleID);
+    if (const INT Queued = FindQueued(RoleID); Queued != INDEX_NONE)
+    {
+        delete RoleLoadQue(Queued);
+        RoleLoadQue.Remove(Queued);
+        return true;
+    }
+    FZkPlayer* Player = GetPlayerHashbyID(RoleID);
     if (!Player)
-        return;
+        return false;
+    // A followed team member is let go with its pawn (PurgeSelectActor).
     Players.Remove(RoleID);
     FreePlayer(Player);
+    return true;
     unguard;
+}
+
+void FZkRoleMgr::EnqueuePlayerDeath(DWORD RoleID)
+{
+    PlayerDeathQue.AddItem(RoleID);
 }
 
 void FZkRoleMgr::FreePlayer(FZkPlayer* Player)
@@ -78,16 +119,14 @@ void FZkRoleMgr::FreePlayer(FZkPlayer* Player)
         if (GZkGameMgr->GetMyPawn() == Player->Pawn)
             GZkGameMgr->SetMyPawn(nullptr);
     }
-    ZkDestroyActor(Player->Pawn);
+    // The player's destructor takes its pawn out of the level.
     delete Player;
 }
 
 void FZkRoleMgr::RemoveAllPlayer()
 {
     guard(FZkRoleMgr::RemoveAllPlayer);
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
-    if (Fight && Fight->GetFollowTargetPawn())
-        Fight->StopFollowingTeamMember();
+    StopFollowingTeamMember();
     for (auto& Pair : Players)
     {
         Pair.Value->DisCoMount();
@@ -97,36 +136,33 @@ void FZkRoleMgr::RemoveAllPlayer()
     Players.Empty();
     for (auto& Pair : Gone)
         FreePlayer(Pair.Value);
+    FreeQueue();
     unguard;
 }
 
 void FZkRoleMgr::RemoveOtherPlayer()
 {
     guard(FZkRoleMgr::RemoveOtherPlayer);
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
-    if (Fight && Fight->GetFollowTargetPawn())
-        Fight->StopFollowingTeamMember();
+    StopFollowingTeamMember();
     TMap<DWORD, FZkPlayer*> Gone = Players;
     Players.Empty();
     for (auto& Pair : Gone)
     {
         FZkPlayer* Player = Pair.Value;
-        // The own player keeps no passenger and rides no other player.
+        if (!IsOwnPlayer(Player))
+        {
+            FreePlayer(Player);
+            continue;
+        }
+        // The own player keeps no passenger and rides no other player; the
+        // next area message removes it by the ID 0 and builds it anew.
         Player->DisCoMount();
         Player->bCoMounting = false;
-        if (IsOwnPlayer(Player))
-            Players.Set(Pair.Key, Player);
-        else
-            FreePlayer(Player);
+        Player->RoleID = 0;
+        Players.Set(0, Player);
     }
+    FreeQueue();
     unguard;
-}
-
-bool FZkRoleMgr::PlayerSetMove(DWORD RoleID, BYTE, WORD, WORD)
-{
-    // The walk towards the grid cell comes with the path mover of the role
-    // code; a known player accepts the move.
-    return GetPlayerbyID(RoleID) != nullptr;
 }
 
 void FZkRoleMgr::PlayerReborn(DWORD RoleID)

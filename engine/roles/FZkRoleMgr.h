@@ -1,35 +1,61 @@
-// The player roles of the scene, the own player among them, by role ID.
+// The player roles of the scene, the own player among them, by role ID, and
+// the load queue of roles that came into sight but are not built yet.
 #pragma once
 
 #include "Core.h"
 
+class APawn;
 class FZkPlayer;
 struct _ZK_RoleLookData;
+struct _ZK_RoleLoadQueData;
 
 class ENGINE_API FZkRoleMgr
 {
 public:
+    // Without a request the queue builds at most one role in this time.
+    static constexpr FLOAT LoadInterval = 0.6f;
+
     FZkRoleMgr();
     ~FZkRoleMgr();
     FZkRoleMgr(const FZkRoleMgr&) = delete;
     FZkRoleMgr& operator=(const FZkRoleMgr&) = delete;
 
-    // Ticks every player.
+    // Deletes the players that asked for it, then, while the own pawn
+    // exists, ticks every player and builds from the load queue.
     void Tick(FLOAT DeltaSeconds);
 
-    // The player with that role ID, or null.
+    // The player with that role ID, built at once when it waits in the load
+    // queue; or null.
     FZkPlayer* GetPlayerbyID(DWORD RoleID);
+    // The built player alone (the queue is not consulted).
+    FZkPlayer* GetPlayerHashbyID(DWORD RoleID);
+    APawn* GetPawnbyRoleID(DWORD RoleID);
     bool IsPlayerOnline(DWORD RoleID);
-    // Creates a player with its pawn for a look record and adds it.
+    // Queues a role for building; the caller keeps its record.
+    void PutRoletoQue(_ZK_RoleLookData* Look);
+    // Builds the player of a look record with its pawn, standing on its
+    // cell, and adds it; null when it can't be built. The caller keeps its
+    // record.
     FZkPlayer* InsertPlayer(_ZK_RoleLookData* Look);
     // Adds a player made elsewhere under its role ID; the manager owns it.
     void AddPlayer(FZkPlayer* Player);
-    // Removes and frees the player with its pawn; an unknown ID does nothing.
-    void RemovePlayer(DWORD RoleID);
+    // Drops the queued record or deletes the player (with its pawn) of that
+    // ID; false when there is neither.
+    bool RemovePlayer(DWORD RoleID);
+    // The player is deleted at the start of the next tick (a player must
+    // not be deleted inside its own code).
+    void EnqueuePlayerDeath(DWORD RoleID);
     void RemoveAllPlayer();
-    // Like RemoveAllPlayer, but the own player stays.
+    // Like RemoveAllPlayer, but the own player stays, under the key and role
+    // ID 0 until its next area message.
     void RemoveOtherPlayer();
+    // Builds a role from the queue: the one of that ID at once, or with ID
+    // 0 the next one when LoadInterval has passed. Walking queued roles move
+    // on meanwhile.
+    void CheckLoad(FLOAT DeltaSeconds, DWORD RoleID);
+    // The role (queued or built) walks towards the grid point / stops at it.
     bool PlayerSetMove(DWORD RoleID, BYTE Speed, WORD X, WORD Y);
+    bool PlayerSetStop(DWORD RoleID, WORD X, WORD Y, BYTE Floor, bool bForce);
     void PlayerReborn(DWORD RoleID);
     void ResetAutoSelected();
     void HideAllPlayer();
@@ -40,6 +66,9 @@ public:
     // Whether the user's settings keep this player hidden.
     bool CheckNeedHideBySysSet(FZkPlayer* Player);
 
+    TMap<DWORD, FZkPlayer*>* GetZkPlayerHash() { return &Players; }
+    TArray<_ZK_RoleLoadQueData*>& GetZkRoleLoadQue() { return RoleLoadQue; }
+
     // The players in the order they came; the manager owns them.
     TMap<DWORD, FZkPlayer*> Players;
 
@@ -47,4 +76,22 @@ private:
     // Frees one player with its pawn; the game manager forgets it when it
     // was the own player.
     void FreePlayer(FZkPlayer* Player);
+    // The index of the first queued record of that ID, or INDEX_NONE.
+    INT FindQueued(DWORD RoleID) const;
+    void FreeQueue();
+    // The record that a periodic pass builds next.
+    INT NextToLoad() const;
+    bool MayLoad(DWORD RoleID) const;
+    void LoadQueued(INT Index);
+    void WalkQueued(FLOAT Seconds);
+    // Stops the own player's path mover at the stop point.
+    void StopOwnPath(FZkPlayer& Player, const FVector& Stop, BYTE Floor, bool bForce);
+
+    // Oldest first; the manager owns the records.
+    TArray<_ZK_RoleLoadQueData*> RoleLoadQue;
+    TArray<DWORD> PlayerDeathQue;
+    // Seconds since the queue last built a role, and seconds the walking
+    // queued roles have not moved yet.
+    FLOAT LoadClock = 0.f;
+    FLOAT QueueWalkClock = 0.f;
 };

@@ -30,6 +30,18 @@ bool IsMatineePawn(AActor* Actor)
 {
     return Actor->IsMatineeUsePlayer() || Actor->IsAZkMatineeNPCPawn() || Actor->IsAZkMatineePlayerPawn();
 }
+
+// One pair of sizes of a scene's record (both 0 when the scene is not there).
+bool RecordSizes(const SceneAttrRecord* Record, WORD SceneAttrRecord::*W, WORD SceneAttrRecord::*H,
+                 INT& Width, INT& Height)
+{
+    Width = Height = 0;
+    if (!Record)
+        return false;
+    Width = Record->*W;
+    Height = Record->*H;
+    return true;
+}
 } // namespace
 
 CI_ZkSceneMgr::CI_ZkSceneMgr()
@@ -221,30 +233,17 @@ UMaterial* CI_ZkSceneMgr::GetZkMapTexture(INT SceneNo)
     unguard;
 }
 
+// Without a table the sizes are left as they were.
 bool CI_ZkSceneMgr::GetZkMapTextureRealSize(INT SceneNo, INT& Width, INT& Height)
 {
-    if (!m_SceneAttrTable)
-        return false;
-    Width = Height = 0;
-    const SceneAttrRecord* Record = GetSceneAttr(SceneNo);
-    if (!Record)
-        return false;
-    Width = Record->MapTextureWidth;
-    Height = Record->MapTextureHeight;
-    return true;
+    return m_SceneAttrTable && RecordSizes(GetSceneAttr(SceneNo), &SceneAttrRecord::MapTextureWidth,
+                                           &SceneAttrRecord::MapTextureHeight, Width, Height);
 }
 
 bool CI_ZkSceneMgr::GetZkMapWorldSize(INT SceneNo, INT& Width, INT& Height)
 {
-    if (!m_SceneAttrTable)
-        return false;
-    Width = Height = 0;
-    const SceneAttrRecord* Record = GetSceneAttr(SceneNo);
-    if (!Record)
-        return false;
-    Width = Record->MapWorldWidth;
-    Height = Record->MapWorldHeight;
-    return true;
+    return m_SceneAttrTable && RecordSizes(GetSceneAttr(SceneNo), &SceneAttrRecord::MapWorldWidth,
+                                           &SceneAttrRecord::MapWorldHeight, Width, Height);
 }
 
 bool CI_ZkSceneMgr::GetZkMapTextureScale(INT SceneNo, FLOAT& ScaleX, FLOAT& ScaleY)

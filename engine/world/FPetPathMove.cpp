@@ -11,16 +11,6 @@ using ZkMap::PATHTURN_Floor;
 
 namespace
 {
-CI_ZKGameMapDataManager* MapData()
-{
-    return GGameEngine ? GGameEngine->MapDataManager : nullptr;
-}
-
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->ZKNet : nullptr;
-}
-
 // The last back-to-master request, by the engine's millisecond clock.
 DOUBLE LastBackToMasterMs = -1.0e12;
 
@@ -28,7 +18,7 @@ DOUBLE LastBackToMasterMs = -1.0e12;
 void GridOffset(const ZkMap::FI_PathTurn& Turn, short* Point)
 {
     FVector Start, End;
-    if (CI_ZKGameMapDataManager* Map = MapData())
+    if (CI_ZKGameMapDataManager* Map = FPetPathMove::MapData())
         Map->GetStartEnd(Start, End);
     Point[0] = static_cast<short>(static_cast<INT>(Turn.Loc.X - Start.X));
     Point[1] = static_cast<short>(static_cast<INT>(Turn.Loc.Y - Start.Y));

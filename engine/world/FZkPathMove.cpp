@@ -18,16 +18,6 @@ using ZkMap::PATHTURN_Terrain;
 
 namespace
 {
-CI_ZKGameMapDataManager* MapData()
-{
-    return GGameEngine ? GGameEngine->MapDataManager : nullptr;
-}
-
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->ZKNet : nullptr;
-}
-
 FLOAT DistanceXY(const FVector& A, const FVector& B)
 {
     return FVector(A.X - B.X, A.Y - B.Y, 0.f).Size();
@@ -40,6 +30,16 @@ FLOAT DotXY(const FVector& A, const FVector& B)
 } // namespace
 
 FZkPathMove::FZkPathMove() {}
+
+CI_ZKGameMapDataManager* FZkPathMove::MapData()
+{
+    return GGameEngine ? GGameEngine->MapDataManager : nullptr;
+}
+
+UZKNet* FZkPathMove::Net()
+{
+    return GGameEngine ? GGameEngine->ZKNet : nullptr;
+}
 
 WORD FZkPathMove::SpeedOf(BYTE SpeedIndex)
 {

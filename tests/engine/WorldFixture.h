@@ -16,8 +16,11 @@ protected:
     {
         Engine = static_cast<UGameEngine*>(StaticConstructObject(UGameEngine::StaticClass()));
         Engine->AddToRoot();
-        Level = ULevel::Create(nullptr, FURL(TEXT("TestMap")), GetTransientPackage());
-        Engine->GLevel = Level;
+        if (bWithLevel)
+        {
+            Level = ULevel::Create(nullptr, FURL(TEXT("TestMap")), GetTransientPackage());
+            Engine->GLevel = Level;
+        }
         GGameEngine = Engine;
     }
     void TearDown() override
@@ -39,6 +42,9 @@ protected:
     // Whether the actor is still in the level.
     bool InLevel(AActor* Actor) const { return Actor && Level->Actors.ContainsItem(Actor); }
 
+    // Cleared before SetUp by fixtures whose code runs before any map is
+    // loaded: the engine then holds no level.
+    bool bWithLevel = true;
     UGameEngine* Engine = nullptr;
     ULevel* Level = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "ServerConfig.h"
 #include "ZkServer.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <cstdlib>
@@ -25,6 +26,12 @@ namespace
 {
 const std::string BuiltSystem = ZK_SYSTEM_DIR;
 
+// The play log is UTF-8, while this file's narrow literals are Big5.
+const char* Utf8(const char8_t* Text)
+{
+    return reinterpret_cast<const char*>(Text);
+}
+
 class MkInstallTest : public ::testing::Test
 {
 protected:
@@ -33,7 +40,7 @@ protected:
     {
         Target = ZkTest::NewScratchDir("install");
         const std::string Command = BuiltSystem + "/../tools/mkinstall '" + Target + "' '" + BuiltSystem +
-                                    "' --play-seconds=4 >/dev/null";
+                                    "' --play-seconds=12 >/dev/null";
         Status = std::system(Command.c_str());
     }
 
@@ -123,7 +130,8 @@ TEST_F(MkInstallTest, ForbiddenWordAndNameListsHoldTheirEntries)
 // The program started there, with the local server of the installation's
 // scenario on a loopback address of this test's own (the server list is
 // pointed at it), runs the autopilot's road from the server selection into
-// the first scene and ends by itself.
+// the first scene, where a click into the closed ring finds no route and a
+// click across the wall walks the own role there, and ends by itself.
 TEST_F(MkInstallTest, TheProgramStartedThereRunsTheRoadIntoTheFirstScene)
 {
     char Host[32];
@@ -162,10 +170,17 @@ TEST_F(MkInstallTest, TheProgramStartedThereRunsTheRoadIntoTheFirstScene)
     for (const char* Step :
          {"page opened: ZKGUI.XQ_ServerSelectGUI \"\" \"\"\n", "autopilot: logs in as tester",
           "autopilot: lobby role 1: ", "autopilot: enters the world with role 1",
-          "autopilot: arrived in scene 1201", "play ends after "})
+          "autopilot: arrived in scene 1201", Utf8(u8"HUD #FFFF00 3.0s: \"未成功搜尋到移動路徑\""),
+          "autopilot: the own role stands at (4776, 4104)", "autopilot: done", "play ends after "})
         EXPECT_NE(PlayLog.find(Step), std::string::npos) << Step << "\n" << PlayLog;
     EXPECT_EQ(PlayLog.find("message box"), std::string::npos) << PlayLog;
     EXPECT_EQ(PlayLog.find("tester1"), std::string::npos) << "the password is never shown";
+
+    // The route across the wall went to the server from the start.
+    EXPECT_TRUE(std::any_of(ServerLog.begin(), ServerLog.end(),
+                            [](const std::string& Line)
+                            { return Line.rfind("move request kind 1 points (1032,4104)", 0) == 0; }))
+        << "no route from the start among the server's lines";
 
     const std::string MainIni = ZkTest::ReadFile(System + "/main.ini");
     EXPECT_NE(MainIni.find("SpeechCullDist=500"), std::string::npos) << MainIni;

@@ -19,7 +19,10 @@ std::string AutopilotSection()
                        "Account=") +
            SampleAccount::ID + "\nPassword=" + SampleAccount::Password +
            "\nRoleSlot=" + std::to_string(SampleAccount::RoleSlot) +
-           "\nClicks=420,330;380,280\n"
+           // Inside the closed ring (cell 70,430), then across the field's wall
+           // through its gap (cell 300,256); the start is cell 64,256 of scene
+           // 1201 (see SceneFiles.cpp); a cell is 16 units.
+           "\nClickSpots=1128,6888;4808,4104\n"
            "ClickDelay=1\n";
 }
 } // namespace

@@ -70,14 +70,17 @@ void PutIntoFirstScene(FZkServer& Server, int Client, const FServerRole&)
                    std::to_string(Scene.Y));
 }
 
-// The map is loaded: the role appears, with no statuses.
+// The map is loaded: the role appears where it entered the scene (its look
+// record: role ID, grid position, terrain, the rest of the look zero), with
+// no statuses.
 void RoleAppears(FZkServer& Server, int Client, const std::vector<FSendValue>&)
 {
     const FServerRole* Role = Server.RoleOf(Client);
     if (!Role)
         return;
+    const FFirstScene Scene = FirstScene();
     FPayload Look;
-    Look.U32(Role->RoleID).Zeros(LOOK_WIRE_BYTES - 4).U8(0);
+    Look.U32(Role->RoleID).U16(Scene.X).U16(Scene.Y).Zeros(LOOK_WIRE_BYTES - 8).U8(0);
     Server.Send(Client, ZKMSG_AreaInfo, AREA_RoleEnters, Look.Get());
 }
 } // namespace

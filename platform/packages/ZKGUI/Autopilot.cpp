@@ -8,6 +8,7 @@
 #include "game/FZkGameMgr.h"
 #include "game/FZkRoleLobby.h"
 #include "game/GameGlobals.h"
+#include "world/CI_ZKGameMapDataManager.h"
 
 namespace
 {
@@ -85,6 +86,8 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return AwaitArrival(GUI);
     case STEP_Click:
         return Click();
+    case STEP_AwaitStop:
+        return AwaitStop();
     default:
         return;
     }
@@ -181,14 +184,93 @@ void FAutopilot::Click()
 {
     if (appSeconds() < NextClickTime)
         return;
-    const FAutopilotClick& Point = Settings.Clicks[NextClick];
-    Say(FString::Printf(TEXT("click %d at (%d, %d)"), NextClick + 1, Point.X, Point.Y));
+    // A spot is clicked where it shows once the camera looks its way (the
+    // camera follows on the next frame).
+    if (Settings.Clicks[NextClick].bSpot && !bAimed)
+    {
+        bAimed = AimAt(Settings.Clicks[NextClick]);
+        if (bAimed)
+            return;
+    }
+    bAimed = false;
+    // The click asks the pages whether the mouse is over them, which ticks
+    // the autopilot again: the step moves on first.
+    ClickTime = appSeconds();
+    Step = STEP_AwaitStop;
+    const FAutopilotClick& Target = Settings.Clicks[NextClick];
+    INT X = 0, Y = 0;
+    if (!ScreenPoint(Target, X, Y))
+        return Say(FString::Printf(TEXT("click %d: no scene for the spot (%d, %d)"), NextClick + 1, Target.X,
+                                   Target.Y));
+    if (Target.bSpot)
+        Say(FString::Printf(TEXT("click %d on the spot (%d, %d) at (%d, %d)"), NextClick + 1, Target.X,
+                            Target.Y, X, Y));
+    else
+        Say(FString::Printf(TEXT("click %d at (%d, %d)"), NextClick + 1, X, Y));
     if (GGameEngine && GGameEngine->Client && GGameEngine->Client->Viewports.Num() > 0)
     {
-        GGameEngine->Client->Viewports(0)->SetMousePosition(Point.X, Point.Y);
+        GGameEngine->Client->Viewports(0)->SetMousePosition(X, Y);
         GGameEngine->Exec(TEXT("LeftClick"), *GLog);
+    }
+}
+
+// Turns the camera (the first viewport's controller) towards a spot as the
+// player turns it; false when there is no camera or own pawn to turn from.
+bool FAutopilot::AimAt(const FAutopilotClick& Target)
+{
+    CI_ZKGameMapDataManager* Map = GGameEngine ? GGameEngine->GetZKMapDataManager() : nullptr;
+    APawn* Pawn = GZkGameMgr ? GZkGameMgr->GetMyPawn() : nullptr;
+    UViewport* Viewport = GGameEngine && GGameEngine->Client && GGameEngine->Client->Viewports.Num()
+                              ? GGameEngine->Client->Viewports(0)
+                              : nullptr;
+    if (!Map || !Pawn || !Viewport || !Viewport->Actor)
+        return false;
+    const FVector Toward = Map->GetZKWorldPos(Target.X, Target.Y, nullptr, 0) - Pawn->Location;
+    Viewport->Actor->Rotation.Yaw = Toward.Rotation().Yaw;
+    Say(FString::Printf(TEXT("turns the camera towards the spot (%d, %d)"), Target.X, Target.Y));
+    return true;
+}
+
+bool FAutopilot::ScreenPoint(const FAutopilotClick& Target, INT& X, INT& Y) const
+{
+    X = Target.X;
+    Y = Target.Y;
+    if (!Target.bSpot)
+        return true;
+    CI_ZKGameMapDataManager* Map = GGameEngine ? GGameEngine->GetZKMapDataManager() : nullptr;
+    if (!Map || !GZkGameMgr)
+        return false;
+    // The ground itself at the spot (the world position stands above it).
+    FVector World = Map->GetZKWorldPos(Target.X, Target.Y, nullptr, 0);
+    int Height = 0;
+    if (Map->GetTerrainHeight(World, Height))
+        World.Z = static_cast<FLOAT>(Height);
+    const FVector Screen = GZkGameMgr->WorldToScreenPos(World);
+    X = appRound(Screen.X);
+    Y = appRound(Screen.Y);
+    return true;
+}
+
+// After a click the own role walks (or not); once it stands again its cell
+// goes to the play log and the next click follows.
+void FAutopilot::AwaitStop()
+{
+    FZkGameMgr* Mgr = GZkGameMgr;
+    APawn* Pawn = Mgr ? Mgr->GetMyPawn() : nullptr;
+    const DOUBLE Waited = appSeconds() - ClickTime;
+    // A frame or two for the click's move to start.
+    if (Waited < 0.2 || (Pawn && Pawn->bZkMoving && Waited < Settings.WalkSeconds))
+        return;
+    CI_ZKGameMapDataManager* Map = GGameEngine ? GGameEngine->GetZKMapDataManager() : nullptr;
+    if (Pawn && Pawn->bZkMoving)
+        Say(TEXT("the own role is still walking"));
+    else if (Pawn && Map)
+    {
+        const FVector Spot = Map->GetRelative2DLocation(Pawn->Location);
+        Say(FString::Printf(TEXT("the own role stands at (%d, %d)"), appRound(Spot.X), appRound(Spot.Y)));
     }
     if (++NextClick >= static_cast<INT>(Settings.Clicks.size()))
         return Stop(TEXT("done"));
     NextClickTime = appSeconds() + Settings.ClickDelay;
+    Step = STEP_Click;
 }

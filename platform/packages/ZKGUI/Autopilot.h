@@ -3,9 +3,11 @@
 // would: it picks server N on the server-selection page, logs in with the
 // account and password of the section on the login page, enters the world
 // with role slot N from the role lobby, and once the own role has arrived in
-// its first scene it clicks the listed screen points, one every ClickDelay
-// seconds. Each step goes to the play log as an "autopilot: ..." line; the
-// password never does. Without the section it does nothing.
+// its first scene it clicks the listed screen points, then the listed spots
+// of the scene's map where the player sees them on the screen, one every
+// ClickDelay seconds after the own role has come to a stop. Each step goes
+// to the play log as an "autopilot: ..." line; the password never does.
+// Without the section it does nothing.
 //
 //   [ZKGUI.Autopilot]
 //   Server=1              ; the server's place in the server list, from 1
@@ -13,6 +15,8 @@
 //   Password=...
 //   RoleSlot=1            ; 1..3
 //   Clicks=400,300;420,310
+//   ClickSpots=1128,6888  ; map positions (units from the map's corner, as
+//                         ; the server gives positions), clicked where they show
 //   ClickDelay=1.0        ; seconds before each click
 #pragma once
 
@@ -27,6 +31,8 @@ struct FAutopilotClick
 {
     INT X = 0;
     INT Y = 0;
+    // A position on the scene's map rather than a screen point.
+    bool bSpot = false;
 };
 
 struct FAutopilotSettings
@@ -35,15 +41,19 @@ struct FAutopilotSettings
     FString Account;
     FString Password;
     INT RoleSlot = 1;
+    // The screen points, then the spots.
     std::vector<FAutopilotClick> Clicks;
     FLOAT ClickDelay = 1.f;
+    // The longest wait for the own role to stop after a click.
+    FLOAT WalkSeconds = 20.f;
 };
 
 // Reads the section of the main ini; false when it has no "Account".
 bool ReadAutopilotSettings(FAutopilotSettings& Out);
 // "X,Y;X,Y;..." (blanks allowed); false, with Out holding the points read
 // so far, at the first entry that is not two numbers.
-bool ParseAutopilotClicks(const FString& Text, std::vector<FAutopilotClick>& Out);
+// bSpots marks them as map cells.
+bool ParseAutopilotClicks(const FString& Text, std::vector<FAutopilotClick>& Out, bool bSpots = false);
 
 class FAutopilot
 {
@@ -56,6 +66,7 @@ public:
         STEP_ChooseRole,
         STEP_AwaitArrival,
         STEP_Click,
+        STEP_AwaitStop,
         STEP_Done,
     };
 
@@ -71,6 +82,11 @@ private:
     void ChooseRole(UZK_GUIController& GUI);
     void AwaitArrival(UZK_GUIController& GUI);
     void Click();
+    void AwaitStop();
+    bool AimAt(const FAutopilotClick& Target);
+    // Where a click lands on the screen: the point itself, or where the spot
+    // shows; false without a scene to place a spot in.
+    bool ScreenPoint(const FAutopilotClick& Target, INT& X, INT& Y) const;
     void Stop(const FString& Why);
 
     FAutopilotSettings Settings;
@@ -82,4 +98,7 @@ private:
     DOUBLE RoleListTime = -1.0;
     INT NextClick = 0;
     DOUBLE NextClickTime = 0.0;
+    DOUBLE ClickTime = 0.0;
+    // The camera has been turned towards the next spot.
+    bool bAimed = false;
 };

@@ -21,7 +21,7 @@ bool ParseNumber(const std::string& Text, INT& Out)
 }
 } // namespace
 
-bool ParseAutopilotClicks(const FString& Text, std::vector<FAutopilotClick>& Out)
+bool ParseAutopilotClicks(const FString& Text, std::vector<FAutopilotClick>& Out, bool bSpots)
 {
     const std::string List = appToAnsi(*Text);
     size_t Start = 0;
@@ -36,6 +36,7 @@ bool ParseAutopilotClicks(const FString& Text, std::vector<FAutopilotClick>& Out
             continue;
         const size_t Comma = Entry.find(',');
         FAutopilotClick Click;
+        Click.bSpot = bSpots;
         if (Comma == std::string::npos || !ParseNumber(Entry.substr(0, Comma), Click.X) ||
             !ParseNumber(Entry.substr(Comma + 1), Click.Y))
             return false;
@@ -53,9 +54,14 @@ bool ReadAutopilotSettings(FAutopilotSettings& Out)
     GConfig->GetInt(Section, TEXT("Server"), Out.Server);
     GConfig->GetInt(Section, TEXT("RoleSlot"), Out.RoleSlot);
     GConfig->GetFloat(Section, TEXT("ClickDelay"), Out.ClickDelay);
-    FString Clicks;
-    if (GConfig->GetString(Section, TEXT("Clicks"), Clicks) && !ParseAutopilotClicks(Clicks, Out.Clicks))
-        GLog->Logf(TEXT("Autopilot: [%s] \"Clicks\" has an entry that is not X,Y; the rest are ignored"),
-                   Section);
+    GConfig->GetFloat(Section, TEXT("WalkSeconds"), Out.WalkSeconds);
+    for (const TCHAR* Key : {TEXT("Clicks"), TEXT("ClickSpots")})
+    {
+        FString Clicks;
+        if (GConfig->GetString(Section, Key, Clicks) &&
+            !ParseAutopilotClicks(Clicks, Out.Clicks, appStricmp(Key, TEXT("ClickSpots")) == 0))
+            GLog->Logf(TEXT("Autopilot: [%s] \"%s\" has an entry that is not X,Y; the rest are ignored"),
+                       Section, Key);
+    }
     return true;
 }

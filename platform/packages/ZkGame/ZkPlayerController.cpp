@@ -1,6 +1,19 @@
 #include "ZkPlayerController.h"
 
+#include "Pawn.h"
+
 IMPLEMENT_CLASS(AZkPlayerController)
+
+void AZkPlayerController::Tick(FLOAT DeltaSeconds)
+{
+    Super::Tick(DeltaSeconds);
+    APawn* Viewed = ViewTarget ? ViewTarget->GetAPawn() : nullptr;
+    if (bDeleteMe || !Viewed)
+        return;
+    // The yaw is the player's own turn of the camera, not the pawn's.
+    Rotation = FRotator(CameraPitch, Rotation.Yaw, 0);
+    Location = Viewed->Location - Rotation.Vector() * CameraDistance;
+}
 
 namespace
 {

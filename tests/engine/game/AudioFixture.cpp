@@ -1,44 +1,16 @@
 #include "AudioFixture.h"
 
+#include "OggStream.h"
+
 #include <algorithm>
 #include <filesystem>
 
 namespace AudioTest
 {
-namespace
-{
-void PutLE(std::string& To, unsigned long long V, int Bytes)
-{
-    for (int i = 0; i < Bytes; i++)
-        To.push_back(static_cast<char>((V >> (8 * i)) & 0xFF));
-}
-
-// An Ogg page of one short packet (the checksum is left 0: nothing checks it).
-std::string Page(unsigned char Type, unsigned long long Granule, const std::string& Packet)
-{
-    std::string P = "OggS";
-    P.push_back('\0');
-    P.push_back(static_cast<char>(Type));
-    PutLE(P, Granule, 8);
-    PutLE(P, 1, 4);
-    PutLE(P, 0, 4);
-    PutLE(P, 0, 4);
-    P.push_back('\1');
-    P.push_back(static_cast<char>(Packet.size()));
-    return P + Packet;
-}
-} // namespace
-
 std::string OggBytes(double Seconds)
 {
-    std::string Id = "\1vorbis";
-    PutLE(Id, 0, 4);
-    Id.push_back('\1');
-    PutLE(Id, 22050, 4);
-    for (int i = 0; i < 3; i++)
-        PutLE(Id, 0, 4); // bit rates
-    Id += "\xB8\1";
-    return Page(2, 0, Id) + Page(4, static_cast<unsigned long long>(Seconds * 22050), std::string(1, '\0'));
+    return ZkTest::OggPage(2, 0, ZkTest::VorbisIdHeader(22050)) +
+           ZkTest::OggPage(4, static_cast<unsigned long long>(Seconds * 22050), std::string(1, '\0'));
 }
 
 void WriteSoundFile(const char* Folder, const std::string& Name, double Seconds)
@@ -54,15 +26,9 @@ void RemoveSoundFile(const char* Folder, const std::string& Name)
 
 void AudioFixture::SetUp()
 {
-    WorldFixture::SetUp();
-    Mgr = new FZkGameMgr();
-    GZkGameMgr = Mgr;
-    Client = ConstructObject<UClient>();
-    Engine->Client = Client;
-    Viewport = ConstructObject<UViewport>(UViewport::StaticClass(), Client);
-    Client->Viewports.AddItem(Viewport);
-    Controller = Spawn<APlayerController>();
-    Viewport->Actor = Controller;
+    GameRig::SetUp();
+    AddMgr();
+    AddViewport();
     Audio = ConstructObject<UAudioSubsystem>();
     Audio->Init();
     Audio->MusicVolume = 0.8f;
@@ -76,12 +42,10 @@ void AudioFixture::SetUp()
 void AudioFixture::TearDown()
 {
     Mgr->m_SceneAttr = nullptr;
-    delete Mgr;
-    GZkGameMgr = nullptr;
+    DropMgr();
     Engine->Audio = nullptr;
     Audio->ConditionalDestroy();
-    Engine->Client = nullptr;
-    WorldFixture::TearDown();
+    GameRig::TearDown();
 }
 
 void AudioFixture::SetScene(const char* const (&Songs)[5], const char* Environ, BYTE FightMusic)

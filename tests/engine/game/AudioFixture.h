@@ -4,9 +4,8 @@
 // into the scratch installation's Music/ and Speech/ folders.
 #pragma once
 
-#include "../WorldFixture.h"
+#include "../GameRig.h"
 #include "game/AudioHooks.h"
-#include "game/FZkGameMgr.h"
 #include "world/SceneAttrRecord.h"
 
 #include <cstring>
@@ -22,7 +21,7 @@ void WriteSoundFile(const char* Folder, const std::string& Name, double Seconds 
 void RemoveSoundFile(const char* Folder, const std::string& Name);
 } // namespace AudioTest
 
-class AudioFixture : public WorldFixture
+class AudioFixture : public GameRig
 {
 protected:
     void SetUp() override;
@@ -40,10 +39,6 @@ protected:
     const UAudioSubsystem::FPlayRecord& LastPlay() const { return Audio->Played.Last(); }
     static FString SongPath(const std::string& Song);
 
-    FZkGameMgr* Mgr = nullptr;
     UAudioSubsystem* Audio = nullptr;
-    UClient* Client = nullptr;
-    UViewport* Viewport = nullptr;
-    APlayerController* Controller = nullptr;
     SceneAttrRecord Scene{};
 };

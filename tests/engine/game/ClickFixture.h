@@ -4,39 +4,27 @@
 // player and pawn, the run-time map data (no map loaded) and a scene record.
 #pragma once
 
-#include "../WorldFixture.h"
+#include "../GameRig.h"
 #include "GameStandIns.h"
-#include "RecordingNet.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
 #include "game/GameNativeClasses.h"
 #include "roles/FZkPlayer.h"
 #include "roles/FZkRoleMgr.h"
-#include "world/CI_ZKGameMapDataManager.h"
 #include "world/SceneAttrRecord.h"
 
 #include <string>
 
-class ClickTest : public WorldFixture
+class ClickTest : public GameRig
 {
 protected:
     void SetUp() override
     {
-        WorldFixture::SetUp();
-        Net = ConstructObject<URecordingNet>();
-        Engine->ZKNet = Net;
-        GUI = ConstructObject<GameStandIn::UZK_GUIController>();
-        GUI->AddToRoot();
-        GGUIController = GUI;
-        Client = ConstructObject<UClient>();
-        Engine->Client = Client;
-        Viewport = ConstructObject<UViewport>(UViewport::StaticClass(), Client);
-        Client->Viewports.AddItem(Viewport);
-        Camera = Spawn<APlayerController>(FVector(0, 0, 0));
-        Viewport->Actor = Camera;
+        GameRig::SetUp();
+        AddNet();
+        GUI = AddGUI<GameStandIn::UZK_GUIController>();
+        AddViewport();
+        Camera = Controller;
         Engine->MapDataManager = new CI_ZKGameMapDataManager();
-        Mgr = new FZkGameMgr();
-        GZkGameMgr = Mgr;
+        AddMgr();
         Engine->GameMgr = Mgr;
         Mgr->m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
         Mgr->m_SceneAttr = &Scene;
@@ -48,19 +36,6 @@ protected:
         Mgr->SetMyPlayer(Own);
         Mgr->SetMyPawn(Own->Pawn);
         GameTest::Journal().clear();
-    }
-    void TearDown() override
-    {
-        delete Mgr;
-        GZkGameMgr = nullptr;
-        Engine->GameMgr = nullptr;
-        delete Engine->MapDataManager;
-        Engine->MapDataManager = nullptr;
-        Engine->Client = nullptr;
-        GGUIController = nullptr;
-        GUI->RemoveFromRoot();
-        Engine->ZKNet = nullptr;
-        WorldFixture::TearDown();
     }
     // A player of the scene with its pawn.
     FZkPlayer* AddPlayer(DWORD RoleID, FVector Location)
@@ -77,12 +52,10 @@ protected:
     static std::string U8(const char8_t* Text) { return reinterpret_cast<const char*>(Text); }
 
 public:
-    URecordingNet* Net = nullptr;
+    using GameRig::Mgr;
     GameStandIn::UZK_GUIController* GUI = nullptr;
-    UClient* Client = nullptr;
-    UViewport* Viewport = nullptr;
+    // The viewport's controller, which the picking looks through.
     APlayerController* Camera = nullptr;
-    FZkGameMgr* Mgr = nullptr;
     FZkPlayer* Own = nullptr;
     SceneAttrRecord Scene{};
     CI_ZKGameMapDataManager* SavedMap = nullptr;

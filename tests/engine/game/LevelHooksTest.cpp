@@ -1,37 +1,21 @@
 // The game's hooks in the stand-in's level, controllers and movers: the
 // pause rule, the view-target filter, the trace native and the bounce.
-#include "../WorldFixture.h"
+#include "../GameRig.h"
 #include "GameStandIns.h"
 #include "game/ControllerHooks.h"
-#include "game/FZkGameMgr.h"
 #include "game/GameNativeClasses.h"
 
 namespace
 {
-class LevelHooksTest : public WorldFixture
+class LevelHooksTest : public GameRig
 {
 protected:
     void SetUp() override
     {
-        WorldFixture::SetUp();
-        Mgr = new FZkGameMgr();
-        GZkGameMgr = Mgr;
-        Client = ConstructObject<UClient>();
-        Engine->Client = Client;
-        Viewport = ConstructObject<UViewport>(UViewport::StaticClass(), Client);
-        Client->Viewports.AddItem(Viewport);
-        Viewport->Actor = Spawn<APlayerController>();
+        GameRig::SetUp();
+        AddMgr();
+        AddViewport();
     }
-    void TearDown() override
-    {
-        delete Mgr;
-        GZkGameMgr = nullptr;
-        Engine->Client = nullptr;
-        WorldFixture::TearDown();
-    }
-    FZkGameMgr* Mgr = nullptr;
-    UClient* Client = nullptr;
-    UViewport* Viewport = nullptr;
 };
 
 TEST_F(LevelHooksTest, PauseIsTheViewportsOutsideATravel)

@@ -1,9 +1,8 @@
 // What the near look does to the own pawn: a moving pawn holds its place
 // while the camera closes in, and the end shows it again unless the
 // engine's flag 0x1000 keeps it as it is.
-#include "../WorldFixture.h"
+#include "../GameRig.h"
 #include "GameStandIns.h"
-#include "game/FZkGameMgr.h"
 #include "roles/FZkNpc.h"
 #include "roles/FZkNpcMgr.h"
 #include "roles/FZkPlayer.h"
@@ -11,19 +10,14 @@
 
 namespace
 {
-class NearLookOwnPawnTest : public WorldFixture
+class NearLookOwnPawnTest : public GameRig
 {
 protected:
     void SetUp() override
     {
-        WorldFixture::SetUp();
-        Mgr = new FZkGameMgr();
-        GZkGameMgr = Mgr;
-        Client = ConstructObject<UClient>();
-        Engine->Client = Client;
-        UViewport* Viewport = ConstructObject<UViewport>(UViewport::StaticClass(), Client);
-        Client->Viewports.AddItem(Viewport);
-        Viewport->Actor = Spawn<APlayerController>();
+        GameRig::SetUp();
+        AddMgr();
+        AddViewport();
         Own = new FZkPlayer();
         Own->RoleID = 1;
         Own->Pawn = Spawn<APawn>(FVector(40, 50, 0));
@@ -37,13 +31,8 @@ protected:
     void TearDown() override
     {
         Mgr->SetNearlookTarget(nullptr);
-        delete Mgr;
-        GZkGameMgr = nullptr;
-        Engine->Client = nullptr;
-        WorldFixture::TearDown();
+        GameRig::TearDown();
     }
-    FZkGameMgr* Mgr = nullptr;
-    UClient* Client = nullptr;
     FZkPlayer* Own = nullptr;
     FZkNpc* Npc = nullptr;
 };

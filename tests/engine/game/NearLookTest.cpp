@@ -1,8 +1,7 @@
 // The near look on an NPC: who gets it, the model shown in the NPC's place,
 // the blinking while the camera is close, and the base glow of new pawns.
-#include "../WorldFixture.h"
+#include "../GameRig.h"
 #include "GameStandIns.h"
-#include "game/FZkGameMgr.h"
 #include "roles/FZkNpc.h"
 #include "roles/FZkNpcMgr.h"
 
@@ -12,19 +11,14 @@ namespace
 {
 // A level with a viewport and its controller, the game manager and one NPC
 // of the scene with its pawn.
-class NearLookTest : public WorldFixture
+class NearLookTest : public GameRig
 {
 protected:
     void SetUp() override
     {
-        WorldFixture::SetUp();
-        Mgr = new FZkGameMgr();
-        GZkGameMgr = Mgr;
-        Client = ConstructObject<UClient>();
-        Engine->Client = Client;
-        Viewport = ConstructObject<UViewport>(UViewport::StaticClass(), Client);
-        Client->Viewports.AddItem(Viewport);
-        Viewport->Actor = Spawn<APlayerController>();
+        GameRig::SetUp();
+        AddMgr();
+        AddViewport();
         Npc = new FZkNpc(7, 300, 2, FVector(10, 0, 0), FRotator(), 0);
         Npc->ModelID = 300;
         Npc->Pawn = Spawn<APawn>(FVector(10, 0, 0));
@@ -33,10 +27,7 @@ protected:
     void TearDown() override
     {
         Mgr->SetNearlookTarget(nullptr);
-        delete Mgr;
-        GZkGameMgr = nullptr;
-        Engine->Client = nullptr;
-        WorldFixture::TearDown();
+        GameRig::TearDown();
     }
     APawn* Looked() const { return Viewport->Actor->NearLookPawn; }
     INT LevelPawns() const
@@ -47,9 +38,6 @@ protected:
         return N;
     }
 
-    FZkGameMgr* Mgr = nullptr;
-    UClient* Client = nullptr;
-    UViewport* Viewport = nullptr;
     FZkNpc* Npc = nullptr;
 };
 

@@ -1,9 +1,8 @@
 // The game's hooks in the stand-in's actors and pawns: fading, avatar
 // slots, which pawns line checks hit, the end of an animation, the
 // showed-pawn list before drawing, and the keyboard-movement turning.
-#include "../WorldFixture.h"
+#include "../GameRig.h"
 #include "GameStandIns.h"
-#include "game/FZkGameMgr.h"
 #include "game/GameNativeClasses.h"
 #include "roles/FZkNpc.h"
 #include "roles/FZkPlayer.h"
@@ -12,27 +11,15 @@
 
 namespace
 {
-class PawnHooksTest : public WorldFixture
+class PawnHooksTest : public GameRig
 {
 protected:
     void SetUp() override
     {
-        WorldFixture::SetUp();
-        Mgr = new FZkGameMgr();
-        GZkGameMgr = Mgr;
+        GameRig::SetUp();
+        AddMgr();
         Mgr->m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
-        Client = ConstructObject<UClient>();
-        Engine->Client = Client;
-        Viewport = ConstructObject<UViewport>(UViewport::StaticClass(), Client);
-        Client->Viewports.AddItem(Viewport);
-        Viewport->Actor = Spawn<APlayerController>();
-    }
-    void TearDown() override
-    {
-        delete Mgr;
-        GZkGameMgr = nullptr;
-        Engine->Client = nullptr;
-        WorldFixture::TearDown();
+        AddViewport();
     }
     // A scene node looking from the origin, for the drawing hook.
     void PostRender(APawn* Pawn)
@@ -40,10 +27,6 @@ protected:
         FLevelSceneNode Node(Viewport, Level, Viewport->Actor, FVector(), FRotator(), 90.f);
         Pawn->PostRender(&Node, nullptr);
     }
-
-    FZkGameMgr* Mgr = nullptr;
-    UClient* Client = nullptr;
-    UViewport* Viewport = nullptr;
 };
 
 TEST_F(PawnHooksTest, FadeAlphaComparesWithTheAppliedOne)

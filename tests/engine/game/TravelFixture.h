@@ -1,31 +1,15 @@
 // A world for the travel, level-load and arrival tests: the engine with a
 // client, a viewport and its controller in the level, the game manager with
 // a scene table written from the documented record layout, the recording
-// network object, and a GUI controller that keeps the pages asked for.
+// network object (connected), and a GUI controller that keeps the pages
+// asked for.
 #pragma once
 
-#include "../WorldFixture.h"
-#include "RecordingNet.h"
-#include "game/BaseGUIController.h"
-#include "game/FZkGameMgr.h"
+#include "../GameRig.h"
+#include "RecordingGUI.h"
 
 #include <string>
 #include <vector>
-
-class UTravelTestGUI : public UBaseGUIController
-{
-    DECLARE_CLASS(UTravelTestGUI, UBaseGUIController, ZkTravelTest)
-public:
-    // "open <page> <p1> <p2>", "close <page>", "visible <0|1>", "visibleall
-    // <0|1>", "update <page> <n>", "hud <text>", in order (Big5 texts).
-    std::vector<std::string> Log;
-    std::vector<std::string> OpenPages;
-
-    void AddHUDMsg(FColor Color, FLOAT Seconds, FString Text) override;
-    void UpDateUI(FString Page, INT Value) override;
-    std::vector<std::string> Of(const std::string& Prefix) const;
-    bool Saw(const std::string& Entry) const;
-};
 
 // The loading screen of the GUI package, as the level load spawns it.
 class AZK_LevelLoading : public AVignette
@@ -33,7 +17,7 @@ class AZK_LevelLoading : public AVignette
     DECLARE_CLASS(AZK_LevelLoading, AVignette, ZKGUI)
 };
 
-class TravelFixture : public WorldFixture
+class TravelFixture : public GameRig
 {
 protected:
     // The scenes of the table: 1201 on map "ZK1201"; 1203 shares that map;
@@ -56,12 +40,7 @@ protected:
     static void UseLevels();
     std::vector<std::string> NetNames() const { return Net->Names(); }
 
-    FZkGameMgr* Mgr = nullptr;
-    URecordingNet* Net = nullptr;
-    UTravelTestGUI* GUI = nullptr;
-    UClient* Client = nullptr;
-    UViewport* Viewport = nullptr;
-    APlayerController* Controller = nullptr;
+    URecordingGUI* GUI = nullptr;
     APawn* Pawn = nullptr;
     class FZkPlayer* Player = nullptr;
 };

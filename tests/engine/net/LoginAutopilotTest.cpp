@@ -3,11 +3,9 @@
 // list, logs in with the account of its settings, and asks to enter the
 // world with its role slot; every step is in the play log, the password
 // never is.
-#include "ZkServer.h"
-#include "../../platform/packages/StandInFixture.h"
 #include "../../../platform/packages/ZKGUI/ZK_GUIController.h"
-#include "LoginFixture.h"
-#include "data/ZKNetRcv.h"
+#include "../../platform/packages/StandInFixture.h"
+#include "LoopbackFixture.h"
 #include "game/GameGlobals.h"
 
 #include <algorithm>
@@ -20,33 +18,15 @@ const char* const Scenario =
     "[Account]\nID=tester\nPassword=Secret1\nRole=1,Hero,2,0,12\nRole=2,Sage,1,1,30\n";
 const TCHAR* const Section = TEXT("ZKGUI.Autopilot");
 
-class LoginAutopilotTest : public LoginTest
+class LoginAutopilotTest : public LoopbackTest
 {
 protected:
     void SetUp() override
     {
         LoginTest::SetUp();
-        FServerConfig Config;
-        std::string Error;
-        ASSERT_TRUE(ParseServerConfig(Scenario, Config, Error)) << Error;
-        Server = std::make_unique<FZkServer>(std::move(Config));
-        Server->Log = [this](const std::string& Line) { ServerLog.push_back(Line); };
-        // The client always uses the game port; a loopback address of this
-        // process's own keeps parallel test programs apart.
-        const unsigned Host = 0x7F000000u | ((static_cast<unsigned>(getpid()) & 0xFFFF) << 8) | 9u;
-        ASSERT_TRUE(Server->Listen(6877, Host));
-        char Address[32];
-        snprintf(Address, sizeof(Address), "127.%u.%u.9", (Host >> 16) & 0xFF, (Host >> 8) & 0xFF);
+        ASSERT_NO_FATAL_FAILURE(StartLoopback(Scenario, 9));
         AddServer(101, TEXT("Closed"), "0");
         AddServer(102, TEXT("Open"), Address);
-
-        UClass* Class =
-            ZkTest::LoadStandInClass("ZKNethandle", TEXT("ZKNethandle.ZKNetwork"), UZKNet::StaticClass());
-        ASSERT_TRUE(Class);
-        Package = ConstructObject<UZKNet>(Class);
-        Engine->ZKNet = Package;
-        Engine->NetRcv = new FZKNetRcv();
-        Package->Init();
 
         UClass* GUIClass = ZkTest::LoadStandInClass("ZKGUI", TEXT("ZKGUI.ZK_GUIController"),
                                                     UBaseGUIController::StaticClass());
@@ -58,24 +38,18 @@ protected:
     void TearDown() override
     {
         GConfig->EmptySection(Section);
-        if (Package)
-            Package->Disconnect();
-        Engine->ZKNet = nullptr;
-        delete Engine->NetRcv;
-        Engine->NetRcv = nullptr;
-        if (Package)
-            Package->ConditionalDestroy();
+        StopLoopback();
         if (Pilot)
             Pilot->RemoveFromRoot();
-        LoginTest::TearDown();
+        LoopbackTest::TearDown();
     }
-    void AddServer(WORD SrvNo, const TCHAR* Name, const char* Address)
+    void AddServer(WORD SrvNo, const TCHAR* Name, const char* ServerAddress)
     {
         auto* Item = new _ZK_ServerItem();
         Item->SrvNo = SrvNo;
         Item->WorldName = TEXT("World");
         Item->ServerName = Name;
-        snprintf(Item->Address, sizeof(Item->Address), "%s", Address);
+        snprintf(Item->Address, sizeof(Item->Address), "%s", ServerAddress);
         Lobby->AddServerLine(Item, FString());
     }
     void Configure(INT ServerNo, const TCHAR* Password, INT RoleSlot)
@@ -118,16 +92,8 @@ protected:
                 Lines.push_back(Line);
         return Lines;
     }
-    bool Logged(const std::string& Line) const
-    {
-        return std::find(ServerLog.begin(), ServerLog.end(), Line) != ServerLog.end();
-    }
-
     size_t LogMark = 0;
-    UZKNet* Package = nullptr;
     UZK_GUIController* Pilot = nullptr;
-    std::vector<std::string> ServerLog;
-    std::unique_ptr<FZkServer> Server;
 };
 } // namespace
 
@@ -149,13 +115,13 @@ TEST_F(LoginAutopilotTest, FliesFromTheServerListToTheRequestToEnterTheWorld)
     EXPECT_EQ(Lobby->SelectServerNo, 102);
 
     const std::vector<std::string> Lines = PilotLines();
-    const std::string Address = appToAnsi(*appBig5ToString(Lobby->ServerList(1)->Address));
+    const std::string Listed = appToAnsi(*appBig5ToString(Lobby->ServerList(1)->Address));
     const std::vector<std::string> Expected = {
         "autopilot: on: server 2, account tester, role slot 2, 0 clicks",
         "autopilot: server list 1: 101 World Closed (closed)",
         "autopilot: server list 2: 102 World Open",
         "autopilot: chooses server 102 World Open",
-        "autopilot: logs in as tester on " + Address,
+        "autopilot: logs in as tester on " + Listed,
         "autopilot: lobby role 1: Hero, level 12",
         "autopilot: lobby role 2: Sage, level 30",
         "autopilot: enters the world with role 2: Sage"};

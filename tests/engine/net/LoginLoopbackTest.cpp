@@ -1,9 +1,7 @@
 // The login road against the real network package and the local server on
 // loopback: connect, login, role list, role creation, role choice, a dropped
 // connection with its reason, and the automatic relogin after a drop.
-#include "ZkServer.h"
-#include "../../platform/packages/StandInFixture.h"
-#include "LoginFixture.h"
+#include "LoopbackFixture.h"
 #include "data/ZKNetRcv.h"
 #include "game/GameGlobals.h"
 #include "net/SendTable.h"
@@ -17,43 +15,20 @@ namespace
 const char* const Scenario = "[Server]\nCommLock=0\n"
                              "[Account]\nID=tester\nPassword=Secret1\nRole=1,Hero,2,0,12\n";
 
-class LoginLoopbackTest : public LoginTest
+class LoginLoopbackTest : public LoopbackTest
 {
 protected:
     void SetUp() override
     {
         LoginTest::SetUp();
-        FServerConfig Config;
-        std::string Error;
-        ASSERT_TRUE(ParseServerConfig(Scenario, Config, Error)) << Error;
-        Server = std::make_unique<FZkServer>(std::move(Config));
-        Server->Log = [this](const std::string& Line) { ServerLog.push_back(Line); };
-        // The client always uses the game port; a loopback address of this
-        // process's own keeps parallel test programs apart.
-        const unsigned Host = 0x7F000000u | ((static_cast<unsigned>(getpid()) & 0xFFFF) << 8) | 7u;
-        ASSERT_TRUE(Server->Listen(6877, Host));
-        snprintf(Address, sizeof(Address), "127.%u.%u.7", (Host >> 16) & 0xFF, (Host >> 8) & 0xFF);
-
-        UClass* Class =
-            ZkTest::LoadStandInClass("ZKNethandle", TEXT("ZKNethandle.ZKNetwork"), UZKNet::StaticClass());
-        ASSERT_TRUE(Class);
-        Package = ConstructObject<UZKNet>(Class);
-        Engine->ZKNet = Package;
-        Engine->NetRcv = new FZKNetRcv();
-        Package->Init();
+        ASSERT_NO_FATAL_FAILURE(StartLoopback(Scenario, 7));
     }
     void TearDown() override
     {
-        if (Package)
-            Package->Disconnect();
-        Engine->ZKNet = nullptr;
-        delete Engine->NetRcv;
-        Engine->NetRcv = nullptr;
-        if (Package)
-            Package->ConditionalDestroy();
+        StopLoopback();
         Mgr->SetMyPlayer(nullptr);
         delete Player;
-        LoginTest::TearDown();
+        LoopbackTest::TearDown();
     }
     bool Pump(const std::function<bool()>& Done, int Limit = 2000)
     {
@@ -79,16 +54,8 @@ protected:
         Package->Send_SelectRole(1);
         ASSERT_TRUE(Pump([&] { return Mgr->m_eZkGameStage == FZkGameMgr::STAGE_InWorld; }));
     }
-    bool Logged(const std::string& Line) const
-    {
-        return std::find(ServerLog.begin(), ServerLog.end(), Line) != ServerLog.end();
-    }
 
-    char Address[32]{};
-    UZKNet* Package = nullptr;
     FZkPlayer* Player = nullptr;
-    std::vector<std::string> ServerLog;
-    std::unique_ptr<FZkServer> Server;
 };
 } // namespace
 

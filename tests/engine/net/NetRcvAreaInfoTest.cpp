@@ -17,11 +17,6 @@ std::string Le(unsigned long long V, int Bytes)
         S.push_back(static_cast<char>((V >> (8 * i)) & 0xFF));
     return S;
 }
-// The travel closes the pages of the old map; the login tests' GUI has no
-// such page to close.
-void Ignore(UObject*, void*) {}
-const bool Registered =
-    (ULoginTestGUI::StaticClass()->AddEvent(FName(TEXT("LoadMapCloseUI")), &Ignore), true);
 } // namespace
 
 class AreaInfoTest : public LoginTest

@@ -1,41 +1,14 @@
 // Sounds made from Ogg Vorbis files: their length read from the stream's
 // pages, unreadable files, and music that shares its slot.
 #include "EngineFixture.h"
+#include "OggStream.h"
 
 #include <string>
 
 namespace
 {
-void PutLE(std::string& To, unsigned long long V, int Bytes)
-{
-    for (int i = 0; i < Bytes; i++)
-        To.push_back(static_cast<char>((V >> (8 * i)) & 0xFF));
-}
-
-std::string Page(unsigned char Type, unsigned long long Granule, const std::string& Packet)
-{
-    std::string P = "OggS";
-    P.push_back('\0');
-    P.push_back(static_cast<char>(Type));
-    PutLE(P, Granule, 8);
-    PutLE(P, 9, 4);
-    PutLE(P, 0, 4);
-    PutLE(P, 0, 4);
-    P.push_back('\1');
-    P.push_back(static_cast<char>(Packet.size()));
-    return P + Packet;
-}
-
-std::string IdHeader(unsigned Rate)
-{
-    std::string Id = "\1vorbis";
-    PutLE(Id, 0, 4);
-    Id.push_back('\2');
-    PutLE(Id, Rate, 4);
-    for (int i = 0; i < 3; i++)
-        PutLE(Id, 0, 4);
-    return Id + "\xB8\1";
-}
+using ZkTest::OggPage;
+using ZkTest::VorbisIdHeader;
 
 FLOAT Duration(const std::string& Bytes)
 {
@@ -44,19 +17,20 @@ FLOAT Duration(const std::string& Bytes)
 
 TEST(SoundFileTest, TheLengthIsTheLastPagesSamplesOverTheRate)
 {
-    const std::string Stream = Page(2, 0, IdHeader(44100)) + Page(0, 44100, "ab") + Page(4, 110250, "c");
+    const std::string Stream =
+        OggPage(2, 0, VorbisIdHeader(44100)) + OggPage(0, 44100, "ab") + OggPage(4, 110250, "c");
     EXPECT_FLOAT_EQ(Duration(Stream), 2.5f);
-    EXPECT_FLOAT_EQ(Duration(Page(2, 0, IdHeader(8000))), 0.f); // no samples yet
+    EXPECT_FLOAT_EQ(Duration(OggPage(2, 0, VorbisIdHeader(8000))), 0.f); // no samples yet
     const struct
     {
         const char* What;
         std::string Bytes;
     } Unknown[] = {
         {"no Ogg page", "RIFF....WAVE"},
-        {"not Vorbis", Page(2, 0, "\1opus-ish-packet-bytes") + Page(4, 1000, "x")},
-        {"a rate of 0", Page(2, 0, IdHeader(0)) + Page(4, 1000, "x")},
-        {"cut in the header", Page(2, 0, IdHeader(44100)).substr(0, 34)},
-        {"an unset position", Page(2, 0, IdHeader(44100)) + Page(4, ~0ull, "x")},
+        {"not Vorbis", OggPage(2, 0, "\1opus-ish-packet-bytes") + OggPage(4, 1000, "x")},
+        {"a rate of 0", OggPage(2, 0, VorbisIdHeader(0)) + OggPage(4, 1000, "x")},
+        {"cut in the header", OggPage(2, 0, VorbisIdHeader(44100)).substr(0, 34)},
+        {"an unset position", OggPage(2, 0, VorbisIdHeader(44100)) + OggPage(4, ~0ull, "x")},
         {"nothing", ""},
     };
     for (const auto& Case : Unknown)
@@ -66,7 +40,7 @@ TEST(SoundFileTest, TheLengthIsTheLastPagesSamplesOverTheRate)
 TEST(SoundFileTest, ASoundIsMadeOnlyFromAFileThatCanBeRead)
 {
     const std::string Path = ZkTest::NewScratchDir("sound") + "/song.ogg";
-    ZkTest::WriteFile(Path, Page(2, 0, IdHeader(22050)) + Page(4, 22050 * 3, "x"));
+    ZkTest::WriteFile(Path, OggPage(2, 0, VorbisIdHeader(22050)) + OggPage(4, 22050 * 3, "x"));
     const FString File(appFromUtf8(Path.c_str()).c_str());
     USound* Sound = USound::CreateFromFile(File, 12);
     ASSERT_TRUE(Sound);

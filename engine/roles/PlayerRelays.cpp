@@ -1,0 +1,120 @@
+// The movement messages relayed to a role: a queued role's record walks or
+// stops, a built player's path mover does.
+#include <cmath>
+
+#include "Pawn.h"
+#include "roles/FZkPlayer.h"
+#include "roles/FZkRoleMgr.h"
+#include "roles/RoleLookData.h"
+#include "roles/RoleWorld.h"
+
+namespace
+{
+// Routes this short are followed to a stop point; longer ones are cut short
+// by walking straight.
+constexpr INT MaxStopRouteTurns = 2;
+// A pawn more than this many seconds of walking from its stop point is put
+// there.
+constexpr FLOAT SnapSeconds = 2.f;
+
+// The queued role walks along the straight line to the target.
+void AimQueued(_ZK_RoleLoadQueData& Record, BYTE Speed, WORD X, WORD Y)
+{
+    Record.TargetX = X;
+    Record.TargetY = Y;
+    Record.SpeedIndex = Speed;
+    FLOAT DX = static_cast<FLOAT>(X) - Record.Look.X;
+    FLOAT DY = static_cast<FLOAT>(Y) - Record.Look.Y;
+    const FLOAT Square = DX * DX + DY * DY;
+    if (Square >= 1e-8f)
+    {
+        const FLOAT Length = std::sqrt(Square);
+        DX /= Length;
+        DY /= Length;
+    }
+    const FLOAT Speed2 = 2.f * FZkPathMove::SpeedOf(Speed);
+    Record.VelX = DX * Speed2;
+    Record.VelY = DY * Speed2;
+    Record.PosX = Record.Look.X;
+    Record.PosY = Record.Look.Y;
+}
+
+bool MoveReplyPending()
+{
+    return GZkGameMgr && (GZkGameMgr->MoveReplyPending1 || GZkGameMgr->MoveReplyPending2);
+}
+} // namespace
+
+bool FZkRoleMgr::PlayerSetMove(DWORD RoleID, BYTE Speed, WORD X, WORD Y)
+{
+    guard(FZkRoleMgr::PlayerSetMove);
+    if (const INT Queued = FindQueued(RoleID); Queued != INDEX_NONE)
+    {
+        AimQueued(*RoleLoadQue(Queued), Speed, X, Y);
+        return true;
+    }
+    FZkPlayer* Player = GetPlayerHashbyID(RoleID);
+    if (!Player || !Player->Pawn)
+        return false;
+    const FVector Dest = ZkRoles::WorldPos(X, Y, Player->Pawn, 0);
+    Player->Pawn->ZkAnimSpeed = 2.f * FZkPathMove::SpeedOf(Speed);
+    Player->PathMove.SetMove(static_cast<WORD>(FZkPathMove::VelocityOf(Speed)), Dest);
+    return true;
+    unguard;
+}
+
+bool FZkRoleMgr::PlayerSetStop(DWORD RoleID, WORD X, WORD Y, BYTE Floor, bool bForce)
+{
+    guard(FZkRoleMgr::PlayerSetStop);
+    if (const INT Queued = FindQueued(RoleID); Queued != INDEX_NONE)
+    {
+        _ZK_RoleLoadQueData& Record = *RoleLoadQue(Queued);
+        Record.Look.X = Record.TargetX = X;
+        Record.Look.Y = Record.TargetY = Y;
+        Record.PosX = X;
+        Record.PosY = Y;
+        Record.Look.Floor = Floor;
+        Record.SpeedIndex = 0;
+        return true;
+    }
+    FZkPlayer* Player = GetPlayerHashbyID(RoleID);
+    if (!Player || !Player->Pawn)
+        return false;
+    APawn* Pawn = Player->Pawn;
+    Player->bKnockBack = false;
+    const FVector Stop = ZkRoles::WorldPos(X, Y, Pawn, Floor);
+    Pawn->ZkMoveTarget = Stop;
+    const FLOAT Distance = (Stop - Pawn->Location).Size();
+    if (bForce || (Distance > SnapSeconds * Pawn->GroundSpeed && !MoveReplyPending()))
+        Pawn->SetLocation(Stop);
+    if (GZkGameMgr && GZkGameMgr->GetMyPlayer() == Player)
+        StopOwnPath(*Player, Stop, Floor, bForce);
+    return true;
+    unguard;
+}
+
+void FZkRoleMgr::StopOwnPath(FZkPlayer& Player, const FVector& Stop, BYTE Floor, bool bForce)
+{
+    FZkGameMgr& Mgr = *GZkGameMgr;
+    // A click whose route is still being sent goes on from the stop point.
+    if (Mgr.QueuedTurnCount > 0 && !bForce)
+    {
+        Player.Pawn->SetLocation(Stop);
+        ZkMap::FI_PathTurn Pending = Mgr.QueuedTurns[Mgr.QueuedTurnCount - 1];
+        Mgr.LeftClickMove(Pending, false);
+        return;
+    }
+    ZkMap::FI_PathTurn Now;
+    Player.PathMove.GetNowPathTurn(Now);
+    const ZkMap::FI_PathTurn StopTurn = ZkRoles::TurnAt(Stop, Floor);
+    ZkMap::FI_PathTurn Route[FZkPathMove::MAX_TURNS];
+    INT Count = 0;
+    CI_ZKGameMapDataManager* Map = ZkRoles::MapData();
+    if (Map && Now.Type == StopTurn.Type && !bForce &&
+        Map->PathFinding(Now, StopTurn, Route, FZkPathMove::MAX_TURNS, Count) && Count <= MaxStopRouteTurns)
+    {
+        Player.PathMove.SetMovePath(Route, Count);
+        return;
+    }
+    Player.PathMove.SetMovePath(&StopTurn, 1);
+}

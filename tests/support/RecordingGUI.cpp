@@ -1,0 +1,114 @@
+#include "RecordingGUI.h"
+
+#include <algorithm>
+#include <cstring>
+
+IMPLEMENT_CLASS(URecordingGUI)
+
+std::string ZkTest::Big5(const FString& Text)
+{
+    std::string Out(Text.Len() * 2 + 1, '\0');
+    winToANSI(Out.data(), *Text, static_cast<INT>(Out.size()));
+    Out.resize(std::strlen(Out.c_str()));
+    return Out;
+}
+
+namespace
+{
+using ZkTest::Big5;
+
+URecordingGUI* Self(UObject* Object)
+{
+    return static_cast<URecordingGUI*>(Object);
+}
+
+void OnOpenMenu(UObject* Object, void* Parms)
+{
+    auto* P = static_cast<FGUIEventMenu*>(Parms);
+    Self(Object)->Log.push_back("open " + Big5(P->Menu) + " " + Big5(P->Param1) + " " + Big5(P->Param2));
+    Self(Object)->OpenPages.push_back(Big5(P->Menu));
+    P->ReturnValue = 1;
+}
+
+void OnCloseZKMenu(UObject* Object, void* Parms)
+{
+    auto* P = static_cast<FGUIEventMenuRetBool*>(Parms);
+    Self(Object)->Log.push_back("close " + Big5(P->Menu));
+    auto& Pages = Self(Object)->OpenPages;
+    Pages.erase(std::remove(Pages.begin(), Pages.end(), Big5(P->Menu)), Pages.end());
+    P->ReturnValue = 1;
+}
+
+void OnFindZKUI(UObject* Object, void* Parms)
+{
+    auto* P = static_cast<FGUIEventMenuRetInt*>(Parms);
+    const auto& Pages = Self(Object)->OpenPages;
+    const auto It = std::find(Pages.begin(), Pages.end(), Big5(P->Menu));
+    P->ReturnValue = It == Pages.end() ? -1 : static_cast<INT>(It - Pages.begin());
+}
+
+void OnSetModal(UObject* Object, void* Parms)
+{
+    auto* P = static_cast<FGUIEventModal*>(Parms);
+    Self(Object)->Log.push_back("modal " + Big5(P->Menu) + " " + Big5(P->Param));
+    P->ReturnValue = 1;
+}
+
+void OnCloseAll(UObject* Object, void*)
+{
+    Self(Object)->Log.push_back("closeall");
+    Self(Object)->OpenPages.clear();
+}
+
+// The travel's closing of the old map's pages is left unrecorded: the
+// tests open no page that belongs to a map.
+void Ignore(UObject*, void*) {}
+
+void OnSetVisible(UObject* Object, void* Parms)
+{
+    Self(Object)->Log.push_back("visible " + std::to_string(static_cast<FGUIEventBool*>(Parms)->Value));
+}
+
+void OnVisibleAll(UObject* Object, void* Parms)
+{
+    Self(Object)->Log.push_back("visibleall " + std::to_string(static_cast<FGUIEventBool*>(Parms)->Value));
+}
+
+const bool Registered = []
+{
+    UClass* C = URecordingGUI::StaticClass();
+    C->AddEvent(FName(TEXT("OpenMenu")), &OnOpenMenu);
+    C->AddEvent(FName(TEXT("CloseZKMenu")), &OnCloseZKMenu);
+    C->AddEvent(FName(TEXT("FindZKUI")), &OnFindZKUI);
+    C->AddEvent(FName(TEXT("CloseAll")), &OnCloseAll);
+    C->AddEvent(FName(TEXT("SetModal")), &OnSetModal);
+    C->AddEvent(FName(TEXT("SetVisible")), &OnSetVisible);
+    C->AddEvent(FName(TEXT("VisibleAll")), &OnVisibleAll);
+    C->AddEvent(FName(TEXT("LoadMapCloseUI")), &Ignore);
+    return true;
+}();
+} // namespace
+
+void URecordingGUI::AddHUDMsg(FColor, FLOAT Seconds, FString Text)
+{
+    Log.push_back("hud " + Big5(Text) + " " + std::to_string(static_cast<int>(Seconds)));
+}
+
+void URecordingGUI::UpDateUI(FString Page, INT Value)
+{
+    Log.push_back("update " + Big5(Page) + " " + std::to_string(Value));
+}
+
+std::vector<std::string> URecordingGUI::Of(const std::string& Prefix) const
+{
+    std::vector<std::string> Found;
+    for (const std::string& Entry : Log)
+        if (Entry.rfind(Prefix, 0) == 0)
+            Found.push_back(Entry);
+    return Found;
+}
+
+bool URecordingGUI::Saw(const std::string& Entry) const
+{
+    return std::find(Log.begin(), Log.end(), Entry) != Log.end();
+}

@@ -1,0 +1,33 @@
+// A GUI controller for tests: it keeps, in order, the pages, HUD lines and
+// page updates the game asked for, and answers which pages are open. Make
+// it with ConstructObject<URecordingGUI>().
+#pragma once
+
+#include "game/BaseGUIController.h"
+
+#include <string>
+#include <vector>
+
+class URecordingGUI : public UBaseGUIController
+{
+    DECLARE_CLASS(URecordingGUI, UBaseGUIController, ZkTest)
+public:
+    // "open <page> <param1> <param2>", "close <page>", "closeall",
+    // "modal <page> <param>", "visible <0|1>", "visibleall <0|1>",
+    // "update <page> <n>", "hud <text> <seconds>" (texts as Big5).
+    std::vector<std::string> Log;
+    // The pages open now, in the order they were opened.
+    std::vector<std::string> OpenPages;
+
+    void AddHUDMsg(FColor Color, FLOAT Seconds, FString Text) override;
+    void UpDateUI(FString Page, INT Value) override;
+    // The log entries that start with Prefix.
+    std::vector<std::string> Of(const std::string& Prefix) const;
+    bool Saw(const std::string& Entry) const;
+};
+
+namespace ZkTest
+{
+// A text as Big5 bytes, the form of the tests' own narrow literals.
+std::string Big5(const FString& Text);
+} // namespace ZkTest
