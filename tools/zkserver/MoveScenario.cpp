@@ -74,6 +74,9 @@ void OnMove(FZkServer& Server, int Client, const std::vector<FSendValue>& Values
         EchoStop(Server, Client, Role->RoleID, Points);
     else
         EchoPath(Server, Client, Role->RoleID, Points, Count);
+    if (Server.Log)
+        Server.Log(std::string(Kind == MoveStopped ? "stop" : "path") + " of role " +
+                   std::to_string(Role->RoleID) + " echoed");
 }
 } // namespace
 
