@@ -17,10 +17,11 @@ const BYTE WalkSpeed = 17;
 const int MaxSteps = 10;
 const int PointSize = 8;
 
+// Width bytes of Value, little-endian; bytes beyond the value's own are 0.
 void PutLe(FSMessagePacket& P, unsigned Value, int Width)
 {
     for (int i = 0; i < Width; i++)
-        P.Payload[P.Length++] = static_cast<BYTE>(Value >> (8 * i));
+        P.Payload[P.Length++] = i < 4 ? static_cast<BYTE>(Value >> (8 * i)) : 0;
 }
 
 unsigned WordAt(const std::string& Bytes, int Offset)
