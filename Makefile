@@ -42,7 +42,7 @@ bench: build
 # the server's log are printed, and the exit status is the client's.
 # PLAYARGS adds switches, e.g. PLAYARGS=LOG for the log on the console; it
 # stays in build/play/System/main.log.
-PLAYSECONDS ?= 12
+PLAYSECONDS ?= 15
 PLAYPORT := 6877
 play: build
 	build/default/tools/mkinstall $(PLAY) build/default/System --play-seconds=$(PLAYSECONDS)

@@ -66,4 +66,8 @@ void AActor::GameSerialize(FArchive& Ar)
         SerializeRef(Ar, Pawn->SpeechImage);
         SerializeRef(Ar, Pawn->AllyFlagActor);
     }
+    // Each actor read while a level loads is a step of the loading bar.
+    if (GIsLoadingLevel)
+        if (TObjectIterator<UGameEngine> Engine; Engine)
+            Engine->UpdateProgress();
 }

@@ -23,4 +23,16 @@ __attribute__((weak)) void AddInLineTime(FZkGUIDataMgr*) {}
 __attribute__((weak)) void ResetPrizeMsg(CZkSlotMgr*, const char*) {}
 
 __attribute__((weak)) void ClearTriggerPending(FZkEventMgr*) {}
+
+__attribute__((weak)) void ResetFightMgr(FZkFightMgr*) {}
+
+__attribute__((weak)) void ResetExtractMgr(FXqExtractMgr*, INT) {}
+
+__attribute__((weak)) void ResetConGameMgr(FXqConGameMgr*, INT) {}
+
+__attribute__((weak)) void ResetPetMgr(FTzPetMgr*) {}
+
+__attribute__((weak)) void ResetSlotMgr(CZkSlotMgr*) {}
+
+__attribute__((weak)) void ClearLobbyEventFlags(FZkEventMgr*) {}
 } // namespace ZkPending

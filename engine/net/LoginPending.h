@@ -11,6 +11,10 @@ class FTzActivity;
 class FZkGUIDataMgr;
 class CZkSlotMgr;
 class FZkEventMgr;
+class FZkFightMgr;
+class FXqExtractMgr;
+class FXqConGameMgr;
+class FTzPetMgr;
 
 namespace ZkPending
 {
@@ -30,4 +34,14 @@ ENGINE_API void AddInLineTime(FZkGUIDataMgr* GUIData);
 ENGINE_API void ResetPrizeMsg(CZkSlotMgr* SlotMgr, const char* Text);
 // Clears the event manager's trigger-pending flag.
 ENGINE_API void ClearTriggerPending(FZkEventMgr* EventMgr);
+// The managers' fresh starts when a new session goes to the lobby:
+// FZkFightMgr::Reset, FXqExtractMgr::Reset, FXqConGameMgr::Reset,
+// FTzPetMgr::Reset, CZkSlotMgr::Reset, and the event manager's two event
+// flags with the GUI controller's two flags cleared.
+ENGINE_API void ResetFightMgr(FZkFightMgr* FightMgr);
+ENGINE_API void ResetExtractMgr(FXqExtractMgr* ExtractMgr, INT Kind);
+ENGINE_API void ResetConGameMgr(FXqConGameMgr* ConGameMgr, INT Kind);
+ENGINE_API void ResetPetMgr(FTzPetMgr* PetMgr);
+ENGINE_API void ResetSlotMgr(CZkSlotMgr* SlotMgr);
+ENGINE_API void ClearLobbyEventFlags(FZkEventMgr* EventMgr);
 } // namespace ZkPending

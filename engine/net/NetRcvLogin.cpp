@@ -16,7 +16,14 @@
 #include "net/NetRcvLoginRecords.h"
 #include "net/NetRcvShow.h"
 #include "net/PacketReader.h"
+#include "SceneManager.h"
+#include "items/FWTreasureMgr.h"
+#include "world/VORN_ScenePathMgr.h"
+#include "world/CI_ZkSceneMgr.h"
+#include "world/CI_ZKGameMapDataManager.h"
+#include "game/LoginConnection.h"
 
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -56,6 +63,62 @@ void TravelTo(const TCHAR* Map)
                             ? GGameEngine->Client->Viewports(0)
                             : nullptr;
     GGameEngine->SetClientTravel(Viewport, Map, 0, TRAVEL_Absolute);
+}
+
+// The end of the login matinee: on to the lobby's map, unless the last
+// disconnect (reasons 22 and 50) keeps the player on the login scene, whose
+// matinees are wound on to the login loop.
+void OnLoginMatineeEnd()
+{
+    FZkGameMgr* Mgr = GZkGameMgr;
+    if (!Mgr)
+        return;
+    if (Mgr->DisconnectReason != 22 && Mgr->DisconnectReason != 50)
+        return TravelTo(TEXT("Lobby_Map"));
+    if (!GGameEngine || !GGameEngine->GLevel)
+        return;
+    for (AActor* Actor : GGameEngine->GLevel->Actors)
+        if (ASceneManager* Scene = Cast<ASceneManager>(Actor))
+        {
+            Scene->CurrentTime = Scene->TotalSceneTime;
+            Scene->NextSceneTag = TEXT("1001_mat");
+            Scene->SceneFlags |= 1;
+        }
+}
+
+void StartLoginMatinee(FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
+{
+    Lobby.bWaitLoginMatinee = 1;
+    if (Mgr.m_CI_ZkSceneMgr)
+        Mgr.m_CI_ZkSceneMgr->ExecuteMatinee(TEXT("login_mat"), &OnLoginMatineeEnd);
+}
+
+// Whether the current level is the opening map of the login scene.
+bool OnOpeningMap(const FZkGameMgr& Mgr)
+{
+    std::string Upper = ZkLoginSceneMap(Mgr.OpeningType);
+    for (char& C : Upper)
+        C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
+    return LevelURLContains(Upper.c_str());
+}
+
+// A role list that takes the player from the login scene to the lobby's map
+// starts the managers of a new session afresh.
+void ResetForLobby(FZkGameMgr& Mgr)
+{
+    ZkPending::ResetFightMgr(Mgr.m_FZkFightMgr);
+    ZkPending::ResetExtractMgr(Mgr.m_FXqExtractMgr, 0);
+    ZkPending::ResetConGameMgr(Mgr.m_FXqConGameMgr, 0);
+    Mgr.InitUpdateRipple();
+    ZkPending::ResetPetMgr(Mgr.m_FTzPetMgr);
+    ZkPending::ResetSlotMgr(Mgr.m_CZkSlotMgr);
+    if (Mgr.m_FWTreasureMgr)
+        Mgr.m_FWTreasureMgr->SetbFirstOpenTreasure(true);
+    if (Mgr.m_VORN_ScenePathMgr)
+        Mgr.m_VORN_ScenePathMgr->Reset();
+    if (GGameEngine && !GGameEngine->MapDataManager)
+        GGameEngine->MapDataManager = new CI_ZKGameMapDataManager();
+    ZkPending::ClearLobbyEventFlags(Mgr.m_FZkEventMgr);
 }
 
 void LoginResult(FZkGameMgr& Mgr, FZkRoleLobby& Lobby, FPacketReader& In)
@@ -103,12 +166,7 @@ void LoginAccepted(FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
     if (LevelURLContains("LOBBY_MAP"))
         Lobby.LoadLoginLobby(false);
     else
-    {
-        // The login matinee's end sends the client to the lobby map; this
-        // client has no login matinee, so it goes there at once.
-        Lobby.bWaitLoginMatinee = 1;
-        TravelTo(TEXT("Lobby_Map"));
-    }
+        StartLoginMatinee(Mgr, Lobby);
     Mgr.m_eZkGameStage = FZkGameMgr::STAGE_RoleLobby;
 }
 
@@ -185,7 +243,13 @@ void RoleList(FZkGameMgr& Mgr, FZkRoleLobby& Lobby, FPacketReader& In)
     ClosePage(TEXT("ZKGUI.ZKLoginPage"));
     const bool bLoad = LevelURLContains("LOBBY_MAP");
     if (!bLoad)
-        TravelTo(TEXT("Lobby_Map"));
+    {
+        if (OnOpeningMap(Mgr))
+            StartLoginMatinee(Mgr, Lobby);
+        else
+            TravelTo(TEXT("Lobby_Map"));
+        ResetForLobby(Mgr);
+    }
     ClosePage(TEXT("ZKGUI.VORN_LobbyCameraButton"));
     ClosePage(TEXT("ZKGUI.VORN_NewRole"));
     if (bLoad)

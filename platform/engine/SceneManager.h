@@ -21,6 +21,9 @@ public:
     AActor* Viewer = nullptr;
     FEndCallback EndCallback = nullptr;
     void* EndCallbackData = nullptr;
+    // The scene that follows this one, and the engine's flag word after it.
+    FString NextSceneTag;
+    DWORD SceneFlags = 0;
 
     void Serialize(FArchive& Ar) override;
     void Tick(FLOAT DeltaSeconds) override;

@@ -40,7 +40,7 @@ protected:
     {
         Target = ZkTest::NewScratchDir("install");
         const std::string Command = BuiltSystem + "/../tools/mkinstall '" + Target + "' '" + BuiltSystem +
-                                    "' --play-seconds=12 >/dev/null";
+                                    "' --play-seconds=15 >/dev/null";
         Status = std::system(Command.c_str());
     }
 

@@ -17,7 +17,7 @@ const char* const LoginLevels[] = {"ZkMatinee", "Qiv_Open", "Morsa_Open", "Tiwen
 std::string LoginScene(const std::string& Level)
 {
     return "SceneManager " + Level + ".StartMat TotalTime=2\n" + "SceneManager " + Level +
-           ".1001_mat TotalTime=30 Loop=1\n" + "SceneManager " + Level + ".login_mat TotalTime=1\n";
+           ".1001_mat TotalTime=30 Loop=1\n" + "SceneManager " + Level + ".login_mat TotalTime=0.5\n";
 }
 // The levels of the sample scenes, named by their records' map files. Their
 // ground is the scene's map data, so the level has no ground plane of its

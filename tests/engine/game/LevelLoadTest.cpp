@@ -111,3 +111,15 @@ TEST_F(LevelLoadTest, TheLoadedSceneTerrainGivesThePawnBrightness)
     ASSERT_NE(Load(TEXT("ZK1201")), nullptr);
     EXPECT_FLOAT_EQ(Mgr->PawnBrightness, 0.f);
 }
+
+// Each actor read from the level's package is a step of the load; the count
+// is kept per map as the next load's expected length.
+TEST_F(LevelLoadTest, EachActorReadIsAStepAndTheCountIsKeptForTheMap)
+{
+    Mgr->m_SceneNo = 1201;
+    Mgr->m_LoadSceneNo = 1201;
+    ASSERT_NE(Load(TEXT("ZK1201")), nullptr);
+    INT Steps = -1;
+    ASSERT_TRUE(GConfig->GetInt(TEXT("LevelLoadingData"), TEXT("ZK1201"), Steps));
+    EXPECT_EQ(Steps, 1); // its one player start
+}
