@@ -11,6 +11,7 @@
 #include "game/AZKDynamicProjector.h"
 #include "game/BaseGUIController.h"
 #include "game/FZkGameMgr.h"
+#include "game/LoginConnection.h"
 #include "game/FZkRoleLobby.h"
 #include "game/GameGlobals.h"
 #include "society/FTzActivity.h"
@@ -22,8 +23,6 @@
 
 namespace
 {
-// The login maps by OpeningType: 16 bytes each, as the game keeps them.
-const char LoginMaps[4][16] = {"ZkMatinee", "Qiv_Open", "Morsa_Open", "Tiwen_Open"};
 
 const char* const CommLockNotice =
     "您的帳號已啟用通訊鎖，請撥打開通電話：|台灣 (02)2799-1688|香港 (852)2799-1688|"
@@ -86,7 +85,7 @@ void FZkGameMgr::PostLoadMap(TCHAR* MapName)
     if (appStrstr(MapName, TEXT("Entry")))
         return;
     TCHAR LoginMap[16];
-    winToUNICODE(LoginMap, LoginMaps[OpeningType >= 0 && OpeningType < 4 ? OpeningType : 0], 16);
+    winToUNICODE(LoginMap, ZkLoginSceneMap(OpeningType), 16);
     ToUpper(LoginMap);
     ToUpper(MapName);
     if (appStrstr(MapName, LoginMap) && GGUIController)
