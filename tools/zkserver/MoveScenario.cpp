@@ -1,6 +1,7 @@
 // The movement requests and their echo: each chunk of a click route comes
 // back as the path message of the role (sub id 1), so the client's own
 // pawn walks it; a stop report comes back as a stop (sub id 3).
+#include "PayloadBuilder.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -17,42 +18,25 @@ const BYTE WalkSpeed = 17;
 const int MaxSteps = 10;
 const int PointSize = 8;
 
-// Width bytes of Value, little-endian; bytes beyond the value's own are 0.
-void PutLe(FSMessagePacket& P, unsigned Value, int Width)
+WORD WordAt(const std::string& Bytes, int Offset)
 {
-    for (int i = 0; i < Width; i++)
-        P.Payload[P.Length++] = i < 4 ? static_cast<BYTE>(Value >> (8 * i)) : 0;
-}
-
-unsigned WordAt(const std::string& Bytes, int Offset)
-{
-    return static_cast<BYTE>(Bytes[Offset]) | static_cast<BYTE>(Bytes[Offset + 1]) << 8;
+    return static_cast<WORD>(static_cast<BYTE>(Bytes[Offset]) | static_cast<BYTE>(Bytes[Offset + 1]) << 8);
 }
 
 void EchoPath(FZkServer& Server, int Client, unsigned RoleID, const std::string& Points, int Count)
 {
-    FSMessagePacket P{};
-    PutLe(P, RoleID, 4);
-    PutLe(P, WalkSpeed, 1);
-    PutLe(P, 0, 2 + 2 + 4);
-    PutLe(P, static_cast<unsigned>(Count), 1);
+    FPayload P;
+    P.U32(RoleID).U8(WalkSpeed).Zeros(2 + 2 + 4).U8(static_cast<BYTE>(Count));
     for (int k = 0; k < Count; k++)
-    {
-        PutLe(P, WordAt(Points, k * PointSize), 2);
-        PutLe(P, WordAt(Points, k * PointSize + 2), 2);
-        PutLe(P, 0, 4);
-    }
-    Server.Send(Client, ZKMSG_Move, 1, P);
+        P.U16(WordAt(Points, k * PointSize)).U16(WordAt(Points, k * PointSize + 2)).Zeros(4);
+    Server.Send(Client, ZKMSG_Move, 1, P.Get());
 }
 
 void EchoStop(FZkServer& Server, int Client, unsigned RoleID, const std::string& Points)
 {
-    FSMessagePacket P{};
-    PutLe(P, RoleID, 4);
-    PutLe(P, WordAt(Points, 0), 2);
-    PutLe(P, WordAt(Points, 2), 2);
-    PutLe(P, WordAt(Points, 4), 1);
-    Server.Send(Client, ZKMSG_Move, 3, P);
+    FPayload P;
+    P.U32(RoleID).U16(WordAt(Points, 0)).U16(WordAt(Points, 2)).U8(static_cast<BYTE>(WordAt(Points, 4)));
+    Server.Send(Client, ZKMSG_Move, 3, P.Get());
 }
 
 void OnMove(FZkServer& Server, int Client, const std::vector<FSendValue>& Values)

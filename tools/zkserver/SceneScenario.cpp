@@ -2,12 +2,11 @@
 // the world-entry record the server names the scene copy and the scene with
 // the role's start position; when the client reports the map loaded, the
 // role itself appears in its area.
+#include "PayloadBuilder.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
 #include "../mkinstall/SampleScenes.h"
-
-#include <cstring>
 
 namespace
 {
@@ -33,31 +32,6 @@ FFirstScene FirstScene()
     return {Scene.SceneNo, static_cast<WORD>(Scene.StartX - Ground.StartX),
             static_cast<WORD>(Scene.StartY - Ground.StartY)};
 }
-
-// Builds a payload field by field, little-endian.
-class FPayload
-{
-public:
-    FPayload() { std::memset(Packet.Payload, 0, sizeof(Packet.Payload)); }
-    FPayload& U8(BYTE V) { return Put(&V, 1); }
-    FPayload& U16(WORD V) { return Put(&V, 2); }
-    FPayload& U32(DWORD V) { return Put(&V, 4); }
-    FPayload& Zeros(int Count)
-    {
-        Packet.Length = static_cast<WORD>(Packet.Length + Count);
-        return *this;
-    }
-    const FSMessagePacket& Get() const { return Packet; }
-
-private:
-    FPayload& Put(const void* Bytes, int Count)
-    {
-        std::memcpy(Packet.Payload + Packet.Length, Bytes, Count);
-        Packet.Length = static_cast<WORD>(Packet.Length + Count);
-        return *this;
-    }
-    FSMessagePacket Packet;
-};
 
 void PutIntoFirstScene(FZkServer& Server, int Client, const FServerRole&)
 {
