@@ -2,6 +2,7 @@
 // login request, the connection being up, and the connection having ended,
 // with what the client does for each disconnect reason.
 #include "game/LoginConnection.h"
+#include "game/ClientVersionGate.h"
 
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
@@ -22,7 +23,6 @@ namespace
 {
 const FColor LoginRefusalColor(255, 64, 64, 255);
 const TCHAR* const MessageBoxPage = TEXT("ZKGUI.ZK_MessageBox");
-const char* const LoginSceneMaps[4] = {"ZkMatinee", "Qiv_Open", "Morsa_Open", "Tiwen_Open"};
 // Appended to the reason texts that send the player to customer service.
 const char* const ServiceContact = "|客服專線：(02)2799-1688";
 
@@ -192,9 +192,9 @@ bool ShowDisconnectReason(FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
 }
 } // namespace
 
-const char* ZkLoginSceneMap(INT OpeningType)
+const TCHAR* ZkLoginSceneMap(INT OpeningType)
 {
-    return LoginSceneMaps[OpeningType >= 0 && OpeningType < 4 ? OpeningType : 0];
+    return OpeningMapNames[OpeningType >= 0 && OpeningType < OPENING_COUNT ? OpeningType : 0];
 }
 
 void ZkTravelToLoginScene()
@@ -204,7 +204,7 @@ void ZkTravelToLoginScene()
     UPlayer* Viewport = GGameEngine->Client && GGameEngine->Client->Viewports.Num() > 0
                             ? GGameEngine->Client->Viewports(0)
                             : nullptr;
-    const FString Map = appBig5ToString(ZkLoginSceneMap(GZkGameMgr->OpeningType));
+    const FString Map = ZkLoginSceneMap(GZkGameMgr->OpeningType);
     GGameEngine->SetClientTravel(Viewport, *Map, 0, TRAVEL_Absolute);
 }
 
@@ -213,7 +213,7 @@ bool ZkInLoginScene()
     if (!GGameEngine || !GGameEngine->GLevel || !GZkGameMgr)
         return false;
     std::string Current = appToAnsi(*GGameEngine->GLevel->URL.Map);
-    std::string Scene = ZkLoginSceneMap(GZkGameMgr->OpeningType);
+    std::string Scene = appToAnsi(ZkLoginSceneMap(GZkGameMgr->OpeningType));
     for (char& C : Current)
         C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
     for (char& C : Scene)

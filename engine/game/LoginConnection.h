@@ -25,7 +25,7 @@ ENGINE_API FString ZkWebCheckHost();
 ENGINE_API void ZkScramblePassword(char* Text, WORD Key);
 
 // The map of the login scene for an opening type 0-3.
-ENGINE_API const char* ZkLoginSceneMap(INT OpeningType);
+ENGINE_API const TCHAR* ZkLoginSceneMap(INT OpeningType);
 // Travels to the login scene; whether the client is in it.
 ENGINE_API void ZkTravelToLoginScene();
 ENGINE_API bool ZkInLoginScene();

@@ -84,7 +84,7 @@ void FZkGameMgr::PostLoadMap(TCHAR* MapName)
     if (appStrstr(MapName, TEXT("Entry")))
         return;
     TCHAR LoginMap[16];
-    winToUNICODE(LoginMap, ZkLoginSceneMap(OpeningType), 16);
+    appStrncpy(LoginMap, ZkLoginSceneMap(OpeningType), 16);
     ToUpper(LoginMap);
     ToUpper(MapName);
     if (appStrstr(MapName, LoginMap) && GGUIController)

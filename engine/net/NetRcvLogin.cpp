@@ -96,7 +96,7 @@ void StartLoginMatinee(FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
 // Whether the current level is the opening map of the login scene.
 bool OnOpeningMap(const FZkGameMgr& Mgr)
 {
-    std::string Upper = ZkLoginSceneMap(Mgr.OpeningType);
+    std::string Upper = appToAnsi(ZkLoginSceneMap(Mgr.OpeningType));
     for (char& C : Upper)
         C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
     return LevelURLContains(Upper.c_str());
