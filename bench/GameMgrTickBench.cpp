@@ -3,8 +3,8 @@
 // The core runs on its test clock, so the frame limiter's sleep costs
 // nothing here and only the frame's work is measured.
 #include "TestEnv.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameManagers.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameManagers.h"
 #include "roles/FZkPlayer.h"
 
 #include <benchmark/benchmark.h>

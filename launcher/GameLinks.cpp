@@ -1,7 +1,7 @@
 #include "GameLinks.h"
 
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 
 void SetGraphicsChipFlags(const FGraphicsChipFlags& Flags)
 {

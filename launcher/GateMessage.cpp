@@ -1,6 +1,6 @@
 #include "GateMessage.h"
 
-#include "game/ClientVersionGate.h"
+#include "game/startup/ClientVersionGate.h"
 #include "WinMessageBox.h"
 
 namespace

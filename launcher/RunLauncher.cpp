@@ -9,7 +9,7 @@
 #include "LogWindow.h"
 #include "MainLoop.h"
 #include "SplashScreen.h"
-#include "game/ClientVersionGate.h"
+#include "game/startup/ClientVersionGate.h"
 
 namespace
 {

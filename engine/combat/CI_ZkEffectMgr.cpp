@@ -3,7 +3,7 @@
 #include "Emitter.h"
 #include "GameEngine.h"
 #include "Level.h"
-#include "game/GameGlobals.h"
+#include "game/manager/GameGlobals.h"
 #include "roles/ActorRemoval.h"
 
 namespace

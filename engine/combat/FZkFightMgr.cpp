@@ -1,8 +1,8 @@
 #include "combat/FZkFightMgr.h"
 
 #include "CursorTable.h"
-#include "game/AZKDynamicProjector.h"
-#include "game/FZkGameMgr.h"
+#include "game/hooks/AZKDynamicProjector.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/ActorRemoval.h"
 
 namespace

@@ -6,7 +6,7 @@
 #include "Core.h"
 
 #include "combat/MartialTreeTables.h"
-#include "data/CombatTables.h"
+#include "combat/CombatTables.h"
 
 class AActor;
 class APawn;

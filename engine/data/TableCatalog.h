@@ -4,12 +4,12 @@
 // the list keeps the sizes checked and lets one test load them all.
 #pragma once
 
-#include "data/CombatTables.h"
-#include "data/ItemTables.h"
-#include "data/PetTables.h"
-#include "data/SocietyTables.h"
-#include "data/UiTables.h"
-#include "data/WorldTables.h"
+#include "combat/CombatTables.h"
+#include "items/ItemTables.h"
+#include "pets/PetTables.h"
+#include "society/SocietyTables.h"
+#include "ui/UiTables.h"
+#include "world/WorldTables.h"
 
 #include <type_traits>
 

@@ -3,7 +3,7 @@
 
 #include "Core.h"
 
-#include "data/ItemTables.h"
+#include "items/ItemTables.h"
 
 class ENGINE_API FJqClosetMgr
 {

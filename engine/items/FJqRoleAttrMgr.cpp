@@ -1,6 +1,6 @@
 #include "items/FJqRoleAttrMgr.h"
 
-#include "game/FZkGameMgr.h"
+#include "game/manager/FZkGameMgr.h"
 
 FJqRoleAttrMgr::FJqRoleAttrMgr()
 {

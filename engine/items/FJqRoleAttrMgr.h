@@ -4,7 +4,7 @@
 
 #include "Core.h"
 
-#include "data/ItemTables.h"
+#include "items/ItemTables.h"
 
 // One attribute bonus of the title effects.
 struct FTitleEffAttr

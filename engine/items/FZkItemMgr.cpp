@@ -1,6 +1,6 @@
 #include "items/FZkItemMgr.h"
 
-#include "game/GameNativeClasses.h"
+#include "game/hooks/GameNativeClasses.h"
 #include "roles/ActorRemoval.h"
 
 FZkItemMgr::FZkItemMgr()

@@ -4,7 +4,7 @@
 
 #include "Core.h"
 
-#include "data/ItemTables.h"
+#include "items/ItemTables.h"
 
 class AActor;
 class AZkPickUp;

@@ -1,8 +1,8 @@
 // The anti-addiction times and warnings of the system family, the slot
 // machine's prize text, the item shop's values and the weariness value.
 #include "Engine.h"
-#include "game/BaseGUIController.h"
-#include "game/FZkGameMgr.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
 #include "net/LoginPending.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvSystemMiscParts.h"

@@ -2,8 +2,8 @@
 // player's first appearance, scene changes, death and revival, changes of a
 // role's look and standing, the spawn page, look preloads and pets.
 #include "data/ZKNetRcv.h"
-#include "game/BaseGUIController.h"
-#include "game/FZkGameMgr.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvShow.h"
 #include "net/PacketReader.h"
 #include "roles/FZkPlayer.h"

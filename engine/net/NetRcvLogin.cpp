@@ -6,11 +6,11 @@
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
-#include "game/BaseGUIController.h"
-#include "game/FZkGameMgr.h"
-#include "game/FZkRoleLobby.h"
-#include "game/GameGlobals.h"
-#include "game/GameMgrRecords.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/login/FZkRoleLobby.h"
+#include "game/manager/GameGlobals.h"
+#include "game/manager/GameMgrRecords.h"
 #include "net/LoginPending.h"
 #include "net/NetRcvLoginParts.h"
 #include "net/NetRcvLoginRecords.h"
@@ -21,7 +21,7 @@
 #include "world/VORN_ScenePathMgr.h"
 #include "world/CI_ZkSceneMgr.h"
 #include "world/CI_ZKGameMapDataManager.h"
-#include "game/LoginConnection.h"
+#include "game/login/LoginConnection.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The online players of login subs 9-11: records built on the heap and given
 // to the role manager, which keeps the first record of a role; a refused
 // record is freed here.
-#include "game/FZkGameMgr.h"
+#include "game/manager/FZkGameMgr.h"
 #include "net/LoginPending.h"
 #include "net/NetRcvLoginParts.h"
 #include "net/OnlineRecord.h"

@@ -1,7 +1,7 @@
 #include "net/NetRcvLoginRecords.h"
 
-#include "game/GameMgrRecords.h"
-#include "game/LoginConnection.h"
+#include "game/manager/GameMgrRecords.h"
+#include "game/login/LoginConnection.h"
 #include "net/PacketReader.h"
 
 #include <cctype>

@@ -3,9 +3,9 @@
 // date with the speed check, and values kept for the GUI package.
 #include "Engine.h"
 #include "data/ZKNet.h"
-#include "game/BaseGUIController.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 #include "items/FWTreasureMgr.h"
 #include "net/LoginPending.h"
 #include "net/NetRcvLoginParts.h"

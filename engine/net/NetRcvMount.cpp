@@ -2,9 +2,9 @@
 // starts mounting, is mounted, cancels, or gets off.
 #include "Engine.h"
 #include "data/ZKNetRcv.h"
-#include "game/BaseGUIController.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 #include "net/NetRcvMoveServices.h"
 #include "net/NetRcvShow.h"
 #include "net/PacketReader.h"

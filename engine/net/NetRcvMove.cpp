@@ -3,7 +3,7 @@
 // looks. Paths become routes of path turns for the roles' followers.
 #include "Engine.h"
 #include "data/ZKNetRcv.h"
-#include "game/FZkGameMgr.h"
+#include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvMoveServices.h"
 #include "net/NetRcvMoveTurns.h"
 #include "net/PacketReader.h"

@@ -6,8 +6,8 @@
 
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 #include "roles/FZkPlayer.h"
 #include "roles/FZkRoleMgr.h"
 #include "world/CI_ZKGameMapDataManager.h"

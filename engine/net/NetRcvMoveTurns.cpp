@@ -1,8 +1,8 @@
 #include "net/NetRcvMoveTurns.h"
 
 #include "Engine.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 #include "net/NetRcvMoveServices.h"
 #include "roles/FZkPlayer.h"
 #include "world/CI_ZKGameMapDataManager.h"

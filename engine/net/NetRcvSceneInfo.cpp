@@ -1,7 +1,7 @@
 // The scene family: which scene copy the player is in and the scene whose
 // map it loads.
 #include "data/ZKNetRcv.h"
-#include "game/FZkGameMgr.h"
+#include "game/manager/FZkGameMgr.h"
 #include "net/PacketReader.h"
 
 void FZKNetRcv::RCV_SceneInfo(FSMessagePacket& Packet)

@@ -1,6 +1,6 @@
 #include "net/NetRcvShow.h"
 
-#include "game/BaseGUIController.h"
+#include "game/hooks/BaseGUIController.h"
 
 namespace ZkRcvShow
 {

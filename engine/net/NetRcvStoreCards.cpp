@@ -2,9 +2,9 @@
 // of buying, selling and cancelling, the card value and the top-up result.
 #include "Engine.h"
 #include "data/ZKNet.h"
-#include "game/BaseGUIController.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 #include "net/LoginPending.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvSystemMiscParts.h"

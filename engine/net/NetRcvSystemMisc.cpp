@@ -2,9 +2,9 @@
 // points, maintenance warnings, announcements and server texts; the
 // store-card market and the anti-addiction messages have files of their own.
 #include "data/ZKNetRcv.h"
-#include "game/BaseGUIController.h"
-#include "game/FZkGameMgr.h"
-#include "game/FZkRoleLobby.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/login/FZkRoleLobby.h"
 #include "net/LoginPending.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvSystemMiscParts.h"

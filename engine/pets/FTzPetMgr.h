@@ -4,7 +4,7 @@
 
 #include "Core.h"
 
-#include "data/PetTables.h"
+#include "pets/PetTables.h"
 
 class AActor;
 class FTzPet;

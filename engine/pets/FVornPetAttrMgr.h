@@ -3,7 +3,7 @@
 
 #include "Core.h"
 
-#include "data/PetTables.h"
+#include "pets/PetTables.h"
 
 class ENGINE_API FVornPetAttrMgr
 {

@@ -1,7 +1,7 @@
 #include "roles/FZkPlayer.h"
 
 #include "Pawn.h"
-#include "game/FZkGameMgr.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/ActorRemoval.h"
 #include "roles/DisappearEffects.h"
 

@@ -4,7 +4,7 @@
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkFightMgr.h"
-#include "game/FZkGameMgr.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/FZkPlayer.h"
 #include "roles/RoleLookData.h"
 

@@ -3,7 +3,7 @@
 #include "roles/NpcModels.h"
 
 #include "Engine.h"
-#include "game/GameGlobals.h"
+#include "game/manager/GameGlobals.h"
 #include "roles/FZkNpc.h"
 
 namespace

@@ -3,8 +3,8 @@
 
 #include "Engine.h"
 #include "Level.h"
-#include "game/GameGlobals.h"
-#include "game/GameNativeClasses.h"
+#include "game/manager/GameGlobals.h"
+#include "game/hooks/GameNativeClasses.h"
 
 void FZkPlayer::SetPawnOwner(FZkPlayer* Player)
 {

@@ -1,9 +1,9 @@
 // What the travel and hook code ask of the players and of the role records:
 // a player standing on a turn, its sex, and the look record of the offline
 // entry.
-#include "game/HooksPending.h"
-#include "game/LevelHooksOffline.h"
-#include "game/TravelPending.h"
+#include "game/hooks/HooksPending.h"
+#include "game/hooks/LevelHooksOffline.h"
+#include "game/travel/TravelPending.h"
 #include "roles/FZkPlayer.h"
 #include "roles/RoleLookData.h"
 

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "Engine.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
 namespace ZkRoles

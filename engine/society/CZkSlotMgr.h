@@ -3,7 +3,7 @@
 
 #include "Core.h"
 
-#include "data/SocietyTables.h"
+#include "society/SocietyTables.h"
 
 class ENGINE_API CZkSlotMgr
 {

@@ -4,7 +4,7 @@
 
 #include "Core.h"
 
-#include "data/UiTables.h"
+#include "ui/UiTables.h"
 
 class ENGINE_API FZkChatMgr
 {

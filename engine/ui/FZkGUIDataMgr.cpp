@@ -1,6 +1,6 @@
 #include "ui/FZkGUIDataMgr.h"
 
-#include "game/BaseGUIController.h"
+#include "game/hooks/BaseGUIController.h"
 
 #include <cstring>
 

@@ -5,7 +5,7 @@
 
 #include "Core.h"
 
-#include "data/UiTables.h"
+#include "ui/UiTables.h"
 
 class APawn;
 

@@ -3,10 +3,10 @@
 #include "GameEngine.h"
 #include "Level.h"
 #include "Material.h"
-#include "game/BaseGUIController.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
-#include "game/GameNativeClasses.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "game/hooks/GameNativeClasses.h"
 
 namespace
 {

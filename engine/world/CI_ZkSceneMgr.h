@@ -8,7 +8,7 @@
 
 #include "Core.h"
 
-#include "data/WorldTables.h"
+#include "world/WorldTables.h"
 #include "world/SceneMapRecords.h"
 
 class AMover;

@@ -4,7 +4,7 @@
 #include "Engine.h"
 #include "Pawn.h"
 #include "data/ZKNet.h"
-#include "game/GameGlobals.h"
+#include "game/manager/GameGlobals.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
 using ZkMap::PATHTURN_Floor;

@@ -7,9 +7,9 @@
 #include "Level.h"
 #include "Pawn.h"
 #include "data/ZKNet.h"
-#include "game/BaseGUIController.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 #include "roles/FZkPlayer.h"
 #include "world/CI_ZKGameMapDataManager.h"
 

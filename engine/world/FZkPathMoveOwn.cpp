@@ -1,8 +1,8 @@
 // The own player's path follower as the click code reaches it: the follower
 // of the own FZkPlayer, walking the player's pawn.
 #include "Pawn.h"
-#include "game/ClickRoute.h"
-#include "game/FZkGameMgr.h"
+#include "game/clicks/ClickRoute.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/FZkPlayer.h"
 
 namespace

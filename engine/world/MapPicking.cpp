@@ -5,8 +5,8 @@
 #include "GameEngine.h"
 #include "Level.h"
 #include "SceneNode.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
 bool CI_ZKGameMapDataManager::LineCheck(UViewport* Viewport, int MouseX, int MouseY, FI_PathTurn& Turn)

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "GameEngine.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 #include "items/FWTreasureMgr.h"
 #include "world/CI_ZKGameMapDataManager.h"
 #include "world/SceneMgrServices.h"

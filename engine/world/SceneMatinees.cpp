@@ -6,7 +6,7 @@
 #include "Level.h"
 #include "SceneManager.h"
 #include "WorldActors.h"
-#include "game/GameGlobals.h"
+#include "game/manager/GameGlobals.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 
 #include "Font.h"
 #include "events/FZkEventMgr.h"
-#include "game/FZkGameMgr.h"
+#include "game/manager/FZkGameMgr.h"
 
 namespace
 {

@@ -5,8 +5,8 @@
 #include "GameEngine.h"
 #include "InfoActors.h"
 #include "Level.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 
 namespace
 {

@@ -2,9 +2,9 @@
 // the travel towards another scene.
 #include "world/VORN_ScenePathMgr.h"
 
-#include "game/BaseGUIController.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 #include "world/CI_ZkSceneMgr.h"
 #include "world/SceneAttrRecord.h"
 

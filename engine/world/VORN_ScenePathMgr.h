@@ -6,7 +6,7 @@
 
 #include "Core.h"
 
-#include "data/WorldTables.h"
+#include "world/WorldTables.h"
 
 // A travel request as it is repeated after each scene change.
 struct ScenePathMoveData

@@ -21,8 +21,8 @@ class FLevelSceneNode;
 class FRenderInterface;
 
 // --- The game's types of its actor fields.
-#if __has_include("game/widen/ActorTypes.h")
-#include "game/widen/ActorTypes.h"
+#if __has_include("widen/ActorTypes.h")
+#include "widen/ActorTypes.h"
 #endif
 // ---
 
@@ -99,8 +99,8 @@ public:
     virtual INT IsAVolume() { return 0; }
     virtual INT IsAPickUp() { return 0; }
     // --- The game's type queries (its widening of the actor's interface).
-#if __has_include("game/widen/ActorQueries.h")
-#include "game/widen/ActorQueries.h"
+#if __has_include("widen/ActorQueries.h")
+#include "widen/ActorQueries.h"
 #endif
     // ---
     virtual void PostRender(FLevelSceneNode* /*SceneNode*/, FRenderInterface* /*RI*/) {}
@@ -188,8 +188,8 @@ public:
     void GameDestroy();
 
     // --- The game's fields and appended virtuals.
-#if __has_include("game/widen/ActorFields.h")
-#include "game/widen/ActorFields.h"
+#if __has_include("widen/ActorFields.h")
+#include "widen/ActorFields.h"
 #endif
     // ---
     // --- click ---

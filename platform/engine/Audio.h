@@ -36,8 +36,8 @@ public:
     virtual ~FSoundSource() = default;
     virtual void Stop();
     // --- The game's virtual slots (right after Stop).
-#if __has_include("game/widen/SoundSourceSlots.h")
-#include "game/widen/SoundSourceSlots.h"
+#if __has_include("widen/SoundSourceSlots.h")
+#include "widen/SoundSourceSlots.h"
 #endif
     // ---
     virtual void Pause()
@@ -78,8 +78,8 @@ public:
     // ..."), oldest first; each line also goes to the log.
     TArray<FString> Heard;
     // --- The game's fields.
-#if __has_include("game/widen/AudioFields.h")
-#include "game/widen/AudioFields.h"
+#if __has_include("widen/AudioFields.h")
+#include "widen/AudioFields.h"
 #endif
     // ---
 

@@ -77,8 +77,8 @@ public:
     // What the frame drew of each kind.
     INT CountDrawn(FCanvasItem::EKind Kind) const;
     // --- The game's additions to the canvas.
-#if __has_include("game/widen/CanvasSlots.h")
-#include "game/widen/CanvasSlots.h"
+#if __has_include("widen/CanvasSlots.h")
+#include "widen/CanvasSlots.h"
 #endif
     // ---
 

@@ -72,8 +72,8 @@ public:
     void SetMousePosition(INT X, INT Y);
     URenderDevice* GetRenDev();
     // --- The game's fields and members.
-#if __has_include("game/widen/ViewportFields.h")
-#include "game/widen/ViewportFields.h"
+#if __has_include("widen/ViewportFields.h")
+#include "widen/ViewportFields.h"
 #endif
     // ---
 };

@@ -36,8 +36,8 @@ public:
     // means a fade is running.
     FLOAT ScreenFade = 0.f;
     // --- The game's fields.
-#if __has_include("game/widen/PlayerControllerFields.h")
-#include "game/widen/PlayerControllerFields.h"
+#if __has_include("widen/PlayerControllerFields.h")
+#include "widen/PlayerControllerFields.h"
 #endif
     // ---
 

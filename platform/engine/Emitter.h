@@ -38,8 +38,8 @@ public:
         SpawnedParticles = Max(SpawnedParticles, MaxParticles);
     }
     // --- The game's fields and members.
-#if __has_include("game/widen/ParticleEmitterFields.h")
-#include "game/widen/ParticleEmitterFields.h"
+#if __has_include("widen/ParticleEmitterFields.h")
+#include "widen/ParticleEmitterFields.h"
 #endif
     // ---
 
@@ -78,8 +78,8 @@ public:
     void Reset();
     UBOOL AllEmittersDead() const;
     // --- The game's fields and members.
-#if __has_include("game/widen/EmitterFields.h")
-#include "game/widen/EmitterFields.h"
+#if __has_include("widen/EmitterFields.h")
+#include "widen/EmitterFields.h"
 #endif
     // ---
 };

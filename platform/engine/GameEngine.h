@@ -41,8 +41,8 @@ public:
     // The progress values painted by PaintProgress, in order.
     TArray<FLOAT> PaintedProgress;
     // --- The game's fields and members.
-#if __has_include("game/widen/GameEngineFields.h")
-#include "game/widen/GameEngineFields.h"
+#if __has_include("widen/GameEngineFields.h")
+#include "widen/GameEngineFields.h"
 #endif
     // ---
 

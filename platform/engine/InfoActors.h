@@ -24,8 +24,8 @@ class ENGINE_API AZoneInfo : public AInfo
     DECLARE_CLASS(AZoneInfo, AInfo, Engine)
 public:
     // --- The game's fields and members.
-#if __has_include("game/widen/ZoneInfoFields.h")
-#include "game/widen/ZoneInfoFields.h"
+#if __has_include("widen/ZoneInfoFields.h")
+#include "widen/ZoneInfoFields.h"
 #endif
     // ---
 };
@@ -70,8 +70,8 @@ class ENGINE_API ATerrainInfo : public AInfo
     DECLARE_CLASS(ATerrainInfo, AInfo, Engine)
 public:
     // --- The game's fields.
-#if __has_include("game/widen/TerrainInfoFields.h")
-#include "game/widen/TerrainInfoFields.h"
+#if __has_include("widen/TerrainInfoFields.h")
+#include "widen/TerrainInfoFields.h"
 #endif
     // ---
     // --- audio ---

@@ -81,8 +81,8 @@ public:
     // offset, with the actor's axes.
     FCoords GetBoneCoords(INT BoneIndex) override;
     // --- The game's fields and members.
-#if __has_include("game/widen/SkeletalMeshInstanceFields.h")
-#include "game/widen/SkeletalMeshInstanceFields.h"
+#if __has_include("widen/SkeletalMeshInstanceFields.h")
+#include "widen/SkeletalMeshInstanceFields.h"
 #endif
     // ---
 

@@ -10,8 +10,8 @@ class ENGINE_API APawn : public AActor
     DECLARE_CLASS(APawn, AActor, Engine)
 public:
     // --- The game's fields, placed before the pawn's own.
-#if __has_include("game/widen/PawnFields.h")
-#include "game/widen/PawnFields.h"
+#if __has_include("widen/PawnFields.h")
+#include "widen/PawnFields.h"
 #endif
     // ---
     AController* Controller = nullptr;
@@ -47,8 +47,8 @@ public:
         return nullptr;
     }
     // --- The game's virtual slots, appended after the pawn's own.
-#if __has_include("game/widen/PawnSlots.h")
-#include "game/widen/PawnSlots.h"
+#if __has_include("widen/PawnSlots.h")
+#include "widen/PawnSlots.h"
 #endif
     // ---
 

@@ -47,8 +47,8 @@ public:
     virtual void Present(UViewport* Viewport);
     virtual FRenderCaps* GetRenderCaps() { return &Caps; }
     // --- The game's virtual slots (right after GetRenderCaps).
-#if __has_include("game/widen/RenderDeviceSlots.h")
-#include "game/widen/RenderDeviceSlots.h"
+#if __has_include("widen/RenderDeviceSlots.h")
+#include "widen/RenderDeviceSlots.h"
 #endif
     // ---
     void Destroy() override;

@@ -6,7 +6,7 @@ IMPLEMENT_CLASS(AMover)
 IMPLEMENT_CLASS(AStaticMeshActor)
 IMPLEMENT_CLASS(AFluidSurfaceInfo)
 
-#if __has_include("game/widen/MoverFields.h")
+#if __has_include("widen/MoverFields.h")
 namespace
 {
 // The game's script package moves and turns its movers so; the stand-in's

@@ -25,8 +25,8 @@ public:
     FVector InterpolateStart;
     UBOOL bInterpolating = 0;
     // --- The game's fields.
-#if __has_include("game/widen/MoverFields.h")
-#include "game/widen/MoverFields.h"
+#if __has_include("widen/MoverFields.h")
+#include "widen/MoverFields.h"
 #endif
     // ---
 
@@ -69,8 +69,8 @@ class ENGINE_API AFluidSurfaceInfo : public AInfo
     DECLARE_CLASS(AFluidSurfaceInfo, AInfo, Engine)
 public:
     // --- The game's fields and members.
-#if __has_include("game/widen/FluidSurfaceInfoFields.h")
-#include "game/widen/FluidSurfaceInfoFields.h"
+#if __has_include("widen/FluidSurfaceInfoFields.h")
+#include "widen/FluidSurfaceInfoFields.h"
 #endif
     // ---
 };

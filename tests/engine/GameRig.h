@@ -7,9 +7,9 @@
 
 #include "RecordingNet.h"
 #include "WorldFixture.h"
-#include "game/BaseGUIController.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
 class GameRig : public WorldFixture

@@ -5,7 +5,7 @@
 
 #include "Engine.h"
 #include "TestEnv.h"
-#include "game/GameGlobals.h"
+#include "game/manager/GameGlobals.h"
 
 #include <gtest/gtest.h>
 

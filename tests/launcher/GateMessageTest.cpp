@@ -1,6 +1,6 @@
 // The gate message: the fixed Big5 texts around the two versions and the
 // download address.
-#include "game/ClientVersionGate.h"
+#include "game/startup/ClientVersionGate.h"
 #include "GateMessage.h"
 
 #include <gtest/gtest.h>

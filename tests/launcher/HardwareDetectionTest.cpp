@@ -2,7 +2,7 @@
 // from [StandIn.Hardware] of the main ini.
 #include "HardwareDetection.h"
 #include "LauncherIniFixture.h"
-#include "game/GameGlobals.h"
+#include "game/manager/GameGlobals.h"
 
 #include <cstring>
 #include <utility>

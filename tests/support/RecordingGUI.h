@@ -3,7 +3,7 @@
 // it with ConstructObject<URecordingGUI>().
 #pragma once
 
-#include "game/BaseGUIController.h"
+#include "game/hooks/BaseGUIController.h"
 
 #include <string>
 #include <vector>

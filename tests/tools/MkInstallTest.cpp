@@ -4,7 +4,7 @@
 #include "TestEnv.h"
 
 #include "data/TableCatalog.h"
-#include "game/FZkGameMgr.h"
+#include "game/manager/FZkGameMgr.h"
 
 #include "ServerConfig.h"
 #include "ZkServer.h"

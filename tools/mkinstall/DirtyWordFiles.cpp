@@ -5,7 +5,7 @@
 #include "BinaryWriter.h"
 #include "InstallWriters.h"
 
-#include "game/FZkGameMgr.h"
+#include "game/manager/FZkGameMgr.h"
 
 #include <vector>
 

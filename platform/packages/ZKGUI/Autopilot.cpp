@@ -5,9 +5,9 @@
 
 #include "Engine.h"
 #include "data/ZKNet.h"
-#include "game/FZkGameMgr.h"
-#include "game/FZkRoleLobby.h"
-#include "game/GameGlobals.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/login/FZkRoleLobby.h"
+#include "game/manager/GameGlobals.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
 namespace

@@ -8,7 +8,7 @@
 
 #include "Autopilot.h"
 #include "BoundedPlay.h"
-#include "game/BaseGUIController.h"
+#include "game/hooks/BaseGUIController.h"
 
 // An open page: its class name as the game names it ("ZKGUI.XQ_Item"), the
 // two texts it was opened with, and the page it is modal over (if any).

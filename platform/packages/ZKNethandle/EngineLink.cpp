@@ -1,7 +1,7 @@
 #include "EngineLink.h"
 
 #include "GameEngine.h"
-#include "game/GameGlobals.h"
+#include "game/manager/GameGlobals.h"
 
 namespace
 {

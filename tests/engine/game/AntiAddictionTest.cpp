@@ -1,8 +1,8 @@
 // The anti-addiction arithmetic, the child clock driven by frame times, and
 // the request to leave the game with its refusals and its answer.
 #include "GameStandIns.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 #include "roles/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "../GameRig.h"
-#include "game/AudioHooks.h"
+#include "game/hooks/AudioHooks.h"
 #include "world/SceneAttrRecord.h"
 
 #include <cstring>

@@ -6,7 +6,7 @@
 
 #include "../GameRig.h"
 #include "GameStandIns.h"
-#include "game/GameNativeClasses.h"
+#include "game/hooks/GameNativeClasses.h"
 #include "roles/FZkPlayer.h"
 #include "roles/FZkRoleMgr.h"
 #include "world/SceneAttrRecord.h"

@@ -2,7 +2,7 @@
 // their pacing, and the right click's pacing.
 #include "ClickFixture.h"
 #include "CursorTable.h"
-#include "game/ClickGUIModes.h"
+#include "game/clicks/ClickGUIModes.h"
 #include "combat/FZkFightMgr.h"
 
 #include <cstring>

@@ -3,8 +3,8 @@
 #include "GameEngine.h"
 #include "RecordingNet.h"
 #include "TestEnv.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // release rule, the speech images within precaching, the event names and
 // the game-master tool seam.
 #include "GameStandIns.h"
-#include "game/EngineEventNames.h"
-#include "game/FZkGameMgr.h"
-#include "game/GMToolInterface.h"
-#include "game/GUIStateFlags.h"
+#include "game/hooks/EngineEventNames.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/console/GMToolInterface.h"
+#include "game/manager/GUIStateFlags.h"
 #include "roles/FZkNpcMgr.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 // order of a frame, the travel held back by a fade, the GUI natives, and
 // what Destroy leaves.
 #include "GameStandIns.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
-#include "game/TTFontInterface.h"
-#include "game/TimeThread.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "render/TTFontInterface.h"
+#include "game/manager/TimeThread.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // rest, and the members start with their documented values.
 #include "AllocationJournal.h"
 #include "TestEnv.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -2,10 +2,10 @@
 // in-world timers and the timed actions of the own role, the idle emotion,
 // the system-state line and the one-time performance question.
 #include "GameStandIns.h"
-#include "game/AZKDynamicProjector.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
-#include "game/GameManagers.h"
+#include "game/hooks/AZKDynamicProjector.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "game/manager/GameManagers.h"
 #include "roles/FZkPlayer.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "GameEngine.h"
 #include "PhysicalMemory.h"
 #include "TestEnv.h"
-#include "game/GameGlobals.h"
-#include "game/GameSetting.h"
+#include "game/manager/GameGlobals.h"
+#include "game/manager/GameSetting.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "Engine.h"
 #include "TestEnv.h"
 #include "data/ZKNet.h"
-#include "game/BaseGUIController.h"
+#include "game/hooks/BaseGUIController.h"
 
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 // primitive count of a level and the loading screen's progress.
 #include "../WorldFixture.h"
 #include "GameStandIns.h"
-#include "game/FZkGameMgr.h"
-#include "game/ImageHelpers.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/hooks/ImageHelpers.h"
 #include "MapPackBuilder.h"
 #include "world/CI_ZKGameMapDataManager.h"
 

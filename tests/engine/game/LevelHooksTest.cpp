@@ -2,8 +2,8 @@
 // pause rule, the view-target filter, the trace native and the bounce.
 #include "../GameRig.h"
 #include "GameStandIns.h"
-#include "game/ControllerHooks.h"
-#include "game/GameNativeClasses.h"
+#include "game/hooks/ControllerHooks.h"
+#include "game/hooks/GameNativeClasses.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 // day/night clock, and the arrival at the end.
 #include "TravelFixture.h"
 
-#include "game/GameGlobals.h"
+#include "game/manager/GameGlobals.h"
 #include "roles/FZkRoleMgr.h"
 
 class LevelLoadTest : public TravelFixture

@@ -3,10 +3,10 @@
 // map-loaded message.
 #include "TravelFixture.h"
 
-#include "game/AZKDynamicProjector.h"
-#include "game/FZkRoleLobby.h"
+#include "game/hooks/AZKDynamicProjector.h"
+#include "game/login/FZkRoleLobby.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "game/SceneTravel.h"
+#include "game/travel/SceneTravel.h"
 #include "society/FTzActivity.h"
 
 class MapArrivalTest : public TravelFixture

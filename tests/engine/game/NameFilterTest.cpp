@@ -2,7 +2,7 @@
 // form: a count, then reversed zero-padded Big5 records), the masking of chat
 // texts and the checks of role names.
 #include "TestEnv.h"
-#include "game/FZkGameMgr.h"
+#include "game/manager/FZkGameMgr.h"
 
 #include <gtest/gtest.h>
 

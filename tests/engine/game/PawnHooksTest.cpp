@@ -3,7 +3,7 @@
 // showed-pawn list before drawing, and the keyboard-movement turning.
 #include "../GameRig.h"
 #include "GameStandIns.h"
-#include "game/GameNativeClasses.h"
+#include "game/hooks/GameNativeClasses.h"
 #include "roles/FZkNpc.h"
 #include "roles/FZkPlayer.h"
 

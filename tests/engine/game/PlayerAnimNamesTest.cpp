@@ -1,7 +1,7 @@
 // The player role's animation names: empty until they are filled once, then
 // every entry is its name.
-#include "game/PlayerAnimNames.h"
-#include "game/WeaponRotations.h"
+#include "game/hooks/PlayerAnimNames.h"
+#include "game/hooks/WeaponRotations.h"
 
 #include <gtest/gtest.h>
 

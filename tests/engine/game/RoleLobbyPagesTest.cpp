@@ -2,7 +2,7 @@
 // client version passes the gate, the refusal page when it does not, and
 // nothing before the GUI controller exists.
 #include "GameStandIns.h"
-#include "game/FZkRoleLobby.h"
+#include "game/login/FZkRoleLobby.h"
 
 #include <gtest/gtest.h>
 

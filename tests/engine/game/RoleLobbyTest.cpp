@@ -4,8 +4,8 @@
 #include "Audio.h"
 #include "GameEngine.h"
 #include "GameStandIns.h"
-#include "game/GameGlobals.h"
-#include "game/FZkRoleLobby.h"
+#include "game/manager/GameGlobals.h"
+#include "game/login/FZkRoleLobby.h"
 #include "roles/AvatarParts.h"
 #include "roles/FZkPlayer.h"
 

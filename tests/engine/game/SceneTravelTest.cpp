@@ -2,7 +2,7 @@
 // client travel), the cut-scene travel, and the scene bookkeeping.
 #include "TravelFixture.h"
 
-#include "game/SceneTravel.h"
+#include "game/travel/SceneTravel.h"
 #include "roles/FZkPlayer.h"
 #include "roles/FZkRoleMgr.h"
 #include "world/CI_ZkSceneMgr.h"

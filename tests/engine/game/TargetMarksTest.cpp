@@ -2,7 +2,7 @@
 // destination mark, and the target key's choice (yaw differences wrap round
 // the turn).
 #include "ClickFixture.h"
-#include "game/AZKDynamicProjector.h"
+#include "game/hooks/AZKDynamicProjector.h"
 #include "roles/FZkNpc.h"
 #include "roles/FZkNpcMgr.h"
 

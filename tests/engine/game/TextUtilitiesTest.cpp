@@ -2,7 +2,7 @@
 // grouped numbers, full-width letters, amounts of money and the byte
 // reversal of the scrambled data files.
 #include "TestEnv.h"
-#include "game/FZkGameMgr.h"
+#include "game/manager/FZkGameMgr.h"
 
 #include <gtest/gtest.h>
 

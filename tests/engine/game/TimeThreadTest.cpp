@@ -1,6 +1,6 @@
 // The game manager's count-downs: each runs its action when its time is up
 // and is freed once done; the list empties when nothing runs any more.
-#include "game/TimeThread.h"
+#include "game/manager/TimeThread.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // texts cut to their fields, the raised-icon flag, later records replacing
 // earlier ones, the title effects, and what missing or short files leave.
 #include "TestEnv.h"
-#include "game/FZkGameMgr.h"
+#include "game/manager/FZkGameMgr.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "TravelFixture.h"
 
-#include "game/GameGlobals.h"
-#include "game/SceneTravel.h"
+#include "game/manager/GameGlobals.h"
+#include "game/travel/SceneTravel.h"
 #include "roles/FZkPlayer.h"
 #include "roles/FZkRoleMgr.h"
 #include "world/CI_ZKGameMapDataManager.h"

@@ -2,7 +2,7 @@
 // versions let in, the four version strings it fills, and the opening map
 // that the URL defaults take from [URL] of the main ini.
 #include "TestEnv.h"
-#include "game/ClientVersionGate.h"
+#include "game/startup/ClientVersionGate.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // empty and the manager usable.
 #include "../ManagerTables.h"
 
-#include "data/ItemTables.h"
+#include "items/ItemTables.h"
 #include "items/FJqClosetMgr.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FWTreasureMgr.h"

@@ -3,8 +3,8 @@
 // effects that apply at the role's title value.
 #include "../WorldFixture.h"
 
-#include "game/FZkGameMgr.h"
-#include "game/GameNativeClasses.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/hooks/GameNativeClasses.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
 

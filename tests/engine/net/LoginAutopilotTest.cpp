@@ -6,7 +6,7 @@
 #include "../../../platform/packages/ZKGUI/ZK_GUIController.h"
 #include "../../platform/packages/StandInFixture.h"
 #include "LoopbackFixture.h"
-#include "game/GameGlobals.h"
+#include "game/manager/GameGlobals.h"
 
 #include <algorithm>
 #include <cstring>

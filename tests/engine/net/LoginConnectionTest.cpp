@@ -1,7 +1,7 @@
 // The login request, the connection timers and the disconnect reasons.
 #include "LoginFixture.h"
-#include "game/GameGlobals.h"
-#include "game/LoginConnection.h"
+#include "game/manager/GameGlobals.h"
+#include "game/login/LoginConnection.h"
 
 #include <cstring>
 

@@ -6,7 +6,7 @@
 #include "../GameRig.h"
 #include "RecordingGUI.h"
 #include "data/MessagePacket.h"
-#include "game/FZkRoleLobby.h"
+#include "game/login/FZkRoleLobby.h"
 
 #include <string>
 

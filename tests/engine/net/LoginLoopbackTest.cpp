@@ -3,7 +3,7 @@
 // connection with its reason, and the automatic relogin after a drop.
 #include "LoopbackFixture.h"
 #include "data/ZKNetRcv.h"
-#include "game/GameGlobals.h"
+#include "game/manager/GameGlobals.h"
 #include "net/SendTable.h"
 #include "roles/FZkPlayer.h"
 

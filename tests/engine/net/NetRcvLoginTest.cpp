@@ -1,7 +1,7 @@
 // The login family's sub ids with packets built from their layouts,
 // including packets that are too short or carry counts beyond their buffers.
 #include "LoginFixture.h"
-#include "game/GameGlobals.h"
+#include "game/manager/GameGlobals.h"
 #include "data/ZKNetRcv.h"
 #include "net/NetRcvLoginRecords.h"
 

@@ -5,8 +5,8 @@
 
 #include "MapPackBuilder.h"
 #include "Pawn.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameNativeClasses.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/hooks/GameNativeClasses.h"
 #include "roles/FZkPlayer.h"
 #include "roles/FZkRoleMgr.h"
 #include "roles/RoleLookData.h"

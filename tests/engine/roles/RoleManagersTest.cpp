@@ -4,7 +4,7 @@
 #include "../WorldFixture.h"
 #include "EffectClasses.h"
 
-#include "game/FZkGameMgr.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/FTotem.h"
 #include "roles/FTotemMgr.h"
 #include "roles/FZkChaseMgr.h"

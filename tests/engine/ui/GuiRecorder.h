@@ -3,7 +3,7 @@
 // them, as the script GUI package does; UpDateUI(page, 1) closes a page.
 #pragma once
 
-#include "game/BaseGUIController.h"
+#include "game/hooks/BaseGUIController.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // folder, each from its own file; missing files leave empty tables.
 #include "../ManagerTables.h"
 
-#include "data/UiTables.h"
+#include "ui/UiTables.h"
 #include "ui/FZkChatMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 

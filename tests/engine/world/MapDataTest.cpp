@@ -5,8 +5,8 @@
 #include "MapFixture.h"
 
 #include "Engine.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 
 using namespace ZkTest;
 

@@ -6,8 +6,8 @@
 
 #include "Pawn.h"
 #include "RecordingNet.h"
-#include "game/BaseGUIController.h"
-#include "game/FZkGameMgr.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/FZkPlayer.h"
 #include "world/FPetPathMove.h"
 #include "world/FZkPathMove.h"

@@ -4,9 +4,9 @@
 #include "../ManagerTables.h"
 
 #include "Engine.h"
-#include "game/BaseGUIController.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameGlobals.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 #include "world/CI_ZkSceneMgr.h"
 #include "world/SceneAttrRecord.h"
 #include "world/VORN_ScenePathMgr.h"

@@ -10,8 +10,8 @@
 #include "InfoActors.h"
 #include "Material.h"
 #include "events/FZkEventMgr.h"
-#include "game/FZkGameMgr.h"
-#include "game/GameNativeClasses.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/hooks/GameNativeClasses.h"
 #include "roles/FZkDevice.h"
 #include "world/CI_ZkSceneMgr.h"
 

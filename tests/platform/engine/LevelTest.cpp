@@ -1,6 +1,6 @@
 // Spawning, destroying, far moves, line checks and ticks of a level.
 #include "EngineFixture.h"
-#include "game/GameGlobals.h"
+#include "game/manager/GameGlobals.h"
 
 using LevelTest = LevelFixture;
 

@@ -1,5 +1,0 @@
-// Globals shared by the launcher and the engine module.
-#include "game/GameGlobals.h"
-
-_ZK_GlobalData GZK_GlobalData{};
-UGameEngine* GGameEngine = nullptr;

@@ -1,4 +1,0 @@
-// The TrueType text interface's global.
-#include "game/TTFontInterface.h"
-
-FTTFontInterface* GTTFontInterface = nullptr;

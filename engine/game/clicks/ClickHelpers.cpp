@@ -1,0 +1,157 @@
+#include "game/clicks/ClickHelpers.h"
+
+#include "game/hooks/BaseGUIController.h"
+#include "game/clicks/ClickGUIModes.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "game/hooks/GameNativeClasses.h"
+#include "pets/FTzPet.h"
+#include "pets/FTzPetMgr.h"
+#include "roles/FTotem.h"
+#include "roles/FTotemMgr.h"
+#include "roles/FZkDevice.h"
+#include "roles/FZkDeviceMgr.h"
+#include "roles/FZkNpc.h"
+#include "roles/FZkNpcMgr.h"
+#include "roles/FZkPlayer.h"
+#include "roles/FZkRoleMgr.h"
+#include "data/ZKNet.h"
+
+FZkGUIClickModes GZkGUIClickModes;
+
+namespace ZkClick
+{
+UViewport* FirstViewport()
+{
+    if (!GGameEngine || !GGameEngine->Client || !GGameEngine->Client->Viewports.Num())
+        return nullptr;
+    return GGameEngine->Client->Viewports(0);
+}
+
+APlayerController* ViewportController()
+{
+    UViewport* Viewport = FirstViewport();
+    return Viewport ? Viewport->Actor : nullptr;
+}
+
+CI_ZKGameMapDataManager* MapData()
+{
+    return GGameEngine ? GGameEngine->MapDataManager : nullptr;
+}
+
+UZKNet* Net()
+{
+    return GGameEngine ? GGameEngine->ZKNet : nullptr;
+}
+
+bool Connected()
+{
+    UZKNet* Network = Net();
+    return Network && Network->GetConnectState() == UZKNet::CONNECT_Connected;
+}
+
+namespace
+{
+template <class TRole> TRole* InList(TArray<TRole*>& Roles, AActor* Pawn)
+{
+    if (!Pawn)
+        return nullptr;
+    for (TRole* Role : Roles)
+        if (Role && Role->Pawn == Pawn)
+            return Role;
+    return nullptr;
+}
+
+// The role behind a pawn of the game class Class: its owner field Owner.
+template <class TRole> TRole* OwnerOf(AActor* Actor, UClass* Class, TRole* APawn::*Owner)
+{
+    APawn* P = Actor && Actor->IsA(Class) ? Actor->GetAPawn() : nullptr;
+    return P ? P->*Owner : nullptr;
+}
+} // namespace
+
+FZkPlayer* PlayerOf(FZkGameMgr&, AActor* Pawn)
+{
+    return OwnerOf(Pawn, AZkBasePawn::StaticClass(), &APawn::OwnerPlayer);
+}
+
+FZkNpc* NpcOf(FZkGameMgr&, AActor* Pawn)
+{
+    return OwnerOf(Pawn, AZkNpcPawn::StaticClass(), &APawn::OwnerNpc);
+}
+
+FZkDevice* DeviceOf(FZkGameMgr&, AActor* Pawn)
+{
+    return OwnerOf(Pawn, AZkDevicePawn::StaticClass(), &APawn::OwnerDevice);
+}
+
+FTzPet* PetOf(FZkGameMgr&, AActor* Pawn)
+{
+    return OwnerOf(Pawn, AZkPetPawn::StaticClass(), &APawn::OwnerPet);
+}
+
+FTotem* TotemOf(FZkGameMgr& Mgr, AActor* Pawn)
+{
+    if (!Mgr.m_FTotemMgr || !Pawn || !Pawn->IsA(ATotem::StaticClass()))
+        return nullptr;
+    return InList(Mgr.m_FTotemMgr->Totems, Pawn);
+}
+
+bool HasStatusKind(const FZkBaseRole*, INT)
+{
+    return false;
+}
+
+void HUD(const FColor& Color, FLOAT Seconds, const char* Big5)
+{
+    if (GGUIController)
+        GGUIController->AddHUDMsg(Color, Seconds, appBig5ToString(Big5));
+}
+
+void HUDLatest(const FColor& Color, FLOAT Seconds, const char* Big5)
+{
+    if (GGUIController)
+        GGUIController->AddHUDMsg_CheckLatestMsg(Color, Seconds, appBig5ToString(Big5));
+}
+
+bool PageOpen(const TCHAR* Page)
+{
+    return GGUIController && GGUIController->eventFindZKUI(FString(Page)) != -1;
+}
+
+bool MouseOverUI()
+{
+    return GGUIController && GGUIController->eventCheckUI();
+}
+
+FVector PointTowards(const FVector& Target, const FVector& From, FLOAT Distance)
+{
+    FVector Dir = From - Target;
+    Dir.Z = 0.f;
+    const FLOAT Len = Dir.Size2D();
+    if (Len <= 0.f)
+        return Target;
+    return Target + Dir * (Distance / Len);
+}
+
+bool ScreenRay(UViewport* Viewport, FLOAT X, FLOAT Y, FVector& Origin, FVector& Direction)
+{
+    APlayerController* Camera = Viewport ? Viewport->Actor : nullptr;
+    if (!Camera)
+        return false;
+    FSceneNode View(Viewport, Camera, Camera->Location, Camera->Rotation, Camera->FovAngle);
+    // The view spans the canvas's clip when the canvas has been laid out.
+    if (Viewport->Canvas && Viewport->Canvas->ClipX > 0.f && Viewport->Canvas->ClipY > 0.f)
+    {
+        View.SizeX = static_cast<INT>(Viewport->Canvas->ClipX);
+        View.SizeY = static_cast<INT>(Viewport->Canvas->ClipY);
+    }
+    // The point on the near clipping plane under (X, Y).
+    const FLOAT NearClip = 1.f;
+    const FVector Near = View.Deproject(FPlane(X, Y, NearClip, 1.f));
+    Origin = View.ViewOrigin;
+    const FVector D = Near - Origin;
+    Direction = D.SizeSquared() < 1e-8f ? FVector() : D.SafeNormal();
+    return true;
+}
+} // namespace ZkClick

@@ -1,0 +1,313 @@
+// What happens when the own player reaches the target (an NPC talks, a
+// ground item is picked up, a device starts its event) and when it steps
+// into an event block of the scene; the touch distance.
+#include "Engine.h"
+
+#include "combat/CI_ZkEffectMgr.h"
+#include "data/ZKNet.h"
+#include "events/FZkEventMgr.h"
+#include "game/clicks/ClickHelpers.h"
+#include "game/clicks/ClickRoute.h"
+#include "game/clicks/EventBlocks.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GUIStateFlags.h"
+#include "game/manager/GameGlobals.h"
+#include "game/hooks/GameNativeClasses.h"
+#include "roles/FZkDevice.h"
+#include "roles/FZkNpc.h"
+#include "roles/FZkPlayer.h"
+#include "world/CI_ZKGameMapDataManager.h"
+#include "world/CI_ZkSceneMgr.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+const FLOAT TouchPeriod = 0.1f;
+const FLOAT BlockPeriod = 0.3f;
+const INT MinTouchDistance = 90;
+const TCHAR* const QuestTalkPage = TEXT("ZKGUI.XQ_QuestTalk");
+
+const TArray<FZkMapBlock>* Blocks(const FZkGameMgr& Mgr)
+{
+    return static_cast<const TArray<FZkMapBlock>*>(Mgr.CurEvtBlock);
+}
+
+BlockRect* RectAt(const FZkGameMgr& Mgr, INT Index)
+{
+    return static_cast<BlockRect*>(Mgr.EvtBlockAreas(Index));
+}
+
+// Strictly inside the rectangle widened by Margin on every side.
+bool Inside(const BlockRect& R, const FVector& P, FLOAT Margin)
+{
+    return P.X > R.Corners[0].X - Margin && P.X < R.Corners[2].X + Margin && P.Y > R.Corners[2].Y - Margin &&
+           P.Y < R.Corners[0].Y + Margin;
+}
+
+bool TalksOnTouch(FZkGameMgr& Mgr, const FZkNpc& Npc, const APawn& NpcPawn, const FZkPlayer& Own)
+{
+    const bool bBusyService = (Npc.ServiceType == 14 || Npc.ServiceType == 29) && Own.IsFighting();
+    return (Npc.AttackMode == 1 || Npc.AttackMode == 2) && NpcPawn.ZkTouchTime > 1.5f &&
+           !(Npc.ServiceType == 16 && NpcPawn.bZkMoving) && !bBusyService &&
+           !ZkClick::PageOpen(QuestTalkPage) && !Mgr.IsInMatinee();
+}
+
+void TouchNpc(FZkGameMgr& Mgr, FZkNpc& Npc, APawn& NpcPawn, FZkPlayer& Own)
+{
+    Mgr.SendStopToServer(4, true);
+    if (!TalksOnTouch(Mgr, Npc, NpcPawn, Own))
+    {
+        if ((Npc.ServiceType == 14 || Npc.ServiceType == 29) && Own.IsFighting())
+            ZkClick::HUD(ZkClick::Red, 3.f, "戰鬥狀態下，無法點選");
+        return;
+    }
+    Mgr.UIMoveNpcType = 0;
+    Mgr.UIMoveNpcLocation = FVector(0, 0, 0);
+    Mgr.UIMoveNpcPending = 0;
+    if (Mgr.m_FZkEventMgr)
+        Mgr.m_FZkEventMgr->Trigger(FZkEventMgr::TRIGGER_Touch, Npc.RoleID, Npc.NpcType, 0);
+    Own.FaceLoc(NpcPawn.Location);
+    const BYTE S = Npc.ServiceType;
+    if (!NpcPawn.bZkMoving && S != 14 && S != 18 && S != 29 && S != 38 && S != 64)
+    {
+        FRotator Facing = NpcPawn.Rotation;
+        Facing.Yaw = Mgr.GetMyPawn()->Rotation.Yaw + 32767;
+        NpcPawn.SetRotation(Facing);
+    }
+    GGUIStateFlags &= ~GUISTATE_ChaseCamera;
+}
+
+void TouchPawn(FZkGameMgr& Mgr, APawn& Target, FLOAT Distance)
+{
+    if (Target.bZkTouchPending)
+        return;
+    if (Distance <= Mgr.TouchPawnDist)
+    {
+        if (FZkNpc* Npc = ZkClick::NpcOf(Mgr, &Target))
+            TouchNpc(Mgr, *Npc, Target, *Mgr.GetMyPlayer());
+        Target.bZkTouchPending = 1;
+        Target.ZkTouchTime = 0.f;
+        return;
+    }
+    // Walk up again when the target moved away or the own pawn stopped.
+    const bool bRisenBefore = Mgr.TouchRepaths++ > 0;
+    const bool bMoved = ZkClick::Dist2D(Target.Location, Mgr.TouchPathTarget) >= 50.f;
+    if ((bRisenBefore && bMoved) || !Mgr.GetMyPawn()->bZkMoving)
+    {
+        Mgr.TouchRepaths = 0;
+        Mgr.ZkSetMyTouchPawnDist();
+        Mgr.TouchPathTarget = Target.Location;
+        Mgr.SimLeftClick(ZkClick::PointTowards(Target.Location, Mgr.GetMyPawn()->Location,
+                                               static_cast<FLOAT>(Mgr.TouchPawnDist - 30)));
+    }
+}
+
+void TouchPickUp(AZkPickUp& Item, FLOAT Distance)
+{
+    if (Item.bTouchPending)
+    {
+        if (Distance > 80.f)
+            Item.bTouchPending = 0;
+        return;
+    }
+    if (Distance >= 60.f)
+        return;
+    Item.bTouchPending = 1;
+    // The bag-room and count-limit checks need the item records, which come
+    // with the item code.
+    if (UZKNet* Net = ZkClick::Net())
+    {
+        Net->Send_Emotion(5, 254, 0);
+        Net->Send_ItemCommand(2, 2, 0, 0, Item.ItemID, Item.GroundObjID);
+    }
+}
+
+void TouchDevice(FZkGameMgr& Mgr, APawn& Pawn, FLOAT Distance)
+{
+    const FLOAT Reach = static_cast<FLOAT>(std::max(100, static_cast<INT>(Pawn.CollisionRadius + 50.f)));
+    if (Pawn.bZkTouchPending)
+    {
+        if (Distance > Reach + 50.f)
+            Pawn.bZkTouchPending = 0;
+        return;
+    }
+    if (Distance >= Reach || Pawn.ZkTouchTime <= 1.5f)
+        return;
+    Pawn.ZkTouchTime = 0.f;
+    Pawn.bZkTouchPending = 1;
+    FZkDevice* Device = ZkClick::DeviceOf(Mgr, &Pawn);
+    if (!Device || (Device->AttackMode != 1 && Device->AttackMode != 2) || ZkClick::PageOpen(QuestTalkPage))
+        return;
+    if (Mgr.m_FZkEventMgr)
+        Mgr.m_FZkEventMgr->Trigger(FZkEventMgr::TRIGGER_Touch, Device->DeviceID, 0, 0);
+    Mgr.GetMyPlayer()->FaceLoc(Pawn.Location);
+    char Line[96];
+    std::snprintf(Line, sizeof(Line), "Trigger Event NpcID:%u EventID:%u AttackMode%d\n", Device->DeviceID,
+                  Device->EventID, Device->AttackMode);
+    Mgr.PrintCheckLog(Line, false);
+}
+
+void FreeBlockRects(FZkGameMgr& Mgr)
+{
+    for (INT i = 0; i < Mgr.EvtBlockAreas.Num(); i++)
+        delete RectAt(Mgr, i);
+    Mgr.EvtBlockAreas.Empty();
+}
+} // namespace
+
+void FZkGameMgr::FreeEvtBlockAreas()
+{
+    FreeBlockRects(*this);
+}
+
+INT FZkGameMgr::ZkSetMyTouchPawnDist()
+{
+    FZkPlayer* Own = GetMyPlayer();
+    // The weapon's attack range comes with the item records: reach without
+    // a weapon.
+    INT Reach = Own && ZkClick::HasStatusKind(Own, 24) ? 630 : 30;
+    INT Distance = MinTouchDistance;
+    APawn* Target = TargetActor ? TargetActor->GetAPawn() : nullptr;
+    if (Target && Target->IsA(AZkBasePawn::StaticClass()))
+        Distance = std::max(MinTouchDistance, static_cast<INT>(Reach + 20 - 0.5f * Target->GroundSpeed));
+    else if (FZkNpc* Npc = ZkClick::NpcOf(*this, Target); Npc && Npc->AttackMode >= 3)
+        Distance = std::max(MinTouchDistance,
+                            static_cast<INT>(Npc->GetNpcRadius() + Reach - 10 - 0.5f * Target->GroundSpeed));
+    // Friendly NPCs (attack mode 1 or 2) are approached to the plain 90.
+    TouchPawnDist = Distance;
+    return Distance;
+}
+
+void FZkGameMgr::CheckTouch(FLOAT DeltaSeconds)
+{
+    guard(FZkGameMgr::CheckTouch);
+    FZkPlayer* Own = GetMyPlayer();
+    APawn* Pawn = GetMyPawn();
+    if (GZK_GlobalData.BlockWorldInput || !TargetActor || !Pawn || !Own || Own->IsCoMounting() ||
+        Own->RoleState == FZkPlayer::STATE_MountSummon)
+        return;
+    TouchClock += DeltaSeconds;
+    if (TouchClock <= TouchPeriod)
+        return;
+    TouchClock = 0.f;
+    const FLOAT Distance = ZkClick::Dist2D(TargetActor->Location, Pawn->Location);
+    if (TargetActorType == 1 && TargetActor->GetAPawn())
+        TouchPawn(*this, *TargetActor->GetAPawn(), Distance);
+    else if (TargetActorType == 2)
+    {
+        if (AZkPickUp* Item = Cast<AZkPickUp>(TargetActor))
+            TouchPickUp(*Item, Distance);
+    }
+    else if (TargetActorType == 4 && TargetActor->GetAPawn())
+        TouchDevice(*this, *TargetActor->GetAPawn(), Distance);
+    unguard;
+}
+
+void FZkGameMgr::SetEvtBlock(INT Scene, bool Flag)
+{
+    guard(FZkGameMgr::SetEvtBlock);
+    FreeBlockRects(*this);
+    if (m_CI_ZkEffectMgr)
+        m_CI_ZkEffectMgr->CleanBlockEffect(Flag);
+    if (m_CI_ZkSceneMgr)
+    {
+        m_CI_ZkSceneMgr->LoadMapNpcHints(Scene);
+        m_CI_ZkSceneMgr->LoadTransferPoints(Scene);
+    }
+    CurEvtBlock =
+        const_cast<TArray<FZkMapBlock>*>(m_FZkEventMgr ? m_FZkEventMgr->GetMapBlock(Scene) : nullptr);
+    const TArray<FZkMapBlock>* Table = Blocks(*this);
+    CI_ZKGameMapDataManager* Map = ZkClick::MapData();
+    if (!Table)
+        return;
+    CurEvtBlockIndex = -1;
+    for (INT k = 0; k < Table->Num(); k++)
+    {
+        const FZkMapBlock& B = (*Table)(k);
+        if (!CheckRegion(B.Region, GAME_VERSION, false))
+            continue;
+        auto* Rect = new BlockRect{};
+        auto World = [&](INT X, INT Y)
+        { return Map ? Map->GetZKWorldPos(X, Y, nullptr, B.Floor) : FVector(X, Y, 0); };
+        Rect->Corners[0] = World(B.MinX, B.MaxY);
+        Rect->Corners[1] = World(B.MinX, B.MinY);
+        Rect->Corners[2] = World(B.MaxX, B.MinY);
+        Rect->Corners[3] = World(B.MaxX, B.MaxY);
+        Rect->Kind = B.Kind;
+        Rect->Floor = B.Floor;
+        Rect->Index = static_cast<BYTE>(k);
+        EvtBlockAreas.AddItem(Rect);
+        const FVector Centre = World((B.MinX + B.MaxX) / 2, (B.MinY + B.MaxY) / 2);
+        if (m_CI_ZkEffectMgr)
+            m_CI_ZkEffectMgr->AddBlockEffect(B.Kind, Centre - FVector(0, 0, 100), B.EffectSize * 0.01f);
+    }
+    unguard;
+}
+
+void FZkGameMgr::CheckEvtBlock(FLOAT DeltaSeconds)
+{
+    guard(FZkGameMgr::CheckEvtBlock);
+    FZkPlayer* Own = GetMyPlayer();
+    APawn* Pawn = GetMyPawn();
+    const TArray<FZkMapBlock>* Table = Blocks(*this);
+    if (!Table || (Own && Own->IsCoMounting()))
+        return;
+    EvtBlockClock += DeltaSeconds;
+    if (EvtBlockClock < BlockPeriod)
+        return;
+    const FLOAT Elapsed = EvtBlockClock;
+    EvtBlockClock = 0.f;
+    if (!Pawn || !Own)
+        return;
+    if (CurEvtBlockIndex == -1)
+    {
+        const INT Floor = ZkClick::GetNowFloorID(*this);
+        for (INT i = 0; i < EvtBlockAreas.Num(); i++)
+        {
+            const BlockRect& R = *RectAt(*this, i);
+            if (R.Floor != Floor || !Inside(R, Pawn->Location, 0.f))
+                continue;
+            CurEvtBlockIndex = i;
+            EvtBlockStay = 0.f;
+            const FZkMapBlock& B = (*Table)(R.Index);
+            if (!B.bSilent && m_FZkEventMgr)
+                m_FZkEventMgr->TriggerB(static_cast<BYTE>(R.Index + 1), static_cast<eTriggerType>(2),
+                                        B.Kind == 1);
+            return;
+        }
+        return;
+    }
+    const BlockRect& R = *RectAt(*this, CurEvtBlockIndex);
+    if (R.Kind == 3)
+        EvtBlockStay += Elapsed;
+    // A kind-3 block triggers again about once a second while the player stays.
+    if (!Inside(R, Pawn->Location, 30.f) || EvtBlockStay > 1.0f)
+    {
+        CurEvtBlockIndex = -1;
+        EvtBlockStay = 0.f;
+    }
+    unguard;
+}
+
+void FZkGameMgr::TriggerVirtualB(DWORD BlockID)
+{
+    const TArray<FZkMapBlock>* Table = Blocks(*this);
+    if (!Table || !m_FZkEventMgr)
+        return;
+    for (INT k = 0; k < Table->Num(); k++)
+        if ((*Table)(k).ID == BlockID)
+            m_FZkEventMgr->TriggerB(static_cast<BYTE>(k + 1), static_cast<eTriggerType>(2), true);
+}
+
+INT FZkGameMgr::GetMyEventStaticMark(INT Index)
+{
+    // Where the own role record keeps its event-mark bitmap (its layout
+    // comes with the role record; this is the place the client reads).
+    const INT MarkBitmapOffset = 7010;
+    const INT Byte = MarkBitmapOffset + Index / 8;
+    if (!MyRoleData || Index < 0 || Byte >= _ZK_RoleDataType::SIZE)
+        return 0;
+    return (MyRoleData->Bytes[Byte] >> (Index % 8)) & 1;
+}

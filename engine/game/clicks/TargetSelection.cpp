@@ -1,0 +1,156 @@
+// The target key: the nearest attackable actor around the own pawn, in
+// front of the camera's view first, skipping those chosen before, so that
+// repeated presses go through every candidate before starting over.
+#include "Engine.h"
+
+#include "game/clicks/ClickHelpers.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/hooks/GameNativeClasses.h"
+#include "pets/FTzPet.h"
+#include "pets/FTzPetMgr.h"
+#include "roles/FTotem.h"
+#include "roles/FTotemMgr.h"
+#include "roles/FZkNpc.h"
+#include "roles/FZkNpcMgr.h"
+#include "roles/FZkPlayer.h"
+#include "roles/FZkRoleMgr.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+const INT SLOTS = 4;
+const INT HalfTurn = 16384; // a quarter of a turn each side: in front
+
+// The yaw difference of two yaws, wrapped round the turn (0 .. 32768).
+INT YawDifference(INT A, INT B)
+{
+    const INT D = std::abs((A & 0xFFFF) - (B & 0xFFFF));
+    return std::min(D, 65536 - D);
+}
+
+struct FSlots
+{
+    FLOAT Range[SLOTS];
+    APawn* Pawn[SLOTS]{};
+    FVector Origin;
+    INT Facing = 0;
+
+    void Try(APawn* Candidate)
+    {
+        const FLOAT D = ZkClick::Dist2D(Candidate->Location, Origin);
+        const INT Dy = YawDifference((Candidate->Location - Origin).Rotation().Yaw, Facing);
+        const bool Fits[SLOTS] = {true, Dy <= HalfTurn, Dy > HalfTurn, Dy <= HalfTurn};
+        for (INT i = 0; i < SLOTS; i++)
+            if (Fits[i] && D < Range[i])
+            {
+                Pawn[i] = Candidate;
+                Range[i] = D;
+            }
+    }
+    APawn* First() const
+    {
+        for (APawn* P : Pawn)
+            if (P)
+                return P;
+        return nullptr;
+    }
+};
+
+void ResetPlayerMarks(FZkGameMgr& Mgr)
+{
+    Mgr.m_FZkRoleMgr->ResetAutoSelected();
+    Mgr.m_FTzPetMgr->ResetAutoSelected();
+    Mgr.m_FTotemMgr->ResetAutoSelected();
+}
+
+bool Attackable(FZkGameMgr& Mgr, APawn* Pawn, INT Cursor)
+{
+    return Pawn && Mgr.CheckHitActorCursor(Pawn, 1) == Cursor;
+}
+
+void TryPlayers(FZkGameMgr& Mgr, FSlots& Slots, INT Order)
+{
+    for (auto& Pair : Mgr.m_FZkRoleMgr->Players)
+    {
+        FZkPlayer* P = Pair.Value;
+        if (P && P != Mgr.GetMyPlayer() && !P->AutoSelected && !P->bDead && Attackable(Mgr, P->Pawn, 28))
+            Slots.Try(P->Pawn);
+    }
+    if (Order == 2)
+        return;
+    for (FTzPet* Pet : Mgr.m_FTzPetMgr->Pets)
+        if (Pet && !Pet->AutoSelected && !Pet->IsDead() && Attackable(Mgr, Pet->Pawn, 28))
+            Slots.Try(Pet->Pawn);
+    for (FTotem* Totem : Mgr.m_FTotemMgr->Totems)
+        if (Totem && !Totem->AutoSelected && Totem->TotemID && Attackable(Mgr, Totem->Pawn, 28))
+            Slots.Try(Totem->Pawn);
+}
+
+void TryNpcs(FZkGameMgr& Mgr, FSlots& Slots)
+{
+    for (auto& Pair : Mgr.m_FZkNpcMgr->NpcHash)
+    {
+        FZkNpc* N = Pair.Value;
+        if (N && !N->AutoSelected && !N->IsDead() && ZkClick::IsAttackable(N->AttackMode) &&
+            Attackable(Mgr, N->Pawn, 5))
+            Slots.Try(N->Pawn);
+    }
+}
+} // namespace
+
+void FZkGameMgr::AutoSelectTarget()
+{
+    guard(FZkGameMgr::AutoSelectTarget);
+    APawn* Own = GetMyPawn();
+    APlayerController* PC = ZkClick::ViewportController();
+    if (!Own || !m_FZkRoleMgr || !m_FZkNpcMgr || !m_FTzPetMgr || !m_FTotemMgr || !PC)
+        return;
+    SetAutoSelected(LClickActor);
+    const INT Order = UserSetting.TABOrder;
+    const FVector View = Own->Location - PC->Location;
+    const FLOAT Zoom = Clamp(View.Size(), 450.f, 900.f) / 900.f;
+    for (;;)
+    {
+        FSlots Slots;
+        const FLOAT Ranges[SLOTS] = {200.f, 600.f, 600.f, 1200.f};
+        for (INT i = 0; i < SLOTS; i++)
+            Slots.Range[i] = Zoom * Ranges[i];
+        Slots.Origin = Own->Location;
+        Slots.Facing = View.Rotation().Yaw;
+        if (!(Order == 1 && bAutoSelectPlayersOut))
+            TryPlayers(*this, Slots, Order);
+        if (Order == 1 && !Slots.First() && !bAutoSelectRestarted)
+        {
+            ResetPlayerMarks(*this);
+            bAutoSelectRestarted = 1;
+            continue;
+        }
+        if (Order != 2 && !(Order == 1 && Slots.First()))
+            TryNpcs(*this, Slots);
+        if (APawn* Chosen = Slots.First())
+        {
+            SetAutoSelected(Chosen);
+            Chosen->ZkCursor = Chosen->IsA(AZkNpcPawn::StaticClass()) ? 5 : 28;
+            UpdateLClickMark(Chosen, 1);
+            AutoSelectMisses = 0;
+            bAutoSelectRestarted = bAutoSelectPlayersOut = 0;
+            return;
+        }
+        if (++AutoSelectMisses >= 2)
+        {
+            AutoSelectMisses = 0;
+            bAutoSelectRestarted = bAutoSelectPlayersOut = 0;
+            if (Order == 2)
+                ZkClick::HUDLatest(ZkClick::Red, 5.f, "選擇範圍內無可攻擊的玩家");
+            return;
+        }
+        if (Order == 1)
+            bAutoSelectPlayersOut = 1;
+        else
+            ResetPlayerMarks(*this);
+        m_FZkNpcMgr->ResetAutoSelected();
+    }
+    unguard;
+}

@@ -1,0 +1,306 @@
+// The GUI controller's script events and natives.
+#include "game/hooks/BaseGUIController.h"
+
+#include "CursorTable.h"
+#include "GameEngine.h"
+#include "data/ZKNet.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/login/FZkRoleLobby.h"
+#include "game/manager/GameGlobals.h"
+#include "ui/FZkGUIDataMgr.h"
+
+IMPLEMENT_CLASS(UBaseGUIController)
+
+UBaseGUIController* GGUIController = nullptr;
+
+namespace
+{
+// An event without parameters still gets a record to point at.
+struct FGUIEventNone
+{
+};
+
+UZKNet* GameNet()
+{
+    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+}
+} // namespace
+
+void UBaseGUIController::SendEvent(const TCHAR* Event)
+{
+    FGUIEventNone Parms;
+    SendEvent(Event, Parms);
+}
+
+UBOOL UBaseGUIController::eventOpenMenu(const FString& Menu, const FString& Param1, const FString& Param2)
+{
+    FGUIEventMenu Parms{Menu, Param1, Param2};
+    SendEvent(TEXT("OpenMenu"), Parms);
+    return Parms.ReturnValue;
+}
+
+UBOOL UBaseGUIController::eventCloseMenu(UBOOL bCancelled)
+{
+    FGUIEventBoolRetBool Parms{bCancelled ? 1u : 0u};
+    SendEvent(TEXT("CloseMenu"), Parms);
+    return Parms.ReturnValue;
+}
+
+INT UBaseGUIController::eventFindZKUI(const FString& Menu)
+{
+    FGUIEventMenuRetInt Parms{Menu};
+    SendEvent(TEXT("FindZKUI"), Parms);
+    return Parms.ReturnValue;
+}
+
+UBOOL UBaseGUIController::eventCloseZKMenu(const FString& Menu)
+{
+    FGUIEventMenuRetBool Parms{Menu};
+    SendEvent(TEXT("CloseZKMenu"), Parms);
+    return Parms.ReturnValue;
+}
+
+UBOOL UBaseGUIController::eventSetModal(const FString& Menu, const FString& Param, UBOOL bModal, BYTE Kind)
+{
+    FGUIEventModal Parms{Menu, Param, bModal ? 1u : 0u, Kind};
+    SendEvent(TEXT("SetModal"), Parms);
+    return Parms.ReturnValue;
+}
+
+void UBaseGUIController::eventSetMessageBoxQueue(const FString& First, const FString& Second)
+{
+    FGUIEventTwoStrings Parms{First, Second};
+    SendEvent(TEXT("SetMessageBoxQueue"), Parms);
+}
+
+UBOOL UBaseGUIController::eventCheckUI()
+{
+    FGUIEventRetBool Parms;
+    SendEvent(TEXT("CheckUI"), Parms);
+    return Parms.ReturnValue;
+}
+
+void UBaseGUIController::eventLoadMapCloseUI()
+{
+    SendEvent(TEXT("LoadMapCloseUI"));
+}
+
+void UBaseGUIController::eventSetVisible(UBOOL bVisible)
+{
+    FGUIEventBool Parms{bVisible ? 1u : 0u};
+    SendEvent(TEXT("SetVisible"), Parms);
+}
+
+void UBaseGUIController::eventVisibleAll(UBOOL bVisible)
+{
+    FGUIEventBool Parms{bVisible ? 1u : 0u};
+    SendEvent(TEXT("VisibleAll"), Parms);
+}
+
+void UBaseGUIController::eventCloseAll(UBOOL First, UBOOL Second)
+{
+    FGUIEventTwoBools Parms{First ? 1u : 0u, Second ? 1u : 0u};
+    SendEvent(TEXT("CloseAll"), Parms);
+}
+
+void UBaseGUIController::eventClearPersistentStack()
+{
+    SendEvent(TEXT("ClearPersistentStack"));
+}
+
+void UBaseGUIController::eventClearAllIndex()
+{
+    SendEvent(TEXT("ClearAllIndex"));
+}
+
+void UBaseGUIController::eventClearRedIndex()
+{
+    SendEvent(TEXT("ClearRedIndex"));
+}
+
+void UBaseGUIController::eventSetRedIndex(INT Index)
+{
+    FGUIEventInt Parms{Index};
+    SendEvent(TEXT("SetRedIndex"), Parms);
+}
+
+void UBaseGUIController::eventRemoveRedIndex(INT Index)
+{
+    FGUIEventInt Parms{Index};
+    SendEvent(TEXT("RemoveRedIndex"), Parms);
+}
+
+void UBaseGUIController::eventClearLockItem()
+{
+    SendEvent(TEXT("ClearLockItem"));
+}
+
+void UBaseGUIController::eventSetLockItem(BYTE First, BYTE Second)
+{
+    FGUIEventTwoBytes Parms{First, Second};
+    SendEvent(TEXT("SetLockItem"), Parms);
+}
+
+void UBaseGUIController::eventRemoveLockItem(BYTE Index)
+{
+    FGUIEventByte Parms{Index};
+    SendEvent(TEXT("RemoveLockItem"), Parms);
+}
+
+void UBaseGUIController::eventRemoveLockItemByEID(BYTE EID)
+{
+    FGUIEventByte Parms{EID};
+    SendEvent(TEXT("RemoveLockItemByEID"), Parms);
+}
+
+void UBaseGUIController::eventAddDPlotTrack(BYTE Kind, INT Value)
+{
+    FGUIEventByteInt Parms{Kind, Value};
+    SendEvent(TEXT("AddDPlotTrack"), Parms);
+}
+
+void UBaseGUIController::eventChangeDPlotTrack(BYTE Kind, INT Value)
+{
+    FGUIEventByteInt Parms{Kind, Value};
+    SendEvent(TEXT("ChangeDPlotTrack"), Parms);
+}
+
+void UBaseGUIController::eventClearTrack()
+{
+    SendEvent(TEXT("ClearTrack"));
+}
+
+FString UBaseGUIController::eventStripCodeString(const FString& Text, INT& Pos)
+{
+    FGUIEventStripCode Parms{Text, Pos};
+    SendEvent(TEXT("StripCodeString"), Parms);
+    Pos = Parms.Pos;
+    return Parms.ReturnValue;
+}
+
+FString UBaseGUIController::eventMakeCodeString(INT Code)
+{
+    FGUIEventMakeCode Parms{Code};
+    SendEvent(TEXT("MakeCodeString"), Parms);
+    return Parms.ReturnValue;
+}
+
+UBOOL UBaseGUIController::eventNeedsMenuResolution()
+{
+    FGUIEventRetBool Parms;
+    SendEvent(TEXT("NeedsMenuResolution"), Parms);
+    return Parms.ReturnValue;
+}
+
+void UBaseGUIController::eventInitializeController()
+{
+    SendEvent(TEXT("InitializeController"));
+}
+
+void UBaseGUIController::eventSetController(UBOOL bOn)
+{
+    FGUIEventBool Parms{bOn ? 1u : 0u};
+    SendEvent(TEXT("SetController"), Parms);
+}
+
+void UBaseGUIController::eventAutoLoadMenus()
+{
+    SendEvent(TEXT("AutoLoadMenus"));
+}
+
+void UBaseGUIController::execZkSetCursorType(UObject*, void* Parms)
+{
+    guard(UBaseGUIController::execZkSetCursorType);
+    appSetCursor(static_cast<FGUINativeCursor*>(Parms)->CursorType);
+    unguard;
+}
+
+void UBaseGUIController::execCloseZkEvent(UObject*, void*)
+{
+    guard(UBaseGUIController::execCloseZkEvent);
+    if (UZKNet* Net = GameNet())
+        Net->Send_EventClose();
+    if (GZkGameMgr)
+        GZkGameMgr->SetNearlookTarget(nullptr);
+    unguard;
+}
+
+void UBaseGUIController::execCloseZkInspect(UObject*, void*)
+{
+    guard(UBaseGUIController::execCloseZkInspect);
+    if (GZkGameMgr)
+        GZkGameMgr->SetNearlookTarget(nullptr);
+    unguard;
+}
+
+void UBaseGUIController::execBacktoServerSelect(UObject*, void*)
+{
+    guard(UBaseGUIController::execBacktoServerSelect);
+    // A request at most once a second, however often the page asks.
+    static bool bSent = false;
+    static DOUBLE LastSent = 0.0;
+    const DOUBLE Now = appSeconds();
+    if (bSent && Now - LastSent < 1.0)
+        return;
+    bSent = true;
+    LastSent = Now;
+    if (UZKNet* Net = GameNet())
+        Net->Send_BackToServerSelect();
+    unguard;
+}
+
+void UBaseGUIController::execCheckCanIChangeGender(UObject*, void* Parms)
+{
+    guard(UBaseGUIController::execCheckCanIChangeGender);
+    FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    static_cast<FGUINativeRetInt*>(Parms)->ReturnValue = GUIData ? GUIData->CheckCanIChangeGender() : 0;
+    unguard;
+}
+
+void UBaseGUIController::execGetCostGleafByFuncID(UObject*, void* Parms)
+{
+    guard(UBaseGUIController::execGetCostGleafByFuncID);
+    FGUINativeCostGleaf* P = static_cast<FGUINativeCostGleaf*>(Parms);
+    FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    const sCostGleafData* Cost =
+        GUIData ? GUIData->GetCostGleafDataByFuncID(static_cast<eGLeafFunc>(P->FuncID)) : nullptr;
+    P->ReturnValue = Cost ? Cost->Cost : 0;
+    unguard;
+}
+
+void UBaseGUIController::execGoToServerSelectGUI(UObject*, void*)
+{
+    guard(UBaseGUIController::execGoToServerSelectGUI);
+    if (GZkGameMgr && GZkGameMgr->m_FZkRoleLobby)
+        GZkGameMgr->m_FZkRoleLobby->GoToServerSelectGUI();
+    unguard;
+}
+
+void UBaseGUIController::execAddHUDMsg(UObject*, void* Parms)
+{
+    guard(UBaseGUIController::execAddHUDMsg);
+    const FGUINativeHUDMsg* P = static_cast<FGUINativeHUDMsg*>(Parms);
+    if (GGUIController)
+        GGUIController->AddHUDMsg(P->Color, static_cast<FLOAT>(P->Seconds), P->Text);
+    unguard;
+}
+
+void UBaseGUIController::RegisterNatives()
+{
+    static const struct
+    {
+        const TCHAR* Name;
+        FNativeEvent Native;
+    } Natives[] = {
+        {TEXT("ZkSetCursorType"), &execZkSetCursorType},
+        {TEXT("CloseZkEvent"), &execCloseZkEvent},
+        {TEXT("CloseZkInspect"), &execCloseZkInspect},
+        {TEXT("BacktoServerSelect"), &execBacktoServerSelect},
+        {TEXT("CheckCanIChangeGender"), &execCheckCanIChangeGender},
+        {TEXT("GetCostGleafByFuncID"), &execGetCostGleafByFuncID},
+        {TEXT("GoToServerSelectGUI"), &execGoToServerSelectGUI},
+        {TEXT("AddHUDMsg"), &execAddHUDMsg},
+    };
+    for (const auto& N : Natives)
+        StaticClass()->AddEvent(FName(N.Name), N.Native);
+}

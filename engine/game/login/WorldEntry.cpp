@@ -1,0 +1,247 @@
+// The own player's entry into the world: binding the player and its pawn
+// when the area messages created it, and putting the pawn at its grid
+// position with the HUD pages when a game map has been loaded.
+#include "game/travel/SceneTravel.h"
+
+#include "combat/FZkFightMgr.h"
+#include "data/ZKNet.h"
+#include "events/FZkEventMgr.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/login/FZkRoleLobby.h"
+#include "game/manager/GameGlobals.h"
+#include "pets/FTzPet.h"
+#include "pets/FTzPetMgr.h"
+#include "roles/FZkPlayer.h"
+#include "roles/FZkRoleMgr.h"
+#include "society/FTzActivity.h"
+#include "ui/FZkChatMgr.h"
+#include "ui/FZkGUIDataMgr.h"
+#include "world/CI_ZKGameMapDataManager.h"
+#include "world/VORN_ScenePathMgr.h"
+
+#include <cstring>
+
+namespace
+{
+DWORD OwnRoleID(const FZkGameMgr& Mgr)
+{
+    DWORD ID = 0;
+    if (Mgr.MyRoleData)
+        std::memcpy(&ID, Mgr.MyRoleData->Bytes + 1, sizeof(ID));
+    return ID;
+}
+
+// The pages of the special scenes, each with its second text.
+struct FScenePage
+{
+    WORD Scene;
+    const TCHAR* Page;
+    const TCHAR* First;
+};
+const FScenePage ScenePages[] = {
+    {1006, TEXT("ZKGUI.JQ_DragonGate"), TEXT("")},
+    {1006, TEXT("ZKGUI.JQ_DragonGate_Massacre"), TEXT("")},
+    {1014, TEXT("ZKGUI.JQ_ChinatownMassacre"), TEXT("")},
+    {1016, TEXT("ZKGUI.JQ_ChinatownMassacreII"), TEXT("")},
+    {1017, TEXT("ZKGUI.JQ_Activity"), TEXT("1017")},
+    {1019, TEXT("ZKGUI.JQ_BlastRun"), TEXT("")},
+    {1020, TEXT("ZKGUI.JQ_Activity"), TEXT("1020")},
+    {1020, TEXT("ZKGUI.JQ_Getaway"), TEXT("")},
+    {1021, TEXT("ZKGUI.JQ_Activity"), TEXT("1021")},
+    {1022, TEXT("ZKGUI.JQ_WinningBao"), TEXT("")},
+};
+
+void OpenSpecialScenePages(const FZkGameMgr& Mgr)
+{
+    bool bSpecial = false;
+    for (const FScenePage& Entry : ScenePages)
+        if (Entry.Scene == Mgr.m_SceneNo)
+        {
+            ZkTravel::OpenPage(Entry.Page, Entry.First);
+            bSpecial = true;
+        }
+    if (!bSpecial && Mgr.m_FTzActivity && Mgr.m_FTzActivity->InActScene(Mgr.m_SceneNo) &&
+        Mgr.m_FTzActivity->isInPvP())
+        ZkTravel::OpenPage(TEXT("ZKGUI.JQ_Activity"));
+}
+
+// The own pet chosen by number 1 to 3 exists and has a pet ID.
+bool SelectedPetShown(const FTzPetMgr* Pets)
+{
+    if (!Pets || Pets->SelectedPet < 1 || Pets->SelectedPet > 3 || Pets->SelectedPet > Pets->MyPets.Num())
+        return false;
+    const FTzPet* Pet = Pets->MyPets(Pets->SelectedPet - 1);
+    return Pet && Pet->PetID != 0;
+}
+
+void ShowEscapeNotice(FZkGameMgr& Mgr)
+{
+    if (Mgr.EscapeCount == 0)
+    {
+        if (Mgr.m_FZkGUIDataMgr && Mgr.m_FZkGUIDataMgr->PrisonNotice[0])
+        {
+            Mgr.m_FZkGUIDataMgr->PrisonNotice[0] = 0;
+            Mgr.m_FZkGUIDataMgr->PrisonNotice[1] = 0;
+        }
+        return;
+    }
+    char Notice[256];
+    if (Mgr.EscapeCount <= 3)
+        snprintf(Notice, sizeof(Notice),
+                 "您是第%d次從時空黑洞脫離，衷心的希望您能繼續支持我們防堵外掛的決心，同時也感謝您的配合!",
+                 static_cast<INT>(Mgr.EscapeCount));
+    else
+        snprintf(Notice, sizeof(Notice), "%s",
+                 "您從時空黑洞脫離已4次以上，衷心的希望您能繼續支持我們防堵外掛的決心，同時也感謝您的配合!");
+    ZkTravel::OpenPage(TEXT("ZKGUI.ZK_MessageBox"), *ZkTravel::Text(Notice));
+    Mgr.EscapeCount = 0;
+}
+
+void ApplyShowPlayerMode(FZkGameMgr& Mgr)
+{
+    if (!Mgr.m_FZkRoleMgr)
+        return;
+    switch (Mgr.ShowPlayerMode)
+    {
+    case 0:
+        Mgr.m_FZkRoleMgr->HideOtherPlayers(2);
+        break;
+    case 1:
+    case 3:
+    case 4:
+        Mgr.m_FZkRoleMgr->HideOtherPlayers(1);
+        break;
+    case 2:
+        Mgr.m_FZkRoleMgr->ShowAllPlayer();
+        break;
+    default:
+        break;
+    }
+}
+} // namespace
+
+void FZkGameMgr::MyPlayerPostLogin(FZkPlayer* Player)
+{
+    guard(FZkGameMgr::MyPlayerPostLogin);
+    if (bTravelling == 1)
+    {
+        bTravelling = 0;
+        TravelStartTime = static_cast<FLOAT>(appSeconds()) - TravelStartTime;
+        // The status arrays of the fight manager catch up by TravelStartTime
+        // once they exist (FZkStatusArray::Tick).
+    }
+    char Line[] = "Recv MyPlayer OutLook";
+    PrintCheckLog(Line, false);
+    if (m_FZkRoleLobby)
+        std::memset(m_FZkRoleLobby->ShiftIPAddr, 0, sizeof(m_FZkRoleLobby->ShiftIPAddr));
+
+    MyPlayer = Player;
+    MyPawn = Player ? Player->Pawn : nullptr;
+    if (Player)
+        Player->ZkSetHidden(false);
+    if (m_VORN_ScenePathMgr)
+        m_VORN_ScenePathMgr->ResumeScenePathMove();
+    if (MyPawn)
+    {
+        if (m_FZkEventMgr)
+            MyPawn->DesiredRotation.Yaw = m_FZkEventMgr->StartValue;
+        MyPawn->Rotation = MyPawn->DesiredRotation;
+    }
+
+    // The pawn's flag words (the controlled bit, and on the first entry the
+    // bit that SiS chips go without) come with the pawn's game fields.
+    APlayerController* PC = ZkTravel::FirstController();
+    if (PC)
+    {
+        AActor* View = MyPawn;
+        if (Player && Player->IsCoMounting() && m_FZkRoleMgr)
+            if (FZkPlayer* Rider = m_FZkRoleMgr->GetPlayerbyID(Player->GetFirstPassenger());
+                Rider && Rider->Pawn)
+                View = Rider->Pawn;
+        PC->SetViewTarget(View);
+    }
+    if (bPostLoginPending)
+    {
+        bPostLoginPending = 0;
+        if (UZKNet* Net = ZkTravel::Net())
+            Net->Send_PostLogin();
+        if (GConfig)
+        {
+            GConfig->SetInt(TEXT("ZKGameSetting"), TEXT("ZkViewDist"), 200);
+            GConfig->Flush(0);
+        }
+    }
+    if (PC)
+        PC->ClickTiming = -1.f;
+    if (GGUIController)
+        GGUIController->eventSetVisible(1);
+
+    ShowEscapeNotice(*this);
+    OpenAutoPlayPage();
+    if (bRebornPending && m_FZkRoleMgr)
+        m_FZkRoleMgr->PlayerReborn(OwnRoleID(*this));
+    if (m_FZkRoleLobby)
+    {
+        if (m_FZkRoleLobby->ReLoginKind != 0)
+            m_FZkRoleLobby->SetReLogin(3);
+        // else the GUI controller's saved collector slot := 0, a value the
+        // GUI package keeps on its side.
+    }
+    OpenSystemAskPage();
+    OpenSpecialScenePages(*this);
+    ApplyShowPlayerMode(*this);
+    unguard;
+}
+
+void FZkGameMgr::SyncMyPlayertoWorld()
+{
+    guard(FZkGameMgr::SyncMyPlayertoWorld);
+    if (!m_SceneNo)
+        return;
+    CI_ZKGameMapDataManager* Map = GGameEngine ? GGameEngine->GetZKMapDataManager() : nullptr;
+    if (Map && MyPawn)
+        MyPawn->Location = Map->GetZKWorldPos(m_TargetX, m_TargetY, MyPawn, 0);
+
+    if (GGameEngine && !GGameEngine->MainMenuClass.IsEmpty())
+        ZkTravel::OpenPage(*GGameEngine->MainMenuClass);
+    ZkTravel::OpenPage(TEXT("ZKGUI.XQ_PlayerGoodStatusArrayGUI"));
+    ZkTravel::OpenPage(TEXT("ZKGUI.XQ_PlayerBadStatusArrayGUI"));
+    ZkTravel::OpenPage(TEXT("ZKGUI.XQ_TargetStatusArrayGUI"));
+    ZkTravel::OpenPage(TEXT("ZKGUI.JQ_SummonPetStatusArrayGUI"));
+    if (GGUIController)
+        GGUIController->UpDateUI(TEXT("ZKGUI.ZK_MainMenu"),
+                                 m_FTzActivity && m_FTzActivity->ActivityFlag ? 616 : 617);
+    ZkTravel::OpenPage(TEXT("ZKGUI.XQ_RookieGuide_LessonsIconGroup"));
+    if (GGUIController)
+        GGUIController->UpDateUI(TEXT("ZKGUI.ZK_MainMenu"), 218);
+    if (UZKNet* Net = ZkTravel::Net())
+        Net->Send_WorldSyncDone(1);
+    if (GGUIController)
+        GGUIController->UpDateUI(TEXT("ZKGUI.XQ_Item"), 2);
+
+    if (m_FZkFightMgr && m_FZkFightMgr->GetTeamMemberCount() > 1)
+    {
+        ZkTravel::OpenPage(TEXT("ZKGUI.ZK_TeamMemberStatus"));
+        if (GGUIController)
+        {
+            GGUIController->UpDateUI(TEXT("ZKGUI.ZK_TeamMemberStatus"), 2);
+            GGUIController->UpDateUI(TEXT("ZKGUI.ZK_TeamMemberStatus"), 3);
+        }
+        for (INT i = 0; i < 6; i++)
+        {
+            TCHAR Page[64];
+            appSprintf(Page, TEXT("ZKGUI.XQ_TeamMemberStatusArray%dGUI"), i);
+            ZkTravel::OpenPage(Page);
+        }
+    }
+    if (m_FZkGUIDataMgr && m_FZkGUIDataMgr->bQuestTrack)
+        ZkTravel::OpenPage(TEXT("ZKGUI.VORN_QuestTrack"));
+    if (SelectedPetShown(m_FTzPetMgr))
+        ZkTravel::OpenPage(TEXT("ZKGUI.JQ_PetMiniBar"));
+    if (GGUIController)
+        GGUIController->OpenMessageBoxByQueue();
+    if (m_FZkChatMgr)
+        m_FZkChatMgr->CheckLoadMapMissMsg();
+    unguard;
+}

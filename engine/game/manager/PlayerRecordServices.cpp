@@ -1,0 +1,126 @@
+// The player-record services that reach other managers or the server: the
+// partner's state, team member positions, money limits, the gold-key state
+// request, ripples on water, the attack notice for the automatic play and
+// the stop report.
+#include "game/manager/FZkGameMgr.h"
+
+#include "GameEngine.h"
+#include "data/ZKNet.h"
+#include "game/manager/GameGlobals.h"
+#include "game/hooks/GameNativeClasses.h"
+#include "combat/FZkFightMgr.h"
+#include "combat/FZkSimulator.h"
+#include "events/FZkEventMgr.h"
+#include "roles/FZkPlayer.h"
+#include "roles/FZkRoleMgr.h"
+#include "ui/FZkGUIDataMgr.h"
+
+namespace
+{
+// Team positions are asked for at most this often, in seconds.
+constexpr FLOAT TeamerPosPeriod = 5.0f;
+// Money a role may hold for each step of its expansion items.
+constexpr DWORD MoneyStep = 5000000;
+
+UZKNet* Net()
+{
+    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+}
+} // namespace
+
+bool FZkGameMgr::IsMateOnline()
+{
+    return m_FZkRoleMgr && m_FZkRoleMgr->IsPlayerOnline(MateData.MateRoleID);
+}
+
+bool FZkGameMgr::IsMarrying()
+{
+    // The wedding's steps are event marks of the own role.
+    const WORD WeddingMarks[] = {18257, 18258, 18259, 28472, 28473};
+    if (!m_FZkEventMgr)
+        return false;
+    for (WORD Mark : WeddingMarks)
+        if (m_FZkEventMgr->FindMyDynMarkData(0, Mark))
+            return true;
+    return false;
+}
+
+bool FZkGameMgr::GetMarried()
+{
+    return m_FZkEventMgr && m_FZkEventMgr->FindMyBoolMarkData(1601);
+}
+
+bool FZkGameMgr::CheckSysGoldKeyState(BYTE Purpose)
+{
+    guard(FZkGameMgr::CheckSysGoldKeyState);
+    // The answer comes later, with the trade-code message.
+    GoldKeyPurpose = Purpose;
+    if (UZKNet* ZKNet = Net())
+        ZKNet->Send_GoldKeyCommand(1, reinterpret_cast<const char*>(&GoldKeyPurpose));
+    return false;
+    unguard;
+}
+
+void FZkGameMgr::UpdateTeamerPosByServer(FLOAT DeltaTime)
+{
+    guard(FZkGameMgr::UpdateTeamerPosByServer);
+    if (TeamerPosTimer < TeamerPosPeriod)
+        TeamerPosTimer += DeltaTime;
+    if (!m_FZkFightMgr || m_FZkFightMgr->GetTeamMemberCount() < 2 || !bMediumMapOpened ||
+        TeamerPosTimer < TeamerPosPeriod)
+        return;
+    TeamerPosTimer = 0.f;
+    if (UZKNet* ZKNet = Net())
+        ZKNet->Send_AskTeamMemberPositions();
+    unguard;
+}
+
+DWORD FZkGameMgr::GetRoleMaxMoney()
+{
+    if (!m_FZkGUIDataMgr)
+        return 0;
+    const DWORD A = m_FZkGUIDataMgr->GetItemSpent(8);
+    const DWORD B = m_FZkGUIDataMgr->GetItemSpent(9);
+    return (A + 2 * B + 1) * MoneyStep;
+}
+
+DWORD FZkGameMgr::GetRoleBankMaxMoney()
+{
+    if (!m_FZkGUIDataMgr)
+        return 0;
+    const DWORD A = m_FZkGUIDataMgr->GetItemSpent(10);
+    const DWORD B = m_FZkGUIDataMgr->GetItemSpent(11);
+    return (A + 2 * B + 1) * MoneyStep;
+}
+
+void FZkGameMgr::CheckOtherAttackMe(BYTE AttackerKind, DWORD AttackerID, DWORD TargetID)
+{
+    guard(FZkGameMgr::CheckOtherAttackMe);
+    // Kind 1: an NPC attacks.
+    if (MyPlayer && TargetID == MyPlayer->RoleID && AttackerKind == 1 && m_FZkSimulator)
+        m_FZkSimulator->CheckNpcAttackMe(AttackerID);
+    unguard;
+}
+
+bool FZkGameMgr::CheckCanAddRipple(APawn* Pawn)
+{
+    // The setting names how far down the list ripples go: the own pawn,
+    // other players, NPCs, pets.
+    const INT Reach = UserSetting.RippleEffect;
+    if (!Pawn || Reach == 0)
+        return false;
+    if (Pawn == MyPawn)
+        return true;
+    if (Reach >= 2 && Pawn->IsA(AZkBasePawn::StaticClass()))
+        return true;
+    if (Reach >= 3 && Pawn->IsA(AZkNpcPawn::StaticClass()))
+        return true;
+    return Reach >= 4 && Pawn->IsA(AZkPetPawn::StaticClass());
+}
+
+void FZkGameMgr::SendStopToServer(BYTE, bool)
+{
+    // Reports the own pawn's place relative to the map's start corner with
+    // the path mover's floor; the run-time map data and the own player's
+    // path mover do not offer either yet, so nothing is sent.
+}

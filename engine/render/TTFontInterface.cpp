@@ -1,0 +1,4 @@
+// The TrueType text interface's global.
+#include "render/TTFontInterface.h"
+
+FTTFontInterface* GTTFontInterface = nullptr;
