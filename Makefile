@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PACKAGES := cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev clang-format
 PLAY := build/play
 
-.PHONY: all deps build test sanitize play bench format clean
+.PHONY: all deps build test sanitize play bench format format-check clean
 
 all: build
 
@@ -56,8 +56,14 @@ play: build
 	echo "--- what the player saw ($(PLAY)/System/play.log):"; cat $(PLAY)/System/play.log 2>/dev/null; \
 	echo "--- the local server ($(PLAY)/zkserver.log):"; cat $(PLAY)/zkserver.log; exit $$status
 
+SOURCES = find launcher core engine platform tools tests bench -name '*.cpp' -o -name '*.h'
+
 format:
-	find launcher core engine platform tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format-14 -i
+	$(SOURCES) | xargs clang-format-14 -i
+
+# Fails on any source that `make format` would change.
+format-check: deps
+	$(SOURCES) | xargs clang-format-14 --dry-run --Werror
 
 clean:
 	rm -rf build
