@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PACKAGES := cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev clang-format
 PLAY := build/play
 
-.PHONY: all deps build test sanitize play bench format format-check clean
+.PHONY: all deps build test sanitize play bench fuzz fuzz-deps format format-check clean
 
 all: build
 
@@ -41,13 +41,17 @@ bench: build
 # whatever the client's end, then what the player saw (System/play.log) and
 # the server's log are printed, and the exit status is the client's.
 # PLAYARGS adds switches, e.g. PLAYARGS=LOG for the log on the console; it
-# stays in build/play/System/main.log.
+# stays in build/play/System/main.log. STEPS=scene,walk plays only these step
+# groups after world entry, on both sides (the autopilot's "Steps" and the
+# server's --steps); the default plays all.
 PLAYSECONDS ?= 15
 PLAYPORT := 6877
+STEPS ?=
+PLAYSTEPS = $(if $(STEPS),--steps=$(STEPS))
 play: build
-	build/default/tools/mkinstall $(PLAY) build/default/System --play-seconds=$(PLAYSECONDS)
+	build/default/tools/mkinstall $(PLAY) build/default/System --play-seconds=$(PLAYSECONDS) $(PLAYSTEPS)
 	@rm -f $(PLAY)/System/play.log $(PLAY)/zkserver.log; \
-	build/default/tools/zkserver --port=$(PLAYPORT) --config=$(PLAY)/zkserver.ini </dev/null >$(PLAY)/zkserver.log 2>&1 & \
+	build/default/tools/zkserver --port=$(PLAYPORT) --config=$(PLAY)/zkserver.ini $(PLAYSTEPS) </dev/null >$(PLAY)/zkserver.log 2>&1 & \
 	server=$$!; trap 'kill $$server 2>/dev/null; wait $$server 2>/dev/null' EXIT; \
 	for i in $$(seq 50); do grep -q listening $(PLAY)/zkserver.log && break; kill -0 $$server 2>/dev/null || break; sleep 0.1; done; \
 	if ! grep -q listening $(PLAY)/zkserver.log; then echo "the local server did not start:"; cat $(PLAY)/zkserver.log; exit 1; fi; \
@@ -55,6 +59,22 @@ play: build
 	kill $$server 2>/dev/null; wait $$server 2>/dev/null; \
 	echo "--- what the player saw ($(PLAY)/System/play.log):"; cat $(PLAY)/System/play.log 2>/dev/null; \
 	echo "--- the local server ($(PLAY)/zkserver.log):"; cat $(PLAY)/zkserver.log; exit $$status
+
+# The fuzz targets (tests/fuzz), built with clang, libFuzzer and the
+# sanitizers in build/fuzz: each runs FUZZSECONDS seconds on its corpus, all
+# at once, and the run prints for each its executions, speed and coverage,
+# and every crash, time-out or allocation over the limit with the path of
+# its reproducer. Only this target needs clang.
+FUZZSECONDS ?= 60
+FUZZPACKAGES := $(PACKAGES) clang libclang-rt-14-dev
+
+fuzz-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZPACKAGES)"
+
+fuzz: fuzz-deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	tests/fuzz/run-targets build/fuzz $(FUZZSECONDS)
 
 SOURCES = find launcher core engine platform tools tests bench -name '*.cpp' -o -name '*.h'
 

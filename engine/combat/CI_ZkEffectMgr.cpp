@@ -3,6 +3,7 @@
 #include "Emitter.h"
 #include "GameEngine.h"
 #include "Level.h"
+#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "roles/ActorRemoval.h"
 
@@ -62,20 +63,47 @@ AActor* CI_ZkEffectMgr::SpawnEffectClass(const TCHAR* Name, FVector Location, FR
 AEmitter* CI_ZkEffectMgr::SpawnEmitter(const TCHAR* Name, FLOAT Scale)
 {
     guard(CI_ZkEffectMgr::SpawnEmitter);
-    AEmitter* Emitter = Cast<AEmitter>(SpawnEffectClass(Name, FVector(0, 0, 0), FRotator(0, 0, 0), nullptr));
-    if (Emitter)
-        Emitter->SetDrawScale(Scale);
+    AActor* Spawned = SpawnEffectClass(Name, FVector(0, 0, 0), FRotator(0, 0, 0), nullptr);
+    AEmitter* Emitter = Cast<AEmitter>(Spawned);
+    if (!Emitter)
+    {
+        if (Spawned && Spawned->XLevel)
+            Spawned->XLevel->DestroyActor(Spawned);
+        return nullptr;
+    }
+    if (Scale != 1.f)
+        Emitter->SetEmitterScale(Scale);
     return Emitter;
     unguard;
 }
 
-AEmitter* CI_ZkEffectMgr::AddEffect(const TCHAR* Name, FVector Location, FRotator Rotation, FLOAT Scale, bool)
+bool CI_ZkEffectMgr::EffectsSuppressed(bool bForce) const
+{
+    if (!GZkGameMgr)
+        return false;
+    // No effects while a cut-scene plays; the optional ones only with the
+    // effects setting on.
+    return GZkGameMgr->IsInMatinee() || (!bForce && !GZkGameMgr->LightEffectMode);
+}
+
+AEmitter* CI_ZkEffectMgr::AddEffect(const TCHAR* Name, FVector Location, FRotator Rotation, FLOAT Scale,
+                                    bool bForce)
 {
     guard(CI_ZkEffectMgr::AddEffect);
-    AEmitter* Emitter = Cast<AEmitter>(SpawnEffectClass(Name, Location, Rotation, nullptr));
-    if (!Emitter)
+    if (EffectsSuppressed(bForce))
         return nullptr;
-    Emitter->SetDrawScale(Scale);
+    // The effect classes face a quarter turn off the game's headings.
+    Rotation.Yaw -= 16384;
+    AActor* Spawned = SpawnEffectClass(Name, Location, Rotation, nullptr);
+    AEmitter* Emitter = Cast<AEmitter>(Spawned);
+    if (!Emitter)
+    {
+        if (Spawned && Spawned->XLevel)
+            Spawned->XLevel->DestroyActor(Spawned);
+        return nullptr;
+    }
+    if (Scale != 1.f)
+        Emitter->SetEmitterScale(Scale);
     Effects.AddItem(Emitter);
     return Emitter;
     unguard;

@@ -21,6 +21,7 @@ FZkFightMgr::FZkFightMgr()
     m_MartialTreeTable = new MartialTreeTable("MartialTree.dat", DataFolder);
     m_PetMartialTreeTable = new PetMartialTreeTable("PetMartialTree.dat", DataFolder);
     m_FuncFactorTable = new FuncFactorTable("Wogon2.dat", DataFolder);
+    LoadStatusData("Status.dat");
     unguard;
 }
 
@@ -35,6 +36,7 @@ FZkFightMgr::~FZkFightMgr()
     delete m_MartialTreeTable;
     delete m_PetMartialTreeTable;
     delete m_FuncFactorTable;
+    delete m_StatusDataTable;
     m_TriggerLimitTable = nullptr;
     m_TotemTable = nullptr;
     m_UltraAttackTable = nullptr;
@@ -42,6 +44,7 @@ FZkFightMgr::~FZkFightMgr()
     m_MartialTreeTable = nullptr;
     m_PetMartialTreeTable = nullptr;
     m_FuncFactorTable = nullptr;
+    m_StatusDataTable = nullptr;
     unguard;
 }
 
@@ -57,6 +60,16 @@ const WogonDataType* FZkFightMgr::GetWogonData(WORD SkillID)
         if (Data.ID == SkillID)
             return &Data;
     return nullptr;
+}
+
+void FZkFightMgr::LoadStatusData(const char* FileName)
+{
+    m_StatusDataTable = new StatusDataTable(FileName, DataFolder);
+}
+
+const StatusDataType* FZkFightMgr::GetStatusData(WORD StatusID) const
+{
+    return m_StatusDataTable ? m_StatusDataTable->GetRecordByID(StatusID) : nullptr;
 }
 
 INT FZkFightMgr::GetEffectRange(WORD SkillID, BYTE, const WogonDataType* Record, bool)

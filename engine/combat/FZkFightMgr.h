@@ -20,6 +20,9 @@ struct WogonDataType
     BYTE AreaKind;
     WORD EffectRange;
     WORD AttackDistance;
+    // Byte 413 of the record: while the art waits for its ground point, the
+    // approach over the terrain is walked in a straight line.
+    BYTE bStraightApproach = 0;
 };
 
 enum ECastBarType : INT
@@ -52,9 +55,15 @@ public:
     FZkFightMgr& operator=(const FZkFightMgr&) = delete;
 
     void Tick(FLOAT DeltaSeconds);
+    // Clears the fight state for a new login.
+    void Reset();
+    // Reads the status definitions (the constructor, with "Status.dat").
+    void LoadStatusData(const char* FileName);
 
     // The martial art's record, or null.
     const WogonDataType* GetWogonData(WORD SkillID);
+    // The status definition of "Status.dat", or null for an unknown ID.
+    const StatusDataType* GetStatusData(WORD StatusID) const;
     // The effect range and the attack distance of the martial art at that
     // level, from Record or else from the art's own record; 0 without one.
     INT GetEffectRange(WORD SkillID, BYTE Level, const WogonDataType* Record, bool bMostAdvanced);
@@ -96,6 +105,7 @@ public:
     MartialTreeTable* m_MartialTreeTable{};
     PetMartialTreeTable* m_PetMartialTreeTable{};
     FuncFactorTable* m_FuncFactorTable{};
+    StatusDataTable* m_StatusDataTable{};
 
     // Martial arts of "wogon1.DAT", loaded by the fight code.
     TArray<WogonDataType> WogonData;

@@ -10,6 +10,7 @@
 
 #include "Core.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -70,6 +71,8 @@ private:
     void LoadTable(EMaxIDSource Source, Key GivenMaxID);
     // Reads the file into Records; false when the table stays without them.
     bool ReadRecords(FILE* File);
+    // The whole records between the file's position and its end.
+    static INT RecordsLeft(FILE* File);
     Key ChooseMaxID(EMaxIDSource Source, Key GivenMaxID) const;
     void BuildIndex();
     // The position searched or indexed for ID, or NotFound.
@@ -172,24 +175,34 @@ template <class Record, class Key> bool CExternalTable<Record, Key>::ReadRecords
         return false;
     }
     RecordNum = Count;
-    // Zeroed, so that no record is left uninitialised by a short file.
-    Records = static_cast<Record*>(std::calloc(Count > 0 ? Count : 1, sizeof(Record)));
+    // Room for the records the file holds, not for the count: a count that
+    // claims more cannot make a small file take memory it does not carry.
+    const INT Held = std::min(Count, RecordsLeft(File));
+    Records = static_cast<Record*>(std::calloc(Held > 0 ? Held : 1, sizeof(Record)));
     if (!Records)
     {
         Report(TEXT("Allocate memory for %s faild!"));
         return false;
     }
-    const INT Got = static_cast<INT>(std::fread(Records, sizeof(Record), Count, File));
+    // Only whole records count.
+    const INT Got = static_cast<INT>(std::fread(Records, sizeof(Record), Held, File));
     if (Got < Count)
     {
-        // Only whole records count; a part of the next one is cleared again.
-        std::memset(reinterpret_cast<BYTE*>(Records) + Got * sizeof(Record), 0,
-                    (Count - Got) * sizeof(Record));
         RecordNum = Got;
         GNull->Logf(TEXT("Error: %s:: %d of %d records read"), *TableName, Got, Count);
         appDebugMessagef(TEXT("Read %s error!"), *TableName);
     }
     return true;
+}
+
+template <class Record, class Key> INT CExternalTable<Record, Key>::RecordsLeft(FILE* File)
+{
+    const long Here = std::ftell(File);
+    if (Here < 0 || std::fseek(File, 0, SEEK_END) != 0)
+        return 0;
+    const long End = std::ftell(File);
+    std::fseek(File, Here, SEEK_SET);
+    return End > Here ? static_cast<INT>(std::min<long>((End - Here) / sizeof(Record), MaxRecords)) : 0;
 }
 
 template <class Record, class Key>

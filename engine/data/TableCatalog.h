@@ -38,6 +38,7 @@ using TTableType =
     X("PetMartialTree.dat", PetMartialTreeRecord, WORD, 62, FPlainTable, ETI_Index, EMS_LastRecord,          \
       "FZkFightMgr")                                                                                         \
     X("Wogon2.dat", FuncFactorRecord, WORD, 11, FuncFactorTable, ETI_Index, EMS_LastRecord, "FZkFightMgr")   \
+    X("Status.dat", StatusDataType, WORD, 207, StatusDataTable, ETI_Index, EMS_LastRecord, "FZkFightMgr")    \
     X("FixTable.dat", FixPriceTable, BYTE, 6, StoreFixPriceTable, ETI_Index, EMS_LastRecord,                 \
       "FZkGUIDataMgr")                                                                                       \
     X("FTime.dat", Soccer_WorldCupTime, BYTE, 5, SoccerWorldCupTime, ETI_Index, EMS_LastRecord,              \
@@ -51,6 +52,7 @@ using TTableType =
       "FZkGUIDataMgr")                                                                                       \
     X("SuitTheme2.dat", SuitThemeItemType, BYTE, 4, FPlainTable, ETI_Search, EMS_LastRecord,                 \
       "FZkGUIDataMgr")                                                                                       \
+    X("Object.dat", _ZK_ItemDataType, WORD, 204, ItemDataTable, ETI_Index, EMS_KeyRange, "FZkItemMgr")       \
     X("ItemEff.dat", ItemEffRecord, WORD, 70, ItemEffTable, ETI_Index, EMS_LastRecord, "FZkItemMgr")         \
     X("skillTrans.dat", _SKILLTRANS, WORD, 7, VORN_SkillTransDataTable, ETI_Index, EMS_LastRecord,           \
       "FZkItemMgr")                                                                                          \

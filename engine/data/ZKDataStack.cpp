@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-ZKDataStack::ZKDataStack() : AlignGap(0)
+ZKDataStack::ZKDataStack()
 {
     Clear();
 }

@@ -59,7 +59,7 @@ private:
     int RemoveTop();
 
     WORD Size;     // bytes of Data in use
-    WORD AlignGap; // keeps CurTopPos where the module expects it
+    WORD : 16;     // keeps CurTopPos where the module expects it
     INT CurTopPos; // index of the top entry, -1 when empty
     char Data[DataSize];
     BYTE Types[TypesSize];

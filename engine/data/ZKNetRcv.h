@@ -1,7 +1,8 @@
 // The receive object: the handlers that the network module calls with each
 // received packet, on the game thread. It holds no data: every handler works
 // on the packet it is given and on the game's managers. The handlers' bodies
-// belong to the receive code; until one is built it ignores its packet.
+// belong to the receive code (net/); a family not built yet logs the ids of
+// its messages (net/NetRcvPending.cpp).
 #pragma once
 
 #include "CoreTypes.h"
@@ -138,7 +139,7 @@ public:
 
     // Deleted by the engine object that made it; declared after the handler
     // table so that the table keeps its slots.
-    virtual ~FZKNetRcv() = default;
+    virtual ~FZKNetRcv();
 
     // The entry handler of each family of messages that the module calls (the
     // four of them that are slots above are not repeated).

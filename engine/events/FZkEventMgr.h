@@ -6,6 +6,7 @@
 
 #include "events/FZkEventNPC.h"
 #include "events/FZkEventStr.h"
+#include "world/SceneMapRecords.h"
 
 // What set off a block event.
 enum eTriggerType : INT
@@ -52,13 +53,24 @@ public:
     void TriggerB(BYTE Block, eTriggerType Type, bool bSilent);
     // The block table of a scene, or null when it has none.
     const TArray<FZkMapBlock>* GetMapBlock(INT SceneNo) const;
+    // The name of the NPC of a layout from the event NPC data ("" when
+    // unknown).
+    FString GetNpcName(INT NpcID, BYTE Member);
 
     FZkEventNPC EventNPC;
     FZkEventStr EventStr;
     TMap<INT, TArray<FZkMapBlock>> MapBlocks;
+    // The map-area blocks with their map-jump records, numbered from 1
+    // (element 0 is not used).
+    TArray<FZkEventBlock> MapAreaBlocks;
     WORD StoredFacing{}; // the own pawn's yaw kept for the login
     WORD StartValue{};   // the start yaw the lobby sets from the faction
     BYTE bEventRunning{};
+    // Set while the server shifts the player to another server: transfers
+    // wait until the shifted role record arrives.
+    BYTE bInEvent{};
+    // Set when the client triggers an event, until the server answers.
+    BYTE bTriggerPending{};
     WORD ArrivalYaw{};
     BYTE bTalking{};
 };

@@ -12,4 +12,6 @@ public:
     FXqExtractMgr& operator=(const FXqExtractMgr&) = delete;
 
     void Tick(FLOAT DeltaSeconds);
+    // A new session's fresh start of the store's goods.
+    void Reset(INT Kind);
 };

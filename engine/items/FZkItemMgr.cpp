@@ -6,6 +6,7 @@
 FZkItemMgr::FZkItemMgr()
 {
     guard(FZkItemMgr::FZkItemMgr);
+    m_ItemDataTable = new ItemDataTable("Object.dat", DataFolder, EMS_KeyRange);
     m_ItemEffTable = new ItemEffTable("ItemEff.dat", DataFolder);
     m_SkillTransTable = new VORN_SkillTransDataTable("skillTrans.dat", DataFolder);
     m_BookTransTable = new VORN_BookTransDataTable("Tips.dat", DataFolder);
@@ -17,10 +18,12 @@ FZkItemMgr::~FZkItemMgr()
 {
     guard(FZkItemMgr::~FZkItemMgr);
     RemoveAllGrndObj();
+    delete m_ItemDataTable;
     delete m_ItemEffTable;
     delete m_SkillTransTable;
     delete m_BookTransTable;
     delete m_LegendReductionTable;
+    m_ItemDataTable = nullptr;
     m_ItemEffTable = nullptr;
     m_SkillTransTable = nullptr;
     m_BookTransTable = nullptr;
@@ -33,11 +36,11 @@ void FZkItemMgr::Tick(FLOAT)
     // The item delays and the ground items' timers come with the item code.
 }
 
-_ZK_ItemDataType* FZkItemMgr::GetItemData(WORD)
+const _ZK_ItemDataType* FZkItemMgr::GetItemData(WORD ItemID) const
 {
-    // The item records of "Object.dat" come with the item code; until they
-    // are read no ID names an item.
-    return nullptr;
+    // The mount table, the wardrobe list and the item effects built while
+    // loading come with the item code.
+    return m_ItemDataTable ? m_ItemDataTable->GetRecordByID(ItemID) : nullptr;
 }
 
 void FZkItemMgr::LoadLegendReductionTable()

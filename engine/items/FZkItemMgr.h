@@ -8,7 +8,6 @@
 
 class AActor;
 class AZkPickUp;
-struct _ZK_ItemDataType;
 
 class ENGINE_API FZkItemMgr
 {
@@ -21,7 +20,7 @@ public:
     void Tick(FLOAT DeltaSeconds);
 
     // The item's definition record, or null when the ID names no item.
-    _ZK_ItemDataType* GetItemData(WORD ItemID);
+    const _ZK_ItemDataType* GetItemData(WORD ItemID) const;
     void LoadLegendReductionTable();
     // Null without the "litems.dat" table, else its record of that ID.
     const LegendReductionData* GetLegendReductionDataByID(WORD ID) const;
@@ -36,6 +35,7 @@ public:
     // Forgets a destroyed actor.
     void PurgeTarget(AActor* Actor);
 
+    ItemDataTable* m_ItemDataTable{}; // "Object.dat"
     ItemEffTable* m_ItemEffTable{};
     VORN_SkillTransDataTable* m_SkillTransTable{};
     VORN_BookTransDataTable* m_BookTransTable{};

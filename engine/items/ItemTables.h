@@ -14,6 +14,7 @@
 #include "items/EquipDigEffType.h"
 #include "items/EquipEffLimit.h"
 #include "items/EquipEffMainType.h"
+#include "items/ItemDataType.h"
 #include "items/ItemEffRecord.h"
 #include "items/LegendReductionData.h"
 #include "items/ParagonLevelsData.h"
@@ -26,6 +27,9 @@
 #include "items/_SKILLTRANS.h"
 
 // FZkItemMgr
+// "Object.dat": indexed over the whole ID range, so that of two records with
+// one ID the later is found.
+DECLARE_TABLE_CLASS_SIZED(ItemDataTable, _ZK_ItemDataType, WORD)
 DECLARE_TABLE_CLASS(ItemEffTable, ItemEffRecord, WORD)           // "ItemEff.dat"
 DECLARE_TABLE_CLASS(VORN_SkillTransDataTable, _SKILLTRANS, WORD) // "skillTrans.dat"
 DECLARE_TABLE_CLASS(VORN_BookTransDataTable, _BOOKTRANS, WORD)   // "Tips.dat"

@@ -3,10 +3,10 @@
 #include "Engine.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
-#include "net/LoginPending.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvSystemMiscParts.h"
 #include "net/PacketReader.h"
+#include "society/CZkSlotMgr.h"
 
 #include <cstdio>
 #include <cstring>
@@ -18,20 +18,20 @@ namespace
 const TCHAR* const SysMsgPage = TEXT("ZKGUI.ZK_MessageBox_SysMsg");
 const char* const OtherMessage = "ADDICTION MESSAGE";
 
+// The texts of the states 0 (normal), 1 (half income) and 2 (no income).
+const char* const StateTexts[] = {"正常", "收益50%", "無收益"};
+
 const char* StateText(BYTE State)
 {
-    switch (State)
-    {
-    case 0:
-        return "正常";
-    case 1:
-        return "收益50%";
-    case 2:
-        return "無收益";
-    default:
-        return nullptr;
-    }
+    return State < ARRAY_COUNT(StateTexts) ? StateTexts[State] : nullptr;
 }
+
+// The kinds of warning: the hours played, tired play, unhealthy play.
+const BYTE WarnHours = 1;
+const BYTE WarnTired = 2;
+const BYTE WarnUnhealthy = 3;
+// The slot machine's kind of prize text.
+const BYTE PrizeTextKind = 7;
 
 // The anti-addiction page shows a text only while the own pawn exists; an
 // open one opens again with the new text.
@@ -74,30 +74,24 @@ bool ZkRcvAntiAddictionTimes(FZkGameMgr& Mgr, FPacketReader& In)
 bool ZkRcvAntiAddictionWarning(FZkGameMgr& Mgr, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
-    const BYTE Hours = Kind == 1 ? In.Byte() : 0;
+    const BYTE Hours = Kind == WarnHours ? In.Byte() : 0;
     if (!In.Ok())
         return false;
+    // The texts go through the formatter, so "%%" shows as "%".
     char Text[512];
-    switch (Kind)
-    {
-    case 1:
+    if (Kind == WarnHours)
         snprintf(Text, sizeof(Text), "防沉迷系統訊息||您累計在線時間已滿%d小時。", Hours);
-        break;
-    case 2:
+    else if (Kind == WarnTired)
         snprintf(Text, sizeof(Text),
                  "防沉迷系統訊息||您已經進入疲勞遊戲時間，您的遊戲收益將|降為正常值的50%%，"
                  "為了您的健康，請儘快下|線休息，做適當的身體活動，合理安排學習|生活。");
-        break;
-    case 3:
+    else if (Kind == WarnUnhealthy)
         snprintf(
             Text, sizeof(Text),
             "防沉迷系統訊息||您已進入不健康遊戲時間，為了您的健康，|請您立即下線休息。如不下線，您的身體將 "
             "|受到損害，您的收益已降為零，直到您的累|計下線時間滿5小時後，才能恢復正常。");
-        break;
-    default:
+    else
         snprintf(Text, sizeof(Text), "%s", OtherMessage);
-        break;
-    }
     ShowSysMsg(Mgr, Text);
     return true;
 }
@@ -111,16 +105,21 @@ bool ZkRcvSystemValue15(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-void ZkRcvSlotPrizeText(FZkGameMgr& Mgr, const FSMessagePacket& Packet)
+bool ZkRcvSlotPrizeText(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    if (Packet.Length == 0 || Packet.Payload[0] != 7)
-        return;
+    if (In.Remaining() == 0)
+        return true;
+    const BYTE Kind = In.Byte();
+    const std::string_view Rest = In.Rest();
+    if (Kind != PrizeTextKind || !Mgr.m_CZkSlotMgr)
+        return true;
     // The text is cut to 255 bytes.
     char Text[256];
-    const INT Len = Packet.Length - 1 < 255 ? Packet.Length - 1 : 255;
-    std::memcpy(Text, Packet.Payload + 1, Len);
+    const size_t Len = Rest.size() < 255 ? Rest.size() : 255;
+    std::memcpy(Text, Rest.data(), Len);
     Text[Len] = 0;
-    ZkPending::ResetPrizeMsg(Mgr.m_CZkSlotMgr, Text);
+    Mgr.m_CZkSlotMgr->ResetPrizeMsg(Text);
+    return true;
 }
 
 bool ZkRcvTreasureShopValues(FZkGameMgr& Mgr, FPacketReader& In)

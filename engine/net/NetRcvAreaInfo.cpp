@@ -4,6 +4,8 @@
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "net/NetCodes.h"
+#include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
 #include "net/PacketReader.h"
 #include "roles/FZkPlayer.h"
@@ -15,8 +17,6 @@
 
 namespace
 {
-const TCHAR* const Handler = TEXT("FZKNetRcv::RCV_AreaInfo");
-
 enum
 {
     LOOK_WIRE_BYTES = 80,    // the part of the look record that travels
@@ -24,6 +24,10 @@ enum
     LOOK_BUILD_NOW = 58,     // the flag that asks for the role to be built at once
     MAX_STATUSES = 40,       // the status container's slots
     PET_NAME_MAX = 10,
+    // Kinds of change of sub 7.
+    CHANGE_RoleState = 1,
+    CHANGE_Guild = 5,
+    REVIVE_InPlace = 2, // a revival kind of the own role
 };
 
 // A role's look record as it arrives, with its status IDs (at most the
@@ -56,6 +60,16 @@ void ReadLook(FPacketReader& In, FLookArrival& Look)
     }
 }
 
+// The role's look record: its 80 bytes and its statuses, each with time and
+// parameters 0.
+void BuildLook(const FLookArrival& Look, _ZK_RoleLookData& Record)
+{
+    std::memcpy(static_cast<FZkRoleLookBytes*>(&Record), Look.Record, sizeof(FZkRoleLookBytes));
+    Record.Statuses.ClearStatus();
+    for (INT i = 0; i < Look.StatusCount; i++)
+        Record.Statuses.AddStatus(Look.Statuses[i], 0.f, 0, 0, 0, 0);
+}
+
 DWORD OwnRoleID(const FZkGameMgr& Mgr)
 {
     DWORD ID = 0;
@@ -80,7 +94,9 @@ void RoleEnters(FZkGameMgr& Mgr, FLookArrival& Look)
                  static_cast<INT>(Look.RoleID()));
     if (!Mgr.m_FZkRoleMgr)
         return;
-    auto* Record = reinterpret_cast<_ZK_RoleLookData*>(Look.Record);
+    _ZK_RoleLookData Built;
+    BuildLook(Look, Built);
+    _ZK_RoleLookData* Record = &Built;
     if (Look.RoleID() == OwnRoleID(Mgr))
     {
         Mgr.m_FZkRoleMgr->RemovePlayer(0);
@@ -162,7 +178,7 @@ bool RolesLeave(FZkGameMgr& Mgr, FPacketReader& In)
 bool SceneChange(FZkGameMgr& Mgr, FPacketReader& In)
 {
     const WORD Scene = In.Word();
-    In.Word();
+    In.Skip(2);
     const WORD X = In.Word();
     const WORD Y = In.Word();
     const DWORD Floor = In.Dword();
@@ -191,23 +207,16 @@ bool RoleChanges(FZkGameMgr& Mgr, FPacketReader& In)
     FZkPlayer* Player = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(ID) : nullptr;
     if (!Player)
         return true;
-    switch (Kind)
-    {
-    case 1:
+    // The looks, names, titles and the GUI's values of a role come with the
+    // role code.
+    if (Kind == CHANGE_RoleState)
         Player->RoleState = Value;
-        break;
-    case 5:
+    else if (Kind == CHANGE_Guild)
     {
         const WORD Guild = In.Word();
         if (!In.Ok())
             return false;
         Player->GuildID = Guild;
-        break;
-    }
-    default:
-        // The looks, names, titles and the GUI's values of a role come with
-        // the role code.
-        break;
     }
     return true;
 }
@@ -219,9 +228,7 @@ bool Death(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (ID == OwnRoleID(Mgr))
     {
-        In.Byte();
-        In.Byte();
-        In.Dword();
+        In.Skip(1 + 1 + 4); // the death menu's values come with the GUI data
         if (!In.Ok())
             return false;
         ZkRcvShow::OpenPage(TEXT("ZKGUI.XQ_DeathMenu"));
@@ -229,7 +236,7 @@ bool Death(FZkGameMgr& Mgr, FPacketReader& In)
             GGUIController->UpDateUI(TEXT("ZKGUI.JQ_Synthesize"), 2);
     }
     if (In.Byte())
-        In.Dword();
+        In.Skip(4);
     return In.Ok();
 }
 
@@ -244,7 +251,7 @@ bool Revival(FZkGameMgr& Mgr, FPacketReader& In)
         if (!In.Ok())
             return false;
         ZkRcvShow::ClosePage(TEXT("ZKGUI.XQ_DeathMenu"));
-        if (Kind != 2)
+        if (Kind != REVIVE_InPlace)
         {
             Mgr.bRebornPending = 1;
             return true;
@@ -282,7 +289,7 @@ bool UnusedValues(FZkGameMgr&, FPacketReader& In)
 
 bool PetLeaves(FZkGameMgr&, FPacketReader& In)
 {
-    In.Dword();
+    In.Skip(4);
     return In.Ok();
 }
 
@@ -292,18 +299,12 @@ bool PetsEnter(FZkGameMgr&, FPacketReader& In)
     const INT Count = In.Word();
     for (INT i = 0; i < Count && In.Ok(); i++)
     {
-        In.Dword();
-        In.Word();
-        In.Word();
+        In.Skip(4 + 2 + 2);
         const INT NameLen = In.Byte();
         if (!In.Ok() || NameLen > PET_NAME_MAX)
             break;
         In.Skip(NameLen);
-        In.Word();
-        In.Byte();
-        In.Byte();
-        In.Word();
-        In.Word();
+        In.Skip(2 + 1 + 1 + 2 + 2);
         In.Skip(In.Byte() * 2);
     }
     return In.Ok();
@@ -312,37 +313,31 @@ bool PetsEnter(FZkGameMgr&, FPacketReader& In)
 // Sub 11: the online records are kept by the role code; read only.
 bool OnlineRecordChange(FZkGameMgr&, FPacketReader& In)
 {
-    In.Dword();
-    In.Byte();
+    In.Skip(4 + 1);
     return In.Ok();
 }
 
-using FAreaPart = bool (*)(FZkGameMgr&, FPacketReader&);
-struct FAreaPartEntry
-{
-    BYTE SubID;
-    FAreaPart Read;
+const FZkRcvCase AreaInfoCases[] = {
+    {EAreaInfoSub::RoleEnters, &OneRoleEnters},
+    {EAreaInfoSub::RoleLeaves, &OneRoleLeaves},
+    {EAreaInfoSub::RolesEnter, &RolesEnter},
+    {EAreaInfoSub::SceneChange, &SceneChange},
+    {EAreaInfoSub::RoleChanges, &RoleChanges},
+    {EAreaInfoSub::RolesLeave, &RolesLeave},
+    {EAreaInfoSub::Death, &Death},
+    {EAreaInfoSub::Revival, &Revival},
+    {EAreaInfoSub::OnlineRecordChange, &OnlineRecordChange},
+    {EAreaInfoSub::SpawnPage, &SpawnPage},
+    {EAreaInfoSub::LookPreload, &LookPreload},
+    {EAreaInfoSub::UnusedValues, &UnusedValues},
+    {EAreaInfoSub::PetLeaves, &PetLeaves},
+    {EAreaInfoSub::PetsEnter, &PetsEnter},
 };
-const FAreaPartEntry AreaParts[] = {
-    {1, &OneRoleEnters}, {2, &OneRoleLeaves}, {3, &RolesEnter}, {4, &SceneChange},         {7, &RoleChanges},
-    {8, &RolesLeave},    {9, &Death},         {10, &Revival},   {11, &OnlineRecordChange}, {12, &SpawnPage},
-    {13, &LookPreload},  {15, &UnusedValues}, {16, &PetLeaves}, {17, &PetsEnter},
-};
+
+const FZkRcvFamily AreaInfoFamily{TEXT("FZKNetRcv::RCV_AreaInfo"), AreaInfoCases};
 } // namespace
 
 void FZKNetRcv::RCV_AreaInfo(FSMessagePacket& Packet)
 {
-    guard(FZKNetRcv::RCV_AreaInfo);
-    FZkGameMgr* Mgr = GZkGameMgr;
-    if (!Mgr)
-        return;
-    for (const FAreaPartEntry& Part : AreaParts)
-        if (Part.SubID == Packet.SubID)
-        {
-            FPacketReader In(Packet);
-            if (!Part.Read(*Mgr, In))
-                ZkLogDroppedMessage(Handler, Packet);
-            return;
-        }
-    unguard;
+    ZkRcvDispatch(AreaInfoFamily, Packet);
 }

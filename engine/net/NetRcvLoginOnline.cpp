@@ -2,10 +2,10 @@
 // to the role manager, which keeps the first record of a role; a refused
 // record is freed here.
 #include "game/manager/FZkGameMgr.h"
-#include "net/LoginPending.h"
 #include "net/NetRcvLoginParts.h"
 #include "net/OnlineRecord.h"
 #include "net/PacketReader.h"
+#include "roles/FZkRoleMgr.h"
 
 #include <cstring>
 #include <memory>
@@ -15,7 +15,7 @@ namespace
 {
 void Insert(FZkGameMgr& Mgr, std::unique_ptr<_ZK_RoleOnlineData> Record)
 {
-    if (ZkPending::InsertOnline(Mgr.m_FZkRoleMgr, Record.get()))
+    if (Mgr.m_FZkRoleMgr && Mgr.m_FZkRoleMgr->InsertOnline(Record.get()))
         Record.release();
 }
 } // namespace
@@ -58,7 +58,8 @@ bool ZkRcvPlayerLeft(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return false;
-    ZkPending::RemoveOnline(Mgr.m_FZkRoleMgr, RoleID);
+    if (Mgr.m_FZkRoleMgr)
+        Mgr.m_FZkRoleMgr->RemoveOnline(RoleID);
     return true;
 }
 

@@ -2,7 +2,7 @@
 // FZKNetRcv::RCV_Login: the online-player list, the clocks, the item shop,
 // the alliance bonus and a few values for the GUI package. Each reads its
 // fields through the reader and returns false when they do not fit (the
-// caller drops the message).
+// dispatcher logs the drop).
 #pragma once
 
 #include "Core.h"

@@ -146,7 +146,7 @@ bool ZkReadOwnRoleRecord(FPacketReader& In, const BYTE* LobbyRecord, _ZK_RoleDat
     ReadSlotted(In, In.Byte(), R + MARKS, 0, MARK_NUM, MARK_LEN);
     ReadSlotted(In, In.Byte(), R + MARKS2, 0, MARK2_NUM, MARK_LEN);
     In.Bytes(R + TAIL, TAIL_LEN, TAIL_LEN);
-    In.Byte(); // the GUI package's value
+    In.Skip(1); // the GUI package's value
     if (In.Word() != 0)
         In.Skip(4); // the teleport times of the GUI data model
 

@@ -7,9 +7,10 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "items/FWTreasureMgr.h"
-#include "net/LoginPending.h"
 #include "net/NetRcvLoginParts.h"
 #include "net/PacketReader.h"
+#include "society/FTzActivity.h"
+#include "ui/FZkGUIDataMgr.h"
 
 namespace
 {
@@ -136,9 +137,10 @@ bool ZkRcvServerTime(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     Mgr.ServerClock.Hour = Hour;
     Mgr.ServerClock.Minute = Minute;
-    ZkPending::CheckTime(Mgr.m_FTzActivity);
-    if (Mgr.ServerUIValues.bCountDownByC)
-        ZkPending::AddInLineTime(Mgr.m_FZkGUIDataMgr);
+    if (Mgr.m_FTzActivity)
+        Mgr.m_FTzActivity->CheckTime();
+    if (FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr; GUIData && GUIData->bIsCountDownByC())
+        GUIData->AddInLineTime();
     const DOUBLE ServerSeconds = Hour * 3600.0 + Minute * 60.0 + Second;
     if (ZkSpeedCheck(Mgr, ServerSeconds, appSeconds()))
         if (UZKNet* N = Net())
@@ -159,7 +161,8 @@ bool ZkRcvServerDate(FZkGameMgr& Mgr, FPacketReader& In)
     if (Mgr.LoginDate.Year == 0)
         Mgr.LoginDate = Date;
     Mgr.ServerClock = Date;
-    ZkPending::CheckTime(Mgr.m_FTzActivity);
+    if (Mgr.m_FTzActivity)
+        Mgr.m_FTzActivity->CheckTime();
     if (PageOpen(TreasurePage))
     {
         if (UZKNet* N = Net())

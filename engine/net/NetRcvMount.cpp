@@ -1,11 +1,13 @@
 // The mount-riding messages inside the item messages (item kind 3): a role
 // starts mounting, is mounted, cancels, or gets off.
 #include "Engine.h"
+#include "combat/FZkFightMgr.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
-#include "net/NetRcvMoveServices.h"
+#include "net/NetCodes.h"
+#include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
 #include "net/PacketReader.h"
 #include "roles/FZkPlayer.h"
@@ -13,87 +15,133 @@
 
 namespace
 {
-const TCHAR* const Handler = TEXT("FZKNetRcv::RCV_Mount");
 const TCHAR* const MainMenu = TEXT("ZKGUI.ZK_MainMenu");
 const FLOAT SummonSeconds = 3.f;
+// The main menu's parts that show the mount.
+const INT MenuMounted = 613;
+const INT MenuUnmounted = 614;
+
+// A mount message's role: the own player when the ID is the own role's.
+struct FMountRole
+{
+    FZkPlayer* Player = nullptr;
+    bool bOwn = false;   // the role is the own player
+    bool bOwnID = false; // the message names the own role's ID
+    WORD ItemID = 0;
+    BYTE Riding = 0; // for the GUI controller's riding byte, the GUI package's
+};
+
+// Reads the role ID, with the item and riding value for the first two
+// actions; false when they do not fit.
+bool ReadMount(FZkGameMgr& Mgr, FPacketReader& In, bool bWithItem, FMountRole& M)
+{
+    const DWORD RoleID = In.Dword();
+    if (bWithItem)
+    {
+        M.ItemID = In.Word();
+        M.Riding = In.Byte();
+    }
+    if (!In.Ok())
+        return false;
+    FZkPlayer* Own = Mgr.GetMyPlayer();
+    M.bOwnID = Own && Own->RoleID == RoleID;
+    M.Player = M.bOwnID ? Own : Mgr.m_FZkRoleMgr->GetPlayerbyID(RoleID);
+    M.bOwn = M.Player && M.Player == Own;
+    return true;
+}
 
 void RefreshMainMenu(INT Part)
 {
     if (GGUIController)
         GGUIController->UpDateUI(MainMenu, Part);
 }
+
+void CastBar(FZkGameMgr& Mgr, bool bVisible)
+{
+    if (Mgr.m_FZkFightMgr)
+        Mgr.m_FZkFightMgr->SetCastBarVisible(bVisible, 0, bVisible ? SummonSeconds : 0.f, false, ECBT_Kungfu);
+}
+
+bool Summoning(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    FMountRole M;
+    if (!ReadMount(Mgr, In, true, M))
+        return false;
+    if (!M.Player)
+        return true;
+    M.Player->RoleState = FZkPlayer::STATE_MountSummon;
+    if (M.bOwn)
+    {
+        CastBar(Mgr, true);
+        ZkRcvShow::Hud(FColor(0, 255, 255, 255), 5.f, "騎乘座騎準備中..");
+    }
+    return true;
+}
+
+bool Mounted(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    FMountRole M;
+    if (!ReadMount(Mgr, In, true, M))
+        return false;
+    if (!M.Player)
+        return true;
+    M.Player->Mount(M.ItemID);
+    M.Player->RoleState = 0;
+    if (M.bOwn)
+    {
+        CastBar(Mgr, false);
+        RefreshMainMenu(MenuMounted);
+    }
+    return true;
+}
+
+bool Cancelled(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    FMountRole M;
+    if (!ReadMount(Mgr, In, false, M))
+        return false;
+    if (!M.Player)
+        return true;
+    M.Player->RoleState = 0;
+    if (M.bOwn)
+    {
+        CastBar(Mgr, false);
+        RefreshMainMenu(MenuUnmounted);
+    }
+    return true;
+}
+
+bool Dismounted(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    FMountRole M;
+    if (!ReadMount(Mgr, In, false, M))
+        return false;
+    if (!M.Player || !M.Player->IsMounting())
+        return true;
+    // The follower's saved speed goes back with the role code's mounts.
+    M.Player->Dismount();
+    if (M.bOwnID)
+        RefreshMainMenu(MenuUnmounted);
+    return true;
+}
+
+bool HasRoles(const FZkGameMgr& Mgr)
+{
+    return Mgr.m_FZkRoleMgr != nullptr;
+}
+
+const FZkRcvCase MountCases[] = {
+    {EMountAction::Summoning, &Summoning},
+    {EMountAction::Mounted, &Mounted},
+    {EMountAction::Cancelled, &Cancelled},
+    {EMountAction::Dismounted, &Dismounted},
+};
+
+// The action is payload byte 1, after the item message's kind.
+const FZkRcvFamily MountFamily{TEXT("FZKNetRcv::RCV_Mount"), MountCases, &HasRoles, 1};
 } // namespace
 
 void FZKNetRcv::RCV_Mount(FSMessagePacket& Packet)
 {
-    guard(FZKNetRcv::RCV_Mount);
-    FPacketReader In(Packet, 1);
-    const BYTE Action = In.Byte();
-    if (Action < 1 || Action > 4 || !GZkGameMgr || !GZkGameMgr->m_FZkRoleMgr)
-        return;
-    const DWORD RoleID = In.Dword();
-    WORD ItemID = 0;
-    BYTE Riding = 0;
-    if (Action <= 2)
-    {
-        ItemID = In.Word();
-        Riding = In.Byte();
-    }
-    if (!In.Ok())
-    {
-        ZkLogDroppedMessage(Handler, Packet);
-        return;
-    }
-    FZkGameMgr& Mgr = *GZkGameMgr;
-    FZkPlayer* Own = Mgr.GetMyPlayer();
-    const bool bOwnID = Own && Own->RoleID == RoleID;
-    FZkPlayer* Player = bOwnID ? Own : Mgr.m_FZkRoleMgr->GetPlayerbyID(RoleID);
-    if (!Player)
-        return;
-    const bool bOwn = Player == Own;
-    FZkMoveServices& S = ZkMoveServices();
-    switch (Action)
-    {
-    case 1:
-        S.SetActionState(*Player, FZkPlayer::STATE_MountSummon);
-        if (bOwn)
-        {
-            S.SetCastBar(true, SummonSeconds);
-            ZkRcvShow::Hud(FColor(0, 255, 255, 255), 5.f, "騎乘座騎準備中..");
-            S.SetRiding(Riding);
-        }
-        break;
-    case 2:
-        S.PutOnMount(*Player, ItemID);
-        S.SetActionState(*Player, 0);
-        if (bOwn)
-        {
-            S.SetRiding(Riding);
-            S.SetCastBar(false, 0.f);
-            RefreshMainMenu(613);
-        }
-        break;
-    case 3:
-        S.SetActionState(*Player, 0);
-        if (bOwn)
-        {
-            S.SetRiding(0);
-            S.SetCastBar(false, 0.f);
-            RefreshMainMenu(614);
-        }
-        break;
-    case 4:
-        if (!S.IsRiding(*Player))
-            return;
-        S.TakeOffMount(*Player);
-        if (bOwn)
-        {
-            S.SetRiding(0);
-            S.ResetSavedSpeed(*Player);
-        }
-        if (bOwnID)
-            RefreshMainMenu(614);
-        break;
-    }
-    unguard;
+    ZkRcvDispatch(MountFamily, Packet);
 }

@@ -1,49 +1,53 @@
 // The movement family: the server's echo of the own click paths, the paths
 // of the other players, stops, slides, pushes, speeds, flight and mount
-// looks. Paths become routes of path turns for the roles' followers.
+// looks, and the pets' moves. Paths become routes of path turns for the
+// roles' followers.
 #include "Engine.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
-#include "net/NetRcvMoveServices.h"
+#include "game/manager/GameGlobals.h"
+#include "net/NetCodes.h"
+#include "net/NetRcvFamily.h"
 #include "net/NetRcvMoveTurns.h"
 #include "net/PacketReader.h"
+#include "pets/FTzPetMgr.h"
+#include "roles/FZkPhantomMgr.h"
 #include "roles/FZkPlayer.h"
 #include "roles/FZkRoleMgr.h"
+#include "ui/FZkGUIDataMgr.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
 namespace
 {
 using ZkMap::FI_PathTurn;
 
-const TCHAR* const Handler = TEXT("FZKNetRcv::RCV_Move");
 const INT MaxSteps = 10;
 const INT MaxRoundTripSamples = 10;
 const INT StuckRadius = 20;
+// A lunge's after-image and wrap effect.
+const FLOAT LungePhantomSeconds = 1.5f;
+const FLOAT LungeWrapSeconds = 1.f;
 
-FZkPlayer* Role(DWORD RoleID)
+bool Is(const FPacketReader& In, EMoveSub Sub)
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkRoleMgr ? GZkGameMgr->m_FZkRoleMgr->GetPlayerbyID(RoleID) : nullptr;
+    return In.SubID() == static_cast<BYTE>(Sub);
 }
 
-bool IsOwn(const FZkPlayer* Player)
+// A role that the role manager knows, or null.
+FZkPlayer* Role(FZkGameMgr& Mgr, DWORD RoleID)
 {
-    return Player && Player == GZkGameMgr->GetMyPlayer();
+    return Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(RoleID) : nullptr;
 }
 
-// Reads the fields, or drops the message when they do not fit.
-bool Fits(FPacketReader& In, const FSMessagePacket& Packet)
+bool IsOwn(FZkGameMgr& Mgr, const FZkPlayer* Player)
 {
-    if (In.Ok())
-        return true;
-    ZkLogDroppedMessage(Handler, Packet);
-    return false;
+    return Player && Player == Mgr.GetMyPlayer();
 }
 
-// The role a message names once its fields fit; null when they do not (the
-// message is dropped) or the role is not in the scene.
-FZkPlayer* FittingRole(FPacketReader& In, const FSMessagePacket& Packet, DWORD RoleID)
+// The turn of a wire point on the surface of the role's current turn.
+void PointOnSurface(WORD X, WORD Y, const FI_PathTurn& Current, FI_PathTurn& Turn)
 {
-    return Fits(In, Packet) ? Role(RoleID) : nullptr;
+    ZkWirePointTurn(X, Y, Current.Type == ZkMap::PATHTURN_Floor ? Current.ID : 0, Turn);
 }
 
 // The own player's answer time folds into the running average.
@@ -64,11 +68,10 @@ void ClearPending(FZkGameMgr& Mgr)
     Mgr.MoveReplyPending1 = 0;
 }
 
-// Sub ids 1 and 13: a path on the role's current surface; 13 knocks back.
-void PlayerPath(const FSMessagePacket& Packet)
+// A path on the role's current surface; the knock-back path applies without
+// the own echo's comparison.
+bool Path(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    FZkGameMgr& Mgr = *GZkGameMgr;
-    FPacketReader In(Packet);
     const DWORD RoleID = In.Dword();
     const BYTE Speed = ZkCapSpeedIndex(In.Byte());
     In.Skip(2 + 2 + 4);
@@ -80,32 +83,35 @@ void PlayerPath(const FSMessagePacket& Packet)
         Y[k] = In.Word();
         In.Skip(4);
     }
-    FZkPlayer* Player = FittingRole(In, Packet, RoleID);
+    if (!In.Ok())
+        return false;
+    FZkPlayer* Player = Role(Mgr, RoleID);
     if (!Player || Mgr.bForcedMove)
-        return;
-    FZkMoveServices& S = ZkMoveServices();
-    const bool bKnockBack = Packet.SubID == 13;
-    S.SetKnockBack(*Player, bKnockBack);
+        return true;
+    const bool bKnockBack = Is(In, EMoveSub::KnockBackPath);
+    Player->SetKnockBack(bKnockBack);
     FI_PathTurn Route[MaxSteps + 1];
-    S.GetNowPathTurn(*Player, Route[0]);
-    const INT Floor = Route[0].Type == ZkMap::PATHTURN_Floor ? Route[0].ID : 0;
+    ZkFollower(*Player).GetNowPathTurn(Route[0]);
     for (INT k = 0; k < Count; k++)
-        ZkWirePointTurn(X[k], Y[k], Floor, Route[k + 1]);
-    S.SetPawnSpeeds(*Player, Speed);
-    if (IsOwn(Player) && !bKnockBack)
+        PointOnSurface(X[k], Y[k], Route[0], Route[k + 1]);
+    ZkSetPawnSpeeds(*Player, Speed);
+    if (IsOwn(Mgr, Player) && !bKnockBack)
     {
         NoteAnswerTime(Mgr);
+        // An echo of an older click: the pawn keeps its own route.
         if (Count == 0 || X[Count - 1] != Mgr.PendingDestX || Y[Count - 1] != Mgr.PendingDestY)
-            return;
+            return true;
         ClearPending(Mgr);
     }
-    S.SetMovePath(*Player, Route, Count + 1);
+    ZkFollower(*Player).SetMovePath(Route, Count + 1);
+    if (IsOwn(Mgr, Player) && !bKnockBack && Mgr.QueuedTurnCount > 0) // the click's next chunk
+        Mgr.LeftClickMove(Mgr.QueuedTurns[0], true);
+    return true;
 }
 
-// Sub id 2: a path whose start and steps each name their floor.
-void PlayerFloorPath(const FSMessagePacket& Packet)
+// A path whose start and steps each name their floor.
+bool FloorPath(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    FPacketReader In(Packet);
     const DWORD RoleID = In.Dword();
     const BYTE Speed = ZkCapSpeedIndex(In.Byte());
     const WORD StartX = In.Word(), StartY = In.Word();
@@ -121,131 +127,176 @@ void PlayerFloorPath(const FSMessagePacket& Packet)
         F[k] = In.Byte();
         In.Skip(2 + 4);
     }
-    FZkPlayer* Player = FittingRole(In, Packet, RoleID);
+    if (!In.Ok())
+        return false;
+    FZkPlayer* Player = Role(Mgr, RoleID);
     FI_PathTurn Route[MaxSteps + 1];
     if (!Player || !ZkWirePointTurn(StartX, StartY, StartFloor, Route[0]))
-        return;
+        return true;
     for (INT k = 0; k < Count; k++)
         ZkWirePointTurn(X[k], Y[k], F[k], Route[k + 1]);
-    FZkMoveServices& S = ZkMoveServices();
-    S.SetPawnSpeeds(*Player, Speed);
-    S.SetMovePath(*Player, Route, Count + 1);
-    if (IsOwn(Player))
-        ClearPending(*GZkGameMgr);
+    ZkSetPawnSpeeds(*Player, Speed);
+    ZkFollower(*Player).SetMovePath(Route, Count + 1);
+    if (IsOwn(Mgr, Player))
+        ClearPending(Mgr);
+    return true;
 }
 
-// Sub ids 3 and 4 (stop), 7 and 11 (stop in place; 11 lunges first).
-void Stop(const FSMessagePacket& Packet)
+// The stops: plain, the own knock-back's end, in place, and in place after
+// a lunge towards the point.
+bool Stop(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    FPacketReader In(Packet);
     const DWORD RoleID = In.Dword();
     const WORD X = In.Word(), Y = In.Word();
     const BYTE Floor = In.Byte();
-    FZkPlayer* Player = FittingRole(In, Packet, RoleID);
+    if (!In.Ok())
+        return false;
+    FZkPlayer* Player = Role(Mgr, RoleID);
     if (!Player)
-        return;
-    FZkMoveServices& S = ZkMoveServices();
-    const BYTE Sub = Packet.SubID;
-    if (Sub == 4 && IsOwn(Player))
+        return true;
+    if (Is(In, EMoveSub::KnockBackEnd) && IsOwn(Mgr, Player))
     {
-        S.SetKnockBack(*Player, false);
-        return;
+        Player->SetKnockBack(false);
+        return true;
     }
-    if (Sub == 11 && Player->Pawn)
+    const bool bLunge = Is(In, EMoveSub::LungeStop);
+    if (bLunge && Player->Pawn)
     {
         ZkFacePoint(*Player->Pawn, X, Y, Floor);
-        S.StartLunge(*Player);
+        if (Mgr.m_FZkPhantomMgr)
+            Mgr.m_FZkPhantomMgr->AddPhantom(Player->Pawn, LungePhantomSeconds, PHANTOM_Fade);
+        Player->SetWrapEffect(LungeWrapSeconds);
     }
-    S.PlayerSetStop(RoleID, X, Y, Floor, Sub == 7 || Sub == 11);
+    Mgr.m_FZkRoleMgr->PlayerSetStop(RoleID, X, Y, Floor, bLunge || Is(In, EMoveSub::StopInPlace));
+    return true;
 }
 
-// Sub id 5: the pawn slides straight to a point at its current speed.
-void Slide(const FSMessagePacket& Packet)
+// The pawn slides straight to a point at its current speed.
+bool Slide(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    FPacketReader In(Packet);
     const DWORD RoleID = In.Dword();
     In.Skip(1);
     const WORD X = In.Word(), Y = In.Word();
-    FZkPlayer* Player = FittingRole(In, Packet, RoleID);
+    if (!In.Ok())
+        return false;
+    FZkPlayer* Player = Role(Mgr, RoleID);
     if (Player && Player->Pawn)
-        ZkMoveServices().SlideTo(*Player, ZkWorldPos(X, Y, Player->Pawn, 0));
+        ZkFollower(*Player).SetMove(static_cast<WORD>(Player->Pawn->GroundSpeed),
+                                    ZkWorldPos(X, Y, Player->Pawn, 0));
+    return true;
 }
 
-void GuiFlag(const FSMessagePacket& Packet)
+bool MoveFlag(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    FPacketReader In(Packet);
     const BYTE Value = In.Byte();
-    if (Fits(In, Packet))
-        ZkMoveServices().SetMoveFlag(Value);
+    if (!In.Ok())
+        return false;
+    if (Mgr.m_FZkGUIDataMgr)
+        Mgr.m_FZkGUIDataMgr->MoveFlag = Value;
+    return true;
 }
 
-// Sub id 9: the server walks the role straight to a point.
-void ForcedMove(const FSMessagePacket& Packet)
+// The server walks the role straight to a point.
+bool ForcedMove(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    FPacketReader In(Packet);
     const DWORD RoleID = In.Dword();
     const WORD X = In.Word(), Y = In.Word();
+    if (!In.Ok())
+        return false;
     // A role found means the role manager is there.
-    FZkPlayer* Player = FittingRole(In, Packet, RoleID);
+    FZkPlayer* Player = Role(Mgr, RoleID);
     if (!Player)
-        return;
-    GZkGameMgr->m_FZkRoleMgr->PlayerSetMove(RoleID, 4, X, Y);
-    if (IsOwn(Player))
-        GZkGameMgr->bForcedMove = 1;
+        return true;
+    Mgr.m_FZkRoleMgr->PlayerSetMove(RoleID, 4, X, Y);
+    if (IsOwn(Mgr, Player))
+        Mgr.bForcedMove = 1;
+    return true;
 }
 
-// Sub ids 10, 12 and 22: a role ID and one byte.
-void RoleByte(const FSMessagePacket& Packet)
+// The messages of a role ID and one byte: the role and the byte, or a null
+// role when the message does not fit (false) or the role is unknown.
+bool RoleByte(FZkGameMgr& Mgr, FPacketReader& In, FZkPlayer*& Player, BYTE& Value)
 {
-    FPacketReader In(Packet);
     const DWORD RoleID = In.Dword();
-    const BYTE Value = In.Byte();
-    FZkPlayer* Player = FittingRole(In, Packet, RoleID);
-    if (!Player)
-        return;
-    FZkMoveServices& S = ZkMoveServices();
-    if (Packet.SubID == 10)
-        S.SetFly(*Player, Value == 1);
-    else if (Packet.SubID == 12)
-        S.UpdateSpeednAnim(*Player, ZkCapSpeedIndex(Value));
-    else
-        S.SetMountTransform(*Player, Value == 1);
+    Value = In.Byte();
+    Player = In.Ok() ? Role(Mgr, RoleID) : nullptr;
+    return In.Ok();
 }
 
-// Sub id 14 and 16 to 18: the pets' moves and stops.
-void PetMove(const FSMessagePacket& Packet)
+bool Fly(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    FPacketReader In(Packet);
+    FZkPlayer* Player;
+    BYTE Value;
+    if (!RoleByte(Mgr, In, Player, Value))
+        return false;
+    if (Player)
+        Player->SetFly(Value == 1);
+    return true;
+}
+
+bool SpeedChange(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    FZkPlayer* Player;
+    BYTE Value;
+    if (!RoleByte(Mgr, In, Player, Value))
+        return false;
+    if (Player)
+        ZkFollower(*Player).UpdateSpeednAnim(ZkCapSpeedIndex(Value));
+    return true;
+}
+
+bool MountTransform(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    FZkPlayer* Player;
+    BYTE Value;
+    if (!RoleByte(Mgr, In, Player, Value))
+        return false;
+    if (Player)
+        Player->SetMountTransform(Value == 1, true);
+    return true;
+}
+
+bool PetMove(FZkGameMgr& Mgr, FPacketReader& In)
+{
     const DWORD PetID = In.Dword();
-    if (Packet.SubID == 14)
-    {
-        const BYTE Value = In.Byte();
-        WORD Points[4];
-        for (WORD& P : Points)
-            P = In.Word();
-        if (Fits(In, Packet))
-            ZkMoveServices().PetRcvMove(PetID, Value, Points, 0);
-        return;
-    }
-    const WORD X = In.Word(), Y = In.Word();
-    const BYTE Value = In.Byte();
-    if (Fits(In, Packet))
-        ZkMoveServices().PetRcvStop(PetID, X, Y, Value);
+    const BYTE Speed = In.Byte();
+    WORD Points[4];
+    for (WORD& P : Points)
+        P = In.Word();
+    if (!In.Ok())
+        return false;
+    if (Mgr.m_FTzPetMgr)
+        Mgr.m_FTzPetMgr->PetRcvMove(PetID, Speed, Points, 0);
+    return true;
 }
 
-// Sub id 20: the server's answer to an own player that got stuck. The pawn
-// steps aside to a free cell 20 units away, then the click is repeated.
-void StuckAnswer(const FSMessagePacket& Packet)
+bool PetStop(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    FPacketReader In(Packet);
+    const DWORD PetID = In.Dword();
+    WORD Point[2];
+    for (WORD& P : Point)
+        P = In.Word();
+    const BYTE Floor = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Mgr.m_FTzPetMgr)
+        Mgr.m_FTzPetMgr->PetRcvStop(PetID, Point, Floor);
+    return true;
+}
+
+// The server's answer to an own player that got stuck. The pawn steps
+// aside to a free cell 20 units away, then the click is repeated.
+bool StuckAnswer(FZkGameMgr& Mgr, FPacketReader& In)
+{
     const WORD ServerX = In.Word(), ServerY = In.Word();
     const WORD AnswerX = In.Word(), AnswerY = In.Word();
-    FZkGameMgr& Mgr = *GZkGameMgr;
+    if (!In.Ok())
+        return false;
     FZkPlayer* Own = Mgr.GetMyPlayer();
-    if (!Fits(In, Packet) || !Own || !Own->Pawn || AnswerX != Mgr.PendingDestX || AnswerY != Mgr.PendingDestY)
-        return;
+    if (!Own || !Own->Pawn || AnswerX != Mgr.PendingDestX || AnswerY != Mgr.PendingDestY)
+        return true;
     if (ZkNearOwnPawn(*Own->Pawn, ServerX, ServerY, StuckRadius) && !ZkStepAside(*Own, StuckRadius))
-        return;
+        return true;
     FI_PathTurn Target;
     bool bHasTurn = false;
     if (Mgr.QueuedTurnCount > 0)
@@ -253,84 +304,67 @@ void StuckAnswer(const FSMessagePacket& Packet)
     else
         bHasTurn = ZkWirePointTurn(AnswerX, AnswerY, 0, Target) && Target.Type == ZkMap::PATHTURN_Terrain;
     if (!bHasTurn)
-        return;
+        return true;
     Mgr.QueuedTurnCount = 0;
     Mgr.LeftClickMove(Target, true);
+    return true;
 }
 
-// Sub id 21: pushed along a route found to the target point.
-void Pushed(const FSMessagePacket& Packet)
+// Pushed along a route found to the target point.
+bool Pushed(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    FPacketReader In(Packet);
     const DWORD RoleID = In.Dword();
     const BYTE Speed = ZkCapSpeedIndex(In.Byte());
     In.Skip(2 + 2);
     const WORD X = In.Word(), Y = In.Word();
-    FZkPlayer* Player = FittingRole(In, Packet, RoleID);
-    if (!Player)
-        return;
-    FZkMoveServices& S = ZkMoveServices();
+    if (!In.Ok())
+        return false;
+    FZkPlayer* Player = Role(Mgr, RoleID);
+    CI_ZKGameMapDataManager* Map = GGameEngine ? GGameEngine->GetZKMapDataManager() : nullptr;
+    if (!Player || !Map)
+        return true;
     FI_PathTurn Start, End;
-    S.GetNowPathTurn(*Player, Start);
-    ZkWirePointTurn(X, Y, Start.Type == ZkMap::PATHTURN_Floor ? Start.ID : 0, End);
+    ZkFollower(*Player).GetNowPathTurn(Start);
+    PointOnSurface(X, Y, Start, End);
     FI_PathTurn Route[ZkMaxPushTurns];
-    const INT Count = S.FindRoute(Start, End, Route, ZkMaxPushTurns);
-    if (Count <= 0)
-        return;
-    S.SetPawnSpeeds(*Player, Speed);
-    S.StartPushed(*Player);
-    S.SetMovePath(*Player, Route, Count);
+    INT Count = 0;
+    if (!Map->PathFinding(Start, End, Route, ZkMaxPushTurns, Count) || Count <= 0)
+        return true;
+    ZkSetPawnSpeeds(*Player, Speed);
+    // Dazed, with its effect, until it arrives.
+    Player->bDazing = 1;
+    Player->AddBodyEffect(false, true, FName(TEXT("L7706z")), BET_BodyAtFeet, 0.f);
+    Player->SetAccelAnim();
+    ZkFollower(*Player).SetMovePath(Route, Count);
+    return true;
 }
+
+const FZkRcvCase MoveCases[] = {
+    {EMoveSub::Path, &Path},
+    {EMoveSub::FloorPath, &FloorPath},
+    {EMoveSub::Stop, &Stop},
+    {EMoveSub::KnockBackEnd, &Stop},
+    {EMoveSub::Slide, &Slide},
+    {EMoveSub::StopInPlace, &Stop},
+    {EMoveSub::MoveFlag, &MoveFlag},
+    {EMoveSub::ForcedMove, &ForcedMove},
+    {EMoveSub::Fly, &Fly},
+    {EMoveSub::LungeStop, &Stop},
+    {EMoveSub::Speed, &SpeedChange},
+    {EMoveSub::KnockBackPath, &Path},
+    {EMoveSub::PetMove, &PetMove},
+    {EMoveSub::PetStop16, &PetStop},
+    {EMoveSub::PetStop17, &PetStop},
+    {EMoveSub::PetStop18, &PetStop},
+    {EMoveSub::StuckAnswer, &StuckAnswer},
+    {EMoveSub::Pushed, &Pushed},
+    {EMoveSub::MountTransform, &MountTransform},
+};
+
+const FZkRcvFamily MoveFamily{TEXT("FZKNetRcv::RCV_Move"), MoveCases};
 } // namespace
 
 void FZKNetRcv::RCV_Move(FSMessagePacket& Packet)
 {
-    guard(FZKNetRcv::RCV_Move);
-    if (!GZkGameMgr)
-        return;
-    switch (Packet.SubID)
-    {
-    case 1:
-    case 13:
-        PlayerPath(Packet);
-        break;
-    case 2:
-        PlayerFloorPath(Packet);
-        break;
-    case 3:
-    case 4:
-    case 7:
-    case 11:
-        Stop(Packet);
-        break;
-    case 5:
-        Slide(Packet);
-        break;
-    case 8:
-        GuiFlag(Packet);
-        break;
-    case 9:
-        ForcedMove(Packet);
-        break;
-    case 10:
-    case 12:
-    case 22:
-        RoleByte(Packet);
-        break;
-    case 14:
-    case 16:
-    case 17:
-    case 18:
-        PetMove(Packet);
-        break;
-    case 20:
-        StuckAnswer(Packet);
-        break;
-    case 21:
-        Pushed(Packet);
-        break;
-    default:
-        break;
-    }
-    unguard;
+    ZkRcvDispatch(MoveFamily, Packet);
 }

@@ -3,7 +3,6 @@
 #include "Engine.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
-#include "net/NetRcvMoveServices.h"
 #include "roles/FZkPlayer.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
@@ -33,6 +32,21 @@ INT Grid(FLOAT V)
 // answer goes on turning from where the last one ended.
 INT GStepAsideAngle = 0;
 } // namespace
+
+FZkPathMove& ZkFollower(FZkPlayer& Player)
+{
+    if (Player.PathMove.GetPawn() != Player.Pawn)
+        Player.PathMove.SetPawn(Player.Pawn);
+    return Player.PathMove;
+}
+
+void ZkSetPawnSpeeds(FZkPlayer& Player, BYTE SpeedIndex)
+{
+    if (!Player.Pawn)
+        return;
+    Player.Pawn->ZkAnimSpeed = 2.f * FZkPathMove::SpeedOf(SpeedIndex);
+    Player.Pawn->GroundSpeed = FZkPathMove::VelocityOf(SpeedIndex);
+}
 
 bool ZkWirePointTurn(WORD X, WORD Y, INT FloorID, ZkMap::FI_PathTurn& Turn)
 {
@@ -88,7 +102,7 @@ bool ZkStepAside(FZkPlayer& Own, INT Radius)
         if (Map->IsObstacle(Spot) || !Map->GetTerrainPathTurn(Spot, Turn))
             continue;
         GZkGameMgr->SendSuppressed = 1;
-        ZkMoveServices().SetMovePath(Own, &Turn, 1);
+        ZkFollower(Own).SetMovePath(&Turn, 1);
         GZkGameMgr->SendSuppressed = 0;
         bMoved = true;
     }

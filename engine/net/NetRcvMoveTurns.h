@@ -1,6 +1,6 @@
-// Wire points of the movement messages and the turns made from them: a
-// point (X, Y) is the world point (trunc(start X) + X, trunc(start Y) + Y)
-// of the scene's start corner.
+// Wire points of the movement messages, the turns made from them and the
+// followers that walk them. A point (X, Y) is the world point
+// (trunc(start X) + X, trunc(start Y) + Y) of the scene's start corner.
 #pragma once
 
 #include "Core.h"
@@ -8,6 +8,7 @@
 #include "world/MapPathTurn.h"
 
 class APawn;
+class FZkPathMove;
 class FZkPlayer;
 
 // The longest route a push follows.
@@ -19,6 +20,11 @@ inline BYTE ZkCapSpeedIndex(BYTE Index)
     return Index > 59 ? 59 : Index;
 }
 
+// The role's path follower, walking the role's pawn.
+FZkPathMove& ZkFollower(FZkPlayer& Player);
+// The pawn's animation speed (2 x the speed table's entry) and movement
+// speed of a speed index.
+void ZkSetPawnSpeeds(FZkPlayer& Player, BYTE SpeedIndex);
 // The turn of a wire point on a floor (0: the terrain). False when the point
 // has no such turn; the turn then holds the world point and zeros.
 bool ZkWirePointTurn(WORD X, WORD Y, INT FloorID, ZkMap::FI_PathTurn& Turn);

@@ -2,20 +2,31 @@
 // map it loads.
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
+#include "net/NetCodes.h"
+#include "net/NetRcvFamily.h"
 #include "net/PacketReader.h"
 
-void FZKNetRcv::RCV_SceneInfo(FSMessagePacket& Packet)
+namespace
 {
-    guard(FZKNetRcv::RCV_SceneInfo);
-    FZkGameMgr* Mgr = GZkGameMgr;
-    if (!Mgr || Packet.SubID != 5)
-        return;
-    FPacketReader In(Packet);
+bool SceneCopy(FZkGameMgr& Mgr, FPacketReader& In)
+{
     const WORD CopyScene = In.Word();
     const WORD LoadScene = In.Word();
     if (!In.Ok())
-        return ZkLogDroppedMessage(TEXT("FZKNetRcv::RCV_SceneInfo"), Packet);
-    Mgr->m_CopySceneNo = CopyScene;
-    Mgr->m_LoadSceneNo = LoadScene;
-    unguard;
+        return false;
+    Mgr.m_CopySceneNo = CopyScene;
+    Mgr.m_LoadSceneNo = LoadScene;
+    return true;
+}
+
+const FZkRcvCase SceneInfoCases[] = {
+    {ESceneInfoSub::SceneCopy, &SceneCopy},
+};
+
+const FZkRcvFamily SceneInfoFamily{TEXT("FZKNetRcv::RCV_SceneInfo"), SceneInfoCases};
+} // namespace
+
+void FZKNetRcv::RCV_SceneInfo(FSMessagePacket& Packet)
+{
+    ZkRcvDispatch(SceneInfoFamily, Packet);
 }

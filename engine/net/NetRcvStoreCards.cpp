@@ -5,10 +5,10 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
-#include "net/LoginPending.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvSystemMiscParts.h"
 #include "net/PacketReader.h"
+#include "roles/FZkRoleMgr.h"
 
 #include <cstring>
 #include <vector>
@@ -60,9 +60,11 @@ bool ZkRcvStoreCardsOnSale(FZkGameMgr& Mgr, FPacketReader& In)
             In.Bytes(Card.SellerName, sizeof(Card.SellerName), Len);
         else
             In.Skip(Len); // a longer name leaves the record's name empty
-        if (Len == 0)
-            if (const char* Name = ZkPending::GetNamebyRoleID(Mgr.m_FZkRoleMgr, Card.SellerID))
-                std::memcpy(Card.SellerName, Name, strnlen(Name, MaxSellerName));
+        if (Len == 0 && Mgr.m_FZkRoleMgr)
+        {
+            const char* Name = Mgr.m_FZkRoleMgr->GetNamebyRoleID(Card.SellerID);
+            std::memcpy(Card.SellerName, Name, strnlen(Name, MaxSellerName));
+        }
         Cards.push_back(Card);
     }
     if (!In.Ok())

@@ -2,14 +2,13 @@
 // function per sub id, called by FZKNetRcv::RCV_SystemMisc: the store-card
 // market, the anti-addiction times and warnings, the slot machine's prize
 // text and the item shop's values. Each returns false when its fields do not
-// fit (the caller drops the message).
+// fit (the dispatcher logs the drop).
 #pragma once
 
 #include "Core.h"
 
 class FPacketReader;
 class FZkGameMgr;
-struct FSMessagePacket;
 
 bool ZkRcvStoreCardsOnSale(FZkGameMgr& Mgr, FPacketReader& In);     // sub 5
 bool ZkRcvCardPurchase(FZkGameMgr& Mgr, FPacketReader& In);         // sub 6
@@ -20,7 +19,6 @@ bool ZkRcvTopUpResult(FZkGameMgr& Mgr, FPacketReader& In);          // sub 10
 bool ZkRcvAntiAddictionTimes(FZkGameMgr& Mgr, FPacketReader& In);   // sub 13
 bool ZkRcvAntiAddictionWarning(FZkGameMgr& Mgr, FPacketReader& In); // sub 14
 bool ZkRcvSystemValue15(FZkGameMgr& Mgr, FPacketReader& In);        // sub 15
+bool ZkRcvSlotPrizeText(FZkGameMgr& Mgr, FPacketReader& In);        // sub 16
 bool ZkRcvTreasureShopValues(FZkGameMgr& Mgr, FPacketReader& In);   // sub 17
 bool ZkRcvWearyValue(FZkGameMgr& Mgr, FPacketReader& In);           // sub 22
-// Sub 16 takes the rest of the payload as its text.
-void ZkRcvSlotPrizeText(FZkGameMgr& Mgr, const FSMessagePacket& Packet);

@@ -49,6 +49,16 @@ QWORD FPacketReader::Qword()
     return Number(8);
 }
 
+std::string_view FPacketReader::Rest()
+{
+    const INT Count = Remaining();
+    if (!Take(Count))
+        return {};
+    const std::string_view Bytes(Packet.Payload + Pos, Count);
+    Pos += Count;
+    return Bytes;
+}
+
 void FPacketReader::Skip(INT Count)
 {
     if (Take(Count))
@@ -131,10 +141,4 @@ void FPacketReader::FixedText(char* Dest, INT DestSize, INT Width)
     std::memcpy(Dest, Field, Used);
     Dest[Used] = 0;
     Pos += Width;
-}
-
-void ZkLogDroppedMessage(const TCHAR* Handler, const FSMessagePacket& Packet)
-{
-    GLog->Logf(TEXT("%s: message of sub id %d dropped: its fields do not fit its %d payload bytes"), Handler,
-               Packet.SubID, Packet.Length);
 }

@@ -3,29 +3,36 @@
 // size of every destination. A read that does not fit marks the reader
 // failed; from then on every read gives zeros and writes nothing but zeros
 // inside its destination, so a handler reads all its fields, checks Ok()
-// once and drops the message (ZkLogDroppedMessage) instead of using them.
+// once and reports the message as not fitting instead of using them.
 #pragma once
 
 #include "Core.h"
 
 #include "data/MessagePacket.h"
 
+#include <string_view>
+
 class ENGINE_API FPacketReader
 {
 public:
     explicit FPacketReader(const FSMessagePacket& InPacket, INT InOffset = 0);
 
-    UBOOL Ok() const { return !bFailed; }
+    [[nodiscard]] UBOOL Ok() const { return !bFailed; }
     // The payload offset of the next read, and the bytes left before the
     // declared length.
-    INT Offset() const { return Pos; }
-    INT Remaining() const { return bFailed ? 0 : Length - Pos; }
+    [[nodiscard]] INT Offset() const { return Pos; }
+    [[nodiscard]] INT Remaining() const { return bFailed ? 0 : Length - Pos; }
+    // The sub id of the message, for handlers that serve several.
+    [[nodiscard]] BYTE SubID() const { return Packet.SubID; }
 
     // Little-endian unsigned numbers of 8, 16, 32 and 64 bits, unaligned.
-    BYTE Byte();
-    WORD Word();
-    DWORD Dword();
-    QWORD Qword();
+    [[nodiscard]] BYTE Byte();
+    [[nodiscard]] WORD Word();
+    [[nodiscard]] DWORD Dword();
+    [[nodiscard]] QWORD Qword();
+    // The bytes left before the declared length, all consumed (a text that
+    // takes the rest of the payload); empty once the reader has failed.
+    [[nodiscard]] std::string_view Rest();
     // Passes over Count bytes.
     void Skip(INT Count);
     // Moves the cursor to a payload offset inside the declared length.
@@ -57,7 +64,3 @@ private:
     INT Pos;
     UBOOL bFailed = 0;
 };
-
-// The log line of a message that a handler drops because its fields do not
-// fit: names the handler ("FZKNetRcv::RCV_Login") and the message's sub id.
-ENGINE_API void ZkLogDroppedMessage(const TCHAR* Handler, const FSMessagePacket& Packet);

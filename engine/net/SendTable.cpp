@@ -85,6 +85,7 @@ void EncodeField(FPayloadWriter& W, const FSendField& Field, const FSendArg& Arg
         W.Number(Arg.Number, NumberWidth(Field.Wire));
         break;
     case EWire::Block:
+    case EWire::TextField:
         W.Put(Arg.Pointer, Field.Size);
         break;
     case EWire::Text:
@@ -132,7 +133,7 @@ INT FixedTail(const FSendSlot& Slot, INT Index)
     for (INT i = Index + 1; i < Slot.FieldCount; i++)
     {
         const FSendField& F = Slot.Fields[i];
-        if (F.Wire == EWire::Block)
+        if (F.Wire == EWire::Block || F.Wire == EWire::TextField)
             Bytes += F.Size;
         else if (NumberWidth(F.Wire))
             Bytes += NumberWidth(F.Wire);
@@ -152,6 +153,7 @@ INT VariableBytes(const FSendSlot& Slot, INT Index, const std::vector<FSendValue
     switch (Field.Wire)
     {
     case EWire::Block:
+    case EWire::TextField:
         return Field.Size;
     case EWire::Array:
         if (Field.Ref < Index)

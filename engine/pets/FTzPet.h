@@ -5,6 +5,7 @@
 
 class APawn;
 class FZkPlayer;
+class USound;
 
 class ENGINE_API FTzPet
 {
@@ -18,6 +19,9 @@ public:
     // The pet's reaction to the end of an animation on a channel (comes
     // with the pet code).
     virtual void AnimEndNotify(INT Channel);
+    // The hit frame of the pet's attack: its sounds and the queued hit.
+    void HitEffectSoundNotify(INT HitCount, bool bHitFlag, bool bLastHit, USound* Sound, USound* Sound3,
+                              FLOAT Volume, INT Radius);
 
     FZkPlayer* Master{};
     DWORD PetID{};

@@ -18,6 +18,13 @@ public:
     FTzPetMgr& operator=(const FTzPetMgr&) = delete;
 
     void Tick(FLOAT DeltaSeconds);
+    // A new session's fresh start of the pets.
+    void Reset();
+    // The server's moves of a pet: a walk to the second of two points (X, Y
+    // pairs from the scene's start corner) at a speed index, and a stop at a
+    // point on a floor.
+    void PetRcvMove(DWORD PetID, BYTE SpeedIndex, const WORD Points[4], BYTE Unused);
+    void PetRcvStop(DWORD PetID, const WORD Point[2], BYTE FloorID);
     // Adds a pet to the scene's pets (bOwn: to the own pets); the manager
     // owns it.
     void AddPet(FTzPet* Pet, bool bOwn);
@@ -40,6 +47,8 @@ public:
     BYTE bSummoning{};
     BYTE bBlocking{}; // tested before early local moves
     AActor* SelectActor{};
+    // The own summoned pet's pawn; null while no pet is out.
+    AActor* MyPetPawn{};
 
 private:
     static void FreePet(FTzPet* Pet);

@@ -3,7 +3,7 @@
 #include "Pawn.h"
 #include "roles/ActorRemoval.h"
 #include "roles/FTotem.h"
-#include "roles/FZkBaseRole.h"
+#include "roles/base/FZkBaseRole.h"
 
 FTotemMgr::FTotemMgr() {}
 

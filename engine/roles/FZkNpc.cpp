@@ -10,6 +10,13 @@ FZkNpc::FZkNpc(DWORD ID, WORD InNpcType, WORD InVariant, FVector InLocation, FRo
     RoleID = ID;
 }
 
+void FZkNpc::Tick(FLOAT DeltaSeconds)
+{
+    guard(FZkNpc::Tick);
+    FZkBaseRole::Tick(DeltaSeconds);
+    unguard;
+}
+
 void FZkNpc::AnimEndNotify(INT)
 {
     // The ends of the NPC's actions come with the NPC code.

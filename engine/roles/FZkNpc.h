@@ -3,9 +3,10 @@
 // actions come with the role code.
 #pragma once
 
-#include "roles/FZkBaseRole.h"
+#include "roles/base/FZkBaseRole.h"
 
 class AActor;
+class USound;
 
 class ENGINE_API FZkNpc : public FZkBaseRole
 {
@@ -22,10 +23,37 @@ public:
     void SetEyeState(bool bOpen) { bEyesOpen = bOpen; }
     // The touch radius of its NPC record (0 until the record is bound).
     WORD GetNpcRadius() const { return NpcRadius; }
+    // The per-frame update: the base's (the NPC's own comes with the NPC
+    // code).
+    void Tick(FLOAT DeltaSeconds);
     // Stops the NPC's walk.
     void StopMove();
     // The NPC's reaction to the end of an animation on a channel.
     virtual void AnimEndNotify(INT Channel);
+
+    // --- The base's slots (FZkNpcPending.cpp until the NPC code) ---
+    void SubCreateTargetSpinnyAvatar(AActor* Target) override;
+    // Queues the NPC's deletion with the NPC manager.
+    void DeleteSelf() override;
+    void SetSubFadeStatus(bool bFade) override;
+    void SetSubFadeAlphaValue(BYTE Alpha) override;
+    void SetSubTexColorMod(bool bOn, BYTE R, BYTE G, BYTE B) override;
+    void SetSubMount() override;
+    void SetSubDismount() override;
+    void SetSubCoMount() override;
+    void SetSubDisCoMount() override;
+    void SetSubScaleFactor(FLOAT Scale) override;
+
+    // --- What the statuses and the notifies ask of the NPC ---
+    void StatusKnockDown(bool bKnockDown, bool bAnim);
+    void StatusDazingAnim(BYTE Anim);
+    // bBack: the NPC's own form again.
+    void NpcTransform(bool bBack);
+    // The size in percent that a transformation status gives the NPC's type
+    // (0: none).
+    WORD GetTransformScale() const;
+    void HitEffectSoundNotify(INT HitCount, bool bHitFlag, bool bLastHit, USound* Sound, USound* Sound3,
+                              FLOAT Volume, INT Radius);
     // Loads the mesh of the NPC client record of a layout (comes with the
     // NPC data).
     static void PrecacheNpcResource(WORD LayoutIndex, WORD Variant);
@@ -49,4 +77,5 @@ public:
     AActor* ExtraActor{}; // a further actor shown with the NPC
     FLOAT SpeechTimer{};
     FLOAT SpeechShowTime{};
+    BYTE bTransformed{};
 };

@@ -15,9 +15,27 @@ FZkNpcMgr::~FZkNpcMgr()
     unguard;
 }
 
-void FZkNpcMgr::Tick(FLOAT)
+void FZkNpcMgr::Tick(FLOAT DeltaSeconds)
 {
+    guard(FZkNpcMgr::Tick);
+    // The NPCs that ended themselves go first, never inside their own code.
+    for (DWORD ID : NpcDeathQue)
+        if (FZkNpc* Npc = GetNpcbyID(ID))
+        {
+            NpcHash.Remove(ID);
+            delete Npc;
+        }
+    NpcDeathQue.Empty();
     // The NPCs' movement, speech and spawn queue come with the NPC code.
+    for (auto& Pair : NpcHash)
+        Pair.Value->Tick(DeltaSeconds);
+    unguard;
+}
+
+void FZkNpcMgr::EnqueueNpcDeath(DWORD NpcID)
+{
+    if (!NpcDeathQue.ContainsItem(NpcID))
+        NpcDeathQue.AddItem(NpcID);
 }
 
 FZkNpc* FZkNpcMgr::GetNpcbyID(DWORD NpcID)
@@ -40,7 +58,7 @@ void FZkNpcMgr::AddNpc(FZkNpc* Npc)
 void FZkNpcMgr::ResetAutoSelected()
 {
     for (auto& Pair : NpcHash)
-        Pair.Value->AutoSelected = 0;
+        Pair.Value->bAutoSelected = 0;
 }
 
 void FZkNpcMgr::SetAllHidden(bool bHidden)

@@ -21,6 +21,8 @@ public:
     // Adds an NPC under its ID; the manager owns it.
     void AddNpc(FZkNpc* Npc);
     void ResetAutoSelected();
+    // Deletes the NPC at the start of a later tick.
+    void EnqueueNpcDeath(DWORD NpcID);
     // Hides (shows) the pawn, the actor it holds and the extra actor of
     // every NPC that has a pawn.
     void HideAllNpc();
@@ -39,6 +41,7 @@ public:
     // receive code (their layout comes with it).
     TArray<void*> SpawnQueue;
     bool bSpeechPrecaching{};
+    TArray<DWORD> NpcDeathQue;
 
 private:
     void SetAllHidden(bool bHidden);

@@ -4,6 +4,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "roles/ActorRemoval.h"
 #include "roles/DisappearEffects.h"
+#include "roles/pawns/AZkBasePawn.h"
 
 FZkPlayer::FZkPlayer(_ZK_RoleBaseLook InLook, FVector Location, FRotator Rotation, bool bInDead,
                      APawn* InPawn)
@@ -33,8 +34,8 @@ FZkPlayer::~FZkPlayer()
     ZkDestroyActor(Pawn->AllyFlagActor);
     if (GZkGameMgr)
         GZkGameMgr->PurgeSelectActor(Pawn);
-    if (Pawn->OwnerPlayer == this)
-        Pawn->OwnerPlayer = nullptr;
+    if (AZkBasePawn* Own = Cast<AZkBasePawn>(Pawn); Own && Own->OwnerRole == this)
+        Own->OwnerRole = nullptr;
     unguard;
 }
 
@@ -55,8 +56,9 @@ void FZkPlayer::AnimEndNotify(INT)
 void FZkPlayer::Tick(FLOAT DeltaSeconds)
 {
     guard(FZkPlayer::Tick);
-    // The base's fades and the disappear effect, which come before the walk,
-    // and the actions, speech and looks after it come with the role code.
+    FZkBaseRole::Tick(DeltaSeconds);
+    // The disappear effect, which comes before the walk, and the actions,
+    // speech and looks after it come with the role code.
     PathMove.CheckMove(DeltaSeconds);
     unguard;
 }

@@ -3,9 +3,11 @@
 // test make of it. Its looks, actions and equipment come with the role code.
 #pragma once
 
-#include "roles/FZkBaseRole.h"
+#include "roles/base/FZkBaseRole.h"
 #include "roles/RoleLookData.h"
 #include "world/FZkPathMove.h"
+
+class USound;
 
 class ENGINE_API FZkPlayer : public FZkBaseRole
 {
@@ -74,10 +76,43 @@ public:
     // hide-other-players flag.
     void ZkSetHidden(bool bHidden);
     void SetEyeState(bool bOpen) { bEyesOpen = bOpen; }
-    // The per-frame update of the role: the walk along its path.
+    // The per-frame update of the role: the base's, then the walk along its
+    // path.
     virtual void Tick(FLOAT DeltaSeconds);
     // The player's reaction to the end of an animation on a channel.
     virtual void AnimEndNotify(INT Channel);
+
+    // --- The base's slots (FZkPlayerPending.cpp until the player code) ---
+    void SubCreateTargetSpinnyAvatar(AActor* Target) override;
+    // Queues the player's deletion with the role manager.
+    void DeleteSelf() override;
+    void SetSubFadeStatus(bool bFade) override;
+    void SetSubFadeAlphaValue(BYTE Alpha) override;
+    void SetSubTexColorMod(bool bOn, BYTE R, BYTE G, BYTE B) override;
+    void SetSubMount() override;
+    void SetSubDismount() override;
+    void SetSubCoMount() override;
+    void SetSubDisCoMount() override;
+    void SetSubScaleFactor(FLOAT Scale) override;
+
+    // --- What the statuses and the notifies ask of the player ---
+    void StatusKnockDown(bool bKnockDown, bool bAnim);
+    void StatusDazingAnim(BYTE Anim);
+    void SetDeath(BYTE Kind);
+    void Reborn();
+    // The pose a dead player lies in (the second of the die animations).
+    static FName DeadPoseName();
+    // Form 0 is the player's own form again.
+    void DevilTransform(BYTE Form, bool bAnim);
+    void StartTrueAura(bool bAnim);
+    bool GetMovingPhantom() const { return bMovingPhantom != 0; }
+    void SetMovingPhantom(bool bOn) { bMovingPhantom = bOn ? 1 : 0; }
+    // The sheathe frame of an animation: the weapon goes to (or leaves) its
+    // sheathe.
+    void SheatheNotify(bool bSheathe);
+    // The hit frame of an attack: its sounds and the queued hit.
+    void HitEffectSoundNotify(INT HitCount, bool bHitFlag, bool bLastHit, USound* Sound, USound* Sound3,
+                              FLOAT Volume, INT Radius);
 
     // --- Roles in the world (the look constructor and the role manager) ---
     BYTE bPawnReady{}; // the constructor built the pawn
@@ -123,8 +158,15 @@ public:
     bool bEyesOpen{true};
     FLOAT SpeechTimer{};
     FLOAT SpeechShowTime{};
+    BYTE StatusMark{};     // a status of kind 7 is on the player
+    BYTE bMovingPhantom{}; // after-images while moving
 
     // --- Path following: the role's follower and the state it reads ---
+    // The knocked-back, flying and mount-transformed states that the server's
+    // movement messages set.
+    void SetKnockBack(bool bInKnockBack);
+    void SetFly(bool bFly);
+    void SetMountTransform(bool bTransformed, bool bShow);
     bool IsMountTransformed() const { return bMountTransformed; }
     BYTE GetCurEWT() const { return CurEWT; }
     BYTE GetPlayingEmotionKind() const { return PlayingEmotionKind; }

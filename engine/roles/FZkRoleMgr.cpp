@@ -129,7 +129,7 @@ void FZkRoleMgr::RemoveAllPlayer()
     StopFollowingTeamMember();
     for (auto& Pair : Players)
     {
-        Pair.Value->DisCoMount();
+        Pair.Value->ClearPassengers();
         Pair.Value->bCoMounting = false;
     }
     TMap<DWORD, FZkPlayer*> Gone = Players;
@@ -156,7 +156,7 @@ void FZkRoleMgr::RemoveOtherPlayer()
         }
         // The own player keeps no passenger and rides no other player; the
         // next area message removes it by the ID 0 and builds it anew.
-        Player->DisCoMount();
+        Player->ClearPassengers();
         Player->bCoMounting = false;
         Player->RoleID = 0;
         Players.Set(0, Player);
@@ -185,7 +185,7 @@ void FZkRoleMgr::PlayerReborn(DWORD RoleID)
 void FZkRoleMgr::ResetAutoSelected()
 {
     for (auto& Pair : Players)
-        Pair.Value->AutoSelected = 0;
+        Pair.Value->bAutoSelected = 0;
 }
 
 void FZkRoleMgr::HideAllPlayer()

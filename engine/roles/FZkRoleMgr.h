@@ -8,6 +8,7 @@ class APawn;
 class FZkPlayer;
 struct _ZK_RoleLookData;
 struct _ZK_RoleLoadQueData;
+struct _ZK_RoleOnlineData;
 
 class ENGINE_API FZkRoleMgr
 {
@@ -65,6 +66,14 @@ public:
     void HideOtherPlayers(BYTE Mode);
     // Whether the user's settings keep this player hidden.
     bool CheckNeedHideBySysSet(FZkPlayer* Player);
+
+    // The roles the server reports as online, in sight or not. InsertOnline
+    // takes the record, or refuses it (false) when the role is listed
+    // already: the caller then frees it.
+    bool InsertOnline(_ZK_RoleOnlineData* Record);
+    bool RemoveOnline(DWORD RoleID);
+    // The online role's Big5 name; an empty text for a role not listed.
+    const char* GetNamebyRoleID(DWORD RoleID);
 
     TMap<DWORD, FZkPlayer*>* GetZkPlayerHash() { return &Players; }
     TArray<_ZK_RoleLoadQueData*>& GetZkRoleLoadQue() { return RoleLoadQue; }

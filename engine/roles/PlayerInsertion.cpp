@@ -83,6 +83,8 @@ FZkPlayer* FZkRoleMgr::InsertPlayer(_ZK_RoleLookData* Look)
         Player->Pawn->CollisionHeight -= 3.f;
         Player->Pawn->PrePivot.Z += 3.f;
     }
+    // The look's statuses appear with their visuals.
+    Player->Clone(true, &Look->Statuses);
     const bool bHidden = GZkGameMgr && GZkGameMgr->IsInMatinee() ? true : CheckNeedHideBySysSet(Player);
     Player->ZkSetHidden(bHidden);
     return Player;

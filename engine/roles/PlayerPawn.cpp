@@ -8,8 +8,9 @@
 
 void FZkPlayer::SetPawnOwner(FZkPlayer* Player)
 {
-    if (Player && Player->Pawn && Player->Pawn->IsA(AZkBasePawn::StaticClass()))
-        Player->Pawn->OwnerPlayer = Player;
+    if (!Player || !Player->Pawn || !Player->Pawn->IsA(AZkBasePawn::StaticClass()))
+        return;
+    static_cast<AZkBasePawn*>(Player->Pawn)->OwnerRole = Player;
 }
 
 bool FZkPlayer::SpawnSkeletalAvatarPawn(FVector Location, FRotator Rotation)

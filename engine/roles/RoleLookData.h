@@ -1,11 +1,13 @@
 // The look records of a role: the seven look bytes of a player, the role's
-// look as the area message carries it, and the load queue's record of a role
-// that waits to be built.
+// look as the area message carries it (its 80 bytes and its statuses), and
+// the load queue's record of a role that waits to be built.
 #pragma once
 
 #include <cstddef>
 
 #include "Core.h"
+
+#include "roles/status/FZkStatusArray.h"
 
 #pragma pack(push, 1)
 // One look choice a byte; kept inside the player as its Look.
@@ -23,7 +25,7 @@ static_assert(sizeof(_ZK_RoleBaseLook) == 7);
 
 // A role's look in the wire layout of the area message, copied unchanged
 // from the payload. Positions are grid offsets from the map's origin.
-struct _ZK_RoleLookData
+struct FZkRoleLookBytes
 {
     enum
     {
@@ -68,12 +70,20 @@ struct _ZK_RoleLookData
     BYTE PartyIconStyle;
     BYTE BattleAuraClass;
 };
-static_assert(sizeof(_ZK_RoleLookData) == 80);
-static_assert(offsetof(_ZK_RoleLookData, Equip) == 16);
-static_assert(offsetof(_ZK_RoleLookData, State) == 55);
-static_assert(offsetof(_ZK_RoleLookData, DisplayFlags) == 61);
-static_assert(offsetof(_ZK_RoleLookData, CoMountDriverID) == 71);
-static_assert(offsetof(_ZK_RoleLookData, BattleAuraClass) == 79);
+static_assert(sizeof(FZkRoleLookBytes) == 80);
+static_assert(offsetof(FZkRoleLookBytes, Equip) == 16);
+static_assert(offsetof(FZkRoleLookBytes, State) == 55);
+static_assert(offsetof(FZkRoleLookBytes, DisplayFlags) == 61);
+static_assert(offsetof(FZkRoleLookBytes, CoMountDriverID) == 71);
+static_assert(offsetof(FZkRoleLookBytes, BattleAuraClass) == 79);
+#pragma pack(pop)
+
+// The look of a role as the receive handler builds it: the 80 bytes, then
+// the role's statuses (IDs only: times and parameters 0).
+struct _ZK_RoleLookData : FZkRoleLookBytes
+{
+    FZkStatusArray Statuses;
+};
 
 // A role in the load queue: its look, and where it walks while it waits.
 struct _ZK_RoleLoadQueData
@@ -89,4 +99,3 @@ struct _ZK_RoleLoadQueData
     FLOAT PosX;
     FLOAT PosY;
 };
-#pragma pack(pop)

@@ -14,6 +14,10 @@ public:
     CZkSlotMgr& operator=(const CZkSlotMgr&) = delete;
 
     void Tick(FLOAT DeltaSeconds);
+    // A new session's fresh start of the slot machine.
+    void Reset();
+    // The prize text the server announces (Big5), shown by the slot page.
+    void ResetPrizeMsg(const char* Text);
     // Makes the prize lists of "LaBalist2.dat" and then of "LaBalist.dat".
     void Load_Top_Prize_TableData();
     // The prize list of "LaBalist.dat".

@@ -17,6 +17,11 @@ public:
     void Tick(FLOAT DeltaSeconds);
     // Clears the activity state for a new scene.
     void Clear();
+    // Announces the next activity of the day by the server's clock.
+    void CheckTime();
+    // The arena flag: 1 while the player takes part in an arena (Flag 1).
+    void ChangeArenaState(BYTE Flag);
+    BYTE GetArenaState() const { return ArenaState; }
     // Shows a count-down of Seconds, or with bShow false ends it.
     void CountDown(FLOAT Seconds, bool bShow, FLOAT Delay);
     BYTE GetChallengeState() const { return ChallengeState; }
@@ -51,6 +56,7 @@ public:
     BYTE ChallengePhase{};
     BYTE ChallengeState{};
     BYTE ChallengeStateAlly{};
+    BYTE ArenaState{};
     BYTE bInActivity{};
     BYTE bInPvP{};
     BYTE bGuildMessage{};

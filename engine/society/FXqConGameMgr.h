@@ -12,4 +12,6 @@ public:
     FXqConGameMgr& operator=(const FXqConGameMgr&) = delete;
 
     void Tick(FLOAT DeltaSeconds);
+    // A new session's fresh start of the mini-game.
+    void Reset(INT Kind);
 };

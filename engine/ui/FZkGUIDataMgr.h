@@ -74,6 +74,10 @@ public:
     const sCostGleafData* GetCostGleafDataByFuncID(eGLeafFunc FuncID) const;
     // Used expansion items of a kind.
     INT GetItemSpent(BYTE Kind) const;
+    // The count-down gift of on-line time: whether the client counts the
+    // time itself, and one more count (the server clock's minute).
+    bool bIsCountDownByC();
+    void AddInLineTime();
 
     void Load_Takemedicine_TableData();
     void Load_Petsoul_TableData();
@@ -117,6 +121,8 @@ public:
     BYTE bTradeRequestPending{};
     BYTE bTradeOpen{};
     BYTE bXItemFlags[2]{};
+    // The server's value of movement sub id 8; nothing reads it.
+    BYTE MoveFlag{1};
     FString SState;
     // The answers of the open message box.
     FAnswerProc MsgBoxYes{};

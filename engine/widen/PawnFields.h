@@ -5,16 +5,16 @@
 UBOOL bZkMoving = 0;
 
 // --- Actor and pawn hooks ---
-// The role behind a game pawn, by its kind: the player of a base pawn, the
-// NPC of an NPC pawn, the pet of a pet pawn, the device of a device pawn.
-class FZkPlayer* OwnerPlayer = nullptr;
-class FZkNpc* OwnerNpc = nullptr;
-class FTzPet* OwnerPet = nullptr;
-class FZkDevice* OwnerDevice = nullptr;
+// The two shadow actors the script event "RePlayerShadow" makes; a role's
+// fade-out takes them away.
+AActor* ShadowActors[2] = {};
 // Distance from the viewer, written every frame before drawing.
 FLOAT ViewDistance = 0.f;
 // The current speech: its text, its prepared image (null: nothing to show)
-// and, above 0, a forced speech that shows at any distance.
+// and, above 0, a forced speech that shows at any distance. These keep the
+// engine pawn's names: SpeechImage is what the game's pawn classes call
+// SpeechMaterial, LabelScreenPos their ScreenX to ScreenZ, AllyFlagScreenY
+// their PlateTopY.
 FString SpeechText;
 class UMaterial* SpeechImage = nullptr;
 INT SpeechForce = 0;
@@ -29,8 +29,6 @@ AActor* AllyFlagActor = nullptr;
 // The action animation the role code plays (replayed while a channel
 // martial art goes on).
 FName CurActionAnim;
-// A matinee's player name: a base pawn with one stands in for a player.
-FString MatineeUsePlayer;
 // The location the pawn holds while the near look keeps it in place.
 FVector HeldPosition;
 

@@ -1,7 +1,17 @@
 #include "world/CI_MergeFile.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace
+{
+std::u16string_view NameView(const TCHAR* Name)
+{
+    return std::u16string_view(Name);
+}
+} // namespace
 
 CI_MergeFile::CI_MergeFile(const ANSICHAR* Path)
 {
@@ -10,6 +20,8 @@ CI_MergeFile::CI_MergeFile(const ANSICHAR* Path)
     {
         fclose(F);
         F = nullptr;
+        Entries.clear();
+        Names.clear();
     }
     File = F;
 }
@@ -18,9 +30,6 @@ CI_MergeFile::~CI_MergeFile()
 {
     if (File)
         fclose(File);
-    delete[] Entries;
-    delete[] EntryEnds;
-    delete[] Names;
 }
 
 // Reads the table and names; false (nothing kept) when they do not fit the
@@ -38,15 +47,27 @@ bool CI_MergeFile::Open(FILE* F)
     if (TableEnd > static_cast<unsigned long long>(Size))
         return false;
     const int N = static_cast<int>(Header[0]);
-    Entries = new FMergeFileEntry[N ? N : 1];
-    EntryEnds = new DWORD[N ? N : 1];
-    Names = new TCHAR[N ? N : 1][NAME_SLOT]();
+    Entries.resize(N);
     std::string NameBlock(Header[1], '\0');
-    if ((N && fread(Entries, sizeof(FMergeFileEntry), N, F) != static_cast<size_t>(N)) ||
+    if ((N && fread(Entries.data(), sizeof(FMergeFileEntry), N, F) != static_cast<size_t>(N)) ||
         (Header[1] && fread(NameBlock.data(), Header[1], 1, F) != 1))
         return false;
 
-    // Names beyond the N slots and characters beyond a slot are dropped.
+    Count = N;
+    DataStart = static_cast<DWORD>(TableEnd);
+    // Offsets are DWORD: bytes past 4 GB belong to no entry.
+    FileSize = static_cast<DWORD>(std::min<unsigned long long>(Size, UINT32_MAX));
+    ReadNames(NameBlock);
+    MeasureExtents();
+    IndexNames();
+    return true;
+}
+
+// Names beyond the N slots and characters beyond a slot are dropped; slots
+// without a name stay empty.
+void CI_MergeFile::ReadNames(const std::string& NameBlock)
+{
+    Names.assign(Count, std::array<TCHAR, NAME_SLOT>{});
     int Slot = 0;
     std::string Name;
     for (char C : NameBlock)
@@ -57,49 +78,66 @@ bool CI_MergeFile::Open(FILE* F)
                 Name += C;
             continue;
         }
-        if (Slot < N)
-            winToUNICODE(Names[Slot++], Name.c_str(), NAME_SLOT);
+        if (Slot < Count)
+            winToUNICODE(Names[Slot++].data(), Name.c_str(), NAME_SLOT);
         Name.clear();
     }
+}
 
-    DataStart = static_cast<DWORD>(TableEnd);
-    FileSize = static_cast<DWORD>(Size);
-    for (int i = 0; i < N; i++)
+// An entry ends where the next higher offset's data begins, or at the end of
+// the file: one sort of the offsets, then a binary search for each entry.
+void CI_MergeFile::MeasureExtents()
+{
+    std::vector<DWORD> Offsets(Count);
+    for (int i = 0; i < Count; i++)
+        Offsets[i] = Entries[i].Offset;
+    std::sort(Offsets.begin(), Offsets.end());
+    Offsets.erase(std::unique(Offsets.begin(), Offsets.end()), Offsets.end());
+    auto FileAt = [this](DWORD Offset)
+    { return static_cast<DWORD>(std::min<unsigned long long>(DataStart + 0ull + Offset, FileSize)); };
+    Extents.resize(Count);
+    for (int i = 0; i < Count; i++)
     {
-        // An entry ends where the next one's data begins.
-        unsigned long long End = FileSize;
-        for (int j = 0; j < N; j++)
-        {
-            const unsigned long long Other = DataStart + static_cast<unsigned long long>(Entries[j].Offset);
-            if (Entries[j].Offset > Entries[i].Offset && Other < End)
-                End = Other;
-        }
-        EntryEnds[i] = static_cast<DWORD>(End);
+        const auto Next = std::upper_bound(Offsets.begin(), Offsets.end(), Entries[i].Offset);
+        Extents[i].End = Next == Offsets.end() ? FileSize : FileAt(*Next);
+        Extents[i].Begin = FileAt(Entries[i].Offset);
     }
-    Count = N;
-    return true;
+}
+
+void CI_MergeFile::IndexNames()
+{
+    NameOrder.resize(Count);
+    for (int i = 0; i < Count; i++)
+        NameOrder[i] = i;
+    std::stable_sort(NameOrder.begin(), NameOrder.end(),
+                     [this](int A, int B) { return NameView(Names[A].data()) < NameView(Names[B].data()); });
 }
 
 int CI_MergeFile::FindEntry(const TCHAR* Name) const
 {
-    for (int i = 0; i < Count; i++)
-        if (appStrcmp(Names[i], Name) == 0)
-            return i;
-    return -1;
+    if (!Name)
+        return -1;
+    const std::u16string_view Wanted(Name);
+    const auto Found = std::lower_bound(NameOrder.begin(), NameOrder.end(), Wanted,
+                                        [this](int Index, std::u16string_view Value)
+                                        { return NameView(Names[Index].data()) < Value; });
+    return Found != NameOrder.end() && NameView(Names[*Found].data()) == Wanted ? *Found : -1;
 }
 
 void CI_MergeFile::Seek(int Index, int Offset)
 {
     if (!ValidIndex(Index))
         return;
-    Position = DataStart + Entries[Index].Offset + static_cast<DWORD>(Offset);
+    const FExtent& E = Extents[Index];
+    const unsigned long long At = static_cast<unsigned long long>(E.Begin) + Offset;
+    Position = Offset < 0 || At > E.End ? E.End : static_cast<DWORD>(At);
     fseek(File, static_cast<long>(Position), SEEK_SET);
 }
 
 int CI_MergeFile::Read(int Index, void* Buffer, int Length)
 {
-    if (!ValidIndex(Index) || Length < 0 ||
-        static_cast<unsigned long long>(Position) + Length > EntryEnds[Index])
+    if (!Within(Index) || Length < 0 ||
+        static_cast<unsigned long long>(Position) + Length > Extents[Index].End)
         return 0;
     if (Length == 0)
         return 1;
@@ -111,7 +149,7 @@ int CI_MergeFile::Read(int Index, void* Buffer, int Length)
 
 DWORD CI_MergeFile::Remaining(int Index) const
 {
-    if (!ValidIndex(Index) || Position >= EntryEnds[Index])
+    if (!Within(Index))
         return 0;
-    return EntryEnds[Index] - Position;
+    return Extents[Index].End - Position;
 }

@@ -5,7 +5,9 @@
 
 #include "Core.h"
 
+#include <array>
 #include <cstdio>
+#include <vector>
 
 #include "EngineTypes.h"
 
@@ -38,7 +40,8 @@ public:
 
     // The first entry named exactly Name, or -1.
     int FindEntry(const TCHAR* Name) const;
-    // Positions the file at Offset into the entry's data.
+    // Positions the file at Offset into the entry's data; an offset outside
+    // the entry leaves nothing to read.
     void Seek(int Index, int Offset);
     // Reads Length bytes at the current position as one item: 1 when read,
     // 0 (nothing read) past the entry's extent or for an invalid index.
@@ -47,15 +50,33 @@ public:
     DWORD Remaining(int Index) const;
 
     int GetCount() const { return Count; }
-    const TCHAR* GetName(int Index) const { return Names[Index]; }
+    const TCHAR* GetName(int Index) const { return Names[Index].data(); }
 
 private:
-    bool Open(FILE* File);
-    bool ValidIndex(int Index) const { return Index >= 0 && Index < Count; }
+    // Where an entry's data lies in the file: Begin <= End <= the file size.
+    struct FExtent
+    {
+        DWORD Begin;
+        DWORD End;
+    };
 
-    FMergeFileEntry* Entries = nullptr;
-    DWORD* EntryEnds = nullptr;
-    TCHAR (*Names)[NAME_SLOT] = nullptr;
+    bool Open(FILE* File);
+    void ReadNames(const std::string& NameBlock);
+    void MeasureExtents();
+    void IndexNames();
+    bool ValidIndex(int Index) const { return Index >= 0 && Index < Count; }
+    // Whether the current position lies in the entry's extent (its end too).
+    bool Within(int Index) const
+    {
+        return ValidIndex(Index) && Position >= Extents[Index].Begin && Position <= Extents[Index].End;
+    }
+
+    std::vector<FMergeFileEntry> Entries;
+    std::vector<FExtent> Extents;
+    std::vector<std::array<TCHAR, NAME_SLOT>> Names;
+    // The entries in the order of their names, equal names by entry index,
+    // so that a lookup finds the first entry of a name by binary search.
+    std::vector<int> NameOrder;
     int Count = 0;
     DWORD DataStart = 0;
     DWORD FileSize = 0;

@@ -1,6 +1,7 @@
 #include "world/CI_ZKGameMapData.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "Client.h"
 #include "Controller.h"
@@ -9,13 +10,33 @@
 
 namespace
 {
-// Vertices along one axis of a rectangle side of Length units.
+// Vertices along one axis of a rectangle side of Length units (a side that
+// cannot carry a grid has none).
 int GridVertices(FLOAT Length)
 {
+    if (!MapFitsInt(Length))
+        return 0;
     const int Units = static_cast<int>(std::fabs(Length));
     return Units == 0 ? 0 : (Units + CI_ZKGameMapData::CELL_SIZE - 1) / CI_ZKGameMapData::CELL_SIZE + 1;
 }
 } // namespace
+
+bool CI_ZKGameMapData::CanCarryGrid(const FVector& Start, const FVector& End)
+{
+    return std::isfinite(Start.X) && std::isfinite(Start.Y) && std::isfinite(End.X) && std::isfinite(End.Y) &&
+           MapFitsInt(End.X - Start.X) && MapFitsInt(End.Y - Start.Y);
+}
+
+void CI_ZKGameMapData::GridSize(const FVector& Start, const FVector& End, int& OutColumns, int& OutRows)
+{
+    OutColumns = OutRows = 0;
+    if (!CanCarryGrid(Start, End))
+        return;
+    OutColumns = GridVertices(End.X - Start.X);
+    OutRows = GridVertices(End.Y - Start.Y);
+    if (OutColumns == 0 || OutRows == 0)
+        OutColumns = OutRows = 0;
+}
 
 bool CI_ZKGameMapData::Load(CI_MergeFile* Pack, int Entry, const FVector& InStart, const FVector& InEnd)
 {
@@ -24,21 +45,22 @@ bool CI_ZKGameMapData::Load(CI_MergeFile* Pack, int Entry, const FVector& InStar
     End = InEnd;
     Min = FVector(std::fmin(Start.X, End.X), std::fmin(Start.Y, End.Y), 0);
     Max = FVector(std::fmax(Start.X, End.X), std::fmax(Start.Y, End.Y), 0);
-    Columns = GridVertices(End.X - Start.X);
-    Rows = GridVertices(End.Y - Start.Y);
     Vertices.clear();
     Sectors.clear();
-    if (Columns == 0 || Rows == 0)
-    {
-        Columns = Rows = 0;
+    GridSize(Start, End, Columns, Rows);
+    if (Columns == 0)
         return false;
-    }
 
     FMapEntryReader In(Pack, Entry);
     DWORD Unused[2], Count = 0;
     In.Get(Unused);
     In.Get(Count);
-    if (!In.Fits(Count, sizeof(SWORD)))
+    // The header sizes the grid: the entry must be long enough to give every
+    // vertex a height, so a damaged header cannot ask for more memory than
+    // the entry's own bytes justify.
+    const unsigned long long GridVertexCount = static_cast<unsigned long long>(Columns) * Rows;
+    if (!In.Fits(Count, sizeof(SWORD)) || !In.Fits(GridVertexCount, sizeof(SWORD)) ||
+        GridVertexCount > INT32_MAX)
     {
         Columns = Rows = 0;
         return false;
@@ -46,7 +68,7 @@ bool CI_ZKGameMapData::Load(CI_MergeFile* Pack, int Entry, const FVector& InStar
     // Heights beyond the grid are skipped; vertices without one stay at 0.
     std::vector<SWORD> Heights(Count);
     In.Bytes(Heights.data(), Count * sizeof(SWORD));
-    Vertices.resize(static_cast<size_t>(Columns) * Rows);
+    Vertices.resize(GridVertexCount);
     for (int j = 0; j < Rows; j++)
         for (int i = 0; i < Columns; i++)
         {
@@ -65,7 +87,10 @@ FVector CI_ZKGameMapData::VertexPosition(int X, int Y) const
 {
     const FLOAT SX = End.X >= Start.X ? 1.f : -1.f;
     const FLOAT SY = End.Y >= Start.Y ? 1.f : -1.f;
-    return FVector(Start.X + CELL_SIZE * X * SX, Start.Y + CELL_SIZE * Y * SY, 0);
+    // In floats: an index far off the grid must not overflow.
+    const FLOAT Cell = static_cast<FLOAT>(CELL_SIZE);
+    return FVector(Start.X + Cell * static_cast<FLOAT>(X) * SX, Start.Y + Cell * static_cast<FLOAT>(Y) * SY,
+                   0);
 }
 
 void CI_ZKGameMapData::BuildSectors()
@@ -87,7 +112,8 @@ void CI_ZKGameMapData::BuildSectors()
 
 bool CI_ZKGameMapData::IsOutSide(const FVector& Loc) const
 {
-    return Columns == 0 || Loc.X < Min.X || Loc.Y < Min.Y || Loc.X > Max.X || Loc.Y > Max.Y;
+    // Written so that a point without a number (NaN) is outside too.
+    return Columns == 0 || !(Loc.X >= Min.X && Loc.Y >= Min.Y && Loc.X <= Max.X && Loc.Y <= Max.Y);
 }
 
 bool CI_ZKGameMapData::GetXYIndex(const FVector& Loc, int& X, int& Y)
@@ -119,11 +145,20 @@ bool CI_ZKGameMapData::GetHeight(const FVector& Loc, int& OutHeight) const
 
 bool CI_ZKGameMapData::GetSectorIndex(const FVector& Loc, int& SX, int& SY, int& Index) const
 {
-    SX = static_cast<int>((Loc.X - Min.X) / SECTOR_SIZE);
-    SY = static_cast<int>((Loc.Y - Min.Y) / SECTOR_SIZE);
-    Index = SY * SectorColumns + SX;
+    const FLOAT FX = (Loc.X - Min.X) / SECTOR_SIZE, FY = (Loc.Y - Min.Y) / SECTOR_SIZE;
+    // A point far off any map (an eye moved along a pick ray) has no sector;
+    // the limit keeps the rings of sectors around it within int.
+    constexpr FLOAT Far = static_cast<FLOAT>(1 << 24);
+    if (!(std::fabs(FX) < Far && std::fabs(FY) < Far))
+        return false;
+    SX = static_cast<int>(FX);
+    SY = static_cast<int>(FY);
+    const long long At = static_cast<long long>(SY) * SectorColumns + SX;
     // Every sector counts, the last one too.
-    return Index >= 0 && Index < GetSectorCount();
+    if (At < 0 || At >= GetSectorCount())
+        return false;
+    Index = static_cast<int>(At);
+    return true;
 }
 
 bool CI_ZKGameMapData::GetNearSectorIndex(FVector& Pos, const FVector& FarPoint, const FVector& NearPoint,

@@ -19,9 +19,16 @@ public:
     static constexpr int SECTOR_SIZE = 256;
 
     // Builds the grid over Start-End and reads its heights (block 1) from the
-    // entry. False when the rectangle has no extent on an axis (nothing read)
-    // or when the heights do not fit the entry.
+    // entry. False when the rectangle has no grid (nothing read), or when the
+    // heights, or the grid's vertices at one height each, do not fit the
+    // entry (nothing is allocated for them then).
     bool Load(CI_MergeFile* Pack, int Entry, const FVector& Start, const FVector& End);
+    // Whether a scene rectangle's corners are numbers whose sides fit an int,
+    // as the grid's vertex counts are taken from them.
+    static bool CanCarryGrid(const FVector& Start, const FVector& End);
+    // The vertex columns and rows of the grid over a rectangle; both 0 when it
+    // has no extent on an axis or cannot carry a grid.
+    static void GridSize(const FVector& Start, const FVector& End, int& Columns, int& Rows);
 
     bool IsOutSide(const FVector& Loc) const;
     bool GetXYIndex(const FVector& Loc, int& X, int& Y);
@@ -54,12 +61,20 @@ private:
 
     FVector Start, End;
     FVector Min, Max; // the corners as the queries see them
-    int ScaleX = CELL_SIZE, ScaleY = CELL_SIZE, ScaleZ = 1;
+    int ScaleX = CELL_SIZE, ScaleY = CELL_SIZE;
+    static constexpr int ScaleZ = 1; // the grid's third size, which no query uses
     int Columns = 0, Rows = 0;
     int SectorColumns = 0, SectorRows = 0;
     std::vector<FVector> Vertices;
     std::vector<CI_ZKMapSector> Sectors;
 };
+
+// Whether a float lies strictly within the range of int (false for NaN), so
+// that it may be converted.
+inline bool MapFitsInt(FLOAT V)
+{
+    return V > -2147483648.f && V < 2147483648.f;
+}
 
 // The bilinear height at fractional grid position (FX, FY) over a grid of
 // Columns x Rows vertices whose heights Height(i, j) gives, truncated.

@@ -1,6 +1,7 @@
 #include "world/CI_ZKGameMapDataManager.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "Client.h"
@@ -135,6 +136,10 @@ bool CI_ZKGameMapDataManager::ReadSceneEntry(CI_MergeFile* Pack, int Entry)
         return false;
     Start = FVector(Head.StartX, Head.StartY, 0);
     End = FVector(Head.EndX, Head.EndY, 0);
+    // Every position of the scene is taken from its corners: ones that are
+    // not numbers, or too far apart for a grid, are a damaged header.
+    if (!CI_ZKGameMapData::CanCarryGrid(Start, End))
+        return false;
     if (Head.Flags & SCENEBLOCK_Obstacles)
     {
         DWORD Size[2] = {};
@@ -155,13 +160,20 @@ bool CI_ZKGameMapDataManager::ReadSceneEntry(CI_MergeFile* Pack, int Entry)
     {
         if (!In.Ok())
             return false;
-        Terrain = new CI_ZKGameMapData;
-        // A rectangle without extent has no grid: nothing of the block is read.
-        if (!Terrain->Load(Pack, Entry, Start, End))
+        int Columns, Rows;
+        CI_ZKGameMapData::GridSize(Start, End, Columns, Rows);
+        // A rectangle without extent has no grid: nothing of the block is
+        // read, so no later block can be found.
+        if (Columns == 0)
         {
-            delete Terrain;
-            Terrain = nullptr;
             if (Head.Flags & (SCENEBLOCK_Floors | SCENEBLOCK_DynObstacles))
+                return false;
+        }
+        else
+        {
+            Terrain = new CI_ZKGameMapData;
+            if (!Terrain->Load(Pack, Entry, Start, End) ||
+                !ObstaclesFitTerrain(ObstacleWidth, ObstacleHeight))
                 return false;
         }
     }
@@ -186,13 +198,26 @@ bool CI_ZKGameMapDataManager::ReadSceneEntry(CI_MergeFile* Pack, int Entry)
     return In.Ok();
 }
 
+// A terrain bitmap's cells are read with the grid's vertices (route turns,
+// moved ends): it may not reach past the grid. Without a grid nothing reads
+// vertices by its cells.
+bool CI_ZKGameMapDataManager::ObstaclesFitTerrain(DWORD Width, DWORD Height) const
+{
+    int Columns = 0, Rows = 0;
+    if (!Terrain)
+        return true;
+    Terrain->GetQuad(Columns, Rows);
+    return Width <= static_cast<DWORD>(Columns) && Height <= static_cast<DWORD>(Rows);
+}
+
 bool CI_ZKGameMapDataManager::ReadObstacleBits(FMapEntryReader& In, DWORD Width, DWORD Height)
 {
     DWORD Bytes = 0;
     In.Get(Bytes);
-    const DWORD Stride = (Width + 7) / 8;
-    // The bitmap must hold every row of the cells it claims.
-    if (!In.Ok() || static_cast<unsigned long long>(Stride) * Height > Bytes || !In.Fits(Bytes, 1))
+    const unsigned long long Stride = (Width + 7ull) / 8;
+    // The bitmap must hold every row of the cells it claims, and its sides
+    // must be ints, as the cells are.
+    if (!In.Ok() || Width > INT32_MAX || Height > INT32_MAX || Stride * Height > Bytes || !In.Fits(Bytes, 1))
         return false;
     BYTE* Bits = new BYTE[Bytes ? Bytes : 1];
     if (!In.Bytes(Bits, Bytes))
@@ -241,7 +266,7 @@ bool CI_ZKGameMapDataManager::LoadStaticObsData(int Scene)
     FMapEntryReader In(Pack, Entry);
     DWORD Head[4] = {};
     In.Get(Head);
-    if (!ReadObstacleBits(In, Head[2], Head[3]))
+    if (!ObstaclesFitTerrain(Head[2], Head[3]) || !ReadObstacleBits(In, Head[2], Head[3]))
     {
         RefuseScene(Scene);
         return false;

@@ -157,6 +157,7 @@ private:
     CI_MergeFile* FindScene(int Scene, int First, int Last, int& Entry) const;
     bool ReadSceneEntry(CI_MergeFile* Pack, int Entry);
     bool ReadObstacleBits(FMapEntryReader& In, DWORD Width, DWORD Height);
+    bool ObstaclesFitTerrain(DWORD Width, DWORD Height) const;
     bool ReadDynamicObstacles(FMapEntryReader& In);
     void ClearDynamicObstacles();
     void RefuseScene(int Scene);
@@ -226,4 +227,21 @@ private:
     FRoute RouteA; // through the floor contacts (prime list 1)
     FRoute RouteB; // the plain terrain route (prime list 2)
     int RouteCursor = 0;
+
+    // --- display path ---
+public:
+    enum
+    {
+        MAX_DISPLAY_TURNS = 100,
+    };
+    // The route of the last click as the maps show it: a copy of at most
+    // MAX_DISPLAY_TURNS turns. A travel empties it.
+    void SetDisplayPath(const FI_PathTurn* Turns, int Count);
+    void ClearDisplayPath() { DisplayPathCount = 0; }
+    int GetDisplayPathCount() const { return DisplayPathCount; }
+    const FI_PathTurn& GetDisplayPathTurn(int Index) const { return DisplayPath[Index]; }
+
+private:
+    FI_PathTurn DisplayPath[MAX_DISPLAY_TURNS];
+    int DisplayPathCount = 0;
 };

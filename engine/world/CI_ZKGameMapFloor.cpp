@@ -1,6 +1,7 @@
 #include "world/CI_ZKGameMapFloor.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "Client.h"
 #include "Controller.h"
@@ -24,10 +25,12 @@ bool CI_ZKGameMapFloor::LoadFromFILE(CI_MergeFile* Pack, int Entry, CI_ZKGameMap
     Unused = static_cast<int>(Head[7]);
     const DWORD VertexCount = Head[8];
 
-    // The vertex count must be the grid's, as the heights are read row by row.
+    // The vertex count must be the grid's, as the heights are read row by row,
+    // and the floor's terrain indices must stay within int along its grid.
     if (!In.Ok() || Columns < 0 || Rows < 0 ||
         static_cast<unsigned long long>(Columns) * Rows != VertexCount ||
-        !In.Fits(VertexCount, sizeof(SWORD)))
+        static_cast<long long>(StartX) + Columns > INT32_MAX ||
+        static_cast<long long>(StartY) + Rows > INT32_MAX || !In.Fits(VertexCount, sizeof(SWORD)))
         return false;
     std::vector<SWORD> Heights(VertexCount);
     In.Bytes(Heights.data(), VertexCount * sizeof(SWORD));
@@ -48,7 +51,7 @@ bool CI_ZKGameMapFloor::LoadFromFILE(CI_MergeFile* Pack, int Entry, CI_ZKGameMap
         return false;
     Contacts.resize(ContactCount);
     In.Bytes(Contacts.data(), ContactCount * sizeof(FI_ContactData));
-    if (!In.Ok())
+    if (!In.Ok() || !TerrainContactsOnGrid(Terrain))
         return false;
 
     Vertices.assign(VertexCount, FI_HIVertex{});
@@ -67,6 +70,20 @@ bool CI_ZKGameMapFloor::LoadFromFILE(CI_MergeFile* Pack, int Entry, CI_ZKGameMap
     BuildSectors();
     return true;
     unguard;
+}
+
+// A terrain contact leads to a vertex of the terrain grid: one off the grid
+// (or without a grid) would send a route to a cell that does not exist.
+bool CI_ZKGameMapFloor::TerrainContactsOnGrid(const CI_ZKGameMapData* Terrain) const
+{
+    int TerrainColumns = 0, TerrainRows = 0;
+    if (Terrain)
+        Terrain->GetQuad(TerrainColumns, TerrainRows);
+    for (const FI_ContactData& C : Contacts)
+        if (C.Type == CONTACT_Terrain &&
+            (C.TargetX < 0 || C.TargetY < 0 || C.TargetX >= TerrainColumns || C.TargetY >= TerrainRows))
+            return false;
+    return true;
 }
 
 void CI_ZKGameMapFloor::BuildSectors()
@@ -105,15 +122,20 @@ void CI_ZKGameMapFloor::BuildSectors()
 
 bool CI_ZKGameMapFloor::IsOutSide(const FVector& Loc) const
 {
-    return !Box.IsValid || Loc.X < Box.Min.X || Loc.Y < Box.Min.Y || Loc.X > Box.Max.X || Loc.Y > Box.Max.Y;
+    // Written so that a point without a number (NaN) is outside too.
+    return !Box.IsValid ||
+           !(Loc.X >= Box.Min.X && Loc.Y >= Box.Min.Y && Loc.X <= Box.Max.X && Loc.Y <= Box.Max.Y);
 }
 
 bool CI_ZKGameMapFloor::GetXYIndex(const FVector& Loc, int& X, int& Y, bool bCheckBox) const
 {
     if (bCheckBox && IsOutSide(Loc))
         return false;
-    X = static_cast<int>(std::floor((Loc.X - StartPos.X) / 16));
-    Y = static_cast<int>(std::floor((Loc.Y - StartPos.Y) / 16));
+    const FLOAT FX = std::floor((Loc.X - StartPos.X) / 16), FY = std::floor((Loc.Y - StartPos.Y) / 16);
+    if (!MapFitsInt(FX) || !MapFitsInt(FY))
+        return false;
+    X = static_cast<int>(FX);
+    Y = static_cast<int>(FY);
     return X < Columns && Y < Rows;
 }
 

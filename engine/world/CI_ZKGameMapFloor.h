@@ -46,7 +46,8 @@ class ENGINE_API CI_ZKGameMapFloor
 {
 public:
     // Reads one floor record and builds its vertices, sectors and boxes;
-    // false when the record does not fit the entry.
+    // false when the record does not fit the entry or a terrain contact
+    // leads off the terrain grid.
     bool LoadFromFILE(CI_MergeFile* Pack, int Entry, CI_ZKGameMapData* Terrain);
 
     bool IsOutSide(const FVector& Loc) const;
@@ -83,6 +84,7 @@ public:
     const FI_HIVertex* GetVertexStream() const { return Vertices.data(); }
 
 private:
+    bool TerrainContactsOnGrid(const CI_ZKGameMapData* Terrain) const;
     void BuildSectors();
 
     int ID = 0;

@@ -4,7 +4,9 @@
 #include "Engine.h"
 #include "Pawn.h"
 #include "data/ZKNet.h"
+#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "pets/FTzPetMgr.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
 using ZkMap::PATHTURN_Floor;
@@ -91,7 +93,9 @@ bool FPetPathMove::PetSetMove(FVector Target)
 void FPetPathMove::CheckMove(FLOAT)
 {
     guard(FPetPathMove::CheckMove);
-    Pawn = ZkOwnPetPawn();
+    // The own summoned pet's pawn, taken afresh each frame.
+    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    Pawn = Pets ? Cast<APawn>(Pets->MyPetPawn) : nullptr;
     if (!Pawn || TurnCount < 2 || Pawn->bZkMoving)
         return;
     const FVector Gap = Pawn->ZkMoveTarget - Pawn->Location;

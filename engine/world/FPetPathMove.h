@@ -37,6 +37,3 @@ private:
     bool CurrentSurfaceTurn(FI_PathTurn& Turn);
     void SendLeg();
 };
-
-// The own summoned pet's pawn, or null when no pet is out.
-ENGINE_API APawn* ZkOwnPetPawn();

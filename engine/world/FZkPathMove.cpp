@@ -11,6 +11,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "roles/FZkPlayer.h"
+#include "roles/pawns/PawnOwners.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
 using ZkMap::PATHTURN_Floor;
@@ -109,7 +110,7 @@ void FZkPathMove::SetMove(WORD Speed, FVector Target)
         return;
     Direction = Pawn->Location - Target;
     Direction.Z = 0.f;
-    FZkPlayer* Player = Pawn->OwnerPlayer;
+    FZkPlayer* Player = ZkPlayerOf(Pawn);
     if (Player && Player->GetPlayingEmotionKind() != 0)
     {
         // Moving ends the emotion: back to the resting pose first.
@@ -228,7 +229,7 @@ void FZkPathMove::CheckMove(FLOAT)
 
 void FZkPathMove::Arrive()
 {
-    FZkPlayer* Player = Kind == KIND_Player ? Pawn->OwnerPlayer : nullptr;
+    FZkPlayer* Player = Kind == KIND_Player ? ZkPlayerOf(Pawn) : nullptr;
     // The daze that movement sub id 21 set ends with the move. Its body
     // effect "L7706z" goes with the effect code's removal.
     if (Player && Player->IsDazing())

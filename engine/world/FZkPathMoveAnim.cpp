@@ -7,6 +7,7 @@
 #include "MeshInstance.h"
 #include "Pawn.h"
 #include "roles/FZkPlayer.h"
+#include "roles/pawns/PawnOwners.h"
 
 namespace
 {
@@ -91,7 +92,7 @@ void FZkPathMove::CheckChangeAnim(BYTE)
 {
     if (!Pawn)
         return;
-    FZkPlayer* Player = Pawn->OwnerPlayer;
+    FZkPlayer* Player = ZkPlayerOf(Pawn);
     const FLOAT S = Pawn->ZkAnimSpeed;
     const bool bFast = S >= 180.f && !Pawn->bIsWalking;
     FMoveAnims Anims{};

@@ -18,9 +18,9 @@ public:
     template <typename T> bool Get(T& Value) { return Bytes(&Value, sizeof(T)); }
     // Whether Count items of Size bytes still fit the entry; fails the reader
     // otherwise, before anything is allocated for them.
-    bool Fits(DWORD Count, DWORD Size)
+    bool Fits(unsigned long long Count, DWORD Size)
     {
-        bOk = bOk && static_cast<unsigned long long>(Count) * Size <= Pack->Remaining(Entry);
+        bOk = bOk && (Size == 0 || Count <= Pack->Remaining(Entry) / Size);
         return bOk;
     }
     bool Ok() const { return bOk; }

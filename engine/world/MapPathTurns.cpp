@@ -178,9 +178,11 @@ bool CI_ZKGameMapDataManager::AddPrimePathTurn(int List, EPathTurnType Type, int
             return false;
         int Columns, Rows;
         Terrain->GetQuad(Columns, Rows);
+        // Like a floor turn, a terrain turn must be a vertex of its grid.
+        if (X < 0 || X >= Columns || Y < 0 || Y >= Rows)
+            return false;
         Turn.ID = Y * TerrainWidth() + X;
-        Turn.Loc = X >= 0 && X < Columns && Y >= 0 && Y < Rows ? Terrain->GetVertex(X, Y)
-                                                               : Terrain->VertexPosition(X, Y);
+        Turn.Loc = Terrain->GetVertex(X, Y);
     }
     else
     {

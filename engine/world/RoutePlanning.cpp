@@ -6,9 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "combat/FZkFightMgr.h"
+#include "game/manager/FZkGameMgr.h"
 #include "world/CI_PathFinding.h"
 #include "world/CI_ZKGameMapDataManager.h"
-#include "world/RouteStraightMode.h"
 
 using ZkMap::PATHTURN_Floor;
 using ZkMap::PATHTURN_Terrain;
@@ -16,6 +17,17 @@ using ZkMap::PATHTURN_Terrain;
 namespace
 {
 using FI_PathTurn = ZkMap::FI_PathTurn;
+
+// Terrain legs are walked in a straight line while a click-ground martial
+// art waits for its point and its record asks for a straight approach.
+bool WaitingArtWalksStraight()
+{
+    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    if (!Fight || !Fight->IsClickGroundMode())
+        return false;
+    const WogonDataType* Art = Fight->GetWogonData(Fight->GetClickGroundKungfuID());
+    return Art && Art->bStraightApproach;
+}
 
 bool SameSurface(const FI_PathTurn& A, const FI_PathTurn& B)
 {
@@ -190,7 +202,8 @@ bool CI_ZKGameMapDataManager::SetFinderSurface(const FI_PathTurn& Turn)
     Floor->GetQuad(Columns, Rows);
     const int Width = Columns - 1, Height = Rows - 1, Stride = Floor->GetObstacleStride();
     // A bitmap shorter than its rows would be read past its end: refused.
-    if (Width <= 0 || Height <= 0 || Stride < (Width + 7) / 8 || Floor->GetObstacleBytes() < Stride * Height)
+    if (Width <= 0 || Height <= 0 || Stride < (Width + 7) / 8 ||
+        Floor->GetObstacleBytes() < static_cast<long long>(Stride) * Height)
         return false;
     PathFinder->SetObstacleData(Floor->GetObstacleBits(), Width, Height, true, Stride);
     return true;
@@ -211,7 +224,7 @@ bool CI_ZKGameMapDataManager::PathFinding(const FI_PathTurn& Start, const FI_Pat
     // alone are already longer than the terrain route.
     const bool bTryA =
         PrimeCount1 >= 2 && !(bRouteB && ListLongerThan(1, SurfaceLength(RouteB.Turns, RouteB.Count)));
-    const bool bRouteA = bTryA && SearchRoute(1, RouteA, ZkWaitingKungfuWalksStraight());
+    const bool bRouteA = bTryA && SearchRoute(1, RouteA, WaitingArtWalksStraight());
     const FRoute* Chosen = nullptr;
     if (bRouteA && bRouteB)
     {
@@ -358,7 +371,9 @@ bool CI_ZKGameMapDataManager::CellOfPoint(const FI_PathTurn& Like, const FVector
     {
         Turn.ID = Like.ID;
         CI_ZKGameMapFloor* Floor = FindFloor(Like.ID);
-        if (!Floor || !Floor->GetXYIndex(Point, X, Y, true))
+        // The index may come out negative (a floor over a grid that runs
+        // towards smaller X or Y); such a cell has no vertex.
+        if (!Floor || !Floor->GetXYIndex(Point, X, Y, true) || X < 0 || Y < 0)
             return false;
         Turn.Loc = Floor->GetVertex(X, Y);
     }

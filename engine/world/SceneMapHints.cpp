@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "GameEngine.h"
+#include "events/FZkEventMgr.h"
+#include "game/login/FZkRoleLobby.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "items/FWTreasureMgr.h"
@@ -20,6 +22,17 @@ const char EventMarkPath[] = "..\\Data\\EventData\\EventMark.dat";
 long HintOffset(INT IndexCount, INT Hint)
 {
     return 4L + 6L * IndexCount + 23L * Hint;
+}
+
+FZkEventMgr* EventMgr()
+{
+    return GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
+}
+
+// The login reply's server flag lets kind 55 hints be listed.
+bool HintServerFlag()
+{
+    return GZkGameMgr && GZkGameMgr->m_FZkRoleLobby && GZkGameMgr->m_FZkRoleLobby->HintServerFlag;
 }
 
 FVector WorldPos(WORD X, WORD Y)
@@ -90,8 +103,8 @@ void CI_ZkSceneMgr::LoadMapNpcHints(INT SceneNo)
 void CI_ZkSceneMgr::LoadTransferPoints(INT SceneNo)
 {
     guard(CI_ZkSceneMgr::LoadTransferPoints);
-    if (const TArray<FZkEventBlock>* Blocks = ZkSceneMapJumpBlocks())
-        LoadTransferPoints(SceneNo, *Blocks);
+    if (FZkEventMgr* Events = EventMgr())
+        LoadTransferPoints(SceneNo, Events->MapAreaBlocks);
     else
         TransferPoints.Empty();
     unguard;
@@ -139,14 +152,15 @@ bool CI_ZkSceneMgr::ListHint(_ZK_NPCMapHint& Hint, BYTE Mode)
     const FZkNPCMapHintRecord& Data = Hint.Data;
     if (!ZkSceneRegionApplies(Data.Region))
         return false;
-    if (Data.Kind == SERVER_FLAG_HINT_KIND && !ZkSceneHintServerFlag())
+    if (Data.Kind == SERVER_FLAG_HINT_KIND && !HintServerFlag())
         return false;
     if (Data.ListMode == 2 || (Mode != MAP_KIND_ALL && Data.Kind != Mode))
         return false;
     // Each name is measured once; the width stays with the hint.
     if (!Hint.NameWidth)
     {
-        const FString Name = ZkSceneNpcName(Data.NpcID);
+        FZkEventMgr* Events = EventMgr();
+        const FString Name = Events ? Events->GetNpcName(Data.NpcID, 0) : FString();
         if (Name.Len() < HINT_NAME_CHARS)
         {
             appStrncpy(Hint.Name, *Name, HINT_NAME_CHARS + 1);

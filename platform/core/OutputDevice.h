@@ -61,10 +61,17 @@ CORE_API void appCloseLogFile();
 // The engine's logging macro: a line of category Log to GLog.
 #define debugf GLog->Logf
 
-// Debug message boxes, never modal here: logged as warnings and kept so
-// tests can read them. appMsgf returns 1 (the "OK"/"Yes" answer).
+// Debug message boxes, never modal here: logged as warnings, shown on the
+// console (appShowOnConsole) and kept so tests can read them. appMsgf returns
+// 1 (the "OK"/"Yes" answer).
 CORE_API void appDebugMessagef(const TCHAR* Fmt, ...);
 CORE_API INT appMsgf(INT Type, const TCHAR* Fmt, ...);
 // The last messages shown by the two (oldest first, a bounded number).
 CORE_API const TArray<FString>& appShownMessages();
 CORE_API void appClearShownMessages();
+// A message box as a person at the console sees it, so that a start-up that
+// stops at one says why there too: "Title: Text" (the text alone without a
+// title) on standard error, in UTF-8, one line for each of the box's lines.
+// Only while the launcher runs the program (GIsStarted): the tests and other
+// hosts of the core keep their own output.
+CORE_API void appShowOnConsole(const TCHAR* Title, const TCHAR* Text);

@@ -210,7 +210,7 @@ public:                                                                         
     UClass* TClass::StaticClass()                                                                            \
     {                                                                                                        \
         static UClass* C =                                                                                   \
-            appRegisterClass(TClass::StaticPackage(), TEXT(#TClass) + 1, TClass::Super::StaticClass(),       \
+            appRegisterClass(TClass::StaticPackage(), &TEXT(#TClass)[1], TClass::Super::StaticClass(),       \
                              &TClass::InternalConstructor, sizeof(TClass));                                  \
         return C;                                                                                            \
     }                                                                                                        \

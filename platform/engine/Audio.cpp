@@ -6,6 +6,8 @@
 
 IMPLEMENT_CLASS(UAudioSubsystem)
 
+FLOAT GAudioDefaultRadius = 4096.f;
+
 void FSoundSource::Stop()
 {
     bPlaying = 0;

@@ -13,6 +13,9 @@ class AActor;
 class USound;
 class UViewport;
 
+// The radius a sound is heard in when its player gives none of its own.
+extern ENGINE_API FLOAT GAudioDefaultRadius;
+
 class ENGINE_API FSoundSource
 {
 public:

@@ -4,6 +4,7 @@
 #include "Mesh.h"
 
 IMPLEMENT_CLASS(UParticleEmitter)
+IMPLEMENT_CLASS(URibbonEmitter)
 IMPLEMENT_CLASS(USpriteEmitter)
 IMPLEMENT_CLASS(UMeshEmitter)
 IMPLEMENT_CLASS(AEmitter)
@@ -21,7 +22,8 @@ void UParticleEmitter::UpdateParticles(FLOAT DeltaTime)
             Ages.Remove(i);
 
     INT Budget = MaxParticles - Ages.Num();
-    if (!RespawnDeadParticles)
+    const UBOOL bRespawns = RespawnDeadParticles || (EmitterFlags & EF_KeepEmitting);
+    if (!bRespawns)
         Budget = Min(Budget, MaxParticles - SpawnedParticles);
     if (Disabled || Budget <= 0)
         SpawnCredit = 0.f;
@@ -39,8 +41,15 @@ void UParticleEmitter::UpdateParticles(FLOAT DeltaTime)
         SpawnedParticles += Spawn;
     }
     ActiveParticles = Ages.Num();
-    UBOOL WillSpawn = !Disabled && (RespawnDeadParticles || SpawnedParticles < MaxParticles);
+    UBOOL WillSpawn = !Disabled && (bRespawns || SpawnedParticles < MaxParticles);
     AllParticlesDead = ActiveParticles == 0 && !WillSpawn;
+}
+
+void UParticleEmitter::Scale(FLOAT Factor)
+{
+    StartSize *= Factor;
+    StartLocationOffset *= Factor;
+    AccumulatedScale *= Factor;
 }
 
 void UParticleEmitter::Reset()
@@ -69,10 +78,14 @@ void AEmitter::Tick(FLOAT DeltaSeconds)
     if (AllEmittersDead())
     {
         if (AutoDestroy && XLevel)
+        {
             XLevel->DestroyActor(this);
-        else if (AutoReset)
+            return;
+        }
+        if (AutoReset)
             Reset();
     }
+    GameTick(DeltaSeconds);
 }
 
 UParticleEmitter* AEmitter::AddEmitter(UClass* Class)

@@ -26,11 +26,24 @@ public:
     // Live particles and the particles spawned since the last reset.
     INT ActiveParticles = 0;
     INT SpawnedParticles = 0;
+    // Engine flags of the emitter. EF_KeepEmitting: it spawns on whatever
+    // its respawn setting says (an effect that must last until it is taken
+    // away).
+    enum
+    {
+        EF_KeepEmitting = 0x200,
+    };
+    DWORD EmitterFlags = 0;
+    // The factor that Scale has applied to the sizes and offsets in all.
+    FLOAT AccumulatedScale = 1.f;
 
     void Serialize(FArchive& Ar) override;
     virtual void UpdateParticles(FLOAT DeltaTime);
     // Starts again from no particles.
     virtual void Reset();
+    // Multiplies sizes, speeds and offsets by Factor, and the accumulated
+    // factor with them.
+    void Scale(FLOAT Factor);
     // No more particles; the live ones run out.
     void StopSpawning()
     {
@@ -46,6 +59,15 @@ public:
 private:
     TArray<FLOAT> Ages;
     FLOAT SpawnCredit = 0.f;
+};
+
+// A strip drawn between two bones of the owner's skeleton.
+class ENGINE_API URibbonEmitter : public UParticleEmitter
+{
+    DECLARE_CLASS(URibbonEmitter, UParticleEmitter, Engine)
+public:
+    FName StartBoneName;
+    FName EndBoneName;
 };
 
 class ENGINE_API USpriteEmitter : public UParticleEmitter
@@ -77,6 +99,9 @@ public:
     void Kill();
     void Reset();
     UBOOL AllEmittersDead() const;
+    // The game's part at the end of every tick (ENGINE_GAME_HOOK default:
+    // nothing).
+    void GameTick(FLOAT DeltaSeconds);
     // --- The game's fields and members.
 #if __has_include("widen/EmitterFields.h")
 #include "widen/EmitterFields.h"

@@ -28,6 +28,7 @@ void UGameEngine::Init()
     guard(UGameEngine::Init);
     check(sizeof(*this) == GetClass()->GetPropertiesSize());
     UEngine::Init();
+    FURL::StaticInit();
     GameInitSettings();
     // No current level yet (there is no file cache to clean here).
     GLevel = nullptr;

@@ -5,12 +5,14 @@
 #include "Audio.h"
 #include "Client.h"
 #include "Controller.h"
+#include "Emitter.h"
 #include "GameEngine.h"
 #include "Input.h"
 #include "Level.h"
 #include "Pawn.h"
 #include "SceneManager.h"
 #include "Stats.h"
+#include "Url.h"
 #include "WorldActors.h"
 
 // Actors.
@@ -26,6 +28,7 @@ ENGINE_GAME_HOOK void APawn::GameNotifyAnimEnd(INT Channel)
 }
 ENGINE_GAME_HOOK void APawn::GamePostRender(FLevelSceneNode*, FRenderInterface*) {}
 ENGINE_GAME_HOOK void APawn::GameRotationStep(FLOAT, FRotator&) {}
+ENGINE_GAME_HOOK void AEmitter::GameTick(FLOAT) {}
 ENGINE_GAME_HOOK AActor* APlayerController::GameFilterViewTarget(AActor* NewViewTarget)
 {
     return NewViewTarget;
@@ -40,6 +43,9 @@ ENGINE_GAME_HOOK void ASceneManager::GameSceneEnded() {}
 
 // The statistics overlay.
 ENGINE_GAME_HOOK void FStats::GameFrameLines(UCanvas*, INT&, INT&) {}
+
+// URL defaults.
+ENGINE_GAME_HOOK void FURL::GameStaticInit(FString&, FString&) {}
 
 // Level.
 ENGINE_GAME_HOOK void ULevel::GameBeforeLogin(const FURL&) {}

@@ -120,10 +120,46 @@ FString FURL::String() const
     return Result;
 }
 
-FString FURL::DefaultLocalMap()
+namespace
+{
+// The URL defaults as StaticInit left them.
+struct FUrlDefaults
+{
+    bool bSet = false;
+    FString LocalMap;
+    FString MapExt = TEXT("unr");
+};
+FUrlDefaults& UrlDefaults()
+{
+    static FUrlDefaults Defaults;
+    return Defaults;
+}
+
+FString IniLocalMap()
 {
     FString Map = TEXT("Entry");
     if (GConfig)
         GConfig->GetString(TEXT("URL"), TEXT("LocalMap"), Map);
     return Map;
+}
+} // namespace
+
+FString FURL::DefaultLocalMap()
+{
+    return UrlDefaults().bSet ? UrlDefaults().LocalMap : IniLocalMap();
+}
+
+FString FURL::DefaultMapExt()
+{
+    return UrlDefaults().MapExt;
+}
+
+void FURL::StaticInit()
+{
+    FUrlDefaults& Defaults = UrlDefaults();
+    Defaults.LocalMap = IniLocalMap();
+    if (GConfig)
+        GConfig->GetString(TEXT("URL"), TEXT("MapExt"), Defaults.MapExt);
+    GameStaticInit(Defaults.LocalMap, Defaults.MapExt);
+    Defaults.bSet = true;
 }

@@ -35,6 +35,13 @@ struct ENGINE_API FURL
     // The options as "?A?B=C".
     FString OptionString() const;
 
-    // The map the engine falls back to ([URL] "LocalMap" of the main ini).
+    // The map the engine falls back to: [URL] "LocalMap" of the main ini,
+    // as StaticInit left it (read from the ini when StaticInit has not run).
     static FString DefaultLocalMap();
+    // The map extension StaticInit set ("unr" by default).
+    static FString DefaultMapExt();
+    // Reads the URL defaults from the main ini, then the game changes them.
+    static void StaticInit();
+    // The game's changes to the URL defaults, after the engine read them.
+    static void GameStaticInit(FString& LocalMap, FString& MapExt);
 };

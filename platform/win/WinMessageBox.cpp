@@ -23,6 +23,7 @@ INT MessageBoxW(HWND, const TCHAR* Text, const TCHAR* Caption, UINT Type)
     FWinMessageBox Box{Caption ? Caption : TEXT(""), Text ? Text : TEXT(""), Type};
     if (GLog)
         GLog->Logf(TEXT("MessageBox [%s]: %s"), Box.Title.c_str(), Box.Text.c_str());
+    appShowOnConsole(Box.Title.c_str(), Box.Text.c_str());
     {
         std::lock_guard<std::mutex> Guard(Shown().Lock);
         Shown().Boxes.push_back(Box);

@@ -1,5 +1,6 @@
 // Message boxes of the Windows stand-in: never modal; each box's title and
-// text go to the log and are kept, so tests can read what was shown.
+// text go to the log and to the console, and are kept, so tests can read what
+// was shown.
 #pragma once
 
 #include "WinTypes.h"
@@ -22,8 +23,9 @@ struct FWinMessageBox
     UINT Type;
 };
 
-// Logs "MessageBox [Title]: Text" and keeps the box; answers as the user who
-// takes the first button would (OK, or Yes).
+// Logs "MessageBox [Title]: Text", shows the box on the console
+// (appShowOnConsole) and keeps it; answers as the user who takes the first
+// button would (OK, or Yes).
 CORE_API INT MessageBoxW(HWND Owner, const TCHAR* Text, const TCHAR* Caption, UINT Type);
 // The boxes shown so far, oldest first.
 CORE_API std::vector<FWinMessageBox> winShownMessageBoxes();

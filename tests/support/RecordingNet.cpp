@@ -1,6 +1,9 @@
 #include "RecordingNet.h"
 
+#include "MessageFraming.h"
+
 #include <iomanip>
+#include <memory>
 #include <ostream>
 
 IMPLEMENT_CLASS(URecordingNet)
@@ -83,24 +86,36 @@ FNetArg URecordingNet::Text(const char* S)
     return S ? FNetArg(std::string(S)) : FNetArg::NullPointer();
 }
 
-FNetArg URecordingNet::Bytes(const void* P, INT Count)
+std::string URecordingNet::SentBytes() const
+{
+    std::string Bytes;
+    for (const FNetCall& Call : Calls)
+        Bytes += Call.Wire;
+    return Bytes;
+}
+
+std::vector<FSendValue> URecordingNet::Encode(const FSendSlot& Row, const FSendArg* Values, std::string& Wire)
+{
+    auto Packet = std::make_unique<FSMessagePacket>();
+    if (!ZkEncodeSend(Row, Values, *Packet))
+        return {};
+    std::vector<char> Frame;
+    ZkAppendFrame(Frame, *Packet);
+    Wire.assign(Frame.begin(), Frame.end());
+    std::vector<FSendValue> Fields;
+    return ZkDecodeSend(Row, *Packet, Fields) ? Fields : std::vector<FSendValue>();
+}
+
+// What the pointer gave its field; a text field up to its zero. Nothing for
+// a request that does not fit its message (or whose count does not fit its
+// count field).
+FNetArg URecordingNet::Pointed(const void* P, const FSendField& Field, const FSendValue* Read)
 {
     if (!P)
         return FNetArg::NullPointer();
-    return FNetArg(std::string(static_cast<const char*>(P), Count > 0 ? Count : 0));
-}
-
-FNetArg URecordingNet::Payload(const FSMessagePacket* P)
-{
-    return P ? Bytes(P->Payload, P->Length) : FNetArg::NullPointer();
-}
-
-FNetArg URecordingNet::MovePoints(INT PointCount, const void* Points)
-{
-    return Bytes(Points, PointCount > 0 ? PointCount * 8 : 4);
-}
-
-FNetArg URecordingNet::Address(const void* P)
-{
-    return P ? FNetArg(reinterpret_cast<long long>(P)) : FNetArg::NullPointer();
+    if (!Read)
+        return FNetArg(std::string());
+    if (Field.Wire == EWire::TextField)
+        return FNetArg(Read->Bytes.substr(0, Read->Bytes.find('\0')));
+    return FNetArg(Read->Bytes);
 }

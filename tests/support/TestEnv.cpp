@@ -17,11 +17,14 @@ namespace
 std::string Root;
 int ScratchCount = 0;
 
+// Under $TMPDIR when it is set (a memory file system makes the file-heavy
+// runs fast), else under /tmp.
 std::string MakeRoot()
 {
-    char Template[] = "/tmp/zktest-XXXXXX";
-    if (!::mkdtemp(Template))
-        throw std::runtime_error("cannot make a scratch folder under /tmp");
+    const char* Dir = std::getenv("TMPDIR");
+    std::string Template = std::string(Dir && *Dir ? Dir : "/tmp") + "/zktest-XXXXXX";
+    if (!::mkdtemp(Template.data()))
+        throw std::runtime_error("cannot make a scratch folder under " + Template);
     return Template;
 }
 } // namespace

@@ -7,9 +7,10 @@
 
 namespace ZkTest
 {
-// Starts the core in a fresh scratch installation under /tmp: its System/
-// is the working folder, with ../Data and ../Save beside it; the test clock
-// is on and appInit has run with the default devices and configuration.
+// Starts the core in a fresh scratch installation under $TMPDIR (or /tmp):
+// its System/ is the working folder, with ../Data and ../Save beside it; the
+// test clock is on and appInit has run with the default devices and
+// configuration.
 void StartCore();
 // Runs appExit and removes the scratch installation.
 void StopCore();

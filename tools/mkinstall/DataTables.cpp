@@ -4,6 +4,7 @@
 // every table loads, indexes and answers lookups.
 #include "BinaryWriter.h"
 #include "InstallWriters.h"
+#include "SampleStatuses.h"
 
 #include "data/TableCatalog.h"
 
@@ -32,15 +33,29 @@ template <class Record, class Key> std::string TableFile()
     }
     return Out.Data();
 }
+// The sample statuses with their visuals.
+std::string StatusFile()
+{
+    const std::vector<StatusDataType> Records = ZkSampleStatuses::Records();
+    FBinaryWriter Out;
+    Out.U16(0);
+    Out.U16(static_cast<std::uint16_t>(Records.size()));
+    for (const StatusDataType& Record : Records)
+        for (size_t i = 0; i < sizeof(Record); i++)
+            Out.U8(reinterpret_cast<const std::uint8_t*>(&Record)[i]);
+    return Out.Data();
+}
 } // namespace
 
 void WriteDataTables(const fs::path& Data)
 {
     // No code creates the tables whose owner is "none"; the scene records
-    // come with the scenes (SceneFiles.cpp).
+    // come with the scenes (SceneFiles.cpp), the statuses have their own.
 #define ZK_WRITE_TABLE(File, Record, Key, Bytes, Class, Index, Source, Owner)                                \
-    if (std::string_view(Owner) != "none" && std::string_view(File) != "SceneAttr.dat")                      \
+    if (std::string_view(Owner) != "none" && std::string_view(File) != "SceneAttr.dat" &&                    \
+        std::string_view(File) != "Status.dat")                                                              \
         WriteWholeFile(Data / File, TableFile<Record, Key>());
     ZK_DATA_TABLES(ZK_WRITE_TABLE)
 #undef ZK_WRITE_TABLE
+    WriteWholeFile(Data / "Status.dat", StatusFile());
 }

@@ -11,8 +11,8 @@ namespace
 {
 // The GUI stand-in plays the login road with the sample account: the first
 // server of the list, the account's role, then two clicks on the ground once
-// the role stands in its scene.
-std::string AutopilotSection()
+// the role stands in its scene; with Steps only the step groups named.
+std::string AutopilotSection(const std::string& Steps)
 {
     return std::string("\n[ZKGUI.Autopilot]\n"
                        "Server=1\n"
@@ -20,10 +20,13 @@ std::string AutopilotSection()
            SampleAccount::ID + "\nPassword=" + SampleAccount::Password +
            "\nRoleSlot=" + std::to_string(SampleAccount::RoleSlot) +
            // Inside the closed ring (cell 70,430), then across the field's wall
-           // through its gap (cell 300,256); the start is cell 64,256 of scene
-           // 1201 (see SceneFiles.cpp); a cell is 16 units.
+           // through its gap and round the teeth of the comb behind it (cell
+           // 300,256): a route of more turns than one chunk to the server
+           // holds. The start is cell 64,256 of scene 1201 (see
+           // SceneFiles.cpp); a cell is 16 units.
            "\nClickSpots=1128,6888;4808,4104\n"
-           "ClickDelay=1\n";
+           "ClickDelay=1\n" +
+           (Steps.empty() ? std::string() : "Steps=" + Steps + "\n");
 }
 } // namespace
 
@@ -31,19 +34,14 @@ void WriteMainIni(const fs::path& System, const FInstallOptions& Options)
 {
     char PlaySeconds[32];
     std::snprintf(PlaySeconds, sizeof(PlaySeconds), "%g", Options.PlaySeconds);
-    // The opening map is the one the game's URL defaults choose for
-    // "Opening" 3 of the current opening set.
+    // No [URL] section: the game's URL defaults write the current opening
+    // set and its newest opening, whose map becomes the default local map.
     WriteWholeFile(System / "main.ini", std::string("[FirstRun]\n"
                                                     "FirstRun=0\n"
                                                     "\n"
-                                                    "[URL]\n"
-                                                    "LocalMap=Tiwen_Open.lvl\n"
-                                                    "LastestMovieVer=3\n"
-                                                    "Opening=3\n"
-                                                    "\n"
                                                     "[ZKGUI]\n"
                                                     "PlaySeconds=") +
-                                            PlaySeconds + "\n" + AutopilotSection());
+                                            PlaySeconds + "\n" + AutopilotSection(Options.Steps));
 }
 
 void WriteUserIni(const fs::path& System)

@@ -15,6 +15,9 @@ struct FInstallOptions
     // [ZKGUI] "PlaySeconds": how long a run of the installation lasts (0: until
     // the player quits).
     double PlaySeconds = 5.0;
+    // [ZKGUI.Autopilot] "Steps": the step groups the autopilot plays after
+    // world entry, e.g. "scene,walk" (empty: the key is left out, all play).
+    std::string Steps;
 };
 
 // System/: the program and its libraries from the built System folder.

@@ -1,4 +1,5 @@
-// mkinstall <target folder> <built System folder> [--play-seconds=N]: writes
+// mkinstall <target folder> <built System folder> [--play-seconds=N]
+// [--steps=A,B]: writes
 // a sample installation to play in: <target>/System with the program, its
 // libraries, the ini files and the content catalogue; <target>/Data with the
 // server list, the version files and the game's data files; and an empty
@@ -13,17 +14,47 @@
 
 namespace
 {
-const char PlaySecondsSwitch[] = "--play-seconds=";
+const char Usage[] =
+    "usage: mkinstall <target folder> <built System folder> [--play-seconds=N] [--steps=A,B]\n";
+
+bool ReadPlaySeconds(const char* Value, FInstallOptions& Options)
+{
+    char* End = nullptr;
+    Options.PlaySeconds = std::strtod(Value, &End);
+    return End && End != Value && !*End && Options.PlaySeconds >= 0;
+}
+
+// Names of lower-case letters, separated by commas: whether they are step
+// groups is for the autopilot and the server to tell, but nothing else can
+// get into the ini file.
+bool ReadSteps(const char* Value, FInstallOptions& Options)
+{
+    Options.Steps = Value;
+    const std::string& S = Options.Steps;
+    return !S.empty() && S.front() != ',' && S.back() != ',' && S.find(",,") == std::string::npos &&
+           S.find_first_not_of("abcdefghijklmnopqrstuvwxyz,") == std::string::npos;
+}
+
+struct FSwitch
+{
+    const char* Prefix; // up to its value
+    bool (*Read)(const char* Value, FInstallOptions& Options);
+};
+
+const FSwitch Switches[] = {
+    {"--play-seconds=", &ReadPlaySeconds},
+    {"--steps=", &ReadSteps},
+};
 
 bool ParseOptions(int argc, char** argv, FInstallOptions& Options)
 {
     for (int i = 3; i < argc; i++)
     {
-        if (std::strncmp(argv[i], PlaySecondsSwitch, sizeof(PlaySecondsSwitch) - 1) != 0)
-            return false;
-        char* End = nullptr;
-        Options.PlaySeconds = std::strtod(argv[i] + sizeof(PlaySecondsSwitch) - 1, &End);
-        if (!End || *End || Options.PlaySeconds < 0)
+        const FSwitch* Switch = nullptr;
+        for (const FSwitch& S : Switches)
+            if (std::strncmp(argv[i], S.Prefix, std::strlen(S.Prefix)) == 0)
+                Switch = &S;
+        if (!Switch || !Switch->Read(argv[i] + std::strlen(Switch->Prefix), Options))
             return false;
     }
     return true;
@@ -58,7 +89,7 @@ int main(int argc, char** argv)
     FInstallOptions Options;
     if (argc < 3 || !ParseOptions(argc, argv, Options))
     {
-        std::fprintf(stderr, "usage: mkinstall <target folder> <built System folder> [--play-seconds=N]\n");
+        std::fputs(Usage, stderr);
         return 2;
     }
     const fs::path Target = argv[1];

@@ -78,6 +78,13 @@ inline FMapSceneSpec FieldGround()
     // The wall and its gap.
     S.Obstacles.BlockRect(254, 0, 257, 247);
     S.Obstacles.BlockRect(254, 264, 257, 511);
+    // Behind the gap a comb: a pen whose three teeth leave a way round each
+    // at alternate ends, open towards the east.
+    S.Obstacles.BlockRect(258, 244, 289, 244);
+    S.Obstacles.BlockRect(258, 268, 289, 268);
+    S.Obstacles.BlockRect(266, 249, 266, 267);
+    S.Obstacles.BlockRect(274, 245, 274, 263);
+    S.Obstacles.BlockRect(282, 249, 282, 267);
     // The closed ring.
     S.Obstacles.BlockRect(60, 420, 80, 420);
     S.Obstacles.BlockRect(60, 440, 80, 440);

@@ -6,9 +6,10 @@
 // Scene 1201, "洛陽城郊": 512 x 512 cells of open ground from (-4096, -4096),
 // flat but for a hill in its north-east corner, with four blocks, one
 // switchable gate and a north-south wall (cells x 254..257) whose only gap is
-// at cells y 248..263. A closed ring of blocked cells (x 60..80, y 420..440)
-// encloses free ground that no route can reach: its middle cell (70, 430) is
-// at world (-2968, 2792), grid offset (1128, 6888).
+// at cells y 248..263. Behind the gap a comb (x 258..289, y 244..268) with
+// three teeth makes the way east wind. A closed ring of blocked cells (x
+// 60..80, y 420..440) encloses free ground that no route can reach: its
+// middle cell (70, 430) is at world (-2968, 2792), grid offset (1128, 6888).
 //
 // Scene 1202, "渭水橋": 128 x 128 flat cells from (-1024, -1024), cut from
 // north to south by a river (blocked cells x 52..60); one floor, a bridge of

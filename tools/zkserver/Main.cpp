@@ -1,9 +1,9 @@
-// zkserver: the local game server for the client on this machine.
-//   zkserver [--port=N] [--config=FILE] [--seconds=N]
-// --port 0 (the default) takes a free port; the port is printed as
-// "zkserver: listening on 127.0.0.1:N". --seconds ends the run by itself.
-// Commands on standard input: "drop [reason]" ends every connection (with
-// the system message of that disconnect reason first), "quit" stops.
+// zkserver: the local game server for the client on this machine; its
+// switches and standard-input commands are in its usage (ServerOptions.cpp).
+// The port it listens on is printed as "zkserver: listening on 127.0.0.1:N".
+// A switch that is not understood, or a port it cannot listen on, ends it
+// with a one-line error and exit status 2.
+#include "ServerOptions.h"
 #include "ZkServer.h"
 
 #include <csignal>
@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <time.h>
 #include <unistd.h>
 
@@ -31,15 +32,6 @@ void OnSignal(int)
     GStop = 1;
 }
 
-std::string Option(int argc, char** argv, const std::string& Name, const std::string& Default)
-{
-    const std::string Prefix = "--" + Name + "=";
-    for (int i = 1; i < argc; i++)
-        if (std::string(argv[i]).rfind(Prefix, 0) == 0)
-            return std::string(argv[i]).substr(Prefix.size());
-    return Default;
-}
-
 // A scenario for a run without a configuration: one account, one role.
 const char* const GDefaultScenario = "[Account]\nID=tester\nPassword=tester1\nRole=1,Tester,1,0,10\n";
 
@@ -57,11 +49,13 @@ bool RunCommand(FZkServer& Server, const std::string& Line)
         In >> Reason;
         Server.DropAll(Reason);
     }
+    else if (!Word.empty())
+        std::cerr << "zkserver: unknown command " << Word << " (drop [REASON], quit)" << std::endl;
     return true;
 }
 
-// Reads the commands that have arrived; false once "quit" came or the
-// input closed while the run has no end of its own.
+// Reads the commands that have arrived; false once "quit" came. A closed
+// input only ends the reading: the server runs on without one.
 bool ReadCommands(FZkServer& Server, std::string& Pending, bool& bInputOpen)
 {
     pollfd P{STDIN_FILENO, POLLIN, 0};
@@ -85,40 +79,50 @@ bool ReadCommands(FZkServer& Server, std::string& Pending, bool& bInputOpen)
 
 int main(int argc, char** argv)
 {
+    FServerOptions Options;
+    std::string Error;
+    if (!ParseServerOptions(std::vector<std::string>(argv + 1, argv + argc), Options, Error))
+    {
+        std::cerr << "zkserver: " << Error << std::endl;
+        return 2;
+    }
+    if (Options.bHelp)
+    {
+        std::cout << ZkServerUsage();
+        return 0;
+    }
     std::signal(SIGTERM, OnSignal);
     std::signal(SIGINT, OnSignal);
     std::string Text = GDefaultScenario;
-    const std::string ConfigFile = Option(argc, argv, "config", "");
-    if (!ConfigFile.empty())
+    if (!Options.ConfigFile.empty())
     {
-        std::ifstream In(ConfigFile, std::ios::binary);
+        std::ifstream In(Options.ConfigFile, std::ios::binary);
         if (!In)
         {
-            std::cerr << "zkserver: cannot read " << ConfigFile << std::endl;
+            std::cerr << "zkserver: cannot read " << Options.ConfigFile << std::endl;
             return 1;
         }
         Text.assign(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
     }
     FServerConfig Config;
-    std::string Error;
     if (!ParseServerConfig(Text, Config, Error))
     {
-        std::cerr << "zkserver: " << ConfigFile << ": " << Error << std::endl;
+        std::cerr << "zkserver: " << Options.ConfigFile << ": " << Error << std::endl;
         return 1;
     }
-    FZkServer Server(std::move(Config));
-    if (!Server.Listen(std::stoi(Option(argc, argv, "port", "0"))))
+    FZkServer Server(std::move(Config), Options.Steps);
+    if (!Server.Listen(Options.Port))
     {
-        std::cerr << "zkserver: cannot listen on 127.0.0.1" << std::endl;
-        return 1;
+        std::cerr << "zkserver: cannot listen on 127.0.0.1:" << Options.Port << ": "
+                  << Server.GetListenError() << std::endl;
+        return 2;
     }
     std::cout << "zkserver: listening on 127.0.0.1:" << Server.GetPort() << std::endl;
 
-    const int Seconds = std::stoi(Option(argc, argv, "seconds", "0"));
-    const double End = MonotonicSeconds() + Seconds;
+    const double End = MonotonicSeconds() + Options.Seconds;
     std::string Pending;
     bool bInputOpen = true;
-    while (!GStop && (Seconds <= 0 || MonotonicSeconds() < End))
+    while (!GStop && (Options.Seconds <= 0 || MonotonicSeconds() < End))
     {
         if (!ReadCommands(Server, Pending, bInputOpen))
             break;

@@ -1,49 +1,31 @@
 #include "RoleRecords.h"
 
-#include <cstring>
+#include "PayloadBuilder.h"
 
 namespace
 {
-void PutWord(char* At, unsigned Value)
-{
-    At[0] = static_cast<char>(Value & 0xFF);
-    At[1] = static_cast<char>((Value >> 8) & 0xFF);
-}
-
-void PutDword(char* At, unsigned Value)
-{
-    PutWord(At, Value & 0xFFFF);
-    PutWord(At + 2, Value >> 16);
-}
-
 // The 207-byte lobby record in its wire form: the texts length-prefixed.
-void PutRoleRecord(const FServerRole& Role, char* Record)
+void PutRoleRecord(const FServerRole& Role, FPayload& List)
 {
-    std::memset(Record, 0, ZK_ROLE_RECORD);
-    Record[0] = static_cast<char>(Role.Slot);
-    PutDword(Record + 1, Role.RoleID);
-    Record[5] = static_cast<char>(Role.Name.size());
-    std::memcpy(Record + 6, Role.Name.data(), Role.Name.size());
-    PutWord(Record + 41, static_cast<unsigned>(Role.Level));
-    Record[97] = static_cast<char>(Role.Gender);
-    Record[197] = static_cast<char>(Role.Faction);
-    PutWord(Record + 200, 2024); // the creation date: year, month, day
-    Record[202] = 1;
-    Record[203] = 1;
+    const int Start = List.Length();
+    List.U8(static_cast<BYTE>(Role.Slot)).U32(Role.RoleID);
+    List.U8(static_cast<BYTE>(Role.Name.size())).Bytes(Role.Name.data(), static_cast<int>(Role.Name.size()));
+    List.PadTo(Start + 41).U16(static_cast<WORD>(Role.Level));
+    List.PadTo(Start + 97).U8(static_cast<BYTE>(Role.Gender));
+    List.PadTo(Start + 197).U8(static_cast<BYTE>(Role.Faction));
+    List.PadTo(Start + 200).U16(2024).U8(1).U8(1); // the creation date: year, month, day
+    List.PadTo(Start + ZK_ROLE_RECORD);
 }
 } // namespace
 
 void BuildRoleList(const FServerAccount& Account, FSMessagePacket& Packet)
 {
-    Packet.Clear();
-    const char Count = static_cast<char>(Account.Roles.size());
-    Packet.Add(&Count, 1);
+    FPayload List;
+    List.U8(static_cast<BYTE>(Account.Roles.size()));
     for (const FServerRole& Role : Account.Roles)
-    {
-        char Record[ZK_ROLE_RECORD];
-        PutRoleRecord(Role, Record);
-        Packet.Add(Record, ZK_ROLE_RECORD);
-    }
+        PutRoleRecord(Role, List);
+    Packet.Clear();
+    Packet.Add(List.Get().Payload, List.Length());
 }
 
 void BuildEnterWorld(const FServerRole& /*Role*/, FSMessagePacket& Packet)

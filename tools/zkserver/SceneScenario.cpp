@@ -6,7 +6,8 @@
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
-#include "../mkinstall/SampleScenes.h"
+#include "mkinstall/SampleScenes.h"
+#include "mkinstall/SampleStatuses.h"
 
 namespace
 {
@@ -45,8 +46,8 @@ void PutIntoFirstScene(FZkServer& Server, int Client, const FServerRole&)
 }
 
 // The map is loaded: the role appears where it entered the scene (its look
-// record: role ID, grid position, terrain, the rest of the look zero), with
-// no statuses.
+// record: role ID, grid position, terrain, the rest of the look zero), in
+// the sample's stealth.
 void RoleAppears(FZkServer& Server, int Client, const std::vector<FSendValue>&)
 {
     const FServerRole* Role = Server.RoleOf(Client);
@@ -54,7 +55,8 @@ void RoleAppears(FZkServer& Server, int Client, const std::vector<FSendValue>&)
         return;
     const FFirstScene Scene = FirstScene();
     FPayload Look;
-    Look.U32(Role->RoleID).U16(Scene.X).U16(Scene.Y).Zeros(LOOK_WIRE_BYTES - 8).U8(0);
+    Look.U32(Role->RoleID).U16(Scene.X).U16(Scene.Y).Zeros(LOOK_WIRE_BYTES - 8);
+    Look.U8(1).U16(ZkSampleStatuses::Stealth);
     Server.Send(Client, ZKMSG_AreaInfo, AREA_RoleEnters, Look.Get());
 }
 } // namespace

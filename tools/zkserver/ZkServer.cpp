@@ -1,7 +1,8 @@
 #include "ZkServer.h"
 
+#include "PayloadBuilder.h"
 #include "RoleRecords.h"
-#include "ZkServerScenarios.h"
+#include "TcpConnection.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -16,12 +17,10 @@
 struct FZkServer::FClient
 {
     int ID = 0;
-    int Socket = -1;
     int Account = -1; // index into the configuration once logged in
     int RoleSlot = 0; // the slot of the role in the world, 0 before
     bool bClosed = false;
-    FFrameAssembler In;
-    std::vector<char> Out;
+    FTcpConnection Connection;
 };
 
 namespace
@@ -33,14 +32,14 @@ std::string FieldText(const std::string& Field)
 }
 } // namespace
 
-FZkServer::FZkServer(FServerConfig InConfig)
+FZkServer::FZkServer(FServerConfig InConfig, const std::vector<std::string>& Steps)
     : Config(std::move(InConfig)), Incoming(new FSMessagePacket), Scratch(new FSMessagePacket)
 {
     Log = [](const std::string& Line) { std::cout << "zkserver: " << Line << std::endl; };
     for (FServerAccount& Account : Config.Accounts)
         for (FServerRole& Role : Account.Roles)
             Role.RoleID = NextRoleID++;
-    ZkInstallScenarios(*this);
+    ZkInstallScenarios(*this, Steps);
 }
 
 FZkServer::~FZkServer()
@@ -52,9 +51,13 @@ FZkServer::~FZkServer()
 
 bool FZkServer::Listen(int InPort, unsigned LoopbackHost)
 {
+    ListenError.clear();
     ListenSocket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (ListenSocket < 0)
+    {
+        ListenError = std::strerror(errno);
         return false;
+    }
     const int On = 1;
     setsockopt(ListenSocket, SOL_SOCKET, SO_REUSEADDR, &On, sizeof(On));
     sockaddr_in Address{};
@@ -67,6 +70,7 @@ bool FZkServer::Listen(int InPort, unsigned LoopbackHost)
         listen(ListenSocket, 8) != 0 ||
         getsockname(ListenSocket, reinterpret_cast<sockaddr*>(&Address), &Size))
     {
+        ListenError = std::strerror(errno);
         close(ListenSocket);
         ListenSocket = -1;
         return false;
@@ -79,17 +83,8 @@ void FZkServer::Poll()
 {
     Accept();
     for (size_t i = 0; i < Clients.size(); i++) // handlers may add nothing, but keep indices
-    {
-        ReadFrom(*Clients[i]);
-        Flush(*Clients[i]);
-    }
-    std::erase_if(Clients,
-                  [](const std::unique_ptr<FClient>& C)
-                  {
-                      if (C->bClosed)
-                          close(C->Socket);
-                      return C->bClosed;
-                  });
+        PollClient(*Clients[i]);
+    std::erase_if(Clients, [](const std::unique_ptr<FClient>& C) { return C->bClosed; });
 }
 
 void FZkServer::Accept()
@@ -101,32 +96,24 @@ void FZkServer::Accept()
             return;
         auto Client = std::make_unique<FClient>();
         Client->ID = NextClientID++;
-        Client->Socket = Socket;
+        Client->Connection.Adopt(Socket);
         Log("connection " + std::to_string(Client->ID) + " accepted");
         Clients.push_back(std::move(Client));
     }
 }
 
-void FZkServer::ReadFrom(FClient& Client)
+// Writes what waits, reads what arrived and answers it; the replies go out
+// as they are queued.
+void FZkServer::PollClient(FClient& Client)
 {
-    char Chunk[16384];
-    for (;;)
+    if (Client.Connection.Poll() == FTcpConnection::PeerClosed)
     {
-        const ssize_t Got = recv(Client.Socket, Chunk, sizeof(Chunk), 0);
-        if (Got > 0)
-        {
-            Client.In.Feed(Chunk, static_cast<size_t>(Got));
-            continue;
-        }
-        if (Got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
-        {
-            Client.bClosed = true;
-            Log("connection " + std::to_string(Client.ID) + " closed by the client");
-        }
-        break;
+        Client.bClosed = true;
+        Log("connection " + std::to_string(Client.ID) + " closed by the client");
+        return;
     }
     FSMessagePacket& Packet = *Incoming;
-    while (!Client.bClosed && Client.In.Next(Packet))
+    while (!Client.bClosed && Client.Connection.NextMessage(Packet))
         Handle(Client, Packet);
 }
 
@@ -179,7 +166,7 @@ void FZkServer::Send(int ClientID, BYTE MainID, BYTE SubID, const FSMessagePacke
     FClient* Client = Find(ClientID);
     if (!Client)
         return;
-    ZkAppendFrame(Client->Out, MainID, SubID, Payload);
+    Client->Connection.Queue(MainID, SubID, Payload);
 }
 
 const FServerRole* FZkServer::RoleOf(int ClientID) const
@@ -286,9 +273,7 @@ void FZkServer::HandleSelectRole(FClient& Client, const std::vector<FSendValue>&
 // Sends the scratch packet's payload under these ids.
 void FZkServer::Reply(FClient& Client, BYTE MainID, BYTE SubID)
 {
-    Scratch->MainID = MainID;
-    Scratch->SubID = SubID;
-    ZkAppendFrame(Client.Out, *Scratch);
+    Client.Connection.Queue(MainID, SubID, *Scratch);
 }
 
 void FZkServer::ReplyResult(FClient& Client, BYTE SubID, BYTE Result)
@@ -298,28 +283,10 @@ void FZkServer::ReplyResult(FClient& Client, BYTE SubID, BYTE Result)
     Reply(Client, ZKMSG_Login, SubID);
 }
 
-void FZkServer::Flush(FClient& Client)
-{
-    while (!Client.bClosed && !Client.Out.empty())
-    {
-        const ssize_t Sent = send(Client.Socket, Client.Out.data(), Client.Out.size(), MSG_NOSIGNAL);
-        if (Sent <= 0)
-        {
-            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
-                Client.bClosed = true;
-            return;
-        }
-        Client.Out.erase(Client.Out.begin(), Client.Out.begin() + Sent);
-    }
-}
-
 void FZkServer::Broadcast(const FSMessagePacket& Packet)
 {
     for (auto& Client : Clients)
-    {
-        ZkAppendFrame(Client->Out, Packet);
-        Flush(*Client);
-    }
+        Client->Connection.Queue(Packet);
 }
 
 void FZkServer::DropAll(int Reason)
@@ -327,16 +294,9 @@ void FZkServer::DropAll(int Reason)
     for (auto& Client : Clients)
     {
         if (Reason >= 0 && Reason <= 255)
-        {
-            const char Byte = static_cast<char>(Reason);
-            Scratch->Clear();
-            Scratch->Add(&Byte, 1);
-            Scratch->MainID = ZKMSG_SystemMisc;
-            Scratch->SubID = SYSTEM_DisconnectReason;
-            ZkAppendFrame(Client->Out, *Scratch);
-            Flush(*Client);
-        }
-        close(Client->Socket);
+            Client->Connection.Queue(ZKMSG_SystemMisc, SYSTEM_DisconnectReason,
+                                     FPayload().U8(static_cast<BYTE>(Reason)).Get());
+        Client->Connection.Close();
         Log("connection " + std::to_string(Client->ID) + " dropped");
     }
     Clients.clear();

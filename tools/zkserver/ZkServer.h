@@ -1,15 +1,16 @@
 // The local game server: listens on 127.0.0.1, speaks the client's framing
 // and runs the scenario of its configuration: login of the configured
-// accounts, the role list, role creation and role choice. Single-threaded:
+// accounts, the role list, role creation and role choice, then the step
+// groups it was made with (ZkServerScenarios.h). Single-threaded:
 // Poll does all the work without waiting, so a test can drive it on its own
 // thread beside the client. It never logs a password.
 #pragma once
 
 #include "ServerConfig.h"
+#include "ZkServerScenarios.h"
 
+#include "data/MessagePacket.h"
 #include "net/SendTable.h"
-
-#include "../../platform/packages/ZKNethandle/MessageFraming.h"
 
 #include <functional>
 #include <memory>
@@ -27,7 +28,9 @@ struct FReceivedRequest
 class FZkServer
 {
 public:
-    explicit FZkServer(FServerConfig InConfig);
+    // Plays the named step groups after world entry (and those they need).
+    explicit FZkServer(FServerConfig InConfig,
+                       const std::vector<std::string>& Steps = ZkScenarioGroupNames());
     ~FZkServer();
     FZkServer(const FZkServer&) = delete;
     FZkServer& operator=(const FZkServer&) = delete;
@@ -38,6 +41,8 @@ public:
     // when it can't.
     bool Listen(int Port, unsigned LoopbackHost = 0x7F000001);
     int GetPort() const { return Port; }
+    // Why the last Listen failed (the system's text), or empty.
+    const std::string& GetListenError() const { return ListenError; }
     // Accepts, reads, answers and writes what it can, without waiting.
     void Poll();
     // Ends every connection; with a reason 0..255 the system message of
@@ -69,7 +74,7 @@ public:
 private:
     struct FClient;
     void Accept();
-    void ReadFrom(FClient& Client);
+    void PollClient(FClient& Client);
     void Handle(FClient& Client, const FSMessagePacket& Packet);
     void HandleLogin(FClient& Client, const std::vector<FSendValue>& Values);
     void HandleCreateRole(FClient& Client, const std::vector<FSendValue>& Values);
@@ -78,12 +83,12 @@ private:
     void ReplyResult(FClient& Client, BYTE SubID, BYTE Result);
     bool PasswordMatches(const FServerAccount& Account, const std::string& Scrambled) const;
     bool NameTaken(const std::string& Name) const;
-    void Flush(FClient& Client);
     FClient* Find(int ClientID) const;
 
     FServerConfig Config;
     int ListenSocket = -1;
     int Port = 0;
+    std::string ListenError;
     int NextClientID = 1;
     unsigned NextRoleID = 1001;
     std::vector<std::unique_ptr<FClient>> Clients;

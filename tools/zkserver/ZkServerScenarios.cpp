@@ -1,7 +1,36 @@
 #include "ZkServerScenarios.h"
 
-void ZkInstallScenarios(FZkServer& Server)
+#include <algorithm>
+
+const std::vector<FScenarioGroup>& ZkScenarioGroups()
 {
-    ZkInstallSceneScenario(Server);
-    ZkInstallMoveScenario(Server);
+    static const std::vector<FScenarioGroup> Groups = {
+        {"scene", nullptr, &ZkInstallSceneScenario},
+        {"walk", "scene", &ZkInstallMoveScenario}, // a walk starts in the scene
+    };
+    return Groups;
+}
+
+std::vector<std::string> ZkScenarioGroupNames()
+{
+    std::vector<std::string> Names;
+    for (const FScenarioGroup& Group : ZkScenarioGroups())
+        Names.push_back(Group.Name);
+    return Names;
+}
+
+void ZkInstallScenarios(FZkServer& Server, const std::vector<std::string>& Groups)
+{
+    std::vector<std::string> Wanted = Groups;
+    const auto IsWanted = [&](const char* Name)
+    { return std::find(Wanted.begin(), Wanted.end(), Name) != Wanted.end(); };
+    // A group needs one before it, so from the last to the first each
+    // wanted group adds what it needs.
+    const std::vector<FScenarioGroup>& All = ZkScenarioGroups();
+    for (auto Group = All.rbegin(); Group != All.rend(); ++Group)
+        if (Group->Needs && IsWanted(Group->Name))
+            Wanted.push_back(Group->Needs);
+    for (const FScenarioGroup& Group : All)
+        if (IsWanted(Group.Name))
+            Group.Install(Server);
 }

@@ -1,13 +1,31 @@
-// The parts of the server's scenario beyond login, each in its own file:
-// each installs its request handlers and world-entry steps on a new server.
+// The parts of the server's scenario beyond login and world entry, each in
+// its own file, grouped by what the player can do: a step group is one
+// capability of the road (the client's autopilot names its steps alike), and
+// a run can play some of them alone. Each part installs its request handlers
+// and world-entry steps on a new server.
 #pragma once
+
+#include <string>
+#include <vector>
 
 class FZkServer;
 
-// Installs every part below; the server's constructor calls it.
-void ZkInstallScenarios(FZkServer& Server);
+struct FScenarioGroup
+{
+    const char* Name;
+    const char* Needs; // the group that must play with it, or null
+    void (*Install)(FZkServer& Server);
+};
 
-// The area and scene messages that put a role into its first scene.
+// The groups in the order they play.
+const std::vector<FScenarioGroup>& ZkScenarioGroups();
+// Every group's name, in that order.
+std::vector<std::string> ZkScenarioGroupNames();
+// Installs the named groups and those they need; the server's constructor
+// calls it. Names that are no group are left out (the switches check them).
+void ZkInstallScenarios(FZkServer& Server, const std::vector<std::string>& Groups);
+
+// "scene": the area and scene messages that put a role into its first scene.
 void ZkInstallSceneScenario(FZkServer& Server);
-// The movement requests and their echo.
+// "walk": the movement requests and their echo.
 void ZkInstallMoveScenario(FZkServer& Server);

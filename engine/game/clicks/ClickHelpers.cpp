@@ -14,6 +14,7 @@
 #include "roles/FZkNpc.h"
 #include "roles/FZkNpcMgr.h"
 #include "roles/FZkPlayer.h"
+#include "roles/pawns/PawnOwners.h"
 #include "roles/FZkRoleMgr.h"
 #include "data/ZKNet.h"
 
@@ -62,32 +63,26 @@ template <class TRole> TRole* InList(TArray<TRole*>& Roles, AActor* Pawn)
     return nullptr;
 }
 
-// The role behind a pawn of the game class Class: its owner field Owner.
-template <class TRole> TRole* OwnerOf(AActor* Actor, UClass* Class, TRole* APawn::*Owner)
-{
-    APawn* P = Actor && Actor->IsA(Class) ? Actor->GetAPawn() : nullptr;
-    return P ? P->*Owner : nullptr;
-}
 } // namespace
 
 FZkPlayer* PlayerOf(FZkGameMgr&, AActor* Pawn)
 {
-    return OwnerOf(Pawn, AZkBasePawn::StaticClass(), &APawn::OwnerPlayer);
+    return ZkPlayerOf(Pawn);
 }
 
 FZkNpc* NpcOf(FZkGameMgr&, AActor* Pawn)
 {
-    return OwnerOf(Pawn, AZkNpcPawn::StaticClass(), &APawn::OwnerNpc);
+    return ZkNpcOf(Pawn);
 }
 
 FZkDevice* DeviceOf(FZkGameMgr&, AActor* Pawn)
 {
-    return OwnerOf(Pawn, AZkDevicePawn::StaticClass(), &APawn::OwnerDevice);
+    return ZkDeviceOf(Pawn);
 }
 
 FTzPet* PetOf(FZkGameMgr&, AActor* Pawn)
 {
-    return OwnerOf(Pawn, AZkPetPawn::StaticClass(), &APawn::OwnerPet);
+    return ZkPetOf(Pawn);
 }
 
 FTotem* TotemOf(FZkGameMgr& Mgr, AActor* Pawn)

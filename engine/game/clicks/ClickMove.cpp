@@ -9,7 +9,6 @@
 #include "events/FZkEventMgr.h"
 #include "game/hooks/AZKDynamicProjector.h"
 #include "game/clicks/ClickHelpers.h"
-#include "game/clicks/ClickRoute.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GUIStateFlags.h"
 #include "game/manager/GameGlobals.h"
@@ -70,7 +69,8 @@ bool PlanRoute(FZkGameMgr& Mgr, CI_ZKGameMapDataManager& Map, FMapTurn& Dest, FM
 {
     FZkGameMgr::FClickCounters& C = Mgr.ClickCounters;
     FMapTurn Start;
-    if (!ZkClick::GetNowPathTurn(Mgr, Start) || !Map.CheckStartTurn(Start))
+    FZkPathMove* Follower = Mgr.GetMyPathMove();
+    if (!Follower || !Follower->GetNowPathTurn(Start) || !Map.CheckStartTurn(Start))
     {
         if (!Mgr.GetMyPawn()->bZkMoving || ++C.BadStarts >= 3)
         {
@@ -80,7 +80,7 @@ bool PlanRoute(FZkGameMgr& Mgr, CI_ZKGameMapDataManager& Map, FMapTurn& Dest, FM
         GNull->Log(TEXT("!pZKMapDataManager->CheckStartTurn( StartPosTurn )"));
         return false;
     }
-    if (!ZkClick::PathFinding(Map, Start, Dest, Path, FZkGameMgr::MAX_CLICK_PATH, Count))
+    if (!Map.PathFinding(Start, Dest, Path, FZkGameMgr::MAX_CLICK_PATH, Count))
     {
         if (++C.PathFailures >= 3)
         {
@@ -97,7 +97,7 @@ bool PlanRoute(FZkGameMgr& Mgr, CI_ZKGameMapDataManager& Map, FMapTurn& Dest, FM
         Mgr.UpdateTargetActor(nullptr, 0);
         return false;
     }
-    ZkClick::SetDisplayPath(Map, Path, Count);
+    Map.SetDisplayPath(Path, Count);
     return true;
 }
 
@@ -149,13 +149,16 @@ void MoveEarly(FZkGameMgr& Mgr, const FMapTurn* Path, INT Count)
     APawn* Pawn = Mgr.GetMyPawn();
     if (Pawn->bZkMoving)
         Mgr.SendStopToServer(4, false);
-    const FLOAT Speed = std::min(ZkClick::PathMoveSpeed(Mgr), 1000.f);
+    FZkPathMove* Follower = Mgr.GetMyPathMove();
+    if (!Follower)
+        return;
+    const FLOAT Speed = std::min(Follower->GetSavedMoveSpeed(), 1000.f);
     Pawn->GroundSpeed = Speed;
     Mgr.MoveSentTime = static_cast<FLOAT>(appSeconds());
     const FVector Leg = Count > 1 ? Path[1].Loc - Pawn->Location : FVector();
     const FLOAT Len = Leg.Size();
     const FVector To = Len > 200.f ? Pawn->Location + Leg * (200.f / Len) : Pawn->Location + Leg;
-    ZkClick::SetMove(Mgr, static_cast<WORD>(Speed), To);
+    Follower->SetMove(static_cast<WORD>(Speed), To);
 }
 
 // A click-ground martial art of kind 16 needs a free straight way; its end
@@ -220,7 +223,8 @@ void FZkGameMgr::LeftClickMove(ZkMap::FI_PathTurn& Dest, bool SendToServer)
     if (!ZkClick::Connected())
     {
         Pawn->GroundSpeed = 250.f;
-        ZkClick::SetMovePath(*this, Path, Count);
+        if (FZkPathMove* Follower = GetMyPathMove())
+            Follower->SetMovePath(Path, Count);
         return;
     }
     PrepareChunk(*this, *Map, Path, Count);

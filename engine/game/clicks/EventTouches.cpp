@@ -7,7 +7,6 @@
 #include "data/ZKNet.h"
 #include "events/FZkEventMgr.h"
 #include "game/clicks/ClickHelpers.h"
-#include "game/clicks/ClickRoute.h"
 #include "game/clicks/EventBlocks.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GUIStateFlags.h"
@@ -263,7 +262,8 @@ void FZkGameMgr::CheckEvtBlock(FLOAT DeltaSeconds)
         return;
     if (CurEvtBlockIndex == -1)
     {
-        const INT Floor = ZkClick::GetNowFloorID(*this);
+        FZkPathMove* Follower = GetMyPathMove();
+        const INT Floor = Follower ? Follower->GetNowFloorID() : 0;
         for (INT i = 0; i < EvtBlockAreas.Num(); i++)
         {
             const BlockRect& R = *RectAt(*this, i);

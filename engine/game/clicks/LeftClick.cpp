@@ -8,7 +8,6 @@
 #include "data/ZKNet.h"
 #include "combat/FZkSimulator.h"
 #include "game/clicks/ClickHelpers.h"
-#include "game/clicks/ClickRoute.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GUIStateFlags.h"
 #include "game/manager/GameGlobals.h"
@@ -63,7 +62,7 @@ bool TooFar(FZkGameMgr& Mgr, FLOAT Distance, bool bSimulatorMatters)
 bool Straight(const FVector& From, const FVector& To)
 {
     CI_ZKGameMapDataManager* Map = ZkClick::MapData();
-    return Map && ZkClick::IsStraightLine(*Map, From, To);
+    return Map && Map->IsStraightLine(From, To);
 }
 
 void TriggerFight(FZkGameMgr& Mgr, BYTE Kind, DWORD ID)

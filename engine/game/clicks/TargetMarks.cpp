@@ -131,9 +131,9 @@ void FZkGameMgr::UpdateTargetActor(AActor* Actor, INT TargetType)
 void FZkGameMgr::SetAutoSelected(AActor* Actor)
 {
     if (FZkNpc* Npc = ZkClick::NpcOf(*this, Actor))
-        Npc->AutoSelected = 1;
+        Npc->bAutoSelected = 1;
     else if (FZkPlayer* Player = ZkClick::PlayerOf(*this, Actor))
-        Player->AutoSelected = 1;
+        Player->bAutoSelected = 1;
     else if (FTzPet* Pet = ZkClick::PetOf(*this, Actor))
         Pet->AutoSelected = 1;
     else if (FTotem* Totem = ZkClick::TotemOf(*this, Actor))

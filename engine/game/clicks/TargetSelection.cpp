@@ -75,7 +75,7 @@ void TryPlayers(FZkGameMgr& Mgr, FSlots& Slots, INT Order)
     for (auto& Pair : Mgr.m_FZkRoleMgr->Players)
     {
         FZkPlayer* P = Pair.Value;
-        if (P && P != Mgr.GetMyPlayer() && !P->AutoSelected && !P->bDead && Attackable(Mgr, P->Pawn, 28))
+        if (P && P != Mgr.GetMyPlayer() && !P->bAutoSelected && !P->bDead && Attackable(Mgr, P->Pawn, 28))
             Slots.Try(P->Pawn);
     }
     if (Order == 2)
@@ -93,7 +93,7 @@ void TryNpcs(FZkGameMgr& Mgr, FSlots& Slots)
     for (auto& Pair : Mgr.m_FZkNpcMgr->NpcHash)
     {
         FZkNpc* N = Pair.Value;
-        if (N && !N->AutoSelected && !N->IsDead() && ZkClick::IsAttackable(N->AttackMode) &&
+        if (N && !N->bAutoSelected && !N->IsDead() && ZkClick::IsAttackable(N->AttackMode) &&
             Attackable(Mgr, N->Pawn, 5))
             Slots.Try(N->Pawn);
     }

@@ -11,7 +11,6 @@
 #include "Controller.h"
 #include "Sound.h"
 #include "game/manager/FZkGameMgr.h"
-#include "game/travel/TravelPending.h"
 #include "world/SceneAttrRecord.h"
 
 namespace
@@ -173,17 +172,4 @@ FLOAT APlayerController::GameHeardSoundVolume(FLOAT Volume)
 {
     const bool bInWorld = GZkGameMgr && GZkGameMgr->m_eZkGameStage == FZkGameMgr::STAGE_InWorld;
     return Min(Volume * (bInWorld ? 1.5f : 2.f), 1.f);
-}
-
-// The travel's calls of the two music operations.
-void ZkTravelStopAllMusic(UAudioSubsystem* Audio, FLOAT FadeOutTime)
-{
-    if (Audio)
-        Audio->ZkStopAllMusic(FadeOutTime);
-}
-
-void ZkTravelPlayEnvironMusic(UAudioSubsystem* Audio, WORD SceneNo, FLOAT FadeInTime)
-{
-    if (Audio)
-        Audio->PlayEnvironMusic(SceneNo, FadeInTime);
 }

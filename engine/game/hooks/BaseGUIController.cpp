@@ -287,11 +287,7 @@ void UBaseGUIController::execAddHUDMsg(UObject*, void* Parms)
 
 void UBaseGUIController::RegisterNatives()
 {
-    static const struct
-    {
-        const TCHAR* Name;
-        FNativeEvent Native;
-    } Natives[] = {
+    static const FNativeBinding Natives[] = {
         {TEXT("ZkSetCursorType"), &execZkSetCursorType},
         {TEXT("CloseZkEvent"), &execCloseZkEvent},
         {TEXT("CloseZkInspect"), &execCloseZkInspect},
@@ -301,6 +297,6 @@ void UBaseGUIController::RegisterNatives()
         {TEXT("GoToServerSelectGUI"), &execGoToServerSelectGUI},
         {TEXT("AddHUDMsg"), &execAddHUDMsg},
     };
-    for (const auto& N : Natives)
-        StaticClass()->AddEvent(FName(N.Name), N.Native);
+    BindNatives(Natives);
+    RegisterAutopilotNatives();
 }

@@ -10,6 +10,7 @@
 
 #include "Interaction.h"
 
+class APawn;
 class UCanvas;
 class UMaterial;
 struct MailStructType;
@@ -123,6 +124,61 @@ struct FGUINativeHUDMsg // AddHUDMsg
     FString Text;
 };
 
+// Parameter records of the natives that serve the GUI stand-in's autopilot
+// (AutopilotNatives.cpp): what the player's eyes take from the pages and the
+// screen.
+struct FGUINativeServerItem // GetServerItem: false past the end of the list
+{
+    INT Index = 0; // the place in the server list, from 0
+    INT SrvNo = 0;
+    FString WorldName{};
+    FString ServerName{};
+    INT ISPGroup = 0;
+    FString Address{};
+    UBOOL bOpen = 0;
+    UBOOL ReturnValue = 0;
+};
+struct FGUINativeLobbyRole // GetLobbyRole: false for a slot without a role
+{
+    INT Slot = 0; // 1..3
+    FString Name{};
+    INT Level = 0;
+    UBOOL ReturnValue = 0;
+};
+struct FGUINativeSlot // SelectLobbyRole
+{
+    INT Slot = 0;
+};
+struct FGUINativeGameState // GetZkGameState: all 0 without a game manager
+{
+    INT Stage = 0; // the login and game stage: 2 server selection, 4 role lobby, 5 in the world
+    INT SceneNo = 0;
+    APawn* MyPawn = nullptr;
+};
+struct FGUINativeMapToScreen // ZkMapToScreen: false without a scene
+{
+    INT X = 0; // a map position: units from the map's corner, as the server gives them
+    INT Y = 0;
+    FVector World{};  // the ground there
+    FVector Screen{}; // where it shows on the first viewport
+    UBOOL ReturnValue = 0;
+};
+struct FGUINativeGamePawn // GetGamePawn: false for a pawn without a role of the game
+{
+    APawn* Pawn = nullptr;
+    FString Kind{}; // "player", "NPC", "pet", "device" or "totem"
+    INT ID = 0;     // the role ID, or the NPC's, pet's, device's or totem's ID
+    FString Name{};
+    UBOOL ReturnValue = 0;
+};
+struct FGUINativeWorldToMap // ZkWorldToMap: false without a scene
+{
+    FVector World{};
+    INT X = 0;
+    INT Y = 0;
+    UBOOL ReturnValue = 0;
+};
+
 class ENGINE_API UBaseGUIController : public UInteraction
 {
     DECLARE_CLASS(UBaseGUIController, UInteraction, Engine)
@@ -131,6 +187,11 @@ public:
     // Camera values given by the engine object at start-up.
     FLOAT CameraDistance = 0.f;
     FLOAT CameraSpeed = 0.f;
+    // The choice of the server-selection page: the server's number, its
+    // network-provider group, and its world text, a blank and its name.
+    INT SelectServerNo = 0;
+    INT SelectISPGroup = 0;
+    FString SelectServerName;
 
     // The game's operations, in slot order.
     virtual void RClickStoreBank(BYTE) {}
@@ -261,10 +322,31 @@ public:
     static void execGetCostGleafByFuncID(UObject* Self, void* Parms);
     static void execGoToServerSelectGUI(UObject* Self, void* Parms);
     static void execAddHUDMsg(UObject* Self, void* Parms);
+    // Natives that serve the GUI stand-in's autopilot: the server list, the
+    // lobby's roles and its role choice, where the client stands, and map
+    // positions on the screen.
+    static void execGetServerItem(UObject* Self, void* Parms);
+    static void execGetLobbyRole(UObject* Self, void* Parms);
+    static void execSelectLobbyRole(UObject* Self, void* Parms);
+    static void execGetZkGameState(UObject* Self, void* Parms);
+    static void execZkMapToScreen(UObject* Self, void* Parms);
+    static void execZkWorldToMap(UObject* Self, void* Parms);
+    static void execGetGamePawn(UObject* Self, void* Parms);
     // Binds the natives to the class; done once when the module loads.
     static void RegisterNatives();
 
 private:
+    struct FNativeBinding
+    {
+        const TCHAR* Name;
+        FNativeEvent Native;
+    };
+    template <size_t N> static void BindNatives(const FNativeBinding (&Natives)[N])
+    {
+        for (const FNativeBinding& B : Natives)
+            StaticClass()->AddEvent(FName(B.Name), B.Native);
+    }
+    static void RegisterAutopilotNatives();
     template <class P> void SendEvent(const TCHAR* Event, P& Parms) { ProcessEvent(FName(Event), &Parms); }
     void SendEvent(const TCHAR* Event);
 };

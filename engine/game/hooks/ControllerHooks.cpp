@@ -3,7 +3,6 @@
 #include "game/hooks/ControllerHooks.h"
 
 #include "game/manager/FZkGameMgr.h"
-#include "game/hooks/HooksPending.h"
 #include "roles/FZkPlayer.h"
 
 namespace
@@ -12,7 +11,7 @@ void execGetRoleSex(UObject*, void* Parms)
 {
     FZkGameMgr* Mgr = GZkGameMgr;
     if (Mgr && Mgr->GetMyPawn() && Mgr->GetMyPlayer())
-        static_cast<FGetRoleSexParms*>(Parms)->ReturnValue = ZkRoleSexOf(*Mgr->GetMyPlayer());
+        static_cast<FGetRoleSexParms*>(Parms)->ReturnValue = Mgr->GetMyPlayer()->Look.Gender;
 }
 
 void execZkSetShake(UObject*, void*)

@@ -5,10 +5,10 @@
 #include "Engine.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
-#include "game/hooks/LevelHooksOffline.h"
 #include "game/login/LoginConnection.h"
 #include "roles/FZkPlayer.h"
 #include "roles/FZkRoleMgr.h"
+#include "roles/RoleLookData.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
 namespace
@@ -61,9 +61,11 @@ void MakeOfflinePlayer(FZkGameMgr& Mgr, ULevel* Level)
     ChooseOfflineCell(Mgr, Level);
     if (!Mgr.m_FZkRoleMgr)
         return;
-    _ZK_RoleLookData* Look = ZkNewOfflineLook(Mgr.m_TargetX, Mgr.m_TargetY);
-    Mgr.m_FZkRoleMgr->InsertPlayer(Look);
-    ZkFreeOfflineLook(Look);
+    // A zeroed look record at the chosen cell.
+    _ZK_RoleLookData Look{};
+    Look.X = Mgr.m_TargetX;
+    Look.Y = Mgr.m_TargetY;
+    Mgr.m_FZkRoleMgr->InsertPlayer(&Look);
     FZkPlayer* Player = Mgr.m_FZkRoleMgr->GetPlayerbyID(0);
     if (!Player)
         return;

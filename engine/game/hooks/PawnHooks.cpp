@@ -5,6 +5,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/hooks/GameNativeClasses.h"
+#include "roles/pawns/PawnOwners.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/FZkDevice.h"
@@ -40,7 +41,7 @@ bool IsOwnPetPawn(const FZkGameMgr& Mgr, APawn* Pawn)
 // How far the label sits above the collision top for the player's pose.
 FLOAT LabelBias(APawn* Pawn)
 {
-    FZkPlayer* Player = Pawn->IsAZkBasePawn() ? Pawn->OwnerPlayer : nullptr;
+    FZkPlayer* Player = ZkPlayerOf(Pawn);
     if (!Player)
         return 0.f;
     if (Player->IsCollecting())
@@ -62,7 +63,7 @@ bool ShowsPlate(FZkGameMgr& Mgr, APawn* Pawn)
     const bool bNear = Pawn->ViewDistance < NearDistance;
     if (Pawn->IsAZkNpcPawn())
     {
-        FZkNpc* Npc = Pawn->OwnerNpc;
+        FZkNpc* Npc = ZkNpcOf(Pawn);
         if (!Npc)
             return false;
         if (Mgr.bShowNPCName && bNear)
@@ -73,14 +74,14 @@ bool ShowsPlate(FZkGameMgr& Mgr, APawn* Pawn)
     }
     if (Pawn->IsAZkBasePawn())
     {
-        if (!Pawn->OwnerPlayer)
+        if (!ZkPlayerOf(Pawn))
             return false;
         return bNear || bHovered || bClicked ||
                (Pawn == Mgr.GetMyPawn() && Mgr.GetRestImprisonedTime() > 0.f);
     }
     if (Pawn->IsAZkPetPawn())
     {
-        if (!Pawn->OwnerPet)
+        if (!ZkPetOf(Pawn))
             return false;
         return bHovered || bClicked || bNear || (Mgr.bShowPetName && IsOwnPetPawn(Mgr, Pawn));
     }
@@ -138,7 +139,8 @@ UBOOL APawn::GameRefusesTrace(AActor*, DWORD)
     UViewport* Viewport = FirstViewport();
     if (Viewport && Viewport->IsMinimized())
         return 1;
-    if (IsAZkNpcPawn() && OwnerNpc && (OwnerNpc->IsDead() || OwnerNpc->GetNPCMode() == UntraceableNpcMode))
+    FZkNpc* Npc = ZkNpcOf(this);
+    if (Npc && (Npc->IsDead() || Npc->GetNPCMode() == UntraceableNpcMode))
         return 1;
     return 0;
 }
@@ -148,7 +150,7 @@ void APawn::GameNotifyAnimEnd(INT Channel)
     static const FName NAME_AnimEnd(TEXT("AnimEnd"));
     if (IsAZkBasePawn())
     {
-        if (FZkPlayer* Player = OwnerPlayer)
+        if (FZkPlayer* Player = ZkPlayerOf(this))
             RoleAnimEnd(this, Player, Player->IsActivatingInnerKungfu() || Player->IsCastingChannelKungfu(),
                         Channel);
         return;
@@ -157,19 +159,19 @@ void APawn::GameNotifyAnimEnd(INT Channel)
     // keep their action animation.
     if (IsAZkNpcPawn())
     {
-        if (OwnerNpc)
-            RoleAnimEnd(this, OwnerNpc, false, Channel);
+        if (FZkNpc* Npc = ZkNpcOf(this))
+            RoleAnimEnd(this, Npc, false, Channel);
         return;
     }
     if (IsAZkPetPawn())
     {
-        if (OwnerPet)
-            RoleAnimEnd(this, OwnerPet, false, Channel);
+        if (FTzPet* Pet = ZkPetOf(this))
+            RoleAnimEnd(this, Pet, false, Channel);
         return;
     }
     CallEvent(NAME_AnimEnd, &Channel);
-    if (IsA(AZkDevicePawn::StaticClass()) && OwnerDevice)
-        OwnerDevice->AnimEndNotify(Channel);
+    if (FZkDevice* Device = ZkDeviceOf(this))
+        Device->AnimEndNotify(Channel);
 }
 
 void APawn::GamePostRender(FLevelSceneNode* SceneNode, FRenderInterface*)

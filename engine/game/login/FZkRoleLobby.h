@@ -201,6 +201,9 @@ public:
     BYTE bChatResetPending{1};
     WORD ServerLine{255}; // the server number modulo 100 of the login
     BYTE ServerLineValue{};
+    // The server flag of the login reply; 0 keeps the NPC map hints of kind
+    // 55 off the world map's lists.
+    BYTE HintServerFlag{};
     FVector StandPositions[FACTIONS];
     FRotator RoleRotation;
     // The lobby camera's values for the controller (its class carries no
@@ -225,12 +228,6 @@ public:
     BYTE Reserved[3]{};
     BYTE Block1000[1000]{};
     BYTE Block20[20]{};
-
-    // The selection of the server-selection page (held here: the GUI
-    // controller class carries no fields for it).
-    INT SelectServerNo{};
-    INT SelectISPGroup{};
-    FString SelectServerName;
 
     // --- Login, connection and relogin (FZkRoleLobbyLogin*.cpp) ---
     enum

@@ -31,15 +31,16 @@ void FZkRoleLobby::GoToServerSelectGUI()
         OpenPage(TEXT("ZKGUI.XQ_ServerSelect_INIVersionCheckFail"));
         return;
     }
-    GConfig->GetInt(TEXT("ZKGameSetting"), TEXT("SelectServer"), SelectServerNo, TEXT("Main"));
-    const _ZK_ServerItem* Server = GetServerItemBySrvNo(WORD(SelectServerNo));
+    GConfig->GetInt(TEXT("ZKGameSetting"), TEXT("SelectServer"), GGUIController->SelectServerNo,
+                    TEXT("Main"));
+    const _ZK_ServerItem* Server = GetServerItemBySrvNo(WORD(GGUIController->SelectServerNo));
     if (ISPGroupNames.Num() > 0 && !Server)
     {
         // The player first picks a network provider.
         OpenPage(TEXT("ZKGUI.XQ_ServerSelect_ISPGroup"));
         return;
     }
-    SelectISPGroup = Server ? Server->ISPGroup : 0;
+    GGUIController->SelectISPGroup = Server ? Server->ISPGroup : 0;
     OpenPage(TEXT("ZKGUI.XQ_ServerSelectGUI"));
     unguard;
 }

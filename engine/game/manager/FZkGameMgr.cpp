@@ -7,6 +7,7 @@
 #include "Sound.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameManagers.h"
+#include "roles/FZkPlayer.h"
 
 #include <new>
 
@@ -233,6 +234,16 @@ void FZkGameMgr::RemovePlayer(DWORD RoleID)
 bool FZkGameMgr::PlayerSetMove(DWORD RoleID, BYTE Speed, WORD X, WORD Y)
 {
     return m_FZkRoleMgr->PlayerSetMove(RoleID, Speed, X, Y);
+}
+
+FZkPathMove* FZkGameMgr::GetMyPathMove()
+{
+    APawn* Pawn = MyPlayer && MyPlayer->Pawn ? MyPlayer->Pawn : MyPawn;
+    if (!MyPlayer || !Pawn)
+        return nullptr;
+    if (MyPlayer->PathMove.GetPawn() != Pawn)
+        MyPlayer->PathMove.SetPawn(Pawn);
+    return &MyPlayer->PathMove;
 }
 
 void FZkGameMgr::SetSightRange(INT Range)

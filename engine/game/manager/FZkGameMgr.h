@@ -22,6 +22,7 @@ class USound;
 class AEmitter;
 class AZKDynamicProjector;
 class FZkPlayer;
+class FZkPathMove;
 class FZkNpc;
 struct SceneAttrRecord;
 struct _ZK_RoleLookData;
@@ -187,6 +188,9 @@ public:
     void SetMyPawn(APawn* Pawn) { MyPawn = Pawn; }
     FZkPlayer* GetMyPlayer() const { return MyPlayer; }
     void SetMyPlayer(FZkPlayer* Player) { MyPlayer = Player; }
+    // The own player's path follower, walking the own pawn (bound to it on
+    // the way); null before the own player and its pawn exist.
+    FZkPathMove* GetMyPathMove();
     _ZK_RoleDataType* GetMyRoleData() const { return MyRoleData; }
     _ZK_RoleLobbyData* GetMyRoleLobbyData() const { return reinterpret_cast<_ZK_RoleLobbyData*>(MyRoleData); }
     _ZK_RoleAttribData* GetMyRoleAttriData() const
@@ -538,6 +542,21 @@ public:
     INT SpecialMusicType{};
     DOUBLE ClockCheckRealStart{};
     DOUBLE ClockCheckGameSum{};
+    // The small timers of the tick, one set for the manager's life.
+    struct FTickTimers
+    {
+        FLOAT PerfSampleTime;   // since the last performance decision
+        FLOAT PerfLowTime;      // seconds of low frame rate
+        INT PerfAskCount;       // lower-quality questions decided (at most one)
+        FLOAT PerfAvgFrameTime; // smoothed frame time
+        FLOAT DurationTime;     // seconds in the own role's timed action
+        INT LastSysState;       // the auto-reconnect state last shown
+        DWORD RangeMsgTime;     // the last range message of ground targeting
+        BYTE bRangeMsgTimeSet;
+        FLOAT MinimizedTime;    // seconds spent minimized
+        FLOAT AutoMinCountDown; // seconds before the window is minimized again
+    };
+    FTickTimers TickTimers{};
 
     // --- Login messages beyond the lobby (LoginMessages*.cpp) ---
     // A date and time as the server sends it.

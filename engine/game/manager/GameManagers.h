@@ -24,7 +24,7 @@
 #include "roles/FZkNpcMgr.h"
 #include "roles/FZkPhantomMgr.h"
 #include "roles/FZkRoleMgr.h"
-#include "roles/RibbonEffectMgr.h"
+#include "roles/effects/RibbonEffectMgr.h"
 #include "society/CZkSlotMgr.h"
 #include "society/FTzActivity.h"
 #include "society/FVORN_AchievementMgr.h"

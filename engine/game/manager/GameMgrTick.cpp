@@ -33,12 +33,6 @@ const FLOAT RangeMarkGiveUp = 1200.f;
 // Minimized seconds before the window is restored.
 const FLOAT MinimizedRestoreSeconds = 900.f;
 
-// Timers of the tick (one set for the whole program).
-DWORD RangeMsgTime = 0;
-bool bRangeMsgTimeSet = false;
-FLOAT MinimizedTime = 0.f;
-FLOAT AutoMinCountDown = 0.f;
-
 // The game's Big5 texts as engine texts.
 FString GameText(const char* Big5)
 {
@@ -291,10 +285,10 @@ void FZkGameMgr::TickGroundTarget()
     {
         GroundMark->ProjTexture = nullptr;
         const DWORD Now = appTimeGetTime();
-        if (!bRangeMsgTimeSet || Now - RangeMsgTime > 500)
+        if (!TickTimers.bRangeMsgTimeSet || Now - TickTimers.RangeMsgTime > 500)
         {
-            bRangeMsgTimeSet = true;
-            RangeMsgTime = Now;
+            TickTimers.bRangeMsgTimeSet = 1;
+            TickTimers.RangeMsgTime = Now;
             if (GGUIController)
                 GGUIController->AddHUDMsg_CheckLatestMsg(
                     FColor(255, 0, 0), 1.0f,
@@ -317,43 +311,43 @@ void FZkGameMgr::CheckRestoreFromMinimized(FLOAT DeltaSeconds)
     UViewport* Viewport = FirstViewport();
     if (!Viewport || !Viewport->IsMinimized() || UserSetting.StopRestoreFromMinimized)
     {
-        MinimizedTime = 0.f;
+        TickTimers.MinimizedTime = 0.f;
         return;
     }
-    MinimizedTime += DeltaSeconds;
-    if (MinimizedTime <= MinimizedRestoreSeconds)
+    TickTimers.MinimizedTime += DeltaSeconds;
+    if (TickTimers.MinimizedTime <= MinimizedRestoreSeconds)
         return;
     // The viewport's window comes back; the stand-in's viewport keeps the
     // state as a flag.
     Viewport->bMinimized = 0;
     if (UserSetting.bAutoMinTime)
     {
-        AutoMinCountDown = static_cast<FLOAT>(UserSetting.AutoMinTime);
-        m_FTzActivity->CountDown(AutoMinCountDown, true, 0.f);
+        TickTimers.AutoMinCountDown = static_cast<FLOAT>(UserSetting.AutoMinTime);
+        m_FTzActivity->CountDown(TickTimers.AutoMinCountDown, true, 0.f);
     }
 }
 
 void FZkGameMgr::TickAutoMinimize(FLOAT DeltaSeconds)
 {
-    if (AutoMinCountDown <= 0.f)
+    if (TickTimers.AutoMinCountDown <= 0.f)
         return;
-    AutoMinCountDown -= DeltaSeconds;
+    TickTimers.AutoMinCountDown -= DeltaSeconds;
     const FLOAT AutoMinTime = static_cast<FLOAT>(UserSetting.AutoMinTime);
     if (UserSetting.AutoMinTime <= 0)
     {
         m_FTzActivity->CountDown(0.1f, false, 0.f);
-        AutoMinCountDown = 0.f;
+        TickTimers.AutoMinCountDown = 0.f;
     }
-    else if (AutoMinTime < AutoMinCountDown)
+    else if (AutoMinTime < TickTimers.AutoMinCountDown)
     {
-        AutoMinCountDown = AutoMinTime;
+        TickTimers.AutoMinCountDown = AutoMinTime;
         m_FTzActivity->CountDown(AutoMinTime, true, 0.f);
     }
-    else if (AutoMinCountDown < 0.f)
+    else if (TickTimers.AutoMinCountDown < 0.f)
     {
         if (UViewport* Viewport = FirstViewport())
             Viewport->ConsoleCommand(TEXT("MINIMIZE"));
-        AutoMinCountDown = 0.f;
+        TickTimers.AutoMinCountDown = 0.f;
     }
 }
 
@@ -362,10 +356,10 @@ void FZkGameMgr::CheckGarbage(FLOAT) {}
 void FZkGameMgr::CheckPerformance(FLOAT DeltaSeconds)
 {
     guard(FZkGameMgr::CheckPerformance);
-    static FLOAT PerfSampleTime = 0.f;
-    static FLOAT PerfLowTime = 0.f;
-    static INT PerfAskCount = 0;
-    static FLOAT PerfAvgFrameTime = 0.f;
+    FLOAT& PerfSampleTime = TickTimers.PerfSampleTime;
+    FLOAT& PerfLowTime = TickTimers.PerfLowTime;
+    INT& PerfAskCount = TickTimers.PerfAskCount;
+    FLOAT& PerfAvgFrameTime = TickTimers.PerfAvgFrameTime;
 
     if (PerfSampleTime > 3000.f)
         return;
@@ -406,7 +400,7 @@ void FZkGameMgr::CheckPerformance(FLOAT DeltaSeconds)
 void FZkGameMgr::CheckDuration(FLOAT DeltaSeconds)
 {
     guard(FZkGameMgr::CheckDuration);
-    static FLOAT DurationTime = 0.f;
+    FLOAT& DurationTime = TickTimers.DurationTime;
     UZKNet* Net = GameNet();
     INT& State = MyPlayer->RoleState;
     switch (State)
@@ -468,11 +462,10 @@ void FZkGameMgr::CheckRandEmotion(FLOAT DeltaSeconds)
 void FZkGameMgr::ShowSysState()
 {
     guard(FZkGameMgr::ShowSysState);
-    static INT LastSysState = 0;
     const INT State = UserSetting.bAutoReconnecting ? 1 : 0;
-    if (State == LastSysState)
+    if (State == TickTimers.LastSysState)
         return;
-    LastSysState = State;
+    TickTimers.LastSysState = State;
     if (m_FZkGUIDataMgr)
         m_FZkGUIDataMgr->SetSState(State ? GameText("自動連線中") : FString());
     unguard;

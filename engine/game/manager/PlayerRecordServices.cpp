@@ -14,6 +14,9 @@
 #include "roles/FZkPlayer.h"
 #include "roles/FZkRoleMgr.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "world/CI_ZKGameMapDataManager.h"
+
+#include <cmath>
 
 namespace
 {
@@ -118,9 +121,27 @@ bool FZkGameMgr::CheckCanAddRipple(APawn* Pawn)
     return Reach >= 4 && Pawn->IsA(AZkPetPawn::StaticClass());
 }
 
-void FZkGameMgr::SendStopToServer(BYTE, bool)
+void FZkGameMgr::SendStopToServer(BYTE Kind, bool StopLocally)
 {
-    // Reports the own pawn's place relative to the map's start corner with
-    // the path mover's floor; the run-time map data and the own player's
-    // path mover do not offer either yet, so nothing is sent.
+    guard(FZkGameMgr::SendStopToServer);
+    CI_ZKGameMapDataManager* Map = GGameEngine ? GGameEngine->GetZKMapDataManager() : nullptr;
+    FZkPathMove* Follower = GetMyPathMove();
+    if (!Map || !Follower)
+        return;
+    // The own pawn's place from the map's start corner (taken in whole
+    // units), each coordinate rounded.
+    FVector Corner, End;
+    Map->GetStartEnd(Corner, End);
+    const FVector& Loc = Follower->GetPawn()->Location;
+    const WORD Point[2] = {static_cast<WORD>(std::floor(Loc.X - std::trunc(Corner.X) + 0.5f)),
+                           static_cast<WORD>(std::floor(Loc.Y - std::trunc(Corner.Y) + 0.5f))};
+    if (UZKNet* ZKNet = Net())
+        ZKNet->Send_Move(Kind, 0, Point, static_cast<BYTE>(Follower->GetNowFloorID()));
+    if (!StopLocally)
+        return;
+    // The pawn stops where it is: a path of its current turn.
+    ZkMap::FI_PathTurn Now;
+    if (Follower->GetNowPathTurn(Now))
+        Follower->SetMovePath(&Now, 1);
+    unguard;
 }

@@ -1,6 +1,8 @@
 // The version gate and the opening map of the URL defaults.
 #include "game/startup/ClientVersionGate.h"
 
+#include "Url.h"
+
 FString Local_Version;
 FString Local_DisplayPackedVersion;
 FString Official_DisplayLimitVersion;
@@ -102,4 +104,10 @@ void InitOpeningMap(FString& DefaultLocalMap, FString& DefaultMapExt)
     DefaultLocalMap = FString(OpeningMapNames[Opening]) + TEXT(".lvl");
     DefaultMapExt = TEXT("lvl");
     unguard;
+}
+
+// The engine's URL defaults take the opening map.
+void FURL::GameStaticInit(FString& LocalMap, FString& MapExt)
+{
+    InitOpeningMap(LocalMap, MapExt);
 }

@@ -18,7 +18,7 @@
 #include "roles/FZkNpcMgr.h"
 #include "roles/FZkPhantomMgr.h"
 #include "roles/FZkRoleMgr.h"
-#include "roles/RibbonEffectMgr.h"
+#include "roles/effects/RibbonEffectMgr.h"
 
 namespace
 {

@@ -2,7 +2,6 @@
 // lobby map builds the role lobby, and a game map gets its marks, music, the
 // own player, its event blocks and pages, and tells the server it is ready.
 #include "game/travel/SceneTravel.h"
-#include "game/travel/TravelPending.h"
 
 #include "events/FZkEventMgr.h"
 
@@ -139,7 +138,7 @@ void FZkGameMgr::PostLoadMap(TCHAR* MapName)
         if (Info && Info->Song.IsEmpty())
             if (const TCHAR* Music = GetNowMapMusic())
                 Audio->PlayMusic(Music, 1.f, 1);
-        ZkTravelPlayEnvironMusic(Audio, m_SceneNo, 3.f);
+        Audio->PlayEnvironMusic(m_SceneNo, 3.f);
     }
     if (m_eZkGameStage == STAGE_InWorld)
         bMapMusicReady = 1;

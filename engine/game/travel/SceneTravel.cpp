@@ -3,7 +3,6 @@
 // pawn, another map clears the old map's state and starts the engine's
 // client travel (at once, or when the travel cut-scene ends).
 #include "game/travel/SceneTravel.h"
-#include "game/travel/TravelPending.h"
 
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNet.h"
@@ -120,10 +119,10 @@ void FZkGameMgr::TravelWithinMap(WORD SceneNo, WORD FloorID)
     PlaceMyPawn(m_TargetX, m_TargetY, FloorID, false);
     if (UAudioSubsystem* Audio = ZkTravel::Audio())
     {
-        ZkTravelStopAllMusic(Audio, 0.f);
+        Audio->ZkStopAllMusic(0.f);
         if (const TCHAR* Music = GetNowMapMusic())
             Audio->PlayMusic(Music, 1.f, 1);
-        ZkTravelPlayEnvironMusic(Audio, SceneNo, 3.f);
+        Audio->PlayEnvironMusic(SceneNo, 3.f);
     }
     ReopenSmallMap(true);
     if (UZKNet* Net = ZkTravel::Net())
@@ -181,7 +180,7 @@ void FZkGameMgr::TravelToMap(WORD Prev, WORD MatineeNo)
         }
     }
     if (UAudioSubsystem* Audio = ZkTravel::Audio())
-        ZkTravelStopAllMusic(Audio, 0.f);
+        Audio->ZkStopAllMusic(0.f);
     bMapMusicReady = 0;
     ZkTravel::ClosePage(TEXT("ZKGUI.ZK_MainMenu"));
     if (m_LoadSceneNo)
@@ -212,8 +211,9 @@ void FZkGameMgr::PlaceMyPawn(WORD X, WORD Y, WORD FloorID, bool bInPlace)
     ZkMap::FI_PathTurn Turn;
     const bool bTurn =
         FloorID == 0 ? Map->GetTerrainPathTurn(Pos, Turn) : Map->GetFloorPathTurn(Pos, FloorID, Turn, false);
-    if (bTurn && MyPlayer)
-        ZkTravelStandOnTurn(MyPlayer, Turn);
+    // The own player's path follower stands on the cell.
+    if (bTurn && MyPlayer && MyPlayer->Pawn)
+        MyPlayer->PathMove.SetMovePath(&Turn, 1);
 }
 
 void FZkGameMgr::ReopenSmallMap(bool bCloseFirst)

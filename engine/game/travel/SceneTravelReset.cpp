@@ -21,7 +21,7 @@
 #include "roles/FZkPhantomMgr.h"
 #include "roles/FZkPlayer.h"
 #include "roles/FZkRoleMgr.h"
-#include "roles/RibbonEffectMgr.h"
+#include "roles/effects/RibbonEffectMgr.h"
 #include "society/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "ui/Marquee.h"
@@ -41,7 +41,8 @@ void FZkGameMgr::ResetAllZkGameActors(WORD SceneNo)
 
     if (m_FZkFightMgr)
         m_FZkFightMgr->SetClickGroundStatus(0, 0, 0, 0);
-    ClickMoveCount = 0;
+    if (CI_ZKGameMapDataManager* Map = GGameEngine ? GGameEngine->GetZKMapDataManager() : nullptr)
+        Map->ClearDisplayPath();
     appSetCursor(1);
     EscapeCount = 0;
     CancelDestFlag(0);

@@ -5,10 +5,9 @@
 
 #include "Engine.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
-#include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
-#include "world/CI_ZKGameMapDataManager.h"
+
+#include <cstdio>
 
 namespace
 {
@@ -21,15 +20,41 @@ const TCHAR* const LobbyPage = TEXT("ZKGUI.VORN_Lobby");
 const DOUBLE LobbyMapWait = 5.0;
 // Opened by the map arrival once the own role stands in its scene.
 const TCHAR* const ArrivalPage = TEXT("ZKGUI.XQ_PlayerGoodStatusArrayGUI");
+// The game's stages as GetZkGameState gives them.
+const INT StageRoleLobby = 4;
+const INT StageInWorld = 5;
 
 void Say(const FString& Text)
 {
     FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
 }
 
-FZkRoleLobby* Lobby()
+// Calls a native of the controller's class by name, as a script calls the
+// natives its class declares; false when no native has that name.
+template <class P> bool CallNative(UZK_GUIController& GUI, const TCHAR* Name, P& Parms)
 {
-    return GZkGameMgr ? GZkGameMgr->m_FZkRoleLobby : nullptr;
+    const FNativeEvent Native = GUI.GetClass()->FindEvent(FName(Name));
+    if (!Native)
+        return false;
+    Native(&GUI, &Parms);
+    return true;
+}
+
+FGUINativeGameState GameState(UZK_GUIController& GUI)
+{
+    FGUINativeGameState State;
+    CallNative(GUI, TEXT("GetZkGameState"), State);
+    return State;
+}
+
+// The server list as the selection page shows it.
+std::vector<FGUINativeServerItem> ServerList(UZK_GUIController& GUI)
+{
+    std::vector<FGUINativeServerItem> List;
+    for (FGUINativeServerItem Item; CallNative(GUI, TEXT("GetServerItem"), Item) && Item.ReturnValue;
+         Item = FGUINativeServerItem{Item.Index + 1})
+        List.push_back(Item);
+    return List;
 }
 
 UZKNet* Net()
@@ -37,33 +62,67 @@ UZKNet* Net()
     return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
 }
 
-FString ServerText(const _ZK_ServerItem& Item)
+UViewport* FirstViewport()
+{
+    return GGameEngine && GGameEngine->Client && GGameEngine->Client->Viewports.Num() > 0
+               ? GGameEngine->Client->Viewports(0)
+               : nullptr;
+}
+
+FString ServerText(const FGUINativeServerItem& Item)
 {
     return FString::Printf(TEXT("%d "), Item.SrvNo) + Item.WorldName + TEXT(" ") + Item.ServerName;
 }
-
-FString RoleName(const BYTE* Record)
-{
-    return appBig5ToString(reinterpret_cast<const char*>(Record + 5));
-}
-
-INT RoleLevel(const BYTE* Record)
-{
-    return Record[41] | (Record[42] << 8);
-}
 } // namespace
+
+const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
+{
+    static const std::vector<FStepGroup> Groups = {
+        {TEXT("scene"), nullptr, &FAutopilot::BeginScene},
+        {TEXT("walk"), TEXT("scene"), &FAutopilot::BeginWalk}, // a walk starts in the scene
+    };
+    return Groups;
+}
 
 void FAutopilot::Init()
 {
     Step = STEP_Off;
-    Server = nullptr;
+    Server = FGUINativeServerItem();
     NextClick = 0;
+    NextGroupAt = 0;
     if (!ReadAutopilotSettings(Settings))
         return;
+    if (!Settings.UnknownStep.IsEmpty())
+        return Stop(FString(TEXT("\"Steps\" names no step group ")) + Settings.UnknownStep + TEXT("; stops"));
+    FString Steps;
+    for (const INT Group : Settings.Groups)
+        Steps += (Steps.IsEmpty() ? FString() : FString(TEXT(", "))) + StepGroups()[Group].Name;
     Step = STEP_ChooseServer;
     Say(FString::Printf(TEXT("on: server %d, account "), Settings.Server) + Settings.Account +
-        FString::Printf(TEXT(", role slot %d, %d clicks"), Settings.RoleSlot,
-                        static_cast<INT>(Settings.Clicks.size())));
+        FString::Printf(TEXT(", role slot %d, %d clicks; steps "), Settings.RoleSlot,
+                        static_cast<INT>(Settings.Clicks.size())) +
+        (Steps.IsEmpty() ? FString(TEXT("none")) : Steps));
+}
+
+void FAutopilot::NextGroup()
+{
+    if (NextGroupAt >= Settings.Groups.size())
+        return Stop(TEXT("done"));
+    (this->*StepGroups()[Settings.Groups[NextGroupAt++]].Begin)();
+}
+
+void FAutopilot::BeginScene()
+{
+    Step = STEP_AwaitArrival;
+}
+
+void FAutopilot::BeginWalk()
+{
+    if (Settings.Clicks.empty())
+        return NextGroup();
+    NextClick = 0;
+    NextClickTime = appSeconds() + Settings.ClickDelay;
+    Step = STEP_Click;
 }
 
 void FAutopilot::Stop(const FString& Why)
@@ -85,9 +144,9 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
     case STEP_AwaitArrival:
         return AwaitArrival(GUI);
     case STEP_Click:
-        return Click();
+        return Click(GUI);
     case STEP_AwaitStop:
-        return AwaitStop();
+        return AwaitStop(GUI);
     default:
         return;
     }
@@ -97,20 +156,20 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
 // and the page gives way to the login page.
 void FAutopilot::ChooseServer(UZK_GUIController& GUI)
 {
-    FZkRoleLobby* L = Lobby();
-    if (!L || !GUI.IsPageOpen(ServerSelectPage))
+    if (!GUI.IsPageOpen(ServerSelectPage))
         return;
-    for (INT i = 0; i < L->ServerList.Num(); ++i)
-        Say(FString::Printf(TEXT("server list %d: "), i + 1) + ServerText(*L->ServerList(i)) +
-            (L->ServerList(i)->IsOpen() ? TEXT("") : TEXT(" (closed)")));
-    if (Settings.Server < 1 || Settings.Server > L->ServerList.Num() ||
-        !L->ServerList(Settings.Server - 1)->IsOpen())
+    const std::vector<FGUINativeServerItem> List = ServerList(GUI);
+    for (size_t i = 0; i < List.size(); ++i)
+        Say(FString::Printf(TEXT("server list %d: "), static_cast<INT>(i) + 1) + ServerText(List[i]) +
+            (List[i].bOpen ? TEXT("") : TEXT(" (closed)")));
+    if (Settings.Server < 1 || Settings.Server > static_cast<INT>(List.size()) ||
+        !List[Settings.Server - 1].bOpen)
         return Stop(FString::Printf(TEXT("there is no open server %d in the list; stops"), Settings.Server));
-    Server = L->ServerList(Settings.Server - 1);
-    L->SelectServerNo = Server->SrvNo;
-    L->SelectISPGroup = Server->ISPGroup;
-    L->SelectServerName = Server->WorldName + TEXT(" ") + Server->ServerName;
-    Say(FString(TEXT("chooses server ")) + ServerText(*Server));
+    Server = List[Settings.Server - 1];
+    GUI.SelectServerNo = Server.SrvNo;
+    GUI.SelectISPGroup = Server.ISPGroup;
+    GUI.SelectServerName = Server.WorldName + TEXT(" ") + Server.ServerName;
+    Say(FString(TEXT("chooses server ")) + ServerText(Server));
     GUI.ClosePage(ServerSelectPage);
     GUI.OpenPage(LoginPage, FString(), FString());
     Step = STEP_LogIn;
@@ -121,10 +180,12 @@ void FAutopilot::LogIn(UZK_GUIController& GUI)
 {
     if (!GGameEngine || !GUI.IsPageOpen(LoginPage))
         return;
-    Say(FString(TEXT("logs in as ")) + Settings.Account + TEXT(" on ") + appBig5ToString(Server->Address));
+    Say(FString(TEXT("logs in as ")) + Settings.Account + TEXT(" on ") + Server.Address);
     MessageBoxesBeforeLogin = GUI.MessageBoxCount;
     RoleListTime = -1.0;
-    GGameEngine->Send_Login_IDPW(Settings.Account, Settings.Password, Server->Address);
+    char Address[32] = {};
+    std::snprintf(Address, sizeof(Address), "%s", appStringToBig5(*Server.Address).c_str());
+    GGameEngine->Send_Login_IDPW(Settings.Account, Settings.Password, Address);
     Step = STEP_ChooseRole;
 }
 
@@ -134,9 +195,8 @@ void FAutopilot::ChooseRole(UZK_GUIController& GUI)
 {
     if (GUI.MessageBoxCount > MessageBoxesBeforeLogin && GUI.LastMessageBox.Second == TEXT("OpenLoginUI"))
         return Stop(FString(TEXT("the login was refused: ")) + GUI.LastMessageBox.Text + TEXT("; stops"));
-    FZkRoleLobby* L = Lobby();
     UZKNet* N = Net();
-    if (!L || !N || GZkGameMgr->m_eZkGameStage != FZkGameMgr::STAGE_RoleLobby)
+    if (!N || GameState(GUI).Stage != StageRoleLobby)
         return;
     if (!GUI.IsPageOpen(LobbyPage))
     {
@@ -146,41 +206,40 @@ void FAutopilot::ChooseRole(UZK_GUIController& GUI)
             return;
         Say(TEXT("the lobby map did not load; chooses from the role list"));
     }
-    for (INT Slot = 1; Slot <= FZkRoleLobby::ROLE_SLOTS; ++Slot)
+    const INT Slots = 3; // the lobby's role slots 1..3
+    FGUINativeLobbyRole Roles[Slots];
+    for (INT Slot = 1; Slot <= Slots; ++Slot)
     {
-        const BYTE* Record = L->ListRoles[Slot - 1];
-        if (Record[0])
-            Say(FString::Printf(TEXT("lobby role %d: "), Slot) + RoleName(Record) +
-                FString::Printf(TEXT(", level %d"), RoleLevel(Record)));
+        FGUINativeLobbyRole& Role = Roles[Slot - 1];
+        Role.Slot = Slot;
+        if (CallNative(GUI, TEXT("GetLobbyRole"), Role) && Role.ReturnValue)
+            Say(FString::Printf(TEXT("lobby role %d: "), Slot) + Role.Name +
+                FString::Printf(TEXT(", level %d"), Role.Level));
     }
-    if (Settings.RoleSlot < 1 || Settings.RoleSlot > FZkRoleLobby::ROLE_SLOTS ||
-        !L->ListRoles[Settings.RoleSlot - 1][0])
+    if (Settings.RoleSlot < 1 || Settings.RoleSlot > Slots || !Roles[Settings.RoleSlot - 1].ReturnValue)
         return Stop(FString::Printf(TEXT("role slot %d is empty; stops"), Settings.RoleSlot));
-    L->SelectLobbyRole(Settings.RoleSlot);
+    FGUINativeSlot Choice{Settings.RoleSlot};
+    CallNative(GUI, TEXT("SelectLobbyRole"), Choice);
     Say(FString::Printf(TEXT("enters the world with role %d: "), Settings.RoleSlot) +
-        RoleName(L->ListRoles[Settings.RoleSlot - 1]));
+        Roles[Settings.RoleSlot - 1].Name);
     N->Send_SelectRole(static_cast<BYTE>(Settings.RoleSlot));
-    Step = STEP_AwaitArrival;
+    NextGroup();
 }
 
 void FAutopilot::AwaitArrival(UZK_GUIController& GUI)
 {
-    FZkGameMgr* Mgr = GZkGameMgr;
-    const bool bArrived = GUI.IsPageOpen(ArrivalPage) || (Mgr && Mgr->GetMyPawn() && Mgr->m_SceneNo != 0 &&
-                                                          Mgr->m_eZkGameStage == FZkGameMgr::STAGE_InWorld);
+    const FGUINativeGameState State = GameState(GUI);
+    const bool bArrived =
+        GUI.IsPageOpen(ArrivalPage) || (State.MyPawn && State.SceneNo != 0 && State.Stage == StageInWorld);
     if (!bArrived)
         return;
-    Say(FString::Printf(TEXT("arrived in scene %d"), Mgr ? Mgr->m_SceneNo : 0));
-    if (Settings.Clicks.empty())
-        return Stop(TEXT("done"));
-    NextClick = 0;
-    NextClickTime = appSeconds() + Settings.ClickDelay;
-    Step = STEP_Click;
+    Say(FString::Printf(TEXT("arrived in scene %d"), State.SceneNo));
+    NextGroup();
 }
 
 // A click on the screen as the player's mouse makes it: the viewport's mouse
 // goes to the point and the engine runs the click's word.
-void FAutopilot::Click()
+void FAutopilot::Click(UZK_GUIController& GUI)
 {
     if (appSeconds() < NextClickTime)
         return;
@@ -188,7 +247,7 @@ void FAutopilot::Click()
     // camera follows on the next frame).
     if (Settings.Clicks[NextClick].bSpot && !bAimed)
     {
-        bAimed = AimAt(Settings.Clicks[NextClick]);
+        bAimed = AimAt(GUI, Settings.Clicks[NextClick]);
         if (bAimed)
             return;
     }
@@ -199,7 +258,7 @@ void FAutopilot::Click()
     Step = STEP_AwaitStop;
     const FAutopilotClick& Target = Settings.Clicks[NextClick];
     INT X = 0, Y = 0;
-    if (!ScreenPoint(Target, X, Y))
+    if (!ScreenPoint(GUI, Target, X, Y))
         return Say(FString::Printf(TEXT("click %d: no scene for the spot (%d, %d)"), NextClick + 1, Target.X,
                                    Target.Y));
     if (Target.bSpot)
@@ -207,70 +266,61 @@ void FAutopilot::Click()
                             Target.Y, X, Y));
     else
         Say(FString::Printf(TEXT("click %d at (%d, %d)"), NextClick + 1, X, Y));
-    if (GGameEngine && GGameEngine->Client && GGameEngine->Client->Viewports.Num() > 0)
+    if (UViewport* Viewport = FirstViewport())
     {
-        GGameEngine->Client->Viewports(0)->SetMousePosition(X, Y);
+        Viewport->SetMousePosition(X, Y);
         GGameEngine->Exec(TEXT("LeftClick"), *GLog);
     }
 }
 
 // Turns the camera (the first viewport's controller) towards a spot as the
 // player turns it; false when there is no camera or own pawn to turn from.
-bool FAutopilot::AimAt(const FAutopilotClick& Target)
+bool FAutopilot::AimAt(UZK_GUIController& GUI, const FAutopilotClick& Target)
 {
-    CI_ZKGameMapDataManager* Map = GGameEngine ? GGameEngine->GetZKMapDataManager() : nullptr;
-    APawn* Pawn = GZkGameMgr ? GZkGameMgr->GetMyPawn() : nullptr;
-    UViewport* Viewport = GGameEngine && GGameEngine->Client && GGameEngine->Client->Viewports.Num()
-                              ? GGameEngine->Client->Viewports(0)
-                              : nullptr;
-    if (!Map || !Pawn || !Viewport || !Viewport->Actor)
+    APawn* Pawn = GameState(GUI).MyPawn;
+    UViewport* Viewport = FirstViewport();
+    FGUINativeMapToScreen Spot{Target.X, Target.Y};
+    if (!Pawn || !Viewport || !Viewport->Actor || !CallNative(GUI, TEXT("ZkMapToScreen"), Spot) ||
+        !Spot.ReturnValue)
         return false;
-    const FVector Toward = Map->GetZKWorldPos(Target.X, Target.Y, nullptr, 0) - Pawn->Location;
-    Viewport->Actor->Rotation.Yaw = Toward.Rotation().Yaw;
+    Viewport->Actor->Rotation.Yaw = (Spot.World - Pawn->Location).Rotation().Yaw;
     Say(FString::Printf(TEXT("turns the camera towards the spot (%d, %d)"), Target.X, Target.Y));
     return true;
 }
 
-bool FAutopilot::ScreenPoint(const FAutopilotClick& Target, INT& X, INT& Y) const
+bool FAutopilot::ScreenPoint(UZK_GUIController& GUI, const FAutopilotClick& Target, INT& X, INT& Y) const
 {
     X = Target.X;
     Y = Target.Y;
     if (!Target.bSpot)
         return true;
-    CI_ZKGameMapDataManager* Map = GGameEngine ? GGameEngine->GetZKMapDataManager() : nullptr;
-    if (!Map || !GZkGameMgr)
+    FGUINativeMapToScreen Spot{Target.X, Target.Y};
+    if (!CallNative(GUI, TEXT("ZkMapToScreen"), Spot) || !Spot.ReturnValue)
         return false;
-    // The ground itself at the spot (the world position stands above it).
-    FVector World = Map->GetZKWorldPos(Target.X, Target.Y, nullptr, 0);
-    int Height = 0;
-    if (Map->GetTerrainHeight(World, Height))
-        World.Z = static_cast<FLOAT>(Height);
-    const FVector Screen = GZkGameMgr->WorldToScreenPos(World);
-    X = appRound(Screen.X);
-    Y = appRound(Screen.Y);
+    X = appRound(Spot.Screen.X);
+    Y = appRound(Spot.Screen.Y);
     return true;
 }
 
 // After a click the own role walks (or not); once it stands again its cell
 // goes to the play log and the next click follows.
-void FAutopilot::AwaitStop()
+void FAutopilot::AwaitStop(UZK_GUIController& GUI)
 {
-    FZkGameMgr* Mgr = GZkGameMgr;
-    APawn* Pawn = Mgr ? Mgr->GetMyPawn() : nullptr;
+    APawn* Pawn = GameState(GUI).MyPawn;
     const DOUBLE Waited = appSeconds() - ClickTime;
     // A frame or two for the click's move to start.
     if (Waited < 0.2 || (Pawn && Pawn->bZkMoving && Waited < Settings.WalkSeconds))
         return;
-    CI_ZKGameMapDataManager* Map = GGameEngine ? GGameEngine->GetZKMapDataManager() : nullptr;
     if (Pawn && Pawn->bZkMoving)
         Say(TEXT("the own role is still walking"));
-    else if (Pawn && Map)
+    else if (Pawn)
     {
-        const FVector Spot = Map->GetRelative2DLocation(Pawn->Location);
-        Say(FString::Printf(TEXT("the own role stands at (%d, %d)"), appRound(Spot.X), appRound(Spot.Y)));
+        FGUINativeWorldToMap Spot{Pawn->Location};
+        if (CallNative(GUI, TEXT("ZkWorldToMap"), Spot) && Spot.ReturnValue)
+            Say(FString::Printf(TEXT("the own role stands at (%d, %d)"), Spot.X, Spot.Y));
     }
     if (++NextClick >= static_cast<INT>(Settings.Clicks.size()))
-        return Stop(TEXT("done"));
+        return NextGroup();
     NextClickTime = appSeconds() + Settings.ClickDelay;
     Step = STEP_Click;
 }

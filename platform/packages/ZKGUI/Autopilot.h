@@ -2,12 +2,16 @@
 // stand-in plays the login road by itself, as a player's clicks on the pages
 // would: it picks server N on the server-selection page, logs in with the
 // account and password of the section on the login page, enters the world
-// with role slot N from the role lobby, and once the own role has arrived in
-// its first scene it clicks the listed screen points, then the listed spots
-// of the scene's map where the player sees them on the screen, one every
-// ClickDelay seconds after the own role has come to a stop. Each step goes
-// to the play log as an "autopilot: ..." line; the password never does.
-// Without the section it does nothing.
+// with role slot N from the role lobby. Then it plays the step groups of
+// the road after world entry, each a capability a run can play alone:
+// "scene" waits until the own role has arrived in its first scene, "walk"
+// clicks the listed screen points, then the listed spots of the scene's map
+// where the player sees them on the screen, one every ClickDelay seconds
+// after the own role has come to a stop. Each step goes to the play log as
+// an "autopilot: ..." line; the password never does.
+// Without the section it does nothing. Like a script page it sees the game
+// only through the GUI controller's natives (the server list, the lobby's
+// roles, where the client stands, where a map spot shows) and the engine.
 //
 //   [ZKGUI.Autopilot]
 //   Server=1              ; the server's place in the server list, from 1
@@ -18,14 +22,16 @@
 //   ClickSpots=1128,6888  ; map positions (units from the map's corner, as
 //                         ; the server gives positions), clicked where they show
 //   ClickDelay=1.0        ; seconds before each click
+//   Steps=scene,walk      ; the step groups it plays, with those they need
+//                         ; (all without the key)
 #pragma once
 
 #include "Core.h"
+#include "game/hooks/BaseGUIController.h"
 
 #include <vector>
 
 class UZK_GUIController;
-struct _ZK_ServerItem;
 
 struct FAutopilotClick
 {
@@ -46,6 +52,10 @@ struct FAutopilotSettings
     FLOAT ClickDelay = 1.f;
     // The longest wait for the own role to stop after a click.
     FLOAT WalkSeconds = 20.f;
+    // The step groups it plays, as places in FAutopilot::StepGroups, in
+    // their order; and the first name of "Steps" that is no group.
+    std::vector<INT> Groups;
+    FString UnknownStep;
 };
 
 // Reads the section of the main ini; false when it has no "Account".
@@ -54,6 +64,9 @@ bool ReadAutopilotSettings(FAutopilotSettings& Out);
 // so far, at the first entry that is not two numbers.
 // bSpots marks them as map cells.
 bool ParseAutopilotClicks(const FString& Text, std::vector<FAutopilotClick>& Out, bool bSpots = false);
+// "scene,walk" (blanks allowed): the groups named and those they need, in
+// their order; false, with Unknown the name, at a name that is no group.
+bool ParseAutopilotSteps(const FString& Text, std::vector<INT>& Out, FString& Unknown);
 
 class FAutopilot
 {
@@ -70,6 +83,17 @@ public:
         STEP_Done,
     };
 
+    // A step group: one capability of the road after world entry (the
+    // local server's scenario names its parts alike).
+    struct FStepGroup
+    {
+        const TCHAR* Name;
+        const TCHAR* Needs; // the group that plays before it, or null
+        void (FAutopilot::*Begin)();
+    };
+    // The groups in the order they play.
+    static const std::vector<FStepGroup>& StepGroups();
+
     // Reads the settings; the autopilot is off without them.
     void Init();
     // Once a frame, from the GUI controller's CheckUI.
@@ -77,25 +101,32 @@ public:
     EStep GetStep() const { return Step; }
 
 private:
+    // Begins the next step group of the settings; "done" after the last.
+    void NextGroup();
+    void BeginScene();
+    void BeginWalk();
     void ChooseServer(UZK_GUIController& GUI);
     void LogIn(UZK_GUIController& GUI);
     void ChooseRole(UZK_GUIController& GUI);
     void AwaitArrival(UZK_GUIController& GUI);
-    void Click();
-    void AwaitStop();
-    bool AimAt(const FAutopilotClick& Target);
+    void Click(UZK_GUIController& GUI);
+    void AwaitStop(UZK_GUIController& GUI);
+    bool AimAt(UZK_GUIController& GUI, const FAutopilotClick& Target);
     // Where a click lands on the screen: the point itself, or where the spot
     // shows; false without a scene to place a spot in.
-    bool ScreenPoint(const FAutopilotClick& Target, INT& X, INT& Y) const;
+    bool ScreenPoint(UZK_GUIController& GUI, const FAutopilotClick& Target, INT& X, INT& Y) const;
     void Stop(const FString& Why);
 
     FAutopilotSettings Settings;
     EStep Step = STEP_Off;
-    _ZK_ServerItem* Server = nullptr;
+    // The server chosen from the list.
+    FGUINativeServerItem Server;
     // Message boxes shown before the login request, to tell a refusal.
     INT MessageBoxesBeforeLogin = 0;
     // When the role list was first seen without the lobby page, or -1.
     DOUBLE RoleListTime = -1.0;
+    // The place in Settings.Groups of the group to play next.
+    size_t NextGroupAt = 0;
     INT NextClick = 0;
     DOUBLE NextClickTime = 0.0;
     DOUBLE ClickTime = 0.0;

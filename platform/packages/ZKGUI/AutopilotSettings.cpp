@@ -1,6 +1,7 @@
 #include "Autopilot.h"
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 namespace
@@ -45,6 +46,44 @@ bool ParseAutopilotClicks(const FString& Text, std::vector<FAutopilotClick>& Out
     return true;
 }
 
+bool ParseAutopilotSteps(const FString& Text, std::vector<INT>& Out, FString& Unknown)
+{
+    const std::vector<FAutopilot::FStepGroup>& All = FAutopilot::StepGroups();
+    std::vector<bool> bWanted(All.size(), false);
+    const auto Find = [&](const std::string& Name)
+    {
+        for (size_t i = 0; i < All.size(); ++i)
+            if (Name == appToAnsi(All[i].Name))
+                return static_cast<INT>(i);
+        return -1;
+    };
+    std::stringstream In(appToAnsi(*Text));
+    for (std::string Entry; std::getline(In, Entry, ',');)
+    {
+        const size_t First = Entry.find_first_not_of(' ');
+        if (First == std::string::npos)
+            continue;
+        const std::string Name = Entry.substr(First, Entry.find_last_not_of(' ') - First + 1);
+        const INT Group = Find(Name);
+        if (Group < 0)
+        {
+            Unknown = FString(Name.c_str());
+            return false;
+        }
+        bWanted[Group] = true;
+    }
+    // A group needs one before it, so from the last to the first each
+    // wanted group adds what it needs.
+    for (size_t i = All.size(); i-- > 0;)
+        if (const INT Need = bWanted[i] && All[i].Needs ? Find(appToAnsi(All[i].Needs)) : -1; Need >= 0)
+            bWanted[Need] = true;
+    Out.clear();
+    for (size_t i = 0; i < All.size(); ++i)
+        if (bWanted[i])
+            Out.push_back(static_cast<INT>(i));
+    return true;
+}
+
 bool ReadAutopilotSettings(FAutopilotSettings& Out)
 {
     Out = FAutopilotSettings();
@@ -55,6 +94,11 @@ bool ReadAutopilotSettings(FAutopilotSettings& Out)
     GConfig->GetInt(Section, TEXT("RoleSlot"), Out.RoleSlot);
     GConfig->GetFloat(Section, TEXT("ClickDelay"), Out.ClickDelay);
     GConfig->GetFloat(Section, TEXT("WalkSeconds"), Out.WalkSeconds);
+    FString Steps;
+    for (size_t i = 0; i < FAutopilot::StepGroups().size(); ++i)
+        Out.Groups.push_back(static_cast<INT>(i));
+    if (GConfig->GetString(Section, TEXT("Steps"), Steps))
+        ParseAutopilotSteps(Steps, Out.Groups, Out.UnknownStep);
     for (const TCHAR* Key : {TEXT("Clicks"), TEXT("ClickSpots")})
     {
         FString Clicks;

@@ -129,7 +129,7 @@ const FEventBinding EventBindings[] = {
          R.ReturnValue = UZK_GUIController::MakeCode(R.Code);
      }},
     {TEXT("NeedsMenuResolution"), [](UObject*, void* P) { Parms<FGUIEventRetBool>(P).ReturnValue = 0; }},
-    {TEXT("InitializeController"), [](UObject* S, void*) { GUI(S).Initialize(1); }},
+    {TEXT("InitializeController"), [](UObject* S, void*) { GUI(S).InitializeController(1); }},
     {TEXT("SetController"),
      [](UObject* S, void* P) { GUI(S).bControllerOn = Parms<FGUIEventBool>(P).Value != 0; }},
     {TEXT("AutoLoadMenus"), [](UObject*, void*) {}},

@@ -40,7 +40,7 @@ void UZK_GUIController::Destroy()
     Super::Destroy();
 }
 
-void UZK_GUIController::Initialize(UBOOL bFirst)
+void UZK_GUIController::InitializeController(UBOOL bFirst)
 {
     bInitialized = 1;
     if (bFirst)
@@ -133,6 +133,7 @@ UBOOL UZK_GUIController::CheckUI()
     while (ShownMessagesLogged < Shown.Num())
         ShowMessageBox(FString(), Shown(ShownMessagesLogged++), FString());
     LogHeard();
+    PawnWatch.Tick(*this);
     Autopilot.Tick(*this);
     BoundedPlay.Tick();
     return bMouseOverUI;

@@ -8,6 +8,7 @@
 
 #include "Autopilot.h"
 #include "BoundedPlay.h"
+#include "PawnWatch.h"
 #include "game/hooks/BaseGUIController.h"
 
 // An open page: its class name as the game names it ("ZKGUI.XQ_Item"), the
@@ -87,6 +88,8 @@ public:
     // How many of the audio's heard lines went to the play log.
     INT HeardLogged = 0;
     FBoundedPlay BoundedPlay;
+    // Which of the game's pawns the player sees.
+    FPawnWatch PawnWatch;
     // Plays the login road by itself when the main ini asks for it.
     FAutopilot Autopilot;
 
@@ -107,7 +110,7 @@ public:
     void CloseAllPages();
     UBOOL MakeModal(const FString& Owner, const FString& Page);
     void QueueMessageBox(const FString& Text, const FString& Second);
-    void Initialize(UBOOL bFirst);
+    void InitializeController(UBOOL bFirst);
     // Once a frame (the CheckUI event): the engine's new message boxes go to
     // the play log and a bounded run counts down.
     UBOOL CheckUI();

@@ -1,5 +1,5 @@
-// The binding of received messages to the receive object: each main id to
-// the handler of its family.
+// The delivery of received messages to the receive object, by the game's
+// binding of main ids to handlers (net/NetDispatch.h).
 #pragma once
 
 #include "data/ZKNetRcv.h"

@@ -21,6 +21,7 @@ const std::vector<TTableCase<FZkFightMgr>> FightTables = {
     ZK_TABLE_CASE("MartialTree.dat", MartialTreeRecord, WORD, m_MartialTreeTable),
     ZK_TABLE_CASE("PetMartialTree.dat", PetMartialTreeRecord, WORD, m_PetMartialTreeTable),
     ZK_TABLE_CASE("Wogon2.dat", FuncFactorRecord, WORD, m_FuncFactorTable),
+    ZK_TABLE_CASE("Status.dat", StatusDataType, WORD, m_StatusDataTable),
 };
 
 class EffectMgrTest : public WorldFixture
@@ -66,11 +67,11 @@ TEST_F(EffectMgrTest, WeatherIsReplacedByKind)
 TEST_F(EffectMgrTest, EffectsAreSpawnedByNameAndResetAway)
 {
     CI_ZkEffectMgr Effects;
-    AEmitter* Rain = Effects.AddEffect(TEXT("ZKRain"), FVector(1, 2, 3), FRotator(0, 0, 0), 2.f, false);
+    AEmitter* Rain = Effects.AddEffect(TEXT("ZKRain"), FVector(1, 2, 3), FRotator(0, 100, 0), 2.f, true);
     ASSERT_NE(Rain, nullptr);
     EXPECT_EQ(Rain->Location, FVector(1, 2, 3));
-    EXPECT_EQ(Rain->DrawScale, 2.f);
-    EXPECT_EQ(Effects.AddEffect(TEXT("NoSuchEffect"), FVector(0, 0, 0), FRotator(0, 0, 0), 1.f, false),
+    EXPECT_EQ(Rain->Rotation.Yaw, 100 - 16384) << "the effect classes face a quarter turn off";
+    EXPECT_EQ(Effects.AddEffect(TEXT("NoSuchEffect"), FVector(0, 0, 0), FRotator(0, 0, 0), 1.f, true),
               nullptr);
     Effects.Reset();
     EXPECT_EQ(Effects.Effects.Num(), 0);

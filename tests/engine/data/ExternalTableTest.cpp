@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <string>
@@ -219,6 +222,28 @@ TEST_F(ExternalTable, ShortFileCountsOnlyTheWholeRecordsRead)
     EXPECT_EQ(Found(T->GetRecordByID(6)), "1");
     EXPECT_EQ(T->GetRecordByID(9), nullptr);
     EXPECT_EQ(T->GetRecordByIndex(3), nullptr);
+}
+
+TEST_F(ExternalTable, ACountBeyondTheFileTakesNoMemoryForRecordsItDoesNotHold)
+{
+    // One 4 KB record under a count of 65,535: room for the count would be
+    // 256 MB.
+    struct FBigRecord
+    {
+        WORD ID;
+        char Fill[4094];
+    };
+    std::vector<FBigRecord> One(1);
+    One[0].ID = 7;
+    ZkTest::WriteFile(Dir + "claims.dat", TableFile(One, 65535));
+    const size_t Before = mallinfo2().uordblks + mallinfo2().hblkhd;
+    auto T = std::make_unique<CExternalTable<FBigRecord, WORD>>("claims.dat", Dir.c_str(), ETI_Index,
+                                                                EMS_LargestID, WORD(0));
+    const size_t After = mallinfo2().uordblks + mallinfo2().hblkhd;
+    EXPECT_LT(After - std::min(After, Before), size_t(1) << 20);
+    EXPECT_EQ(T->GetRecordAmount(), 1);
+    ASSERT_NE(T->GetRecordByID(7), nullptr);
+    EXPECT_EQ(Log.Lines, Strings{"Error: claims.dat:: 1 of 65535 records read"});
 }
 
 TEST_F(ExternalTable, ByteTableHoldsAt255Records)

@@ -100,7 +100,7 @@ void CheckTable(const char* File, size_t Bytes, ETableIndexType Type, EMaxIDSour
     else
     {
         EXPECT_EQ(PositionOf(Table->GetRecordByID(First)), 2);
-        EXPECT_EQ(PositionOf(Table->GetRecordByID(Largest)), Source == EMS_LargestID ? 1 : -1);
+        EXPECT_EQ(PositionOf(Table->GetRecordByID(Largest)), Source == EMS_LastRecord ? -1 : 1);
     }
 }
 

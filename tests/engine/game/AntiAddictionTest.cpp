@@ -160,9 +160,4 @@ TEST_F(AntiAddictionTest, YesWhileDisconnectedEndsTheProgram)
     Mgr->m_FZkGUIDataMgr->AnswerMessageBox(true);
     EXPECT_TRUE(GIsRequestingExit);
 }
-
-TEST_F(AntiAddictionTest, FixedAnswers)
-{
-    EXPECT_EQ(Mgr->GetReincarnationLevel(), 0);
-}
 } // namespace

@@ -31,7 +31,7 @@ protected:
         Own = new FZkPlayer();
         Own->RoleID = 1;
         Own->Pawn = Spawn<AZkBasePawn>(FVector(0, 0, 0));
-        Own->Pawn->OwnerPlayer = Own;
+        Cast<AZkBasePawn>(Own->Pawn)->OwnerRole = Own;
         Mgr->m_FZkRoleMgr->AddPlayer(Own);
         Mgr->SetMyPlayer(Own);
         Mgr->SetMyPawn(Own->Pawn);
@@ -43,7 +43,7 @@ protected:
         auto* Player = new FZkPlayer();
         Player->RoleID = RoleID;
         Player->Pawn = Spawn<AZkBasePawn>(Location);
-        Player->Pawn->OwnerPlayer = Player;
+        Cast<AZkBasePawn>(Player->Pawn)->OwnerRole = Player;
         Mgr->m_FZkRoleMgr->AddPlayer(Player);
         return Player;
     }

@@ -89,6 +89,8 @@ TEST_F(ClickMoveTest, PacingFollowsTheRoundTripWithinItsBounds)
         Net->Calls.clear();
         Mgr->ClickSend.Clock = 0.f;
         Mgr->MoveRoundTrip = C.RoundTrip;
+        // A standing pawn: no stop report goes ahead of the chunk.
+        Mgr->GetMyPawn()->bZkMoving = 0;
         Queue(3);
         Move();
         Mgr->CheckSendLeftClick(C.Wait);

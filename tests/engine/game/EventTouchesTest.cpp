@@ -20,7 +20,7 @@ TEST_F(TouchTest, AnNpcTalksOncePerApproach)
     Npc->RoleID = 9;
     Npc->AttackMode = 1;
     Npc->Pawn = Spawn<AZkNpcPawn>(FVector(50, 0, 0));
-    Npc->Pawn->OwnerNpc = Npc;
+    Cast<AZkNpcPawn>(Npc->Pawn)->OwnerRole = Npc;
     Npc->Pawn->ZkTouchTime = 2.f;
     Mgr->m_FZkNpcMgr->AddNpc(Npc);
     Mgr->GetMyPawn()->SetRotation(FRotator(0, 1000, 0));

@@ -46,9 +46,12 @@ class GameEngineStartupTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Without the version files the gate refuses the client: the URL
+        // defaults take the plain opening, "ZkMatinee".
         UseCatalogue({
-            "SceneManager Entry.StartMat TotalTime=1",
-            "SceneManager Entry.1001_mat TotalTime=1",
+            "Level ZkMatinee.MyLevel",
+            "SceneManager ZkMatinee.StartMat TotalTime=1",
+            "SceneManager ZkMatinee.1001_mat TotalTime=1",
             "Level Harbour.MyLevel",
         });
         GIsClient = 1;
@@ -76,6 +79,9 @@ protected:
         Engine->ConditionalDestroy();
         UObject::CollectGarbage(RF_Native);
         Engine = nullptr;
+        // The collected controller must not meet the next engine's load of
+        // the opening map.
+        GGUIController = nullptr;
     }
     UZK_GUIController* GUI() { return static_cast<UZK_GUIController*>(GGUIController); }
     UZKNetwork* Net() { return static_cast<UZKNetwork*>(Engine->ZKNet); }
@@ -228,7 +234,7 @@ TEST_F(GameEngineStartupTest, ATravelWaitsForAFadeWhileConnected)
     Net()->ConnectState = UZKNet::CONNECT_Connected;
     Engine->Exec(TEXT("OPEN Harbour"), *GNull);
     Engine->Tick(0.02f);
-    EXPECT_EQ(FString(Engine->GLevel->URL.Map), FString(TEXT("Entry")));
+    EXPECT_EQ(FString(Engine->GLevel->URL.Map), FString(TEXT("ZkMatinee.lvl")));
     Net()->ConnectState = 0;
     Engine->Tick(0.02f);
     EXPECT_EQ(FString(Engine->GLevel->URL.Map), FString(TEXT("Harbour")));

@@ -1,6 +1,7 @@
 // The game manager's frame: the frame limiter, what each stage runs, the
 // in-world timers and the timed actions of the own role, the idle emotion,
-// the system-state line and the one-time performance question.
+// the system-state line and the one-time performance question, each
+// manager with timers of its own.
 #include "GameStandIns.h"
 #include "game/hooks/AZKDynamicProjector.h"
 #include "game/manager/FZkGameMgr.h"
@@ -228,7 +229,31 @@ TEST_F(GameMgrTickTest, TheSystemStateShowsTheAutomaticReconnect)
     EXPECT_TRUE(Mgr->m_FZkGUIDataMgr->SState.IsEmpty());
 }
 
-// The question is asked at most once a run, so both halves share one test.
+// A manager's timers are its own: the one made after it starts with none of
+// the seconds and states counted so far.
+TEST_F(GameMgrTickTest, ANewManagerStartsItsTimersAfresh)
+{
+    EnterWorld();
+    Player->RoleState = 24;
+    Mgr->UserSetting.bAutoReconnecting = 1;
+    TickFor(2.f, 0.1f);
+    EXPECT_FALSE(Mgr->m_FZkGUIDataMgr->SState.IsEmpty());
+    Mgr->SetMyPlayer(nullptr);
+    delete Mgr;
+    GZkGameMgr = Mgr = new FZkGameMgr();
+    Mgr->SetMyPlayer(Player);
+    Mgr->m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
+    Mgr->UserSetting.bAutoReconnecting = 1;
+
+    TickFor(2.f, 0.1f);
+    EXPECT_TRUE(JournalOf("net.Mount").empty()) << "the summon's three seconds start again";
+    EXPECT_EQ(Mgr->m_FZkGUIDataMgr->SState, appBig5ToString("自動連線中"));
+    TickFor(1.1f, 0.1f);
+    EXPECT_EQ(JournalOf("net.Mount").size(), 1u);
+}
+
+// The question is asked at most once in a manager's life, so both halves
+// share one test.
 TEST_F(GameMgrTickTest, LowFrameRatesAskOnceOutsideTheWorldOnly)
 {
     const FLOAT Frame = 1.f / 13.f;

@@ -1,9 +1,11 @@
 // The game's hooks in the stand-in's level, controllers and movers: the
-// pause rule, the view-target filter, the trace native and the bounce.
+// pause rule, the view-target filter, the trace and sex natives and the
+// bounce.
 #include "../GameRig.h"
 #include "GameStandIns.h"
 #include "game/hooks/ControllerHooks.h"
 #include "game/hooks/GameNativeClasses.h"
+#include "roles/FZkPlayer.h"
 
 namespace
 {
@@ -59,6 +61,21 @@ TEST_F(LevelHooksTest, ZkTraceSeesOnlyTheWorldWhateverItsTraceActorsArgument)
         EXPECT_FLOAT_EQ(P.HitLocation.Z, 0.f);
         EXPECT_EQ(P.HitNormal, FVector(0, 0, 1));
     }
+}
+
+TEST_F(LevelHooksTest, GetRoleSexIsTheOwnPlayersOnceItHasItsPawn)
+{
+    FZkPlayer Own;
+    Own.Look.Gender = 1;
+    FGetRoleSexParms P;
+    P.ReturnValue = 7; // the script's default
+    Mgr->SetMyPlayer(&Own);
+    Viewport->Actor->ProcessEvent(FName(TEXT("GetRoleSex")), &P);
+    EXPECT_EQ(P.ReturnValue, 7) << "no own pawn yet";
+    Mgr->SetMyPawn(Spawn<APawn>());
+    Viewport->Actor->ProcessEvent(FName(TEXT("GetRoleSex")), &P);
+    EXPECT_EQ(P.ReturnValue, 1);
+    Mgr->SetMyPlayer(nullptr);
 }
 
 // The legs of a bounce from rest at the origin: (target X, offset X after).

@@ -65,7 +65,7 @@ TEST_F(PawnHooksTest, TypeQueriesAnswerInTheirOwnClassOnly)
     EXPECT_FALSE(Npc->IsAZkBasePawn());
     EXPECT_TRUE(Base->IsAZkBasePawn());
     EXPECT_FALSE(Base->IsMatineeUsePlayer());
-    Base->MatineeUsePlayer = TEXT("Hero");
+    Base->MatineeSceneName = TEXT("Hero");
     EXPECT_TRUE(Base->IsMatineeUsePlayer());
     EXPECT_FALSE(Plain->IsAZkNpcPawn() || Plain->IsAZkBasePawn() || Plain->IsAZkPetPawn());
 }
@@ -74,7 +74,7 @@ TEST_F(PawnHooksTest, LineChecksPassOverPawnsTheGameRefuses)
 {
     FZkNpc Npc;
     APawn* NpcPawn = Spawn<AZkNpcPawn>();
-    NpcPawn->OwnerNpc = &Npc;
+    Cast<AZkNpcPawn>(NpcPawn)->OwnerRole = &Npc;
     APawn* Other = Spawn<APawn>();
     const DWORD Flags = TRACE_Pawns;
     EXPECT_TRUE(Other->ShouldTrace(nullptr, Flags));
@@ -122,7 +122,7 @@ TEST_F(PawnHooksTest, AChannelMartialArtKeepsItsActionAnimation)
     AZkBasePawn::StaticClass()->AddEvent(FName(TEXT("AnimEnd")), &OnPawnAnimEnd);
     FRecordingPlayer Player;
     APawn* Pawn = Spawn<AZkBasePawn>();
-    Pawn->OwnerPlayer = &Player;
+    Cast<AZkBasePawn>(Pawn)->OwnerRole = &Player;
     GPawnAnimEnds = 0;
     Player.ChannelKungfuID = 9;
     Pawn->NotifyAnimEnd(12);
@@ -134,7 +134,7 @@ TEST_F(PawnHooksTest, AChannelMartialArtKeepsItsActionAnimation)
     EXPECT_EQ(GPawnAnimEnds, 2);
     EXPECT_EQ(Player.Ends, (std::vector<INT>{12, 3, 12}));
     // Without its role the game pawn does nothing further.
-    Pawn->OwnerPlayer = nullptr;
+    Cast<AZkBasePawn>(Pawn)->OwnerRole = nullptr;
     Pawn->NotifyAnimEnd(3);
     EXPECT_EQ(GPawnAnimEnds, 2);
 }
@@ -143,12 +143,12 @@ TEST_F(PawnHooksTest, ShowedPawnsFollowTheRulesOfTheirKind)
 {
     FZkNpc Npc;
     APawn* FarNpc = Spawn<AZkNpcPawn>(FVector(2000, 0, 0));
-    FarNpc->OwnerNpc = &Npc;
+    Cast<AZkNpcPawn>(FarNpc)->OwnerRole = &Npc;
     APawn* Totem = Spawn<ATotem>(FVector(5000, 0, 0));
     APawn* RolelessNpc = Spawn<AZkNpcPawn>(FVector(10, 0, 0));
     FZkPlayer Player;
     APawn* NearPlayer = Spawn<AZkBasePawn>(FVector(500, 0, 0));
-    NearPlayer->OwnerPlayer = &Player;
+    Cast<AZkBasePawn>(NearPlayer)->OwnerRole = &Player;
 
     auto Showed = [&](APawn* Pawn)
     {

@@ -45,7 +45,7 @@ protected:
         Npc->AttackMode = AttackMode;
         Npc->Camp = Camp;
         Npc->Pawn = Spawn<AZkNpcPawn>(FVector(0, 300, 0));
-        Npc->Pawn->OwnerNpc = Npc;
+        Cast<AZkNpcPawn>(Npc->Pawn)->OwnerRole = Npc;
         Mgr->m_FZkNpcMgr->AddNpc(Npc);
         return Npc;
     }
@@ -148,14 +148,14 @@ TEST_F(PickingTest, CursorRules)
     auto* Device = new FZkDevice();
     Device->AttackMode = 2;
     Device->Pawn = Spawn<AZkDevicePawn>();
-    Device->Pawn->OwnerDevice = Device;
+    Cast<AZkDevicePawn>(Device->Pawn)->OwnerRole = Device;
     Mgr->m_FZkDeviceMgr->AddDevice(Device);
     EXPECT_EQ(Mgr->CheckHitActorCursor(Device->Pawn, 4), 6);
     EXPECT_EQ(Mgr->CheckHitActorCursor(Spawn<AZkPickUp>(), 2), 8);
     // A pet whose master is not loaded shows 28.
     auto* Pet = new FTzPet();
     Pet->Pawn = Spawn<AZkPetPawn>();
-    Pet->Pawn->OwnerPet = Pet;
+    Cast<AZkPetPawn>(Pet->Pawn)->OwnerRole = Pet;
     Mgr->m_FTzPetMgr->AddPet(Pet, false);
     EXPECT_EQ(Mgr->CheckHitActorCursor(Pet->Pawn, 1), 28);
     // Without a scene record nothing has a cursor of its own.

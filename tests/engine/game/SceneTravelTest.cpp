@@ -5,6 +5,7 @@
 #include "game/travel/SceneTravel.h"
 #include "roles/FZkPlayer.h"
 #include "roles/FZkRoleMgr.h"
+#include "world/CI_ZKGameMapDataManager.h"
 #include "world/CI_ZkSceneMgr.h"
 
 class SceneTravelTest : public TravelFixture
@@ -73,12 +74,16 @@ TEST_F(SceneTravelTest, AnotherMapForgetsThePerMapActorsAndStartsTheClientTravel
     GiveOwnPawn();
     Mgr->TargetActor = Pawn;
     Mgr->RangeMark = reinterpret_cast<AZKDynamicProjector*>(Pawn);
+    Engine->MapDataManager = new CI_ZKGameMapDataManager();
+    const ZkMap::FI_PathTurn Shown[2]{};
+    Engine->MapDataManager->SetDisplayPath(Shown, 2);
     Mgr->PreTravelMap(BRIDGE, 10, 20, 0, 0);
 
     EXPECT_EQ(FString(Engine->TravelURL), FString(TEXT("ZK1202")));
     EXPECT_EQ(FString(Mgr->m_MapName), FString(TEXT("ZK1202")));
     EXPECT_EQ(Mgr->TargetActor, nullptr);
     EXPECT_EQ(Mgr->RangeMark, nullptr);
+    EXPECT_EQ(Engine->MapDataManager->GetDisplayPathCount(), 0) << "the click's route is not shown";
     EXPECT_TRUE(GUI->Saw("close ZKGUI.ZK_MainMenu"));
     EXPECT_TRUE(GUI->Saw("visible 0"));
     EXPECT_TRUE(Net->CallsTo("Send_MapLoadDone").empty());
@@ -102,7 +107,7 @@ TEST_F(SceneTravelTest, ACutSceneTravelWaitsForTheCutSceneAndRidesItsMount)
     GiveOwnPawn();
     Mgr->PreTravelMap(BRIDGE, 10, 20, 0, 1400);
     EXPECT_TRUE(Engine->TravelURL.IsEmpty());
-    EXPECT_EQ(Player->MountItemID, 49006);
+    EXPECT_EQ(Player->GetMountID(), 49006);
     EXPECT_FALSE(GUI->Saw("close ZKGUI.ZK_MainMenu"));
 
     FollowPreTravelMap();

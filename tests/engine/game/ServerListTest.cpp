@@ -220,8 +220,8 @@ TEST_F(ServerSelectPageTest, ARememberedServerGivesItsProvider)
     Remember(101);
     L.GoToServerSelectGUI();
     EXPECT_EQ(GUI->OpenPages, std::vector<std::string>{"ZKGUI.XQ_ServerSelectGUI"});
-    EXPECT_EQ(L.SelectServerNo, 101);
-    EXPECT_EQ(L.SelectISPGroup, 2);
+    EXPECT_EQ(GUI->SelectServerNo, 101);
+    EXPECT_EQ(GUI->SelectISPGroup, 2);
 }
 
 TEST_F(ServerSelectPageTest, WithoutProvidersTheServerListOpens)
@@ -230,5 +230,5 @@ TEST_F(ServerSelectPageTest, WithoutProvidersTheServerListOpens)
     Remember(555);
     L.GoToServerSelectGUI();
     EXPECT_EQ(GUI->OpenPages, std::vector<std::string>{"ZKGUI.XQ_ServerSelectGUI"});
-    EXPECT_EQ(L.SelectISPGroup, 0);
+    EXPECT_EQ(GUI->SelectISPGroup, 0);
 }

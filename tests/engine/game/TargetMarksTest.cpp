@@ -28,7 +28,7 @@ protected:
         N->RoleID = ++IDs;
         N->AttackMode = 3;
         N->Pawn = Spawn<AZkNpcPawn>(FVector(Distance * std::cos(Angle), Distance * std::sin(Angle), 0));
-        N->Pawn->OwnerNpc = N;
+        Cast<AZkNpcPawn>(N->Pawn)->OwnerRole = N;
         Mgr->m_FZkNpcMgr->AddNpc(N);
         return N;
     }
@@ -55,7 +55,7 @@ TEST_F(TargetTest, ADestroyedSelectionIsForgottenAndTheMarksReset)
 {
     FZkNpc* N = Npc(100, 0);
     FZkNpc* Other = Npc(200, 0);
-    Other->AutoSelected = 1;
+    Other->bAutoSelected = 1;
     Mgr->UpdateLClickMark(N->Pawn, 1);
     Mgr->UpdateTargetActor(N->Pawn, 1);
     Mgr->HitActor = N->Pawn;
@@ -64,7 +64,7 @@ TEST_F(TargetTest, ADestroyedSelectionIsForgottenAndTheMarksReset)
     EXPECT_EQ(Mgr->GetTargetActor(), nullptr);
     EXPECT_EQ(Mgr->HitActor, nullptr);
     EXPECT_EQ(Mgr->SelectMark->AttachActor, nullptr);
-    EXPECT_EQ(Other->AutoSelected, 0);
+    EXPECT_EQ(Other->bAutoSelected, 0);
 }
 
 TEST_F(TargetTest, TheDestinationMarkStandsAboveThePoint)
@@ -88,7 +88,7 @@ TEST_F(TargetTest, ACandidateJustAcrossTheWrapPointIsInFront)
     Npc(200, 3.14f);                 // nearer, but behind
     Mgr->AutoSelectTarget();
     EXPECT_EQ(Mgr->LClickActor, Ahead->Pawn);
-    EXPECT_EQ(Ahead->AutoSelected, 1);
+    EXPECT_EQ(Ahead->bAutoSelected, 1);
     EXPECT_EQ(Ahead->Pawn->ZkCursor, 5);
 }
 

@@ -1,7 +1,8 @@
 // The client version gate: which installed versions the operator's accepted
 // versions let in, the four version strings it fills, and the opening map
-// that the URL defaults take from [URL] of the main ini.
+// that the engine's URL defaults take from [URL] of the main ini.
 #include "TestEnv.h"
+#include "Url.h"
 #include "game/startup/ClientVersionGate.h"
 
 #include <gtest/gtest.h>
@@ -174,4 +175,20 @@ TEST_F(VersionGateTest, OpeningMap)
         EXPECT_EQ(Opening, C.ExpectedOpening) << C.Name;
         EXPECT_EQ(MovieVersion, 3) << C.Name;
     }
+}
+
+TEST_F(VersionGateTest, TheEnginesUrlDefaultsTakeTheOpeningMap)
+{
+    Install("Version=1\r\n", "AcceptVersion0=1\r\n");
+    GConfig->SetString(TEXT("URL"), TEXT("LocalMap"), TEXT("Entry.unr"), TEXT("Main"));
+    GConfig->SetInt(TEXT("URL"), TEXT("LastestMovieVer"), 3, TEXT("Main"));
+    GConfig->SetInt(TEXT("URL"), TEXT("Opening"), 2, TEXT("Main"));
+    FURL::StaticInit();
+    EXPECT_EQ(Utf8(FURL::DefaultLocalMap()), "Morsa_Open.lvl");
+    EXPECT_EQ(Utf8(FURL::DefaultMapExt()), "lvl");
+
+    // A refused client starts with the plain opening, whatever the ini says.
+    Install("Version=1\r\n", "AcceptVersion0=2\r\n");
+    FURL::StaticInit();
+    EXPECT_EQ(Utf8(FURL::DefaultLocalMap()), "ZkMatinee.lvl");
 }

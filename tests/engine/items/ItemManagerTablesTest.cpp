@@ -14,6 +14,7 @@ using ManagerTables::TTableCase;
 namespace
 {
 const std::vector<TTableCase<FZkItemMgr>> ItemTables = {
+    ZK_TABLE_CASE("Object.dat", _ZK_ItemDataType, WORD, m_ItemDataTable),
     ZK_TABLE_CASE("ItemEff.dat", ItemEffRecord, WORD, m_ItemEffTable),
     ZK_TABLE_CASE("skillTrans.dat", _SKILLTRANS, WORD, m_SkillTransTable),
     ZK_TABLE_CASE("Tips.dat", _BOOKTRANS, WORD, m_BookTransTable),

@@ -3,7 +3,7 @@
 // list, logs in with the account of its settings, and asks to enter the
 // world with its role slot; every step is in the play log, the password
 // never is.
-#include "../../../platform/packages/ZKGUI/ZK_GUIController.h"
+#include "ZK_GUIController.h"
 #include "../../platform/packages/StandInFixture.h"
 #include "LoopbackFixture.h"
 #include "game/manager/GameGlobals.h"
@@ -18,7 +18,7 @@ const char* const Scenario =
     "[Account]\nID=tester\nPassword=Secret1\nRole=1,Hero,2,0,12\nRole=2,Sage,1,1,30\n";
 const TCHAR* const Section = TEXT("ZKGUI.Autopilot");
 
-class LoginAutopilotTest : public LoopbackTest
+class LoginAutopilotIntegrationTest : public LoopbackTest
 {
 protected:
     void SetUp() override
@@ -52,8 +52,12 @@ protected:
         snprintf(Item->Address, sizeof(Item->Address), "%s", ServerAddress);
         Lobby->AddServerLine(Item, FString());
     }
-    void Configure(INT ServerNo, const TCHAR* Password, INT RoleSlot)
+    // Steps null leaves the key out.
+    void Configure(INT ServerNo, const TCHAR* Password, INT RoleSlot, const TCHAR* Steps = nullptr)
     {
+        GConfig->EmptySection(Section);
+        if (Steps)
+            GConfig->SetString(Section, TEXT("Steps"), Steps);
         GConfig->SetString(Section, TEXT("Account"), TEXT("tester"));
         GConfig->SetString(Section, TEXT("Password"), Password);
         GConfig->SetInt(Section, TEXT("Server"), ServerNo);
@@ -97,7 +101,7 @@ protected:
 };
 } // namespace
 
-TEST_F(LoginAutopilotTest, FliesFromTheServerListToTheRequestToEnterTheWorld)
+TEST_F(LoginAutopilotIntegrationTest, FliesFromTheServerListToTheRequestToEnterTheWorld)
 {
     Configure(2, TEXT("Secret1"), 2);
     ASSERT_TRUE(Fly(FAutopilot::STEP_AwaitArrival));
@@ -112,12 +116,12 @@ TEST_F(LoginAutopilotTest, FliesFromTheServerListToTheRequestToEnterTheWorld)
     EXPECT_TRUE(Logged("role in slot 2 of account tester enters the world"));
     EXPECT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_InWorld);
     EXPECT_EQ(Lobby->SelectedSlot, 2);
-    EXPECT_EQ(Lobby->SelectServerNo, 102);
+    EXPECT_EQ(Pilot->SelectServerNo, 102);
 
     const std::vector<std::string> Lines = PilotLines();
     const std::string Listed = appToAnsi(*appBig5ToString(Lobby->ServerList(1)->Address));
     const std::vector<std::string> Expected = {
-        "autopilot: on: server 2, account tester, role slot 2, 0 clicks",
+        "autopilot: on: server 2, account tester, role slot 2, 0 clicks; steps scene, walk",
         "autopilot: server list 1: 101 World Closed (closed)",
         "autopilot: server list 2: 102 World Open",
         "autopilot: chooses server 102 World Open",
@@ -132,7 +136,60 @@ TEST_F(LoginAutopilotTest, FliesFromTheServerListToTheRequestToEnterTheWorld)
         EXPECT_EQ(Line.find("Secret1"), std::string::npos) << Line;
 }
 
-TEST_F(LoginAutopilotTest, StopsWhenTheLoginIsRefused)
+// "Steps" names the step groups after world entry: those named and the
+// ones they need play, in their order; a name that is no group stops the
+// autopilot before it starts.
+TEST_F(LoginAutopilotIntegrationTest, StepsNameTheGroupsPlayedAfterWorldEntry)
+{
+    struct FCase
+    {
+        const TCHAR* Steps;
+        const char* Line; // the autopilot's first line
+        FAutopilot::EStep Step;
+    } Cases[] = {
+        {nullptr, "on: server 2, account tester, role slot 2, 0 clicks; steps scene, walk",
+         FAutopilot::STEP_ChooseServer},
+        {TEXT("scene"), "on: server 2, account tester, role slot 2, 0 clicks; steps scene",
+         FAutopilot::STEP_ChooseServer},
+        {TEXT("walk"), "on: server 2, account tester, role slot 2, 0 clicks; steps scene, walk",
+         FAutopilot::STEP_ChooseServer},
+        {TEXT(" walk , scene "), "on: server 2, account tester, role slot 2, 0 clicks; steps scene, walk",
+         FAutopilot::STEP_ChooseServer},
+        {TEXT(""), "on: server 2, account tester, role slot 2, 0 clicks; steps none",
+         FAutopilot::STEP_ChooseServer},
+        {TEXT("scene,fly"), "\"Steps\" names no step group fly; stops", FAutopilot::STEP_Done},
+    };
+    for (const FCase& C : Cases)
+    {
+        SCOPED_TRACE(C.Line);
+        Configure(2, TEXT("Secret1"), 2, C.Steps);
+        const std::vector<std::string> Lines = PilotLines();
+        ASSERT_FALSE(Lines.empty());
+        EXPECT_EQ(Lines.front(), std::string("autopilot: ") + C.Line);
+        EXPECT_EQ(Pilot->Autopilot.GetStep(), C.Step);
+    }
+}
+
+// Login and world entry play whatever the groups: without any the autopilot
+// is done once it has asked to enter the world.
+TEST_F(LoginAutopilotIntegrationTest, WithoutStepGroupsItIsDoneAfterTheRoleChoice)
+{
+    Configure(2, TEXT("Secret1"), 2, TEXT(""));
+    ASSERT_TRUE(Fly(FAutopilot::STEP_Done));
+    const std::vector<std::string> Lines = PilotLines();
+    ASSERT_GE(Lines.size(), 2u);
+    EXPECT_EQ(Lines[Lines.size() - 2], "autopilot: enters the world with role 2: Sage");
+    EXPECT_EQ(Lines.back(), "autopilot: done");
+    for (int i = 0; i < 500 && !Logged("role in slot 2 of account tester enters the world"); ++i)
+    {
+        Server->Poll();
+        Package->Tick(0.02f);
+        usleep(1000);
+    }
+    EXPECT_TRUE(Logged("role in slot 2 of account tester enters the world"));
+}
+
+TEST_F(LoginAutopilotIntegrationTest, StopsWhenTheLoginIsRefused)
 {
     Configure(2, TEXT("wrong12"), 1);
     ASSERT_TRUE(Fly(FAutopilot::STEP_Done));
@@ -141,7 +198,7 @@ TEST_F(LoginAutopilotTest, StopsWhenTheLoginIsRefused)
     EXPECT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_ServerSelect);
 }
 
-TEST_F(LoginAutopilotTest, StopsAtAClosedServerOrAnEmptyRoleSlot)
+TEST_F(LoginAutopilotIntegrationTest, StopsAtAClosedServerOrAnEmptyRoleSlot)
 {
     Configure(1, TEXT("Secret1"), 1);
     ASSERT_TRUE(Fly(FAutopilot::STEP_Done));
@@ -153,7 +210,29 @@ TEST_F(LoginAutopilotTest, StopsAtAClosedServerOrAnEmptyRoleSlot)
     EXPECT_FALSE(Logged("role in slot 3 of account tester enters the world"));
 }
 
-TEST_F(LoginAutopilotTest, DoesNothingWithoutItsSection)
+// The natives the autopilot reads answer only inside the list and the slots.
+TEST_F(LoginAutopilotIntegrationTest, TheListAndLobbyNativesAnswerOnlyForWhatIsThere)
+{
+    for (const INT Index : {-1, 2})
+    {
+        FGUINativeServerItem Item{Index};
+        UBaseGUIController::execGetServerItem(Pilot, &Item);
+        EXPECT_FALSE(Item.ReturnValue) << Index;
+    }
+    FGUINativeServerItem Closed{0};
+    UBaseGUIController::execGetServerItem(Pilot, &Closed);
+    EXPECT_TRUE(Closed.ReturnValue);
+    EXPECT_EQ(Closed.SrvNo, 101);
+    EXPECT_FALSE(Closed.bOpen);
+    for (const INT Slot : {0, 1, 4})
+    {
+        FGUINativeLobbyRole Role{Slot};
+        UBaseGUIController::execGetLobbyRole(Pilot, &Role);
+        EXPECT_FALSE(Role.ReturnValue) << "no role list has come yet, slot " << Slot;
+    }
+}
+
+TEST_F(LoginAutopilotIntegrationTest, DoesNothingWithoutItsSection)
 {
     FGUIEventMenu Unused{};
     Pilot->ProcessEvent(FName(TEXT("InitializeController")), &Unused);

@@ -15,7 +15,7 @@ namespace
 const char* const Scenario = "[Server]\nCommLock=0\n"
                              "[Account]\nID=tester\nPassword=Secret1\nRole=1,Hero,2,0,12\n";
 
-class LoginLoopbackTest : public LoopbackTest
+class LoginLoopbackIntegrationTest : public LoopbackTest
 {
 protected:
     void SetUp() override
@@ -59,7 +59,7 @@ protected:
 };
 } // namespace
 
-TEST_F(LoginLoopbackTest, LoginShowsTheRolesTheServerSent)
+TEST_F(LoginLoopbackIntegrationTest, LoginShowsTheRolesTheServerSent)
 {
     Mgr->m_eZkGameStage = FZkGameMgr::STAGE_ServerSelect;
     LogIn();
@@ -72,7 +72,7 @@ TEST_F(LoginLoopbackTest, LoginShowsTheRolesTheServerSent)
         EXPECT_EQ(Line.find("Secret1"), std::string::npos) << Line;
 }
 
-TEST_F(LoginLoopbackTest, AWrongPasswordReturnsToTheServerList)
+TEST_F(LoginLoopbackIntegrationTest, AWrongPasswordReturnsToTheServerList)
 {
     Engine->Send_Login_IDPW(FString(TEXT("tester")), FString(TEXT("wrong12")), Address);
     ASSERT_TRUE(Pump([&] { return !GUI->Of("open ZKGUI.ZK_MessageBox ").empty(); }));
@@ -81,7 +81,7 @@ TEST_F(LoginLoopbackTest, AWrongPasswordReturnsToTheServerList)
     EXPECT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_ServerSelect);
 }
 
-TEST_F(LoginLoopbackTest, ACreatedRoleAppearsInTheNextRoleList)
+TEST_F(LoginLoopbackIntegrationTest, ACreatedRoleAppearsInTheNextRoleList)
 {
     LogIn();
     FCreateRoleParms Parms{};
@@ -100,7 +100,7 @@ TEST_F(LoginLoopbackTest, ACreatedRoleAppearsInTheNextRoleList)
     EXPECT_EQ(GUI->Of("open ZKGUI.ZK_MessageBox ")[0], "open ZKGUI.ZK_MessageBox 名字重覆! ");
 }
 
-TEST_F(LoginLoopbackTest, ChoosingTheRoleEntersTheWorld)
+TEST_F(LoginLoopbackIntegrationTest, ChoosingTheRoleEntersTheWorld)
 {
     LogIn();
     EnterWorld();
@@ -110,7 +110,7 @@ TEST_F(LoginLoopbackTest, ChoosingTheRoleEntersTheWorld)
     EXPECT_EQ(Mgr->GetMyRoleData()->Bytes[955], 36); // the bag size
 }
 
-TEST_F(LoginLoopbackTest, ADropWithAReasonShowsItsText)
+TEST_F(LoginLoopbackIntegrationTest, ADropWithAReasonShowsItsText)
 {
     LogIn();
     EnterWorld();
@@ -120,7 +120,7 @@ TEST_F(LoginLoopbackTest, ADropWithAReasonShowsItsText)
               "open ZKGUI.ZK_MessageBox 被同一帳號強制登入斷線! Quit");
 }
 
-TEST_F(LoginLoopbackTest, ADroppedMeditationLogsInAgainAndReselectsTheRole)
+TEST_F(LoginLoopbackIntegrationTest, ADroppedMeditationLogsInAgainAndReselectsTheRole)
 {
     LogIn();
     EnterWorld();

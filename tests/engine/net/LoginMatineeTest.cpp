@@ -1,7 +1,7 @@
 // The login's way to the lobby from the opening map: the login matinee plays
 // first, and its end travels to the lobby's map, or after a disconnect of
 // reason 22 or 50 winds the login scene on to its loop instead.
-#include "LoginFixture.h"
+#include "../LoginFixture.h"
 
 #include "SceneManager.h"
 #include "data/ZKNetRcv.h"

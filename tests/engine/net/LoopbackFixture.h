@@ -3,7 +3,7 @@
 // and the package, loaded by class name, is the engine's network object.
 #pragma once
 
-#include "LoginFixture.h"
+#include "../LoginFixture.h"
 #include "ZkServer.h"
 
 #include <memory>

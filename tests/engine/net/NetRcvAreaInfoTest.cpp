@@ -1,7 +1,7 @@
 // The area and scene messages: the scene change starts the travel, the
 // scene copy is stored, and messages too short or with counts beyond their
 // payload are dropped without a change.
-#include "LoginFixture.h"
+#include "../LoginFixture.h"
 
 #include "data/ZKNetRcv.h"
 #include "net/SendTable.h"

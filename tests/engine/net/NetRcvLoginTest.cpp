@@ -1,8 +1,10 @@
 // The login family's sub ids with packets built from their layouts,
 // including packets that are too short or carry counts beyond their buffers.
-#include "LoginFixture.h"
+#include "../LoginFixture.h"
 #include "game/manager/GameGlobals.h"
 #include "data/ZKNetRcv.h"
+#include "events/FZkEventMgr.h"
+#include "society/FTzActivity.h"
 #include "net/NetRcvLoginRecords.h"
 
 #include <cstring>
@@ -150,9 +152,12 @@ TEST_F(NetRcvLoginTest, TheShiftAddressIsTakenOnlyAsAnIPv4Address)
     }
 }
 
-TEST_F(NetRcvLoginTest, TheShiftedRoleRecordBecomesTheSelectedRole)
+TEST_F(NetRcvLoginTest, TheShiftHoldsTransfersBackUntilTheShiftedRoleRecordBecomesTheSelectedRole)
 {
+    Rcv(15, "10.20.30.40");
+    EXPECT_EQ(Mgr->m_FZkEventMgr->bInEvent, 1);
     Rcv(16, WireRole(2, "Moved", 9));
+    EXPECT_EQ(Mgr->m_FZkEventMgr->bInEvent, 0);
     EXPECT_EQ(Lobby->SelectedSlot, 2);
     EXPECT_STREQ(reinterpret_cast<const char*>(Lobby->SelectedRoles[1] + 5), "Moved");
 }
@@ -181,6 +186,10 @@ TEST_F(NetRcvLoginTest, LobbyValuesAndEchoes)
     EXPECT_EQ(Lobby->ServerLine, 5);
     EXPECT_EQ(Lobby->ServerLineValue, 7);
     EXPECT_EQ(Lobby->bNoReLogin, 0);
+
+    Rcv(24, "\x01"); // in an arena: no automatic relogin
+    EXPECT_EQ(Mgr->m_FTzActivity->GetArenaState(), 1);
+    EXPECT_EQ(Lobby->bNoReLogin, 1);
 
     Rcv(17, "");
     Rcv(44, std::string("\x2A\x00\x00\x00", 4));
@@ -240,6 +249,7 @@ TEST_F(NetRcvLoginTest, WorldEntryCutsTheEquipmentAndSkipsFlagsOutsideTheTable)
     Rcv(4, E.Build());
     const BYTE* R = Mgr->GetMyRoleData()->Bytes;
     EXPECT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_InWorld);
+    EXPECT_EQ(Mgr->bPostLoginPending, 1) << "the own player's arrival tells the server";
     EXPECT_EQ(R[0], 1);
     EXPECT_EQ(R[207], 0x11);
     EXPECT_EQ(R[310 + 31 * 20], 32);

@@ -3,11 +3,14 @@
 // dropped and change nothing.
 #include "LoginFixture.h"
 #include "data/ZKNetRcv.h"
+#include "net/NetRcvFamily.h"
 #include "net/NetRcvLoginParts.h"
 #include "net/OnlineRecord.h"
 #include "net/PacketReader.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -31,6 +34,20 @@ std::string OnlineRecord(DWORD ID, const std::string& Name, const std::string& N
 {
     return Dword(ID) + Text(Name) + Text(Nick) + Word(77) + "\x02\x03\x04" + Dword(123456) + "\x01";
 }
+
+// The lines logged while it is the log.
+class FLogLines : public FOutputDevice
+{
+public:
+    FLogLines() : Previous(GLog) { GLog = this; }
+    ~FLogLines() override { GLog = Previous; }
+    void Serialize(const TCHAR* Text, EName) override { Lines.push_back(appToUtf8(Text)); }
+
+    std::vector<std::string> Lines;
+
+private:
+    FOutputDevice* Previous;
+};
 
 class NetRcvLoginValuesTest : public LoginTest
 {
@@ -89,20 +106,28 @@ TEST_F(NetRcvLoginValuesTest, LongNamesAreLeftOutOrCutAndLaterFieldsKeepTheirPla
     }
 }
 
-TEST_F(NetRcvLoginValuesTest, ShortOnlineMessagesAreDropped)
+TEST_F(NetRcvLoginValuesTest, ShortOnlineMessagesAreDroppedAndLoggedOnce)
 {
     // A record cut short, a list that counts more records than it carries,
     // and a leave message without its ID: none of them may read past the
-    // payload, and the refused records are freed (the sanitizer run sees a
-    // leak).
-    const std::string Cases[][2] = {{"\x09", OnlineRecord(1, "A", "B").substr(0, 12)},
-                                    {"\x0B", Word(3) + OnlineRecord(1, "A", "B")},
-                                    {"\x0A", "\x01\x02"}};
-    for (const auto& C : Cases)
-        Rcv(static_cast<BYTE>(C[0][0]), C[1]);
-    Rcv(9, OnlineRecord(1, "A", "B"));
-    Rcv(11, Word(2) + OnlineRecord(1, "A", "B") + OnlineRecord(2, "C", "D"));
-    SUCCEED();
+    // payload, and the refused records are freed (the sanitizer run sees
+    // both). Each pair of ids is logged the first time only.
+    ZkRcvForgetLoggedMessages();
+    FLogLines Log;
+    const std::string Record = OnlineRecord(1, "A", "B");
+    Rcv(9, Record.substr(0, 12));
+    Rcv(11, Word(3) + Record);
+    Rcv(10, "\x01\x02");
+    Rcv(9, Record.substr(0, 5));
+    EXPECT_EQ(Log.Lines, (std::vector<std::string>{"FZKNetRcv::RCV_Login: message 1/9 of 12 bytes dropped",
+                                                   "FZKNetRcv::RCV_Login: message 1/11 of 20 bytes dropped",
+                                                   "FZKNetRcv::RCV_Login: message 1/10 of 2 bytes dropped"}));
+
+    // Whole ones are taken without a word.
+    Rcv(9, Record);
+    Rcv(11, Word(2) + Record + OnlineRecord(2, "C", "D"));
+    Rcv(10, Dword(1));
+    EXPECT_EQ(Log.Lines.size(), 3u);
 }
 
 TEST_F(NetRcvLoginValuesTest, ValuesGoToTheGameManagerAndShortOnesAreDropped)

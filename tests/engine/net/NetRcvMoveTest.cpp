@@ -1,188 +1,234 @@
-// The movement and mount messages: routes from wire points, the own echo
-// against the pending point, stops, caps and bounds, and mount actions.
-#include "LoginFixture.h"
+// The movement and mount messages on real roles in a flat scene: routes from
+// wire points, the own echo against the pending point, stops, caps and
+// bounds, and mount actions.
+#include "../GameRig.h"
+#include "MapPackBuilder.h"
+#include "Pawn.h"
+#include "RecordingGUI.h"
+#include "combat/FZkFightMgr.h"
 #include "data/ZKNetRcv.h"
-#include "net/NetRcvMoveServices.h"
+#include "net/NetCodes.h"
 #include "roles/FZkPlayer.h"
 #include "roles/FZkRoleMgr.h"
+#include "roles/RoleLookData.h"
+#include "ui/FZkGUIDataMgr.h"
 
+#include <cstring>
 #include <string>
-#include <vector>
 
 namespace
 {
-using ZkMap::FI_PathTurn;
-
-// Keeps what the handlers asked of the roles, as short words.
-class FRecordingServices final : public FZkMoveServices
+std::string Le(unsigned long long V, int Width)
 {
-public:
-    std::vector<std::string> Log;
-    std::vector<FI_PathTurn> LastRoute;
+    std::string S;
+    for (int i = 0; i < Width; i++)
+        S += static_cast<char>((V >> (8 * i)) & 0xFF);
+    return S;
+}
 
-    void Note(const std::string& S) { Log.push_back(S); }
-    bool GetNowPathTurn(FZkPlayer&, FI_PathTurn& Turn) override
-    {
-        Turn = FI_PathTurn();
-        return true;
-    }
-    void SetMovePath(FZkPlayer&, FI_PathTurn* Turns, INT Count) override
-    {
-        LastRoute.assign(Turns, Turns + Count);
-        Note("path " + std::to_string(Count));
-    }
-    void UpdateSpeednAnim(FZkPlayer&, BYTE I) override { Note("speedanim " + std::to_string(I)); }
-    void SetPawnSpeeds(FZkPlayer&, BYTE I) override { Note("speeds " + std::to_string(I)); }
-    void SlideTo(FZkPlayer&, const FVector&) override { Note("slide"); }
-    INT FindRoute(const FI_PathTurn&, const FI_PathTurn&, FI_PathTurn*, INT) override { return 0; }
-    void SetKnockBack(FZkPlayer&, bool B) override { Note(std::string("knockback ") + (B ? "1" : "0")); }
-    void SetFly(FZkPlayer&, bool B) override { Note(std::string("fly ") + (B ? "1" : "0")); }
-    void SetMountTransform(FZkPlayer&, bool) override { Note("transform"); }
-    void PutOnMount(FZkPlayer&, WORD Item) override { Note("puton " + std::to_string(Item)); }
-    void TakeOffMount(FZkPlayer&) override { Note("takeoff"); }
-    bool IsRiding(FZkPlayer&) override { return bRiding; }
-    void SetActionState(FZkPlayer&, INT S) override { Note("state " + std::to_string(S)); }
-    void StartPushed(FZkPlayer&) override { Note("pushed"); }
-    void StartLunge(FZkPlayer&) override { Note("lunge"); }
-    void PlayerSetStop(DWORD, WORD X, WORD Y, BYTE, bool bInPlace) override
-    {
-        Note("stop " + std::to_string(X) + "," + std::to_string(Y) + (bInPlace ? " inplace" : ""));
-    }
-    void ResetSavedSpeed(FZkPlayer&) override { Note("resetspeed"); }
-    void PetRcvMove(DWORD, BYTE, const WORD*, INT) override { Note("petmove"); }
-    void PetRcvStop(DWORD, WORD, WORD, BYTE) override { Note("petstop"); }
-    void SetCastBar(bool B, FLOAT) override { Note(std::string("castbar ") + (B ? "1" : "0")); }
-    void SetRiding(BYTE V) override { Note("riding " + std::to_string(V)); }
-    void SetMoveFlag(BYTE V) override { Note("flag " + std::to_string(V)); }
-    bool bRiding = false;
-};
+// A path of sub id 1 or 13 with Steps points (X = 100 + k, Y = 200 + k),
+// the count byte saying Declared.
+std::string Path(DWORD Role, BYTE Speed, INT Declared, INT Steps)
+{
+    std::string P = Le(Role, 4) + Le(Speed, 1) + Le(0, 2) + Le(0, 2) + Le(0, 4) + Le(Declared, 1);
+    for (INT k = 0; k < Steps; k++)
+        P += Le(100 + k, 2) + Le(200 + k, 2) + Le(0, 4);
+    return P;
+}
 
-class NetRcvMoveTest : public LoginTest
+// A role ID and a stop point on the terrain.
+std::string StopAt(DWORD Role, WORD X, WORD Y)
+{
+    return Le(Role, 4) + Le(X, 2) + Le(Y, 2) + Le(0, 1);
+}
+
+// A flat scene of 40 x 30 cells from (1000, 2000) as the engine's map data,
+// the own player 7 and another player 8 standing in it.
+class NetRcvMoveTest : public GameRig
 {
 protected:
+    static constexpr FLOAT OriginX = 1000.f, OriginY = 2000.f;
+    enum : DWORD
+    {
+        OWN = 7,
+        OTHER = 8,
+        UNKNOWN = 99,
+    };
+
     void SetUp() override
     {
-        LoginTest::SetUp();
-        ZkSetMoveServices(&Services);
-        for (DWORD ID : {7u, 8u})
-        {
-            FZkPlayer* P = new FZkPlayer();
-            P->RoleID = ID;
-            Mgr->m_FZkRoleMgr->AddPlayer(P);
-        }
-        Mgr->SetMyPlayer(Mgr->m_FZkRoleMgr->GetPlayerbyID(7));
+        GameRig::SetUp();
+        SavedBase = appBaseDir();
+        const std::string Base = ZkTest::InstallRoot() + "/System/";
+        const std::u16string Wide(Base.begin(), Base.end());
+        appSetBaseDir(Wide.c_str());
+        ZkTest::RemovePacks();
+        const auto Scene = ZkTest::FMapSceneSpec::Grid(OriginX, OriginY, 40, 30, [](int, int) { return 0; });
+        ZkTest::WritePack("CLI_ZKMAP.cli", ZkTest::BuildPack({{"100", ZkTest::BuildSceneEntry(Scene)}}));
+        Engine->MapDataManager = new CI_ZKGameMapDataManager();
+        ASSERT_TRUE(Engine->MapDataManager->Load(100));
+        AddNet();
+        GUI = AddGUI<URecordingGUI>();
+        AddMgr();
+        Own = Insert(OWN, 160, 160);
+        Other = Insert(OTHER, 320, 240);
+        ASSERT_TRUE(Own && Own->Pawn && Other && Other->Pawn);
+        Mgr->SetMyPlayer(Own);
+        Mgr->SetMyPawn(Own->Pawn);
     }
     void TearDown() override
     {
-        ZkSetMoveServices(nullptr);
-        Mgr->SetMyPlayer(nullptr);
-        LoginTest::TearDown();
+        GameRig::TearDown();
+        ZkTest::RemovePacks();
+        appSetBaseDir(SavedBase.c_str());
     }
-    static std::string Le(unsigned long long V, int Width)
+    FZkPlayer* Insert(DWORD RoleID, WORD X, WORD Y)
     {
-        std::string S;
-        for (int i = 0; i < Width; i++)
-            S += static_cast<char>((V >> (8 * i)) & 0xFF);
-        return S;
+        _ZK_RoleLookData L{};
+        L.RoleID = RoleID;
+        L.X = X;
+        L.Y = Y;
+        return Mgr->m_FZkRoleMgr->InsertPlayer(&L);
     }
-    // A path of sub id 1 or 13 with Steps points (X = 100 + k, Y = 200 + k),
-    // the count byte saying Declared.
-    static std::string Path(DWORD Role, BYTE Speed, INT Declared, INT Steps)
+    static FSMessagePacket Packet(BYTE Main, BYTE Sub, const std::string& Payload)
     {
-        std::string P = Le(Role, 4) + Le(Speed, 1) + Le(0, 2) + Le(0, 2) + Le(0, 4) + Le(Declared, 1);
-        for (INT k = 0; k < Steps; k++)
-            P += Le(100 + k, 2) + Le(200 + k, 2) + Le(0, 4);
+        FSMessagePacket P;
+        P.MainID = Main;
+        P.SubID = Sub;
+        P.Length = static_cast<WORD>(Payload.size());
+        std::memcpy(P.Payload, Payload.data(), Payload.size());
         return P;
     }
-    void Move(BYTE Sub, const std::string& Payload)
+    void Move(EMoveSub Sub, const std::string& Payload)
     {
-        FSMessagePacket P = Packet(30, Sub, Payload);
+        FSMessagePacket P = Packet(ZKMSG_Move, static_cast<BYTE>(Sub), Payload);
         FZKNetRcv().RCV_Move(P);
     }
     void Mount(BYTE Action, DWORD Role, const std::string& Rest = "")
     {
-        FSMessagePacket P = Packet(151, 1, Le(3, 1) + Le(Action, 1) + Le(Role, 4) + Rest);
+        FSMessagePacket P = Packet(ZKMSG_ItemMisc, 1, Le(3, 1) + Le(Action, 1) + Le(Role, 4) + Rest);
         FZKNetRcv().RCV_Mount(P);
     }
-    FRecordingServices Services;
-};
+    static FLOAT AnimSpeedOf(BYTE Index) { return 2.f * FZkPathMove::SpeedOf(Index); }
 
-TEST_F(NetRcvMoveTest, AnOtherPlayersPathTakesTenStepsAtMost)
+    URecordingGUI* GUI = nullptr;
+    FZkPlayer* Own = nullptr;
+    FZkPlayer* Other = nullptr;
+    std::u16string SavedBase;
+};
+} // namespace
+
+TEST_F(NetRcvMoveTest, AnOtherPlayersPathTakesTenStepsAtMostAtTheCappedSpeed)
 {
-    Move(1, Path(8, 75, 12, 12));
-    EXPECT_EQ(Services.Log, (std::vector<std::string>{"knockback 0", "speeds 59", "path 11"}));
-    ASSERT_EQ(Services.LastRoute.size(), 11u);
-    EXPECT_FLOAT_EQ(Services.LastRoute[10].Loc.X, 109.f);
-    EXPECT_FLOAT_EQ(Services.LastRoute[10].Loc.Y, 209.f);
+    Move(EMoveSub::Path, Path(OTHER, 75, 12, 12));
+    ASSERT_EQ(Other->PathMove.GetTurnCount(), 11);
+    EXPECT_FLOAT_EQ(Other->PathMove.GetTurn(10).Loc.X, OriginX + 109.f);
+    EXPECT_FLOAT_EQ(Other->PathMove.GetTurn(10).Loc.Y, OriginY + 209.f);
+    EXPECT_FLOAT_EQ(Other->Pawn->ZkAnimSpeed, AnimSpeedOf(59));
+    EXPECT_FALSE(Other->bKnockBack);
 }
 
-TEST_F(NetRcvMoveTest, StepsBeyondThePayloadDropTheMessage)
+TEST_F(NetRcvMoveTest, StepsBeyondThePayloadChangeNothing)
 {
-    Move(1, Path(8, 4, 5, 4));
-    Move(2, Le(8, 4) + Le(4, 1) + Le(1, 2) + Le(1, 2) + Le(0, 1) + Le(0, 4) + Le(3, 1));
-    Move(3, Le(8, 4) + Le(1, 2));
-    EXPECT_TRUE(Services.Log.empty());
+    const INT Turns = Other->PathMove.GetTurnCount();
+    const FVector Where = Other->Pawn->Location;
+    Move(EMoveSub::Path, Path(OTHER, 4, 5, 4));
+    Move(EMoveSub::FloorPath, Le(OTHER, 4) + Le(4, 1) + Le(1, 2) + Le(1, 2) + Le(0, 1) + Le(0, 4) + Le(3, 1));
+    Move(EMoveSub::StopInPlace, StopAt(OTHER, 200, 100).substr(0, 7));
+    EXPECT_EQ(Other->PathMove.GetTurnCount(), Turns);
+    EXPECT_EQ(Other->Pawn->Location, Where);
 }
 
 TEST_F(NetRcvMoveTest, TheOwnEchoMustEndOnThePendingPoint)
 {
+    const INT Turns = Own->PathMove.GetTurnCount();
     Mgr->PendingDestX = 102;
     Mgr->PendingDestY = 202;
-    Move(1, Path(7, 4, 2, 2)); // ends on (101, 201)
-    EXPECT_EQ(Services.Log.back(), "speeds 4") << "dropped: the pawn keeps its own route";
+    Move(EMoveSub::Path, Path(OWN, 4, 2, 2)); // ends on (101, 201)
+    EXPECT_EQ(Own->PathMove.GetTurnCount(), Turns) << "dropped: the pawn keeps its own route";
+    EXPECT_FLOAT_EQ(Own->Pawn->ZkAnimSpeed, AnimSpeedOf(4));
     EXPECT_EQ(Mgr->PendingDestX, 102);
-    Move(1, Path(7, 4, 3, 3)); // ends on (102, 202)
-    EXPECT_EQ(Services.Log.back(), "path 4");
+    Move(EMoveSub::Path, Path(OWN, 4, 3, 3)); // ends on (102, 202)
+    EXPECT_EQ(Own->PathMove.GetTurnCount(), 4);
     EXPECT_EQ(Mgr->PendingDestX, 0);
     EXPECT_EQ(Mgr->PendingDestY, 0);
-    Services.Log.clear();
-    Move(13, Path(7, 4, 1, 1)); // knocked back: no comparison
-    EXPECT_EQ(Services.Log, (std::vector<std::string>{"knockback 1", "speeds 4", "path 2"}));
+    Mgr->PendingDestX = 500;
+    Move(EMoveSub::KnockBackPath, Path(OWN, 4, 1, 1)); // no comparison
+    EXPECT_TRUE(Own->bKnockBack);
+    EXPECT_EQ(Own->PathMove.GetTurnCount(), 2);
 }
 
 TEST_F(NetRcvMoveTest, ForcedMovesHoldThePathsBack)
 {
+    const INT Turns = Other->PathMove.GetTurnCount();
     Mgr->bForcedMove = 1;
-    Move(1, Path(8, 4, 1, 1));
-    EXPECT_TRUE(Services.Log.empty());
+    Move(EMoveSub::KnockBackPath, Path(OTHER, 4, 1, 1));
+    EXPECT_EQ(Other->PathMove.GetTurnCount(), Turns);
+    EXPECT_FALSE(Other->bKnockBack);
 }
 
 TEST_F(NetRcvMoveTest, StopsByKind)
 {
-    const std::string Stop = Le(0, 2) + Le(5, 2) + Le(6, 2) + Le(0, 1);
-    Move(4, Le(7, 4) + Stop.substr(2));
-    Move(4, Le(8, 4) + Stop.substr(2));
-    Move(7, Le(8, 4) + Stop.substr(2));
-    Move(3, Le(99, 4) + Stop.substr(2)); // unknown role
-    EXPECT_EQ(Services.Log, (std::vector<std::string>{"knockback 0", "stop 5,6", "stop 5,6 inplace"}));
+    const FVector Point = Engine->MapDataManager->GetZKWorldPos(200, 100, Other->Pawn, 0);
+    // The own role's stop of sub 4 only ends its knock-back.
+    Own->bKnockBack = true;
+    const FVector OwnTarget = Own->Pawn->ZkMoveTarget;
+    Move(EMoveSub::KnockBackEnd, StopAt(OWN, 200, 100));
+    EXPECT_FALSE(Own->bKnockBack);
+    EXPECT_EQ(Own->Pawn->ZkMoveTarget, OwnTarget);
+    // Another role stops there; in place, it stands there at once.
+    Move(EMoveSub::KnockBackEnd, StopAt(OTHER, 200, 100));
+    EXPECT_EQ(Other->Pawn->ZkMoveTarget, Point);
+    Other->Pawn->SetLocation(FVector(OriginX + 320.f, OriginY + 240.f, Other->Pawn->Location.Z));
+    Move(EMoveSub::StopInPlace, StopAt(OTHER, 200, 100));
+    EXPECT_EQ(Other->Pawn->Location, Point);
+    // A lunge turns the pawn to the point first.
+    Other->Pawn->SetLocation(FVector(OriginX + 320.f, OriginY + 100.f, Other->Pawn->Location.Z));
+    Move(EMoveSub::LungeStop, StopAt(OTHER, 200, 100));
+    EXPECT_EQ(Other->Pawn->Location, Point);
+    EXPECT_EQ(Other->Pawn->DesiredRotation.Yaw, 32768) << "facing -X";
+    EXPECT_FLOAT_EQ(Other->WrapTime, 1.f);
+    // An unknown role stops nothing.
+    Move(EMoveSub::Stop, StopAt(UNKNOWN, 1, 1));
 }
 
 TEST_F(NetRcvMoveTest, RoleBytesAndTheUiFlag)
 {
-    Move(10, Le(8, 4) + Le(1, 1));
-    Move(12, Le(8, 4) + Le(200, 1));
-    Move(8, Le(3, 1));
-    Move(6, Le(8, 4) + Le(1, 1)); // ignored
-    EXPECT_EQ(Services.Log, (std::vector<std::string>{"fly 1", "speedanim 59", "flag 3"}));
+    Move(EMoveSub::Fly, Le(OTHER, 4) + Le(1, 1));
+    EXPECT_TRUE(Other->bFlying);
+    Move(EMoveSub::Speed, Le(OTHER, 4) + Le(200, 1));
+    EXPECT_FLOAT_EQ(Other->Pawn->ZkAnimSpeed, AnimSpeedOf(59));
+    Move(EMoveSub::MountTransform, Le(OTHER, 4) + Le(1, 1));
+    EXPECT_TRUE(Other->bMountTransformed);
+    Move(EMoveSub::MoveFlag, Le(3, 1));
+    EXPECT_EQ(Mgr->m_FZkGUIDataMgr->MoveFlag, 3);
+    FSMessagePacket P = Packet(ZKMSG_Move, 6, Le(OTHER, 4) + Le(0, 1)); // no case
+    FZKNetRcv().RCV_Move(P);
+    EXPECT_TRUE(Other->bFlying);
+    EXPECT_TRUE(GUI->Log.empty());
 }
 
 TEST_F(NetRcvMoveTest, MountActions)
 {
-    Mount(1, 7, Le(0, 2) + Le(2, 1));
-    EXPECT_EQ(Services.Log, (std::vector<std::string>{"state 24", "castbar 1", "riding 2"}));
+    const FZkFightMgr& Fight = *Mgr->m_FZkFightMgr;
+    Mount(1, OWN, Le(0, 2) + Le(2, 1));
+    EXPECT_EQ(Own->RoleState, FZkPlayer::STATE_MountSummon);
+    EXPECT_EQ(Fight.GetBarState(), 1);
     EXPECT_EQ(GUI->Of("hud").size(), 1u);
-    Services.Log.clear();
-    Mount(2, 7, Le(4100, 2) + Le(1, 1));
-    EXPECT_EQ(Services.Log, (std::vector<std::string>{"puton 4100", "state 0", "riding 1", "castbar 0"}));
+    Mount(2, OWN, Le(4100, 2) + Le(1, 1));
+    EXPECT_TRUE(Own->IsMounting());
+    EXPECT_EQ(Own->GetMountID(), 4100);
+    EXPECT_EQ(Own->RoleState, 0);
+    EXPECT_EQ(Fight.GetBarState(), 0);
     EXPECT_EQ(GUI->Of("update"), (std::vector<std::string>{"update ZKGUI.ZK_MainMenu 613"}));
-    Services.Log.clear();
-    Mount(4, 8); // not riding
-    Mount(5, 7);
-    Mount(0, 7);
-    Mount(2, 7, Le(1, 1)); // too short
-    EXPECT_TRUE(Services.Log.empty());
-    Services.bRiding = true;
-    Mount(4, 7);
-    EXPECT_EQ(Services.Log, (std::vector<std::string>{"takeoff", "riding 0", "resetspeed"}));
+    GUI->Log.clear();
+    Mount(4, OTHER); // not riding
+    Mount(5, OWN);
+    Mount(0, OWN);
+    Mount(2, OWN, Le(1, 1)); // too short for its item and riding value
+    EXPECT_TRUE(Own->IsMounting());
+    EXPECT_TRUE(GUI->Log.empty());
+    Mount(4, OWN);
+    EXPECT_FALSE(Own->IsMounting());
+    EXPECT_EQ(GUI->Of("update"), (std::vector<std::string>{"update ZKGUI.ZK_MainMenu 614"}));
 }
-} // namespace

@@ -1,6 +1,6 @@
 // The system family's store-card market, anti-addiction messages, prize text
 // and item-shop values, with packets built from their layouts.
-#include "LoginFixture.h"
+#include "../LoginFixture.h"
 #include "data/ZKNetRcv.h"
 
 #include <cstring>

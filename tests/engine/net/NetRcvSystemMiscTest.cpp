@@ -1,7 +1,8 @@
 // The system family: disconnect reasons with their texts, missing points and
 // the maintenance warning.
-#include "LoginFixture.h"
+#include "../LoginFixture.h"
 #include "data/ZKNetRcv.h"
+#include "events/FZkEventMgr.h"
 
 #include <cstring>
 
@@ -79,4 +80,13 @@ TEST_F(NetRcvSystemMiscTest, AServerTextIsARedHudLineCutToItsBuffer)
     Rcv(12, std::string(300, 'x'));
     EXPECT_EQ(GUI->Of("hud"),
               (std::vector<std::string>{"hud Hello 8", "hud " + std::string(255, 'x') + " 8"}));
+}
+
+TEST_F(NetRcvSystemMiscTest, TheAnswerToATouchOutOfReachEndsTheWaitForIt)
+{
+    Mgr->m_FZkEventMgr->bTriggerPending = 1;
+    Rcv(12, "Hello");
+    EXPECT_EQ(Mgr->m_FZkEventMgr->bTriggerPending, 1);
+    Rcv(12, "觸發NPC,距離太遠!");
+    EXPECT_EQ(Mgr->m_FZkEventMgr->bTriggerPending, 0);
 }

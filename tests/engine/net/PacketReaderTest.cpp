@@ -163,3 +163,23 @@ TEST(PacketReader, FixedTextFieldsAndSeeking)
     EXPECT_FALSE(TooSmall.Ok());
     EXPECT_STREQ(Small, "");
 }
+
+TEST(PacketReader, TheRestEndsAtTheDeclaredLengthAndIsEmptyOnceFailed)
+{
+    // Five bytes in the buffer, four declared.
+    auto P = Message("\x07"
+                     "abcd",
+                     4);
+    FPacketReader R(*P);
+    EXPECT_EQ(R.Byte(), 7);
+    EXPECT_EQ(R.Rest(), "abc");
+    EXPECT_EQ(R.Remaining(), 0);
+    EXPECT_EQ(R.Rest(), "");
+    EXPECT_TRUE(R.Ok());
+
+    FPacketReader Failed(*P);
+    EXPECT_EQ(Failed.Dword(), 0x63626107u);
+    EXPECT_EQ(Failed.Byte(), 0);
+    EXPECT_EQ(Failed.Rest(), "");
+    EXPECT_FALSE(Failed.Ok());
+}

@@ -8,6 +8,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/hooks/GameNativeClasses.h"
 #include "roles/FZkPlayer.h"
+#include "roles/pawns/PawnOwners.h"
 #include "roles/FZkRoleMgr.h"
 #include "roles/RoleLookData.h"
 #include "world/CI_ZKGameMapDataManager.h"
@@ -116,7 +117,7 @@ TEST_F(PlayersInWorld, AnInsertedPlayerStandsOnItsCellWithItsPawn)
     EXPECT_EQ(Roles->GetPlayerHashbyID(42), Player);
     ASSERT_TRUE(InLevel(Player->Pawn));
     EXPECT_TRUE(Player->Pawn->IsA(AZkBasePawn::StaticClass()));
-    EXPECT_EQ(Player->Pawn->OwnerPlayer, Player);
+    EXPECT_EQ(ZkPlayerOf(Player->Pawn), Player);
     EXPECT_EQ(Player->PathMove.GetPawn(), Player->Pawn);
     ExpectAtCell(Player->Pawn, 160, 96);
     EXPECT_EQ(Player->PathMove.GetTurnCount(), 1);

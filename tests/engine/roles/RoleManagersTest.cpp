@@ -4,6 +4,7 @@
 #include "../WorldFixture.h"
 #include "EffectClasses.h"
 
+#include "game/hooks/GameNativeClasses.h"
 #include "game/manager/FZkGameMgr.h"
 #include "roles/FTotem.h"
 #include "roles/FTotemMgr.h"
@@ -137,9 +138,9 @@ TEST_F(RoleManagersTest, NpcsHideWithWhatTheyHold)
     Npcs.ShowAllNpc();
     EXPECT_FALSE(Shown->Pawn->bHidden || Shown->HeldActor->bHidden || Shown->ExtraActor->bHidden);
 
-    Shown->AutoSelected = 1;
+    Shown->bAutoSelected = 1;
     Npcs.ResetAutoSelected();
-    EXPECT_EQ(Shown->AutoSelected, 0);
+    EXPECT_EQ(Shown->bAutoSelected, 0);
 
     APawn* Pawn = Shown->Pawn;
     Npcs.RemoveAllNpc();
@@ -236,23 +237,23 @@ TEST_F(RoleManagersTest, DevicesAreRemovedWithTheirPawns)
         EXPECT_FALSE(InLevel(Pawn));
 }
 
-TEST_F(RoleManagersTest, DismountTakesTheMountsEffectAndRiders)
+TEST_F(RoleManagersTest, DismountTakesTheMountsEffectsAndTheRiderMesh)
 {
     FZkPlayer* Rider = AddPlayer(4);
-    EXPECT_EQ(Rider->Dismount(), 0) << "not mounted";
+    EXPECT_FALSE(Rider->Dismount()) << "not mounted";
     Rider->Mount(51);
     EXPECT_TRUE(Rider->IsMounting());
     Rider->Mount(52);
-    EXPECT_EQ(Rider->MountItemID, 51) << "a mounted role stays on its mount";
+    EXPECT_EQ(Rider->GetMountID(), 51) << "a mounted role stays on its mount";
 
-    Rider->MountPawn = Spawn<APawn>();
-    Rider->MountEmitter = Spawn<AEmitter>();
-    AEmitter* Effect = Rider->MountEmitter;
-    AActor* Saddle = Spawn<AActor>();
-    Saddle->SetBase(Rider->MountPawn);
-    EXPECT_NE(Rider->Dismount(), 0);
+    AEmitter* Effect = Spawn<AEmitter>();
+    Rider->MountEffectEmitters.AddItem(Effect);
+    AZkAvatarMesh* Body = Spawn<AZkAvatarMesh>();
+    Rider->RiderMesh = Body;
+    EXPECT_TRUE(Rider->Dismount());
     EXPECT_FALSE(Rider->IsMounting());
+    EXPECT_EQ(Rider->GetMountID(), 0);
     EXPECT_FALSE(InLevel(Effect));
-    EXPECT_FALSE(InLevel(Saddle));
-    EXPECT_TRUE(InLevel(Rider->MountPawn));
+    EXPECT_FALSE(InLevel(Body));
+    EXPECT_EQ(Rider->RiderMesh, nullptr);
 }

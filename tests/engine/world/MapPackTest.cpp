@@ -2,8 +2,11 @@
 // search order of the patch packs, the obstacle packs replacing the scene's
 // obstacles, and entries whose counts or sizes do not fit the pack.
 #include "MapFixture.h"
+#include "ReferenceMergeFile.h"
 
 #include "world/CI_MergeFile.h"
+
+#include <random>
 
 using namespace ZkTest;
 
@@ -12,6 +15,18 @@ namespace
 std::string PackPath(const char* Name)
 {
     return MapDataDir() + "/" + Name;
+}
+
+// A pack whose table is given as it stands: any offsets, in any order, over
+// one data area, and a name block written as given.
+std::string RawPack(const std::vector<DWORD>& Offsets, const std::string& NameBlock, const std::string& Data)
+{
+    std::string Out;
+    PutDword(Out, static_cast<DWORD>(Offsets.size()));
+    PutDword(Out, static_cast<DWORD>(NameBlock.size()));
+    for (DWORD Offset : Offsets)
+        ZkMapPack::PutRecord(Out, FMergeFileEntry{Offset, 0, 0, 0});
+    return Out + NameBlock + Data;
 }
 } // namespace
 
@@ -26,6 +41,84 @@ TEST_F(MapFixture, PackFindsEntriesByExactName)
     } Cases[] = {{TEXT("1201"), 1}, {TEXT("120"), 2}, {TEXT("0120"), 0}, {TEXT("12"), -1}, {TEXT(""), -1}};
     for (const auto& C : Cases)
         EXPECT_EQ(Pack.FindEntry(C.Name), C.Index);
+}
+
+TEST_F(MapFixture, FirstEntryOfADuplicatedNameWins)
+{
+    auto Scene = [](FLOAT StartX)
+    {
+        FMapSceneSpec S;
+        S.StartX = StartX, S.EndX = StartX + 64, S.EndY = 64;
+        return BuildSceneEntry(S);
+    };
+    WritePack("CLI_ZKMAP.cli",
+              BuildPack({{"8", Scene(8)}, {"7", Scene(1)}, {"9", Scene(9)}, {"7", Scene(2)}}));
+    CI_MergeFile Pack(PackPath("CLI_ZKMAP.cli").c_str());
+    EXPECT_EQ(Pack.FindEntry(TEXT("7")), 1);
+    CI_ZKGameMapDataManager Manager;
+    ASSERT_TRUE(Manager.Load(7));
+    FVector Start, End;
+    Manager.GetStartEnd(Start, End);
+    EXPECT_EQ(Start.X, 1.f);
+}
+
+// A pack of many entries with every irregularity the table allows: repeated
+// and empty names, names cut to their slot (so that two become one), fewer
+// names than entries, offsets out of order, shared, past the end of the file
+// and near 4 GB. Every lookup and every entry's bytes must be those of the
+// scan of all entries.
+TEST_F(MapFixture, IndexedLookupsMatchTheScanOfEveryEntry)
+{
+    std::mt19937 Rng(7);
+    const std::string Data = [&]
+    {
+        std::string D(5000, '\0');
+        for (char& C : D)
+            C = static_cast<char>(Rng());
+        return D;
+    }();
+    const std::vector<std::string> Pool = {
+        "100", "101", "0100", "", std::string(19, '4'), std::string(19, '4') + "55", "1201", "9", "\xA4\xA4"};
+    std::vector<DWORD> Offsets;
+    std::string Names;
+    const int Count = 400;
+    for (int i = 0; i < Count; i++)
+    {
+        const unsigned Kind = Rng() % 10;
+        Offsets.push_back(Kind == 0   ? Offsets.empty() ? 0 : Offsets[Rng() % Offsets.size()]
+                            : Kind == 1 ? static_cast<DWORD>(Data.size() + Rng() % 100)
+                          : Kind == 2 ? 0xFFFFFFF0u - Rng() % 16
+                                      : static_cast<DWORD>(Rng() % Data.size()));
+        // The last few entries have no name of their own.
+        if (i < Count - 5)
+            Names += (Rng() % 3 ? Pool[Rng() % Pool.size()] : std::to_string(Rng() % 60)) + '\n';
+    }
+    // Characters after the last '\n' belong to no name.
+    const std::string File = RawPack(Offsets, Names + "77", Data);
+    WritePack("CLI_ZKMAP.cli", File);
+    const std::string Path = PackPath("CLI_ZKMAP.cli");
+    CI_MergeFile Pack(Path.c_str());
+    const FReferenceMergeFile Reference(Path);
+    ASSERT_EQ(Pack.GetCount(), Count);
+    ASSERT_EQ(Reference.GetCount(), Count);
+
+    std::vector<std::u16string> Queries = {u"77", u"12", u"100 ", std::u16string(25, u'4')};
+    for (int i = 0; i < Count; i++)
+        Queries.emplace_back(Pack.GetName(i));
+    for (size_t q = 0; q < Queries.size(); q++)
+        EXPECT_EQ(Pack.FindEntry(Queries[q].c_str()), Reference.FindEntry(Queries[q].c_str())) << q;
+
+    for (int i = 0; i < Count; i++)
+    {
+        const unsigned long long Begin = Reference.Begin(i), End = Reference.End(i);
+        const std::string Expected = End > Begin ? File.substr(Begin, End - Begin) : "";
+        Pack.Seek(i, 0);
+        ASSERT_EQ(Pack.Remaining(i), Expected.size()) << i;
+        std::string Bytes(Expected.size(), '\0');
+        EXPECT_EQ(Pack.Read(i, Bytes.data(), static_cast<int>(Bytes.size())), 1);
+        EXPECT_EQ(Bytes, Expected) << i;
+        EXPECT_EQ(Pack.Read(i, Bytes.data(), 1), 0);
+    }
 }
 
 TEST_F(MapFixture, ReadsStayWithinTheEntry)

@@ -8,8 +8,10 @@
 #include "RecordingNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "pets/FTzPetMgr.h"
 #include "roles/FZkPlayer.h"
 #include "world/FPetPathMove.h"
+#include "roles/pawns/AZkBasePawn.h"
 #include "world/FZkPathMove.h"
 
 #include <string>
@@ -37,7 +39,8 @@ protected:
     void SetUp() override
     {
         WorldFixture::SetUp();
-        Pawn = Spawn<APawn>(FVector(0, 0, 100));
+        // A player's pawn, so that a player can own it.
+        Pawn = Spawn<AZkBasePawn>(FVector(0, 0, 100));
         Pawn->CollisionHeight = 40.f;
         Mover.SetPawn(Pawn);
     }
@@ -47,7 +50,7 @@ protected:
         Mover.SetMovePath(List.data(), INT(List.size()));
     }
 
-    APawn* Pawn = nullptr;
+    AZkBasePawn* Pawn = nullptr;
     FZkPathMove Mover;
 };
 
@@ -129,7 +132,7 @@ TEST_F(PathFollow, RoleStateChoosesTheAnimation)
     {
         SCOPED_TRACE(C.What);
         FZkPlayer Player;
-        Pawn->OwnerPlayer = &Player;
+        Pawn->OwnerRole = &Player;
         C.Set(Player);
         Pawn->ZkAnimFlags = 0x10;
         Mover.UpdateSpeednAnim(C.Index);
@@ -137,7 +140,7 @@ TEST_F(PathFollow, RoleStateChoosesTheAnimation)
             EXPECT_EQ(Name(Pawn->ZkMovementAnims[i]), C.Anims[i]) << "slot " << i;
         EXPECT_NEAR(Pawn->ZkMovementAnimRate, C.Rate, 1e-4);
         EXPECT_EQ(Pawn->ZkAnimFlags & 0x10, 0u);
-        Pawn->OwnerPlayer = nullptr;
+        Pawn->OwnerRole = nullptr;
     }
 }
 
@@ -235,6 +238,24 @@ TEST_F(PetFollow, BackToMasterAtMostOnceASecond)
     EXPECT_EQ(Sent(15), 1);
     Pet.PetBacktoMasterAt(T0 + 1200);
     EXPECT_EQ(Sent(15), 2);
+}
+
+TEST_F(PetFollow, TheNextLegGoesOnceTheOwnPetsPawnHasArrived)
+{
+    FZkGameMgr Mgr;
+    GZkGameMgr = &Mgr;
+    Pet.SetMovePath(std::vector<FTurn>{TurnAt(0, 0), TurnAt(200, 0), TurnAt(400, 0)}.data(), 3);
+    APawn* PetPawn = Spawn<APawn>(FVector(188, 0, 0));
+    PetPawn->ZkMoveTarget = FVector(200, 0, 0);
+    Pet.CheckMove(0.1f);
+    EXPECT_EQ(Sent(11), 0) << "no pet is out";
+    Mgr.m_FTzPetMgr->MyPetPawn = PetPawn;
+    Pet.CheckMove(0.1f);
+    EXPECT_EQ(Sent(11), 0) << "12 units short";
+    PetPawn->SetLocation(FVector(190, 0, 0));
+    Pet.CheckMove(0.1f);
+    EXPECT_EQ(Sent(11), 1);
+    GZkGameMgr = nullptr;
 }
 
 TEST_F(PetFollow, NoRouteWithoutAMap)

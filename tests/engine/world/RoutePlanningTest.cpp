@@ -3,6 +3,9 @@
 // splitting of long segments every 4,500 units.
 #include "MapFixture.h"
 
+#include "combat/FZkFightMgr.h"
+#include "game/manager/FZkGameMgr.h"
+
 #include <tuple>
 
 using namespace ZkTest;
@@ -150,6 +153,37 @@ TEST_F(RoutePlanning, RouteOverAFloorWhenTheTerrainIsCut)
     EXPECT_EQ(Out[3].ContactIdx, 1);
     EXPECT_EQ(Out[4].ContactIdx, -1);
     EXPECT_EQ(Out[3].Loc, Map->GetFloor(0)->GetVertex(4, 4) + FVector(8, 8, 0));
+}
+
+// While a click-ground martial art waits for its point and its record asks
+// for a straight approach, the terrain legs of the way over the floors run
+// straight, past the block that a search walks round.
+TEST_F(RoutePlanning, AWaitingStraightApproachArtWalksTheTerrainLegsStraight)
+{
+    FMapSceneSpec S = FlatScene();
+    S.Obstacles.BlockRect(6, 0, 6, 29);
+    S.Obstacles.BlockRect(3, 5, 3, 5);
+    S.bFloors = true;
+    FMapFloorSpec A = FMapFloorSpec::Flat(7, 4, 4, 6, 6, 40);
+    A.Contacts = {{CONTACT_Terrain, 7, 0, 0, 0, 4, 4}, {CONTACT_Terrain, 7, 0, 4, 4, 8, 8}};
+    S.Floors = {A};
+    LoadScene(S);
+    FZkGameMgr Mgr;
+    GZkGameMgr = &Mgr;
+    WogonDataType Art{40, 1, 0, 0, 0};
+    Art.bStraightApproach = 1;
+    Mgr.m_FZkFightMgr->WogonData.AddItem(Art);
+    const std::vector<FCell> Straight{{T, 2, 6}, {T, 4, 4}, {F, 0, 0}, {F, 4, 4}, {T, 8, 8}, {T, 9, 6}};
+
+    ASSERT_TRUE(Plan(Terrain(2.5f, 6.5f), Terrain(9.5f, 6.5f)));
+    EXPECT_GT(Cells().size(), Straight.size()) << "no art waits: round the block";
+    Mgr.m_FZkFightMgr->SetClickGroundStatus(FZkFightMgr::CLICKGROUND_Waiting, 40, 1, 0);
+    ASSERT_TRUE(Plan(Terrain(2.5f, 6.5f), Terrain(9.5f, 6.5f)));
+    EXPECT_EQ(Cells(), Straight);
+    Mgr.m_FZkFightMgr->WogonData(0).bStraightApproach = 0;
+    ASSERT_TRUE(Plan(Terrain(2.5f, 6.5f), Terrain(9.5f, 6.5f)));
+    EXPECT_GT(Cells().size(), Straight.size()) << "the art's record asks for no straight approach";
+    GZkGameMgr = nullptr;
 }
 
 TEST_F(RoutePlanning, TwoFloorsAcrossTheWayPlanOnlyTheTerrainRoute)

@@ -301,7 +301,8 @@ TEST_F(SceneRulesTest, TransferPointsComeFromEveryBlockOfTheScene)
 {
     Mgr->m_FZkEventMgr->EventStr.SetEventString(1, appBig5ToString("往洛陽城的東門大道口外面"));
     Mgr->m_FZkEventMgr->EventStr.SetEventString(2, TEXT("Gate"));
-    Scenes->LoadTransferPoints(1201, JumpBlocks());
+    Mgr->m_FZkEventMgr->MapAreaBlocks = JumpBlocks();
+    Scenes->LoadTransferPoints(1201);
     TArray<FI_ZkTransferPoint>& Points = Scenes->GetTransferPoints();
     ASSERT_EQ(Points.Num(), 3) << "kind 4, another region and block 0 give none";
     EXPECT_EQ(Points(0).Kind, 2);
@@ -375,7 +376,7 @@ TEST_F(SceneRulesTest, PostLoadMapHidesAndListsTheMatineePawns)
     AZkMatineeNPCPawn* Npc = Spawn<AZkMatineeNPCPawn>();
     AZkMatineePlayerPawn* Player = Spawn<AZkMatineePlayerPawn>();
     AZkBasePawn* UsedPlayer = Spawn<AZkBasePawn>();
-    UsedPlayer->MatineeUsePlayer = TEXT("1201_mat");
+    UsedPlayer->MatineeSceneName = TEXT("1201_mat");
     APawn* Other = Spawn<APawn>();
     const DWORD Revision = Other->RenderRevision;
     EnterScene(1201);

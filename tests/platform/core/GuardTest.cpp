@@ -88,10 +88,18 @@ TEST_F(GuardTest, FailedCheckNamesExpressionFileAndLine)
                              "] [Line: " + std::to_string(Line) + "]");
 }
 
-TEST_F(GuardTest, PassingCheckDoesNothing)
+// verify is the form whose expression is the work itself (a call whose
+// result is checked): it must run once, whether the check holds or not.
+TEST_F(GuardTest, ChecksEvaluateTheirExpressionOnce)
 {
-    EXPECT_NO_THROW(check(1 + 1 == 2));
+    int Calls = 0;
+    check(++Calls == 1);
+    verify(++Calls == 2);
+    checkSlow(++Calls == 3);
+    EXPECT_EQ(Calls, 3);
     EXPECT_FALSE(GIsCriticalError);
+    EXPECT_THROW(verify(++Calls == 0), FFatalError);
+    EXPECT_EQ(Calls, 4);
 }
 
 TEST_F(GuardTest, ErrorWhileHandlingAnotherKeepsTheFirst)

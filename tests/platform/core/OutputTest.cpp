@@ -89,6 +89,18 @@ TEST(MessageBoxes, AreLoggedAndKeptWithoutWaiting)
     EXPECT_THAT(LogText(), HasSubstr("Warning: Open Item.dat error!\n"));
 }
 
+TEST(MessageBoxes, GoToTheConsoleOnlyWhileTheProgramRuns)
+{
+    ::testing::internal::CaptureStderr();
+    appDebugMessagef(TEXT("Load JQ Map %s Fail !"), TEXT("Tiwen_Open.lvl"));
+    GIsStarted = 1;
+    appDebugMessagef(TEXT("Load JQ Map %s Fail !"), TEXT("Tiwen_Open.lvl"));
+    appMsgf(0, TEXT("Open Server.ini error!"));
+    GIsStarted = 0;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Load JQ Map Tiwen_Open.lvl Fail !\nOpen Server.ini error!\n");
+}
+
 TEST(MessageBoxes, KeepOnlyTheNewestWhenMany)
 {
     appClearShownMessages();

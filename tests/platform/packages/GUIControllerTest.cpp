@@ -4,7 +4,7 @@
 // reaching the package; the bounded run.
 #include "StandInFixture.h"
 
-#include "../../../platform/packages/ZKGUI/ZK_GUIController.h"
+#include "ZK_GUIController.h"
 
 #include <functional>
 

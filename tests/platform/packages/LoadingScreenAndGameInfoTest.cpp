@@ -2,7 +2,7 @@
 // game package, loaded by the names the level load uses.
 #include "StandInFixture.h"
 
-#include "../../../platform/packages/ZKGUI/ZK_LevelLoading.h"
+#include "ZK_LevelLoading.h"
 #include "Canvas.h"
 
 using ZkTest::LastPlayLogLine;

@@ -1,4 +1,5 @@
-// Message boxes are logged in UTF-8 and kept, and never wait for a click.
+// Message boxes are logged (and shown on the program's console) in UTF-8,
+// kept, and never wait for a click.
 #include "TestEnv.h"
 #include "WinMessageBox.h"
 
@@ -22,4 +23,19 @@ TEST(MessageBoxTest, ABoxIsLoggedKeptAndAnswered)
     std::string Log = ZkTest::ReadFile("main.log");
     EXPECT_NE(Log.find("MessageBox [Gate]: \xE7\x89\x88\xE6\x9C\xAC\xE4\xB8\x8D\xE7\xAC\xA6"),
               std::string::npos);
+}
+
+// While the launcher runs the program, a person at the console sees why a
+// start-up stopped: the title and the text, in UTF-8, one line for each of
+// the box's lines.
+TEST(MessageBoxTest, TheProgramsConsoleShowsTheBoxInUtf8)
+{
+    GIsStarted = 1;
+    ::testing::internal::CaptureStderr();
+    MessageBoxW(nullptr, TEXT("\x7248\x672C\x4E0D\x7B26\r\nv1"), TEXT("Gate"), MB_OK); // 版本不符
+    MessageBoxW(nullptr, TEXT("Sure?"), nullptr, MB_YESNO);
+    GIsStarted = 0;
+    MessageBoxW(nullptr, TEXT("Not on the console"), nullptr, MB_OK);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Gate: \xE7\x89\x88\xE6\x9C\xAC\xE4\xB8\x8D\xE7\xAC\xA6\nv1\nSure?\n");
 }

@@ -1,6 +1,6 @@
 // Messages on the wire: the first four bytes of FSMessagePacket (main id,
 // sub id, payload length as a little-endian 16-bit number) followed by that
-// many payload bytes. Shared by the network package and the local server.
+// many payload bytes.
 #pragma once
 
 #include "data/MessagePacket.h"

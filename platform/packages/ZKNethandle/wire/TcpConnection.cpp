@@ -24,6 +24,14 @@ bool FTcpConnection::Start(const sockaddr_in& Address)
     return true;
 }
 
+void FTcpConnection::Adopt(int ConnectedSocket)
+{
+    Close();
+    Socket = ConnectedSocket;
+    fcntl(Socket, F_SETFL, fcntl(Socket, F_GETFL) | O_NONBLOCK);
+    State = Open;
+}
+
 FTcpConnection::EEvent FTcpConnection::FinishConnect()
 {
     pollfd P{Socket, POLLOUT, 0};
@@ -75,9 +83,9 @@ FTcpConnection::EEvent FTcpConnection::Poll()
     return ReadAvailable() ? NoEvent : PeerClosed;
 }
 
-void FTcpConnection::Queue(const FSMessagePacket& Packet)
+void FTcpConnection::Queue(BYTE MainID, BYTE SubID, const FSMessagePacket& Payload)
 {
-    ZkAppendFrame(Outgoing, Packet);
+    ZkAppendFrame(Outgoing, MainID, SubID, Payload);
     if (State == Open)
         WriteQueued();
 }

@@ -1,5 +1,6 @@
-// One non-blocking TCP connection of the client, polled on the game thread:
-// it completes its connect, reads whole messages and writes what is queued,
+// One non-blocking TCP connection, polled on its owner's thread: the
+// client's connect to a server, or a connection a server accepted. It
+// completes its connect, reads whole messages and writes what is queued,
 // without ever waiting.
 #pragma once
 
@@ -32,8 +33,14 @@ public:
 
     // Starts connecting; false when the connect failed at once.
     bool Start(const sockaddr_in& Address);
+    // Takes over a connected socket, such as one a server accepted.
+    void Adopt(int ConnectedSocket);
     EEvent Poll();
-    void Queue(const FSMessagePacket& Packet);
+    // Frames a message; on an open line what it takes goes at once, the
+    // rest with the next polls.
+    void Queue(const FSMessagePacket& Packet) { Queue(Packet.MainID, Packet.SubID, Packet); }
+    // The same with Payload's bytes under these ids.
+    void Queue(BYTE MainID, BYTE SubID, const FSMessagePacket& Payload);
     bool NextMessage(FSMessagePacket& Out) { return Received.Next(Out); }
     void Close();
 

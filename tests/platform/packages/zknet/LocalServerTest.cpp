@@ -44,7 +44,7 @@ private:
     std::unique_ptr<FSMessagePacket> Packet = std::make_unique<FSMessagePacket>();
 };
 
-class LocalServerTest : public LoopbackTest
+class LocalServerIntegrationTest : public LoopbackTest
 {
 protected:
     void SetUp() override
@@ -92,7 +92,7 @@ std::vector<std::pair<int, std::string>> Roles(const FReply& List)
 }
 } // namespace
 
-TEST_F(LocalServerTest, AnAcceptedLoginIsAnsweredWithTheRoleList)
+TEST_F(LocalServerIntegrationTest, AnAcceptedLoginIsAnsweredWithTheRoleList)
 {
     Client->Send(ESendSlot::Login, IDField("tester").data(), ScrambledPassword("SECRET1").data());
     ASSERT_TRUE(RepliesReach(2));
@@ -107,7 +107,7 @@ TEST_F(LocalServerTest, AnAcceptedLoginIsAnsweredWithTheRoleList)
     EXPECT_EQ(Record[197], 2);                    // faction
 }
 
-TEST_F(LocalServerTest, ARefusedLoginGetsResultOne)
+TEST_F(LocalServerIntegrationTest, ARefusedLoginGetsResultOne)
 {
     const std::pair<std::string, std::string> Cases[] = {
         {"tester", "wrong12"}, {"tester", "secret"}, {"nobody", "Secret1"}, {"other", "Secret1"}};
@@ -121,7 +121,7 @@ TEST_F(LocalServerTest, ARefusedLoginGetsResultOne)
     }
 }
 
-TEST_F(LocalServerTest, ThePasswordNeverReachesTheServerLog)
+TEST_F(LocalServerIntegrationTest, ThePasswordNeverReachesTheServerLog)
 {
     Client->Send(ESendSlot::Login, IDField("tester").data(), ScrambledPassword("Secret1").data());
     ASSERT_TRUE(RepliesReach(2));
@@ -133,7 +133,7 @@ TEST_F(LocalServerTest, ThePasswordNeverReachesTheServerLog)
     }
 }
 
-TEST_F(LocalServerTest, RoleCreationAddsTheRoleOrGivesItsResult)
+TEST_F(LocalServerIntegrationTest, RoleCreationAddsTheRoleOrGivesItsResult)
 {
     LogIn();
     struct FCase
@@ -164,7 +164,7 @@ TEST_F(LocalServerTest, RoleCreationAddsTheRoleOrGivesItsResult)
               (std::vector<std::pair<int, std::string>>{{1, "Hero"}, {2, "Fresh"}}));
 }
 
-TEST_F(LocalServerTest, ChoosingAShownRoleEntersTheWorld)
+TEST_F(LocalServerIntegrationTest, ChoosingAShownRoleEntersTheWorld)
 {
     Client->Send(ESendSlot::SelectRole, 1);
     Settle(); // before the login the choice is ignored
@@ -185,7 +185,7 @@ TEST_F(LocalServerTest, ChoosingAShownRoleEntersTheWorld)
               1);
 }
 
-TEST_F(LocalServerTest, ADropSendsItsReasonAndEndsTheConnection)
+TEST_F(LocalServerIntegrationTest, ADropSendsItsReasonAndEndsTheConnection)
 {
     Server->DropAll(25);
     ASSERT_TRUE(Pump([&] { return Client->bClosed; }));

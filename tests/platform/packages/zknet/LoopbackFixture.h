@@ -2,7 +2,7 @@
 // together with whatever client the test drives.
 #pragma once
 
-#include "../../../../platform/packages/ZKNethandle/TcpConnection.h"
+#include "TcpConnection.h"
 #include "RoleRecords.h"
 #include "ZkServer.h"
 

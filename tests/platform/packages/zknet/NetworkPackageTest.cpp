@@ -1,15 +1,18 @@
 // The network package loaded by class name as the client loads it, against
 // the local server on loopback: connection results, requests decoded at the
-// server, and server messages handed to the handler of their main id.
+// server, server messages handed to the handler of their main id, and the
+// recording network object's bytes against the package's.
 #include "../StandInFixture.h"
 #include "LoopbackFixture.h"
 
-#include "../../../../platform/packages/ZKNethandle/NetPartners.h"
+#include "NetPartners.h"
+#include "RecordingNet.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 
 #include <algorithm>
 #include <cstring>
+#include <sys/socket.h>
 
 using namespace ZkTest;
 
@@ -37,7 +40,44 @@ struct FWatchingReceiver : FZKNetRcv
     void RCV_KingAlly(FSMessagePacket& P) override { Keep("RCV_KingAlly", P); }
 };
 
-class NetworkPackageTest : public LoopbackTest
+// A loopback listener that keeps the bytes its one peer sends.
+class FRawListener
+{
+public:
+    FRawListener()
+    {
+        sockaddr_in A = Loopback(0);
+        socklen_t Size = sizeof(A);
+        bind(Socket, reinterpret_cast<sockaddr*>(&A), sizeof(A));
+        listen(Socket, 1);
+        getsockname(Socket, reinterpret_cast<sockaddr*>(&A), &Size);
+        Port = ntohs(A.sin_port);
+    }
+    ~FRawListener()
+    {
+        if (Peer >= 0)
+            close(Peer);
+        close(Socket);
+    }
+    // Accepts the peer once it is there, then reads what has arrived.
+    void Poll()
+    {
+        if (Peer < 0)
+            Peer = accept4(Socket, nullptr, nullptr, SOCK_NONBLOCK);
+        char Chunk[4096];
+        for (ssize_t Got; Peer >= 0 && (Got = recv(Peer, Chunk, sizeof(Chunk), 0)) > 0;)
+            Received.append(Chunk, static_cast<size_t>(Got));
+    }
+
+    int Port = 0;
+    std::string Received;
+
+private:
+    int Socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    int Peer = -1;
+};
+
+class NetworkPackageIntegrationTest : public LoopbackTest
 {
 protected:
     void SetUp() override
@@ -85,7 +125,7 @@ protected:
 };
 } // namespace
 
-TEST_F(NetworkPackageTest, AConnectIsReportedOnceItIsUp)
+TEST_F(NetworkPackageIntegrationTest, AConnectIsReportedOnceItIsUp)
 {
     EXPECT_EQ(Net->GetConnectState(), 0);
     Net->Connect("127.0.0.1", Server->GetPort());
@@ -95,7 +135,7 @@ TEST_F(NetworkPackageTest, AConnectIsReportedOnceItIsUp)
     EXPECT_EQ(Listener.Disconnects, 0);
 }
 
-TEST_F(NetworkPackageTest, TheLoginArrivesDecodedAtTheServer)
+TEST_F(NetworkPackageIntegrationTest, TheLoginArrivesDecodedAtTheServer)
 {
     ConnectToServer();
     Net->Send_Login(IDField("tester").data(), ScrambledPassword("Secret1").data());
@@ -108,7 +148,7 @@ TEST_F(NetworkPackageTest, TheLoginArrivesDecodedAtTheServer)
               ServerLog.end());
 }
 
-TEST_F(NetworkPackageTest, RequestsKeepTheirOrderAndArguments)
+TEST_F(NetworkPackageIntegrationTest, RequestsKeepTheirOrderAndArguments)
 {
     ConnectToServer();
     Net->Send_SelectRole(2);
@@ -127,7 +167,7 @@ TEST_F(NetworkPackageTest, RequestsKeepTheirOrderAndArguments)
     EXPECT_EQ(R[2].Values[3].Number, 7u);
 }
 
-TEST_F(NetworkPackageTest, RoleCreationTravelsByItsEvent)
+TEST_F(NetworkPackageIntegrationTest, RoleCreationTravelsByItsEvent)
 {
     ConnectToServer();
     Net->Send_Login(IDField("tester").data(), ScrambledPassword("Secret1").data());
@@ -147,7 +187,7 @@ TEST_F(NetworkPackageTest, RoleCreationTravelsByItsEvent)
     EXPECT_EQ(Server->GetConfig().Accounts[0].Roles.size(), 2u);
 }
 
-TEST_F(NetworkPackageTest, ServerMessagesReachTheHandlerOfTheirMainID)
+TEST_F(NetworkPackageIntegrationTest, ServerMessagesReachTheHandlerOfTheirMainID)
 {
     ConnectToServer();
     SendMessage(ZKMSG_GuildAlly, 5, "abc");
@@ -160,7 +200,7 @@ TEST_F(NetworkPackageTest, ServerMessagesReachTheHandlerOfTheirMainID)
                                                       "RCV_KingAlly 9 "}));
 }
 
-TEST_F(NetworkPackageTest, ALargeMessageArrivesWhole)
+TEST_F(NetworkPackageIntegrationTest, ALargeMessageArrivesWhole)
 {
     ConnectToServer();
     std::string Big(60000, 'x');
@@ -170,7 +210,7 @@ TEST_F(NetworkPackageTest, ALargeMessageArrivesWhole)
     EXPECT_EQ(Receiver.Got[0], "Rcv_GuildAlly 1 " + Big);
 }
 
-TEST_F(NetworkPackageTest, TheServerDroppingTheLineIsReported)
+TEST_F(NetworkPackageIntegrationTest, TheServerDroppingTheLineIsReported)
 {
     ConnectToServer();
     Server->DropAll();
@@ -182,7 +222,7 @@ TEST_F(NetworkPackageTest, TheServerDroppingTheLineIsReported)
     EXPECT_TRUE(Server->Requests().empty());
 }
 
-TEST_F(NetworkPackageTest, ARefusedConnectIsReportedAsADisconnect)
+TEST_F(NetworkPackageIntegrationTest, ARefusedConnectIsReportedAsADisconnect)
 {
     Net->Connect("127.0.0.1", ClosedPort());
     ASSERT_TRUE(Pump([&] { return Listener.Disconnects == 1; }));
@@ -190,7 +230,7 @@ TEST_F(NetworkPackageTest, ARefusedConnectIsReportedAsADisconnect)
     EXPECT_EQ(Net->GetConnectState(), 0);
 }
 
-TEST_F(NetworkPackageTest, AddressesBeyondLoopbackAndMalformedOnesAreNeverConnected)
+TEST_F(NetworkPackageIntegrationTest, AddressesBeyondLoopbackAndMalformedOnesAreNeverConnected)
 {
     for (const char* Address : {"10.1.2.3", "192.168.0.1", "example.com", "127.0.0.1:80", ""})
     {
@@ -202,7 +242,7 @@ TEST_F(NetworkPackageTest, AddressesBeyondLoopbackAndMalformedOnesAreNeverConnec
     }
 }
 
-TEST_F(NetworkPackageTest, TheClientsOwnDisconnectIsNotReported)
+TEST_F(NetworkPackageIntegrationTest, TheClientsOwnDisconnectIsNotReported)
 {
     ConnectToServer();
     Net->Disconnect();
@@ -211,11 +251,58 @@ TEST_F(NetworkPackageTest, TheClientsOwnDisconnectIsNotReported)
     EXPECT_EQ(Listener.Disconnects, 0);
 }
 
-TEST_F(NetworkPackageTest, StatusConnectsNeverStandInForTheGameConnection)
+TEST_F(NetworkPackageIntegrationTest, StatusConnectsNeverStandInForTheGameConnection)
 {
     Net->Connect("127.0.0.1", 7716);
     Net->Connect("127.0.0.1", 6789);
     Settle();
     EXPECT_EQ(Listener.Connects + Listener.Disconnects, 0);
     EXPECT_EQ(Net->GetConnectState(), 0);
+}
+
+// Every wire form, sent through the package to a bare listener and through
+// the recording object: the same bytes.
+TEST_F(NetworkPackageIntegrationTest, TheRecordingKeepsTheBytesThePackageSends)
+{
+    FRawListener Raw;
+    Net->Connect("127.0.0.1", Raw.Port);
+    ASSERT_TRUE(Pump([&] { return Listener.Connects == 1; }));
+
+    const std::string ID = IDField("tester");
+    const std::string Password = ScrambledPassword("Secret1");
+    const char Points[16] = {1, 0, 2, 0, 3, 0, 0, 0, 4, 0, 5, 0, 6, 0, 0, 0};
+    const INT Sums[2] = {7, -1};
+    const BYTE Goods[3] = {9, 8, 7};
+    const char Purpose = 3;
+    auto Inner = std::make_unique<FSMessagePacket>();
+    Inner->Add("\x18\x01\x34\x12\x05", 5);
+    const auto SendAll = [&](UZKNet& N)
+    {
+        N.Send_Login(ID.data(), Password.data());
+        N.Send_Move(1, 2, Points, 7);
+        N.Send_Move(4, 0, Points, 3);
+        N.Send_ItemCommand(1, 2, 3, 4, 0xBEEF, -1);
+        N.Send_FileCheckSum(2, Sums);
+        N.Send_GoldKeyCommand(1, &Purpose);
+        N.Send_GoldKeyCommand(4, "key9");
+        N.Send_PetItemPacket(1, Inner.get());
+        N.Send_TradeCommand(1, 2, 3, 3, 0, 0, 0, Goods, 0);
+        N.Send_CreateAlly("Sect", 1);
+        N.Send_LoginEcho();
+    };
+    SendAll(*Net);
+    URecordingNet* Recording = ConstructObject<URecordingNet>();
+    SendAll(*Recording);
+
+    const std::string Expected = Recording->SentBytes();
+    ASSERT_TRUE(Pump(
+        [&]
+        {
+            Raw.Poll();
+            return Raw.Received.size() >= Expected.size();
+        }));
+    EXPECT_EQ(Raw.Received, Expected);
+    ASSERT_EQ(Recording->Calls.size(), 11u);
+    EXPECT_EQ(Recording->Calls[0].Args, (std::vector<FNetArg>{std::string("tester"), Password.substr(0, 7)}));
+    EXPECT_EQ(Recording->Calls[0].Wire, std::string("\x01\x01\x1A\x00", 4) + ID + Password);
 }

@@ -1,0 +1,142 @@
+// Natives of the GUI controller that serve the GUI stand-in's autopilot: what
+// a player's eyes take from the pages and the screen (the server list, the
+// roles of the lobby, where the client stands, where a spot of the map shows)
+// and the lobby's role choice. Any script GUI could call them by name.
+#include "game/hooks/BaseGUIController.h"
+
+#include "GameEngine.h"
+#include "Pawn.h"
+#include "game/login/FZkRoleLobby.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "world/CI_ZKGameMapDataManager.h"
+
+#include <cstring>
+
+namespace
+{
+FZkRoleLobby* Lobby()
+{
+    return GZkGameMgr ? GZkGameMgr->m_FZkRoleLobby : nullptr;
+}
+
+CI_ZKGameMapDataManager* MapData()
+{
+    return GGameEngine ? GGameEngine->GetZKMapDataManager() : nullptr;
+}
+
+// An 8-bit text field that may fill its whole size.
+FString FieldText(const char* Field, size_t Size)
+{
+    return appBig5ToString(Field, static_cast<INT>(strnlen(Field, Size)));
+}
+
+// The level of a role record (the 16-bit value at byte 41).
+INT RecordLevel(const BYTE* Record)
+{
+    return Record[41] | (Record[42] << 8);
+}
+} // namespace
+
+void UBaseGUIController::execGetServerItem(UObject*, void* Parms)
+{
+    guard(UBaseGUIController::execGetServerItem);
+    FGUINativeServerItem& P = *static_cast<FGUINativeServerItem*>(Parms);
+    FZkRoleLobby* L = Lobby();
+    P.ReturnValue = 0;
+    if (!L || P.Index < 0 || P.Index >= L->ServerList.Num() || !L->ServerList(P.Index))
+        return;
+    const _ZK_ServerItem& Item = *L->ServerList(P.Index);
+    P.SrvNo = Item.SrvNo;
+    P.WorldName = Item.WorldName;
+    P.ServerName = Item.ServerName;
+    P.ISPGroup = Item.ISPGroup;
+    P.Address = FieldText(Item.Address, sizeof(Item.Address));
+    P.bOpen = Item.IsOpen() ? 1 : 0;
+    P.ReturnValue = 1;
+    unguard;
+}
+
+void UBaseGUIController::execGetLobbyRole(UObject*, void* Parms)
+{
+    guard(UBaseGUIController::execGetLobbyRole);
+    FGUINativeLobbyRole& P = *static_cast<FGUINativeLobbyRole*>(Parms);
+    FZkRoleLobby* L = Lobby();
+    P.ReturnValue = 0;
+    if (!L || P.Slot < 1 || P.Slot > FZkRoleLobby::ROLE_SLOTS)
+        return;
+    const BYTE* Record = L->ListRoles[P.Slot - 1];
+    if (!Record[0])
+        return;
+    const _ZK_RoleLobbyData& Role = *reinterpret_cast<const _ZK_RoleLobbyData*>(Record);
+    P.Name = FieldText(Role.Name, sizeof(Role.Name));
+    P.Level = RecordLevel(Record);
+    P.ReturnValue = 1;
+    unguard;
+}
+
+void UBaseGUIController::execSelectLobbyRole(UObject*, void* Parms)
+{
+    guard(UBaseGUIController::execSelectLobbyRole);
+    if (FZkRoleLobby* L = Lobby())
+        L->SelectLobbyRole(static_cast<FGUINativeSlot*>(Parms)->Slot);
+    unguard;
+}
+
+void UBaseGUIController::execGetZkGameState(UObject*, void* Parms)
+{
+    guard(UBaseGUIController::execGetZkGameState);
+    FGUINativeGameState& P = *static_cast<FGUINativeGameState*>(Parms);
+    P = FGUINativeGameState();
+    if (!GZkGameMgr)
+        return;
+    P.Stage = GZkGameMgr->m_eZkGameStage;
+    P.SceneNo = GZkGameMgr->m_SceneNo;
+    P.MyPawn = GZkGameMgr->GetMyPawn();
+    unguard;
+}
+
+void UBaseGUIController::execZkMapToScreen(UObject*, void* Parms)
+{
+    guard(UBaseGUIController::execZkMapToScreen);
+    FGUINativeMapToScreen& P = *static_cast<FGUINativeMapToScreen*>(Parms);
+    CI_ZKGameMapDataManager* Map = MapData();
+    P.ReturnValue = 0;
+    if (!Map || !GZkGameMgr)
+        return;
+    // The ground itself at the spot (the map's world position stands above
+    // it).
+    P.World = Map->GetZKWorldPos(P.X, P.Y, nullptr, 0);
+    int Height = 0;
+    if (Map->GetTerrainHeight(P.World, Height))
+        P.World.Z = static_cast<FLOAT>(Height);
+    P.Screen = GZkGameMgr->WorldToScreenPos(P.World);
+    P.ReturnValue = 1;
+    unguard;
+}
+
+void UBaseGUIController::execZkWorldToMap(UObject*, void* Parms)
+{
+    guard(UBaseGUIController::execZkWorldToMap);
+    FGUINativeWorldToMap& P = *static_cast<FGUINativeWorldToMap*>(Parms);
+    CI_ZKGameMapDataManager* Map = MapData();
+    P.ReturnValue = 0;
+    if (!Map)
+        return;
+    const FVector Spot = Map->GetRelative2DLocation(P.World);
+    P.X = appRound(Spot.X);
+    P.Y = appRound(Spot.Y);
+    P.ReturnValue = 1;
+    unguard;
+}
+
+void UBaseGUIController::RegisterAutopilotNatives()
+{
+    static const FNativeBinding Natives[] = {
+        {TEXT("GetServerItem"), &execGetServerItem},     {TEXT("GetLobbyRole"), &execGetLobbyRole},
+        {TEXT("SelectLobbyRole"), &execSelectLobbyRole}, {TEXT("GetZkGameState"), &execGetZkGameState},
+        {TEXT("ZkMapToScreen"), &execZkMapToScreen},     {TEXT("ZkWorldToMap"), &execZkWorldToMap},
+        {TEXT("GetGamePawn"), &execGetGamePawn},
+    };
+    BindNatives(Natives);
+}

@@ -1,0 +1,50 @@
+// The GUI controller's native that tells what a pawn of the game shows: the
+// kind of its role, its ID and name (the play log of the GUI stand-in
+// writes who is seen in the scene).
+#include "game/hooks/BaseGUIController.h"
+
+#include "pets/FTzPet.h"
+#include "roles/FTotem.h"
+#include "roles/FZkDevice.h"
+#include "roles/FZkNpc.h"
+#include "roles/FZkPlayer.h"
+#include "roles/pawns/PawnOwners.h"
+
+#include <cstring>
+
+void UBaseGUIController::execGetGamePawn(UObject*, void* Parms)
+{
+    guard(UBaseGUIController::execGetGamePawn);
+    FGUINativeGamePawn& P = *static_cast<FGUINativeGamePawn*>(Parms);
+    P.ReturnValue = 1;
+    P.Name = FString();
+    if (FZkPlayer* Player = ZkPlayerOf(P.Pawn))
+    {
+        P.Kind = TEXT("player");
+        P.ID = static_cast<INT>(Player->RoleID);
+        P.Name = appBig5ToString(Player->Name, static_cast<INT>(strnlen(Player->Name, sizeof(Player->Name))));
+    }
+    else if (FZkNpc* Npc = ZkNpcOf(P.Pawn))
+    {
+        P.Kind = TEXT("NPC");
+        P.ID = static_cast<INT>(Npc->RoleID);
+    }
+    else if (FTzPet* Pet = ZkPetOf(P.Pawn))
+    {
+        P.Kind = TEXT("pet");
+        P.ID = static_cast<INT>(Pet->PetID);
+    }
+    else if (FZkDevice* Device = ZkDeviceOf(P.Pawn))
+    {
+        P.Kind = TEXT("device");
+        P.ID = static_cast<INT>(Device->DeviceID);
+    }
+    else if (FTotem* Totem = ZkTotemOf(P.Pawn))
+    {
+        P.Kind = TEXT("totem");
+        P.ID = Totem->TotemID;
+    }
+    else
+        P.ReturnValue = 0;
+    unguard;
+}

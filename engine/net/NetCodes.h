@@ -1,0 +1,170 @@
+// The ids of the game's messages: the main id of each family, and the sub ids
+// of the families whose messages the client handles. The same main ids carry
+// the client's requests of each topic (net/SendTable.h).
+#pragma once
+
+#include "CoreTypes.h"
+
+// The message families. 12, 32, 51, 52, 151 and 171 are the game's own; the
+// others are the network package's choice.
+enum EZkMainID : BYTE
+{
+    ZKMSG_Login = 1,
+    ZKMSG_SystemMisc = 2,
+    ZKMSG_AreaInfo = 3,
+    ZKMSG_SceneInfo = 4,
+    ZKMSG_PlayerInfo = 5,
+    ZKMSG_Move = 6,
+    ZKMSG_EventMisc = 7,
+    ZKMSG_LifeSkill = 8,
+    ZKMSG_BasicAttack = 9,
+    ZKMSG_KungfuAttack = 10,
+    ZKMSG_InnerKungfuAttack = 11,
+    ZKMSG_SysSetup = 12,
+    ZKMSG_Status = 13,
+    ZKMSG_Totem = 14,
+    ZKMSG_CoMount = 15,
+    ZKMSG_Arena = 16,
+    ZKMSG_VORN_Auction = 17,
+    ZKMSG_VORN_Henshin = 18,
+    ZKMSG_VORN_AchieveMisc = 19,
+    ZKMSG_Pet = 20,
+    ZKMSG_PetBank = 21,
+    ZKMSG_ComuMisc = 22,
+    ZKMSG_GM = 23,
+    ZKMSG_Mate = 24,
+    ZKMSG_Rank = 25,
+    ZKMSG_CHAT_CARD = 26,
+    ZKMSG_TeamMisc = 27,
+    ZKMSG_TradeMisc = 28,
+    ZKMSG_CreditTrade = 29,
+    ZKMSG_KingAlly = 30,
+    ZKMSG_OtherMisc = 32,
+    ZKMSG_GuildAlly = 51,
+    ZKMSG_NPC = 52,
+    ZKMSG_GuildAction = 62,
+    ZKMSG_ItemMisc = 151,
+    ZKMSG_Activity = 171,
+};
+
+// FZKNetRcv::RCV_Login: login, lobby, world entry, clocks and lobby values.
+enum class ELoginSub : BYTE
+{
+    LoginResult = 1,
+    SecondPassword = 2,
+    LoginAccepted = 3,
+    WorldEntry = 4,
+    PasswordChangeResult = 5,
+    CreateRoleResult = 6,
+    RoleList = 7,
+    DeleteRoleResult = 8,
+    OnlinePlayer = 9,
+    PlayerLeft = 10,
+    OnlinePlayerList = 11,
+    SmallMapClock = 12,
+    BackToLobby = 13,
+    ShiftServer = 15,
+    ShiftedRoleRecord = 16,
+    Echo = 17,
+    FileCheck = 18,
+    UnusedByte = 19,
+    TreasureShop = 20,
+    AllyExpBonus = 21,
+    AllyExpValue = 22,
+    ArenaState = 24,
+    LoginValue26 = 26,
+    ServerTime = 27,
+    RoleRestoreResult = 29,
+    ServerDate = 30,
+    ServerLine = 31,
+    CommunicationLock = 32,
+    LobbyText = 33,
+    LoginValue34 = 34,
+    WebCheckPage = 42,
+    RGPS = 44,
+    LobbyValue45 = 45,
+};
+
+// FZKNetRcv::RCV_SystemMisc: disconnect reasons, notices, the store-card
+// market, the anti-addiction times and the item shop's values.
+enum class ESystemMiscSub : BYTE
+{
+    DisconnectReason = 1,
+    NoGamePoints = 2,
+    MaintenanceWarning = 3,
+    StoreCardsOnSale = 5,
+    CardPurchaseResult = 6,
+    CardSaleResult = 7,
+    CardSaleEnded = 8,
+    StoreCardValue = 9,
+    TopUpResult = 10,
+    Announcement = 11,
+    ServerText = 12,
+    AntiAddictionTimes = 13,
+    AntiAddictionWarning = 14,
+    SystemValue15 = 15,
+    SlotPrizeText = 16,
+    TreasureShopValues = 17,
+    WearyValue = 22,
+};
+
+// FZKNetRcv::RCV_AreaInfo: roles, pets and the own player entering and
+// leaving the area, scene changes, death and revival.
+enum class EAreaInfoSub : BYTE
+{
+    RoleEnters = 1,
+    RoleLeaves = 2,
+    RolesEnter = 3,
+    SceneChange = 4,
+    RoleChanges = 7,
+    RolesLeave = 8,
+    Death = 9,
+    Revival = 10,
+    OnlineRecordChange = 11,
+    SpawnPage = 12,
+    LookPreload = 13,
+    UnusedValues = 15,
+    PetLeaves = 16,
+    PetsEnter = 17,
+};
+
+// FZKNetRcv::RCV_SceneInfo.
+enum class ESceneInfoSub : BYTE
+{
+    SceneCopy = 5,
+};
+
+// FZKNetRcv::RCV_Move: paths, stops, slides, pushes, speeds and the pets'
+// moves.
+enum class EMoveSub : BYTE
+{
+    Path = 1,
+    FloorPath = 2,
+    Stop = 3,
+    KnockBackEnd = 4, // a stop; for the own role only its knock-back ends
+    Slide = 5,
+    StopInPlace = 7,
+    MoveFlag = 8,
+    ForcedMove = 9,
+    Fly = 10,
+    LungeStop = 11,
+    Speed = 12,
+    KnockBackPath = 13,
+    PetMove = 14,
+    PetStop16 = 16, // three kinds of pet stop
+    PetStop17 = 17,
+    PetStop18 = 18,
+    StuckAnswer = 20,
+    Pushed = 21,
+    MountTransform = 22,
+};
+
+// FZKNetRcv::RCV_Mount (item message kind 3): the mount action at payload
+// byte 1.
+enum class EMountAction : BYTE
+{
+    Summoning = 1,
+    Mounted = 2,
+    Cancelled = 3,
+    Dismounted = 4,
+};

@@ -1,0 +1,68 @@
+#include "net/NetRcvFamily.h"
+
+#include "game/manager/FZkGameMgr.h"
+
+#include <bitset>
+
+namespace
+{
+// The pairs of main and sub ids logged already, dropped or unhandled (a
+// pair is one or the other, never both).
+std::bitset<256 * 256> GLogged;
+
+bool FirstLogOf(const FSMessagePacket& Packet)
+{
+    const size_t Pair = Packet.MainID * 256u + Packet.SubID;
+    if (GLogged.test(Pair))
+        return false;
+    GLogged.set(Pair);
+    return true;
+}
+
+const FZkRcvCase* FindCase(const FZkRcvFamily& Family, BYTE Key)
+{
+    for (const FZkRcvCase& Case : Family.Cases)
+        if (Case.Sub == Key)
+            return &Case;
+    return nullptr;
+}
+
+void Run(const FZkRcvFamily& Family, const FSMessagePacket& Packet)
+{
+    FZkGameMgr* Mgr = GZkGameMgr;
+    if (!Mgr || (Family.Ready && !Family.Ready(*Mgr)))
+        return;
+    FPacketReader In(Packet, Family.KeyOffset < 0 ? 0 : Family.KeyOffset);
+    const BYTE Key = Family.KeyOffset < 0 ? Packet.SubID : In.Byte();
+    const FZkRcvCase* Case = In.Ok() ? FindCase(Family, Key) : nullptr;
+    if (!Case || Case->Handler(*Mgr, In) || !FirstLogOf(Packet))
+        return;
+    GLog->Logf(TEXT("%s: message %d/%d of %d bytes dropped"), Family.Name, Packet.MainID, Packet.SubID,
+               Packet.Length);
+}
+} // namespace
+
+void ZkRcvDispatch(const FZkRcvFamily& Family, const FSMessagePacket& Packet)
+{
+    // The family's guard frame, named at run time.
+    try
+    {
+        Run(Family, Packet);
+    }
+    catch (...)
+    {
+        appUnwindThrow(Family.Name);
+        appRethrow();
+    }
+}
+
+void ZkRcvUnhandled(const FSMessagePacket& Packet)
+{
+    if (FirstLogOf(Packet))
+        GLog->Logf(TEXT("unhandled message main %d sub %d"), Packet.MainID, Packet.SubID);
+}
+
+void ZkRcvForgetLoggedMessages()
+{
+    GLogged.reset();
+}

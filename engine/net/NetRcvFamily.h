@@ -1,0 +1,58 @@
+// The one shape of the receive handlers: each family of messages is a table
+// of its sub ids with the function that reads and applies each, and one
+// dispatcher runs a message through its family's table: it makes the bounded
+// reader, calls the function inside the family's guard frame and logs a
+// message whose fields do not fit (once per main and sub id).
+#pragma once
+
+#include "Core.h"
+
+#include "data/MessagePacket.h"
+#include "net/PacketReader.h"
+
+#include <span>
+
+class FZkGameMgr;
+
+// Reads one message and applies it to the game; false when its fields do
+// not fit it (then it changed nothing).
+using FZkRcvHandler = bool (*)(FZkGameMgr& Mgr, FPacketReader& In);
+
+// One row of a family's table: a sub id (of the family's enum class) and its
+// handler.
+struct FZkRcvCase
+{
+    template <class ESub>
+    constexpr FZkRcvCase(ESub InSub, FZkRcvHandler InHandler)
+        : Sub(static_cast<BYTE>(InSub)), Handler(InHandler)
+    {
+    }
+    BYTE Sub;
+    FZkRcvHandler Handler;
+};
+
+struct FZkRcvFamily
+{
+    // The top-level handler's name ("FZKNetRcv::RCV_Login"): its guard frame
+    // and its log lines.
+    const TCHAR* Name;
+    std::span<const FZkRcvCase> Cases;
+    // What the family needs of the game beyond the game manager (the lobby,
+    // the role manager); null for nothing more. A message that arrives
+    // without it is ignored.
+    bool (*Ready)(const FZkGameMgr& Mgr) = nullptr;
+    // Where the case's id is: -1 for the sub id, else a payload offset whose
+    // byte selects the case (the reader then starts after it).
+    INT KeyOffset = -1;
+};
+
+// Runs a message through its family: ids without a case are ignored.
+ENGINE_API void ZkRcvDispatch(const FZkRcvFamily& Family, const FSMessagePacket& Packet);
+
+// The receive handlers whose families are not built yet: logs "unhandled
+// message main %d sub %d" the first time each pair of ids arrives.
+ENGINE_API void ZkRcvUnhandled(const FSMessagePacket& Packet);
+
+// Forgets which pairs of ids were logged already, so that the next of each
+// is logged again (for tests).
+ENGINE_API void ZkRcvForgetLoggedMessages();

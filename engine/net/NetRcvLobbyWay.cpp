@@ -1,0 +1,114 @@
+// The login's way to the lobby: the level checks, the travel to the lobby's
+// map, the login matinee with its end, and the fresh start of a session's
+// managers.
+#include "net/NetRcvLobbyWay.h"
+
+#include "Engine.h"
+#include "SceneManager.h"
+#include "combat/FZkFightMgr.h"
+#include "events/FZkEventMgr.h"
+#include "game/login/FZkRoleLobby.h"
+#include "game/login/LoginConnection.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "items/FWTreasureMgr.h"
+#include "items/FXqExtractMgr.h"
+#include "pets/FTzPetMgr.h"
+#include "society/CZkSlotMgr.h"
+#include "society/FXqConGameMgr.h"
+#include "world/CI_ZKGameMapDataManager.h"
+#include "world/CI_ZkSceneMgr.h"
+#include "world/VORN_ScenePathMgr.h"
+
+#include <cctype>
+#include <string>
+
+namespace
+{
+// The end of the login matinee: on to the lobby's map, unless the last
+// disconnect (reasons 22 and 50) keeps the player on the login scene, whose
+// matinees are wound on to the login loop.
+void OnLoginMatineeEnd()
+{
+    FZkGameMgr* Mgr = GZkGameMgr;
+    if (!Mgr)
+        return;
+    if (Mgr->DisconnectReason != 22 && Mgr->DisconnectReason != 50)
+        return ZkTravelTo(TEXT("Lobby_Map"));
+    if (!GGameEngine || !GGameEngine->GLevel)
+        return;
+    for (AActor* Actor : GGameEngine->GLevel->Actors)
+        if (ASceneManager* Scene = Cast<ASceneManager>(Actor))
+        {
+            Scene->CurrentTime = Scene->TotalSceneTime;
+            Scene->NextSceneTag = TEXT("1001_mat");
+            Scene->SceneFlags |= 1;
+        }
+}
+
+} // namespace
+
+bool ZkLevelURLContains(const char* Upper)
+{
+    if (!GGameEngine || !GGameEngine->GLevel)
+        return false;
+    std::string Map = appToAnsi(*GGameEngine->GLevel->URL.Map);
+    for (char& C : Map)
+        C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
+    return Map.find(Upper) != std::string::npos;
+}
+
+void ZkTravelTo(const TCHAR* Map)
+{
+    if (!GGameEngine)
+        return;
+    UPlayer* Viewport = GGameEngine->Client && GGameEngine->Client->Viewports.Num() > 0
+                            ? GGameEngine->Client->Viewports(0)
+                            : nullptr;
+    GGameEngine->SetClientTravel(Viewport, Map, 0, TRAVEL_Absolute);
+}
+
+void ZkStartLoginMatinee(FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
+{
+    Lobby.bWaitLoginMatinee = 1;
+    if (Mgr.m_CI_ZkSceneMgr)
+        Mgr.m_CI_ZkSceneMgr->ExecuteMatinee(TEXT("login_mat"), &OnLoginMatineeEnd);
+}
+
+// Whether the current level is the opening map of the login scene.
+bool ZkOnOpeningMap(const FZkGameMgr& Mgr)
+{
+    std::string Upper = appToAnsi(ZkLoginSceneMap(Mgr.OpeningType));
+    for (char& C : Upper)
+        C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
+    return ZkLevelURLContains(Upper.c_str());
+}
+
+// A role list that takes the player from the login scene to the lobby's map
+// starts the managers of a new session afresh.
+void ZkFreshStartForLobby(FZkGameMgr& Mgr)
+{
+    if (Mgr.m_FZkFightMgr)
+        Mgr.m_FZkFightMgr->Reset();
+    if (Mgr.m_FXqExtractMgr)
+        Mgr.m_FXqExtractMgr->Reset(0);
+    if (Mgr.m_FXqConGameMgr)
+        Mgr.m_FXqConGameMgr->Reset(0);
+    Mgr.InitUpdateRipple();
+    if (Mgr.m_FTzPetMgr)
+        Mgr.m_FTzPetMgr->Reset();
+    if (Mgr.m_CZkSlotMgr)
+        Mgr.m_CZkSlotMgr->Reset();
+    if (Mgr.m_FWTreasureMgr)
+        Mgr.m_FWTreasureMgr->SetbFirstOpenTreasure(true);
+    if (Mgr.m_VORN_ScenePathMgr)
+        Mgr.m_VORN_ScenePathMgr->Reset();
+    if (GGameEngine && !GGameEngine->MapDataManager)
+        GGameEngine->MapDataManager = new CI_ZKGameMapDataManager();
+    if (FZkEventMgr* Events = Mgr.m_FZkEventMgr)
+    {
+        Events->bInEvent = 0;
+        Events->bTriggerPending = 0;
+    }
+    // The GUI controller's two flags of this reset are the GUI package's.
+}

@@ -1,0 +1,61 @@
+// The pawns of cut-scenes: an NPC that is shown in its scene and the
+// player's double, both blinking; their behaviour is the cut-scene code's.
+#pragma once
+
+#include "Pawn.h"
+
+class ENGINE_API AZkMatineeNPCPawn : public APawn
+{
+    DECLARE_CLASS(AZkMatineeNPCPawn, APawn, Engine)
+public:
+    FName ScriptAnimSets[4][4];
+    FName ScriptAnimPairs[2][2];
+    FName StandAnim;
+    FName ScriptNames[8];
+    UBOOL bScriptFlagA = 0;
+    UBOOL bScriptFlagB = 0;
+    UBOOL bBlinkState = 0;
+    UBOOL bScriptFlagC = 0;
+    // Refilled by the scene manager.
+    AActor* WeaponActors[2] = {};
+    INT ScriptValuesA[2] = {};
+    // The scene in which the NPC is shown.
+    FString MatineeSceneName;
+    INT ScriptValuesB[5] = {};
+    FLOAT LastBlinkTime = 0.f;
+    FLOAT BlinkSetTime = 0.f;
+    FLOAT BlinkClearTime = 0.f;
+
+    INT IsAZkMatineeNPCPawn() override { return 1; }
+    void ShowInformation(UCanvas*) override {}
+};
+
+class ENGINE_API AZkMatineePlayerPawn : public APawn
+{
+    DECLARE_CLASS(AZkMatineePlayerPawn, APawn, Engine)
+public:
+    FName ScriptAnimSets[4][4];
+    FName ScriptAnimPairs[2][2];
+    FName StandAnim;
+    FName ScriptNames[8];
+    UBOOL bScriptFlagA = 0;
+    UBOOL bScriptFlagB = 0;
+    UBOOL bBlinkState = 0;
+    FLOAT LastBlinkTime = 0.f;
+    FLOAT BlinkSetTime = 0.f;
+    FLOAT BlinkClearTime = 0.f;
+    UBOOL bScriptFlagC = 0;
+    UBOOL bScriptFlagD = 0;
+    INT ScriptValuesA[6] = {};
+    // The scene the double plays in.
+    FString MatineeSceneName;
+    INT ScriptValueB = 0;
+    INT EyeStyle = 0;
+    INT ScriptValueC = 0;
+    UBOOL bSceneStarted = 0;
+    FVector SceneStartLocation;
+
+    INT IsAZkMatineePlayerPawn() override { return 1; }
+    // The script event "PostBeginPlayMatinee".
+    void eventPostBeginPlayMatinee();
+};

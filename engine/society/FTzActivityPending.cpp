@@ -1,0 +1,12 @@
+// The activity manager's operations that the login messages call before the
+// activity code brings them; each does the least.
+#include "society/FTzActivity.h"
+
+// The day's announcements come with the activity schedule.
+void FTzActivity::CheckTime() {}
+
+// The flag alone; what the arena pages make of it comes with the arenas.
+void FTzActivity::ChangeArenaState(BYTE Flag)
+{
+    ArenaState = Flag == 1;
+}

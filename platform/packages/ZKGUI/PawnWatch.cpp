@@ -1,0 +1,77 @@
+#include "PawnWatch.h"
+
+#include "Engine.h"
+#include "PlayLog.h"
+#include "ZK_GUIController.h"
+
+namespace
+{
+template <class P> bool CallNative(UZK_GUIController& GUI, const TCHAR* Name, P& Parms)
+{
+    const FNativeEvent Native = GUI.GetClass()->FindEvent(FName(Name));
+    if (!Native)
+        return false;
+    Native(&GUI, &Parms);
+    return true;
+}
+
+// The alpha the pawn is drawn with.
+INT DrawnAlpha(const APawn* Pawn)
+{
+    return (Pawn->ZkActorFlags & AActor::ZKF_AlphaDrawing) ? Pawn->DrawAlpha : 255;
+}
+
+ULevel* CurrentLevel()
+{
+    UGameEngine* Game = Cast<UGameEngine>(GEngine);
+    return Game ? Game->GLevel : nullptr;
+}
+} // namespace
+
+void FPawnWatch::Tick(UZK_GUIController& GUI)
+{
+    for (auto& Entry : Seen)
+        Entry.second.bStillDrawn = false;
+    if (ULevel* Level = CurrentLevel())
+        for (AActor* Actor : Level->Actors)
+        {
+            APawn* Pawn = Actor && !Actor->bDeleteMe && !Actor->bHidden ? Actor->GetAPawn() : nullptr;
+            if (!Pawn || DrawnAlpha(Pawn) == 0)
+                continue;
+            auto Found = Seen.find(Pawn);
+            const INT Alpha = DrawnAlpha(Pawn);
+            if (Found == Seen.end())
+            {
+                FGUINativeGamePawn Role;
+                Role.Pawn = Pawn;
+                if (!CallNative(GUI, TEXT("GetGamePawn"), Role) || !Role.ReturnValue)
+                    continue;
+                FGUINativeWorldToMap Spot;
+                Spot.World = Pawn->Location;
+                CallNative(GUI, TEXT("ZkWorldToMap"), Spot);
+                const FString Who = FString::Printf(TEXT("%s %d"), *Role.Kind, Role.ID);
+                FPlayLog::Get().Line(FString(TEXT("seen: ")) + Who + TEXT(" ") + FPlayLog::Quoted(Role.Name) +
+                                     FString::Printf(TEXT(" at %d,%d alpha %d"), Spot.X, Spot.Y, Alpha));
+                Seen[Pawn] = FSeen{Who, Alpha, Alpha, true};
+                continue;
+            }
+            FSeen& S = Found->second;
+            S.bStillDrawn = true;
+            if (Alpha == S.LastAlpha && Alpha != S.LoggedAlpha)
+            {
+                FPlayLog::Get().Line(FString(TEXT("alpha: ")) + S.Who + FString::Printf(TEXT(" %d"), Alpha));
+                S.LoggedAlpha = Alpha;
+            }
+            S.LastAlpha = Alpha;
+        }
+    for (auto It = Seen.begin(); It != Seen.end();)
+    {
+        if (It->second.bStillDrawn)
+        {
+            ++It;
+            continue;
+        }
+        FPlayLog::Get().Line(FString(TEXT("gone: ")) + It->second.Who);
+        It = Seen.erase(It);
+    }
+}

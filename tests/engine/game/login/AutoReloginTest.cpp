@@ -1,0 +1,114 @@
+// The automatic relogin machine: the question, the decision after a drop,
+// the retries, the reselection and the resumed activity.
+#include "LoginFixture.h"
+#include "roles/FZkPlayer.h"
+
+#include <cstring>
+
+namespace
+{
+class AutoReloginTest : public LoginTest
+{
+protected:
+    void TearDown() override
+    {
+        Mgr->SetMyPlayer(nullptr);
+        delete Player;
+        LoginTest::TearDown();
+    }
+    void InWorld(INT RoleState)
+    {
+        Player = new FZkPlayer();
+        Player->RoleState = RoleState;
+        Mgr->SetMyPlayer(Player);
+        Mgr->m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
+    }
+    // Seconds of the clock passed with one relogin clock step each.
+    void Seconds(INT Count)
+    {
+        for (INT i = 0; i < Count; ++i)
+        {
+            appAdvanceTestClock(1.0);
+            Lobby->CheckRelogin(0.02f);
+        }
+    }
+    FZkPlayer* Player = nullptr;
+};
+} // namespace
+
+TEST_F(AutoReloginTest, TheQuestionIsAskedOncePerLogin)
+{
+    Lobby->AskReLogin(1);
+    Lobby->AskReLogin(2);
+    ASSERT_EQ(GUI->Of("open").size(), 1u);
+    EXPECT_EQ(GUI->Of("open")[0].rfind("open ZKGUI.ZK_YNBox 若連線中斷,是否要自動重新登入啟動調息?", 0), 0u);
+    EXPECT_EQ(Lobby->bReLoginAsked, 1);
+}
+
+TEST_F(AutoReloginTest, ADropStartsTheReloginOnlyWhenAllowedAndBusy)
+{
+    InWorld(256);
+    Mgr->UserSetting.bAutoReconnecting = 0;
+    EXPECT_FALSE(Lobby->SetReLogin(1));
+    Mgr->UserSetting.bAutoReconnecting = 1;
+    Player->RoleState = 0;
+    EXPECT_FALSE(Lobby->SetReLogin(1));
+    Player->RoleState = 256;
+    EXPECT_TRUE(Lobby->SetReLogin(1));
+    EXPECT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_ReLogin);
+    EXPECT_EQ(Lobby->ReLoginKind, 1);
+    EXPECT_EQ(GUI->Of("open"), std::vector<std::string>{"open ZKGUI.ZK_MessageShow  "});
+    EXPECT_TRUE(Lobby->SetReLogin(1)); // already relogging
+}
+
+TEST_F(AutoReloginTest, RetriesConnectAfterTheCountDownAndThenEverySixtyToOneHundredNineteenSeconds)
+{
+    std::strcpy(Lobby->CurServerAddr, "10.3.3.3");
+    Mgr->m_eZkGameStage = FZkGameMgr::STAGE_ReLogin;
+    Lobby->ReLoginCountdown = 2;
+    Seconds(2);
+    EXPECT_TRUE(Net->Calls.empty());
+    // The remembered second starts at the first call, so one more second may
+    // pass before the count-down drops below zero.
+    Seconds(2);
+    EXPECT_EQ(Net->Calls, (std::vector<FNetCall>{{"Connect", {std::string("10.3.3.3"), 6877}}}));
+    EXPECT_EQ(GUI->Of("hud"), std::vector<std::string>{"hud 自動連線中 3"});
+    EXPECT_EQ(Lobby->CommLockState, 255);
+    EXPECT_GE(Lobby->ReLoginCountdown, 60);
+    EXPECT_LT(Lobby->ReLoginCountdown, 120);
+}
+
+TEST_F(AutoReloginTest, TheRoleListReselectsTheRoleUnlessTheAccountIsLocked)
+{
+    Mgr->m_eZkGameStage = FZkGameMgr::STAGE_ReLogin;
+    Lobby->SelectedSlot = 2;
+    Lobby->CommLockState = 1;
+    Lobby->ReLoginCountdown = 500;
+    // The notice's once-a-second clock starts at its first look, which comes
+    // before the role list.
+    Seconds(1);
+    Lobby->bRoleListArrived = 1;
+    Seconds(1);
+    EXPECT_TRUE(Net->Calls.empty());
+    ASSERT_EQ(GUI->Of("open").size(), 1u);
+    EXPECT_NE(GUI->Of("open")[0].find("（可由伺服選單返回登入畫面）"), std::string::npos);
+
+    Lobby->CommLockState = 2;
+    Seconds(1);
+    EXPECT_EQ(Net->Calls, (std::vector<FNetCall>{{"Send_SelectRole", {2}}}));
+    EXPECT_EQ(Lobby->bRoleListArrived, 0);
+}
+
+TEST_F(AutoReloginTest, MeditationResumesOnceTheRoleIsBackInTheWorld)
+{
+    InWorld(0);
+    Lobby->ReLoginKind = 1;
+    Lobby->SetReLogin(3);
+    EXPECT_EQ(Lobby->ReLoginCountdown, 15);
+    Seconds(15);
+    EXPECT_TRUE(Net->Calls.empty());
+    Seconds(2);
+    EXPECT_EQ(Net->Calls, (std::vector<FNetCall>{{"Send_Emotion", {7, 3, 0}}}));
+    EXPECT_EQ(Lobby->ReLoginKind, 0);
+    EXPECT_GE(Lobby->ReLoginCountdown, 300);
+}

@@ -1,0 +1,42 @@
+// The game for the fuzz targets that drive it, on the tests' rig (GameRig):
+// the engine object with its level, a recording network object, the
+// recording GUI stand-in, the client's first viewport with the game's script
+// controller (ZkGame.ZkPlayerController, the package stand-in), the run-time
+// map data with a plain scene loaded, and the game manager in the world with
+// the own player (role 1) and its pawn standing in that scene, as after a
+// world entry. Made on the game thread of the fuzz program; taking it down
+// takes all of it down.
+#pragma once
+
+#include "../../engine/GameRig.h"
+#include "RecordingGUI.h"
+#include "roles/FZkPlayer.h"
+#include "world/SceneAttrRecord.h"
+
+namespace ZkFuzz
+{
+class FFuzzWorld : public GameRig
+{
+public:
+    // The scene the world stands in.
+    static constexpr WORD SceneNo = 100;
+    static constexpr DWORD OwnRoleID = 1;
+
+    FFuzzWorld();
+    ~FFuzzWorld() override;
+    FFuzzWorld(const FFuzzWorld&) = delete;
+    FFuzzWorld& operator=(const FFuzzWorld&) = delete;
+
+    FZkGameMgr* GetMgr() const { return Mgr; }
+    URecordingGUI* GetGUI() const { return GUI; }
+
+private:
+    void TestBody() override {}
+    void AddClientViewport();
+    void EnterScene();
+
+    URecordingGUI* GUI = nullptr;
+    FZkPlayer* Own = nullptr;
+    SceneAttrRecord Scene{};
+};
+} // namespace ZkFuzz

@@ -1,0 +1,69 @@
+#include "ReceiveSeeds.h"
+
+#include "BinaryWriter.h"
+#include "RoleRecords.h"
+
+#include "net/NetCodes.h"
+#include "net/NetDispatch.h"
+
+namespace ZkFuzz
+{
+namespace
+{
+std::string Message(BYTE Main, BYTE Sub, const std::string& Payload)
+{
+    return std::string{static_cast<char>(Main), static_cast<char>(Sub)} + Payload;
+}
+
+std::string PayloadOf(const FSMessagePacket& Packet)
+{
+    return std::string(Packet.Payload, Packet.Length);
+}
+
+// The local server's road into the world: the login replies, the role list
+// and the world entry of its sample account, the scene messages and the
+// echo of a walk (the layouts the server's scenario sends).
+std::vector<std::string> RoadIntoTheWorld()
+{
+    FServerAccount Account;
+    Account.ID = "tester";
+    Account.Roles = {{1, "\xAB\x4C\xAB\xC8", 1, 0, 10, 1001}, {2, "B", 3, 1, 45, 1002}};
+    static FSMessagePacket Packet;
+    std::vector<std::string> Out;
+    Out.push_back(Message(ZKMSG_Login, LOGIN_Result, "\x01"));
+    Out.push_back(Message(ZKMSG_Login, LOGIN_Accepted, ""));
+    BuildRoleList(Account, Packet);
+    Out.push_back(Message(ZKMSG_Login, LOGIN_RoleList, PayloadOf(Packet)));
+    Out.push_back(Message(ZKMSG_Login, LOGIN_CommLock, std::string(1, '\0')));
+    BuildEnterWorld(Account.Roles[0], Packet);
+    Out.push_back(Message(ZKMSG_Login, LOGIN_EnterWorld, PayloadOf(Packet)));
+
+    FBinaryWriter Copy, Change, Enters, Path, Stop;
+    Copy.U16(0), Copy.U16(100);
+    Out.push_back(Message(ZKMSG_SceneInfo, 5, Copy.Data()));
+    Change.U16(100), Change.U16(0), Change.U16(10), Change.U16(12), Change.U32(0), Change.U32(0);
+    Out.push_back(Message(ZKMSG_AreaInfo, 4, Change.Data()));
+    Enters.U32(1), Enters.U16(10), Enters.U16(12);
+    for (int i = 0; i < 72 + 1; i++)
+        Enters.U8(0);
+    Out.push_back(Message(ZKMSG_AreaInfo, 1, Enters.Data()));
+    Path.U32(1), Path.U8(17), Path.U16(0), Path.U16(0), Path.U32(0), Path.U8(2);
+    for (WORD k = 0; k < 2; k++)
+        Path.U16(10 + k), Path.U16(12 + k), Path.U32(0);
+    Out.push_back(Message(ZKMSG_Move, 1, Path.Data()));
+    Stop.U32(1), Stop.U16(11), Stop.U16(13), Stop.U8(0);
+    Out.push_back(Message(ZKMSG_Move, 3, Stop.Data()));
+    return Out;
+}
+} // namespace
+
+std::vector<std::string> ReceiveSeedMessages()
+{
+    std::vector<std::string> Out = RoadIntoTheWorld();
+    // Every other family: its first sub id with a payload of zeros.
+    for (int Main = 0; Main < 256; Main++)
+        if (ZkNetHandles(static_cast<BYTE>(Main)))
+            Out.push_back(Message(static_cast<BYTE>(Main), 1, std::string(64, '\0')));
+    return Out;
+}
+} // namespace ZkFuzz

@@ -1,0 +1,72 @@
+// The game's pawns in the play log: a pawn of a role shows up with its kind,
+// ID, name and place, its alpha is told once it settles, and it goes when
+// it is hidden; other pawns are not told.
+#include "../../engine/WorldFixture.h"
+#include "StandInFixture.h"
+
+#include "ZK_GUIController.h"
+#include "roles/FZkPlayer.h"
+#include "roles/pawns/AZkBasePawn.h"
+
+#include <cstring>
+
+using ZkTest::LastPlayLogLine;
+
+namespace
+{
+class PawnWatchTest : public WorldFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Class = ZkTest::LoadStandInClass("ZKGUI", TEXT("ZKGUI.ZK_GUIController"),
+                                         UBaseGUIController::StaticClass());
+    }
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        ASSERT_NE(Class, nullptr);
+        GUI = static_cast<UZK_GUIController*>(StaticConstructObject(Class));
+        GEngine = Engine;
+        Player.RoleID = 1001;
+        std::strcpy(Player.Name, "Hero");
+        Pawn = Spawn<AZkBasePawn>();
+        Pawn->OwnerRole = &Player;
+    }
+    void TearDown() override
+    {
+        Pawn->OwnerRole = nullptr;
+        GEngine = nullptr;
+        WorldFixture::TearDown();
+    }
+    static inline UClass* Class = nullptr;
+    UZK_GUIController* GUI = nullptr;
+    FZkPlayer Player;
+    AZkBasePawn* Pawn = nullptr;
+};
+} // namespace
+
+TEST_F(PawnWatchTest, APawnIsSeenItsAlphaSettlesAndItGoes)
+{
+    Spawn<APawn>(); // no role of the game: not told
+    Pawn->ZkActorFlags |= AActor::ZKF_AlphaDrawing;
+    Pawn->DrawAlpha = 80;
+    GUI->eventCheckUI();
+    EXPECT_EQ(LastPlayLogLine(), "seen: player 1001 \"Hero\" at 0,0 alpha 80");
+    Pawn->DrawAlpha = 100;
+    GUI->eventCheckUI();
+    EXPECT_EQ(LastPlayLogLine(), "seen: player 1001 \"Hero\" at 0,0 alpha 80") << "still changing";
+    Pawn->DrawAlpha = 120;
+    GUI->eventCheckUI();
+    GUI->eventCheckUI();
+    EXPECT_EQ(LastPlayLogLine(), "alpha: player 1001 120");
+    Pawn->ZkActorFlags &= ~AActor::ZKF_AlphaDrawing;
+    GUI->eventCheckUI();
+    GUI->eventCheckUI();
+    EXPECT_EQ(LastPlayLogLine(), "alpha: player 1001 255");
+    Pawn->bHidden = 1;
+    GUI->eventCheckUI();
+    EXPECT_EQ(LastPlayLogLine(), "gone: player 1001");
+    GUI->eventCheckUI();
+    EXPECT_EQ(LastPlayLogLine(), "gone: player 1001");
+}

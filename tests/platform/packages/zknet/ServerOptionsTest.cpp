@@ -1,0 +1,116 @@
+// The local server's command line: what each switch takes, and the one-line
+// error for what it does not.
+#include "ServerOptions.h"
+#include "ZkServer.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+TEST(ServerOptions, SwitchesAndTheirErrors)
+{
+    struct FCase
+    {
+        std::vector<std::string> Args;
+        bool bOk;
+        int Port;
+        int Seconds;
+        std::string Config;
+        std::string Error; // a part of the error
+    };
+    const FCase Cases[] = {
+        {{}, true, 0, 0, "", ""},
+        {{"--port=6877", "--seconds=15", "--config=zkserver.ini"}, true, 6877, 15, "zkserver.ini", ""},
+        {{"--port=0", "--port=65535"}, true, 65535, 0, "", ""},
+        {{"--port=abc"}, false, 0, 0, "", "--port=abc: not a port number (0 to 65535)"},
+        {{"--port=99999"}, false, 0, 0, "", "--port=99999: not a port number"},
+        {{"--port=-1"}, false, 0, 0, "", "--port=-1: not a port number"},
+        {{"--port=80x"}, false, 0, 0, "", "--port=80x: not a port number"},
+        {{"--port="}, false, 0, 0, "", "--port=: not a port number"},
+        {{"--port"}, false, 0, 0, "", "--port needs a value: --port=N"},
+        {{"--seconds=abc"}, false, 0, 0, "", "--seconds=abc: not a number of seconds"},
+        {{"--seconds=99999999999"}, false, 0, 0, "", "--seconds=99999999999: not a number of seconds"},
+        {{"--config="}, false, 0, 0, "", "--config=: not a file name"},
+        {{"--verbose"}, false, 0, 0, "", "unknown switch --verbose (see --help)"},
+        {{"--colour=red"}, false, 0, 0, "", "unknown switch --colour=red"},
+        {{"6877"}, false, 0, 0, "", "unknown switch 6877"},
+    };
+    for (const FCase& C : Cases)
+    {
+        const std::string Line = C.Args.empty() ? "(none)" : C.Args[0];
+        FServerOptions Options;
+        std::string Error;
+        ASSERT_EQ(ParseServerOptions(C.Args, Options, Error), C.bOk) << Line << ": " << Error;
+        if (C.bOk)
+        {
+            EXPECT_EQ(Options.Port, C.Port) << Line;
+            EXPECT_EQ(Options.Seconds, C.Seconds) << Line;
+            EXPECT_EQ(Options.ConfigFile, C.Config) << Line;
+            EXPECT_FALSE(Options.bHelp) << Line;
+        }
+        else
+        {
+            EXPECT_NE(Error.find(C.Error), std::string::npos) << Error;
+            EXPECT_EQ(Error.find('\n'), std::string::npos) << Error;
+        }
+    }
+}
+
+// --steps names step groups of the scenario; the error names the groups.
+TEST(ServerOptions, StepsNameStepGroups)
+{
+    struct FCase
+    {
+        std::vector<std::string> Args;
+        bool bOk;
+        std::vector<std::string> Steps;
+    } Cases[] = {
+        {{}, true, {"scene", "walk"}},
+        {{"--steps=scene"}, true, {"scene"}},
+        {{"--steps=walk,scene"}, true, {"walk", "scene"}},
+        {{"--steps=fly"}, false, {}},
+        {{"--steps=scene,fly"}, false, {}},
+        {{"--steps=Scene"}, false, {}},
+        {{"--steps=scene,"}, false, {}},
+        {{"--steps="}, false, {}},
+    };
+    for (const FCase& C : Cases)
+    {
+        const std::string Line = C.Args.empty() ? "(none)" : C.Args[0];
+        FServerOptions Options;
+        std::string Error;
+        ASSERT_EQ(ParseServerOptions(C.Args, Options, Error), C.bOk) << Line << ": " << Error;
+        if (C.bOk)
+            EXPECT_EQ(Options.Steps, C.Steps) << Line;
+        else
+            EXPECT_EQ(Error, Line + ": not a list of step groups (scene, walk)");
+    }
+}
+
+// A group plays with the groups it needs: a walk begins in the scene.
+TEST(ServerOptions, AServerPlaysTheNamedStepGroupsAndThoseTheyNeed)
+{
+    const struct
+    {
+        std::vector<std::string> Steps;
+        size_t WorldEntrySteps; // the scene's
+    } Cases[] = {{{}, 0}, {{"scene"}, 1}, {{"walk"}, 1}, {{"scene", "walk"}, 1}};
+    for (const auto& C : Cases)
+        EXPECT_EQ(FZkServer(FServerConfig(), C.Steps).OnEnterWorld.size(), C.WorldEntrySteps)
+            << C.Steps.size();
+}
+
+TEST(ServerOptions, HelpAsksForTheUsageWhichListsTheCommands)
+{
+    for (const char* Help : {"--help", "-h"})
+    {
+        FServerOptions Options;
+        std::string Error;
+        ASSERT_TRUE(ParseServerOptions({"--port=5", Help}, Options, Error)) << Error;
+        EXPECT_TRUE(Options.bHelp);
+    }
+    const std::string Usage = ZkServerUsage();
+    for (const char* Part : {"--port=N", "--config=FILE", "--seconds=N", "--steps=A,B", "scene, walk",
+                             "--help", "drop [REASON]", "quit"})
+        EXPECT_NE(Usage.find(Part), std::string::npos) << Part;
+}

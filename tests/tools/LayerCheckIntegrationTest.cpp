@@ -1,0 +1,103 @@
+// The layer check of CI, run on small trees it is given: a clean tree passes,
+// and each planted violation is reported at its line.
+#include "ChildProcess.h"
+#include "TestEnv.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// The check lives in .ci/ of the checkout this file is part of.
+const fs::path Script = fs::path(__FILE__).parent_path().parent_path().parent_path() / ".ci" / "check-layers";
+
+struct FCheckRun
+{
+    int Status = -1;
+    std::string Output;
+};
+
+FCheckRun RunCheck(const fs::path& Root)
+{
+    FCheckRun Run;
+    const std::string Output = (Root / "check-output.txt").string();
+    Run.Status = ZkTest::RunProcess("", "/bin/bash", {Script.string(), Root.string()}, 60.0, Output);
+    Run.Output = ZkTest::ReadFile(Output);
+    return Run;
+}
+
+class LayerCheckIntegrationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Root = fs::temp_directory_path() / ("zk-layers-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(Root);
+        // A tree whose includes all keep the layers.
+        Write("platform/engine/Actor.h", "#include \"widen/ActorFields.h\"\n#include \"Core.h\"\n");
+        Write("platform/packages/ZKGUI/Gui.cpp", "#include \"game/hooks/BaseGUIController.h\"\n"
+                                                 "#include \"data/ZKNet.h\"\n");
+        Write("engine/widen/ActorFields.h", "#include \"Core.h\"\n");
+        Write("engine/roles/Role.cpp", "#include \"game/manager/FZkGameMgr.h\"\n#include \"world/Map.h\"\n");
+        Write("engine/game/clicks/Click.cpp", "#include \"game/clicks/ClickRoute.h\"\n");
+        Write("tests/engine/game/ClickTest.cpp", "#include \"../GameRig.h\"\n");
+    }
+
+    void TearDown() override { fs::remove_all(Root); }
+
+    void Write(const std::string& Path, const std::string& Text)
+    {
+        ZkTest::WriteFile((Root / Path).string(), Text);
+    }
+
+    fs::path Root;
+};
+
+TEST_F(LayerCheckIntegrationTest, CleanTreePasses)
+{
+    const FCheckRun Run = RunCheck(Root);
+    EXPECT_EQ(Run.Status, 0) << Run.Output;
+    EXPECT_EQ(Run.Output, "");
+}
+
+TEST_F(LayerCheckIntegrationTest, EachViolationIsReportedAtItsLine)
+{
+    struct FCase
+    {
+        const char* File;
+        const char* Text;
+        const char* Expected;
+    };
+    const FCase Cases[] = {
+        {"platform/engine/Pawn.h", "#pragma once\n#include \"game/manager/FZkGameMgr.h\"\n",
+         "platform/engine/Pawn.h:2: the stand-ins include the game"},
+        {"platform/packages/ZKGUI/Auto.cpp", "#include \"game/login/FZkRoleLobby.h\"\n",
+         "platform/packages/ZKGUI/Auto.cpp:1: a package reaches into the game"},
+        {"platform/packages/ZKGUI/Map.cpp", "#include \"world/CI_ZKGameMapDataManager.h\"\n",
+         "platform/packages/ZKGUI/Map.cpp:1: a package reaches into the game"},
+        {"engine/widen/PawnFields.h", "#include \"roles/FZkPlayer.h\"\n",
+         "engine/widen/PawnFields.h:1: the widened fields include the game"},
+        {"engine/world/Route.cpp", "#include \"game/clicks/ClickRoute.h\"\n",
+         "engine/world/Route.cpp:1: reaches into the game core's internals"},
+        {"engine/items/Item.cpp", "  #  include \"items/ItemParts.cpp\"\n",
+         "engine/items/Item.cpp:1: includes a source file"},
+        {"tests/engine/net/NetTest.cpp", "#include \"../../../platform/packages/ZKGUI/Gui.h\"\n",
+         "tests/engine/net/NetTest.cpp:1: \"../../../platform/packages/ZKGUI/Gui.h\" leaves tests/"},
+    };
+    for (const FCase& Case : Cases)
+        Write(Case.File, Case.Text);
+
+    const FCheckRun Run = RunCheck(Root);
+    EXPECT_EQ(Run.Status, 1);
+    for (const FCase& Case : Cases)
+        EXPECT_NE(Run.Output.find(Case.Expected), std::string::npos) << Case.Expected << "\n" << Run.Output;
+    // Only the planted ones: the clean files stay quiet.
+    EXPECT_EQ(std::count(Run.Output.begin(), Run.Output.end(), '\n'), static_cast<long>(std::size(Cases)));
+}
+} // namespace

@@ -1,0 +1,257 @@
+// The sample installation: the generator writes every file, the client's
+// own readers load them, and the program started in it runs the road into
+// the first scene.
+#include "ChildProcess.h"
+#include "TestEnv.h"
+
+#include "data/TableCatalog.h"
+#include "game/manager/FZkGameMgr.h"
+
+#include "ServerConfig.h"
+#include "ZkServer.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string_view>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+const std::string BuiltSystem = ZK_SYSTEM_DIR;
+
+// The play log is UTF-8, while this file's narrow literals are Big5.
+const char* Utf8(const char8_t* Text)
+{
+    return reinterpret_cast<const char*>(Text);
+}
+
+// The longest the installation's writer and its program may run.
+constexpr double RunSeconds = 120.0;
+
+class MkInstallIntegrationTest : public ::testing::Test
+{
+protected:
+    // One installation for the whole suite: writing it copies the program.
+    // Its runs last longer than the autopilot's road, so that the test ends
+    // them once the road is done.
+    static void SetUpTestSuite()
+    {
+        Target = ZkTest::NewScratchDir("install");
+        Status = ZkTest::RunProcess("", BuiltSystem + "/../tools/mkinstall",
+                                    {Target, BuiltSystem, "--play-seconds=60"}, RunSeconds);
+    }
+
+    void SetUp() override
+    {
+        ASSERT_EQ(Status, 0) << "mkinstall failed";
+        appClearShownMessages();
+    }
+
+    static std::string Path(const std::string& Relative) { return Target + "/" + Relative; }
+
+    static inline std::string Target;
+    static inline int Status = -1;
+};
+
+TEST_F(MkInstallIntegrationTest, WritesEveryFileOfTheInstallation)
+{
+    std::vector<std::string> Files = {
+        "System/main",         "System/libCore.so",        "System/libEngine.so",  "System/libZKGUI.so",
+        "System/libZkGame.so", "System/main.ini",          "System/User.ini",      "System/UserSetting.ini",
+        "System/Content.txt",  "Data/Server.ini",          "Data/VersionInfo.ini", "Data/OfficialSetting.ini",
+        "Data/Pim_Title.dat",  "Data/Pim_TitleEffect.dat", "Data/DirtyWords.dws",  "Data/CDirtyNames.dws",
+    };
+#define ZK_TABLE_FILE(File, Record, Key, Bytes, Class, Index, Source, Owner)                                 \
+    if (std::string_view(Owner) != "none")                                                                   \
+        Files.push_back(std::string("Data/") + File);
+    ZK_DATA_TABLES(ZK_TABLE_FILE)
+#undef ZK_TABLE_FILE
+    for (const std::string& File : Files)
+        EXPECT_TRUE(fs::is_regular_file(Path(File))) << File;
+    EXPECT_TRUE(fs::is_directory(Path("Save")));
+    const std::string MainIni = ZkTest::ReadFile(Path("System/main.ini"));
+    EXPECT_NE(MainIni.find("[ZKGUI]\nPlaySeconds=60\n"), std::string::npos) << MainIni;
+    EXPECT_EQ(MainIni.find("Steps="), std::string::npos) << "without --steps every step group plays";
+}
+
+// Every table but the scene records (the sample scenes' own, checked with
+// the scenes) holds the three sample records.
+TEST_F(MkInstallIntegrationTest, EveryDataTableLoadsWithItsRecords)
+{
+    const std::string Folder = Path("Data/");
+#define ZK_LOAD_TABLE(File, Record, Key, Bytes, Class, Index, Source, Owner)                                 \
+    if (std::string_view(Owner) != "none" && std::string_view(File) != "SceneAttr.dat")                      \
+    {                                                                                                        \
+        SCOPED_TRACE(File);                                                                                  \
+        CExternalTable<Record, Key> Table(File, Folder.c_str(), Index, Source, 0);                           \
+        EXPECT_EQ(Table.GetRecordAmount(), 3);                                                               \
+        if (Index == ETI_Index)                                                                              \
+        {                                                                                                    \
+            EXPECT_NE(Table.GetRecordByID(3), nullptr);                                                      \
+        }                                                                                                    \
+        EXPECT_NE(Table.GetRecordByIndex(2), nullptr);                                                       \
+    }
+    ZK_DATA_TABLES(ZK_LOAD_TABLE)
+#undef ZK_LOAD_TABLE
+    EXPECT_EQ(appShownMessages().Num(), 0);
+}
+
+// The list files as the name filters read them: a count, then records whose
+// bytes are reversed.
+TEST_F(MkInstallIntegrationTest, ForbiddenWordAndNameListsHoldTheirEntries)
+{
+    struct FList
+    {
+        const char* File;
+        INT RecordSize;
+        const TCHAR* First;
+    } Lists[] = {
+        {"Data/DirtyWords.dws", FZkGameMgr::DIRTY_WORD_LEN, TEXT("外掛")},
+        {"Data/CDirtyNames.dws", FZkGameMgr::DIRTY_NAME_LEN, TEXT("GM")},
+    };
+    for (const FList& List : Lists)
+    {
+        SCOPED_TRACE(List.File);
+        std::string Bytes = ZkTest::ReadFile(Path(List.File));
+        ASSERT_GE(Bytes.size(), 4u);
+        INT Count = 0;
+        memcpy(&Count, Bytes.data(), 4);
+        ASSERT_GT(Count, 0);
+        ASSERT_EQ(Bytes.size(), 4u + static_cast<size_t>(Count) * List.RecordSize);
+        BYTE* First = reinterpret_cast<BYTE*>(Bytes.data() + 4);
+        FZkGameMgr::DataEnDeCode(First, List.RecordSize);
+        EXPECT_EQ(appBig5ToString(reinterpret_cast<const ANSICHAR*>(First), List.RecordSize), List.First);
+    }
+}
+
+// As a player starts it: the gate lets the version in, the server list, the
+// titles and the tables load without a message, the server selection opens,
+// and when the player closes the window the main ini's missing keys are
+// written back. Each road has an installation of its own that plays one
+// step group after world entry, against the local server of the
+// installation's scenario with the same group, on a loopback address of its
+// own (the server list is pointed at it): the road tests run side by side.
+class MkInstallRoadIntegrationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { appClearShownMessages(); }
+
+    // Writes the installation with --steps=Steps and runs the program there
+    // from the server selection through the road's step group.
+    void PlayRoad(const std::string& Steps, unsigned Octet)
+    {
+        const std::string Target = ZkTest::NewScratchDir(("install-" + Steps).c_str());
+        ASSERT_EQ(ZkTest::RunProcess("", BuiltSystem + "/../tools/mkinstall",
+                                     {Target, BuiltSystem, "--play-seconds=60", "--steps=" + Steps},
+                                     RunSeconds),
+                  0)
+            << "mkinstall failed";
+        char Host[32];
+        const unsigned Low = static_cast<unsigned>(getpid()) & 0xFFFF;
+        std::snprintf(Host, sizeof(Host), "127.%u.%u.%u", Low >> 8, Low & 0xFF, Octet);
+        std::string ServerList = ZkTest::ReadFile(Target + "/Data/Server.ini");
+        for (size_t At; (At = ServerList.find("127.0.0.1")) != std::string::npos;)
+            ServerList.replace(At, 9, Host);
+        ZkTest::WriteFile(Target + "/Data/Server.ini", ServerList);
+
+        FServerConfig Config;
+        std::string Error;
+        ASSERT_TRUE(ParseServerConfig(ZkTest::ReadFile(Target + "/zkserver.ini"), Config, Error)) << Error;
+        FZkServer Server(std::move(Config), {Steps});
+        Server.Log = [&](const std::string& Line) { ServerLog.push_back(Line); };
+        ASSERT_TRUE(Server.Listen(6877, ntohl(inet_addr(Host))));
+        std::atomic<bool> bDone{false};
+        std::thread Serving(
+            [&]
+            {
+                while (!bDone)
+                {
+                    Server.Poll();
+                    usleep(2000);
+                }
+            });
+        const std::string System = Target + "/System";
+        ZkTest::FChildProcess Client(System, "./main", {"NewWindow"}, RunSeconds);
+        EXPECT_TRUE(Client.WaitForText(System + "/play.log", "autopilot: done"));
+        Client.Signal(SIGTERM); // the player closes the window
+        const int Status = Client.Wait();
+        bDone = true;
+        Serving.join();
+        ASSERT_EQ(Status, 0) << ZkTest::ReadFile(System + "/main.log");
+
+        PlayLog = ZkTest::ReadFile(System + "/play.log");
+        for (const char* Step :
+             {"page opened: ZKGUI.XQ_ServerSelectGUI \"\" \"\"\n", "autopilot: logs in as tester",
+              "autopilot: lobby role 1: ", "autopilot: enters the world with role 1",
+              "autopilot: arrived in scene 1201", "autopilot: done"})
+            EXPECT_NE(PlayLog.find(Step), std::string::npos) << Step << "\n" << PlayLog;
+        EXPECT_EQ(PlayLog.find("message box"), std::string::npos) << PlayLog;
+        EXPECT_EQ(PlayLog.find("tester1"), std::string::npos) << "the password is never shown";
+
+        const std::string MainIni = ZkTest::ReadFile(System + "/main.ini");
+        EXPECT_NE(MainIni.find("Steps=" + Steps + "\n"), std::string::npos) << MainIni;
+        EXPECT_NE(MainIni.find("SpeechCullDist=500"), std::string::npos) << MainIni;
+        EXPECT_NE(MainIni.find("UseDayNightEffect=1"), std::string::npos) << MainIni;
+        // The URL defaults chose the newest opening of the current set.
+        EXPECT_NE(MainIni.find("LastestMovieVer=3"), std::string::npos) << MainIni;
+        EXPECT_NE(MainIni.find("Opening=3"), std::string::npos) << MainIni;
+    }
+
+    bool ServerLogged(const std::string& Start) const
+    {
+        return std::any_of(ServerLog.begin(), ServerLog.end(),
+                           [&](const std::string& Line) { return Line.rfind(Start, 0) == 0; });
+    }
+
+    std::string PlayLog;
+    std::vector<std::string> ServerLog;
+};
+
+// "scene": the server puts the role into its first scene, where the own role
+// stands and the scene's music plays; nothing is clicked.
+TEST_F(MkInstallRoadIntegrationTest, TheSceneRoadArrivesInTheFirstSceneAndHearsItsMusic)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("scene", 11));
+    EXPECT_NE(PlayLog.find("autopilot: on: server 1, account tester, role slot 1, 2 clicks; steps scene\n"),
+              std::string::npos)
+        << PlayLog;
+    EXPECT_NE(PlayLog.find("heard: music ../Music\\M1201_1.ogg"), std::string::npos) << PlayLog;
+    EXPECT_EQ(PlayLog.find("autopilot: click"), std::string::npos) << PlayLog;
+    EXPECT_TRUE(ServerLogged("scene 1201 at 1032,4104"));
+    EXPECT_FALSE(ServerLogged("move request")) << "no walk in this road";
+}
+
+// "walk" (after "scene"): a click into the closed ring finds no route, and a
+// click across the wall and round the comb behind it walks the own role
+// there, its route sent to the server in chunks.
+TEST_F(MkInstallRoadIntegrationTest, TheWalkRoadClicksIntoTheRingAndAcrossTheWall)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("walk", 12));
+    for (const char* Step :
+         {"autopilot: on: server 1, account tester, role slot 1, 2 clicks; steps scene, walk\n",
+          Utf8(u8"HUD #FFFF00 3.0s: \"未成功搜尋到移動路徑\""),
+          "autopilot: the own role stands at (4776, 4104)"})
+        EXPECT_NE(PlayLog.find(Step), std::string::npos) << Step << "\n" << PlayLog;
+
+    // The route across the wall went to the server from the start.
+    EXPECT_TRUE(ServerLogged("move request kind 1 points (1032,4104)"))
+        << "no route from the start among the server's lines";
+    // Its turns are more than one chunk holds: the rest follows once the
+    // server has echoed the first, up to the click's end.
+    std::vector<std::string> Chunks;
+    std::copy_if(ServerLog.begin(), ServerLog.end(), std::back_inserter(Chunks),
+                 [](const std::string& Line) { return Line.rfind("move request kind 1 points", 0) == 0; });
+    ASSERT_GE(Chunks.size(), 2u) << "the route in one chunk";
+    EXPECT_EQ(std::count(Chunks.front().begin(), Chunks.front().end(), '('), 6) << Chunks.front();
+    EXPECT_NE(Chunks.back().find("(4776,4104)"), std::string::npos) << Chunks.back();
+}
+} // namespace

@@ -1,0 +1,129 @@
+#include "ServerOptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <sstream>
+
+namespace
+{
+// A whole number from 0 to High, digits only.
+bool ReadNumber(const std::string& Text, int High, int& Out)
+{
+    if (Text.empty() || Text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    int Value = 0;
+    const auto [End, Result] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+    if (Result != std::errc() || End != Text.data() + Text.size() || Value > High)
+        return false;
+    Out = Value;
+    return true;
+}
+
+bool ReadPort(const std::string& Value, FServerOptions& Out)
+{
+    return ReadNumber(Value, 65535, Out.Port);
+}
+
+bool ReadSeconds(const std::string& Value, FServerOptions& Out)
+{
+    return ReadNumber(Value, INT_MAX, Out.Seconds);
+}
+
+bool ReadConfig(const std::string& Value, FServerOptions& Out)
+{
+    Out.ConfigFile = Value;
+    return !Value.empty();
+}
+
+// "scene,walk": names of step groups, one at least.
+bool ReadSteps(const std::string& Value, FServerOptions& Out)
+{
+    const std::vector<std::string> Known = ZkScenarioGroupNames();
+    Out.Steps.clear();
+    std::stringstream In(Value + ",");
+    for (std::string Name; std::getline(In, Name, ',');)
+    {
+        if (std::find(Known.begin(), Known.end(), Name) == Known.end())
+            return false;
+        Out.Steps.push_back(Name);
+    }
+    return true;
+}
+
+// "scene, walk".
+std::string StepGroupList()
+{
+    std::string List;
+    for (const std::string& Name : ZkScenarioGroupNames())
+        List += (List.empty() ? "" : ", ") + Name;
+    return List;
+}
+
+struct FSwitch
+{
+    const char* Name;
+    const char* Form;     // as the usage writes it
+    std::string Expected; // what its value must be
+    bool (*Read)(const std::string& Value, FServerOptions& Out);
+};
+
+const FSwitch* FindSwitch(const std::string& Name)
+{
+    static const FSwitch Switches[] = {
+        {"--port", "--port=N", "a port number (0 to 65535)", &ReadPort},
+        {"--config", "--config=FILE", "a file name", &ReadConfig},
+        {"--seconds", "--seconds=N", "a number of seconds (0 or more)", &ReadSeconds},
+        {"--steps", "--steps=A,B", "a list of step groups (" + StepGroupList() + ")", &ReadSteps},
+    };
+    for (const FSwitch& S : Switches)
+        if (Name == S.Name)
+            return &S;
+    return nullptr;
+}
+} // namespace
+
+bool ParseServerOptions(const std::vector<std::string>& Args, FServerOptions& Out, std::string& Error)
+{
+    Out = FServerOptions();
+    for (const std::string& Arg : Args)
+    {
+        if (Arg == "--help" || Arg == "-h")
+        {
+            Out.bHelp = true;
+            continue;
+        }
+        const size_t Equals = Arg.find('=');
+        const FSwitch* Switch = FindSwitch(Arg.substr(0, Equals));
+        if (!Switch)
+            Error = "unknown switch " + Arg + " (see --help)";
+        else if (Equals == std::string::npos)
+            Error = Arg + " needs a value: " + Switch->Form;
+        else if (!Switch->Read(Arg.substr(Equals + 1), Out))
+            Error = Arg + ": not " + Switch->Expected;
+        else
+            continue;
+        return false;
+    }
+    return true;
+}
+
+const char* ZkServerUsage()
+{
+    static const std::string Usage =
+        "usage: zkserver [--port=N] [--config=FILE] [--seconds=N] [--steps=A,B] [--help]\n"
+        "The local game server on 127.0.0.1 for the client on this machine.\n"
+        "  --port=N       listen on port N (0 to 65535; 0, the default, picks a free one)\n"
+        "  --config=FILE  the scenario: accounts and roles (default: account tester, tester1)\n"
+        "  --seconds=N    stop after N seconds (0, the default: run until stopped)\n"
+        "  --steps=A,B    after login and world entry play only these step groups, with those\n"
+        "                 they need (default: all of " +
+        StepGroupList() +
+        ")\n"
+        "  --help         show this text\n"
+        "Commands on standard input, one a line:\n"
+        "  drop [REASON]  end every connection; with REASON (0 to 255) the system message\n"
+        "                 of that disconnect reason goes first\n"
+        "  quit           stop the server\n";
+    return Usage.c_str();
+}

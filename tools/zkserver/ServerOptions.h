@@ -1,0 +1,26 @@
+// The local server's command line:
+//   zkserver [--port=N] [--config=FILE] [--seconds=N] [--steps=A,B] [--help]
+// and the commands it reads on standard input, as its usage lists them.
+#pragma once
+
+#include "ZkServerScenarios.h"
+
+#include <string>
+#include <vector>
+
+struct FServerOptions
+{
+    int Port = 0;           // 0 picks a free port
+    std::string ConfigFile; // empty: the built-in scenario
+    int Seconds = 0;        // 0: runs until stopped
+    // The step groups played after world entry.
+    std::vector<std::string> Steps = ZkScenarioGroupNames();
+    bool bHelp = false;
+};
+
+// Reads the switches (without the program's name); false with a one-line
+// Error for a switch that is unknown or whose value is not understood.
+bool ParseServerOptions(const std::vector<std::string>& Args, FServerOptions& Out, std::string& Error);
+
+// The usage text, several lines, each ending in a line break.
+const char* ZkServerUsage();
