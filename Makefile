@@ -73,7 +73,7 @@ fuzz-deps:
 
 fuzz: fuzz-deps
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_programs
 	tests/fuzz/run-targets build/fuzz $(FUZZSECONDS)
 
 SOURCES = find launcher core engine platform tools tests bench -name '*.cpp' -o -name '*.h'

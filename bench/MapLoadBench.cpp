@@ -3,7 +3,7 @@
 // obstacles, against reading the same bytes from disk alone.
 #include "world/CI_ZKGameMapDataManager.h"
 
-#include "../tools/mkinstall/SampleScenes.h"
+#include "SampleScenes.h"
 #include "MapPackBuilder.h"
 #include "TestEnv.h"
 

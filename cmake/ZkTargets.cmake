@@ -1,6 +1,7 @@
 # Warnings for every target of the project.
 function(zk_project_target target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wshadow
+    -Woverloaded-virtual -Wnon-virtual-dtor -Wimplicit-fallthrough -Wformat=2)
 endfunction()
 
 # Adds every .cpp of the calling folder to TARGET. Game code (GAME) is compiled

@@ -41,12 +41,12 @@ void LoadElement(UObject* Obj, const UClass::FConfigKey& Key, INT Element, const
 // input class still reads the input bindings where they are kept.
 void UObject::LoadConfig(const TCHAR* Filename)
 {
-    for (const UClass* Class = GetClass(); Class; Class = Class->GetSuperClass())
+    for (const UClass* ConfigClass = GetClass(); ConfigClass; ConfigClass = ConfigClass->GetSuperClass())
     {
-        FString Section = SectionOf(Class);
+        FString Section = SectionOf(ConfigClass);
         const TCHAR* File =
-            Filename ? Filename : (Class->ConfigFile.IsEmpty() ? nullptr : *Class->ConfigFile);
-        for (const UClass::FConfigKey& Key : Class->ConfigKeys)
+            Filename ? Filename : (ConfigClass->ConfigFile.IsEmpty() ? nullptr : *ConfigClass->ConfigFile);
+        for (const UClass::FConfigKey& Key : ConfigClass->ConfigKeys)
             for (INT Element = 0; Element < Key.ArrayDim; Element++)
                 LoadElement(this, Key, Element, Section, File);
     }

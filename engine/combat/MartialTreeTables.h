@@ -11,8 +11,8 @@
 class MartialTreeTable : public CExternalTable<MartialTreeRecord, WORD>
 {
 public:
-    MartialTreeTable(const char* TableName, const char* FilePath)
-        : CExternalTable<MartialTreeRecord, WORD>(TableName, FilePath, ETI_Index, EMS_LastRecord, 0)
+    MartialTreeTable(const char* InTableName, const char* InFilePath)
+        : CExternalTable<MartialTreeRecord, WORD>(InTableName, InFilePath, ETI_Index, EMS_LastRecord, 0)
     {
     }
     INT TreeValues[3]{};
@@ -21,8 +21,8 @@ public:
 class PetMartialTreeTable : public CExternalTable<PetMartialTreeRecord, WORD>
 {
 public:
-    PetMartialTreeTable(const char* TableName, const char* FilePath)
-        : CExternalTable<PetMartialTreeRecord, WORD>(TableName, FilePath, ETI_Index, EMS_LastRecord, 0)
+    PetMartialTreeTable(const char* InTableName, const char* InFilePath)
+        : CExternalTable<PetMartialTreeRecord, WORD>(InTableName, InFilePath, ETI_Index, EMS_LastRecord, 0)
     {
     }
     INT TreeValues[2]{};

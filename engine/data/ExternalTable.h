@@ -93,8 +93,9 @@ private:
 #pragma pack(pop)
 
 template <class Record, class Key>
-CExternalTable<Record, Key>::CExternalTable(const char* InFileName, const char* InFilePath,
-                                            ETableIndexType InIndexType, EMaxIDSource Source, Key InMaxID)
+inline CExternalTable<Record, Key>::CExternalTable(const char* InFileName, const char* InFilePath,
+                                                   ETableIndexType InIndexType, EMaxIDSource Source,
+                                                   Key InMaxID)
     : Records(nullptr), MaxID(0), Index(nullptr), RecordNum(0), IndexType(InIndexType), NotFound(MaxRecords)
 {
     if (!InFileName)
@@ -112,7 +113,7 @@ CExternalTable<Record, Key>::CExternalTable(const char* InFileName, const char* 
     LoadTable(Source, InMaxID);
 }
 
-template <class Record, class Key> CExternalTable<Record, Key>::~CExternalTable()
+template <class Record, class Key> inline CExternalTable<Record, Key>::~CExternalTable()
 {
     std::free(Records);
     std::free(Index);
@@ -124,7 +125,7 @@ template <class Record, class Key> CExternalTable<Record, Key>::~CExternalTable(
 }
 
 template <class Record, class Key>
-void CExternalTable<Record, Key>::LoadTable(EMaxIDSource Source, Key GivenMaxID)
+inline void CExternalTable<Record, Key>::LoadTable(EMaxIDSource Source, Key GivenMaxID)
 {
     const std::string Path = appStringToBig5(*FilePath) + appStringToBig5(*TableName);
     if (Path.size() >= MaxPathBytes)
@@ -160,7 +161,7 @@ void CExternalTable<Record, Key>::LoadTable(EMaxIDSource Source, Key GivenMaxID)
     BuildIndex();
 }
 
-template <class Record, class Key> bool CExternalTable<Record, Key>::ReadRecords(FILE* File)
+template <class Record, class Key> inline bool CExternalTable<Record, Key>::ReadRecords(FILE* File)
 {
     WORD Header[2];
     if (std::fread(Header, sizeof(WORD), 2, File) != 2)
@@ -195,7 +196,7 @@ template <class Record, class Key> bool CExternalTable<Record, Key>::ReadRecords
     return true;
 }
 
-template <class Record, class Key> INT CExternalTable<Record, Key>::RecordsLeft(FILE* File)
+template <class Record, class Key> inline INT CExternalTable<Record, Key>::RecordsLeft(FILE* File)
 {
     const long Here = std::ftell(File);
     if (Here < 0 || std::fseek(File, 0, SEEK_END) != 0)
@@ -206,7 +207,7 @@ template <class Record, class Key> INT CExternalTable<Record, Key>::RecordsLeft(
 }
 
 template <class Record, class Key>
-Key CExternalTable<Record, Key>::ChooseMaxID(EMaxIDSource Source, Key GivenMaxID) const
+inline Key CExternalTable<Record, Key>::ChooseMaxID(EMaxIDSource Source, Key GivenMaxID) const
 {
     switch (Source)
     {
@@ -226,7 +227,7 @@ Key CExternalTable<Record, Key>::ChooseMaxID(EMaxIDSource Source, Key GivenMaxID
     }
 }
 
-template <class Record, class Key> void CExternalTable<Record, Key>::BuildIndex()
+template <class Record, class Key> inline void CExternalTable<Record, Key>::BuildIndex()
 {
     std::memset(Index, 0xFF, (static_cast<size_t>(MaxID) + 1) * sizeof(Key));
     // In file order, so that of several records with one ID the last wins.
@@ -240,7 +241,7 @@ template <class Record, class Key> void CExternalTable<Record, Key>::BuildIndex(
     }
 }
 
-template <class Record, class Key> INT CExternalTable<Record, Key>::FindPosition(Key ID) const
+template <class Record, class Key> inline INT CExternalTable<Record, Key>::FindPosition(Key ID) const
 {
     if (!Records || RecordNum <= 0)
         return NotFound;
@@ -255,13 +256,15 @@ template <class Record, class Key> INT CExternalTable<Record, Key>::FindPosition
     return NotFound;
 }
 
-template <class Record, class Key> const Record* CExternalTable<Record, Key>::GetRecordByID(Key ID) const
+template <class Record, class Key>
+inline const Record* CExternalTable<Record, Key>::GetRecordByID(Key ID) const
 {
     const INT p = FindPosition(ID);
     return p == NotFound ? nullptr : &Records[p];
 }
 
-template <class Record, class Key> bool CExternalTable<Record, Key>::GetIndexByID(Key ID, Key& Position) const
+template <class Record, class Key>
+inline bool CExternalTable<Record, Key>::GetIndexByID(Key ID, Key& Position) const
 {
     const INT p = FindPosition(ID);
     if (p == NotFound)
@@ -271,21 +274,21 @@ template <class Record, class Key> bool CExternalTable<Record, Key>::GetIndexByI
 }
 
 template <class Record, class Key>
-const Record* CExternalTable<Record, Key>::GetRecordByIndex(Key Position) const
+inline const Record* CExternalTable<Record, Key>::GetRecordByIndex(Key Position) const
 {
     if (!Records || RecordNum <= 0 || Position >= RecordNum)
         return nullptr;
     return &Records[Position];
 }
 
-template <class Record, class Key> Key CExternalTable<Record, Key>::IDAt(INT Position) const
+template <class Record, class Key> inline Key CExternalTable<Record, Key>::IDAt(INT Position) const
 {
     Key ID;
     std::memcpy(&ID, reinterpret_cast<const BYTE*>(Records) + Position * sizeof(Record), sizeof(Key));
     return ID;
 }
 
-template <class Record, class Key> void CExternalTable<Record, Key>::Report(const TCHAR* Fmt) const
+template <class Record, class Key> inline void CExternalTable<Record, Key>::Report(const TCHAR* Fmt) const
 {
     GNull->Logf(Fmt, *TableName);
     appDebugMessagef(Fmt, *TableName);

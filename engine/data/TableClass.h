@@ -9,8 +9,8 @@
     class TClass : public CExternalTable<TRecord, TKey>                                                      \
     {                                                                                                        \
     public:                                                                                                  \
-        TClass(const char* TableName, const char* FilePath)                                                  \
-            : CExternalTable<TRecord, TKey>(TableName, FilePath, ETI_Index, EMS_LastRecord, 0)               \
+        TClass(const char* InTableName, const char* InFilePath)                                              \
+            : CExternalTable<TRecord, TKey>(InTableName, InFilePath, ETI_Index, EMS_LastRecord, 0)           \
         {                                                                                                    \
         }                                                                                                    \
     };
@@ -21,8 +21,8 @@
     class TClass : public CExternalTable<TRecord, TKey>                                                      \
     {                                                                                                        \
     public:                                                                                                  \
-        TClass(const char* TableName, const char* FilePath, EMaxIDSource Source)                             \
-            : CExternalTable<TRecord, TKey>(TableName, FilePath, ETI_Index, Source, 0)                       \
+        TClass(const char* InTableName, const char* InFilePath, EMaxIDSource Source)                         \
+            : CExternalTable<TRecord, TKey>(InTableName, InFilePath, ETI_Index, Source, 0)                   \
         {                                                                                                    \
         }                                                                                                    \
     };

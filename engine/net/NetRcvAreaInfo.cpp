@@ -12,6 +12,7 @@
 #include "roles/FZkRoleMgr.h"
 #include "world/CI_ZkSceneMgr.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -78,10 +79,13 @@ DWORD OwnRoleID(const FZkGameMgr& Mgr)
     return ID;
 }
 
-void PrintLog(FZkGameMgr& Mgr, const char* Format, INT A, INT B = 0)
+__attribute__((format(printf, 2, 3))) void PrintLog(FZkGameMgr& Mgr, const char* Format, ...)
 {
     char Line[96];
-    snprintf(Line, sizeof(Line), Format, A, B);
+    va_list Args;
+    va_start(Args, Format);
+    vsnprintf(Line, sizeof(Line), Format, Args);
+    va_end(Args);
     Mgr.PrintCheckLog(Line, true);
 }
 

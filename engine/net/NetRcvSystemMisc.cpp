@@ -87,9 +87,9 @@ bool DisconnectReason(FZkGameMgr& Mgr, FPacketReader& In)
         StoreText(Mgr, appBig5ToString(Text));
     else if (Listed(NumberedReasons, R))
     {
-        char Text[64];
-        snprintf(Text, sizeof(Text), "%s%d", "連線中斷: NO", R);
-        StoreText(Mgr, appBig5ToString(Text));
+        char Numbered[64];
+        snprintf(Numbered, sizeof(Numbered), "%s%d", "連線中斷: NO", R);
+        StoreText(Mgr, appBig5ToString(Numbered));
     }
     else if (R == ReasonUseAltServer)
         std::memcpy(Lobby.ShiftIPAddr, Lobby.AltServerAddr, sizeof(Lobby.ShiftIPAddr));

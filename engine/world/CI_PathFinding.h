@@ -84,7 +84,7 @@ private:
     bool CloseNextOpen();
     bool AddToClosedList(const FI_PathNode& Node);
     bool AddAdjacent(INT Current);
-    void Neighbourhood(INT X, INT Y, INT& Blocked, INT& Reached) const;
+    inline void Neighbourhood(INT X, INT Y, INT& Blocked, INT& Reached) const;
     void TracePath();
     void OptimizePath(INT MaxLength);
     void CutAtNearestNode();

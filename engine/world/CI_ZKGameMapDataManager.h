@@ -198,11 +198,11 @@ public:
     // Checks a route's ends: the start must be valid; a blocked end moves to
     // the first free cell on the line back towards the start. False when
     // there is nothing to plan.
-    bool CheckStartEndTurn(const FI_PathTurn& Start, const FI_PathTurn& End, FI_PathTurn& OutStart,
+    bool CheckStartEndTurn(const FI_PathTurn& InStart, const FI_PathTurn& InEnd, FI_PathTurn& OutStart,
                            FI_PathTurn& OutEnd);
-    // Plans a route of path turns (cell centres) from Start to End into Out;
+    // Plans a route of path turns (cell centres) from InStart to InEnd into Out;
     // true when at least two turns were written.
-    bool PathFinding(const FI_PathTurn& Start, const FI_PathTurn& End, FI_PathTurn* Out, int Capacity,
+    bool PathFinding(const FI_PathTurn& InStart, const FI_PathTurn& InEnd, FI_PathTurn* Out, int Capacity,
                      int& Count);
     // The turns of the last route through the floors, one a call.
     bool GetNextPathTurn(FI_PathTurn& Turn);
@@ -215,8 +215,8 @@ private:
         FI_PathTurn Turns[MAX_ROUTE_TURNS];
         int Count = 0;
     };
-    bool CheckFloorEnd(const FI_PathTurn& Start, const FI_PathTurn& End, FI_PathTurn& OutEnd);
-    bool CheckTerrainEnd(const FI_PathTurn& Start, const FI_PathTurn& End, FI_PathTurn& OutEnd);
+    bool CheckFloorEnd(const FI_PathTurn& InStart, const FI_PathTurn& InEnd, FI_PathTurn& OutEnd);
+    bool CheckTerrainEnd(const FI_PathTurn& InStart, const FI_PathTurn& InEnd, FI_PathTurn& OutEnd);
     bool SetFinderSurface(const FI_PathTurn& Turn);
     bool SearchRoute(int List, FRoute& Route, bool bStraightTerrain);
     bool AppendLeg(const FI_PathTurn& From, const FI_PathTurn& To, FRoute& Route);

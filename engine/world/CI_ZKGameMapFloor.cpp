@@ -32,6 +32,10 @@ bool CI_ZKGameMapFloor::LoadFromFILE(CI_MergeFile* Pack, int Entry, CI_ZKGameMap
         static_cast<long long>(StartX) + Columns > INT32_MAX ||
         static_cast<long long>(StartY) + Rows > INT32_MAX || !In.Fits(VertexCount, sizeof(SWORD)))
         return false;
+    // A grid without vertices on one side has none on the other either, as
+    // the terrain's: its rows (or columns) alone would be walked for nothing.
+    if (VertexCount == 0)
+        Columns = Rows = 0;
     std::vector<SWORD> Heights(VertexCount);
     In.Bytes(Heights.data(), VertexCount * sizeof(SWORD));
 

@@ -101,18 +101,18 @@ bool FirstFreeCellTowards(const CI_PathFinding& Finder, INT X0, INT Y0, INT X1, 
 }
 } // namespace
 
-bool CI_ZKGameMapDataManager::CheckStartEndTurn(const FI_PathTurn& Start, const FI_PathTurn& End,
+bool CI_ZKGameMapDataManager::CheckStartEndTurn(const FI_PathTurn& InStart, const FI_PathTurn& InEnd,
                                                 FI_PathTurn& OutStart, FI_PathTurn& OutEnd)
 {
     guard(CI_ZKGameMapDataManager::CheckStartEndTurn);
-    if (!CheckStartTurn(Start))
+    if (!CheckStartTurn(InStart))
         return false;
-    OutStart = Start;
+    OutStart = InStart;
     bool bEnd = false;
-    if (End.Type == PATHTURN_Floor)
-        bEnd = CheckFloorEnd(Start, End, OutEnd);
-    else if (End.Type == PATHTURN_Terrain)
-        bEnd = CheckTerrainEnd(Start, End, OutEnd);
+    if (InEnd.Type == PATHTURN_Floor)
+        bEnd = CheckFloorEnd(InStart, InEnd, OutEnd);
+    else if (InEnd.Type == PATHTURN_Terrain)
+        bEnd = CheckTerrainEnd(InStart, InEnd, OutEnd);
     if (!bEnd)
         return false;
     return OutStart.Type != OutEnd.Type || OutStart.Xindex != OutEnd.Xindex ||
@@ -122,31 +122,31 @@ bool CI_ZKGameMapDataManager::CheckStartEndTurn(const FI_PathTurn& Start, const 
 
 // A blocked end on a floor moves to the first free floor cell met on the way
 // from the end back to the start, over the part of that line on the floor.
-bool CI_ZKGameMapDataManager::CheckFloorEnd(const FI_PathTurn& Start, const FI_PathTurn& End,
+bool CI_ZKGameMapDataManager::CheckFloorEnd(const FI_PathTurn& InStart, const FI_PathTurn& InEnd,
                                             FI_PathTurn& OutEnd)
 {
-    CI_ZKGameMapFloor* Floor = FindFloor(End.ID);
+    CI_ZKGameMapFloor* Floor = FindFloor(InEnd.ID);
     if (!Floor)
         return false;
-    if (!Floor->IsObstacle(End.Loc))
+    if (!Floor->IsObstacle(InEnd.Loc))
     {
-        OutEnd = End;
+        OutEnd = InEnd;
         return true;
     }
     const FBox& Box = Floor->GetBox();
-    const bool bInBox = Box.IsValid && End.Loc.X >= Box.Min.X && End.Loc.X <= Box.Max.X &&
-                        End.Loc.Y >= Box.Min.Y && End.Loc.Y <= Box.Max.Y;
-    FVector First = End.Loc, Last = End.Loc;
+    const bool bInBox = Box.IsValid && InEnd.Loc.X >= Box.Min.X && InEnd.Loc.X <= Box.Max.X &&
+                        InEnd.Loc.Y >= Box.Min.Y && InEnd.Loc.Y <= Box.Max.Y;
+    FVector First = InEnd.Loc, Last = InEnd.Loc;
     int FirstX, FirstY, LastX, LastY, FreeX, FreeY;
-    if (!bInBox || !Floor->LineIntersectFloor(End.Loc, Start.Loc, First, Last) ||
+    if (!bInBox || !Floor->LineIntersectFloor(InEnd.Loc, InStart.Loc, First, Last) ||
         !Floor->GetXYIndex(First, FirstX, FirstY, false) || !Floor->GetXYIndex(Last, LastX, LastY, false) ||
-        !SetFinderSurface(End))
+        !SetFinderSurface(InEnd))
         return false;
     if (!FirstFreeCellTowards(*PathFinder, FirstX, FirstY, LastX, LastY, FreeX, FreeY))
         return false;
     OutEnd = FI_PathTurn();
     OutEnd.Type = PATHTURN_Floor;
-    OutEnd.ID = End.ID;
+    OutEnd.ID = InEnd.ID;
     OutEnd.Xindex = FreeX;
     OutEnd.Yindex = FreeY;
     OutEnd.Loc = Floor->GetVertex(FreeX, FreeY);
@@ -155,25 +155,26 @@ bool CI_ZKGameMapDataManager::CheckFloorEnd(const FI_PathTurn& Start, const FI_P
 
 // A blocked end on the terrain moves to the first free cell on the line from
 // the end's cell to the start's.
-bool CI_ZKGameMapDataManager::CheckTerrainEnd(const FI_PathTurn& Start, const FI_PathTurn& End,
+bool CI_ZKGameMapDataManager::CheckTerrainEnd(const FI_PathTurn& InStart, const FI_PathTurn& InEnd,
                                               FI_PathTurn& OutEnd)
 {
     if (!Terrain)
         return false;
-    if (Start.Type == PATHTURN_Floor)
+    if (InStart.Type == PATHTURN_Floor)
     {
-        CI_ZKGameMapFloor* StartFloor = FindFloor(Start.ID);
+        CI_ZKGameMapFloor* StartFloor = FindFloor(InStart.ID);
         if (!StartFloor || !StartFloor->HaveContact(CONTACT_Terrain))
             return false;
     }
-    if (!IsObstacle(End.Loc))
+    if (!IsObstacle(InEnd.Loc))
     {
-        OutEnd = End;
+        OutEnd = InEnd;
         return true;
     }
     int FreeX, FreeY;
-    if (Terrain->IsOutSide(End.Loc) || !SetFinderSurface(End) ||
-        !FirstFreeCellTowards(*PathFinder, End.Xindex, End.Yindex, Start.Xindex, Start.Yindex, FreeX, FreeY))
+    if (Terrain->IsOutSide(InEnd.Loc) || !SetFinderSurface(InEnd) ||
+        !FirstFreeCellTowards(*PathFinder, InEnd.Xindex, InEnd.Yindex, InStart.Xindex, InStart.Yindex, FreeX,
+                              FreeY))
         return false;
     OutEnd = FI_PathTurn();
     OutEnd.Type = PATHTURN_Terrain;
@@ -209,12 +210,12 @@ bool CI_ZKGameMapDataManager::SetFinderSurface(const FI_PathTurn& Turn)
     return true;
 }
 
-bool CI_ZKGameMapDataManager::PathFinding(const FI_PathTurn& Start, const FI_PathTurn& End, FI_PathTurn* Out,
-                                          int Capacity, int& Count)
+bool CI_ZKGameMapDataManager::PathFinding(const FI_PathTurn& InStart, const FI_PathTurn& InEnd,
+                                          FI_PathTurn* Out, int Capacity, int& Count)
 {
     guard(CI_ZKGameMapDataManager::PathFinding);
     RouteCursor = 0;
-    if (!CheckStartEndTurn(Start, End, StartTurn, EndTurn))
+    if (!CheckStartEndTurn(InStart, InEnd, StartTurn, EndTurn))
         return false;
     RouteA.Count = RouteB.Count = 0;
     if (!GetPrimePathTurns())

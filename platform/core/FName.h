@@ -6,8 +6,9 @@
 
 #include "FString.h"
 
-// Hard-coded names, in table order.
-enum EName
+// Hard-coded names, in table order. Its type is fixed, so that any name
+// index may be held as an EName, as the name table's walks do.
+enum EName : INT
 {
     NAME_None = 0,
     NAME_Log,

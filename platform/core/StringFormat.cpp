@@ -161,6 +161,9 @@ std::string NarrowDirective(const FDirective& Dir, const char* Tail)
     return F + Tail;
 }
 
+// Format is one directive of the caller's format, rebuilt at run time.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
 template <class T> std::string Render(const std::string& Format, T Value)
 {
     const int Len = std::snprintf(nullptr, 0, Format.c_str(), Value);
@@ -170,6 +173,7 @@ template <class T> std::string Render(const std::string& Format, T Value)
     std::snprintf(Buffer.data(), Buffer.size(), Format.c_str(), Value);
     return std::string(Buffer.data(), Len);
 }
+#pragma GCC diagnostic pop
 
 bool IsSigned(TCHAR Conversion)
 {

@@ -103,10 +103,10 @@ void UEngine::InitAudio()
     FString ClassName = TEXT("Engine.AudioSubsystem");
     if (GConfig)
         GConfig->GetString(TEXT("Engine.Engine"), TEXT("AudioDevice"), ClassName);
-    UClass* Class =
+    UClass* AudioClass =
         StaticLoadClass(UAudioSubsystem::StaticClass(), nullptr, *ClassName, nullptr, LOAD_NoWarn);
     Audio = static_cast<UAudioSubsystem*>(
-        StaticConstructObject(Class ? Class : UAudioSubsystem::StaticClass(), this));
+        StaticConstructObject(AudioClass ? AudioClass : UAudioSubsystem::StaticClass(), this));
     if (!Audio->Init())
     {
         Audio->ConditionalDestroy();

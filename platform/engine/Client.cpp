@@ -141,9 +141,9 @@ void UClient::Tick()
         Viewports(i)->Repaint(1);
 }
 
-UViewport* UClient::NewViewport(FName Name)
+UViewport* UClient::NewViewport(FName InName)
 {
-    UViewport* Viewport = static_cast<UViewport*>(StaticConstructObject(ViewportClass(), this, Name));
+    UViewport* Viewport = static_cast<UViewport*>(StaticConstructObject(ViewportClass(), this, InName));
     Viewport->Resize(WindowedViewportX, WindowedViewportY);
     Viewport->Init(this);
     Viewports.AddItem(Viewport);

@@ -99,7 +99,7 @@ public:
     virtual void Tick();
     virtual UBOOL Exec(const TCHAR* /*Cmd*/, FOutputDevice& /*Ar*/) { return 0; }
     // A new viewport of the windowed size, made current.
-    virtual UViewport* NewViewport(FName Name);
+    virtual UViewport* NewViewport(FName InName);
     virtual void CloseViewport(UViewport* Viewport);
 
 protected:

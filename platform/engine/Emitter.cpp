@@ -88,10 +88,10 @@ void AEmitter::Tick(FLOAT DeltaSeconds)
     GameTick(DeltaSeconds);
 }
 
-UParticleEmitter* AEmitter::AddEmitter(UClass* Class)
+UParticleEmitter* AEmitter::AddEmitter(UClass* InClass)
 {
     UParticleEmitter* E = static_cast<UParticleEmitter*>(
-        StaticConstructObject(Class ? Class : USpriteEmitter::StaticClass(), this));
+        StaticConstructObject(InClass ? InClass : USpriteEmitter::StaticClass(), this));
     E->Owner = this;
     Emitters.AddItem(E);
     return E;

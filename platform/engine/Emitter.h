@@ -93,8 +93,8 @@ public:
     AEmitter() { DrawType = DT_Particle; }
     void Serialize(FArchive& Ar) override;
     void Tick(FLOAT DeltaSeconds) override;
-    // Adds a particle emitter of Class (USpriteEmitter when null).
-    UParticleEmitter* AddEmitter(UClass* Class = nullptr);
+    // Adds a particle emitter of InClass (USpriteEmitter when null).
+    UParticleEmitter* AddEmitter(UClass* InClass = nullptr);
     // Stops every emitter and lets the actor go once they are dead.
     void Kill();
     void Reset();

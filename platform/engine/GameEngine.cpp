@@ -233,11 +233,11 @@ UBOOL UGameEngine::Exec(const TCHAR* Cmd, FOutputDevice& Ar)
     {
         if (ParseToken(Str, Token, 0))
         {
-            FName Name(*Token);
+            FName TokenName(*Token);
             if (Set)
-                Name.SetFlags(RF_Suppress);
+                TokenName.SetFlags(RF_Suppress);
             else
-                Name.ClearFlags(RF_Suppress);
+                TokenName.ClearFlags(RF_Suppress);
         }
         return 1;
     };

@@ -152,40 +152,40 @@ UBOOL UInput::Process(FOutputDevice& Ar, EInputKey Key, EInputAction Action, FLO
     return 1;
 }
 
-FLOAT UInput::GetValue(const TCHAR* Name) const
+FLOAT UInput::GetValue(const TCHAR* InName) const
 {
-    return Values.FindRef(Name);
+    return Values.FindRef(InName);
 }
 
 UBOOL UInput::Exec(const TCHAR* Str, FOutputDevice& Ar)
 {
     const TCHAR* Cmd = Str;
-    FString Name;
+    FString Token;
     if (ParseCommand(&Cmd, TEXT("BUTTON")))
     {
-        if (ParseToken(Cmd, Name, 0))
-            Values.Set(Name, CurrentAction == IST_Release ? 0.f : 1.f);
+        if (ParseToken(Cmd, Token, 0))
+            Values.Set(Token, CurrentAction == IST_Release ? 0.f : 1.f);
         return 1;
     }
     if (ParseCommand(&Cmd, TEXT("TOGGLE")))
     {
-        if (ParseToken(Cmd, Name, 0) && CurrentAction == IST_Press)
-            Values.Set(Name, Values.FindRef(Name) != 0.f ? 0.f : 1.f);
+        if (ParseToken(Cmd, Token, 0) && CurrentAction == IST_Press)
+            Values.Set(Token, Values.FindRef(Token) != 0.f ? 0.f : 1.f);
         return 1;
     }
     if (ParseCommand(&Cmd, TEXT("COUNT")))
     {
-        if (ParseToken(Cmd, Name, 0) && CurrentAction == IST_Press)
-            Values.Set(Name, Values.FindRef(Name) + 1.f);
+        if (ParseToken(Cmd, Token, 0) && CurrentAction == IST_Press)
+            Values.Set(Token, Values.FindRef(Token) + 1.f);
         return 1;
     }
     if (ParseCommand(&Cmd, TEXT("AXIS")))
     {
         FLOAT Speed = 1.f;
-        if (ParseToken(Cmd, Name, 0))
+        if (ParseToken(Cmd, Token, 0))
         {
             Parse(Cmd, TEXT("SPEED="), Speed);
-            Values.Set(Name, Values.FindRef(Name) + CurrentDelta * Speed);
+            Values.Set(Token, Values.FindRef(Token) + CurrentDelta * Speed);
         }
         return 1;
     }
@@ -215,7 +215,7 @@ UBOOL UInput::Exec(const TCHAR* Str, FOutputDevice& Ar)
     if (ParseCommand(&Cmd, TEXT("SET")) && ParseCommand(&Cmd, TEXT("INPUT")))
     {
         EInputKey Key;
-        if (ParseToken(Cmd, Name, 0) && FindKeyName(*Name, Key))
+        if (ParseToken(Cmd, Token, 0) && FindKeyName(*Token, Key))
             Bindings[Key] = FString(Cmd).Trim();
         return 1;
     }

@@ -36,7 +36,7 @@ public:
     virtual UBOOL Exec(const TCHAR* Cmd, FOutputDevice& Ar);
     EInputAction GetInputAction() const { return CurrentAction; }
     FLOAT GetInputDelta() const { return CurrentDelta; }
-    FLOAT GetValue(const TCHAR* Name) const;
+    FLOAT GetValue(const TCHAR* InName) const;
 
     // Key names ("LeftMouse", "A", "F1", "MouseWheelUp", ...).
     static const TCHAR* GetKeyName(EInputKey Key);

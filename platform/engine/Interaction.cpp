@@ -52,11 +52,12 @@ void UInteractionMaster::Serialize(FArchive& Ar)
 
 UInteraction* UInteractionMaster::AddInteraction(const TCHAR* ClassName, UPlayer* AttachTo)
 {
-    UClass* Class = StaticLoadClass(UInteraction::StaticClass(), nullptr, ClassName, nullptr, LOAD_NoWarn);
-    if (!Class)
+    UClass* InteractionClass =
+        StaticLoadClass(UInteraction::StaticClass(), nullptr, ClassName, nullptr, LOAD_NoWarn);
+    if (!InteractionClass)
         return nullptr;
     UInteraction* Interaction = static_cast<UInteraction*>(
-        StaticConstructObject(Class, AttachTo ? static_cast<UObject*>(AttachTo) : this));
+        StaticConstructObject(InteractionClass, AttachTo ? static_cast<UObject*>(AttachTo) : this));
     Interaction->Master = this;
     Interaction->ViewportOwner = AttachTo;
     if (AttachTo)

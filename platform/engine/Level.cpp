@@ -166,9 +166,9 @@ ALevelInfo* ULevel::GetLevelInfo()
     return Actors.Num() ? Cast<ALevelInfo>(Actors(0)) : nullptr;
 }
 
-AActor* ULevel::CreateActor(UClass* Class, FName InName, const FVector& Location, const FRotator& Rotation)
+AActor* ULevel::CreateActor(UClass* InClass, FName InName, const FVector& Location, const FRotator& Rotation)
 {
-    AActor* Actor = static_cast<AActor*>(StaticConstructObject(Class, this, InName));
+    AActor* Actor = static_cast<AActor*>(StaticConstructObject(InClass, this, InName));
     Actor->XLevel = this;
     Actor->Level = Actors.Num() ? GetLevelInfo() : Cast<ALevelInfo>(Actor);
     Actor->Location = Location;
@@ -177,17 +177,18 @@ AActor* ULevel::CreateActor(UClass* Class, FName InName, const FVector& Location
     return Actor;
 }
 
-AActor* ULevel::SpawnActor(UClass* Class, FName InName, FVector Location, FRotator Rotation, AActor*,
+AActor* ULevel::SpawnActor(UClass* InClass, FName InName, FVector Location, FRotator Rotation, AActor*,
                            UBOOL bNoCollisionFail, UBOOL, AActor* Owner, APawn* Instigator, UBOOL)
 {
-    if (!Class || !Class->IsChildOf(AActor::StaticClass()) || Class->IsChildOf(ALevelInfo::StaticClass()))
+    if (!InClass || !InClass->IsChildOf(AActor::StaticClass()) ||
+        InClass->IsChildOf(ALevelInfo::StaticClass()))
         return nullptr;
     if (SpawnFailures > 0)
     {
         SpawnFailures--;
         return nullptr;
     }
-    AActor* Actor = CreateActor(Class, InName, Location, Rotation);
+    AActor* Actor = CreateActor(InClass, InName, Location, Rotation);
     if (!bNoCollisionFail && Actor->bCollideActors && Actor->bBlockActors && Encroaches(Actor, Location))
     {
         DestroyActor(Actor, 1);

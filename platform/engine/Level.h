@@ -40,10 +40,10 @@ public:
     void Serialize(FArchive& Ar) override;
     ALevelInfo* GetLevelInfo();
 
-    // A new actor of Class (a child of AActor), placed and begun ("Spawned",
+    // A new actor of InClass (a child of AActor), placed and begun ("Spawned",
     // "BeginPlay", "PostBeginPlay"); null when the class can't be spawned or
     // a failure was asked for.
-    AActor* SpawnActor(UClass* Class, FName InName = NAME_None, FVector Location = FVector(),
+    AActor* SpawnActor(UClass* InClass, FName InName = NAME_None, FVector Location = FVector(),
                        FRotator Rotation = FRotator(), AActor* Template = nullptr, UBOOL bNoCollisionFail = 0,
                        UBOOL bRemoteOwned = 0, AActor* Owner = nullptr, APawn* Instigator = nullptr,
                        UBOOL bNoFail = 0);
@@ -80,6 +80,6 @@ public:
 
 private:
     // Makes and places an actor without its begin-play events.
-    AActor* CreateActor(UClass* Class, FName InName, const FVector& Location, const FRotator& Rotation);
+    AActor* CreateActor(UClass* InClass, FName InName, const FVector& Location, const FRotator& Rotation);
     UBOOL Encroaches(AActor* Actor, const FVector& At);
 };

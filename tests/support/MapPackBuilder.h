@@ -3,7 +3,7 @@
 // layouts), and the installation's map data folder to write them into.
 #pragma once
 
-#include "../../tools/mkinstall/MapPackWriter.h"
+#include "MapPackWriter.h"
 
 #include <string>
 

@@ -58,11 +58,11 @@ std::ostream& operator<<(std::ostream& Out, const FNetCall& Call)
     return Out << ")";
 }
 
-std::vector<FNetCall> URecordingNet::CallsTo(const std::string& Name) const
+std::vector<FNetCall> URecordingNet::CallsTo(const std::string& CallName) const
 {
     std::vector<FNetCall> Result;
     for (const FNetCall& Call : Calls)
-        if (Call.Name == Name)
+        if (Call.Name == CallName)
             Result.push_back(Call);
     return Result;
 }
@@ -76,9 +76,9 @@ std::vector<std::string> URecordingNet::Names(bool bWithTicks) const
     return Result;
 }
 
-void URecordingNet::Keep(const char* Name, std::initializer_list<FNetArg> Args)
+void URecordingNet::Keep(const char* CallName, std::initializer_list<FNetArg> Args)
 {
-    Calls.push_back(FNetCall{Name, std::vector<FNetArg>(Args)});
+    Calls.push_back(FNetCall{CallName, std::vector<FNetArg>(Args)});
 }
 
 FNetArg URecordingNet::Text(const char* S)

@@ -70,7 +70,7 @@ public:
     BYTE ConnectState = 0;
 
     // The calls of that name, in order.
-    std::vector<FNetCall> CallsTo(const std::string& Name) const;
+    std::vector<FNetCall> CallsTo(const std::string& CallName) const;
     // Every kept call's name, in order (Tick left out when asked).
     std::vector<std::string> Names(bool bWithTicks = false) const;
     // Every request's message in order: the bytes the server would receive.
@@ -94,7 +94,7 @@ public:
 #include "data/ZKNetSlots.inc"
 
 private:
-    void Keep(const char* Name, std::initializer_list<FNetArg> Args);
+    void Keep(const char* CallName, std::initializer_list<FNetArg> Args);
     static FNetArg Text(const char* S);
 
     // A request: its message by its table row, and each argument, a number

@@ -10,7 +10,7 @@
 #include "world/CI_ZKGameMapDataManager.h"
 #include "world/CI_ZkSceneMgr.h"
 
-#include "../../tools/mkinstall/SampleScenes.h"
+#include "SampleScenes.h"
 
 #include <cstdio>
 #include <cstring>

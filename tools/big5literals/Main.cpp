@@ -12,8 +12,9 @@
 // and the debugger point at the source that is edited (headers get none: a
 // header's __FILE__ is spelled the way it was included, which the build's
 // -ffile-prefix-map keeps exact). A copy is written only when its text
-// changes, so that an unchanged source is not compiled again. A character without a Big5 form is reported as file:line and the
-// run ends with status 1 after the other files.
+// changes, so that an unchanged source is not compiled again; a file below
+// the copy root that the list no longer names is removed. A character without a Big5 form is reported as
+// file:line and the run ends with status 1 after the other files.
 #include "LiteralRewriter.h"
 
 #include <cstdio>
@@ -21,7 +22,9 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -84,6 +87,20 @@ bool CopyOne(const fs::path& Source, const fs::path& Copy)
     return false;
 }
 
+// Removes every file below the copy root that is not a copy of the list (a
+// source deleted or moved since), so that no stale copy is included in place
+// of the original; the list file itself stays.
+void RemoveStaleCopies(const fs::path& CopyRoot, const std::set<fs::path>& Copies, const fs::path& ListFile)
+{
+    std::vector<fs::path> Stale;
+    for (const fs::directory_entry& Entry : fs::recursive_directory_iterator(CopyRoot))
+        if (Entry.is_regular_file() && !fs::equivalent(Entry.path(), ListFile) &&
+            !Copies.count(Entry.path().lexically_relative(CopyRoot)))
+            Stale.push_back(Entry.path());
+    for (const fs::path& Path : Stale)
+        fs::remove(Path);
+}
+
 int Mirror(const fs::path& SourceRoot, const fs::path& CopyRoot, const fs::path& ListFile)
 {
     std::ifstream List(ListFile);
@@ -93,9 +110,14 @@ int Mirror(const fs::path& SourceRoot, const fs::path& CopyRoot, const fs::path&
         return 1;
     }
     bool bOk = true;
+    std::set<fs::path> Copies;
     for (std::string Relative; std::getline(List, Relative);)
         if (!Relative.empty())
+        {
             bOk = CopyOne(SourceRoot / Relative, CopyRoot / Relative) && bOk;
+            Copies.insert(fs::path(Relative).lexically_normal());
+        }
+    RemoveStaleCopies(CopyRoot, Copies, ListFile);
     return bOk ? 0 : 1;
 }
 } // namespace

@@ -14,9 +14,9 @@ void AZKDynamicProjector::eventUpdateAttachActor(AActor* Target)
         AttachActor = Target;
 }
 
-void AZKDynamicProjector::eventUpdateAttachLocation(FVector Location)
+void AZKDynamicProjector::eventUpdateAttachLocation(FVector InLocation)
 {
-    FVector Parms = Location;
+    FVector Parms = InLocation;
     if (!CallEvent(FName(TEXT("UpdateAttachLocation")), &Parms))
-        SetLocation(Location);
+        SetLocation(InLocation);
 }

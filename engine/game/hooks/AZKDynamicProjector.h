@@ -24,7 +24,7 @@ public:
     // Attaches to Target (null detaches).
     void eventUpdateAttachActor(AActor* Target);
     // Places the projector at Location.
-    void eventUpdateAttachLocation(FVector Location);
+    void eventUpdateAttachLocation(FVector InLocation);
     // --- travel ---
     // Which mark it is, for its script: 0 range, 1 destination, 2 selection,
     // 3 spell; and the value after it (the destination mark's 0.5).

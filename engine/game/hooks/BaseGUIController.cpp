@@ -85,15 +85,15 @@ void UBaseGUIController::eventLoadMapCloseUI()
     SendEvent(TEXT("LoadMapCloseUI"));
 }
 
-void UBaseGUIController::eventSetVisible(UBOOL bVisible)
+void UBaseGUIController::eventSetVisible(UBOOL bInVisible)
 {
-    FGUIEventBool Parms{bVisible ? 1u : 0u};
+    FGUIEventBool Parms{bInVisible ? 1u : 0u};
     SendEvent(TEXT("SetVisible"), Parms);
 }
 
-void UBaseGUIController::eventVisibleAll(UBOOL bVisible)
+void UBaseGUIController::eventVisibleAll(UBOOL bInVisible)
 {
-    FGUIEventBool Parms{bVisible ? 1u : 0u};
+    FGUIEventBool Parms{bInVisible ? 1u : 0u};
     SendEvent(TEXT("VisibleAll"), Parms);
 }
 
@@ -118,15 +118,15 @@ void UBaseGUIController::eventClearRedIndex()
     SendEvent(TEXT("ClearRedIndex"));
 }
 
-void UBaseGUIController::eventSetRedIndex(INT Index)
+void UBaseGUIController::eventSetRedIndex(INT InIndex)
 {
-    FGUIEventInt Parms{Index};
+    FGUIEventInt Parms{InIndex};
     SendEvent(TEXT("SetRedIndex"), Parms);
 }
 
-void UBaseGUIController::eventRemoveRedIndex(INT Index)
+void UBaseGUIController::eventRemoveRedIndex(INT InIndex)
 {
-    FGUIEventInt Parms{Index};
+    FGUIEventInt Parms{InIndex};
     SendEvent(TEXT("RemoveRedIndex"), Parms);
 }
 
@@ -141,9 +141,9 @@ void UBaseGUIController::eventSetLockItem(BYTE First, BYTE Second)
     SendEvent(TEXT("SetLockItem"), Parms);
 }
 
-void UBaseGUIController::eventRemoveLockItem(BYTE Index)
+void UBaseGUIController::eventRemoveLockItem(BYTE InIndex)
 {
-    FGUIEventByte Parms{Index};
+    FGUIEventByte Parms{InIndex};
     SendEvent(TEXT("RemoveLockItem"), Parms);
 }
 

@@ -16,6 +16,8 @@
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cctype>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -66,12 +68,15 @@ void Big5MessagePage(const std::string& Big5, const TCHAR* Command)
     MessagePage(appBig5ToString(Big5.c_str()), Command);
 }
 
-void PrintCheckLine(const char* Format, const char* Arg)
+__attribute__((format(printf, 1, 2))) void PrintCheckLine(const char* Format, ...)
 {
     if (!GZkGameMgr)
         return;
     char Line[128];
-    snprintf(Line, sizeof(Line), Format, Arg);
+    va_list Args;
+    va_start(Args, Format);
+    vsnprintf(Line, sizeof(Line), Format, Args);
+    va_end(Args);
     GZkGameMgr->PrintCheckLog(Line, true);
 }
 

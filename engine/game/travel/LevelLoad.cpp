@@ -135,9 +135,9 @@ void UGameEngine::GameLoadingScreen(const FURL& URL)
     }
     if (URL.Map.Left(4) != TEXT("Menu"))
     {
-        UClass* Class = StaticLoadClass(AVignette::StaticClass(), nullptr, TEXT("ZKGUI.ZK_LevelLoading"),
-                                        nullptr, LOAD_NoFail);
-        ProgressVignette = Cast<AVignette>(GLevel->SpawnActor(Class));
+        UClass* LoadingClass = StaticLoadClass(AVignette::StaticClass(), nullptr,
+                                               TEXT("ZKGUI.ZK_LevelLoading"), nullptr, LOAD_NoFail);
+        ProgressVignette = Cast<AVignette>(GLevel->SpawnActor(LoadingClass));
         if (ProgressVignette)
         {
             ProgressVignette->MapName = URL.Map;
@@ -180,8 +180,8 @@ UClass* UGameEngine::GameChooseGameClass(const FURL& URL, UClass* EngineChoice)
     if (!Chosen && URL.Map != TEXT("Entry"))
         Chosen = StaticLoadClass(AGameInfo::StaticClass(), nullptr, TEXT("ZkGame.ZkGameInfo"), nullptr,
                                  LOAD_NoWarn);
-    const FString Name = Chosen ? FString(Chosen->GetName()) : FString(TEXT("GameInfo"));
-    GZK_GlobalData.bKeyMoveGame = Name.Caps() == TEXT("ZKGAMEINFOASWD") ? 1 : 0;
+    const FString GameName = Chosen ? FString(Chosen->GetName()) : FString(TEXT("GameInfo"));
+    GZK_GlobalData.bKeyMoveGame = GameName.Caps() == TEXT("ZKGAMEINFOASWD") ? 1 : 0;
     return Chosen;
 }
 
@@ -240,15 +240,15 @@ void UGameEngine::GameViewportsMatched(const FURL&)
 void UGameEngine::GameLoadMapEnd(const FURL& URL)
 {
     GZK_GlobalData.MapAngles = GetMapPrimitiveCount(GLevel);
-    TCHAR Name[256];
-    CutMapName(URL, Name);
+    TCHAR MapName[256];
+    CutMapName(URL, MapName);
     bUseStaticMeshBatching = 0;
     if (!UseDayNightEffect)
     {
         bAltLightData = 0;
         ClockHour = 6;
     }
-    else if (appStrcmp(Name, TEXT("698_map")) == 0)
+    else if (appStrcmp(MapName, TEXT("698_map")) == 0)
     {
         bAltLightData = 1;
         ClockHour = 6;
@@ -261,7 +261,7 @@ void UGameEngine::GameLoadMapEnd(const FURL& URL)
     ClockMinute = 0;
     ClockMillis = 0;
     if (GZkGameMgr)
-        GZkGameMgr->PostLoadMap(Name);
+        GZkGameMgr->PostLoadMap(MapName);
     Paint(this, 0.98f);
 }
 

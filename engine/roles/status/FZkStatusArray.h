@@ -49,6 +49,8 @@ public:
     virtual bool IsInStatus(WORD StatusID);
     virtual bool IsInStatusKind(EStatusKind Kind);
     virtual void SetPauseCountDown(WORD StatusID, bool bPause);
+    // After the five slots, so that their order stays as it is.
+    virtual ~FZkStatusArray() = default;
 
     // Whether the ID was present before the add; false also when the add is
     // refused (unknown ID, full, server index above 40). ServerIndex is

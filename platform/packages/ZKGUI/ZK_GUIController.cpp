@@ -50,25 +50,25 @@ void UZK_GUIController::InitializeController(UBOOL bFirst)
     }
 }
 
-UBOOL UZK_GUIController::OpenPage(const FString& Name, const FString& Param1, const FString& Param2)
+UBOOL UZK_GUIController::OpenPage(const FString& PageName, const FString& Param1, const FString& Param2)
 {
-    if (Name.IsEmpty())
+    if (PageName.IsEmpty())
         return 0;
     // A page opened again comes to the front with its new texts.
-    if (const INT i = FindPage(Name); i >= 0)
+    if (const INT i = FindPage(PageName); i >= 0)
         Pages.Remove(i);
-    Pages.AddItem(FGUIPage{Name, Param1, Param2, FString()});
-    if (IsMessageBoxPage(Name))
-        ShowMessageBox(Name, Param1, Param2);
+    Pages.AddItem(FGUIPage{PageName, Param1, Param2, FString()});
+    if (IsMessageBoxPage(PageName))
+        ShowMessageBox(PageName, Param1, Param2);
     else
-        FPlayLog::Get().Line(FString(TEXT("page opened: ")) + Name + TEXT(" ") + FPlayLog::Quoted(Param1) +
-                             TEXT(" ") + FPlayLog::Quoted(Param2));
+        FPlayLog::Get().Line(FString(TEXT("page opened: ")) + PageName + TEXT(" ") +
+                             FPlayLog::Quoted(Param1) + TEXT(" ") + FPlayLog::Quoted(Param2));
     return 1;
 }
 
-UBOOL UZK_GUIController::ClosePage(const FString& Name)
+UBOOL UZK_GUIController::ClosePage(const FString& PageName)
 {
-    const INT i = FindPage(Name);
+    const INT i = FindPage(PageName);
     if (i < 0)
         return 0;
     FPlayLog::Get().Line(FString(TEXT("page closed: ")) + Pages(i).Name);

@@ -94,18 +94,18 @@ public:
     FAutopilot Autopilot;
 
     // The position of an open page (names ignore case), or -1.
-    INT FindPage(const FString& Name) const
+    INT FindPage(const FString& PageName) const
     {
         for (INT i = 0; i < Pages.Num(); i++)
-            if (Pages(i).Name == Name)
+            if (Pages(i).Name == PageName)
                 return i;
         return -1;
     }
-    UBOOL IsPageOpen(const FString& Name) const { return FindPage(Name) >= 0; }
+    UBOOL IsPageOpen(const FString& PageName) const { return FindPage(PageName) >= 0; }
 
     // The page operations behind the events.
-    UBOOL OpenPage(const FString& Name, const FString& Param1, const FString& Param2);
-    UBOOL ClosePage(const FString& Name);
+    UBOOL OpenPage(const FString& PageName, const FString& Param1, const FString& Param2);
+    UBOOL ClosePage(const FString& PageName);
     UBOOL CloseTopPage();
     void CloseAllPages();
     UBOOL MakeModal(const FString& Owner, const FString& Page);

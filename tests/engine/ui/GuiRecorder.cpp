@@ -42,22 +42,23 @@ void UGuiRecorder::UpDateUI(FString Page, INT Action)
 {
     if (Action != 1)
         return;
-    const std::string Name = appToUtf8(*Page);
-    Pages.erase(std::remove_if(Pages.begin(), Pages.end(), [&](const FPage& P) { return P.Name == Name; }),
-                Pages.end());
+    const std::string PageName = appToUtf8(*Page);
+    Pages.erase(
+        std::remove_if(Pages.begin(), Pages.end(), [&](const FPage& P) { return P.Name == PageName; }),
+        Pages.end());
 }
 
-const UGuiRecorder::FPage* UGuiRecorder::Find(const std::string& Name) const
+const UGuiRecorder::FPage* UGuiRecorder::Find(const std::string& PageName) const
 {
     for (const FPage& Page : Pages)
-        if (Page.Name == Name)
+        if (Page.Name == PageName)
             return &Page;
     return nullptr;
 }
 
-bool UGuiRecorder::IsOpen(const std::string& Name) const
+bool UGuiRecorder::IsOpen(const std::string& PageName) const
 {
-    return Find(Name) != nullptr;
+    return Find(PageName) != nullptr;
 }
 
 UGuiRecorder* UGuiRecorder::Start()

@@ -21,8 +21,8 @@ public:
     INT Opened = 0;
 
     void UpDateUI(FString Page, INT Action) override;
-    bool IsOpen(const std::string& Name) const;
-    const FPage* Find(const std::string& Name) const;
+    bool IsOpen(const std::string& PageName) const;
+    const FPage* Find(const std::string& PageName) const;
 
     // Makes a recorder and publishes it as GGUIController; Stop takes it down.
     static UGuiRecorder* Start();

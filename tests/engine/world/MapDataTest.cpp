@@ -234,6 +234,26 @@ TEST_F(MapFixture, FloorRecordWithoutHeightsOrBitmap)
     EXPECT_EQ(M.GetDynamicObstacleIndex(9), 0);
 }
 
+// A floor of no vertices that names two billion rows: it has no grid at
+// all, and nothing walks its rows.
+TEST_F(MapFixture, FloorWithoutVerticesHasNoRowsEither)
+{
+    FMapSceneSpec S = FlatScene();
+    S.bFloors = true;
+    FMapFloorSpec Empty;
+    Empty.ID = 3;
+    Empty.Rows = 0x7FFFFFF0;
+    S.Floors = {Empty};
+    CI_ZKGameMapDataManager& M = LoadScene(S);
+    ASSERT_EQ(M.GetFloorCount(), 1);
+    int Columns = -1, Rows = -1;
+    M.GetFloor(0)->GetQuad(Columns, Rows);
+    EXPECT_EQ(Columns, 0);
+    EXPECT_EQ(Rows, 0);
+    int Height = 0;
+    EXPECT_FALSE(M.GetFloorHeight(3, At(1.5f, 1.5f), Height));
+}
+
 TEST_F(MapFixture, FloorWithEveryCellBlockedIsNeverStoodOn)
 {
     FMapSceneSpec S = FlatScene();

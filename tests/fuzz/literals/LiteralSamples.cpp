@@ -10,11 +10,14 @@
 using namespace std::string_view_literals;
 
 const char* Plain = "中文";
-const char* HexDigitAfter = "中a";       // the escape must end before the a
-const char* OtherAfter = "中g";          // g is no hex digit
-const char* Joined = "x" "中" "1";       // concatenated narrow literals
-const char16_t* Macro = TEXT("中文");    // TEXT pastes u on: not narrow
-const char16_t* JoinedWide = u"中" "文"; // joined to a u literal: not narrow
+const char* HexDigitAfter = "中a"; // the escape must end before the a
+const char* OtherAfter = "中g";    // g is no hex digit
+const char* Joined = "x"
+                     "中"
+                     "1";             // concatenated narrow literals
+const char16_t* Macro = TEXT("中文"); // TEXT pastes u on: not narrow
+const char16_t* JoinedWide = u"中"
+                             "文"; // joined to a u literal: not narrow
 const char8_t* Utf8 = u8"中";
 const wchar_t* Wide = L"中";
 const char32_t* Wide32 = U"中";
@@ -38,8 +41,9 @@ const char* const List[] = {"正常", "收益50%", "無收益"}; // one literal 
 
 int main()
 {
-    std::printf("%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s\n", Plain, HexDigitAfter, OtherAfter, Joined, Raw, RawDelimited,
-                Escapes, Names, Quotes, Lines, Choice, ThroughMacro, Prefixed, List[1], __FILE__);
+    std::printf("%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s\n", Plain, HexDigitAfter, OtherAfter, Joined, Raw,
+                RawDelimited, Escapes, Names, Quotes, Lines, Choice, ThroughMacro, Prefixed, List[1],
+                __FILE__);
     return static_cast<int>(Suffixed.size() + Chars[0] + Multi + Separated + Exponent + sizeof(Array) +
                             Macro[0] + JoinedWide[0] + Utf8[0] + Wide[0] + Wide32[0]);
 }

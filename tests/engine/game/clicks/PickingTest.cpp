@@ -1,7 +1,7 @@
 // Picking through a stand-in camera: the screen/world conversions, what the
 // actor under the mouse lights up and which cursor it shows, the showed-pawn
 // list, and the cursor rules of NPCs, devices and pets.
-#include "ClickFixture.h"
+#include "../ClickFixture.h"
 #include "CursorTable.h"
 #include "combat/FZkFightMgr.h"
 #include "pets/FTzPet.h"

@@ -1,7 +1,7 @@
 // Region and scene permissions: free-PK scenes, the region check, the no-PK
 // warning given once per target, collectors kept apart, the map windows and
 // forbidden martial arts.
-#include "ClickFixture.h"
+#include "../ClickFixture.h"
 #include "combat/FZkFightMgr.h"
 
 namespace

@@ -1,7 +1,7 @@
 // The game's audio: songs found as files of the music folder and cached,
 // the music volume's rules and the pending song, the environment layer,
 // the fading stop, sounds that go away, and the volume of heard sounds.
-#include "AudioFixture.h"
+#include "../AudioFixture.h"
 
 using AudioTest::WriteSoundFile;
 

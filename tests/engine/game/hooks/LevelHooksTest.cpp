@@ -1,8 +1,8 @@
 // The game's hooks in the stand-in's level, controllers and movers: the
 // pause rule, the view-target filter, the trace and sex natives and the
 // bounce.
-#include "../GameRig.h"
-#include "GameStandIns.h"
+#include "../../GameRig.h"
+#include "../GameStandIns.h"
 #include "game/hooks/ControllerHooks.h"
 #include "game/hooks/GameNativeClasses.h"
 #include "roles/FZkPlayer.h"

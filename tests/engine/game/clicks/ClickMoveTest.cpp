@@ -1,6 +1,6 @@
 // The click handler's refusals, the six-point chunks of a click path with
 // their pacing, and the right click's pacing.
-#include "ClickFixture.h"
+#include "../ClickFixture.h"
 #include "CursorTable.h"
 #include "game/clicks/ClickGUIModes.h"
 #include "combat/FZkFightMgr.h"

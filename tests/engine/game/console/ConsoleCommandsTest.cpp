@@ -1,8 +1,8 @@
 // The game's console words: each word of the engine object, the base engine
 // and the input system with its effect, and the words that are not the
 // game's travelling on through the engine's chain.
-#include "../WorldFixture.h"
-#include "GameStandIns.h"
+#include "../../WorldFixture.h"
+#include "../GameStandIns.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"

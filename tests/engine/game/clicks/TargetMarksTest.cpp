@@ -1,7 +1,7 @@
 // The selection and its ring, the clean-up of a destroyed actor, the
 // destination mark, and the target key's choice (yaw differences wrap round
 // the turn).
-#include "ClickFixture.h"
+#include "../ClickFixture.h"
 #include "game/hooks/AZKDynamicProjector.h"
 #include "roles/FZkNpc.h"
 #include "roles/FZkNpcMgr.h"

@@ -2,7 +2,7 @@
 // is made in its fixed order and freed in its fixed order, freed pointers
 // end null, a failed allocation leaves its member null without stopping the
 // rest, and the members start with their documented values.
-#include "AllocationJournal.h"
+#include "../AllocationJournal.h"
 #include "TestEnv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"

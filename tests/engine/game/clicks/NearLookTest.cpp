@@ -1,7 +1,7 @@
 // The near look on an NPC: who gets it, the model shown in the NPC's place,
 // the blinking while the camera is close, and the base glow of new pawns.
-#include "../GameRig.h"
-#include "GameStandIns.h"
+#include "../../GameRig.h"
+#include "../GameStandIns.h"
 #include "roles/FZkNpc.h"
 #include "roles/FZkNpcMgr.h"
 

@@ -1,7 +1,7 @@
 // The server list read from "..\Data\Server.ini": the fields of a line, the
 // malformed lines that stop the reading, the ping list, the look-ups and the
 // page the selection opens with.
-#include "GameStandIns.h"
+#include "../GameStandIns.h"
 #include "game/login/FZkRoleLobby.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The own player's entry after a map arrival, and its placing in the world.
-#include "TravelFixture.h"
+#include "../TravelFixture.h"
 
 #include "roles/FZkPlayer.h"
 #include "world/CI_ZKGameMapDataManager.h"

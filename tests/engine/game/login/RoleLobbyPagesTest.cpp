@@ -1,7 +1,7 @@
 // The server-selection page that the lobby opens: the server list when the
 // client version passes the gate, the refusal page when it does not, and
 // nothing before the GUI controller exists.
-#include "GameStandIns.h"
+#include "../GameStandIns.h"
 #include "game/login/FZkRoleLobby.h"
 
 #include <gtest/gtest.h>

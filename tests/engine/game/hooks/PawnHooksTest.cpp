@@ -1,8 +1,8 @@
 // The game's hooks in the stand-in's actors and pawns: fading, avatar
 // slots, which pawns line checks hit, the end of an animation, the
 // showed-pawn list before drawing, and the keyboard-movement turning.
-#include "../GameRig.h"
-#include "GameStandIns.h"
+#include "../../GameRig.h"
+#include "../GameStandIns.h"
 #include "game/hooks/GameNativeClasses.h"
 #include "roles/FZkNpc.h"
 #include "roles/FZkPlayer.h"

@@ -1,7 +1,7 @@
 // Touches of the target and the scene's event blocks: an NPC talks once per
 // approach, a ground item is picked up within 60 units, a kind-3 block
 // comes back after a second of standing in it, and the event-mark bits.
-#include "ClickFixture.h"
+#include "../ClickFixture.h"
 #include "events/FZkEventMgr.h"
 #include "roles/FZkNpc.h"
 #include "roles/FZkNpcMgr.h"

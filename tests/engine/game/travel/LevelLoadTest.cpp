@@ -1,7 +1,7 @@
 // The game's steps inside the engine's level load: the progress painted at
 // their places, the game's loading screen, the default game class, the
 // day/night clock, and the arrival at the end.
-#include "TravelFixture.h"
+#include "../TravelFixture.h"
 
 #include "game/manager/GameGlobals.h"
 #include "roles/FZkRoleMgr.h"
@@ -92,9 +92,9 @@ TEST_F(LevelLoadTest, TheDayNightClockStartsByMapAndSetting)
 
 TEST_F(LevelLoadTest, AMapWithoutAGameClassGetsTheGamesDefault)
 {
-    ULevel* Level = Load(TEXT("ZK1201"));
-    ASSERT_NE(Level, nullptr);
-    ASSERT_NE(Level->GetLevelInfo()->Game, nullptr);
+    ULevel* Loaded = Load(TEXT("ZK1201"));
+    ASSERT_NE(Loaded, nullptr);
+    ASSERT_NE(Loaded->GetLevelInfo()->Game, nullptr);
     // The game's script package is not loaded here: the engine's class is
     // used, and the keyboard-movement flag is off.
     EXPECT_EQ(GZK_GlobalData.bKeyMoveGame, 0);

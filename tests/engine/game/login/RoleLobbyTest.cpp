@@ -3,7 +3,7 @@
 // new role's looks, clothes and weapon.
 #include "Audio.h"
 #include "GameEngine.h"
-#include "GameStandIns.h"
+#include "../GameStandIns.h"
 #include "game/manager/GameGlobals.h"
 #include "game/login/FZkRoleLobby.h"
 #include "roles/AvatarParts.h"

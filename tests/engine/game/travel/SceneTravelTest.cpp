@@ -1,6 +1,6 @@
 // The three roads of a travel request (in place, within the loaded map,
 // client travel), the cut-scene travel, and the scene bookkeeping.
-#include "TravelFixture.h"
+#include "../TravelFixture.h"
 
 #include "game/travel/SceneTravel.h"
 #include "roles/FZkPlayer.h"

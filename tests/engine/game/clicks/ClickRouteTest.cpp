@@ -1,7 +1,7 @@
 // The click's route on a loaded map: the route found is what the map shows,
 // a long route leaves in chunks of six points, and the stop report gives
 // the own pawn's place from the map's corner.
-#include "ClickFixture.h"
+#include "../ClickFixture.h"
 #include "MapPackBuilder.h"
 
 #include <cstring>
@@ -26,12 +26,12 @@ protected:
         const std::u16string Wide(Base.begin(), Base.end());
         appSetBaseDir(Wide.c_str());
         ZkTest::RemovePacks();
-        auto Scene = ZkTest::FMapSceneSpec::Grid(CornerX, CornerY, 64, 64, [](int, int) { return 0; });
-        Scene.Obstacles.BlockRect(0, 10, 55, 11);
-        Scene.Obstacles.BlockRect(8, 20, 63, 21);
-        Scene.Obstacles.BlockRect(0, 30, 55, 31);
-        Scene.Obstacles.BlockRect(8, 40, 63, 41);
-        ZkTest::WritePack("CLI_ZKMAP.cli", ZkTest::BuildPack({{"100", ZkTest::BuildSceneEntry(Scene)}}));
+        auto SceneSpec = ZkTest::FMapSceneSpec::Grid(CornerX, CornerY, 64, 64, [](int, int) { return 0; });
+        SceneSpec.Obstacles.BlockRect(0, 10, 55, 11);
+        SceneSpec.Obstacles.BlockRect(8, 20, 63, 21);
+        SceneSpec.Obstacles.BlockRect(0, 30, 55, 31);
+        SceneSpec.Obstacles.BlockRect(8, 40, 63, 41);
+        ZkTest::WritePack("CLI_ZKMAP.cli", ZkTest::BuildPack({{"100", ZkTest::BuildSceneEntry(SceneSpec)}}));
         ClickTest::SetUp();
         Map = Engine->MapDataManager;
         ASSERT_TRUE(Map->Load(100));

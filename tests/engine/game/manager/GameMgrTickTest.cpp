@@ -2,7 +2,7 @@
 // in-world timers and the timed actions of the own role, the idle emotion,
 // the system-state line and the one-time performance question, each
 // manager with timers of its own.
-#include "GameStandIns.h"
+#include "../GameStandIns.h"
 #include "game/hooks/AZKDynamicProjector.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"

@@ -1,8 +1,8 @@
 // The engine-side helpers: 24-bit bitmap files as textures and their size,
 // text onto a render-target material, text widths, file names of paths, the
 // primitive count of a level and the loading screen's progress.
-#include "../WorldFixture.h"
-#include "GameStandIns.h"
+#include "../../WorldFixture.h"
+#include "../GameStandIns.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/hooks/ImageHelpers.h"
 #include "MapPackBuilder.h"

@@ -4,7 +4,7 @@
 // camera values, stage 2 and the start matinees at the end of Init, the
 // order of a frame, the travel held back by a fade, the GUI natives, and
 // what Destroy leaves.
-#include "GameStandIns.h"
+#include "../GameStandIns.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "render/TTFontInterface.h"

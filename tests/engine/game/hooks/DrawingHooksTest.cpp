@@ -1,7 +1,7 @@
 // The game's steps in the engine's drawing and mouse handling: the mouse
 // release rule, the speech images within precaching, the event names and
 // the game-master tool seam.
-#include "GameStandIns.h"
+#include "../GameStandIns.h"
 #include "game/hooks/EngineEventNames.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/console/GMToolInterface.h"

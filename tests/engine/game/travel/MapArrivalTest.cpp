@@ -1,7 +1,7 @@
 // The branches of the arrival: the entry level, the login map, the lobby
 // map, and a game map with and without a scene, its challenge pages and the
 // map-loaded message.
-#include "TravelFixture.h"
+#include "../TravelFixture.h"
 
 #include "game/hooks/AZKDynamicProjector.h"
 #include "game/login/FZkRoleLobby.h"

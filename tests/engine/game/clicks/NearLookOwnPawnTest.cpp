@@ -1,8 +1,8 @@
 // What the near look does to the own pawn: a moving pawn holds its place
 // while the camera closes in, and the end shows it again unless the
 // engine's flag 0x1000 keeps it as it is.
-#include "../GameRig.h"
-#include "GameStandIns.h"
+#include "../../GameRig.h"
+#include "../GameStandIns.h"
 #include "roles/FZkNpc.h"
 #include "roles/FZkNpcMgr.h"
 #include "roles/FZkPlayer.h"
