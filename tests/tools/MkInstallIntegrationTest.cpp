@@ -189,6 +189,7 @@ protected:
         ASSERT_EQ(Status, 0) << ZkTest::ReadFile(System + "/main.log");
 
         PlayLog = ZkTest::ReadFile(System + "/play.log");
+        MainLog = ZkTest::ReadFile(System + "/main.log");
         for (const char* Step :
              {"page opened: ZKGUI.XQ_ServerSelectGUI \"\" \"\"\n", "autopilot: logs in as tester",
               "autopilot: lobby role 1: ", "autopilot: enters the world with role 1",
@@ -212,7 +213,7 @@ protected:
                            [&](const std::string& Line) { return Line.rfind(Start, 0) == 0; });
     }
 
-    std::string PlayLog;
+    std::string PlayLog, MainLog;
     std::vector<std::string> ServerLog;
 };
 
@@ -228,6 +229,13 @@ TEST_F(MkInstallRoadIntegrationTest, TheSceneRoadArrivesInTheFirstSceneAndHearsI
     EXPECT_EQ(PlayLog.find("autopilot: click"), std::string::npos) << PlayLog;
     EXPECT_TRUE(ServerLogged("scene 1201 at 1032,4104"));
     EXPECT_FALSE(ServerLogged("move request")) << "no walk in this road";
+    // The role's money comes in a family the client does not decode yet: the
+    // log says so once.
+    EXPECT_TRUE(ServerLogged("money of role 1001: 1000"));
+    size_t Lines = 0;
+    for (size_t At = 0; (At = MainLog.find("unhandled message main 5 sub 1", At)) != std::string::npos; ++At)
+        ++Lines;
+    EXPECT_EQ(Lines, 1u) << MainLog;
 }
 
 // "walk" (after "scene"): a click into the closed ring finds no route, and a

@@ -16,8 +16,13 @@ enum : BYTE
     SCENEINFO_Copy = 5,
     AREA_RoleEnters = 1,
     AREA_SceneChange = 4,
+    PLAYERINFO_Attribute = 1,
+    ATTRIBUTE_Money = 10,
     LOOK_WIRE_BYTES = 80,
 };
+
+// What every sample role carries.
+const DWORD SampleMoney = 1000;
 
 // The first sample scene and its player start as a grid offset.
 struct FFirstScene
@@ -34,7 +39,8 @@ FFirstScene FirstScene()
             static_cast<WORD>(Scene.StartY - Ground.StartY)};
 }
 
-void PutIntoFirstScene(FZkServer& Server, int Client, const FServerRole&)
+// The role entering the world is told its scene and its money.
+void PutIntoFirstScene(FZkServer& Server, int Client, const FServerRole& Role)
 {
     const FFirstScene Scene = FirstScene();
     Server.Send(Client, ZKMSG_SceneInfo, SCENEINFO_Copy, FPayload().U16(0).U16(Scene.SceneNo).Get());
@@ -43,6 +49,10 @@ void PutIntoFirstScene(FZkServer& Server, int Client, const FServerRole&)
     if (Server.Log)
         Server.Log("scene " + std::to_string(Scene.SceneNo) + " at " + std::to_string(Scene.X) + "," +
                    std::to_string(Scene.Y));
+    Server.Send(Client, ZKMSG_PlayerInfo, PLAYERINFO_Attribute,
+                FPayload().U8(ATTRIBUTE_Money).U32(SampleMoney).Get());
+    if (Server.Log)
+        Server.Log("money of role " + std::to_string(Role.RoleID) + ": " + std::to_string(SampleMoney));
 }
 
 // The map is loaded: the role appears where it entered the scene (its look

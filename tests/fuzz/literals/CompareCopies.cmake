@@ -94,7 +94,9 @@ foreach(rel ${present})
       set(skip_next TRUE)
       continue()
     endif()
-    if(arg MATCHES "^-g")
+    # Debug information and the sanitizers' source locations name the file
+    # compiled, which differs between the two: both are left out.
+    if(arg MATCHES "^-g" OR arg MATCHES "^-f(no-)?sanitize")
       continue()
     endif()
     list(APPEND original_args ${arg})
