@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PACKAGES := cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev clang-format
 PLAY := build/play
 
-.PHONY: all deps build test sanitize play bench fuzz fuzz-deps format format-check clean
+.PHONY: all deps build test sanitize play soak bench fuzz fuzz-deps format format-check clean
 
 all: build
 
@@ -59,6 +59,14 @@ play: build
 	kill $$server 2>/dev/null; wait $$server 2>/dev/null; \
 	echo "--- what the player saw ($(PLAY)/System/play.log):"; cat $(PLAY)/System/play.log 2>/dev/null; \
 	echo "--- the local server ($(PLAY)/zkserver.log):"; cat $(PLAY)/zkserver.log; exit $$status
+
+# The hostile-server soak (tools/soak/run-soak): the sample installation in
+# build/soak, zkserver --hostile=SOAKSECONDS against the client playing the
+# road, then whether the client lived and exited with 0, its memory growth,
+# and the server's and the client's counts. Not part of test or CI.
+SOAKSECONDS ?= 60
+soak: build
+	tools/soak/run-soak build/default build/soak $(SOAKSECONDS) $(PLAYPORT)
 
 # The fuzz targets (tests/fuzz), built with clang, libFuzzer and the
 # sanitizers in build/fuzz: each runs FUZZSECONDS seconds on its corpus, all

@@ -3,12 +3,14 @@
 // The port it listens on is printed as "zkserver: listening on 127.0.0.1:N".
 // A switch that is not understood, or a port it cannot listen on, ends it
 // with a one-line error and exit status 2.
+#include "HostileSoak.h"
 #include "ServerOptions.h"
 #include "ZkServer.h"
 
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <poll.h>
 #include <sstream>
 #include <string>
@@ -119,6 +121,9 @@ int main(int argc, char** argv)
     }
     std::cout << "zkserver: listening on 127.0.0.1:" << Server.GetPort() << std::endl;
 
+    std::unique_ptr<FHostileSoak> Hostile;
+    if (Options.HostileSeconds > 0)
+        Hostile = std::make_unique<FHostileSoak>(Server, Options.HostileSeconds, Options.Seed);
     const double End = MonotonicSeconds() + Options.Seconds;
     std::string Pending;
     bool bInputOpen = true;
@@ -127,9 +132,13 @@ int main(int argc, char** argv)
         if (!ReadCommands(Server, Pending, bInputOpen))
             break;
         Server.Poll();
+        if (Hostile)
+            Hostile->Tick();
         usleep(5000);
     }
     Server.DropAll();
+    if (Hostile)
+        std::cout << "zkserver: " << Hostile->Summary() << std::endl;
     std::cout << "zkserver: stopped" << std::endl;
     return 0;
 }

@@ -7,6 +7,8 @@
 
 namespace
 {
+const int DefaultHostileSeconds = 60;
+
 // A whole number from 0 to High, digits only.
 bool ReadNumber(const std::string& Text, int High, int& Out)
 {
@@ -28,6 +30,20 @@ bool ReadPort(const std::string& Value, FServerOptions& Out)
 bool ReadSeconds(const std::string& Value, FServerOptions& Out)
 {
     return ReadNumber(Value, INT_MAX, Out.Seconds);
+}
+
+bool ReadHostile(const std::string& Value, FServerOptions& Out)
+{
+    return ReadNumber(Value, INT_MAX, Out.HostileSeconds) && Out.HostileSeconds > 0;
+}
+
+bool ReadSeed(const std::string& Value, FServerOptions& Out)
+{
+    int Seed = 0;
+    if (!ReadNumber(Value, INT_MAX, Seed))
+        return false;
+    Out.Seed = static_cast<unsigned>(Seed);
+    return true;
 }
 
 bool ReadConfig(const std::string& Value, FServerOptions& Out)
@@ -75,6 +91,8 @@ const FSwitch* FindSwitch(const std::string& Name)
         {"--config", "--config=FILE", "a file name", &ReadConfig},
         {"--seconds", "--seconds=N", "a number of seconds (0 or more)", &ReadSeconds},
         {"--steps", "--steps=A,B", "a list of step groups (" + StepGroupList() + ")", &ReadSteps},
+        {"--hostile", "--hostile=SECONDS", "a number of seconds (1 or more)", &ReadHostile},
+        {"--seed", "--seed=N", "a number (0 or more)", &ReadSeed},
     };
     for (const FSwitch& S : Switches)
         if (Name == S.Name)
@@ -91,6 +109,11 @@ bool ParseServerOptions(const std::vector<std::string>& Args, FServerOptions& Ou
         if (Arg == "--help" || Arg == "-h")
         {
             Out.bHelp = true;
+            continue;
+        }
+        if (Arg == "--hostile")
+        {
+            Out.HostileSeconds = DefaultHostileSeconds;
             continue;
         }
         const size_t Equals = Arg.find('=');
@@ -111,7 +134,8 @@ bool ParseServerOptions(const std::vector<std::string>& Args, FServerOptions& Ou
 const char* ZkServerUsage()
 {
     static const std::string Usage =
-        "usage: zkserver [--port=N] [--config=FILE] [--seconds=N] [--steps=A,B] [--help]\n"
+        "usage: zkserver [--port=N] [--config=FILE] [--seconds=N] [--steps=A,B]\n"
+        "                [--hostile[=SECONDS]] [--seed=N] [--help]\n"
         "The local game server on 127.0.0.1 for the client on this machine.\n"
         "  --port=N       listen on port N (0 to 65535; 0, the default, picks a free one)\n"
         "  --config=FILE  the scenario: accounts and roles (default: account tester, tester1)\n"
@@ -120,6 +144,10 @@ const char* ZkServerUsage()
         "                 they need (default: all of " +
         StepGroupList() +
         ")\n"
+        "  --hostile[=SECONDS]  for SECONDS (60 without a value) after the first world entry,\n"
+        "                 send every role in the world thousands of valid and corrupted\n"
+        "                 messages a second and drop a connection mid-message every few seconds\n"
+        "  --seed=N       the seed of the hostile choices (default 1), to repeat a run\n"
         "  --help         show this text\n"
         "Commands on standard input, one a line:\n"
         "  drop [REASON]  end every connection; with REASON (0 to 255) the system message\n"

@@ -1,5 +1,6 @@
 // The local server's command line:
-//   zkserver [--port=N] [--config=FILE] [--seconds=N] [--steps=A,B] [--help]
+//   zkserver [--port=N] [--config=FILE] [--seconds=N] [--steps=A,B]
+//            [--hostile[=SECONDS]] [--seed=N] [--help]
 // and the commands it reads on standard input, as its usage lists them.
 #pragma once
 
@@ -15,6 +16,9 @@ struct FServerOptions
     int Seconds = 0;        // 0: runs until stopped
     // The step groups played after world entry.
     std::vector<std::string> Steps = ZkScenarioGroupNames();
+    // Seconds of the hostile soak after the first world entry; 0: none.
+    int HostileSeconds = 0;
+    unsigned Seed = 1; // of the soak's random choices
     bool bHelp = false;
 };
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iostream>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@ struct FZkServer::FClient
     int Account = -1; // index into the configuration once logged in
     int RoleSlot = 0; // the slot of the role in the world, 0 before
     bool bClosed = false;
+    int Socket = -1; // the connection's own, for the writes past its framing
     FTcpConnection Connection;
 };
 
@@ -96,6 +98,7 @@ void FZkServer::Accept()
             return;
         auto Client = std::make_unique<FClient>();
         Client->ID = NextClientID++;
+        Client->Socket = Socket;
         Client->Connection.Adopt(Socket);
         Log("connection " + std::to_string(Client->ID) + " accepted");
         Clients.push_back(std::move(Client));
@@ -178,6 +181,25 @@ const FServerRole* FZkServer::RoleOf(int ClientID) const
         if (Role.Slot == Client->RoleSlot)
             return &Role;
     return nullptr;
+}
+
+bool FZkServer::IsWritable(int ClientID) const
+{
+    const FClient* Client = Find(ClientID);
+    pollfd P{Client ? Client->Socket : -1, POLLOUT, 0};
+    return Client && poll(&P, 1, 0) > 0 && (P.revents & POLLOUT);
+}
+
+void FZkServer::DropMidMessage(int ClientID, const std::string& Bytes)
+{
+    FClient* Client = Find(ClientID);
+    if (!Client)
+        return;
+    Client->Connection.Poll(); // what was queued goes first, as far as it can
+    send(Client->Socket, Bytes.data(), Bytes.size(), MSG_NOSIGNAL);
+    Client->Connection.Close();
+    Client->bClosed = true;
+    Log("connection " + std::to_string(ClientID) + " dropped in the middle of a message");
 }
 
 // The client sends the password lower-cased and scrambled with the

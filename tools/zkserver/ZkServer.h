@@ -70,6 +70,12 @@ public:
     void Send(int Client, BYTE MainID, BYTE SubID, const FSMessagePacket& Payload);
     // The role a connection entered the world with, or null.
     const FServerRole* RoleOf(int Client) const;
+    // Whether the line of a connection takes more bytes now (false for a
+    // connection that is gone), so a stream of sends does not pile up.
+    bool IsWritable(int Client) const;
+    // Writes these bytes as they are, past the framing, and ends the
+    // connection: a drop in the middle of a message.
+    void DropMidMessage(int Client, const std::string& Bytes);
 
 private:
     struct FClient;

@@ -133,6 +133,14 @@ void FAutopilot::Stop(const FString& Why)
 
 void FAutopilot::Tick(UZK_GUIController& GUI)
 {
+    // A lost connection after world entry leads back to the server list or
+    // the login page: the road is played again from there.
+    if (Step > STEP_ChooseRole && (GUI.IsPageOpen(ServerSelectPage) || GUI.IsPageOpen(LoginPage)))
+    {
+        Say(TEXT("back at the login road; plays it again"));
+        NextGroupAt = 0;
+        Step = GUI.IsPageOpen(LoginPage) ? STEP_LogIn : STEP_ChooseServer;
+    }
     switch (Step)
     {
     case STEP_ChooseServer:

@@ -87,6 +87,40 @@ TEST(ServerOptions, StepsNameStepGroups)
     }
 }
 
+// --hostile alone soaks for a minute; a value must be 1 or more seconds.
+TEST(ServerOptions, HostileTakesSecondsAndSeedANumber)
+{
+    const struct
+    {
+        std::vector<std::string> Args;
+        bool bOk;
+        int Hostile;
+        unsigned Seed;
+        std::string Error;
+    } Cases[] = {
+        {{}, true, 0, 1, ""},
+        {{"--hostile"}, true, 60, 1, ""},
+        {{"--hostile=20", "--seed=7"}, true, 20, 7, ""},
+        {{"--hostile=0"}, false, 0, 0, "--hostile=0: not a number of seconds (1 or more)"},
+        {{"--hostile=ten"}, false, 0, 0, "--hostile=ten: not a number of seconds"},
+        {{"--seed=-3"}, false, 0, 0, "--seed=-3: not a number"},
+    };
+    for (const auto& C : Cases)
+    {
+        const std::string Line = C.Args.empty() ? "(none)" : C.Args[0];
+        FServerOptions Options;
+        std::string Error;
+        ASSERT_EQ(ParseServerOptions(C.Args, Options, Error), C.bOk) << Line << ": " << Error;
+        if (C.bOk)
+        {
+            EXPECT_EQ(Options.HostileSeconds, C.Hostile) << Line;
+            EXPECT_EQ(Options.Seed, C.Seed) << Line;
+        }
+        else
+            EXPECT_EQ(Error.find(C.Error), 0u) << Error;
+    }
+}
+
 // A group plays with the groups it needs: a walk begins in the scene.
 TEST(ServerOptions, AServerPlaysTheNamedStepGroupsAndThoseTheyNeed)
 {
@@ -111,6 +145,6 @@ TEST(ServerOptions, HelpAsksForTheUsageWhichListsTheCommands)
     }
     const std::string Usage = ZkServerUsage();
     for (const char* Part : {"--port=N", "--config=FILE", "--seconds=N", "--steps=A,B", "scene, walk",
-                             "--help", "drop [REASON]", "quit"})
+                             "--hostile[=SECONDS]", "--seed=N", "--help", "drop [REASON]", "quit"})
         EXPECT_NE(Usage.find(Part), std::string::npos) << Part;
 }

@@ -1,0 +1,45 @@
+// The hostile soak of zkserver --hostile: once a role has entered the world,
+// for a number of seconds every connection in the world gets a stream of
+// messages of every family, most with random sub ids and random bytes, some
+// well-formed (the move echo), and now and then one connection is dropped in
+// the middle of a message. A seeded generator makes a run repeatable.
+#pragma once
+
+#include <random>
+#include <string>
+#include <vector>
+
+class FZkServer;
+struct FServerRole;
+
+class FHostileSoak
+{
+public:
+    FHostileSoak(FZkServer& InServer, int InSeconds, unsigned Seed);
+    // Once a turn of the server's loop, after its poll.
+    void Tick();
+    long MessagesSent() const { return Sent; }
+    long ConnectionsDropped() const { return Drops; }
+    // "hostile: N messages sent, M connections dropped".
+    std::string Summary() const;
+
+private:
+    void OnEnterWorld(int Client, const FServerRole& Role);
+    void SendOne(int Client, unsigned RoleID);
+    void DropOne(int Client);
+    double Between(double Low, double High);
+
+    struct FTarget
+    {
+        int Client;
+        unsigned RoleID;
+    };
+    FZkServer& Server;
+    int Seconds;
+    std::mt19937 Random;
+    std::vector<FTarget> Targets;
+    double Start = -1.0; // the first world entry, or -1 before
+    double NextDrop = 0.0;
+    long Sent = 0;
+    long Drops = 0;
+};
