@@ -29,21 +29,10 @@ void Say(const FString& Text)
     FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
 }
 
-// Calls a native of the controller's class by name, as a script calls the
-// natives its class declares; false when no native has that name.
-template <class P> bool CallNative(UZK_GUIController& GUI, const TCHAR* Name, P& Parms)
-{
-    const FNativeEvent Native = GUI.GetClass()->FindEvent(FName(Name));
-    if (!Native)
-        return false;
-    Native(&GUI, &Parms);
-    return true;
-}
-
 FGUINativeGameState GameState(UZK_GUIController& GUI)
 {
     FGUINativeGameState State;
-    CallNative(GUI, TEXT("GetZkGameState"), State);
+    GUI.CallNative(TEXT("GetZkGameState"), State);
     return State;
 }
 
@@ -51,7 +40,7 @@ FGUINativeGameState GameState(UZK_GUIController& GUI)
 std::vector<FGUINativeServerItem> ServerList(UZK_GUIController& GUI)
 {
     std::vector<FGUINativeServerItem> List;
-    for (FGUINativeServerItem Item; CallNative(GUI, TEXT("GetServerItem"), Item) && Item.ReturnValue;
+    for (FGUINativeServerItem Item; GUI.CallNative(TEXT("GetServerItem"), Item) && Item.ReturnValue;
          Item = FGUINativeServerItem{Item.Index + 1})
         List.push_back(Item);
     return List;
@@ -220,14 +209,14 @@ void FAutopilot::ChooseRole(UZK_GUIController& GUI)
     {
         FGUINativeLobbyRole& Role = Roles[Slot - 1];
         Role.Slot = Slot;
-        if (CallNative(GUI, TEXT("GetLobbyRole"), Role) && Role.ReturnValue)
+        if (GUI.CallNative(TEXT("GetLobbyRole"), Role) && Role.ReturnValue)
             Say(FString::Printf(TEXT("lobby role %d: "), Slot) + Role.Name +
                 FString::Printf(TEXT(", level %d"), Role.Level));
     }
     if (Settings.RoleSlot < 1 || Settings.RoleSlot > Slots || !Roles[Settings.RoleSlot - 1].ReturnValue)
         return Stop(FString::Printf(TEXT("role slot %d is empty; stops"), Settings.RoleSlot));
     FGUINativeSlot Choice{Settings.RoleSlot};
-    CallNative(GUI, TEXT("SelectLobbyRole"), Choice);
+    GUI.CallNative(TEXT("SelectLobbyRole"), Choice);
     Say(FString::Printf(TEXT("enters the world with role %d: "), Settings.RoleSlot) +
         Roles[Settings.RoleSlot - 1].Name);
     N->Send_SelectRole(static_cast<BYTE>(Settings.RoleSlot));
@@ -288,7 +277,7 @@ bool FAutopilot::AimAt(UZK_GUIController& GUI, const FAutopilotClick& Target)
     APawn* Pawn = GameState(GUI).MyPawn;
     UViewport* Viewport = FirstViewport();
     FGUINativeMapToScreen Spot{Target.X, Target.Y};
-    if (!Pawn || !Viewport || !Viewport->Actor || !CallNative(GUI, TEXT("ZkMapToScreen"), Spot) ||
+    if (!Pawn || !Viewport || !Viewport->Actor || !GUI.CallNative(TEXT("ZkMapToScreen"), Spot) ||
         !Spot.ReturnValue)
         return false;
     Viewport->Actor->Rotation.Yaw = (Spot.World - Pawn->Location).Rotation().Yaw;
@@ -303,7 +292,7 @@ bool FAutopilot::ScreenPoint(UZK_GUIController& GUI, const FAutopilotClick& Targ
     if (!Target.bSpot)
         return true;
     FGUINativeMapToScreen Spot{Target.X, Target.Y};
-    if (!CallNative(GUI, TEXT("ZkMapToScreen"), Spot) || !Spot.ReturnValue)
+    if (!GUI.CallNative(TEXT("ZkMapToScreen"), Spot) || !Spot.ReturnValue)
         return false;
     X = appRound(Spot.Screen.X);
     Y = appRound(Spot.Screen.Y);
@@ -324,7 +313,7 @@ void FAutopilot::AwaitStop(UZK_GUIController& GUI)
     else if (Pawn)
     {
         FGUINativeWorldToMap Spot{Pawn->Location};
-        if (CallNative(GUI, TEXT("ZkWorldToMap"), Spot) && Spot.ReturnValue)
+        if (GUI.CallNative(TEXT("ZkWorldToMap"), Spot) && Spot.ReturnValue)
             Say(FString::Printf(TEXT("the own role stands at (%d, %d)"), Spot.X, Spot.Y));
     }
     if (++NextClick >= static_cast<INT>(Settings.Clicks.size()))

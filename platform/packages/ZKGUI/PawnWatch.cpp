@@ -6,15 +6,6 @@
 
 namespace
 {
-template <class P> bool CallNative(UZK_GUIController& GUI, const TCHAR* Name, P& Parms)
-{
-    const FNativeEvent Native = GUI.GetClass()->FindEvent(FName(Name));
-    if (!Native)
-        return false;
-    Native(&GUI, &Parms);
-    return true;
-}
-
 // The alpha the pawn is drawn with.
 INT DrawnAlpha(const APawn* Pawn)
 {
@@ -44,11 +35,11 @@ void FPawnWatch::Tick(UZK_GUIController& GUI)
             {
                 FGUINativeGamePawn Role;
                 Role.Pawn = Pawn;
-                if (!CallNative(GUI, TEXT("GetGamePawn"), Role) || !Role.ReturnValue)
+                if (!GUI.CallNative(TEXT("GetGamePawn"), Role) || !Role.ReturnValue)
                     continue;
                 FGUINativeWorldToMap Spot;
                 Spot.World = Pawn->Location;
-                CallNative(GUI, TEXT("ZkWorldToMap"), Spot);
+                GUI.CallNative(TEXT("ZkWorldToMap"), Spot);
                 const FString Who = FString::Printf(TEXT("%s %d"), *Role.Kind, Role.ID);
                 FPlayLog::Get().Line(FString(TEXT("seen: ")) + Who + TEXT(" ") + FPlayLog::Quoted(Role.Name) +
                                      FString::Printf(TEXT(" at %d,%d alpha %d"), Spot.X, Spot.Y, Alpha));

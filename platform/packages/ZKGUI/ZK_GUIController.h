@@ -56,6 +56,17 @@ class UZK_GUIController : public UBaseGUIController
 {
     DECLARE_CLASS(UZK_GUIController, UBaseGUIController, ZKGUI)
 public:
+    // Calls a native of the controller's class by name, as a script calls the
+    // natives its class declares; false when no native has that name.
+    template <class P> bool CallNative(const TCHAR* NativeName, P& Parms)
+    {
+        const FNativeEvent Native = GetClass()->FindEvent(FName(NativeName));
+        if (!Native)
+            return false;
+        Native(this, &Parms);
+        return true;
+    }
+
     // The open pages, oldest first.
     TArray<FGUIPage> Pages;
     // The last texts shown, and how many of each.
