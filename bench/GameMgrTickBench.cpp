@@ -5,7 +5,7 @@
 #include "TestEnv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameManagers.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 #include <benchmark/benchmark.h>
 

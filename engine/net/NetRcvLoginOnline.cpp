@@ -5,7 +5,7 @@
 #include "net/NetRcvLoginParts.h"
 #include "net/OnlineRecord.h"
 #include "net/PacketReader.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/managers/FZkRoleMgr.h"
 
 #include <cstring>
 #include <memory>

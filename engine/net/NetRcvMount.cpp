@@ -10,8 +10,8 @@
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
 #include "net/PacketReader.h"
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 
 namespace
 {

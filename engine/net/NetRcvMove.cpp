@@ -12,8 +12,8 @@
 #include "net/PacketReader.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/FZkPhantomMgr.h"
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "world/CI_ZKGameMapDataManager.h"
 

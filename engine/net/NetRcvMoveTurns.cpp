@@ -3,7 +3,7 @@
 #include "Engine.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "net/NetRcvShow.h"
 #include "net/NetRcvSystemMiscParts.h"
 #include "net/PacketReader.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/managers/FZkRoleMgr.h"
 
 #include <cstring>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "Pawn.h"
 #include "pets/FTzPet.h"
 #include "roles/ActorRemoval.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 FTzPetMgr::FTzPetMgr()
 {

@@ -2,7 +2,7 @@
 // per player; the mesh change and the action queue come with the role code.
 #include "roles/AvatarParts.h"
 
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 #include <map>
 #include <utility>

@@ -3,10 +3,10 @@
 #include "Pawn.h"
 #include "game/manager/FZkGameMgr.h"
 #include "roles/ActorRemoval.h"
-#include "roles/FZkNpc.h"
-#include "roles/FZkNpcMgr.h"
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/managers/FZkNpcMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 
 #include "Engine.h"
 #include "game/manager/GameGlobals.h"
-#include "roles/FZkNpc.h"
+#include "roles/npc/FZkNpc.h"
 
 namespace
 {

@@ -10,7 +10,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 #include "roles/pawns/PawnOwners.h"
 #include "world/CI_ZKGameMapDataManager.h"
 

@@ -6,7 +6,7 @@
 #include "Mesh.h"
 #include "MeshInstance.h"
 #include "Pawn.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 #include "roles/pawns/PawnOwners.h"
 
 namespace

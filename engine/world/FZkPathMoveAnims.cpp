@@ -1,6 +1,6 @@
 // The movement animation names of players, by weapon: the running, sprint
 // and charge animations that the path follower chooses between.
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 const TCHAR* const FZkPlayer::RunningNames[4] = {TEXT("Run"), TEXT("Run_K"), TEXT("Run_L"), TEXT("Run_R")};
 const TCHAR* const FZkPlayer::SprintNames[4] = {TEXT("Sprint"), TEXT("Sprint_K"), TEXT("Sprint_L"),

@@ -81,7 +81,7 @@ TEST_F(LayerCheckIntegrationTest, EachViolationIsReportedAtItsLine)
          "platform/packages/ZKGUI/Auto.cpp:1: a package reaches into the game"},
         {"platform/packages/ZKGUI/Map.cpp", "#include \"world/CI_ZKGameMapDataManager.h\"\n",
          "platform/packages/ZKGUI/Map.cpp:1: a package reaches into the game"},
-        {"engine/widen/PawnFields.h", "#include \"roles/FZkPlayer.h\"\n",
+        {"engine/widen/PawnFields.h", "#include \"roles/player/FZkPlayer.h\"\n",
          "engine/widen/PawnFields.h:1: the widened fields include the game"},
         {"engine/world/Route.cpp", "#include \"game/clicks/ClickRoute.h\"\n",
          "engine/world/Route.cpp:1: reaches into the game core's internals"},

@@ -12,7 +12,7 @@
 #include "game/clicks/ClickHelpers.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <algorithm>

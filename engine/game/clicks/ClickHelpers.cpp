@@ -11,11 +11,11 @@
 #include "roles/FTotemMgr.h"
 #include "roles/FZkDevice.h"
 #include "roles/FZkDeviceMgr.h"
-#include "roles/FZkNpc.h"
-#include "roles/FZkNpcMgr.h"
-#include "roles/FZkPlayer.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/managers/FZkNpcMgr.h"
+#include "roles/player/FZkPlayer.h"
 #include "roles/pawns/PawnOwners.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "data/ZKNet.h"
 
 FZkGUIClickModes GZkGUIClickModes;

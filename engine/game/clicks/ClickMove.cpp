@@ -13,9 +13,9 @@
 #include "game/manager/GUIStateFlags.h"
 #include "game/manager/GameGlobals.h"
 #include "pets/FTzPetMgr.h"
-#include "roles/FZkNpc.h"
-#include "roles/FZkNpcMgr.h"
-#include "roles/FZkPlayer.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/managers/FZkNpcMgr.h"
+#include "roles/player/FZkPlayer.h"
 #include "world/CI_ZKGameMapDataManager.h"
 #include "world/VORN_ScenePathMgr.h"
 

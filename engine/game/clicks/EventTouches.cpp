@@ -13,8 +13,8 @@
 #include "game/manager/GameGlobals.h"
 #include "game/hooks/GameNativeClasses.h"
 #include "roles/FZkDevice.h"
-#include "roles/FZkNpc.h"
-#include "roles/FZkPlayer.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/player/FZkPlayer.h"
 #include "world/CI_ZKGameMapDataManager.h"
 #include "world/CI_ZkSceneMgr.h"
 

@@ -7,10 +7,10 @@
 #include "Engine.h"
 #include "events/FZkEventMgr.h"
 #include "game/manager/GameGlobals.h"
-#include "roles/FZkNpc.h"
-#include "roles/FZkNpcMgr.h"
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/managers/FZkNpcMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "roles/NpcModels.h"
 
 #include <cstdlib>

@@ -6,8 +6,8 @@
 #include "combat/FZkFightMgr.h"
 #include "game/clicks/ClickHelpers.h"
 #include "game/manager/FZkGameMgr.h"
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "world/CI_ZkSceneMgr.h"
 #include "world/SceneAttrRecord.h"
 

@@ -10,10 +10,10 @@
 #include "pets/FTzPetMgr.h"
 #include "roles/FTotem.h"
 #include "roles/FTotemMgr.h"
-#include "roles/FZkNpc.h"
-#include "roles/FZkNpcMgr.h"
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/managers/FZkNpcMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 
 #include <algorithm>
 #include <cstdlib>

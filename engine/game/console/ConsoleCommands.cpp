@@ -10,7 +10,7 @@
 #include "items/FZkItemMgr.h"
 #include "roles/AvatarParts.h"
 #include "roles/FZkChaseMgr.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace

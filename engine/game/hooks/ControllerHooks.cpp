@@ -3,7 +3,7 @@
 #include "game/hooks/ControllerHooks.h"
 
 #include "game/manager/FZkGameMgr.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 namespace
 {

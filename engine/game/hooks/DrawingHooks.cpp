@@ -7,7 +7,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GUIStateFlags.h"
 #include "game/manager/GameGlobals.h"
-#include "roles/FZkNpcMgr.h"
+#include "roles/managers/FZkNpcMgr.h"
 
 DWORD GGUIStateFlags = 0;
 

@@ -6,8 +6,8 @@
 #include "pets/FTzPet.h"
 #include "roles/FTotem.h"
 #include "roles/FZkDevice.h"
-#include "roles/FZkNpc.h"
-#include "roles/FZkPlayer.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/player/FZkPlayer.h"
 #include "roles/pawns/PawnOwners.h"
 
 #include <cstring>

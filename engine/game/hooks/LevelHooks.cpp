@@ -6,8 +6,8 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/login/LoginConnection.h"
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "roles/RoleLookData.h"
 #include "world/CI_ZKGameMapDataManager.h"
 

@@ -9,8 +9,8 @@
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/FZkDevice.h"
-#include "roles/FZkNpc.h"
-#include "roles/FZkPlayer.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/player/FZkPlayer.h"
 
 namespace
 {

@@ -10,7 +10,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/login/LoginConnection.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace

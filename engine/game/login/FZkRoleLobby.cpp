@@ -5,7 +5,7 @@
 #include "events/FZkEventMgr.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 #include <cstring>
 

@@ -12,7 +12,7 @@
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
 #include "items/FWTreasureMgr.h"
-#include "roles/FZkNpcMgr.h"
+#include "roles/managers/FZkNpcMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cctype>

@@ -7,7 +7,7 @@
 #include "game/manager/GameGlobals.h"
 #include "items/FZkItemMgr.h"
 #include "roles/AvatarParts.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 #include "Engine.h"
 #include "GameEngine.h"

@@ -4,7 +4,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 #include "Engine.h"
 #include "GameEngine.h"

@@ -5,7 +5,7 @@
 #include "game/login/FZkRoleLobby.h"
 #include "items/FZkItemMgr.h"
 #include "roles/AvatarParts.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include "Sound.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameManagers.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 #include <new>
 

@@ -14,7 +14,7 @@
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameManagers.h"
 #include "game/hooks/AZKDynamicProjector.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
 namespace

@@ -6,7 +6,7 @@
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace

@@ -11,8 +11,8 @@
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
 #include "events/FZkEventMgr.h"
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "world/CI_ZKGameMapDataManager.h"
 

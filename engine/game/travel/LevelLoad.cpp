@@ -14,10 +14,10 @@
 #include "roles/FTotemMgr.h"
 #include "roles/FZkChaseMgr.h"
 #include "roles/FZkDeviceMgr.h"
-#include "roles/FZkNpc.h"
-#include "roles/FZkNpcMgr.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/managers/FZkNpcMgr.h"
 #include "roles/FZkPhantomMgr.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "roles/effects/RibbonEffectMgr.h"
 
 namespace

@@ -11,8 +11,8 @@
 #include "game/hooks/GameNativeClasses.h"
 #include "game/manager/FZkGameMgr.h"
 #include "roles/ActorRemoval.h"
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 
 namespace
 {

@@ -16,10 +16,10 @@
 #include "game/manager/GameGlobals.h"
 #include "items/VORN_HenshinMgr.h"
 #include "roles/AvatarParts.h"
-#include "roles/FZkNpc.h"
+#include "roles/npc/FZkNpc.h"
 #include "roles/FZkPhantomMgr.h"
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "roles/effects/RibbonEffectMgr.h"
 #include "roles/effects/RibbonHandle.h"
 

@@ -3,7 +3,7 @@
 #include "Material.h"
 #include "combat/FZkFightMgr.h"
 #include "game/manager/FZkGameMgr.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace

@@ -7,8 +7,8 @@
 #include "../GameRig.h"
 #include "GameStandIns.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "world/SceneAttrRecord.h"
 
 #include <string>

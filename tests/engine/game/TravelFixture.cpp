@@ -2,8 +2,8 @@
 
 #include "game/manager/GameGlobals.h"
 #include "game/travel/SceneTravel.h"
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "world/CI_ZKGameMapDataManager.h"
 #include "world/SceneAttrRecord.h"
 

@@ -5,7 +5,7 @@
 #include "data/ZKNetRcv.h"
 #include "game/manager/GameGlobals.h"
 #include "net/SendTable.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 #include <cstring>
 #include <unistd.h>

@@ -8,8 +8,8 @@
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNetRcv.h"
 #include "net/NetCodes.h"
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "roles/RoleLookData.h"
 #include "ui/FZkGUIDataMgr.h"
 

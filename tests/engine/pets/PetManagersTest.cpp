@@ -6,7 +6,7 @@
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/FVornPetAttrMgr.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 using ManagerTables::TTableCase;
 

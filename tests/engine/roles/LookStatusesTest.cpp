@@ -2,8 +2,8 @@
 // in the look makes the new pawn drawn at the stealth's alpha.
 #include "RoleFixture.h"
 
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "roles/RoleLookData.h"
 
 using namespace RoleTest;

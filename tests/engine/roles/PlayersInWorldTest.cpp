@@ -7,9 +7,9 @@
 #include "Pawn.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 #include "roles/pawns/PawnOwners.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "roles/RoleLookData.h"
 #include "world/CI_ZKGameMapDataManager.h"
 

@@ -11,10 +11,10 @@
 #include "roles/FZkChaseMgr.h"
 #include "roles/FZkDevice.h"
 #include "roles/FZkDeviceMgr.h"
-#include "roles/FZkNpc.h"
-#include "roles/FZkNpcMgr.h"
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/managers/FZkNpcMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 
 namespace
 {

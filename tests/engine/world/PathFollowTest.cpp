@@ -9,7 +9,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "pets/FTzPetMgr.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 #include "world/FPetPathMove.h"
 #include "roles/pawns/AZkBasePawn.h"
 #include "world/FZkPathMove.h"

@@ -3,7 +3,7 @@
 #include "../../platform/packages/StandInFixture.h"
 #include "MapPackBuilder.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/managers/FZkRoleMgr.h"
 
 #include <cstring>
 #include <string>

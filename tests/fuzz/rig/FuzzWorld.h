@@ -10,7 +10,7 @@
 
 #include "../../engine/GameRig.h"
 #include "RecordingGUI.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 #include "world/SceneAttrRecord.h"
 
 namespace ZkFuzz

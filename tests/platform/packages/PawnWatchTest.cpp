@@ -5,7 +5,7 @@
 #include "StandInFixture.h"
 
 #include "ZK_GUIController.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 #include "roles/pawns/AZkBasePawn.h"
 
 #include <cstring>

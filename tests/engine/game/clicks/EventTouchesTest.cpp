@@ -3,8 +3,8 @@
 // comes back after a second of standing in it, and the event-mark bits.
 #include "../ClickFixture.h"
 #include "events/FZkEventMgr.h"
-#include "roles/FZkNpc.h"
-#include "roles/FZkNpcMgr.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/managers/FZkNpcMgr.h"
 
 namespace
 {

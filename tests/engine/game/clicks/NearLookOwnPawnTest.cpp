@@ -3,10 +3,10 @@
 // engine's flag 0x1000 keeps it as it is.
 #include "../../GameRig.h"
 #include "../GameStandIns.h"
-#include "roles/FZkNpc.h"
-#include "roles/FZkNpcMgr.h"
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/managers/FZkNpcMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 // the blinking while the camera is close, and the base glow of new pawns.
 #include "../../GameRig.h"
 #include "../GameStandIns.h"
-#include "roles/FZkNpc.h"
-#include "roles/FZkNpcMgr.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/managers/FZkNpcMgr.h"
 
 #include <cstdlib>
 

@@ -8,8 +8,8 @@
 #include "pets/FTzPetMgr.h"
 #include "roles/FZkDevice.h"
 #include "roles/FZkDeviceMgr.h"
-#include "roles/FZkNpc.h"
-#include "roles/FZkNpcMgr.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/managers/FZkNpcMgr.h"
 
 #include <cmath>
 

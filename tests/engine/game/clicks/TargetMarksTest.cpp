@@ -3,8 +3,8 @@
 // the turn).
 #include "../ClickFixture.h"
 #include "game/hooks/AZKDynamicProjector.h"
-#include "roles/FZkNpc.h"
-#include "roles/FZkNpcMgr.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/managers/FZkNpcMgr.h"
 
 #include <cmath>
 

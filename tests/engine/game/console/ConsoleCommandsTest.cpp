@@ -8,7 +8,7 @@
 #include "game/manager/GameGlobals.h"
 #include "roles/AvatarParts.h"
 #include "roles/DisappearEffects.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 #include <cstring>
 

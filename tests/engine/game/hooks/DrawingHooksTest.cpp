@@ -6,7 +6,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/console/GMToolInterface.h"
 #include "game/manager/GUIStateFlags.h"
-#include "roles/FZkNpcMgr.h"
+#include "roles/managers/FZkNpcMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "../GameStandIns.h"
 #include "game/hooks/ControllerHooks.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 namespace
 {

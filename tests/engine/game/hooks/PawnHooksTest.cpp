@@ -4,8 +4,8 @@
 #include "../../GameRig.h"
 #include "../GameStandIns.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "roles/FZkNpc.h"
-#include "roles/FZkPlayer.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/player/FZkPlayer.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include "../GameStandIns.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The automatic relogin machine: the question, the decision after a drop,
 // the retries, the reselection and the resumed activity.
 #include "LoginFixture.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 #include <cstring>
 

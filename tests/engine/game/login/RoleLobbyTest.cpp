@@ -7,7 +7,7 @@
 #include "game/manager/GameGlobals.h"
 #include "game/login/FZkRoleLobby.h"
 #include "roles/AvatarParts.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The own player's entry after a map arrival, and its placing in the world.
 #include "../TravelFixture.h"
 
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
 class WorldEntryTest : public TravelFixture

@@ -9,8 +9,8 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <gtest/gtest.h>

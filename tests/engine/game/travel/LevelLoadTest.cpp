@@ -4,7 +4,7 @@
 #include "../TravelFixture.h"
 
 #include "game/manager/GameGlobals.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/managers/FZkRoleMgr.h"
 
 class LevelLoadTest : public TravelFixture
 {

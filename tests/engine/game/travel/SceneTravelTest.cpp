@@ -3,8 +3,8 @@
 #include "../TravelFixture.h"
 
 #include "game/travel/SceneTravel.h"
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "world/CI_ZKGameMapDataManager.h"
 #include "world/CI_ZkSceneMgr.h"
 

@@ -5,7 +5,7 @@
 
 #include "MeshInstance.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 using namespace RoleTest;
 

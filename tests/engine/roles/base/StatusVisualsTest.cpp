@@ -4,8 +4,8 @@
 #include "../RoleFixture.h"
 
 #include "items/VORN_HenshinMgr.h"
-#include "roles/FZkNpc.h"
-#include "roles/FZkPlayer.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/player/FZkPlayer.h"
 
 using namespace RoleTest;
 

@@ -8,9 +8,9 @@
 #include "MeshInstance.h"
 #include "Sound.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "roles/FZkNpc.h"
+#include "roles/npc/FZkNpc.h"
 #include "roles/FZkPhantomMgr.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 #include <cstdlib>
 

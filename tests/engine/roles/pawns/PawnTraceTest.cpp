@@ -6,7 +6,7 @@
 
 #include "game/hooks/GameNativeClasses.h"
 #include "combat/FZkFightMgr.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 
 using namespace RoleTest;

@@ -1,8 +1,8 @@
-#include "roles/FZkNpcMgr.h"
+#include "roles/managers/FZkNpcMgr.h"
 
 #include "Pawn.h"
 #include "roles/ActorRemoval.h"
-#include "roles/FZkNpc.h"
+#include "roles/npc/FZkNpc.h"
 
 #include <cstdlib>
 

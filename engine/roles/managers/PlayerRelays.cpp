@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "Pawn.h"
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "roles/RoleLookData.h"
 #include "roles/RoleWorld.h"
 

@@ -1,11 +1,11 @@
-#include "roles/FZkRoleMgr.h"
+#include "roles/managers/FZkRoleMgr.h"
 
 #include "Emitter.h"
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkFightMgr.h"
 #include "game/manager/FZkGameMgr.h"
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 #include "roles/RoleLookData.h"
 
 namespace

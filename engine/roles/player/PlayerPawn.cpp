@@ -1,5 +1,5 @@
 // The player's pawn: spawned in the current level and tied to its player.
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 #include "Engine.h"
 #include "Level.h"

@@ -1,4 +1,4 @@
-#include "roles/FZkNpc.h"
+#include "roles/npc/FZkNpc.h"
 
 #include "Pawn.h"
 

@@ -2,8 +2,8 @@
 // the look's values kept, the states the record gives.
 #include "Level.h"
 #include "Pawn.h"
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "roles/RoleLookData.h"
 #include "roles/RoleWorld.h"
 

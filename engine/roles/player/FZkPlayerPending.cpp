@@ -1,11 +1,11 @@
 // The player's operations that the role base, the statuses and the
 // notifies call before the player code brings them; each does the least.
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 #include "roles/effects/HitSound.h"
 
 #include "game/manager/FZkGameMgr.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/managers/FZkRoleMgr.h"
 
 // The player's own parts of the preview come with the avatar code.
 void FZkPlayer::SubCreateTargetSpinnyAvatar(AActor*) {}

@@ -1,4 +1,4 @@
-#include "roles/FZkPlayer.h"
+#include "roles/player/FZkPlayer.h"
 
 #include "Pawn.h"
 #include "game/manager/FZkGameMgr.h"

@@ -1,11 +1,11 @@
 // The NPC's operations that the role base, the statuses and the notifies
 // call before the NPC code brings them; each does the least.
-#include "roles/FZkNpc.h"
+#include "roles/npc/FZkNpc.h"
 
 #include "roles/effects/HitSound.h"
 
 #include "game/manager/FZkGameMgr.h"
-#include "roles/FZkNpcMgr.h"
+#include "roles/managers/FZkNpcMgr.h"
 
 // An NPC has no parts of its own in a preview.
 void FZkNpc::SubCreateTargetSpinnyAvatar(AActor*) {}

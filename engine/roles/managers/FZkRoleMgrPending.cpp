@@ -1,6 +1,6 @@
 // The role manager's operations that the receive messages call before the
 // role code brings them; each does the least.
-#include "roles/FZkRoleMgr.h"
+#include "roles/managers/FZkRoleMgr.h"
 
 // No online map yet: every record is refused, and its caller frees it.
 bool FZkRoleMgr::InsertOnline(_ZK_RoleOnlineData*)

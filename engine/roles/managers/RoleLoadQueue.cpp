@@ -4,8 +4,8 @@
 
 #include "Pawn.h"
 #include "combat/FZkSimulator.h"
-#include "roles/FZkPlayer.h"
-#include "roles/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "roles/RoleLookData.h"
 #include "roles/RoleWorld.h"
 
