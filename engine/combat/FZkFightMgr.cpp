@@ -1,19 +1,51 @@
 #include "combat/FZkFightMgr.h"
 
+#include "Engine.h"
 #include "CursorTable.h"
+#include "data/ZKNet.h"
 #include "game/hooks/AZKDynamicProjector.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 #include "roles/ActorRemoval.h"
+#include "roles/managers/FZkNpcMgr.h"
+#include "roles/managers/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+
+#include <algorithm>
 
 namespace
 {
 // The cursor of the animated-cursor table shown when nothing is targeted.
 const INT NormalCursor = 1;
+
+UZKNet* Net()
+{
+    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+}
+
+// The own player when it may act: present, on foot and alive.
+FZkPlayer* ActingPlayer(bool bOnFoot)
+{
+    FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    if (!Own || Own->IsDead() || (bOnFoot && Own->IsMounting()))
+        return nullptr;
+    return Own;
+}
+
+// The fight command's kind for each kind of target of TriggerFight.
+const BYTE FightCommandKinds[] = {1, 2, 6, 9, 15, 14};
 } // namespace
+
+const WORD FZkFightMgr::LongCoolDownWogonMapTable[CONST_LONGCOOLDOWN_WOGON_MAPTABLE_ARRAYSIZE] = {
+    9, 3913, 230, 19, 323, 329, 627, 603};
 
 FZkFightMgr::FZkFightMgr()
 {
     guard(FZkFightMgr::FZkFightMgr);
+    LoadWogonData();
+    LoadWogonBook();
+    LoadStatusData("Status.dat");
+    LoadStrengthenRibbonData("StrengthenRibbon.dat");
     m_TriggerLimitTable = new TriggerLimitTable("Wogon3.dat", DataFolder);
     m_TotemTable = new TotemTable("Totem.dat", DataFolder);
     m_UltraAttackTable = new UltraAttackTable("UltraAttack.dat", DataFolder);
@@ -21,14 +53,23 @@ FZkFightMgr::FZkFightMgr()
     m_MartialTreeTable = new MartialTreeTable("MartialTree.dat", DataFolder);
     m_PetMartialTreeTable = new PetMartialTreeTable("PetMartialTree.dat", DataFolder);
     m_FuncFactorTable = new FuncFactorTable("Wogon2.dat", DataFolder);
-    LoadStatusData("Status.dat");
+    LoadCastBarTextures();
+    OwnBadStatus.Initialize(&OwnStatus);
+    OwnGoodStatus.Initialize(&OwnStatus);
+    for (INT i = 0; i < MAX_TEAM_MEMBERS; i++)
+        TeamBadStatus[i].Initialize(&TeamStatus[i]);
     unguard;
 }
 
 FZkFightMgr::~FZkFightMgr()
 {
     guard(FZkFightMgr::~FZkFightMgr);
-    DestroyDuelFlag();
+    delete m_WogonDataTable;
+    m_WogonDataTable = nullptr;
+    for (TArray<WORD>& Group : LongCoolDownGroups)
+        Group.Empty();
+    delete m_StatusDataTable;
+    m_StatusDataTable = nullptr;
     delete m_TriggerLimitTable;
     delete m_TotemTable;
     delete m_UltraAttackTable;
@@ -36,7 +77,6 @@ FZkFightMgr::~FZkFightMgr()
     delete m_MartialTreeTable;
     delete m_PetMartialTreeTable;
     delete m_FuncFactorTable;
-    delete m_StatusDataTable;
     m_TriggerLimitTable = nullptr;
     m_TotemTable = nullptr;
     m_UltraAttackTable = nullptr;
@@ -44,78 +84,123 @@ FZkFightMgr::~FZkFightMgr()
     m_MartialTreeTable = nullptr;
     m_PetMartialTreeTable = nullptr;
     m_FuncFactorTable = nullptr;
-    m_StatusDataTable = nullptr;
+    delete m_StrengthenRibbonTable;
+    m_StrengthenRibbonTable = nullptr;
+    WogonBooks.Empty();
+    DestroyDuelFlag();
     unguard;
 }
 
-void FZkFightMgr::Tick(FLOAT)
+void FZkFightMgr::Reset()
 {
-    // The fight queue, the statuses and the team timers come with the
-    // combat code.
+    guard(FZkFightMgr::Reset);
+    KungfuID = 0;
+    PartyMemberCount = 0;
+    bRequesting = 0;
+    RequestTimer = 0.f;
+    FollowTargetPawn = nullptr;
+    FollowTimer = 0.f;
+    bBarVisible = bBarClosing = bBarEventBar = 0;
+    for (FZkStatusArray& Member : TeamStatus)
+        Member.ClearStatus();
+    OwnStatus.ClearStatus();
+    PetStatus.ClearStatus();
+    PrivateMode = 0;
+    CurPetLearnedSlot = SummonPetLearnedSlot = 0;
+    MarkedNpcID = 0;
+    MarkedNpcTimer = 0.f;
+    unguard;
 }
 
-const WogonDataType* FZkFightMgr::GetWogonData(WORD SkillID)
+void FZkFightMgr::TriggerFight(BYTE Kind, DWORD TargetID)
 {
-    for (const WogonDataType& Data : WogonData)
-        if (Data.ID == SkillID)
-            return &Data;
-    return nullptr;
-}
-
-void FZkFightMgr::LoadStatusData(const char* FileName)
-{
-    m_StatusDataTable = new StatusDataTable(FileName, DataFolder);
-}
-
-const StatusDataType* FZkFightMgr::GetStatusData(WORD StatusID) const
-{
-    return m_StatusDataTable ? m_StatusDataTable->GetRecordByID(StatusID) : nullptr;
-}
-
-INT FZkFightMgr::GetEffectRange(WORD SkillID, BYTE, const WogonDataType* Record, bool)
-{
-    // The growth of the range with the level and the advanced forms come
-    // with the martial records.
-    const WogonDataType* Data = Record ? Record : GetWogonData(SkillID);
-    return Data ? Data->EffectRange : 0;
-}
-
-INT FZkFightMgr::GetAttackDistance(WORD SkillID, BYTE, const WogonDataType* Record, bool)
-{
-    const WogonDataType* Data = Record ? Record : GetWogonData(SkillID);
-    return Data ? Data->AttackDistance : 0;
-}
-
-void FZkFightMgr::TriggerFight(BYTE Kind, DWORD ID)
-{
-    FightTargetKind = Kind;
-    FightTargetID = ID;
+    guard(FZkFightMgr::TriggerFight);
+    if (!ActingPlayer(true))
+        return;
+    if (Kind < std::size(FightCommandKinds))
+        if (UZKNet* N = Net())
+            N->Send_FightCommand(FightCommandKinds[Kind], TargetID, 0);
+    // Queued click-to-move steps wait for the next click move.
+    GZkGameMgr->SendSuppressed = 1;
+    unguard;
 }
 
 void FZkFightMgr::StopFight()
 {
-    FightTargetKind = 0;
-    FightTargetID = 0;
-}
-
-void FZkFightMgr::SetClickGroundStatus(BYTE Status, WORD KungfuID, BYTE Level, WORD ActivityID)
-{
-    guard(FZkFightMgr::SetClickGroundStatus);
-    ClickGroundStatus = Status;
-    ClickGroundKungfuID = KungfuID;
-    ClickGroundLevel = Level;
-    ClickGroundActivityID = ActivityID;
-    if (Status == CLICKGROUND_Waiting)
-        return;
-    appSetCursor(NormalCursor);
-    if (GZkGameMgr && GZkGameMgr->GroundMark)
-        GZkGameMgr->GroundMark->eventUpdateAttachLocation(FVector(0, 0, 0));
+    guard(FZkFightMgr::StopFight);
+    FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    if (Own && Own->IsFighting())
+        if (UZKNet* N = Net())
+            N->Send_FightCommand(3, 0, 0);
     unguard;
 }
 
-void FZkFightMgr::SendClickGroundKungfu(WORD, WORD)
+void FZkFightMgr::PowerUpKungfu()
 {
-    // The request for the chosen point comes with the combat code.
+    guard(FZkFightMgr::PowerUpKungfu);
+    FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    if ((Own && Own->IsDead()) || !KungfuID)
+        return;
+    if (UZKNet* N = Net())
+        N->Send_PowerUpKungfu(3, 0);
+    unguard;
+}
+
+void FZkFightMgr::SetClickGroundStatus(BYTE Status, WORD InKungfuID, BYTE Level, WORD ActivityID)
+{
+    guard(FZkFightMgr::SetClickGroundStatus);
+    ClickGroundStatus = Status;
+    ClickGroundKungfuID = InKungfuID;
+    ClickGroundLevel = Level;
+    ClickGroundActivityID = ActivityID;
+    AZKDynamicProjector* Marker = GZkGameMgr ? GZkGameMgr->GroundMark : nullptr;
+    if (Status != CLICKGROUND_Waiting)
+    {
+        appSetCursor(NormalCursor);
+        if (Marker)
+            Marker->eventUpdateAttachLocation(FVector(0, 0, 0));
+        return;
+    }
+    if (!Marker)
+        return;
+    GZkGameMgr->GroundMarkOuterRadius = GZkGameMgr->GroundMarkInnerRadius = 0.f;
+    FLOAT Scale = 0.25f;
+    if (WogonDataType* Art = GetWogonData(InKungfuID))
+    {
+        if (Art->Type == WT_Ground)
+            GZkGameMgr->GroundMarkOuterRadius = 1e8f;
+        else
+        {
+            GZkGameMgr->GroundMarkOuterRadius = GetAttackDistance(InKungfuID, 0, Art, true) - 10.f;
+            GZkGameMgr->GroundMarkInnerRadius = static_cast<FLOAT>(
+                CountMartialValue(InKungfuID, Art->MinDistanceFactor, 0, false, EPNT_SummonPet, nullptr));
+            const INT Range = Art->AreaFlag >= 2 ? GetEffectRange(InKungfuID, 0, Art, true) : 0;
+            if (Range > 0)
+                Scale = Range / 256.f;
+        }
+    }
+    Marker->MarkScale = Scale;
+    unguard;
+}
+
+FZkPlayer* FZkFightMgr::SearchPlayer(DWORD RoleID)
+{
+    return GZkGameMgr && GZkGameMgr->m_FZkRoleMgr ? GZkGameMgr->m_FZkRoleMgr->GetPlayerbyID(RoleID) : nullptr;
+}
+
+FZkNpc* FZkFightMgr::SearchNpc(DWORD NpcID)
+{
+    return GZkGameMgr && GZkGameMgr->m_FZkNpcMgr ? GZkGameMgr->m_FZkNpcMgr->GetNpcbyID(NpcID) : nullptr;
+}
+
+INT FZkFightMgr::SearchTeammateIndex(DWORD RoleID) const
+{
+    // The count comes from the server: never past the six places.
+    const INT Count = Clamp(PartyMemberCount, 0, static_cast<INT>(MAX_TEAM_MEMBERS));
+    for (INT i = 0; i < Count; i++)
+        if (TeamMemberIDs[i] == RoleID)
+            return i;
+    return -1;
 }
 
 DWORD FZkFightMgr::GetTeamMemberID(INT Index) const
@@ -145,10 +230,7 @@ void FZkFightMgr::DestroyDuelFlag()
     unguard;
 }
 
-void FZkFightMgr::SetCastBarVisible(bool bVisible, WORD KungfuID, FLOAT Seconds, bool, ECastBarType Type)
+DWORD FZkFightMgr::GetRoleMaxMartialNum() const
 {
-    bCastBarShown = bVisible ? 1 : 0;
-    CastBarKungfuID = KungfuID;
-    CastBarSeconds = Seconds;
-    CastBarType = Type;
+    return GZkGameMgr ? GZkGameMgr->MaxMartialNum : 0;
 }

@@ -1,5 +1,5 @@
-// A record of "Wogon2.dat" as stored there, packed; FuncFactorTable of FZkFightMgr reads them.
-// The fields after the ID are laid out by its owner.
+// A formula of "Wogon2.dat" as stored there, packed; FuncFactorTable of
+// FZkFightMgr reads them and CountMartialValue evaluates them.
 #pragma once
 
 #include "CoreTypes.h"
@@ -8,7 +8,8 @@
 struct FuncFactorRecord
 {
     WORD ID;
-    BYTE Data[9];
+    BYTE Kind;       // the formula, 1 to 27
+    WORD Operand[4]; // A, B, C, D
 };
 #pragma pack(pop)
 

@@ -1,5 +1,5 @@
-// A record of "StatusValue.dat" as stored there, packed; StatusValueTable of FZkFightMgr reads them.
-// The fields after the ID are laid out by its owner.
+// A status value of "StatusValue.dat" as stored there, packed;
+// StatusValueTable of FZkFightMgr reads them. Columns follow the fields.
 #pragma once
 
 #include "CoreTypes.h"
@@ -7,8 +7,13 @@
 #pragma pack(push, 1)
 struct StatusValueRecord
 {
-    WORD ID;
-    BYTE Data[19];
+    WORD ID;              // 0, column 1
+    WORD Desc3;           // 2, column 3
+    WORD Amount;          // 4, column 4: the item-delay reduction
+    WORD TimeFactor;      // 6, column 5: formula of the status's active time
+    WORD Desc6And7[2];    // 8, columns 6-7
+    BYTE EffectKinds[3];  // 12, columns 8-10: attribute kinds
+    WORD EffectValues[3]; // 15, columns 11-13
 };
 #pragma pack(pop)
 

@@ -178,8 +178,9 @@ template <class Record, class Key> inline bool CExternalTable<Record, Key>::Read
     RecordNum = Count;
     // Room for the records the file holds, not for the count: a count that
     // claims more cannot make a small file take memory it does not carry.
+    // Left unzeroed: only the records read count.
     const INT Held = std::min(Count, RecordsLeft(File));
-    Records = static_cast<Record*>(std::calloc(Held > 0 ? Held : 1, sizeof(Record)));
+    Records = static_cast<Record*>(std::malloc(static_cast<size_t>(Held > 0 ? Held : 1) * sizeof(Record)));
     if (!Records)
     {
         Report(TEXT("Allocate memory for %s faild!"));

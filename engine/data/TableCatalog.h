@@ -39,6 +39,9 @@ using TTableType =
       "FZkFightMgr")                                                                                         \
     X("Wogon2.dat", FuncFactorRecord, WORD, 11, FuncFactorTable, ETI_Index, EMS_LastRecord, "FZkFightMgr")   \
     X("Status.dat", StatusDataType, WORD, 207, StatusDataTable, ETI_Index, EMS_LastRecord, "FZkFightMgr")    \
+    X("wogon1.DAT", WogonDataType, WORD, 417, WogonDataTable, ETI_Index, EMS_LargestID, "FZkFightMgr")       \
+    X("StrengthenRibbon.dat", StrengthenRibbonDataType, BYTE, 25, StrengthenRibbonTable, ETI_Search,         \
+      EMS_LastRecord, "FZkFightMgr")                                                                         \
     X("FixTable.dat", FixPriceTable, BYTE, 6, StoreFixPriceTable, ETI_Index, EMS_LastRecord,                 \
       "FZkGUIDataMgr")                                                                                       \
     X("FTime.dat", Soccer_WorldCupTime, BYTE, 5, SoccerWorldCupTime, ETI_Index, EMS_LastRecord,              \

@@ -1,13 +1,61 @@
 #include "events/FZkEventMgr.h"
 
-FZkEventMgr::FZkEventMgr() {}
+FZkEventMgr::FZkEventMgr()
+{
+    EventNPC.EventStr = &EventStr;
+}
 
 FZkEventMgr::~FZkEventMgr() {}
 
-bool FZkEventMgr::CanBeNearLook(INT, INT)
+bool FZkEventMgr::CanBeNearLook(INT LayoutIndex, INT Member)
 {
-    // The NPC modes that refuse the close-up come with the event NPC data;
-    // without them every NPC may be shown.
+    return EventNPC.CanBeNearLook(LayoutIndex, Member);
+}
+
+FString FZkEventMgr::GetNpcName(INT LayoutIndex, BYTE Member)
+{
+    return EventNPC.GetNpcName(LayoutIndex, Member);
+}
+
+FString FZkEventMgr::GetNpcTitleName(INT LayoutIndex, BYTE Member)
+{
+    return EventNPC.GetNpcTitleName(LayoutIndex, Member);
+}
+
+BYTE FZkEventMgr::GetNPCMode(INT LayoutIndex, BYTE Member)
+{
+    return EventNPC.GetNPCMode(LayoutIndex, Member);
+}
+
+INT FZkEventMgr::GetOriginNPC(INT LayoutIndex, BYTE Member)
+{
+    return EventNPC.GetOriginNPC(LayoutIndex, Member);
+}
+
+WORD FZkEventMgr::GetNpcModelScale(INT LayoutIndex, BYTE Member)
+{
+    return EventNPC.GetNpcModelScale(LayoutIndex, Member);
+}
+
+WORD FZkEventMgr::GetNpcCollisionRadius(INT LayoutIndex, BYTE Member)
+{
+    return EventNPC.GetNpcCollisionRadius(LayoutIndex, Member);
+}
+
+BYTE FZkEventMgr::GetNpcCollisionHeight(INT LayoutIndex, BYTE Member)
+{
+    return EventNPC.GetNpcCollisionHeight(LayoutIndex, Member);
+}
+
+bool FZkEventMgr::GetAutoTalk(INT LayoutIndex, BYTE& Order, DWORD& CommonGroup, BYTE& CommonCount,
+                              DWORD& FightGroup, BYTE& FightCount)
+{
+    Order = EventNPC.GetTalkMode(LayoutIndex);
+    CommonGroup = EventNPC.GetCmnTalkNo(LayoutIndex);
+    FightGroup = EventNPC.GetCmbtTalkNo(LayoutIndex);
+    const INT Common = static_cast<INT>(CommonGroup), Fight = static_cast<INT>(FightGroup);
+    CommonCount = static_cast<BYTE>(EventSpeech.GetAutoNum(Common));
+    FightCount = static_cast<BYTE>(EventSpeech.GetAutoNum(Fight));
     return true;
 }
 

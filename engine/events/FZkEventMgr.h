@@ -5,6 +5,7 @@
 #include "Core.h"
 
 #include "events/FZkEventNPC.h"
+#include "events/FZkEventSpeech.h"
 #include "events/FZkEventStr.h"
 #include "world/SceneMapRecords.h"
 
@@ -43,22 +44,38 @@ public:
     FZkEventMgr(const FZkEventMgr&) = delete;
     FZkEventMgr& operator=(const FZkEventMgr&) = delete;
 
-    // Whether the close-up camera may show that NPC.
-    bool CanBeNearLook(INT NpcType, INT PlacementIndex);
+    // Whether the close-up camera may show the NPC of that layout.
+    bool CanBeNearLook(INT LayoutIndex, INT Member);
     bool FindMyDynMarkData(BYTE Mark, WORD ID);
     bool FindMyBoolMarkData(WORD ID);
     // An NPC event (type 2: a touch).
     void Trigger(BYTE Type, DWORD NpcID, WORD NpcType, INT Param);
     // A block event of the current scene.
     void TriggerB(BYTE Block, eTriggerType Type, bool bSilent);
+    // Runs the event scripts bound to a condition (kind 1: the own player's
+    // emotion of that number ended).
+    void TriggerB_CallbyCondition(BYTE Kind, WORD Condition);
     // The block table of a scene, or null when it has none.
     const TArray<FZkMapBlock>* GetMapBlock(INT SceneNo) const;
-    // The name of the NPC of a layout from the event NPC data ("" when
-    // unknown).
-    FString GetNpcName(INT NpcID, BYTE Member);
+    // The layout's NPC as the NPC data gives it (EventNPC's getters).
+    FString GetNpcName(INT LayoutIndex, BYTE Member);
+    FString GetNpcTitleName(INT LayoutIndex, BYTE Member);
+    BYTE GetNPCMode(INT LayoutIndex, BYTE Member);
+    INT GetOriginNPC(INT LayoutIndex, BYTE Member);
+    WORD GetNpcModelScale(INT LayoutIndex, BYTE Member);
+    WORD GetNpcCollisionRadius(INT LayoutIndex, BYTE Member);
+    BYTE GetNpcCollisionHeight(INT LayoutIndex, BYTE Member);
+    // The layout's automatic speech: its order, and its common and combat
+    // talks with their lengths. Always true.
+    bool GetAutoTalk(INT LayoutIndex, BYTE& Order, DWORD& CommonGroup, BYTE& CommonCount, DWORD& FightGroup,
+                     BYTE& FightCount);
+    // The mission hint (0 none, 1 to 5) the own player's missions give the
+    // NPC of that layout.
+    BYTE MyMissionHint(INT LayoutIndex);
 
     FZkEventNPC EventNPC;
     FZkEventStr EventStr;
+    FZkEventSpeech EventSpeech{&EventStr};
     TMap<INT, TArray<FZkMapBlock>> MapBlocks;
     // The map-area blocks with their map-jump records, numbered from 1
     // (element 0 is not used).

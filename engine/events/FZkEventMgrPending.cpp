@@ -2,8 +2,10 @@
 // brings them; each does the least.
 #include "events/FZkEventMgr.h"
 
-// The event NPC data has no names yet.
-FString FZkEventMgr::GetNpcName(INT, BYTE)
+// The own player's missions come with the quest code: no NPC has a hint.
+BYTE FZkEventMgr::MyMissionHint(INT)
 {
-    return FString();
+    return 0;
 }
+// The condition-bound scripts come with the event script code: nothing runs.
+void FZkEventMgr::TriggerB_CallbyCondition(BYTE, WORD) {}

@@ -16,6 +16,8 @@ public:
     void Tick(FLOAT DeltaSeconds);
     void LoadClosetEffectTable();
     void LoadTransformRideTable();
+    // Whether the wardrobe holds the item (of that kind) already.
+    bool CheckOwnedCloset(WORD ItemID, BYTE Kind, BYTE Place, BYTE Mode);
 
     ClosetEffectTable* m_ClosetEffectTable{};
     TransformRideTable* m_TransformRideTable{};

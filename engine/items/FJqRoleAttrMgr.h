@@ -5,6 +5,7 @@
 #include "Core.h"
 
 #include "items/ItemTables.h"
+#include "items/RoleAttrValues.h"
 
 // One attribute bonus of the title effects.
 struct FTitleEffAttr
@@ -29,7 +30,11 @@ public:
     void f_UpdateTitleEff();
 
     AttrEffectTable* m_AttrEffectTable{};
+    // The attribute totals the combat code reads (0 until computed).
+    RoleAttrValues TotalAttr;
     CExternalTable<ParagonLevelsData, BYTE>* m_ParagonLevelsTable{};
+    // The attribute page waits for the own player to be built again.
+    BYTE bRefreshPending{};
     // The own role's title value (set with the role's attributes).
     INT TitleValue{};
     // The bonuses of the title effects in force.

@@ -63,15 +63,3 @@ void FWTreasureMgr::ClearShopState()
 {
     std::memset(ShopState, 0, sizeof(ShopState));
 }
-
-void FWTreasureMgr::f_PraseString(const char* Text, TCHAR* Out, bool, bool)
-{
-    guard(FWTreasureMgr::f_PraseString);
-    if (!Out)
-        return;
-    Out[0] = 0;
-    // The colour markers stay in the text; the canvas draws them as colours.
-    if (Text)
-        winToUNICODE(Out, Text, PRASE_OUT_LEN);
-    unguard;
-}

@@ -26,13 +26,24 @@ public:
     // Zeroes the shop state of the session (as the constructor does).
     void ClearShopState();
     void SetbFirstOpenTreasure(bool bFirst) { bFirstOpenTreasure = bFirst; }
-    // Converts a Big5 text with colour markers ("%r", "%w") into a wide text
-    // of at most PRASE_OUT_LEN characters.
-    void f_PraseString(const char* Text, TCHAR* Out, bool bColour, bool bLink);
+    // The shop page to open once the server told the trade lock's state.
+    void SetOpenTreaType(BYTE Type) { OpenTreaType = Type; }
+    BYTE GetOpenTreaType() const { return OpenTreaType; }
+    // The text parser (TextParser.cpp): colour markers ("%r", "*g", ...)
+    // become colour escapes and, with ItemNames, item markers ("*x" and five
+    // digits) item names, with MarkOwned followed by what the player owns
+    // already. Out gets at most PRASE_OUT_LEN - 1 characters and a terminator.
+    void f_PraseString(const char* Text, TCHAR* Out, bool ItemNames, bool MarkOwned);
+    void f_PraseString(const TCHAR* Text, TCHAR* Out, bool ItemNames, bool MarkOwned);
+    void ChangeTreasureStrColor(const TCHAR* Text, TCHAR* Out, bool ItemNames, bool MarkOwned);
+    void ExchangeItemIDToName(const TCHAR* Text, TCHAR* Out, bool MarkOwned);
+    // The display name of one item: "*Count" after it when Count is not 0.
+    FString ExchangeItemIDToName(WORD ItemID, BYTE Count, bool MarkOwned);
 
     // The shop state of the session, first in the object.
     BYTE ShopState[SHOP_STATE_BYTES]{};
     bool bFirstOpenTreasure{};
+    BYTE OpenTreaType{};
     TreasureItemTable* m_TreasureItemTable{};
     YouHuiTable* m_YouHuiTable{};
     TreasureHoknTable* m_TreasureHoknTable{};

@@ -31,9 +31,10 @@ FZkItemMgr::~FZkItemMgr()
     unguard;
 }
 
-void FZkItemMgr::Tick(FLOAT)
+void FZkItemMgr::Tick(FLOAT DeltaSeconds)
 {
-    // The item delays and the ground items' timers come with the item code.
+    // The item delays come with the item code.
+    TickGrndObj(DeltaSeconds);
 }
 
 const _ZK_ItemDataType* FZkItemMgr::GetItemData(WORD ItemID) const
@@ -82,6 +83,7 @@ void FZkItemMgr::RemoveAllGrndObj()
     guard(FZkItemMgr::RemoveAllGrndObj);
     for (AZkPickUp*& PickUp : PickUps)
     {
+        ZkDestroyActor(PickUp->AttachedActor);
         TArray<AActor*> Attached = PickUp->Attached;
         for (AActor*& Actor : Attached)
             ZkDestroyActor(Actor);
@@ -95,6 +97,9 @@ void FZkItemMgr::PurgeTarget(AActor* Actor)
 {
     if (!Actor)
         return;
+    for (AZkPickUp* PickUp : PickUps)
+        if (PickUp->TargetActor == Actor)
+            PickUp->TargetActor = nullptr;
     for (INT i = PickUps.Num() - 1; i >= 0; i--)
         if (PickUps(i) == Actor)
             PickUps.Remove(i);

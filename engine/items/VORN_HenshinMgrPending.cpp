@@ -4,3 +4,9 @@
 
 // The form's attribute table comes with the transformation code.
 void VORN_HenshinMgr::CalculateHenshinAttr(BYTE) {}
+
+// The celestial stones come with the transformation code: none held yet.
+bool VORN_HenshinMgr::CheckIfCeletialStoneExist(WORD)
+{
+    return false;
+}

@@ -168,3 +168,32 @@ enum class EMountAction : BYTE
     Cancelled = 3,
     Dismounted = 4,
 };
+
+// FZKNetRcv::RCV_NPC: NPCs and scene devices entering, leaving, moving,
+// stopping and changing.
+enum class ENpcSub : BYTE
+{
+    NpcsEnter = 1,
+    NpcsLeave = 2,
+    NpcEnters = 3,
+    NpcLeaves = 4,
+    Move = 5,
+    Stop = 6,
+    NpcRefresh = 7,
+    Death = 8,
+    StateOrAttackMode = 9,
+    Floor = 10,
+    DynamicObstacle = 12,
+    DeviceEmitters = 13,
+    DeviceState = 14,
+    DramaAnim = 21,
+    Life = 23,
+    Emitter = 24,
+    Transform = 26,
+    Appearance = 27,
+    FollowerEnters = 28,
+    FollowerLeaves = 29,
+    KnockBackMove = 30,
+    EffectMove = 31,
+    TimedValues = 33,
+};

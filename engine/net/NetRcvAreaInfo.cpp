@@ -6,7 +6,9 @@
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
+#include "net/NetRcvRoleChange.h"
 #include "net/NetRcvShow.h"
+#include "net/NetRcvOnlineChange.h"
 #include "net/PacketReader.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -25,11 +27,10 @@ enum
     LOOK_BUILD_NOW = 58,     // the flag that asks for the role to be built at once
     MAX_STATUSES = 40,       // the status container's slots
     PET_NAME_MAX = 10,
-    // Kinds of change of sub 7.
-    CHANGE_RoleState = 1,
-    CHANGE_Guild = 5,
     REVIVE_InPlace = 2, // a revival kind of the own role
 };
+// A player that leaves the area fades out over this time.
+constexpr FLOAT LeaveFadeSeconds = 1.f;
 
 // A role's look record as it arrives, with its status IDs (at most the
 // container's slots are kept; the rest are read past).
@@ -122,9 +123,11 @@ void RoleLeaves(FZkGameMgr& Mgr, DWORD RoleID)
 {
     if (RoleID == OwnRoleID(Mgr) || !Mgr.m_FZkRoleMgr)
         return;
-    // A known player fades out (the role code's fade); an unknown ID is
-    // removed from the manager.
-    if (!Mgr.m_FZkRoleMgr->GetPlayerbyID(RoleID))
+    // A known player fades out and then asks to be deleted; an unknown ID
+    // is removed from the manager.
+    if (FZkPlayer* Player = Mgr.m_FZkRoleMgr->GetPlayerbyID(RoleID))
+        Player->SetFade(FADE_Out, LeaveFadeSeconds, false);
+    else
         Mgr.m_FZkRoleMgr->RemovePlayer(RoleID);
 }
 
@@ -199,30 +202,10 @@ bool SceneChange(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
+// Sub 7: one role changes; the kinds are in RoleChangeKinds.cpp.
 bool RoleChanges(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    const DWORD ID = In.Dword();
-    const BYTE Kind = In.Byte();
-    const INT ValueStart = In.Offset();
-    const BYTE Value = In.Byte();
-    if (!In.Ok())
-        return false;
-    In.Seek(ValueStart);
-    FZkPlayer* Player = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(ID) : nullptr;
-    if (!Player)
-        return true;
-    // The looks, names, titles and the GUI's values of a role come with the
-    // role code.
-    if (Kind == CHANGE_RoleState)
-        Player->RoleState = Value;
-    else if (Kind == CHANGE_Guild)
-    {
-        const WORD Guild = In.Word();
-        if (!In.Ok())
-            return false;
-        Player->GuildID = Guild;
-    }
-    return true;
+    return ZkRcvRoleChange(Mgr, In, OwnRoleID(Mgr));
 }
 
 bool Death(FZkGameMgr& Mgr, FPacketReader& In)
@@ -269,7 +252,7 @@ bool Revival(FZkGameMgr& Mgr, FPacketReader& In)
 bool SpawnPage(FZkGameMgr& Mgr, FPacketReader&)
 {
     if (FZkPlayer* Own = Mgr.GetMyPlayer())
-        ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_Spawn"), Own->Faction == 1 ? TEXT("A") : TEXT("B"));
+        ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_Spawn"), Own->School == 1 ? TEXT("A") : TEXT("B"));
     return true;
 }
 
@@ -315,12 +298,6 @@ bool PetsEnter(FZkGameMgr&, FPacketReader& In)
 }
 
 // Sub 11: the online records are kept by the role code; read only.
-bool OnlineRecordChange(FZkGameMgr&, FPacketReader& In)
-{
-    In.Skip(4 + 1);
-    return In.Ok();
-}
-
 const FZkRcvCase AreaInfoCases[] = {
     {EAreaInfoSub::RoleEnters, &OneRoleEnters},
     {EAreaInfoSub::RoleLeaves, &OneRoleLeaves},
@@ -330,7 +307,7 @@ const FZkRcvCase AreaInfoCases[] = {
     {EAreaInfoSub::RolesLeave, &RolesLeave},
     {EAreaInfoSub::Death, &Death},
     {EAreaInfoSub::Revival, &Revival},
-    {EAreaInfoSub::OnlineRecordChange, &OnlineRecordChange},
+    {EAreaInfoSub::OnlineRecordChange, &ZkRcvOnlineRecordChange},
     {EAreaInfoSub::SpawnPage, &SpawnPage},
     {EAreaInfoSub::LookPreload, &LookPreload},
     {EAreaInfoSub::UnusedValues, &UnusedValues},

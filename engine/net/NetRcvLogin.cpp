@@ -19,7 +19,9 @@
 #include "net/NetRcvLoginRecords.h"
 #include "net/NetRcvShow.h"
 #include "net/PacketReader.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "society/FTzActivity.h"
+#include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>
 #include <string_view>
@@ -215,10 +217,33 @@ bool DeleteRoleResult(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
+// The UI model's state of the last session goes: cooldowns, the logs of
+// experience, the PK time, the automatic gold, the event bar's flag (its
+// sound plays on); the role level the settings keep starts at 151.
+void ResetUIModelForWorld(FZkGUIDataMgr& GUIData)
+{
+    GUIData.ClearCDTime();
+    GUIData.ClearAllCommonCD();
+    GUIData.ClearRoleBlood();
+    GUIData.ClearRoleMartialPt();
+    GUIData.ClearExPGet();
+    GUIData.ClearExPGet_Ally();
+    GUIData.ClearPkCD();
+    WORD RoleLevel = 151;
+    GUIData.SetUISetting(RoleLevel, 55);
+    GUIData.ResetTopRank();
+    GUIData.ClearAuto_Gold();
+    GUIData.bEventBar = 0;
+    GUIData.ExchangeCardClear();
+    GUIData.InitialSuitTheme(1);
+}
+
 bool WorldEntry(FZkGameMgr& Mgr, FPacketReader& In)
 {
     char Line[] = "Rcv Player Role Data";
     Mgr.PrintCheckLog(Line, true);
+    if (Mgr.m_FZkRoleMgr)
+        Mgr.m_FZkRoleMgr->RemoveAllOnline();
     if (!Mgr.GetMyRoleData())
         return true;
     FZkRoleLobby& Lobby = LobbyOf(Mgr);
@@ -230,6 +255,8 @@ bool WorldEntry(FZkGameMgr& Mgr, FPacketReader& In)
     Mgr.LoginDate = FZkGameMgr::FZkServerClock{};
     Lobby.bReLoginAsked = 0;
     Lobby.bInSpecialScene = 0;
+    if (Mgr.m_FZkGUIDataMgr)
+        ResetUIModelForWorld(*Mgr.m_FZkGUIDataMgr);
     Mgr.m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
     // The own player's first arrival tells the server (MyPlayerPostLogin).
     Mgr.bPostLoginPending = 1;

@@ -49,16 +49,6 @@ void FZKNetRcv::RCV_Rank(FSMessagePacket& Packet)
     ZkRcvUnhandled(Packet);
 }
 
-void FZKNetRcv::RCV_PlayerInfo(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
-void FZKNetRcv::RCV_NPC(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
 void FZKNetRcv::RCV_EventMisc(FSMessagePacket& Packet)
 {
     ZkRcvUnhandled(Packet);
@@ -125,11 +115,6 @@ void FZKNetRcv::RCV012_SysSetup(FSMessagePacket& Packet)
 }
 
 void FZKNetRcv::RCV_CHAT_CARD(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
-void FZKNetRcv::RCV_ItemMisc(FSMessagePacket& Packet)
 {
     ZkRcvUnhandled(Packet);
 }
@@ -283,7 +268,6 @@ void FZKNetRcv::RCV_UpgradeWugon(FSMessagePacket&) {}
 void FZKNetRcv::RCV_MinerStone(FSMessagePacket&) {}
 void FZKNetRcv::RCV_Synthesis(FSMessagePacket&) {}
 void FZKNetRcv::RCV_Inlay(FSMessagePacket&) {}
-void FZKNetRcv::RCV_ItemMisc_Ground(FSMessagePacket&) {}
 void FZKNetRcv::RCV_ItemMisc_Item(FSMessagePacket&) {}
 void FZKNetRcv::RCV_ItemMisc_Equipment(FSMessagePacket&) {}
 void FZKNetRcv::RCV_WogonState(FSMessagePacket&) {}

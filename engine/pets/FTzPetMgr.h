@@ -8,6 +8,7 @@
 
 class AActor;
 class FTzPet;
+class FZkPlayer;
 
 class ENGINE_API FTzPetMgr
 {
@@ -29,6 +30,10 @@ public:
     // owns it.
     void AddPet(FTzPet* Pet, bool bOwn);
     TArray<FTzPet*>& GetPetList() { return Pets; }
+    // The current and the summoned pet's slot: 1 to 3 with a pet, the slot
+    // + 3 for an empty one, 7 for none.
+    BYTE GetCurrentPetSlot();
+    BYTE GetSummonPetSlot();
     void ResetAutoSelected();
     // Forgets a destroyed actor that a pet had chosen.
     void PurgeSelectActor(AActor* Actor);
@@ -36,14 +41,40 @@ public:
     void CheckPurgedMaster(AActor* MasterPawn);
     // Destroys every pet of both lists and clears the summoning state.
     void ClearPets();
+    // The pet of that master, or null.
+    FTzPet* SearchPet(DWORD MasterID);
+    // The NPC that accompanies a player who came into sight.
+    void InsertNpc(DWORD MasterID, WORD NpcID);
+    // The NPC that follows a player, found by its master's role ID.
+    FTzPet* SearchNpc(DWORD MasterID);
+    // The own role's following NPC of that type, for Minutes minutes.
+    void SummonNpc(DWORD MasterID, WORD Type, BYTE Minutes);
+    void RetrieveNpc(DWORD MasterID, BYTE Kind);
+    // Pets waiting for this master bind to it.
+    void CheckMasterAppear(DWORD MasterID, FZkPlayer* Master);
+    // Hides or shows the pet of that master, and the NPC that follows that
+    // player.
+    void SetPetHidden(DWORD MasterID, bool bHidden);
+    void SetNpcHidden(DWORD MasterID, bool bHidden);
 
+    // Seconds left of the own following NPC.
+    FLOAT FollowNpcTime{};
     PetLookTable* m_PetLookTable{};
     PetValTable* m_PetValTable{};
     PetExpTable* m_PetExpTable{};
     PetAssWogonTable* m_PetAssWogonTable{};
+    // The pet looks the player owns (1 = owned), by look number, and the
+    // look number of an item's look key (its AtkRankID).
+    enum
+    {
+        PET_LOOKS = 1281,
+    };
+    BYTE PetLookOwned[PET_LOOKS]{};
+    TMap<WORD, WORD> PetLookByItemKey;
     TArray<FTzPet*> Pets;   // the pets of the scene
     TArray<FTzPet*> MyPets; // the own pets
     BYTE SelectedPet{};     // 1 to 3
+    WORD PetMaxHP[3]{};     // per slot
     BYTE bSummoning{};
     BYTE bBlocking{}; // tested before early local moves
     AActor* SelectActor{};

@@ -10,3 +10,45 @@ void FTzPetMgr::PetRcvMove(DWORD, BYTE, const WORD*, BYTE) {}
 
 // Likewise for the pets' stops.
 void FTzPetMgr::PetRcvStop(DWORD, const WORD*, BYTE) {}
+
+// No pet of the server is in the scene yet.
+FTzPet* FTzPetMgr::SearchPet(DWORD)
+{
+    return nullptr;
+}
+
+// The accompanying NPCs come with the pet code.
+void FTzPetMgr::InsertNpc(DWORD, WORD) {}
+
+// No pet waits for its master yet.
+void FTzPetMgr::CheckMasterAppear(DWORD, FZkPlayer*) {}
+
+// No pet of the server is in the scene yet to hide.
+void FTzPetMgr::SetPetHidden(DWORD, bool) {}
+
+// The accompanying NPCs come with the pet code.
+void FTzPetMgr::SetNpcHidden(DWORD, bool) {}
+
+// The following NPCs come with the pet code: none follows yet.
+FTzPet* FTzPetMgr::SearchNpc(DWORD)
+{
+    return nullptr;
+}
+
+// As above.
+void FTzPetMgr::SummonNpc(DWORD, WORD, BYTE) {}
+
+// As above.
+void FTzPetMgr::RetrieveNpc(DWORD, BYTE) {}
+
+// The pet records come with the pet code: no pet slot is chosen.
+BYTE FTzPetMgr::GetCurrentPetSlot()
+{
+    return 7;
+}
+
+// As above: no pet is summoned.
+BYTE FTzPetMgr::GetSummonPetSlot()
+{
+    return 7;
+}

@@ -13,5 +13,12 @@ public:
     FVornPetAttrMgr(const FVornPetAttrMgr&) = delete;
     FVornPetAttrMgr& operator=(const FVornPetAttrMgr&) = delete;
 
+    // The maximum HP of the pet in slot 1 to 3; 0 for another slot.
+    WORD GetPetHpMaxValue(BYTE Slot);
+
     PetLookEffTable* m_PetLookEffTable{};
+    // Strength, physique, agility, spirit and fortune of the current and of
+    // the summoned pet.
+    WORD CurPetAttr[5]{};
+    WORD SummonPetAttr[5]{};
 };

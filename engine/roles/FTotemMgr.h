@@ -5,6 +5,7 @@
 
 class AActor;
 class FTotem;
+class FZkPlayer;
 
 class ENGINE_API FTotemMgr
 {
@@ -22,6 +23,10 @@ public:
     void CheckPurgedMaster(AActor* MasterPawn);
     // Empties the second list, then removes and frees every totem.
     void ClearTotems();
+    // Totems waiting for this master bind to it.
+    void CheckMasterAppear(DWORD MasterID, FZkPlayer* Master);
+    // Hides or shows every totem of that master.
+    void SetMasterTotemsHidden(DWORD MasterID, bool bHidden);
 
     TArray<FTotem*> Totems;
     // Totems waiting for their master (not owned).

@@ -25,5 +25,11 @@ public:
     BYTE AttackMode{}; // 1-2 event, 3, 4, 5, 7 attackable
     BYTE Camp{};
     BYTE AutoSelected{};
+    BYTE State{};
+    // The server's timed values: the first with its arrival time in
+    // milliseconds, and the second.
+    DWORD TimedValueA{};
+    DWORD TimedValueStamp{};
+    DWORD TimedValueB{};
     APawn* Pawn{};
 };

@@ -4,6 +4,11 @@
 #include "roles/ActorRemoval.h"
 #include "roles/FZkDevice.h"
 
+#include "events/EventNpcRecords.h"
+#include "events/FZkEventMgr.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+
 FZkDeviceMgr::FZkDeviceMgr() {}
 
 FZkDeviceMgr::~FZkDeviceMgr()
@@ -43,4 +48,11 @@ void FZkDeviceMgr::RemoveAllDevice()
         delete Device;
     }
     unguard;
+}
+
+bool FZkDeviceMgr::IsDeviceNpc(WORD LayoutIndex)
+{
+    FZkEventMgr* Events = GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
+    const R_NPCLayoutClient* Layout = Events ? Events->EventNPC.GetLayoutNPCByIndex(LayoutIndex) : nullptr;
+    return Layout && Layout->Kind == LAYOUT_Device;
 }

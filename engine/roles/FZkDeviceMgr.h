@@ -19,6 +19,13 @@ public:
     FZkDevice* GetDevicebyID(DWORD DeviceID);
     // Removes and frees every device with its pawn, the last first.
     void RemoveAllDevice();
+    // Whether the NPC of that layout is a scene device (its layout kind).
+    bool IsDeviceNpc(WORD LayoutIndex);
+    // A device the server announced: added, or its state updated.
+    void InsertDevice(DWORD NpcID, WORD LayoutIndex, BYTE State, BYTE AttackMode, BYTE Organisation);
+    void RemoveDevice(DWORD NpcID);
+    void ChangeDeviceState(DWORD NpcID, BYTE State, BYTE Hidden, WORD Emitter);
+    void ChangeDeviceEmitter(DWORD NpcID, WORD Emitter);
 
     TArray<FZkDevice*> Devices;
 };

@@ -28,6 +28,9 @@ public:
     BYTE GetChallengeState_Ally() const { return ChallengeStateAlly; }
     // Whether the scene is one of the activities' scenes.
     bool InActScene(WORD Scene) const;
+    // Whether the current activity or scene dresses every player in the
+    // battle suit.
+    bool useBattleSuit() const;
     // Whether the player is in a fight activity.
     bool isInPvP() const { return bInPvP != 0; }
     // Null without the "ActData.dat" table; else the record of the scene's
@@ -62,4 +65,7 @@ public:
     BYTE bGuildMessage{};
     BYTE bAllyMessage{};
     BYTE bActionInfo{};
+    // The activity area the own pawn stands in (0: none), kept by the UI
+    // model in the scenes that have areas.
+    BYTE CurrentArea{};
 };

@@ -10,3 +10,8 @@ void FTzActivity::ChangeArenaState(BYTE Flag)
 {
     ArenaState = Flag == 1;
 }
+// The scenes' battle-suit rule comes with the activity code: nobody wears it.
+bool FTzActivity::useBattleSuit() const
+{
+    return false;
+}

@@ -4,6 +4,9 @@
 
 #include "Core.h"
 
+#include "society/SocietyOwnRecords.h"
+#include "society/SocietyRanks.h"
+
 // A guild member's call for help.
 struct FXQ_GuildSOSDatum
 {
@@ -16,6 +19,10 @@ struct FXQ_GuildSOSDatum
 class ENGINE_API FXqSocietyMgr
 {
 public:
+    // The best fate among the fated partners; 0 without any.
+    WORD GetMaxFate() const;
+    BYTE FatePartnerCount{}; // fated partners, 0 none
+    BYTE bComboRequest{};    // set before the partners are asked for a combo
     FXqSocietyMgr();
     ~FXqSocietyMgr();
     FXqSocietyMgr(const FXqSocietyMgr&) = delete;
@@ -24,6 +31,8 @@ public:
     void Tick(FLOAT DeltaSeconds);
     // Whether the king-alliance activity runs.
     bool CheckInKingAllyActivity(INT Kind);
+    // Whether the current scene is an alliance challenge's.
+    bool CheckInAllyChallengeScene();
 
     DWORD PupilID{};
     DWORD MasterID{};
@@ -31,4 +40,28 @@ public:
     DOUBLE MasterTeachTime{};
     TArray<FXQ_GuildSOSDatum> GuildSOS;
     BYTE bKingAllyActivity{};
+
+    // The names of a guild, an alliance and a sect, in a shared text buffer
+    // that the next such call overwrites.
+    const TCHAR* GetGuildName(WORD GuildID);
+    const TCHAR* GetAllyName(WORD AllyID);
+    const TCHAR* GetSectName(BYTE Sect);
+    // The alliance a guild belongs to, 0 when none.
+    WORD GetGuildAllyRelation(WORD GuildID);
+    // The names of the ranks in a guild and in an alliance (the shared
+    // buffer as above).
+    const TCHAR* GetGuildRankName(EGuildRank Rank);
+    const TCHAR* GetAllyRankName(EAllyRank Rank);
+    // The force of an alliance (IDs below 1001), else 0.
+    BYTE GetForceID(WORD AllyID);
+    const FXQ_RoleGuildDatum& GetRoleGuildDatum() const { return RoleGuild; }
+    FXQ_RoleAllyDatum& GetRoleAllyDatum() { return RoleAlly; }
+    // The own sect's information, copied out and in.
+    void GetRoleSectInfo(FXQ_SectInfo& Out) const { Out = RoleSect; }
+    void SetRoleSectInfo(const FXQ_SectInfo& In) { RoleSect = In; }
+    // The boss NPC's name of a school.
+    const TCHAR* GetSectNPCBossName(BYTE School);
+    FXQ_RoleGuildDatum RoleGuild{};
+    FXQ_SectInfo RoleSect{};
+    FXQ_RoleAllyDatum RoleAlly{};
 };

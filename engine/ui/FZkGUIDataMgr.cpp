@@ -1,205 +1,253 @@
+// The model's construction, in the order its pages rely on, and its
+// destruction, which frees what the construction put on the heap.
 #include "ui/FZkGUIDataMgr.h"
 
-#include "game/hooks/BaseGUIController.h"
+#include "Material.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace
 {
-bool PageIsOpen(const TCHAR* Page)
+struct FUIMaterialName
 {
-    return GGUIController->eventFindZKUI(Page) != -1;
+    const TCHAR* Package;
+    const TCHAR* Name;
+};
+
+// The UI pages' pictures, kept loaded for the whole run.
+const FUIMaterialName UIMaterialNames[] = {
+    {TEXT("UI02_RQ"), TEXT("door_pic_001b")},
+    {TEXT("UI02_RQ"), TEXT("door_pic_001c")},
+    {TEXT("UI02_RQ"), TEXT("door_pic_003b")},
+    {TEXT("UI02_RQ"), TEXT("door_pic_003c")},
+    {TEXT("UI02_RQ"), TEXT("door_pic_002b")},
+    {TEXT("UI02_RQ"), TEXT("door_pic_002c")},
+    {TEXT("UI04_RQ"), TEXT("door_pic_004b")},
+    {TEXT("UI04_RQ"), TEXT("door_pic_004c")},
+    {TEXT("UI08_RQ"), TEXT("door_pic_005b")},
+    {TEXT("UI08_RQ"), TEXT("door_pic_005c")},
+    {TEXT("UI06_RQ"), TEXT("h05f")},
+    {TEXT("UI06_RQ"), TEXT("h06f")},
+    {TEXT("UI06_RQ"), TEXT("h01f")},
+    {TEXT("UI06_RQ"), TEXT("h02f")},
+    {TEXT("UI06_RQ"), TEXT("h03f")},
+    {TEXT("UI06_RQ"), TEXT("h04f")},
+    {TEXT("UI06_RQ"), TEXT("h07f")},
+    {TEXT("UI06_RQ"), TEXT("h08f")},
+    {TEXT("UI09_RQ"), TEXT("h09f")},
+    {TEXT("UI09_RQ"), TEXT("h10f")},
+    {TEXT("UI01_RQ"), TEXT("backup_001b")},
+    {TEXT("UI02"), TEXT("Bloo_fb_001b")},
+    {TEXT("UI01"), TEXT("Bloo_007b")},
+    {TEXT("UI01_RQ"), TEXT("boss_blood_001b")},
+    {TEXT("UI09_RQ"), TEXT("boss_blood_002b")},
+    {TEXT("UI02_RQ"), TEXT("sys_talk_002b")},
+    {TEXT("UI02_RQ"), TEXT("sys_talk_001b")},
+    {TEXT("UI04_RQ"), TEXT("war_fb_01x")},
+};
+static_assert(std::size(UIMaterialNames) == FZkGUIDataMgr::UI_MATERIALS);
+
+const FUIMaterialName LateUIMaterialNames[] = {
+    {TEXT("UI01_RQ"), TEXT("syn_fin_001b")},    {TEXT("UI01_RQ"), TEXT("l02f")},
+    {TEXT("UI01_RQ"), TEXT("log_logo_002b")},   {TEXT("RLFS1"), TEXT("HitWater02")},
+    {TEXT("Effect_Textures"), TEXT("FX_0002")}, {TEXT("HI_ParticleTest_t"), TEXT("HotBolt01aw")},
+};
+static_assert(std::size(LateUIMaterialNames) == FZkGUIDataMgr::UI_MATERIALS_LATE);
+
+// A material of a UI package, rooted; null when it is not there.
+UMaterial* LoadRootedMaterial(const FUIMaterialName& Name)
+{
+    const FString Path = FString(Name.Package) + TEXT(".") + Name.Name;
+    UMaterial* Material = LoadObject<UMaterial>(nullptr, *Path, nullptr, LOAD_NoWarn);
+    if (Material)
+        Material->AddToRoot();
+    return Material;
 }
+
+template <class T> void Zero(T& Field)
+{
+    std::memset(static_cast<void*>(&Field), 0, sizeof(Field));
+}
+
+// The byte of UI setting 57 (indexes 56 to 61 lie at 62 to 67).
+constexpr size_t UISetting57 = 63;
 } // namespace
 
 FZkGUIDataMgr::FZkGUIDataMgr()
 {
     guard(FZkGUIDataMgr::FZkGUIDataMgr);
+    // 1. Defaults; the settings area is zero but for the first option.
+    GUITexts1[0].Empty();
+    bServerEventTalk = 1;
+    GUIByte1 = 2;
+    AutoUseOptions = 1;
+    // 2. The GUI's heap lists.
+    for (TArray<FGUIListRecord>*& List : HeapLists)
+        List = new (std::nothrow) TArray<FGUIListRecord>();
+    // 3. The scenario tree.
+    ScenarioNodeTitles.Empty();
+    ScenarioNodes = TMap<WORD, BYTE>(8);
+    GUIFlag3 = 1;
+    f_LoadScnerioFile();
+    // 4. The mission prizes.
+    ReadMissionPrize();
+    GUIByte4 = 1;
+    // 5. The menu pages.
+    MenuPageNames[MENU_Target] = TEXT("ZKGUI.ZK_TargetMenu");
+    MenuPageNames[MENU_Main] = TEXT("ZKGUI.ZK_MainMenu");
+    MenuPageNames[MENU_Item] = TEXT("ZKGUI.XQ_Item");
+    MenuPageNames[MENU_Bank] = TEXT("ZKGUI.XQ_Bank");
+    MenuPageNames[MENU_SafeTrade] = TEXT("ZKGUI.XQ_SafeTrade");
+    MenuPageNames[MENU_DebugList] = TEXT("ZKGUI.DebugListBox");
+    // 6. The glyph cache, no pending boxes, no safe trade.
+    Zero(GlyphCache);
+    MsgBoxYes = nullptr;
+    MsgBoxNo = nullptr;
+    InitialSafeTrade(1);
+    // 7. The skill shops.
+    ReadPetSkillShop();
+    XorPetTeacherData();
+    ReadSkillShop();
+    // 8. The life-experience table.
+    m_LifeExpTable =
+        new CExternalTable<LifeExpRecord, WORD>("LifeExp.dat", DataFolder, ETI_Index, EMS_LastRecord, 0);
+    // 9. The item timers, the bag sort and the cooldowns.
+    bItemDelay = bItemDelayII = bFreshDelay = 0;
+    ClearPowerUpDelay();
+    ClearFreshDelay();
+    InitialCDTime();
+    InitializeCommonCD();
+    // 10. The bonus and the gold-leaf costs.
+    ReadBonus();
+    Zero(CostGleafData);
+    CostGleafCount = 0;
+    ReadCostGLeafData();
+    // 11.
+    HUDNoticeColor = FColor(255, 240, 0, 255);
+    ClearRoleBlood();
+    ClearRoleMartialPt();
+    // 12. Chat, the state line, the PK switch, trade protection, music.
+    ClearTalkTime();
+    SStateText.Empty();
+    PKSwitch = 0;
+    SetTpTime(0, 0, 0, 0, 0);
+    bTpTime = 0;
+    SetPlayEventMusic(0);
+    PositionerItemID = 0;
+    BoxKeySlot = BoxSlot = 0;
+    BoxKeyItemID = BoxItemID = 0;
+    // 13. The UI settings, the prize blocks, the positions, the hot keys.
+    Zero(UISetting);
+    Zero(PlotPrize);
+    Zero(GUIPrizeBlock);
+    LoadDefUIPos();
+    InitalHotKeyPos();
+    // 14. The return scroll.
+    ReturnScrollSlot = 0;
+    ReturnScrollTime = 0.f;
+    // 15. The UI's materials.
+    LoadUIMaterials();
+    // 16. The event scene flag and the ranks.
+    bEventSceneFlag = 0;
+    LoadTopRankData();
+    CurrentRankPage = FRankPage();
+    LoadHangTopRankInfo();
+    // 17. No system question; no titles; setting 57 on; no item lock.
+    SystemAskTexture = nullptr;
+    SystemAskStart = 0.0;
+    SystemAskLimit = -1.0;
+    JailTime = -1.0;
+    bSystemAskIdle = 1;
+    TitleCount = 0;
+    OwnedTitles = TMap<WORD, BYTE>(8);
+    reinterpret_cast<BYTE*>(&UISetting)[UISetting57] = 1;
+    Zero(ItemLockState);
+    // 18. The new-player guide and the tips.
+    FurtherList1.Empty();
+    LoadRookieGuideTitleData("RookieGuideTitle.dat");
+    LoadRookieGuideContentData("RookieGuideContent.dat");
+    LoadRandomTipsData("RandomTips.dat");
+    // 19.
+    ClearUIUsingState();
+    ClearAuto_Gold();
+    // 20. The credit store and the two time tables.
+    for (TArray<CreditStoreItem>& List : CreditStoreLists)
+        List.Empty();
     m_StoreFixPriceTable = new StoreFixPriceTable("FixTable.dat", DataFolder);
     m_SoccerWorldCupTime = new SoccerWorldCupTime("FTime.dat", DataFolder);
+    GUISmallRecord = new (std::nothrow) BYTE[16]();
+    // 21.
+    ClearExPGet_Ally();
+    bContinuousSell = 0;
+    bCheckAllEquipPre = 0;
+    SetFightingPoint(0, 0);
+    ExchangeCardClear();
+    InitialSuitTheme(0);
+    ResetCountDownGift();
     Load_Takemedicine_TableData();
     Load_Petsoul_TableData();
     Load_SendMap_TableData();
-    m_LifeExpTable =
-        new CExternalTable<LifeExpRecord, WORD>("LifeExp.dat", DataFolder, ETI_Index, EMS_LastRecord, 0);
-    InitialSuitTheme(0);
+    // 22.
+    LoadLateUIMaterials();
+    ClearTTFontHUD();
     unguard;
 }
 
 FZkGUIDataMgr::~FZkGUIDataMgr()
 {
     guard(FZkGUIDataMgr::~FZkGUIDataMgr);
+    for (void*& Buffer : SkillShopBuffers)
+    {
+        std::free(Buffer);
+        Buffer = nullptr;
+    }
+    FreeRookieGuideAndTips();
+    DeleteAllCommonCD();
+    FreeUIPosAndMissionPrize();
+    FreeHeapLists();
+    for (void* Title : ScenarioNodeTitles)
+        std::free(Title);
+    ScenarioNodeTitles.Empty();
     delete m_StoreFixPriceTable;
     delete m_SoccerWorldCupTime;
+    m_StoreFixPriceTable = nullptr;
+    m_SoccerWorldCupTime = nullptr;
+    delete[] GUISmallRecord;
+    GUISmallRecord = nullptr;
+    ResetTopRank();
+    ResetSystemAsk();
+    FurtherList1.Empty();
+    // The tables of steps 8 and 21.
     delete m_TakeMedicineTable;
     delete m_PetSoulTable;
     delete m_SendMapTable;
     delete m_LifeExpTable;
-    m_StoreFixPriceTable = nullptr;
-    m_SoccerWorldCupTime = nullptr;
     m_TakeMedicineTable = nullptr;
     m_PetSoulTable = nullptr;
     m_SendMapTable = nullptr;
     m_LifeExpTable = nullptr;
-    if (SystemAsk)
-        SystemAsk->RemoveFromRoot();
-    SystemAsk = nullptr;
     unguard;
 }
 
-INT FZkGUIDataMgr::Tick(FLOAT)
+void FZkGUIDataMgr::LoadUIMaterials()
 {
-    // The cooldown icons and the timed UI texts come with the UI data code.
-    return 0;
+    for (size_t i = 0; i < std::size(UIMaterialNames); i++)
+        UIMaterials[i] = LoadRootedMaterial(UIMaterialNames[i]);
 }
 
-void FZkGUIDataMgr::Load_Takemedicine_TableData()
+void FZkGUIDataMgr::LoadLateUIMaterials()
 {
-    m_TakeMedicineTable = new TakeMedicineTable("takemedicine.dat", DataFolder);
+    for (size_t i = 0; i < std::size(LateUIMaterialNames); i++)
+        UIMaterialsLate[i] = LoadRootedMaterial(LateUIMaterialNames[i]);
 }
 
-void FZkGUIDataMgr::Load_Petsoul_TableData()
+void FZkGUIDataMgr::FreeHeapLists()
 {
-    m_PetSoulTable = new PetSoulTable("petsoul.dat", DataFolder);
-}
-
-void FZkGUIDataMgr::Load_SendMap_TableData()
-{
-    m_SendMapTable = new SendMapTable("Transmit.dat", DataFolder);
-}
-
-void FZkGUIDataMgr::InitialSuitTheme(BYTE Flag)
-{
-    guard(FZkGUIDataMgr::InitialSuitTheme);
-    if (Flag != 0)
-        return;
-    const CExternalTable<SuitThemeRecord, BYTE> Themes("SuitTheme1.dat", DataFolder, ETI_Search,
-                                                       EMS_LastRecord, 0);
-    const CExternalTable<SuitThemeItemType, BYTE> Items("SuitTheme2.dat", DataFolder, ETI_Search,
-                                                        EMS_LastRecord, 0);
-    const SuitThemeRecord* First = Themes.GetRecordByIndex(0);
-    if (First)
-        SuitTheme = *First;
-    else
-        std::memset(&SuitTheme, 0, sizeof(SuitTheme));
-    SuitThemeItems.Empty();
-    for (INT i = 0; i < Items.GetRecordAmount(); i++)
-        if (const SuitThemeItemType* Item = Items.GetRecordByIndex(static_cast<BYTE>(i)))
-            SuitThemeItems.AddItem(*Item);
-    unguard;
-}
-
-const TCHAR* FZkGUIDataMgr::MenuPage(INT Menu)
-{
-    switch (Menu)
+    for (TArray<FGUIListRecord>*& List : HeapLists)
     {
-    case MENU_Target:
-        return TEXT("ZKGUI.ZK_TargetMenu");
-    case MENU_Main:
-        return TEXT("ZKGUI.ZK_MainMenu");
-    case MENU_Item:
-        return TEXT("ZKGUI.XQ_Item");
-    case MENU_Bank:
-        return TEXT("ZKGUI.XQ_Bank");
-    case MENU_SafeTrade:
-        return TEXT("ZKGUI.XQ_SafeTrade");
-    case MENU_DebugList:
-        return TEXT("ZKGUI.DebugListBox");
-    default:
-        return nullptr;
+        delete List;
+        List = nullptr;
     }
-}
-
-void FZkGUIDataMgr::OpenMenu(INT Menu)
-{
-    guard(FZkGUIDataMgr::OpenMenu);
-    const TCHAR* Page = MenuPage(Menu);
-    if (!Page || !GGUIController || PageIsOpen(Page))
-        return;
-    GGUIController->eventOpenMenu(Page, FString(), FString());
-    unguard;
-}
-
-const TCHAR* FZkGUIDataMgr::MessageBoxPage(INT Kind)
-{
-    switch (Kind)
-    {
-    case 0:
-    case 1:
-    case 2:
-        return TEXT("ZKGUI.ZK_YNBox");
-    case 3:
-        return TEXT("ZKGUI.ZK_YNBox_Wogon");
-    case 4:
-        return TEXT("ZKGUI.ZK_YNBox_Exit");
-    case 77:
-        return TEXT("ZKGUI.UI_InstanceMsgBox");
-    default:
-        return nullptr;
-    }
-}
-
-bool FZkGUIDataMgr::OpenMessageBox(FString Text, FAnswerProc Yes, FAnswerProc No, INT Seconds, INT Kind,
-                                   bool bCloseFirst)
-{
-    guard(FZkGUIDataMgr::OpenMessageBox);
-    const TCHAR* Page = MessageBoxPage(Kind);
-    if (!Page || !GGUIController)
-        return false;
-    if (bCloseFirst)
-        GGUIController->UpDateUI(Page, 1);
-    if (PageIsOpen(Page))
-        return false;
-    const FString Shown = Seconds != 0 ? FString::Printf(TEXT("%s|%d"), *Text, Seconds) : Text;
-    MsgBoxYes = Yes;
-    MsgBoxNo = No;
-    GGUIController->eventOpenMenu(Page, Shown, FString());
-    return true;
-    unguard;
-}
-
-void FZkGUIDataMgr::AnswerMessageBox(bool bYes)
-{
-    guard(FZkGUIDataMgr::AnswerMessageBox);
-    const FAnswerProc Proc = bYes ? MsgBoxYes : MsgBoxNo;
-    MsgBoxYes = nullptr;
-    MsgBoxNo = nullptr;
-    if (Proc)
-        Proc();
-    unguard;
-}
-
-void FZkGUIDataMgr::ResetSystemAsk()
-{
-    if (SystemAsk)
-        SystemAsk->RemoveFromRoot();
-    SystemAsk = nullptr;
-    SystemAskJailTime = -1.0;
-    bSystemAsk = 1;
-}
-
-void FZkGUIDataMgr::ClearXItemFlag()
-{
-    bXItemFlags[0] = 0;
-    bXItemFlags[1] = 0;
-}
-
-INT FZkGUIDataMgr::CheckCanIChangeGender()
-{
-    // The rules of a gender change come with the UI data code; until then
-    // it is refused.
-    return 0;
-}
-
-const sCostGleafData* FZkGUIDataMgr::GetCostGleafDataByFuncID(eGLeafFunc FuncID) const
-{
-    for (const sCostGleafData& Data : CostGleafData)
-        if (Data.FuncID == FuncID)
-            return &Data;
-    return nullptr;
-}
-
-INT FZkGUIDataMgr::GetItemSpent(BYTE Kind) const
-{
-    return ItemSpent[Kind];
 }

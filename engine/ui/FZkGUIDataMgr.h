@@ -1,34 +1,94 @@
-// The data model behind the script user interface: message boxes and their
-// answers, the HUD's system-state line, the PK switches, the UI tables, and
-// the pages it opens by number.
+// The data model behind the script user interface: one plain object that
+// holds what the GUI pages show and drive and what the client's own code
+// keeps between messages: menu pages, message boxes and their answers, the
+// system question, cooldowns and delay timers, UI settings, the UI's own
+// tables and many small per-feature fields. The game manager makes exactly
+// one; two pumps drive it: Tick with the frame time and DelayTimeSet, which
+// the GUI package calls with the time since its previous call.
+// State marked "GUI" is only made, cleared and freed here: the script GUI
+// package alone reads and writes it, so it is held as storage of its kinds
+// and sizes.
 #pragma once
 
 #include "Core.h"
 
+#include "ui/CDStruct.h"
+#include "ui/UiDataRecords.h"
 #include "ui/UiTables.h"
+#include "ui/_XQUISetting.h"
 
 class APawn;
+class UMaterial;
+class UTexture;
 
-// The functions that cost gold leaves.
-enum eGLeafFunc : INT
+#pragma pack(push, 1)
+// A sell card listed for "ZKGUI.ZK_MySellCard"; the GUI reads its fields.
+struct MySellCardData
 {
-    EGLF_None = 0,
+    BYTE Bytes[24];
+};
+// One entry of the experience log: when, and how much was gained.
+struct ExPGetData
+{
+    DWORD Time; // ms
+    DWORD Exp;
+};
+// A price of the credit store.
+struct CreditStoreItem
+{
+    WORD ID;
+    DWORD Value1;
+    BYTE Value2;
+    DWORD Value3;
+    FLOAT Ratio;
+};
+// A record of the GUI's lists.
+struct FGUIListRecord
+{
+    BYTE Bytes[12];
+};
+// An entry of the current rank page.
+struct FRankPageEntry
+{
+    BYTE Bytes[21];
+};
+#pragma pack(pop)
+static_assert(sizeof(MySellCardData) == 24);
+static_assert(sizeof(ExPGetData) == 8);
+static_assert(sizeof(CreditStoreItem) == 15);
+static_assert(sizeof(FGUIListRecord) == 12);
+static_assert(sizeof(FRankPageEntry) == 21);
+
+// An other-skill button: two bytes and two texts.
+struct FOtherSkillEntry
+{
+    BYTE Kind = 0;
+    BYTE State = 0;
+    FString Name;
+    FString Tip;
 };
 
-// The gold-leaf cost of one function.
-struct sCostGleafData
+// The current page of a rank list.
+struct FRankPage
 {
-    INT FuncID;
-    WORD Cost;
+    INT Fields[4]{};
+    TArray<FRankPageEntry> Entries;
 };
 
 class ENGINE_API FZkGUIDataMgr
 {
 public:
     using FAnswerProc = void (*)();
+    using FEditProc = void (*)(FString);
     enum
     {
         PK_PROTECTIONS = 4, // guild, alliance, PK colour 4, group
+        MENU_PAGES = 100,
+        OTHER_SKILLS = 62,
+        GLYPH_CACHE = 65536, // one entry per 16-bit character code
+        SERVER_BATTLE_FLAGS = 6,
+        GLEAF_BLOCK = 15600,
+        PRIZE_BLOCK = 200,
     };
     // Menu numbers of OpenMenu.
     enum
@@ -40,63 +100,460 @@ public:
         MENU_SafeTrade = 5,
         MENU_DebugList = 99,
     };
+    // The exclusive pages in use (SetUIUsingState).
+    enum
+    {
+        UIUSING_AllyWarehouse = 0x1,
+        UIUSING_Synthesize = 0x8,
+        UIUSING_AddWDPoint = 0x10,
+        UIUSING_AllyDonate = 0x20,
+        UIUSING_Extract = 0x40,
+        UIUSING_Closet = 0x80,
+        UIUSING_FateSkillSell = 0x100,
+        UIUSING_Auction = 0x200,
+        UIUSING_ItemLock = 0x400,
+    };
 
     FZkGUIDataMgr();
     ~FZkGUIDataMgr();
+    // The heap lists would be freed twice by a copy.
     FZkGUIDataMgr(const FZkGUIDataMgr&) = delete;
     FZkGUIDataMgr& operator=(const FZkGUIDataMgr&) = delete;
 
-    // Ticked every frame, also outside the world.
+    // --- The pumps and the model's own small members (FZkGUIDataMgr.cpp,
+    // GuiActivityAreas.cpp).
+    // Once a frame from the game manager; always 1.
     INT Tick(FLOAT DeltaSeconds);
+    // The delay timers, from the GUI package with the time since its last
+    // call.
+    void DelayTimeSet(FLOAT DeltaSeconds);
+    // The system-state line, shown by the main menu.
+    void SetSState(FString Text);
+    void SetServerBattleFlag(const BYTE* Flags);
+    // The flag of a battle-flag NPC of the event layouts: the flag's place in
+    // its side (0..2), or 255 for any other layout.
+    BYTE GetServerBattleFlagIndex(const WORD& Index, BYTE& OutFlag);
+    void SetClosetHenshinTimes(BYTE Times) { ClosetHenshinTimes = Times; }
+    BYTE GetClosetHenshinTimes() const { return ClosetHenshinTimes; }
+    void Henshin(BYTE) {}
+    void ClearExPGet();
+    void ClearExPGet_Ally();
+    void ClearDPlotPrize();
+    // The first free skill-bar place, or 0.
+    INT GetNewSklIdx();
+    // How many of that item the role has used up (item 39104 raises the
+    // martial-point cap).
+    DWORD GetItemSpentByID(WORD ItemID) const;
+    void f_OpenTreasure(INT Type);
+    // Whether a safe trade is open.
+    bool CheckUIClose() const { return bSafeTrade != 0; }
 
-    // Opens the page of a menu number unless it is open already; an unknown
-    // number opens nothing.
+    // --- Menus, messages and boxes (GuiMenus.cpp, GuiMessageBoxes.cpp,
+    // GuiSystemAsk.cpp, GuiEventBar.cpp, GuiUsingPages.cpp).
+    // Opens the page of a menu number unless it is open already; numbers
+    // outside 0..99 open nothing.
     void OpenMenu(INT Menu);
-    // The page class of a menu number, or null.
-    static const TCHAR* MenuPage(INT Menu);
-    // Opens the message box of Kind with Text (with "|Seconds" when Seconds
-    // is not 0) and remembers the answers; false when that box is open
-    // already or Kind has no box.
-    bool OpenMessageBox(FString Text, FAnswerProc Yes, FAnswerProc No, INT Seconds, INT Kind,
-                        bool bCloseFirst);
+    void CloseMenu(INT Menu);
+    void OpenMessage(FString Text);
+    // Asks a yes/no question on the box of Kind ("|Number" after the text
+    // when Number is not 0); false when that box is open already.
+    bool OpenMessageBox(FString Text, FAnswerProc Yes, FAnswerProc No, INT Number, INT Kind, bool bRefresh);
+    bool OpenMessageBox_Edit(FString Text, FEditProc Ok, FEditProc Cancel, BYTE Mode);
     // The page class of a message-box kind, or null.
     static const TCHAR* MessageBoxPage(INT Kind);
-    // The player's answer to the open message box.
-    void AnswerMessageBox(bool bYes);
-
-    // The system-state line of the HUD.
-    void SetSState(FString Text) { SState = Text; }
+    void SetEventBar(bool bOn);
+    void SetSystemAskData(BYTE Kind, WORD Value, const char* Pixels);
     void ResetSystemAsk();
+    void SetUIUsingState(INT Bits);
+    void CloseUIUsingState(INT Bits);
+    void CheckUIUsingState();
+    void ClearUIUsingState();
+
+    // --- Cooldowns and delay timers.
+    void InitializeCommonCD();
+    void DeleteAllCommonCD();
+    void ClearAllCommonCD();
+    void InitialCDTime();
+    void ClearCDTime();
+    void TickCommonCD(FLOAT DeltaSeconds);
+    void SetCDTime(FLOAT DeltaSeconds);
+    void SetPowerUpTime(FLOAT DeltaSeconds);
+    void ClearPowerUpDelay();
+    // The chat flood guard, asked before a line is sent.
+    bool TalkSend();
+    void SetTalkTime(FLOAT DeltaSeconds);
+    void ClearTalkTime();
+    void SetPlayEventMusic(BYTE Seconds);
+    void SetPlayMusicDelta(FLOAT DeltaSeconds);
+    void ClearPkCD();
+    void TickPkCD(FLOAT DeltaSeconds);
+    void SetTpTime(WORD Time, BYTE A, BYTE B, BYTE C, BYTE D);
+    // A common group (ECOMMONCDTIME_KIND): milliseconds for groups 2, 3 and
+    // 5, seconds for the others; a running group keeps its elapsed time.
+    void ClearCommonCD(ECOMMONCDTIME_KIND Kind);
+    void SetInitialCommonCD(ECOMMONCDTIME_KIND Kind, INT Value);
+    bool GetbCommonCDActived(ECOMMONCDTIME_KIND Kind) const;
+    void GetCommonCD(ECOMMONCDTIME_KIND Kind, FLOAT& Total, FLOAT& Elapsed) const;
+    BYTE GetCommonCDTexIndex(ECOMMONCDTIME_KIND Kind) const;
+    // The list of single items and martial arts, counted in real time; a
+    // pair already running keeps its cooldown.
+    void AddCDTime(const CDStruct& Entry);
+    void RemoveCDTime(CDTIME_KIND Kind, WORD Position);
+    void RemoveCDTimeByID(CDTIME_KIND Kind, WORD ID);
+    bool CheckCD(const CDTIME_KIND& Kind, const WORD& ID) const;
+    // Both read nothing for a pair that is not running.
+    void GetCDTime(const CDTIME_KIND& Kind, const WORD& ID, FLOAT& Total, FLOAT& Remaining) const;
+    void GetCDTexIndex(const CDTIME_KIND& Kind, const WORD& ID, BYTE& Index) const;
+    void SetPowerUpTotalTime(INT Milliseconds);
+    void SetPkCDStr();
+
+    // --- Texts of numbers and items for the GUI package (NumberTexts.cpp).
+    static FString FormatInteger(INT Value);
+    static FString GetWpnRankStr(BYTE Rank);
+    static FString GetItemHandleStr(BYTE Type);
+    static FString GetIconPackageStr(BYTE Number);
+    FString GetBonusNameByIndex(WORD Index) const;
+    void ACTVSetVName(const TCHAR* A, const TCHAR* B, const TCHAR* C);
+
+    // --- UI settings.
+    _XQUISetting* GetUISetting() { return &UISetting; }
+    INT SetUISetting(BYTE& Value, WORD Index);
+    INT SetUISetting(bool& Value, WORD Index);
+    INT SetUISetting(WORD& Value, WORD Index);
+    INT SetUISetting(INT& Value, WORD Index);
+    INT SetUISetting(FLOAT& Value, WORD Index);
+    INT SetUISetting(DWORD& Value, WORD Index);
+    void InitalHotKeyPos();
+
+    // --- UI data files and tables.
+    void ReadMissionPrize();
+    void ReadBonus();
+    void ReadCostGLeafData();
+    void LoadRookieGuideTitleData(const char* FileName);
+    void LoadRookieGuideContentData(const char* FileName);
+    void LoadRandomTipsData(const char* FileName);
+    void LoadDefUIPos();
+    // The destructor's frees of the files' buffers: the guide and tips, then
+    // the UI positions and the mission prizes.
+    void FreeRookieGuideAndTips();
+    void FreeUIPosAndMissionPrize();
+    // The needed amount of the first bonus record of ItemID, 0 when none.
+    WORD GetBonusNeed(WORD ItemID) const;
+    WORD GetBonusNeedByIndex(WORD Index) const;
+    // True when the guild or alliance rule of the mission at Position is
+    // not met; false without missions, that position or the society.
+    bool IsMissionGuildOrAlly(INT Position) const;
+    const sCostGleafData* GetCostGleafDataByFuncID(eGLeafFunc Function) const;
+    const sCostGleafData* GetCostGleafDataByFuncID(WORD Function) const;
+    const RookieGuideTitleDataType* GetRookieGuideTitleData(WORD ID) const;
+    const RookieGuideContentDataType* GetRookieGuideContentData(WORD ID) const;
+    const RandomTipsDataType* GetRandomTipsData(WORD ID) const;
+    FString RandomGetRandomTips() const;
+    // 1 with the window's position for the present screen class, 0 when the
+    // window is not listed.
+    INT GetDefaultUIPos(BYTE WindowID, FLOAT& X, FLOAT& Y, INT& ScreenClass) const;
+    // The screen class 1 to 4 of a screen size.
+    static INT ScreenClassOf(INT Width, INT Height);
+    // An icon texture by package number 1 to 99, or null.
+    UTexture* LoadWSIconPic(BYTE Package, FString Name);
+    void Load_Takemedicine_TableData();
+    void Load_Petsoul_TableData();
+    void Load_SendMap_TableData();
+    // With Flag 0 reads the suit theme and its sorted items from the two
+    // suit-theme files; every call clears the two suit-theme state bytes.
+    void InitialSuitTheme(BYTE Flag);
+    bool IsSuitThemeClothingByEquipPos(BYTE Position) const;
+    bool IsSuitThemeClothing(BYTE ShowMessage) const;
+    Soccer_WorldCup* GetWorldCupDataByDateID(BYTE DateID);
+
+    // --- Text templates: the template with its placeholders filled from
+    // the parameters below, the own role and the society (TextTemplates.cpp).
+    FString TransStr(FString Template, bool Flag, DWORD RoleID, WORD ServerNo);
+
+    // --- Members other pages of the model bring; least bodies until then.
+    // Whether the art of a skill book is learned; Kind tells by whom (1 the
+    // player, 2 the divine beast, 0 neither).
+    bool IsLearnedWugonBook(WORD ItemID, BYTE& Kind);
+    void f_LoadScnerioFile();
+    void LoadTopRankData();
+    void LoadHangTopRankInfo();
+    void ResetTopRank();
+    void ReadPetSkillShop();
+    void XorPetTeacherData();
+    void ReadSkillShop();
+    void InitialSafeTrade(INT Full);
+    void ExchangeCardClear();
+    void ResetCountDownGift();
+    void CheckExpAdd(FLOAT DeltaSeconds);
+    void BeginCheckAllEquipPre();
+    void CheckAllEquipPre(FLOAT DeltaSeconds);
+    void ClearFreshDelay();
+    void SetFreshTime(FLOAT DeltaSeconds);
+    void SetItemTime(FLOAT DeltaSeconds);
+    void SetItemTimeII(FLOAT DeltaSeconds);
+    void ClearRoleBlood();
+    void ClearRoleMartialPt();
+    void SetFightingPoint(BYTE Current, BYTE Maximum);
+    void ClearAuto_Gold();
+    void CheckAutoUseItem(FLOAT DeltaSeconds);
+    void CheckAutoUsePet(FLOAT DeltaSeconds);
+    void SendContinuousSellItem();
+    void CheckUseWugon(FLOAT DeltaSeconds);
+    // --- Skill bar and skill use (SkillBar*.cpp).
+    // Whether a martial art may be learned now; Place gets its skill-bar
+    // place. Refusals are yellow HUD texts.
+    bool CheckWugonRule(const INT& SkillID, INT& Place, const INT& ItemID, const INT& BagSlot, bool ByItem);
+    // Forgets the automatic-cast places whose art is not learned.
+    void CheckHaveWogon();
+    bool CheckSetWogon(WORD SkillID) const;
+    // The status a martial art (below 10000) or an item gives; 0 none.
+    WORD GetWogonItemStatusID(WORD ID);
+    // Records the cooldowns the server reports for a martial art (modes 1,
+    // 2, 3 and 5).
+    void SetWugonDelay(WORD SkillID, BYTE Mode, DWORD Value);
+    enum
+    {
+        AUTO_WOGONS = 30,
+    };
+    WORD AutoWogonList[AUTO_WOGONS]{};
+    void ClearTTFontHUD();
+    // The continuous item uses of the tick: the return scroll's second
+    // request, the next exchange card, the next lucky bag.
+    void TickReturnScroll(FLOAT DeltaSeconds);
+    void TickExchangeCards();
+    void TickLuckyBags();
+    // The pixel width of a text in a font; 0 without a font.
+    INT GetTextWidth(class UFont* Font, const TCHAR* Text);
+
     void ClearXItemFlag();
     INT CheckCanIChangeGender();
-    // Whether a secure trade is open.
-    bool CheckUIClose() const { return bTradeOpen != 0; }
-    const sCostGleafData* GetCostGleafDataByFuncID(eGLeafFunc FuncID) const;
     // Used expansion items of a kind.
     INT GetItemSpent(BYTE Kind) const;
     // The count-down gift of on-line time: whether the client counts the
     // time itself, and one more count (the server clock's minute).
     bool bIsCountDownByC();
     void AddInLineTime();
+    // The enchant points of an item with that enchant value (0 when the
+    // tables or the item are missing).
+    BYTE GetWDPoint(WORD ItemID, WORD WDValue);
 
-    void Load_Takemedicine_TableData();
-    void Load_Petsoul_TableData();
-    void Load_SendMap_TableData();
-    // With Flag 0 copies the suit theme and its items from the two
-    // suit-theme files; any other flag loads nothing.
-    void InitialSuitTheme(BYTE Flag);
+    // ------------------------------------------------------------------
+    // Members in the order the constructor sets them up.
+    TArray<MySellCardData> SellCardList;
+    FString GUITexts1[5];
+    TArray<ExPGetData> ExpGainLog;
+    TArray<CreditStoreItem> CreditStoreLists[5];
+    FString GUIText2;
+    FString MenuPageNames[MENU_PAGES];
+    FOtherSkillEntry OtherSkills[OTHER_SKILLS];
+    // GUI: nine arrays of 7, 12, 9, 4, 3, 8, 5, 12 and 1 lists.
+    TArray<FGUIListRecord> GUILists1[7];
+    TArray<FGUIListRecord> GUILists2[12];
+    TArray<FGUIListRecord> GUILists3[9];
+    TArray<FGUIListRecord> GUILists4[4];
+    TArray<FGUIListRecord> GUILists5[3];
+    TArray<FGUIListRecord> GUILists6[8];
+    TArray<FGUIListRecord> GUILists7[5];
+    TArray<FGUIListRecord> GUILists8[12];
+    TArray<FGUIListRecord> GUILists9[1];
+    FString GUIText3;
+    TArray<BYTE> GUIList10;
+    TArray<CDStruct> CDList;
+    FString SStateText;
+    TMap<WORD, BYTE> ScenarioNodes;
+    TArray<void*> ScenarioNodeTitles;
+    FString GUIText4;
+    TMap<WORD, BYTE> OwnedTitles;
+    TMap<WORD, void*> RankClasses[2];
+    TMap<WORD, void*> RankEntries[2];
+    TMap<WORD, void*> RankListBuffers;
+    FRankPage CurrentRankPage;
+    TMap<WORD, void*> HangingRanks;
+    FString SystemAskText;
+    TArray<DWORD> FurtherList1;
+    TArray<BYTE> FurtherLists[3];
+    TArray<SuitThemeItemType> SuitThemeItems;
 
-    // Tables.
+    // Step 1: the settings area (automatic use, hot keys, the form, the
+    // automatic play's condition) is zeroed but for the first option bit.
+    BYTE bServerEventTalk{};
+    WORD GUIWords1[3]{};
+    BYTE GUIByte1{};
+    DWORD AutoUseOptions{};
+    BYTE HotKeyPos[2]{};
+    BYTE HenshinForm{};
+    // Step 2: GUI lists on the heap.
+    TArray<FGUIListRecord>* HeapLists[4]{};
+    BYTE GUIFlag3{};
+    BYTE GUIByte4{};
+    // Step 6: the glyph cache of the text measuring.
+    DWORD GlyphCache[GLYPH_CACHE]{};
+    FAnswerProc MsgBoxYes{};
+    FAnswerProc MsgBoxNo{};
+    FEditProc EditBoxOk{};
+    FEditProc EditBoxCancel{};
+    // Step 7: the skill shops' buffers.
+    void* SkillShopBuffers[6]{};
+    CExternalTable<LifeExpRecord, WORD>* m_LifeExpTable{};
+    // Step 9: the cooldowns and the delay timers.
+    FLOAT* CommonCDElapsed{};
+    FLOAT* CommonCDTotal{};
+    BYTE* CommonCDTexIndex{};
+    BYTE* CommonCDActive{};
+    BYTE bItemDelay{};
+    BYTE bItemDelayII{};
+    BYTE bFreshDelay{};
+    FLOAT PowerUpElapsed{};
+    FLOAT PowerUpTotal{};
+    BYTE PowerUpTexIndex{};
+    BYTE bPowerUpDelay{};
+    // The cooldown list's tables, per kind and ID: running, and where in
+    // CDList.
+    struct FCDIDTable
+    {
+        BYTE Running[65536];
+        WORD Position[65536];
+    };
+    FCDIDTable ItemCDTable{};
+    FCDIDTable WugonCDTable{};
+    // appSeconds of the list's previous count-down, once there was one.
+    DOUBLE CDLastTime{};
+    bool bCDLastTimeSet{};
+    // Step 10: the bonus needs and the gold-leaf costs.
+    enum
+    {
+        BONUS_RECORDS = 255,
+        BONUS_ITEMS = 20,
+        GLEAF_RECORDS = GLEAF_BLOCK / sizeof(sCostGleafData),
+    };
+    WORD BonusHeader{};
+    WORD BonusNum{}; // the records look-ups consider
+    INT BonusHeld{}; // the records read
+    BonusNeedRecord BonusNeeds[BONUS_RECORDS]{};
+    WORD BonusItemList[BONUS_ITEMS]{}; // filled by the GUI package
+    sCostGleafData CostGleafData[GLEAF_RECORDS]{};
+    WORD CostGleafCount{};
+    // Step 11.
+    FColor HUDNoticeColor{255, 240, 0, 255};
+    // Step 12: the talk state, the state line, the PK switch and the timers.
+    FLOAT TalkSecond{};
+    BYTE TalkCount{};
+    BYTE TalkWarnCount{};
+    BYTE bCanTalk{1};
+    FLOAT TalkBanTime{};
+    BYTE PKSwitch{};
+    BYTE bEventMusic{};
+    FLOAT EventMusicTime{};
+    WORD PkCDMinutes{};
+    FLOAT PkCDSecond{};
+    FString PkCDStr;
+    WORD TpTime{};
+    BYTE TpTimeParts[4]{};
+    BYTE bTpTime{};
+    WORD PositionerItemID{};
+    BYTE BoxKeySlot{};
+    WORD BoxKeyItemID{};
+    BYTE BoxSlot{};
+    WORD BoxItemID{};
+    // Step 13: the UI settings and two prize blocks.
+    _XQUISetting UISetting{};
+    BYTE PlotPrize[PRIZE_BLOCK]{};
+    BYTE GUIPrizeBlock[PRIZE_BLOCK]{};
+    // Step 14: the return scroll.
+    BYTE ReturnScrollSlot{};
+    FLOAT ReturnScrollTime{};
+    // Steps 15 and 22: the UI's materials, rooted.
+    enum
+    {
+        UI_MATERIALS = 28,
+        UI_MATERIALS_LATE = 6,
+    };
+    UMaterial* UIMaterials[UI_MATERIALS]{};
+    UMaterial* UIMaterialsLate[UI_MATERIALS_LATE]{};
+    // Step 16.
+    BYTE bEventSceneFlag{};
+    // Step 17: the system question, the titles, the item lock.
+    BYTE SystemAskKind{};
+    UTexture* SystemAskTexture{};
+    BYTE SystemAskMark{};
+    DOUBLE SystemAskStart{};
+    DOUBLE SystemAskLimit{-1.0};
+    DOUBLE JailTime{-1.0};
+    BYTE bSystemAskIdle{1};
+    WORD TitleCount{};
+    BYTE ItemLockState[6]{};
+    // Step 19: the exclusive pages in use.
+    DWORD UIUsingFlags{};
+    DWORD UIUsingLast{};
+    // The stored medicine bought with gold leaves.
+    BYTE bAutoGoldHP{};
+    BYTE bAutoGoldMP{};
+    WORD GoldHPDrugID{};
+    WORD GoldMPDrugID{};
+    DWORD GoldHPStock{};
+    DWORD GoldMPStock{};
+    BYTE AutoGoldRebuy[4]{}; // the item handler's re-buying state
+    // Step 20.
     StoreFixPriceTable* m_StoreFixPriceTable{};
     SoccerWorldCupTime* m_SoccerWorldCupTime{};
+    BYTE* GUISmallRecord{};
+    // Step 4, 13 and 18: the mission prizes, the default window positions,
+    // the new-player guide and the tips.
+    TArray<MissionPrizeRecord> MissionPrize;
+    TArray<UIPosRecord> DefUIPos;
+    TArray<RookieGuideTitleDataType> RookieGuideTitles;
+    TArray<RookieGuideContentDataType> RookieGuideContents;
+    TArray<RandomTipsDataType> RandomTips;
+    // Step 21.
+    BYTE bAllyExpOn{};
+    WORD AllyExpInterval{};
+    WORD AllyExpValue{};
+    BYTE bContinuousSell{};
+    BYTE bCheckAllEquipPre{};
+    BYTE FightingPoint[2]{};
+    SuitThemeRecord SuitTheme{};
+    // Per equipment position: the first of its items in SuitThemeItems and
+    // their number (positions 17 to 28; 18 is counted under 17).
+    BYTE SuitThemeFirst[32]{};
+    BYTE SuitThemeCount[32]{};
+    BYTE SuitThemeState[2]{};
     TakeMedicineTable* m_TakeMedicineTable{};
     PetSoulTable* m_PetSoulTable{};
     SendMapTable* m_SendMapTable{};
-    CExternalTable<LifeExpRecord, WORD>* m_LifeExpTable{};
-    SuitThemeRecord SuitTheme{};
-    TArray<SuitThemeItemType> SuitThemeItems;
-    TArray<sCostGleafData> CostGleafData;
+    // Step 22.
+    FLOAT TTFontHUDTime{};
+
+    // The model's own small state.
+    BYTE ServerBattleFlags[SERVER_BATTLE_FLAGS]{};
+    BYTE ClosetHenshinTimes{};
+    BYTE bSafeTrade{};
+    // The window of the experience log, in ms.
+    DWORD ExpGainWindow{};
+    // The event bar and its sound.
+    BYTE bEventBar{};
+    DWORD EventBarSoundIndex{};
     BYTE ItemSpent[256]{};
+    // The world cup's matches, filled by the activity handler.
+    Soccer_WorldCup WorldCupData[32]{};
+    // The activity names the GUI package shows, each up to 10 characters.
+    TCHAR ActivityVNames[3][11]{};
+
+    // The template parameters of TransStr: Big5 texts of at most 14 bytes.
+    enum
+    {
+        TRANS_TEXT_BYTES = 15,
+    };
+    char TransName[TRANS_TEXT_BYTES]{};
+    char TransGuildName[TRANS_TEXT_BYTES]{};
+    char TransAllyName[TRANS_TEXT_BYTES]{};
+    WORD TransGuildID{};
+    WORD TransAllyID{};
+    INT TransValueC{};
+    INT TransValueD{};
+    WORD TransItemID{};
+    char TransText[TRANS_TEXT_BYTES]{};
+    INT TransValueG{};
+    WORD TransItemIDJ{};
 
     // State read by the game manager and the receive handlers.
     BYTE bChildAccount{};
@@ -105,7 +562,6 @@ public:
     BYTE bSystemAsked{};
     DOUBLE PrisonTime{};
     BYTE bQuestTrack{};
-    BYTE PKState{};
     BYTE PKProtect[PK_PROTECTIONS]{};
     BYTE bModal{};
     FColor WarningColour{255, 0, 0, 255};
@@ -114,17 +570,18 @@ public:
     FString ServerName;
     FString WorldTextShort;
     BYTE bAutoPlayReconnect{};
-    UObject* SystemAsk{};
-    BYTE bSystemAsk{};
-    DOUBLE SystemAskJailTime{};
     BYTE bRestoreVisibility{};
     BYTE bTradeRequestPending{};
-    BYTE bTradeOpen{};
     BYTE bXItemFlags[2]{};
     // The server's value of movement sub id 8; nothing reads it.
     BYTE MoveFlag{1};
-    FString SState;
-    // The answers of the open message box.
-    FAnswerProc MsgBoxYes{};
-    FAnswerProc MsgBoxNo{};
+
+private:
+    // Tick's steps of its own.
+    void TickEventBar();
+    void TickSystemAsk();
+    void TickActivityAreas();
+    void LoadUIMaterials();
+    void LoadLateUIMaterials();
+    void FreeHeapLists();
 };

@@ -1,5 +1,5 @@
-// A record of "SuitTheme2.dat" as stored there, packed; FZkGUIDataMgr reads them.
-// The fields after the ID are laid out by its owner.
+// A record of "SuitTheme2.dat" as stored there, packed: one piece of the suit
+// theme, the item that must be worn at an equipment position.
 #pragma once
 
 #include "CoreTypes.h"
@@ -8,7 +8,8 @@
 struct SuitThemeItemType
 {
     BYTE ID;
-    BYTE Data[3];
+    BYTE EquipPos;
+    WORD ItemID;
 };
 #pragma pack(pop)
 

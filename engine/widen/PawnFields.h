@@ -55,3 +55,38 @@ DWORD ZkAnimFlags = 0;
 // Scales the knock-back animation so that it lasts about as long as the
 // slide; the pawn classes may set their own.
 FLOAT ZkKnockBackFactor = 1.f;
+
+// --- Mounts and postures ---
+// While mounted: the height of the mount's "mountpoint" bone above the
+// location (Z), else zero; the mount tilts the pawn with the floor.
+FVector MountOffset;
+UBOOL bMountTilt = 0;
+// The height of the bone the rider sits on, measured from the mount's pose.
+FLOAT RiderHeight = 0.f;
+// Raised over the collision height for the plate and the bubble (flying,
+// enlarged heads).
+FLOAT ExtraOverheadHeight = 0.f;
+
+// --- Plates and bubbles ---
+// The name the plate shows and its pixel width (0: measure again).
+FString ShowName;
+INT NameWidth = 0;
+// The pixel width of the player's nickname on the plate (0: measure again).
+INT NickWidth = 0;
+// The speech text changed (the bubble is drawn again at its next refresh);
+// bubble refreshes wait while the NPCs' bubbles are prepared again.
+UBOOL bSpeechDirty = 0;
+UBOOL bSpeechPrecaching = 0;
+// The plate's kind: 6 friendly, 5 hostile NPCs.
+BYTE PlateKind = 0;
+// Two flags of the NPC's type that its death changes too: 0x1 of the pawn
+// flag word, 0x200 of the game flag word.
+enum
+{
+    ZKPF_TypeFlag = 0x1,
+    ZKGF_TypeFlag = 0x200,
+};
+DWORD ZkPawnFlags = 0;
+DWORD ZkGameFlags = 0;
+// Counted up to 1.5 seconds by the NPC's tick.
+FLOAT ZkShortTimer = 0.f;

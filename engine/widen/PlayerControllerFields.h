@@ -31,3 +31,11 @@ INT ViewChangeStep = 0;
 UBOOL bOnBoat = 0;
 // Read by the click code: -1 lets the next click through at once.
 FLOAT ClickTiming = 0.f;
+
+// --- Mounts and sizes ---
+// Added to the camera's height: mounting, riding along and sizes of the own
+// player move the view with the body.
+FLOAT CameraHeightOffset = 0.f;
+// A value of the seated own player's view; cleared when a daze or a
+// knock-down forces it to stand.
+INT SeatedViewValue = 0;

@@ -14,16 +14,16 @@ namespace
 // One animation for all four slots, or four in order.
 struct FMoveAnims
 {
-    const TCHAR* const* Names;
+    const FName* Names;
     INT Count;
 };
 
-FMoveAnims One(const TCHAR* const& Name)
+FMoveAnims One(const FName& Name)
 {
     return {&Name, 1};
 }
 
-FMoveAnims Four(const TCHAR* const (&Names)[4])
+FMoveAnims Four(const FName (&Names)[4])
 {
     return {Names, 4};
 }
@@ -32,6 +32,9 @@ FMoveAnims Four(const TCHAR* const (&Names)[4])
 // it is drawn.
 FMoveAnims FootAnims(const FZkPlayer* Player, FLOAT Speed)
 {
+    // The names are the players' tables, which a pawn may walk before any
+    // player was made.
+    FZkPlayer::InitNames();
     const BYTE Weapon = Player && !Player->bSheathed ? Player->GetCurEWT() : 0;
     if (Speed >= 1160.f)
         return One(Weapon == 6   ? FZkPlayer::OrbChargeName
@@ -62,11 +65,11 @@ FLOAT FootRate(FLOAT Speed)
 // pawn's slots and its second copy, and marks them taken.
 void WriteAnims(APawn& Pawn, const FMoveAnims& Anims)
 {
-    if (Pawn.ZkMovementAnims[0] == FName(Anims.Names[0]))
+    if (Pawn.ZkMovementAnims[0] == Anims.Names[0])
         return;
     for (INT i = 0; i < 4; i++)
     {
-        Pawn.ZkMovementAnims[i] = FName(Anims.Names[Anims.Count == 1 ? 0 : i]);
+        Pawn.ZkMovementAnims[i] = Anims.Names[Anims.Count == 1 ? 0 : i];
         Pawn.ZkMovementAnimsCopy[i] = Pawn.ZkMovementAnims[i];
     }
     Pawn.ZkAnimFlags &= ~DWORD(0x10);
@@ -77,7 +80,7 @@ void WriteAnims(APawn& Pawn, const FMoveAnims& Anims)
 bool KnockBackRate(APawn& Pawn, FLOAT Speed, FLOAT& Rate)
 {
     UMeshInstance* Instance = Pawn.GetMeshInstance();
-    FMeshAnimSeq* Seq = Instance ? Instance->GetAnimNamed(FName(FZkPlayer::KnockBackName)) : nullptr;
+    FMeshAnimSeq* Seq = Instance ? Instance->GetAnimNamed(FZkPlayer::KnockBackName) : nullptr;
     if (!Seq)
         return false;
     const FLOAT Distance = (Pawn.ZkMoveTarget - Pawn.Location).Size();
@@ -100,14 +103,14 @@ void FZkPathMove::CheckChangeAnim(BYTE)
     if (Player && Player->IsMounting())
     {
         const bool bTransformed = Player->IsMountTransformed();
-        static const TCHAR *const Run01 = TEXT("run01"), *const Run02 = TEXT("run02");
-        static const TCHAR *const Walk01 = TEXT("walk01"), *const Walk02 = TEXT("walk02");
+        static const FName Run01(TEXT("run01")), Run02(TEXT("run02"));
+        static const FName Walk01(TEXT("walk01")), Walk02(TEXT("walk02"));
         Anims = One(bFast ? (bTransformed ? Run02 : Run01) : (bTransformed ? Walk02 : Walk01));
         Rate = bFast ? S * 0.0046296297f : S * 0.020833334f;
     }
     else if (Player && Player->IsFlying())
     {
-        static const TCHAR* const Fly02 = TEXT("fly02");
+        static const FName Fly02(TEXT("fly02"));
         Anims = One(Fly02);
         Rate = S * 0.0027777778f;
     }

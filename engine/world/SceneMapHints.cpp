@@ -201,7 +201,7 @@ void CI_ZkSceneMgr::GetNPCByMode(BYTE Mode, TArray<FString>& Names, TArray<FVect
             if (Treasure)
             {
                 TCHAR Parsed[FWTreasureMgr::PRASE_OUT_LEN];
-                Treasure->f_PraseString(("%y" + appStringToBig5(Point.Name)).c_str(), Parsed, true, false);
+                Treasure->f_PraseString(("%y" + appStringToBig5(Point.Name)).c_str(), Parsed, false, false);
                 Name = Parsed;
             }
             const FVector& A = Point.Corners[0];

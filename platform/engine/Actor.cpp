@@ -152,6 +152,15 @@ void AActor::SetBase(AActor* NewBase)
     }
 }
 
+void AActor::setPhysics(BYTE NewPhysics, AActor*, FVector)
+{
+    if (NewPhysics == Physics)
+        return;
+    Physics = NewPhysics;
+    Velocity = FVector();
+    Acceleration = FVector();
+}
+
 void AActor::SetRelativeLocation(const FVector& NewRelativeLocation)
 {
     RelativeLocation = NewRelativeLocation;

@@ -143,6 +143,10 @@ public:
     // Relations.
     void SetOwner(AActor* NewOwner);
     void SetBase(AActor* NewBase);
+    // The movement mode (EPhysics); none and a change of mode stop the
+    // actor's velocity and acceleration. NewFloor and the floor normal are
+    // where a walking actor stands.
+    void setPhysics(BYTE NewPhysics, AActor* NewFloor = nullptr, FVector NewFloorV = FVector(0, 0, 1));
     // Places an attached actor at this offset from its base (or its bone).
     void SetRelativeLocation(const FVector& NewRelativeLocation);
     UBOOL AttachToBone(AActor* Attachment, FName BoneName);

@@ -76,6 +76,9 @@ public:
     FString PendingSong;
     UViewport* Viewport = nullptr;
     TArray<FSoundSource*> Sources;
+    // Sounds waiting for a free source; whoever no longer wants one takes it
+    // out again.
+    TArray<USound*> SoundQueue;
     TArray<FPlayRecord> Played;
     // What a player would have heard, one line a play ("music ../Music\\a.ogg
     // ..."), oldest first; each line also goes to the log.

@@ -73,6 +73,36 @@ void UCanvas::DrawTileAtPen(UMaterial* Material, FLOAT XL, FLOAT YL, FLOAT U, FL
     CurX += XL + SpaceX;
 }
 
+void UCanvas::DrawTileStretched(UMaterial* Material, FLOAT XL, FLOAT YL)
+{
+    const FLOAT U = Material ? static_cast<FLOAT>(Material->MaterialUSize()) : 0.f;
+    const FLOAT V = Material ? static_cast<FLOAT>(Material->MaterialVSize()) : 0.f;
+    DrawTile(Material, CurX, CurY, XL, YL, 0.f, 0.f, U, V, Z, ColorPlane(DrawColor), FPlane());
+}
+
+void UCanvas::DrawTileScaled(UMaterial* Material, FLOAT XScale, FLOAT YScale)
+{
+    const FLOAT U = Material ? static_cast<FLOAT>(Material->MaterialUSize()) : 0.f;
+    const FLOAT V = Material ? static_cast<FLOAT>(Material->MaterialVSize()) : 0.f;
+    DrawTile(Material, CurX, CurY, U * XScale, V * YScale, 0.f, 0.f, U, V, Z, ColorPlane(DrawColor),
+             FPlane());
+}
+
+void UCanvas::DrawTextJustified(const TCHAR* Text, BYTE Justification, FLOAT X1, FLOAT Y1, FLOAT X2, FLOAT Y2)
+{
+    INT XL = 0, YL = 0;
+    StrLen(Text, XL, YL);
+    FLOAT X = X1;
+    if (Justification == 1)
+        X = X1 + (X2 - X1 - XL) * 0.5f;
+    else if (Justification == 2)
+        X = X2 - XL;
+    const FLOAT SavedClip = ClipX;
+    ClipX = Min(ClipX, X2);
+    DrawTextClipped(X, Y1 + (Y2 - Y1 - YL) * 0.5f, Text);
+    ClipX = SavedClip;
+}
+
 void UCanvas::DrawText(const TCHAR* Text, UBOOL CR)
 {
     INT XL = 0, YL = 0;

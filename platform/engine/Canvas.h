@@ -65,6 +65,14 @@ public:
                           FLOAT UL, FLOAT VL, FLOAT InZ, FPlane Color, FPlane Fog);
     // A tile at the pen, which moves right by XL.
     void DrawTileAtPen(UMaterial* Material, FLOAT XL, FLOAT YL, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL);
+    // The whole of Material stretched over XL × YL at the pen, in the draw
+    // colour.
+    void DrawTileStretched(UMaterial* Material, FLOAT XL, FLOAT YL);
+    // The whole of Material at the pen, scaled by XScale and YScale.
+    void DrawTileScaled(UMaterial* Material, FLOAT XScale, FLOAT YScale);
+    // Text in the box from (X1, Y1) to (X2, Y2), vertically centred;
+    // Justification 0 left, 1 centred, 2 right.
+    void DrawTextJustified(const TCHAR* Text, BYTE Justification, FLOAT X1, FLOAT Y1, FLOAT X2, FLOAT Y2);
     // Text at the pen in the draw colour; with CR the pen goes to the next
     // line, otherwise right of the text.
     virtual void DrawText(const TCHAR* Text, UBOOL CR = 1);

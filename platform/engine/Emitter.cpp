@@ -5,6 +5,7 @@
 
 IMPLEMENT_CLASS(UParticleEmitter)
 IMPLEMENT_CLASS(URibbonEmitter)
+IMPLEMENT_CLASS(UBeamEmitter)
 IMPLEMENT_CLASS(USpriteEmitter)
 IMPLEMENT_CLASS(UMeshEmitter)
 IMPLEMENT_CLASS(AEmitter)
@@ -149,3 +150,13 @@ void ImportEmitter(UObject* Object, const FContentEntry& Entry)
 
 const bool Registered = (FContentCatalogue::RegisterImporter(AEmitter::StaticClass(), &ImportEmitter), true);
 } // namespace
+
+AActor* UBeamEmitter::FindBeamTarget() const
+{
+    if (BeamTargetTag == NAME_None || !Owner || !Owner->XLevel)
+        return nullptr;
+    for (AActor* Actor : Owner->XLevel->Actors)
+        if (Actor && !Actor->bDeleteMe && Actor->Tag == BeamTargetTag)
+            return Actor;
+    return nullptr;
+}

@@ -70,6 +70,17 @@ public:
     FName EndBoneName;
 };
 
+// A beam from the emitter to an end point: the actor tagged BeamTargetTag
+// (none: straight ahead).
+class ENGINE_API UBeamEmitter : public UParticleEmitter
+{
+    DECLARE_CLASS(UBeamEmitter, UParticleEmitter, Engine)
+public:
+    FName BeamTargetTag;
+    // The tagged actor of the owner's level, or null.
+    AActor* FindBeamTarget() const;
+};
+
 class ENGINE_API USpriteEmitter : public UParticleEmitter
 {
     DECLARE_CLASS(USpriteEmitter, UParticleEmitter, Engine)

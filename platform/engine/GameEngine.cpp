@@ -288,7 +288,10 @@ void UGameEngine::Draw(UViewport* Viewport, UBOOL Blit, BYTE* HitData, INT* HitS
         FLevelSceneNode Node(Viewport, Level, ViewActor, ViewActor->Location, PC->Rotation, 90.f);
         for (INT i = 0; i < Level->Actors.Num(); i++)
             if (AActor* A = Level->Actors(i); A && !A->bDeleteMe && !A->bHidden)
+            {
+                DrawAvatarParts(A, RI);
                 A->PostRender(&Node, RI);
+            }
     }
     // Visible interactions draw over the scene ("PostRender" with the canvas).
     static const FName NAME_PostRender(TEXT("PostRender"));

@@ -1,6 +1,7 @@
 #include "Mesh.h"
 #include "Actor.h"
 #include "Content.h"
+#include "Material.h"
 #include "MeshInstance.h"
 
 IMPLEMENT_CLASS(UAnimNotify)
@@ -28,6 +29,7 @@ UClass* USkeletalMesh::MeshInstanceClass()
 void USkeletalMesh::Serialize(FArchive& Ar)
 {
     Super::Serialize(Ar);
+    SerializeRefs(Ar, Materials);
     for (FMeshAnimSeq& Seq : AnimSeqs)
         for (FMeshAnimNotify& N : Seq.Notifys)
             SerializeRef(Ar, N.NotifyObject);
@@ -65,10 +67,15 @@ FLOAT FieldFloat(const TArray<FString>& F, INT i, FLOAT Default)
 }
 
 // Bones=Name:X:Y:Z,...  Anims=Name:Frames:Rate,...  Notifies=Anim:Time:Function,...
-// (a Function with a '.' names an anim notify class instead).
+// (a Function with a '.' names an anim notify class instead)
+// Materials=Package.Name,... (each loaded into its package; one that is not
+// listed stays a null entry).
 void ImportSkeletalMesh(UObject* Object, const FContentEntry& Entry)
 {
     USkeletalMesh* Mesh = static_cast<USkeletalMesh*>(Object);
+    for (const FString& Item : Entry.GetList(TEXT("Materials")))
+        Mesh->Materials.AddItem(Cast<UMaterial>(
+            StaticLoadObject(UMaterial::StaticClass(), nullptr, *Item, nullptr, LOAD_NoWarn)));
     for (const FString& Item : Entry.GetList(TEXT("Bones")))
     {
         TArray<FString> F = Fields(Item);

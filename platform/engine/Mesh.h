@@ -54,12 +54,17 @@ public:
     virtual UClass* MeshInstanceClass();
 };
 
+class UMaterial;
+
 class ENGINE_API USkeletalMesh : public UMesh
 {
     DECLARE_CLASS(USkeletalMesh, UMesh, Engine)
 public:
     TArray<FMeshBone> RefBones;
     TArray<FMeshAnimSeq> AnimSeqs;
+    // The materials the mesh is drawn with, by material index; an entry
+    // that did not load is null.
+    TArray<UMaterial*> Materials;
 
     UClass* MeshInstanceClass() override;
     void Serialize(FArchive& Ar) override;

@@ -61,7 +61,24 @@ void USkeletalMeshInstance::StopAnimating()
 void USkeletalMeshInstance::UpdateAnimation(FLOAT DeltaSeconds)
 {
     for (INT i = 0; i < Channels.Num(); i++)
+    {
+        AdvanceBlend(Channels(i), DeltaSeconds);
         AdvanceChannel(i, DeltaSeconds);
+    }
+}
+
+void USkeletalMeshInstance::AdvanceBlend(FAnimChannel& C, FLOAT DeltaSeconds)
+{
+    if (C.BlendTimeLeft <= 0.f)
+        return;
+    if (DeltaSeconds >= C.BlendTimeLeft)
+    {
+        C.BlendAlpha = C.BlendTarget;
+        C.BlendTimeLeft = 0.f;
+        return;
+    }
+    C.BlendAlpha += (C.BlendTarget - C.BlendAlpha) * DeltaSeconds / C.BlendTimeLeft;
+    C.BlendTimeLeft -= DeltaSeconds;
 }
 
 void USkeletalMeshInstance::AdvanceChannel(INT Channel, FLOAT DeltaSeconds)
@@ -145,6 +162,73 @@ void USkeletalMeshInstance::SetBlendAlpha(INT Channel, FLOAT Alpha)
 {
     if (FAnimChannel* C = GetChannel(Channel))
         C->BlendAlpha = Clamp(Alpha, 0.f, 1.f);
+}
+
+UBOOL USkeletalMeshInstance::ValidateAnimChannel(INT Channel)
+{
+    return GetChannel(Channel) != nullptr;
+}
+
+void USkeletalMeshInstance::SetBlendParams(INT Channel, FLOAT BlendAlpha, FLOAT InTime, FLOAT OutTime,
+                                           FName StartBone, UBOOL bGlobalPose)
+{
+    FAnimChannel* C = GetChannel(Channel);
+    if (!C)
+        return;
+    C->BlendAlpha = Clamp(BlendAlpha, 0.f, 1.f);
+    C->BlendInTime = InTime;
+    C->BlendOutTime = OutTime;
+    C->BlendBone = StartBone;
+    C->bGlobalPose = bGlobalPose;
+    C->BlendTimeLeft = 0.f;
+}
+
+void USkeletalMeshInstance::BlendToAlpha(INT Channel, FLOAT TargetAlpha, FLOAT TimeInterval)
+{
+    if (!Channels.IsValidIndex(Channel))
+        return;
+    FAnimChannel& C = Channels(Channel);
+    C.BlendTarget = Clamp(TargetAlpha, 0.f, 1.f);
+    C.BlendTimeLeft = Max(TimeInterval, 0.f);
+    if (C.BlendTimeLeft == 0.f)
+        C.BlendAlpha = C.BlendTarget;
+}
+
+void USkeletalMeshInstance::CopyAnimChannel(INT Channel, USkeletalMeshInstance* Source, INT SourceChannel)
+{
+    if (!Source || !Source->Channels.IsValidIndex(SourceChannel))
+        return;
+    const FAnimChannel From = Source->Channels(SourceChannel);
+    FAnimChannel* To = GetChannel(Channel);
+    if (!To)
+        return;
+    To->Sequence = From.Sequence;
+    To->Frame = From.Frame;
+    To->AnimRate = From.AnimRate;
+    To->TweenRate = From.TweenRate;
+    To->bLoop = From.bLoop;
+    To->bAnimating = From.bAnimating;
+    To->bFinished = From.bFinished;
+}
+
+void USkeletalMeshInstance::SetBoneDirection(FName Bone, FRotator Turn, FVector Trans, FLOAT Alpha, INT Space)
+{
+    for (FBoneDirection& D : BoneDirections)
+        if (D.Bone == Bone)
+        {
+            D = {Bone, Turn, Trans, Alpha, Space};
+            return;
+        }
+    BoneDirections.AddItem({Bone, Turn, Trans, Alpha, Space});
+}
+
+void USkeletalMeshInstance::SetBoneScale(INT Slot, FLOAT Scale, FName Bone)
+{
+    if (Slot < 0)
+        return;
+    if (Slot >= BoneScales.Num())
+        BoneScales.AddZeroed(Slot + 1 - BoneScales.Num());
+    BoneScales(Slot) = {Bone, Scale};
 }
 
 INT USkeletalMeshInstance::MatchRefBone(FName Bone)

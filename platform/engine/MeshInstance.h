@@ -41,7 +41,9 @@ public:
     virtual FCoords GetBoneCoords(INT BoneIndex);
 };
 
-// One channel's play state.
+// One channel's play state. A channel above 0 blends over those below it
+// with BlendAlpha, from BlendBone down (none: the whole skeleton); a blend
+// towards BlendTarget runs while BlendTimeLeft is above 0.
 struct FAnimChannel
 {
     FName Sequence;
@@ -52,6 +54,30 @@ struct FAnimChannel
     UBOOL bLoop = 0;
     UBOOL bAnimating = 0;
     UBOOL bFinished = 0;
+    FName BlendBone;
+    FLOAT BlendInTime = 0.f;
+    FLOAT BlendOutTime = 0.f;
+    UBOOL bGlobalPose = 0;
+    FLOAT BlendTarget = 0.f;
+    FLOAT BlendTimeLeft = 0.f;
+};
+
+// A bone turned (and moved) away from its animated pose, in bone space Space
+// (0 the mesh's, 1 the bone's own), weighed with Alpha.
+struct FBoneDirection
+{
+    FName Bone;
+    FRotator Turn;
+    FVector Trans;
+    FLOAT Alpha = 1.f;
+    INT Space = 0;
+};
+
+// A bone drawn at Scale, in the instance's numbered scale slot.
+struct FBoneScale
+{
+    FName Bone;
+    FLOAT Scale = 1.f;
 };
 
 class ENGINE_API USkeletalMeshInstance : public UMeshInstance
@@ -75,6 +101,26 @@ public:
     void ForceAnimRate(INT Channel, FLOAT NewRate);
     void SetAnimFrame(INT Channel, FLOAT NewFrame);
     void SetBlendAlpha(INT Channel, FLOAT Alpha);
+    // Makes the channel (and those below it) exist; false for a negative one.
+    UBOOL ValidateAnimChannel(INT Channel);
+    // How the channel blends: its alpha at once, the in and out times, the
+    // bone it blends from (none: the whole skeleton) and whether it blends in
+    // the global pose; a running BlendToAlpha ends.
+    void SetBlendParams(INT Channel, FLOAT BlendAlpha, FLOAT InTime, FLOAT OutTime, FName StartBone,
+                        UBOOL bGlobalPose = 0);
+    // Moves the channel's alpha to TargetAlpha over TimeInterval seconds (at
+    // once for 0); a channel that does not exist is left alone.
+    void BlendToAlpha(INT Channel, FLOAT TargetAlpha, FLOAT TimeInterval);
+    // Takes the play state of another instance's channel (sequence, frame,
+    // rates, looping); the receiving channel keeps its own blend.
+    void CopyAnimChannel(INT Channel, USkeletalMeshInstance* Source, INT SourceChannel);
+
+    // Turns a bone: the entry of that bone is replaced, else one is added.
+    void SetBoneDirection(FName Bone, FRotator Turn, FVector Trans, FLOAT Alpha, INT Space);
+    // Scales a bone in a scale slot (slots are made as needed).
+    void SetBoneScale(INT Slot, FLOAT Scale, FName Bone);
+    TArray<FBoneDirection> BoneDirections;
+    TArray<FBoneScale> BoneScales;
 
     INT MatchRefBone(FName Bone) override;
     // The bone in world space: the actor's location plus its rotated, scaled
@@ -89,5 +135,6 @@ public:
 private:
     FAnimChannel* GetChannel(INT Channel);
     void AdvanceChannel(INT Channel, FLOAT DeltaSeconds);
+    void AdvanceBlend(FAnimChannel& C, FLOAT DeltaSeconds);
     void FireNotifies(const FMeshAnimSeq& Seq, FLOAT From, FLOAT To);
 };

@@ -37,6 +37,7 @@ APawn::APawn()
     bBlockActors = 1;
     bBlockPlayers = 1;
     RotationRate = FRotator(4096, 20000, 3072);
+    ControllerClass = AAIController::StaticClass();
 }
 
 void APawn::Serialize(FArchive& Ar)

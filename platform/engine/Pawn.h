@@ -15,6 +15,9 @@ public:
 #endif
     // ---
     AController* Controller = nullptr;
+    // The class of controller the pawn is given when it has none (an AI
+    // controller unless a subclass says otherwise).
+    UClass* ControllerClass = nullptr;
     INT Health = 100;
     FLOAT GroundSpeed = 440.f;
     FLOAT BaseEyeHeight = 0.f;

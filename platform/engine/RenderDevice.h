@@ -13,6 +13,7 @@
 #include "Material.h"
 #include "SceneNode.h"
 
+class AActor;
 class UViewport;
 
 // The device's capabilities; the pixel-shader version is its second integer
@@ -80,6 +81,11 @@ public:
     FRenderInterface* RI;
     TArray<FRenderTile> Pending;
 };
+
+// Draws the actor's avatar parts (the game's extra skeletal meshes) with the
+// actor's skeleton: each filled slot's skin stream takes the skeleton's bones
+// in the world.
+ENGINE_API void DrawAvatarParts(AActor* Actor, FRenderInterface* RI);
 
 class ENGINE_API UNullRenderDevice : public URenderDevice
 {

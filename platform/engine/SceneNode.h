@@ -18,6 +18,8 @@ public:
 
     FColor ClearColor;
     INT ClearCount = 0;
+    // Avatar parts drawn on their actors' skeletons (DrawAvatarParts).
+    INT AvatarPartsDrawn = 0;
 
     // --- audio ---
     // The render state is saved and restored as a stack; drawing goes to

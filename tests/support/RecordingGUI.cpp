@@ -94,6 +94,11 @@ void URecordingGUI::AddHUDMsg(FColor, FLOAT Seconds, FString Text)
     Log.push_back("hud " + Big5(Text) + " " + std::to_string(static_cast<int>(Seconds)));
 }
 
+void URecordingGUI::AddHUDMsg_CheckLatestMsg(FColor, FLOAT Seconds, FString Text)
+{
+    Log.push_back("latest " + Big5(Text) + " " + std::to_string(static_cast<int>(Seconds)));
+}
+
 void URecordingGUI::UpDateUI(FString Page, INT Value)
 {
     Log.push_back("update " + Big5(Page) + " " + std::to_string(Value));

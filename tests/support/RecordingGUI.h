@@ -20,6 +20,8 @@ public:
     std::vector<std::string> OpenPages;
 
     void AddHUDMsg(FColor Color, FLOAT Seconds, FString Text) override;
+    // Logged as "latest <text> <seconds>".
+    void AddHUDMsg_CheckLatestMsg(FColor Color, FLOAT Seconds, FString Text) override;
     void UpDateUI(FString Page, INT Value) override;
     // The log entries that start with Prefix.
     std::vector<std::string> Of(const std::string& Prefix) const;

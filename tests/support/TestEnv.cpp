@@ -1,6 +1,8 @@
 // The scratch installation that every test program runs in.
 #include "TestEnv.h"
 
+#include "SamplePlayerContent.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +36,8 @@ void StartCore()
     Root = MakeRoot();
     for (const char* Folder : {"System", "Data", "Save"})
         fs::create_directories(Root + "/" + Folder);
+    // The players' bodies, which every player needs to be built.
+    WriteFile(Root + "/System/Content.txt", ZkSamplePlayerContent::CatalogueText());
     fs::current_path(Root + "/System");
     appUseTestClock(1);
     appInit(TEXT("main"), TEXT(""), nullptr, nullptr, nullptr, nullptr, nullptr);

@@ -83,13 +83,20 @@ TEST_F(MkInstallIntegrationTest, WritesEveryFileOfTheInstallation)
     EXPECT_EQ(MainIni.find("Steps="), std::string::npos) << "without --steps every step group plays";
 }
 
-// Every table but the scene records (the sample scenes' own, checked with
-// the scenes) holds the three sample records.
+// Every table but those with content of their own holds the three sample
+// records: the scene records (checked with the scenes), the martial arts with
+// their formulas and tree, the items and the suit themes.
 TEST_F(MkInstallIntegrationTest, EveryDataTableLoadsWithItsRecords)
 {
     const std::string Folder = Path("Data/");
+    const auto OwnContent = [](std::string_view File)
+    {
+        return File == "SceneAttr.dat" || File == "wogon1.DAT" || File == "Wogon2.dat" ||
+               File == "MartialTree.dat" || File == "Object.dat" || File == "SuitTheme1.dat" ||
+               File == "SuitTheme2.dat";
+    };
 #define ZK_LOAD_TABLE(File, Record, Key, Bytes, Class, Index, Source, Owner)                                 \
-    if (std::string_view(Owner) != "none" && std::string_view(File) != "SceneAttr.dat")                      \
+    if (std::string_view(Owner) != "none" && !OwnContent(File))                                              \
     {                                                                                                        \
         SCOPED_TRACE(File);                                                                                  \
         CExternalTable<Record, Key> Table(File, Folder.c_str(), Index, Source, 0);                           \
@@ -103,6 +110,29 @@ TEST_F(MkInstallIntegrationTest, EveryDataTableLoadsWithItsRecords)
     ZK_DATA_TABLES(ZK_LOAD_TABLE)
 #undef ZK_LOAD_TABLE
     EXPECT_EQ(appShownMessages().Num(), 0);
+}
+
+// The sample arts: none of type 0 (an empty scene ban slot holds 0), a self
+// art, an attack art whose distance, preparation, cost and cooldowns are
+// formulas of "Wogon2.dat", and the art that stays unlearned.
+TEST_F(MkInstallIntegrationTest, TheSampleArtsHaveTheirFormulas)
+{
+    const std::string Folder = Path("Data/");
+    CExternalTable<WogonDataType, WORD> Arts("wogon1.DAT", Folder.c_str(), ETI_Index, EMS_LargestID, 0);
+    CExternalTable<FuncFactorRecord, WORD> Formulas("Wogon2.dat", Folder.c_str(), ETI_Index, EMS_LastRecord,
+                                                    0);
+    ASSERT_EQ(Arts.GetRecordAmount(), 3);
+    for (int i = 0; i < 3; i++)
+        EXPECT_NE(Arts.GetRecordByIndex(static_cast<WORD>(i))->Type, 0);
+    const WogonDataType* Attack = Arts.GetRecordByID(201);
+    const WogonDataType* Self = Arts.GetRecordByID(202);
+    ASSERT_TRUE(Attack && Self && Arts.GetRecordByID(203));
+    EXPECT_EQ(Attack->TargetKind, 23);
+    EXPECT_GE(Self->TargetKind, 10);
+    EXPECT_LE(Self->TargetKind, 19);
+    for (WORD Factor : {Attack->MaxDistanceFactor, Attack->PrepareTimeFactor, Attack->CostMPFactor,
+                        Attack->CommonCDFactor, Attack->IndependentCDFactor})
+        EXPECT_NE(Formulas.GetRecordByID(Factor), nullptr) << Factor;
 }
 
 // The list files as the name filters read them: a count, then records whose
@@ -222,8 +252,10 @@ protected:
 TEST_F(MkInstallRoadIntegrationTest, TheSceneRoadArrivesInTheFirstSceneAndHearsItsMusic)
 {
     ASSERT_NO_FATAL_FAILURE(PlayRoad("scene", 11));
-    EXPECT_NE(PlayLog.find("autopilot: on: server 1, account tester, role slot 1, 2 clicks; steps scene\n"),
-              std::string::npos)
+    EXPECT_NE(
+        PlayLog.find(
+            "autopilot: on: server 1, account tester, role slot 1, 2 clicks, 2 chat lines; steps scene\n"),
+        std::string::npos)
         << PlayLog;
     EXPECT_NE(PlayLog.find("heard: music ../Music\\M1201_1.ogg"), std::string::npos) << PlayLog;
     EXPECT_EQ(PlayLog.find("autopilot: click"), std::string::npos) << PlayLog;
@@ -245,7 +277,7 @@ TEST_F(MkInstallRoadIntegrationTest, TheWalkRoadClicksIntoTheRingAndAcrossTheWal
 {
     ASSERT_NO_FATAL_FAILURE(PlayRoad("walk", 12));
     for (const char* Step :
-         {"autopilot: on: server 1, account tester, role slot 1, 2 clicks; steps scene, walk\n",
+         {"autopilot: on: server 1, account tester, role slot 1, 2 clicks, 2 chat lines; steps scene, walk\n",
           Utf8(u8"HUD #FFFF00 3.0s: \"未成功搜尋到移動路徑\""),
           "autopilot: the own role stands at (4776, 4104)"})
         EXPECT_NE(PlayLog.find(Step), std::string::npos) << Step << "\n" << PlayLog;

@@ -1,11 +1,15 @@
 // The engine's content catalogue, System/Content.txt: the levels of the
 // login scene with the two matinees of the start-up ("StartMat", then
-// "1001_mat") and the login's ("login_mat"), the role lobby's level, the levels of the sample scenes, and the
-// objects the game manager loads at start-up.
+// "1001_mat") and the login's ("login_mat"), the role lobby's level, the levels of the sample scenes, the
+// objects the game manager loads at start-up, and the players' bodies.
 #include "InstallWriters.h"
+#include "SampleGroundItem.h"
+#include "SampleNpcs.h"
+#include "SamplePlayerContent.h"
 #include "SampleScenes.h"
 
 #include <cstdio>
+#include <sstream>
 
 namespace
 {
@@ -35,6 +39,34 @@ std::string SceneLevels()
     }
     return Text;
 }
+// The UI data model's materials, rooted at its construction (by package),
+// and the icon packages' stand-in icon.
+std::string UiMaterials()
+{
+    const char* const Packages[][2] = {
+        {"UI01", "Bloo_007b"},
+        {"UI01_RQ", "backup_001b boss_blood_001b syn_fin_001b l02f log_logo_002b"},
+        {"UI02", "Bloo_fb_001b"},
+        {"UI02_RQ", "door_pic_001b door_pic_001c door_pic_002b door_pic_002c door_pic_003b door_pic_003c "
+                    "sys_talk_001b sys_talk_002b"},
+        {"UI04_RQ", "door_pic_004b door_pic_004c war_fb_01x"},
+        {"UI06_RQ", "h01f h02f h03f h04f h05f h06f h07f h08f"},
+        {"UI08_RQ", "door_pic_005b door_pic_005c"},
+        {"UI09_RQ", "h09f h10f boss_blood_002b"},
+        {"RLFS1", "HitWater02"},
+        {"Effect_Textures", "FX_0002"},
+        {"HI_ParticleTest_t", "HotBolt01aw"},
+        {"PI01", "65535"},
+    };
+    std::string Text = "\n; The UI's materials.\n";
+    for (const auto& [Package, Names] : Packages)
+    {
+        std::istringstream List(Names);
+        for (std::string Name; List >> Name;)
+            Text += std::string("Texture ") + Package + "." + Name + " USize=64 VSize=64\n";
+    }
+    return Text;
+}
 } // namespace
 
 void WriteContentCatalogue(const fs::path& System)
@@ -54,5 +86,10 @@ void WriteContentCatalogue(const fs::path& System)
     Text += SceneLevels();
     Text += "\n; The left-click mark's sound.\n"
             "Sound effect_s2.157z Duration=0.5\n";
+    Text += UiMaterials();
+    Text += SampleNpcContent();
+    Text += ZkSampleGroundItem::CatalogueText();
+    Text += ZkSamplePlayerContent::CatalogueText();
+    Text += CastBarContent();
     WriteWholeFile(System / "Content.txt", Text);
 }

@@ -10,8 +10,11 @@
 namespace
 {
 // The GUI stand-in plays the login road with the sample account: the first
-// server of the list, the account's role, then two clicks on the ground once
-// the role stands in its scene; with Steps only the step groups named.
+// server of the list, the account's role, then, once the role stands in its
+// scene, two chat lines in one second (the second draws the flood guard's
+// warning), two clicks on the ground and the request to leave, which it
+// answers yes as it answers every box; with Steps only the step groups
+// named.
 std::string AutopilotSection(const std::string& Steps)
 {
     return std::string("\n[ZKGUI.Autopilot]\n"
@@ -25,7 +28,9 @@ std::string AutopilotSection(const std::string& Steps)
            // holds. The start is cell 64,256 of scene 1201 (see
            // SceneFiles.cpp); a cell is 16 units.
            "\nClickSpots=1128,6888;4808,4104\n"
-           "ClickDelay=1\n" +
+           "ClickDelay=1\n"
+           "Say=Hello|Hello again\n"
+           "Answer=Yes\n" +
            (Steps.empty() ? std::string() : "Steps=" + Steps + "\n");
 }
 } // namespace
@@ -53,7 +58,8 @@ void WriteUserIni(const fs::path& System)
                                         "PawnMountID=0\n");
 }
 
-// A player's choices on the settings page; the rest take their defaults.
+// A player's choices on the settings page (every other player shown); the
+// rest take their defaults.
 void WriteUserSettingIni(const fs::path& System)
 {
     WriteWholeFile(System / "UserSetting.ini", "[ZKGameSetting]\n"
@@ -61,6 +67,7 @@ void WriteUserSettingIni(const fs::path& System)
                                                "SceneDetail=2\n"
                                                "DetailRange=2\n"
                                                "ViewRange=2\n"
+                                               "ShowPlayer=2\n"
                                                "ShowPlayerName=1\n"
                                                "ShowNPCName=1\n"
                                                "ShowPetName=1\n"

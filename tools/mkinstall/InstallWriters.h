@@ -38,6 +38,14 @@ void WriteTitleTables(const fs::path& Data);
 void WriteDirtyWords(const fs::path& Data);
 void WriteDirtyNames(const fs::path& Data);
 void WriteDataTables(const fs::path& Data);
+// Data/: the fight manager's arts, formulas, martial tree, ribbons and books
+// (after the tables: they replace the generic ones).
+void WriteCombatFiles(const fs::path& Data);
+// The content catalogue's lines of the cast bar's textures.
+std::string CastBarContent();
+// Data/: the UI data model's own files (after the tables: its suit theme
+// replaces theirs).
+void WriteUiDataFiles(const fs::path& Data);
 // The scenes: map packs, scene records and their levels.
 void WriteScenes(const fs::path& Target);
 // The music files of the scenes.

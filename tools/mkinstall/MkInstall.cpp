@@ -7,6 +7,7 @@
 // (InstallWriters.h). Everything written here is replaced; what the player
 // left in Save/ is kept.
 #include "InstallWriters.h"
+#include "SampleNpcs.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -81,6 +82,9 @@ void WriteDataFolder(const fs::path& Data)
     WriteDirtyWords(Data);
     WriteDirtyNames(Data);
     WriteDataTables(Data);
+    WriteCombatFiles(Data);
+    WriteUiDataFiles(Data);
+    WriteNpcData(Data);
 }
 } // namespace
 

@@ -67,7 +67,7 @@ bool ReadSteps(const std::string& Value, FServerOptions& Out)
     return true;
 }
 
-// "scene, walk".
+// "scene, chat, walk, players, leave".
 std::string StepGroupList()
 {
     std::string List;

@@ -13,7 +13,18 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
+
+namespace
+{
+double ZkMonotonicSeconds()
+{
+    timespec Now;
+    clock_gettime(CLOCK_MONOTONIC, &Now);
+    return static_cast<double>(Now.tv_sec) + Now.tv_nsec * 1e-9;
+}
+} // namespace
 
 struct FZkServer::FClient
 {
@@ -87,6 +98,31 @@ void FZkServer::Poll()
     for (size_t i = 0; i < Clients.size(); i++) // handlers may add nothing, but keep indices
         PollClient(*Clients[i]);
     std::erase_if(Clients, [](const std::unique_ptr<FClient>& C) { return C->bClosed; });
+    RunDueSteps();
+}
+
+void FZkServer::After(double Seconds, FTimedStep Step)
+{
+    TimedSteps.emplace_back(ZkMonotonicSeconds() + Seconds, std::move(Step));
+}
+
+void FZkServer::RunDueSteps()
+{
+    const double Now = ZkMonotonicSeconds();
+    // A step may add steps: take the due ones out first.
+    std::vector<FTimedStep> Due;
+    for (auto It = TimedSteps.begin(); It != TimedSteps.end();)
+    {
+        if (It->first > Now)
+        {
+            ++It;
+            continue;
+        }
+        Due.push_back(std::move(It->second));
+        It = TimedSteps.erase(It);
+    }
+    for (FTimedStep& Step : Due)
+        Step(*this);
 }
 
 void FZkServer::Accept()
@@ -143,17 +179,36 @@ void FZkServer::Handle(FClient& Client, const FSMessagePacket& Packet)
         HandleSelectRole(Client, Values);
         break;
     default:
-        for (auto& [HandledSlot, Handler] : Handlers)
-            if (HandledSlot == Slot->Slot)
-                return Handler(*this, Client.ID, Values);
-        Log(std::string(Slot->Name) + " received");
+    {
+        bool bHandled = false;
+        // A handler may register more; only those there now are called.
+        const size_t Count = Handlers.size();
+        for (size_t i = 0; i < Count; i++)
+            if (Handlers[i].first == Slot->Slot)
+            {
+                Handlers[i].second(*this, Client.ID, Values);
+                bHandled = true;
+            }
+        if (!bHandled)
+            Log(std::string(Slot->Name) + " received");
         break;
+    }
     }
 }
 
 void FZkServer::OnRequest(ESendSlot Slot, FRequestHandler Handler)
 {
     Handlers.emplace_back(Slot, std::move(Handler));
+}
+
+void FZkServer::EndSession(int ClientID)
+{
+    FClient* Client = Find(ClientID);
+    if (!Client)
+        return;
+    Client->Connection.Close();
+    Client->bClosed = true;
+    Log("connection " + std::to_string(ClientID) + " ended");
 }
 
 FZkServer::FClient* FZkServer::Find(int ClientID) const

@@ -59,9 +59,13 @@ public:
 
     // The scenarios beyond login (scenes, moving, ...) hook in here; see
     // ZkServerScenarios.h. A request of a slot the login part does not
-    // answer goes to the handler registered for that slot.
+    // answer goes to every handler registered for that slot, in order.
     using FRequestHandler = std::function<void(FZkServer&, int Client, const std::vector<FSendValue>&)>;
     void OnRequest(ESendSlot Slot, FRequestHandler Handler);
+    // Runs Step once, Seconds from now, on a later Poll (the scenario's
+    // timed steps).
+    using FTimedStep = std::function<void(FZkServer&)>;
+    void After(double Seconds, FTimedStep Step);
     // Called after a role's world-entry record went to its client.
     using FEnterWorldHandler = std::function<void(FZkServer&, int Client, const FServerRole&)>;
     std::vector<FEnterWorldHandler> OnEnterWorld;
@@ -76,6 +80,8 @@ public:
     // Writes these bytes as they are, past the framing, and ends the
     // connection: a drop in the middle of a message.
     void DropMidMessage(int Client, const std::string& Bytes);
+    // Ends one connection at once.
+    void EndSession(int Client);
 
 private:
     struct FClient;
@@ -100,6 +106,9 @@ private:
     std::vector<std::unique_ptr<FClient>> Clients;
     std::vector<FReceivedRequest> Received;
     std::vector<std::pair<ESendSlot, FRequestHandler>> Handlers;
+    // Timed steps by the monotonic second they are due, in the order given.
+    std::vector<std::pair<double, FTimedStep>> TimedSteps;
+    void RunDueSteps();
     // The request being handled, and the reply being built.
     std::unique_ptr<FSMessagePacket> Incoming;
     std::unique_ptr<FSMessagePacket> Scratch;

@@ -6,7 +6,11 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
 {
     static const std::vector<FScenarioGroup> Groups = {
         {"scene", nullptr, &ZkInstallSceneScenario},
-        {"walk", "scene", &ZkInstallMoveScenario}, // a walk starts in the scene
+        {"chat", "scene", &ZkInstallChatScenario},       // lines are typed in the scene
+        {"walk", "scene", &ZkInstallMoveScenario},       // a walk starts in the scene
+        {"players", "scene", &ZkInstallPlayersScenario}, // others come into the scene
+        {"npcs", "scene", &ZkInstallNpcScenario},        // NPCs come into the scene
+        {"leave", "scene", &ZkInstallLeaveScenario},     // the end of the road
     };
     return Groups;
 }

@@ -29,3 +29,13 @@ void ZkInstallScenarios(FZkServer& Server, const std::vector<std::string>& Group
 void ZkInstallSceneScenario(FZkServer& Server);
 // "walk": the movement requests and their echo.
 void ZkInstallMoveScenario(FZkServer& Server);
+// "chat": nothing of the server's; the client's chat guard plays alone.
+void ZkInstallChatScenario(FZkServer& Server);
+// "leave": the player's goodbye ends the session.
+void ZkInstallLeaveScenario(FZkServer& Server);
+// "players": two other players enter after the map loads; one walks and
+// stops, the other, riding, leaves.
+void ZkInstallPlayersScenario(FZkServer& Server);
+// "npcs": a villager and a monster enter after the map loads; the villager
+// walks and stops, its appearance is told, the monster leaves.
+void ZkInstallNpcScenario(FZkServer& Server);

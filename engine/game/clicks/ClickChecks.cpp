@@ -66,7 +66,7 @@ bool HeldByRoleState(FZkGameMgr& Mgr, FZkPlayer& Own)
 {
     UZKNet* Net = ZkClick::Net();
     FZkGameMgr::FClickCounters& C = Mgr.ClickCounters;
-    if (Own.RoleState == FZkPlayer::STATE_Dead || (Own.SitType >= 1 && Own.SitType <= 255))
+    if (Own.RoleState == FZkPlayer::STATE_Dead || (Own.SitStatus >= 1 && Own.SitStatus <= 255))
         return true;
     switch (Own.RoleState)
     {
@@ -190,7 +190,7 @@ bool FZkGameMgr::CanbeRightClick()
         return false;
     FZkPlayer* Own = GetMyPlayer();
     if (Own &&
-        (Own->SitType == 256 || Own->SitType == 257 ||
+        (Own->SitStatus == 256 || Own->SitStatus == 257 ||
          (Own->RoleState >= FZkPlayer::STATE_CollectA && Own->RoleState <= FZkPlayer::STATE_MountSummon) ||
          Own->IsCollecting()))
         return false;

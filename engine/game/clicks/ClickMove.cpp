@@ -166,16 +166,17 @@ void MoveEarly(FZkGameMgr& Mgr, const FMapTurn* Path, INT Count)
 bool PrepareGroundSkill(FZkGameMgr& Mgr)
 {
     FZkFightMgr* Fight = Mgr.m_FZkFightMgr;
-    const WogonDataType* Art = Fight->GetWogonData(Fight->GetClickGroundKungfuID());
+    const WORD ArtID = Fight->GetClickGroundKungfuID();
+    WogonDataType* Art = Fight->GetWogonData(ArtID);
     FZkGameMgr::FClickSendBuffer& Buf = Mgr.ClickSend;
-    if (!Art || Art->Kind != 16)
+    if (!Art || Art->Type != WT_Ground)
         return true;
     if (Buf.Count != 2)
     {
         ZkClick::HUDLatest(ZkClick::Yellow, 5.f, "路徑中有障礙物");
         return false;
     }
-    const FLOAT Reach = Art->AttackDistance - 10.f;
+    const FLOAT Reach = Fight->GetAttackDistance(ArtID, 0, Art, true) - 10.f;
     const FLOAT DX = Buf.Points[1].X - Buf.Points[0].X, DY = Buf.Points[1].Y - Buf.Points[0].Y;
     const FLOAT Len = std::sqrt(DX * DX + DY * DY);
     if (Len > Reach && Len > 0.f)
@@ -199,7 +200,7 @@ void FZkGameMgr::LeftClickMove(ZkMap::FI_PathTurn& Dest, bool SendToServer)
     INT Count = 0;
     if (!QueuedTurnCount)
     {
-        if (Own->SitType == 256 || Own->SitType == 257)
+        if (Own->SitStatus == 256 || Own->SitStatus == 257)
         {
             if (UZKNet* Net = ZkClick::Net())
                 Net->Send_Emotion(7, 2, 0);
@@ -285,13 +286,13 @@ bool FZkGameMgr::SimLeftClick(FVector Dest)
         return false;
     if (FZkPlayer* Own = GetMyPlayer())
     {
-        if (Own->SitType == 256)
+        if (Own->SitStatus == 256)
         {
             if (UZKNet* Net = ZkClick::Net())
                 Net->Send_ZazenCommand(2, 0);
             return false;
         }
-        if (Own->SitType)
+        if (Own->SitStatus)
             return false;
     }
     if (ZkClick::MouseOverUI())
@@ -347,7 +348,7 @@ bool FZkGameMgr::UILeftClickMove(INT MapX, INT MapY, FVector World, INT NpcType,
         UIMoveNpcPending = 1;
         FZkNpc* Found = nullptr;
         if (m_FZkNpcMgr)
-            for (auto& Pair : m_FZkNpcMgr->NpcHash)
+            for (auto& Pair : m_FZkNpcMgr->NpcMap)
                 if (FZkNpc* Npc = Pair.Value;
                     Npc && Npc->Pawn &&
                     (Npc->NpcType == NpcType || ZkClick::Dist2D(Npc->Pawn->Location, Dest) < 20.f))

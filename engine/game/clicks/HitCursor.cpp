@@ -135,7 +135,8 @@ bool Protected(FZkGameMgr& Mgr, const FZkPlayer& Player, const FZkPlayer& Own)
         return false;
     const BYTE* P = Mgr.m_FZkGUIDataMgr->PKProtect;
     return (P[0] == 1 && Own.GuildID && Own.GuildID == Player.GuildID) ||
-           (P[1] == 1 && Own.AllyID && Own.AllyID == Player.AllyID) || (P[2] == 1 && Player.PKColour == 4);
+           (P[1] == 1 && Own.AllyID && Own.AllyID == Player.AllyID) ||
+           (P[2] == 1 && Player.PKColorIndex == 4);
     // The fourth option compares the players' group bytes, which the roles
     // do not carry yet.
 }
@@ -168,9 +169,9 @@ INT PlayerCursor(FZkGameMgr& Mgr, AActor* Pawn, bool bOwned, INT Result)
     switch (ServerPKRule)
     {
     case 1:
-        return Player->PKColour == 9 || Own->GetPKStatus() ? CURSOR_AttackPlayer : Result;
+        return Player->PKColorIndex == 9 || Own->GetPKStatus() ? CURSOR_AttackPlayer : Result;
     case 0:
-        if (Own->GetPKStatus() && (Player->PKColour == 9 || Player->GetPKStatus()))
+        if (Own->GetPKStatus() && (Player->PKColorIndex == 9 || Player->GetPKStatus()))
             return CURSOR_AttackPlayer;
         return Result;
     default:

@@ -238,7 +238,7 @@ FWalk ClickPawn(FZkGameMgr& Mgr, AActor* Actor, FLOAT Distance, bool& bResult)
     Mgr.UpdateTargetActor(Pawn, 1);
     const INT Touch = Mgr.ZkSetMyTouchPawnDist();
     const FVector Own = Mgr.GetMyPawn()->Location;
-    if (Distance >= Touch - 30 || Mgr.GetMyPlayer()->SitType)
+    if (Distance >= Touch - 30 || Mgr.GetMyPlayer()->SitStatus)
     {
         const FVector Point = ZkClick::PointTowards(Pawn->Location, Own, static_cast<FLOAT>(Touch - 30));
         if (Straight(Point, Pawn->Location))

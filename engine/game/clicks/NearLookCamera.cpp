@@ -61,7 +61,7 @@ FZkNpc* NpcOfPawn(const FZkGameMgr& Mgr, APawn* Pawn)
     if (Mgr.NearlookNpc && Mgr.NearlookNpc->Pawn == Pawn)
         return Mgr.NearlookNpc;
     if (Mgr.m_FZkNpcMgr)
-        for (auto& Pair : Mgr.m_FZkNpcMgr->NpcHash)
+        for (auto& Pair : Mgr.m_FZkNpcMgr->NpcMap)
             if (Pair.Value && Pair.Value->Pawn == Pawn)
                 return Pair.Value;
     return nullptr;
@@ -74,7 +74,7 @@ FZkPlayer* PlayerOfPawn(const FZkGameMgr& Mgr, APawn* Pawn)
     if (Mgr.GetMyPlayer() && Mgr.GetMyPlayer()->Pawn == Pawn)
         return Mgr.GetMyPlayer();
     if (Mgr.m_FZkRoleMgr)
-        for (auto& Pair : Mgr.m_FZkRoleMgr->Players)
+        for (auto& Pair : Mgr.m_FZkRoleMgr->PlayerHash)
             if (Pair.Value && Pair.Value->Pawn == Pawn)
                 return Pair.Value;
     return nullptr;
@@ -109,7 +109,8 @@ void BlinkStep(const FZkGameMgr& Mgr, APawn* Pawn)
 // An NPC gets the near look unless it is dead, fighting or its talk refuses.
 bool NpcAllowsNearLook(const FZkGameMgr& Mgr, FZkNpc& Npc)
 {
-    GNearLook.bAllowed = !Mgr.m_FZkEventMgr || Mgr.m_FZkEventMgr->CanBeNearLook(Npc.NpcType, Npc.Variant);
+    GNearLook.bAllowed =
+        !Mgr.m_FZkEventMgr || Mgr.m_FZkEventMgr->CanBeNearLook(Npc.LayoutIndex, Npc.LayoutMember);
     return GNearLook.bAllowed && !Npc.IsDead() && !Npc.IsFighting();
 }
 

@@ -41,7 +41,7 @@ bool FZkGameMgr::CanBeTranCallHere(WORD Type)
         return false;
     const bool bFightMatters = Type != 3 && Type != 4;
     const bool bCastBar = m_FZkFightMgr && m_FZkFightMgr->GetBarState();
-    if ((bFightMatters && Own->IsFighting()) || Own->bDead || IsCollectingState(*Own) || Own->SitType ||
+    if ((bFightMatters && Own->IsFighting()) || Own->bDead || IsCollectingState(*Own) || Own->SitStatus ||
         bCastBar)
         return Refuse(ZkClick::Red, "目前狀態無法使用傳送功能!");
     if (!m_SceneAttr)
@@ -58,7 +58,7 @@ bool FZkGameMgr::CanBeUsetheMartialHere(WORD SkillID)
         return false;
     // Slots compare as stored: an empty slot (0) refuses martial kind 0.
     for (INT i = 0; i < 10; i++)
-        if (m_SceneAttr->NoKungfuKinds[i] == Art->Kind || m_SceneAttr->NoKungfuIDs[i] == SkillID)
+        if (m_SceneAttr->NoKungfuKinds[i] == Art->Type || m_SceneAttr->NoKungfuIDs[i] == SkillID)
             return Refuse(FColor(255, 240, 0, 255), "目前場景無法使用此武功!");
     return true;
 }
@@ -100,7 +100,7 @@ bool FZkGameMgr::CanBeMiniedHere()
                 return Refuse(ZkClick::Yellow, "離傳送點太近，無法採集！");
         }
     if (m_FZkRoleMgr)
-        for (auto& Pair : m_FZkRoleMgr->Players)
+        for (auto& Pair : m_FZkRoleMgr->PlayerHash)
         {
             const FZkPlayer* Other = Pair.Value;
             if (!Other || !Other->Pawn || Other->Pawn == Pawn || !IsCollectingState(*Other))

@@ -241,11 +241,11 @@ void FZkGameMgr::UpdateSpellMark(AActor* Actor, WORD SkillID, WORD MapX, WORD Ma
         RangeMark->eventUpdateAttachActor(nullptr);
         return;
     }
-    const WogonDataType* Record = m_FZkFightMgr ? m_FZkFightMgr->GetWogonData(SkillID) : nullptr;
+    WogonDataType* Record = m_FZkFightMgr ? m_FZkFightMgr->GetWogonData(SkillID) : nullptr;
     if (!Record)
         return;
-    const INT Range = Record->AreaKind >= 2 ? Record->EffectRange : 0;
-    SpellReach = Record->AttackDistance * 1.2f;
+    const INT Range = Record->AreaFlag >= 2 ? m_FZkFightMgr->GetEffectRange(SkillID, 0, Record, false) : 0;
+    SpellReach = m_FZkFightMgr->GetAttackDistance(SkillID, 0, Record, false) * 1.2f;
     if (!Range)
         return;
     RangeMark->MarkScale = Range / 256.f;
@@ -255,7 +255,7 @@ void FZkGameMgr::UpdateSpellMark(AActor* Actor, WORD SkillID, WORD MapX, WORD Ma
             RangeMark->eventUpdateAttachActor(nullptr);
         if (RangeMark->ModeValue != 1)
         {
-            RangeMark->ProjTexture = MarkMaterial(Own->Faction);
+            RangeMark->ProjTexture = MarkMaterial(Own->School);
             RangeMark->ModeValue = 1;
             RangeMark->MaxTraceDistance = 1000;
         }
@@ -265,10 +265,10 @@ void FZkGameMgr::UpdateSpellMark(AActor* Actor, WORD SkillID, WORD MapX, WORD Ma
         RangeMark->ZkFlags &= ~(AZKDynamicProjector::FLAG_Shown | AZKDynamicProjector::FLAG_Hidden);
         return;
     }
-    const BYTE ActorMode = static_cast<BYTE>(Own->Faction + 10);
+    const BYTE ActorMode = static_cast<BYTE>(Own->School + 10);
     if (RangeMark->ModeValue != ActorMode)
     {
-        RangeMark->ProjTexture = MarkMaterial(Own->Faction);
+        RangeMark->ProjTexture = MarkMaterial(Own->School);
         RangeMark->ModeValue = ActorMode;
     }
     RangeMark->eventUpdateAttachActor(Actor);

@@ -72,7 +72,7 @@ bool Attackable(FZkGameMgr& Mgr, APawn* Pawn, INT Cursor)
 
 void TryPlayers(FZkGameMgr& Mgr, FSlots& Slots, INT Order)
 {
-    for (auto& Pair : Mgr.m_FZkRoleMgr->Players)
+    for (auto& Pair : Mgr.m_FZkRoleMgr->PlayerHash)
     {
         FZkPlayer* P = Pair.Value;
         if (P && P != Mgr.GetMyPlayer() && !P->bAutoSelected && !P->bDead && Attackable(Mgr, P->Pawn, 28))
@@ -90,7 +90,7 @@ void TryPlayers(FZkGameMgr& Mgr, FSlots& Slots, INT Order)
 
 void TryNpcs(FZkGameMgr& Mgr, FSlots& Slots)
 {
-    for (auto& Pair : Mgr.m_FZkNpcMgr->NpcHash)
+    for (auto& Pair : Mgr.m_FZkNpcMgr->NpcMap)
     {
         FZkNpc* N = Pair.Value;
         if (N && !N->bAutoSelected && !N->IsDead() && ZkClick::IsAttackable(N->AttackMode) &&

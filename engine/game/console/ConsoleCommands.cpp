@@ -8,7 +8,6 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "items/FZkItemMgr.h"
-#include "roles/AvatarParts.h"
 #include "roles/FZkChaseMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -76,7 +75,7 @@ void Weapon(const TCHAR* Args)
     if (GWeaponPreview)
     {
         GWeaponPreview = false;
-        TakeOffEquipment(*Player, AVATAR_Weapon);
+        Player->TakeOffEquipment(APT_Weapon);
         return;
     }
     FString Token;
@@ -85,7 +84,7 @@ void Weapon(const TCHAR* Args)
     const WORD ItemID = static_cast<WORD>(appAtoi(*Token));
     if (!GZkGameMgr->m_FZkItemMgr || !GZkGameMgr->m_FZkItemMgr->GetItemData(ItemID))
         return;
-    PutOnEquipment(*Player, ItemID, AVATAR_Weapon, true);
+    Player->PutOnEquipment(ItemID, APT_Weapon, true);
     GWeaponPreview = true;
 }
 

@@ -5,7 +5,6 @@
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
-#include "roles/DisappearEffects.h"
 #include "roles/player/FZkPlayer.h"
 
 namespace
@@ -36,7 +35,7 @@ void Weather(const TCHAR* Str)
         }
     }
     if (ParseCommand(&Str, TEXT("THUNDER")))
-        SetDisappearEffect(*GZkGameMgr->GetMyPlayer(), EPLAYER_DISAPPEAR_Thunder, nullptr, 0.f);
+        GZkGameMgr->GetMyPlayer()->SetDisappearEffect(EPLAYER_DISAPPEAR_Thunder, nullptr, 0.f);
 }
 } // namespace
 

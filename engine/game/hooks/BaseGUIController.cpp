@@ -46,6 +46,21 @@ UBOOL UBaseGUIController::eventCloseMenu(UBOOL bCancelled)
     return Parms.ReturnValue;
 }
 
+UBOOL UBaseGUIController::eventSwitchOpenMenu(const FString& Menu, const FString& Param1,
+                                              const FString& Param2)
+{
+    FGUIEventMenu Parms{Menu, Param1, Param2};
+    SendEvent(TEXT("SwitchOpenMenu"), Parms);
+    return Parms.ReturnValue;
+}
+
+DWORD UBaseGUIController::eventGetbSetRedIndex()
+{
+    FGUIEventRetDword Parms;
+    SendEvent(TEXT("GetbSetRedIndex"), Parms);
+    return Parms.ReturnValue;
+}
+
 INT UBaseGUIController::eventFindZKUI(const FString& Menu)
 {
     FGUIEventMenuRetInt Parms{Menu};
@@ -299,4 +314,6 @@ void UBaseGUIController::RegisterNatives()
     };
     BindNatives(Natives);
     RegisterAutopilotNatives();
+    RegisterGUIDataNatives();
+    RegisterFightHUDNatives();
 }

@@ -97,6 +97,10 @@ struct FGUIEventStripCode // StripCodeString
     INT Pos = 0;
     FString ReturnValue{};
 };
+struct FGUIEventRetDword // GetbSetRedIndex
+{
+    DWORD ReturnValue = 0;
+};
 struct FGUIEventMakeCode // MakeCodeString
 {
     INT Code = 0;
@@ -122,6 +126,30 @@ struct FGUINativeHUDMsg // AddHUDMsg
     FColor Color;
     INT Seconds = 0;
     FString Text;
+};
+
+// Parameter records of the UI model's natives (GUIDataNatives.cpp).
+struct FGUINativeDelta // DelayTimeSet: seconds since the last call
+{
+    FLOAT DeltaSeconds = 0.f;
+};
+// The fight manager's HUD pass (FightHUDNatives.cpp): draws on Canvas after
+// the world and tells what the cast bar shows.
+struct FGUINativeFightHUD // DrawFightHUD
+{
+    class UCanvas* Canvas = nullptr;
+    UBOOL bBarVisible = 0;
+    FLOAT BarSeconds = 0.f;
+    FString BarCaption;
+};
+struct FGUINativeRetBool // TalkSend; MsgBoxYes, MsgBoxNo: false when no operation ran
+{
+    UBOOL ReturnValue = 0;
+};
+struct FGUINativeEditAnswer // EditBoxOk, EditBoxCancel: the typed text
+{
+    FString Text{};
+    UBOOL ReturnValue = 0;
 };
 
 // Parameter records of the natives that serve the GUI stand-in's autopilot
@@ -192,6 +220,21 @@ public:
     INT SelectServerNo = 0;
     INT SelectISPGroup = 0;
     FString SelectServerName;
+    // The size of the screen the pages are laid out on, kept by the package.
+    INT ScreenWidth = 0;
+    INT ScreenHeight = 0;
+    // The font of every plate and label, which names are measured with.
+    class UFont* PlateFont = nullptr;
+    // 1 while the NPC search page lists the roles in sight (it is refreshed
+    // when a player comes or goes).
+    BYTE GUIState = 0;
+    // Parts of the pages to refresh (REFRESH_OwnLooks: the own player's
+    // head-wear or slot 10 changed); the package reads and clears them.
+    enum
+    {
+        REFRESH_OwnLooks = 0x2,
+    };
+    DWORD RefreshFlags = 0;
 
     // The game's operations, in slot order.
     virtual void RClickStoreBank(BYTE) {}
@@ -308,6 +351,8 @@ public:
     FString eventStripCodeString(const FString& Text, INT& Pos);
     FString eventMakeCodeString(INT Code);
     UBOOL eventNeedsMenuResolution();
+    UBOOL eventSwitchOpenMenu(const FString& Menu, const FString& Param1, const FString& Param2);
+    DWORD eventGetbSetRedIndex();
     void eventInitializeController();
     void eventSetController(UBOOL bOn);
     void eventAutoLoadMenus();
@@ -322,6 +367,16 @@ public:
     static void execGetCostGleafByFuncID(UObject* Self, void* Parms);
     static void execGoToServerSelectGUI(UObject* Self, void* Parms);
     static void execAddHUDMsg(UObject* Self, void* Parms);
+    // Natives of the UI model for the pages: the timer pump, the chat guard,
+    // the answers of the boxes, the request to leave.
+    static void execDelayTimeSet(UObject* Self, void* Parms);
+    static void execDrawFightHUD(UObject* Self, void* Parms);
+    static void execTalkSend(UObject* Self, void* Parms);
+    static void execMsgBoxYes(UObject* Self, void* Parms);
+    static void execMsgBoxNo(UObject* Self, void* Parms);
+    static void execEditBoxOk(UObject* Self, void* Parms);
+    static void execEditBoxCancel(UObject* Self, void* Parms);
+    static void execProcesstoExit(UObject* Self, void* Parms);
     // Natives that serve the GUI stand-in's autopilot: the server list, the
     // lobby's roles and its role choice, where the client stands, and map
     // positions on the screen.
@@ -347,6 +402,8 @@ private:
             StaticClass()->AddEvent(FName(B.Name), B.Native);
     }
     static void RegisterAutopilotNatives();
+    static void RegisterGUIDataNatives();
+    static void RegisterFightHUDNatives();
     template <class P> void SendEvent(const TCHAR* Event, P& Parms) { ProcessEvent(FName(Event), &Parms); }
     void SendEvent(const TCHAR* Event);
 };

@@ -18,6 +18,7 @@
 #include "roles/pawns/AZkNpcPawn.h"
 #include "roles/pawns/AZkPetPawn.h"
 #include "roles/pawns/AZkSceneObjPawn.h"
+#include "roles/pawns/AZkPickUp.h"
 #include "roles/pawns/ZkActors.h"
 
 #define ZK_NATIVE_CLASS(TClass, TSuper)                                                                      \
@@ -27,15 +28,6 @@
     };
 
 ZK_NATIVE_CLASS(AShadowProjector, AProjector)
-// A ground item; the fields are what the picking and the touches read.
-class ENGINE_API AZkPickUp : public AActor
-{
-    DECLARE_CLASS(AZkPickUp, AActor, Engine)
-public:
-    UBOOL bTouchPending = 0; // the pick-up was asked for
-    WORD ItemID = 0;
-    WORD GroundObjID = 0;
-};
 ZK_NATIVE_CLASS(UZkCameraTalking, UObject)
 ZK_NATIVE_CLASS(UBlackWhite, UObject)
 ZK_NATIVE_CLASS(UFadeBlackWhite, UObject)

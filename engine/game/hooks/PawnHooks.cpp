@@ -46,7 +46,7 @@ FLOAT LabelBias(APawn* Pawn)
         return 0.f;
     if (Player->IsCollecting())
         return 30.f;
-    if (Player->GetSitStatus() == FZkPlayer::STATE_Meditating)
+    if (Player->GetSitStatus() == ZST_Zazen)
         return 20.f;
     if (Player->GetSitStatus() != 0)
         return -30.f;

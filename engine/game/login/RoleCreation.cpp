@@ -6,7 +6,6 @@
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
 #include "items/FZkItemMgr.h"
-#include "roles/AvatarParts.h"
 #include "roles/player/FZkPlayer.h"
 
 #include "Engine.h"
@@ -125,7 +124,7 @@ void FZkRoleLobby::NewRoleUpDateWeapon()
         return;
     for (INT i = 0; i < 2; i++)
         if (LobbyPlayers[MODEL_FIRST + i])
-            PutOnEquipment(*LobbyPlayers[MODEL_FIRST + i], WORD(Weapon), AVATAR_Weapon, true);
+            LobbyPlayers[MODEL_FIRST + i]->PutOnEquipment(WORD(Weapon), APT_Weapon, true);
 }
 
 void FZkRoleLobby::NewRoleUpDateOnItem(INT Part)
@@ -137,9 +136,9 @@ void FZkRoleLobby::NewRoleUpDateOnItem(INT Part)
         for (INT i = 0; i < 2; i++)
             if (FZkPlayer* Model = LobbyPlayers[MODEL_FIRST + i])
             {
-                TakeOffEquipment(*Model, AVATAR_Weapon);
+                Model->TakeOffEquipment(APT_Weapon);
                 for (BYTE Clothes : ClothesParts)
-                    TakeOffEquipment(*Model, Clothes);
+                    Model->TakeOffEquipment(AvatarPartType(Clothes));
             }
         return;
     }
@@ -151,7 +150,7 @@ void FZkRoleLobby::NewRoleUpDateOnItem(INT Part)
         return;
     for (INT i = 0; i < 2; i++)
         if (LobbyPlayers[MODEL_FIRST + i])
-            PutOnEquipment(*LobbyPlayers[MODEL_FIRST + i], ItemID, BYTE(Part), true);
+            LobbyPlayers[MODEL_FIRST + i]->PutOnEquipment(ItemID, AvatarPartType(Part), true);
     FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
     const char* Item = Items ? reinterpret_cast<const char*>(Items->GetItemData(ItemID)) : nullptr;
     if (Item)

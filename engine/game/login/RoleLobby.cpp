@@ -4,6 +4,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 
 #include "Engine.h"
@@ -40,6 +41,27 @@ FRotator Turned(FRotator R, INT Yaw)
 {
     R.Yaw += Yaw;
     return R;
+}
+
+// The lobby knows the equipment but not its aura: it grades the aura from
+// the equipment pairs (item, enchant value), unless costume bit 3 hides it.
+void WearLobbyAura(FZkPlayer& Player, _ZK_RoleLobbyData& Role)
+{
+    constexpr WORD COSTUME_NoAura = 0x0008;
+    FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
+    if ((Role.CostumeFlags & COSTUME_NoAura) || !Roles)
+        return;
+    WORD IDs[_ZK_RoleLobbyData::EQUIP_VALUE_NUM], Values[_ZK_RoleLobbyData::EQUIP_VALUE_NUM];
+    for (INT i = 0; i < _ZK_RoleLobbyData::EQUIP_VALUE_NUM; i++)
+    {
+        IDs[i] = Role.EquipValues[i][0];
+        Values[i] = Role.EquipValues[i][1];
+    }
+    BYTE Codes[2];
+    Roles->CalcuItemAddDefForEquipEmitters(IDs, Values, Codes);
+    Player.EquipAuraClass = Codes[0];
+    Player.EquipAuraLevel = Codes[1];
+    Player.CheckEquipEmitter();
 }
 
 void OpenPage(const TCHAR* Page)
@@ -108,7 +130,8 @@ void FZkRoleLobby::LoadLobbyRole(INT Slot, _ZK_RoleLobbyData* Data)
         Player = new FZkPlayer();
         // The faction indexes the stand places: a wrong one must not read
         // past them.
-        Player->Faction = Record.Faction < FACTIONS ? Record.Faction : 0;
+        Player->School = Record.Faction < FACTIONS ? Record.Faction : 0;
+        WearLobbyAura(*Player, Record);
         PutOnLobbyEquipment(*Player, Record);
     }
     SlotRoles[Slot - 1] = Record;

@@ -4,7 +4,6 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/login/FZkRoleLobby.h"
 #include "items/FZkItemMgr.h"
-#include "roles/AvatarParts.h"
 #include "roles/player/FZkPlayer.h"
 
 namespace
@@ -42,5 +41,5 @@ void FZkRoleLobby::PutOnLobbyEquipment(FZkPlayer& Player, const _ZK_RoleLobbyDat
 {
     for (INT i = 0; i < _ZK_RoleLobbyData::EQUIP_NUM; i++)
         if (ShowsItem(Role.EquipIDs[i], EquipPositions[i], Role.CostumeFlags))
-            PutOnEquipment(Player, Role.EquipIDs[i], EquipPositions[i].Part, true);
+            Player.PutOnEquipment(Role.EquipIDs[i], AvatarPartType(EquipPositions[i].Part), true);
 }

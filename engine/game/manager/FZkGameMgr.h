@@ -341,6 +341,9 @@ public:
     BYTE bClickFlag{};
     FLOAT TravelStartTime{};
     BYTE bItemShopOpened{};
+    // The skill bar's last place and the most martial arts a role may learn.
+    WORD SkillBarLimit{};
+    WORD MaxMartialNum{};
     BYTE bTravelling{}; // a map travel is in progress: the tick does no game work
     FILE* DeviceLog{};  // "..\save\ZkDevice.log" while open
     // 15. Sight range, touch distance and the display switches.
@@ -379,7 +382,13 @@ public:
     AZKDynamicProjector* DestMark{};   // destination projector
     AActor* DestActor{};               // destination marker (the arrival effect's place)
     AZKDynamicProjector* GroundMark{}; // ground-target marker
-    USound* SelectSound{};             // "effect_s2.157z", kept in the root set
+    // The ground marker's reach: the point must lie between the inner and
+    // the outer radius (set when a ground art waits for its point).
+    FLOAT GroundMarkOuterRadius{};
+    FLOAT GroundMarkInnerRadius{};
+    // Clicks go to the floor whatever they hit (double Shift switches it).
+    BYTE bForceClickGround{};
+    USound* SelectSound{}; // "effect_s2.157z", kept in the root set
     void* CurEvtBlock{};
     INT CurEvtBlockIndex{};
     BYTE RegionValue{};

@@ -271,13 +271,13 @@ void FZkGameMgr::TickGroundTarget()
         GroundMark->eventUpdateAttachActor(nullptr);
 
     const FLOAT Distance = HorizontalDistance(Hit.Location, MyPawn->Location);
-    const FLOAT MinRange = m_FZkFightMgr->GetClickGroundMinRange();
-    const FLOAT MaxRange = m_FZkFightMgr->GetClickGroundMaxRange();
+    const FLOAT MinRange = GroundMarkInnerRadius;
+    const FLOAT MaxRange = GroundMarkOuterRadius;
     if (Distance >= MinRange && Distance < MaxRange)
     {
         if (!GroundMark->ProjTexture)
         {
-            const FString Name = FString::Printf(TEXT("Mark.%da"), MyPlayer->MarkNumber);
+            const FString Name = FString::Printf(TEXT("Mark.%da"), MyPlayer->School);
             GroundMark->ProjTexture = LoadObject<UMaterial>(nullptr, *Name, nullptr, LOAD_NoWarn);
         }
     }

@@ -126,7 +126,7 @@ void FZkGameMgr::PostLoadMap(TCHAR* MapName)
         if (m_FZkGUIDataMgr)
         {
             m_FZkGUIDataMgr->ResetSystemAsk();
-            m_FZkGUIDataMgr->SystemAskJailTime = -1.0;
+            m_FZkGUIDataMgr->JailTime = -1.0;
         }
         return;
     }

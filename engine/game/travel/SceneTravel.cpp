@@ -239,9 +239,9 @@ void FZkGameMgr::OpenSystemAskPage()
 {
     if (!m_FZkGUIDataMgr)
         return;
-    if (!m_FZkGUIDataMgr->bSystemAsk)
+    if (!m_FZkGUIDataMgr->bSystemAskIdle)
         ZkTravel::OpenPage(TEXT("ZKGUI.XQ_SystemAsk"));
-    else if (m_FZkGUIDataMgr->SystemAskJailTime > 0.0)
+    else if (m_FZkGUIDataMgr->JailTime > 0.0)
         ZkTravel::OpenPage(TEXT("ZKGUI.XQ_SystemAskTimeInJail"));
 }
 

@@ -70,7 +70,7 @@ void FZkGameMgr::ResetAllZkGameActors(WORD SceneNo)
             Net->Send_TradeCommand(1, 2, 2, 0, 0, 0, 0, nullptr, 0);
             m_FZkGUIDataMgr->bTradeRequestPending = 0;
         }
-        if (m_FZkGUIDataMgr->bTradeOpen)
+        if (m_FZkGUIDataMgr->bSafeTrade)
             Net->Send_TradeCommand(1, 5, 0, 0, 0, 0, 0, nullptr, 0);
     }
     if (m_FZkGUIDataMgr)

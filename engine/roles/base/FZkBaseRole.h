@@ -137,11 +137,22 @@ public:
     // floating number.
     void StatusEffect(WORD StatusID, BYTE Type, WORD Value, bool bIsPlayer);
 
-    // --- Mounts (their looks come with the mount code) ---
+    // --- Mounts (players only): the pawn becomes the mount, the body rides
+    // on the rider mesh; passengers hang on the driver's bones ---
+    // Nothing when mounted already.
     void Mount(WORD ItemID);
+    // False when not mounted.
     bool Dismount();
-    // Lets every passenger off.
+    // Called on the driver: takes the passenger aboard / lets it off.
+    void CoMount(FZkBaseRole* Passenger);
+    void DisCoMount(FZkBaseRole* Passenger);
+    // Lets every passenger off through the role manager.
     void ClearPassengers();
+    // A passenger's driver's mount item, 0 when not riding along or the
+    // driver is gone.
+    WORD GetCoMountID();
+    // "mountpoint" for 1, else "mountpoint<Index>".
+    static FName GetMountPointNam(BYTE Index);
 
     WORD GetMountID() const { return MountID; }
     bool IsMounting() const { return bMounting != 0; }
@@ -202,7 +213,9 @@ public:
     INT ColorEffectIndex{};
     FLOAT ColorEffectTime{};
     BYTE bTexColorMod{};
-    // A driver's passengers' role IDs; a passenger's driver ID (slot 0).
+    // A driver's passengers' role IDs. A passenger's driver: its role ID in
+    // slot 0, by which it is always looked up (it may be deleted first);
+    // slot 1 stays 0, no address is kept.
     DWORD Passengers[MAX_PASSENGERS]{};
     FLOAT MountScale{1.f};
     TArray<AEmitter*> MountEffectEmitters;

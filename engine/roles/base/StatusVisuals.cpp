@@ -15,7 +15,6 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "items/VORN_HenshinMgr.h"
-#include "roles/AvatarParts.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/FZkPhantomMgr.h"
 #include "roles/player/FZkPlayer.h"
@@ -240,7 +239,7 @@ void FZkBaseRole::ShowStatusKind(bool bIsPlayer, const StatusDataType& Data, boo
             break;
         Player->SetDeath(0);
         if (bCloned && Pawn)
-            Pawn->LoopAnim(FZkPlayer::DeadPoseName(), 1.f, 0.f, 0);
+            Pawn->LoopAnim(FZkPlayer::DieNames[1], 1.f, 0.f, 0);
         break;
     case SK_Marked:
         if (Player)
@@ -250,7 +249,7 @@ void FZkBaseRole::ShowStatusKind(bool bIsPlayer, const StatusDataType& Data, boo
     case SK_BodyFormB:
         if (!Player)
             break;
-        PutOnEquipment(*Player, Data.Kind == SK_BodyForm ? 0 : 1, PART_BodyForm, !bCloned);
+        Player->PutOnEquipment(Data.Kind == SK_BodyForm ? 0 : 1, AvatarPartType(PART_BodyForm), !bCloned);
         Player->ZkSetHidden(false);
         if (IsOwnPlayer(this) && GGUIController)
             GGUIController->eventOpenMenu(ActivityPage, Data.Kind == SK_BodyForm ? TEXT("131") : TEXT("1019"),
@@ -349,7 +348,7 @@ void FZkBaseRole::HideStatusKind(bool bIsPlayer, const StatusDataType& Data)
     {
         if (!Player)
             break;
-        TakeOffEquipment(*Player, PART_BodyForm);
+        Player->TakeOffEquipment(AvatarPartType(PART_BodyForm));
         FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
         Player->ZkSetHidden(Roles && Roles->CheckNeedHideBySysSet(Player));
         if (IsOwnPlayer(this) && GGUIController)

@@ -1,78 +1,148 @@
 #include "roles/managers/FZkNpcMgr.h"
 
-#include "Pawn.h"
-#include "roles/ActorRemoval.h"
+#include "Engine.h"
+#include "events/FZkEventMgr.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 #include "roles/npc/FZkNpc.h"
 
-#include <cstdlib>
+namespace
+{
+// The NPC modes whose NPCs carry mission hints.
+const BYTE HintModes[] = {4, 6, 9, 10, 11, 23, 24, 30, 31, 32, 33, 38, 55};
 
-FZkNpcMgr::FZkNpcMgr() {}
+bool CarriesHint(BYTE Mode)
+{
+    for (BYTE M : HintModes)
+        if (M == Mode)
+            return true;
+    return false;
+}
+} // namespace
+
+FZkNpcMgr::FZkNpcMgr()
+{
+    ReadNpcData();
+}
 
 FZkNpcMgr::~FZkNpcMgr()
 {
     guard(FZkNpcMgr::~FZkNpcMgr);
-    RemoveAllNpc();
+    for (_ZK_NpcAttribData* Data : LoadQueue)
+        delete Data;
+    LoadQueue.Empty();
+    QueuedIDs.Empty();
+    FZkNpc::DestructorFlag = true;
+    while (NpcMap.Num())
+    {
+        FZkNpc* Npc = NpcMap.begin()->Value;
+        NpcMap.Remove(NpcMap.begin()->Key);
+        delete Npc;
+    }
     unguard;
 }
 
-void FZkNpcMgr::Tick(FLOAT DeltaSeconds)
+void FZkNpcMgr::DeleteNpc(FZkNpc* Npc)
 {
-    guard(FZkNpcMgr::Tick);
-    // The NPCs that ended themselves go first, never inside their own code.
-    for (DWORD ID : NpcDeathQue)
-        if (FZkNpc* Npc = GetNpcbyID(ID))
+    delete Npc;
+}
+
+bool FZkNpcMgr::RemoveNpc(DWORD NpcID)
+{
+    guard(FZkNpcMgr::RemoveNpc);
+    for (INT i = 0; IsQueued(NpcID) && i < LoadQueue.Num(); i++)
+        if (LoadQueue(i)->NpcID == NpcID)
         {
-            NpcHash.Remove(ID);
-            delete Npc;
+            FreeQueued(i);
+            return true;
         }
-    NpcDeathQue.Empty();
-    // The NPCs' movement, speech and spawn queue come with the NPC code.
-    for (auto& Pair : NpcHash)
-        Pair.Value->Tick(DeltaSeconds);
+    if (FZkNpc* Npc = NpcMap.FindRef(NpcID))
+    {
+        NpcMap.Remove(NpcID);
+        DeleteNpc(Npc);
+        return true;
+    }
+    return false;
+    unguard;
+}
+
+void FZkNpcMgr::RemoveAllNpc()
+{
+    guard(FZkNpcMgr::RemoveAllNpc);
+    for (_ZK_NpcAttribData* Data : LoadQueue)
+        delete Data;
+    LoadQueue.Empty();
+    QueuedIDs.Empty();
+    FZkNpc::DestructorFlag = true;
+    while (NpcMap.Num())
+    {
+        FZkNpc* Npc = NpcMap.begin()->Value;
+        NpcMap.Remove(NpcMap.begin()->Key);
+        DeleteNpc(Npc);
+    }
+    FZkNpc::DestructorFlag = false;
     unguard;
 }
 
 void FZkNpcMgr::EnqueueNpcDeath(DWORD NpcID)
 {
-    if (!NpcDeathQue.ContainsItem(NpcID))
-        NpcDeathQue.AddItem(NpcID);
+    DeathQueue.AddItem(NpcID);
 }
 
-FZkNpc* FZkNpcMgr::GetNpcbyID(DWORD NpcID)
+void FZkNpcMgr::Tick(FLOAT DeltaTime)
 {
-    return NpcHash.FindRef(NpcID);
+    guard(FZkNpcMgr::Tick);
+    // The NPCs that ended themselves go first, never inside their own code.
+    while (DeathQueue.Num())
+    {
+        const DWORD ID = DeathQueue.Last();
+        DeathQueue.Remove(DeathQueue.Num() - 1);
+        RemoveNpc(ID);
+    }
+    for (auto& Pair : NpcMap)
+        Pair.Value->Tick(DeltaTime);
+    CheckLoad(DeltaTime, 0);
+    unguard;
 }
 
 void FZkNpcMgr::AddNpc(FZkNpc* Npc)
 {
     if (!Npc)
         return;
-    if (FZkNpc* Old = GetNpcbyID(Npc->RoleID); Old && Old != Npc)
-    {
-        ZkDestroyActor(Old->Pawn);
-        delete Old;
-    }
-    NpcHash.Set(Npc->RoleID, Npc);
+    if (FZkNpc* Old = NpcMap.FindRef(Npc->RoleID); Old && Old != Npc)
+        DeleteNpc(Old);
+    NpcMap.Set(Npc->RoleID, Npc);
 }
 
-void FZkNpcMgr::ResetAutoSelected()
+void FZkNpcMgr::CheckMissionHint()
 {
-    for (auto& Pair : NpcHash)
-        Pair.Value->bAutoSelected = 0;
+    guard(FZkNpcMgr::CheckMissionHint);
+    FZkEventMgr* Events = GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
+    for (auto& Pair : NpcMap)
+        if (CarriesHint(Pair.Value->NpcMode) && Events)
+            Pair.Value->SetMissionHint(Events->MyMissionHint(Pair.Value->LayoutIndex));
+    if (GGUIController)
+    {
+        GGUIController->UpDateUI(FString(TEXT("ZKGUI.ZK_MediumMap")), 1);
+        GGUIController->UpDateUI(FString(TEXT("ZKGUI.ZK_NewSmallMap")), 4);
+    }
+    unguard;
 }
 
 void FZkNpcMgr::SetAllHidden(bool bHidden)
 {
-    for (auto& Pair : NpcHash)
+    for (auto& Pair : NpcMap)
     {
         FZkNpc* Npc = Pair.Value;
-        if (!Npc->Pawn)
-            continue;
-        Npc->Pawn->bHidden = bHidden;
-        if (Npc->HeldActor)
-            Npc->HeldActor->bHidden = bHidden;
-        if (Npc->ExtraActor)
-            Npc->ExtraActor->bHidden = bHidden;
+        if (Npc->Pawn)
+        {
+            Npc->Pawn->bHidden = bHidden;
+            if (Npc->Pawn->AllyFlagActor)
+                Npc->Pawn->AllyFlagActor->bHidden = bHidden;
+        }
+        if (AActor* Hint = Npc->GetHintActor())
+            Hint->bHidden = bHidden;
     }
 }
 
@@ -86,34 +156,37 @@ void FZkNpcMgr::ShowAllNpc()
     SetAllHidden(false);
 }
 
-void FZkNpcMgr::RemoveAllNpc()
-{
-    guard(FZkNpcMgr::RemoveAllNpc);
-    for (void* Record : SpawnQueue)
-        std::free(Record);
-    SpawnQueue.Empty();
-    TMap<DWORD, FZkNpc*> Gone = NpcHash;
-    NpcHash.Empty();
-    for (auto& Pair : Gone)
-    {
-        ZkDestroyActor(Pair.Value->Pawn);
-        delete Pair.Value;
-    }
-    unguard;
-}
-
 void FZkNpcMgr::StopAllNpc()
 {
-    for (auto& Pair : NpcHash)
-        Pair.Value->StopMove();
+    for (auto& Pair : NpcMap)
+        if (APawn* Pawn = Pair.Value->Pawn)
+        {
+            Pawn->ZkAnimSpeed = 0.f;
+            Pawn->GroundSpeed = 0.f;
+            Pair.Value->StopMove();
+        }
 }
 
 void FZkNpcMgr::Speech_Precaching()
 {
-    bSpeechPrecaching = true;
+    for (auto& Pair : NpcMap)
+        Pair.Value->Speech_Precaching();
 }
 
 void FZkNpcMgr::Speech_PrecacheEnd()
 {
-    bSpeechPrecaching = false;
+    for (auto& Pair : NpcMap)
+        Pair.Value->Speech_PrecacheEnd();
+}
+
+void FZkNpcMgr::ResetAutoSelected()
+{
+    for (auto& Pair : NpcMap)
+        Pair.Value->bAutoSelected = 0;
+}
+
+void FZkNpcMgr::NpcShowEmitter(DWORD NpcID, WORD EmitterNo)
+{
+    if (FZkNpc* Npc = GetNpcbyID(NpcID))
+        Npc->ShowEmitter(EmitterNo);
 }

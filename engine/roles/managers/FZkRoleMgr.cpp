@@ -1,12 +1,17 @@
 #include "roles/managers/FZkRoleMgr.h"
 
-#include "Emitter.h"
+#include <cstring>
+#include <string>
+
 #include "Pawn.h"
-#include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkFightMgr.h"
+#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
-#include "roles/player/FZkPlayer.h"
+#include "net/OnlineRecord.h"
 #include "roles/RoleLookData.h"
+#include "roles/RoleWorld.h"
+#include "roles/pawns/PawnOwners.h"
+#include "roles/player/FZkPlayer.h"
 
 namespace
 {
@@ -15,23 +20,56 @@ bool IsOwnPlayer(const FZkPlayer* Player)
     return GZkGameMgr && GZkGameMgr->GetMyPlayer() == Player;
 }
 
+FZkFightMgr* FightMgr()
+{
+    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+}
+
 void StopFollowingTeamMember()
 {
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = FightMgr();
     if (Fight && Fight->GetFollowTargetPawn())
         Fight->StopFollowingTeamMember();
 }
+
+// The followed team member is this player (followers go by the name).
+bool IsFollowed(const FZkPlayer& Player)
+{
+    FZkFightMgr* Fight = FightMgr();
+    const FZkPlayer* Followed = Fight ? ZkPlayerOf(Fight->GetFollowTargetPawn()) : nullptr;
+    return Followed && std::strcmp(Followed->Name, Player.Name) == 0;
+}
+
+// The NPC search page lists the roles in sight while it is open.
+void RefreshRoleSearch()
+{
+    if (GGUIController && GGUIController->GUIState == 1)
+        GGUIController->UpDateUI(TEXT("ZKGUI.XQ_NPCSearch"), 0);
+}
+
+// A passenger gets off its driver's mount where its pawn stands.
+void LetOffOwnPassenger(FZkRoleMgr& Roles, FZkPlayer& Player)
+{
+    WORD X = 0, Y = 0;
+    if (Player.Pawn)
+    {
+        const FVector Origin = ZkRoles::MapOrigin();
+        X = static_cast<WORD>(static_cast<INT>(Player.Pawn->Location.X - Origin.X));
+        Y = static_cast<WORD>(static_cast<INT>(Player.Pawn->Location.Y - Origin.Y));
+    }
+    Roles.PlayerDisCoMount(Player.RoleID, Player.Passengers[0], X, Y, 0);
+}
 } // namespace
 
-FZkRoleMgr::FZkRoleMgr() {}
+FZkRoleMgr::FZkRoleMgr() : PlayerHash(8), OnlinePlayerHash(8) {}
 
 FZkRoleMgr::~FZkRoleMgr()
 {
     guard(FZkRoleMgr::~FZkRoleMgr);
-    TMap<DWORD, FZkPlayer*> Gone = Players;
-    Players.Empty();
-    for (auto& Pair : Gone)
-        FreePlayer(Pair.Value);
+    for (auto& Pair : OnlinePlayerHash)
+        delete Pair.Value;
+    OnlinePlayerHash.Empty();
+    FreePlayers(false);
     FreeQueue();
     PlayerDeathQue.Empty();
     unguard;
@@ -48,7 +86,9 @@ void FZkRoleMgr::Tick(FLOAT DeltaSeconds)
     }
     if (!GZkGameMgr || !GZkGameMgr->GetMyPawn())
         return;
-    for (auto& Pair : Players)
+    // A player's tick may ask for its deletion, never delete: the map
+    // stays whole while it is walked.
+    for (auto& Pair : PlayerHash)
         Pair.Value->Tick(DeltaSeconds);
     CheckLoad(DeltaSeconds, 0);
     unguard;
@@ -56,13 +96,15 @@ void FZkRoleMgr::Tick(FLOAT DeltaSeconds)
 
 FZkPlayer* FZkRoleMgr::GetPlayerbyID(DWORD RoleID)
 {
+    guard(FZkRoleMgr::GetPlayerbyID);
     CheckLoad(0.f, RoleID);
     return GetPlayerHashbyID(RoleID);
+    unguard;
 }
 
 FZkPlayer* FZkRoleMgr::GetPlayerHashbyID(DWORD RoleID)
 {
-    return Players.FindRef(RoleID);
+    return PlayerHash.FindRef(RoleID);
 }
 
 APawn* FZkRoleMgr::GetPawnbyRoleID(DWORD RoleID)
@@ -71,11 +113,21 @@ APawn* FZkRoleMgr::GetPawnbyRoleID(DWORD RoleID)
     return Player ? Player->Pawn : nullptr;
 }
 
-bool FZkRoleMgr::IsPlayerOnline(DWORD RoleID)
+DWORD FZkRoleMgr::GetNearRoleIDbyName(const TCHAR* Name)
 {
-    // The online roster comes with the role code; until then a role counts
-    // as online while it is a player in sight.
-    return GetPlayerHashbyID(RoleID) != nullptr;
+    guard(FZkRoleMgr::GetNearRoleIDbyName);
+    if (!Name)
+        return 0;
+    const std::string Big5 = appStringToBig5(Name);
+    for (auto& Pair : PlayerHash)
+    {
+        const char* Own = Pair.Value->Name;
+        if (std::strncmp(Own, Big5.c_str(), sizeof(Pair.Value->Name)) == 0 &&
+            Big5.size() < sizeof(Pair.Value->Name))
+            return Pair.Value->RoleID;
+    }
+    return 0;
+    unguard;
 }
 
 void FZkRoleMgr::AddPlayer(FZkPlayer* Player)
@@ -84,7 +136,7 @@ void FZkRoleMgr::AddPlayer(FZkPlayer* Player)
         return;
     if (FZkPlayer* Old = GetPlayerHashbyID(Player->RoleID); Old && Old != Player)
         FreePlayer(Old);
-    Players.Set(Player->RoleID, Player);
+    PlayerHash.Set(Player->RoleID, Player);
 }
 
 bool FZkRoleMgr::RemovePlayer(DWORD RoleID)
@@ -99,9 +151,13 @@ bool FZkRoleMgr::RemovePlayer(DWORD RoleID)
     FZkPlayer* Player = GetPlayerHashbyID(RoleID);
     if (!Player)
         return false;
-    // A followed team member is let go with its pawn (PurgeSelectActor).
-    Players.Remove(RoleID);
+    if (IsFollowed(*Player))
+        FightMgr()->StopFollowingTeamMember();
+    // Deleted while still listed: a driver lets its passengers off, and a
+    // passenger gets off its driver, through the manager.
     FreePlayer(Player);
+    PlayerHash.Remove(RoleID);
+    RefreshRoleSearch();
     return true;
     unguard;
 }
@@ -119,23 +175,49 @@ void FZkRoleMgr::FreePlayer(FZkPlayer* Player)
         if (GZkGameMgr->GetMyPawn() == Player->Pawn)
             GZkGameMgr->SetMyPawn(nullptr);
     }
+    // No other player keeps aiming at the pawn that goes.
+    for (auto& Pair : PlayerHash)
+        if (Pair.Value->Target.TargetActor && Pair.Value->Target.TargetActor == Player->Pawn)
+            Pair.Value->Target.TargetActor = nullptr;
     // The player's destructor takes its pawn out of the level.
     delete Player;
+}
+
+void FZkRoleMgr::FreePlayers(bool bKeepOwn)
+{
+    FZkPlayer* Own = nullptr;
+    while (PlayerHash.Num())
+    {
+        const DWORD Key = PlayerHash.begin()->Key;
+        FZkPlayer* Player = PlayerHash.begin()->Value;
+        if (bKeepOwn && IsOwnPlayer(Player))
+        {
+            Own = Player;
+            PlayerHash.Remove(Key);
+            continue;
+        }
+        // Deleted while still listed, as RemovePlayer does.
+        FreePlayer(Player);
+        PlayerHash.Remove(Key);
+    }
+    if (!Own)
+        return;
+    Own->RoleID = 0;
+    PlayerHash.Set(0, Own);
 }
 
 void FZkRoleMgr::RemoveAllPlayer()
 {
     guard(FZkRoleMgr::RemoveAllPlayer);
     StopFollowingTeamMember();
-    for (auto& Pair : Players)
-    {
-        Pair.Value->ClearPassengers();
-        Pair.Value->bCoMounting = false;
-    }
-    TMap<DWORD, FZkPlayer*> Gone = Players;
-    Players.Empty();
-    for (auto& Pair : Gone)
-        FreePlayer(Pair.Value);
+    // Passengers get off first, while their drivers still exist.
+    TArray<FZkPlayer*> Riding;
+    for (auto& Pair : PlayerHash)
+        if (Pair.Value->bCoMounting && Pair.Value->Passengers[0])
+            Riding.AddItem(Pair.Value);
+    for (FZkPlayer* Passenger : Riding)
+        PlayerDisCoMount(Passenger->RoleID, Passenger->Passengers[0], 0, 0, 0);
+    FreePlayers(false);
     FreeQueue();
     unguard;
 }
@@ -144,76 +226,23 @@ void FZkRoleMgr::RemoveOtherPlayer()
 {
     guard(FZkRoleMgr::RemoveOtherPlayer);
     StopFollowingTeamMember();
-    TMap<DWORD, FZkPlayer*> Gone = Players;
-    Players.Empty();
-    for (auto& Pair : Gone)
+    // The own player keeps no passenger and rides no other player; its
+    // driver is let go before the other players are deleted.
+    FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    if (Own && GetPlayerHashbyID(Own->RoleID) == Own)
     {
-        FZkPlayer* Player = Pair.Value;
-        if (!IsOwnPlayer(Player))
-        {
-            FreePlayer(Player);
-            continue;
-        }
-        // The own player keeps no passenger and rides no other player; the
-        // next area message removes it by the ID 0 and builds it anew.
-        Player->ClearPassengers();
-        Player->bCoMounting = false;
-        Player->RoleID = 0;
-        Players.Set(0, Player);
+        if (Own->CoMountCount)
+            Own->ClearPassengers();
+        else if (Own->bCoMounting && Own->Passengers[0])
+            LetOffOwnPassenger(*this, *Own);
     }
+    FreePlayers(true);
     FreeQueue();
-    unguard;
-}
-
-void FZkRoleMgr::PlayerReborn(DWORD RoleID)
-{
-    guard(FZkRoleMgr::PlayerReborn);
-    FZkPlayer* Player = GetPlayerbyID(RoleID);
-    if (!Player)
-        return;
-    Player->bDead = false;
-    if (Player->RoleState == FZkPlayer::STATE_Dead)
-        Player->RoleState = 0;
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
-    if (!Effects || !Player->Pawn)
-        return;
-    if (AEmitter* Emitter = Effects->SpawnEmitter(TEXT("L318b"), 1.0f))
-        Player->Pawn->AttachToBone(Emitter, FName(TEXT("Bip01 Spine1")));
     unguard;
 }
 
 void FZkRoleMgr::ResetAutoSelected()
 {
-    for (auto& Pair : Players)
+    for (auto& Pair : PlayerHash)
         Pair.Value->bAutoSelected = 0;
-}
-
-void FZkRoleMgr::HideAllPlayer()
-{
-    for (auto& Pair : Players)
-        Pair.Value->ZkSetHidden(true);
-}
-
-void FZkRoleMgr::ShowAllPlayer()
-{
-    for (auto& Pair : Players)
-        Pair.Value->ZkSetHidden(CheckNeedHideBySysSet(Pair.Value));
-}
-
-void FZkRoleMgr::HideOtherPlayers(BYTE Mode)
-{
-    if (Mode != 1 && Mode != 2)
-        return;
-    for (auto& Pair : Players)
-        if (!IsOwnPlayer(Pair.Value))
-            Pair.Value->ZkSetHidden(true);
-}
-
-bool FZkRoleMgr::CheckNeedHideBySysSet(FZkPlayer* Player)
-{
-    // The player-display setting hides the other players in its modes 1 and
-    // 2; the own player is always shown.
-    if (!GZkGameMgr || IsOwnPlayer(Player))
-        return false;
-    return GZkGameMgr->ShowPlayerMode == 1 || GZkGameMgr->ShowPlayerMode == 2;
 }

@@ -1,8 +1,12 @@
-// The player roles of the scene, the own player among them, by role ID, and
-// the load queue of roles that came into sight but are not built yet.
+// The player roles of the scene, the own player among them, by role ID; the
+// load queue of roles that came into sight but are not built yet; the online
+// records of the roles the server reports; and the relays through which the
+// receive messages reach the players.
 #pragma once
 
 #include "Core.h"
+
+#include "society/SocietyRanks.h"
 
 class APawn;
 class FZkPlayer;
@@ -15,6 +19,8 @@ class ENGINE_API FZkRoleMgr
 public:
     // Without a request the queue builds at most one role in this time.
     static constexpr FLOAT LoadInterval = 0.6f;
+    // The scene whose players all wear the shadow suit.
+    static constexpr WORD ShadowSuitScene = 1008;
 
     FZkRoleMgr();
     ~FZkRoleMgr();
@@ -31,7 +37,9 @@ public:
     // The built player alone (the queue is not consulted).
     FZkPlayer* GetPlayerHashbyID(DWORD RoleID);
     APawn* GetPawnbyRoleID(DWORD RoleID);
-    bool IsPlayerOnline(DWORD RoleID);
+    // The first player in map order with that name (Big5, byte for byte);
+    // 0 when none.
+    DWORD GetNearRoleIDbyName(const TCHAR* Name);
     // Queues a role for building; the caller keeps its record.
     void PutRoletoQue(_ZK_RoleLookData* Look);
     // Builds the player of a look record with its pawn, standing on its
@@ -54,37 +62,98 @@ public:
     // 0 the next one when LoadInterval has passed. Walking queued roles move
     // on meanwhile.
     void CheckLoad(FLOAT DeltaSeconds, DWORD RoleID);
+
+    // --- Relays of the server's updates (false: no such role) ---
     // The role (queued or built) walks towards the grid point / stops at it.
     bool PlayerSetMove(DWORD RoleID, BYTE Speed, WORD X, WORD Y);
     bool PlayerSetStop(DWORD RoleID, WORD X, WORD Y, BYTE Floor, bool bForce);
+    // Item 0 takes the part off; a weapon part takes its enchant value.
+    bool PlayerUseItem(DWORD RoleID, BYTE Part, WORD ItemID, WORD WDValue);
+    bool PutOnEquipment(DWORD RoleID, WORD ItemID, INT Part);
+    bool TakeOffEquipment(DWORD RoleID, INT Part);
+    bool PlayerPlayEmotion(DWORD RoleID, BYTE Emotion);
+    // 1 sit, 2 stand up, 3 meditate.
+    bool PlayerSetSitStatus(DWORD RoleID, BYTE Posture);
+    bool PlayerSheathe(DWORD RoleID, BYTE Value);
     void PlayerReborn(DWORD RoleID);
+    // The passenger gets onto / off the driver's mount.
+    void PlayerCoMount(DWORD PassengerID, DWORD DriverID);
+    void PlayerDisCoMount(DWORD PassengerID, DWORD DriverID, WORD X, WORD Y, BYTE Floor);
+
+    // --- The own player's requests, checked before they are sent ---
+    void TriggerEmotion(BYTE Emotion);
+    void TriggerSheathe();
+    // Another player invites the own player onto its mount: a yes/no box,
+    // or a refusal at once when a box is open already.
+    void CoMountRequest(DWORD InviterID);
+    static void CoMountRequestYes();
+    static void CoMountRequestNo();
+
     void ResetAutoSelected();
+
+    // --- The filter of the user's settings that hides other players ---
+    // Hides every player, the own one too (cut-scenes).
     void HideAllPlayer();
+    // Shows every player the filter lets through.
     void ShowAllPlayer();
-    // Hides the other players' pawns in the modes 1 and 2 of the
-    // player-display setting.
-    void HideOtherPlayers(BYTE Mode);
+    // Commands 1 and 2 apply the filter to every player; others do nothing.
+    void HideOtherPlayers(BYTE Command);
     // Whether the user's settings keep this player hidden.
     bool CheckNeedHideBySysSet(FZkPlayer* Player);
+    // The filter again for every other player (gathering states changed).
+    void CheckNeedHideMinerStone();
 
-    // The roles the server reports as online, in sight or not. InsertOnline
-    // takes the record, or refuses it (false) when the role is listed
+    // --- The roles the server reports as online, in sight or not ---
+    // Takes the record, or refuses it (false) when the role is listed
     // already: the caller then frees it.
     bool InsertOnline(_ZK_RoleOnlineData* Record);
+    // Both always answer false.
     bool RemoveOnline(DWORD RoleID);
+    bool RemoveAllOnline();
+    bool IsPlayerOnline(DWORD RoleID);
     // The online role's Big5 name; an empty text for a role not listed.
     const char* GetNamebyRoleID(DWORD RoleID);
+    // The first listed role with that name (Big5, byte for byte); 0 when none.
+    DWORD GetRoleIDbyName(const TCHAR* Name);
+    void SetOnlinePlayerPostCard(DWORD RoleID, BYTE Value);
+    INT GetOnlinePlayerPostCard(DWORD RoleID);
+    // A role's changes reach its record and, when in sight, its player.
+    void SetOnlinePlayerParty(DWORD RoleID, BYTE School);
+    void SetOnlinePlayerGuildID(DWORD RoleID, WORD GuildID);
+    // A rank change drops the title until the next title message.
+    void SetOnlinePlayerGuildRank(DWORD RoleID, EGuildRank Rank);
+    void SetOnlinePlayerAllyRank(DWORD RoleID, EAllyRank Rank);
+    // A Big5 title; null changes nothing.
+    void SetOnlinePlayerTitle(DWORD RoleID, const char* Title);
+    // The players of a dropped guild re-read its alliance (gone now).
+    void GuildDeleted(WORD GuildID);
 
-    TMap<DWORD, FZkPlayer*>* GetZkPlayerHash() { return &Players; }
+    // --- Alliances of the players in sight ---
+    void UpdatePlayerAllyFlag(WORD Relation);
+    void UpdateGuildPlayerAllyFlag(WORD GuildID);
+    void SetPlayerAllyFlagVisible(bool bVisible);
+    bool IsExistAllyPlayer(WORD Relation);
+    void SetPlayerAllyID(WORD GuildID, WORD AllyID);
+    void UpdatePlayerAllyInfo();
+
+    // The aura class and level (Out[0], Out[1]) that the 15 equipment
+    // entries and their enchant values earn.
+    void CalcuItemAddDefForEquipEmitters(WORD* ItemIDs, WORD* WDValues, BYTE* Out);
+
+    TMap<DWORD, FZkPlayer*>* GetZkPlayerHash() { return &PlayerHash; }
+    TMap<DWORD, _ZK_RoleOnlineData*>* GetZkOnlinePlayerHash() { return &OnlinePlayerHash; }
     TArray<_ZK_RoleLoadQueData*>& GetZkRoleLoadQue() { return RoleLoadQue; }
 
     // The players in the order they came; the manager owns them.
-    TMap<DWORD, FZkPlayer*> Players;
+    TMap<DWORD, FZkPlayer*> PlayerHash;
 
 private:
     // Frees one player with its pawn; the game manager forgets it when it
     // was the own player.
     void FreePlayer(FZkPlayer* Player);
+    // Deletes the players one by one from the front; the own player is kept
+    // (under the ID 0) when bKeepOwn is set.
+    void FreePlayers(bool bKeepOwn);
     // The index of the first queued record of that ID, or INDEX_NONE.
     INT FindQueued(DWORD RoleID) const;
     void FreeQueue();
@@ -95,10 +164,14 @@ private:
     void WalkQueued(FLOAT Seconds);
     // Stops the own player's path mover at the stop point.
     void StopOwnPath(FZkPlayer& Player, const FVector& Stop, BYTE Floor, bool bForce);
+    // Sets the record's guild and its player's guild and alliance.
+    void SetOnlinePlayerGuildID(_ZK_RoleOnlineData* Record, WORD GuildID);
 
     // Oldest first; the manager owns the records.
     TArray<_ZK_RoleLoadQueData*> RoleLoadQue;
     TArray<DWORD> PlayerDeathQue;
+    // The online records by role ID; the manager owns them.
+    TMap<DWORD, _ZK_RoleOnlineData*> OnlinePlayerHash;
     // Seconds since the queue last built a role, and seconds the walking
     // queued roles have not moved yet.
     FLOAT LoadClock = 0.f;

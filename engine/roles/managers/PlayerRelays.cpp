@@ -1,12 +1,20 @@
-// The movement messages relayed to a role: a queued role's record walks or
-// stops, a built player's path mover does.
+// The server's updates relayed to a role: a queued role's record walks or
+// stops, a built player's path mover does; equipment, emotions, postures,
+// sheathing and revival go to the built player.
 #include <cmath>
 
+#include "Emitter.h"
 #include "Pawn.h"
-#include "roles/player/FZkPlayer.h"
-#include "roles/managers/FZkRoleMgr.h"
+#include "combat/CI_ZkEffectMgr.h"
+#include "combat/FZkSimulator.h"
+#include "pets/FTzPet.h"
+#include "pets/FTzPetMgr.h"
 #include "roles/RoleLookData.h"
 #include "roles/RoleWorld.h"
+#include "roles/managers/FZkRoleMgr.h"
+#include "roles/pawns/AZkPetPawn.h"
+#include "roles/player/FZkPlayer.h"
+#include "ui/FZkGUIDataMgr.h"
 
 namespace
 {
@@ -16,6 +24,14 @@ constexpr INT MaxStopRouteTurns = 2;
 // A pawn more than this many seconds of walking from its stop point is put
 // there.
 constexpr FLOAT SnapSeconds = 2.f;
+
+enum
+{
+    POSTURE_Sit = 1,
+    POSTURE_Stand = 2,
+    POSTURE_Meditate = 3,
+    REVIVE_EffectFlag = 8, // the revival effect's actor flag
+};
 
 // The queued role walks along the straight line to the target.
 void AimQueued(_ZK_RoleLoadQueData& Record, BYTE Speed, WORD X, WORD Y)
@@ -42,6 +58,22 @@ void AimQueued(_ZK_RoleLoadQueData& Record, BYTE Speed, WORD X, WORD Y)
 bool MoveReplyPending()
 {
     return GZkGameMgr && (GZkGameMgr->MoveReplyPending1 || GZkGameMgr->MoveReplyPending2);
+}
+
+// The revival's glow rises from the spine and follows the pawn.
+void AddReviveEffect(FZkPlayer& Player)
+{
+    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    APawn* Pawn = Player.Pawn;
+    if (!Effects || !Pawn || !Pawn->Mesh)
+        return;
+    const FCoords Spine = Pawn->GetBoneCoords(FName(TEXT("Bip01 Spine1")));
+    AEmitter* Emitter =
+        Effects->AddEffect(TEXT("L318b"), Spine.Origin, Pawn->Rotation, Player.GetScaleFactor(), false);
+    if (!Emitter)
+        return;
+    Emitter->ZkActorFlags |= REVIVE_EffectFlag;
+    Emitter->SetBase(Pawn);
 }
 } // namespace
 
@@ -81,7 +113,7 @@ bool FZkRoleMgr::PlayerSetStop(DWORD RoleID, WORD X, WORD Y, BYTE Floor, bool bF
     if (!Player || !Player->Pawn)
         return false;
     APawn* Pawn = Player->Pawn;
-    Player->bKnockBack = false;
+    Player->SetKnockBack(false);
     const FVector Stop = ZkRoles::WorldPos(X, Y, Pawn, Floor);
     Pawn->ZkMoveTarget = Stop;
     const FLOAT Distance = (Stop - Pawn->Location).Size();
@@ -117,4 +149,88 @@ void FZkRoleMgr::StopOwnPath(FZkPlayer& Player, const FVector& Stop, BYTE Floor,
         return;
     }
     Player.PathMove.SetMovePath(&StopTurn, 1);
+}
+
+bool FZkRoleMgr::PlayerUseItem(DWORD RoleID, BYTE Part, WORD ItemID, WORD WDValue)
+{
+    guard(FZkRoleMgr::PlayerUseItem);
+    FZkPlayer* Player = GetPlayerHashbyID(RoleID);
+    if (!Player)
+        return false;
+    const AvatarPartType Kind = static_cast<AvatarPartType>(Part);
+    if (!ItemID)
+        return Player->TakeOffEquipment(Kind);
+    if (Kind == APT_Weapon)
+        Player->WeaponWDValue = WDValue;
+    else if (Kind == APT_SecondWeapon)
+        Player->SecondWeaponWDValue = WDValue;
+    return Player->PutOnEquipment(ItemID, Kind, true);
+    unguard;
+}
+
+bool FZkRoleMgr::PutOnEquipment(DWORD RoleID, WORD ItemID, INT Part)
+{
+    FZkPlayer* Player = GetPlayerHashbyID(RoleID);
+    return Player && Player->PutOnEquipment(ItemID, static_cast<AvatarPartType>(Part), true);
+}
+
+bool FZkRoleMgr::TakeOffEquipment(DWORD RoleID, INT Part)
+{
+    FZkPlayer* Player = GetPlayerHashbyID(RoleID);
+    return Player && Player->TakeOffEquipment(static_cast<AvatarPartType>(Part));
+}
+
+bool FZkRoleMgr::PlayerPlayEmotion(DWORD RoleID, BYTE Emotion)
+{
+    FZkPlayer* Player = GetPlayerHashbyID(RoleID);
+    if (!Player)
+        return false;
+    Player->PlayEmotion(Emotion);
+    return true;
+}
+
+bool FZkRoleMgr::PlayerSetSitStatus(DWORD RoleID, BYTE Posture)
+{
+    guard(FZkRoleMgr::PlayerSetSitStatus);
+    FZkPlayer* Player = GetPlayerHashbyID(RoleID);
+    if (!Player)
+        return false;
+    if (Posture == POSTURE_Sit)
+        Player->SetSitStatus(true, ZST_Seat1, true);
+    else if (Posture == POSTURE_Stand)
+        Player->SetSitStatus(false, Player->SitStatus == ZST_Seat1 ? ZST_Seat1 : ZST_Zazen, true);
+    else if (Posture == POSTURE_Meditate)
+        Player->SetSitStatus(true, ZST_Zazen, true);
+    return true;
+    unguard;
+}
+
+bool FZkRoleMgr::PlayerSheathe(DWORD RoleID, BYTE Value)
+{
+    FZkPlayer* Player = GetPlayerHashbyID(RoleID);
+    if (!Player)
+        return false;
+    Player->Sheathe(Value);
+    return true;
+}
+
+void FZkRoleMgr::PlayerReborn(DWORD RoleID)
+{
+    guard(FZkRoleMgr::PlayerReborn);
+    FZkPlayer* Player = GetPlayerbyID(RoleID);
+    if (!Player)
+        return;
+    Player->Reborn();
+    AddReviveEffect(*Player);
+    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    if (FTzPet* Pet = Pets ? Pets->SearchPet(RoleID) : nullptr)
+        if (AZkPetPawn* PetPawn = Cast<AZkPetPawn>(Pet->Pawn))
+            PetPawn->ScriptText = FString();
+    if (!GZkGameMgr || RoleID != ZkRoles::OwnRoleID())
+        return;
+    GZkGameMgr->bRebornPending = 0;
+    FZkSimulator* Simulator = GZkGameMgr->m_FZkSimulator;
+    if (Simulator && Simulator->IsRunning() && GZkGameMgr->m_FZkGUIDataMgr)
+        GZkGameMgr->m_FZkGUIDataMgr->BeginCheckAllEquipPre();
+    unguard;
 }

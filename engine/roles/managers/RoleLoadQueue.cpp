@@ -15,6 +15,8 @@ enum
 {
     STATE_Gathering = 21, // built after the others
 };
+// A role built from the queue fades in over this time.
+constexpr FLOAT FadeInSeconds = 2.f;
 
 bool SimulatorOn()
 {
@@ -139,8 +141,9 @@ void FZkRoleMgr::LoadQueued(INT Index)
                                  FVector(Record->TargetX + Origin.X, Record->TargetY + Origin.Y, 0.f));
         Player->PathMove.CheckChangeAnim(0);
     }
-    // The fade-in of a new role comes with the role's fades.
     delete Record;
+    if (!GZkGameMgr || !GZkGameMgr->IsInMatinee())
+        Player->SetFade(FADE_In, FadeInSeconds, false);
 }
 
 // A walking queued role keeps going along the straight line to its target

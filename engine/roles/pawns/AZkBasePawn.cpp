@@ -68,13 +68,13 @@ INT AZkBasePawn::ShouldTrace(AActor* SourceActor, DWORD TraceFlags)
     if (IsTeamMate(Mgr->m_FZkFightMgr, OwnerRole->RoleID))
         return 0;
     const FZkGUIDataMgr* GUI = Mgr->m_FZkGUIDataMgr;
-    if (GUI && GUI->PKState == 1)
+    if (GUI && GUI->PKSwitch == 1)
     {
         const FZkPlayer& Other = *OwnerRole;
         if (Protects(*GUI, PROTECT_Guild, Own->GuildID, Other.GuildID) ||
             Protects(*GUI, PROTECT_Ally, Own->AllyID, Other.AllyID) ||
             Protects(*GUI, PROTECT_School, Own->School, Other.School) ||
-            Protects(*GUI, PROTECT_Force, Own->Faction, Other.Faction))
+            Protects(*GUI, PROTECT_Force, Own->ForceID, Other.ForceID))
             return 0;
     }
     return Super::ShouldTrace(SourceActor, TraceFlags);

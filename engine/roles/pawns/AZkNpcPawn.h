@@ -23,6 +23,8 @@ public:
     // The plate's second line.
     FString TitleText;
 
+    // The thirteen names and the size as the class's defaults give them.
+    AZkNpcPawn();
     INT IsAZkNpcPawn() override { return 1; }
     void Destroy() override;
 };

@@ -1,21 +1,64 @@
 #include "roles/player/FZkPlayer.h"
 
+#include <cstring>
+
+#include "Emitter.h"
+#include "Level.h"
 #include "Pawn.h"
 #include "game/manager/FZkGameMgr.h"
+#include "items/ItemDataType.h"
 #include "roles/ActorRemoval.h"
-#include "roles/DisappearEffects.h"
+#include "roles/RoleWorld.h"
+#include "roles/managers/FZkRoleMgr.h"
 #include "roles/pawns/AZkBasePawn.h"
+#include "roles/pawns/ZkActors.h"
+#include "roles/player/PlayerAvatarLoad.h"
+#include "society/FTzActivity.h"
+
+namespace
+{
+bool BattleSuitForAll()
+{
+    return GZkGameMgr && GZkGameMgr->m_FTzActivity && GZkGameMgr->m_FTzActivity->useBattleSuit();
+}
+
+// A player may outlive the level of its actors: those are only forgotten.
+template <class T> void DestroyLive(T*& Actor)
+{
+    Actor = ZkLiveActor(Actor);
+    ZkDestroyActor(Actor);
+}
+
+// The actor draws with the alpha and colour that the player's fade and tint
+// give its pawn.
+void FollowAlpha(AActor* Actor, bool bFade)
+{
+    if (!Actor)
+        return;
+    if (bFade)
+        Actor->ZkActorFlags |= AActor::ZKF_AlphaDrawing;
+    else
+        Actor->ZkActorFlags &= ~AActor::ZKF_AlphaDrawing;
+    Actor->ClearRenderData();
+}
+} // namespace
+
+FZkPlayer::FZkPlayer()
+{
+    InitNames();
+}
 
 FZkPlayer::FZkPlayer(_ZK_RoleBaseLook InLook, FVector Location, FRotator Rotation, bool bInDead,
                      APawn* InPawn)
 {
     guard(FZkPlayer::FZkPlayer);
+    InitNames();
     Pawn = InPawn;
     Look = InLook;
-    bDead = bInDead;
-    // The battle-suit body of the activities comes with the avatar code;
-    // every player is built with the ordinary body.
-    if (!SpawnSkeletalAvatarPawn(Location, Rotation))
+    bDead = bInDead ? 1 : 0;
+    const bool bBuilt = BattleSuitForAll() ? SpawnBattleSuit(0, Location, Rotation)
+                                           : SpawnSkeletalAvatarPawn(Location, Rotation);
+    if (!bBuilt)
         return;
     PathMove.SetPawn(Pawn);
     PathMove.SetKind(FZkPathMove::KIND_Player);
@@ -26,39 +69,179 @@ FZkPlayer::FZkPlayer(_ZK_RoleBaseLook InLook, FVector Location, FRotator Rotatio
 FZkPlayer::~FZkPlayer()
 {
     guard(FZkPlayer::~FZkPlayer);
-    ForgetDisappearEffect(*this);
+    if (CoMountCount)
+        ClearPassengers();
+    else if (bCoMounting && Passengers[0] && GZkGameMgr && GZkGameMgr->m_FZkRoleMgr && Pawn)
+    {
+        const FVector Offset = Pawn->Location - ZkRoles::MapOrigin();
+        GZkGameMgr->m_FZkRoleMgr->PlayerDisCoMount(RoleID, Passengers[0], WORD(INT(Offset.X)),
+                                                   WORD(INT(Offset.Y)), 0);
+    }
+    DestroyLive(DisappearActor);
     PathMove.SetPawn(nullptr);
     Pawn = ZkLiveActor(Pawn);
-    if (!Pawn)
-        return;
-    ZkDestroyActor(Pawn->AllyFlagActor);
-    if (GZkGameMgr)
-        GZkGameMgr->PurgeSelectActor(Pawn);
-    if (AZkBasePawn* Own = Cast<AZkBasePawn>(Pawn); Own && Own->OwnerRole == this)
-        Own->OwnerRole = nullptr;
-    unguard;
-}
-
-void FZkPlayer::ZkSetHidden(bool bHidden)
-{
-    if (GZkGameMgr && GZkGameMgr->IsInMatinee())
-        bHidden = GZkGameMgr->GetMyPlayer() == this || GZkGameMgr->GetbHideOtherPlayerInMatinee();
     if (Pawn)
-        Pawn->bHidden = bHidden;
-}
-
-void FZkPlayer::AnimEndNotify(INT)
-{
-    // The ends of knock-backs, queued fight actions and revive prompts come
-    // with the role code.
-}
-
-void FZkPlayer::Tick(FLOAT DeltaSeconds)
-{
-    guard(FZkPlayer::Tick);
-    FZkBaseRole::Tick(DeltaSeconds);
-    // The disappear effect, which comes before the walk, and the actions,
-    // speech and looks after it come with the role code.
-    PathMove.CheckMove(DeltaSeconds);
+    {
+        ZkDestroyActor(Pawn->AllyFlagActor);
+        if (GZkGameMgr)
+            GZkGameMgr->PurgeSelectActor(Pawn);
+        if (AZkBasePawn* Own = Cast<AZkBasePawn>(Pawn); Own && Own->OwnerRole == this)
+            Own->OwnerRole = nullptr;
+    }
+    if (AZkAvatarMesh* Armor = ZkLiveActor(BackArmor))
+        ZkDestroyAttached(Armor);
+    DestroyLive(BackArmor);
+    DestroyLive(Shield);
+    for (AEmitter** Emitter : {&EquipEmitter, &KungfuStatusEmitters[0], &KungfuStatusEmitters[1], &PKEmitter,
+                               &SitEmitter, &SpItemActor, &FightingPointEmitter, &ActionEmitter,
+                               &CastEmitters[0], &CastEmitters[1], &CastEmitters[2]})
+        DestroyLive(*Emitter);
+    for (INT i = FightQueue.Num() - 1; i >= 0; i--)
+    {
+        ZkFreeFightQueueData(FightQueue(i));
+        FightQueue.Remove(i);
+    }
     unguard;
+}
+
+void FZkPlayer::GetAllEquipmentID(WORD* Out) const
+{
+    const WORD IDs[6] = {
+        WeaponID,   EquipIDs[SAT_Hair], EquipIDs[SAT_Slot4], EquipIDs[SAT_UpperGarment], EquipIDs[SAT_Slot10],
+        BackArmorID};
+    std::memcpy(Out, IDs, sizeof(IDs));
+}
+
+EquipedWeaponType FZkPlayer::GetEWT(const _ZK_ItemDataType* Item)
+{
+    if (!Item)
+        return EWT_Unarmed;
+    switch (Item->ItemType)
+    {
+    case 10:
+    case 33:
+        return EWT_Blade;
+    case 11:
+    case 34:
+        return EWT_Sword;
+    case 12:
+    case 35:
+        return EWT_Fist;
+    case 13:
+    case 36:
+        return EWT_Gun;
+    case 14:
+    case 37:
+        return EWT_Leg;
+    case 15:
+    case 38:
+        return EWT_Orb;
+    case 91:
+    case 96:
+        return EWT_Es;
+    case 92:
+    case 97:
+        return EWT_Dagger;
+    default:
+        return EWT_Stick;
+    }
+}
+
+FLOAT FZkPlayer::GetSlowMotionFactor() const
+{
+    FLOAT Factor;
+    std::memcpy(&Factor, &ComboValues[0], sizeof(Factor));
+    return Factor;
+}
+
+void FZkPlayer::SetSlowMotionFactor(FLOAT Factor)
+{
+    std::memcpy(&ComboValues[0], &Factor, sizeof(Factor));
+}
+
+bool FZkPlayer::IsOwnPlayer() const
+{
+    return GZkGameMgr && GZkGameMgr->GetMyPlayer() == this;
+}
+
+void FZkPlayer::SetStandAnim(FName Sequence)
+{
+    if (AZkBasePawn* Own = Cast<AZkBasePawn>(Pawn))
+        Own->StandAnim = Sequence;
+}
+
+FName FZkPlayer::GetStandAnim() const
+{
+    AZkBasePawn* Own = Cast<AZkBasePawn>(Pawn);
+    return Own ? Own->StandAnim : NAME_None;
+}
+
+void FZkPlayer::Reborn()
+{
+    guard(FZkPlayer::Reborn);
+    if (Pawn)
+    {
+        Pawn->ZkPawnFlags |= APawn::ZKPF_TypeFlag;
+        Pawn->ZkGameFlags &= ~APawn::ZKGF_TypeFlag;
+        Pawn->PlayAnim(DieNames[2], 1.f, 0.1f, 0);
+    }
+    SetStandAnim(bSheathed ? IdleNames[0] : IdleNames[CurEWT]);
+    bDead = 0;
+    RoleState = 0;
+    unguard;
+}
+
+void FZkPlayer::ClearAnimAndFightingStatus()
+{
+    guard(FZkPlayer::ClearAnimAndFightingStatus);
+    AnimEndNotify(0);
+    PerformSetFightingStatus(false, 1);
+    if (USkeletalMeshInstance* Instance =
+            Pawn ? Cast<USkeletalMeshInstance>(Pawn->GetMeshInstance()) : nullptr)
+        Instance->SetBlendAlphaEx(12, 0.f);
+    unguard;
+}
+
+void FZkPlayer::DeleteSelf()
+{
+    if (GZkGameMgr && GZkGameMgr->m_FZkRoleMgr)
+        GZkGameMgr->m_FZkRoleMgr->EnqueuePlayerDeath(RoleID);
+}
+
+void FZkPlayer::SetSubFadeStatus(bool bFade)
+{
+    FollowAlpha(BackArmor, bFade);
+    FollowAlpha(Shield, bFade);
+}
+
+void FZkPlayer::SetSubFadeAlphaValue(BYTE Alpha)
+{
+    for (AActor* Actor : {static_cast<AActor*>(BackArmor), static_cast<AActor*>(Shield)})
+        if (Actor)
+        {
+            Actor->DrawAlpha = Alpha;
+            Actor->ClearRenderData();
+        }
+}
+
+void FZkPlayer::SetSubTexColorMod(bool bOn, BYTE R, BYTE G, BYTE B)
+{
+    for (AActor* Actor : {static_cast<AActor*>(BackArmor), static_cast<AActor*>(Shield)})
+    {
+        if (!Actor)
+            continue;
+        if (bOn)
+            Actor->ZkActorFlags |= AActor::ZKF_ColorMod;
+        else
+            Actor->ZkActorFlags &= ~AActor::ZKF_ColorMod;
+        Actor->DrawColor = {R, G, B};
+        Actor->ClearRenderData();
+    }
+}
+
+void FZkPlayer::SetSubCoMount() {}
+
+void FZkPlayer::SetSubDisCoMount()
+{
+    PerformSetFightingStatus(bFighting != 0, 1);
 }

@@ -1,18 +1,112 @@
-// A player role, the own player or another: its state as the receive
-// handlers set it and the queries that the frame, the picking and the idle
-// test make of it. Its looks, actions and equipment come with the role code.
+// A player role, the own player or another: the body built from separate
+// meshes by its look and equipment, its animation tables, its action queue,
+// postures, sheathing, identity texts, speech, blinking and facing, and the
+// effect with which it disappears. The role manager owns it.
 #pragma once
 
-#include "roles/base/FZkBaseRole.h"
+#include "combat/FTargetIndicator.h"
+#include "roles/player/PlayerAnimNames.h"
 #include "roles/RoleLookData.h"
+#include "roles/base/FZkBaseRole.h"
+#include "roles/player/FightQueueData.h"
+#include "society/SocietyRanks.h"
 #include "world/FZkPathMove.h"
 
+class UMaterial;
 class USound;
+struct WogonDataType;
+struct _ZK_ItemDataType;
 
-class ENGINE_API FZkPlayer : public FZkBaseRole
+// What a put-on or take-off addresses.
+enum AvatarPartType : INT
+{
+    APT_None = 0,
+    APT_Weapon = 1,
+    APT_HeadWear = 2,
+    APT_Slot4 = 3,
+    APT_UpperGarment = 4,
+    APT_Slot10 = 5,
+    APT_SecondWeapon = 6,
+    APT_LowerGarment = 7,
+    APT_Slot2 = 8,
+    APT_Gloves = 9,
+    APT_Shoes = 10,
+    APT_Slot6 = 11,
+    APT_Tattoo1 = 12,
+    APT_Tattoo2 = 13,
+    APT_Tattoo3 = 14,
+    APT_WeaponRight = 15,
+    APT_WeaponLeft = 16,
+    APT_SecondWeaponRight = 17,
+    APT_SecondWeaponLeft = 18,
+    APT_BattleSuit = 19,
+    APT_ShadowSuit = 20,
+    APT_Robot = 21,
+    APT_Mount = 22,
+    APT_BackArmor = 23,
+    APT_Shield = 24,
+};
+
+// The skinned body parts: the index into the body actor's avatar part
+// slots and into EquipIDs. Slots 2, 4, 6 and 10 are filled only by items.
+enum SkeletalAvatarType : INT
+{
+    SAT_UpperGarment = 0,
+    SAT_LowerGarment = 1,
+    SAT_Slot2 = 2,
+    SAT_Gloves = 3,
+    SAT_Slot4 = 4,
+    SAT_Shoes = 5,
+    SAT_Slot6 = 6,
+    SAT_Face = 7,
+    SAT_Trait = 8,
+    SAT_Hair = 9,
+    SAT_Slot10 = 10,
+    SAT_Count = 11,
+};
+
+// The kind of a held weapon; indexes the animation tables by weapon.
+enum EquipedWeaponType : INT
+{
+    EWT_Unarmed = 0,
+    EWT_Blade = 1,
+    EWT_Sword = 2,
+    EWT_Fist = 3,
+    EWT_Gun = 4,
+    EWT_Leg = 5,
+    EWT_Orb = 6,
+    EWT_Stick = 7,
+    EWT_Es = 8,
+    EWT_Dagger = 9,
+    EWT_Count = 10,
+};
+
+// Postures: standing, meditation (eyes closed, no blinking or facing) and
+// three other seats; a value below 256 is a martial art's seat.
+enum ZkSitType : INT
+{
+    ZST_Stand = 0,
+    ZST_Zazen = 256,
+    ZST_Seat1 = 257,
+    ZST_Seat2 = 258,
+    ZST_Seat3 = 259, // also closes the eyes
+};
+
+enum EPLAYER_DISAPPEAR : INT
+{
+    EPLAYER_DISAPPEAR_None = 0,
+    EPLAYER_DISAPPEAR_Thunder = 1,
+};
+
+// Called once when a disappear effect reaches its callback time.
+using FDisappearCallback = void (*)();
+
+// The animation tables are static members of FZkPlayerAnimNames, filled by
+// the first construction; they read as FZkPlayer::IdleNames and so on.
+class ENGINE_API FZkPlayer : public FZkBaseRole, public FZkPlayerAnimNames
 {
 public:
-    // Role states the game manager's timed actions count.
+    // Role states the game counts (RoleState).
     enum
     {
         STATE_CollectA = 20,
@@ -21,70 +115,49 @@ public:
         STATE_PetAction = 23,
         STATE_MountSummon = 24,
         STATE_Dead = 44,
-        STATE_Meditating = 256,
     };
-
     enum
     {
-        NAME_LEN = 15, // Big5, with the terminator
+        NAME_LEN = 15,  // Big5, with the terminator
+        TITLE_LEN = 11, // with the terminator
+        SERVER_EQUIPS = 16,
+        TATTOOS = 3,
+        CAST_EMITTERS = 3,
+        COMBO_VALUES = 6,
     };
-    // Postures of SitType.
-    enum
-    {
-        SIT_Meditation = 256,
-        SIT_Seated = 257,
-    };
+    // Cast emitter state: the weapon enchant emitters stay hidden and the
+    // end of the action changes nothing.
+    static constexpr BYTE CAST_EMITTERS_KEPT = 0xFF;
 
     // A player without a pawn; whoever makes it gives it one.
-    FZkPlayer() = default;
+    FZkPlayer();
     // A player of that look in the world: Pawn is a pawn to reuse, or null
     // to spawn one at Location. bPawnReady tells whether it was built.
     FZkPlayer(_ZK_RoleBaseLook InLook, FVector Location, FRotator Rotation, bool bInDead, APawn* InPawn);
-    // Forgets the pawn everywhere in the game before the base destroys it.
     ~FZkPlayer() override;
 
     // Makes the player the owner of its pawn when the pawn is a game pawn.
     static void SetPawnOwner(FZkPlayer* Player);
-    // Spawns the player's pawn when it has none and readies it; the body's
-    // meshes come with the avatar code. False when no pawn could be made.
-    bool SpawnSkeletalAvatarPawn(FVector Location, FRotator Rotation);
-    APawn* GetPawn() const { return Pawn; }
-    _ZK_RoleBaseLook* GetCurrentLook() { return &Look; }
-    bool IsDead() const { return bDead; }
-    bool IsSheathed() const { return bSheathed; }
+    // The kind of weapon an item record is (unarmed without one).
+    static EquipedWeaponType GetEWT(const _ZK_ItemDataType* Item);
 
-    bool IsFighting() const { return bFighting; }
-    // Collecting resources: the collecting tool is in use.
-    bool IsCollecting() const { return CollectingTool != 0; }
-    bool IsActivatingInnerKungfu() const { return bActivatingInnerKungfu; }
-    bool IsActivatingNonmovingInnerKungfu() const { return bActivatingInnerKungfu && bInnerKungfuHoldsStill; }
-    bool IsCastingChannelKungfu() const { return ChannelKungfuID != 0; }
-    WORD GetChannelKungfuStatusID() const { return ChannelKungfuStatusID; }
-    // 0 standing, 1-255 sitting, 256 and 257 zazen.
-    INT GetSitStatus() const { return SitType; }
-    bool IsTrueAuraStatus() const { return bTrueAura; }
-    bool IsFlying() const { return bFlying; }
-    bool IsPlayingAnim() const { return bPlayingAnim; }
-    bool IsPlayingSheatheAnim() const { return bPlayingSheatheAnim; }
-    // The robot (automatic play) that runs for the player, 0 when none.
-    WORD GetRobotID() const { return RobotID; }
-    bool GetPKStatus() const { return PKStatus != 0; }
-    bool InSpeechShowTime() const { return SpeechTimer < SpeechShowTime; }
-
-    // Hides or shows the player's pawn. In a matinee the argument is not
-    // used: the own player is hidden and the others follow the matinee's
-    // hide-other-players flag.
-    void ZkSetHidden(bool bHidden);
-    void SetEyeState(bool bOpen) { bEyesOpen = bOpen; }
-    // The per-frame update of the role: the base's, then the walk along its
-    // path.
-    virtual void Tick(FLOAT DeltaSeconds);
-    // The player's reaction to the end of an animation on a channel.
+    // The per-frame update, called by the role manager (virtual after the
+    // base's slots, as is the next).
+    virtual void Tick(FLOAT DeltaTime);
+    // The end of an animation on a channel of the pawn's mesh.
     virtual void AnimEndNotify(INT Channel);
+    // Back to life after death.
+    void Reborn();
+    // Ends the playing action and the fighting stance.
+    void ClearAnimAndFightingStatus();
+    // The pawn's current stand animation (the one it rests in).
+    void SetStandAnim(FName Sequence);
+    FName GetStandAnim() const;
+    // Whether this is the own player.
+    bool IsOwnPlayer() const;
 
-    // --- The base's slots (FZkPlayerPending.cpp until the player code) ---
-    void SubCreateTargetSpinnyAvatar(AActor* Target) override;
-    // Queues the player's deletion with the role manager.
+    // --- The base's slots ---
+    void SubCreateTargetSpinnyAvatar(AActor* Preview) override;
     void DeleteSelf() override;
     void SetSubFadeStatus(bool bFade) override;
     void SetSubFadeAlphaValue(BYTE Alpha) override;
@@ -95,100 +168,367 @@ public:
     void SetSubDisCoMount() override;
     void SetSubScaleFactor(FLOAT Scale) override;
 
-    // --- What the statuses and the notifies ask of the player ---
-    void StatusKnockDown(bool bKnockDown, bool bAnim);
-    void StatusDazingAnim(BYTE Anim);
-    void SetDeath(BYTE Kind);
-    void Reborn();
-    // The pose a dead player lies in (the second of the die animations).
-    static FName DeadPoseName();
-    // Form 0 is the player's own form again.
-    void DevilTransform(BYTE Form, bool bAnim);
-    void StartTrueAura(bool bAnim);
+    // --- Accessors ---
+    APawn* GetPawn() const { return Pawn; }
+    _ZK_RoleBaseLook* GetCurrentLook() { return &Look; }
+    bool IsPlayingAnim() const { return bPlayingAnim != 0; }
+    BYTE GetPlayingEmotionKind() const { return PlayingEmotionKind; }
+    EquipedWeaponType GetCurEWT() const { return CurEWT; }
+    EquipedWeaponType GetCurSecondEWT() const { return CurSecondEWT; }
+    ZkSitType GetSitStatus() const { return SitStatus; }
+    const _ZK_ItemDataType* GetWeaponData() const { return WeaponData; }
+    bool IsSheathed() const { return bSheathed != 0; }
+    bool IsPlayingSheatheAnim() const { return bPlayingSheatheAnim != 0; }
+    bool IsMountTransformed() const { return bMountTransformed != 0; }
+    bool IsMountTransforming() const { return bMountTransforming != 0; }
+    bool IsFlying() const { return bFlying != 0; }
+    bool IsFighting() const { return bFighting != 0; }
+    bool IsDead() const { return bDead != 0; }
+    bool IsWearingBattleSuit() const { return bWearingBattleSuit != 0; }
+    bool IsWearingShadowSuit() const { return bWearingShadowSuit != 0; }
+    BYTE GetBoneScaleStatus() const { return BoneScaleStatus; }
+    WORD GetRobotID() const { return RobotID; }
+    BYTE GetFightingPoint() const { return FightingPoint; }
+    WORD GetFollowNpcID() const { return FollowNpcID; }
+    void SetFollowNpcData(WORD NpcID) { FollowNpcID = NpcID; }
     bool GetMovingPhantom() const { return bMovingPhantom != 0; }
     void SetMovingPhantom(bool bOn) { bMovingPhantom = bOn ? 1 : 0; }
-    // The sheathe frame of an animation: the weapon goes to (or leaves) its
-    // sheathe.
-    void SheatheNotify(bool bSheathe);
+    EPLAYER_DISAPPEAR GetDisappearEffect() const { return DisappearKind; }
+    WORD GetKungfuID() const { return KungfuID; }
+    BYTE GetKungfuStatusLv() const { return KungfuStatusLv; }
+    WORD GetActivatingInnerKungfuID() const { return ActivatingInnerKungfuID; }
+    bool IsActivatingInnerKungfu() const { return bActivatingInnerKungfu != 0; }
+    bool IsActivatingNonmovingInnerKungfu() const { return bActivatingNonmovingInnerKungfu != 0; }
+    bool IsTrueAuraStatus() const { return bTrueAura != 0; }
+    WORD GetChannelKungfuID() const { return ChannelKungfuID; }
+    WORD GetChannelKungfuStatusID() const { return ChannelKungfuStatusID; }
+    bool IsCastingChannelKungfu() const { return ChannelKungfuID != 0; }
+    bool GetPKStatus() const { return PKEmitter != nullptr; }
+    bool InSpeechShowTime() const { return SpeechElapsed < SpeechDuration; }
+    bool IsCollecting() const
+    {
+        return RoleState == STATE_CollectA || RoleState == STATE_CollectB || RoleState == STATE_CollectC ||
+               RobotID != 0;
+    }
+    // Writes six IDs: weapon, head-wear, slot 4, upper garment, slot 10 and
+    // back armour.
+    void GetAllEquipmentID(WORD* Out) const;
+
+    // --- Avatar assembly and looks ---
+    bool SpawnSkeletalAvatarPawn(FVector Location, FRotator Rotation);
+    bool SpawnSkeletalAvatarPart(WORD ItemID, SkeletalAvatarType Slot, bool bRecord);
+    bool SpawnAttachedAvatarPart(WORD ItemID, AvatarPartType Part, bool bFromEquip);
+    bool SpawnTattooPart(WORD ItemID, AvatarPartType Part, bool bRecord);
+    bool SpawnBattleSuit(BYTE SuitKind, FVector Location, FRotator Rotation);
+    bool SpawnRobot(WORD InRobotID, FVector Location, FRotator Rotation);
+    bool SetEyeState(bool bOpen);
+    bool ChangeHair(BYTE Style, BYTE Color);
+    bool ChangeFaceStyle(BYTE Style);
+    bool ChangeSkinColor(BYTE Color);
+    bool ChangeTrait(BYTE InTrait);
+    bool ChangeUnderwearStyle(BYTE Style);
+    bool ChangeGender(BYTE Gender);
+
+    // --- Equipment ---
+    // Queue the change; both return true.
+    bool PutOnEquipment(WORD ItemID, AvatarPartType Part, bool bFlag);
+    bool TakeOffEquipment(AvatarPartType Part);
+    bool PerformPutOnEquipment(WORD ItemID, AvatarPartType Part, bool bShowEffect);
+    bool PerformTakeOffEquipment(AvatarPartType Part);
+    void CheckChangeWeaponIdleAnim();
+    void CheckEquipEmitter();
+    void ClearEquipEmitter();
+    using FZkBaseRole::ClearAllWeaponEmitter;
+    void ClearAllWeaponEmitter(bool bForce);
+    void SetSpItemEmitter(WORD ItemID);
+    void ActivateSpItem(WORD ItemID);
+
+    // --- Mounts, sheathing and scale ---
+    void SetMountTransform(bool bTransformed, bool bAnimate);
+    // 0 sheathes, 1 draws, other values play whatever the state.
+    void Sheathe(BYTE Mode);
+    bool SheatheNotify(bool bPlaySound);
+    bool SecondSheatheNotify(bool bPlaySound);
+    void CheckWeaponSheatheStatus(const WogonDataType* Skill);
+    // 1 right, 2 left, 3 both.
+    void SpawnGunFireEmitter(INT Hands);
+    // Shows or hides the PK marker.
+    void SetPKEmitterVisible(bool bVisible);
+    bool IsFemale() const { return Look.Gender != 0; }
+    // The mesh pivot's height of a standing body at that size: raised for
+    // the big-feet proportions and for a woman.
+    FLOAT GetStandPivotZ(FLOAT Scale) const;
+
+    // --- Postures, identity, speech, hiding, disappearing ---
+    void PerformSetSitStatus(bool bSit, ZkSitType Type, bool bAnimate);
+    void SetFly(bool bFly);
+    void PerformEmotion(BYTE Kind);
+    // Hides or shows the four weapon actors (the flag is kept); showing
+    // stops while the pawn itself is hidden.
+    void SetWeaponHidden(bool bHidden);
+    void SetBackArmorHidden(bool bHidden);
+    void SetShieldHidden(bool bHidden);
+    void SetPKStatus(bool bOn);
+    void SetBlendParams(bool bWholeBody, bool bForce);
+    void SetBoneScaleStatus(BYTE Status);
+    void SetFightingPoint(BYTE Point);
+    void SetGuildID(WORD ID);
+    void SetGuildRank(EGuildRank Rank);
+    void SetAllyID(WORD ID);
+    void SetAllyRank(EAllyRank Rank);
+    void SetTitle(const TCHAR* Text);
+    void SetTitleID(WORD ID);
+    void SetElder();
+    void SetParty(BYTE) {}
+    void UpdateSpeech(FLOAT DeltaTime);
+    void SetSpeechString(FString* Text);
+    void ZkSetHidden(bool bHidden);
+    void CheckDrawSilhouette();
+    WORD IsHenshin();
+    void SetDisappearEffect(EPLAYER_DISAPPEAR Kind, FDisappearCallback Callback, FLOAT CallbackTime);
+    void SetDisappearEffect(INT Index, APawn* TargetPawn, EPLAYER_DISAPPEAR Kind, FDisappearCallback Callback,
+                            FLOAT CallbackTime);
+    void EndDisappearEffect();
+    void UpdateDisappearEffect(FLOAT DeltaTime);
+
+    // --- The action queue's entries ---
+    void PlayEmotion(BYTE Emotion);
+    void SetSitStatus(bool bSit, ZkSitType Type, bool bQueued);
+    void SetFightingStatus(bool bOn, BYTE TargetKind, DWORD TargetID);
+    void SetKungfuStatus(BYTE Level, bool bQueued, WORD InKungfuID);
+    void StatusKnockDown(bool bDown, bool bPlay);
+    void StatusDazingAnim(BYTE Status);
+    void SetDeath(DWORD DeathPos);
+    void StartTrueAura(bool bQueued);
+    void DevilTransform(BYTE Form, bool bAnimated);
+    // The hit frame of the transformation: the devil form goes on and the
+    // animation goes on from the same frame.
+    void DevilTransformNotify(BYTE Form, USound* Sound, FLOAT Volume, INT Radius);
+
+    // --- Stances and actions (the queue's performers) ---
+    void PerformSetFightingStatus(bool bInFighting, BYTE TweenMode);
+    void PerformSetKungfuStatus(BYTE Level);
+    void PerformCancelActInnerKungfu();
+    void PerformStopChannelKungfu(BYTE Reason);
+
+    // --- Being hit ---
+    void SetKnockBack(bool bInKnockBack);
     // The hit frame of an attack: its sounds and the queued hit.
     void HitEffectSoundNotify(INT HitCount, bool bHitFlag, bool bLastHit, USound* Sound, USound* Sound3,
                               FLOAT Volume, INT Radius);
 
-    // --- Roles in the world (the look constructor and the role manager) ---
-    BYTE bPawnReady{}; // the constructor built the pawn
+    // --- Statuses that change the looks ---
+    using FZkBaseRole::AddStatus;
+    using FZkBaseRole::Clone;
+    using FZkBaseRole::RemoveStatus;
+    // True when the status was present already.
+    bool AddStatus(WORD StatusID, FLOAT Time, DWORD Param1, DWORD Param2, DWORD Param3, BYTE ServerIndex);
+    void RemoveStatus(WORD StatusID, BYTE ServerIndex);
+    void Clone(FZkStatusArray* Source);
+
+    // The slow-motion factor the attack actions keep in ComboValues[0].
+    FLOAT GetSlowMotionFactor() const;
+    void SetSlowMotionFactor(FLOAT Factor);
+
+    // --- Members, in this order after the base's (the role ID is the
+    // base's RoleID) ---
+    FZkPathMove PathMove;
+    BYTE bPawnReady{}; // the constructor built the pawn and body
     char Name[NAME_LEN]{};
     char SubName[NAME_LEN]{};
-    _ZK_RoleBaseLook Look{};
-    BYTE School{};
-    WORD DisplayFlags{};
-    BYTE AllyFlagMode{};
-    BYTE PartyIconStyle{};
-    WORD TitleID{};
-    WORD ServerEquipIDs[_ZK_RoleLookData::EQUIP_SLOTS]{};
+    WORD GuildID{};
+    EGuildRank GuildRank{};
+    WORD AllyID{};
+    EAllyRank AllyRank{};
+    BYTE ForceID{};
+    TCHAR Title[TITLE_LEN]{};
+    DWORD OnlineValue{};
+    BYTE OnlineFlag{};
+    INT RoleState{}; // 20, 21 and 22 collecting
+    const _ZK_ItemDataType* WeaponData{};
+    const _ZK_ItemDataType* SecondWeaponData{};
     WORD WeaponWDValue{};
     WORD SecondWeaponWDValue{};
     BYTE EquipAuraClass{};
     BYTE EquipAuraLevel{};
     BYTE BattleAuraClass{};
-    BYTE bSecondSheathed{1};
-    BYTE SkinVariant[3]{'a', 'a', 'a'};
-    FLOAT FaceTimer{0.5f};
-
-    INT RoleState{};
-    BYTE MarkNumber{}; // selects the spell-mark material "%da"
-    WORD GuildID{};
-    WORD AllyID{};
-    BYTE Faction{};
+    BYTE School{}; // 1 to 5; also the spell-mark material's number
     BYTE Camp{};
-    BYTE PKColour{}; // the name's PK colour index, 9 no team colour
-    BYTE PKStatus{};
-    INT SitType{};
-    WORD CollectingTool{};
-    bool bFighting{};
-    bool bDead{};
-    bool bActivatingInnerKungfu{};
-    bool bInnerKungfuHoldsStill{};
+    BYTE PKColorIndex{}; // 9 no team colour
+    WORD TitleID{};
+    BYTE AllyFlagMode{};
+    BYTE PartyIconStyle{};
+    TCHAR GuildName[NAME_LEN]{};
+    TCHAR AllyName[NAME_LEN]{};
+    TCHAR GuildRankName[TITLE_LEN]{};
+    TCHAR AllyRankName[TITLE_LEN]{};
+    BYTE bElder{};
+    BYTE StatusMark{};
+    UMaterial* TitleMaterial{};
+    WORD DisplayFlags{}; // bit 3: no weapon enchant emitters
+    WORD ServerEquipIDs[SERVER_EQUIPS]{};
+    WORD Pos28ItemID{}; // the item worn at equipment position 28
+    BYTE bHasTotem{};
+    BYTE bHasPet{};
+    DWORD HPStamp{};
+    INT CurHP{};
+    INT MaxHP{};
+    BYTE bDeathMark{};
+    FTargetIndicator Target;
+    FLOAT DisappearElapsed{};
+    FLOAT DisappearDuration{};
+    FLOAT DisappearCallbackTime{};
+    DWORD bDisappearHidden{};
+    AActor* DisappearActor{};
+    EPLAYER_DISAPPEAR DisappearKind{};
+    FDisappearCallback DisappearCallback{};
+    WORD EquipIDs[SAT_Count]{};
+    BYTE SkinVariant[TATTOOS]{'a', 'a', 'a'};
+    WORD TattooIDs[TATTOOS]{};
+    _ZK_RoleBaseLook Look{};
+    AZkAvatarMesh* BackArmor{};
+    AZkAvatarMesh* Shield{};
+    WORD WeaponID{};
+    WORD SecondWeaponID{};
+    WORD BackArmorID{};
+    WORD ShieldID{};
+    WORD RobotID{};
+    BYTE bWearingBattleSuit{};
+    BYTE bWearingShadowSuit{};
+    BYTE bDead{};
+    BYTE bWeaponHidden{};
+    FLOAT EyeTimer{};
+    BYTE bEyesOpen{1};
+    ZkSitType SitStatus{};
+    EquipedWeaponType CurEWT{};
+    EquipedWeaponType CurSecondEWT{};
+    BYTE BoneScaleStatus{};
+    BYTE bMountTransformed{};
+    BYTE bMountTransforming{};
+    BYTE bPlayingSheatheAnim{};
+    BYTE bSheathed{};
+    BYTE bSecondSheathed{1};
+    BYTE bSheathePending{};
+    BYTE bSheatheWholeBody{};
+    BYTE bFlying{};
+    BYTE bFighting{};
+    TArray<ZkFightQueueData*> FightQueue; // owned, head first
+    BYTE bPlayingAnim{};
+    BYTE PlayingEmotionKind{};
+    BYTE ActionByte{};
+    BYTE bActionTwist{};
+    BYTE bSpineTwist{};
+    FLOAT SpineTwistTimer{};
+    INT SpineTwistColumn{};
+    BYTE bActionNoTwist{};
+    BYTE bWholeBodyBlend{};
+    FLOAT FightingTimer{};
+    WORD KungfuID{};
+    BYTE KungfuStatusLv{};
+    const WogonDataType* KungfuData{};
+    WORD ActivatingInnerKungfuID{};
+    BYTE bActivatingInnerKungfu{};
+    BYTE bActivatingNonmovingInnerKungfu{};
+    BYTE NextTargetKind{};
+    DWORD NextTargetID{};
+    BYTE bTrueAura{};
+    AEmitter* CastEmitters[CAST_EMITTERS]{};
+    BYTE CastEmitterState{};
+    FVector FacePoint;
+    FLOAT FaceTimer{0.5f};
+    // [0] slow-motion factor (a FLOAT), [1] pending special range attacks,
+    // [2] pending combos, [3] pending extra damage, [4] ultra actions,
+    // [5] pending range attacks.
+    INT ComboValues[COMBO_VALUES]{};
     WORD ChannelKungfuID{};
     WORD ChannelKungfuStatusID{};
-    bool bTrueAura{};
-    bool bFlying{};
-    bool bPlayingAnim{};
-    bool bPlayingSheatheAnim{};
-    WORD RobotID{};
-    bool bEyesOpen{true};
-    FLOAT SpeechTimer{};
-    FLOAT SpeechShowTime{};
-    BYTE StatusMark{};     // a status of kind 7 is on the player
-    BYTE bMovingPhantom{}; // after-images while moving
+    BYTE FightingPoint{};
+    WORD WeaponEmitterKeepID{};
+    BYTE StatusDamageClass{};
+    BYTE BattleSuitKind{};
+    BYTE ActionEndMark{};
+    WORD FollowNpcID{};
+    AEmitter* EquipEmitter{};
+    AEmitter* KungfuStatusEmitters[2]{};
+    AEmitter* PKEmitter{};
+    AEmitter* SitEmitter{};
+    AEmitter* SpItemActor{};
+    AEmitter* FightingPointEmitter{};
+    AEmitter* ActionEmitter{};
+    FLOAT SpeechElapsed{};
+    FLOAT SpeechDuration{3.f};
+    BYTE bNewSpeech{};
+    BYTE bMovingPhantom{};
+    FLOAT PhantomTimer{};
+    // Values of the area messages that the GUI package reads: a 32-bit value
+    // with the time it came (ms), and two bytes.
+    DWORD StampedValue{};
+    DWORD StampedValueTime{};
+    BYTE GUIValues[2]{};
 
-    // --- Path following: the role's follower and the state it reads ---
-    // The knocked-back, flying and mount-transformed states that the server's
-    // movement messages set.
-    void SetKnockBack(bool bInKnockBack);
-    void SetFly(bool bFly);
-    void SetMountTransform(bool bTransformed, bool bShow);
-    bool IsMountTransformed() const { return bMountTransformed; }
-    BYTE GetCurEWT() const { return CurEWT; }
-    BYTE GetPlayingEmotionKind() const { return PlayingEmotionKind; }
-    FZkPathMove PathMove;
-    bool bKnockBack{};        // SetKnockBack
-    bool bMountTransformed{}; // SetMountTransform
-    bool bSheathed{};         // SheatheNotify: the weapon is put away
-    BYTE CurEWT{};            // equipped weapon type (6 orb, 8 es, 9 dagger)
-    BYTE PlayingEmotionKind{};
-    // The movement animations by weapon (FZkPathMoveAnims.cpp).
-    static const TCHAR* const RunningNames[4];
-    static const TCHAR* const SprintNames[4];
-    static const TCHAR* const OrbRunningNames[4];
-    static const TCHAR* const OrbSprintNames[4];
-    static const TCHAR* const FsRunningNames[4];
-    static const TCHAR* const FsSprintNames[4];
-    static const TCHAR* const DaRunningNames[4];
-    static const TCHAR* const DaSprintNames[4];
-    static const TCHAR* const ChargeName;
-    static const TCHAR* const OrbChargeName;
-    static const TCHAR* const FsChargeName;
-    static const TCHAR* const DaChargeName;
-    static const TCHAR* const KnockBackName;
-    static const TCHAR* const DazeName;
+private:
+    // Starts the head of the queue, or speeds up the playing animation.
+    void CheckFightQueue();
+    // Appends a record of that kind (other fields zero) and returns it.
+    ZkFightQueueData* NewQueueEntry(ZkFightQueueType Kind);
+    void QueueEntry(ZkFightQueueData* Entry);
+    // Carries out the head; true when it stays at the head (its animation
+    // plays).
+    bool PerformQueueHead(ZkFightQueueData& Entry);
+    void InterruptActivation();
+    void CatchUpQueue();
+    void PerformDazing(const ZkFightQueueData& Entry);
+    bool PerformKnockDown(const ZkFightQueueData& Entry);
+    bool PerformGetUp();
+    void PerformDevilTransform(const ZkFightQueueData& Entry);
+    // The devil emitter of that name on the body, sized for the gender.
+    AEmitter* SpawnDevilEmitter(const TCHAR* EffectName);
+    // The look rules of a status held (bImmediate: added now, not cloned).
+    void ShowStatusLooks(WORD StatusID, bool bImmediate);
+    void PerformEquipment(const ZkFightQueueData& Entry);
+    // The indicator's target, saved for the end of an activation.
+    void SaveTarget();
+    // Sets the current martial art and its definition.
+    void SetCurrentKungfu(WORD ID);
+    // Plays Sequence on channel 0 and also on the upper-body channel 12.
+    bool PlayBlendedAction(FName Sequence, FLOAT Rate, FLOAT Tween, bool bWholeBody);
+
+    // Tick's steps.
+    void TickPhantoms(FLOAT DeltaTime);
+    void TickFightingStance(FLOAT DeltaTime);
+    void TickSpineTwist(FLOAT DeltaTime);
+    void TickAnimFollowing();
+    void TickBlinking(FLOAT DeltaTime);
+    void TickFacing(FLOAT DeltaTime);
+    // AnimEndNotify's channel 0.
+    void EndPlayingAction();
+    void ReleaseFinishedHead(ZkFightQueueData& Head);
+    // The rows of the 22-row tables: a gender byte other than 0 counts as 1.
+    INT GenderRow() const { return Look.Gender ? 1 : 0; }
+
+    // Mounts and sheathing: the body actor (the rider mesh while mounted);
+    // an orb floating beside Body at that size; the carried actors and
+    // emitters attached to Body; channel 0's pose for a mount change.
+    AActor* GetBodyActor() const;
+    void FloatOrb(AActor* Orb, AActor* Body, FLOAT Scale);
+    void AttachCarried(AActor* Body);
+    bool PlayDownOrDefendPose();
+    // Puts the main or second weapon where its sheathed flag says; false
+    // when nothing more is to follow (no weapon, or a leg weapon's shoes).
+    bool MoveSheathedWeapons(bool bSecond);
+    // Sets the bone a channel of the pawn blends from (none: the whole
+    // skeleton), keeping its alpha.
+    void SetChannelBlendBone(INT Channel, FName Bone);
+    // Plays on channel 0 (once) and makes it the stand animation.
+    void PlayBodyPose(FName Sequence, FLOAT Tween = 0.f);
+    // An emitter of the effect package at the player's size for effects
+    // (a woman's are smaller).
+    AEmitter* SpawnPlayerEmitter(const TCHAR* Name);
+    // Starts a disappear effect's timing over: kind, callback time, no
+    // thunder actor.
+    void ResetDisappearTiming(EPLAYER_DISAPPEAR Kind, FLOAT CallbackTime);
+    // The rider's seat height and the own camera, from the mount's pose.
+    void MeasureRiderHeight();
+    // The extra overhead height of flying and of the enlarged head.
+    void UpdateOverheadHeight();
 };

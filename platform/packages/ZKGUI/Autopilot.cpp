@@ -68,7 +68,10 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
 {
     static const std::vector<FStepGroup> Groups = {
         {TEXT("scene"), nullptr, &FAutopilot::BeginScene},
-        {TEXT("walk"), TEXT("scene"), &FAutopilot::BeginWalk}, // a walk starts in the scene
+        {TEXT("chat"), TEXT("scene"), &FAutopilot::BeginChat},       // lines are typed in the scene
+        {TEXT("walk"), TEXT("scene"), &FAutopilot::BeginWalk},       // a walk starts in the scene
+        {TEXT("players"), TEXT("scene"), &FAutopilot::BeginPlayers}, // others come into the scene
+        {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},     // the end of the road
     };
     return Groups;
 }
@@ -79,6 +82,7 @@ void FAutopilot::Init()
     Server = FGUINativeServerItem();
     NextClick = 0;
     NextGroupAt = 0;
+    LeaveTime = 0.0;
     if (!ReadAutopilotSettings(Settings))
         return;
     if (!Settings.UnknownStep.IsEmpty())
@@ -88,8 +92,8 @@ void FAutopilot::Init()
         Steps += (Steps.IsEmpty() ? FString() : FString(TEXT(", "))) + StepGroups()[Group].Name;
     Step = STEP_ChooseServer;
     Say(FString::Printf(TEXT("on: server %d, account "), Settings.Server) + Settings.Account +
-        FString::Printf(TEXT(", role slot %d, %d clicks; steps "), Settings.RoleSlot,
-                        static_cast<INT>(Settings.Clicks.size())) +
+        FString::Printf(TEXT(", role slot %d, %d clicks, %d chat lines; steps "), Settings.RoleSlot,
+                        static_cast<INT>(Settings.Clicks.size()), static_cast<INT>(Settings.Says.size())) +
         (Steps.IsEmpty() ? FString(TEXT("none")) : Steps));
 }
 
@@ -124,7 +128,9 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
 {
     // A lost connection after world entry leads back to the server list or
     // the login page: the road is played again from there.
-    if (Step > STEP_ChooseRole && (GUI.IsPageOpen(ServerSelectPage) || GUI.IsPageOpen(LoginPage)))
+    AnswerBoxes(GUI);
+    if (Step > STEP_ChooseRole && Step < STEP_AwaitLeave &&
+        (GUI.IsPageOpen(ServerSelectPage) || GUI.IsPageOpen(LoginPage)))
     {
         Say(TEXT("back at the login road; plays it again"));
         NextGroupAt = 0;
@@ -144,6 +150,14 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return Click(GUI);
     case STEP_AwaitStop:
         return AwaitStop(GUI);
+    case STEP_Chat:
+        return Chat(GUI);
+    case STEP_WatchPlayers:
+        return WatchPlayers();
+    case STEP_Leave:
+        return Leave(GUI);
+    case STEP_AwaitLeave:
+        return AwaitLeave(GUI);
     default:
         return;
     }

@@ -7,11 +7,14 @@
 // "scene" waits until the own role has arrived in its first scene, "walk"
 // clicks the listed screen points, then the listed spots of the scene's map
 // where the player sees them on the screen, one every ClickDelay seconds
-// after the own role has come to a stop. Each step goes to the play log as
-// an "autopilot: ..." line; the password never does.
-// Without the section it does nothing. Like a script page it sees the game
-// only through the GUI controller's natives (the server list, the lobby's
-// roles, where the client stands, where a map spot shows) and the engine.
+// after the own role has come to a stop; "chat" types the listed chat lines,
+// one a frame, each asked of the chat guard first as the chat page does;
+// "players" looks on for a while as the other players the server shows
+// come, walk and go (the play log's pawn lines tell them); "leave" asks to leave the game and waits until the
+// server has ended the session, then the program ends. With "Answer" it answers every yes/no box that opens,
+// yes or no. Each step goes to the play log as an "autopilot: ..." line; the password never does. Without the
+// section it does nothing. Like a script page it sees the game only through the GUI controller's natives (the
+// server list, the lobby's roles, where the client stands, where a map spot shows) and the engine.
 //
 //   [ZKGUI.Autopilot]
 //   Server=1              ; the server's place in the server list, from 1
@@ -22,8 +25,10 @@
 //   ClickSpots=1128,6888  ; map positions (units from the map's corner, as
 //                         ; the server gives positions), clicked where they show
 //   ClickDelay=1.0        ; seconds before each click
-//   Steps=scene,walk      ; the step groups it plays, with those they need
-//                         ; (all without the key)
+//   Say=hello|again       ; chat lines, separated by "|"
+//   Answer=Yes            ; or No: the answer to every yes/no box
+//   Steps=scene,chat,walk,players,leave ; the step groups it plays, with those they
+//                         ; need (all without the key)
 #pragma once
 
 #include "Core.h"
@@ -52,6 +57,10 @@ struct FAutopilotSettings
     FLOAT ClickDelay = 1.f;
     // The longest wait for the own role to stop after a click.
     FLOAT WalkSeconds = 20.f;
+    // The chat lines of "chat".
+    std::vector<FString> Says;
+    // 1 yes, 0 no, -1 boxes are left alone.
+    INT Answer = -1;
     // The step groups it plays, as places in FAutopilot::StepGroups, in
     // their order; and the first name of "Steps" that is no group.
     std::vector<INT> Groups;
@@ -64,6 +73,8 @@ bool ReadAutopilotSettings(FAutopilotSettings& Out);
 // so far, at the first entry that is not two numbers.
 // bSpots marks them as map cells.
 bool ParseAutopilotClicks(const FString& Text, std::vector<FAutopilotClick>& Out, bool bSpots = false);
+// "line|line": the lines that are not blank.
+std::vector<FString> ParseAutopilotSays(const FString& Text);
 // "scene,walk" (blanks allowed): the groups named and those they need, in
 // their order; false, with Unknown the name, at a name that is no group.
 bool ParseAutopilotSteps(const FString& Text, std::vector<INT>& Out, FString& Unknown);
@@ -80,6 +91,10 @@ public:
         STEP_AwaitArrival,
         STEP_Click,
         STEP_AwaitStop,
+        STEP_Chat,
+        STEP_WatchPlayers,
+        STEP_Leave,
+        STEP_AwaitLeave,
         STEP_Done,
     };
 
@@ -105,6 +120,17 @@ private:
     void NextGroup();
     void BeginScene();
     void BeginWalk();
+    void BeginChat();
+    void BeginLeave();
+    // "players": the other players the server shows are watched for a while
+    // (the pawn watch logs them) before the road goes on.
+    void BeginPlayers();
+    void WatchPlayers();
+    void Chat(UZK_GUIController& GUI);
+    void Leave(UZK_GUIController& GUI);
+    void AwaitLeave(UZK_GUIController& GUI);
+    // Answers an open yes/no box as the settings say.
+    void AnswerBoxes(UZK_GUIController& GUI);
     void ChooseServer(UZK_GUIController& GUI);
     void LogIn(UZK_GUIController& GUI);
     void ChooseRole(UZK_GUIController& GUI);
@@ -132,4 +158,8 @@ private:
     DOUBLE ClickTime = 0.0;
     // The camera has been turned towards the next spot.
     bool bAimed = false;
+    size_t NextSay = 0;
+    // When it asked to leave; 0 before.
+    DOUBLE LeaveTime = 0.0;
+    DOUBLE WatchPlayersUntil = 0.0;
 };

@@ -46,6 +46,25 @@ bool ParseAutopilotClicks(const FString& Text, std::vector<FAutopilotClick>& Out
     return true;
 }
 
+std::vector<FString> ParseAutopilotSays(const FString& Text)
+{
+    std::vector<FString> Lines;
+    FString Line;
+    const auto Keep = [&]
+    {
+        if (Line.Len() && appToAnsi(*Line).find_first_not_of(' ') != std::string::npos)
+            Lines.push_back(Line);
+        Line = FString();
+    };
+    for (const TCHAR C : Text.GetCharArray())
+        if (C == '|')
+            Keep();
+        else
+            Line += C;
+    Keep();
+    return Lines;
+}
+
 bool ParseAutopilotSteps(const FString& Text, std::vector<INT>& Out, FString& Unknown)
 {
     const std::vector<FAutopilot::FStepGroup>& All = FAutopilot::StepGroups();
@@ -94,6 +113,11 @@ bool ReadAutopilotSettings(FAutopilotSettings& Out)
     GConfig->GetInt(Section, TEXT("RoleSlot"), Out.RoleSlot);
     GConfig->GetFloat(Section, TEXT("ClickDelay"), Out.ClickDelay);
     GConfig->GetFloat(Section, TEXT("WalkSeconds"), Out.WalkSeconds);
+    FString Text;
+    if (GConfig->GetString(Section, TEXT("Say"), Text))
+        Out.Says = ParseAutopilotSays(Text);
+    if (GConfig->GetString(Section, TEXT("Answer"), Text))
+        Out.Answer = appStricmp(*Text, TEXT("Yes")) == 0 ? 1 : appStricmp(*Text, TEXT("No")) == 0 ? 0 : -1;
     FString Steps;
     for (size_t i = 0; i < FAutopilot::StepGroups().size(); ++i)
         Out.Groups.push_back(static_cast<INT>(i));

@@ -57,6 +57,7 @@ const FEventBinding EventBindings[] = {
          GUI(S).QueueMessageBox(R.First, R.Second);
      }},
     {TEXT("CheckUI"), [](UObject* S, void* P) { Parms<FGUIEventRetBool>(P).ReturnValue = GUI(S).CheckUI(); }},
+    {TEXT("PostRender"), [](UObject* S, void* P) { GUI(S).DrawHUD(*static_cast<UCanvas**>(P)); }},
     {TEXT("LoadMapCloseUI"), [](UObject* S, void*) { GUI(S).CloseAllPages(); }},
     {TEXT("SetVisible"), [](UObject* S, void* P) { GUI(S).bUIVisible = Parms<FGUIEventBool>(P).Value != 0; }},
     {TEXT("VisibleAll"), [](UObject* S, void* P) { GUI(S).bUIVisible = Parms<FGUIEventBool>(P).Value != 0; }},
@@ -128,6 +129,15 @@ const FEventBinding EventBindings[] = {
          FGUIEventMakeCode& R = Parms<FGUIEventMakeCode>(P);
          R.ReturnValue = UZK_GUIController::MakeCode(R.Code);
      }},
+    {TEXT("SwitchOpenMenu"),
+     [](UObject* S, void* P)
+     {
+         FGUIEventMenu& R = Parms<FGUIEventMenu>(P);
+         R.ReturnValue = GUI(S).SwitchPage(R.Menu, R.Param1, R.Param2);
+     }},
+    // Whether a bag place is marked red (being moved or sorted).
+    {TEXT("GetbSetRedIndex"),
+     [](UObject* S, void* P) { Parms<FGUIEventRetDword>(P).ReturnValue = GUI(S).RedIndexes.Num() > 0; }},
     {TEXT("NeedsMenuResolution"), [](UObject*, void* P) { Parms<FGUIEventRetBool>(P).ReturnValue = 0; }},
     {TEXT("InitializeController"), [](UObject* S, void*) { GUI(S).InitializeController(1); }},
     {TEXT("SetController"),

@@ -1,7 +1,9 @@
 // The game's pawns in the play log, as a player sees them: a line when one
 // starts being drawn (in the level, not hidden, alpha above 0) with its kind,
-// ID, name and map position; a line when its drawn alpha settles at a new
-// value (unchanged for a frame); a line when it stops being drawn.
+// ID, name and map position; a line when its drawn alpha or its looks (its
+// meshes, the parts on them and what hangs on it) settle at something new
+// (unchanged for a frame); a line when it starts to walk, with where to, and
+// when it stops, with where; a line when it stops being drawn.
 #pragma once
 
 #include "Core.h"
@@ -20,10 +22,16 @@ public:
 private:
     struct FSeen
     {
-        FString Who;      // kind and ID, as the lines name the pawn
-        INT LoggedAlpha;  // the alpha the log last gave
-        INT LastAlpha;    // the alpha of the previous frame
-        bool bStillDrawn; // found this frame
+        FString Who;              // kind and ID, as the lines name the pawn
+        INT LoggedAlpha = 0;      // the alpha the log last gave
+        INT LastAlpha = 0;        // the alpha of the previous frame
+        bool bStillDrawn = false; // found this frame
+        FString LoggedLooks;
+        FString LastLooks;
+        bool bWalking = false;
+        FVector WalkTarget;
     };
+    void WatchLooks(APawn* Pawn, FSeen& S);
+    void WatchWalk(UZK_GUIController& GUI, APawn* Pawn, FSeen& S);
     std::map<APawn*, FSeen> Seen;
 };

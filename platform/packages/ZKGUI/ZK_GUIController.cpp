@@ -3,6 +3,7 @@
 #include "PlayLog.h"
 
 #include "Audio.h"
+#include "Client.h"
 #include "Engine.h"
 
 IMPLEMENT_CLASS(UZK_GUIController)
@@ -43,6 +44,7 @@ void UZK_GUIController::Destroy()
 void UZK_GUIController::InitializeController(UBOOL bFirst)
 {
     bInitialized = 1;
+    bVisible = 1; // its HUD pass draws over the world
     if (bFirst)
     {
         BoundedPlay.Init();
@@ -133,6 +135,8 @@ UBOOL UZK_GUIController::CheckUI()
     while (ShownMessagesLogged < Shown.Num())
         ShowMessageBox(FString(), Shown(ShownMessagesLogged++), FString());
     LogHeard();
+    KeepScreenSize();
+    PumpDelayTimers();
     PawnWatch.Tick(*this);
     Autopilot.Tick(*this);
     BoundedPlay.Tick();
@@ -221,4 +225,73 @@ void UZK_GUIController::UpDateUI(FString Page, INT What)
 void UZK_GUIController::MoveRoleSave()
 {
     MoveRoleSaveCount++;
+}
+
+UBOOL UZK_GUIController::SwitchPage(const FString& PageName, const FString& Param1, const FString& Param2)
+{
+    if (IsPageOpen(PageName))
+        return ClosePage(PageName);
+    return OpenPage(PageName, Param1, Param2);
+}
+
+void UZK_GUIController::PumpDelayTimers()
+{
+    const DOUBLE Now = appSeconds();
+    FGUINativeDelta Delta;
+    Delta.DeltaSeconds = LastDelayTime < 0.0 ? 0.f : static_cast<FLOAT>(Now - LastDelayTime);
+    LastDelayTime = Now;
+    CallNative(TEXT("DelayTimeSet"), Delta);
+}
+
+void UZK_GUIController::DrawHUD(UCanvas* Canvas)
+{
+    if (Canvas)
+        PlateWatch.Tick(*Canvas);
+    FGUINativeFightHUD HUD;
+    HUD.Canvas = Canvas;
+    CallNative(TEXT("DrawFightHUD"), HUD);
+    if (HUD.bBarVisible && !bCastBarLogged)
+        FPlayLog::Get().Line(FString::Printf(TEXT("cast bar: %s %.1fs"), *HUD.BarCaption, HUD.BarSeconds));
+    bCastBarLogged = HUD.bBarVisible;
+}
+
+void UZK_GUIController::KeepScreenSize()
+{
+    UClient* Client = GEngine ? GEngine->Client : nullptr;
+    if (!Client || Client->Viewports.Num() == 0 || !Client->Viewports(0))
+        return;
+    ScreenWidth = Client->Viewports(0)->SizeX;
+    ScreenHeight = Client->Viewports(0)->SizeY;
+}
+
+FString UZK_GUIController::DecodeColorCodeString(ANSICHAR* Text)
+{
+    FString Out;
+    if (!Text)
+        return Out;
+    const BYTE* P = reinterpret_cast<const BYTE*>(Text);
+    const BYTE* Run = P;
+    const auto Flush = [&](const BYTE* End)
+    {
+        if (End > Run)
+            Out += appBig5ToString(reinterpret_cast<const ANSICHAR*>(Run), static_cast<INT>(End - Run));
+    };
+    while (*P)
+    {
+        // A code has its three colour bytes; one cut short ends the text.
+        if (*P == CodeStart)
+        {
+            Flush(P);
+            if (!P[1] || !P[2] || !P[3])
+                return Out;
+            Out += MakeCode((P[1] << 16) | (P[2] << 8) | P[3]);
+            P += 4;
+            Run = P;
+            continue;
+        }
+        // A Big5 lead byte takes its trail byte with it.
+        P += (*P >= 0x81 && P[1]) ? 2 : 1;
+    }
+    Flush(P);
+    return Out;
 }

@@ -9,6 +9,7 @@
 #include "Autopilot.h"
 #include "BoundedPlay.h"
 #include "PawnWatch.h"
+#include "PlateWatch.h"
 #include "game/hooks/BaseGUIController.h"
 
 // An open page: its class name as the game names it ("ZKGUI.XQ_Item"), the
@@ -101,8 +102,12 @@ public:
     FBoundedPlay BoundedPlay;
     // Which of the game's pawns the player sees.
     FPawnWatch PawnWatch;
+    FPlateWatch PlateWatch;
     // Plays the login road by itself when the main ini asks for it.
     FAutopilot Autopilot;
+    // appSeconds of the last call of the UI model's timer pump, or -1.
+    DOUBLE LastDelayTime = -1.0;
+    UBOOL bCastBarLogged = 0;
 
     // The position of an open page (names ignore case), or -1.
     INT FindPage(const FString& PageName) const
@@ -127,6 +132,49 @@ public:
     UBOOL CheckUI();
     void LogHeard();
     void ShowMessageBox(const FString& Page, const FString& Text, const FString& Second);
+    // The pages that ask yes or no.
+    static bool IsYesNoBoxPage(const FString& Name)
+    {
+        return Name.InStr(TEXT("YNBox")) != INDEX_NONE || Name == TEXT("ZKGUI.UI_InstanceMsgBox");
+    }
+    // The open yes/no box the player sees on top, with its question; false
+    // when none is open.
+    bool OpenYesNoBox(FString& Question) const
+    {
+        for (INT i = Pages.Num() - 1; i >= 0; i--)
+            if (IsYesNoBoxPage(Pages(i).Name))
+            {
+                Question = Pages(i).Param1;
+                return true;
+            }
+        return false;
+    }
+    // The player's answer on that box: the page calls the answer the game
+    // stored and closes, unless the answer closed it itself or asked a new
+    // question on it.
+    void AnswerYesNoBox(bool bYes)
+    {
+        FString Page;
+        for (INT i = Pages.Num() - 1; i >= 0 && Page.IsEmpty(); i--)
+            if (IsYesNoBoxPage(Pages(i).Name))
+                Page = Pages(i).Name;
+        if (Page.IsEmpty())
+            return;
+        const INT BoxesBefore = MessageBoxCount;
+        FGUINativeRetBool Ran;
+        CallNative(bYes ? TEXT("MsgBoxYes") : TEXT("MsgBoxNo"), Ran);
+        if (IsPageOpen(Page) && MessageBoxCount == BoxesBefore)
+            eventCloseZKMenu(Page);
+    }
+    // A page that is open closes, one that is not opens.
+    UBOOL SwitchPage(const FString& PageName, const FString& Param1, const FString& Param2);
+    // The UI model's timers, with the time since the last call; and the
+    // screen size the pages are laid out on. Once a frame.
+    void PumpDelayTimers();
+    // The HUD pass after the world: the fight manager draws its cast bar;
+    // the log tells when the bar opens.
+    void DrawHUD(class UCanvas* Canvas);
+    void KeepScreenSize();
     // Text codes of the script side (left to the package: a code is ESC, the
     // number in decimal and ';').
     static FString MakeCode(INT Code);
@@ -147,5 +195,9 @@ public:
     bool MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE Kind, BYTE, BYTE*, BYTE*, DWORD, TCHAR*, INT, INT,
                 BYTE) override;
     void UpDateUI(FString Page, INT What) override;
+    // A Big5 text with colour codes (ESC and the red, green and blue bytes)
+    // as the pages' text: the codes become the package's own codes of the
+    // colour 0xRRGGBB (see MakeCode).
+    FString DecodeColorCodeString(ANSICHAR* Text) override;
     void MoveRoleSave() override;
 };

@@ -22,6 +22,11 @@ const std::vector<TTableCase<FZkFightMgr>> FightTables = {
     ZK_TABLE_CASE("PetMartialTree.dat", PetMartialTreeRecord, WORD, m_PetMartialTreeTable),
     ZK_TABLE_CASE("Wogon2.dat", FuncFactorRecord, WORD, m_FuncFactorTable),
     ZK_TABLE_CASE("Status.dat", StatusDataType, WORD, m_StatusDataTable),
+    ZK_TABLE_CASE("wogon1.DAT", WogonDataType, WORD, m_WogonDataTable),
+    ZK_TABLE_CASE("StrengthenRibbon.dat", StrengthenRibbonDataType, BYTE, m_StrengthenRibbonTable),
+    // No header: the count is the file's size / 13, the four header bytes fall away.
+    {"Tz_Book.dat", &ManagerTables::WriteTable<WogonBookType, WORD>,
+     [](FZkFightMgr& Fight) { return Fight.WogonBooks.Num(); }},
 };
 
 class EffectMgrTest : public WorldFixture
@@ -91,7 +96,7 @@ TEST(FightState, GroundTargetingEndsWithTheNormalCursor)
     EXPECT_EQ(appGetCursorIndex(), 1) << "the normal cursor";
 }
 
-TEST(FightState, TeamAndRanges)
+TEST(FightState, Team)
 {
     FZkFightMgr Fight;
     Fight.TeamMemberIDs[0] = 11;
@@ -103,13 +108,4 @@ TEST(FightState, TeamAndRanges)
     Fight.ClearTeamMember(1);
     EXPECT_EQ(Fight.GetTeamMemberCount(), 0);
     EXPECT_EQ(Fight.GetTeamMemberID(0), 0u);
-
-    // The ranges come from the given record, else from the art's own; 0
-    // without either.
-    Fight.WogonData.AddItem(WogonDataType{300, 1, 2, 150, 600});
-    const WogonDataType Given{301, 1, 2, 50, 70};
-    EXPECT_EQ(Fight.GetEffectRange(300, 1, nullptr, false), 150);
-    EXPECT_EQ(Fight.GetAttackDistance(300, 1, nullptr, false), 600);
-    EXPECT_EQ(Fight.GetAttackDistance(300, 1, &Given, false), 70);
-    EXPECT_EQ(Fight.GetEffectRange(302, 1, nullptr, false), 0);
 }

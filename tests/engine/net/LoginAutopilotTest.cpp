@@ -121,7 +121,8 @@ TEST_F(LoginAutopilotIntegrationTest, FliesFromTheServerListToTheRequestToEnterT
     const std::vector<std::string> Lines = PilotLines();
     const std::string Listed = appToAnsi(*appBig5ToString(Lobby->ServerList(1)->Address));
     const std::vector<std::string> Expected = {
-        "autopilot: on: server 2, account tester, role slot 2, 0 clicks; steps scene, walk",
+        "autopilot: on: server 2, account tester, role slot 2, 0 clicks, 0 chat lines; steps scene, chat, "
+        "walk, players, leave",
         "autopilot: server list 1: 101 World Closed (closed)",
         "autopilot: server list 2: 102 World Open",
         "autopilot: chooses server 102 World Open",
@@ -147,15 +148,18 @@ TEST_F(LoginAutopilotIntegrationTest, StepsNameTheGroupsPlayedAfterWorldEntry)
         const char* Line; // the autopilot's first line
         FAutopilot::EStep Step;
     } Cases[] = {
-        {nullptr, "on: server 2, account tester, role slot 2, 0 clicks; steps scene, walk",
+        {nullptr,
+         "on: server 2, account tester, role slot 2, 0 clicks, 0 chat lines; steps scene, chat, walk, "
+         "players, leave",
          FAutopilot::STEP_ChooseServer},
-        {TEXT("scene"), "on: server 2, account tester, role slot 2, 0 clicks; steps scene",
+        {TEXT("scene"), "on: server 2, account tester, role slot 2, 0 clicks, 0 chat lines; steps scene",
          FAutopilot::STEP_ChooseServer},
-        {TEXT("walk"), "on: server 2, account tester, role slot 2, 0 clicks; steps scene, walk",
+        {TEXT("walk"), "on: server 2, account tester, role slot 2, 0 clicks, 0 chat lines; steps scene, walk",
          FAutopilot::STEP_ChooseServer},
-        {TEXT(" walk , scene "), "on: server 2, account tester, role slot 2, 0 clicks; steps scene, walk",
+        {TEXT(" walk , scene "),
+         "on: server 2, account tester, role slot 2, 0 clicks, 0 chat lines; steps scene, walk",
          FAutopilot::STEP_ChooseServer},
-        {TEXT(""), "on: server 2, account tester, role slot 2, 0 clicks; steps none",
+        {TEXT(""), "on: server 2, account tester, role slot 2, 0 clicks, 0 chat lines; steps none",
          FAutopilot::STEP_ChooseServer},
         {TEXT("scene,fly"), "\"Steps\" names no step group fly; stops", FAutopilot::STEP_Done},
     };

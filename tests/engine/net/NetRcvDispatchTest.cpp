@@ -77,12 +77,12 @@ TEST_F(NetRcvDispatchTest, ADroppedMessageIsLoggedOncePerPairOfIds)
 
 TEST_F(NetRcvDispatchTest, AFamilyNotBuiltLogsEachPairOfIdsOnce)
 {
-    Dispatch(ZKMSG_NPC, 3, "abc");
-    Dispatch(ZKMSG_NPC, 3, "");
-    Dispatch(ZKMSG_NPC, 4, "");
+    Dispatch(ZKMSG_Rank, 3, "abc");
+    Dispatch(ZKMSG_Rank, 3, "");
+    Dispatch(ZKMSG_Rank, 4, "");
     Dispatch(ZKMSG_GuildAlly, 1, ""); // a slot of the handler table
     Dispatch(ZKMSG_ItemMisc, 1, "\x03\x01");
-    EXPECT_EQ(Log.Lines, (FLines{Unhandled(52, 3), Unhandled(52, 4), Unhandled(51, 1), Unhandled(151, 1)}));
+    EXPECT_EQ(Log.Lines, (FLines{Unhandled(25, 3), Unhandled(25, 4), Unhandled(51, 1), Unhandled(151, 1)}));
 }
 
 TEST_F(NetRcvDispatchTest, IdsWithoutAHandlerAreIgnoredWithoutAWord)

@@ -2,11 +2,13 @@
 // wire points, the own echo against the pending point, stops, caps and
 // bounds, and mount actions.
 #include "../GameRig.h"
+#include "../ManagerTables.h"
 #include "MapPackBuilder.h"
 #include "Pawn.h"
 #include "RecordingGUI.h"
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNetRcv.h"
+#include "items/ItemDataType.h"
 #include "net/NetCodes.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -67,6 +69,7 @@ protected:
         ZkTest::WritePack("CLI_ZKMAP.cli", ZkTest::BuildPack({{"100", ZkTest::BuildSceneEntry(Scene)}}));
         Engine->MapDataManager = new CI_ZKGameMapDataManager();
         ASSERT_TRUE(Engine->MapDataManager->Load(100));
+        WriteMountItem();
         AddNet();
         GUI = AddGUI<URecordingGUI>();
         AddMgr();
@@ -79,8 +82,21 @@ protected:
     void TearDown() override
     {
         GameRig::TearDown();
+        ManagerTables::RemoveFile("Object.dat");
         ZkTest::RemovePacks();
         appSetBaseDir(SavedBase.c_str());
+    }
+    // "Object.dat" with the mount 4100 (kind 49) that the mount messages name.
+    static void WriteMountItem()
+    {
+        _ZK_ItemDataType Horse{};
+        Horse.ItemID = 4100;
+        Horse.ItemType = 49;
+        Horse.LifeSkill = 100;
+        std::string Bytes(4, '\0');
+        Bytes[2] = 1;
+        Bytes.append(reinterpret_cast<const char*>(&Horse), sizeof(Horse));
+        ZkTest::WriteFile(ManagerTables::DataPath("Object.dat"), Bytes);
     }
     FZkPlayer* Insert(DWORD RoleID, WORD X, WORD Y)
     {
@@ -198,6 +214,7 @@ TEST_F(NetRcvMoveTest, RoleBytesAndTheUiFlag)
     EXPECT_TRUE(Other->bFlying);
     Move(EMoveSub::Speed, Le(OTHER, 4) + Le(200, 1));
     EXPECT_FLOAT_EQ(Other->Pawn->ZkAnimSpeed, AnimSpeedOf(59));
+    Other->Mount(4100); // the mount has two forms only while ridden
     Move(EMoveSub::MountTransform, Le(OTHER, 4) + Le(1, 1));
     EXPECT_TRUE(Other->bMountTransformed);
     Move(EMoveSub::MoveFlag, Le(3, 1));
@@ -219,7 +236,7 @@ TEST_F(NetRcvMoveTest, MountActions)
     EXPECT_TRUE(Own->IsMounting());
     EXPECT_EQ(Own->GetMountID(), 4100);
     EXPECT_EQ(Own->RoleState, 0);
-    EXPECT_EQ(Fight.GetBarState(), 0);
+    EXPECT_TRUE(Fight.bBarClosing) << "the bar fades out";
     EXPECT_EQ(GUI->Of("update"), (std::vector<std::string>{"update ZKGUI.ZK_MainMenu 613"}));
     GUI->Log.clear();
     Mount(4, OTHER); // not riding

@@ -128,7 +128,7 @@ TEST_F(PlayersInWorld, AnInsertedPlayerStandsOnItsCellWithItsPawn)
     FZkPlayer* Again = Insert(42, 320, 96);
     ASSERT_NE(Again, nullptr);
     EXPECT_FALSE(InLevel(OldPawn));
-    EXPECT_EQ(Roles->Players.Num(), 1);
+    EXPECT_EQ(Roles->PlayerHash.Num(), 1);
     ExpectAtCell(Again->Pawn, 320, 96);
 }
 
@@ -137,12 +137,12 @@ TEST_F(PlayersInWorld, TheLookRecordGivesStatesAndKeptValues)
     const struct
     {
         BYTE State;
-        INT SitType;
+        INT SitStatus;
         bool bDead, bFlying;
     } Cases[] = {
         {0, 0, false, false},
-        {_ZK_RoleLookData::STATE_Seated, FZkPlayer::SIT_Seated, false, false},
-        {_ZK_RoleLookData::STATE_Meditating, FZkPlayer::SIT_Meditation, false, false},
+        {_ZK_RoleLookData::STATE_Seated, ZST_Seat1, false, false},
+        {_ZK_RoleLookData::STATE_Meditating, ZST_Zazen, false, false},
         {_ZK_RoleLookData::STATE_Dead, 0, true, false},
         {_ZK_RoleLookData::STATE_Flying, 0, false, true},
     };
@@ -151,7 +151,7 @@ TEST_F(PlayersInWorld, TheLookRecordGivesStatesAndKeptValues)
         SCOPED_TRACE(int(C.State));
         FZkPlayer* Player = Insert(7, 100, 100, C.State);
         ASSERT_NE(Player, nullptr);
-        EXPECT_EQ(Player->SitType, C.SitType);
+        EXPECT_EQ(Player->SitStatus, C.SitStatus);
         EXPECT_EQ(Player->bDead, C.bDead);
         EXPECT_EQ(Player->bFlying, C.bFlying);
     }
@@ -170,7 +170,7 @@ TEST_F(PlayersInWorld, TheLookRecordGivesStatesAndKeptValues)
     EXPECT_TRUE(Player->IsSheathed());
     EXPECT_EQ(Player->School, 3);
     EXPECT_EQ(Player->Camp, 2);
-    EXPECT_EQ(Player->PKColour, 9);
+    EXPECT_EQ(Player->PKColorIndex, 9);
     EXPECT_EQ(Player->ServerEquipIDs[0], 1201);
     EXPECT_EQ(Player->ServerEquipIDs[15], 77);
     FZkPlayer* Male = Insert(9, 120, 100);
@@ -183,7 +183,7 @@ TEST_F(PlayersInWorld, APlayerWithoutALevelIsNotBuilt)
 {
     Engine->GLevel = nullptr;
     EXPECT_EQ(Insert(42, 160, 96), nullptr);
-    EXPECT_EQ(Roles->Players.Num(), 0);
+    EXPECT_EQ(Roles->PlayerHash.Num(), 0);
     Engine->GLevel = Level;
 }
 
@@ -382,7 +382,7 @@ TEST_F(PlayersInWorld, AfterATravelTheOwnPlayerWaitsUnderTheIDZero)
     Insert(42, 160, 96);
     Queue(43, 100, 100);
     Roles->RemoveOtherPlayer();
-    EXPECT_EQ(Roles->Players.Num(), 1);
+    EXPECT_EQ(Roles->PlayerHash.Num(), 1);
     EXPECT_EQ(Roles->GetPlayerHashbyID(0), Own);
     EXPECT_EQ(Own->RoleID, 0u);
     EXPECT_TRUE(QueuedIDs().empty());

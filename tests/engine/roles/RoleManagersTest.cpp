@@ -13,6 +13,7 @@
 #include "roles/FZkDeviceMgr.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/managers/FZkNpcMgr.h"
+#include "roles/pawns/ZkActors.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
 
@@ -44,12 +45,13 @@ protected:
     }
     FZkNpc* AddNpc(DWORD ID, bool bWithPawn = true)
     {
-        FZkNpc* Npc = new FZkNpc(ID, 100, 0, FVector(0, 0, 0), FRotator(0, 0, 0), 1);
+        FZkNpc* Npc = new FZkNpc();
+        Npc->RoleID = Npc->NpcID = ID;
         if (bWithPawn)
         {
             Npc->Pawn = Spawn<APawn>();
-            Npc->HeldActor = Spawn<AActor>();
-            Npc->ExtraActor = Spawn<AActor>();
+            Npc->Pawn->AllyFlagActor = Spawn<AActor>();
+            Npc->HintActor = Spawn<AZkAvatarMesh>();
         }
         Game->m_FZkNpcMgr->AddNpc(Npc);
         return Npc;
@@ -69,13 +71,14 @@ TEST_F(RoleManagersTest, PlayersHideAndShowByTheSettingsAndTheMatinee)
 
     Roles.HideAllPlayer();
     EXPECT_TRUE(Me->Pawn->bHidden && Other->Pawn->bHidden);
+    Game->m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
     Game->ShowPlayerMode = 1;
     Roles.ShowAllPlayer();
     EXPECT_FALSE(Me->Pawn->bHidden);
     EXPECT_TRUE(Other->Pawn->bHidden) << "the setting hides the other players";
-    Game->ShowPlayerMode = 0;
+    Game->ShowPlayerMode = 2;
     Roles.ShowAllPlayer();
-    EXPECT_FALSE(Other->Pawn->bHidden);
+    EXPECT_FALSE(Other->Pawn->bHidden) << "mode 2 shows every player";
 
     // In a matinee the own player is hidden and the others follow its flag.
     Game->SetInMatinee(true, false, false, false);
@@ -96,14 +99,15 @@ TEST_F(RoleManagersTest, RemovingPlayersTakesTheirPawnsAndForgetsTheOwnPlayer)
     Game->SetMyPlayer(Me);
     Game->SetMyPawn(MyPawn);
     Me->Passengers[0] = 2;
+    Me->CoMountCount = 1;
 
     Game->m_FZkRoleMgr->RemoveOtherPlayer();
-    EXPECT_EQ(Game->m_FZkRoleMgr->Players.Num(), 1);
+    EXPECT_EQ(Game->m_FZkRoleMgr->PlayerHash.Num(), 1);
     EXPECT_FALSE(InLevel(OtherPawn));
     EXPECT_EQ(Me->GetFirstPassenger(), 0u) << "the own player keeps no passenger";
 
     Game->m_FZkRoleMgr->RemoveAllPlayer();
-    EXPECT_EQ(Game->m_FZkRoleMgr->Players.Num(), 0);
+    EXPECT_EQ(Game->m_FZkRoleMgr->PlayerHash.Num(), 0);
     EXPECT_FALSE(InLevel(MyPawn));
     EXPECT_EQ(Game->GetMyPlayer(), nullptr);
     EXPECT_EQ(Game->GetMyPawn(), nullptr);
@@ -119,12 +123,17 @@ TEST_F(RoleManagersTest, ARebornPlayerGetsTheReviveEffectOnItsSpine)
     Player->RoleState = FZkPlayer::STATE_Dead;
     Game->m_FZkRoleMgr->PlayerReborn(8);
     EXPECT_TRUE(Player->bDead) << "an unknown ID does nothing";
+    Game->LightEffectMode = 1;
     Game->m_FZkRoleMgr->PlayerReborn(7);
     EXPECT_FALSE(Player->bDead);
     EXPECT_EQ(Player->RoleState, 0);
+    // The glow starts at the spine and goes along with the pawn.
     ASSERT_EQ(Player->Pawn->Attached.Num(), 1);
-    EXPECT_TRUE(Player->Pawn->Attached(0)->IsA(AL318b::StaticClass()));
-    EXPECT_EQ(Player->Pawn->Attached(0)->AttachmentBone, FName(TEXT("Bip01 Spine1")));
+    AActor* Glow = Player->Pawn->Attached(0);
+    EXPECT_TRUE(Glow->IsA(AL318b::StaticClass()));
+    EXPECT_EQ(Glow->Base, Player->Pawn);
+    EXPECT_TRUE(Glow->ZkActorFlags & AActor::ZKF_AlphaDrawing);
+    EXPECT_NEAR(Glow->Location.Z, Player->Pawn->GetBoneCoords(FName(TEXT("Bip01 Spine1"))).Origin.Z, 1e-3);
 }
 
 TEST_F(RoleManagersTest, NpcsHideWithWhatTheyHold)
@@ -134,9 +143,9 @@ TEST_F(RoleManagersTest, NpcsHideWithWhatTheyHold)
     FZkNpcMgr& Npcs = *Game->m_FZkNpcMgr;
     EXPECT_EQ(Npcs.GetNpcbyID(11), Unmade);
     Npcs.HideAllNpc();
-    EXPECT_TRUE(Shown->Pawn->bHidden && Shown->HeldActor->bHidden && Shown->ExtraActor->bHidden);
+    EXPECT_TRUE(Shown->Pawn->bHidden && Shown->Pawn->AllyFlagActor->bHidden && Shown->HintActor->bHidden);
     Npcs.ShowAllNpc();
-    EXPECT_FALSE(Shown->Pawn->bHidden || Shown->HeldActor->bHidden || Shown->ExtraActor->bHidden);
+    EXPECT_FALSE(Shown->Pawn->bHidden || Shown->Pawn->AllyFlagActor->bHidden || Shown->HintActor->bHidden);
 
     Shown->bAutoSelected = 1;
     Npcs.ResetAutoSelected();
@@ -144,7 +153,7 @@ TEST_F(RoleManagersTest, NpcsHideWithWhatTheyHold)
 
     APawn* Pawn = Shown->Pawn;
     Npcs.RemoveAllNpc();
-    EXPECT_EQ(Npcs.NpcHash.Num(), 0);
+    EXPECT_EQ(Npcs.NpcMap.Num(), 0);
     EXPECT_FALSE(InLevel(Pawn));
 }
 
@@ -241,8 +250,10 @@ TEST_F(RoleManagersTest, DismountTakesTheMountsEffectsAndTheRiderMesh)
 {
     FZkPlayer* Rider = AddPlayer(4);
     EXPECT_FALSE(Rider->Dismount()) << "not mounted";
-    Rider->Mount(51);
-    EXPECT_TRUE(Rider->IsMounting());
+    // Riding as a known mount item leaves it (that item's looks are the
+    // mount tests').
+    Rider->bMounting = 1;
+    Rider->MountID = 51;
     Rider->Mount(52);
     EXPECT_EQ(Rider->GetMountID(), 51) << "a mounted role stays on its mount";
 

@@ -14,7 +14,7 @@ UGuiRecorder* Self(UObject* Object)
 void OnOpenMenu(UObject* Object, void* Parms)
 {
     FGUIEventMenu* P = static_cast<FGUIEventMenu*>(Parms);
-    Self(Object)->Pages.push_back({appToUtf8(*P->Menu), appToUtf8(*P->Param1)});
+    Self(Object)->Pages.push_back({appToUtf8(*P->Menu), appToUtf8(*P->Param1), appToUtf8(*P->Param2)});
     Self(Object)->Opened++;
     P->ReturnValue = 1;
 }
@@ -29,23 +29,44 @@ void OnFindZKUI(UObject* Object, void* Parms)
     P->ReturnValue = It == Pages.end() ? -1 : static_cast<INT>(It - Pages.begin());
 }
 
+void OnCloseZKMenu(UObject* Object, void* Parms)
+{
+    FGUIEventMenuRetBool* P = static_cast<FGUIEventMenuRetBool*>(Parms);
+    auto& Pages = Self(Object)->Pages;
+    const std::string Name = appToUtf8(*P->Menu);
+    const auto It =
+        std::find_if(Pages.begin(), Pages.end(), [&](const auto& Page) { return Page.Name == Name; });
+    P->ReturnValue = It != Pages.end();
+    if (It != Pages.end())
+        Pages.erase(It);
+}
+
 const bool Registered = []
 {
     UClass* C = UGuiRecorder::StaticClass();
     C->AddEvent(FName(TEXT("OpenMenu")), &OnOpenMenu);
     C->AddEvent(FName(TEXT("FindZKUI")), &OnFindZKUI);
+    C->AddEvent(FName(TEXT("CloseZKMenu")), &OnCloseZKMenu);
     return true;
 }();
 } // namespace
 
 void UGuiRecorder::UpDateUI(FString Page, INT Action)
 {
-    if (Action != 1)
-        return;
-    const std::string PageName = appToUtf8(*Page);
-    Pages.erase(
-        std::remove_if(Pages.begin(), Pages.end(), [&](const FPage& P) { return P.Name == PageName; }),
-        Pages.end());
+    Updates.push_back({appToUtf8(*Page), Action});
+}
+
+void UGuiRecorder::AddHUDMsg(FColor Colour, FLOAT, FString Text)
+{
+    HUDLines.push_back(appToUtf8(*Text));
+    HUDColours.push_back(Colour);
+}
+
+bool UGuiRecorder::MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE, BYTE, BYTE*, BYTE*, DWORD, TCHAR*, INT,
+                          INT, BYTE)
+{
+    ChatLines.push_back(appToUtf8(Text ? Text : TEXT("")));
+    return true;
 }
 
 const UGuiRecorder::FPage* UGuiRecorder::Find(const std::string& PageName) const

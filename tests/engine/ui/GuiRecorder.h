@@ -1,6 +1,7 @@
 // A GUI controller for the UI data model's tests: it keeps the pages open
 // (by name, with the texts they were opened with) and answers FindZKUI from
-// them, as the script GUI package does; UpDateUI(page, 1) closes a page.
+// them, as the script GUI package does, and keeps the refreshes and HUD
+// lines it was given.
 #pragma once
 
 #include "game/hooks/BaseGUIController.h"
@@ -15,12 +16,27 @@ public:
     struct FPage
     {
         std::string Name;
-        std::string Text; // the second text, UTF-8
+        std::string Text;  // the second text, UTF-8
+        std::string Extra; // the third text
+    };
+    struct FUpdate
+    {
+        std::string Page;
+        INT Action;
     };
     std::vector<FPage> Pages;
     INT Opened = 0;
+    std::vector<FUpdate> Updates;
+    // The HUD lines (UTF-8) with their colours.
+    std::vector<std::string> HUDLines;
+    std::vector<FColor> HUDColours;
 
     void UpDateUI(FString Page, INT Action) override;
+    void AddHUDMsg(FColor Colour, FLOAT Seconds, FString Text) override;
+    // The lines the chat window was given (UTF-8).
+    std::vector<std::string> ChatLines;
+    bool MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE, BYTE, BYTE*, BYTE*, DWORD, TCHAR*, INT, INT,
+                BYTE) override;
     bool IsOpen(const std::string& PageName) const;
     const FPage* Find(const std::string& PageName) const;
 

@@ -28,11 +28,24 @@ void WriteSuitThemes(int Themes, int Items)
     ManagerTables::WriteTable<SuitThemeRecord, BYTE>("SuitTheme1.dat", Themes);
     ManagerTables::WriteTable<SuitThemeItemType, BYTE>("SuitTheme2.dat", Items);
 }
+
+// The model's own files beside its tables, so that none is missing.
+void WriteModelFiles()
+{
+    ManagerTables::WriteTable<BonusNeedRecord, WORD>("Bonus.dat", 1);
+    ManagerTables::WriteTable<MissionPrizeRecord, BYTE>("Mission.DAT", 1);
+    ManagerTables::WriteTable<sCostGleafData, WORD>("RQGleaf.dat", 1);
+    ManagerTables::WriteTable<RookieGuideTitleDataType, WORD>("RookieGuideTitle.dat", 1);
+    ManagerTables::WriteTable<RookieGuideContentDataType, WORD>("RookieGuideContent.dat", 1);
+    ManagerTables::WriteTable<RandomTipsDataType, WORD>("RandomTips.dat", 1);
+    ManagerTables::WriteTable<UIPosRecord, WORD>("UIPos.dat", 1);
+}
 } // namespace
 
 TEST(UiManagerTables, EachTableComesFromItsFile)
 {
     WriteSuitThemes(1, 1);
+    WriteModelFiles();
     ManagerTables::ExpectTablesFromTheirFiles(GUIDataTables);
     ManagerTables::ExpectTablesFromTheirFiles(ChatTables);
 }

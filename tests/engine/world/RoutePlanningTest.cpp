@@ -3,6 +3,7 @@
 // splitting of long segments every 4,500 units.
 #include "MapFixture.h"
 
+#include "../FightDataFiles.h"
 #include "combat/FZkFightMgr.h"
 #include "game/manager/FZkGameMgr.h"
 
@@ -170,9 +171,10 @@ TEST_F(RoutePlanning, AWaitingStraightApproachArtWalksTheTerrainLegsStraight)
     LoadScene(S);
     FZkGameMgr Mgr;
     GZkGameMgr = &Mgr;
-    WogonDataType Art{40, 1, 0, 0, 0};
+    WogonDataType Art = FightDataFiles::Art(40);
     Art.bStraightApproach = 1;
-    Mgr.m_FZkFightMgr->WogonData.AddItem(Art);
+    FightDataFiles::WriteArts({Art});
+    Mgr.m_FZkFightMgr->LoadWogonData();
     const std::vector<FCell> Straight{{T, 2, 6}, {T, 4, 4}, {F, 0, 0}, {F, 4, 4}, {T, 8, 8}, {T, 9, 6}};
 
     ASSERT_TRUE(Plan(Terrain(2.5f, 6.5f), Terrain(9.5f, 6.5f)));
@@ -180,7 +182,7 @@ TEST_F(RoutePlanning, AWaitingStraightApproachArtWalksTheTerrainLegsStraight)
     Mgr.m_FZkFightMgr->SetClickGroundStatus(FZkFightMgr::CLICKGROUND_Waiting, 40, 1, 0);
     ASSERT_TRUE(Plan(Terrain(2.5f, 6.5f), Terrain(9.5f, 6.5f)));
     EXPECT_EQ(Cells(), Straight);
-    Mgr.m_FZkFightMgr->WogonData(0).bStraightApproach = 0;
+    Mgr.m_FZkFightMgr->GetWogonData(40)->bStraightApproach = 0;
     ASSERT_TRUE(Plan(Terrain(2.5f, 6.5f), Terrain(9.5f, 6.5f)));
     EXPECT_GT(Cells().size(), Straight.size()) << "the art's record asks for no straight approach";
     GZkGameMgr = nullptr;

@@ -363,7 +363,8 @@ TEST_F(SceneRulesTest, WorldMapListsByMode)
         EXPECT_EQ(Names.Num(), Npcs.Num());
     }
     Scenes->GetNPCByMode(0, Names, Positions, Npcs, Kinds, Indices);
-    EXPECT_EQ(Names(0), TEXT("%yNorth"));
+    // The point's name in yellow: the parser's colour escape, then the name.
+    EXPECT_EQ(Names(0), FString(u"\x1b\xff\xff\x01North"));
     EXPECT_EQ(Positions(0), FVector(20, 40, 0)) << "halfway between corners 0 and 2";
     EXPECT_EQ(Kinds(0), 100);
     EXPECT_EQ(Indices(0), -1);

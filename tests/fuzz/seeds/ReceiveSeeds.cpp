@@ -57,6 +57,45 @@ std::vector<std::string> RoadIntoTheWorld()
 }
 } // namespace
 
+// Players in sight, each message on its own in the rig's world: two enter
+// together (one dressed and armed, one riding), the own role changes its
+// nickname, hair colour and whole look, and a role leaves.
+std::vector<std::string> PlayersInSight()
+{
+    std::vector<std::string> Out;
+    FBinaryWriter Enter;
+    Enter.U16(2);
+    for (DWORD ID : {2001u, 2002u})
+    {
+        Enter.U32(ID), Enter.U16(200), Enter.U16(180), Enter.U8(0);
+        for (int i = 0; i < 7; i++)
+            Enter.U8(ID == 2002 ? 1 : 0);
+        for (int i = 0; i < 16; i++)
+            Enter.U16(i == 0 ? 31001 : i == 4 ? 62001 : 0);
+        for (int i = 48; i < 55; i++)
+            Enter.U8(0);
+        Enter.U8(0), Enter.U8(1), Enter.U8(0), Enter.U16(ID == 2002 ? 45001 : 0);
+        for (int i = 60; i < 80; i++)
+            Enter.U8(0);
+        Enter.U8(1), Enter.U16(1);
+    }
+    Out.push_back(Message(ZKMSG_AreaInfo, 3, Enter.Data()));
+    FBinaryWriter Nick, Hair, Whole, Leave;
+    Nick.U32(1), Nick.U8(3);
+    for (int i = 0; i < 20; i++)
+        Nick.U8('n');
+    Out.push_back(Message(ZKMSG_AreaInfo, 7, Nick.Data()));
+    Hair.U32(1), Hair.U8(12), Hair.U8(9);
+    Out.push_back(Message(ZKMSG_AreaInfo, 7, Hair.Data()));
+    Whole.U32(1), Whole.U8(14);
+    for (int i = 0; i < 7; i++)
+        Whole.U8(static_cast<std::uint8_t>(i));
+    Out.push_back(Message(ZKMSG_AreaInfo, 7, Whole.Data()));
+    Leave.U32(2002);
+    Out.push_back(Message(ZKMSG_AreaInfo, 2, Leave.Data()));
+    return Out;
+}
+
 std::vector<std::string> ReceiveSeedMessages()
 {
     std::vector<std::string> Out = RoadIntoTheWorld();
@@ -65,5 +104,10 @@ std::vector<std::string> ReceiveSeedMessages()
         if (ZkNetHandles(static_cast<BYTE>(Main)))
             Out.push_back(Message(static_cast<BYTE>(Main), 1, std::string(64, '\0')));
     return Out;
+}
+
+std::vector<std::string> ReceivePlayerSeedMessages()
+{
+    return PlayersInSight();
 }
 } // namespace ZkFuzz

@@ -8,4 +8,8 @@
 namespace ZkFuzz
 {
 std::vector<std::string> ReceiveSeedMessages();
+// Players coming into sight, changing and leaving.
+std::vector<std::string> ReceivePlayerSeedMessages();
+// NPCs coming into sight, walking, changing and leaving.
+std::vector<std::string> ReceiveNpcSeedMessages();
 } // namespace ZkFuzz

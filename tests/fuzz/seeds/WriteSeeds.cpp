@@ -10,6 +10,7 @@
 #include "ReceiveSeeds.h"
 
 #include "InstallWriters.h"
+#include "SampleNpcs.h"
 #include "MapPackBuilder.h"
 
 #include "data/TableCatalog.h"
@@ -61,7 +62,10 @@ void WriteSampleInstallation()
     WriteServerIni(GSample / "Data");
     WriteVersionInfo(GSample / "Data");
     WriteDataTables(GSample / "Data");
+    WriteCombatFiles(GSample / "Data");
+    WriteUiDataFiles(GSample / "Data");
     WriteScenes(GSample);
+    WriteNpcData(GSample / "Data");
 }
 
 // A table file of one zero record with ID 1, for the tables the sample
@@ -154,6 +158,20 @@ void FileSeeds()
 {
     Seed("files", "EventMark.dat", ReadWhole(GSample / "Data" / "EventData" / "EventMark.dat"));
     Seed("files", "ScenePath.dat", ReadWhole(GSample / "Data" / "ScenePath.dat"));
+    Seed("files", "Tz_Book.dat", ReadWhole(GSample / "Data" / "Tz_Book.dat"));
+    for (const char* File : {"Bonus.dat", "Mission.DAT", "RQGleaf.dat", "UIPos.dat", "SuitTheme2.dat"})
+        Seed("files", File, ReadWhole(GSample / "Data" / File));
+    Seed("files", "RookieGuide", ReadWhole(GSample / "Data" / "RandomTips.dat"));
+    for (const char* File : {"NPC_CLIENT.DAT", "NPC_NAME_Clinet.DAT"})
+        Seed("files", File, ReadWhole(GSample / "Data" / File));
+    for (const char* File :
+         {"NPC_SingleDat.dat", "NPC_CrowdDat.dat", "NPC_EventDat.dat", "NPC_RoamDat.dat",
+          "NPC_DeviceDatClient.dat", "ZEV_K9.dat", "Talk1.dat", "Talk2.dat", "Str1.dat", "StrAll.dat"})
+        Seed("files", File, ReadWhole(GSample / "Data" / "EventData" / File));
+    Seed("files", "TransStr", "%N, %B %AC %A1101/5% %Z7% %XY1,2% %AI1101% %S%V", 1);
+    Seed("files", "TransStr", "%AA%AB%AE%AF%AG%AJ%X1/9%Y2%U%W%C%I%", 2);
+    Seed("files", "f_PraseString", "%rRed%wWhite*gGo%%y*x01101*x00000%q", 1);
+    Seed("files", "f_PraseString", std::string(600, '%') + "r*x", 2);
     Seed("files", "bmp", Bitmap(false), 1);
     Seed("files", "bmp", Bitmap(true), 2);
     int Number = 0;
@@ -168,6 +186,12 @@ void ReceiveSeeds()
     int Number = 0;
     for (const std::string& Message : ZkFuzz::ReceiveSeedMessages())
         RawSeed("receive", "message", Message, ++Number);
+    Number = 0;
+    for (const std::string& Message : ZkFuzz::ReceivePlayerSeedMessages())
+        RawSeed("receive", "players", Message, ++Number);
+    Number = 0;
+    for (const std::string& Message : ZkFuzz::ReceiveNpcSeedMessages())
+        RawSeed("receive", "npcs", Message, ++Number);
 }
 } // namespace
 

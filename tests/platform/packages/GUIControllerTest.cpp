@@ -192,6 +192,35 @@ TEST_F(GUIControllerTest, IndexLockAndTrackEventsKeepTheirLists)
     EXPECT_TRUE(GUI->bControllerOn);
 }
 
+TEST_F(GUIControllerTest, SwitchOpenMenuTogglesAPageAndRedIndexesAnswerWhetherAnyIsSet)
+{
+    EXPECT_TRUE(GUI->eventSwitchOpenMenu(TEXT("ZKGUI.UI_ParagonLevels"), TEXT("a"), TEXT("b")));
+    ASSERT_TRUE(GUI->IsPageOpen(TEXT("ZKGUI.UI_ParagonLevels")));
+    EXPECT_EQ(GUI->Pages.Last().Param1, TEXT("a"));
+    EXPECT_TRUE(GUI->eventSwitchOpenMenu(TEXT("ZKGUI.UI_ParagonLevels"), TEXT(""), TEXT("")));
+    EXPECT_FALSE(GUI->IsPageOpen(TEXT("ZKGUI.UI_ParagonLevels")));
+    EXPECT_EQ(GUI->eventGetbSetRedIndex(), 0u);
+    GUI->eventSetRedIndex(4);
+    EXPECT_EQ(GUI->eventGetbSetRedIndex(), 1u);
+}
+
+// A colour code of a data text (ESC, red, green, blue) becomes the package's
+// code of that colour; Big5 between the codes is decoded, its trail bytes
+// never taken for a code.
+TEST_F(GUIControllerTest, ColourCodedTextsDecodeIntoCodeStrings)
+{
+    char Text[] = "\xAC\xF5\x1B\xFF\x10\x01\xA6\x72" // a word, a colour, another word
+                  "\x1B\x01\x1B";                    // a code cut short
+    INT Pos = 0;
+    const FString Decoded = GUI->DecodeColorCodeString(Text);
+    EXPECT_EQ(Decoded,
+              appBig5ToString("\xAC\xF5") + GUI->eventMakeCodeString(0xFF1001) + appBig5ToString("\xA6\x72"));
+    EXPECT_EQ(GUI->eventStripCodeString(Decoded, Pos), appBig5ToString("\xAC\xF5\xA6\x72"));
+    char Plain[] = "abc";
+    EXPECT_EQ(GUI->DecodeColorCodeString(Plain), FString(TEXT("abc")));
+    EXPECT_TRUE(GUI->DecodeColorCodeString(nullptr).IsEmpty());
+}
+
 TEST_F(GUIControllerTest, CodeStringsStripBackToTheirText)
 {
     INT Pos = 0;
@@ -232,6 +261,8 @@ TEST_F(GUIControllerTest, AnswersEveryScriptEvent)
         {"ClearTrack", [&] { GUI->eventClearTrack(); }},
         {"StripCodeString", [&] { GUI->eventStripCodeString(TEXT("x"), Pos); }},
         {"MakeCodeString", [&] { GUI->eventMakeCodeString(1); }},
+        {"SwitchOpenMenu", [&] { GUI->eventSwitchOpenMenu(TEXT("ZKGUI.A"), TEXT(""), TEXT("")); }},
+        {"GetbSetRedIndex", [&] { GUI->eventGetbSetRedIndex(); }},
         {"NeedsMenuResolution", [&] { EXPECT_FALSE(GUI->eventNeedsMenuResolution()); }},
         {"InitializeController", [&] { GUI->eventInitializeController(); }},
         {"SetController", [&] { GUI->eventSetController(0); }},

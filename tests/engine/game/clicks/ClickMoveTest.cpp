@@ -156,7 +156,7 @@ TEST_F(ClickMoveTest, LeftClickRefusals)
         {"matinee", [](ClickMoveTest& T) { T.Camera->bZkMatineeView = 1; }},
         {"modal", [](ClickMoveTest&) { GZkGUIClickModes.ModalWindow = 1; }},
         {"dead", [](ClickMoveTest& T) { T.Own->RoleState = FZkPlayer::STATE_Dead; }},
-        {"sitting", [](ClickMoveTest& T) { T.Own->SitType = 3; }},
+        {"sitting", [](ClickMoveTest& T) { T.Own->SitStatus = ZkSitType(3); }},
         {"no map data", [](ClickMoveTest& T) { std::swap(GGameEngine->MapDataManager, T.SavedMap); }},
     };
     for (const Case& C : Cases)
@@ -169,7 +169,7 @@ TEST_F(ClickMoveTest, LeftClickRefusals)
         Camera->bZkMatineeView = 0;
         GZkGUIClickModes.ModalWindow = 0;
         Own->RoleState = 0;
-        Own->SitType = 0;
+        Own->SitStatus = ZST_Stand;
         if (!Engine->MapDataManager)
             std::swap(Engine->MapDataManager, SavedMap);
     }
@@ -239,7 +239,8 @@ TEST_F(ClickMoveTest, AttackingFromTooFarShowsTheDistance)
     EXPECT_EQ(HUD()[0], U8(u8"gui.HUD 距離太遠 3.000000"));
     Other->Pawn->SetLocation(FVector(1000, 0, 0));
     EXPECT_TRUE(Mgr->OnLeftClick());
-    EXPECT_EQ(Mgr->m_FZkFightMgr->FightTargetID, 2u);
+    EXPECT_EQ(Net->CallsTo("Send_FightCommand"), (std::vector<FNetCall>{{"Send_FightCommand", {2, 2, 0}}}))
+        << "a fight with player 2";
     EXPECT_TRUE(Other->Pawn->bZkTouchPending);
 }
 

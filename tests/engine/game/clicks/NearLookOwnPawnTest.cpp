@@ -24,7 +24,10 @@ protected:
         Mgr->m_FZkRoleMgr->AddPlayer(Own);
         Mgr->SetMyPlayer(Own);
         Mgr->SetMyPawn(Own->Pawn);
-        Npc = new FZkNpc(7, 300, 2, FVector(300, 0, 0), FRotator(), 0);
+        Npc = new FZkNpc();
+        Npc->RoleID = Npc->NpcID = 7;
+        Npc->LayoutIndex = 300;
+        Npc->LayoutMember = 2;
         Npc->Pawn = Spawn<APawn>(FVector(300, 0, 0));
         Mgr->m_FZkNpcMgr->AddNpc(Npc);
     }

@@ -2,13 +2,36 @@
 // the blinking while the camera is close, and the base glow of new pawns.
 #include "../../GameRig.h"
 #include "../GameStandIns.h"
+#include "Content.h"
+#include "TestEnv.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/managers/FZkNpcMgr.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
 
 namespace
 {
+// "NPC_CLIENT.DAT" whose types 512 and 513, the near look's models, have a
+// mesh of the content catalogue.
+std::string ModelTypesFile()
+{
+    std::string File("\0\0\x02\x02", 4); // 514 records
+    for (INT Type = 0; Type < 514; Type++)
+    {
+        _ZK_NpcClientDataType T{};
+        if (Type >= 512)
+        {
+            std::memcpy(T.MeshName, "nlk512", 6);
+            std::memcpy(T.PackageName, "NearLook", 8);
+        }
+        File.append(reinterpret_cast<const char*>(&T), sizeof(T));
+    }
+    return File;
+}
+
 // A level with a viewport and its controller, the game manager and one NPC
 // of the scene with its pawn.
 class NearLookTest : public GameRig
@@ -17,9 +40,15 @@ protected:
     void SetUp() override
     {
         GameRig::SetUp();
+        ZkTest::WriteFile(TypesPath(), ModelTypesFile());
+        GContent.Empty();
+        GContent.AddLine(TEXT("SkeletalMesh NearLook.nlk512"));
         AddMgr();
         AddViewport();
-        Npc = new FZkNpc(7, 300, 2, FVector(10, 0, 0), FRotator(), 0);
+        Npc = new FZkNpc();
+        Npc->RoleID = Npc->NpcID = 7;
+        Npc->LayoutIndex = 300;
+        Npc->LayoutMember = 2;
         Npc->ModelID = 300;
         Npc->Pawn = Spawn<APawn>(FVector(10, 0, 0));
         Mgr->m_FZkNpcMgr->AddNpc(Npc);
@@ -28,7 +57,10 @@ protected:
     {
         Mgr->SetNearlookTarget(nullptr);
         GameRig::TearDown();
+        GContent.Empty();
+        std::filesystem::remove(TypesPath());
     }
+    static std::string TypesPath() { return ZkTest::InstallRoot() + "/Data/NPC_CLIENT.DAT"; }
     APawn* Looked() const { return Viewport->Actor->NearLookPawn; }
     INT LevelPawns() const
     {
@@ -49,10 +81,10 @@ TEST_F(NearLookTest, ANpcGetsTheNearLookUnlessDeadOrFighting)
     Mgr->SetNearlookTarget(nullptr);
     EXPECT_EQ(Looked(), nullptr);
 
-    Npc->bDead = true;
+    Npc->bDeathPending = 1;
     Mgr->SetNearlookTarget(Npc->Pawn);
     EXPECT_EQ(Looked(), nullptr);
-    Npc->bDead = false;
+    Npc->bDeathPending = 0;
     Npc->bFighting = true;
     Mgr->SetNearlookTarget(Npc->Pawn);
     EXPECT_EQ(Looked(), nullptr);

@@ -2,6 +2,7 @@
 // actor under the mouse lights up and which cursor it shows, the showed-pawn
 // list, and the cursor rules of NPCs, devices and pets.
 #include "../ClickFixture.h"
+#include "Emitter.h"
 #include "CursorTable.h"
 #include "combat/FZkFightMgr.h"
 #include "pets/FTzPet.h"
@@ -75,11 +76,13 @@ TEST_F(PickingTest, ScreenAndWorldPointsConvertThroughTheControllersCamera)
 TEST_F(PickingTest, TheActorUnderTheMouseIsLitAndGivesItsGlowBackWhenLeft)
 {
     AZkPickUp* Item = Pickable<AZkPickUp>(FVector(0, 0, 0));
+    Item->ItemID = 1;
     MouseAt(400, 300);
-    // Ground items are hit by the traces that take other actors.
+    // Ground items are hit by the traces that carry the pick-up flag.
     FCheckResult Hit;
-    Camera->HitActor(Hit, TRACE_Others);
+    Camera->HitActor(Hit, TRACE_Others | 0x10000);
     ASSERT_EQ(Hit.Actor, Item);
+    Item->ItemID = 0; // untraceable from here on
     // The pick itself traces pawns: a pawn under the mouse lights up with
     // its attachments and shows its cursor.
     FZkNpc* Npc = AddNpc(14, 1);
@@ -141,7 +144,9 @@ TEST_F(PickingTest, CursorRules)
     {
         FZkNpc* Npc = AddNpc(C.Service, C.AttackMode, C.Camp);
         Own->Camp = C.OwnCamp;
-        Own->PKStatus = C.OwnPK;
+        // The PK marker under the feet is the PK state.
+        Own->PKEmitter =
+            C.OwnPK && !Own->PKEmitter ? Spawn<AEmitter>() : (C.OwnPK ? Own->PKEmitter : nullptr);
         EXPECT_EQ(Mgr->CheckHitActorCursor(Npc->Pawn, 1), C.Cursor)
             << "service " << int(C.Service) << " attack mode " << int(C.AttackMode);
     }
@@ -181,8 +186,8 @@ TEST_F(PickingTest, PlayerCursorFollowsTheScene)
     EXPECT_EQ(Mgr->CheckHitActorCursor(Other->Pawn, 1), 0);
     Mgr->m_FZkFightMgr->TeamMemberIDs[0] = 0;
     Own->Camp = Other->Camp = 0;
-    Own->PKStatus = 1;
-    Other->PKColour = 9;
+    Own->PKEmitter = Spawn<AEmitter>();
+    Other->PKColorIndex = 9;
     EXPECT_EQ(Mgr->CheckHitActorCursor(Other->Pawn, 1), 28);
 }
 

@@ -1,6 +1,7 @@
 // Region and scene permissions: free-PK scenes, the region check, the no-PK
 // warning given once per target, collectors kept apart, the map windows and
 // forbidden martial arts.
+#include "../../FightDataFiles.h"
 #include "../ClickFixture.h"
 #include "combat/FZkFightMgr.h"
 
@@ -53,7 +54,7 @@ TEST_F(PermissionsTest, NoPKWarnsOncePerTarget)
 TEST_F(PermissionsTest, CollectorsKeepTheirDistance)
 {
     FZkPlayer* Other = AddPlayer(2, FVector(249, 249, 0));
-    Other->CollectingTool = 1;
+    Other->RobotID = 1;
     EXPECT_FALSE(Mgr->CanBeMiniedHere());
     EXPECT_EQ(HUD().back(), U8(u8"gui.HUD 須與其他台採集器保持距離！ 3.000000"));
     Other->Pawn->SetLocation(FVector(250, 0, 0));
@@ -84,7 +85,10 @@ TEST_F(PermissionsTest, SceneRecordBytes)
 
 TEST_F(PermissionsTest, ForbiddenMartialArts)
 {
-    Mgr->m_FZkFightMgr->WogonData.AddItem(WogonDataType{40, 3, 0, 0, 0});
+    WogonDataType Art = FightDataFiles::Art(40);
+    Art.Type = 3;
+    FightDataFiles::WriteArts({Art});
+    Mgr->m_FZkFightMgr->LoadWogonData();
     Scene.NoKungfuKinds[0] = 7;
     for (WORD& ID : Scene.NoKungfuIDs)
         ID = 1;

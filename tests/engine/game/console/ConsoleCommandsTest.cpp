@@ -6,8 +6,6 @@
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
-#include "roles/AvatarParts.h"
-#include "roles/DisappearEffects.h"
 #include "roles/player/FZkPlayer.h"
 
 #include <cstring>
@@ -18,6 +16,29 @@ using GameTest::JournalOf;
 
 namespace
 {
+// The item a player shows as an equipment part: the weapons, the tattoos
+// and the skinned slots the parts go to.
+WORD Worn(const FZkPlayer& P, INT Part)
+{
+    switch (Part)
+    {
+    case APT_Weapon:
+        return P.WeaponID;
+    case APT_SecondWeapon:
+        return P.SecondWeaponID;
+    case APT_Tattoo1:
+    case APT_Tattoo2:
+    case APT_Tattoo3:
+        return P.TattooIDs[Part - APT_Tattoo1];
+    default:
+        break;
+    }
+    static const INT Slots[] = {-1,         -1,       SAT_Hair,         SAT_Slot4, SAT_UpperGarment,
+                                SAT_Slot10, -1,       SAT_LowerGarment, SAT_Slot2, SAT_Gloves,
+                                SAT_Shoes,  SAT_Slot6};
+    return Part > 0 && Part < 12 && Slots[Part] >= 0 ? P.EquipIDs[Slots[Part]] : 0;
+}
+
 // A level, the game manager with the own player and pawn in it, and the
 // stand-in GUI controller.
 class ConsoleCommandsTest : public WorldFixture
@@ -143,7 +164,7 @@ TEST_F(ConsoleCommandsTest, WeaponWithoutAKnownItemPutsNothingOn)
 {
     EXPECT_TRUE(Exec(TEXT("Weapon")));
     EXPECT_TRUE(Exec(TEXT("Weapon 31000")));
-    EXPECT_EQ(WornEquipment(Player, AVATAR_Weapon), 0);
+    EXPECT_EQ(Worn(Player, APT_Weapon), 0);
 }
 
 TEST_F(ConsoleCommandsTest, HwtSetsTheWeatherOrTheThunder)
@@ -163,7 +184,7 @@ TEST_F(ConsoleCommandsTest, HwtSetsTheWeatherOrTheThunder)
         EXPECT_EQ(Mgr->m_CI_ZkEffectMgr->WeatherKind, C.Weather) << GameTest::Utf8(C.Line);
     }
     EXPECT_TRUE(Exec(TEXT("HWT THUNDER")));
-    EXPECT_EQ(GetDisappearEffect(Player), EPLAYER_DISAPPEAR_Thunder);
+    EXPECT_EQ(Player.GetDisappearEffect(), EPLAYER_DISAPPEAR_Thunder);
     EXPECT_EQ(Mgr->m_CI_ZkEffectMgr->WeatherKind, 0);
 }
 

@@ -7,6 +7,9 @@
 #include "game/console/GMToolInterface.h"
 #include "game/manager/GUIStateFlags.h"
 #include "roles/managers/FZkNpcMgr.h"
+#include "roles/npc/FZkNpc.h"
+#include "Material.h"
+#include "Pawn.h"
 
 #include <gtest/gtest.h>
 
@@ -88,10 +91,17 @@ TEST_F(DrawingHooksTest, SpeechImagesArePreparedWithinPrecaching)
     Engine->GameBeginPrecache(Viewport); // no game manager: nothing to do
     FZkGameMgr Mgr;
     GZkGameMgr = &Mgr;
+    // An NPC with a bubble image lets it go and waits for the end.
+    FZkNpc* Npc = new FZkNpc();
+    Npc->RoleID = 5;
+    Npc->Pawn = ConstructObject<APawn>();
+    Npc->Pawn->SpeechImage = ConstructObject<UFinalBlend>();
+    Mgr.m_FZkNpcMgr->AddNpc(Npc);
     Engine->GameBeginPrecache(Viewport);
-    EXPECT_TRUE(Mgr.m_FZkNpcMgr->bSpeechPrecaching);
+    EXPECT_TRUE(Npc->Pawn->bSpeechPrecaching);
+    EXPECT_EQ(Npc->Pawn->SpeechImage, nullptr);
     Engine->GameEndPrecache(Viewport);
-    EXPECT_FALSE(Mgr.m_FZkNpcMgr->bSpeechPrecaching);
+    EXPECT_FALSE(Npc->Pawn->bSpeechPrecaching);
     GZkGameMgr = nullptr;
 }
 

@@ -90,8 +90,8 @@ TEST_F(PawnHooksTest, LineChecksPassOverPawnsTheGameRefuses)
         {"hidden", [&] { Other->bHidden = 1; }, [&] { Other->bHidden = 0; }, Other},
         {"own pawn", [&] { Mgr->SetMyPawn(Other); }, [&] { Mgr->SetMyPawn(nullptr); }, Other},
         {"minimised window", [&] { Viewport->bMinimized = 1; }, [&] { Viewport->bMinimized = 0; }, Other},
-        {"dead NPC", [&] { Npc.bDead = true; }, [&] { Npc.bDead = false; }, NpcPawn},
-        {"NPC mode 56", [&] { Npc.NPCMode = 56; }, [&] { Npc.NPCMode = 0; }, NpcPawn},
+        {"dead NPC", [&] { Npc.bDeathPending = 1; }, [&] { Npc.bDeathPending = 0; }, NpcPawn},
+        {"NPC mode 56", [&] { Npc.NpcMode = 56; }, [&] { Npc.NpcMode = 0; }, NpcPawn},
     };
     for (auto& C : Cases)
     {

@@ -157,7 +157,9 @@ TEST_F(AntiAddictionTest, YesWhileDisconnectedEndsTheProgram)
     ASSERT_EQ(JournalOf("gui.OpenMenu"),
               (std::vector<std::string>{Utf8Text(u8"gui.OpenMenu ZKGUI.ZK_YNBox 確定要離開遊戲?")}));
     EXPECT_FALSE(GIsRequestingExit);
-    Mgr->m_FZkGUIDataMgr->AnswerMessageBox(true);
+    // The box page answers with the stored operation.
+    ASSERT_NE(Mgr->m_FZkGUIDataMgr->MsgBoxYes, nullptr);
+    Mgr->m_FZkGUIDataMgr->MsgBoxYes();
     EXPECT_TRUE(GIsRequestingExit);
 }
 } // namespace

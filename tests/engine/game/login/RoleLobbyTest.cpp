@@ -3,10 +3,10 @@
 // new role's looks, clothes and weapon.
 #include "Audio.h"
 #include "GameEngine.h"
+#include "Pawn.h"
 #include "../GameStandIns.h"
 #include "game/manager/GameGlobals.h"
 #include "game/login/FZkRoleLobby.h"
-#include "roles/AvatarParts.h"
 #include "roles/player/FZkPlayer.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +32,29 @@ IMPLEMENT_CLASS(UNotingAudio)
 
 namespace
 {
+// The item a player shows as an equipment part: the weapons, the tattoos
+// and the skinned slots the parts go to.
+WORD Worn(const FZkPlayer& P, INT Part)
+{
+    switch (Part)
+    {
+    case APT_Weapon:
+        return P.WeaponID;
+    case APT_SecondWeapon:
+        return P.SecondWeaponID;
+    case APT_Tattoo1:
+    case APT_Tattoo2:
+    case APT_Tattoo3:
+        return P.TattooIDs[Part - APT_Tattoo1];
+    default:
+        break;
+    }
+    static const INT Slots[] = {-1,         -1,       SAT_Hair,         SAT_Slot4, SAT_UpperGarment,
+                                SAT_Slot10, -1,       SAT_LowerGarment, SAT_Slot2, SAT_Gloves,
+                                SAT_Shoes,  SAT_Slot6};
+    return Part > 0 && Part < 12 && Slots[Part] >= 0 ? P.EquipIDs[Slots[Part]] : 0;
+}
+
 class RoleLobbyTest : public ::testing::Test
 {
 protected:
@@ -81,7 +104,7 @@ TEST_F(RoleLobbyTest, ASavedSelectionOfAnEmptySlotFallsBackToTheFirstRole)
     EXPECT_EQ(Lobby.GetSelectRole(), Lobby.LobbyPlayers[0]);
     EXPECT_EQ(Lobby.LobbyPlayers[1], nullptr);
     EXPECT_EQ(Lobby.SlotRoles[2].RoleID, 1003u);
-    EXPECT_EQ(Lobby.LobbyPlayers[2]->Faction, 4);
+    EXPECT_EQ(Lobby.LobbyPlayers[2]->School, 4);
     EXPECT_EQ(GUI->OpenPages, (std::vector<std::string>{"ZKGUI.VORN_LobbyCameraButton", "ZKGUI.VORN_Lobby"}));
 }
 
@@ -109,7 +132,7 @@ TEST_F(RoleLobbyTest, RecordsOutsideTheSlotsAndFactionsAreNotShownOutOfBounds)
     Lobby.ReceivedRoles()[1].Slot = 7;
     Lobby.LoadLoginLobby(false);
     EXPECT_EQ(Lobby.GetLobbyRoleNum(), 1);
-    EXPECT_EQ(Lobby.LobbyPlayers[0]->Faction, 0);
+    EXPECT_EQ(Lobby.LobbyPlayers[0]->School, 0);
     EXPECT_EQ(Lobby.LobbyPlayers[3], nullptr);
 }
 
@@ -163,10 +186,12 @@ TEST_F(RoleLobbyTest, ARoleWearsTheItemsThatNeedNoItemTable)
     R.EquipIDs[11] = 700;  // part 12
     Lobby.LoadLoginLobby(false);
     const FZkPlayer& P = *Lobby.LobbyPlayers[0];
-    EXPECT_EQ(WornEquipment(P, 1), 31001);
-    EXPECT_EQ(WornEquipment(P, 6), 500);
-    EXPECT_EQ(WornEquipment(P, 2), 0);
-    EXPECT_EQ(WornEquipment(P, 12), 700);
+    EXPECT_EQ(Worn(P, 1), 31001);
+    EXPECT_EQ(Worn(P, 6), 500);
+    EXPECT_EQ(Worn(P, 2), 0);
+    // A tattoo takes its letter from its item record: without one it is
+    // not put on.
+    EXPECT_EQ(Worn(P, 12), 0);
 }
 
 TEST(RoleLobbyCameraTest, AWideScreenWidensTheView)
@@ -240,23 +265,29 @@ TEST_F(RoleLobbyTest, TheModelsPutOnClothesAndWeapon)
     Lobby.NewRoleFaction = 2;
     Lobby.NewRoleStyles[3] = 3; // part 9
     Lobby.NewRoleUpDateOnItem(9);
-    EXPECT_EQ(WornEquipment(*Lobby.LobbyPlayers[3], 9), 63506);
-    EXPECT_EQ(WornEquipment(*Lobby.LobbyPlayers[4], 9), 63506);
+    EXPECT_EQ(Worn(*Lobby.LobbyPlayers[3], 9), 63506);
+    EXPECT_EQ(Worn(*Lobby.LobbyPlayers[4], 9), 63506);
 
     Lobby.NewRoleStyles[0] = 0; // part 4 without a style
     Lobby.NewRoleUpDateOnItem(4);
-    EXPECT_EQ(WornEquipment(*Lobby.LobbyPlayers[3], 4), 0);
+    EXPECT_EQ(Worn(*Lobby.LobbyPlayers[3], 4), 0);
 
     Lobby.NewRoleWeaponType = 7;
     Lobby.NewRoleUpDateWeapon();
-    EXPECT_EQ(WornEquipment(*Lobby.LobbyPlayers[4], AVATAR_Weapon), 31109);
+    EXPECT_EQ(Worn(*Lobby.LobbyPlayers[4], APT_Weapon), 31109);
     Lobby.NewRoleWeaponType = 11;
     Lobby.NewRoleUpDateWeapon();
-    EXPECT_EQ(WornEquipment(*Lobby.LobbyPlayers[4], AVATAR_Weapon), 31109);
+    EXPECT_EQ(Worn(*Lobby.LobbyPlayers[4], APT_Weapon), 31109);
 
+    // Taking off needs the body the parts are on: the models stand in the
+    // lobby's level with their pawns.
+    APawn* Pawns[2] = {ConstructObject<APawn>(), ConstructObject<APawn>()};
+    Lobby.LobbyPlayers[3]->Pawn = Pawns[0];
+    Lobby.LobbyPlayers[4]->Pawn = Pawns[1];
     Lobby.NewRoleUpDateOnItem(0);
-    EXPECT_EQ(WornEquipment(*Lobby.LobbyPlayers[3], 9), 0);
-    EXPECT_EQ(WornEquipment(*Lobby.LobbyPlayers[4], AVATAR_Weapon), 0);
+    EXPECT_EQ(Worn(*Lobby.LobbyPlayers[3], 9), 0);
+    EXPECT_EQ(Worn(*Lobby.LobbyPlayers[4], APT_Weapon), 0);
+    Lobby.LobbyPlayers[3]->Pawn = Lobby.LobbyPlayers[4]->Pawn = nullptr;
 }
 
 TEST_F(RoleLobbyTest, SelectingShowsOnlyTheSelectedRole)

@@ -223,10 +223,10 @@ TEST_F(GameMgrTickTest, TheSystemStateShowsTheAutomaticReconnect)
     EnterWorld();
     Mgr->UserSetting.bAutoReconnecting = 1;
     Mgr->Tick(0.02f);
-    EXPECT_EQ(Mgr->m_FZkGUIDataMgr->SState, appBig5ToString("自動連線中"));
+    EXPECT_EQ(Mgr->m_FZkGUIDataMgr->SStateText, appBig5ToString("自動連線中"));
     Mgr->UserSetting.bAutoReconnecting = 0;
     Mgr->Tick(0.02f);
-    EXPECT_TRUE(Mgr->m_FZkGUIDataMgr->SState.IsEmpty());
+    EXPECT_TRUE(Mgr->m_FZkGUIDataMgr->SStateText.IsEmpty());
 }
 
 // A manager's timers are its own: the one made after it starts with none of
@@ -237,7 +237,7 @@ TEST_F(GameMgrTickTest, ANewManagerStartsItsTimersAfresh)
     Player->RoleState = 24;
     Mgr->UserSetting.bAutoReconnecting = 1;
     TickFor(2.f, 0.1f);
-    EXPECT_FALSE(Mgr->m_FZkGUIDataMgr->SState.IsEmpty());
+    EXPECT_FALSE(Mgr->m_FZkGUIDataMgr->SStateText.IsEmpty());
     Mgr->SetMyPlayer(nullptr);
     delete Mgr;
     GZkGameMgr = Mgr = new FZkGameMgr();
@@ -247,7 +247,7 @@ TEST_F(GameMgrTickTest, ANewManagerStartsItsTimersAfresh)
 
     TickFor(2.f, 0.1f);
     EXPECT_TRUE(JournalOf("net.Mount").empty()) << "the summon's three seconds start again";
-    EXPECT_EQ(Mgr->m_FZkGUIDataMgr->SState, appBig5ToString("自動連線中"));
+    EXPECT_EQ(Mgr->m_FZkGUIDataMgr->SStateText, appBig5ToString("自動連線中"));
     TickFor(1.1f, 0.1f);
     EXPECT_EQ(JournalOf("net.Mount").size(), 1u);
 }

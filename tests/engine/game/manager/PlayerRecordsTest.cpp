@@ -9,6 +9,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/hooks/GameNativeClasses.h"
+#include "net/OnlineRecord.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -258,15 +259,20 @@ protected:
 };
 } // namespace
 
-TEST_F(PlayerRecordServicesTest, MateOnlineWhenTheRoleManagerKnowsThePartner)
+TEST_F(PlayerRecordServicesTest, MateOnlineWhenTheRosterListsThePartner)
 {
     FI_MateData Mate{};
     Mate.MateRoleID = 4242;
     Mgr->SetMateData(Mate);
     EXPECT_FALSE(Mgr->IsMateOnline());
+    // In sight is not online: only the roster's record counts.
     auto* Partner = new FZkPlayer();
     Partner->RoleID = 4242;
     Mgr->m_FZkRoleMgr->AddPlayer(Partner);
+    EXPECT_FALSE(Mgr->IsMateOnline());
+    auto* Record = new _ZK_RoleOnlineData{};
+    Record->RoleID = 4242;
+    ASSERT_TRUE(Mgr->m_FZkRoleMgr->InsertOnline(Record));
     EXPECT_TRUE(Mgr->IsMateOnline());
 }
 

@@ -61,7 +61,7 @@ TEST_F(LevelLoadTest, TheClearingLetsGoOfTheOwnPlayerAndTheMatineeFlags)
     EXPECT_EQ(Mgr->GetMyPlayer(), nullptr);
     EXPECT_EQ(Mgr->GetMyPawn(), nullptr);
     EXPECT_FALSE(Mgr->IsInMatinee());
-    EXPECT_TRUE(Mgr->m_FZkRoleMgr->Players.Num() == 0);
+    EXPECT_TRUE(Mgr->m_FZkRoleMgr->PlayerHash.Num() == 0);
 }
 
 TEST_F(LevelLoadTest, TheDayNightClockStartsByMapAndSetting)

@@ -56,7 +56,7 @@ TEST_F(MapArrivalTest, TheLobbyMapBuildsTheLobbyOrShowsTheLockedAccount)
     const auto Boxes = GUI->Of("open ZKGUI.ZK_MessageBox_Line 通訊鎖");
     EXPECT_FALSE(Boxes.empty());
     EXPECT_FLOAT_EQ(Mgr->PawnBrightness, 0.3f);
-    EXPECT_EQ(Mgr->m_FZkGUIDataMgr->SystemAskJailTime, -1.0);
+    EXPECT_EQ(Mgr->m_FZkGUIDataMgr->JailTime, -1.0);
     EXPECT_TRUE(Net->CallsTo("Send_MapLoadDone").empty());
 }
 

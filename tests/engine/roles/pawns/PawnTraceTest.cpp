@@ -53,7 +53,7 @@ TEST_F(PawnTraceTest, ATeamMateIsNotPickedUnlessFriendlyClicksAreOn)
     EXPECT_TRUE(Picked());
     JoinTeam();
     EXPECT_FALSE(Picked());
-    Mgr->m_FZkGUIDataMgr->PKState = 1;
+    Mgr->m_FZkGUIDataMgr->PKSwitch = 1;
     EXPECT_FALSE(Picked()) << "whatever the PK state";
     Mgr->UserSetting.ClickFriendlyPlayer = 1;
     EXPECT_TRUE(Picked());
@@ -70,15 +70,15 @@ TEST_F(PawnTraceTest, PKProtectionsCoverSharedValuesThatAreSet)
         {0, 5, 5, false}, {0, 0, 0, true},  {0, 5, 6, true},  {1, 3, 3, false},
         {2, 2, 2, false}, {3, 1, 1, false}, {-1, 5, 5, true}, // no protection on
     };
-    Mgr->m_FZkGUIDataMgr->PKState = 1;
+    Mgr->m_FZkGUIDataMgr->PKSwitch = 1;
     for (const FCase& C : Cases)
     {
         for (BYTE& Protect : Mgr->m_FZkGUIDataMgr->PKProtect)
             Protect = 0;
         if (C.Option >= 0)
             Mgr->m_FZkGUIDataMgr->PKProtect[C.Option] = 1;
-        Own.GuildID = Own.AllyID = Own.School = Own.Faction = 0;
-        Other.GuildID = Other.AllyID = Other.School = Other.Faction = 0;
+        Own.GuildID = Own.AllyID = Own.School = Own.ForceID = 0;
+        Other.GuildID = Other.AllyID = Other.School = Other.ForceID = 0;
         const INT Option = C.Option < 0 ? 0 : C.Option;
         auto Set = [Option](FZkPlayer& P, DWORD V)
         {
@@ -89,13 +89,13 @@ TEST_F(PawnTraceTest, PKProtectionsCoverSharedValuesThatAreSet)
             else if (Option == 2)
                 P.School = static_cast<BYTE>(V);
             else
-                P.Faction = static_cast<BYTE>(V);
+                P.ForceID = static_cast<BYTE>(V);
         };
         Set(Own, C.OwnValue);
         Set(Other, C.OtherValue);
         EXPECT_EQ(Picked(), C.bPicked) << C.Option << " " << C.OwnValue << " " << C.OtherValue;
     }
-    Mgr->m_FZkGUIDataMgr->PKState = 0;
+    Mgr->m_FZkGUIDataMgr->PKSwitch = 0;
     EXPECT_TRUE(Picked()) << "PK mode off: protections do not count";
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "LoopbackFixture.h"
+#include "SampleItems.h"
 
 using namespace ZkTest;
 
@@ -220,4 +221,40 @@ TEST(LocalServerConfig, LinesThatAreNotUnderstoodNameTheirLine)
     EXPECT_EQ(Config.Accounts[0].Roles.at(0).Name, "Hero");
     EXPECT_EQ(Config.PasswordKey[0], 0x34); // low byte first
     EXPECT_EQ(Config.PasswordKey[1], 0x12);
+}
+
+// After the map-load report two players enter together (the first dressed
+// and armed, the second riding), the first walks and stops, the second
+// leaves, in that order and spread over seconds.
+TEST_F(LocalServerIntegrationTest, OtherPlayersEnterWalkStopAndLeaveAfterTheMapLoads)
+{
+    LogIn();
+    Client->Send(ESendSlot::SelectRole, 1);
+    ASSERT_TRUE(RepliesReach(1));
+    Client->Send(ESendSlot::MapLoadDone);
+    const auto Sent = [&](BYTE Main, BYTE Sub)
+    {
+        return std::find_if(Client->Replies.begin(), Client->Replies.end(),
+                            [&](const FReply& R) { return R.MainID == Main && R.SubID == Sub; });
+    };
+    ASSERT_TRUE(Pump([&] { return Sent(ZKMSG_AreaInfo, 2) != Client->Replies.end(); }, 8000));
+    const auto Enter = Sent(ZKMSG_AreaInfo, 3);
+    const auto Walk = Sent(ZKMSG_Move, 1);
+    const auto Stop = Sent(ZKMSG_Move, 3);
+    const auto Leave = Sent(ZKMSG_AreaInfo, 2);
+    ASSERT_TRUE(Enter < Walk && Walk < Stop && Stop < Leave);
+
+    // Two records of 80 bytes, each with its status count.
+    ASSERT_EQ(Enter->Payload.size(), 2u + 2 * 81);
+    const auto Word = [](const std::string& Bytes, size_t At)
+    { return static_cast<WORD>(static_cast<BYTE>(Bytes[At]) | static_cast<BYTE>(Bytes[At + 1]) << 8); };
+    const std::string Walker = Enter->Payload.substr(2, 80), Rider = Enter->Payload.substr(83, 80);
+    EXPECT_EQ(Word(Walker, 16), ZkSampleItems::Sword);
+    EXPECT_EQ(Word(Walker, 16 + 2 * 4), ZkSampleItems::Garment);
+    EXPECT_EQ(Walker[56], 1) << "the sword is drawn";
+    EXPECT_EQ(Word(Walker, 58), 0);
+    EXPECT_EQ(Word(Rider, 58), ZkSampleItems::Mount);
+    EXPECT_EQ(Walk->Payload.substr(0, 4), Walker.substr(0, 4));
+    EXPECT_EQ(Stop->Payload.substr(0, 4), Walker.substr(0, 4));
+    EXPECT_EQ(Leave->Payload, Rider.substr(0, 4));
 }

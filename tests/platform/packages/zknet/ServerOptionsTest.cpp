@@ -65,7 +65,7 @@ TEST(ServerOptions, StepsNameStepGroups)
         bool bOk;
         std::vector<std::string> Steps;
     } Cases[] = {
-        {{}, true, {"scene", "walk"}},
+        {{}, true, {"scene", "chat", "walk", "players", "npcs", "leave"}},
         {{"--steps=scene"}, true, {"scene"}},
         {{"--steps=walk,scene"}, true, {"walk", "scene"}},
         {{"--steps=fly"}, false, {}},
@@ -83,7 +83,7 @@ TEST(ServerOptions, StepsNameStepGroups)
         if (C.bOk)
             EXPECT_EQ(Options.Steps, C.Steps) << Line;
         else
-            EXPECT_EQ(Error, Line + ": not a list of step groups (scene, walk)");
+            EXPECT_EQ(Error, Line + ": not a list of step groups (scene, chat, walk, players, npcs, leave)");
     }
 }
 
@@ -128,7 +128,7 @@ TEST(ServerOptions, AServerPlaysTheNamedStepGroupsAndThoseTheyNeed)
     {
         std::vector<std::string> Steps;
         size_t WorldEntrySteps; // the scene's
-    } Cases[] = {{{}, 0}, {{"scene"}, 1}, {{"walk"}, 1}, {{"scene", "walk"}, 1}};
+    } Cases[] = {{{}, 0}, {{"scene"}, 1}, {{"walk"}, 1}, {{"scene", "walk"}, 1}, {{"players"}, 1}};
     for (const auto& C : Cases)
         EXPECT_EQ(FZkServer(FServerConfig(), C.Steps).OnEnterWorld.size(), C.WorldEntrySteps)
             << C.Steps.size();
@@ -144,7 +144,8 @@ TEST(ServerOptions, HelpAsksForTheUsageWhichListsTheCommands)
         EXPECT_TRUE(Options.bHelp);
     }
     const std::string Usage = ZkServerUsage();
-    for (const char* Part : {"--port=N", "--config=FILE", "--seconds=N", "--steps=A,B", "scene, walk",
-                             "--hostile[=SECONDS]", "--seed=N", "--help", "drop [REASON]", "quit"})
+    for (const char* Part : {"--port=N", "--config=FILE", "--seconds=N", "--steps=A,B",
+                             "scene, chat, walk, players, npcs, leave", "--hostile[=SECONDS]", "--seed=N",
+                             "--help", "drop [REASON]", "quit"})
         EXPECT_NE(Usage.find(Part), std::string::npos) << Part;
 }

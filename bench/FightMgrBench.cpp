@@ -1,0 +1,105 @@
+// The fight manager's start-up: constructing it with 10,000 martial arts
+// and 5,000 statuses (their indexes, the long-cooldown groups and the combat
+// tables) against a plain read of the same files' bytes in the same run.
+#include "combat/FZkFightMgr.h"
+
+#include "TestEnv.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int ArtCount = 10000;
+constexpr int StatusCount = 5000;
+
+template <class R> std::string TableBytes(const std::vector<R>& Records)
+{
+    std::string Bytes(4, '\0');
+    const WORD N = static_cast<WORD>(Records.size());
+    std::memcpy(Bytes.data() + 2, &N, 2);
+    for (const R& Record : Records)
+        Bytes.append(reinterpret_cast<const char*>(&Record), sizeof(R));
+    return Bytes;
+}
+
+template <class R> std::vector<R> OneRecord()
+{
+    return std::vector<R>(1);
+}
+
+// The installation's data folder with the generated files; the core is
+// started once for all benchmarks.
+const std::string& DataFolderPath()
+{
+    static const std::string Folder = []
+    {
+        if (ZkTest::InstallRoot().empty())
+        {
+            ZkTest::StartCore();
+            std::atexit(ZkTest::StopCore);
+        }
+        const std::string Dir = ZkTest::InstallRoot() + "/Data/";
+        std::vector<WogonDataType> Arts(ArtCount);
+        for (int i = 0; i < ArtCount; i++)
+        {
+            Arts[i].WogonID = static_cast<WORD>(ArtCount - i); // the largest first: unsorted
+            Arts[i].LongCDGroup = static_cast<BYTE>(i % 21);
+        }
+        ZkTest::WriteFile(Dir + "wogon1.DAT", TableBytes(Arts));
+        std::vector<StatusDataType> Statuses(StatusCount);
+        for (int i = 0; i < StatusCount; i++)
+            Statuses[i].StatusID = static_cast<WORD>(i + 1);
+        ZkTest::WriteFile(Dir + "Status.dat", TableBytes(Statuses));
+        std::vector<FuncFactorRecord> Formulas(1);
+        Formulas[0].ID = 1;
+        ZkTest::WriteFile(Dir + "Wogon2.dat", TableBytes(Formulas));
+        ZkTest::WriteFile(Dir + "Wogon3.dat", TableBytes(OneRecord<TriggerLimitRecord>()));
+        ZkTest::WriteFile(Dir + "Totem.dat", TableBytes(OneRecord<TotemRecord>()));
+        ZkTest::WriteFile(Dir + "UltraAttack.dat", TableBytes(OneRecord<UltraAttackRecord>()));
+        ZkTest::WriteFile(Dir + "StatusValue.dat", TableBytes(OneRecord<StatusValueRecord>()));
+        ZkTest::WriteFile(Dir + "MartialTree.dat", TableBytes(OneRecord<MartialTreeRecord>()));
+        ZkTest::WriteFile(Dir + "PetMartialTree.dat", TableBytes(OneRecord<PetMartialTreeRecord>()));
+        ZkTest::WriteFile(Dir + "StrengthenRibbon.dat", TableBytes(OneRecord<StrengthenRibbonDataType>()));
+        ZkTest::WriteFile(Dir + "Tz_Book.dat", std::string(13, '\0'));
+        return Dir;
+    }();
+    return Folder;
+}
+
+void BM_ConstructFightMgr(benchmark::State& State)
+{
+    DataFolderPath();
+    for (auto _ : State)
+    {
+        FZkFightMgr Fight;
+        benchmark::DoNotOptimize(Fight.GetWogonData(ArtCount));
+    }
+    State.SetItemsProcessed(State.iterations() * (ArtCount + StatusCount));
+}
+BENCHMARK(BM_ConstructFightMgr)->Unit(benchmark::kMillisecond);
+
+// The floor: the two big files read whole into memory of their own, as
+// the manager keeps them.
+void BM_RawReadFightFiles(benchmark::State& State)
+{
+    const std::string& Dir = DataFolderPath();
+    const size_t Bytes = ArtCount * sizeof(WogonDataType) + 16;
+    for (auto _ : State)
+        for (const char* File : {"wogon1.DAT", "Status.dat"})
+        {
+            std::unique_ptr<char[]> Buffer(new char[Bytes]);
+            FILE* F = std::fopen((Dir + File).c_str(), "rb");
+            benchmark::DoNotOptimize(std::fread(Buffer.get(), 1, Bytes, F));
+            std::fclose(F);
+            benchmark::DoNotOptimize(Buffer.get());
+        }
+    State.SetItemsProcessed(State.iterations() * (ArtCount + StatusCount));
+}
+BENCHMARK(BM_RawReadFightFiles)->Unit(benchmark::kMillisecond);
+} // namespace

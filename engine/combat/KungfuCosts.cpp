@@ -1,0 +1,157 @@
+// The resource and distance checks of the skill gate: HP, MP, rage, fate
+// points and fighting points against the art's costs, and the target's
+// distance against the art's reach.
+#include "combat/FZkFightMgr.h"
+
+#include "Engine.h"
+#include "combat/OwnRoleFields.h"
+#include "data/ZKNet.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "ui/FZkGUIDataMgr.h"
+
+#include <cmath>
+
+namespace
+{
+struct FCostRule
+{
+    WORD WogonDataType::*Factor;
+    const char* Refusal;
+    bool bNeedsRole; // the own role record must exist
+    // Whether what the role has covers the cost.
+    bool (*Covered)(const _ZK_RoleDataType* Role, INT Cost, const WogonDataType& Art);
+};
+
+const FCostRule HPRule{&WogonDataType::CostHPFactor, "氣血不足無法使用", true,
+                       [](const _ZK_RoleDataType* R, INT Cost, const WogonDataType&)
+                       { return static_cast<double>(ZkOwnRole::HP(*R)) >= Cost; }};
+const FCostRule MPRule{&WogonDataType::CostMPFactor, "內力不足無法使用", true,
+                       [](const _ZK_RoleDataType* R, INT Cost, const WogonDataType&)
+                       { return static_cast<INT>(static_cast<SWORD>(ZkOwnRole::MP(*R))) >= Cost; }};
+const FCostRule SPRule{&WogonDataType::CostSPFactor, "怒氣不足無法使用", true,
+                       [](const _ZK_RoleDataType* R, INT Cost, const WogonDataType& Art)
+                       {
+                           const BYTE Rage = ZkOwnRole::Rage(*R);
+                           return Art.Type == WT_Rage ? Rage > 0 : Rage >= Cost;
+                       }};
+const FCostRule KDRule{&WogonDataType::LinkedID, "善緣不足無法使用", true,
+                       [](const _ZK_RoleDataType* R, INT Cost, const WogonDataType&)
+                       { return ZkOwnRole::FatePoints(*R) >= Cost; }};
+const FCostRule FPRule{&WogonDataType::CostFPFactor, "鬥氣不足無法使用", false,
+                       [](const _ZK_RoleDataType*, INT Cost, const WogonDataType&)
+                       {
+                           const FZkGUIDataMgr* Gui = GZkGameMgr->m_FZkGUIDataMgr;
+                           return (Gui ? Gui->FightingPoint[0] : 0) >= Cost;
+                       }};
+
+bool CheckCost(FZkFightMgr& Fight, WORD WogonID, WogonDataType* Record, bool bShowMsg, const FCostRule& Rule)
+{
+    if (!WogonID || !GZkGameMgr)
+        return false;
+    if (!Record && !(Record = Fight.GetWogonData(WogonID)))
+        return false;
+    const _ZK_RoleDataType* Role = GZkGameMgr->GetMyRoleData();
+    if (Rule.bNeedsRole && !Role)
+        return false;
+    const INT Cost =
+        Fight.CountMartialValue(WogonID, Record->*Rule.Factor, 0, false, EPNT_SummonPet, nullptr);
+    if (Rule.Covered(Role, Cost, *Record))
+        return true;
+    if (bShowMsg && GGUIController)
+        GGUIController->AddHUDMsg_CheckLatestMsg(FColor(255, 0, 0, 255), 5.f, appBig5ToString(Rule.Refusal));
+    return false;
+}
+} // namespace
+
+bool FZkFightMgr::IsHPEnoughToTriggerKungfu(WORD WogonID, WogonDataType* Record, bool bShowMsg)
+{
+    return CheckCost(*this, WogonID, Record, bShowMsg, HPRule);
+}
+
+bool FZkFightMgr::IsMPEnoughToTriggerKungfu(WORD WogonID, WogonDataType* Record, bool bShowMsg)
+{
+    return CheckCost(*this, WogonID, Record, bShowMsg, MPRule);
+}
+
+bool FZkFightMgr::IsSPEnoughToTriggerKungfu(WORD WogonID, WogonDataType* Record, bool bShowMsg)
+{
+    return CheckCost(*this, WogonID, Record, bShowMsg, SPRule);
+}
+
+bool FZkFightMgr::IsKDEnoughToTriggerKungfu(WORD WogonID, WogonDataType* Record, bool bShowMsg)
+{
+    return CheckCost(*this, WogonID, Record, bShowMsg, KDRule);
+}
+
+bool FZkFightMgr::IsFPEnoughToTriggerKungfu(WORD WogonID, WogonDataType* Record, bool bShowMsg)
+{
+    return CheckCost(*this, WogonID, Record, bShowMsg, FPRule);
+}
+
+bool FZkFightMgr::IsFitDistanceToTriggerKungfu(WORD WogonID, WogonDataType* Record, bool bShowMsg)
+{
+    if (!WogonID || !GZkGameMgr)
+        return false;
+    if (!Record && !(Record = GetWogonData(WogonID)))
+        return false;
+    const AActor* Target = GZkGameMgr->GetTargetActor();
+    const APawn* Pawn = GZkGameMgr->GetMyPawn();
+    if (!Target || !Pawn)
+        return false;
+    const double D = std::hypot(Target->Location.X - Pawn->Location.X, Target->Location.Y - Pawn->Location.Y);
+    const char* Refusal = nullptr;
+    const INT Max = CountMartialValue(WogonID, Record->MaxDistanceFactor, 0, false, EPNT_SummonPet, nullptr);
+    const INT Min = CountMartialValue(WogonID, Record->MinDistanceFactor, 0, false, EPNT_SummonPet, nullptr);
+    if (Max && Max < D)
+        Refusal = "距離過遠無法使用";
+    else if (Min > D)
+        Refusal = "距離過近無法使用";
+    if (!Refusal)
+        return true;
+    if (bShowMsg && GGUIController)
+        GGUIController->AddHUDMsg_CheckLatestMsg(FColor(255, 0, 0, 255), 5.f, appBig5ToString(Refusal));
+    return false;
+}
+
+void FZkFightMgr::SendClickGroundKungfu(WORD X, WORD Y)
+{
+    guard(FZkFightMgr::SendClickGroundKungfu);
+    UZKNet* N = GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+    const WORD ID = ClickGroundKungfuID;
+    if (N)
+        switch (ID)
+        {
+        case 944:
+            N->Send_GroundKungfu944(944, X, Y);
+            break;
+        case 970:
+            N->Send_GroundKungfu970(970, X, Y);
+            break;
+        case 974:
+        case 975:
+            N->Send_GroundKungfu974(ID, X, Y);
+            break;
+        case 976:
+            if (GZkGameMgr && GZkGameMgr->m_SceneNo == 1017)
+                N->Send_GroundKungfu974(976, X, Y);
+            else
+                N->Send_GroundKungfu976(976, 3, 0, X, Y);
+            break;
+        case 977:
+        case 978:
+        case 979:
+        case 983:
+        case 985:
+            N->Send_GroundKungfu976(ID, 3, 0, X, Y);
+            break;
+        default:
+            if (ClickGroundLevel == 1)
+                N->Send_GroundKungfuAlt(ClickGroundActivityID, 3, 0, X, Y);
+            else
+                N->Send_KungfuAttack(4, ID, 0, X, Y);
+        }
+    SetClickGroundStatus(0, 0, 0, 0);
+    unguard;
+}

@@ -1,0 +1,32 @@
+// The NPCs' automatic speech: the sentences of a talk by its number, read
+// from the event texts' talk tables, with the last talk looked up kept.
+#pragma once
+
+#include "Core.h"
+
+class FZkEventStr;
+
+class ENGINE_API FZkEventSpeech
+{
+public:
+    FZkEventSpeech() = default;
+    explicit FZkEventSpeech(const FZkEventStr* InStr) : Str(InStr) {}
+
+    // The number of sentences of the talk; 0 for talk 0, no talks or no
+    // such talk.
+    INT GetAutoNum(const INT& TalkNo);
+    // Sentence N (from 0) of the talk, up to its first zero byte; empty
+    // when N is not below the talk's length or the sentence has no text.
+    FString GetAutoMSG(const INT& TalkNo, const INT& N);
+
+private:
+    // The first head from head From on whose first sentence carries the
+    // talk number; fills the cache; false when none.
+    bool FindHead(INT TalkNo, INT From);
+
+    const FZkEventStr* Str{};
+    INT CachedTalk{};
+    INT CachedHead{};
+    INT CachedFirst{};
+    INT CachedLast{};
+};

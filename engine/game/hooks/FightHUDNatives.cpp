@@ -1,0 +1,27 @@
+// The native the GUI package's HUD pass calls each drawn frame after the
+// world: the fight manager draws its cast bar and notices on the canvas,
+// and the package learns what the bar shows.
+#include "game/hooks/BaseGUIController.h"
+
+#include "combat/FZkFightMgr.h"
+#include "game/manager/FZkGameMgr.h"
+
+void UBaseGUIController::execDrawFightHUD(UObject*, void* P)
+{
+    guard(UBaseGUIController::execDrawFightHUD);
+    FGUINativeFightHUD& Parms = *static_cast<FGUINativeFightHUD*>(P);
+    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    if (!Fight)
+        return;
+    Fight->Draw(Parms.Canvas);
+    Parms.bBarVisible = Fight->bBarVisible && !Fight->bBarClosing;
+    Parms.BarSeconds = Fight->BarTotal;
+    Parms.BarCaption = Fight->BarCaption;
+    unguard;
+}
+
+void UBaseGUIController::RegisterFightHUDNatives()
+{
+    static const FNativeBinding Natives[] = {{TEXT("DrawFightHUD"), &execDrawFightHUD}};
+    BindNatives(Natives);
+}

@@ -1,0 +1,403 @@
+// The NPC family: NPCs and scene devices entering and leaving, moving and
+// stopping, dying, changing state, floor, life and emitters, the map's
+// dynamic obstacles, where an NPC appeared, and the NPCs that follow a
+// player. Devices go to the device manager, the others to the NPC manager's
+// load queue. Counted lists are read whole before any entry is applied.
+#include "Engine.h"
+#include "combat/FZkFightMgr.h"
+#include "data/ZKNetRcv.h"
+#include "events/FZkEventMgr.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "net/NetCodes.h"
+#include "net/NetRcvFamily.h"
+#include "net/NetRcvShow.h"
+#include "net/PacketReader.h"
+#include "pets/FTzPetMgr.h"
+#include "roles/FZkDevice.h"
+#include "roles/FZkDeviceMgr.h"
+#include "roles/RoleWorld.h"
+#include "roles/managers/FZkNpcMgr.h"
+#include "roles/npc/FZkNpc.h"
+#include "world/CI_ZKGameMapDataManager.h"
+#include "world/CI_ZkSceneMgr.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+// The least bytes of one listed record: its head and its status count.
+const INT LeastRecordBytes = NPC_WIRE_HEAD + 1;
+const INT TimedValueBytes = 13;
+const INT DeviceEmitterBytes = 6;
+const BYTE TimedValueOfNpc = 1;
+
+// One NPC record as it travels: the head, the destination when it walks,
+// and its statuses.
+void ReadRecord(FPacketReader& In, _ZK_NpcAttribData& Out)
+{
+    In.Bytes(static_cast<_ZK_NpcAttribWire*>(&Out), sizeof(_ZK_NpcAttribWire), NPC_WIRE_HEAD);
+    if (Out.SpeedClass)
+    {
+        Out.DestGridX = In.Word();
+        Out.DestGridY = In.Word();
+    }
+    Out.Status.ClearStatus();
+    const INT Count = In.Byte();
+    for (INT i = 0; i < Count; i++)
+    {
+        const WORD ID = In.Word();
+        if (In.Ok())
+            Out.Status.AddStatus(ID, 0.f, 0, 0, 0, 0);
+    }
+}
+
+// An NPC coming into sight: a device, or a record for the load queue.
+void Enter(FZkGameMgr& Mgr, _ZK_NpcAttribData& Record)
+{
+    FZkDeviceMgr& Devices = *Mgr.m_FZkDeviceMgr;
+    if (Devices.IsDeviceNpc(Record.LayoutIndex))
+        Devices.InsertDevice(Record.NpcID, Record.LayoutIndex, Record.LayoutMember, Record.AttackMode,
+                             Record.Party);
+    else if (Record.NpcID)
+        Mgr.m_FZkNpcMgr->PutNpctoQue(&Record);
+}
+
+// An NPC going out of sight: a device goes, a known NPC fades out, any
+// other is removed.
+void Leave(FZkGameMgr& Mgr, DWORD ID)
+{
+    if (Mgr.m_FZkDeviceMgr->GetDevicebyID(ID))
+        Mgr.m_FZkDeviceMgr->RemoveDevice(ID);
+    else if (FZkNpc* Npc = Mgr.m_FZkNpcMgr->GetNpcbyID(ID))
+        Npc->SetFade(FADE_Out, 1.f, false);
+    else
+        Mgr.m_FZkNpcMgr->RemoveNpc(ID);
+}
+
+// A 16-bit count whose entries need at least Least bytes each: a count the
+// payload cannot hold fails the reader.
+INT ListCount(FPacketReader& In, INT Count, INT Least)
+{
+    if (In.Ok() && static_cast<long long>(Count) * Least > In.Remaining())
+        In.Fail();
+    return In.Ok() ? Count : 0;
+}
+
+bool NpcsEnter(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const INT Count = ListCount(In, In.Word(), LeastRecordBytes);
+    std::vector<_ZK_NpcAttribData> Records(Count);
+    for (_ZK_NpcAttribData& Record : Records)
+        ReadRecord(In, Record);
+    if (!In.Ok())
+        return false;
+    for (_ZK_NpcAttribData& Record : Records)
+        Enter(Mgr, Record);
+    return true;
+}
+
+bool NpcsLeave(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const INT Count = ListCount(In, In.Word(), 4);
+    std::vector<DWORD> IDs(Count);
+    for (DWORD& ID : IDs)
+        ID = In.Dword();
+    if (!In.Ok())
+        return false;
+    for (DWORD ID : IDs)
+        Leave(Mgr, ID);
+    return true;
+}
+
+bool NpcEnters(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    _ZK_NpcAttribData Record{};
+    ReadRecord(In, Record);
+    if (!In.Ok())
+        return false;
+    Enter(Mgr, Record);
+    return true;
+}
+
+bool NpcLeaves(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD ID = In.Dword();
+    if (!In.Ok())
+        return false;
+    Leave(Mgr, ID);
+    return true;
+}
+
+bool Move(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD ID = In.Dword();
+    const BYTE Speed = In.Byte();
+    const WORD FromX = In.Word(), FromY = In.Word(), ToX = In.Word(), ToY = In.Word();
+    if (!In.Ok())
+        return false;
+    const ENpcSub Sub = static_cast<ENpcSub>(In.SubID());
+    const BYTE Kind = Sub == ENpcSub::KnockBackMove ? 1 : (Sub == ENpcSub::EffectMove ? 2 : 0);
+    Mgr.m_FZkNpcMgr->NpcSetMove(ID, Speed, ToX, ToY, FromX, FromY, Kind);
+    return true;
+}
+
+bool Stop(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD ID = In.Dword();
+    const WORD X = In.Word(), Y = In.Word();
+    if (!In.Ok())
+        return false;
+    Mgr.m_FZkNpcMgr->NpcSetStop(ID, X, Y);
+    return true;
+}
+
+bool Death(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD ID = In.Dword();
+    if (!In.Ok())
+        return false;
+    if (Mgr.m_FZkFightMgr)
+        Mgr.m_FZkFightMgr->SetNpcDeath(ID);
+    return true;
+}
+
+bool StateOrAttackMode(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD ID = In.Dword();
+    const BYTE Value = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (FZkDevice* Device = Mgr.m_FZkDeviceMgr->GetDevicebyID(ID))
+    {
+        if (Mgr.DeviceLog)
+            std::fprintf(Mgr.DeviceLog, "Change State from:%d To:%d \n", Device->State, Value);
+        Device->State = Value;
+    }
+    else
+        Mgr.m_FZkNpcMgr->ChangeNpcAttackMode(ID, Value);
+    return true;
+}
+
+bool Floor(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD ID = In.Dword();
+    const BYTE FloorID = In.Byte();
+    if (!In.Ok())
+        return false;
+    Mgr.m_FZkNpcMgr->ChangeFloorID(ID, FloorID);
+    return true;
+}
+
+bool DynamicObstacle(FZkGameMgr&, FPacketReader& In)
+{
+    const BYTE ID = In.Byte();
+    const BYTE Switch = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (CI_ZKGameMapDataManager* Map = ZkRoles::MapData())
+        Map->SwitchDynamicObstacle(ID, Switch != 1);
+    return true;
+}
+
+bool DeviceEmitters(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const INT Count = ListCount(In, In.Byte(), DeviceEmitterBytes);
+    std::vector<std::pair<DWORD, WORD>> Entries(Count);
+    for (auto& Entry : Entries)
+    {
+        Entry.first = In.Dword();
+        Entry.second = In.Word();
+    }
+    if (!In.Ok())
+        return false;
+    for (const auto& Entry : Entries)
+        Mgr.m_FZkDeviceMgr->ChangeDeviceEmitter(Entry.first, Entry.second);
+    return true;
+}
+
+bool DeviceState(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD ID = In.Dword();
+    const BYTE State = In.Byte(), Hidden = In.Byte();
+    const WORD Emitter = In.Word();
+    if (!In.Ok())
+        return false;
+    if (Mgr.DeviceLog)
+        std::fprintf(Mgr.DeviceLog, "Change State ID:%d State:%d Hidden%d Emitter:%d\n", static_cast<INT>(ID),
+                     State, Hidden, Emitter);
+    Mgr.m_FZkDeviceMgr->ChangeDeviceState(ID, State, Hidden, Emitter);
+    return true;
+}
+
+bool DramaAnim(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD ID = In.Dword();
+    const BYTE Anim = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Mgr.m_FZkFightMgr)
+        Mgr.m_FZkFightMgr->SetNpcDramaAnim(ID, Anim);
+    return true;
+}
+
+bool Life(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD ID = In.Dword();
+    const DWORD Current = In.Dword(), Maximum = In.Dword();
+    if (!In.Ok())
+        return false;
+    if (Mgr.m_FZkFightMgr)
+    {
+        Mgr.m_FZkFightMgr->SetNpcCurHP(ID, Current);
+        Mgr.m_FZkFightMgr->SetNpcMaxHP(ID, Maximum);
+    }
+    return true;
+}
+
+bool Emitter(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD ID = In.Dword();
+    const WORD EmitterNo = In.Word();
+    if (!In.Ok())
+        return false;
+    Mgr.m_FZkNpcMgr->NpcShowEmitter(ID, EmitterNo);
+    return true;
+}
+
+bool Transform(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD ID = In.Dword();
+    if (!In.Ok())
+        return false;
+    if (FZkNpc* Npc = Mgr.m_FZkNpcMgr->GetNpcbyID(ID))
+        Npc->NpcTransform(true);
+    return true;
+}
+
+bool Appearance(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD Index = In.Word();
+    const BYTE Member = In.Byte();
+    const WORD Scene = In.Word();
+    if (!In.Ok())
+        return false;
+    const FString Name = Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->GetNpcName(Index, Member) : FString();
+    const TCHAR* SceneName = Mgr.m_CI_ZkSceneMgr ? Mgr.m_CI_ZkSceneMgr->GetSceneName(Scene) : nullptr;
+    const FString Text = FString::Printf(TEXT("%s出現在%s!"), *Name, SceneName ? SceneName : TEXT(""));
+    ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_MessageBox"), Text, FString());
+    return true;
+}
+
+bool FollowerEnters(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD Master = In.Dword();
+    const WORD Type = In.Word();
+    const bool bOwn = Master && Master == ZkRoles::OwnRoleID();
+    const BYTE Minutes = bOwn ? In.Byte() : 0;
+    if (!In.Ok())
+        return false;
+    if (FTzPetMgr* Pets = Mgr.m_FTzPetMgr)
+    {
+        if (!bOwn)
+            Pets->InsertNpc(Master, Type);
+        else if (Pets->SearchNpc(Master))
+            Pets->FollowNpcTime = Minutes * 60.f;
+        else
+            Pets->SummonNpc(Master, Type, Minutes);
+    }
+    Mgr.m_FZkNpcMgr->CheckMissionHint();
+    return true;
+}
+
+bool FollowerLeaves(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD Master = In.Dword();
+    const bool bOwn = Master && Master == ZkRoles::OwnRoleID();
+    const BYTE Kind = bOwn ? static_cast<BYTE>(In.Byte() + 1) : 1;
+    if (!In.Ok())
+        return false;
+    if (Mgr.m_FTzPetMgr)
+        Mgr.m_FTzPetMgr->RetrieveNpc(Master, Kind);
+    Mgr.m_FZkNpcMgr->CheckMissionHint();
+    return true;
+}
+
+struct FTimedValue
+{
+    BYTE Kind;
+    DWORD ID, A, B;
+};
+
+bool TimedValues(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const INT Count = ListCount(In, In.Word(), TimedValueBytes);
+    std::vector<FTimedValue> Values(Count);
+    for (FTimedValue& V : Values)
+    {
+        V.Kind = In.Byte();
+        V.ID = In.Dword();
+        V.A = In.Dword();
+        V.B = In.Dword();
+    }
+    if (!In.Ok())
+        return false;
+    const DWORD Now = appTimeGetTime();
+    for (const FTimedValue& V : Values)
+        if (V.Kind == TimedValueOfNpc)
+        {
+            if (FZkNpc* Npc = Mgr.m_FZkNpcMgr->GetNpcbyID(V.ID))
+            {
+                Npc->TimedValueA = V.A;
+                Npc->TimedValueStamp = Now;
+                Npc->TimedValueB = V.B;
+            }
+        }
+        else if (FZkDevice* Device = Mgr.m_FZkDeviceMgr->GetDevicebyID(V.ID))
+        {
+            Device->TimedValueA = V.A;
+            Device->TimedValueStamp = Now;
+            Device->TimedValueB = V.B;
+        }
+    return true;
+}
+
+const FZkRcvCase NpcCases[] = {
+    {ENpcSub::NpcsEnter, &NpcsEnter},
+    {ENpcSub::NpcsLeave, &NpcsLeave},
+    {ENpcSub::NpcEnters, &NpcEnters},
+    {ENpcSub::NpcLeaves, &NpcLeaves},
+    {ENpcSub::Move, &Move},
+    {ENpcSub::Stop, &Stop},
+    {ENpcSub::NpcRefresh, &NpcEnters},
+    {ENpcSub::Death, &Death},
+    {ENpcSub::StateOrAttackMode, &StateOrAttackMode},
+    {ENpcSub::Floor, &Floor},
+    {ENpcSub::DynamicObstacle, &DynamicObstacle},
+    {ENpcSub::DeviceEmitters, &DeviceEmitters},
+    {ENpcSub::DeviceState, &DeviceState},
+    {ENpcSub::DramaAnim, &DramaAnim},
+    {ENpcSub::Life, &Life},
+    {ENpcSub::Emitter, &Emitter},
+    {ENpcSub::Transform, &Transform},
+    {ENpcSub::Appearance, &Appearance},
+    {ENpcSub::FollowerEnters, &FollowerEnters},
+    {ENpcSub::FollowerLeaves, &FollowerLeaves},
+    {ENpcSub::KnockBackMove, &Move},
+    {ENpcSub::EffectMove, &Move},
+    {ENpcSub::TimedValues, &TimedValues},
+};
+
+bool NpcsReady(const FZkGameMgr& Mgr)
+{
+    return Mgr.m_FZkNpcMgr && Mgr.m_FZkDeviceMgr;
+}
+
+const FZkRcvFamily NpcFamily{TEXT("FZKNetRcv::RCV_NPC"), NpcCases, &NpcsReady};
+} // namespace
+
+void FZKNetRcv::RCV_NPC(FSMessagePacket& Packet)
+{
+    ZkRcvDispatch(NpcFamily, Packet);
+}

@@ -1,0 +1,287 @@
+#include <cstring>
+#include <string_view>
+
+#include "Emitter.h"
+#include "Pawn.h"
+#include "combat/CI_ZkEffectMgr.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameMgrRecords.h"
+#include "net/NetRcvRoleChange.h"
+#include "net/NetRcvShow.h"
+#include "net/PacketReader.h"
+#include "pets/FTzPet.h"
+#include "pets/FTzPetMgr.h"
+#include "roles/RoleWorld.h"
+#include "roles/managers/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "ui/FZkGUIDataMgr.h"
+
+namespace
+{
+enum
+{
+    KIND_PetName = 15,
+    KIND_FightingPoint = 22,
+    // The own role record's look bytes: body, hair style, face style, skin
+    // colour, hair colour, trait, underwear style.
+    RECORD_Look = 97,
+    LOOK_Body = 0,
+    LOOK_HairStyle = 1,
+    LOOK_FaceStyle = 2,
+    LOOK_SkinColor = 3,
+    LOOK_HairColor = 4,
+    LOOK_Trait = 5,
+    LOOK_Underwear = 6,
+    LOOK_BYTES = 7,
+    PET_NAME_MAX = 10,
+    EMOTION_FaceOff = 11,
+};
+
+// A change as its handler sees it: the role, whether it is the own one, and
+// the value's reader.
+struct FRoleChange
+{
+    FZkGameMgr& Mgr;
+    FZkPlayer& Player;
+    bool bOwn;
+    FPacketReader& In;
+};
+
+BYTE* OwnLook(FZkGameMgr& Mgr)
+{
+    _ZK_RoleDataType* Record = Mgr.GetMyRoleData();
+    return Record ? Record->Bytes + RECORD_Look : nullptr;
+}
+
+// The own role record keeps the look the server gave.
+void KeepOwnLook(const FRoleChange& C, INT Index, BYTE Value)
+{
+    if (BYTE* Look = C.bOwn ? OwnLook(C.Mgr) : nullptr)
+        Look[Index] = Value;
+}
+
+bool RoleState(const FRoleChange& C)
+{
+    const BYTE State = C.In.Byte();
+    if (!C.In.Ok())
+        return false;
+    C.Player.RoleState = State;
+    return true;
+}
+
+// The nickname is the rest of the payload, cut to its field.
+bool Nickname(const FRoleChange& C)
+{
+    const std::string_view Text = C.In.Rest();
+    const size_t Len = Text.substr(0, Text.find('\0')).size();
+    const size_t Kept = Len < sizeof(C.Player.SubName) ? Len : sizeof(C.Player.SubName) - 1;
+    std::memset(C.Player.SubName, 0, sizeof(C.Player.SubName));
+    std::memcpy(C.Player.SubName, Text.data(), Kept);
+    if (C.Player.Pawn)
+        C.Player.Pawn->NickWidth = 0;
+    return true;
+}
+
+bool StampedValue(const FRoleChange& C)
+{
+    const DWORD Value = C.In.Dword();
+    if (!C.In.Ok())
+        return false;
+    C.Player.StampedValue = Value;
+    C.Player.StampedValueTime = appTimeGetTime();
+    return true;
+}
+
+bool Guild(const FRoleChange& C)
+{
+    const WORD ID = C.In.Word();
+    if (!C.In.Ok())
+        return false;
+    C.Player.SetGuildID(ID);
+    return true;
+}
+
+bool FaceStyle(const FRoleChange& C)
+{
+    const BYTE Value = C.In.Byte();
+    if (!C.In.Ok())
+        return false;
+    C.Player.ChangeFaceStyle(Value);
+    KeepOwnLook(C, LOOK_FaceStyle, Value);
+    return true;
+}
+
+bool HairStyle(const FRoleChange& C)
+{
+    const BYTE Value = C.In.Byte();
+    if (!C.In.Ok())
+        return false;
+    C.Player.ChangeHair(Value, C.Player.Look.HairColor);
+    KeepOwnLook(C, LOOK_HairStyle, Value);
+    return true;
+}
+
+bool HairColor(const FRoleChange& C)
+{
+    const BYTE Value = C.In.Byte();
+    if (!C.In.Ok())
+        return false;
+    C.Player.ChangeHair(C.Player.Look.HairStyle, Value);
+    KeepOwnLook(C, LOOK_HairColor, Value);
+    return true;
+}
+
+bool SkinColor(const FRoleChange& C)
+{
+    const BYTE Value = C.In.Byte();
+    if (!C.In.Ok())
+        return false;
+    C.Player.ChangeSkinColor(Value);
+    KeepOwnLook(C, LOOK_SkinColor, Value);
+    return true;
+}
+
+// The own player shows off its new look where it stands.
+void ShowNewOwnLook(FZkGameMgr& Mgr, FZkPlayer& Player)
+{
+    APawn* Pawn = Player.Pawn;
+    if (!Pawn || Pawn->bZkMoving)
+        return;
+    UViewport* Viewport = ZkRoles::FirstViewport();
+    if (Viewport && Viewport->Actor)
+        Player.FaceLoc(Viewport->Actor->Location);
+    Player.PlayEmotion(EMOTION_FaceOff);
+    if (Mgr.m_CI_ZkEffectMgr)
+        if (AEmitter* Effect = Mgr.m_CI_ZkEffectMgr->AddEffect(TEXT("FX_8006_Computer02b"), Pawn->Location,
+                                                               Pawn->Rotation, 1.f, false))
+            Effect->SetBase(Pawn);
+}
+
+bool WholeLook(const FRoleChange& C)
+{
+    BYTE B[LOOK_BYTES];
+    C.In.Bytes(B, sizeof(B), LOOK_BYTES);
+    if (!C.In.Ok())
+        return false;
+    C.Player.ChangeHair(B[1], B[2]);
+    C.Player.ChangeTrait(B[3]);
+    C.Player.ChangeFaceStyle(B[4]);
+    C.Player.ChangeSkinColor(B[5]);
+    C.Player.ChangeUnderwearStyle(B[6]);
+    BYTE* Look = C.bOwn ? OwnLook(C.Mgr) : nullptr;
+    if (!Look)
+        return true;
+    const BYTE Kept[LOOK_BYTES] = {B[0], B[1], B[4], B[5], B[2], B[3], B[6]};
+    std::memcpy(Look, Kept, sizeof(Kept));
+    ShowNewOwnLook(C.Mgr, C.Player);
+    ZkRcvShow::Hud(ZkRcvShow::Yellow, 3.f, "造型置換成功");
+    ZkRcvShow::ClosePage(TEXT("ZKGUI.VORN_FaceOff"));
+    return true;
+}
+
+bool TitleID(const FRoleChange& C)
+{
+    const WORD ID = C.In.Word();
+    if (!C.In.Ok())
+        return false;
+    C.Player.SetTitleID(ID);
+    return true;
+}
+
+bool SpItem(const FRoleChange& C)
+{
+    const WORD ID = C.In.Word();
+    if (!C.In.Ok())
+        return false;
+    C.Player.SetSpItemEmitter(ID);
+    return true;
+}
+
+bool GUIValue21(const FRoleChange& C)
+{
+    const BYTE Value = C.In.Byte();
+    if (!C.In.Ok())
+        return false;
+    C.Player.GUIValues[0] = Value;
+    return true;
+}
+
+bool GUIValue23(const FRoleChange& C)
+{
+    const BYTE Value = C.In.Byte();
+    if (!C.In.Ok())
+        return false;
+    C.Player.GUIValues[1] = Value;
+    return true;
+}
+
+bool FightingPoint(const FRoleChange& C)
+{
+    const BYTE Point = C.In.Byte();
+    if (!C.In.Ok())
+        return false;
+    C.Player.SetFightingPoint(Point);
+    return true;
+}
+
+using FChangeProc = bool (*)(const FRoleChange&);
+struct FChangeKind
+{
+    BYTE Kind;
+    FChangeProc Proc;
+};
+const FChangeKind ChangeKinds[] = {
+    {1, &RoleState},  {3, &Nickname},    {4, &StampedValue},   {5, &Guild},       {10, &FaceStyle},
+    {11, &HairStyle}, {12, &HairColor},  {13, &SkinColor},     {14, &WholeLook},  {16, &TitleID},
+    {17, &SpItem},    {21, &GUIValue21}, {22, &FightingPoint}, {23, &GUIValue23},
+};
+
+// Kind 15 names a pet (its master's ID); the pet shows the name, or its
+// look's default name when the name is empty.
+bool PetName(FZkGameMgr& Mgr, FPacketReader& In, DWORD MasterID)
+{
+    const INT Len = In.Byte();
+    char Name[PET_NAME_MAX + 1] = {};
+    if (Len > PET_NAME_MAX)
+        In.Fail();
+    In.Bytes(Name, sizeof(Name), Len);
+    if (!In.Ok())
+        return false;
+    FTzPet* Pet = Mgr.m_FTzPetMgr ? Mgr.m_FTzPetMgr->SearchPet(MasterID) : nullptr;
+    if (!Pet || !Pet->Pawn)
+        return true;
+    Pet->Pawn->NameWidth = 0;
+    // The look table's default name comes with the pet code.
+    Pet->Pawn->ShowName = appBig5ToString(Name);
+    return true;
+}
+} // namespace
+
+bool ZkRcvRoleChange(FZkGameMgr& Mgr, FPacketReader& In, DWORD OwnRoleID)
+{
+    const DWORD ID = In.Dword();
+    const BYTE Kind = In.Byte();
+    if (!In.Ok())
+        return false;
+    const bool bOwn = ID == OwnRoleID;
+    if (Kind == KIND_FightingPoint && bOwn)
+    {
+        const INT Start = In.Offset();
+        const BYTE Current = In.Byte();
+        const BYTE Maximum = In.Byte();
+        if (!In.Ok())
+            return false;
+        if (Mgr.m_FZkGUIDataMgr)
+            Mgr.m_FZkGUIDataMgr->SetFightingPoint(Current, Maximum);
+        In.Seek(Start);
+    }
+    FZkPlayer* Player = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(ID) : nullptr;
+    if (!Player)
+        return true;
+    if (Kind == KIND_PetName)
+        return PetName(Mgr, In, ID);
+    for (const FChangeKind& K : ChangeKinds)
+        if (K.Kind == Kind)
+            return K.Proc(FRoleChange{Mgr, *Player, bOwn, In});
+    return true;
+}

@@ -1,0 +1,9 @@
+// The pet attribute manager's operations that the fight code calls before
+// the pet code brings them; each does the least.
+#include "pets/FVornPetAttrMgr.h"
+
+// The pets' attributes come with the pet code: no pet has HP yet.
+WORD FVornPetAttrMgr::GetPetHpMaxValue(BYTE)
+{
+    return 0;
+}

@@ -1,0 +1,106 @@
+// What mounting reads of a mount's item record and of its item-effect
+// records, by their places in the stored records, and the few things of the
+// world that riding touches: the own player's camera and the ground clicks.
+#pragma once
+
+#include <cstring>
+
+#include "Core.h"
+#include "items/ItemDataType.h"
+#include "items/ItemEffRecord.h"
+
+class AActor;
+class APlayerController;
+class FZkBaseRole;
+
+namespace ZkMounts
+{
+// A mount item's fields; several share their place with other items' fields.
+struct FMountItem
+{
+    const _ZK_ItemDataType& Item;
+
+    BYTE ByteAt(INT Offset) const { return reinterpret_cast<const BYTE*>(&Item)[Offset]; }
+    WORD WordAt(INT Offset) const
+    {
+        WORD Value;
+        std::memcpy(&Value, reinterpret_cast<const BYTE*>(&Item) + Offset, sizeof(Value));
+        return Value;
+    }
+
+    bool IsMount() const { return Item.ItemType >= 49 && Item.ItemType <= 51; }
+    // Size in percent; 0 counts as 100 (a size of 0 would undo to nothing).
+    FLOAT Scale() const { return Item.LifeSkill ? Item.LifeSkill * 0.01f : 1.f; }
+    BYTE TransformedSlopeMode() const { return ByteAt(69); }
+    BYTE SlopeMode() const { return ByteAt(74); }
+    bool HidesRiderWeapons() const { return WordAt(81) == 1; }
+    bool HidesRiderBack() const { return ByteAt(83) == 1; }
+    bool HidesPassengerBack() const { return WordAt(84) == 1; }
+    bool HidesShields() const { return Item.MountHidePart == 1; }
+    BYTE RiderAnimMode() const { return Item.MountAnimFlag; }
+    BYTE PassengerAnimMode() const { return Item.PassengerAnimFlag; }
+    FString MeshPackage() const { return appBig5ToString(Item.ModelPackageA, _ZK_ItemDataType::MODEL_LEN); }
+    FString MeshName() const { return appBig5ToString(Item.ModelMeshA, _ZK_ItemDataType::MODEL_LEN); }
+    BYTE MaterialVariant() const { return Item.ModelVariantA; }
+    // "0" as first character: the common riding pose.
+    FString PassengerAnim() const { return PoseOr(Item.ModelPackageB); }
+    FString RiderAnim() const { return PoseOr(Item.ModelMeshB); }
+    FString RiderExtraAnim() const { return appBig5ToString(Item.MountAnim, _ZK_ItemDataType::MODEL_LEN); }
+    FString PassengerExtraAnim() const
+    {
+        return appBig5ToString(Item.PassengerAnim, _ZK_ItemDataType::MODEL_LEN);
+    }
+
+private:
+    static FString PoseOr(const char* Field)
+    {
+        return Field[0] == '0' ? FString(TEXT("fr001")) : appBig5ToString(Field, _ZK_ItemDataType::MODEL_LEN);
+    }
+};
+
+// An item-effect record's emitter on a bone of the mount.
+struct FMountEffect
+{
+    FString Emitter;
+    FName Bone;
+    FVector Location;
+    FRotator Rotation;
+};
+
+inline FMountEffect ReadMountEffect(const ItemEffRecord& Record)
+{
+    // Places in the record (after the two ID bytes): names at 4 and 25,
+    // the placement from 46 on.
+    const BYTE* At = reinterpret_cast<const BYTE*>(&Record);
+    auto Int = [At](INT Offset)
+    {
+        INT Value;
+        std::memcpy(&Value, At + Offset, sizeof(Value));
+        return Value;
+    };
+    auto Float = [At](INT Offset)
+    {
+        FLOAT Value;
+        std::memcpy(&Value, At + Offset, sizeof(Value));
+        return Value;
+    };
+    FMountEffect Effect;
+    Effect.Emitter = appBig5ToString(reinterpret_cast<const char*>(At + 4), 21);
+    Effect.Bone = FName(*appBig5ToString(reinterpret_cast<const char*>(At + 25), 21));
+    Effect.Location = FVector(Float(46), Float(50), Float(54));
+    Effect.Rotation = FRotator(Int(58), Int(66), Int(62));
+    return Effect;
+}
+
+// The mount item of that ID, or null.
+const _ZK_ItemDataType* FindItem(WORD ItemID);
+// The local player's controller, or null.
+APlayerController* OwnController();
+bool IsOwnRole(const FZkBaseRole* Role);
+// The ground-click targeting ends when the own player mounts or dismounts.
+void EndClickGround();
+// The height of a bone of the actor's mesh.
+FLOAT BoneZ(AActor* Actor, const TCHAR* Bone);
+// Sets the own player's camera height offset (nothing without a controller).
+void SetCameraHeightOffset(FLOAT Offset);
+} // namespace ZkMounts

@@ -1,0 +1,25 @@
+// What the NPC code asks of the rest of the game, each null when missing:
+// the managers, the level, the map data and the item records.
+#pragma once
+
+#include "Core.h"
+
+class CI_ZKGameMapDataManager;
+class CI_ZkEffectMgr;
+class FZkEventMgr;
+class FZkNpcMgr;
+class ULevel;
+struct _ZK_ItemDataType;
+
+namespace ZkNpc
+{
+FZkEventMgr* Events();
+FZkNpcMgr* Manager();
+CI_ZkEffectMgr* Effects();
+ULevel* Level();
+CI_ZKGameMapDataManager* MapData();
+// The item record of an ID; null for 0 or an unknown one.
+const _ZK_ItemDataType* Item(WORD ItemID);
+// The map's start corner, truncated as the grid points are.
+FVector GridOrigin();
+} // namespace ZkNpc

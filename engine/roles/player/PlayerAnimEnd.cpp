@@ -1,0 +1,154 @@
+// The end of an animation on a channel of the player's pawn: the queued
+// action on channel 0 ends and the next one starts; the sheathe channels
+// and the mount's transformation blend out.
+#include "roles/player/FZkPlayer.h"
+
+#include "Emitter.h"
+#include "MeshInstance.h"
+#include "Pawn.h"
+#include "events/FZkEventMgr.h"
+#include "game/manager/FZkGameMgr.h"
+#include "roles/ActorRemoval.h"
+#include "roles/effects/RibbonEffectMgr.h"
+
+namespace
+{
+enum
+{
+    CHANNEL_Action = 0,
+    CHANNEL_Sheathe = 13,
+    CHANNEL_SecondSheathe = 14,
+    CHANNEL_MountTransform = 15,
+};
+
+constexpr FLOAT SheatheBlendOut = 0.3f;
+// Emotion numbers that are not the player's own emotions (the pick-up and
+// the leisure animation).
+constexpr DWORD PickUpEmotion = 254;
+constexpr DWORD LeisureEmotion = 255;
+
+USkeletalMeshInstance* PawnInstance(APawn* Pawn)
+{
+    return Pawn && Pawn->Mesh ? Cast<USkeletalMeshInstance>(Pawn->GetMeshInstance()) : nullptr;
+}
+
+// The kinds whose end gives the target indicator back its saved target.
+bool RestoresTarget(const ZkFightQueueData& Entry)
+{
+    if (Entry.Kind >= FQ_CastInnerKungfu && Entry.Kind <= FQ_AbsorbNpc)
+        return true;
+    return Entry.Kind >= FQ_KungfuAttackPlayer && Entry.Kind <= FQ_KungfuMissNpc && Entry.ByteB == 2;
+}
+} // namespace
+
+void ZkFreeFightQueueData(ZkFightQueueData* Data)
+{
+    if (!Data)
+        return;
+    if (ZkFightQueueData::HasTargetList(Data->Kind) && Data->TargetList)
+    {
+        for (ZkInnerKungfuTargetData* Target : *Data->TargetList)
+            delete Target;
+        delete Data->TargetList;
+    }
+    delete Data;
+}
+
+void FZkPlayer::AnimEndNotify(INT Channel)
+{
+    guard(FZkPlayer::AnimEndNotify);
+    switch (Channel)
+    {
+    case CHANNEL_Action:
+        if (bPlayingAnim)
+            EndPlayingAction();
+        break;
+    case CHANNEL_Sheathe:
+    case CHANNEL_SecondSheathe:
+        bPlayingSheatheAnim = 0;
+        if (USkeletalMeshInstance* Instance = PawnInstance(Pawn))
+            Instance->BlendToAlpha(Channel, 0.f, SheatheBlendOut);
+        break;
+    case CHANNEL_MountTransform:
+        bMountTransforming = 0;
+        if (USkeletalMeshInstance* Instance = PawnInstance(Pawn))
+            Instance->SetBlendAlphaEx(CHANNEL_MountTransform, 0.f);
+        break;
+    default:
+        break;
+    }
+    unguard;
+}
+
+void FZkPlayer::EndPlayingAction()
+{
+    bPlayingAnim = 0;
+    PlayingEmotionKind = 0;
+    bActionTwist = 0;
+    bActionNoTwist = 0;
+    if (CastEmitterState != CAST_EMITTERS_KEPT)
+    {
+        for (INT i = 1; i < CAST_EMITTERS; i++)
+            if (CastEmitters[i])
+            {
+                CastEmitters[i]->Kill();
+                CastEmitters[i] = nullptr;
+            }
+        for (AEmitter* Enchant : WeaponEnchantEmitter)
+            if (Enchant)
+                Enchant->bHidden = 0;
+        CastEmitterState = 0;
+    }
+    ZkFightQueueData* Head = FightQueue.Num() ? FightQueue(0) : nullptr;
+    if (Head)
+        ReleaseFinishedHead(*Head);
+    if (SitStatus == ZST_Stand && !bTrueAura && bWeaponHidden)
+        SetWeaponHidden(false);
+    if (bSheathePending)
+    {
+        bSheathePending = 0;
+        SheatheNotify(false);
+    }
+    if (!bSecondSheathed)
+        SecondSheatheNotify(false);
+    if (RibbonEffectMgr* Ribbons = GetRibbonEffectMgr())
+        for (RibbonHandle* Ribbon : WeaponRibbon)
+            if (Ribbon)
+                Ribbons->SetRibbonDying(Ribbon);
+    if (Head)
+    {
+        if (RestoresTarget(*Head))
+            Target.SetTarget(NextTargetKind, NextTargetID);
+        ActionEndMark = 0;
+        // The head may have been taken already by a nested end of the same
+        // action; only the record that finished is removed.
+        if (FightQueue.Num() && FightQueue(0) == Head)
+        {
+            FightQueue.Remove(0);
+            ZkFreeFightQueueData(Head);
+        }
+    }
+    CheckFightQueue();
+}
+
+// What the end of each kind of action leaves behind.
+void FZkPlayer::ReleaseFinishedHead(ZkFightQueueData& Head)
+{
+    switch (Head.Kind)
+    {
+    case FQ_Death:
+        SetKnockBack(false);
+        bMoveEffect = 0;
+        break;
+    case FQ_DevilTransform:
+        ZkDestroyActor(ActionEmitter);
+        break;
+    case FQ_Emotion:
+        if (IsOwnPlayer() && Head.Value != LeisureEmotion && Head.Value != PickUpEmotion && GZkGameMgr &&
+            GZkGameMgr->m_FZkEventMgr)
+            GZkGameMgr->m_FZkEventMgr->TriggerB_CallbyCondition(1, WORD(Head.Value));
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,201 @@
+// The skill side of the UI data model: the learning check of a martial art,
+// the automatic-cast list and the cooldowns the server reports.
+#include "ui/FZkGUIDataMgr.h"
+
+#include "combat/FZkFightMgr.h"
+#include "combat/OwnRoleClass.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "items/FZkItemMgr.h"
+#include "items/ItemDataType.h"
+#include "pets/FTzPetMgr.h"
+
+#include <cmath>
+
+namespace
+{
+const BYTE PetClassFirst = 13;
+const WORD FirstItemID = 10000;
+const INT LearnLimits = 9;
+
+FZkFightMgr* Fight()
+{
+    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+}
+
+void Yellow(const FString& Text)
+{
+    if (GGUIController)
+        GGUIController->AddHUDMsg(FColor(255, 255, 0, 255), 5.f, Text);
+}
+
+// A cooldown entry of the list for a martial art, Total and Remaining in
+// seconds.
+CDStruct WugonCD(WORD ID, FLOAT Total, FLOAT Remaining)
+{
+    return CDStruct{CDTIME_Wugon, ID, 59, Total, Remaining};
+}
+} // namespace
+
+bool FZkGUIDataMgr::CheckWugonRule(const INT& SkillID, INT& Place, const INT& ItemID, const INT& BagSlot,
+                                   bool ByItem)
+{
+    guard(FZkGUIDataMgr::CheckWugonRule);
+    FZkFightMgr* F = Fight();
+    const WORD ID = static_cast<WORD>(SkillID);
+    WogonDataType* Art = F ? F->GetWogonData(ID) : nullptr;
+    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    if (!Art || !Role)
+        return false;
+    if (Place >= 1 && F->GetLearnedWogonLVByID(ID) == Art->FullLevel)
+        return Yellow(appBig5ToString("已達上限")), false;
+    const bool bPetArt = Art->Class >= PetClassFirst;
+    if (bPetArt)
+    {
+        // The pets' records and requirements come with the pets: a pet art
+        // waits for a summoned pet.
+        const BYTE Slot = GZkGameMgr->m_FTzPetMgr ? GZkGameMgr->m_FTzPetMgr->GetSummonPetSlot() : 0;
+        if (Slot < 1 || Slot > 3)
+            return Yellow(appBig5ToString("神獸未出戰")), false;
+    }
+    else
+        for (INT Limit = 0; Limit < LearnLimits; Limit++)
+        {
+            FString Text;
+            const INT Result =
+                F->IsPassLearnWogonLimit(ID, static_cast<FZkFightMgr::ELearnWogonLimit>(Limit), Text, true);
+            if (Result == FZkFightMgr::ELWR_None || Result == FZkFightMgr::ELWR_Passed)
+                continue;
+            if (Result != FZkFightMgr::ELWR_Invalid)
+                Yellow(appBig5ToString("需") + Text + appBig5ToString("才可學習"));
+            return false;
+        }
+    if (Place == 0 && Art->Rank == 0 && !bPetArt)
+        Place = GetNewSklIdx();
+    if (Place == 0 && Art->Rank == 0)
+        return Yellow(appBig5ToString("武功已滿")), false;
+    const INT Cost = F->CountMartialValue(ID, Art->MartialPointFactor, 1, false, EPNT_SummonPet, nullptr);
+    if (!ByItem)
+    {
+        // Points × 100 / cost in 64 bits: the points may be any 32-bit value.
+        const unsigned long long Points = ZkOwnRole::MartialPoints(*Role);
+        if (Cost && Points * 100ULL / static_cast<unsigned>(Cost) == 0)
+            return Yellow(appBig5ToString("武點不足")), false;
+    }
+    else if (BagSlot >= 1)
+    {
+        WORD InSlot = 0;
+        const INT Byte = 936 + 20 * BagSlot;
+        if (Byte + 2 <= _ZK_RoleDataType::SIZE)
+            InSlot = ZkOwnRole::Read<WORD>(*Role, Byte);
+        if (InSlot != ItemID)
+            return false;
+    }
+    return true;
+    unguard;
+}
+
+void FZkGUIDataMgr::CheckHaveWogon()
+{
+    FZkFightMgr* F = Fight();
+    if (!F)
+        return;
+    for (WORD& ID : AutoWogonList)
+        if (ID && F->GetLearnedWogonLVByID(ID) < 0)
+            ID = 0;
+}
+
+bool FZkGUIDataMgr::CheckSetWogon(WORD SkillID) const
+{
+    for (WORD ID : AutoWogonList)
+        if (ID == SkillID)
+            return true;
+    return false;
+}
+
+WORD FZkGUIDataMgr::GetWogonItemStatusID(WORD ID)
+{
+    FZkFightMgr* F = Fight();
+    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    if (!F || !Items)
+        return 0;
+    if (ID < FirstItemID)
+    {
+        const WogonDataType* Art = F->GetWogonData(ID);
+        return Art ? Art->ChannelStatusID : 0;
+    }
+    const _ZK_ItemDataType* Item = Items->GetItemData(ID);
+    return Item ? Item->BuffStatusID : 0;
+}
+
+void FZkGUIDataMgr::SetWugonDelay(WORD SkillID, BYTE Mode, DWORD Value)
+{
+    guard(FZkGUIDataMgr::SetWugonDelay);
+    FZkFightMgr* F = Fight();
+    if (!F || !GZkGameMgr->m_FZkEventMgr)
+        return;
+    WogonDataType* Art = F->GetWogonData(SkillID);
+    WORD LowID = 0;
+    WogonDataType* Low = nullptr;
+    if (Art)
+        F->GetMostLowLevelWogonIDData(SkillID, LowID, &Low, Art);
+    if (!Art || !Low)
+        return;
+    // The cooldown of the own use, in seconds.
+    auto OwnCD = [&]
+    { return F->CountMartialValue(SkillID, Art->IndependentCDFactor, 0, false, EPNT_SummonPet, nullptr); };
+    switch (Mode)
+    {
+    case 1:
+    {
+        if (Low->UseKind != 1)
+            return;
+        const INT Common =
+            F->CountMartialValue(SkillID, Art->CommonCDFactor, 0, false, EPNT_SummonPet, nullptr);
+        if (Common > 0)
+            SetInitialCommonCD(ECCD_Wugon, Common);
+        if (const INT C = OwnCD(); C > 0)
+            AddCDTime(WugonCD(SkillID, static_cast<FLOAT>(C), static_cast<FLOAT>(C)));
+        return;
+    }
+    case 2:
+        if (Low->UseKind == 1 && Value > 0)
+            SetInitialCommonCD(F->IsPetWogon(SkillID) ? ECCD_PetWugon : ECCD_Wugon, static_cast<INT>(Value));
+        return;
+    case 3:
+    {
+        // Whole seconds: a remainder below one second ends the cooldown.
+        const INT Seconds = static_cast<INT>(Value / 1000);
+        auto Apply = [&](WORD ID)
+        {
+            RemoveCDTimeByID(CDTIME_Wugon, ID);
+            if (Seconds > 0)
+                AddCDTime(WugonCD(ID, static_cast<FLOAT>(Seconds), static_cast<FLOAT>(Seconds)));
+        };
+        if (Low->UseKind == 1)
+            Apply(LowID);
+        if (const TArray<WORD>* Group = F->GetLongCoolDownGroup(Low->LongCDGroup))
+            for (INT i = 0; i < Group->Num(); i++)
+            {
+                const WORD Member = (*Group)(i);
+                const WogonDataType* M = F->GetWogonData(Member);
+                if (Member != LowID && M && M->UseKind == 1)
+                    Apply(Member);
+            }
+        return;
+    }
+    case 5:
+    {
+        if (Low->UseKind != 1)
+            return;
+        const INT C = OwnCD();
+        const FLOAT Remaining = C - Value * 0.001f;
+        if (C > 0 && Remaining > 0)
+            AddCDTime(WugonCD(SkillID, static_cast<FLOAT>(C), Remaining));
+        return;
+    }
+    default:
+        return;
+    }
+    unguard;
+}

@@ -1,0 +1,29 @@
+// The autopilot's "players" step group: the player looks on while the other
+// players the server shows come, walk, stop and go.
+#include "Autopilot.h"
+
+#include "PlayLog.h"
+
+namespace
+{
+void Say(const FString& Text)
+{
+    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
+}
+
+// Long enough for the server's steps after the map loaded.
+constexpr DOUBLE WatchSeconds = 7.0;
+} // namespace
+
+void FAutopilot::BeginPlayers()
+{
+    Say(TEXT("watches the other players"));
+    WatchPlayersUntil = appSeconds() + WatchSeconds;
+    Step = STEP_WatchPlayers;
+}
+
+void FAutopilot::WatchPlayers()
+{
+    if (appSeconds() >= WatchPlayersUntil)
+        NextGroup();
+}

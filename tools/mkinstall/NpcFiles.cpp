@@ -1,0 +1,156 @@
+// The sample NPCs' files: their types and names, the event data's layouts
+// of the first scene, the villager's talk and title, and their meshes with
+// the variant skins of letter 'b'.
+#include "BinaryWriter.h"
+#include "InstallWriters.h"
+#include "SampleNpcs.h"
+#include "SampleScenes.h"
+
+#include "events/EventNpcRecords.h"
+#include "events/FZkEventStr.h"
+#include "roles/managers/NpcRecords.h"
+
+#include <cstring>
+#include <vector>
+
+namespace
+{
+using namespace ZkSampleNpcs;
+
+template <size_t N> void SetField(char (&Field)[N], const char* Text)
+{
+    std::memset(Field, 0, N);
+    std::memcpy(Field, Text, std::min(N - 1, std::strlen(Text)));
+}
+
+_ZK_NpcClientDataType Type(const char* Mesh, const char* Package, WORD NameID)
+{
+    _ZK_NpcClientDataType T{};
+    SetField(T.MeshName, Mesh);
+    SetField(T.PackageName, Package);
+    T.SkinLetter = 'b';
+    T.NameID = NameID;
+    T.CollisionRadius = 25;
+    T.CollisionHeight = 40;
+    return T;
+}
+
+// A file of a 16-bit head, a 16-bit count and the records.
+template <class R> std::string Counted(const std::vector<R>& Records, WORD Head)
+{
+    FBinaryWriter W;
+    W.U16(Head);
+    W.U16(static_cast<WORD>(Records.size()));
+    for (const R& Record : Records)
+        W.Record(Record);
+    return W.Data();
+}
+
+template <class R> std::string Raw(const std::vector<R>& Records)
+{
+    FBinaryWriter W;
+    for (const R& Record : Records)
+        W.Record(Record);
+    return W.Data();
+}
+
+_ZK_NpcNameDataType Name(WORD ID, const char* Big5)
+{
+    _ZK_NpcNameDataType N{};
+    N.NameID = ID;
+    SetField(N.Name, Big5);
+    return N;
+}
+
+R_NPCSingle Single(WORD NpcNo, BYTE TalkMode, DWORD Talk, BYTE AttackKind, WORD Title)
+{
+    R_NPCSingle S{};
+    S.NpcNo = NpcNo;
+    S.TalkMode = TalkMode;
+    S.CmnTalkNo = Talk;
+    S.AttackKind = AttackKind;
+    S.TitleID = Title;
+    return S;
+}
+
+// The talk texts over one run of Big5 units.
+struct FTexts
+{
+    std::string Units;
+    std::pair<INT, BYTE> Add(const char* Big5)
+    {
+        std::string Padded = Big5;
+        if (Padded.size() % 2)
+            Padded += '\0';
+        const INT Start = static_cast<INT>(Units.size() / 2) + 1;
+        Units += Padded;
+        return {Start, static_cast<BYTE>(Padded.size() / 2)};
+    }
+};
+
+void WriteEventData(const fs::path& Events)
+{
+    WriteWholeFile(Events / "NPC_SingleDat.dat",
+                   Counted(std::vector<R_NPCSingle>{Single(VillagerType, 3, VillagerTalk, 1, VillagerTitle),
+                                                    Single(MonsterType, 0, 0, 3, 0)},
+                           2));
+    WriteWholeFile(Events / "NPC_CrowdDat.dat", Counted(std::vector<R_NPCCrowd>{}, 2));
+    R_NPCLayoutClient Villager{}, Monster{};
+    Villager.Kind = Monster.Kind = LAYOUT_Single;
+    Villager.RecordNo = 1;
+    Monster.RecordNo = 2;
+    WriteWholeFile(Events / "NPC_EventDat.dat",
+                   Counted(std::vector<R_NPCLayoutClient>{Villager, Monster}, 2));
+    WriteWholeFile(Events / "NPC_RoamDat.dat", Counted(std::vector<R_NPCRoam>{}, 2));
+    WriteWholeFile(Events / "NPC_DeviceDatClient.dat", Counted(std::vector<R_NPCDevice>{}, 2));
+    FBinaryWriter Scenes;
+    Scenes.U32(ZkSampleScenes::FieldScene);
+    Scenes.U16(VillagerLayout);
+    Scenes.U16(2);
+    WriteWholeFile(Events / "ZEV_K9.dat", Scenes.Data());
+
+    FTexts Texts;
+    std::vector<R_TalkSentence> Sentences;
+    for (int i = 0; i < 2; i++)
+    {
+        const auto Run = Texts.Add(VillagerLine(i));
+        Sentences.push_back(R_TalkSentence{VillagerTalk, 2, Run.first, Run.second});
+    }
+    const auto Title = Texts.Add(VillagerTitleText());
+    WriteWholeFile(Events / "Talk1.dat", Raw(std::vector<R_TalkHead>{{1, 2}}));
+    WriteWholeFile(Events / "Talk2.dat", Raw(Sentences));
+    WriteWholeFile(Events / "Str1.dat",
+                   Raw(std::vector<R_StrEntry>{{VillagerTitle, Title.first, Title.second}}));
+    WriteWholeFile(Events / "StrAll.dat", Texts.Units);
+}
+} // namespace
+
+void WriteNpcData(const fs::path& Data)
+{
+    WriteWholeFile(Data / "NPC_CLIENT.DAT",
+                   Counted(std::vector<_ZK_NpcClientDataType>{Type("none00", "NpcVillage", 0),
+                                                              Type("vil001", "NpcVillage", 1),
+                                                              Type("mon001", "NpcMonster", 2)},
+                           0));
+    WriteWholeFile(
+        Data / "NPC_NAME_Clinet.DAT",
+        Counted(std::vector<_ZK_NpcNameDataType>{Name(1, VillagerName()), Name(2, MonsterName())}, 0));
+    WriteEventData(Data / "EventData");
+}
+
+std::string SampleNpcContent()
+{
+    // Character 6 of each skin name is the variant letter; the eye skins
+    // open and close with characters 4 and 5 of the mesh's name ("01").
+    return "\n; The sample NPCs: a villager and a monster.\n"
+           "SkeletalMesh NpcVillage.vil001 Materials=NpcVillage.vil_bda,NpcVillage.eye_00a___op "
+           "Bones=wr01:0:0:0,wl01:0:0:0 Anims=idle01:30:30,ready01:30:30,rest01:60:30,rest02:60:30,"
+           "walk01:30:30,run01:30:30\n"
+           "Texture NpcVillage.vil_bda\nTexture NpcVillage.vil_bdb\n"
+           "Texture NpcVillage.eye_00a___op\nTexture NpcVillage.eye_00b___op\n"
+           "Texture NpcVillage.eye_01a___op\nTexture NpcVillage.eye_01a___cl\n"
+           "SkeletalMesh NpcMonster.mon001 Materials=NpcMonster.mon_bda Anims=idle01:30:30,ready01:30:30,"
+           "walk01:30:30,run01:30:30,atk01:30:30,die01:30:30\n"
+           "Texture NpcMonster.mon_bda\nTexture NpcMonster.mon_bdb\n"
+           "Texture UI01_RQ.task_icon_001b\n";
+}

@@ -1,0 +1,12 @@
+// The martial arts of the sample installation: the local server teaches
+// the attack art and the self art and logs the requests for them.
+#pragma once
+
+#include <cstdint>
+
+namespace ZkSampleArts
+{
+constexpr std::uint16_t Attack = 201;    // target kind 23, 600 units, 1.5 s preparation
+constexpr std::uint16_t Self = 202;      // target kind 10: cast on oneself
+constexpr std::uint16_t Unlearned = 203; // not taught
+} // namespace ZkSampleArts

@@ -1,0 +1,179 @@
+// Other players in the first scene: once the client reports the map loaded,
+// the server lists them as online (so that they have names), then the two
+// come into sight together, one in the sample garment with the
+// sword drawn and one riding the sample mount (which the client builds at
+// once); the first walks off and stops on the way, then the rider leaves.
+#include "PayloadBuilder.h"
+#include "ZkServer.h"
+#include "ZkServerScenarios.h"
+
+#include "mkinstall/SampleItems.h"
+#include "mkinstall/SampleScenes.h"
+
+#include <string>
+
+namespace
+{
+enum : BYTE
+{
+    LOGIN_OnlinePlayer = 9,
+    LOGIN_OnlinePlayerList = 11,
+    AREA_RoleLeaves = 2,
+    AREA_RolesEnter = 3,
+    MOVE_Path = 1,
+    MOVE_Stop = 3,
+    WALK_Speed = 17, // the speed index of a role on foot
+    EQUIP_Weapon = 0,
+    EQUIP_UpperGarment = 4, // the look's entry for the upper garment
+    EQUIP_ENTRIES = 16,
+    GENDER_Male = 0,
+    GENDER_Female = 1,
+};
+
+constexpr DWORD WalkerID = 2001;
+constexpr DWORD RiderID = 2002;
+
+// Seconds after the map-load report.
+constexpr double EnterAfter = 0.5;
+constexpr double WalkAfter = 2.0;
+constexpr double StopAfter = 3.5;
+constexpr double LeaveAfter = 5.0;
+
+struct FSpot
+{
+    WORD X, Y;
+};
+
+// The own role's start in the first scene, as a grid offset.
+FSpot Start()
+{
+    const ZkSampleScenes::FSampleScene& Scene = ZkSampleScenes::Scenes().front();
+    const ZkMapPack::FMapSceneSpec Ground = ZkSampleScenes::FieldGround();
+    return {static_cast<WORD>(Scene.StartX - Ground.StartX), static_cast<WORD>(Scene.StartY - Ground.StartY)};
+}
+
+FSpot Near(int DX, int DY)
+{
+    const FSpot S = Start();
+    return {static_cast<WORD>(S.X + DX), static_cast<WORD>(S.Y + DY)};
+}
+
+// Where the walker starts, walks to, and stops on the way.
+FSpot WalkFrom()
+{
+    return Near(160, 160);
+}
+FSpot WalkTo()
+{
+    return Near(1360, 160);
+}
+FSpot StopAt()
+{
+    return Near(760, 160);
+}
+FSpot RiderSpot()
+{
+    return Near(-160, 160);
+}
+
+// A role's look record as the area message carries it (80 bytes, then the
+// status count), standing on the terrain with its weapon drawn.
+void AppendLook(FPayload& P, DWORD RoleID, FSpot Spot, BYTE Gender, const WORD (&Equip)[EQUIP_ENTRIES],
+                WORD MountItem)
+{
+    P.U32(RoleID).U16(Spot.X).U16(Spot.Y).U8(0);
+    P.U8(Gender).Zeros(6);
+    for (WORD ID : Equip)
+        P.U16(ID);
+    P.Zeros(2 + 2 + 1 + 1 + 1); // enchant values, aura, unused
+    P.U8(0).U8(1).U8(0);        // state, weapon drawn, robot
+    P.U16(MountItem);
+    P.Zeros(80 - 60);
+    P.U8(0); // no statuses
+}
+
+void Log(FZkServer& Server, const std::string& Line)
+{
+    if (Server.Log)
+        Server.Log(Line);
+}
+
+// An online record of login subs 9 and 11: names, no guild, school 1.
+void AppendOnline(FPayload& P, DWORD RoleID, const std::string& Name, const std::string& Nick)
+{
+    P.U32(RoleID).U8(static_cast<BYTE>(Name.size())).Bytes(Name.data(), static_cast<int>(Name.size()));
+    P.U8(static_cast<BYTE>(Nick.size())).Bytes(Nick.data(), static_cast<int>(Nick.size()));
+    P.U16(0).U8(0).U8(0).U8(1).U32(0).U8(0);
+}
+
+// The walker comes in the online list, the rider as one online player.
+void PlayersOnline(FZkServer& Server, int Client)
+{
+    FPayload List;
+    List.U16(1);
+    AppendOnline(List, WalkerID, "柳青風", "");
+    Server.Send(Client, ZKMSG_Login, LOGIN_OnlinePlayerList, List.Get());
+    FPayload One;
+    AppendOnline(One, RiderID, "花若雪", "");
+    Server.Send(Client, ZKMSG_Login, LOGIN_OnlinePlayer, One.Get());
+    Log(Server, "players " + std::to_string(WalkerID) + " and " + std::to_string(RiderID) + " are online");
+}
+
+void PlayersEnter(FZkServer& Server, int Client)
+{
+    PlayersOnline(Server, Client);
+    FPayload P;
+    P.U16(2);
+    WORD Dressed[EQUIP_ENTRIES] = {};
+    Dressed[EQUIP_Weapon] = ZkSampleItems::Sword;
+    Dressed[EQUIP_UpperGarment] = ZkSampleItems::Garment;
+    AppendLook(P, WalkerID, WalkFrom(), GENDER_Male, Dressed, 0);
+    const WORD Plain[EQUIP_ENTRIES] = {};
+    AppendLook(P, RiderID, RiderSpot(), GENDER_Female, Plain, ZkSampleItems::Mount);
+    Server.Send(Client, ZKMSG_AreaInfo, AREA_RolesEnter, P.Get());
+    Log(Server, "players " + std::to_string(WalkerID) + " (garment, sword drawn) and " +
+                    std::to_string(RiderID) + " (riding) enter");
+}
+
+void WalkerWalks(FZkServer& Server, int Client)
+{
+    const FSpot To = WalkTo();
+    FPayload P;
+    P.U32(WalkerID).U8(WALK_Speed).Zeros(2 + 2 + 4).U8(1);
+    P.U16(To.X).U16(To.Y).Zeros(4);
+    Server.Send(Client, ZKMSG_Move, MOVE_Path, P.Get());
+    Log(Server, "player " + std::to_string(WalkerID) + " walks to " + std::to_string(To.X) + "," +
+                    std::to_string(To.Y));
+}
+
+void WalkerStops(FZkServer& Server, int Client)
+{
+    const FSpot At = StopAt();
+    Server.Send(Client, ZKMSG_Move, MOVE_Stop, FPayload().U32(WalkerID).U16(At.X).U16(At.Y).U8(0).Get());
+    Log(Server, "player " + std::to_string(WalkerID) + " stops at " + std::to_string(At.X) + "," +
+                    std::to_string(At.Y));
+}
+
+void RiderLeaves(FZkServer& Server, int Client)
+{
+    Server.Send(Client, ZKMSG_AreaInfo, AREA_RoleLeaves, FPayload().U32(RiderID).Get());
+    Log(Server, "player " + std::to_string(RiderID) + " leaves");
+}
+
+// The steps run for the connection that reported its map; one that has
+// gone by then gets nothing.
+void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
+{
+    if (!Server.RoleOf(Client))
+        return;
+    Server.After(EnterAfter, [Client](FZkServer& S) { PlayersEnter(S, Client); });
+    Server.After(WalkAfter, [Client](FZkServer& S) { WalkerWalks(S, Client); });
+    Server.After(StopAfter, [Client](FZkServer& S) { WalkerStops(S, Client); });
+    Server.After(LeaveAfter, [Client](FZkServer& S) { RiderLeaves(S, Client); });
+}
+} // namespace
+
+void ZkInstallPlayersScenario(FZkServer& Server)
+{
+    Server.OnRequest(ESendSlot::MapLoadDone, &Schedule);
+}
