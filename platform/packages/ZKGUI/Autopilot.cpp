@@ -71,6 +71,7 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("chat"), TEXT("scene"), &FAutopilot::BeginChat},       // lines are typed in the scene
         {TEXT("walk"), TEXT("scene"), &FAutopilot::BeginWalk},       // a walk starts in the scene
         {TEXT("players"), TEXT("scene"), &FAutopilot::BeginPlayers}, // others come into the scene
+        {TEXT("npcs"), TEXT("scene"), &FAutopilot::BeginNpcs},       // NPCs come into the scene
         {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},     // the end of the road
     };
     return Groups;

@@ -125,6 +125,7 @@ private:
     // "players": the other players the server shows are watched for a while
     // (the pawn watch logs them) before the road goes on.
     void BeginPlayers();
+    void BeginNpcs();
     void WatchPlayers();
     void Chat(UZK_GUIController& GUI);
     void Leave(UZK_GUIController& GUI);

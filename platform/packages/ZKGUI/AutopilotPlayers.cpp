@@ -22,6 +22,14 @@ void FAutopilot::BeginPlayers()
     Step = STEP_WatchPlayers;
 }
 
+// NPCs come and go on the server's clock too: watched the same way.
+void FAutopilot::BeginNpcs()
+{
+    Say(TEXT("watches the NPCs"));
+    WatchPlayersUntil = appSeconds() + WatchSeconds;
+    Step = STEP_WatchPlayers;
+}
+
 void FAutopilot::WatchPlayers()
 {
     if (appSeconds() >= WatchPlayersUntil)
