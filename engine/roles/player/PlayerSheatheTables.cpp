@@ -2,6 +2,7 @@
 
 #include "items/ItemDataType.h"
 #include "roles/player/FZkPlayer.h"
+#include "roles/player/WeaponRotations.h"
 
 namespace
 {
@@ -36,36 +37,6 @@ const FVector Positions[2][12] = {
     },
 };
 
-// Pitch, yaw, roll.
-const FRotator Rotations[2][11] = {
-    {
-        {-7074, -25006, -8121},
-        {6035, 18363, 23929},
-        {-7444, 16536, -21864},
-        {6587, -22987, 11443},
-        {-10334, -1292, 14542},
-        {-5279, -3453, 17624},
-        {-4349, 11280, -9343},
-        {-9615, 29061, -30},
-        {9615, 29061, -32737},
-        {2956, -27409, -15285},
-        {-2956, -27409, -17482},
-    },
-    {
-        {-7074, -25006, -8121},
-        {6035, 18363, 23929},
-        {-7444, 16536, -21864},
-        {6587, -22987, 11443},
-        {-10228, -1333, 15914},
-        {-5163, -1760, 16621},
-        {-5467, 9206, -9075},
-        {-9820, 28771, 264},
-        {10080, 28706, -32389},
-        {3507, -28250, -16318},
-        {-3507, -28249, -16449},
-    },
-};
-
 INT Gender(INT Row)
 {
     return Row ? 1 : 0;
@@ -81,7 +52,9 @@ FVector Position(INT GenderRow, INT Row)
 
 FRotator Rotation(INT GenderRow, INT Row)
 {
-    return Row >= 0 && Row < ORB_ROW ? Rotations[Gender(GenderRow)][Row] : FRotator(0, 0, 0);
+    return Row >= 0 && Row < ORB_ROW
+               ? GSheathedWeaponRotations[Gender(GenderRow) * WEAPON_ROTATION_KINDS + Row]
+               : FRotator(0, 0, 0);
 }
 
 INT RightRow(INT WeaponKind, const _ZK_ItemDataType* Weapon)
