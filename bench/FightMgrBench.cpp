@@ -28,9 +28,13 @@ template <class R> std::string TableBytes(const std::vector<R>& Records)
     return Bytes;
 }
 
+// One record of ID 1: a table whose only ID is 0 has no index and reports
+// that on every construction, which is no part of the start-up measured.
 template <class R> std::vector<R> OneRecord()
 {
-    return std::vector<R>(1);
+    std::vector<R> Records(1);
+    reinterpret_cast<BYTE*>(Records.data())[0] = 1;
+    return Records;
 }
 
 // The installation's data folder with the generated files; the core is
@@ -91,14 +95,20 @@ void BM_RawReadFightFiles(benchmark::State& State)
     const std::string& Dir = DataFolderPath();
     const size_t Bytes = ArtCount * sizeof(WogonDataType) + 16;
     for (auto _ : State)
+    {
+        // Both are held at once, as the manager holds both tables.
+        std::unique_ptr<char[]> Buffers[2];
+        INT i = 0;
         for (const char* File : {"wogon1.DAT", "Status.dat"})
         {
-            std::unique_ptr<char[]> Buffer(new char[Bytes]);
+            std::unique_ptr<char[]>& Buffer = Buffers[i++];
+            Buffer.reset(new char[Bytes]);
             FILE* F = std::fopen((Dir + File).c_str(), "rb");
             benchmark::DoNotOptimize(std::fread(Buffer.get(), 1, Bytes, F));
             std::fclose(F);
             benchmark::DoNotOptimize(Buffer.get());
         }
+    }
     State.SetItemsProcessed(State.iterations() * (ArtCount + StatusCount));
 }
 BENCHMARK(BM_RawReadFightFiles)->Unit(benchmark::kMillisecond);

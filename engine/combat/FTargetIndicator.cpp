@@ -2,32 +2,96 @@
 
 #include "Pawn.h"
 #include "game/manager/FZkGameMgr.h"
+#include "pets/FTzPet.h"
+#include "pets/FTzPetMgr.h"
+#include "roles/FTotem.h"
+#include "roles/FTotemMgr.h"
+#include "roles/FZkDevice.h"
+#include "roles/FZkDeviceMgr.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/npc/FZkNpc.h"
+#include "roles/player/FZkPlayer.h"
 
 namespace
 {
-// The pawn of a target the role managers know; devices, pets and totems
-// are found once their codes look their pawns up.
-AActor* FindTargetActor(BYTE Kind, DWORD ID)
+struct FFoundTarget
 {
-    if (!GZkGameMgr)
-        return nullptr;
-    if (Kind == FTargetIndicator::TARGET_Player && GZkGameMgr->m_FZkRoleMgr)
-        return GZkGameMgr->m_FZkRoleMgr->GetPawnbyRoleID(ID);
-    if (Kind == FTargetIndicator::TARGET_Npc && GZkGameMgr->m_FZkNpcMgr)
-        if (FZkNpc* Npc = GZkGameMgr->m_FZkNpcMgr->GetNpcbyID(ID))
-            return Npc->Pawn;
-    return nullptr;
+    AActor* Actor = nullptr;
+    FTargetIndicator* Indicator = nullptr;
+};
+
+template <class T> FFoundTarget Found(T* Object)
+{
+    return Object ? FFoundTarget{Object->Pawn, &Object->Target} : FFoundTarget{};
+}
+
+// The object of that kind and ID its manager knows; a value without an
+// object and unknown kinds find nothing.
+FFoundTarget FindTarget(BYTE Kind, DWORD ID)
+{
+    FZkGameMgr* Mgr = GZkGameMgr;
+    if (!Mgr)
+        return {};
+    switch (Kind)
+    {
+    case FTargetIndicator::TARGET_Player:
+        return Mgr->m_FZkRoleMgr ? Found(Mgr->m_FZkRoleMgr->GetPlayerbyID(ID)) : FFoundTarget{};
+    case FTargetIndicator::TARGET_Npc:
+        return Mgr->m_FZkNpcMgr ? Found(Mgr->m_FZkNpcMgr->GetNpcbyID(ID)) : FFoundTarget{};
+    case FTargetIndicator::TARGET_Device:
+        return Mgr->m_FZkDeviceMgr ? Found(Mgr->m_FZkDeviceMgr->GetDevicebyID(ID)) : FFoundTarget{};
+    case FTargetIndicator::TARGET_Pet:
+        return Mgr->m_FTzPetMgr ? Found(Mgr->m_FTzPetMgr->SearchPet(ID)) : FFoundTarget{};
+    case FTargetIndicator::TARGET_Totem:
+        return Mgr->m_FTotemMgr ? Found(Mgr->m_FTotemMgr->GetTotemByID(static_cast<WORD>(ID & 0xFFFF)))
+                                : FFoundTarget{};
+    default:
+        return {};
+    }
 }
 } // namespace
 
+void FTargetIndicator::LeaveTarget()
+{
+    if (!TargetIndicator)
+        return;
+    TargetIndicator->Watchers.RemoveItem(this);
+    TargetIndicator = nullptr;
+}
+
+// Idle (0, 0), also when the fields were written directly.
+void FTargetIndicator::Clear()
+{
+    Kind = 0;
+    ID = 0;
+    TargetActor = nullptr;
+    LeaveTarget();
+}
+
 void FTargetIndicator::SetTarget(BYTE InKind, DWORD InID)
 {
+    guard(FTargetIndicator::SetTarget);
     if (InKind == Kind && InID == ID)
         return;
     Kind = InKind;
     ID = InID;
-    TargetActor = FindTargetActor(Kind, ID);
+    TargetActor = nullptr;
+    LeaveTarget();
+    const FFoundTarget Target = FindTarget(Kind, ID);
+    TargetActor = Target.Actor;
+    TargetIndicator = Target.Indicator;
+    if (TargetIndicator)
+        TargetIndicator->Watchers.AddItem(this);
+    unguard;
+}
+
+FTargetIndicator::~FTargetIndicator()
+{
+    guard(FTargetIndicator::~FTargetIndicator);
+    Clear();
+    // Each reset takes its entry out of the list.
+    while (Watchers.Num())
+        Watchers(0)->Clear();
+    unguard;
 }

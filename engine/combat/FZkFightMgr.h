@@ -19,6 +19,8 @@ class FZkPlayer;
 class UCanvas;
 class UTexture;
 struct _ZK_RoleOnlineData;
+struct ZkInnerKungfuTargetData;
+enum ZkFightQueueType : DWORD;
 
 enum ECastBarType : INT
 {
@@ -159,6 +161,30 @@ public:
                                                  bool bMakeText);
     bool IsPassAllLearnWogonLimit(WORD WogonID);
 
+    // --- Martial arts: pets' learning requirements, the tooltips' numbers
+    // and texts, and the ranged special attack (arts).
+    ELearnWogonLimitResult IsPetPassLearnWogonLimit(WORD WogonID, ELearnWogonLimit Limit, FString& Text,
+                                                    bool bMakeText, EPetNdxType PetNdx);
+    bool IsPetPassAllLearnWogonLimit(WORD WogonID, EPetNdxType PetNdx);
+    // Up to six numbers of an art from its parameter codes, at the learned
+    // level or (AddLevel not 0) at level AddLevel.
+    void GetWogonDescParms(WORD WogonID, TArray<DOUBLE>& Out, INT AddLevel, EPetNdxType PetNdx);
+    // An art's tooltip template with its placeholders filled from Parms;
+    // bHideDollar drops the "$" sections, else only their marks.
+    FString DecodeWogonDescriptionStr(WORD WogonID, FString Template, const TArray<DOUBLE>& Parms,
+                                      bool bHideDollar, EPetNdxType PetNdx);
+    static FString DecodeStatusDescriptionStr(FString Template, const TArray<DWORD>& Values,
+                                              bool bHideDollar);
+    // A received ranged special attack of a role: the list goes to the
+    // role's fight queue, or is freed when no player has that ID.
+    void PlayerSpRangeAttack(DWORD RoleID, TArray<ZkInnerKungfuTargetData*>* Targets, ZkFightQueueType Queue);
+    // A pet's learned entry of an art (empty when not learned); the marks
+    // follow a change of the pet slot on the next query.
+    VORN_Pet_Wugon GetPetLearnedWogonByID(WORD WogonID, EPetNdxType PetNdx);
+    void UpdateNowUsePetLearnedNdx(EPetNdxType PetNdx, INT PetSlot);
+    void GetPetMostAdvancedWogonIDData(EPetNdxType PetNdx, WORD WogonID, WORD& OutID,
+                                       WogonDataType** OutRecord, WogonDataType* Record);
+
     // The skill gate: checks whether the art may be used now, says why not
     // (bShowMsg) and sends the request; true when one was sent.
     bool TriggerKungfu(WORD WogonID, bool bShowMsg, bool bAtTargetGround);
@@ -232,6 +258,136 @@ public:
     void SetNpcMaxHP(DWORD NpcID, DWORD Life);
     void NpcRemoveStatus(DWORD NpcID, WORD StatusID);
 
+    // --- The basic-attack relays: the server's stances, attacks, misses,
+    // HP, chases, towers, PK, duel and revival, passed to the role of the
+    // ID (an unknown ID is skipped). Attack target kinds: 0 NPC, 1 player,
+    // 2 device, 3 pet, 4 totem; stance target kinds: 0 none, 1 player, 2
+    // NPC, 3 device, 4 pet, 5 ground point, 6 totem.
+    void SetPlayerCurHP(DWORD RoleID, DWORD Value);
+    void SetPlayerMaxHP(DWORD RoleID, DWORD Value);
+    void SetDeviceCurHP(DWORD DeviceID, DWORD Value);
+    void SetDeviceMaxHP(DWORD DeviceID, DWORD Value);
+    // The own player's stance also moves the fight ring to the target.
+    void SetPlayerFightingStatus(DWORD RoleID, bool bFighting, BYTE TargetKind, DWORD TargetID);
+    void SetNpcFightingStatus(DWORD NpcID, bool bFighting, BYTE TargetKind, DWORD TargetID);
+    // An attack on an NPC raises its count of hits on the way.
+    void PlayerAttackTarget(DWORD RoleID, DWORD TargetID, BYTE TargetKind, DWORD Damage, BYTE HitKind,
+                            WORD AttackSpeed, DWORD TargetHPAfter);
+    void PetAttackTarget(DWORD PetID, DWORD TargetID, BYTE TargetKind, DWORD Damage, BYTE HitKind,
+                         WORD AttackSpeed, DWORD TargetHPAfter);
+    // Also puts an NPC that fell under the ground back on it.
+    void NpcAttackTarget(DWORD NpcID, DWORD TargetID, BYTE TargetKind, DWORD Damage, BYTE HitKind,
+                         WORD AttackSpeed);
+    void PlayerAttackMissTarget(DWORD RoleID, DWORD TargetID, BYTE TargetKind, WORD AttackSpeed);
+    void NpcAttackMissTarget(DWORD NpcID, DWORD TargetID, BYTE TargetKind, WORD AttackSpeed);
+    void PetAttackMissTarget(DWORD PetID, DWORD TargetID, BYTE TargetKind, WORD AttackSpeed);
+    void SetNpcBesiege(DWORD NpcID, DWORD RoleID);
+    void SetNpcStopBesiege(DWORD NpcID);
+    // Starts preparing an inner art (queue kinds 23 to 28).
+    void PlayerActInnerKungfu(DWORD RoleID, DWORD TargetID, WORD SkillID, ZkFightQueueType Kind, bool bFlag);
+    void NpcActInnerKungfu(DWORD NpcID, DWORD TargetID, WORD SkillID, ZkFightQueueType Kind, BYTE Extra);
+    // Arrow towers: an arrow flying to a player (1) or an NPC (2), and a hit
+    // on the main target and the listed players and NPCs; the list is the
+    // relay's, freed whatever happens.
+    void GuardTowerFireArrow(DWORD DeviceID, BYTE TargetKind, DWORD TargetID, DWORD FlightTime);
+    void GuardTowerAttack(DWORD DeviceID, WORD Damage, BYTE TargetKind, DWORD TargetID, BYTE PlayerCount,
+                          BYTE NpcCount, TArray<ZkInnerKungfuTargetData*>* Targets);
+    void SetPlayerPKStatus(DWORD RoleID, BYTE On);
+    // Another player offers to revive the own player: a yes/no box.
+    void PlayerResurrect(DWORD CasterID, WORD WogonID);
+    // The online record of a role, or null.
+    _ZK_RoleOnlineData* SearchOnlineData(DWORD RoleID);
+    // The duel's display: the count-down, the flag at a point, its rise.
+    void ReadyToDuel();
+    void CreateDuelFlag(FVector Location);
+    void MoveUpDuelFlag();
+
+    // --- The martial-art, inner-art and status relays: passed to the role
+    // of the ID (an unknown ID is skipped). A relay that takes a target list
+    // hands it to the role, or frees it when there is none; the list's counts
+    // are used only as far as it holds entries.
+    void SetPlayerKungfuStatus(DWORD RoleID, bool bOn, WORD WogonID);
+    void PlayerPowerUpKungfu(DWORD RoleID, BYTE Stage);
+    // Attack target kinds 0 NPC, 1 player, 2 device; an NPC's count of hits
+    // on the way goes up.
+    void PlayerKungfuAttackTarget(DWORD RoleID, DWORD TargetID, BYTE TargetKind, DWORD Damage, WORD SkillID,
+                                  BYTE DamageLevel, BYTE EffectByte, BYTE HitKind, WORD AttackSpeed,
+                                  DWORD TargetHPAfter);
+    void PlayerKungfuAttackMissTarget(DWORD RoleID, DWORD TargetID, BYTE TargetKind, WORD SkillID,
+                                      BYTE DamageLevel, WORD AttackSpeed, BYTE EffectByte);
+    void PetActInnerKungfu(DWORD PetID, DWORD TargetID, WORD SkillID, ZkFightQueueType Kind);
+    void CancelPlayerActInnerKungfu(DWORD RoleID);
+    void CancelNpcActInnerKungfu(DWORD NpcID);
+    void CancelPetActInnerKungfu(DWORD PetID);
+    // Casts: the listed targets are NPCs, players, pets and totems in that
+    // order; queue 30 (an attack) raises the NPCs' counts of hits.
+    void PlayerCastInnerKungfu(DWORD RoleID, WORD SkillID, BYTE CastTargetKind, BYTE NpcCount,
+                               BYTE PlayerCount, BYTE PetCount, BYTE TotemCount, BYTE HitKind,
+                               WORD EffectScale, TArray<ZkInnerKungfuTargetData*>* Targets,
+                               ZkFightQueueType Queue, DWORD TargetHPAfter, DWORD GroundPoint);
+    void NpcCastInnerKungfu(DWORD NpcID, WORD SkillID, BYTE CastTargetKind, BYTE NpcCount, BYTE PlayerCount,
+                            BYTE PetCount, BYTE TotemCount, BYTE HitKind, WORD EffectScale,
+                            TArray<ZkInnerKungfuTargetData*>* Targets, ZkFightQueueType Queue,
+                            DWORD GroundPoint);
+    void PetCastInnerKungfu(DWORD PetID, WORD SkillID, BYTE CastTargetKind, BYTE NpcCount, BYTE PlayerCount,
+                            BYTE PetCount, BYTE TotemCount, BYTE HitKind, WORD EffectScale,
+                            TArray<ZkInnerKungfuTargetData*>* Targets, ZkFightQueueType Queue,
+                            DWORD TargetHPAfter, DWORD GroundPoint);
+    // Target kind 2 (an NPC) raises its count of hits.
+    void PlayerCastAbsorbKungfu(DWORD RoleID, WORD SkillID, BYTE TargetKind, DWORD TargetID, BYTE Flag,
+                                DWORD Value, DWORD TargetHPAfter);
+    void NpcCastAbsorbKungfu(DWORD NpcID, WORD SkillID, BYTE TargetKind, DWORD TargetID, BYTE Flag,
+                             DWORD Value);
+    void PlayerLaunchFlyingInnerKungfu(DWORD RoleID, WORD SkillID, BYTE TargetKind, DWORD Target,
+                                       WORD FlightMilliseconds);
+    void NpcLaunchFlyingInnerKungfu(DWORD NpcID, WORD SkillID, BYTE TargetKind, DWORD Target,
+                                    WORD FlightMilliseconds);
+    // Area attacks: the first NpcCount targets are NPCs.
+    void PlayerUltraAreaEffect(DWORD RoleID, BYTE A, BYTE B, BYTE NpcCount, BYTE PlayerCount, BYTE PetCount,
+                               BYTE C, WORD D, TArray<ZkInnerKungfuTargetData*>* Targets);
+    void PlayerRangeAttack(DWORD RoleID, BYTE NpcCount, BYTE PlayerCount, BYTE PetCount, BYTE TotemCount,
+                           WORD EffectSize, TArray<ZkInnerKungfuTargetData*>* Targets);
+    void NpcRangeAttack(DWORD NpcID, BYTE NpcCount, BYTE PlayerCount, BYTE PetCount, BYTE TotemCount,
+                        WORD EffectSize, TArray<ZkInnerKungfuTargetData*>* Targets);
+    // Target kind 2 (an NPC) raises its count of hits.
+    void PlayerUltraAttack(DWORD RoleID, BYTE A, BYTE TargetKind, DWORD TargetID, BYTE B, BYTE C,
+                           DWORD Damage, BYTE D, DWORD TargetHPAfter);
+    void PlayerChopAttack(DWORD RoleID, BYTE A, BYTE TargetKind, DWORD TargetID, BYTE B, BYTE C, DWORD Damage,
+                          BYTE D);
+    void PlayerStartTrueAura(DWORD RoleID);
+    void PlayerStopTrueAura(DWORD RoleID, BYTE Kind);
+    void PlayerActivateSpState(DWORD RoleID, WORD ID);
+    void PlayerActivateSpKungfu(DWORD RoleID, WORD ID);
+    void PlayerActivateSpItem(DWORD RoleID, WORD ID);
+    // The own player's combo states are kept (3 kept as 0); a state of 0
+    // plays nothing.
+    void PlayerActComboStatus(DWORD RoleID, BYTE Which, BYTE State);
+    void PlayerActExtraDamage(DWORD RoleID, DWORD Damage, DWORD TargetHPAfter);
+    void PlayerCastChannelKungfu(DWORD RoleID, WORD SkillID, WORD Value, BYTE Kind, DWORD A, DWORD B);
+    void PlayerStopChannelKungfu(DWORD RoleID, BYTE Kind);
+    // Statuses: only statuses with a record are added; the own player's and
+    // the own pet's are mirrored in OwnStatus and PetStatus.
+    void PlayerAddStatus(DWORD RoleID, WORD StatusID, FLOAT Seconds, DWORD P1, DWORD P2, DWORD P3, BYTE Slot);
+    void PlayerRemoveStatus(DWORD RoleID, WORD StatusID, BYTE Slot);
+    void PlayerClearStatus(DWORD RoleID);
+    void NpcAddStatus(DWORD NpcID, WORD StatusID);
+    void NpcClearStatus(DWORD NpcID);
+    void PetAddStatus(DWORD PetID, WORD StatusID, FLOAT Seconds, DWORD P1, DWORD P2, DWORD P3, BYTE Slot);
+    void PetRemoveStatus(DWORD PetID, WORD StatusID, BYTE Slot);
+    // A status tick shown on the role (kind 0 shows no number).
+    void PlayerStatusEffect(DWORD RoleID, WORD StatusID, BYTE Kind, WORD Value, DWORD TargetHPAfter);
+    void NpcStatusEffect(DWORD NpcID, WORD StatusID, BYTE Kind, WORD Value, DWORD TargetHPAfter);
+    void PetStatusEffect(DWORD PetID, WORD StatusID, BYTE Kind, WORD Value, DWORD TargetHPAfter);
+    // The NPC NpcAddStatus marks with status 1810: the tick takes the status
+    // off 6 seconds later.
+    enum
+    {
+        MARKED_NPC_ID = 19162,
+        MARKED_NPC_STATUS = 1810,
+    };
+    // The own player's combo states (kind 0 and 1).
+    BYTE ComboStates[2]{};
+
     static constexpr INT CONST_LONGCOOLDOWN_WOGON_MAPTABLE_ARRAYSIZE = 20;
     static constexpr INT SkillCDGroup_MAX = 20;
     static const WORD LongCoolDownWogonMapTable[CONST_LONGCOOLDOWN_WOGON_MAPTABLE_ARRAYSIZE];
@@ -268,6 +424,9 @@ public:
     DWORD TeamMemberIDs[MAX_TEAM_MEMBERS]{};
     BYTE TeamMemberOnline[MAX_TEAM_MEMBERS]{};
     FLOAT TeamMemberOfflineTime[MAX_TEAM_MEMBERS]{};
+    // The team members' hit points as the team messages give them.
+    INT TeamMemberCurHP[MAX_TEAM_MEMBERS]{};
+    INT TeamMemberMaxHP[MAX_TEAM_MEMBERS]{};
     WORD OfflineRemovalTime = 3600;
     BYTE bRequesting{};
     FLOAT RequestTimer{};

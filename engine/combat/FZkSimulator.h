@@ -21,10 +21,19 @@ public:
     void PurgeSelectActor(AActor* Actor);
     // Notes an NPC that attacks the own player.
     void CheckNpcAttackMe(DWORD NpcID);
+    // Notes an attack of a player on an NPC: the own player's target
+    // becomes the enemy; another's on the NPC it heads for drops it.
+    void CheckPlayerAttackNpc(DWORD RoleID, DWORD NpcID, bool bReset);
+    // The inner arts and statuses of the fight: the own cast ended (done
+    // or failed), and a status hurt the own player (a potion may follow).
+    void CheckMeCastInnerKungfu(bool bDone);
+    void CheckPlayerStatusDamage();
 
     // The first three fields, read by the automatic relogin.
     BYTE ReloginOption{};
     BYTE ReloginDelayMinutes{};
     BYTE bRunning{};
     AActor* SelectActor{};
+    // The NPC the own player attacks: automatic play's current enemy.
+    DWORD EnemyNpcID{};
 };

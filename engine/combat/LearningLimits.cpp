@@ -5,6 +5,8 @@
 #include "combat/OwnRoleClass.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/FJqRoleAttrMgr.h"
+#include "pets/FTzPetMgr.h"
+#include "pets/FVornPetAttrMgr.h"
 #include "society/FXqSocietyMgr.h"
 
 #include <cstdio>
@@ -16,8 +18,17 @@ const char* const AttrNames[] = {"", "力量", "敏捷", "體魄", "精神", "�
 const char* const ClassNames[] = {"共通武學",   "青雲樓劍聖", "青雲樓武宗", "黑龍會刀皇",
                                   "黑龍會槍神", "地獄門毒宗", "地獄門血族", "鐵拳堂腿霸",
                                   "鐵拳堂棍王", "玄風門劍仙", "玄風門影俠"};
+const char* const PetAttrNames[] = {"", "神獸力量", "神獸敏捷", "神獸體魄", "神獸精神", "神獸氣運"};
+// The pet kinds 13 to 18 of an art's class byte.
+const char* const PetKindNames[] = {"神獸",        "神獸-七殺星", "神獸-破軍星",
+                                    "神獸-武曲星", "神獸-天機星", "神獸 - 毒宗專屬"};
 const BYTE MaxClass = 10;
 const BYTE FateAttr = 6;
+const BYTE PetAttrs = 5;
+const BYTE PetKindFirst = 13, PetKindLast = 18, PetKindEvery = 13, PetKindLowTypes = 18;
+const BYTE TypeKindLast = 17;
+const WORD LowTypeLast = 30; // the pet types that the kind-18 arts fit
+const INT PetTypeKindByte = 37;
 
 // A requirement's text: a name (or a prefix) followed by a number, or by a
 // suffix after the number.
@@ -40,6 +51,36 @@ INT AttributeValue(BYTE Kind)
         return GZkGameMgr->m_FXqSocietyMgr ? GZkGameMgr->m_FXqSocietyMgr->GetMaxFate() : 0;
     FJqRoleAttrMgr* Attr = GZkGameMgr->m_FJqRoleAttrMgr;
     return Attr ? static_cast<INT>(Attr->TotalAttr.Value(RAI_Strength + Kind - 1)) : 0;
+}
+// The pet a requirement is tested on: the current (PetNdx 0) or the
+// summoned pet (1); none for PetNdx 2.
+VORN_Pet_Data* PetOf(EPetNdxType PetNdx)
+{
+    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    if (!Pets)
+        return nullptr;
+    return PetNdx == EPNT_CurrentPet  ? Pets->GetCurrentPetSlotPet()
+           : PetNdx == EPNT_SummonPet ? Pets->GetSummonPetSlotPet()
+                                      : nullptr;
+}
+
+// The pet attribute of kind 1 to 5 (strength, agility, physique, spirit,
+// fortune) of the selected pet; 0 for PetNdx 2.
+INT PetAttributeValue(EPetNdxType PetNdx, BYTE Kind)
+{
+    const FVornPetAttrMgr* Attr = GZkGameMgr ? GZkGameMgr->m_FVornPetAttrMgr : nullptr;
+    if (!Attr || PetNdx == EPNT_None)
+        return 0;
+    // The manager keeps strength, physique, agility, spirit and fortune.
+    static const INT Place[] = {0, 0, 2, 1, 3, 4};
+    return (PetNdx == EPNT_CurrentPet ? Attr->CurPetAttr : Attr->SummonPetAttr)[Place[Kind]];
+}
+
+// A previous art's requirement text: "name N級" for a ranked art, else
+// "習得name".
+FString PreArtText(const WogonDataType& Pre, INT Need)
+{
+    return Pre.Rank ? Text2(NameOf(Pre), Need, "級") : appBig5ToString(("習得" + NameOf(Pre)).c_str());
 }
 } // namespace
 
@@ -71,8 +112,7 @@ FZkFightMgr::ELearnWogonLimitResult FZkFightMgr::IsPassLearnWogonLimit(WORD Wogo
             return ELWR_Invalid;
         const INT Need = bRank ? Pre->FullLevel : Art->PreWogonLevel;
         if (bMakeText)
-            Text = Pre->Rank ? Text2(NameOf(*Pre), Need, "級")
-                             : appBig5ToString(("習得" + NameOf(*Pre)).c_str());
+            Text = PreArtText(*Pre, Need);
         return Result(GetLearnedWogonLVByID(PreID) >= Need);
     }
     case ELWL_Attribute:
@@ -116,6 +156,97 @@ bool FZkFightMgr::IsPassAllLearnWogonLimit(WORD WogonID)
     {
         FString Text;
         const INT Result = IsPassLearnWogonLimit(WogonID, static_cast<ELearnWogonLimit>(Limit), Text, false);
+        if (Result != ELWR_None && Result != ELWR_Passed)
+            return false;
+    }
+    return true;
+}
+
+FZkFightMgr::ELearnWogonLimitResult FZkFightMgr::IsPetPassLearnWogonLimit(WORD WogonID,
+                                                                          ELearnWogonLimit Limit,
+                                                                          FString& Text, bool bMakeText,
+                                                                          EPetNdxType PetNdx)
+{
+    const WogonDataType* Art = GetWogonData(WogonID);
+    if (!Art || Limit < ELWL_Level || Limit > ELWL_Exclusive4)
+        return ELWR_Invalid;
+    const VORN_Pet_Data* Pet = PetOf(PetNdx);
+    auto Pass = [&](bool bTest) { return bTest && PetNdx != EPNT_None && Pet ? ELWR_Passed : ELWR_Failed; };
+    switch (Limit)
+    {
+    case ELWL_Level:
+        if (!Art->NeedLevel)
+            return ELWR_None;
+        if (bMakeText)
+            Text = Text2("神獸等級", Art->NeedLevel);
+        return Pass(Pet && Pet->Level >= Art->NeedLevel);
+    case ELWL_PreWogon:
+    case ELWL_PreRank:
+    {
+        const bool bRank = Limit == ELWL_PreRank;
+        if (bRank ? !Art->Rank : !Art->PreWogonID)
+            return ELWR_None;
+        const WORD PreID = bRank ? GetPreRankWogonID(WogonID) : Art->PreWogonID;
+        const WogonDataType* Pre = GetWogonData(PreID);
+        if (!Pre)
+            return ELWR_Invalid;
+        const INT Need = bRank ? Pre->FullLevel : Art->PreWogonLevel;
+        if (bMakeText)
+            Text = PreArtText(*Pre, Need);
+        return Pass(GetPetLearnedWogonLVByID(PreID, PetNdx) >= Need);
+    }
+    case ELWL_Attribute:
+        if (!Art->AttrNeedKind)
+            return ELWR_None;
+        if (Art->AttrNeedKind > PetAttrs)
+            return ELWR_Invalid;
+        if (bMakeText)
+            Text = Text2(PetAttrNames[Art->AttrNeedKind], Art->AttrNeedValue);
+        return Pass(PetAttributeValue(PetNdx, Art->AttrNeedKind) >= Art->AttrNeedValue);
+    case ELWL_Class:
+    {
+        if (Art->Class < PetKindFirst || Art->Class > PetKindLast)
+            return ELWR_Invalid;
+        const FString KindName = appBig5ToString(PetKindNames[Art->Class - PetKindFirst]);
+        if (!Pet)
+        {
+            if (bMakeText)
+                Text = KindName;
+            return ELWR_Failed;
+        }
+        FTzPetMgr* Pets = GZkGameMgr->m_FTzPetMgr;
+        const VORN_Pet_Val_Table* Type =
+            Pets->m_PetValTable ? Pets->m_PetValTable->GetRecordByID(Pet->PetTypeID) : nullptr;
+        const BYTE PetKind = Type ? reinterpret_cast<const BYTE*>(Type)[PetTypeKindByte] : 0;
+        if (PetKind < PetKindFirst || PetKind > TypeKindLast)
+            return ELWR_Invalid;
+        if (bMakeText)
+            Text = KindName;
+        return Pass(PetKind == Art->Class || Art->Class == PetKindEvery ||
+                    (Art->Class == PetKindLowTypes && Pet->PetTypeID >= 1 && Pet->PetTypeID <= LowTypeLast));
+    }
+    default:
+    {
+        const WORD Exclusive = Art->PetForbidden[Limit - ELWL_Exclusive1];
+        if (!IsPetWogon(WogonID) || !Exclusive)
+            return ELWR_None;
+        if (bMakeText)
+        {
+            const WogonDataType* Other = GetWogonData(Exclusive);
+            Text = appBig5ToString(("不可擁有「" + (Other ? NameOf(*Other) : std::string()) + "」").c_str());
+        }
+        return Pass(GetPetLearnedWogonLVByID(Exclusive, PetNdx) == -1);
+    }
+    }
+}
+
+bool FZkFightMgr::IsPetPassAllLearnWogonLimit(WORD WogonID, EPetNdxType PetNdx)
+{
+    for (INT Limit = ELWL_Level; Limit <= ELWL_Exclusive4; Limit++)
+    {
+        FString Text;
+        const INT Result =
+            IsPetPassLearnWogonLimit(WogonID, static_cast<ELearnWogonLimit>(Limit), Text, false, PetNdx);
         if (Result != ELWR_None && Result != ELWR_Passed)
             return false;
     }

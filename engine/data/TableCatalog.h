@@ -5,6 +5,7 @@
 #pragma once
 
 #include "combat/CombatTables.h"
+#include "combat/MartialTreeTables.h"
 #include "items/ItemTables.h"
 #include "pets/PetTables.h"
 #include "society/SocietyTables.h"
@@ -13,9 +14,7 @@
 
 #include <type_traits>
 
-// The class column of a table held as the template's instance itself. The
-// two martial-tree tables are listed so too: their classes belong to the
-// fight manager.
+// The class column of a table held as the template's instance itself.
 struct FPlainTable;
 
 template <class TClass, class TRecord, class TKey>
@@ -34,8 +33,9 @@ using TTableType =
       "FZkFightMgr")                                                                                         \
     X("StatusValue.dat", StatusValueRecord, WORD, 21, StatusValueTable, ETI_Index, EMS_LastRecord,           \
       "FZkFightMgr")                                                                                         \
-    X("MartialTree.dat", MartialTreeRecord, WORD, 26, FPlainTable, ETI_Index, EMS_LastRecord, "FZkFightMgr") \
-    X("PetMartialTree.dat", PetMartialTreeRecord, WORD, 62, FPlainTable, ETI_Index, EMS_LastRecord,          \
+    X("MartialTree.dat", MartialTreeRecord, WORD, 26, MartialTreeTable, ETI_Index, EMS_LastRecord,           \
+      "FZkFightMgr")                                                                                         \
+    X("PetMartialTree.dat", PetMartialTreeRecord, WORD, 62, PetMartialTreeTable, ETI_Index, EMS_LastRecord,  \
       "FZkFightMgr")                                                                                         \
     X("Wogon2.dat", FuncFactorRecord, WORD, 11, FuncFactorTable, ETI_Index, EMS_LastRecord, "FZkFightMgr")   \
     X("Status.dat", StatusDataType, WORD, 207, StatusDataTable, ETI_Index, EMS_LastRecord, "FZkFightMgr")    \

@@ -28,6 +28,8 @@ public:
     // Collects both attribute pairs of every title effect of the game
     // manager whose threshold is at most TitleValue / 10.
     void f_UpdateTitleEff();
+    // Recomputes a part of the own role's attributes (4: the statuses').
+    void f_UpdateAttr(INT Part, bool bFlag);
 
     AttrEffectTable* m_AttrEffectTable{};
     // The attribute totals the combat code reads (0 until computed).

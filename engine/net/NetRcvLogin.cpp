@@ -222,6 +222,7 @@ bool DeleteRoleResult(FZkGameMgr& Mgr, FPacketReader& In)
 // sound plays on); the role level the settings keep starts at 151.
 void ResetUIModelForWorld(FZkGUIDataMgr& GUIData)
 {
+    GUIData.SkillInitial();
     GUIData.ClearCDTime();
     GUIData.ClearAllCommonCD();
     GUIData.ClearRoleBlood();

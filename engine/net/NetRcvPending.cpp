@@ -69,27 +69,7 @@ void FZKNetRcv::RCV_CoMount(FSMessagePacket& Packet)
     ZkRcvUnhandled(Packet);
 }
 
-void FZKNetRcv::RCV_BasicAttack(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
-void FZKNetRcv::RCV_KungfuAttack(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
 void FZKNetRcv::RCV_Totem(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
-void FZKNetRcv::RCV_Status(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
-void FZKNetRcv::RCV_InnerKungfuAttack(FSMessagePacket& Packet)
 {
     ZkRcvUnhandled(Packet);
 }

@@ -5,10 +5,18 @@
 #include "Core.h"
 
 #include "pets/PetTables.h"
+#include "pets/VORN_Pet_Data.h"
 
 class AActor;
 class FTzPet;
 class FZkPlayer;
+struct WogonDataType;
+
+// The own pet's commands.
+enum PetCommandType : INT
+{
+    PETCMD_Follow = 1,
+};
 
 class ENGINE_API FTzPetMgr
 {
@@ -35,6 +43,16 @@ public:
     BYTE GetCurrentPetSlot();
     BYTE GetSummonPetSlot();
     void ResetAutoSelected();
+    // The pet record of the current and of the summoned slot when that
+    // slot holds a pet, else null.
+    VORN_Pet_Data* GetCurrentPetSlotPet();
+    VORN_Pet_Data* GetSummonPetSlotPet();
+    // Calls out the current pet (the skill bar's button; the argument is 0).
+    void CallOutPet(INT Mode);
+    // Milliseconds of a pet art's preparation for the current (0) or the
+    // summoned pet (1); 0 without the art's record.
+    INT GetPetWogonPrepareTime(INT PetNdx, bool bMostAdvanced, WORD WogonID, BYTE AddLevel,
+                               WogonDataType* Record, bool bFixedLevel);
     // Forgets a destroyed actor that a pet had chosen.
     void PurgeSelectActor(AActor* Actor);
     // Removes and frees the pets whose master's pawn was destroyed.
@@ -56,6 +74,14 @@ public:
     // player.
     void SetPetHidden(DWORD MasterID, bool bHidden);
     void SetNpcHidden(DWORD MasterID, bool bHidden);
+    // The pet AI's view of the fight (target kinds of FTarget: 1 player,
+    // 2 NPC, 5 pet, 6 totem): the own pet's enemy, an attacker of the own
+    // player or pet, the enemy the master attacks; and the own pet's
+    // commands (1: follow, forgetting its enemies).
+    void CheckPetAttackEnemy(DWORD PetID, BYTE TargetKind, DWORD TargetID, bool bReset);
+    void CheckEnemyAttackUs(BYTE AttackerKind, DWORD AttackerID);
+    void CheckMasterAttackEnemy(BYTE TargetKind, DWORD TargetID);
+    void UsePetCommand(PetCommandType Command);
 
     // Seconds left of the own following NPC.
     FLOAT FollowNpcTime{};
@@ -73,8 +99,12 @@ public:
     TMap<WORD, WORD> PetLookByItemKey;
     TArray<FTzPet*> Pets;   // the pets of the scene
     TArray<FTzPet*> MyPets; // the own pets
-    BYTE SelectedPet{};     // 1 to 3
-    WORD PetMaxHP[3]{};     // per slot
+    BYTE SelectedPet{};     // 1 to 3: the current pet's slot
+    // The pet records of slots 1 to 3, and the summoned slot (1 to 3, 0
+    // none).
+    VORN_Pet_Data PetSlots[3]{};
+    BYTE SummonSlot{};
+    WORD PetMaxHP[3]{}; // per slot
     BYTE bSummoning{};
     BYTE bBlocking{}; // tested before early local moves
     AActor* SelectActor{};

@@ -41,14 +41,23 @@ void FTzPetMgr::SummonNpc(DWORD, WORD, BYTE) {}
 // As above.
 void FTzPetMgr::RetrieveNpc(DWORD, BYTE) {}
 
-// The pet records come with the pet code: no pet slot is chosen.
-BYTE FTzPetMgr::GetCurrentPetSlot()
+// The pet AI comes with the pet code: the own pet does not choose enemies yet.
+void FTzPetMgr::CheckPetAttackEnemy(DWORD, BYTE, DWORD, bool) {}
+
+// As above.
+void FTzPetMgr::CheckEnemyAttackUs(BYTE, DWORD) {}
+
+// As above.
+void FTzPetMgr::CheckMasterAttackEnemy(BYTE, DWORD) {}
+
+// The own pet's commands come with the pet code.
+void FTzPetMgr::UsePetCommand(PetCommandType) {}
+
+// The pets' learned ranks and speed come with the pet code: no pet art is prepared.
+INT FTzPetMgr::GetPetWogonPrepareTime(INT, bool, WORD, BYTE, WogonDataType*, bool)
 {
-    return 7;
+    return 0;
 }
 
-// As above: no pet is summoned.
-BYTE FTzPetMgr::GetSummonPetSlot()
-{
-    return 7;
-}
+// The summoning comes with the pet code: no pet is called out.
+void FTzPetMgr::CallOutPet(INT) {}

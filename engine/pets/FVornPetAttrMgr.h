@@ -15,10 +15,16 @@ public:
 
     // The maximum HP of the pet in slot 1 to 3; 0 for another slot.
     WORD GetPetHpMaxValue(BYTE Slot);
+    // Recomputes the summoned pet's attributes (after its statuses changed).
+    void UpdateSummonPetAttr();
 
     PetLookEffTable* m_PetLookEffTable{};
     // Strength, physique, agility, spirit and fortune of the current and of
     // the summoned pet.
     WORD CurPetAttr[5]{};
     WORD SummonPetAttr[5]{};
+    // The melee and internal damage of the current and of the summoned pet
+    // (the pets' art descriptions add them).
+    INT CurPetDamage[2]{};
+    INT SummonPetDamage[2]{};
 };

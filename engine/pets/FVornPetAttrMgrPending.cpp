@@ -7,3 +7,6 @@ WORD FVornPetAttrMgr::GetPetHpMaxValue(BYTE)
 {
     return 0;
 }
+
+// The summoned pet's attributes come with the pet code.
+void FVornPetAttrMgr::UpdateSummonPetAttr() {}

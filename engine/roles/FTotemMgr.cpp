@@ -37,6 +37,14 @@ void FTotemMgr::FreeTotem(FTotem* Totem)
     delete Totem;
 }
 
+FTotem* FTotemMgr::GetTotemByID(WORD TotemID)
+{
+    for (FTotem* Totem : Totems)
+        if (Totem && Totem->TotemID == TotemID)
+            return Totem;
+    return nullptr;
+}
+
 void FTotemMgr::CheckPurgedMaster(AActor* MasterPawn)
 {
     guard(FTotemMgr::CheckPurgedMaster);

@@ -27,6 +27,8 @@ public:
     void CheckMasterAppear(DWORD MasterID, FZkPlayer* Master);
     // Hides or shows every totem of that master.
     void SetMasterTotemsHidden(DWORD MasterID, bool bHidden);
+    // The totem of that ID, or null.
+    FTotem* GetTotemByID(WORD TotemID);
 
     TArray<FTotem*> Totems;
     // Totems waiting for their master (not owned).

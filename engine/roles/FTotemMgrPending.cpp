@@ -15,3 +15,9 @@ void FTotemMgr::SetMasterTotemsHidden(DWORD MasterID, bool bHidden)
         if (Totem && Totem->MasterID == MasterID && Totem->Pawn)
             Totem->Pawn->bHidden = bHidden;
 }
+
+// The totem's hit looks come with the totem code: a hit changes nothing yet.
+void FTotem::BeAttacked(ZkDamageQueueType, DWORD, DWORD, bool, bool, BYTE, INT, FRotator, ZkDamageClass,
+                        DWORD)
+{
+}

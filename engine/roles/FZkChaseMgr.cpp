@@ -2,22 +2,26 @@
 
 #include "Pawn.h"
 #include "game/manager/FZkGameMgr.h"
-#include "roles/ActorRemoval.h"
-#include "roles/npc/FZkNpc.h"
 #include "roles/managers/FZkNpcMgr.h"
-#include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/player/FZkPlayer.h"
 
 namespace
 {
-// The role of a firework: a player for kind 1, else an NPC.
-FZkBaseRole* FireworkRole(BYTE Kind, DWORD ID)
+// Takes the element out of the list and frees it.
+template <class T> void FreeAt(TArray<T*>& List, INT Index)
 {
-    if (!GZkGameMgr)
-        return nullptr;
-    if (Kind == FZkChaseMgr::FIREWORK_OfPlayer)
-        return GZkGameMgr->m_FZkRoleMgr ? GZkGameMgr->m_FZkRoleMgr->GetPlayerbyID(ID) : nullptr;
-    return GZkGameMgr->m_FZkNpcMgr ? GZkGameMgr->m_FZkNpcMgr->GetNpcbyID(ID) : nullptr;
+    T* Element = List(Index);
+    List.Remove(Index);
+    delete Element;
+}
+
+template <class T> void FreeAll(TArray<T*>& List)
+{
+    for (INT i = List.Num() - 1; i >= 0; i--)
+        FreeAt(List, i);
+    List.Empty();
 }
 } // namespace
 
@@ -30,59 +34,76 @@ FZkChaseMgr::~FZkChaseMgr()
     unguard;
 }
 
-void FZkChaseMgr::Tick(FLOAT)
+void FZkChaseMgr::Tick(FLOAT DeltaSeconds)
 {
-    // The flights and the firework bursts come with the effect code.
-}
-
-void FZkChaseMgr::AddFirework(BYTE Kind, DWORD ID, WORD EffectID)
-{
-    guard(FZkChaseMgr::AddFirework);
-    FZkBaseRole* Role = FireworkRole(Kind, ID);
-    // A role whose pawn is not made (yet) has no feet to start from.
-    if (!Role || !Role->Pawn)
-        return;
-    FZkFirework* Firework = new FZkFirework;
-    Firework->EffectID = EffectID;
-    Firework->Location = Role->Pawn->Location - FVector(0, 0, Role->Pawn->CollisionHeight);
-    Fireworks.AddItem(Firework);
+    guard(FZkChaseMgr::Tick);
+    // An arrived chase stays one frame at its target before it goes.
+    for (INT i = Chases.Num() - 1; i >= 0; i--)
+        if (Chases(i)->Duration > Chases(i)->Elapsed)
+            Chases(i)->Tick(DeltaSeconds);
+        else
+            FreeAt(Chases, i);
+    for (INT i = Fireworks.Num() - 1; i >= 0; i--)
+        if (Fireworks(i)->ShotsLeft > 0)
+            Fireworks(i)->Tick(DeltaSeconds);
+        else
+            FreeAt(Fireworks, i);
     unguard;
 }
 
-void FZkChaseMgr::AddChaseEffect(FZkChaseEffect* Chase)
+void FZkChaseMgr::AddChase(const TCHAR* EmitterName, FVector Start, AActor* Target, FLOAT Duration,
+                           ChaseType Type, FLOAT Scale, FVector TargetPoint, WORD SideYaw)
 {
-    if (Chase)
-        ChaseEffects.AddItem(Chase);
+    guard(FZkChaseMgr::AddChase);
+    Chases.AddItem(new FZkChase(EmitterName, Start, Target, Duration, Type, Scale, TargetPoint, SideYaw));
+    unguard;
 }
 
-void FZkChaseMgr::FreeChase(FZkChaseEffect* Chase)
+void FZkChaseMgr::AddChase(char* MeshName, char* MeshFile, FVector Start, AActor* Target, FLOAT Duration,
+                           ChaseType Type, FLOAT Scale, FVector TargetPoint, WORD SideYaw)
 {
-    ZkDestroyActor(Chase->Effect);
-    delete Chase;
+    guard(FZkChaseMgr::AddChase);
+    Chases.AddItem(
+        new FZkChase(MeshName, MeshFile, Start, Target, Duration, Type, Scale, TargetPoint, SideYaw));
+    unguard;
+}
+
+FZkPlayer* FZkChaseMgr::SearchPlayer(DWORD ID)
+{
+    return GZkGameMgr && GZkGameMgr->m_FZkRoleMgr ? GZkGameMgr->m_FZkRoleMgr->GetPlayerbyID(ID) : nullptr;
+}
+
+FZkNpc* FZkChaseMgr::SearchNpc(DWORD ID)
+{
+    return GZkGameMgr && GZkGameMgr->m_FZkNpcMgr ? GZkGameMgr->m_FZkNpcMgr->GetNpcbyID(ID) : nullptr;
+}
+
+void FZkChaseMgr::AddFirework(BYTE RoleKind, DWORD RoleID, WORD ItemID)
+{
+    guard(FZkChaseMgr::AddFirework);
+    FZkBaseRole* Role = RoleKind == FIREWORK_OfPlayer ? static_cast<FZkBaseRole*>(SearchPlayer(RoleID))
+                                                      : static_cast<FZkBaseRole*>(SearchNpc(RoleID));
+    // A role whose pawn is not made (yet) has no feet to start from.
+    if (!Role || !Role->Pawn)
+        return;
+    const FVector Feet = Role->Pawn->Location - FVector(0, 0, Role->Pawn->CollisionHeight);
+    Fireworks.AddItem(new FZkFirework(ItemID, Feet.X, Feet.Y, Feet.Z));
+    unguard;
 }
 
 void FZkChaseMgr::CheckPurgedChaseTarget(AActor* Actor)
 {
     guard(FZkChaseMgr::CheckPurgedChaseTarget);
-    if (!Actor)
-        return;
-    for (INT i = ChaseEffects.Num() - 1; i >= 0; i--)
-        if (ChaseEffects(i)->Target == Actor)
-        {
-            FreeChase(ChaseEffects(i));
-            ChaseEffects.Remove(i);
-        }
+    for (INT i = Chases.Num() - 1; i >= 0; i--)
+        if (Chases(i)->Target == Actor)
+            FreeAt(Chases, i);
     unguard;
 }
 
 void FZkChaseMgr::Reset()
 {
     guard(FZkChaseMgr::Reset);
-    for (FZkChaseEffect* Chase : ChaseEffects)
-        FreeChase(Chase);
-    ChaseEffects.Empty();
-    for (FZkFirework* Firework : Fireworks)
-        delete Firework;
-    Fireworks.Empty();
+    FreeAll(Chases);
+    FreeAll(Fireworks);
     unguard;
 }

@@ -4,6 +4,10 @@
 
 #include "Core.h"
 
+#include "combat/FTargetIndicator.h"
+
+#include "roles/DamageKinds.h"
+
 class APawn;
 
 class ENGINE_API FZkDevice
@@ -19,6 +23,10 @@ public:
     static void PrecacheDeviceResource(WORD LayoutIndex);
     // The device's reaction to the end of an animation of its pawn.
     virtual void AnimEndNotify(INT Channel);
+    // One hit or combat result on the device, as a player's BeAttacked.
+    void BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp, bool bLastHit, bool bByOwnPlayer,
+                    BYTE HitKind, INT EffectNumber, FRotator AttackerRotation, ZkDamageClass Class,
+                    DWORD HPAfter);
 
     DWORD DeviceID{};
     DWORD EventID{};
@@ -32,4 +40,11 @@ public:
     DWORD TimedValueStamp{};
     DWORD TimedValueB{};
     APawn* Pawn{};
+    // The HP the combat messages write, with the time of that update
+    // (appTimeGetTime).
+    DWORD CurHP{};
+    DWORD MaxHP{};
+    DWORD HPStamp{};
+    // What it aims at; those aiming at it are reset when it goes.
+    FTargetIndicator Target;
 };

@@ -34,3 +34,8 @@ void FZkDeviceMgr::RemoveDevice(DWORD NpcID)
 void FZkDeviceMgr::ChangeDeviceState(DWORD, BYTE, BYTE, WORD) {}
 // The device's emitters come with the device code.
 void FZkDeviceMgr::ChangeDeviceEmitter(DWORD, WORD) {}
+// The device's hit looks come with the device code: a hit changes nothing yet.
+void FZkDevice::BeAttacked(ZkDamageQueueType, DWORD, DWORD, bool, bool, BYTE, INT, FRotator, ZkDamageClass,
+                           DWORD)
+{
+}

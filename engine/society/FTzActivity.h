@@ -33,6 +33,14 @@ public:
     bool useBattleSuit() const;
     // Whether the player is in a fight activity.
     bool isInPvP() const { return bInPvP != 0; }
+    // The activity's kind of scene (141 and 171: battles of two sides).
+    BYTE GetActSceneKind() const { return ActSceneKind; }
+    // Set while players' plates show their home server in place of their
+    // guild.
+    BYTE GetServerShowFlag() const { return bShowServer; }
+    // The activity's PK rule: 1 everyone is an enemy, 2 by side, 3 by guild,
+    // 4 by alliance, 16 to 27 by status kind.
+    BYTE isInPK() const { return PKRule; }
     // Null without the "ActData.dat" table; else the record of the scene's
     // activity (ID 0 for a scene that has none).
     const ActData* getActSceneInfo(WORD SceneID) const;
@@ -60,6 +68,9 @@ public:
     BYTE ChallengeState{};
     BYTE ChallengeStateAlly{};
     BYTE ArenaState{};
+    BYTE ActSceneKind{};
+    BYTE bShowServer{};
+    BYTE PKRule{};
     BYTE bInActivity{};
     BYTE bInPvP{};
     BYTE bGuildMessage{};

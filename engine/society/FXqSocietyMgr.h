@@ -31,6 +31,10 @@ public:
     void Tick(FLOAT DeltaSeconds);
     // Whether the king-alliance activity runs.
     bool CheckInKingAllyActivity(INT Kind);
+    // The war plates' scores and the alliance's flag picture (null: none).
+    INT GetGuildScore(WORD GuildID);
+    INT GetAllyScore(WORD AllyID);
+    class UMaterial* GetAllyFlagTex(WORD AllyID);
     // Whether the current scene is an alliance challenge's.
     bool CheckInAllyChallengeScene();
 

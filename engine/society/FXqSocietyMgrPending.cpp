@@ -66,3 +66,18 @@ WORD FXqSocietyMgr::GetMaxFate() const
 {
     return 0;
 }
+
+// The war scores come with the guild and alliance wars: none yet.
+INT FXqSocietyMgr::GetGuildScore(WORD)
+{
+    return 0;
+}
+INT FXqSocietyMgr::GetAllyScore(WORD)
+{
+    return 0;
+}
+// The alliance flags come with the alliance code: none is built yet.
+UMaterial* FXqSocietyMgr::GetAllyFlagTex(WORD)
+{
+    return nullptr;
+}

@@ -59,13 +59,13 @@ static_assert(sizeof(CreditStoreItem) == 15);
 static_assert(sizeof(FGUIListRecord) == 12);
 static_assert(sizeof(FRankPageEntry) == 21);
 
-// An other-skill button: two bytes and two texts.
+// An other-skill button of the skill window and the hot-key bar: the
+// emotion it plays (a plain tag for the other buttons) and its textures.
 struct FOtherSkillEntry
 {
-    BYTE Kind = 0;
-    BYTE State = 0;
-    FString Name;
-    FString Tip;
+    BYTE Value = 0;
+    FString Icon;
+    FString Icon2; // only the meditation button has a second texture
 };
 
 // The current page of a rank list.
@@ -271,9 +271,6 @@ public:
     FString TransStr(FString Template, bool Flag, DWORD RoleID, WORD ServerNo);
 
     // --- Members other pages of the model bring; least bodies until then.
-    // Whether the art of a skill book is learned; Kind tells by whom (1 the
-    // player, 2 the divine beast, 0 neither).
-    bool IsLearnedWugonBook(WORD ItemID, BYTE& Kind);
     void f_LoadScnerioFile();
     void LoadTopRankData();
     void LoadHangTopRankInfo();
@@ -298,8 +295,28 @@ public:
     void CheckAutoUseItem(FLOAT DeltaSeconds);
     void CheckAutoUsePet(FLOAT DeltaSeconds);
     void SendContinuousSellItem();
+    // --- Skill bar and skill use (SkillBar.cpp, OtherSkills.cpp, AutoCast.cpp).
+    // Fills the other-skill buttons; at each world entry.
+    void SkillInitial();
+    // Performs other skill 1 to 61; any other number does nothing.
+    void UseOtherSkill(INT Number);
+    // Once a second: casts the first buff of the automatic-cast list that
+    // is missing and may be cast now.
     void CheckUseWugon(FLOAT DeltaSeconds);
-    // --- Skill bar and skill use (SkillBar*.cpp).
+    // The learned level of an art: the player's, or the summoned pet's for
+    // a pet art (0 without a summoned pet or a record).
+    INT CheckNeedWugon(const INT& SkillID);
+    // Whether the art of a skill book is learned; Kind tells by whom (1 the
+    // player, 2 the divine beast, 0 neither).
+    bool IsLearnedWugonBook(WORD ItemID, BYTE& Kind);
+    // The automatic-play window the pages show (1 the small one, 2 the
+    // full one); written by the pages.
+    BYTE SimWindowState{};
+    // The last uses of the buttons that are paced (seconds of appSeconds)
+    // and the countdown to the next automatic cast.
+    DOUBLE LastEmotionButtonTime{};
+    DOUBLE LastPKSwitchTime{};
+    FLOAT AutoCastCountdown = 1.f;
     // Whether a martial art may be learned now; Place gets its skill-bar
     // place. Refusals are yellow HUD texts.
     bool CheckWugonRule(const INT& SkillID, INT& Place, const INT& ItemID, const INT& BagSlot, bool ByItem);
@@ -324,6 +341,33 @@ public:
     void TickLuckyBags();
     // The pixel width of a text in a font; 0 without a font.
     INT GetTextWidth(class UFont* Font, const TCHAR* Text);
+    // The size of a text wrapped at MaxWidth, with Pad around it and LineGap
+    // between lines.
+    void GetTextHeightWidth(INT& Width, INT& Height, class UFont* Font, const TCHAR* Text, INT MaxWidth,
+                            INT Pad, INT LineGap);
+    // The font's glyph of a character and its page; null when the glyph, its
+    // page or the page's texture is missing.
+    const struct FFontCharacter* GetFontCharCharacter(class UFont* Font, TCHAR Char, INT& PageIndex);
+    // The name colour of a PK state (alpha 255).
+    static FColor GetPKColor(BYTE PKState);
+
+    // The plates' materials among the UI materials (null when missing).
+    enum
+    {
+        PARTY_ICONS = 20,
+    };
+    UMaterial* GetPartyIcon(INT Index) const
+    {
+        return Index >= 0 && Index < PARTY_ICONS ? UIMaterials[Index] : nullptr;
+    }
+    UMaterial* GetNameBackdrop() const { return UIMaterials[20]; }
+    UMaterial* GetHPBarBack() const { return UIMaterials[21]; }
+    UMaterial* GetHPBarFill() const { return UIMaterials[22]; }
+    UMaterial* GetBossBarFrame() const { return UIMaterials[23]; }
+    UMaterial* GetBossBarFill() const { return UIMaterials[24]; }
+    // 0 for the first bubble backdrop, anything else the second.
+    UMaterial* GetSpeechBackdrop(BYTE Gender) const { return UIMaterials[Gender ? 26 : 25]; }
+    UMaterial* GetCrownIcon() const { return UIMaterials[27]; }
 
     void ClearXItemFlag();
     INT CheckCanIChangeGender();

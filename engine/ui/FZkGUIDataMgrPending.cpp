@@ -93,9 +93,6 @@ void FZkGUIDataMgr::SendContinuousSellItem()
     bContinuousSell = 0;
 }
 
-// The skill bar's queued use comes with the skill bar: nothing waits.
-void FZkGUIDataMgr::CheckUseWugon(FLOAT) {}
-
 // The TrueType HUD text comes with its drawing: only its timer.
 void FZkGUIDataMgr::ClearTTFontHUD()
 {
@@ -118,13 +115,6 @@ INT FZkGUIDataMgr::GetTextWidth(UFont* Font, const TCHAR* Text)
     if (Font && Text)
         Font->StringSize(Text, Width, Height);
     return Width;
-}
-
-// The learned arts of the skill books come with the skill bar: none yet.
-bool FZkGUIDataMgr::IsLearnedWugonBook(WORD, BYTE& Kind)
-{
-    Kind = 0;
-    return false;
 }
 
 // The used-item counts come with the bag values: none is used yet.

@@ -1,5 +1,6 @@
 // The skill side of the UI data model: the learning check of a martial art,
-// the automatic-cast list and the cooldowns the server reports.
+// the learned levels the pages ask for, the automatic-cast list and the
+// cooldowns the server reports.
 #include "ui/FZkGUIDataMgr.h"
 
 #include "combat/FZkFightMgr.h"
@@ -9,6 +10,7 @@
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "pets/FTzPetMgr.h"
+#include "pets/VORN_Pet_Data.h"
 
 #include <cmath>
 
@@ -27,6 +29,42 @@ void Yellow(const FString& Text)
 {
     if (GGUIController)
         GGUIController->AddHUDMsg(FColor(255, 255, 0, 255), 5.f, Text);
+}
+
+// The summoned pet's record, or null when no pet is out.
+VORN_Pet_Data* SummonedPet()
+{
+    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    return Pets ? Pets->GetSummonPetSlotPet() : nullptr;
+}
+
+// Why a divine beast may not learn an art of that class, or null: the
+// poison school's arts (class 18) fit the first thirty beasts, the others
+// the beasts of their own kind, class 13 every beast.
+const char* DivineBeastRefusal(const VORN_Pet_Data& Pet, BYTE Class)
+{
+    const BYTE DivineBeast = 1, EveryBeast = 13, LowBeasts = 18;
+    const WORD LowBeastLast = 30;
+    const INT KindByte = 37;
+    if (Pet.DivineKind != DivineBeast)
+        return nullptr;
+    if (Class == LowBeasts)
+        return Pet.PetTypeID <= LowBeastLast ? nullptr : "習武條件不符";
+    const PetValTable* Types = GZkGameMgr->m_FTzPetMgr->m_PetValTable;
+    const VORN_Pet_Val_Table* Type = Types ? Types->GetRecordByID(Pet.PetTypeID) : nullptr;
+    const BYTE Kind = Type ? reinterpret_cast<const BYTE*>(Type)[KindByte] : 0;
+    return Class == EveryBeast || Kind == Class ? nullptr : "神獸種類不符";
+}
+
+// The first empty place (1-based) of the pet's art list: places 1 to 15,
+// or 16 to 18 for the arts of the last places; 0 when they are full.
+INT FreePetPlace(const VORN_Pet_Data& Pet, bool bLastPlaces)
+{
+    const INT First = bLastPlaces ? 16 : 1, Last = bLastPlaces ? 18 : 15;
+    for (INT Place = First; Place <= Last; Place++)
+        if (!Pet.Wugon[Place - 1].WogonID)
+            return Place;
+    return 0;
 }
 
 // A cooldown entry of the list for a martial art, Total and Remaining in
@@ -50,30 +88,33 @@ bool FZkGUIDataMgr::CheckWugonRule(const INT& SkillID, INT& Place, const INT& It
     if (Place >= 1 && F->GetLearnedWogonLVByID(ID) == Art->FullLevel)
         return Yellow(appBig5ToString("已達上限")), false;
     const bool bPetArt = Art->Class >= PetClassFirst;
+    VORN_Pet_Data* Pet = nullptr;
     if (bPetArt)
     {
-        // The pets' records and requirements come with the pets: a pet art
-        // waits for a summoned pet.
-        const BYTE Slot = GZkGameMgr->m_FTzPetMgr ? GZkGameMgr->m_FTzPetMgr->GetSummonPetSlot() : 0;
-        if (Slot < 1 || Slot > 3)
+        Pet = SummonedPet();
+        if (!Pet)
             return Yellow(appBig5ToString("神獸未出戰")), false;
+        if (const char* Refusal = DivineBeastRefusal(*Pet, Art->Class))
+            return Yellow(appBig5ToString(Refusal)), false;
     }
-    else
-        for (INT Limit = 0; Limit < LearnLimits; Limit++)
-        {
-            FString Text;
-            const INT Result =
-                F->IsPassLearnWogonLimit(ID, static_cast<FZkFightMgr::ELearnWogonLimit>(Limit), Text, true);
-            if (Result == FZkFightMgr::ELWR_None || Result == FZkFightMgr::ELWR_Passed)
-                continue;
-            if (Result != FZkFightMgr::ELWR_Invalid)
-                Yellow(appBig5ToString("需") + Text + appBig5ToString("才可學習"));
-            return false;
-        }
-    if (Place == 0 && Art->Rank == 0 && !bPetArt)
-        Place = GetNewSklIdx();
+    for (INT Limit = 0; Limit < LearnLimits; Limit++)
+    {
+        FString Text;
+        const auto L = static_cast<FZkFightMgr::ELearnWogonLimit>(Limit);
+        const INT Result = bPetArt ? F->IsPetPassLearnWogonLimit(ID, L, Text, true, EPNT_SummonPet)
+                                   : F->IsPassLearnWogonLimit(ID, L, Text, true);
+        if (Result == FZkFightMgr::ELWR_None || Result == FZkFightMgr::ELWR_Passed)
+            continue;
+        if (Result != FZkFightMgr::ELWR_Invalid)
+            Yellow(appBig5ToString("需") + Text + appBig5ToString("才可學習"));
+        return false;
+    }
     if (Place == 0 && Art->Rank == 0)
-        return Yellow(appBig5ToString("武功已滿")), false;
+    {
+        Place = bPetArt ? FreePetPlace(*Pet, Art->Columns98And99[0] != 0) : GetNewSklIdx();
+        if (Place == 0)
+            return Yellow(appBig5ToString("武功已滿")), false;
+    }
     const INT Cost = F->CountMartialValue(ID, Art->MartialPointFactor, 1, false, EPNT_SummonPet, nullptr);
     if (!ByItem)
     {
@@ -93,6 +134,37 @@ bool FZkGUIDataMgr::CheckWugonRule(const INT& SkillID, INT& Place, const INT& It
     }
     return true;
     unguard;
+}
+
+INT FZkGUIDataMgr::CheckNeedWugon(const INT& SkillID)
+{
+    FZkFightMgr* F = Fight();
+    const WORD ID = static_cast<WORD>(SkillID);
+    const WogonDataType* Art = F ? F->GetWogonData(ID) : nullptr;
+    if (!Art)
+        return 0;
+    if (Art->Class < PetClassFirst)
+        return F->GetLearnedWogonLVByID(ID);
+    return SummonedPet() ? F->GetPetLearnedWogonLVByID(ID, EPNT_SummonPet) : 0;
+}
+
+bool FZkGUIDataMgr::IsLearnedWugonBook(WORD ItemID, BYTE& Kind)
+{
+    Kind = 0;
+    FZkFightMgr* F = Fight();
+    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    const _ZK_ItemDataType* Book = Items ? Items->GetItemData(ItemID) : nullptr;
+    const WORD ArtID = Book ? Book->AtkRankID : 0;
+    const WogonDataType* Art = F ? F->GetWogonData(ArtID) : nullptr;
+    if (!Art)
+        return false;
+    if (Art->Class < PetClassFirst)
+    {
+        Kind = 1;
+        return F->GetLearnedWogonLVByID(ArtID) >= 0;
+    }
+    Kind = 2;
+    return SummonedPet() && F->GetPetLearnedWogonLVByID(ArtID, EPNT_SummonPet) >= 0;
 }
 
 void FZkGUIDataMgr::CheckHaveWogon()

@@ -18,6 +18,9 @@ FLOAT ViewDistance = 0.f;
 FString SpeechText;
 class UMaterial* SpeechImage = nullptr;
 INT SpeechForce = 0;
+// The bubble's size in pixels, set when its image is drawn.
+INT SpeechWidth = 0;
+INT SpeechHeight = 0;
 // The label's anchor: location plus both offsets plus the collision height
 // and the pose's bias, and where it lands on the screen.
 FVector LabelOffset;

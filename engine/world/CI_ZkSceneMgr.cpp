@@ -81,6 +81,7 @@ void CI_ZkSceneMgr::Clear()
     TransferPoints.Empty();
     TeleportPoints.Empty();
     OrgTowers.Empty();
+    Planets.Empty();
     for (TCHAR& C : NowMapFileName)
         C = 0;
 }

@@ -8,6 +8,7 @@
 
 #include "Core.h"
 
+#include "world/DayLight.h"
 #include "world/WorldTables.h"
 #include "world/SceneMapRecords.h"
 
@@ -149,6 +150,12 @@ public:
     INT GetLightDataChange() const { return LightDataChange; }
     void SetLightDataChange(INT Value) { LightDataChange = Value; }
     const TCHAR* GetNowMapFileName() const { return NowMapFileName; }
+
+    // The sky bodies' light data, found by the actor's object name (exact).
+    FI_ZKPlanetLightData* FindPlanet(const TCHAR* Name);
+    // Moves every sky body to its place at that time of day.
+    void UpdatePlanetLocation(INT Hour, INT Minute, INT Second);
+    TArray<FI_ZKPlanetLightData>& GetPlanets() { return Planets; }
     UMaterial* GetSpeechBackdrop() const { return SpeechBackdrop; }
 
     SceneAttrTable* m_SceneAttrTable{};
@@ -165,6 +172,7 @@ public:
     TArray<FI_ZkTransferPoint> TransferPoints;
     TArray<FI_ZkTeleportPoint> TeleportPoints;
     TArray<FZkDevice*> OrgTowers;
+    TArray<FI_ZKPlanetLightData> Planets;
     AZoneInfo* WorldFastZone{};
     AZoneInfo* SkyZones[3]{};
 

@@ -7,6 +7,7 @@
 #include "SceneManager.h"
 #include "WorldActors.h"
 #include "game/manager/GameGlobals.h"
+#include "roles/pawns/AZkMatineePawns.h"
 
 namespace
 {
@@ -20,6 +21,19 @@ ULevel* CurrentLevel()
 void OnZKTrigger(UObject* Self, void*)
 {
     static_cast<ASceneManager*>(Self)->Trigger();
+}
+
+// Tells every player double of the scene that its scene has started.
+void StartPlayerDoubles(ULevel* Level, const TCHAR* MatineeName)
+{
+    if (!Level)
+        return;
+    for (AActor* Actor : Level->Actors)
+        if (AZkMatineePlayerPawn* Double = Actor && Actor->IsAZkMatineePlayerPawn()
+                                               ? static_cast<AZkMatineePlayerPawn*>(Actor)
+                                               : nullptr)
+            if (appStricmp(*Double->MatineeSceneName, MatineeName) == 0)
+                Double->SceneStarted(nullptr);
 }
 
 // The one scene manager of the client: a matinee that ends after it is gone
@@ -68,6 +82,7 @@ void CI_ZkSceneMgr::ExecuteMatinee(const TCHAR* MatineeName, FEndProc EndProc)
         Scene->EndCallback = &OnMatineeEnded;
         Scene->EndCallbackData = nullptr;
     }
+    StartPlayerDoubles(CurrentLevel(), MatineeName);
     Scene->CallEvent(FName(TEXT("ZKTrigger")));
     unguard;
 }

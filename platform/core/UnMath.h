@@ -56,6 +56,9 @@ struct FVector
         return true;
     }
     inline FRotator Rotation() const;
+    // This vector turned by Angle (65,536 units a full turn) about the unit
+    // vector Axis, counter-clockwise as seen from the axis' tip.
+    inline FVector RotateAngleAxis(INT Angle, const FVector& Axis) const;
 };
 
 struct FRotator
@@ -91,6 +94,18 @@ inline FRotator FVector::Rotation() const
     const FLOAT U = 65536.f / (2.f * PI);
     return {static_cast<INT>(std::atan2(Z, std::sqrt(X * X + Y * Y)) * U),
             static_cast<INT>(std::atan2(Y, X) * U), 0};
+}
+
+inline FVector FVector::RotateAngleAxis(INT Angle, const FVector& Axis) const
+{
+    const FLOAT A = Angle * (2.f * PI / 65536.f);
+    const FLOAT S = std::sin(A), C = std::cos(A), Omc = 1.f - C;
+    const FLOAT XX = Axis.X * Axis.X, YY = Axis.Y * Axis.Y, ZZ = Axis.Z * Axis.Z;
+    const FLOAT XY = Axis.X * Axis.Y, YZ = Axis.Y * Axis.Z, ZX = Axis.Z * Axis.X;
+    const FLOAT XS = Axis.X * S, YS = Axis.Y * S, ZS = Axis.Z * S;
+    return {(Omc * XX + C) * X + (Omc * XY - ZS) * Y + (Omc * ZX + YS) * Z,
+            (Omc * XY + ZS) * X + (Omc * YY + C) * Y + (Omc * YZ - XS) * Z,
+            (Omc * ZX - YS) * X + (Omc * YZ + XS) * Y + (Omc * ZZ + C) * Z};
 }
 
 // A colour in the engine's byte order (B, G, R, A); constructed as R, G, B, A.

@@ -80,12 +80,40 @@ void UCanvas::DrawTileStretched(UMaterial* Material, FLOAT XL, FLOAT YL)
     DrawTile(Material, CurX, CurY, XL, YL, 0.f, 0.f, U, V, Z, ColorPlane(DrawColor), FPlane());
 }
 
+void UCanvas::DrawTileJustified(UMaterial* Material, BYTE Justification, FLOAT XL, FLOAT YL)
+{
+    const FLOAT U = Material ? static_cast<FLOAT>(Material->MaterialUSize()) : 0.f;
+    const FLOAT V = Material ? static_cast<FLOAT>(Material->MaterialVSize()) : 0.f;
+    if (U <= 0.f || V <= 0.f)
+        return;
+    const FLOAT Fit = Min(XL / U, YL / V);
+    const FLOAT W = U * Fit, H = V * Fit;
+    const FLOAT Shift = Justification == 1 ? 0.5f : (Justification == 2 ? 1.f : 0.f);
+    DrawTile(Material, CurX + (XL - W) * Shift, CurY + (YL - H) * Shift, W, H, 0.f, 0.f, U, V, Z,
+             ColorPlane(DrawColor), FPlane());
+}
+
 void UCanvas::DrawTileScaled(UMaterial* Material, FLOAT XScale, FLOAT YScale)
 {
     const FLOAT U = Material ? static_cast<FLOAT>(Material->MaterialUSize()) : 0.f;
     const FLOAT V = Material ? static_cast<FLOAT>(Material->MaterialVSize()) : 0.f;
     DrawTile(Material, CurX, CurY, U * XScale, V * YScale, 0.f, 0.f, U, V, Z, ColorPlane(DrawColor),
              FPlane());
+}
+
+void UCanvas::DrawTileBound(UMaterial* Material, FLOAT X, FLOAT Y, FLOAT XL, FLOAT YL)
+{
+    if (!Material || XL <= 0.f || YL <= 0.f)
+        return;
+    const FLOAT UL = static_cast<FLOAT>(Material->MaterialUSize());
+    const FLOAT VL = static_cast<FLOAT>(Material->MaterialVSize());
+    const FLOAT X0 = Max(X, 0.f), Y0 = Max(Y, 0.f);
+    const FLOAT X1 = Min(X + XL, ClipX), Y1 = Min(Y + YL, ClipY);
+    if (X1 <= X0 || Y1 <= Y0)
+        return;
+    const FLOAT UPer = UL / XL, VPer = VL / YL;
+    DrawTile(Material, X0, Y0, X1 - X0, Y1 - Y0, (X0 - X) * UPer, (Y0 - Y) * VPer, (X1 - X0) * UPer,
+             (Y1 - Y0) * VPer, Z, ColorPlane(DrawColor), FPlane());
 }
 
 void UCanvas::DrawTextJustified(const TCHAR* Text, BYTE Justification, FLOAT X1, FLOAT Y1, FLOAT X2, FLOAT Y2)

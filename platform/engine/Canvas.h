@@ -68,8 +68,15 @@ public:
     // The whole of Material stretched over XL × YL at the pen, in the draw
     // colour.
     void DrawTileStretched(UMaterial* Material, FLOAT XL, FLOAT YL);
+    // The whole of Material at the pen, fitted into XL x YL keeping its
+    // proportions; Justification 0 puts it at the box's start, 1 in its
+    // middle, 2 at its end.
+    void DrawTileJustified(UMaterial* Material, BYTE Justification, FLOAT XL, FLOAT YL);
     // The whole of Material at the pen, scaled by XScale and YScale.
     void DrawTileScaled(UMaterial* Material, FLOAT XScale, FLOAT YScale);
+    // The whole of Material over XL × YL at (X, Y) in the draw colour, cut
+    // to the clip (the texels cut with it); nothing when it lies outside.
+    void DrawTileBound(UMaterial* Material, FLOAT X, FLOAT Y, FLOAT XL, FLOAT YL);
     // Text in the box from (X1, Y1) to (X2, Y2), vertically centred;
     // Justification 0 left, 1 centred, 2 right.
     void DrawTextJustified(const TCHAR* Text, BYTE Justification, FLOAT X1, FLOAT Y1, FLOAT X2, FLOAT Y2);

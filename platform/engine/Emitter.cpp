@@ -1,6 +1,7 @@
 #include "Emitter.h"
 #include "Content.h"
 #include "Level.h"
+#include "Material.h"
 #include "Mesh.h"
 
 IMPLEMENT_CLASS(UParticleEmitter)
@@ -14,12 +15,31 @@ void UParticleEmitter::Serialize(FArchive& Ar)
 {
     Super::Serialize(Ar);
     SerializeRef(Ar, Owner);
+    SerializeRef(Ar, Texture);
 }
 
 void UParticleEmitter::UpdateParticles(FLOAT DeltaTime)
 {
+    if (!bWarmedUp)
+    {
+        bWarmedUp = 1;
+        // The warm-up: that share of a particle's life, in its own ticks.
+        if (WarmupTicksPerSecond > 0.f && RelativeWarmupTime > 0.f)
+        {
+            const FLOAT Step = 1.f / WarmupTicksPerSecond;
+            const INT Ticks =
+                Min(appFloor(RelativeWarmupTime * LifetimeRange.Max * WarmupTicksPerSecond), 10000);
+            for (INT i = 0; i < Ticks; i++)
+                Advance(Step);
+        }
+    }
+    Advance(DeltaTime);
+}
+
+void UParticleEmitter::Advance(FLOAT DeltaTime)
+{
     for (INT i = Ages.Num() - 1; i >= 0; i--)
-        if ((Ages(i) += DeltaTime) >= Lifetime)
+        if ((Ages(i) += DeltaTime) >= LifetimeRange.Max)
             Ages.Remove(i);
 
     INT Budget = MaxParticles - Ages.Num();
@@ -60,6 +80,7 @@ void UParticleEmitter::Reset()
     SpawnedParticles = 0;
     SpawnCredit = 0.f;
     AllParticlesDead = 0;
+    bWarmedUp = 0;
 }
 
 void AEmitter::Serialize(FArchive& Ar)
@@ -142,7 +163,7 @@ void ImportEmitter(UObject* Object, const FContentEntry& Entry)
         if (Rate.IsValidIndex(i))
             E->ParticlesPerSecond = appAtof(*Rate(i));
         if (Life.IsValidIndex(i))
-            E->Lifetime = appAtof(*Life(i));
+            E->LifetimeRange.Min = E->LifetimeRange.Max = appAtof(*Life(i));
         if (Respawn.IsValidIndex(i))
             E->RespawnDeadParticles = appAtoi(*Respawn(i));
     }

@@ -1,8 +1,11 @@
 // Particle effects: an emitter actor and its particle emitters. Each emitter
 // spawns up to MaxParticles live particles, ParticlesPerSecond of them a
-// second (all at once when 0), each living Lifetime seconds; one that does
-// not respawn spawns MaxParticles in all and is dead once they are. An
-// emitter actor with AutoDestroy goes when all its emitters are dead.
+// second (all at once when 0), each living the upper end of LifetimeRange
+// seconds (the stand-in draws no random lives); one that does not respawn
+// spawns MaxParticles in all and is dead once they are. An emitter with a
+// relative warm-up time runs that share of a life at WarmupTicksPerSecond
+// before its first frame. An emitter actor with AutoDestroy goes when all
+// its emitters are dead.
 #pragma once
 
 #include "Actor.h"
@@ -16,7 +19,14 @@ public:
     AEmitter* Owner = nullptr;
     INT MaxParticles = 10;
     FLOAT ParticlesPerSecond = 0.f;
-    FLOAT Lifetime = 1.f;
+    struct FLifetimeRange
+    {
+        FLOAT Min = 1.f, Max = 1.f;
+    } LifetimeRange;
+    FLOAT WarmupTicksPerSecond = 0.f;
+    FLOAT RelativeWarmupTime = 0.f;
+    // The picture of each particle.
+    class UMaterial* Texture = nullptr;
     UBOOL RespawnDeadParticles = 1;
     UBOOL Disabled = 0;
     UBOOL AllParticlesDead = 0;
@@ -32,6 +42,7 @@ public:
     enum
     {
         EF_KeepEmitting = 0x200,
+        EF_Skip = 0x1000, // passed over by whoever walks the emitters
     };
     DWORD EmitterFlags = 0;
     // The factor that Scale has applied to the sizes and offsets in all.
@@ -57,8 +68,10 @@ public:
     // ---
 
 private:
+    void Advance(FLOAT DeltaTime);
     TArray<FLOAT> Ages;
     FLOAT SpawnCredit = 0.f;
+    UBOOL bWarmedUp = 0;
 };
 
 // A strip drawn between two bones of the owner's skeleton.
@@ -84,6 +97,16 @@ public:
 class ENGINE_API USpriteEmitter : public UParticleEmitter
 {
     DECLARE_CLASS(USpriteEmitter, UParticleEmitter, Engine)
+public:
+    // How the sprites face: PTDU_Normal lays them on the plane of
+    // ProjectionNormal.
+    enum
+    {
+        PTDU_None = 0,
+        PTDU_Normal = 4,
+    };
+    BYTE UseDirectionAs = PTDU_None;
+    FVector ProjectionNormal{0.f, 0.f, 1.f};
 };
 
 class ENGINE_API UMeshEmitter : public UParticleEmitter

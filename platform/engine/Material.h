@@ -114,3 +114,15 @@ public:
     INT MaterialVSize() override { return Material ? Material->MaterialVSize() : 0; }
     void Serialize(FArchive& Ar) override;
 };
+
+// A material tinted by one colour (the sky bodies' sprites).
+class ENGINE_API UColorModifier : public UMaterial
+{
+    DECLARE_CLASS(UColorModifier, UMaterial, Engine)
+public:
+    UMaterial* Material = nullptr;
+    FColor Color{255, 255, 255, 255};
+
+    INT MaterialUSize() override { return Material ? Material->MaterialUSize() : 0; }
+    INT MaterialVSize() override { return Material ? Material->MaterialVSize() : 0; }
+};

@@ -61,13 +61,35 @@ TArray<FString> Fields(const FString& Item)
     return Parts;
 }
 
+// The Key=Value parts of a notify item after its class (a part without a
+// value is 1).
+FContentEntry NotifyProperties(const TArray<FString>& F)
+{
+    FContentEntry Props;
+    Props.ClassName = F(2);
+    for (INT i = 3; i < F.Num(); i++)
+    {
+        FString Key, Value;
+        if (!F(i).Split(TEXT("="), &Key, &Value))
+        {
+            Key = F(i);
+            Value = TEXT("1");
+        }
+        Props.Keys.AddItem(Key);
+        Props.Values.AddItem(Value);
+    }
+    return Props;
+}
+
 FLOAT FieldFloat(const TArray<FString>& F, INT i, FLOAT Default)
 {
     return F.IsValidIndex(i) && !F(i).IsEmpty() ? appAtof(*F(i)) : Default;
 }
 
 // Bones=Name:X:Y:Z,...  Anims=Name:Frames:Rate,...  Notifies=Anim:Time:Function,...
-// (a Function with a '.' names an anim notify class instead)
+// (a Function with a '.' names an anim notify class instead, whose object
+// takes the Key=Value parts that follow as its properties, through the
+// importers of its class)
 // Materials=Package.Name,... (each loaded into its package; one that is not
 // listed stays a null entry).
 void ImportSkeletalMesh(UObject* Object, const FContentEntry& Entry)
@@ -106,7 +128,10 @@ void ImportSkeletalMesh(UObject* Object, const FContentEntry& Entry)
             UClass* NotifyClass =
                 StaticLoadClass(UAnimNotify::StaticClass(), nullptr, *F(2), nullptr, LOAD_NoWarn);
             if (NotifyClass)
+            {
                 N.NotifyObject = static_cast<UAnimNotify*>(StaticConstructObject(NotifyClass, Mesh));
+                FContentCatalogue::Import(N.NotifyObject, NotifyProperties(F));
+            }
         }
         else
             N.Function = FName(*F(2));

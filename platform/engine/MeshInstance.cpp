@@ -52,11 +52,24 @@ UBOOL USkeletalMeshInstance::IsAnimating(INT Channel)
     return Channels.IsValidIndex(Channel) && Channels(Channel).bAnimating;
 }
 
-void USkeletalMeshInstance::StopAnimating()
+void USkeletalMeshInstance::StopAnimating(UBOOL ClearAllButBase)
 {
+    if (ClearAllButBase && Channels.Num() > 1)
+        Channels.Remove(1, Channels.Num() - 1);
     for (FAnimChannel& C : Channels)
         C.bAnimating = 0;
 }
+
+namespace
+{
+bool EchoesLowerChannel(const TArray<FAnimChannel>& Channels, INT Channel)
+{
+    for (INT i = 0; i < Channel; i++)
+        if (Channels(i).bAnimating && Channels(i).Sequence == Channels(Channel).Sequence)
+            return true;
+    return false;
+}
+} // namespace
 
 void USkeletalMeshInstance::UpdateAnimation(FLOAT DeltaSeconds)
 {
@@ -87,26 +100,35 @@ void USkeletalMeshInstance::AdvanceChannel(INT Channel, FLOAT DeltaSeconds)
     FMeshAnimSeq* Seq = C.bAnimating ? GetAnimNamed(C.Sequence) : nullptr;
     if (!Seq || C.AnimRate <= 0.f)
         return;
+    // A channel that plays a lower channel's sequence again (the upper body's
+    // copy of the whole action) leaves its notifies to that channel, so that
+    // each notify fires once a pass.
+    const bool bNotifies = !EchoesLowerChannel(Channels, Channel);
+    const auto Fire = [&](FLOAT A, FLOAT B)
+    {
+        if (bNotifies)
+            FireNotifies(*Seq, A, B);
+    };
     FLOAT From = C.Frame;
     FLOAT To = From + C.AnimRate * DeltaSeconds;
     if (To < 1.f)
     {
         C.Frame = To;
-        FireNotifies(*Seq, From, To);
+        Fire(From, To);
         return;
     }
     if (C.bLoop)
     {
         // Notifies of the rest of this pass, then of the passes completed.
-        FireNotifies(*Seq, From, 1.f);
+        Fire(From, 1.f);
         To -= 1.f;
         for (; To >= 1.f; To -= 1.f)
-            FireNotifies(*Seq, 0.f, 1.f);
-        FireNotifies(*Seq, -1.f, To);
+            Fire(0.f, 1.f);
+        Fire(-1.f, To);
         C.Frame = To;
         return;
     }
-    FireNotifies(*Seq, From, 1.f);
+    Fire(From, 1.f);
     C.Frame = 1.f;
     C.bAnimating = 0;
     C.bFinished = 1;
@@ -209,6 +231,15 @@ void USkeletalMeshInstance::CopyAnimChannel(INT Channel, USkeletalMeshInstance* 
     To->bLoop = From.bLoop;
     To->bAnimating = From.bAnimating;
     To->bFinished = From.bFinished;
+}
+
+void USkeletalMeshInstance::CopyAnimChannels(const USkeletalMeshInstance* Source)
+{
+    if (!Source || Source == this)
+        return;
+    Channels.Empty();
+    for (const FAnimChannel& C : Source->Channels)
+        Channels.AddItem(C);
 }
 
 void USkeletalMeshInstance::SetBoneDirection(FName Bone, FRotator Turn, FVector Trans, FLOAT Alpha, INT Space)

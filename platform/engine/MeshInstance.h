@@ -28,7 +28,9 @@ public:
         return 0;
     }
     virtual UBOOL IsAnimating(INT /*Channel*/) { return 0; }
-    virtual void StopAnimating() {}
+    // Stops every channel where it stands (the pose stays); ClearAllButBase
+    // also takes away every channel above 0.
+    virtual void StopAnimating(UBOOL /*ClearAllButBase*/ = 0) {}
     virtual void UpdateAnimation(FLOAT /*DeltaSeconds*/) {}
     virtual FName GetActiveAnimSequence(INT /*Channel*/) { return NAME_None; }
     virtual FLOAT GetActiveAnimRate(INT /*Channel*/) { return 0.f; }
@@ -92,7 +94,7 @@ public:
     // with the channel unchanged, when the mesh has no such sequence.
     UBOOL PlayAnim(INT Channel, FName Sequence, FLOAT Rate, FLOAT TweenTime, UBOOL bLoop) override;
     UBOOL IsAnimating(INT Channel) override;
-    void StopAnimating() override;
+    void StopAnimating(UBOOL ClearAllButBase = 0) override;
     void UpdateAnimation(FLOAT DeltaSeconds) override;
     FName GetActiveAnimSequence(INT Channel) override;
     FLOAT GetActiveAnimRate(INT Channel) override;
@@ -114,6 +116,9 @@ public:
     // Takes the play state of another instance's channel (sequence, frame,
     // rates, looping); the receiving channel keeps its own blend.
     void CopyAnimChannel(INT Channel, USkeletalMeshInstance* Source, INT SourceChannel);
+    // Takes every channel record of another instance as it stands, blends
+    // included: this instance then holds the same pose.
+    void CopyAnimChannels(const USkeletalMeshInstance* Source);
 
     // Turns a bone: the entry of that bone is replaced, else one is added.
     void SetBoneDirection(FName Bone, FRotator Turn, FVector Trans, FLOAT Alpha, INT Space);

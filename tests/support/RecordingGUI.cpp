@@ -74,6 +74,20 @@ void OnVisibleAll(UObject* Object, void* Parms)
     Self(Object)->Log.push_back("visibleall " + std::to_string(static_cast<FGUIEventBool*>(Parms)->Value));
 }
 
+// A colour code as "<R,G,B>", so that the texts built with it can be read.
+void OnMakeColorCode(UObject*, void* Parms)
+{
+    auto* P = static_cast<FGUIEventMakeColor*>(Parms);
+    P->ReturnValue = FString::Printf(TEXT("<%d,%d,%d>"), P->Color.R, P->Color.G, P->Color.B);
+}
+
+void OnSwitchOpenMenu(UObject* Object, void* Parms)
+{
+    auto* P = static_cast<FGUIEventMenu*>(Parms);
+    Self(Object)->Log.push_back("switch " + Big5(P->Menu));
+    P->ReturnValue = 1;
+}
+
 const bool Registered = []
 {
     UClass* C = URecordingGUI::StaticClass();
@@ -85,6 +99,8 @@ const bool Registered = []
     C->AddEvent(FName(TEXT("SetVisible")), &OnSetVisible);
     C->AddEvent(FName(TEXT("VisibleAll")), &OnVisibleAll);
     C->AddEvent(FName(TEXT("LoadMapCloseUI")), &Ignore);
+    C->AddEvent(FName(TEXT("MakeColorCode")), &OnMakeColorCode);
+    C->AddEvent(FName(TEXT("SwitchOpenMenu")), &OnSwitchOpenMenu);
     return true;
 }();
 } // namespace
@@ -102,6 +118,16 @@ void URecordingGUI::AddHUDMsg_CheckLatestMsg(FColor, FLOAT Seconds, FString Text
 void URecordingGUI::UpDateUI(FString Page, INT Value)
 {
     Log.push_back("update " + Big5(Page) + " " + std::to_string(Value));
+}
+
+bool URecordingGUI::MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE Kind, BYTE, BYTE*, BYTE*,
+                           DWORD SpeakerID, TCHAR*, INT, INT, BYTE)
+{
+    std::string Line = std::to_string(Kind) + " " + Big5(FString(Text));
+    if (SpeakerID)
+        Line += " by " + std::to_string(SpeakerID);
+    Chat.push_back(Line);
+    return true;
 }
 
 std::vector<std::string> URecordingGUI::Of(const std::string& Prefix) const

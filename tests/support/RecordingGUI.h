@@ -14,7 +14,8 @@ class URecordingGUI : public UBaseGUIController
 public:
     // "open <page> <param1> <param2>", "close <page>", "closeall",
     // "modal <page> <param>", "visible <0|1>", "visibleall <0|1>",
-    // "update <page> <n>", "hud <text> <seconds>" (texts as Big5).
+    // "update <page> <n>", "hud <text> <seconds>", "switch <page>" (texts as
+    // Big5). Colour codes are made as "<R,G,B>".
     std::vector<std::string> Log;
     // The pages open now, in the order they were opened.
     std::vector<std::string> OpenPages;
@@ -23,6 +24,11 @@ public:
     // Logged as "latest <text> <seconds>".
     void AddHUDMsg_CheckLatestMsg(FColor Color, FLOAT Seconds, FString Text) override;
     void UpDateUI(FString Page, INT Value) override;
+    // Chat lines, kept apart from Log: "<kind> <text>", and " by <speaker
+    // ID>" for a spoken line (kind 5).
+    std::vector<std::string> Chat;
+    bool MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE Kind, BYTE, BYTE*, BYTE*, DWORD SpeakerID, TCHAR*,
+                INT, INT, BYTE) override;
     // The log entries that start with Prefix.
     std::vector<std::string> Of(const std::string& Prefix) const;
     bool Saw(const std::string& Entry) const;

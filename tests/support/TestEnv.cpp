@@ -1,6 +1,8 @@
 // The scratch installation that every test program runs in.
 #include "TestEnv.h"
 
+#include "Content.h"
+
 #include "SamplePlayerContent.h"
 
 #include <cstdlib>
@@ -75,5 +77,18 @@ std::string ReadFile(const std::string& Path)
 {
     std::ifstream In(Path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+}
+
+void AddContentLines(const std::string& Text)
+{
+    size_t From = 0;
+    while (From < Text.size())
+    {
+        const size_t End = Text.find('\n', From);
+        const std::string Line = Text.substr(From, End == std::string::npos ? std::string::npos : End - From);
+        if (!Line.empty())
+            GContent.AddLine(appFromUtf8(Line.c_str()).c_str());
+        From = End == std::string::npos ? Text.size() : End + 1;
+    }
 }
 } // namespace ZkTest

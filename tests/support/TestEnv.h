@@ -22,4 +22,6 @@ std::string NewScratchDir(const char* Name);
 // it is missing).
 void WriteFile(const std::string& Path, const std::string& Bytes);
 std::string ReadFile(const std::string& Path);
+// Adds each line of a content catalogue's text to the engine's catalogue.
+void AddContentLines(const std::string& Text);
 } // namespace ZkTest

@@ -85,15 +85,15 @@ TEST_F(MkInstallIntegrationTest, WritesEveryFileOfTheInstallation)
 
 // Every table but those with content of their own holds the three sample
 // records: the scene records (checked with the scenes), the martial arts with
-// their formulas and tree, the items and the suit themes.
+// their formulas and trees, the items and the suit themes.
 TEST_F(MkInstallIntegrationTest, EveryDataTableLoadsWithItsRecords)
 {
     const std::string Folder = Path("Data/");
     const auto OwnContent = [](std::string_view File)
     {
         return File == "SceneAttr.dat" || File == "wogon1.DAT" || File == "Wogon2.dat" ||
-               File == "MartialTree.dat" || File == "Object.dat" || File == "SuitTheme1.dat" ||
-               File == "SuitTheme2.dat";
+               File == "MartialTree.dat" || File == "PetMartialTree.dat" || File == "Object.dat" ||
+               File == "SuitTheme1.dat" || File == "SuitTheme2.dat";
     };
 #define ZK_LOAD_TABLE(File, Record, Key, Bytes, Class, Index, Source, Owner)                                 \
     if (std::string_view(Owner) != "none" && !OwnContent(File))                                              \

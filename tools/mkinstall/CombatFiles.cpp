@@ -1,10 +1,11 @@
 // The fight manager's data of the sample installation: a few martial arts
-// ("wogon1.DAT") with their formulas ("Wogon2.dat"), the martial tree that
-// lists them, the strengthening ribbons and the skill books. The local
+// ("wogon1.DAT") with their formulas ("Wogon2.dat"), the martial trees (the
+// role's lists them), the strengthening ribbons and the skill books. The local
 // server teaches the attack art and the self art; the third stays unlearned.
 #include "BinaryWriter.h"
 #include "InstallWriters.h"
 #include "SampleArts.h"
+#include "SamplePlayerFightContent.h"
 
 #include "combat/WogonBookScramble.h"
 #include "combat/WogonDataType.h"
@@ -65,6 +66,7 @@ std::vector<WogonDataType> Arts()
     Attack.MaxDistanceFactor = F_Distance;
     Attack.PrepareTimeFactor = F_Preparation;
     Attack.CostMPFactor = F_MPCost;
+    std::strcpy(Attack.CastAnim, ZkSamplePlayerFightContent::ArtCast);
     WogonDataType Self = BaseArt(ZkSampleArts::Self, "運氣調息", 10, 102);
     Self.MaxDistanceFactor = Self.EffectRangeFactor = F_SelfRange;
     WogonDataType Unlearned = BaseArt(ZkSampleArts::Unlearned, "天罡掌", 23, 103);
@@ -97,35 +99,48 @@ std::string FormulaFile()
     return Out.Data();
 }
 
-// The martial tree: one tab, one group, the three arts under it. IDs are
-// consecutive in file order; the work fields (bytes 20-25) are left 0.
-std::string TreeFile()
+// The martial trees. The role's: one tab, one group, one sub-group, the
+// three arts under it; the pets': one tab with an empty group. IDs are
+// consecutive in file order and each layer is at most one below the one
+// before it; the work fields are left 0 (the client links the nodes).
+struct FTreeNode
 {
-    struct FNode
-    {
-        WORD ID;
-        BYTE Layer;
-        WORD WogonID;
-    };
-    const FNode Nodes[] = {{1, 1, 0},
-                           {2, 2, 0},
-                           {3, 4, ZkSampleArts::Attack},
-                           {4, 4, ZkSampleArts::Self},
-                           {5, 4, ZkSampleArts::Unlearned}};
+    WORD ID;
+    BYTE Layer;
+    WORD WogonID;
+};
+
+std::string TreeFile(const std::vector<FTreeNode>& Nodes, int PresentationBytes, int TailBytes)
+{
     FBinaryWriter Out;
     Out.U16(0);
-    Out.U16(static_cast<std::uint16_t>(std::size(Nodes)));
-    for (const FNode& N : Nodes)
+    Out.U16(static_cast<std::uint16_t>(Nodes.size()));
+    for (const FTreeNode& N : Nodes)
     {
         Out.U16(N.ID);
         Out.U8(N.Layer);
-        Out.Text("", 13); // presentation data of the pages
+        Out.Text("", PresentationBytes); // presentation data of the pages
         Out.U16(N.WogonID);
-        Out.U16(0);
-        for (int i = 0; i < 6; i++)
+        for (int i = 0; i < TailBytes; i++)
             Out.U8(0);
     }
     return Out.Data();
+}
+
+std::string RoleTreeFile()
+{
+    return TreeFile({{1, 1, 0},
+                     {2, 2, 0},
+                     {3, 3, 0},
+                     {4, 4, ZkSampleArts::Attack},
+                     {5, 4, ZkSampleArts::Self},
+                     {6, 4, ZkSampleArts::Unlearned}},
+                    13, 8);
+}
+
+std::string PetTreeFile()
+{
+    return TreeFile({{1, 1, 0}, {2, 2, 0}}, 47, 10);
 }
 
 std::string RibbonFile()
@@ -165,7 +180,8 @@ void WriteCombatFiles(const fs::path& Data)
 {
     WriteWholeFile(Data / "wogon1.DAT", Table(Arts()));
     WriteWholeFile(Data / "Wogon2.dat", FormulaFile());
-    WriteWholeFile(Data / "MartialTree.dat", TreeFile());
+    WriteWholeFile(Data / "MartialTree.dat", RoleTreeFile());
+    WriteWholeFile(Data / "PetMartialTree.dat", PetTreeFile());
     WriteWholeFile(Data / "StrengthenRibbon.dat", RibbonFile());
     WriteWholeFile(Data / "Tz_Book.dat", BookFile());
 }

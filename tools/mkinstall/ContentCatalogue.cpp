@@ -3,10 +3,14 @@
 // "1001_mat") and the login's ("login_mat"), the role lobby's level, the levels of the sample scenes, the
 // objects the game manager loads at start-up, and the players' bodies.
 #include "InstallWriters.h"
+#include "SampleEffectContent.h"
+#include "SampleFightEffects.h"
 #include "SampleGroundItem.h"
+#include "SampleHitContent.h"
 #include "SampleNpcs.h"
 #include "SamplePlayerContent.h"
 #include "SampleScenes.h"
+#include "SampleTrainingDummy.h"
 
 #include <cstdio>
 #include <sstream>
@@ -88,8 +92,12 @@ void WriteContentCatalogue(const fs::path& System)
             "Sound effect_s2.157z Duration=0.5\n";
     Text += UiMaterials();
     Text += SampleNpcContent();
+    Text += ZkSampleTrainingDummy::CatalogueText();
     Text += ZkSampleGroundItem::CatalogueText();
+    Text += ZkSampleHitContent::CatalogueText();
     Text += ZkSamplePlayerContent::CatalogueText();
     Text += CastBarContent();
+    Text += ZkSampleFightEffects::CatalogueText();
+    Text += ZkSampleEffectContent::CatalogueText();
     WriteWholeFile(System / "Content.txt", Text);
 }

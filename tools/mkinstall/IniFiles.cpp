@@ -4,6 +4,7 @@
 // are left out, so that a run shows them written.
 #include "InstallWriters.h"
 #include "SampleAccount.h"
+#include "SampleArts.h"
 
 #include <cstdio>
 
@@ -30,7 +31,11 @@ std::string AutopilotSection(const std::string& Steps)
            "\nClickSpots=1128,6888;4808,4104\n"
            "ClickDelay=1\n"
            "Say=Hello|Hello again\n"
-           "Answer=Yes\n" +
+           // The skill bar's arts: the one not learned, the attack art
+           // with nothing selected, the self art.
+           "Arts=" +
+           std::to_string(ZkSampleArts::Unlearned) + "," + std::to_string(ZkSampleArts::Attack) + "," +
+           std::to_string(ZkSampleArts::Self) + "\nAnswer=Yes\n" +
            (Steps.empty() ? std::string() : "Steps=" + Steps + "\n");
 }
 } // namespace

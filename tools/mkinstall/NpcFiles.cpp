@@ -127,11 +127,11 @@ void WriteEventData(const fs::path& Events)
 
 void WriteNpcData(const fs::path& Data)
 {
-    WriteWholeFile(Data / "NPC_CLIENT.DAT",
-                   Counted(std::vector<_ZK_NpcClientDataType>{Type("none00", "NpcVillage", 0),
-                                                              Type("vil001", "NpcVillage", 1),
-                                                              Type("mon001", "NpcMonster", 2)},
-                           0));
+    WriteWholeFile(
+        Data / "NPC_CLIENT.DAT",
+        Counted(std::vector<_ZK_NpcClientDataType>{Type("none00", "NpcVil", 0), Type("vil001", "NpcVil", 1),
+                                                   Type("mon001", "NpcMon", 2)},
+                0));
     WriteWholeFile(
         Data / "NPC_NAME_Clinet.DAT",
         Counted(std::vector<_ZK_NpcNameDataType>{Name(1, VillagerName()), Name(2, MonsterName())}, 0));
@@ -142,15 +142,14 @@ std::string SampleNpcContent()
 {
     // Character 6 of each skin name is the variant letter; the eye skins
     // open and close with characters 4 and 5 of the mesh's name ("01").
+    // The monster's mesh is the training dummy's (SampleTrainingDummy.h).
+    // Package names fit the type record's 8-byte field.
     return "\n; The sample NPCs: a villager and a monster.\n"
-           "SkeletalMesh NpcVillage.vil001 Materials=NpcVillage.vil_bda,NpcVillage.eye_00a___op "
+           "SkeletalMesh NpcVil.vil001 Materials=NpcVil.vil_bda,NpcVil.eye_00a___op "
            "Bones=wr01:0:0:0,wl01:0:0:0 Anims=idle01:30:30,ready01:30:30,rest01:60:30,rest02:60:30,"
            "walk01:30:30,run01:30:30\n"
-           "Texture NpcVillage.vil_bda\nTexture NpcVillage.vil_bdb\n"
-           "Texture NpcVillage.eye_00a___op\nTexture NpcVillage.eye_00b___op\n"
-           "Texture NpcVillage.eye_01a___op\nTexture NpcVillage.eye_01a___cl\n"
-           "SkeletalMesh NpcMonster.mon001 Materials=NpcMonster.mon_bda Anims=idle01:30:30,ready01:30:30,"
-           "walk01:30:30,run01:30:30,atk01:30:30,die01:30:30\n"
-           "Texture NpcMonster.mon_bda\nTexture NpcMonster.mon_bdb\n"
+           "Texture NpcVil.vil_bda\nTexture NpcVil.vil_bdb\n"
+           "Texture NpcVil.eye_00a___op\nTexture NpcVil.eye_00b___op\n"
+           "Texture NpcVil.eye_01a___op\nTexture NpcVil.eye_01a___cl\n"
            "Texture UI01_RQ.task_icon_001b\n";
 }

@@ -7,6 +7,8 @@
 // the bone and sequence lists are the one place to add to.
 #pragma once
 
+#include "SamplePlayerFightContent.h"
+
 #include <string>
 #include <vector>
 
@@ -112,8 +114,10 @@ inline std::string Skeleton(const char* Package)
                         std::to_string(B.Z));
     for (const std::string& A : BodySequences())
         Anims.push_back(A + ":30:30");
+    for (const std::string& A : ZkSamplePlayerFightContent::Sequences())
+        Anims.push_back(A + ":30:30");
     return std::string("SkeletalMesh ") + Package + ".BodyBone \"Bones=" + List(Bones) +
-           "\" \"Anims=" + List(Anims) + "\"\n";
+           "\" \"Anims=" + List(Anims) + "\" \"Notifies=" + ZkSamplePlayerFightContent::Notifies() + "\"\n";
 }
 
 // A part mesh listing its materials (of its own package) and the materials

@@ -30,10 +30,14 @@ void BuildRoleList(const FServerAccount& Account, FSMessagePacket& Packet)
 
 void BuildEnterWorld(const FServerRole& /*Role*/, FSMessagePacket& Packet)
 {
-    // Attribute part (103), equipment count, bag count, event-flag count
-    // (16-bit), dynamic and second mark counts, 7 bytes, the GUI byte and
-    // the 16-bit time value 0.
-    const char Zeros[103 + 1 + 1 + 2 + 1 + 1 + 7 + 1 + 2] = {};
+    // Attribute part (103; it lands at byte 207 of the role record) with
+    // the current HP, MP and rage that the skill gate checks, then the
+    // equipment count, bag count, event-flag count (16-bit), dynamic and
+    // second mark counts, 7 bytes, the GUI byte and the 16-bit time value 0.
+    constexpr int AttributePart = 103, HP = 215 - 207, MP = 219 - 207, Rage = 225 - 207;
+    FPayload Record;
+    Record.PadTo(HP).U32(RoleHP).PadTo(MP).U16(RoleMP).PadTo(Rage).U8(RoleRage).PadTo(AttributePart);
+    Record.Zeros(1 + 1 + 2 + 1 + 1 + 7 + 1 + 2);
     Packet.Clear();
-    Packet.Add(Zeros, sizeof(Zeros));
+    Packet.Add(Record.Get().Payload, Record.Length());
 }

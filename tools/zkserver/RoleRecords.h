@@ -36,6 +36,12 @@ enum
 
 // Fills Packet's payload with the role list of an account.
 void BuildRoleList(const FServerAccount& Account, FSMessagePacket& Packet);
+// What every role enters the world with: enough to use the sample arts.
+constexpr DWORD RoleHP = 500;
+constexpr WORD RoleMP = 300;
+constexpr BYTE RoleRage = 50;
+
 // Fills Packet's payload with the world-entry record of a role: its
-// attribute part, and empty equipment, bag, event flags and marks.
+// attribute part with HP, MP and rage, and empty equipment, bag, event
+// flags and marks.
 void BuildEnterWorld(const FServerRole& Role, FSMessagePacket& Packet);

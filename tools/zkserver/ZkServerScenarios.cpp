@@ -10,6 +10,8 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"walk", "scene", &ZkInstallMoveScenario},       // a walk starts in the scene
         {"players", "scene", &ZkInstallPlayersScenario}, // others come into the scene
         {"npcs", "scene", &ZkInstallNpcScenario},        // NPCs come into the scene
+        {"arts", "scene", &ZkInstallArtsScenario},       // arts are used in the scene
+        {"fight", "arts", &ZkInstallFightScenario},      // a training dummy to fight, with the arts learned
         {"leave", "scene", &ZkInstallLeaveScenario},     // the end of the road
     };
     return Groups;

@@ -39,3 +39,9 @@ void ZkInstallPlayersScenario(FZkServer& Server);
 // "npcs": a villager and a monster enter after the map loads; the villager
 // walks and stops, its appearance is told, the monster leaves.
 void ZkInstallNpcScenario(FZkServer& Server);
+// "arts": the role is taught two martial arts after world entry; its fight,
+// kungfu and power-up requests are logged.
+void ZkInstallArtsScenario(FZkServer& Server);
+// "fight": a training dummy stands near the start after the map loads; the
+// fight on it, its hits, death and leaving, and the attack art's cast.
+void ZkInstallFightScenario(FZkServer& Server);

@@ -15,7 +15,7 @@
 namespace
 {
 const FLOAT ScaleStep = 0.2f;
-const WORD OwnFireworkEffect = 54053;
+const WORD OwnFireworkItem = 54053;
 const BYTE FireworkAtPlayer = 1;
 
 // True while an item put on by "Weapon" is worn.
@@ -57,7 +57,7 @@ void Firework(const TCHAR*)
 {
     FZkPlayer* Player = OwnPlayer();
     if (Player && GZkGameMgr->m_FZkChaseMgr)
-        GZkGameMgr->m_FZkChaseMgr->AddFirework(FireworkAtPlayer, Player->RoleID, OwnFireworkEffect);
+        GZkGameMgr->m_FZkChaseMgr->AddFirework(FireworkAtPlayer, Player->RoleID, OwnFireworkItem);
 }
 
 void LightBloom(const TCHAR*)

@@ -200,6 +200,13 @@ FString UBaseGUIController::eventMakeCodeString(INT Code)
     return Parms.ReturnValue;
 }
 
+FString UBaseGUIController::eventMakeColorCode(FColor Color)
+{
+    FGUIEventMakeColor Parms{Color};
+    SendEvent(TEXT("MakeColorCode"), Parms);
+    return Parms.ReturnValue;
+}
+
 UBOOL UBaseGUIController::eventNeedsMenuResolution()
 {
     FGUIEventRetBool Parms;
@@ -316,4 +323,7 @@ void UBaseGUIController::RegisterNatives()
     RegisterAutopilotNatives();
     RegisterGUIDataNatives();
     RegisterFightHUDNatives();
+    RegisterSkillBarNatives();
+    RegisterEffectHUDNatives();
+    RegisterPawnPlateNatives();
 }

@@ -106,6 +106,11 @@ struct FGUIEventMakeCode // MakeCodeString
     INT Code = 0;
     FString ReturnValue{};
 };
+struct FGUIEventMakeColor // MakeColorCode: the page's code of a text colour
+{
+    FColor Color{};
+    FString ReturnValue{};
+};
 
 // Parameter records of the natives the package calls.
 struct FGUINativeCursor // ZkSetCursorType
@@ -133,14 +138,50 @@ struct FGUINativeDelta // DelayTimeSet: seconds since the last call
 {
     FLOAT DeltaSeconds = 0.f;
 };
+// The skill bar's use of a martial art (SkillBarNatives.cpp): true when a
+// request went out.
+struct FGUINativeKungfu // TriggerKungfu
+{
+    INT WogonID = 0;
+    UBOOL bShowMsg = 0;
+    UBOOL bAtTargetGround = 0;
+    UBOOL ReturnValue = 0;
+};
 // The fight manager's HUD pass (FightHUDNatives.cpp): draws on Canvas after
 // the world and tells what the cast bar shows.
+struct FGUINativePawnPlates // DrawPawnPlates
+{
+    class UCanvas* Canvas = nullptr;
+};
+
 struct FGUINativeFightHUD // DrawFightHUD
 {
     class UCanvas* Canvas = nullptr;
     UBOOL bBarVisible = 0;
     FLOAT BarSeconds = 0.f;
     FString BarCaption;
+};
+// The effect manager's HUD pass (EffectHUDNatives.cpp): draws the floating
+// numbers and the activity decorations on Canvas each frame and tells what
+// is live, for the package's play log.
+struct FGUINativeEffectHUD // DrawEffectHUD
+{
+    class UCanvas* Canvas = nullptr;
+    enum
+    {
+        MAX_NUMBERS = 64,
+    };
+    struct FNumber
+    {
+        INT Type;
+        QWORD Value;
+        FLOAT Age;
+    };
+    INT NumNumbers = 0; // of the live numbers, the first MAX_NUMBERS
+    FNumber Numbers[MAX_NUMBERS]{};
+    INT BannerState = 0; // 0 none, 1 start, 2 stage, 3 end
+    BYTE BannerStage = 0;
+    FLOAT BannerTimer = -1.f; // below 0: no banner
 };
 struct FGUINativeRetBool // TalkSend; MsgBoxYes, MsgBoxNo: false when no operation ran
 {
@@ -197,6 +238,13 @@ struct FGUINativeGamePawn // GetGamePawn: false for a pawn without a role of the
     FString Kind{}; // "player", "NPC", "pet", "device" or "totem"
     INT ID = 0;     // the role ID, or the NPC's, pet's, device's or totem's ID
     FString Name{};
+    // What a player sees of a player or an NPC in a fight: its HP as the
+    // game keeps it (0 of 0 when not known), whether it is dead, and where
+    // its middle shows on the first viewport.
+    INT HP = 0;
+    INT MaxHP = 0;
+    UBOOL bDead = 0;
+    FVector Screen{};
     UBOOL ReturnValue = 0;
 };
 struct FGUINativeWorldToMap // ZkWorldToMap: false without a scene
@@ -225,6 +273,12 @@ public:
     INT ScreenHeight = 0;
     // The font of every plate and label, which names are measured with.
     class UFont* PlateFont = nullptr;
+    // The emoticons that speech shows, 0 to 239 (null where missing).
+    enum
+    {
+        EMOTICONS = 240,
+    };
+    class UMaterial* Emoticons[EMOTICONS] = {};
     // 1 while the NPC search page lists the roles in sight (it is refreshed
     // when a player comes or goes).
     BYTE GUIState = 0;
@@ -350,6 +404,7 @@ public:
     void eventClearTrack();
     FString eventStripCodeString(const FString& Text, INT& Pos);
     FString eventMakeCodeString(INT Code);
+    FString eventMakeColorCode(FColor Color);
     UBOOL eventNeedsMenuResolution();
     UBOOL eventSwitchOpenMenu(const FString& Menu, const FString& Param1, const FString& Param2);
     DWORD eventGetbSetRedIndex();
@@ -371,6 +426,8 @@ public:
     // the answers of the boxes, the request to leave.
     static void execDelayTimeSet(UObject* Self, void* Parms);
     static void execDrawFightHUD(UObject* Self, void* Parms);
+    static void execDrawEffectHUD(UObject* Self, void* Parms);
+    static void execDrawPawnPlates(UObject* Self, void* Parms);
     static void execTalkSend(UObject* Self, void* Parms);
     static void execMsgBoxYes(UObject* Self, void* Parms);
     static void execMsgBoxNo(UObject* Self, void* Parms);
@@ -404,6 +461,10 @@ private:
     static void RegisterAutopilotNatives();
     static void RegisterGUIDataNatives();
     static void RegisterFightHUDNatives();
+    static void RegisterEffectHUDNatives();
+    static void RegisterPawnPlateNatives();
+    static void RegisterSkillBarNatives();
+    static void execTriggerKungfu(UObject* Self, void* Parms);
     template <class P> void SendEvent(const TCHAR* Event, P& Parms) { ProcessEvent(FName(Event), &Parms); }
     void SendEvent(const TCHAR* Event);
 };

@@ -1,7 +1,12 @@
 // The GUI controller's native that tells what a pawn of the game shows: the
 // kind of its role, its ID and name (the play log of the GUI stand-in
-// writes who is seen in the scene).
+// writes who is seen in the scene), and in a fight its HP and where it
+// shows.
 #include "game/hooks/BaseGUIController.h"
+
+#include "Pawn.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 
 #include "pets/FTzPet.h"
 #include "roles/FTotem.h"
@@ -23,11 +28,18 @@ void UBaseGUIController::execGetGamePawn(UObject*, void* Parms)
         P.Kind = TEXT("player");
         P.ID = static_cast<INT>(Player->RoleID);
         P.Name = appBig5ToString(Player->Name, static_cast<INT>(strnlen(Player->Name, sizeof(Player->Name))));
+        P.HP = Player->CurHP;
+        P.MaxHP = Player->MaxHP;
+        P.bDead = Player->IsDead() ? 1 : 0;
     }
     else if (FZkNpc* Npc = ZkNpcOf(P.Pawn))
     {
         P.Kind = TEXT("NPC");
         P.ID = static_cast<INT>(Npc->RoleID);
+        P.Name = P.Pawn->ShowName;
+        P.HP = Npc->CurHP;
+        P.MaxHP = Npc->MaxHP;
+        P.bDead = Npc->IsDead() ? 1 : 0;
     }
     else if (FTzPet* Pet = ZkPetOf(P.Pawn))
     {
@@ -46,5 +58,7 @@ void UBaseGUIController::execGetGamePawn(UObject*, void* Parms)
     }
     else
         P.ReturnValue = 0;
+    if (P.ReturnValue && GZkGameMgr)
+        P.Screen = GZkGameMgr->WorldToScreenPos(P.Pawn->Location);
     unguard;
 }

@@ -1,6 +1,7 @@
 // The glow of a role's weapons by weapon type, grade and enchant level, and
 // the ribbon trails they draw in attacks.
 #include "roles/base/FZkBaseRole.h"
+#include "roles/base/EnchantNames.h"
 
 #include "Emitter.h"
 #include "MeshInstance.h"
@@ -23,24 +24,6 @@ enum
     WEAPON_Orb = 6,
     PART_FirstWeapon = 15,
 };
-
-// The name of the enchant emitter of a weapon type at a grade and level;
-// empty outside the tables.
-FString EnchantEmitterName(BYTE Grade, BYTE Level, BYTE WeaponType, WORD EffectID)
-{
-    if (EffectID)
-        return FString::Printf(TEXT("L%03db"), EffectID);
-    static const TCHAR* const Formats[] = {
-        TEXT("T11%02db"), TEXT("T11%02db"), TEXT("T15%02db"), TEXT("T13%02db"), TEXT("T12%02db"),
-        TEXT("T14%02db"), TEXT("T17%02db"), TEXT("T18%02db"), TEXT("T19%02db"),
-    };
-    // Base by enchant level 4 to 16, step by grade 1 to 5.
-    static const INT LevelBase[] = {0, 0, 1, 1, 2, 3, 4, 5, 5, 5, 6, 6, 7};
-    static const INT GradeStep[] = {1, 6, 11, 19, 27};
-    if (Level < 4 || Level > 16 || Grade < 1 || Grade > 5 || WeaponType < 1 || WeaponType > 9)
-        return FString();
-    return FString::Printf(Formats[WeaponType - 1], LevelBase[Level - 4] + GradeStep[Grade - 1]);
-}
 
 // The trail class number of a weapon's ribbon kind.
 INT RibbonClassNumber(WORD RibbonKind)
@@ -75,6 +58,22 @@ bool RibbonsAllowed()
 }
 } // namespace
 
+FString ZkEnchantEmitterName(BYTE Grade, BYTE Level, BYTE WeaponType, WORD EffectID)
+{
+    if (EffectID)
+        return FString::Printf(TEXT("L%03db"), EffectID);
+    static const TCHAR* const Formats[] = {
+        TEXT("T11%02db"), TEXT("T11%02db"), TEXT("T15%02db"), TEXT("T13%02db"), TEXT("T12%02db"),
+        TEXT("T14%02db"), TEXT("T17%02db"), TEXT("T18%02db"), TEXT("T19%02db"),
+    };
+    // Base by enchant level 4 to 16, step by grade 1 to 5.
+    static const INT LevelBase[] = {0, 0, 1, 1, 2, 3, 4, 5, 5, 5, 6, 6, 7};
+    static const INT GradeStep[] = {1, 6, 11, 19, 27};
+    if (Level < 4 || Level > 16 || Grade < 1 || Grade > 5 || WeaponType < 1 || WeaponType > 9)
+        return FString();
+    return FString::Printf(Formats[WeaponType - 1], LevelBase[Level - 4] + GradeStep[Grade - 1]);
+}
+
 void FZkBaseRole::StoreEnchantEmitter(INT Slot, AEmitter* Emitter)
 {
     // A slot may still hold the emitter of another set (a leg weapon's left
@@ -89,7 +88,7 @@ void FZkBaseRole::SpawnWeaponEnchantEmitter(BYTE Part, BYTE Grade, BYTE Level, B
                                             WORD EffectID)
 {
     guard(FZkBaseRole::SpawnWeaponEnchantEmitter);
-    const FString Name = EnchantEmitterName(Grade, Level, WeaponType, EffectID);
+    const FString Name = ZkEnchantEmitterName(Grade, Level, WeaponType, EffectID);
     if (Name.Len() == 0)
         return;
     const FLOAT Size = bSmall ? ScaleFactor * 0.8f : ScaleFactor;

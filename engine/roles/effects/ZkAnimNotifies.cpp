@@ -3,6 +3,8 @@
 #include "roles/effects/HitSound.h"
 
 #include "Audio.h"
+#include "Content.h"
+#include "Sound.h"
 #include "Emitter.h"
 #include "GameEngine.h"
 #include "Level.h"
@@ -236,3 +238,123 @@ void UZkAnimNotify_HitEffectSound::Notify(UMeshInstance*, AActor* Owner)
         Pet->HitEffectSoundNotify(HitCount, bHitFlag, bLastHit, Sound, HitSound3, Volume, Radius);
     unguard;
 }
+
+void UZkAnimNotify_HurtSound::Serialize(FArchive& Ar)
+{
+    Super::Serialize(Ar);
+    SerializeRef(Ar, HurtSound1);
+    SerializeRef(Ar, HurtSound2);
+    SerializeRef(Ar, HurtSound3);
+}
+
+void UZkAnimNotify_MotionSound::Serialize(FArchive& Ar)
+{
+    Super::Serialize(Ar);
+    SerializeRef(Ar, MotionSound1);
+    SerializeRef(Ar, MotionSound2);
+    SerializeRef(Ar, MotionSound3);
+}
+
+void UZkAnimNotify_HitEffectSound::Serialize(FArchive& Ar)
+{
+    Super::Serialize(Ar);
+    SerializeRef(Ar, HitSound1);
+    SerializeRef(Ar, HitSound2);
+    SerializeRef(Ar, HitSound3);
+}
+
+// --- The notifies' properties as the content catalogue gives them ---
+namespace
+{
+USound* SoundProperty(const FContentEntry& Entry, const TCHAR* Key)
+{
+    const TCHAR* Name = Entry.Get(Key, nullptr);
+    return Name && *Name ? Cast<USound>(StaticLoadObject(USound::StaticClass(), nullptr, Name, nullptr,
+                                                         LOAD_NoWarn | LOAD_Quiet))
+                         : nullptr;
+}
+
+void ImportNext(UObject* Object, const FContentEntry& Entry)
+{
+    static_cast<UZkAnimNotify_Next*>(Object)->NextAnim = Entry.Get(TEXT("NextAnim"));
+}
+
+void ImportScaleEffect(UObject* Object, const FContentEntry& Entry)
+{
+    auto* N = static_cast<UZkAnimNotify_ScaleEffect*>(Object);
+    if (const TCHAR* Class = Entry.Get(TEXT("EffectClass"), nullptr))
+        N->EffectClass = StaticLoadClass(AActor::StaticClass(), nullptr, Class, nullptr, LOAD_NoWarn);
+    if (Entry.Has(TEXT("EffectBone")))
+        N->EffectBone = FName(Entry.Get(TEXT("EffectBone")));
+    N->bAttach = Entry.GetInt(TEXT("bAttach"), N->bAttach) ? 1 : 0;
+    if (Entry.Has(TEXT("EffectTag")))
+        N->EffectTag = FName(Entry.Get(TEXT("EffectTag")));
+    N->EffectDrawScale = Entry.GetFloat(TEXT("EffectDrawScale"), N->EffectDrawScale);
+}
+
+void ImportFadeEffect(UObject* Object, const FContentEntry& Entry)
+{
+    auto* N = static_cast<UZkAnimNotify_FadeEffect*>(Object);
+    N->FadeType = static_cast<BYTE>(Entry.GetInt(TEXT("FadeType"), N->FadeType));
+    N->FadeLength = Entry.GetFloat(TEXT("FadeLength"), N->FadeLength);
+}
+
+void ImportPhantom(UObject* Object, const FContentEntry& Entry)
+{
+    auto* N = static_cast<UZkAnimNotify_Phantom*>(Object);
+    N->PhantomTime = Entry.GetFloat(TEXT("PhantomTime"), N->PhantomTime);
+}
+
+void ImportScale(UObject* Object, const FContentEntry& Entry)
+{
+    auto* N = static_cast<UZkAnimNotify_Scale*>(Object);
+    N->NewScale = Entry.GetFloat(TEXT("NewScale"), N->NewScale);
+}
+
+void ImportHurtSound(UObject* Object, const FContentEntry& Entry)
+{
+    auto* N = static_cast<UZkAnimNotify_HurtSound*>(Object);
+    N->HurtSound1 = SoundProperty(Entry, TEXT("HurtSound1"));
+    N->HurtSound2 = SoundProperty(Entry, TEXT("HurtSound2"));
+    N->HurtSound3 = SoundProperty(Entry, TEXT("HurtSound3"));
+    N->Volume = Entry.GetFloat(TEXT("Volume"), N->Volume);
+    N->Radius = Entry.GetInt(TEXT("Radius"), N->Radius);
+}
+
+void ImportMotionSound(UObject* Object, const FContentEntry& Entry)
+{
+    auto* N = static_cast<UZkAnimNotify_MotionSound*>(Object);
+    N->SoundChoice = Entry.GetInt(TEXT("SoundChoice"), N->SoundChoice);
+    N->MotionSound1 = SoundProperty(Entry, TEXT("MotionSound1"));
+    N->MotionSound2 = SoundProperty(Entry, TEXT("MotionSound2"));
+    N->MotionSound3 = SoundProperty(Entry, TEXT("MotionSound3"));
+    N->Volume = Entry.GetFloat(TEXT("Volume"), N->Volume);
+    N->Radius = Entry.GetInt(TEXT("Radius"), N->Radius);
+}
+
+void ImportHitEffectSound(UObject* Object, const FContentEntry& Entry)
+{
+    auto* N = static_cast<UZkAnimNotify_HitEffectSound*>(Object);
+    N->HitCount = Entry.GetInt(TEXT("HitCount"), N->HitCount);
+    if (Entry.GetInt(TEXT("bHitFlag"), 0))
+        N->HitFlags |= UZkAnimNotify_HitEffectSound::HIT_Flag;
+    if (Entry.GetInt(TEXT("bLastHit"), 0))
+        N->HitFlags |= UZkAnimNotify_HitEffectSound::HIT_Last;
+    N->HitSound1 = SoundProperty(Entry, TEXT("HitSound1"));
+    N->HitSound2 = SoundProperty(Entry, TEXT("HitSound2"));
+    N->HitSound3 = SoundProperty(Entry, TEXT("HitSound3"));
+    N->Volume = Entry.GetFloat(TEXT("Volume"), N->Volume);
+    N->Radius = Entry.GetInt(TEXT("Radius"), N->Radius);
+}
+
+const bool Registered =
+    (FContentCatalogue::RegisterImporter(UZkAnimNotify_Next::StaticClass(), &ImportNext),
+     FContentCatalogue::RegisterImporter(UZkAnimNotify_ScaleEffect::StaticClass(), &ImportScaleEffect),
+     FContentCatalogue::RegisterImporter(UZkAnimNotify_FadeEffect::StaticClass(), &ImportFadeEffect),
+     FContentCatalogue::RegisterImporter(UZkAnimNotify_Phantom::StaticClass(), &ImportPhantom),
+     FContentCatalogue::RegisterImporter(UZkAnimNotify_Scale::StaticClass(), &ImportScale),
+     FContentCatalogue::RegisterImporter(UZkAnimNotify_HurtSound::StaticClass(), &ImportHurtSound),
+     FContentCatalogue::RegisterImporter(UZkAnimNotify_MotionSound::StaticClass(), &ImportMotionSound),
+     FContentCatalogue::RegisterImporter(UZkAnimNotify_HitEffectSound::StaticClass(), &ImportHitEffectSound),
+     true);
+} // namespace

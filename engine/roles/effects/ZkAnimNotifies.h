@@ -3,7 +3,9 @@
 // actor. They chain the next animation, sheathe the weapon, spawn effects at
 // the owner's scale, fade or rescale the role, leave after-images and play
 // the motion, hurt and hit sounds (the hit one also delivers the hit). Their
-// properties are the script classes' and edited in the animation data.
+// properties are the script classes' and edited in the animation data; the
+// content catalogue gives them by name (sounds as "Package.Name", the hit
+// notify's flags as bHitFlag and bLastHit).
 #pragma once
 
 #include "Mesh.h"
@@ -76,6 +78,7 @@ public:
     USound* HurtSound3 = nullptr;
     FLOAT Volume = 1.f;
     INT Radius = 0; // 0: the engine's default radius
+    void Serialize(FArchive& Ar) override;
     void Notify(UMeshInstance* Instance, AActor* Owner) override;
 };
 
@@ -91,6 +94,7 @@ public:
     USound* MotionSound3 = nullptr;
     FLOAT Volume = 1.f;
     INT Radius = 0;
+    void Serialize(FArchive& Ar) override;
     void Notify(UMeshInstance* Instance, AActor* Owner) override;
 };
 
@@ -111,5 +115,6 @@ public:
     USound* HitSound3 = nullptr;
     FLOAT Volume = 1.f;
     INT Radius = 0;
+    void Serialize(FArchive& Ar) override;
     void Notify(UMeshInstance* Instance, AActor* Owner) override;
 };

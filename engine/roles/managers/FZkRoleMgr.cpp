@@ -144,8 +144,7 @@ bool FZkRoleMgr::RemovePlayer(DWORD RoleID)
     guard(FZkRoleMgr::RemovePlayer);
     if (const INT Queued = FindQueued(RoleID); Queued != INDEX_NONE)
     {
-        delete RoleLoadQue(Queued);
-        RoleLoadQue.Remove(Queued);
+        delete Dequeue(Queued);
         return true;
     }
     FZkPlayer* Player = GetPlayerHashbyID(RoleID);

@@ -8,9 +8,13 @@
 
 #include "society/SocietyRanks.h"
 
+class AActor;
 class APawn;
 class FZkPlayer;
+struct _ZK_RoleBaseLook;
 struct _ZK_RoleLookData;
+enum SkeletalAvatarType : INT;
+enum AvatarPartType : INT;
 struct _ZK_RoleLoadQueData;
 struct _ZK_RoleOnlineData;
 
@@ -147,6 +151,15 @@ public:
     // The players in the order they came; the manager owns them.
     TMap<DWORD, FZkPlayer*> PlayerHash;
 
+    // The user interface's preview of a role on Actor: the look and fifteen
+    // items (weapons, skinned parts, skin variant items, mount), with the
+    // weapons' enchants and the aura (two codes, or null) when bEnchant.
+    void CreateSpinnyAvatar(AActor* Actor, _ZK_RoleBaseLook& Look, WORD* EquipIDs, bool bEnchant,
+                            WORD WeaponID, WORD SecondWeaponID, WORD WeaponAddValue,
+                            WORD SecondWeaponAddValue, BYTE* AuraCodes);
+    // Strips a preview: its attached actors, mesh, skins and parts.
+    void DestroySpinnyAvatar(AActor* Actor);
+
 private:
     // Frees one player with its pawn; the game manager forgets it when it
     // was the own player.
@@ -162,6 +175,20 @@ private:
     bool MayLoad(DWORD RoleID) const;
     void LoadQueued(INT Index);
     void WalkQueued(FLOAT Seconds);
+    // The preview's pieces.
+    bool SpawnSpinnySkeletalAvatarPawn(AActor* Actor, _ZK_RoleBaseLook& Look, char* Variants);
+    bool SpawnSpinnySkeletalAvatarPart(AActor* Actor, WORD ItemID, SkeletalAvatarType Slot,
+                                       _ZK_RoleBaseLook& Look, char* Variants);
+    bool SpawnSpinnyAttachedAvatarPart(AActor* Actor, WORD ItemID, AvatarPartType Part,
+                                       _ZK_RoleBaseLook& Look, BYTE Level, BYTE EnchantPoints);
+    BYTE SpawnSpinnyAvatarMount(AActor* Actor, WORD MountID, _ZK_RoleBaseLook Look, char* Variants,
+                                AActor*& Rider);
+    void SpawnSpinnyWeaponEnchantEmitter(AActor* Weapon, BYTE Level, BYTE EnchantPoints, BYTE WeaponKind,
+                                         BYTE Gender);
+    void SpawnSpinnyEquipEnchantEmitter(AActor* Actor, BYTE* AuraCodes, BYTE Gender);
+    // The queue's ends, keeping the count of records of each ID.
+    void Enqueue(_ZK_RoleLoadQueData* Record);
+    _ZK_RoleLoadQueData* Dequeue(INT Index);
     // Stops the own player's path mover at the stop point.
     void StopOwnPath(FZkPlayer& Player, const FVector& Stop, BYTE Floor, bool bForce);
     // Sets the record's guild and its player's guild and alliance.
@@ -169,6 +196,9 @@ private:
 
     // Oldest first; the manager owns the records.
     TArray<_ZK_RoleLoadQueData*> RoleLoadQue;
+    // How many queued records each role ID has, so that a lookup of a role
+    // that is not queued does not scan the queue.
+    TMap<DWORD, INT> QueuedIDs;
     TArray<DWORD> PlayerDeathQue;
     // The online records by role ID; the manager owns them.
     TMap<DWORD, _ZK_RoleOnlineData*> OnlinePlayerHash;

@@ -46,6 +46,8 @@ WORD ToGrid(FLOAT Value)
 
 INT FZkRoleMgr::FindQueued(DWORD RoleID) const
 {
+    if (!QueuedIDs.Find(RoleID))
+        return INDEX_NONE;
     for (INT i = 0; i < RoleLoadQue.Num(); i++)
         if (RoleLoadQue(i)->Look.RoleID == RoleID)
             return i;
@@ -57,6 +59,25 @@ void FZkRoleMgr::FreeQueue()
     for (INT i = RoleLoadQue.Num() - 1; i >= 0; i--)
         delete RoleLoadQue(i);
     RoleLoadQue.Empty();
+    QueuedIDs.Empty();
+}
+
+void FZkRoleMgr::Enqueue(_ZK_RoleLoadQueData* Record)
+{
+    RoleLoadQue.AddItem(Record);
+    QueuedIDs.Set(Record->Look.RoleID, QueuedIDs.FindRef(Record->Look.RoleID) + 1);
+}
+
+_ZK_RoleLoadQueData* FZkRoleMgr::Dequeue(INT Index)
+{
+    _ZK_RoleLoadQueData* Record = RoleLoadQue(Index);
+    RoleLoadQue.Remove(Index);
+    const DWORD RoleID = Record->Look.RoleID;
+    if (const INT Left = QueuedIDs.FindRef(RoleID) - 1; Left > 0)
+        QueuedIDs.Set(RoleID, Left);
+    else
+        QueuedIDs.Remove(RoleID);
+    return Record;
 }
 
 void FZkRoleMgr::PutRoletoQue(_ZK_RoleLookData* Look)
@@ -79,7 +100,7 @@ void FZkRoleMgr::PutRoletoQue(_ZK_RoleLookData* Look)
         delete Record;
         return;
     }
-    RoleLoadQue.AddItem(Record);
+    Enqueue(Record);
     unguard;
 }
 
@@ -123,14 +144,13 @@ INT FZkRoleMgr::NextToLoad() const
 void FZkRoleMgr::LoadQueued(INT Index)
 {
     LoadClock = 0.f;
-    _ZK_RoleLoadQueData* Record = RoleLoadQue(Index);
-    RoleLoadQue.Remove(Index);
+    _ZK_RoleLoadQueData* Record = Dequeue(Index);
     _ZK_RoleLookData Look = Record->Look;
     FZkPlayer* Player = InsertPlayer(&Look);
     if (!Player)
     {
         // Retried after every role queued behind it.
-        RoleLoadQue.AddItem(Record);
+        Enqueue(Record);
         return;
     }
     if (Record->SpeedIndex)

@@ -73,6 +73,7 @@ FZkNpc::~FZkNpc()
     HintActor = nullptr;
     DestroyActor(ActivationEmitter);
     ActivationEmitter = nullptr;
+    FreeFightQueue();
     if (NpcPawn && NpcPawn->OwnerRole == this)
         NpcPawn->OwnerRole = nullptr;
     unguard;

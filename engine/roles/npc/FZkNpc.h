@@ -2,10 +2,14 @@
 // from its NPC type record and its event layout: its looks (mesh, variant
 // skins, weapons, own emitters, size), its mission hint, eyes and outline,
 // its life and statuses, its straight walks, its idling and its automatic
-// speech. The action queue and the hits come with the fighting code.
+// speech, its action queue (stance, attacks, martial arts, death, drama
+// animations, transformations, dazing and knock-down) and its hits: those it
+// takes and those it deals.
 #pragma once
 
 #include "roles/base/FZkBaseRole.h"
+#include "roles/DamageKinds.h"
+#include "roles/player/FightQueueData.h"
 
 #include "combat/FTargetIndicator.h"
 
@@ -13,7 +17,9 @@ class AActor;
 class AEmitter;
 class AZkAvatarMesh;
 class AZkNpcPawn;
+class APawn;
 class USound;
+struct WogonDataType;
 struct _ZK_ItemDataType;
 struct _ZK_NpcClientDataType;
 
@@ -91,6 +97,8 @@ public:
     bool IsFighting() const { return bFighting != 0; }
     bool IsDead() const { return bDeathPending || bDying; }
     BYTE GetNPCMode() const { return NpcMode; }
+    // The plate's name colour class of the NPC's record (0 without one).
+    BYTE GetDontShowNpcLv() const;
     // The touch radius of the NPC's type record (0 without one).
     WORD GetNpcRadius() const;
 
@@ -107,17 +115,51 @@ public:
     void SetSubDisCoMount() override;
     void SetSubScaleFactor(FLOAT Scale) override;
 
-    // --- What the statuses and the notifies ask (FZkNpcPending.cpp until
-    // the action queue) ---
+    // --- The action queue (NpcFightQueue.cpp): each entry queues one
+    // action and lets the queue go on ---
+    using TargetList = TArray<ZkInnerKungfuTargetData*>;
+    void SetFightingStatus(bool bOn, BYTE TargetKind, DWORD TargetID);
+    // Code: 0 NPC, 1 player, 2 device, 3 pet, 4 totem; others queue nothing.
+    void AttackTarget(DWORD TargetID, BYTE Code, DWORD Damage, BYTE HitKind, WORD TimeBudgetMs);
+    // Code: 0 NPC, 1 player, 3 pet; others queue nothing.
+    void AttackMissTarget(DWORD TargetID, BYTE Code, WORD TimeBudgetMs);
+    void ActInnerKungfu(DWORD TargetID, WORD KungfuID, ZkFightQueueType Kind, BYTE Slot);
+    // The list (NPCs, players, pets, then the others) is owned from now on.
+    void CastInnerKungfu(WORD KungfuID, BYTE TargetMode, BYTE NpcCount, BYTE PlayerCount, BYTE PetCount,
+                         BYTE OtherCount, BYTE HitKind, WORD EffectScale, TargetList* List,
+                         ZkFightQueueType Kind, DWORD GroundPos);
+    void CastAbsorbKungfu(WORD KungfuID, BYTE Code, DWORD TargetID, BYTE AbsorbKind, DWORD Amount);
+    void LaunchFlyingInnerKungfu(WORD KungfuID, BYTE TargetCode, DWORD TargetID, WORD FlightTimeMs);
+    void RangeAttack(BYTE NpcCount, BYTE PlayerCount, BYTE PetCount, BYTE OtherCount, WORD EffectScale,
+                     TargetList* List);
+    void CancelActInnerKungfu();
+    // The death waits for the hits announced against the NPC.
+    void SetDeath();
+    void SetBesiege(DWORD PlayerID);
+    void SetStopBesiege();
+    // Anim 1 to 23 (an animation) or 100 (a question mark); others nothing.
+    void NpcDramaAnim(BYTE Anim);
+    // bDone: the new looks; else the lead-in of the transformation.
+    void NpcTransform(bool bDone);
+    void StatusDazingAnim(BYTE Status);
+    void StatusKnockDown(bool bDown, bool bPlay);
+    // The end of an animation of the pawn: a held entry ends.
     virtual void AnimEndNotify(INT Channel);
-    void StatusKnockDown(bool bKnockDown, bool bAnim);
-    void StatusDazingAnim(BYTE Anim);
-    // bBack: the NPC's own form again.
-    void NpcTransform(bool bBack);
     // The size in percent that a transformation gives the NPC (0: none).
     WORD GetTransformScale() const;
+
+    // --- Hits (NpcBeAttacked.cpp, NpcHitResolution.cpp) ---
+    // Shows one hit or combat result on the NPC.
+    void BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp, bool bLastHit, bool bByOwnPlayer,
+                    BYTE HitKind, INT EffectNumber, FRotator AttackerRotation, ZkDamageClass Class,
+                    DWORD HPAfter);
+    // A hit frame of the NPC's own attack: the head entry's targets take it.
     void HitEffectSoundNotify(INT HitCount, bool bHitFlag, bool bLastHit, USound* Sound, USound* Sound3,
                               FLOAT Volume, INT Radius);
+    void IncBeHitCount() { BeHitCount++; }
+
+    // The drama animations by number (1 to 23; entry 0 is none).
+    static const TCHAR* const DramaAnimNames[24];
 
     // Set while the manager deletes NPCs in bulk.
     static bool DestructorFlag;
@@ -181,6 +223,8 @@ public:
     BYTE ServiceType{};
     BYTE Camp{};
     BYTE bTransformed{};
+    TArray<ZkFightQueueData*> FightQueue; // owned, head first
+    BYTE bCheckingQueue{};                // the dispatcher runs
 
 private:
     // The pawn's NPC animation names: idle, ready, rest 1 and 2, hit, die 1
@@ -192,4 +236,56 @@ private:
     void SetAvatarAnims();
     void ApplyCollision();
     void SetNamePlate();
+
+    // The queue (NpcFightQueue.cpp).
+    ZkFightQueueData* NewQueueEntry(DWORD Kind);
+    void QueueEntry(ZkFightQueueData* Entry);
+    void CheckFightQueue();
+    // Carries the head out; true when it stays at the head (held).
+    bool PerformQueueHead(ZkFightQueueData& Head);
+    void EndActivation();
+    void AimCast(const ZkFightQueueData& Head);
+    bool PerformDeath();
+    void PerformTransformPrepare();
+    void PerformTransform();
+    // Frees and removes the head when it is still Entry.
+    void RemoveHead(ZkFightQueueData* Entry);
+    // Frees the entries; an NPC's attacks still announced lower its count.
+    void FreeFightQueue();
+
+    // The performers (NpcPerformers.cpp).
+    void PerformAttackAction(FVector TargetLocation, INT TimeBudgetMs);
+    void PerformActInnerKungfu(WORD KungfuID, BYTE Slot);
+    void PerformCancelActInnerKungfu();
+    void PerformCastInnerKungfu(WORD KungfuID);
+    void PerformSetBesiege(FVector Location);
+    void PerformSetStopBesiege();
+    // Plays on channel 0 and, when that started, on channel 12 at alpha 1.
+    bool PlayOnBothChannels(FName Sequence, FLOAT Rate, FLOAT Tween);
+    // A normal attack at random among those the mesh has; AttackIndex is it.
+    FName PickNormalAttack();
+    void SpawnActivationEmitter(WORD EmitterNo);
+    // Dresses the weapon of an item (0: the type's own) on both hands.
+    void DressWeapon(WORD ItemID);
+
+    // The pawn's animation name of that index, none without a pawn.
+    FName AnimName(INT Index) const;
+
+    // The hits (NpcBeAttacked.cpp, NpcHitResolution.cpp).
+    void PlayHitReaction();
+    void ShowImpact(DWORD Kind, INT EffectNumber, FRotator AttackerRotation, ZkDamageClass Class);
+    void ShowHitNumbers(DWORD Kind, DWORD Damage, BYTE HitKind, bool bLastHit);
+    ZkDamageClass GetDamageClass() const;
+    bool CheckRangedAttackNpcType(APawn* TargetPawn);
+    void HandleRangeAttack(APawn* ImpactPawn);
+    void ResolveAttack(ZkFightQueueData& Entry, DWORD Share, bool bLastHit, USound* Sound,
+                       ZkDamageClass Class);
+    void ResolveMiss(ZkFightQueueData& Entry, bool bLastHit);
+    void ResolveCast(ZkFightQueueData& Entry, INT HitCount, bool bLastHit, USound* Sound,
+                     ZkDamageClass Class);
+    void ResolveFlight(ZkFightQueueData& Entry, USound* Sound);
+    void ResolveAbsorb(ZkFightQueueData& Entry, USound* Sound, ZkDamageClass Class);
+    // The hit count step: the last hit of a shown attack; a waiting death
+    // goes on when none is left.
+    void CountShownHit(bool bLastHit);
 };

@@ -177,9 +177,13 @@ void FZkNpc::Tick(FLOAT DeltaTime)
     if (DeathTime != 0.f)
     {
         DeathTime += DeltaTime;
-        // The fight queue's death entry runs with the action code.
-        if (DeathTime > DeathWaitSeconds)
+        // The death waits no longer for the hits announced against it (once:
+        // the queue goes on by itself after that).
+        if (DeathTime > DeathWaitSeconds && BeHitCount)
+        {
             BeHitCount = 0;
+            CheckFightQueue();
+        }
     }
     UpdateSpeech(DeltaTime);
     const FVector ToDest = Pawn->ZkMoveTarget - Pawn->Location;

@@ -38,6 +38,16 @@ public:
     // Team mates, and with PK mode on the protected ones, are not picked.
     INT ShouldTrace(AActor* SourceActor, DWORD TraceFlags) override;
     void CheckAllyFlagVisibility() override;
+    // The bubble is drawn again when the player's text changed and the
+    // player is within 1000 units.
+    void PostRender(FLevelSceneNode* SceneNode, FRenderInterface* RI) override;
+    // The plate: HP bar, nick and name with party icons, organisation line,
+    // title, alliance flag, crown, the own jail countdown and the bubble.
+    void ShowInformation(UCanvas* Canvas) override;
+    // Lays the text out with its emoticons and item links and draws it into
+    // the bubble's image.
+    void UpdateSpeech(FLevelSceneNode* SceneNode, FRenderInterface* RI, class UFont* Font);
+    using APawn::UpdateSpeech;
 };
 
 // Frees a pawn's speech bubble image (its render target, the proxy and the

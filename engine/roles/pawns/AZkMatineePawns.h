@@ -28,6 +28,8 @@ public:
 
     INT IsAZkMatineeNPCPawn() override { return 1; }
     void ShowInformation(UCanvas*) override {}
+    // Blinks: the eye material's letters 10 and 11 read "op" or "cl".
+    void PostRender(FLevelSceneNode* SceneNode, FRenderInterface* RI) override;
 };
 
 class ENGINE_API AZkMatineePlayerPawn : public APawn
@@ -56,6 +58,12 @@ public:
     FVector SceneStartLocation;
 
     INT IsAZkMatineePlayerPawn() override { return 1; }
+    // Blinks: the eye material becomes "eye?NNaA" or "eye?NNaB", NN the eye
+    // style plus one.
+    void PostRender(FLevelSceneNode* SceneNode, FRenderInterface* RI) override;
+    // Its scene has started: the first time the place is remembered, from
+    // the second on the script hears of it.
+    void SceneStarted(AActor* SceneManager);
     // The script event "PostBeginPlayMatinee".
     void eventPostBeginPlayMatinee();
 };

@@ -27,4 +27,13 @@ public:
     AZkNpcPawn();
     INT IsAZkNpcPawn() override { return 1; }
     void Destroy() override;
+    // The bubble is drawn again when the NPC's text changed and the NPC is
+    // within 500 units (or speaks by force).
+    void PostRender(FLevelSceneNode* SceneNode, FRenderInterface* RI) override;
+    // The HP bar, the name in the colour of what the NPC is, the title line
+    // and the speech bubble.
+    void ShowInformation(UCanvas* Canvas) override;
+    // Draws the plain wrapped text of the bubble into its image.
+    void UpdateSpeech(FLevelSceneNode* SceneNode, FRenderInterface* RI, class UFont* Font);
+    using APawn::UpdateSpeech;
 };

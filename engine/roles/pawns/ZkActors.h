@@ -12,6 +12,13 @@ class ENGINE_API AZkAvatarMesh : public AActor
 class ENGINE_API AZkBasePlanet : public AActor
 {
     DECLARE_CLASS(AZkBasePlanet, AActor, Engine)
+public:
+    // The body's place at that time of its twelve hours (a sun 6 to 18, a
+    // moon 18 to 6); other hours leave it where it is.
+    void UpdateLocation(INT Hour, INT Minute, INT Second);
+    // Its colour at that time of day; a body out of its hours is hidden
+    // (alpha 0) and parked below the world.
+    void ChangeLightData(INT Hour, INT Minute);
 };
 
 class ENGINE_API AJqSpinnyWeap : public AActor

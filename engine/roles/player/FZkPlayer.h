@@ -6,6 +6,7 @@
 
 #include "combat/FTargetIndicator.h"
 #include "roles/player/PlayerAnimNames.h"
+#include "roles/DamageKinds.h"
 #include "roles/RoleLookData.h"
 #include "roles/base/FZkBaseRole.h"
 #include "roles/player/FightQueueData.h"
@@ -311,11 +312,75 @@ public:
     void PerformCancelActInnerKungfu();
     void PerformStopChannelKungfu(BYTE Reason);
 
-    // --- Being hit ---
+    // --- The action queue's attack and martial-art entries (target codes
+    // are the sender's: 0 NPC, 1 player, 2 device, 3 pet, 4 totem for the
+    // attacks; the indicator's kinds for the casts). A passed list belongs
+    // to the queue from then on. ---
+    void AttackTarget(DWORD TargetID, BYTE Code, DWORD Damage, BYTE HitKind, WORD TimeBudgetMs,
+                      DWORD HpAfter);
+    void AttackMissTarget(DWORD TargetID, BYTE Code, WORD TimeBudgetMs);
+    void SpRangeAttack(TArray<ZkInnerKungfuTargetData*>* List, ZkFightQueueType Kind);
+    void ActComboStatus(BYTE Kind, BYTE Level);
+    void ActExtraDamage(DWORD Amount, DWORD HpAfter);
+    void KungfuAttackTarget(DWORD TargetID, BYTE Code, DWORD Damage, WORD InKungfuID, BYTE ComboStep,
+                            BYTE Retarget, BYTE HitKind, WORD TimeBudgetMs, DWORD HpAfter);
+    void KungfuAttackMissTarget(DWORD TargetID, BYTE Code, WORD InKungfuID, BYTE ComboStep, WORD TimeBudgetMs,
+                                BYTE Retarget);
+    void ActInnerKungfu(DWORD TargetID, WORD InKungfuID, ZkFightQueueType Kind, bool bLeadIn);
+    void CancelActInnerKungfu();
+    void CastInnerKungfu(WORD InKungfuID, BYTE TargetMode, BYTE NpcCount, BYTE PlayerCount, BYTE PetCount,
+                         BYTE OtherCount, BYTE HitKind, WORD EffectScale,
+                         TArray<ZkInnerKungfuTargetData*>* List, ZkFightQueueType Kind, DWORD HpAfter,
+                         DWORD GroundPos);
+    void CastAbsorbKungfu(WORD InKungfuID, BYTE Code, DWORD TargetID, BYTE AbsorbKind, DWORD Amount,
+                          DWORD HpAfter);
+    void CastChannelKungfu(WORD InKungfuID, WORD ChannelStatusID, BYTE TargetCode, DWORD TargetID,
+                           DWORD GroundPos);
+    void StopChannelKungfu(BYTE Reason);
+    void LaunchFlyingInnerKungfu(WORD InKungfuID, BYTE TargetCode, DWORD TargetID, WORD FlightTimeMs);
+    void UltraAttack(BYTE UltraID, BYTE TargetCode, DWORD TargetID, BYTE Stage, BYTE HitKind, DWORD Damage,
+                     BYTE ResultFlag, DWORD HpAfter);
+    void UltraAreaEffect(BYTE UltraID, BYTE Stage, BYTE NpcCount, BYTE PlayerCount, BYTE PetCount,
+                         BYTE HitKind, WORD EffectScale, TArray<ZkInnerKungfuTargetData*>* List);
+    void ChopAttack(BYTE UltraID, BYTE TargetCode, DWORD TargetID, BYTE Stage, BYTE HitKind, DWORD Damage,
+                    BYTE ResultFlag);
+    void RangeAttack(BYTE NpcCount, BYTE PlayerCount, BYTE PetCount, BYTE OtherCount, WORD EffectScale,
+                     TArray<ZkInnerKungfuTargetData*>* List);
+    void StopTrueAura(BYTE Reason);
+    // The self effects the combat manager asks for.
+    void ActivateSpState(WORD StateID);
+    void ActivateSpKungfu(WORD InKungfuID);
+    // A plain attack of the held weapon, one of its four at random (the
+    // argument is not used).
+    FName GetAttackAnimName(AttackActionType Action) const;
+    // Spawns the cast emitters of an effect number on the bones of an
+    // attach mode (1 to 11; other modes spawn nothing).
+    void SpawnCastEmitter(WORD EffectNumber, BYTE AttachMode);
+    void PerformStartTrueAura(bool bAnimate);
+
+    // --- Being hit and hit resolution (PlayerBeAttacked.cpp, PlayerHitPoints.cpp,
+    // PlayerHitResolution.cpp) ---
+    // Shows one hit or combat result on the player: reaction, shake,
+    // impacts, sounds, the number, and the hit points (Stamp orders the
+    // updates; HPAfter, 0xFFFFFFFF for none, is the server's value at the
+    // last hit).
+    void BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp, bool bLastHit, bool bByOwnPlayer,
+                    BYTE HitKind, INT EffectNumber, FRotator AttackerRotation, ZkDamageClass Class,
+                    DWORD HPAfter);
+    // A status tick the server reports: healing, damage, then its effect.
+    using FZkBaseRole::StatusEffect;
+    void StatusEffect(WORD StatusID, BYTE EffectType, WORD Value, DWORD HPAfter);
     void SetKnockBack(bool bInKnockBack);
-    // The hit frame of an attack: its sounds and the queued hit.
+    // The hit frame of an attack: applies the head of the queue to its
+    // targets, split over HitCount frames, with the notify's sounds.
     void HitEffectSoundNotify(INT HitCount, bool bHitFlag, bool bLastHit, USound* Sound, USound* Sound3,
                               FLOAT Volume, INT Radius);
+    // The class of damage the player's hits carry.
+    ZkDamageClass GetDamageClass() const;
+    // A gun is drawn in either hand.
+    bool IsGunDrawn() const;
+    FVector KnockBackOrigin; // where the pawn stood when knock-back began
+    INT KnockBackProgress{};
 
     // --- Statuses that change the looks ---
     using FZkBaseRole::AddStatus;
@@ -395,6 +460,8 @@ public:
     WORD RobotID{};
     BYTE bWearingBattleSuit{};
     BYTE bWearingShadowSuit{};
+    // The moving after-image the back armour shows (the skill bar switches it).
+    BYTE bAfterImage{};
     BYTE bDead{};
     BYTE bWeaponHidden{};
     FLOAT EyeTimer{};
@@ -467,19 +534,33 @@ public:
     BYTE GUIValues[2]{};
 
 private:
+    // Being hit: the hit points' part of a hit, under the stamp rule; the
+    // hit resolution's steps.
+    void SetCurHP(DWORD Damage, bool bLastHit, DWORD HPAfter, DWORD Stamp);
+    void PlayHitReaction();
+    void ShowImpact(DWORD Kind, INT EffectNumber, FRotator AttackerRotation, ZkDamageClass Class);
+    void ShowHitNumbers(DWORD Kind, DWORD Damage, BYTE HitKind, bool bByOwnPlayer);
+    // Resolves the first queued range attack on its targets; with a pawn
+    // its impact shows there and the entry leaves the queue, without one
+    // (the head) it stays for the queue to remove.
+    void HandleRangeAttack(APawn* ImpactPawn);
+    friend struct FPlayerHitResolution;
+
     // Starts the head of the queue, or speeds up the playing animation.
     void CheckFightQueue();
     // Appends a record of that kind (other fields zero) and returns it.
     ZkFightQueueData* NewQueueEntry(ZkFightQueueType Kind);
+    // The same, stamped with the time it was queued (attacks and casts).
+    ZkFightQueueData* NewTimedEntry(ZkFightQueueType Kind);
     void QueueEntry(ZkFightQueueData* Entry);
-    // Carries out the head; true when it stays at the head (its animation
-    // plays).
-    bool PerformQueueHead(ZkFightQueueData& Entry);
+    // Carries out the head (at the head, or just taken off it for the
+    // kinds that end at once).
+    void PerformQueueHead(ZkFightQueueData& Entry);
     void InterruptActivation();
     void CatchUpQueue();
     void PerformDazing(const ZkFightQueueData& Entry);
-    bool PerformKnockDown(const ZkFightQueueData& Entry);
-    bool PerformGetUp();
+    void PerformKnockDown(const ZkFightQueueData& Entry);
+    void PerformGetUp();
     void PerformDevilTransform(const ZkFightQueueData& Entry);
     // The devil emitter of that name on the body, sized for the gender.
     AEmitter* SpawnDevilEmitter(const TCHAR* EffectName);
@@ -492,6 +573,61 @@ private:
     void SetCurrentKungfu(WORD ID);
     // Plays Sequence on channel 0 and also on the upper-body channel 12.
     bool PlayBlendedAction(FName Sequence, FLOAT Rate, FLOAT Tween, bool bWholeBody);
+
+    // --- The queue's performers. One that cannot animate its head ends it
+    // through AnimEndNotify(0) and reads nothing of it afterwards. ---
+    void PerformKungfuStatusOn(const ZkFightQueueData& Entry);
+    void PerformKungfuStatusOff();
+    // Kinds 23 to 28, 30 to 36 and 43: the indicator, then the performer.
+    void PerformActivation(const ZkFightQueueData& Entry);
+    void PerformCastEntry(const ZkFightQueueData& Entry);
+    void PerformChannelEntry(const ZkFightQueueData& Entry);
+    void PerformDeath(DWORD DeathPos);
+    void PerformAttackAction(INT TimeBudgetMs);
+    void PerformKungfuAttackAction(INT TimeBudgetMs);
+    void PerformCastInnerKungfu(WORD InKungfuID);
+    void PerformUltraAttackAction();
+    void PerformUltraAreaEffectAction();
+    void PerformChopAttackAction();
+    void PerformUltraStage(const ZkFightQueueData& Entry, BYTE RecordID, bool bChop);
+    void PerformActInnerKungfu(WORD InKungfuID, bool bLeadIn);
+    void PerformCastChannelKungfu(WORD InKungfuID);
+    void PerformStopTrueAura(BYTE Reason);
+    // The aura's start (0), loop (1) or end (2) of the player's school;
+    // none for a school outside the table.
+    FName TrueAuraName(INT Phase) const;
+    void PerformSpRangeAttack(ZkFightQueueData& Entry);
+    // The hit at once and the end of the head, for an action not animated.
+    void ResolveUnanimated();
+    // Plays an attack fitted into the head's time budget on channel 0 and
+    // the upper-body channel; false when it is not animated.
+    bool PlayFittedAttack(FName Sequence, const ZkFightQueueData& Entry, bool bMiss, bool bHitTiming,
+                          FLOAT RateFactor, INT& OutFrames, FLOAT& OutRate);
+    // Starts a cast-like sequence on channel 0 (and the upper body channel
+    // when it starts); the pose index from its prefix.
+    bool PlayCastSequence(FName Sequence, FLOAT Rate, bool bWholeBody, bool bBlend);
+    // The weapon trail of an attack (not with a gun).
+    void SpawnAttackRibbon(INT Frames, FLOAT Rate, WORD RibbonKungfuID, bool bCombo);
+    // The self effect and the cast emitter of a cast's definition.
+    void ShowCastEffects(const WogonDataType& Art);
+    // The after-image of a plain attack, mirrored through the target.
+    void AddMirroredPhantom(FName Sequence, FLOAT Rate);
+    // Enters the fighting stance for an action unless fighting or dead.
+    void EnterFightForAction();
+    // The hit shown on the player itself for a self effect.
+    void ShowSelfEffect(INT EffectNumber);
+    // Both cast emitters go.
+    void DestroyCastEmitters();
+    // The activation emitter of an effect number: on the spine, else its
+    // feet variant on the ground.
+    AEmitter* SpawnActivationEmitter(WORD Number);
+    // What the end of an activation or a channel shows.
+    void EndActivationLooks(bool bPlayCancelSound);
+    // The size of the player's effects (a woman's are smaller).
+    FLOAT EffectScale() const { return ScaleFactor * (Look.Gender ? 0.8f : 1.f); }
+    // Counts the heads that ended; a performer that ended its head at once
+    // shows as a change of it.
+    DWORD QueueHeadsEnded{};
 
     // Tick's steps.
     void TickPhantoms(FLOAT DeltaTime);

@@ -26,6 +26,9 @@ enum ZkFightQueueType : DWORD
     FQ_KungfuMissPlayer = 15,
     FQ_KungfuMissNpc = 16,
     FQ_Death = 17,
+    // The NPCs' own kinds.
+    FQ_Besiege = 18,
+    FQ_StopBesiege = 19,
     FQ_Sit = 20,
     FQ_Stand = 21,
     FQ_Emotion = 22,
@@ -56,6 +59,10 @@ enum ZkFightQueueType : DWORD
     FQ_RangeAttack = 47,
     FQ_ComboStatus = 48,
     FQ_ExtraDamage = 49,
+    // The NPCs' own kinds.
+    FQ_DramaAnim = 50,
+    FQ_TransformPrepare = 51,
+    FQ_Transform = 52,
     FQ_StartTrueAura = 53,
     FQ_StopTrueAura = 54,
     FQ_Dazing = 56,
@@ -90,10 +97,11 @@ struct ZkFightQueueData
     DWORD Kind; // a ZkFightQueueType
     // The target's ID; for the list kinds the owned target list; the packed
     // grid position (X low, Y high) of a death or a ground activation.
+    // The list comes first so that a new record's whole pointer is zero.
     union
     {
-        DWORD Target;
         TArray<ZkInnerKungfuTargetData*>* TargetList;
+        DWORD Target;
     };
     DWORD Value;
     WORD SkillID; // a martial art; the item of a put-on; an ultra record

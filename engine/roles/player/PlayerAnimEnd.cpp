@@ -100,6 +100,7 @@ void FZkPlayer::EndPlayingAction()
         CastEmitterState = 0;
     }
     ZkFightQueueData* Head = FightQueue.Num() ? FightQueue(0) : nullptr;
+    const DWORD EndedBefore = QueueHeadsEnded;
     if (Head)
         ReleaseFinishedHead(*Head);
     if (SitStatus == ZST_Stand && !bTrueAura && bWeaponHidden)
@@ -115,17 +116,20 @@ void FZkPlayer::EndPlayingAction()
         for (RibbonHandle* Ribbon : WeaponRibbon)
             if (Ribbon)
                 Ribbons->SetRibbonDying(Ribbon);
+    // A nested end of the same action has taken the head already when the
+    // count moved on; the record is not looked at then.
+    if (Head && QueueHeadsEnded != EndedBefore)
+        Head = nullptr;
     if (Head)
     {
         if (RestoresTarget(*Head))
             Target.SetTarget(NextTargetKind, NextTargetID);
         ActionEndMark = 0;
-        // The head may have been taken already by a nested end of the same
-        // action; only the record that finished is removed.
         if (FightQueue.Num() && FightQueue(0) == Head)
         {
             FightQueue.Remove(0);
             ZkFreeFightQueueData(Head);
+            QueueHeadsEnded++;
         }
     }
     CheckFightQueue();

@@ -14,6 +14,9 @@
 #include "game/manager/GameGlobals.h"
 #include "roles/ActorRemoval.h"
 #include "roles/RoleWorld.h"
+#include "roles/managers/FZkNpcMgr.h"
+#include "roles/managers/FZkRoleMgr.h"
+#include "roles/npc/FZkNpc.h"
 
 namespace
 {
@@ -45,22 +48,56 @@ bool HurriesQueue(const ZkFightQueueData& Tail)
     return K >= FQ_ActInnerKungfuNpc && K <= FQ_StopChannelKungfu;
 }
 
-// The kinds carried out and taken off the queue at once.
+// The kinds carried out and taken off the queue at once; the others are
+// carried out at the head and stay there while their animation plays.
 bool IsInstantKind(const ZkFightQueueData& Entry)
 {
-    switch (Entry.Kind)
+    const DWORD K = Entry.Kind;
+    if (K >= FQ_ActInnerKungfuNpc && K <= FQ_CancelActInnerKungfu)
+        return true;
+    switch (K)
     {
-    case FQ_Sit:
-    case FQ_Stand:
-    case FQ_Emotion:
-    case FQ_GetUp:
-    case FQ_DevilTransform:
-        return false;
+    case FQ_FightOn:
+    case FQ_FightOff:
+    case FQ_KungfuStatusOff:
+    case FQ_CastChannelKungfu:
+    case FQ_StopChannelKungfu:
+    case FQ_SpRangeAttackNpc:
+    case FQ_SpRangeAttackPlayer:
+    case FQ_ComboStatus:
+    case FQ_ExtraDamage:
+    case FQ_Dazing:
+    case FQ_PutOnEquipment:
+    case FQ_TakeOffEquipment:
+        return true;
     case FQ_KnockDown:
         return Entry.ByteB == 0;
     default:
-        return true;
+        return false;
     }
+}
+
+// The indicator's kind by the target code of a flying cast, an ultra attack
+// and a channel; codes not listed leave the indicator as it is (kind 0
+// clears it).
+struct FCodeTarget
+{
+    BYTE Code;
+    BYTE Kind;
+};
+constexpr FCodeTarget FlyingTargets[] = {{1, 1}, {2, 2}, {3, 5}, {5, 4}, {6, 6}};
+constexpr FCodeTarget UltraTargets[] = {{1, 1}, {2, 2}, {5, 4}, {6, 6}};
+constexpr FCodeTarget ChannelTargets[] = {{1, 1}, {2, 2}, {3, 0}, {5, 4}};
+
+template <size_t N>
+void RetargetByCode(FTargetIndicator& Indicator, const FCodeTarget (&Table)[N], BYTE Code, DWORD ID)
+{
+    for (const FCodeTarget& Row : Table)
+        if (Row.Code == Code)
+        {
+            Indicator.SetTarget(Row.Kind, Row.Kind ? ID : 0);
+            return;
+        }
 }
 } // namespace
 
@@ -231,13 +268,13 @@ void FZkPlayer::CheckFightQueue()
             ZkFreeFightQueueData(Entry);
             continue;
         }
+        const DWORD EndedBefore = QueueHeadsEnded;
         PerformQueueHead(*Entry);
-        if (bPlayingAnim)
+        // Playing, or ended at once: then the head is gone and the queue
+        // has gone on already; the record must not be looked at again.
+        if (bPlayingAnim || QueueHeadsEnded != EndedBefore)
             return;
-        // The action did not start: it does not hold the queue. When it
-        // ended itself the queue has gone on already.
-        if (!FightQueue.Num() || FightQueue(0) != Entry)
-            return;
+        // The action did not start: it does not hold the queue.
         FightQueue.Remove(0);
         ZkFreeFightQueueData(Entry);
     }
@@ -290,10 +327,28 @@ void FZkPlayer::SaveTarget()
     NextTargetID = Target.ID;
 }
 
-bool FZkPlayer::PerformQueueHead(ZkFightQueueData& Entry)
+void FZkPlayer::PerformQueueHead(ZkFightQueueData& Entry)
 {
     const bool bBusy = bActivatingInnerKungfu || ChannelKungfuID;
-    switch (Entry.Kind)
+    const DWORD K = Entry.Kind;
+    if (K >= FQ_AttackPlayer && K <= FQ_MissPet)
+        return PerformAttackAction(Entry.Word);
+    if (K >= FQ_KungfuAttackPlayer && K <= FQ_KungfuMissNpc)
+    {
+        if (Entry.ByteB == 2)
+        {
+            SaveTarget();
+            const bool bPlayer = K == FQ_KungfuAttackPlayer || K == FQ_KungfuMissPlayer;
+            Target.SetTarget(bPlayer ? FTargetIndicator::TARGET_Player : FTargetIndicator::TARGET_Npc,
+                             Entry.Target);
+        }
+        return PerformKungfuAttackAction(Entry.Word);
+    }
+    if (K >= FQ_ActInnerKungfuNpc && K <= FQ_ActInnerKungfuGround)
+        return PerformActivation(Entry);
+    if (K >= FQ_CastInnerKungfu && K <= FQ_CastInnerKungfuF)
+        return PerformCastEntry(Entry);
+    switch (K)
     {
     case FQ_FightOn:
         if (bBusy)
@@ -304,7 +359,7 @@ bool FZkPlayer::PerformQueueHead(ZkFightQueueData& Entry)
         else
             Target.SetTarget(Entry.ByteB, Entry.Target);
         PerformSetFightingStatus(true, 0);
-        return false;
+        return;
     case FQ_FightOff:
         if (bBusy)
         {
@@ -313,38 +368,198 @@ bool FZkPlayer::PerformQueueHead(ZkFightQueueData& Entry)
         }
         else
             Target.SetTarget(0, 0);
-        return false;
+        return;
+    case FQ_KungfuStatusOn:
+        return PerformKungfuStatusOn(Entry);
+    case FQ_KungfuStatusOff:
+        return PerformKungfuStatusOff();
+    case FQ_Death:
+        return PerformDeath(Entry.Target);
     case FQ_Sit:
     case FQ_Stand:
     {
         const ZkSitType Before = SitStatus;
-        PerformSetSitStatus(Entry.Kind == FQ_Sit, ZkSitType(Entry.Value), true);
+        PerformSetSitStatus(K == FQ_Sit, ZkSitType(Entry.Value), true);
         // A seat of a martial art without a record does not start.
         if (bPlayingAnim && SitStatus == Before)
             AnimEndNotify(0);
-        return true;
+        return;
     }
     case FQ_Emotion:
-        PerformEmotion(BYTE(Entry.Value));
-        return true;
+        return PerformEmotion(BYTE(Entry.Value));
+    case FQ_CancelActInnerKungfu:
+        PerformCancelActInnerKungfu();
+        if (IsOwnPlayer())
+            GZkGameMgr->UpdateSpellMark(nullptr, 0, 0, 0);
+        return;
+    case FQ_LaunchFlyingInnerKungfu:
+        SaveTarget();
+        RetargetByCode(Target, FlyingTargets, Entry.ByteB, Entry.Target);
+        return PerformCastInnerKungfu(Entry.SkillID);
+    case FQ_UltraAttack:
+        SaveTarget();
+        RetargetByCode(Target, UltraTargets, Entry.ByteA, Entry.Target);
+        return PerformUltraAttackAction();
+    case FQ_UltraAreaEffect:
+        SaveTarget();
+        Target.SetTarget(0, 0);
+        return PerformUltraAreaEffectAction();
+    case FQ_ChopAttack:
+        SaveTarget();
+        Target.SetTarget(0, 0);
+        return PerformChopAttackAction();
+    case FQ_AbsorbPlayer:
+    case FQ_AbsorbNpc:
+        SaveTarget();
+        Target.SetTarget(K == FQ_AbsorbPlayer ? FTargetIndicator::TARGET_Player
+                                              : FTargetIndicator::TARGET_Npc,
+                         Entry.Target);
+        return PerformCastInnerKungfu(Entry.SkillID);
+    case FQ_CastChannelKungfu:
+        return PerformChannelEntry(Entry);
+    case FQ_StopChannelKungfu:
+        ChannelKungfuID = 0;
+        ChannelKungfuStatusID = 0;
+        Target.SetTarget(NextTargetKind, NextTargetID);
+        PerformStopChannelKungfu(Entry.ByteB);
+        if (IsOwnPlayer())
+            GZkGameMgr->UpdateSpellMark(nullptr, 0, 0, 0);
+        return;
+    case FQ_SpRangeAttackNpc:
+    case FQ_SpRangeAttackPlayer:
+        return PerformSpRangeAttack(Entry);
+    case FQ_RangeAttack:
+        return HandleRangeAttack(nullptr);
+    case FQ_ComboStatus:
+        ComboValues[2]--;
+        return;
+    case FQ_ExtraDamage:
+        ComboValues[3]--;
+        return;
+    case FQ_StartTrueAura:
+        return PerformStartTrueAura(true);
+    case FQ_StopTrueAura:
+        return PerformStopTrueAura(Entry.ByteB);
     case FQ_Dazing:
-        PerformDazing(Entry);
-        return false;
+        return PerformDazing(Entry);
     case FQ_KnockDown:
         return PerformKnockDown(Entry);
     case FQ_GetUp:
         return PerformGetUp();
     case FQ_PutOnEquipment:
     case FQ_TakeOffEquipment:
-        PerformEquipment(Entry);
-        return false;
+        return PerformEquipment(Entry);
     case FQ_DevilTransform:
-        PerformDevilTransform(Entry);
-        return true;
+        return PerformDevilTransform(Entry);
     default:
-        // Kinds the player does not carry out here are dropped.
-        return false;
+        // Kinds the player does not queue are dropped.
+        return;
     }
+}
+
+void FZkPlayer::PerformActivation(const ZkFightQueueData& Entry)
+{
+    // The indicator's kind of each activation kind (23 to 28).
+    static const BYTE Kinds[] = {FTargetIndicator::TARGET_Npc,    FTargetIndicator::TARGET_Player,
+                                 FTargetIndicator::TARGET_Pet,    FTargetIndicator::TARGET_Totem,
+                                 FTargetIndicator::TARGET_Player, FTargetIndicator::TARGET_GroundPoint};
+    const DWORD K = Entry.Kind;
+    SaveTarget();
+    Target.SetTarget(Kinds[K - FQ_ActInnerKungfuNpc], K == FQ_ActInnerKungfuSelf ? RoleID : Entry.Target);
+    PerformActInnerKungfu(Entry.SkillID, Entry.ByteB == 1);
+    if (!IsOwnPlayer())
+        return;
+    if (K == FQ_ActInnerKungfuGround)
+        GZkGameMgr->UpdateSpellMark(nullptr, Entry.SkillID, WORD(Entry.Target & 0xFFFF),
+                                    WORD(Entry.Target >> 16));
+    else
+        GZkGameMgr->UpdateSpellMark(K == FQ_ActInnerKungfuSelf ? static_cast<AActor*>(Pawn)
+                                                               : Target.TargetActor,
+                                    Entry.SkillID, 0, 0);
+}
+
+void FZkPlayer::PerformCastEntry(const ZkFightQueueData& Entry)
+{
+    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    const WogonDataType* Art = Fight ? Fight->GetWogonData(Entry.SkillID) : nullptr;
+    // Unknown arts, and those of type 17 (never cast from the queue), are
+    // dropped with their targets.
+    if (!Art || Art->Type == WT_Rage)
+        return;
+    SaveTarget();
+    const INT Size = Entry.TargetList ? Entry.TargetList->Num() : 0;
+    // The first target of the group a mode names, when the list holds it;
+    // otherwise the indicator stays as it is.
+    auto AimAt = [&](BYTE Kind, INT Index)
+    {
+        if (Index < Size && (*Entry.TargetList)(Index))
+            Target.SetTarget(Kind, (*Entry.TargetList)(Index)->ID);
+    };
+    switch (Entry.Value)
+    {
+    case 1:
+        AimAt(FTargetIndicator::TARGET_Player, Entry.ByteA);
+        break;
+    case 2:
+        AimAt(FTargetIndicator::TARGET_Npc, 0);
+        break;
+    case 3:
+        Target.SetTarget(FTargetIndicator::TARGET_GroundPoint, Entry.GroundPos);
+        break;
+    case 5:
+        AimAt(FTargetIndicator::TARGET_Pet, Entry.ByteA + Entry.ByteB);
+        break;
+    case 6:
+        AimAt(FTargetIndicator::TARGET_Totem, Entry.ByteA + Entry.ByteB + Entry.ByteC);
+        break;
+    default:
+        break;
+    }
+    PerformCastInnerKungfu(Entry.SkillID);
+}
+
+void FZkPlayer::PerformChannelEntry(const ZkFightQueueData& Entry)
+{
+    SaveTarget();
+    RetargetByCode(Target, ChannelTargets, Entry.ByteB, Entry.Target);
+    if (!Target.TargetActor)
+        Target.SetTarget(FTargetIndicator::TARGET_GroundPoint, Entry.GroundPos);
+    else if (IsOwnPlayer())
+        GZkGameMgr->UpdateSpellMark(Target.TargetActor, Entry.SkillID, 0, 0);
+    ChannelKungfuID = Entry.SkillID;
+    ChannelKungfuStatusID = Entry.Word;
+    PerformCastChannelKungfu(Entry.SkillID);
+}
+
+void FZkPlayer::PerformSpRangeAttack(ZkFightQueueData& Entry)
+{
+    ComboValues[1]--;
+    if (!Entry.TargetList)
+        return;
+    FZkGameMgr* Game = GZkGameMgr;
+    const bool bByOwn = IsOwnPlayer();
+    const FRotator Rotation = Pawn ? Pawn->Rotation : FRotator(0, 0, 0);
+    const ZkDamageClass Class = GetDamageClass();
+    for (ZkInnerKungfuTargetData* Listed : *Entry.TargetList)
+    {
+        if (!Listed)
+            continue;
+        if (Entry.Kind == FQ_SpRangeAttackNpc)
+        {
+            if (FZkNpc* Npc = Game && Game->m_FZkNpcMgr ? Game->m_FZkNpcMgr->GetNpcbyID(Listed->ID) : nullptr)
+                Npc->BeAttacked(DQT_KungfuHit, Listed->Damage, Entry.QueuedTime, true, bByOwn, 0, 0, Rotation,
+                                Class, 0xFFFFFFFF);
+        }
+        else if (FZkPlayer* Player =
+                     Game && Game->m_FZkRoleMgr ? Game->m_FZkRoleMgr->GetPlayerbyID(Listed->ID) : nullptr)
+            Player->BeAttacked(DQT_KungfuHit, Listed->Damage, Entry.QueuedTime, true, bByOwn, 0, 0, Rotation,
+                               Class, 0xFFFFFFFF);
+    }
+    // The caller frees the record; its list goes with it here.
+    for (ZkInnerKungfuTargetData* Listed : *Entry.TargetList)
+        delete Listed;
+    delete Entry.TargetList;
+    Entry.TargetList = nullptr;
 }
 
 // --- The kinds ---
@@ -377,22 +592,21 @@ void FZkPlayer::PerformDazing(const ZkFightQueueData& Entry)
     SetStandAnim(Sequence);
 }
 
-bool FZkPlayer::PerformKnockDown(const ZkFightQueueData& Entry)
+void FZkPlayer::PerformKnockDown(const ZkFightQueueData& Entry)
 {
     SetStandAnim(KnockDownNames[1]);
     if (!Entry.ByteB)
     {
         if (Pawn)
             Pawn->PlayAnim(KnockDownNames[1], 1.f, 0.f, 0);
-        return false;
+        return;
     }
     bPlayingAnim = 1;
     if (!PlayBlendedAction(KnockDownNames[0], 1.f, 0.1f, true))
         AnimEndNotify(0);
-    return true;
 }
 
-bool FZkPlayer::PerformGetUp()
+void FZkPlayer::PerformGetUp()
 {
     bPlayingAnim = 1;
     if (bDazing)
@@ -401,7 +615,6 @@ bool FZkPlayer::PerformGetUp()
         PerformSetFightingStatus(IsFighting(), 2);
     if (!PlayBlendedAction(KnockDownNames[2], 1.f, 0.1f, true))
         AnimEndNotify(0);
-    return true;
 }
 
 void FZkPlayer::PerformEquipment(const ZkFightQueueData& Entry)

@@ -105,7 +105,8 @@ void FZkPlayer::PerformSetKungfuStatus(BYTE Level)
         if (CurEWT >= EWT_Stick)
             return;
         const FLOAT Size = ScaleFactor * (Look.Gender ? 0.8f : 1.f);
-        static const FName Hands[2] = {FName(TEXT("Bip01 L Hand")), FName(TEXT("Bip01 R Hand"))};
+        // Made when used: a name nothing holds may be collected.
+        const FName Hands[2] = {FName(TEXT("Bip01 L Hand")), FName(TEXT("Bip01 R Hand"))};
         AActor* Body = ZkBodyActor(*this);
         for (INT i = 0; i < 2; i++)
         {

@@ -72,6 +72,8 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("walk"), TEXT("scene"), &FAutopilot::BeginWalk},       // a walk starts in the scene
         {TEXT("players"), TEXT("scene"), &FAutopilot::BeginPlayers}, // others come into the scene
         {TEXT("npcs"), TEXT("scene"), &FAutopilot::BeginNpcs},       // NPCs come into the scene
+        {TEXT("arts"), TEXT("scene"), &FAutopilot::BeginArts},       // arts are used in the scene
+        {TEXT("fight"), TEXT("arts"), &FAutopilot::BeginFight},      // a training dummy is fought with them
         {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},     // the end of the road
     };
     return Groups;
@@ -155,6 +157,10 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return Chat(GUI);
     case STEP_WatchPlayers:
         return WatchPlayers();
+    case STEP_Arts:
+        return UseArts(GUI);
+    case STEP_Fight:
+        return Fight(GUI);
     case STEP_Leave:
         return Leave(GUI);
     case STEP_AwaitLeave:

@@ -10,7 +10,9 @@
 // after the own role has come to a stop; "chat" types the listed chat lines,
 // one a frame, each asked of the chat guard first as the chat page does;
 // "players" looks on for a while as the other players the server shows
-// come, walk and go (the play log's pawn lines tell them); "leave" asks to leave the game and waits until the
+// come, walk and go (the play log's pawn lines tell them); "fight" selects
+// the training dummy, attacks it, uses the attack art on it twice and
+// reports its HP, death and going; "leave" asks to leave the game and waits until the
 // server has ended the session, then the program ends. With "Answer" it answers every yes/no box that opens,
 // yes or no. Each step goes to the play log as an "autopilot: ..." line; the password never does. Without the
 // section it does nothing. Like a script page it sees the game only through the GUI controller's natives (the
@@ -27,6 +29,7 @@
 //   ClickDelay=1.0        ; seconds before each click
 //   Say=hello|again       ; chat lines, separated by "|"
 //   Answer=Yes            ; or No: the answer to every yes/no box
+//   Arts=203,201,202      ; the martial arts "arts" uses from the skill bar
 //   Steps=scene,chat,walk,players,leave ; the step groups it plays, with those they
 //                         ; need (all without the key)
 #pragma once
@@ -65,6 +68,8 @@ struct FAutopilotSettings
     // their order; and the first name of "Steps" that is no group.
     std::vector<INT> Groups;
     FString UnknownStep;
+    // The martial arts "arts" uses from the skill bar, in order.
+    std::vector<INT> Arts;
 };
 
 // Reads the section of the main ini; false when it has no "Account".
@@ -75,6 +80,9 @@ bool ReadAutopilotSettings(FAutopilotSettings& Out);
 bool ParseAutopilotClicks(const FString& Text, std::vector<FAutopilotClick>& Out, bool bSpots = false);
 // "line|line": the lines that are not blank.
 std::vector<FString> ParseAutopilotSays(const FString& Text);
+// "203,201" (blanks allowed): the art IDs, leaving out entries that are no
+// number.
+std::vector<INT> ParseAutopilotArts(const FString& Text);
 // "scene,walk" (blanks allowed): the groups named and those they need, in
 // their order; false, with Unknown the name, at a name that is no group.
 bool ParseAutopilotSteps(const FString& Text, std::vector<INT>& Out, FString& Unknown);
@@ -93,6 +101,8 @@ public:
         STEP_AwaitStop,
         STEP_Chat,
         STEP_WatchPlayers,
+        STEP_Arts,
+        STEP_Fight,
         STEP_Leave,
         STEP_AwaitLeave,
         STEP_Done,
@@ -127,6 +137,33 @@ private:
     void BeginPlayers();
     void BeginNpcs();
     void WatchPlayers();
+    // "arts": the listed martial arts used one after the other, as the skill
+    // bar uses them, each with the game's refusal or its request.
+    void BeginArts();
+    void UseArts(UZK_GUIController& GUI);
+    // "fight" (AutopilotFight.cpp): the training dummy is selected where it
+    // shows, attacked, hit with the attack art and the same art at once
+    // again; its HP, death and going are reported.
+    enum EFightStage
+    {
+        FIGHT_Find,
+        FIGHT_Approach,
+        FIGHT_AwaitApproach,
+        FIGHT_Select,
+        FIGHT_Attack,
+        FIGHT_Art,
+        FIGHT_ArtAgain,
+        FIGHT_Watch,
+        FIGHT_Over, // the dummy is gone
+    };
+    void BeginFight();
+    void Fight(UZK_GUIController& GUI);
+    void FightStep(UZK_GUIController& GUI);
+    void WatchDummy(UZK_GUIController& GUI);
+    void ApproachDummy(UZK_GUIController& GUI);
+    void HoverDummy(UZK_GUIController& GUI);
+    void ClickDummy(UZK_GUIController& GUI, const TCHAR* Why);
+    void UseFightArt(UZK_GUIController& GUI);
     void Chat(UZK_GUIController& GUI);
     void Leave(UZK_GUIController& GUI);
     void AwaitLeave(UZK_GUIController& GUI);
@@ -163,4 +200,15 @@ private:
     // When it asked to leave; 0 before.
     DOUBLE LeaveTime = 0.0;
     DOUBLE WatchPlayersUntil = 0.0;
+    size_t NextArt = 0;
+    DOUBLE NextArtTime = 0.0;
+    // "fight": the stage, when the next action comes and when it gives up;
+    // the dummy's pawn and what was last reported of it.
+    EFightStage FightStage = FIGHT_Find;
+    DOUBLE NextFightTime = 0.0;
+    DOUBLE FightUntil = 0.0;
+    class APawn* DummyPawn = nullptr;
+    INT DummyHP = -1;
+    bool bDummyDead = false;
+    bool bDummyHovered = false;
 };

@@ -129,6 +129,12 @@ const FEventBinding EventBindings[] = {
          FGUIEventMakeCode& R = Parms<FGUIEventMakeCode>(P);
          R.ReturnValue = UZK_GUIController::MakeCode(R.Code);
      }},
+    {TEXT("MakeColorCode"),
+     [](UObject*, void* P)
+     {
+         FGUIEventMakeColor& R = Parms<FGUIEventMakeColor>(P);
+         R.ReturnValue = UZK_GUIController::MakeCode((R.Color.R << 16) | (R.Color.G << 8) | R.Color.B);
+     }},
     {TEXT("SwitchOpenMenu"),
      [](UObject* S, void* P)
      {

@@ -7,6 +7,8 @@
 
 namespace
 {
+const INT SteadyAlphaFrames = 10;
+
 // The alpha the pawn is drawn with.
 INT DrawnAlpha(const APawn* Pawn)
 {
@@ -37,6 +39,40 @@ void FPawnWatch::WatchLooks(APawn* Pawn, FSeen& S)
         S.LoggedLooks = Looks;
     }
     S.LastLooks = Looks;
+}
+
+void FPawnWatch::WatchAlpha(APawn*, FSeen& S, INT Alpha)
+{
+    const INT Direction = Alpha < S.LastAlpha ? -1 : (Alpha > S.LastAlpha ? 1 : 0);
+    if (Direction && Direction != S.FadeDirection)
+        FPlayLog::Get().Line(FString(TEXT("fades ")) + (Direction < 0 ? TEXT("out: ") : TEXT("in: ")) +
+                             S.Who);
+    if (Direction)
+    {
+        S.FadeDirection = Direction;
+        S.SteadyFrames = 0;
+    }
+    else if (++S.SteadyFrames == SteadyAlphaFrames && Alpha != S.LoggedAlpha)
+    {
+        FPlayLog::Get().Line(FString(TEXT("alpha: ")) + S.Who + FString::Printf(TEXT(" %d"), Alpha));
+        S.LoggedAlpha = Alpha;
+        S.FadeDirection = 0;
+    }
+    S.LastAlpha = Alpha;
+}
+
+void FPawnWatch::WatchAnim(APawn* Pawn, FSeen& S)
+{
+    UMeshInstance* Instance = Pawn->IsAZkNpcPawn() ? Pawn->GetMeshInstance() : nullptr;
+    const FName Anim = Instance ? Instance->GetActiveAnimSequence(0) : FName(NAME_None);
+    if (Anim == S.LoggedAnim || Anim == NAME_None)
+        return;
+    S.LoggedAnim = Anim;
+    // Walks and stands are told by the walk lines.
+    const FString Name = *Anim;
+    if (Name.Left(4) == TEXT("walk") || Name.Left(3) == TEXT("run") || Name.Left(4) == TEXT("idle"))
+        return;
+    FPlayLog::Get().Line(FString(TEXT("plays: ")) + S.Who + TEXT(" ") + Name);
 }
 
 void FPawnWatch::WatchWalk(UZK_GUIController& GUI, APawn* Pawn, FSeen& S)
@@ -85,12 +121,8 @@ void FPawnWatch::Tick(UZK_GUIController& GUI)
             S.bStillDrawn = true;
             WatchLooks(Pawn, S);
             WatchWalk(GUI, Pawn, S);
-            if (Alpha == S.LastAlpha && Alpha != S.LoggedAlpha)
-            {
-                FPlayLog::Get().Line(FString(TEXT("alpha: ")) + S.Who + FString::Printf(TEXT(" %d"), Alpha));
-                S.LoggedAlpha = Alpha;
-            }
-            S.LastAlpha = Alpha;
+            WatchAnim(Pawn, S);
+            WatchAlpha(Pawn, S, Alpha);
         }
     for (auto It = Seen.begin(); It != Seen.end();)
     {

@@ -1,9 +1,11 @@
 // The game's pawns in the play log, as a player sees them: a line when one
 // starts being drawn (in the level, not hidden, alpha above 0) with its kind,
-// ID, name and map position; a line when its drawn alpha or its looks (its
-// meshes, the parts on them and what hangs on it) settle at something new
-// (unchanged for a frame); a line when it starts to walk, with where to, and
-// when it stops, with where; a line when it stops being drawn.
+// ID, name and map position; a line when its looks (its meshes, the parts
+// on them and what hangs on it) settle at something new (unchanged for a
+// frame); a line when it starts to fade in or out and one when its drawn
+// alpha settles (unchanged for ten frames); a line when an NPC starts an
+// animation of its own (not a walk); a line when it starts to walk, with
+// where to, and when it stops, with where; a line when it stops being drawn.
 #pragma once
 
 #include "Core.h"
@@ -30,8 +32,13 @@ private:
         FString LastLooks;
         bool bWalking = false;
         FVector WalkTarget;
+        INT FadeDirection = 0; // -1 fading out, 1 fading in, 0 steady
+        INT SteadyFrames = 0;  // frames the alpha has not changed
+        FName LoggedAnim;      // an NPC's last animation the log gave
     };
     void WatchLooks(APawn* Pawn, FSeen& S);
+    void WatchAlpha(APawn* Pawn, FSeen& S, INT Alpha);
+    void WatchAnim(APawn* Pawn, FSeen& S);
     void WatchWalk(UZK_GUIController& GUI, APawn* Pawn, FSeen& S);
     std::map<APawn*, FSeen> Seen;
 };

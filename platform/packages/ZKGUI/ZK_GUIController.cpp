@@ -245,6 +245,11 @@ void UZK_GUIController::PumpDelayTimers()
 
 void UZK_GUIController::DrawHUD(UCanvas* Canvas)
 {
+    // The plates and labels over the actors first, then what the play log
+    // tells of them.
+    FGUINativePawnPlates Plates;
+    Plates.Canvas = Canvas;
+    CallNative(TEXT("DrawPawnPlates"), Plates);
     if (Canvas)
         PlateWatch.Tick(*Canvas);
     FGUINativeFightHUD HUD;
@@ -253,6 +258,11 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
     if (HUD.bBarVisible && !bCastBarLogged)
         FPlayLog::Get().Line(FString::Printf(TEXT("cast bar: %s %.1fs"), *HUD.BarCaption, HUD.BarSeconds));
     bCastBarLogged = HUD.bBarVisible;
+    // The floating numbers and the activity banner, each frame.
+    FGUINativeEffectHUD Effects;
+    Effects.Canvas = Canvas;
+    CallNative(TEXT("DrawEffectHUD"), Effects);
+    NumberWatch.Tick(Effects);
 }
 
 void UZK_GUIController::KeepScreenSize()

@@ -9,6 +9,7 @@
 #include "Autopilot.h"
 #include "BoundedPlay.h"
 #include "PawnWatch.h"
+#include "NumberWatch.h"
 #include "PlateWatch.h"
 #include "game/hooks/BaseGUIController.h"
 
@@ -103,6 +104,7 @@ public:
     // Which of the game's pawns the player sees.
     FPawnWatch PawnWatch;
     FPlateWatch PlateWatch;
+    FNumberWatch NumberWatch;
     // Plays the login road by itself when the main ini asks for it.
     FAutopilot Autopilot;
     // appSeconds of the last call of the UI model's timer pump, or -1.

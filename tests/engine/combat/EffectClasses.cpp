@@ -2,3 +2,11 @@
 
 IMPLEMENT_CLASS(AZKRain)
 IMPLEMENT_CLASS(AZKSnow)
+
+UClass* RegisterTestEffect(const TCHAR* Name)
+{
+    if (UClass* Known = appFindClass(*(FString(TEXT("ZkEffect.")) + Name)))
+        return Known;
+    return appRegisterClass(TEXT("ZkEffect"), Name, AEmitter::StaticClass(), &ATestSpriteEffect::Make,
+                            sizeof(ATestSpriteEffect));
+}

@@ -129,6 +129,16 @@ protected:
             N += Actor && !Actor->bDeleteMe && Actor->IsA(Class);
         return N;
     }
+    // Every live emitter of the level, in spawn order (the effect manager
+    // keeps no list of what it spawned).
+    std::vector<AEmitter*> LiveEmitters() const
+    {
+        std::vector<AEmitter*> Found;
+        for (AActor* Actor : Level->Actors)
+            if (AEmitter* Emitter = Cast<AEmitter>(Actor); Emitter && !Emitter->bDeleteMe)
+                Found.push_back(Emitter);
+        return Found;
+    }
     std::vector<AEmitter*> EmittersNamed(const TCHAR* ClassName) const
     {
         std::vector<AEmitter*> Found;

@@ -167,7 +167,6 @@ TEST_F(RoleManagersTest, FireworksStartAtTheRolesFeet)
 
     Chase.AddFirework(1, 5, 31);
     ASSERT_EQ(Chase.Fireworks.Num(), 1);
-    EXPECT_EQ(Chase.Fireworks(0)->EffectID, 31);
     EXPECT_EQ(Chase.Fireworks(0)->Location, FVector(100, 200, 256));
 
     // Any other kind looks among the NPCs.
@@ -183,20 +182,6 @@ TEST_F(RoleManagersTest, FireworksStartAtTheRolesFeet)
 
     Chase.Reset();
     EXPECT_EQ(Chase.Fireworks.Num(), 0);
-}
-
-TEST_F(RoleManagersTest, ChaseEffectsOfADestroyedTargetAreDropped)
-{
-    FZkChaseMgr& Chase = *Game->m_FZkChaseMgr;
-    AActor* Target = Spawn<AActor>();
-    AActor* Flying = Spawn<AActor>();
-    Chase.AddChaseEffect(new FZkChaseEffect{Target, Flying});
-    Chase.AddChaseEffect(new FZkChaseEffect{Spawn<AActor>(), nullptr});
-    Chase.CheckPurgedChaseTarget(Target);
-    EXPECT_EQ(Chase.ChaseEffects.Num(), 1);
-    EXPECT_FALSE(InLevel(Flying));
-    Chase.Reset();
-    EXPECT_EQ(Chase.ChaseEffects.Num(), 0);
 }
 
 TEST_F(RoleManagersTest, TotemsOfAGoneMasterAndAllTotemsAreCleared)

@@ -22,6 +22,35 @@ TEST(UnMath, RotatorsWrapAndPoint)
     EXPECT_NEAR(Down.Yaw, -16384, 1);
 }
 
+TEST(UnMath, VectorsTurnAboutAnAxis)
+{
+    const FVector Up(0, 0, 1);
+    const struct
+    {
+        FVector From;
+        INT Angle;
+        FVector Axis;
+        FVector To;
+    } Cases[] = {
+        {{0, 10, 0}, 0, Up, {0, 10, 0}},
+        {{0, 10, 0}, 16384, Up, {-10, 0, 0}}, // a quarter turn, as yaw turns X towards Y
+        {{10, 0, 0}, 16384, Up, {0, 10, 0}},
+        {{0, 10, 0}, 32768, Up, {0, -10, 0}},
+        {{0, 10, 0}, -16384, Up, {10, 0, 0}},
+        {{1, 2, 3},
+         12345,
+         Up,
+         {FVector(1, 2, 0).RotateAngleAxis(12345, Up).X, FVector(1, 2, 0).RotateAngleAxis(12345, Up).Y,
+          3}}, // height kept
+        {{0, 0, 10}, 16384, {1, 0, 0}, {0, -10, 0}},
+    };
+    for (const auto& C : Cases)
+    {
+        SCOPED_TRACE(C.Angle);
+        ExpectNear(C.From.RotateAngleAxis(C.Angle, C.Axis), C.To);
+    }
+}
+
 TEST(UnMath, MatrixTransformsRowVectors)
 {
     const FVector P(1, 2, 3);

@@ -51,6 +51,21 @@ TEST_F(AnimationTest, ASequenceAdvancesNotifiesAndEnds)
     EXPECT_FALSE(Wolf->IsAnimating(12));
 }
 
+TEST_F(AnimationTest, AChannelThatCopiesALowerChannelsSequenceLeavesItsNotifiesToIt)
+{
+    // The whole action on channel 0 and its upper-body copy on channel 12.
+    ASSERT_TRUE(Wolf->PlayAnim(FName(TEXT("Attack")), 1.f, 0.f, 0));
+    ASSERT_TRUE(Wolf->PlayAnim(FName(TEXT("Attack")), 1.f, 0.f, 12));
+    TickFor(1.2f, 0.1f);
+    EXPECT_EQ(Count("Footstep"), 1);
+    EXPECT_EQ(Count("AnimEnd:0") + Count("AnimEnd:12"), 2) << "both channels still end";
+    // Another sequence on the upper channel notifies on its own.
+    ASSERT_TRUE(Wolf->PlayAnim(FName(TEXT("Attack")), 1.f, 0.f, 0));
+    ASSERT_TRUE(Wolf->LoopAnim(FName(TEXT("Walk")), 1.f, 0.f, 12));
+    TickFor(0.6f, 0.1f);
+    EXPECT_EQ(Count("Footstep"), 3);
+}
+
 TEST_F(AnimationTest, TheRateScalesTheSequence)
 {
     ASSERT_TRUE(Wolf->PlayAnim(FName(TEXT("Attack")), 2.f));

@@ -68,6 +68,31 @@ TEST_F(BlendChannelsTest, ACopiedChannelTakesThePlayAndKeepsItsBlend)
     EXPECT_EQ(Copy->Channels.Num(), 2) << "nothing to copy from";
 }
 
+TEST_F(BlendChannelsTest, ACopyOfAllChannelsStoppedKeepsThePoseOfThatInstant)
+{
+    ASSERT_TRUE(Instance->PlayAnim(0, FName(TEXT("Idle")), 1.f, 0.f, 1));
+    ASSERT_TRUE(Instance->PlayAnim(3, FName(TEXT("Draw")), 1.f, 0.f, 0));
+    Instance->SetBlendAlpha(3, 0.4f);
+    TickFor(0.2f, 0.1f);
+    ARecorder* Copy = Spawn<ARecorder>(FVector(500, 0, 0));
+    Copy->SetMesh(Body->Mesh);
+    USkeletalMeshInstance* Frozen = Cast<USkeletalMeshInstance>(Copy->GetMeshInstance());
+    Frozen->CopyAnimChannels(Instance);
+    Frozen->StopAnimating();
+    ASSERT_EQ(Frozen->Channels.Num(), 4);
+    EXPECT_EQ(Frozen->Channels(3).BlendAlpha, 0.4f) << "blends come along";
+    const FLOAT Frame = Frozen->GetActiveAnimFrame(3);
+    EXPECT_NEAR(Frame, Instance->GetActiveAnimFrame(3), 1e-6f);
+    TickFor(0.5f, 0.1f);
+    EXPECT_FALSE(Frozen->IsAnimating(0));
+    EXPECT_EQ(Frozen->GetActiveAnimFrame(3), Frame) << "the pose stays";
+    EXPECT_FALSE(Copy->Saw("AnimEnd")) << "a stopped channel never ends";
+    EXPECT_TRUE(Instance->IsAnimating(0)) << "the source plays on";
+
+    Frozen->StopAnimating(1);
+    EXPECT_EQ(Frozen->Channels.Num(), 1) << "all but the base cleared";
+}
+
 TEST_F(BlendChannelsTest, BoneDirectionsAreReplacedByBoneAndScalesBySlot)
 {
     const FName Spine(TEXT("Spine"));

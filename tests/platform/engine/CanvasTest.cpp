@@ -61,3 +61,42 @@ TEST_F(CanvasTest, ANewFrameStartsEmptyAtTheViewportsSize)
     EXPECT_EQ(Canvas->ClipY, 480.f);
     EXPECT_EQ(Canvas->FrameCount, 2);
 }
+
+TEST_F(CanvasTest, ABoundTileIsCutToTheClipWithItsTexels)
+{
+    UTexture* Texture = static_cast<UTexture*>(StaticConstructObject(UTexture::StaticClass()));
+    Texture->USize = 64;
+    Texture->VSize = 32;
+    Canvas->SetDrawColor(255, 255, 255, 31);
+    const struct
+    {
+        FLOAT X, Y, XL, YL;
+        INT Tiles;
+        FLOAT DrawnX, DrawnXL, U, UL, VL;
+    } Cases[] = {
+        {10, 10, 128, 64, 1, 10, 128, 0, 64, 32},  // inside: the whole texture
+        {-32, 10, 128, 64, 1, 0, 96, 16, 48, 32},  // cut on the left
+        {136, 68, 128, 64, 1, 136, 64, 0, 32, 16}, // cut right and below the 200 x 100 clip
+        {300, 10, 128, 64, 0, 0, 0, 0, 0, 0},      // outside
+        {10, 10, 0, 64, 0, 0, 0, 0, 0, 0},         // no size
+    };
+    for (const auto& C : Cases)
+    {
+        Canvas->Update();
+        Canvas->SetDrawColor(255, 255, 255, 31);
+        Canvas->DrawTileBound(Texture, C.X, C.Y, C.XL, C.YL);
+        ASSERT_EQ(Canvas->Drawn.Num(), C.Tiles) << C.X;
+        if (!C.Tiles)
+            continue;
+        const FCanvasItem& Tile = Canvas->Drawn(0);
+        EXPECT_FLOAT_EQ(Tile.X, C.DrawnX) << C.X;
+        EXPECT_FLOAT_EQ(Tile.XL, C.DrawnXL) << C.X;
+        EXPECT_FLOAT_EQ(Tile.U, C.U) << C.X;
+        EXPECT_FLOAT_EQ(Tile.UL, C.UL) << C.X;
+        EXPECT_FLOAT_EQ(Tile.VL, C.VL) << C.X;
+        EXPECT_EQ(Tile.Color.A, 31) << "in the draw colour";
+    }
+    Canvas->Update();
+    Canvas->DrawTileBound(nullptr, 0, 0, 10, 10);
+    EXPECT_EQ(Canvas->Drawn.Num(), 0);
+}

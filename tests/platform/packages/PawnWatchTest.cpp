@@ -46,7 +46,14 @@ protected:
 };
 } // namespace
 
-TEST_F(PawnWatchTest, APawnIsSeenItsAlphaSettlesAndItGoes)
+// Frames enough for an alpha to change and then be told steady.
+void SteadyFrames(UZK_GUIController* GUI)
+{
+    for (INT i = 0; i < 11; i++)
+        GUI->eventCheckUI();
+}
+
+TEST_F(PawnWatchTest, APawnIsSeenItsFadeStartsAndSettlesAndItGoes)
 {
     Spawn<APawn>(); // no role of the game: not told
     Pawn->ZkActorFlags |= AActor::ZKF_AlphaDrawing;
@@ -55,15 +62,20 @@ TEST_F(PawnWatchTest, APawnIsSeenItsAlphaSettlesAndItGoes)
     EXPECT_EQ(LastPlayLogLine(), "seen: player 1001 \"Hero\" at 0,0 alpha 80");
     Pawn->DrawAlpha = 100;
     GUI->eventCheckUI();
-    EXPECT_EQ(LastPlayLogLine(), "seen: player 1001 \"Hero\" at 0,0 alpha 80") << "still changing";
+    EXPECT_EQ(LastPlayLogLine(), "fades in: player 1001");
     Pawn->DrawAlpha = 120;
     GUI->eventCheckUI();
     GUI->eventCheckUI();
+    EXPECT_NE(LastPlayLogLine().rfind("alpha:", 0), 0u) << "a pause in a fade is no end";
+    SteadyFrames(GUI);
     EXPECT_EQ(LastPlayLogLine(), "alpha: player 1001 120");
     Pawn->ZkActorFlags &= ~AActor::ZKF_AlphaDrawing;
-    GUI->eventCheckUI();
-    GUI->eventCheckUI();
+    SteadyFrames(GUI);
     EXPECT_EQ(LastPlayLogLine(), "alpha: player 1001 255");
+    Pawn->ZkActorFlags |= AActor::ZKF_AlphaDrawing;
+    Pawn->DrawAlpha = 200;
+    GUI->eventCheckUI();
+    EXPECT_EQ(LastPlayLogLine(), "fades out: player 1001");
     Pawn->bHidden = 1;
     GUI->eventCheckUI();
     EXPECT_EQ(LastPlayLogLine(), "gone: player 1001");

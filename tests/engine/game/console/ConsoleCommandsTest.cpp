@@ -3,6 +3,7 @@
 // game's travelling on through the engine's chain.
 #include "../../WorldFixture.h"
 #include "../GameStandIns.h"
+#include "WeatherEffect.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
@@ -37,6 +38,27 @@ WORD Worn(const FZkPlayer& P, INT Part)
                                 SAT_Slot10, -1,       SAT_LowerGarment, SAT_Slot2, SAT_Gloves,
                                 SAT_Shoes,  SAT_Slot6};
     return Part > 0 && Part < 12 && Slots[Part] >= 0 ? P.EquipIDs[Slots[Part]] : 0;
+}
+
+// The weather classes of the effect package.
+class ATestWeather : public AxWeatherEffect
+{
+public:
+    static UObject* Make() { return new ATestWeather(); }
+};
+const bool WeatherClasses =
+    (appRegisterClass(TEXT("ZkEffect"), TEXT("ZKRain"), AxWeatherEffect::StaticClass(), &ATestWeather::Make,
+                      sizeof(ATestWeather)),
+     appRegisterClass(TEXT("ZkEffect"), TEXT("ZKSnow"), AxWeatherEffect::StaticClass(), &ATestWeather::Make,
+                      sizeof(ATestWeather)),
+     true);
+
+// The weather the effect manager shows: -1 none, 0 rain, 1 snow.
+INT WeatherShown(const CI_ZkEffectMgr& Effects)
+{
+    if (!Effects.WeatherActor)
+        return -1;
+    return FString(Effects.WeatherActor->GetClass()->GetName()) == TEXT("ZKSnow") ? 1 : 0;
 }
 
 // A level, the game manager with the own player and pawn in it, and the
@@ -146,7 +168,7 @@ TEST_F(ConsoleCommandsTest, WordsOnTheOwnRoleWaitForTheRole)
     for (const TCHAR* Word : {TEXT("big"), TEXT("sm"), TEXT("fw"), TEXT("Weapon 3"), TEXT("HWT RAIN")})
         EXPECT_TRUE(Exec(Word)) << GameTest::Utf8(Word);
     EXPECT_FLOAT_EQ(Player.DesiredScaleFactor, 1.f);
-    EXPECT_EQ(Mgr->m_CI_ZkEffectMgr->WeatherKind, -1);
+    EXPECT_EQ(WeatherShown(*Mgr->m_CI_ZkEffectMgr), -1);
 }
 
 TEST_F(ConsoleCommandsTest, LightBloomSwitchesTheRunTimeSwitchOnly)
@@ -181,11 +203,11 @@ TEST_F(ConsoleCommandsTest, HwtSetsTheWeatherOrTheThunder)
     for (const Case& C : Cases)
     {
         EXPECT_TRUE(Exec(C.Line));
-        EXPECT_EQ(Mgr->m_CI_ZkEffectMgr->WeatherKind, C.Weather) << GameTest::Utf8(C.Line);
+        EXPECT_EQ(WeatherShown(*Mgr->m_CI_ZkEffectMgr), C.Weather) << GameTest::Utf8(C.Line);
     }
     EXPECT_TRUE(Exec(TEXT("HWT THUNDER")));
     EXPECT_EQ(Player.GetDisappearEffect(), EPLAYER_DISAPPEAR_Thunder);
-    EXPECT_EQ(Mgr->m_CI_ZkEffectMgr->WeatherKind, 0);
+    EXPECT_EQ(WeatherShown(*Mgr->m_CI_ZkEffectMgr), 0);
 }
 
 TEST_F(ConsoleCommandsTest, UnknownWordsAreNotHandled)

@@ -141,9 +141,9 @@ TEST_F(StatusVisualsTest, ATickShowsItsNumberOrItsEmitterByType)
         else
         {
             ASSERT_EQ(Effects.DamageValues.Num(), 1) << C.Type;
-            EXPECT_EQ(Effects.DamageValues(0).Kind, C.Kind);
+            EXPECT_EQ(Effects.DamageValues(0).Type, C.Kind);
             EXPECT_EQ(Effects.DamageValues(0).Value, 35u);
-            EXPECT_TRUE(Effects.DamageValues(0).bHighlight) << "a bad status on another player";
+            EXPECT_TRUE(Effects.DamageValues(0).Flag) << "a bad status on another player";
         }
     }
     EXPECT_EQ(EmittersNamed(TEXT("L7968b")).size(), 1u) << "type 4's emitter";

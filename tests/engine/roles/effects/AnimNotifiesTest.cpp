@@ -5,12 +5,16 @@
 #include "../RoleFixture.h"
 
 #include "Audio.h"
+#include "Content.h"
 #include "MeshInstance.h"
 #include "Sound.h"
 #include "game/hooks/GameNativeClasses.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/FZkPhantomMgr.h"
 #include "roles/player/FZkPlayer.h"
+
+#include "SampleHitContent.h"
+#include "SamplePlayerContent.h"
 
 #include <cstdlib>
 
@@ -119,12 +123,67 @@ TEST_F(AnimNotifiesTest, AHitReachesTheRoleOfItsPawnAndNoOther)
 {
     auto* Hit = New<UZkAnimNotify_HitEffectSound>();
     Hit->HitSound1 = Hit->HitSound2 = Sounds[0];
-    Hit->Notify(nullptr, NpcPawn);
+    Hit->Notify(nullptr, PlayerPawn);
+    EXPECT_EQ(Audio->Played.Num(), 0) << "a player with nothing queued does nothing";
+    // An attack on a target that is gone: the player's hit code still plays
+    // the frame's sound.
+    ZkFightQueueData* Attack = new ZkFightQueueData{};
+    Attack->Kind = FQ_AttackNpc;
+    Attack->Target = 99;
+    Player.FightQueue.AddItem(Attack);
+    Hit->Notify(nullptr, PlayerPawn);
     ASSERT_EQ(Audio->Played.Num(), 1);
-    EXPECT_EQ(Audio->Played.Last().Actor, NpcPawn) << "the NPC's hit code plays it";
+    EXPECT_EQ(Audio->Played.Last().Actor, PlayerPawn);
     Hit->Notify(nullptr, Spawn<AZkDevicePawn>());
     Hit->Notify(nullptr, Spawn<AZkBasePawn>());
     EXPECT_EQ(Audio->Played.Num(), 1) << "a device, a pawn without its role: nothing";
+}
+
+TEST_F(AnimNotifiesTest, TheCatalogueGivesANotifyItsProperties)
+{
+    GContent.Empty();
+    for (const char* Line : {"Sound effect_s.Swing1", "Sound effect_s.Swing2", "Sound effect_s.Crit",
+                             "SkeletalMesh AnimPkg.Body Anims=Attack:10:10 "
+                             "Notifies=Attack:0.5:Engine.ZkAnimNotify_HitEffectSound:HitCount=3:bLastHit:"
+                             "HitSound1=effect_s.Swing1:"
+                             "HitSound2=effect_s.Swing2:HitSound3=effect_s.Crit:Volume=0.5:Radius=300,"
+                             "Attack:0.9:Engine.ZkAnimNotify_Phantom:PhantomTime=0.25"})
+        GContent.AddLine(appFromUtf8(Line).c_str());
+    USkeletalMesh* Body = LoadObject<USkeletalMesh>(nullptr, TEXT("AnimPkg.Body"), nullptr, LOAD_NoWarn);
+    ASSERT_TRUE(Body);
+    FMeshAnimSeq* Attack = Body->GetAnimSeq(FName(TEXT("Attack")));
+    ASSERT_TRUE(Attack && Attack->Notifys.Num() == 2);
+    auto* Hit = Cast<UZkAnimNotify_HitEffectSound>(Attack->Notifys(0).NotifyObject);
+    ASSERT_TRUE(Hit);
+    EXPECT_EQ(Hit->HitCount, 3);
+    EXPECT_EQ(Hit->HitFlags, DWORD(UZkAnimNotify_HitEffectSound::HIT_Last));
+    ASSERT_TRUE(Hit->HitSound1 && Hit->HitSound2 && Hit->HitSound3);
+    EXPECT_EQ(FString(Hit->HitSound3->GetName()), FString(TEXT("Crit")));
+    EXPECT_EQ(Hit->Volume, 0.5f);
+    EXPECT_EQ(Hit->Radius, 300);
+    auto* Phantom = Cast<UZkAnimNotify_Phantom>(Attack->Notifys(1).NotifyObject);
+    ASSERT_TRUE(Phantom);
+    EXPECT_EQ(Phantom->PhantomTime, 0.25f);
+    GContent.Empty();
+}
+
+TEST_F(AnimNotifiesTest, TheSampleBodysAttacksHitWithTheirSounds)
+{
+    GContent.Empty();
+    ZkTest::AddContentLines(ZkSamplePlayerContent::CatalogueText() + ZkSampleHitContent::CatalogueText());
+    USkeletalMesh* Body = LoadObject<USkeletalMesh>(nullptr, TEXT("motionm.BodyBone"), nullptr, LOAD_NoWarn);
+    ASSERT_TRUE(Body);
+    FMeshAnimSeq* Attack = Body->GetAnimSeq(FName(TEXT("Unarmed_Atk_001")));
+    ASSERT_TRUE(Attack && Attack->Notifys.Num() == 1);
+    auto* Hit = Cast<UZkAnimNotify_HitEffectSound>(Attack->Notifys(0).NotifyObject);
+    ASSERT_TRUE(Hit);
+    EXPECT_EQ(Hit->HitCount, 1);
+    EXPECT_EQ(Hit->HitFlags,
+              DWORD(UZkAnimNotify_HitEffectSound::HIT_Flag | UZkAnimNotify_HitEffectSound::HIT_Last));
+    EXPECT_TRUE(Hit->HitSound1 && Hit->HitSound2) << "the swings are listed";
+    ASSERT_TRUE(Hit->HitSound3);
+    EXPECT_EQ(FString(Hit->HitSound3->GetName()), FString(TEXT("Critical_1")));
+    GContent.Empty();
 }
 
 TEST_F(AnimNotifiesTest, AScaleEffectSpawnsAtTheOwnersSize)
@@ -167,10 +226,10 @@ TEST_F(AnimNotifiesTest, PhantomScaleNextAndSheathe)
     FZkPhantomMgr& Phantoms = *Mgr->m_FZkPhantomMgr;
     auto* Phantom = New<UZkAnimNotify_Phantom>();
     Phantom->Notify(nullptr, PlayerPawn);
-    EXPECT_EQ(Phantoms.PhantomRequests, 0) << "no time, no after-image";
+    EXPECT_EQ(Phantoms.Phantoms.Num(), 0) << "no time, no after-image";
     Phantom->PhantomTime = 0.5f;
     Phantom->Notify(nullptr, PlayerPawn);
-    EXPECT_EQ(Phantoms.PhantomRequests, 1);
+    EXPECT_EQ(Phantoms.Phantoms.Num(), 1);
 
     auto* Scale = New<UZkAnimNotify_Scale>();
     Scale->NewScale = 1.5f;

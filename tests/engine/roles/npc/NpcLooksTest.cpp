@@ -33,8 +33,9 @@ protected:
     // The effects the effect manager played, by class name.
     bool Played(const TCHAR* Name, FLOAT Z) const
     {
-        for (AEmitter* E : Mgr->m_CI_ZkEffectMgr->Effects)
-            if (E && FString(E->GetClass()->GetName()) == Name && E->Location.Z == Z)
+        for (AActor* A : Level->Actors)
+            if (A && !A->bDeleteMe && A->IsA(AEmitter::StaticClass()) &&
+                FString(A->GetClass()->GetName()) == Name && A->Location.Z == Z)
                 return true;
         return false;
     }
@@ -87,7 +88,7 @@ TEST_F(NpcLooksTest, NamedEffectsPlayOnTheNpcTheCapitalZAtItsFeet)
     const FLOAT Z = Npc->Pawn->Location.Z;
     for (WORD No : {0, 44, 0xFFFF})
         Npc->ShowEmitter(No);
-    EXPECT_EQ(Mgr->m_CI_ZkEffectMgr->Effects.Num(), 0);
+    EXPECT_FALSE(Played(TEXT("L7325b"), Z) || Played(TEXT("L8134Z"), Z - Npc->Pawn->CollisionHeight));
     Npc->ShowEmitter(1);
     Npc->ShowEmitter(32);
     EXPECT_TRUE(Played(TEXT("L7325b"), Z));

@@ -76,16 +76,7 @@ protected:
     {
         WriteItems();
         GContent.Empty();
-        const std::string Text = ZkSamplePlayerContent::CatalogueText() + ExtraContent();
-        size_t From = 0;
-        while (From < Text.size())
-        {
-            const size_t End = Text.find('\n', From);
-            const std::string Line =
-                Text.substr(From, End == std::string::npos ? std::string::npos : End - From);
-            GContent.AddLine(appFromUtf8(Line.c_str()).c_str());
-            From = End == std::string::npos ? Text.size() : End + 1;
-        }
+        ZkTest::AddContentLines(ZkSamplePlayerContent::CatalogueText() + ExtraContent());
         RoleFixture::SetUp();
     }
     void TearDown() override

@@ -65,7 +65,7 @@ TEST(ServerOptions, StepsNameStepGroups)
         bool bOk;
         std::vector<std::string> Steps;
     } Cases[] = {
-        {{}, true, {"scene", "chat", "walk", "players", "npcs", "leave"}},
+        {{}, true, {"scene", "chat", "walk", "players", "npcs", "arts", "fight", "leave"}},
         {{"--steps=scene"}, true, {"scene"}},
         {{"--steps=walk,scene"}, true, {"walk", "scene"}},
         {{"--steps=fly"}, false, {}},
@@ -83,7 +83,9 @@ TEST(ServerOptions, StepsNameStepGroups)
         if (C.bOk)
             EXPECT_EQ(Options.Steps, C.Steps) << Line;
         else
-            EXPECT_EQ(Error, Line + ": not a list of step groups (scene, chat, walk, players, npcs, leave)");
+            EXPECT_EQ(
+                Error,
+                Line + ": not a list of step groups (scene, chat, walk, players, npcs, arts, fight, leave)");
     }
 }
 
@@ -145,7 +147,7 @@ TEST(ServerOptions, HelpAsksForTheUsageWhichListsTheCommands)
     }
     const std::string Usage = ZkServerUsage();
     for (const char* Part : {"--port=N", "--config=FILE", "--seconds=N", "--steps=A,B",
-                             "scene, chat, walk, players, npcs, leave", "--hostile[=SECONDS]", "--seed=N",
-                             "--help", "drop [REASON]", "quit"})
+                             "scene, chat, walk, players, npcs, arts, fight, leave", "--hostile[=SECONDS]",
+                             "--seed=N", "--help", "drop [REASON]", "quit"})
         EXPECT_NE(Usage.find(Part), std::string::npos) << Part;
 }

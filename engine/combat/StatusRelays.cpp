@@ -1,0 +1,188 @@
+// The fight manager's status relays: statuses gained, lost and cleared and
+// the ticks of statuses, passed to the player, NPC or pet of the ID. Only
+// statuses with a record are added. The own player's statuses are mirrored
+// in OwnStatus (and the attributes recomputed), the own summoned pet's in
+// PetStatus (and its page refreshed).
+#include "combat/FZkFightMgr.h"
+
+#include "combat/RelayLookups.h"
+#include "combat/StatusDataType.h"
+#include "game/hooks/BaseGUIController.h"
+#include "items/FJqRoleAttrMgr.h"
+#include "pets/FTzPet.h"
+#include "pets/FVornPetAttrMgr.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/player/FZkPlayer.h"
+#include "ui/FZkGUIDataMgr.h"
+
+namespace
+{
+// The attributes' part that statuses make.
+const INT StatusAttrPart = 4;
+// Status kinds whose end closes the activity page.
+const BYTE ActivityStatusKindA = 16;
+const BYTE ActivityStatusKindB = 22;
+
+void UpdateOwnAttributes()
+{
+    if (GZkGameMgr && GZkGameMgr->m_FJqRoleAttrMgr)
+        GZkGameMgr->m_FJqRoleAttrMgr->f_UpdateAttr(StatusAttrPart, false);
+}
+
+// The own pet's page and attributes after a change of its statuses.
+void UpdateOwnPet()
+{
+    if (GGUIController)
+    {
+        FZkGUIDataMgr* Data = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+        const INT Part = Data ? Data->GetUISetting()->PetStatusValue : 0;
+        GGUIController->UpDateUI(FString(TEXT("ZKGUI.JQ_Pet")), Part);
+    }
+    if (GZkGameMgr && GZkGameMgr->m_FVornPetAttrMgr)
+        GZkGameMgr->m_FVornPetAttrMgr->UpdateSummonPetAttr();
+}
+} // namespace
+
+void FZkFightMgr::PlayerAddStatus(DWORD RoleID, WORD StatusID, FLOAT Seconds, DWORD P1, DWORD P2, DWORD P3,
+                                  BYTE Slot)
+{
+    guard(FZkFightMgr::PlayerAddStatus);
+    const StatusDataType* Record = GetStatusData(StatusID);
+    if (!Record)
+        return;
+    if (FZkPlayer* Player = ZkRelay::Player(RoleID))
+    {
+        Player->AddStatus(StatusID, Seconds, P1, P2, P3, Slot);
+        if (Record->VisualMode == SVM_Listed)
+            Player->ListedStatusIDs.AddItem(StatusID);
+    }
+    if (ZkRelay::IsOwn(RoleID))
+    {
+        OwnStatus.AddStatus(StatusID, Seconds, P1, P2, P3, Slot);
+        UpdateOwnAttributes();
+    }
+    unguard;
+}
+
+void FZkFightMgr::PlayerRemoveStatus(DWORD RoleID, WORD StatusID, BYTE Slot)
+{
+    guard(FZkFightMgr::PlayerRemoveStatus);
+    const StatusDataType* Record = GetStatusData(StatusID);
+    if (!Record)
+        return;
+    if (FZkPlayer* Player = ZkRelay::Player(RoleID))
+    {
+        Player->RemoveStatus(StatusID, Slot);
+        const INT Listed = Player->ListedStatusIDs.FindItemIndex(StatusID);
+        if (Listed != INDEX_NONE)
+            Player->ListedStatusIDs.Remove(Listed);
+    }
+    if (ZkRelay::IsOwn(RoleID))
+    {
+        OwnStatus.RemoveStatus(StatusID, Slot);
+        UpdateOwnAttributes();
+        if ((Record->Kind == ActivityStatusKindA || Record->Kind == ActivityStatusKindB) && GGUIController)
+            GGUIController->eventCloseZKMenu(FString(TEXT("ZKGUI.JQ_Activity")));
+    }
+    unguard;
+}
+
+void FZkFightMgr::PlayerClearStatus(DWORD RoleID)
+{
+    guard(FZkFightMgr::PlayerClearStatus);
+    if (FZkPlayer* Player = ZkRelay::Player(RoleID))
+    {
+        Player->ClearStatus();
+        Player->ListedStatusIDs.Empty();
+    }
+    if (ZkRelay::IsOwn(RoleID))
+    {
+        OwnStatus.ClearStatus();
+        UpdateOwnAttributes();
+    }
+    unguard;
+}
+
+void FZkFightMgr::NpcAddStatus(DWORD NpcID, WORD StatusID)
+{
+    guard(FZkFightMgr::NpcAddStatus);
+    if (!GetStatusData(StatusID))
+        return;
+    if (FZkNpc* Npc = ZkRelay::Npc(NpcID))
+        Npc->AddStatus(StatusID);
+    if (NpcID == MARKED_NPC_ID && StatusID == MARKED_NPC_STATUS)
+    {
+        MarkedNpcID = NpcID;
+        MarkedNpcTimer = 0.f;
+    }
+    unguard;
+}
+
+void FZkFightMgr::NpcRemoveStatus(DWORD NpcID, WORD StatusID)
+{
+    guard(FZkFightMgr::NpcRemoveStatus);
+    if (FZkNpc* Npc = ZkRelay::Npc(NpcID))
+        Npc->RemoveStatus(StatusID);
+    unguard;
+}
+
+void FZkFightMgr::NpcClearStatus(DWORD NpcID)
+{
+    guard(FZkFightMgr::NpcClearStatus);
+    if (FZkNpc* Npc = ZkRelay::Npc(NpcID))
+        Npc->FZkBaseRole::ClearStatus();
+    unguard;
+}
+
+void FZkFightMgr::PetAddStatus(DWORD PetID, WORD StatusID, FLOAT Seconds, DWORD P1, DWORD P2, DWORD P3,
+                               BYTE Slot)
+{
+    guard(FZkFightMgr::PetAddStatus);
+    if (!GetStatusData(StatusID))
+        return;
+    if (FTzPet* Pet = ZkRelay::Pet(PetID))
+        Pet->AddStatus(StatusID, Seconds, P1, P2, P3, Slot);
+    if (ZkRelay::IsOwn(PetID))
+    {
+        PetStatus.AddStatus(StatusID, Seconds, P1, P2, P3, Slot);
+        UpdateOwnPet();
+    }
+    unguard;
+}
+
+void FZkFightMgr::PetRemoveStatus(DWORD PetID, WORD StatusID, BYTE Slot)
+{
+    guard(FZkFightMgr::PetRemoveStatus);
+    if (FTzPet* Pet = ZkRelay::Pet(PetID))
+        Pet->RemoveStatus(StatusID, Slot);
+    if (ZkRelay::IsOwn(PetID))
+    {
+        PetStatus.RemoveStatus(StatusID, Slot);
+        UpdateOwnPet();
+    }
+    unguard;
+}
+
+void FZkFightMgr::PlayerStatusEffect(DWORD RoleID, WORD StatusID, BYTE Kind, WORD Value, DWORD TargetHPAfter)
+{
+    guard(FZkFightMgr::PlayerStatusEffect);
+    if (FZkPlayer* Player = ZkRelay::Player(RoleID))
+        Player->StatusEffect(StatusID, Kind, Value, TargetHPAfter);
+    unguard;
+}
+
+void FZkFightMgr::NpcStatusEffect(DWORD NpcID, WORD StatusID, BYTE Kind, WORD Value, DWORD TargetHPAfter)
+{
+    guard(FZkFightMgr::NpcStatusEffect);
+    if (FZkNpc* Npc = ZkRelay::Npc(NpcID))
+        Npc->StatusEffect(StatusID, Kind, Value, TargetHPAfter);
+    unguard;
+}
+
+void FZkFightMgr::PetStatusEffect(DWORD PetID, WORD StatusID, BYTE Kind, WORD Value, DWORD TargetHPAfter)
+{
+    guard(FZkFightMgr::PetStatusEffect);
+    if (FTzPet* Pet = ZkRelay::Pet(PetID))
+        Pet->StatusEffect(StatusID, Kind, Value, TargetHPAfter);
+    unguard;
+}

@@ -1,0 +1,50 @@
+// The kinds of shown combat results that every role's BeAttacked takes, and
+// the damage classes that choose an impact effect. Shared by the players,
+// the NPCs, the pets, the devices, the totems and the effect manager.
+#pragma once
+
+#include "Core.h"
+
+// What a hit shows: its reaction, effects and number. Values above
+// DQT_Last are ignored.
+enum ZkDamageQueueType : DWORD
+{
+    DQT_Plain = 0,       // a plain attack's hit
+    DQT_KungfuHit = 1,   // a martial-art hit of combo step 0 or 1
+    DQT_KungfuCombo = 2, // a martial-art hit of a later combo step
+    DQT_InnerHit = 3,    // an inner-kungfu hit
+    DQT_InnerHitB = 5,   // an inner-kungfu hit of the second kind
+    DQT_CastA = 7,       // casts that neither react nor change hit points
+    DQT_CastB = 8,
+    DQT_LabelledA = 9, // an inner-kungfu hit labelled before its number
+    DQT_LabelledB = 11,
+    DQT_CastResultA = 13, // further cast results, without hit points
+    DQT_CastResultB = 15,
+    DQT_Heal = 17,
+    DQT_Amount = 18,
+    DQT_DrainAmount = 19, // the drain's second amount
+    DQT_AbsorbA = 20,
+    DQT_AbsorbB = 21,
+    DQT_AbsorbC = 22,
+    DQT_Miss = 23,
+    DQT_SelfEffect = 24,
+    DQT_Critical = 25,
+    DQT_KungfuCritical = 26,
+    DQT_MissB = 27,
+    DQT_ExtraCast = 28, // extra damage of a cast of damage kind 3
+    DQT_Extra = 29,     // extra damage
+    DQT_Effect = 30,    // a hit with its effect at the victim's own turn
+    DQT_Last = 30,
+};
+
+// The attacker's class of damage: the weapon type (0 to 9, stick, es and
+// dagger moved), 20 + a status's damage class (1 to 15), or no weapon.
+enum ZkDamageClass : DWORD
+{
+    ZDC_Unarmed = 0,
+    ZDC_Stick = 20,
+    ZDC_StatusBase = 20, // + the status's damage class 1 to 15
+    ZDC_Es = 36,
+    ZDC_Dagger = 37,
+    ZDC_None = 38, // misses, self effects, extra damage
+};

@@ -1,0 +1,93 @@
+#include "roles/npc/NpcHitTargets.h"
+
+#include "Pawn.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "pets/FTzPet.h"
+#include "pets/FTzPetMgr.h"
+#include "roles/FTotem.h"
+#include "roles/FTotemMgr.h"
+#include "roles/FZkDevice.h"
+#include "roles/FZkDeviceMgr.h"
+#include "roles/managers/FZkNpcMgr.h"
+#include "roles/managers/FZkRoleMgr.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/player/FZkPlayer.h"
+
+FNpcHitTarget FNpcHitTarget::Find(BYTE Kind, DWORD ID)
+{
+    FNpcHitTarget T;
+    FZkGameMgr* Mgr = GZkGameMgr;
+    if (!Mgr)
+        return T;
+    switch (Kind)
+    {
+    case FTargetIndicator::TARGET_Player:
+        T.Player = Mgr->m_FZkRoleMgr ? Mgr->m_FZkRoleMgr->GetPlayerbyID(ID) : nullptr;
+        break;
+    case FTargetIndicator::TARGET_Npc:
+        T.Npc = Mgr->m_FZkNpcMgr ? Mgr->m_FZkNpcMgr->GetNpcbyID(ID) : nullptr;
+        break;
+    case FTargetIndicator::TARGET_Device:
+        T.Device = Mgr->m_FZkDeviceMgr ? Mgr->m_FZkDeviceMgr->GetDevicebyID(ID) : nullptr;
+        break;
+    case FTargetIndicator::TARGET_Pet:
+        T.Pet = Mgr->m_FTzPetMgr ? Mgr->m_FTzPetMgr->SearchPet(ID) : nullptr;
+        break;
+    case FTargetIndicator::TARGET_Totem:
+        T.Totem = Mgr->m_FTotemMgr ? Mgr->m_FTotemMgr->GetTotemByID(static_cast<WORD>(ID & 0xFFFF)) : nullptr;
+        break;
+    default:
+        break;
+    }
+    return T;
+}
+
+APawn* FNpcHitTarget::Pawn() const
+{
+    if (Player)
+        return Player->Pawn;
+    if (Npc)
+        return Npc->Pawn;
+    if (Device)
+        return Device->Pawn;
+    if (Pet)
+        return Pet->Pawn;
+    return Totem ? Totem->Pawn : nullptr;
+}
+
+void FNpcHitTarget::BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp, bool bLastHit, BYTE HitKind,
+                               INT EffectNumber, FRotator Rotation, ZkDamageClass Class) const
+{
+    // An NPC is never the own player, and it passes no hit-point report.
+    const DWORD NoReport = 0xFFFFFFFF;
+    if (Player)
+        Player->BeAttacked(Kind, Damage, Stamp, bLastHit, false, HitKind, EffectNumber, Rotation, Class,
+                           NoReport);
+    else if (Npc)
+        Npc->BeAttacked(Kind, Damage, Stamp, bLastHit, false, HitKind, EffectNumber, Rotation, Class,
+                        NoReport);
+    else if (Device)
+        Device->BeAttacked(Kind, Damage, Stamp, bLastHit, false, HitKind, EffectNumber, Rotation, Class,
+                           NoReport);
+    else if (Pet)
+        Pet->BeAttacked(Kind, Damage, Stamp, bLastHit, false, HitKind, EffectNumber, Rotation, Class,
+                        NoReport);
+    else if (Totem)
+        Totem->BeAttacked(Kind, Damage, Stamp, bLastHit, false, HitKind, EffectNumber, Rotation, Class,
+                          NoReport);
+}
+
+bool FNpcHitTarget::IsOwnSide() const
+{
+    if (Player)
+        return Player->IsOwnPlayer();
+    return Pet && Pet->Master && Pet->Master->IsOwnPlayer();
+}
+
+DWORD ZkNpcHitShare(DWORD Damage, INT HitCount, bool bLastHit)
+{
+    const DWORD Hits = HitCount < 1 ? 1 : static_cast<DWORD>(HitCount);
+    const DWORD Share = Damage / Hits;
+    return bLastHit ? Damage - Share * (Hits - 1) : Share;
+}

@@ -1,0 +1,333 @@
+// The player's plate, drawn from the head point up: HP bar, the nick and
+// name line with party icons, the organisation line, the title picture, the
+// alliance flag, the king alliance's crown; the own jail countdown and the
+// speech bubble also when the rest is skipped.
+#include "roles/pawns/AZkBasePawn.h"
+
+#include "Font.h"
+#include "Material.h"
+#include "combat/FZkFightMgr.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "game/manager/GameMgrRecords.h"
+#include "roles/pawns/PlateCanvas.h"
+#include "roles/pawns/PlayerNameColour.h"
+#include "roles/pawns/SpeechBubble.h"
+#include "roles/player/FZkPlayer.h"
+#include "society/FTzActivity.h"
+#include "society/FXqSocietyMgr.h"
+#include "ui/FZkGUIDataMgr.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+const FLOAT PlateDistance = 1000.f;
+const INT BarWidth = 70;
+const INT LineHeight = 18;
+const INT OrganWidth = 250;
+const INT TitleHeight = 40;
+const INT FlagSize = 32;
+const FColor White = PlateColor(0xFFFFFFFF);
+const FColor NickYellow = PlateColor(0xFFFFFF00);
+const FColor OrganGreen = PlateColor(0xFF00FF00);
+const FColor JailYellow = PlateColor(0xFFFFFF00);
+const TCHAR Masked[] = TEXT("????");
+
+// The home servers of cross-server activities: a server number's entry
+// gives its two-character name (0: none).
+const BYTE ServerMap[30] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9, 10, 11, 12, 13, 14,
+                            15, 16, 17, 18, 19, 20, 21, 22, 23, 0, 0,  0,  0,  0,  0};
+const char* const ServerNames[23] = {"青龍", "白虎", "朱雀", "玄武", "麒麟", "鳳凰", "金鷹", "銀狐",
+                                     "赤兔", "烏騅", "天山", "崑崙", "峨嵋", "武當", "少林", "華山",
+                                     "泰山", "衡山", "嵩山", "恆山", "黃山", "廬山", "蜀山"};
+
+bool IsGuildWarScene(WORD Scene)
+{
+    return (Scene >= 7004 && Scene <= 7063) || (Scene >= 7075 && Scene <= 7104);
+}
+
+bool IsAllyWarScene(WORD Scene)
+{
+    return Scene >= 6038 && Scene <= 6041;
+}
+
+// What one plate draws with: the canvas, its depth, the head point's X and
+// the running Y (whole pixels, moving up).
+struct FPlate
+{
+    UCanvas& Canvas;
+    FZkGameMgr& Mgr;
+    FZkGUIDataMgr& GUI;
+    AZkBasePawn& Pawn;
+    FZkPlayer& Player;
+    FLOAT Z;
+    INT ScreenX;
+    INT Y;
+
+    void Tile(UMaterial* Material, INT X, INT TileY, INT W, INT H)
+    {
+        Canvas.DrawTile(Material, FLOAT(X), FLOAT(TileY), FLOAT(W), FLOAT(H), 0.f, 0.f, FLOAT(W), FLOAT(H), Z,
+                        ColorPlane(White), FPlane());
+    }
+    void Text(BYTE Justification, INT X, INT TextY, INT W, INT H, const FString& Shown)
+    {
+        Canvas.DrawTextJustifiedCheckZ(Justification, FLOAT(X), FLOAT(TextY), FLOAT(X + W), FLOAT(TextY + H),
+                                       Z, TEXT("%s"), *Shown);
+    }
+
+    void HPBar();
+    void NameLine(INT NameWidth, INT NickWidth, bool bShowName, bool bShowNick);
+    void PartyIcons(INT X, INT Total);
+    void OrganLine();
+    void OrganisationText(WORD ID, INT Score, const TCHAR* Name, bool bRanked, const TCHAR* RankName,
+                          bool bWar);
+    void Title(bool bCrown);
+    void AllyFlag();
+    void Crown();
+    void JailCountdown();
+};
+
+void FPlate::HPBar()
+{
+    INT Max = 0, Cur = 0;
+    FZkFightMgr* Fight = Mgr.m_FZkFightMgr;
+    const INT Team = Fight ? Fight->SearchTeammateIndex(Player.RoleID) : -1;
+    const bool bMe = &Player == Mgr.GetMyPlayer();
+    if (Team >= 0 && !bMe)
+    {
+        Max = Fight->TeamMemberMaxHP[Team];
+        Cur = Fight->TeamMemberCurHP[Team];
+    }
+    else if (!bMe && Player.MaxHP != 0 && !Player.bDead)
+    {
+        Max = Player.MaxHP;
+        Cur = Player.CurHP;
+    }
+    else
+        return;
+    Y -= 20;
+    Canvas.DrawColor = White;
+    const INT X = ScreenX - BarWidth / 2;
+    Canvas.DrawTileStretchedCheckZ(GUI.GetHPBarBack(), FLOAT(X), FLOAT(Y + 7), FLOAT(BarWidth), 6.f, Z);
+    INT Fill;
+    if (Max == 0)
+        Fill = Cur >= 1 ? 1 : 0;
+    else if (Cur > Max)
+        Fill = BarWidth;
+    else
+    {
+        Fill = INT(static_cast<long long>(Cur) * BarWidth / Max);
+        if (Fill < 1 && Cur >= 1)
+            Fill = 1;
+    }
+    Tile(GUI.GetHPBarFill(), X, Y + 7, Fill, 6);
+}
+
+void FPlate::PartyIcons(INT X, INT Total)
+{
+    const INT P = Player.School;
+    if (P == 0)
+        return;
+    const bool bLarge = Player.PartyIconStyle != 0;
+    const INT W = bLarge ? 52 : 30, H = bLarge ? 20 : 16;
+    const INT Left = bLarge ? 2 * P + 8 : 2 * P - 2;
+    Canvas.DrawColor = White;
+    Tile(GUI.GetPartyIcon(Left), bLarge ? X - 52 : X - 26, Y, W, H);
+    Tile(GUI.GetPartyIcon(Left + 1), bLarge ? X + Total : X + Total + 2, Y, W, H);
+}
+
+void FPlate::NameLine(INT NameWidth, INT NickWidth, bool bShowName, bool bShowNick)
+{
+    if (!((bShowNick && NickWidth) || (bShowName && NameWidth)))
+        return;
+    Y -= LineHeight;
+    if (Pawn.bMaskName)
+    {
+        const INT X = ScreenX - NameWidth / 2;
+        Canvas.DrawTileStretchedCheckZ(GUI.GetNameBackdrop(), FLOAT(X), FLOAT(Y), FLOAT(NameWidth),
+                                       FLOAT(LineHeight), Z);
+        Text(0, X, Y, NameWidth, LineHeight, Masked);
+        return;
+    }
+    const INT Spacing = NameWidth && NickWidth ? 5 : 0;
+    const INT Total = Spacing + NickWidth + NameWidth;
+    const INT X = ScreenX - Total / 2;
+    const bool bParty = Player.School >= 1 && Player.School <= 3;
+    Canvas.DrawTileStretchedCheckZ(GUI.GetNameBackdrop(), FLOAT(bParty ? X - 10 : X), FLOAT(Y),
+                                   FLOAT(bParty ? Total + 20 : Total), FLOAT(LineHeight), Z);
+    if (bShowNick && NickWidth)
+    {
+        Canvas.DrawColor = NickYellow;
+        Text(0, X, Y, NickWidth, LineHeight, appBig5ToString(Player.SubName));
+    }
+    const FColor PK = FZkGUIDataMgr::GetPKColor(Player.PKColorIndex);
+    Canvas.DrawColor = PK;
+    if (!bShowName || !NameWidth)
+        return;
+    Canvas.DrawColor = ZkPlayerNameColour(Mgr, Player, PK);
+    Text(0, X + Spacing + NickWidth, Y, NameWidth, LineHeight, Pawn.ShowName);
+    PartyIcons(X, Total);
+}
+
+void FPlate::OrganisationText(WORD ID, INT Score, const TCHAR* Name, bool bRanked, const TCHAR* RankName,
+                              bool bWar)
+{
+    if (!ID)
+        return;
+    Y -= LineHeight;
+    Canvas.DrawColor = OrganGreen;
+    FString Shown;
+    if (bWar && bRanked)
+        Shown = FString::Printf(TEXT("%s%d %s<%s>"), TEXT("★"), Score, Name, RankName);
+    else if (bWar && Player.Title[0])
+        Shown = FString::Printf(TEXT("%s%d %s<%s>"), TEXT("★"), Score, Name, Player.Title);
+    else if (bWar)
+        Shown = FString::Printf(TEXT("%s%d %s"), TEXT("★"), Score, Name);
+    else if (bRanked)
+        Shown = FString::Printf(TEXT("%s(%s)"), Name, RankName);
+    else
+        Shown = Name;
+    Text(1, ScreenX - OrganWidth / 2, Y, OrganWidth, LineHeight, Shown);
+}
+
+void FPlate::OrganLine()
+{
+    FTzActivity* Activity = Mgr.m_FTzActivity;
+    if (Activity && Activity->GetServerShowFlag())
+    {
+        // Here the guild number is the home server's.
+        if (!Player.GuildID)
+            return;
+        Y -= LineHeight;
+        if (Player.GuildID >= ARRAY_COUNT(ServerMap) || !ServerMap[Player.GuildID])
+            return;
+        Canvas.DrawColor = OrganGreen;
+        const FString Server = appBig5ToString(ServerNames[ServerMap[Player.GuildID] - 1]);
+        Text(1, ScreenX - OrganWidth / 2, Y, OrganWidth, LineHeight,
+             FString::Printf(TEXT("%s%s"), *Server, TEXT("伺服器")));
+        return;
+    }
+    if (!Mgr.UserSetting.ShowOrganInfo || Pawn.bMaskName)
+        return;
+    FXqSocietyMgr* Society = Mgr.m_FXqSocietyMgr;
+    const WORD Scene = Mgr.m_SceneNo;
+    if (Player.GuildID && (!Mgr.UserSetting.OrganInfoType || !Player.AllyID))
+        OrganisationText(Player.GuildID, Society ? Society->GetGuildScore(Player.GuildID) : 0,
+                         Player.GuildName, Player.GuildRank != 0, Player.GuildRankName,
+                         IsGuildWarScene(Scene));
+    if (Mgr.UserSetting.OrganInfoType && Player.AllyID)
+        OrganisationText(Player.AllyID, Society ? Society->GetAllyScore(Player.AllyID) : 0, Player.AllyName,
+                         Player.AllyRank != 0, Player.AllyRankName, IsAllyWarScene(Scene));
+}
+
+void FPlate::Title(bool bCrown)
+{
+    if (!Mgr.UserSetting.ShowPlayerTitle || Pawn.bMaskName || !Player.TitleID || bCrown)
+        return;
+    const VORN_Title* Record = Mgr.GetTitleEx(Player.TitleID);
+    if (!Record)
+        return;
+    const INT W = Record->IconOffset;
+    Y -= TitleHeight;
+    if (Player.TitleMaterial)
+        Tile(Player.TitleMaterial, ScreenX - W / 2, Y, W, TitleHeight);
+}
+
+void FPlate::AllyFlag()
+{
+    if (!Mgr.UserSetting.ShowOrganInfo || Pawn.bMaskName || !Player.AllyID || !Mgr.UserSetting.OrganInfoType)
+        return;
+    Y -= FlagSize;
+    FXqSocietyMgr* Society = Mgr.m_FXqSocietyMgr;
+    if (UMaterial* Flag = Society ? Society->GetAllyFlagTex(Player.AllyID) : nullptr)
+        Tile(Flag, ScreenX - FlagSize / 2, Y, FlagSize, FlagSize);
+}
+
+void FPlate::Crown()
+{
+    UMaterial* Icon = GUI.GetCrownIcon();
+    const INT W = Icon ? Icon->MaterialUSize() : 0, H = Icon ? Icon->MaterialVSize() : 0;
+    Y -= H;
+    Tile(Icon, ScreenX - W / 2, Y, W, H);
+}
+
+void FPlate::JailCountdown()
+{
+    if (&Pawn != Mgr.GetMyPawn() || Mgr.GetRestImprisonedTime() <= 0.f)
+        return;
+    Canvas.DrawColor = JailYellow;
+    const INT Minutes = INT(std::ceil(Mgr.GetRestImprisonedTime() * 0.016666668f));
+    const FString Shown = FString::Printf(TEXT("離釋放時間還剩 %d 分鐘"), Minutes);
+    INT XL = 0, YL = 0;
+    Canvas.ClippedStrLen(Canvas.Font, 1.f, 1.f, XL, YL, *Shown);
+    const bool bFlag = Pawn.AllyFlagActor && Pawn.AllyFlagActor->Texture;
+    Text(0, ScreenX - XL / 2, Y - (bFlag ? 60 : 20), XL, 20, Shown);
+}
+
+// The cached widths, measured again when 0; 0 while not shown.
+void MeasureWidths(AZkBasePawn& Pawn, FZkPlayer& Player, FZkGameMgr& Mgr, FZkGUIDataMgr& GUI, UFont* Font)
+{
+    if (!Mgr.UserSetting.ShowPlayerName)
+        Pawn.NameWidth = 0;
+    else if (Pawn.NameWidth == 0)
+        Pawn.NameWidth = GUI.GetTextWidth(Font, Pawn.bMaskName ? Masked : *Pawn.ShowName);
+    if (!Mgr.UserSetting.ShowPlayerNick || !Player.SubName[0])
+        Pawn.NickWidth = 0;
+    else if (Pawn.NickWidth == 0)
+        Pawn.NickWidth = GUI.GetTextWidth(Font, *appBig5ToString(Player.SubName));
+}
+} // namespace
+
+void AZkBasePawn::ShowInformation(UCanvas* Canvas)
+{
+    FZkGameMgr* Mgr = GZkGameMgr;
+    if (!Canvas || !Mgr || !Mgr->m_FZkGUIDataMgr || !Mgr->m_FZkEventMgr || !OwnerRole ||
+        Mgr->m_eZkGameStage != FZkGameMgr::STAGE_InWorld)
+        return;
+    FPlateCanvasState Saved(*Canvas);
+    if (GGUIController && GGUIController->PlateFont)
+        Canvas->Font = GGUIController->PlateFont;
+    FZkPlayer& Player = *OwnerRole;
+    FPlate Plate{*Canvas,
+                 *Mgr,
+                 *Mgr->m_FZkGUIDataMgr,
+                 *this,
+                 Player,
+                 LabelScreenPos.Z,
+                 INT(LabelScreenPos.X),
+                 INT(LabelScreenPos.Y)};
+    const bool bBody = ViewDistance < PlateDistance || (Mgr->HoveredActor == this && Mgr->HoverTime > 0.f) ||
+                       Mgr->LClickActor == this;
+    if (bBody)
+    {
+        Plate.HPBar();
+        MeasureWidths(*this, Player, *Mgr, Plate.GUI, Canvas->Font);
+        const FZkPlayer* Me = Mgr->GetMyPlayer();
+        if (Me && Mgr->m_FXqSocietyMgr)
+        {
+            const bool bCrown = Me->AllyID != 0 && Mgr->m_FXqSocietyMgr->CheckInKingAllyActivity(0) &&
+                                Player.IsInStatusKind(17);
+            Plate.NameLine(NameWidth, NickWidth, Mgr->UserSetting.ShowPlayerName != 0,
+                           Mgr->UserSetting.ShowPlayerNick != 0);
+            Plate.OrganLine();
+            Plate.Title(bCrown);
+            Plate.AllyFlag();
+            if (bCrown)
+                Plate.Crown();
+        }
+    }
+    Plate.JailCountdown();
+    AllyFlagScreenY = FLOAT(Plate.Y);
+    if (ViewDistance <= PlateDistance && SpeechText.Len() && Player.InSpeechShowTime() && SpeechImage)
+        ZkSpeech::Draw(Canvas, this, &SpeechIcons);
+}
+
+void AZkBasePawn::PostRender(FLevelSceneNode* SceneNode, FRenderInterface* RI)
+{
+    APawn::PostRender(SceneNode, RI);
+    if (ViewDistance <= PlateDistance && SpeechText.Len() && OwnerRole && OwnerRole->InSpeechShowTime())
+        UpdateSpeech(SceneNode, RI, GGUIController ? GGUIController->PlateFont : nullptr);
+}

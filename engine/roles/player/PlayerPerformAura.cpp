@@ -1,0 +1,149 @@
+// The player's martial-art status and true aura as queued actions: the
+// level-up effect and the entering animation of a status, its end, and the
+// aura's start, loop and end by the player's school.
+#include "roles/player/FZkPlayer.h"
+
+#include "Emitter.h"
+#include "Pawn.h"
+#include "combat/CI_ZkEffectMgr.h"
+#include "combat/FZkFightMgr.h"
+#include "game/manager/FZkGameMgr.h"
+#include "roles/ActorRemoval.h"
+#include "roles/player/FightQueueArt.h"
+
+namespace
+{
+enum
+{
+    SCHOOLS = 5,
+    SCHOOL_Tiger = 4, // a woman of this school has her own aura names
+};
+constexpr FLOAT ActionTween = 0.1f;
+
+// The effect at the pawn (or at its feet), marked and carried by it.
+void AddCarriedEffect(FZkPlayer& P, const TCHAR* Name, bool bAtFeet)
+{
+    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    if (!Effects || !P.Pawn)
+        return;
+    FVector Where = P.Pawn->Location;
+    if (bAtFeet)
+        Where.Z -= P.Pawn->CollisionHeight;
+    if (AEmitter* Emitter = Effects->AddEffect(Name, Where, P.Pawn->Rotation, P.ScaleFactor, false))
+    {
+        Emitter->ZkActorFlags |= AActor::ZKF_PlayerEmitter;
+        Emitter->SetBase(P.Pawn);
+    }
+}
+
+// The level-up effect of a status effect kind, null for none.
+const TCHAR* LevelUpEffect(BYTE Kind)
+{
+    switch (Kind)
+    {
+    case 1:
+        return TEXT("L054z");
+    case 3:
+        return TEXT("L055z");
+    case 4:
+        return TEXT("L056z");
+    default:
+        return nullptr;
+    }
+}
+} // namespace
+
+void FZkPlayer::PerformKungfuStatusOn(const ZkFightQueueData& Entry)
+{
+    guard(FZkPlayer::PerformKungfuStatusOn);
+    // Read now: the entry ends with the animation when it cannot start.
+    const WORD Skill = Entry.SkillID;
+    const BYTE Level = Entry.ByteA;
+    if (Skill && Skill != GetKungfuID())
+    {
+        KungfuStatusLv = 0;
+        SetCurrentKungfu(Skill);
+    }
+    if (KungfuStatusLv < Level && KungfuData)
+        if (const TCHAR* Effect = LevelUpEffect(ZkFightArt::StatusEffectKind(*KungfuData)))
+            AddCarriedEffect(*this, Effect, true);
+    if (KungfuStatusLv)
+    {
+        PerformSetKungfuStatus(Level);
+        return;
+    }
+    // Entering the status: its name, the weapon put away, "c001".
+    if (KungfuData && GZkGameMgr && GZkGameMgr->m_CI_ZkEffectMgr && Pawn)
+        GZkGameMgr->m_CI_ZkEffectMgr->AddKungfuNameEffect(Pawn, ZkFightArt::NameEffect(*KungfuData), 1,
+                                                          Pawn->Location);
+    bPlayingAnim = 1;
+    if (!IsSheathed())
+    {
+        bSheathePending = 1;
+        SheatheNotify(false);
+    }
+    // Names are made when used: a name nothing holds may be collected.
+    const FName Entering(TEXT("c001"));
+    const bool bStarted = PlayBlendedAction(Entering, 1.f, ActionTween, false);
+    PerformSetKungfuStatus(Level);
+    if (!bStarted)
+        AnimEndNotify(0);
+    unguard;
+}
+
+void FZkPlayer::PerformKungfuStatusOff()
+{
+    guard(FZkPlayer::PerformKungfuStatusOff);
+    KungfuID = 0;
+    KungfuStatusLv = 0;
+    KungfuData = nullptr;
+    ZkDestroyActor(KungfuStatusEmitters[0]);
+    ZkDestroyActor(KungfuStatusEmitters[1]);
+    AddCarriedEffect(*this, TEXT("L386b"), false);
+    unguard;
+}
+
+FName FZkPlayer::TrueAuraName(INT Phase) const
+{
+    // A school outside the table has no aura animation.
+    if (School < 1 || School > SCHOOLS)
+        return NAME_None;
+    if (School == SCHOOL_Tiger && Look.Gender == 1)
+    {
+        const TCHAR* const Own[3] = {TEXT("Ti_Bust1"), TEXT("Ti_Bust2"), TEXT("Ti_Bust3")};
+        return FName(Own[Phase]);
+    }
+    return TrueAuraNames[School - 1][Phase];
+}
+
+void FZkPlayer::PerformStartTrueAura(bool bAnimate)
+{
+    guard(FZkPlayer::PerformStartTrueAura);
+    if (bAnimate)
+        bPlayingAnim = 1;
+    bTrueAura = 1;
+    const FName Start = TrueAuraName(0);
+    const FName Loop = TrueAuraName(1);
+    bool bStarted = false;
+    if (Pawn)
+        bStarted = bAnimate ? Pawn->PlayAnim(Start, 1.f, ActionTween, 0) : Pawn->LoopAnim(Loop, 1.f, 0.f, 0);
+    if (Loop != NAME_None)
+        SetStandAnim(Loop);
+    SetWeaponHidden(true);
+    if (bAnimate && !bStarted)
+        AnimEndNotify(0);
+    unguard;
+}
+
+void FZkPlayer::PerformStopTrueAura(BYTE)
+{
+    guard(FZkPlayer::PerformStopTrueAura);
+    bPlayingAnim = 1;
+    const FName End = TrueAuraName(2);
+    const bool bStarted = Pawn && End != NAME_None && Pawn->PlayAnim(End, 1.f, ActionTween, 0);
+    bTrueAura = 0;
+    PerformSetFightingStatus(IsFighting(), 1);
+    if (!bStarted)
+        AnimEndNotify(0);
+    unguard;
+}

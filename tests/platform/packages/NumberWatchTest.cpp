@@ -1,0 +1,84 @@
+// The floating numbers and banners in the play log: a number is told when it
+// first shows (a gain once it is drawn, after its first second), once; a
+// banner when it starts.
+#include "../../engine/WorldFixture.h"
+#include "StandInFixture.h"
+
+#include "Canvas.h"
+#include "ZK_GUIController.h"
+#include "combat/CI_ZkEffectMgr.h"
+#include "game/manager/FZkGameMgr.h"
+
+using ZkTest::LastPlayLogLine;
+using ZkTest::PlayLogLines;
+
+namespace
+{
+class NumberWatchTest : public WorldFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Class = ZkTest::LoadStandInClass("ZKGUI", TEXT("ZKGUI.ZK_GUIController"),
+                                         UBaseGUIController::StaticClass());
+    }
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        ASSERT_NE(Class, nullptr);
+        GUI = static_cast<UZK_GUIController*>(StaticConstructObject(Class));
+        GEngine = Engine;
+        Mgr = new FZkGameMgr();
+        GZkGameMgr = Mgr;
+        Effects = Mgr->m_CI_ZkEffectMgr;
+        Canvas = ConstructObject<UCanvas>();
+    }
+    void TearDown() override
+    {
+        delete Mgr;
+        GZkGameMgr = nullptr;
+        GEngine = nullptr;
+        WorldFixture::TearDown();
+    }
+    // One HUD pass; the play log's lines it added.
+    std::vector<std::string> Frame()
+    {
+        const size_t Before = PlayLogLines().size();
+        Canvas->Update();
+        UCanvas* Drawn = Canvas;
+        GUI->ProcessEvent(FName(TEXT("PostRender")), &Drawn);
+        const std::vector<std::string> Lines = PlayLogLines();
+        return std::vector<std::string>(Lines.begin() + static_cast<long>(Before), Lines.end());
+    }
+    static inline UClass* Class = nullptr;
+    UZK_GUIController* GUI = nullptr;
+    FZkGameMgr* Mgr = nullptr;
+    CI_ZkEffectMgr* Effects = nullptr;
+    UCanvas* Canvas = nullptr;
+};
+} // namespace
+
+TEST_F(NumberWatchTest, ANumberIsToldOnceWhenItFirstShows)
+{
+    Effects->AddDamageValueEffect(1234, EDamageValueType(1), false, FVector(0, 0, 0));
+    EXPECT_EQ(Frame(), std::vector<std::string>{"number: 1234 (kind 1)"});
+    Effects->Tick(0.1f);
+    EXPECT_TRUE(Frame().empty()) << "the same number, older";
+    Effects->AddDamageValueEffect(1234, EDamageValueType(1), false, FVector(0, 0, 0));
+    EXPECT_EQ(Frame(), std::vector<std::string>{"number: 1234 (kind 1)"}) << "a second hit of the same value";
+
+    Effects->AddDamageValueEffect(50, EDamageValueType(23), false, FVector(0, 0, 0));
+    EXPECT_TRUE(Frame().empty()) << "a gain shows after a second";
+    Effects->Tick(1.f);
+    EXPECT_EQ(Frame(), std::vector<std::string>{"number: 50 (kind 23)"});
+}
+
+TEST_F(NumberWatchTest, ABannerIsToldWhenItStarts)
+{
+    Effects->ShowActivityStage(7);
+    EXPECT_EQ(Frame(), std::vector<std::string>{"banner: activity stage 7"});
+    Effects->Tick(0.5f);
+    EXPECT_TRUE(Frame().empty());
+    Effects->ShowActivityEnd();
+    EXPECT_EQ(Frame(), std::vector<std::string>{"banner: activity end"});
+}
