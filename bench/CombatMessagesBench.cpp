@@ -4,17 +4,11 @@
 // of 20 NPC targets each, 350 status ticks on players and NPCs) must take
 // under 2 ms. The attackers' queues keep what they are given (an animation
 // plays) and are emptied between batches, outside the measurement.
-#include "Content.h"
-#include "Engine.h"
-#include "Pawn.h"
-#include "TestEnv.h"
+#include "BenchStage.h"
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
-#include "game/manager/GameGlobals.h"
 #include "net/NetCodes.h"
 #include "net/NetDispatch.h"
-#include "roles/managers/FZkNpcMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/player/FZkPlayer.h"
@@ -104,28 +98,18 @@ std::vector<FMessage> Batch()
     return Out;
 }
 
-struct FFightWorld
+struct FFightWorld : ZkBench::FBenchStage
 {
     FFightWorld()
     {
-        if (ZkTest::InstallRoot().empty())
-        {
-            ZkTest::StartCore();
-            std::atexit(ZkTest::StopCore);
-        }
-        Engine = static_cast<UGameEngine*>(StaticConstructObject(UGameEngine::StaticClass()));
-        Engine->AddToRoot();
-        Level = ULevel::Create(nullptr, FURL(TEXT("BenchMap")), GetTransientPackage());
-        Engine->GLevel = Level;
-        GGameEngine = Engine;
-        Mgr = new FZkGameMgr();
-        GZkGameMgr = Mgr;
+        ZkBench::StartCoreOnce();
+        Open();
         std::memcpy(Mgr->GetMyRoleData()->Bytes + 1, &OwnID, sizeof(OwnID));
         for (INT i = 0; i < Players; i++)
         {
             FZkPlayer* Player = new FZkPlayer();
             Player->RoleID = static_cast<DWORD>(i + 1);
-            Player->Pawn = Spawn(FVector(i * 40.f, 0, 0));
+            Player->Pawn = SpawnPawn(FVector(i * 40.f, 0, 0));
             Player->bPlayingAnim = 1;
             Player->CurHP = Player->MaxHP = 100000;
             Mgr->m_FZkRoleMgr->AddPlayer(Player);
@@ -136,7 +120,7 @@ struct FFightWorld
         {
             FZkNpc* Npc = new FZkNpc();
             Npc->RoleID = Npc->NpcID = FirstNpcID + i;
-            Npc->Pawn = Spawn(FVector(i * 10.f, 600, 0));
+            Npc->Pawn = SpawnPawn(FVector(i * 10.f, 600, 0));
             Npc->CurHP = Npc->MaxHP = 100000;
             Mgr->m_FZkNpcMgr->AddNpc(Npc);
             NpcList.push_back(Npc);
@@ -145,19 +129,7 @@ struct FFightWorld
     ~FFightWorld()
     {
         ClearQueues();
-        Mgr->SetMyPlayer(nullptr);
-        delete Mgr;
-        GZkGameMgr = nullptr;
-        GGameEngine = nullptr;
-        Engine->GLevel = nullptr;
-        Engine->RemoveFromRoot();
-        Engine->ConditionalDestroy();
-        UObject::CollectGarbage(RF_Native);
-    }
-    APawn* Spawn(FVector Location)
-    {
-        return Cast<APawn>(
-            Level->SpawnActor(APawn::StaticClass(), NAME_None, Location, FRotator(), nullptr, 1));
+        Close();
     }
     void ClearQueues()
     {
@@ -171,9 +143,6 @@ struct FFightWorld
             Npc->BeHitCount = 0;
     }
 
-    UGameEngine* Engine{};
-    ULevel* Level{};
-    FZkGameMgr* Mgr{};
     std::vector<FZkPlayer*> PlayerList;
     std::vector<FZkNpc*> NpcList;
 };

@@ -6,24 +6,14 @@
 // players carrying a weapon fade. The whole frame must stay under 2 ms, the
 // frame with empty action queues under 0.1 ms; the level's actors are not
 // ticked.
-#include "Content.h"
-#include "Engine.h"
-#include "Pawn.h"
-#include "TestEnv.h"
-#include "game/manager/FZkGameMgr.h"
-#include "game/manager/GameGlobals.h"
+#include "BenchStage.h"
 #include "roles/FZkChaseMgr.h"
 #include "roles/FZkPhantomMgr.h"
-#include "roles/managers/FZkNpcMgr.h"
-#include "roles/managers/NpcRecords.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/npc/FZkNpc.h"
-#include "roles/player/FZkPlayer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace
@@ -53,15 +43,11 @@ public:
     void PostBeginPlay() override { AddEmitter(); }
 };
 
-struct FCrowdWorld
+struct FCrowdWorld : ZkBench::FBenchStage
 {
     FCrowdWorld()
     {
-        if (ZkTest::InstallRoot().empty())
-        {
-            ZkTest::StartCore();
-            std::atexit(ZkTest::StopCore);
-        }
+        ZkBench::StartCoreOnce();
         GContent.Empty();
         GContent.AddLine(TEXT("SkeletalMesh BenchBody.Body Materials=BenchBody.Skin ") TEXT(
             "\"Bones=Bip01:0:0:0,Bip01 Spine1:0:0:20,wr01:0:-16:7\" Anims=Unarmed_Atk_001:30:30,Hit:15:30"));
@@ -71,16 +57,10 @@ struct FCrowdWorld
         GContent.AddLine(TEXT("SkeletalMesh BenchNpc.bnc001 Materials=BenchNpc.skin_a ")
                              TEXT("Anims=idle01:30:30,ready01:30:30,atk01:30:30,atk02:30:30,Hit01:15:30"));
         GContent.AddLine(TEXT("Texture BenchNpc.skin_a"));
-        WriteNpcType();
+        ZkBench::WriteNpcTypes('a');
         appRegisterClass(TEXT("ZkEffect"), TEXT("BenchChase"), AEmitter::StaticClass(),
                          &ABenchChaseEffect::Make, sizeof(ABenchChaseEffect));
-        Engine = static_cast<UGameEngine*>(StaticConstructObject(UGameEngine::StaticClass()));
-        Engine->AddToRoot();
-        Level = ULevel::Create(nullptr, FURL(TEXT("BenchMap")), GetTransientPackage());
-        Engine->GLevel = Level;
-        GGameEngine = Engine;
-        Mgr = new FZkGameMgr();
-        GZkGameMgr = Mgr;
+        Open();
         Body = LoadObject<USkeletalMesh>(nullptr, TEXT("BenchBody.Body"), nullptr, LOAD_NoWarn);
         Sword = LoadObject<USkeletalMesh>(nullptr, TEXT("BenchBody.Sword"), nullptr, LOAD_NoWarn);
         for (INT i = 0; i < Players; i++)
@@ -91,37 +71,7 @@ struct FCrowdWorld
             AddNpc(FirstNpcID + i, static_cast<WORD>(i % 200 + 10));
         Mgr->SetMyPlayer(nullptr);
     }
-    static void WriteNpcType()
-    {
-        _ZK_NpcClientDataType Types[2]{};
-        for (_ZK_NpcClientDataType& T : Types)
-        {
-            std::memcpy(T.MeshName, "bnc001", 6);
-            std::memcpy(T.PackageName, "BenchNpc", 8);
-            T.SkinLetter = 'a';
-        }
-        std::string File("\0\0\2\0", 4);
-        File.append(reinterpret_cast<const char*>(Types), sizeof(Types));
-        ZkTest::WriteFile(ZkTest::InstallRoot() + "/Data/NPC_CLIENT.DAT", File);
-    }
-    ~FCrowdWorld()
-    {
-        Mgr->SetMyPlayer(nullptr);
-        delete Own;
-        delete Mgr;
-        GZkGameMgr = nullptr;
-        GGameEngine = nullptr;
-        Engine->GLevel = nullptr;
-        Engine->RemoveFromRoot();
-        Engine->ConditionalDestroy();
-        UObject::CollectGarbage(RF_Native);
-        GContent.Empty();
-    }
-    APawn* SpawnPawn(FVector Location)
-    {
-        return Cast<APawn>(
-            Level->SpawnActor(APawn::StaticClass(), NAME_None, Location, FRotator(), nullptr, 1));
-    }
+    ~FCrowdWorld() { Close(Own); }
     void AddPlayer(DWORD ID, FVector Location)
     {
         FZkPlayer* Player = new FZkPlayer();
@@ -141,14 +91,7 @@ struct FCrowdWorld
     // An NPC announced by the server and built at once.
     void AddNpc(DWORD ID, WORD X)
     {
-        _ZK_NpcAttribData R{};
-        R.NpcID = ID;
-        R.LayoutIndex = 1;
-        R.LayoutMember = 255;
-        R.GridX = X;
-        R.GridY = 10;
-        R.AttackMode = 3;
-        Mgr->m_FZkNpcMgr->PutNpctoQue(&R);
+        ZkBench::AnnounceNpc(*Mgr->m_FZkNpcMgr, ID, X);
         FZkNpc* Npc = Mgr->m_FZkNpcMgr->GetNpcbyID(ID);
         if (!Npc || !Npc->Pawn)
             return;
@@ -249,9 +192,6 @@ struct FCrowdWorld
                Mgr->m_FZkPhantomMgr->Phantoms(0)->PhantomActor;
     }
 
-    UGameEngine* Engine{};
-    ULevel* Level{};
-    FZkGameMgr* Mgr{};
     FZkPlayer* Own{};
     TArray<FZkPlayer*> PlayerRoles;
     TArray<FZkNpc*> NpcRoles;

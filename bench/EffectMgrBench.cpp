@@ -4,11 +4,13 @@
 // nothing. The canvas keeps its record's room between frames, so every
 // allocation counted in a frame is the game's.
 #include "AllocationCount.h"
+#include "BenchStage.h"
 #include "Canvas.h"
 #include "Client.h"
 #include "Content.h"
 #include "Controller.h"
 #include "Engine.h"
+#include "NumberTextures.h"
 #include "Pawn.h"
 #include "TestEnv.h"
 #include "combat/CI_ZkEffectMgr.h"
@@ -23,31 +25,10 @@ namespace
 {
 constexpr INT Numbers = 1000;
 
-void AddNumberTextures()
-{
-    static const struct
-    {
-        TCHAR Letter;
-        INT Entries;
-        const TCHAR* Package;
-    } Sets[] = {{'a', 17, TEXT("UI01_RQ")}, {'r', 17, TEXT("UI01_RQ")}, {'g', 11, TEXT("UI01_RQ")},
-                {'d', 12, TEXT("UI01_RQ")}, {'p', 17, TEXT("UI03_RQ")}, {'w', 14, TEXT("UI01_RQ")},
-                {'f', 15, TEXT("UI01_RQ")}};
-    for (const auto& Set : Sets)
-        for (INT i = 0; i < Set.Entries; i++)
-            GContent.AddLine(*FString::Printf(TEXT("Texture %s.omon_%c_%03db USize=%d VSize=64"), Set.Package,
-                                              Set.Letter, i, i < 10 ? 32 : 96));
-    GContent.AddLine(TEXT("Texture UI12_RQ.omon_f_011b USize=96 VSize=64"));
-}
-
 void BM_EffectMgrFrameWith1000Numbers(benchmark::State& State)
 {
-    if (ZkTest::InstallRoot().empty())
-    {
-        ZkTest::StartCore();
-        std::atexit(ZkTest::StopCore);
-    }
-    AddNumberTextures();
+    ZkBench::StartCoreOnce();
+    ZkTest::AddNumberTextures(32, 96, 64);
     // A camera 1000 units behind the own pawn on an 800 × 600 view.
     UClient* Client = ConstructObject<UClient>();
     Client->AddToRoot();

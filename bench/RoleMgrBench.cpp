@@ -80,7 +80,9 @@ bool Prepare(FNpcWorld& World, benchmark::State& State)
     return true;
 }
 
-void BM_GetPlayerbyIDWithQueue(benchmark::State& State)
+// The built players looked up by ID in turn with Lookup, the 300 queued
+// records waiting.
+template <class FLookup> void LookUpBuiltPlayers(benchmark::State& State, FLookup Lookup)
 {
     FNpcWorld World;
     if (!Prepare(World, State))
@@ -89,24 +91,20 @@ void BM_GetPlayerbyIDWithQueue(benchmark::State& State)
     INT i = 0;
     for (auto _ : State)
     {
-        benchmark::DoNotOptimize(Roles.GetPlayerbyID(FirstPlayerID + i));
+        benchmark::DoNotOptimize(Lookup(Roles, FirstPlayerID + i));
         i = (i + 1) % Built;
     }
+}
+
+void BM_GetPlayerbyIDWithQueue(benchmark::State& State)
+{
+    LookUpBuiltPlayers(State, [](FZkRoleMgr& Roles, DWORD ID) { return Roles.GetPlayerbyID(ID); });
 }
 BENCHMARK(BM_GetPlayerbyIDWithQueue);
 
 void BM_PlayerQueueScanLookup(benchmark::State& State)
 {
-    FNpcWorld World;
-    if (!Prepare(World, State))
-        return;
-    FZkRoleMgr& Roles = *World.Mgr->m_FZkRoleMgr;
-    INT i = 0;
-    for (auto _ : State)
-    {
-        benchmark::DoNotOptimize(ScanLookup(Roles, FirstPlayerID + i));
-        i = (i + 1) % Built;
-    }
+    LookUpBuiltPlayers(State, ScanLookup);
 }
 BENCHMARK(BM_PlayerQueueScanLookup);
 

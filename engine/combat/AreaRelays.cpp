@@ -19,14 +19,25 @@ void CountHitsOnNpcs(const FZkTargetList* Targets, INT NpcCount)
     const INT Count = ZkHeldCount(Targets, NpcCount);
     for (INT i = 0; i < Count; i++)
         if (ZkInnerKungfuTargetData* Target = (*Targets)(i))
-            if (FZkNpc* Npc = ZkRelay::Npc(Target->ID))
-                Npc->IncBeHitCount();
+            ZkRelay::CountHitOn(Target->ID);
 }
 
-void CountCastHits(const FZkTargetList* Targets, INT NpcCount, ZkFightQueueType Queue)
+// Hands the list over to the role Find finds for the ID, first counting the
+// hits on its first NpcCount records when bCountHits; the list is freed
+// when there is no such role.
+template <class TRole, class TID, class THand>
+void HandTargets(TRole* (*Find)(TID), TID ID, FZkTargetList* Targets, INT NpcCount, bool bCountHits,
+                 THand&& Hand)
 {
-    if (Queue == FQ_CastInnerKungfu)
+    FZkOwnedTargetList List(Targets);
+    if (!Targets)
+        return;
+    TRole* Role = Find(ID);
+    if (!Role)
+        return;
+    if (bCountHits)
         CountHitsOnNpcs(Targets, NpcCount);
+    Hand(*Role, List.release());
 }
 } // namespace
 
@@ -36,15 +47,13 @@ void FZkFightMgr::PlayerCastInnerKungfu(DWORD RoleID, WORD SkillID, BYTE CastTar
                                         ZkFightQueueType Queue, DWORD TargetHPAfter, DWORD GroundPoint)
 {
     guard(FZkFightMgr::PlayerCastInnerKungfu);
-    FZkOwnedTargetList List(Targets);
-    if (!Targets)
-        return;
-    FZkPlayer* Player = ZkRelay::Player(RoleID);
-    if (!Player)
-        return;
-    CountCastHits(Targets, NpcCount, Queue);
-    Player->CastInnerKungfu(SkillID, CastTargetKind, NpcCount, PlayerCount, PetCount, TotemCount, HitKind,
-                            EffectScale, List.release(), Queue, TargetHPAfter, GroundPoint);
+    HandTargets(ZkRelay::Player, RoleID, Targets, NpcCount, Queue == FQ_CastInnerKungfu,
+                [&](FZkPlayer& Player, FZkTargetList* List)
+                {
+                    Player.CastInnerKungfu(SkillID, CastTargetKind, NpcCount, PlayerCount, PetCount,
+                                           TotemCount, HitKind, EffectScale, List, Queue, TargetHPAfter,
+                                           GroundPoint);
+                });
     unguard;
 }
 
@@ -54,15 +63,12 @@ void FZkFightMgr::NpcCastInnerKungfu(DWORD NpcID, WORD SkillID, BYTE CastTargetK
                                      ZkFightQueueType Queue, DWORD GroundPoint)
 {
     guard(FZkFightMgr::NpcCastInnerKungfu);
-    FZkOwnedTargetList List(Targets);
-    if (!Targets)
-        return;
-    FZkNpc* Npc = ZkRelay::Npc(NpcID);
-    if (!Npc)
-        return;
-    CountCastHits(Targets, NpcCount, Queue);
-    Npc->CastInnerKungfu(SkillID, CastTargetKind, NpcCount, PlayerCount, PetCount, TotemCount, HitKind,
-                         EffectScale, List.release(), Queue, GroundPoint);
+    HandTargets(ZkRelay::Npc, NpcID, Targets, NpcCount, Queue == FQ_CastInnerKungfu,
+                [&](FZkNpc& Npc, FZkTargetList* List)
+                {
+                    Npc.CastInnerKungfu(SkillID, CastTargetKind, NpcCount, PlayerCount, PetCount, TotemCount,
+                                        HitKind, EffectScale, List, Queue, GroundPoint);
+                });
     unguard;
 }
 
@@ -72,15 +78,12 @@ void FZkFightMgr::PetCastInnerKungfu(DWORD PetID, WORD SkillID, BYTE CastTargetK
                                      ZkFightQueueType Queue, DWORD TargetHPAfter, DWORD GroundPoint)
 {
     guard(FZkFightMgr::PetCastInnerKungfu);
-    FZkOwnedTargetList List(Targets);
-    if (!Targets)
-        return;
-    FTzPet* Pet = ZkRelay::Pet(PetID);
-    if (!Pet)
-        return;
-    CountCastHits(Targets, NpcCount, Queue);
-    Pet->CastInnerKungfu(SkillID, CastTargetKind, NpcCount, PlayerCount, PetCount, TotemCount, HitKind,
-                         EffectScale, List.release(), Queue, TargetHPAfter, GroundPoint);
+    HandTargets(ZkRelay::Pet, PetID, Targets, NpcCount, Queue == FQ_CastInnerKungfu,
+                [&](FTzPet& Pet, FZkTargetList* List)
+                {
+                    Pet.CastInnerKungfu(SkillID, CastTargetKind, NpcCount, PlayerCount, PetCount, TotemCount,
+                                        HitKind, EffectScale, List, Queue, TargetHPAfter, GroundPoint);
+                });
     unguard;
 }
 
@@ -89,14 +92,9 @@ void FZkFightMgr::PlayerUltraAreaEffect(DWORD RoleID, BYTE A, BYTE B, BYTE NpcCo
                                         TArray<ZkInnerKungfuTargetData*>* Targets)
 {
     guard(FZkFightMgr::PlayerUltraAreaEffect);
-    FZkOwnedTargetList List(Targets);
-    if (!Targets)
-        return;
-    FZkPlayer* Player = ZkRelay::Player(RoleID);
-    if (!Player)
-        return;
-    CountHitsOnNpcs(Targets, NpcCount);
-    Player->UltraAreaEffect(A, B, NpcCount, PlayerCount, PetCount, C, D, List.release());
+    HandTargets(ZkRelay::Player, RoleID, Targets, NpcCount, true,
+                [&](FZkPlayer& Player, FZkTargetList* List)
+                { Player.UltraAreaEffect(A, B, NpcCount, PlayerCount, PetCount, C, D, List); });
     unguard;
 }
 
@@ -105,14 +103,9 @@ void FZkFightMgr::PlayerRangeAttack(DWORD RoleID, BYTE NpcCount, BYTE PlayerCoun
                                     TArray<ZkInnerKungfuTargetData*>* Targets)
 {
     guard(FZkFightMgr::PlayerRangeAttack);
-    FZkOwnedTargetList List(Targets);
-    if (!Targets)
-        return;
-    FZkPlayer* Player = ZkRelay::Player(RoleID);
-    if (!Player)
-        return;
-    CountHitsOnNpcs(Targets, NpcCount);
-    Player->RangeAttack(NpcCount, PlayerCount, PetCount, TotemCount, EffectSize, List.release());
+    HandTargets(ZkRelay::Player, RoleID, Targets, NpcCount, true,
+                [&](FZkPlayer& Player, FZkTargetList* List)
+                { Player.RangeAttack(NpcCount, PlayerCount, PetCount, TotemCount, EffectSize, List); });
     unguard;
 }
 
@@ -120,13 +113,8 @@ void FZkFightMgr::NpcRangeAttack(DWORD NpcID, BYTE NpcCount, BYTE PlayerCount, B
                                  WORD EffectSize, TArray<ZkInnerKungfuTargetData*>* Targets)
 {
     guard(FZkFightMgr::NpcRangeAttack);
-    FZkOwnedTargetList List(Targets);
-    if (!Targets)
-        return;
-    FZkNpc* Npc = ZkRelay::Npc(NpcID);
-    if (!Npc)
-        return;
-    CountHitsOnNpcs(Targets, NpcCount);
-    Npc->RangeAttack(NpcCount, PlayerCount, PetCount, TotemCount, EffectSize, List.release());
+    HandTargets(ZkRelay::Npc, NpcID, Targets, NpcCount, true,
+                [&](FZkNpc& Npc, FZkTargetList* List)
+                { Npc.RangeAttack(NpcCount, PlayerCount, PetCount, TotemCount, EffectSize, List); });
     unguard;
 }

@@ -22,14 +22,6 @@ const BYTE AttackOnPlayer = 1;
 // ground.
 const FLOAT FallenHeight = 1000.f;
 
-void CountHitOnNpc(BYTE TargetKind, DWORD TargetID)
-{
-    if (TargetKind != AttackOnNpc)
-        return;
-    if (FZkNpc* Target = ZkRelay::Npc(TargetID))
-        Target->IncBeHitCount();
-}
-
 // Puts the NPC's pawn back on the ground at its place when the player it
 // attacks stands more than FallenHeight above or below it.
 void PutBackOnGround(FZkNpc& Npc, DWORD PlayerID)
@@ -70,11 +62,10 @@ void FZkFightMgr::PlayerAttackTarget(DWORD RoleID, DWORD TargetID, BYTE TargetKi
                                      BYTE HitKind, WORD AttackSpeed, DWORD TargetHPAfter)
 {
     guard(FZkFightMgr::PlayerAttackTarget);
-    FZkPlayer* Player = ZkRelay::Player(RoleID);
-    if (!Player)
-        return;
-    CountHitOnNpc(TargetKind, TargetID);
-    Player->AttackTarget(TargetID, TargetKind, Damage, HitKind, AttackSpeed, TargetHPAfter);
+    ZkRelay::PassHit(
+        ZkRelay::Player(RoleID), TargetKind == AttackOnNpc, TargetID,
+        [&](FZkPlayer& Player)
+        { Player.AttackTarget(TargetID, TargetKind, Damage, HitKind, AttackSpeed, TargetHPAfter); });
     unguard;
 }
 
@@ -82,11 +73,10 @@ void FZkFightMgr::PetAttackTarget(DWORD PetID, DWORD TargetID, BYTE TargetKind, 
                                   WORD AttackSpeed, DWORD TargetHPAfter)
 {
     guard(FZkFightMgr::PetAttackTarget);
-    FTzPet* Pet = ZkRelay::Pet(PetID);
-    if (!Pet)
-        return;
-    CountHitOnNpc(TargetKind, TargetID);
-    Pet->AttackTarget(TargetID, TargetKind, Damage, HitKind, AttackSpeed, TargetHPAfter);
+    ZkRelay::PassHit(ZkRelay::Pet(PetID), TargetKind == AttackOnNpc, TargetID,
+                     [&](FTzPet& Pet) {
+                         Pet.AttackTarget(TargetID, TargetKind, Damage, HitKind, AttackSpeed, TargetHPAfter);
+                     });
     unguard;
 }
 
@@ -94,13 +84,13 @@ void FZkFightMgr::NpcAttackTarget(DWORD NpcID, DWORD TargetID, BYTE TargetKind, 
                                   WORD AttackSpeed)
 {
     guard(FZkFightMgr::NpcAttackTarget);
-    FZkNpc* Npc = ZkRelay::Npc(NpcID);
-    if (!Npc)
-        return;
-    CountHitOnNpc(TargetKind, TargetID);
-    if (TargetKind == AttackOnPlayer)
-        PutBackOnGround(*Npc, TargetID);
-    Npc->AttackTarget(TargetID, TargetKind, Damage, HitKind, AttackSpeed);
+    ZkRelay::PassHit(ZkRelay::Npc(NpcID), TargetKind == AttackOnNpc, TargetID,
+                     [&](FZkNpc& Npc)
+                     {
+                         if (TargetKind == AttackOnPlayer)
+                             PutBackOnGround(Npc, TargetID);
+                         Npc.AttackTarget(TargetID, TargetKind, Damage, HitKind, AttackSpeed);
+                     });
     unguard;
 }
 

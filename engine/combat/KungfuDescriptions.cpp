@@ -59,6 +59,46 @@ FString Int(long long V)
     return FString(Text);
 }
 
+// A '$' opens or closes a section shown only when bHideDollar is off; true
+// when C is not shown: the '$' itself or a character of a hidden section.
+bool Dropped(TCHAR C, bool& bHidden, bool bHideDollar)
+{
+    if (C == '$')
+    {
+        bHidden = !bHidden;
+        return true;
+    }
+    return bHidden && bHideDollar;
+}
+
+// The codes an art's and a status's templates read alike from a whole
+// number: plain, tenths, seconds, milliseconds as time or as seconds, and
+// quarters.
+void AppendWholeCode(FString& Out, TCHAR Code, INT Whole)
+{
+    switch (Code)
+    {
+    case '0':
+        Out += Int(Whole);
+        break;
+    case '2':
+        Out += Fixed(Whole * 0.1, 1);
+        break;
+    case '3':
+        Out += FZkFightMgr::SecondsToDayHourMinSec(Whole, false);
+        break;
+    case '4':
+        Out += FZkFightMgr::SecondsToDayHourMinSec(Whole * 0.001, true);
+        break;
+    case '5':
+        Out += Fixed(Whole * 0.001, 2);
+        break;
+    case '6':
+        Out += Fixed(Whole * 0.25, 1);
+        break;
+    }
+}
+
 // The formula ID a parameter code names, or -1 when the list ends there.
 INT ParamFactorID(FZkFightMgr& F, const WogonDataType& Art, BYTE Code)
 {
@@ -192,12 +232,7 @@ FString FZkFightMgr::DecodeWogonDescriptionStr(WORD WogonID, FString Template, c
     for (INT i = 0; i < Len; i++)
     {
         const TCHAR C = Template[i];
-        if (C == '$')
-        {
-            bHidden = !bHidden;
-            continue;
-        }
-        if (bHidden && bHideDollar)
+        if (Dropped(C, bHidden, bHideDollar))
             continue;
         if (C != '^' || i + 1 >= Len)
         {
@@ -228,25 +263,15 @@ FString FZkFightMgr::DecodeWogonDescriptionStr(WORD WogonID, FString Template, c
         switch (Code)
         {
         case '0':
-            Out += Int(Whole);
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+            AppendWholeCode(Out, Code, Whole);
             break;
         case '1':
             Out += Int(Whole * 12LL);
-            break;
-        case '2':
-            Out += Fixed(Whole * 0.1, 1);
-            break;
-        case '3':
-            Out += SecondsToDayHourMinSec(Whole, false);
-            break;
-        case '4':
-            Out += SecondsToDayHourMinSec(Whole * 0.001, true);
-            break;
-        case '5':
-            Out += Fixed(Whole * 0.001, 2);
-            break;
-        case '6':
-            Out += Fixed(Whole * 0.25, 1);
             break;
         case '7':
             Out += Int(Whole * 3LL);
@@ -297,12 +322,7 @@ FString FZkFightMgr::DecodeStatusDescriptionStr(FString Template, const TArray<D
     for (INT i = 0; i < Len; i++)
     {
         const TCHAR C = Template[i];
-        if (C == '$')
-        {
-            bHidden = !bHidden;
-            continue;
-        }
-        if (bHidden && bHideDollar)
+        if (Dropped(C, bHidden, bHideDollar))
             continue;
         if (C != '^' || i + 2 >= Len)
         {
@@ -315,25 +335,15 @@ FString FZkFightMgr::DecodeStatusDescriptionStr(FString Template, const TArray<D
         switch (Template[i + 2])
         {
         case '0':
-            Out += Int(Signed);
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+            AppendWholeCode(Out, Template[i + 2], Signed);
             break;
         case '1':
             Out += Int(static_cast<INT>(Value * 12u));
-            break;
-        case '2':
-            Out += Fixed(Signed * 0.1, 1);
-            break;
-        case '3':
-            Out += SecondsToDayHourMinSec(Signed, false);
-            break;
-        case '4':
-            Out += SecondsToDayHourMinSec(Signed * 0.001, true);
-            break;
-        case '5':
-            Out += Fixed(Signed * 0.001, 2);
-            break;
-        case '6':
-            Out += Fixed(Signed * 0.25, 1);
             break;
         case '7':
             Out += Int(static_cast<INT>(Value * 4u));

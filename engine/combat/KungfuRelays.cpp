@@ -21,12 +21,6 @@ const BYTE HitOnNpc = 0;
 const BYTE CastOnNpc = 2;
 // A combo state the own player keeps as 0.
 const BYTE ComboStateKeptAsNone = 3;
-
-void CountHitOn(DWORD NpcID)
-{
-    if (FZkNpc* Target = ZkRelay::Npc(NpcID))
-        Target->IncBeHitCount();
-}
 } // namespace
 
 void FZkFightMgr::SetPlayerKungfuStatus(DWORD RoleID, bool bOn, WORD WogonID)
@@ -52,13 +46,12 @@ void FZkFightMgr::PlayerKungfuAttackTarget(DWORD RoleID, DWORD TargetID, BYTE Ta
                                            WORD AttackSpeed, DWORD TargetHPAfter)
 {
     guard(FZkFightMgr::PlayerKungfuAttackTarget);
-    FZkPlayer* Player = ZkRelay::Player(RoleID);
-    if (!Player)
-        return;
-    if (TargetKind == HitOnNpc)
-        CountHitOn(TargetID);
-    Player->KungfuAttackTarget(TargetID, TargetKind, Damage, SkillID, DamageLevel, EffectByte, HitKind,
-                               AttackSpeed, TargetHPAfter);
+    ZkRelay::PassHit(ZkRelay::Player(RoleID), TargetKind == HitOnNpc, TargetID,
+                     [&](FZkPlayer& Player)
+                     {
+                         Player.KungfuAttackTarget(TargetID, TargetKind, Damage, SkillID, DamageLevel,
+                                                   EffectByte, HitKind, AttackSpeed, TargetHPAfter);
+                     });
     unguard;
 }
 
@@ -75,12 +68,9 @@ void FZkFightMgr::PlayerCastAbsorbKungfu(DWORD RoleID, WORD SkillID, BYTE Target
                                          BYTE Flag, DWORD Value, DWORD TargetHPAfter)
 {
     guard(FZkFightMgr::PlayerCastAbsorbKungfu);
-    FZkPlayer* Player = ZkRelay::Player(RoleID);
-    if (!Player)
-        return;
-    if (TargetKind == CastOnNpc)
-        CountHitOn(TargetID);
-    Player->CastAbsorbKungfu(SkillID, TargetKind, TargetID, Flag, Value, TargetHPAfter);
+    ZkRelay::PassHit(ZkRelay::Player(RoleID), TargetKind == CastOnNpc, TargetID,
+                     [&](FZkPlayer& Player)
+                     { Player.CastAbsorbKungfu(SkillID, TargetKind, TargetID, Flag, Value, TargetHPAfter); });
     unguard;
 }
 
@@ -88,12 +78,8 @@ void FZkFightMgr::NpcCastAbsorbKungfu(DWORD NpcID, WORD SkillID, BYTE TargetKind
                                       DWORD Value)
 {
     guard(FZkFightMgr::NpcCastAbsorbKungfu);
-    FZkNpc* Npc = ZkRelay::Npc(NpcID);
-    if (!Npc)
-        return;
-    if (TargetKind == CastOnNpc)
-        CountHitOn(TargetID);
-    Npc->CastAbsorbKungfu(SkillID, TargetKind, TargetID, Flag, Value);
+    ZkRelay::PassHit(ZkRelay::Npc(NpcID), TargetKind == CastOnNpc, TargetID,
+                     [&](FZkNpc& Npc) { Npc.CastAbsorbKungfu(SkillID, TargetKind, TargetID, Flag, Value); });
     unguard;
 }
 
@@ -101,12 +87,9 @@ void FZkFightMgr::PlayerUltraAttack(DWORD RoleID, BYTE A, BYTE TargetKind, DWORD
                                     DWORD Damage, BYTE D, DWORD TargetHPAfter)
 {
     guard(FZkFightMgr::PlayerUltraAttack);
-    FZkPlayer* Player = ZkRelay::Player(RoleID);
-    if (!Player)
-        return;
-    if (TargetKind == CastOnNpc)
-        CountHitOn(TargetID);
-    Player->UltraAttack(A, TargetKind, TargetID, B, C, Damage, D, TargetHPAfter);
+    ZkRelay::PassHit(ZkRelay::Player(RoleID), TargetKind == CastOnNpc, TargetID,
+                     [&](FZkPlayer& Player)
+                     { Player.UltraAttack(A, TargetKind, TargetID, B, C, Damage, D, TargetHPAfter); });
     unguard;
 }
 
@@ -114,12 +97,8 @@ void FZkFightMgr::PlayerChopAttack(DWORD RoleID, BYTE A, BYTE TargetKind, DWORD 
                                    DWORD Damage, BYTE D)
 {
     guard(FZkFightMgr::PlayerChopAttack);
-    FZkPlayer* Player = ZkRelay::Player(RoleID);
-    if (!Player)
-        return;
-    if (TargetKind == CastOnNpc)
-        CountHitOn(TargetID);
-    Player->ChopAttack(A, TargetKind, TargetID, B, C, Damage, D);
+    ZkRelay::PassHit(ZkRelay::Player(RoleID), TargetKind == CastOnNpc, TargetID,
+                     [&](FZkPlayer& Player) { Player.ChopAttack(A, TargetKind, TargetID, B, C, Damage, D); });
     unguard;
 }
 

@@ -82,6 +82,41 @@ FString PreArtText(const WogonDataType& Pre, INT Need)
 {
     return Pre.Rank ? Text2(NameOf(Pre), Need, "級") : appBig5ToString(("習得" + NameOf(Pre)).c_str());
 }
+
+using FLimitResult = FZkFightMgr::ELearnWogonLimitResult;
+
+// The previous-art requirement, for the role and the pet alike: the art one
+// rank below at its full level (bRank), else the art's named previous art at
+// its named level. Test tells from that art's ID and the level needed
+// whether the learner has it.
+template <class FTest>
+FLimitResult PreArtLimit(FZkFightMgr& F, WORD WogonID, const WogonDataType& Art, bool bRank, FString& Text,
+                         bool bMakeText, FTest Test)
+{
+    if (bRank ? !Art.Rank : !Art.PreWogonID)
+        return FZkFightMgr::ELWR_None;
+    const WORD PreID = bRank ? F.GetPreRankWogonID(WogonID) : Art.PreWogonID;
+    const WogonDataType* Pre = F.GetWogonData(PreID);
+    if (!Pre)
+        return FZkFightMgr::ELWR_Invalid;
+    const INT Need = bRank ? Pre->FullLevel : Art.PreWogonLevel;
+    if (bMakeText)
+        Text = PreArtText(*Pre, Need);
+    return Test(PreID, Need);
+}
+
+// Whether no requirement fails: each one is passed or not set.
+template <class FTest> bool NoLimitFails(FTest Test)
+{
+    for (INT Limit = FZkFightMgr::ELWL_Level; Limit <= FZkFightMgr::ELWL_Exclusive4; Limit++)
+    {
+        FString Text;
+        const INT Result = Test(static_cast<FZkFightMgr::ELearnWogonLimit>(Limit), Text);
+        if (Result != FZkFightMgr::ELWR_None && Result != FZkFightMgr::ELWR_Passed)
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 FZkFightMgr::ELearnWogonLimitResult FZkFightMgr::IsPassLearnWogonLimit(WORD WogonID, ELearnWogonLimit Limit,
@@ -102,19 +137,9 @@ FZkFightMgr::ELearnWogonLimitResult FZkFightMgr::IsPassLearnWogonLimit(WORD Wogo
         return Result(ZkOwnRole::Level(*Role) >= Art->NeedLevel);
     case ELWL_PreWogon:
     case ELWL_PreRank:
-    {
-        const bool bRank = Limit == ELWL_PreRank;
-        if (bRank ? !Art->Rank : !Art->PreWogonID)
-            return ELWR_None;
-        const WORD PreID = bRank ? GetPreRankWogonID(WogonID) : Art->PreWogonID;
-        const WogonDataType* Pre = GetWogonData(PreID);
-        if (!Pre)
-            return ELWR_Invalid;
-        const INT Need = bRank ? Pre->FullLevel : Art->PreWogonLevel;
-        if (bMakeText)
-            Text = PreArtText(*Pre, Need);
-        return Result(GetLearnedWogonLVByID(PreID) >= Need);
-    }
+        return PreArtLimit(*this, WogonID, *Art, Limit == ELWL_PreRank, Text, bMakeText,
+                           [&](WORD PreID, INT Need)
+                           { return Result(GetLearnedWogonLVByID(PreID) >= Need); });
     case ELWL_Attribute:
         if (!Art->AttrNeedKind)
             return ELWR_None;
@@ -152,14 +177,8 @@ FZkFightMgr::ELearnWogonLimitResult FZkFightMgr::IsPassLearnWogonLimit(WORD Wogo
 
 bool FZkFightMgr::IsPassAllLearnWogonLimit(WORD WogonID)
 {
-    for (INT Limit = ELWL_Level; Limit <= ELWL_Exclusive4; Limit++)
-    {
-        FString Text;
-        const INT Result = IsPassLearnWogonLimit(WogonID, static_cast<ELearnWogonLimit>(Limit), Text, false);
-        if (Result != ELWR_None && Result != ELWR_Passed)
-            return false;
-    }
-    return true;
+    return NoLimitFails([&](ELearnWogonLimit Limit, FString& Text)
+                        { return IsPassLearnWogonLimit(WogonID, Limit, Text, false); });
 }
 
 FZkFightMgr::ELearnWogonLimitResult FZkFightMgr::IsPetPassLearnWogonLimit(WORD WogonID,
@@ -182,19 +201,9 @@ FZkFightMgr::ELearnWogonLimitResult FZkFightMgr::IsPetPassLearnWogonLimit(WORD W
         return Pass(Pet && Pet->Level >= Art->NeedLevel);
     case ELWL_PreWogon:
     case ELWL_PreRank:
-    {
-        const bool bRank = Limit == ELWL_PreRank;
-        if (bRank ? !Art->Rank : !Art->PreWogonID)
-            return ELWR_None;
-        const WORD PreID = bRank ? GetPreRankWogonID(WogonID) : Art->PreWogonID;
-        const WogonDataType* Pre = GetWogonData(PreID);
-        if (!Pre)
-            return ELWR_Invalid;
-        const INT Need = bRank ? Pre->FullLevel : Art->PreWogonLevel;
-        if (bMakeText)
-            Text = PreArtText(*Pre, Need);
-        return Pass(GetPetLearnedWogonLVByID(PreID, PetNdx) >= Need);
-    }
+        return PreArtLimit(*this, WogonID, *Art, Limit == ELWL_PreRank, Text, bMakeText,
+                           [&](WORD PreID, INT Need)
+                           { return Pass(GetPetLearnedWogonLVByID(PreID, PetNdx) >= Need); });
     case ELWL_Attribute:
         if (!Art->AttrNeedKind)
             return ELWR_None;
@@ -242,13 +251,6 @@ FZkFightMgr::ELearnWogonLimitResult FZkFightMgr::IsPetPassLearnWogonLimit(WORD W
 
 bool FZkFightMgr::IsPetPassAllLearnWogonLimit(WORD WogonID, EPetNdxType PetNdx)
 {
-    for (INT Limit = ELWL_Level; Limit <= ELWL_Exclusive4; Limit++)
-    {
-        FString Text;
-        const INT Result =
-            IsPetPassLearnWogonLimit(WogonID, static_cast<ELearnWogonLimit>(Limit), Text, false, PetNdx);
-        if (Result != ELWR_None && Result != ELWR_Passed)
-            return false;
-    }
-    return true;
+    return NoLimitFails([&](ELearnWogonLimit Limit, FString& Text)
+                        { return IsPetPassLearnWogonLimit(WogonID, Limit, Text, false, PetNdx); });
 }

@@ -41,6 +41,20 @@ void UpdateOwnPet()
     if (GZkGameMgr && GZkGameMgr->m_FVornPetAttrMgr)
         GZkGameMgr->m_FVornPetAttrMgr->UpdateSummonPetAttr();
 }
+
+// Makes one change of statuses (Change takes any holder of statuses) on the
+// role found and, when it is the own one, on its mirror, which Refresh then
+// shows.
+template <class TRole, class TChange>
+void ChangeStatuses(TRole* Role, bool bOwn, FZkStatusArray& Mirror, void (*Refresh)(), TChange&& Change)
+{
+    if (Role)
+        Change(*Role);
+    if (!bOwn)
+        return;
+    Change(Mirror);
+    Refresh();
+}
 } // namespace
 
 void FZkFightMgr::PlayerAddStatus(DWORD RoleID, WORD StatusID, FLOAT Seconds, DWORD P1, DWORD P2, DWORD P3,
@@ -50,17 +64,11 @@ void FZkFightMgr::PlayerAddStatus(DWORD RoleID, WORD StatusID, FLOAT Seconds, DW
     const StatusDataType* Record = GetStatusData(StatusID);
     if (!Record)
         return;
-    if (FZkPlayer* Player = ZkRelay::Player(RoleID))
-    {
-        Player->AddStatus(StatusID, Seconds, P1, P2, P3, Slot);
-        if (Record->VisualMode == SVM_Listed)
-            Player->ListedStatusIDs.AddItem(StatusID);
-    }
-    if (ZkRelay::IsOwn(RoleID))
-    {
-        OwnStatus.AddStatus(StatusID, Seconds, P1, P2, P3, Slot);
-        UpdateOwnAttributes();
-    }
+    FZkPlayer* Player = ZkRelay::Player(RoleID);
+    ChangeStatuses(Player, ZkRelay::IsOwn(RoleID), OwnStatus, UpdateOwnAttributes,
+                   [&](auto& Statuses) { Statuses.AddStatus(StatusID, Seconds, P1, P2, P3, Slot); });
+    if (Player && Record->VisualMode == SVM_Listed)
+        Player->ListedStatusIDs.AddItem(StatusID);
     unguard;
 }
 
@@ -70,36 +78,30 @@ void FZkFightMgr::PlayerRemoveStatus(DWORD RoleID, WORD StatusID, BYTE Slot)
     const StatusDataType* Record = GetStatusData(StatusID);
     if (!Record)
         return;
-    if (FZkPlayer* Player = ZkRelay::Player(RoleID))
+    FZkPlayer* Player = ZkRelay::Player(RoleID);
+    const bool bOwn = ZkRelay::IsOwn(RoleID);
+    ChangeStatuses(Player, bOwn, OwnStatus, UpdateOwnAttributes,
+                   [&](auto& Statuses) { Statuses.RemoveStatus(StatusID, Slot); });
+    if (Player)
     {
-        Player->RemoveStatus(StatusID, Slot);
         const INT Listed = Player->ListedStatusIDs.FindItemIndex(StatusID);
         if (Listed != INDEX_NONE)
             Player->ListedStatusIDs.Remove(Listed);
     }
-    if (ZkRelay::IsOwn(RoleID))
-    {
-        OwnStatus.RemoveStatus(StatusID, Slot);
-        UpdateOwnAttributes();
-        if ((Record->Kind == ActivityStatusKindA || Record->Kind == ActivityStatusKindB) && GGUIController)
-            GGUIController->eventCloseZKMenu(FString(TEXT("ZKGUI.JQ_Activity")));
-    }
+    if (bOwn && (Record->Kind == ActivityStatusKindA || Record->Kind == ActivityStatusKindB) &&
+        GGUIController)
+        GGUIController->eventCloseZKMenu(FString(TEXT("ZKGUI.JQ_Activity")));
     unguard;
 }
 
 void FZkFightMgr::PlayerClearStatus(DWORD RoleID)
 {
     guard(FZkFightMgr::PlayerClearStatus);
-    if (FZkPlayer* Player = ZkRelay::Player(RoleID))
-    {
-        Player->ClearStatus();
+    FZkPlayer* Player = ZkRelay::Player(RoleID);
+    ChangeStatuses(Player, ZkRelay::IsOwn(RoleID), OwnStatus, UpdateOwnAttributes,
+                   [](auto& Statuses) { Statuses.ClearStatus(); });
+    if (Player)
         Player->ListedStatusIDs.Empty();
-    }
-    if (ZkRelay::IsOwn(RoleID))
-    {
-        OwnStatus.ClearStatus();
-        UpdateOwnAttributes();
-    }
     unguard;
 }
 
@@ -140,26 +142,16 @@ void FZkFightMgr::PetAddStatus(DWORD PetID, WORD StatusID, FLOAT Seconds, DWORD 
     guard(FZkFightMgr::PetAddStatus);
     if (!GetStatusData(StatusID))
         return;
-    if (FTzPet* Pet = ZkRelay::Pet(PetID))
-        Pet->AddStatus(StatusID, Seconds, P1, P2, P3, Slot);
-    if (ZkRelay::IsOwn(PetID))
-    {
-        PetStatus.AddStatus(StatusID, Seconds, P1, P2, P3, Slot);
-        UpdateOwnPet();
-    }
+    ChangeStatuses(ZkRelay::Pet(PetID), ZkRelay::IsOwn(PetID), PetStatus, UpdateOwnPet,
+                   [&](auto& Statuses) { Statuses.AddStatus(StatusID, Seconds, P1, P2, P3, Slot); });
     unguard;
 }
 
 void FZkFightMgr::PetRemoveStatus(DWORD PetID, WORD StatusID, BYTE Slot)
 {
     guard(FZkFightMgr::PetRemoveStatus);
-    if (FTzPet* Pet = ZkRelay::Pet(PetID))
-        Pet->RemoveStatus(StatusID, Slot);
-    if (ZkRelay::IsOwn(PetID))
-    {
-        PetStatus.RemoveStatus(StatusID, Slot);
-        UpdateOwnPet();
-    }
+    ChangeStatuses(ZkRelay::Pet(PetID), ZkRelay::IsOwn(PetID), PetStatus, UpdateOwnPet,
+                   [&](auto& Statuses) { Statuses.RemoveStatus(StatusID, Slot); });
     unguard;
 }
 

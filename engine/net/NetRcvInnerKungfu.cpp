@@ -11,43 +11,27 @@
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvInnerKungfuParts.h"
 #include "net/NetRcvInnerKungfuSubs.h"
-#include "pets/FTzPet.h"
-#include "pets/FTzPetMgr.h"
-#include "roles/FTotem.h"
-#include "roles/FTotemMgr.h"
 
 namespace
 {
 using namespace ZkCombatRcv;
 
-// The role kinds of the pets' starts.
-enum : BYTE
+// The start's queue kind by its target's role kind.
+ZkFightQueueType StartKind(BYTE TargetKind)
 {
-    ROLE_None = 0,
-    ROLE_Player = 1,
-    ROLE_Npc = 2,
-    ROLE_Pet = 5,
-    ROLE_Totem = 6,
-};
-
-// An HP pair written into a totem or a pet with the time it came.
-template <class T> void StoreHP(T* Role, DWORD CurHP, DWORD MaxHP)
-{
-    if (!Role)
-        return;
-    Role->CurHP = CurHP;
-    Role->MaxHP = MaxHP;
-    Role->HPStamp = appTimeGetTime();
-}
-
-FTzPet* PetOf(FZkGameMgr& Mgr, DWORD ID)
-{
-    return Mgr.m_FTzPetMgr ? Mgr.m_FTzPetMgr->SearchPet(ID) : nullptr;
-}
-
-FTotem* TotemOf(FZkGameMgr& Mgr, WORD ID)
-{
-    return Mgr.m_FTotemMgr ? Mgr.m_FTotemMgr->GetTotemByID(ID) : nullptr;
+    switch (TargetKind)
+    {
+    case ROLE_None:
+        return FQ_ActInnerKungfuSelf;
+    case ROLE_Player:
+        return FQ_ActInnerKungfuPlayer;
+    case ROLE_Pet:
+        return FQ_ActInnerKungfuPet;
+    case ROLE_Totem:
+        return FQ_ActInnerKungfuTotem;
+    default:
+        return FQ_ActInnerKungfuNpc;
+    }
 }
 
 // Subs 1, 2 and 36: a player on an NPC, a player or a pet; the local
@@ -58,31 +42,18 @@ bool ActOnRole(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD Target = In.Dword();
     const WORD Skill = In.Word();
     const bool bLocal = IsLocal(Player);
-    const DWORD CurHP = bLocal ? In.Dword() : 0;
-    const DWORD MaxHP = bLocal ? In.Dword() : 0;
+    const FTargetHP HP = ReadTargetHP(In, bLocal);
     if (!In.Ok())
         return false;
-    FZkFightMgr& Fight = *Mgr.m_FZkFightMgr;
-    switch (static_cast<EInnerKungfuSub>(In.SubID()))
-    {
-    case EInnerKungfuSub::ActOnNpc:
-        if (bLocal)
-            Fight.SetNpcCurHP(Target, CurHP), Fight.SetNpcMaxHP(Target, MaxHP);
-        Fight.PlayerActInnerKungfu(Player, Target, Skill, FQ_ActInnerKungfuNpc, true);
-        if (Mgr.m_FZkSimulator)
-            Mgr.m_FZkSimulator->CheckPlayerAttackNpc(Player, Target, false);
-        break;
-    case EInnerKungfuSub::ActOnPlayer:
-        if (bLocal)
-            Fight.SetPlayerCurHP(Target, CurHP), Fight.SetPlayerMaxHP(Target, MaxHP);
-        Fight.PlayerActInnerKungfu(Player, Target, Skill, FQ_ActInnerKungfuPlayer, true);
-        break;
-    default:
-        if (bLocal)
-            StoreHP(PetOf(Mgr, Target), CurHP, MaxHP);
-        Fight.PlayerActInnerKungfu(Player, Target, Skill, FQ_ActInnerKungfuPet, true);
-        break;
-    }
+    const EInnerKungfuSub Sub = static_cast<EInnerKungfuSub>(In.SubID());
+    const BYTE Kind = Sub == EInnerKungfuSub::ActOnNpc      ? ROLE_Npc
+                      : Sub == EInnerKungfuSub::ActOnPlayer ? ROLE_Player
+                                                            : ROLE_Pet;
+    if (bLocal)
+        StoreTargetHP(Mgr, Kind, Target, HP);
+    Mgr.m_FZkFightMgr->PlayerActInnerKungfu(Player, Target, Skill, StartKind(Kind), true);
+    if (Kind == ROLE_Npc && Mgr.m_FZkSimulator)
+        Mgr.m_FZkSimulator->CheckPlayerAttackNpc(Player, Target, false);
     return true;
 }
 
@@ -113,12 +84,11 @@ bool ActOnTotem(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD Totem = In.Word();
     const WORD Skill = In.Word();
     const bool bLocal = IsLocal(Player);
-    const DWORD CurHP = bLocal ? In.Dword() : 0;
-    const DWORD MaxHP = bLocal ? In.Dword() : 0;
+    const FTargetHP HP = ReadTargetHP(In, bLocal);
     if (!In.Ok())
         return false;
     if (bLocal)
-        StoreHP(TotemOf(Mgr, Totem), CurHP, MaxHP);
+        StoreTargetHP(Mgr, ROLE_Totem, Totem, HP);
     Mgr.m_FZkFightMgr->PlayerActInnerKungfu(Player, Totem, Skill, FQ_ActInnerKungfuTotem, true);
     return true;
 }
@@ -153,23 +123,6 @@ bool NpcActInPlace(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-ZkFightQueueType PetStartKind(BYTE TargetKind)
-{
-    switch (TargetKind)
-    {
-    case ROLE_None:
-        return FQ_ActInnerKungfuSelf;
-    case ROLE_Player:
-        return FQ_ActInnerKungfuPlayer;
-    case ROLE_Pet:
-        return FQ_ActInnerKungfuPet;
-    case ROLE_Totem:
-        return FQ_ActInnerKungfuTotem;
-    default:
-        return FQ_ActInnerKungfuNpc;
-    }
-}
-
 // Sub 37: a pet's start; the local pet's target HP is kept by its kind.
 bool PetAct(FZkGameMgr& Mgr, FPacketReader& In)
 {
@@ -178,30 +131,12 @@ bool PetAct(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD Target = Kind == ROLE_None ? 0 : In.Dword();
     const WORD Skill = In.Word();
     const bool bStoreHP = Kind != ROLE_None && IsLocal(Pet);
-    const DWORD CurHP = bStoreHP ? In.Dword() : 0;
-    const DWORD MaxHP = bStoreHP ? In.Dword() : 0;
+    const FTargetHP HP = ReadTargetHP(In, bStoreHP);
     if (!In.Ok())
         return false;
-    FZkFightMgr& Fight = *Mgr.m_FZkFightMgr;
     if (bStoreHP)
-        switch (Kind)
-        {
-        case ROLE_Player:
-            Fight.SetPlayerCurHP(Target, CurHP), Fight.SetPlayerMaxHP(Target, MaxHP);
-            break;
-        case ROLE_Npc:
-            Fight.SetNpcCurHP(Target, CurHP), Fight.SetNpcMaxHP(Target, MaxHP);
-            break;
-        case ROLE_Pet:
-            StoreHP(PetOf(Mgr, Target), CurHP, MaxHP);
-            break;
-        case ROLE_Totem:
-            StoreHP(TotemOf(Mgr, static_cast<WORD>(Target)), CurHP, MaxHP);
-            break;
-        default:
-            break;
-        }
-    Fight.PetActInnerKungfu(Pet, Target, Skill, PetStartKind(Kind));
+        StoreTargetHP(Mgr, Kind, Target, HP);
+    Mgr.m_FZkFightMgr->PetActInnerKungfu(Pet, Target, Skill, StartKind(Kind));
     return true;
 }
 
@@ -255,11 +190,6 @@ const FZkRcvCase InnerCases[] = {
     {S::UltraArea, &UltraArea},
     {S::ChopAttack, &UltraOrChop},
 };
-
-bool FightReady(const FZkGameMgr& Mgr)
-{
-    return Mgr.m_FZkFightMgr != nullptr;
-}
 
 const FZkRcvFamily InnerFamily{TEXT("FZKNetRcv::RCV_InnerKungfuAttack"), InnerCases, &FightReady};
 } // namespace

@@ -31,30 +31,13 @@ namespace
 {
 using namespace ZkCombatRcv;
 
-// Caster and target kinds of the casts.
+// The ground kinds of the casts, beside the role kinds.
 enum : BYTE
 {
-    ROLE_Player = 1,
-    ROLE_Npc = 2,
     GROUND_Queued = 3,
     GROUND_AtOnce = 4,
-    ROLE_Pet = 5,
-    ROLE_Totem = 6,
 };
 
-// Damage kinds of the hits at once.
-enum : DWORD
-{
-    DAMAGE_Inner = 3,
-    DAMAGE_InnerWeapon = 5, // an art of type 4
-    DAMAGE_LabelledA = 9,   // result 1
-    DAMAGE_LabelledB = 11,  // result 2
-    DAMAGE_BadStatus = 13,
-    DAMAGE_GoodStatus = 15,
-    DAMAGE_Heal = 17,
-    DAMAGE_Amount = 18,
-};
-const DWORD NoDamageClass = 38;
 const BYTE WeaponArtType = 4;
 const BYTE BadStatusArt = 2;
 const BYTE GroundPointArt = 25;
@@ -147,7 +130,7 @@ void HitRole(TRole* Role, DWORD Kind, const ZkInnerKungfuTargetData& Record, DWO
         return;
     const FRotator Rotation = Role->Pawn ? Role->Pawn->Rotation : FRotator(0, 0, 0);
     Role->BeAttacked(static_cast<ZkDamageQueueType>(Kind), Record.Damage, Now, true, Cast.CasterIsLocal(),
-                     Cast.HitKind, ArtValue, Rotation, static_cast<ZkDamageClass>(NoDamageClass), NoHPAfter);
+                     Cast.HitKind, ArtValue, Rotation, ZDC_None, NoHPAfter);
 }
 
 void HitAtOnce(FZkGameMgr& Mgr, const FCast& Cast, const FAtOnce& How)
@@ -174,26 +157,23 @@ void HitAtOnce(FZkGameMgr& Mgr, const FCast& Cast, const FAtOnce& How)
     INT i = 0;
     for (INT n = 0; n < Cast.NpcCount && i < List.Num(); n++, i++)
     {
-        FZkNpc* Npc = Mgr.m_FZkNpcMgr ? Mgr.m_FZkNpcMgr->GetNpcbyID(List(i)->ID) : nullptr;
+        FZkNpc* Npc = NpcOf(Mgr, List(i)->ID);
         if (Npc && How.bCountNpcHits)
             Npc->IncBeHitCount();
         HitRole(Npc, KindOf(*List(i)), *List(i), Now, Cast, ArtValue);
     }
     for (INT n = 0; n < Cast.PlayerCount && i < List.Num(); n++, i++)
     {
-        HitRole(Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(List(i)->ID) : nullptr, KindOf(*List(i)),
-                *List(i), Now, Cast, ArtValue);
+        HitRole(PlayerOf(Mgr, List(i)->ID), KindOf(*List(i)), *List(i), Now, Cast, ArtValue);
         EnemyCheck(List(i)->ID);
     }
     for (INT n = 0; n < Cast.PetCount && i < List.Num(); n++, i++)
     {
-        HitRole(Mgr.m_FTzPetMgr ? Mgr.m_FTzPetMgr->SearchPet(List(i)->ID) : nullptr, KindOf(*List(i)),
-                *List(i), Now, Cast, ArtValue);
+        HitRole(PetOf(Mgr, List(i)->ID), KindOf(*List(i)), *List(i), Now, Cast, ArtValue);
         EnemyCheck(List(i)->ID);
     }
     for (INT n = 0; How.bTotems && n < Cast.TotemCount && i < List.Num(); n++, i++)
-        HitRole(Mgr.m_FTotemMgr ? Mgr.m_FTotemMgr->GetTotemByID(static_cast<WORD>(List(i)->ID)) : nullptr,
-                How.DamageKind, *List(i), Now, Cast, ArtValue);
+        HitRole(TotemOf(Mgr, List(i)->ID), How.DamageKind, *List(i), Now, Cast, ArtValue);
 }
 
 // Which casters a sub queues.

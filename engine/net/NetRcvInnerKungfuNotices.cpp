@@ -26,7 +26,6 @@ namespace
 using namespace ZkCombatRcv;
 using S = EInnerKungfuSub;
 
-const BYTE CasterPlayer = 1;
 // The cooldown modes of the cooldown messages.
 const BYTE CooldownLong = 5;
 const BYTE CooldownCommon = 2;
@@ -258,7 +257,7 @@ bool ChannelStart(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD B = In.Dword();
     if (!In.Ok())
         return false;
-    if (CasterKind == CasterPlayer)
+    if (CasterKind == ROLE_Player)
         Mgr.m_FZkFightMgr->PlayerCastChannelKungfu(Caster, Skill, Value, Kind, A, B);
     return true;
 }
@@ -270,7 +269,7 @@ bool ChannelStop(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Kind = In.Byte();
     if (!In.Ok())
         return false;
-    if (CasterKind == CasterPlayer)
+    if (CasterKind == ROLE_Player)
         Mgr.m_FZkFightMgr->PlayerStopChannelKungfu(Caster, Kind);
     return true;
 }
@@ -283,7 +282,7 @@ bool ExtraDamage(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD HPAfter = IsLocal(Player) ? In.Dword() : NoHPAfter;
     if (!In.Ok())
         return false;
-    if (CasterKind == CasterPlayer)
+    if (CasterKind == ROLE_Player)
         Mgr.m_FZkFightMgr->PlayerActExtraDamage(Player, Damage, HPAfter);
     return true;
 }
@@ -356,7 +355,7 @@ bool PetNumber(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD Value = bLocal ? In.Word() : 0;
     if (!In.Ok())
         return false;
-    FTzPet* Own = bLocal && Mgr.m_FTzPetMgr ? Mgr.m_FTzPetMgr->SearchPet(Pet) : nullptr;
+    FTzPet* Own = bLocal ? PetOf(Mgr, Pet) : nullptr;
     if (Own)
         ShowNumberOver(Mgr, Own->Pawn, Value);
     return true;
@@ -369,7 +368,7 @@ bool NpcNumber(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD Value = In.Word();
     if (!In.Ok())
         return false;
-    if (FZkNpc* Found = Mgr.m_FZkNpcMgr ? Mgr.m_FZkNpcMgr->GetNpcbyID(Npc) : nullptr)
+    if (FZkNpc* Found = NpcOf(Mgr, Npc))
         ShowNumberOver(Mgr, Found->Pawn, Value);
     return true;
 }

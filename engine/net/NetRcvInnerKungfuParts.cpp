@@ -1,6 +1,7 @@
 #include "net/NetRcvInnerKungfuParts.h"
 
 #include "Pawn.h"
+#include "combat/FZkFightMgr.h"
 #include "game/hooks/BaseGUIController.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
@@ -45,6 +46,26 @@ bool IsLocal(DWORD ID)
     return GZkGameMgr && GZkGameMgr->GetMyRoleData() && ID == LocalRoleID();
 }
 
+FZkPlayer* PlayerOf(FZkGameMgr& Mgr, DWORD ID)
+{
+    return Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(ID) : nullptr;
+}
+
+FZkNpc* NpcOf(FZkGameMgr& Mgr, DWORD ID)
+{
+    return Mgr.m_FZkNpcMgr ? Mgr.m_FZkNpcMgr->GetNpcbyID(ID) : nullptr;
+}
+
+FTzPet* PetOf(FZkGameMgr& Mgr, DWORD ID)
+{
+    return Mgr.m_FTzPetMgr ? Mgr.m_FTzPetMgr->SearchPet(ID) : nullptr;
+}
+
+FTotem* TotemOf(FZkGameMgr& Mgr, DWORD ID)
+{
+    return Mgr.m_FTotemMgr ? Mgr.m_FTotemMgr->GetTotemByID(static_cast<WORD>(ID)) : nullptr;
+}
+
 AActor* ActorOf(BYTE Kind, DWORD ID)
 {
     FZkGameMgr* Mgr = GZkGameMgr;
@@ -52,29 +73,78 @@ AActor* ActorOf(BYTE Kind, DWORD ID)
         return nullptr;
     switch (Kind)
     {
-    case 1:
+    case ROLE_Player:
     {
-        FZkPlayer* Player = Mgr->m_FZkRoleMgr ? Mgr->m_FZkRoleMgr->GetPlayerbyID(ID) : nullptr;
+        FZkPlayer* Player = PlayerOf(*Mgr, ID);
         return Player ? Player->GetPawn() : nullptr;
     }
-    case 2:
+    case ROLE_Npc:
     {
-        FZkNpc* Npc = Mgr->m_FZkNpcMgr ? Mgr->m_FZkNpcMgr->GetNpcbyID(ID) : nullptr;
+        FZkNpc* Npc = NpcOf(*Mgr, ID);
         return Npc ? Npc->Pawn : nullptr;
     }
-    case 5:
+    case ROLE_Pet:
     {
-        FTzPet* Pet = Mgr->m_FTzPetMgr ? Mgr->m_FTzPetMgr->SearchPet(ID) : nullptr;
+        FTzPet* Pet = PetOf(*Mgr, ID);
         return Pet ? Pet->Pawn : nullptr;
     }
-    case 6:
+    case ROLE_Totem:
     {
-        FTotem* Totem = Mgr->m_FTotemMgr ? Mgr->m_FTotemMgr->GetTotemByID(static_cast<WORD>(ID)) : nullptr;
+        FTotem* Totem = TotemOf(*Mgr, ID);
         return Totem ? Totem->Pawn : nullptr;
     }
     default:
         return nullptr;
     }
+}
+
+FTargetHP ReadTargetHP(FPacketReader& In, bool bPresent)
+{
+    FTargetHP HP;
+    if (!bPresent)
+        return HP;
+    HP.Cur = In.Dword();
+    HP.Max = In.Dword();
+    return HP;
+}
+
+namespace
+{
+template <class T> void StoreOn(T* Role, FTargetHP HP)
+{
+    if (!Role)
+        return;
+    Role->CurHP = HP.Cur;
+    Role->MaxHP = HP.Max;
+    Role->HPStamp = appTimeGetTime();
+}
+} // namespace
+
+void StoreTargetHP(FZkGameMgr& Mgr, BYTE Kind, DWORD Target, FTargetHP HP)
+{
+    FZkFightMgr& Fight = *Mgr.m_FZkFightMgr;
+    switch (Kind)
+    {
+    case ROLE_Player:
+        Fight.SetPlayerCurHP(Target, HP.Cur), Fight.SetPlayerMaxHP(Target, HP.Max);
+        break;
+    case ROLE_Npc:
+        Fight.SetNpcCurHP(Target, HP.Cur), Fight.SetNpcMaxHP(Target, HP.Max);
+        break;
+    case ROLE_Pet:
+        StoreOn(PetOf(Mgr, Target), HP);
+        break;
+    case ROLE_Totem:
+        StoreOn(TotemOf(Mgr, Target), HP);
+        break;
+    default:
+        break;
+    }
+}
+
+bool FightReady(const FZkGameMgr& Mgr)
+{
+    return Mgr.m_FZkFightMgr != nullptr;
 }
 
 void Notice(const char* Big5)

@@ -66,8 +66,7 @@ bool StartAttack(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD Target = In.Dword();
     In.Skip(2); // the skill is not used
     const bool bLocal = IsLocal(Player);
-    const DWORD CurHP = bLocal ? In.Dword() : 0;
-    const DWORD MaxHP = bLocal ? In.Dword() : 0;
+    const FTargetHP HP = ReadTargetHP(In, bLocal);
     if (!In.Ok())
         return false;
     FZkFightMgr& Fight = *Mgr.m_FZkFightMgr;
@@ -77,16 +76,16 @@ bool StartAttack(FZkGameMgr& Mgr, FPacketReader& In)
     case EKungfuAttackSub::StartOnPlayer:
         Kind = FIGHT_Player;
         if (bLocal)
-            Fight.SetPlayerCurHP(Target, CurHP), Fight.SetPlayerMaxHP(Target, MaxHP);
+            StoreTargetHP(Mgr, ROLE_Player, Target, HP);
         break;
     case EKungfuAttackSub::StartOnDevice:
         Kind = FIGHT_Device;
         if (bLocal)
-            Fight.SetDeviceCurHP(Target, CurHP), Fight.SetDeviceMaxHP(Target, MaxHP);
+            Fight.SetDeviceCurHP(Target, HP.Cur), Fight.SetDeviceMaxHP(Target, HP.Max);
         break;
     default:
         if (bLocal)
-            Fight.SetNpcCurHP(Target, CurHP), Fight.SetNpcMaxHP(Target, MaxHP);
+            StoreTargetHP(Mgr, ROLE_Npc, Target, HP);
         break;
     }
     Fight.SetPlayerFightingStatus(Player, true, Kind, Target);
@@ -197,11 +196,6 @@ const FZkRcvCase KungfuCases[] = {
     {EKungfuAttackSub::HitDevice, &Hit},
     {EKungfuAttackSub::Miss, &Miss},
 };
-
-bool FightReady(const FZkGameMgr& Mgr)
-{
-    return Mgr.m_FZkFightMgr != nullptr;
-}
 
 const FZkRcvFamily KungfuFamily{TEXT("FZKNetRcv::RCV_KungfuAttack"), KungfuCases, &FightReady};
 } // namespace

@@ -16,20 +16,26 @@
 #include "net/NetRcvStatusSubs.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/FTotem.h"
-#include "roles/FTotemMgr.h"
+
+namespace ZkStatusRcv
+{
+void TickOn(FZkFightMgr& Fight, BYTE Kind, DWORD ID, WORD Status, BYTE Effect, WORD Value, DWORD HPAfter)
+{
+    if (Kind == ZkCombatRcv::ROLE_Player)
+        Fight.PlayerStatusEffect(ID, Status, Effect, Value, HPAfter);
+    else if (Kind == ZkCombatRcv::ROLE_Npc)
+        Fight.NpcStatusEffect(ID, Status, Effect, Value, HPAfter);
+    else if (Kind == ZkCombatRcv::ROLE_Pet)
+        Fight.PetStatusEffect(ID, Status, Effect, Value, HPAfter);
+}
+} // namespace ZkStatusRcv
 
 namespace
 {
 using namespace ZkCombatRcv;
+using namespace ZkStatusRcv;
 using S = EStatusSub;
 
-enum : BYTE
-{
-    ROLE_Player = 1,
-    ROLE_Npc = 2,
-    ROLE_Pet = 5,
-    ROLE_Totem = 6,
-};
 // Tick kinds: 11 and 21 damage, 11 to 22 are an enemy's, 21 and 22 also act
 // on the source (as kind - 20).
 const BYTE TickDamage = 11;
@@ -69,6 +75,13 @@ void Trace(const char* Big5Format, INT A, INT B)
     GNull->Logf(*appBig5ToString(Big5Format), A, B);
 }
 
+// The pet's status pages.
+void RefreshPetPages()
+{
+    Refresh(TEXT("ZKGUI.JQ_SummonPetStatusArrayGUI"));
+    Refresh(TEXT("ZKGUI.XQ_TargetStatusArrayGUI"));
+}
+
 // Subs 3 and 19: the timed fields come only for the local role's status.
 struct FAdded
 {
@@ -91,32 +104,26 @@ void ReadAdded(FPacketReader& In, FAdded& Out)
     Out.Slot = In.Byte();
 }
 
-bool PlayerAdd(FZkGameMgr& Mgr, FPacketReader& In)
+bool PlayerOrPetAdd(FZkGameMgr& Mgr, FPacketReader& In)
 {
     FAdded A;
     ReadAdded(In, A);
     if (!In.Ok())
         return false;
-    Mgr.m_FZkFightMgr->PlayerAddStatus(A.Role, A.Status, A.Milliseconds * SecondsPerMs, A.P1, A.P2, A.P3,
-                                       A.Slot);
-    RefreshPlayerPages(*Mgr.m_FZkFightMgr);
+    FZkFightMgr& Fight = *Mgr.m_FZkFightMgr;
+    const FLOAT Seconds = A.Milliseconds * SecondsPerMs;
+    if (static_cast<S>(In.SubID()) == S::PetAdd)
+    {
+        Fight.PetAddStatus(A.Role, A.Status, Seconds, A.P1, A.P2, A.P3, A.Slot);
+        RefreshPetPages();
+        return true;
+    }
+    Fight.PlayerAddStatus(A.Role, A.Status, Seconds, A.P1, A.P2, A.P3, A.Slot);
+    RefreshPlayerPages(Fight);
     GNull->Logf(*appBig5ToString("3:增加玩家狀態 = 玩家id:%d + 狀態編號:%d + 狀態時間：%d + 參數1:%d + "
                                  "參數2:%d + 參數3:%d + Server索引:%d"),
                 INT(A.Role), INT(A.Status), INT(A.Milliseconds), INT(A.P1), INT(A.P2), INT(A.P3),
                 INT(A.Slot));
-    return true;
-}
-
-bool PetAdd(FZkGameMgr& Mgr, FPacketReader& In)
-{
-    FAdded A;
-    ReadAdded(In, A);
-    if (!In.Ok())
-        return false;
-    Mgr.m_FZkFightMgr->PetAddStatus(A.Role, A.Status, A.Milliseconds * SecondsPerMs, A.P1, A.P2, A.P3,
-                                    A.Slot);
-    Refresh(TEXT("ZKGUI.JQ_SummonPetStatusArrayGUI"));
-    Refresh(TEXT("ZKGUI.XQ_TargetStatusArrayGUI"));
     return true;
 }
 
@@ -131,8 +138,7 @@ bool PlayerOrPetRemove(FZkGameMgr& Mgr, FPacketReader& In)
     if (static_cast<S>(In.SubID()) == S::PetRemove)
     {
         Mgr.m_FZkFightMgr->PetRemoveStatus(Role, Status, Slot);
-        Refresh(TEXT("ZKGUI.JQ_SummonPetStatusArrayGUI"));
-        Refresh(TEXT("ZKGUI.XQ_TargetStatusArrayGUI"));
+        RefreshPetPages();
         return true;
     }
     Mgr.m_FZkFightMgr->PlayerRemoveStatus(Role, Status, Slot);
@@ -165,19 +171,8 @@ bool NpcAddOrRemove(FZkGameMgr& Mgr, FPacketReader& In)
 
 bool IsLocalTotem(FZkGameMgr& Mgr, DWORD TotemID)
 {
-    const FTotem* Totem =
-        Mgr.m_FTotemMgr ? Mgr.m_FTotemMgr->GetTotemByID(static_cast<WORD>(TotemID)) : nullptr;
+    const FTotem* Totem = TotemOf(Mgr, TotemID);
     return Totem && IsLocal(Totem->MasterID);
-}
-
-void TickOn(FZkFightMgr& Fight, BYTE Kind, DWORD ID, WORD Status, BYTE Effect, WORD Value, DWORD HPAfter)
-{
-    if (Kind == ROLE_Player)
-        Fight.PlayerStatusEffect(ID, Status, Effect, Value, HPAfter);
-    else if (Kind == ROLE_Npc)
-        Fight.NpcStatusEffect(ID, Status, Effect, Value, HPAfter);
-    else if (Kind == ROLE_Pet)
-        Fight.PetStatusEffect(ID, Status, Effect, Value, HPAfter);
 }
 
 // Subs 9, 10 and 21: a tick shown only when the local player is involved.
@@ -259,9 +254,8 @@ template <FZkRcvHandler Handler> bool Framed(FZkGameMgr& Mgr, FPacketReader& In)
     }
 }
 
-using namespace ZkStatusRcv;
 const FZkRcvCase StatusCases[] = {
-    {S::PlayerAdd, &Framed<PlayerAdd>},
+    {S::PlayerAdd, &Framed<PlayerOrPetAdd>},
     {S::NpcAdd, &Framed<NpcAddOrRemove>},
     {S::PlayerRemove, &Framed<PlayerOrPetRemove>},
     {S::NpcRemove, &Framed<NpcAddOrRemove>},
@@ -277,7 +271,7 @@ const FZkRcvCase StatusCases[] = {
     {S::PlayerHit, &Framed<DirectHit>},
     {S::Ignored17, &Ignored},
     {S::AreaStatus, &Framed<AreaStatus>},
-    {S::PetAdd, &Framed<PetAdd>},
+    {S::PetAdd, &Framed<PlayerOrPetAdd>},
     {S::PetRemove, &Framed<PlayerOrPetRemove>},
     {S::PetTick, &Framed<Tick>},
     {S::PetHit, &Framed<DirectHit>},
@@ -289,11 +283,6 @@ const FZkRcvCase StatusCases[] = {
     {S::ArenaMarker, &Framed<ArenaMarker>},
     {S::NpcHit, &Framed<DirectHit>},
 };
-
-bool FightReady(const FZkGameMgr& Mgr)
-{
-    return Mgr.m_FZkFightMgr != nullptr;
-}
 
 const FZkRcvFamily StatusFamily{TEXT("FZKNetRcv::RCV_Status"), StatusCases, &FightReady};
 } // namespace

@@ -35,26 +35,6 @@ namespace
 using namespace ZkCombatRcv;
 using S = EStatusSub;
 
-enum : BYTE
-{
-    ROLE_Player = 1,
-    ROLE_Npc = 2,
-    ROLE_Pet = 5,
-    ROLE_Totem = 6,
-};
-// Damage kinds and classes of these hits.
-enum : DWORD
-{
-    DAMAGE_Inner = 3,
-    DAMAGE_LabelledB = 11,
-    DAMAGE_BadStatus = 13,
-    DAMAGE_GoodStatus = 15,
-    DAMAGE_Heal = 17,
-    DAMAGE_SelfEffect = 24,
-    DAMAGE_ExtraCast = 28,
-    DAMAGE_Effect = 30,
-    CLASS_None = 38,
-};
 // The art values of the direct status hits: on the target and the caster.
 const INT DirectHitArt = 7222;
 const INT DirectCasterArt = 7221;
@@ -80,23 +60,6 @@ DWORD Now()
     return appTimeGetTime();
 }
 
-FZkPlayer* PlayerOf(FZkGameMgr& Mgr, DWORD ID)
-{
-    return Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(ID) : nullptr;
-}
-FZkNpc* NpcOf(FZkGameMgr& Mgr, DWORD ID)
-{
-    return Mgr.m_FZkNpcMgr ? Mgr.m_FZkNpcMgr->GetNpcbyID(ID) : nullptr;
-}
-FTzPet* PetOf(FZkGameMgr& Mgr, DWORD ID)
-{
-    return Mgr.m_FTzPetMgr ? Mgr.m_FTzPetMgr->SearchPet(ID) : nullptr;
-}
-FTotem* TotemOf(FZkGameMgr& Mgr, DWORD ID)
-{
-    return Mgr.m_FTotemMgr ? Mgr.m_FTotemMgr->GetTotemByID(static_cast<WORD>(ID)) : nullptr;
-}
-
 // One hit on a role: its BeAttacked with the damage class of these hits.
 struct FHit
 {
@@ -113,7 +76,7 @@ struct FHit
 template <class TRole> void Hit(TRole* Role, const FHit& H, FRotator Rotation)
 {
     Role->BeAttacked(static_cast<ZkDamageQueueType>(H.Kind), H.Value, H.Stamp, H.bLastHit, H.bByLocal,
-                     H.HitKind, H.ArtValue, Rotation, static_cast<ZkDamageClass>(CLASS_None), H.HPAfter);
+                     H.HitKind, H.ArtValue, Rotation, ZDC_None, H.HPAfter);
 }
 
 // Calls Fn with the role of that kind (player, NPC, pet or, with bTotems, a
@@ -205,16 +168,17 @@ void CheckStatusDamageOnLocal(FZkGameMgr& Mgr, BYTE TargetKind, DWORD Target)
         Mgr.m_FZkSimulator->CheckPlayerStatusDamage();
 }
 
+// The role the martial-art status hits act on: a player or an NPC as sent,
+// any other kind a pet.
+BYTE HitRoleKind(BYTE TargetKind)
+{
+    return TargetKind == ROLE_Player || TargetKind == ROLE_Npc ? TargetKind : BYTE(ROLE_Pet);
+}
+
 void TargetTick(FZkFightMgr& Fight, BYTE Kind, DWORD Target, WORD Status, bool bShown, WORD Tick,
                 DWORD HPAfter)
 {
-    const BYTE Effect = bShown ? TickDrain : 0;
-    if (Kind == ROLE_Player)
-        Fight.PlayerStatusEffect(Target, Status, Effect, Tick, HPAfter);
-    else if (Kind == ROLE_Npc)
-        Fight.NpcStatusEffect(Target, Status, Effect, Tick, HPAfter);
-    else
-        Fight.PetStatusEffect(Target, Status, Effect, Tick, HPAfter);
+    ZkStatusRcv::TickOn(Fight, HitRoleKind(Kind), Target, Status, bShown ? TickDrain : 0, Tick, HPAfter);
 }
 
 FLOAT FlightSeconds(const AActor* From, const AActor* To)
@@ -245,6 +209,34 @@ struct FArtHit
     bool bShown = false;
     bool bByLocal = false;
 };
+
+// Whether the hit lands on the local player or the local pet.
+bool OnLocal(const FArtHit& A)
+{
+    return IsLocal(A.Target) && (A.TargetKind == ROLE_Player || A.TargetKind == ROLE_Pet);
+}
+
+// A drain's tick on its target, with the number over it when shown; the
+// target's actor.
+AActor* DrainTarget(FZkGameMgr& Mgr, const FArtHit& A)
+{
+    TargetTick(*Mgr.m_FZkFightMgr, A.TargetKind, A.Target, A.Status, A.bShown, A.Tick, A.HPAfter);
+    AActor* Actor = ActorOf(A.TargetKind, A.Target);
+    if (A.bShown)
+        ShowNumber(Mgr, A.Shown, NumberOnTarget, A.bByLocal, Actor);
+    return Actor;
+}
+
+// A drain's heal on its player caster, with the number over it when shown;
+// the caster, or null.
+FZkPlayer* DrainCaster(FZkGameMgr& Mgr, const FArtHit& A)
+{
+    Mgr.m_FZkFightMgr->PlayerStatusEffect(A.Caster, A.Status, A.bShown ? TickHeal : 0, A.Tick, NoHPAfter);
+    FZkPlayer* Caster = PlayerOf(Mgr, A.Caster);
+    if (A.bShown && Caster)
+        ShowNumber(Mgr, A.Shown, NumberOnCaster, A.bByLocal, Caster->GetPawn());
+    return Caster;
+}
 } // namespace
 
 namespace ZkStatusRcv
@@ -354,18 +346,12 @@ bool DrainHit(FZkGameMgr& Mgr, FPacketReader& In)
         A.HPAfter = In.Dword();
     if (!In.Ok())
         return false;
-    const bool bOnLocal = IsLocal(A.Target) && (A.TargetKind == ROLE_Player || A.TargetKind == ROLE_Pet);
+    const bool bOnLocal = OnLocal(A);
     A.bShown = A.bByLocal || bOnLocal;
     if (!A.bByLocal && bOnLocal && Mgr.m_FTzPetMgr)
         Mgr.m_FTzPetMgr->CheckEnemyAttackUs(ROLE_Player, A.Caster);
-    FZkFightMgr& Fight = *Mgr.m_FZkFightMgr;
-    TargetTick(Fight, A.TargetKind, A.Target, A.Status, A.bShown, A.Tick, A.HPAfter);
-    if (A.bShown)
-        ShowNumber(Mgr, A.Shown, NumberOnTarget, A.bByLocal, ActorOf(A.TargetKind, A.Target));
-    Fight.PlayerStatusEffect(A.Caster, A.Status, A.bShown ? TickHeal : 0, A.Tick, NoHPAfter);
-    FZkPlayer* Caster = PlayerOf(Mgr, A.Caster);
-    if (A.bShown && Caster)
-        ShowNumber(Mgr, A.Shown, NumberOnCaster, A.bByLocal, Caster->GetPawn());
+    DrainTarget(Mgr, A);
+    DrainCaster(Mgr, A);
     CheckStatusDamageOnLocal(Mgr, A.TargetKind, A.Target);
     return true;
 }
@@ -397,26 +383,18 @@ bool DrainBack(FZkGameMgr& Mgr, FPacketReader& In)
     ReadArtHit(In, A, HitKind, HitForm);
     if (!In.Ok())
         return false;
-    const bool bOnLocal = IsLocal(A.Target) && (A.TargetKind == ROLE_Player || A.TargetKind == ROLE_Pet);
+    const bool bOnLocal = OnLocal(A);
     if (A.bByLocal && Mgr.m_FTzPetMgr)
         Mgr.m_FTzPetMgr->CheckMasterAttackEnemy(A.TargetKind, A.Target);
     else if (bOnLocal && Mgr.m_FTzPetMgr)
         Mgr.m_FTzPetMgr->CheckEnemyAttackUs(A.CasterKind, A.Caster);
     A.bShown = A.bByLocal || bOnLocal;
-    FZkFightMgr& Fight = *Mgr.m_FZkFightMgr;
-    TargetTick(Fight, A.TargetKind, A.Target, A.Status, A.bShown, A.Tick, A.HPAfter);
-    AActor* TargetActor = ActorOf(A.TargetKind, A.Target);
-    if (A.bShown)
-        ShowNumber(Mgr, A.Shown, NumberOnTarget, A.bByLocal, TargetActor);
+    AActor* TargetActor = DrainTarget(Mgr, A);
     if (A.CasterKind == ROLE_Player)
     {
-        Fight.PlayerStatusEffect(A.Caster, A.Status, A.bShown ? TickHeal : 0, A.Tick, NoHPAfter);
-        FZkPlayer* Caster = PlayerOf(Mgr, A.Caster);
-        if (Caster)
+        if (FZkPlayer* Caster = DrainCaster(Mgr, A))
         {
-            if (A.bShown)
-                ShowNumber(Mgr, A.Shown, NumberOnCaster, A.bByLocal, Caster->GetPawn());
-            const WogonDataType* Art = TargetActor ? Fight.GetWogonData(A.Skill) : nullptr;
+            const WogonDataType* Art = TargetActor ? Mgr.m_FZkFightMgr->GetWogonData(A.Skill) : nullptr;
             if (Art && Art->HitEffects[2] && Caster->GetPawn())
                 AddChase(Mgr, Art->HitEffects[2], TargetActor->Location, Caster->GetPawn(),
                          FlightSeconds(TargetActor, Caster->GetPawn()), Caster->GetScaleFactor());
@@ -438,7 +416,7 @@ bool Projectile(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (A.bByLocal && Mgr.m_FTzPetMgr)
         Mgr.m_FTzPetMgr->CheckMasterAttackEnemy(A.TargetKind, A.Target);
-    if (IsLocal(A.Target) && (A.TargetKind == ROLE_Player || A.TargetKind == ROLE_Pet) && Mgr.m_FTzPetMgr)
+    if (OnLocal(A) && Mgr.m_FTzPetMgr)
         Mgr.m_FTzPetMgr->CheckEnemyAttackUs(A.CasterKind, A.Caster);
     FZkFightMgr& Fight = *Mgr.m_FZkFightMgr;
     const WogonDataType* Art = Fight.GetWogonData(A.Skill);
@@ -456,9 +434,7 @@ bool Projectile(FZkGameMgr& Mgr, FPacketReader& In)
                      Art->HitEffects[0],
                      A.HPAfter};
         const FRotator Rotation = CasterPawn ? CasterPawn->Rotation : FRotator(0, 0, 0);
-        const BYTE Kind =
-            A.TargetKind == ROLE_Player || A.TargetKind == ROLE_Npc ? A.TargetKind : BYTE(ROLE_Pet);
-        WithRole(Mgr, Kind, A.Target, false,
+        WithRole(Mgr, HitRoleKind(A.TargetKind), A.Target, false,
                  [&](auto* Role)
                  {
                      if constexpr (std::is_same_v<decltype(Role), FZkNpc*>)

@@ -94,9 +94,17 @@ std::string MapLocalPath(std::string Path)
     const bool Absolute = Path.front() == '/';
     const bool TrailingSlash = Path.back() == '/';
 
+    const std::vector<std::string> Components = SplitComponents(Path);
     std::string Result = Absolute ? "/" : "";
+    // A path that exists as written maps to itself: one look instead of one
+    // for each component.
+    std::string AsWritten = Result;
+    for (const std::string& Component : Components)
+        AsWritten = Join(AsWritten, Component);
+    if (!AsWritten.empty() && Exists(AsWritten))
+        return TrailingSlash && AsWritten.back() != '/' ? AsWritten + '/' : AsWritten;
     bool Missing = false;
-    for (const std::string& Component : SplitComponents(Path))
+    for (const std::string& Component : Components)
     {
         std::string Name = Component;
         if (!Missing && Component != "." && Component != ".." && !Exists(Join(Result, Component)))

@@ -94,26 +94,6 @@ void DestroyActor(AActor* Actor)
         Actor->XLevel->DestroyActor(Actor);
 }
 
-// The mesh of an item with its materials in the item's letter (character 6).
-bool LoadLetteredMesh(AActor* Actor, const std::string& Package, const std::string& Name, char Letter)
-{
-    USkeletalMesh* Mesh = ZkLoadSkeletalMesh(Package, Name);
-    if (!Mesh)
-        return false;
-    Actor->SetMesh(Mesh);
-    Actor->Skins.Empty();
-    for (UMaterial* Listed : Mesh->Materials)
-    {
-        UMaterial* Skin = Listed ? ZkLoadMaterial(ZkPackageOf(Listed),
-                                                  ZkAvatarNames::ReplaceChar(ZkAnsiName(Listed), 6, Letter))
-                                 : nullptr;
-        if (!Skin)
-            return false;
-        Actor->Skins.AddItem(Skin);
-    }
-    return true;
-}
-
 EquipedWeaponType KindOf(WORD ItemID)
 {
     return ItemID ? FZkPlayer::GetEWT(ZkItemRecord(ItemID)) : EWT_Unarmed;
@@ -307,30 +287,11 @@ bool FZkRoleMgr::SpawnSpinnySkeletalAvatarPart(AActor* Actor, WORD ItemID, Skele
         Actor->ClearAvatarMesh(static_cast<BYTE>(Slot));
         return Slot == SAT_Trait && Look.Trait == 0;
     }
-    USkeletalMesh* Mesh = ZkLoadSkeletalMesh(Part.Package, Part.Mesh);
+    if (ZkLoadPartMesh(Actor, Slot, Part, PreviewMaterials(Look, Variants, Part.Letter)))
+        return true;
     ZkEnsurePartSlots(Actor);
     Actor->ClearAvatarMesh(static_cast<BYTE>(Slot));
-    if (!Mesh)
-        return false;
-    FAvatarMeshSlot& Entry = Actor->AvatarMeshes(Slot);
-    Entry.Mesh = Mesh;
-    Entry.StreamLOD = -1;
-    const ZkAvatarNames::FMaterialLook Materials = PreviewMaterials(Look, Variants, Part.Letter);
-    for (UMaterial* Listed : Mesh->Materials)
-    {
-        const std::string Package = ZkPackageOf(Listed);
-        UMaterial* Skin =
-            Listed && !Package.empty()
-                ? ZkLoadMaterial(Package, ZkAvatarNames::PartMaterialName(ZkAnsiName(Listed), Materials))
-                : nullptr;
-        if (!Skin)
-        {
-            Actor->ClearAvatarMesh(static_cast<BYTE>(Slot));
-            return false;
-        }
-        Entry.Skins.AddItem(Skin);
-    }
-    return true;
+    return false;
 }
 
 bool FZkRoleMgr::SpawnSpinnyAttachedAvatarPart(AActor* Actor, WORD ItemID, AvatarPartType Part,
@@ -350,8 +311,8 @@ bool FZkRoleMgr::SpawnSpinnyAttachedAvatarPart(AActor* Actor, WORD ItemID, Avata
     AActor* Weapon = SpawnPreviewPart(Actor);
     if (!Weapon)
         return false;
-    if (!LoadLetteredMesh(Weapon, Package, Mesh,
-                          static_cast<char>(bLeft ? Item->ModelVariantB : Item->ModelVariantA)))
+    if (!ZkLoadLetteredMesh(Weapon, Package, Mesh,
+                            static_cast<char>(bLeft ? Item->ModelVariantB : Item->ModelVariantA)))
     {
         DestroyActor(Weapon);
         return false;
@@ -405,9 +366,9 @@ BYTE FZkRoleMgr::SpawnSpinnyAvatarMount(AActor* Actor, WORD MountID, _ZK_RoleBas
     const std::u16string Seat = RiderAnim.empty() || RiderAnim[0] == '0' ? std::u16string(TEXT("fr001"))
                                                                          : appFromAnsi(RiderAnim.c_str());
     Rider->LoopAnim(FName(Seat.c_str()), 1.f, 0.f, 0);
-    if (!LoadLetteredMesh(Actor, ZkAvatarNames::FieldText(Item->ModelPackageA, _ZK_ItemDataType::MODEL_LEN),
-                          ZkAvatarNames::FieldText(Item->ModelMeshA, _ZK_ItemDataType::MODEL_LEN),
-                          static_cast<char>(Item->ModelVariantA)))
+    if (!ZkLoadLetteredMesh(Actor, ZkAvatarNames::FieldText(Item->ModelPackageA, _ZK_ItemDataType::MODEL_LEN),
+                            ZkAvatarNames::FieldText(Item->ModelMeshA, _ZK_ItemDataType::MODEL_LEN),
+                            static_cast<char>(Item->ModelVariantA)))
         return 0;
     Actor->SetDrawScale3D(FVector(Scale, Scale, Scale));
     Actor->LoopAnim(FName(TEXT("idle01")), 1.f, 0.1f, 0);

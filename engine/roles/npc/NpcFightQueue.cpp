@@ -55,27 +55,6 @@ DWORD MissKind(BYTE Code)
     }
 }
 
-// The target kind of an attack or miss kind.
-BYTE AttackTargetKind(DWORD Kind)
-{
-    switch (Kind)
-    {
-    case FQ_AttackPlayer:
-    case FQ_MissPlayer:
-        return FTargetIndicator::TARGET_Player;
-    case FQ_AttackNpc:
-    case FQ_MissNpc:
-        return FTargetIndicator::TARGET_Npc;
-    case FQ_AttackDevice:
-        return FTargetIndicator::TARGET_Device;
-    case FQ_AttackPet:
-    case FQ_MissPet:
-        return FTargetIndicator::TARGET_Pet;
-    default:
-        return FTargetIndicator::TARGET_Totem;
-    }
-}
-
 // The indicator kind of a flying kungfu's target code; 0 leaves it.
 BYTE FlightTargetKind(BYTE Code)
 {
@@ -217,15 +196,11 @@ void FZkNpc::CastInnerKungfu(WORD KungfuID, BYTE TargetMode, BYTE NpcCount, BYTE
         return;
     }
     ZkFightQueueData* E = NewQueueEntry(Kind);
-    E->TargetList = List;
+    E->SetAreaTargets(List, NpcCount, PlayerCount, PetCount, EffectScale);
+    E->ByteD = OtherCount;
     E->Value = TargetMode;
     E->SkillID = KungfuID;
-    E->ByteA = NpcCount;
-    E->ByteB = PlayerCount;
-    E->ByteC = PetCount;
-    E->ByteD = OtherCount;
     E->HitKind = HitKind;
-    E->Word = EffectScale;
     E->GroundPos = GroundPos;
     E->QueuedTime = appTimeGetTime();
     QueueEntry(E);
@@ -258,12 +233,8 @@ void FZkNpc::RangeAttack(BYTE NpcCount, BYTE PlayerCount, BYTE PetCount, BYTE Ot
 {
     RangeAttackCount++;
     ZkFightQueueData* E = NewQueueEntry(FQ_RangeAttack);
-    E->TargetList = List;
-    E->ByteA = NpcCount;
-    E->ByteB = PlayerCount;
-    E->ByteC = PetCount;
+    E->SetAreaTargets(List, NpcCount, PlayerCount, PetCount, EffectScale);
     E->ByteD = OtherCount;
-    E->Word = EffectScale;
     E->QueuedTime = appTimeGetTime();
     QueueEntry(E);
 }
@@ -403,7 +374,7 @@ bool FZkNpc::PerformQueueHead(ZkFightQueueData& Head)
     case FQ_MissNpc:
     case FQ_MissPet:
     {
-        const BYTE Kind = AttackTargetKind(Head.Kind);
+        const BYTE Kind = FNpcHitTarget::KindOfAttack(Head.Kind);
         const FNpcHitTarget Victim = FNpcHitTarget::Find(Kind, Head.Target);
         APawn* VictimPawn = Victim.Pawn();
         if (!VictimPawn)

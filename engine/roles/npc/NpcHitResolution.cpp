@@ -136,26 +136,6 @@ ZkDamageQueueType CastDamageKind(DWORD Kind, const WogonDataType* Art)
     }
 }
 
-BYTE AttackTargetKind(DWORD Kind)
-{
-    switch (Kind)
-    {
-    case FQ_AttackPlayer:
-    case FQ_MissPlayer:
-        return FTargetIndicator::TARGET_Player;
-    case FQ_AttackNpc:
-    case FQ_MissNpc:
-        return FTargetIndicator::TARGET_Npc;
-    case FQ_AttackDevice:
-        return FTargetIndicator::TARGET_Device;
-    case FQ_AttackPet:
-    case FQ_MissPet:
-        return FTargetIndicator::TARGET_Pet;
-    default:
-        return FTargetIndicator::TARGET_Totem;
-    }
-}
-
 USound* LoadRangeSound()
 {
     for (const TCHAR* Package : {TEXT("effect_s"), TEXT("effect_s2")})
@@ -231,7 +211,7 @@ void FZkNpc::HitEffectSoundNotify(INT HitCount, bool, bool bLastHit, USound* Sou
 void FZkNpc::ResolveAttack(ZkFightQueueData& Entry, DWORD Share, bool bLastHit, USound* Sound,
                            ZkDamageClass Class)
 {
-    const FNpcHitTarget Victim = FNpcHitTarget::Find(AttackTargetKind(Entry.Kind), Entry.Target);
+    const FNpcHitTarget Victim = FNpcHitTarget::Find(FNpcHitTarget::KindOfAttack(Entry.Kind), Entry.Target);
     const FRotator Rotation = Pawn ? Pawn->Rotation : FRotator(0, 0, 0);
     if (Victim.Exists())
     {
@@ -250,7 +230,7 @@ void FZkNpc::ResolveAttack(ZkFightQueueData& Entry, DWORD Share, bool bLastHit, 
 
 void FZkNpc::ResolveMiss(ZkFightQueueData& Entry, bool bLastHit)
 {
-    const FNpcHitTarget Victim = FNpcHitTarget::Find(AttackTargetKind(Entry.Kind), Entry.Target);
+    const FNpcHitTarget Victim = FNpcHitTarget::Find(FNpcHitTarget::KindOfAttack(Entry.Kind), Entry.Target);
     if (Victim.Exists())
     {
         CheckRangedAttackNpcType(Victim.Pawn());

@@ -14,6 +14,26 @@
 #include "roles/npc/FZkNpc.h"
 #include "roles/player/FZkPlayer.h"
 
+BYTE FNpcHitTarget::KindOfAttack(DWORD QueueKind)
+{
+    switch (QueueKind)
+    {
+    case FQ_AttackPlayer:
+    case FQ_MissPlayer:
+        return FTargetIndicator::TARGET_Player;
+    case FQ_AttackNpc:
+    case FQ_MissNpc:
+        return FTargetIndicator::TARGET_Npc;
+    case FQ_AttackDevice:
+        return FTargetIndicator::TARGET_Device;
+    case FQ_AttackPet:
+    case FQ_MissPet:
+        return FTargetIndicator::TARGET_Pet;
+    default:
+        return FTargetIndicator::TARGET_Totem;
+    }
+}
+
 FNpcHitTarget FNpcHitTarget::Find(BYTE Kind, DWORD ID)
 {
     FNpcHitTarget T;

@@ -23,6 +23,8 @@ struct FNpcHitTarget
     // Kind: the target indicator's kinds (1 player, 2 NPC, 3 device, 4 pet,
     // 6 totem); any other kind finds nothing.
     static FNpcHitTarget Find(BYTE Kind, DWORD ID);
+    // The target kind of an attack or miss queue kind (any other: a totem).
+    static BYTE KindOfAttack(DWORD QueueKind);
     bool Exists() const { return Player || Npc || Device || Pet || Totem; }
     APawn* Pawn() const;
     void BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp, bool bLastHit, BYTE HitKind,

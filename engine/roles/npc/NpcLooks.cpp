@@ -13,6 +13,7 @@
 #include "game/manager/GameGlobals.h"
 #include "items/ItemDataType.h"
 #include "roles/managers/FZkNpcMgr.h"
+#include "roles/npc/NpcEmitters.h"
 #include "roles/npc/NpcMaterials.h"
 #include "roles/npc/NpcServices.h"
 #include "roles/pawns/AZkNpcPawn.h"
@@ -351,25 +352,8 @@ void FZkNpc::SpawnNpcSpEmitter(char*)
     CI_ZkEffectMgr* Effects = ZkNpc::Effects();
     if (!ClientData || !ClientData->SpEmitter || !Effects || !Pawn)
         return;
-    TCHAR Name[16];
-    appSprintf(Name, TEXT("L%03db"), ClientData->SpEmitter);
-    AEmitter* Emitter = Effects->SpawnEmitter(Name, ScaleFactor);
-    bool bAtFeet = false;
-    if (!Emitter)
-    {
-        Name[appStrlen(Name) - 1] = 'z';
-        Emitter = Effects->SpawnEmitter(Name, ScaleFactor);
-        bAtFeet = true;
-    }
-    if (!Emitter)
-        return;
-    FVector At = Pawn->Location;
-    if (bAtFeet)
-        At.Z -= Pawn->CollisionHeight;
-    Emitter->SetLocation(At);
-    Emitter->bHardAttach = 1;
-    Emitter->SetBase(Pawn);
-    SpEmitters.AddItem(Emitter);
+    if (AEmitter* Emitter = ZkNpc::SpawnPawnEmitter(*Effects, *Pawn, ClientData->SpEmitter, ScaleFactor))
+        SpEmitters.AddItem(Emitter);
 }
 
 void FZkNpc::PrecacheNpcResource(WORD LayoutIndex, WORD LayoutMember)

@@ -13,6 +13,7 @@
 #include "game/manager/GameGlobals.h"
 #include "roles/ActorRemoval.h"
 #include "roles/managers/NpcRecords.h"
+#include "roles/npc/NpcEmitters.h"
 #include "roles/npc/NpcServices.h"
 #include "roles/pawns/AZkNpcPawn.h"
 
@@ -157,29 +158,9 @@ void FZkNpc::SpawnActivationEmitter(WORD EmitterNo)
         ZkDestroyActor(Old);
         ActivationEmitter = nullptr;
     }
-    TCHAR Name[16];
-    appSprintf(Name, TEXT("L%03db"), EmitterNo);
-    AEmitter* Emitter = Effects->SpawnEmitter(Name, ScaleFactor);
-    bool bAtFeet = false;
-    if (!Emitter)
-    {
-        Name[appStrlen(Name) - 1] = 'z';
-        Emitter = Effects->SpawnEmitter(Name, ScaleFactor);
-        bAtFeet = true;
-    }
-    if (!Emitter)
-        return;
     // Keeps emitting while the activation lasts.
-    for (UParticleEmitter* Particles : Emitter->Emitters)
-        if (Particles)
-            Particles->EmitterFlags |= 0x200;
-    FVector At = Pawn->Location;
-    if (bAtFeet)
-        At.Z -= Pawn->CollisionHeight;
-    Emitter->SetLocation(At);
-    Emitter->bHardAttach = 1;
-    Emitter->SetBase(Pawn);
-    ActivationEmitter = Emitter;
+    if (AEmitter* Emitter = ZkNpc::SpawnPawnEmitter(*Effects, *Pawn, EmitterNo, ScaleFactor, 0x200))
+        ActivationEmitter = Emitter;
 }
 
 void FZkNpc::PerformCancelActInnerKungfu()

@@ -599,8 +599,9 @@ private:
     void PerformSpRangeAttack(ZkFightQueueData& Entry);
     // The hit at once and the end of the head, for an action not animated.
     void ResolveUnanimated();
-    // Plays an attack fitted into the head's time budget on channel 0 and
-    // the upper-body channel; false when it is not animated.
+    // Starts the head's attack, fitted into its time budget, on channel 0
+    // and the upper-body channel; false when it is not animated, and then
+    // its hit lands at once and the head ends.
     bool PlayFittedAttack(FName Sequence, const ZkFightQueueData& Entry, bool bMiss, bool bHitTiming,
                           FLOAT RateFactor, INT& OutFrames, FLOAT& OutRate);
     // Starts a cast-like sequence on channel 0 (and the upper body channel

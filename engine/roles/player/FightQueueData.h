@@ -121,6 +121,18 @@ struct ZkFightQueueData
         return (Kind >= FQ_CastInnerKungfu && Kind <= FQ_CastInnerKungfuF) || Kind == FQ_UltraAreaEffect ||
                Kind == FQ_SpRangeAttackNpc || Kind == FQ_SpRangeAttackPlayer || Kind == FQ_RangeAttack;
     }
+
+    // The area part of a cast, an ultra area effect or a range attack: the
+    // owned list, how many NPCs, players and pets it hits, the effect's scale.
+    void SetAreaTargets(TArray<ZkInnerKungfuTargetData*>* List, BYTE NpcCount, BYTE PlayerCount,
+                        BYTE PetCount, WORD EffectScale)
+    {
+        TargetList = List;
+        ByteA = NpcCount;
+        ByteB = PlayerCount;
+        ByteC = PetCount;
+        Word = EffectScale;
+    }
 };
 
 // Frees a record with the target list it owns.

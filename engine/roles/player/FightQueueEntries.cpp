@@ -29,6 +29,40 @@ template <size_t N> DWORD KindOfCode(const FCodeKind (&Table)[N], BYTE Code)
     return 0;
 }
 
+// The fields a martial-art attack shares with its miss.
+void SetKungfuStrike(ZkFightQueueData& Entry, DWORD TargetID, WORD KungfuID, BYTE ComboStep, BYTE Retarget,
+                     WORD TimeBudgetMs)
+{
+    Entry.Target = TargetID;
+    Entry.SkillID = KungfuID;
+    Entry.ByteA = ComboStep;
+    Entry.ByteB = Retarget;
+    Entry.Word = TimeBudgetMs;
+}
+
+// A martial art aimed at a target: a channel (Word its status) or a flight
+// (Word its time).
+void SetAimedArt(ZkFightQueueData& Entry, WORD KungfuID, BYTE TargetCode, DWORD TargetID, WORD WordValue)
+{
+    Entry.Target = TargetID;
+    Entry.SkillID = KungfuID;
+    Entry.ByteB = TargetCode;
+    Entry.Word = WordValue;
+}
+
+// One stage of an ultra or a chop attack at one target.
+void SetUltraStage(ZkFightQueueData& Entry, BYTE UltraID, BYTE TargetCode, DWORD TargetID, BYTE Stage,
+                   BYTE HitKind, DWORD Damage, BYTE ResultFlag)
+{
+    Entry.Target = TargetID;
+    Entry.Value = Damage;
+    Entry.ByteA = TargetCode;
+    Entry.ByteB = UltraID;
+    Entry.HitKind = HitKind;
+    Entry.ByteC = ResultFlag;
+    Entry.ByteD = Stage;
+}
+
 // Frees a list the queue does not take.
 void FreeTargetList(TArray<ZkInnerKungfuTargetData*>* List)
 {
@@ -123,13 +157,9 @@ void FZkPlayer::KungfuAttackTarget(DWORD TargetID, BYTE Code, DWORD Damage, WORD
     if (!Kind)
         return;
     ZkFightQueueData* Entry = NewTimedEntry(ZkFightQueueType(Kind));
-    Entry->Target = TargetID;
+    SetKungfuStrike(*Entry, TargetID, InKungfuID, ComboStep, Retarget, TimeBudgetMs);
     Entry->Value = Damage;
-    Entry->SkillID = InKungfuID;
-    Entry->ByteA = ComboStep;
-    Entry->ByteB = Retarget;
     Entry->HitKind = HitKind;
-    Entry->Word = TimeBudgetMs;
     Entry->Extra = HpAfter;
     QueueEntry(Entry);
     unguard;
@@ -144,11 +174,7 @@ void FZkPlayer::KungfuAttackMissTarget(DWORD TargetID, BYTE Code, WORD InKungfuI
     if (!Kind)
         return;
     ZkFightQueueData* Entry = NewTimedEntry(ZkFightQueueType(Kind));
-    Entry->Target = TargetID;
-    Entry->SkillID = InKungfuID;
-    Entry->ByteA = ComboStep;
-    Entry->ByteB = Retarget;
-    Entry->Word = TimeBudgetMs;
+    SetKungfuStrike(*Entry, TargetID, InKungfuID, ComboStep, Retarget, TimeBudgetMs);
     QueueEntry(Entry);
     unguard;
 }
@@ -186,15 +212,11 @@ void FZkPlayer::CastInnerKungfu(WORD InKungfuID, BYTE TargetMode, BYTE NpcCount,
         return;
     }
     ZkFightQueueData* Entry = NewTimedEntry(Kind);
-    Entry->TargetList = List;
+    Entry->SetAreaTargets(List, NpcCount, PlayerCount, PetCount, EffectScale);
     Entry->Value = TargetMode;
     Entry->SkillID = InKungfuID;
-    Entry->ByteA = NpcCount;
-    Entry->ByteB = PlayerCount;
-    Entry->ByteC = PetCount;
     Entry->ByteD = OtherCount;
     Entry->HitKind = HitKind;
-    Entry->Word = EffectScale;
     Entry->Extra = HpAfter;
     Entry->GroundPos = GroundPos;
     QueueEntry(Entry);
@@ -220,10 +242,7 @@ void FZkPlayer::CastChannelKungfu(WORD InKungfuID, WORD ChannelStatusID, BYTE Ta
 {
     guard(FZkPlayer::CastChannelKungfu);
     ZkFightQueueData* Entry = NewTimedEntry(FQ_CastChannelKungfu);
-    Entry->Target = TargetID;
-    Entry->SkillID = InKungfuID;
-    Entry->ByteB = TargetCode;
-    Entry->Word = ChannelStatusID;
+    SetAimedArt(*Entry, InKungfuID, TargetCode, TargetID, ChannelStatusID);
     Entry->GroundPos = GroundPos;
     QueueEntry(Entry);
     unguard;
@@ -242,10 +261,7 @@ void FZkPlayer::LaunchFlyingInnerKungfu(WORD InKungfuID, BYTE TargetCode, DWORD 
 {
     guard(FZkPlayer::LaunchFlyingInnerKungfu);
     ZkFightQueueData* Entry = NewTimedEntry(FQ_LaunchFlyingInnerKungfu);
-    Entry->Target = TargetID;
-    Entry->SkillID = InKungfuID;
-    Entry->ByteB = TargetCode;
-    Entry->Word = FlightTimeMs;
+    SetAimedArt(*Entry, InKungfuID, TargetCode, TargetID, FlightTimeMs);
     QueueEntry(Entry);
     unguard;
 }
@@ -255,13 +271,7 @@ void FZkPlayer::UltraAttack(BYTE UltraID, BYTE TargetCode, DWORD TargetID, BYTE 
 {
     guard(FZkPlayer::UltraAttack);
     ZkFightQueueData* Entry = NewTimedEntry(FQ_UltraAttack);
-    Entry->Target = TargetID;
-    Entry->Value = Damage;
-    Entry->ByteA = TargetCode;
-    Entry->ByteB = UltraID;
-    Entry->HitKind = HitKind;
-    Entry->ByteC = ResultFlag;
-    Entry->ByteD = Stage;
+    SetUltraStage(*Entry, UltraID, TargetCode, TargetID, Stage, HitKind, Damage, ResultFlag);
     Entry->Extra = HpAfter;
     QueueEntry(Entry);
     unguard;
@@ -272,14 +282,10 @@ void FZkPlayer::UltraAreaEffect(BYTE UltraID, BYTE Stage, BYTE NpcCount, BYTE Pl
 {
     guard(FZkPlayer::UltraAreaEffect);
     ZkFightQueueData* Entry = NewTimedEntry(FQ_UltraAreaEffect);
-    Entry->TargetList = List;
+    Entry->SetAreaTargets(List, NpcCount, PlayerCount, PetCount, EffectScale);
     Entry->SkillID = UltraID;
-    Entry->ByteA = NpcCount;
-    Entry->ByteB = PlayerCount;
-    Entry->ByteC = PetCount;
     Entry->HitKind = HitKind;
     Entry->ByteD = Stage;
-    Entry->Word = EffectScale;
     QueueEntry(Entry);
     unguard;
 }
@@ -289,13 +295,7 @@ void FZkPlayer::ChopAttack(BYTE UltraID, BYTE TargetCode, DWORD TargetID, BYTE S
 {
     guard(FZkPlayer::ChopAttack);
     ZkFightQueueData* Entry = NewTimedEntry(FQ_ChopAttack);
-    Entry->Target = TargetID;
-    Entry->Value = Damage;
-    Entry->ByteA = TargetCode;
-    Entry->ByteB = UltraID;
-    Entry->HitKind = HitKind;
-    Entry->ByteC = ResultFlag;
-    Entry->ByteD = Stage;
+    SetUltraStage(*Entry, UltraID, TargetCode, TargetID, Stage, HitKind, Damage, ResultFlag);
     QueueEntry(Entry);
     unguard;
 }
@@ -306,12 +306,8 @@ void FZkPlayer::RangeAttack(BYTE NpcCount, BYTE PlayerCount, BYTE PetCount, BYTE
     guard(FZkPlayer::RangeAttack);
     ComboValues[5]++;
     ZkFightQueueData* Entry = NewTimedEntry(FQ_RangeAttack);
-    Entry->TargetList = List;
-    Entry->ByteA = NpcCount;
-    Entry->ByteB = PlayerCount;
-    Entry->ByteC = PetCount;
+    Entry->SetAreaTargets(List, NpcCount, PlayerCount, PetCount, EffectScale);
     Entry->ByteD = OtherCount;
-    Entry->Word = EffectScale;
     QueueEntry(Entry);
     unguard;
 }

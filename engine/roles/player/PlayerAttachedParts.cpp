@@ -95,26 +95,6 @@ AActor* SpawnPartActor(APawn* Pawn)
     return Actor;
 }
 
-// The item's mesh with its materials in the item's letter (character 6).
-bool LoadAttachedMesh(AActor* Actor, const std::string& Package, const std::string& Name, char Letter)
-{
-    USkeletalMesh* Mesh = ZkLoadSkeletalMesh(Package, Name);
-    if (!Mesh)
-        return false;
-    Actor->SetMesh(Mesh);
-    Actor->Skins.Empty();
-    for (UMaterial* Listed : Mesh->Materials)
-    {
-        UMaterial* Skin = Listed ? ZkLoadMaterial(ZkPackageOf(Listed),
-                                                  ZkAvatarNames::ReplaceChar(ZkAnsiName(Listed), 6, Letter))
-                                 : nullptr;
-        if (!Skin)
-            return false;
-        Actor->Skins.AddItem(Skin);
-    }
-    return true;
-}
-
 void StartWeaponPart(FZkPlayer& P, AActor* Actor, const _ZK_ItemDataType& Item, AvatarPartType Part)
 {
     const EquipedWeaponType Kind = IsMainHand(Part) ? P.CurEWT : P.CurSecondEWT;
@@ -250,7 +230,7 @@ bool FZkPlayer::SpawnAttachedAvatarPart(WORD ItemID, AvatarPartType Part, bool b
         if (IsWeaponPart(Part) && (bWeaponHidden || (Pawn && Pawn->bHidden)))
             Actor->bHidden = 1;
     }
-    if (!LoadAttachedMesh(Actor, Package, Mesh, Letter))
+    if (!ZkLoadLetteredMesh(Actor, Package, Mesh, Letter))
     {
         ZkEmptyActorMesh(Actor);
         return false;

@@ -114,3 +114,47 @@ void ZkDestroyAttached(AActor* Actor)
         ZkDestroyActor(Child);
     }
 }
+
+bool ZkLoadLetteredMesh(AActor* Actor, const std::string& Package, const std::string& Name, char Letter)
+{
+    USkeletalMesh* Mesh = ZkLoadSkeletalMesh(Package, Name);
+    if (!Mesh)
+        return false;
+    Actor->SetMesh(Mesh);
+    Actor->Skins.Empty();
+    for (UMaterial* Listed : Mesh->Materials)
+    {
+        UMaterial* Skin = Listed ? ZkLoadMaterial(ZkPackageOf(Listed),
+                                                  ZkAvatarNames::ReplaceChar(ZkAnsiName(Listed), 6, Letter))
+                                 : nullptr;
+        if (!Skin)
+            return false;
+        Actor->Skins.AddItem(Skin);
+    }
+    return true;
+}
+
+bool ZkLoadPartMesh(AActor* Body, SkeletalAvatarType Slot, const ZkAvatarNames::FPartName& Part,
+                    const ZkAvatarNames::FMaterialLook& Look)
+{
+    USkeletalMesh* Mesh = ZkLoadSkeletalMesh(Part.Package, Part.Mesh);
+    if (!Mesh)
+        return false;
+    ZkEnsurePartSlots(Body);
+    Body->ClearAvatarMesh(static_cast<BYTE>(Slot));
+    FAvatarMeshSlot& Entry = Body->AvatarMeshes(Slot);
+    Entry.Mesh = Mesh;
+    Entry.StreamLOD = -1;
+    for (UMaterial* Listed : Mesh->Materials)
+    {
+        const std::string Package = ZkPackageOf(Listed);
+        UMaterial* Skin =
+            Listed && !Package.empty()
+                ? ZkLoadMaterial(Package, ZkAvatarNames::PartMaterialName(ZkAnsiName(Listed), Look))
+                : nullptr;
+        if (!Skin)
+            return false;
+        Entry.Skins.AddItem(Skin);
+    }
+    return true;
+}

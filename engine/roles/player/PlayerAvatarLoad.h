@@ -26,6 +26,13 @@ std::string ZkAnsiName(const UObject* Object);
 std::string ZkPackageOf(const UObject* Object);
 // What the player's look writes into its part materials, with that letter.
 ZkAvatarNames::FMaterialLook ZkMaterialLook(const FZkPlayer& Player, char Letter);
+// The item's mesh on Actor with its materials in the item's letter
+// (character 6); false at the first that does not load.
+bool ZkLoadLetteredMesh(AActor* Actor, const std::string& Package, const std::string& Name, char Letter);
+// Puts a part's mesh into the body's slot with its materials as the look
+// rewrites them; false at the first that does not load.
+bool ZkLoadPartMesh(AActor* Body, SkeletalAvatarType Slot, const ZkAvatarNames::FPartName& Part,
+                    const ZkAvatarNames::FMaterialLook& Look);
 // Gives the actor its 11 avatar part slots when it has none.
 void ZkEnsurePartSlots(AActor* Actor);
 // The actor loses its mesh and its skins.

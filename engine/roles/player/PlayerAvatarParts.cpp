@@ -38,34 +38,6 @@ bool IsLegWeaponDrawn(const FZkPlayer& P)
     return (P.CurEWT == EWT_Leg && !P.bSheathed) || (P.CurSecondEWT == EWT_Leg && !P.bSecondSheathed);
 }
 
-// Puts the part's mesh into the slot with its materials as the look
-// rewrites them; false at the first that does not load.
-bool LoadPartMesh(const FZkPlayer& P, AActor* Body, SkeletalAvatarType Slot,
-                  const ZkAvatarNames::FPartName& Part)
-{
-    USkeletalMesh* Mesh = ZkLoadSkeletalMesh(Part.Package, Part.Mesh);
-    if (!Mesh)
-        return false;
-    ZkEnsurePartSlots(Body);
-    Body->ClearAvatarMesh(static_cast<BYTE>(Slot));
-    FAvatarMeshSlot& Entry = Body->AvatarMeshes(Slot);
-    Entry.Mesh = Mesh;
-    Entry.StreamLOD = -1;
-    const ZkAvatarNames::FMaterialLook MaterialLook = ZkMaterialLook(P, Part.Letter);
-    for (UMaterial* Listed : Mesh->Materials)
-    {
-        const std::string Package = ZkPackageOf(Listed);
-        UMaterial* Skin =
-            Listed && !Package.empty()
-                ? ZkLoadMaterial(Package, ZkAvatarNames::PartMaterialName(ZkAnsiName(Listed), MaterialLook))
-                : nullptr;
-        if (!Skin)
-            return false;
-        Entry.Skins.AddItem(Skin);
-    }
-    return true;
-}
-
 // Rewrites the tattoo letter of each skin material of a slot.
 bool RefreshSkinLetters(const FZkPlayer& P, AActor* Body, SkeletalAvatarType Slot)
 {
@@ -129,7 +101,7 @@ bool FZkPlayer::SpawnSkeletalAvatarPart(WORD ItemID, SkeletalAvatarType Slot, bo
         // No trait is a body without one; the other slots have no default.
         return Slot == SAT_Trait && Look.Trait == 0;
     }
-    if (!(bLegWeapon && bSheathed) && !LoadPartMesh(*this, Body, Slot, Part))
+    if (!(bLegWeapon && bSheathed) && !ZkLoadPartMesh(Body, Slot, Part, ZkMaterialLook(*this, Part.Letter)))
     {
         Body->ClearAvatarMesh(static_cast<BYTE>(Slot));
         return false;

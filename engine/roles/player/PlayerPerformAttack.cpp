@@ -54,6 +54,9 @@ void FZkPlayer::ResolveUnanimated()
 bool FZkPlayer::PlayFittedAttack(FName Sequence, const ZkFightQueueData& Entry, bool bMiss, bool bHitTiming,
                                  FLOAT RateFactor, INT& OutFrames, FLOAT& OutRate)
 {
+    bPlayingAnim = 1;
+    ActionByte = 1;
+    bActionTwist = 1;
     USkeletalMeshInstance* Instance = PawnInstance(Pawn);
     const FMeshAnimSeq* Seq = Instance && Sequence != NAME_None ? Instance->GetAnimNamed(Sequence) : nullptr;
     const INT Remaining = ZkRemainingMs(Entry.Word, Entry.QueuedTime, appTimeGetTime());
@@ -61,11 +64,12 @@ bool FZkPlayer::PlayFittedAttack(FName Sequence, const ZkFightQueueData& Entry, 
     const FZkFittedRate Fit =
         ZkFitAttackRate(Remaining, Frames, Seq ? ZkFirstHitCount(*Seq) : 0, bMiss, bHitTiming);
     SetSlowMotionFactor(Fit.SlowMotion);
-    if (!Fit.bAnimated)
-        return false;
     const FLOAT Rate = Fit.Rate * RateFactor;
-    if (!Pawn->PlayAnim(Sequence, Rate, ActionTween, 0))
+    if (!Fit.bAnimated || !Pawn->PlayAnim(Sequence, Rate, ActionTween, 0))
+    {
+        ResolveUnanimated();
         return false;
+    }
     const bool bWholeBody = ZkIsWholeBodyName(Sequence);
     bActionNoTwist = bWholeBody ? 1 : 0;
     if (!bWholeBody)
@@ -103,9 +107,6 @@ void FZkPlayer::PerformAttackAction(INT)
 {
     guard(FZkPlayer::PerformAttackAction);
     ZkFightQueueData& Entry = *FightQueue(0);
-    bPlayingAnim = 1;
-    ActionByte = 1;
-    bActionTwist = 1;
     const bool bMiss = IsMissKind(Entry.Kind);
     FName Sequence;
     if (IsInStatusKind(EStatusKind(STATUSKIND_Dagger)))
@@ -129,10 +130,7 @@ void FZkPlayer::PerformAttackAction(INT)
     INT Frames = 0;
     FLOAT Rate = 1.f;
     if (!PlayFittedAttack(Sequence, Entry, bMiss, bHitTiming, 1.f, Frames, Rate))
-    {
-        ResolveUnanimated();
         return;
-    }
     SpawnAttackRibbon(Frames, Rate, GetKungfuID(), false);
     if (IsInStatusKind(EStatusKind(STATUSKIND_Phantom)))
         AddMirroredPhantom(Sequence, Rate);
@@ -159,9 +157,6 @@ void FZkPlayer::PerformKungfuAttackAction(INT)
 {
     guard(FZkPlayer::PerformKungfuAttackAction);
     ZkFightQueueData& Entry = *FightQueue(0);
-    bPlayingAnim = 1;
-    ActionByte = 1;
-    bActionTwist = 1;
     const bool bMiss = IsMissKind(Entry.Kind);
     const BYTE ComboStep = Entry.ByteA;
     FName Sequence;
@@ -182,10 +177,7 @@ void FZkPlayer::PerformKungfuAttackAction(INT)
     FLOAT Rate = 1.f;
     if (!PlayFittedAttack(Sequence, Entry, bMiss, bHitTiming, ComboStep > 1 ? ComboStepSpeedUp : 1.f, Frames,
                           Rate))
-    {
-        ResolveUnanimated();
         return;
-    }
     if (ComboStep > 1 && KungfuData && GZkGameMgr && GZkGameMgr->m_CI_ZkEffectMgr)
         GZkGameMgr->m_CI_ZkEffectMgr->AddKungfuNameEffect(Pawn, ZkFightArt::NameEffect(*KungfuData),
                                                           ComboStep, Pawn->Location);

@@ -7,6 +7,7 @@
 
 #include "../GameRig.h"
 #include "EffectClasses.h"
+#include "NumberTextures.h"
 #include "RecordingGUI.h"
 
 #include "Canvas.h"
@@ -27,19 +28,7 @@ constexpr INT DigitW = 40, WordW = 100, DigitH = 50;
 // The number textures of every set, and the activity textures.
 inline void AddTextures()
 {
-    static const struct
-    {
-        TCHAR Letter;
-        INT Entries;
-        const TCHAR* Package;
-    } Sets[] = {{'a', 17, TEXT("UI01_RQ")}, {'r', 17, TEXT("UI01_RQ")}, {'g', 11, TEXT("UI01_RQ")},
-                {'d', 12, TEXT("UI01_RQ")}, {'p', 17, TEXT("UI03_RQ")}, {'w', 14, TEXT("UI01_RQ")},
-                {'f', 15, TEXT("UI01_RQ")}};
-    for (const auto& Set : Sets)
-        for (INT i = 0; i < Set.Entries; i++)
-            GContent.AddLine(*FString::Printf(TEXT("Texture %s.omon_%c_%03db USize=%d VSize=%d"), Set.Package,
-                                              Set.Letter, i, i < 10 ? DigitW : WordW, DigitH));
-    GContent.AddLine(TEXT("Texture UI12_RQ.omon_f_011b USize=100 VSize=50"));
+    ZkTest::AddNumberTextures(DigitW, WordW, DigitH);
     for (const TCHAR* Name :
          {TEXT("active_start_001b"), TEXT("active_end_001b"), TEXT("active_no_001b"), TEXT("active_no_002b")})
         GContent.AddLine(*FString::Printf(TEXT("Texture UI02_RQ.%s USize=64 VSize=128"), Name));

@@ -1,8 +1,8 @@
 // The replaced global allocation operators and their journal.
 #include "AllocationJournal.h"
+#include "ReplacedAllocationOperators.h"
 
 #include <cstdlib>
-#include <new>
 
 namespace
 {
@@ -13,22 +13,27 @@ std::size_t NumNews = 0;
 std::size_t NumDeletes = 0;
 bool bRecording = false;
 int NothrowToFail = 0;
+} // namespace
 
-void* Allocate(std::size_t Size)
+void* ReplacedAllocation::Allocate(std::size_t Size)
 {
     void* P = std::malloc(Size ? Size : 1);
     if (P && bRecording && NumNews < Capacity)
         News[NumNews++] = P;
     return P;
 }
-
-void Free(void* P)
+void* ReplacedAllocation::AllocateNothrow(std::size_t Size)
+{
+    if (NothrowToFail > 0 && --NothrowToFail == 0)
+        return nullptr;
+    return Allocate(Size);
+}
+void ReplacedAllocation::Free(void* P)
 {
     if (P && bRecording && NumDeletes < Capacity)
         Deletes[NumDeletes++] = P;
     std::free(P);
 }
-} // namespace
 
 namespace AllocationJournal
 {
@@ -62,40 +67,3 @@ void FailNothrowAllocation(int N)
     NothrowToFail = N;
 }
 } // namespace AllocationJournal
-
-void* operator new(std::size_t Size)
-{
-    if (void* P = Allocate(Size))
-        return P;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t Size)
-{
-    return operator new(Size);
-}
-void* operator new(std::size_t Size, const std::nothrow_t&) noexcept
-{
-    if (NothrowToFail > 0 && --NothrowToFail == 0)
-        return nullptr;
-    return Allocate(Size);
-}
-void* operator new[](std::size_t Size, const std::nothrow_t& Tag) noexcept
-{
-    return operator new(Size, Tag);
-}
-void operator delete(void* P) noexcept
-{
-    Free(P);
-}
-void operator delete[](void* P) noexcept
-{
-    Free(P);
-}
-void operator delete(void* P, std::size_t) noexcept
-{
-    Free(P);
-}
-void operator delete[](void* P, std::size_t) noexcept
-{
-    Free(P);
-}

@@ -1,19 +1,14 @@
-// A world for the basic-attack messages: the NPC tests' flat scene with a
-// built NPC (10), the own player (role 1, its role record saying so) whose
-// action queue holds what it is given (an animation plays), another player
-// (2), a scene device (30), the fight and selection rings, a recording GUI
-// and network, and one art (77, "Revive") in the art data.
+// A world for the basic-attack messages: the fight messages' world with a
+// scene device (30), the fight and selection rings and one art (77,
+// "Revive") in the art data.
 #pragma once
 
 #include "../FightDataFiles.h"
-#include "../roles/NpcFixture.h"
+#include "FightNetFixture.h"
 
-#include "RecordingGUI.h"
-#include "combat/FZkFightMgr.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/AZKDynamicProjector.h"
 #include "net/NetCodes.h"
-#include "net/NetRcvFamily.h"
 #include "roles/FZkDevice.h"
 #include "roles/FZkDeviceMgr.h"
 
@@ -22,42 +17,20 @@
 
 namespace BasicAttackTest
 {
-inline std::string Le(unsigned long long V, int Width)
-{
-    std::string S;
-    for (int i = 0; i < Width; i++)
-        S += static_cast<char>((V >> (8 * i)) & 0xFF);
-    return S;
-}
+using FightNetTest::Le;
 } // namespace BasicAttackTest
 
-class BasicAttackWorld : public NpcWorld
+class BasicAttackWorld : public FightNetWorld
 {
 protected:
     enum : DWORD
     {
-        OWN = 1,
-        OTHER = 2,
-        NPC = 10,
         DEVICE = 30,
         REVIVE_ART = 77,
     };
     void SetUp() override
     {
-        NpcWorld::SetUp();
-        GUI = AddGUI<URecordingGUI>();
-        AddNet();
-        ZkRcvForgetLoggedMessages();
-        const DWORD ID = OWN;
-        std::memcpy(Mgr->GetMyRoleData()->Bytes + 1, &ID, sizeof(ID));
-        Own->bPlayingAnim = 1;
-        Other = new FZkPlayer();
-        Other->RoleID = OTHER;
-        Other->Pawn = Spawn<APawn>(FVector(OriginX + 200, OriginY + 100, 0));
-        Other->bPlayingAnim = 1;
-        Mgr->m_FZkRoleMgr->AddPlayer(Other);
-        Dummy = Built(NPC);
-        Dummy->bPlayingAnim = 1;
+        FightNetWorld::SetUp();
         Dummy->Pawn->CollisionRadius = 40.f;
         Device = new FZkDevice();
         Device->DeviceID = DEVICE;
@@ -65,7 +38,6 @@ protected:
         Mgr->m_FZkDeviceMgr->AddDevice(Device);
         Mgr->SpellMark = Spawn<AZKDynamicProjector>();
         Mgr->SelectMark = Spawn<AZKDynamicProjector>();
-        Fight = Mgr->m_FZkFightMgr;
     }
     void WriteFiles() override
     {
@@ -83,11 +55,6 @@ protected:
         std::memcpy(P.Payload, Payload.data(), Payload.size());
         FZKNetRcv().RCV_BasicAttack(P);
     }
-    // The last entry of a role's action queue, or null.
-    template <class TRole> static const ZkFightQueueData* Last(const TRole* Role)
-    {
-        return Role->FightQueue.Num() ? Role->FightQueue.Last() : nullptr;
-    }
     // Whether the role's queue holds an entry of that kind.
     template <class TRole> static bool Holds(const TRole* Role, DWORD Kind)
     {
@@ -97,9 +64,5 @@ protected:
         return false;
     }
 
-    URecordingGUI* GUI = nullptr;
-    FZkPlayer* Other = nullptr;
-    FZkNpc* Dummy = nullptr;
     FZkDevice* Device = nullptr;
-    FZkFightMgr* Fight = nullptr;
 };

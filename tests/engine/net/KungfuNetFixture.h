@@ -1,44 +1,31 @@
-// A world for the martial-art, inner-art and status messages: the NPC
-// tests' flat scene with two built NPCs (10 and 11), the own player (role 1,
-// its role record saying so) and another player (2), both with a held
-// animation so that their action queues keep what they are given, a
-// recording GUI, a few statuses (100 plain, 101 listed by the player, 102
-// of the activity kind, 1810 the marking one) and arts (201 an attack art of a 1.5-second preparation, 230 of
-// a 30-second cooldown, 300 an area art of effect 123 and art value 55).
+// A world for the martial-art, inner-art and status messages: the fight
+// messages' world with a second built NPC (11), HP on the players and NPCs,
+// a few statuses (100 plain, 101 listed by the player, 102 of the activity
+// kind, 1810 the marking one) and arts (201 an attack art of a 1.5-second
+// preparation, 230 of a 30-second cooldown, 300 an area art of effect 123 and
+// art value 55).
 #pragma once
 
 #include "../FightDataFiles.h"
-#include "../roles/NpcFixture.h"
 #include "../roles/RoleFixture.h"
+#include "FightNetFixture.h"
 
-#include "RecordingGUI.h"
-#include "combat/FZkFightMgr.h"
 #include "data/ZKNetRcv.h"
 #include "net/NetCodes.h"
-#include "net/NetRcvFamily.h"
 
 #include <cstring>
 #include <string>
 
 namespace KungfuNetTest
 {
-inline std::string Le(unsigned long long V, int Width)
-{
-    std::string S;
-    for (int i = 0; i < Width; i++)
-        S += static_cast<char>(i < 8 ? (V >> (8 * i)) & 0xFF : 0);
-    return S;
-}
+using FightNetTest::Le;
 } // namespace KungfuNetTest
 
-class KungfuNetWorld : public NpcWorld
+class KungfuNetWorld : public FightNetWorld
 {
 protected:
     enum : DWORD
     {
-        OWN = 1,
-        OTHER = 2,
-        NPC = 10,
         NPC2 = 11,
         STATUS_PLAIN = 100,
         STATUS_LISTED = 101,
@@ -52,28 +39,15 @@ protected:
     };
     void SetUp() override
     {
-        NpcWorld::SetUp();
-        GUI = AddGUI<URecordingGUI>();
-        AddNet();
-        ZkRcvForgetLoggedMessages();
-        const DWORD ID = OWN;
-        std::memcpy(Mgr->GetMyRoleData()->Bytes + 1, &ID, sizeof(ID));
-        Own->bPlayingAnim = 1;
+        FightNetWorld::SetUp();
         Own->CurHP = Own->MaxHP = 500;
-        Other = new FZkPlayer();
-        Other->RoleID = OTHER;
-        Other->Pawn = Spawn<APawn>(FVector(OriginX + 200, OriginY + 100, 0));
-        Other->bPlayingAnim = 1;
         Other->CurHP = Other->MaxHP = 1000;
-        Mgr->m_FZkRoleMgr->AddPlayer(Other);
-        Dummy = Built(NPC);
         Dummy2 = Built(NPC2, 1, 12, 12);
         for (FZkNpc* N : {Dummy, Dummy2})
         {
             N->bPlayingAnim = 1;
             N->CurHP = N->MaxHP = 1000;
         }
-        Fight = Mgr->m_FZkFightMgr;
     }
     void WriteFiles() override
     {
@@ -107,10 +81,6 @@ protected:
         else
             P.MainID = ZKMSG_Status, FZKNetRcv().RCV_Status(P);
     }
-    template <class TRole> static const ZkFightQueueData* Last(const TRole* Role)
-    {
-        return Role->FightQueue.Num() ? Role->FightQueue.Last() : nullptr;
-    }
     // The HUD texts shown, as Big5, of either kind.
     std::vector<std::string> Huds() const
     {
@@ -121,9 +91,5 @@ protected:
         return Out;
     }
 
-    URecordingGUI* GUI = nullptr;
-    FZkPlayer* Other = nullptr;
-    FZkNpc* Dummy = nullptr;
     FZkNpc* Dummy2 = nullptr;
-    FZkFightMgr* Fight = nullptr;
 };

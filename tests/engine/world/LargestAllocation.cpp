@@ -1,16 +1,17 @@
 // The replaced global allocation operators and the largest request.
 #include "LargestAllocation.h"
+#include "ReplacedAllocationOperators.h"
 
 #include <cstdlib>
-#include <new>
 
 namespace
 {
 bool bWatching = false;
 std::size_t Limit = 0;
 std::size_t Largest = 0;
+} // namespace
 
-void* Allocate(std::size_t Size)
+void* ReplacedAllocation::Allocate(std::size_t Size)
 {
     if (bWatching)
     {
@@ -20,7 +21,14 @@ void* Allocate(std::size_t Size)
     }
     return std::malloc(Size ? Size : 1);
 }
-} // namespace
+void* ReplacedAllocation::AllocateNothrow(std::size_t Size)
+{
+    return Allocate(Size);
+}
+void ReplacedAllocation::Free(void* P)
+{
+    std::free(P);
+}
 
 namespace LargestAllocation
 {
@@ -36,38 +44,3 @@ std::size_t Stop()
     return Largest;
 }
 } // namespace LargestAllocation
-
-void* operator new(std::size_t Size)
-{
-    if (void* P = Allocate(Size))
-        return P;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t Size)
-{
-    return operator new(Size);
-}
-void* operator new(std::size_t Size, const std::nothrow_t&) noexcept
-{
-    return Allocate(Size);
-}
-void* operator new[](std::size_t Size, const std::nothrow_t&) noexcept
-{
-    return Allocate(Size);
-}
-void operator delete(void* P) noexcept
-{
-    std::free(P);
-}
-void operator delete[](void* P) noexcept
-{
-    std::free(P);
-}
-void operator delete(void* P, std::size_t) noexcept
-{
-    std::free(P);
-}
-void operator delete[](void* P, std::size_t) noexcept
-{
-    std::free(P);
-}

@@ -1,11 +1,9 @@
 // The floating numbers and banners in the play log: a number is told when it
 // first shows (a gain once it is drawn, after its first second), once; a
 // banner when it starts.
-#include "../../engine/WorldFixture.h"
-#include "StandInFixture.h"
+#include "GUIWorldFixture.h"
 
 #include "Canvas.h"
-#include "ZK_GUIController.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/manager/FZkGameMgr.h"
 
@@ -14,20 +12,14 @@ using ZkTest::PlayLogLines;
 
 namespace
 {
-class NumberWatchTest : public WorldFixture
+class NumberWatchTest : public GUIWorldFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Class = ZkTest::LoadStandInClass("ZKGUI", TEXT("ZKGUI.ZK_GUIController"),
-                                         UBaseGUIController::StaticClass());
-    }
     void SetUp() override
     {
-        WorldFixture::SetUp();
-        ASSERT_NE(Class, nullptr);
-        GUI = static_cast<UZK_GUIController*>(StaticConstructObject(Class));
-        GEngine = Engine;
+        GUIWorldFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         Mgr = new FZkGameMgr();
         GZkGameMgr = Mgr;
         Effects = Mgr->m_CI_ZkEffectMgr;
@@ -37,8 +29,7 @@ protected:
     {
         delete Mgr;
         GZkGameMgr = nullptr;
-        GEngine = nullptr;
-        WorldFixture::TearDown();
+        GUIWorldFixture::TearDown();
     }
     // One HUD pass; the play log's lines it added.
     std::vector<std::string> Frame()
@@ -50,8 +41,6 @@ protected:
         const std::vector<std::string> Lines = PlayLogLines();
         return std::vector<std::string>(Lines.begin() + static_cast<long>(Before), Lines.end());
     }
-    static inline UClass* Class = nullptr;
-    UZK_GUIController* GUI = nullptr;
     FZkGameMgr* Mgr = nullptr;
     CI_ZkEffectMgr* Effects = nullptr;
     UCanvas* Canvas = nullptr;

@@ -1,10 +1,8 @@
 // The game's pawns in the play log: a pawn of a role shows up with its kind,
 // ID, name and place, its alpha is told once it settles, and it goes when
 // it is hidden; other pawns are not told.
-#include "../../engine/WorldFixture.h"
-#include "StandInFixture.h"
+#include "GUIWorldFixture.h"
 
-#include "ZK_GUIController.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/pawns/AZkBasePawn.h"
 
@@ -14,20 +12,14 @@ using ZkTest::LastPlayLogLine;
 
 namespace
 {
-class PawnWatchTest : public WorldFixture
+class PawnWatchTest : public GUIWorldFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Class = ZkTest::LoadStandInClass("ZKGUI", TEXT("ZKGUI.ZK_GUIController"),
-                                         UBaseGUIController::StaticClass());
-    }
     void SetUp() override
     {
-        WorldFixture::SetUp();
-        ASSERT_NE(Class, nullptr);
-        GUI = static_cast<UZK_GUIController*>(StaticConstructObject(Class));
-        GEngine = Engine;
+        GUIWorldFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         Player.RoleID = 1001;
         std::strcpy(Player.Name, "Hero");
         Pawn = Spawn<AZkBasePawn>();
@@ -35,12 +27,10 @@ protected:
     }
     void TearDown() override
     {
-        Pawn->OwnerRole = nullptr;
-        GEngine = nullptr;
-        WorldFixture::TearDown();
+        if (Pawn)
+            Pawn->OwnerRole = nullptr;
+        GUIWorldFixture::TearDown();
     }
-    static inline UClass* Class = nullptr;
-    UZK_GUIController* GUI = nullptr;
     FZkPlayer Player;
     AZkBasePawn* Pawn = nullptr;
 };

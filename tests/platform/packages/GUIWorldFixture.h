@@ -1,0 +1,32 @@
+// A world with the GUI package stand-in's controller and the engine made
+// global, for the tests of what the play log tells of the world.
+#pragma once
+
+#include "../../engine/WorldFixture.h"
+#include "StandInFixture.h"
+
+#include "ZK_GUIController.h"
+
+class GUIWorldFixture : public WorldFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Class = ZkTest::LoadStandInClass("ZKGUI", TEXT("ZKGUI.ZK_GUIController"),
+                                         UBaseGUIController::StaticClass());
+    }
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        ASSERT_NE(Class, nullptr);
+        GUI = static_cast<UZK_GUIController*>(StaticConstructObject(Class));
+        GEngine = Engine;
+    }
+    void TearDown() override
+    {
+        GEngine = nullptr;
+        WorldFixture::TearDown();
+    }
+    static inline UClass* Class = nullptr;
+    UZK_GUIController* GUI = nullptr;
+};
