@@ -60,6 +60,8 @@ TEST_F(NetRcvBasicAttackTest, AHitCarriesTheHPAfterOnlyForTheOwnAttacker)
     for (const auto& C : Cases)
     {
         FZkPlayer* Attacker = C.Attacker == OWN ? Own : Other;
+        for (ZkFightQueueData* Left : Attacker->FightQueue)
+            ZkFreeFightQueueData(Left);
         Attacker->FightQueue.Empty();
         Dummy->BeHitCount = 0;
         Mgr->m_FZkSimulator->EnemyNpcID = 0;
