@@ -1,6 +1,7 @@
 // The fight manager's start-up: constructing it with 10,000 martial arts
 // and 5,000 statuses (their indexes, the long-cooldown groups and the combat
-// tables) against a plain read of the same files' bytes in the same run.
+// tables) against a plain read of the same files' bytes in the same run (at
+// most twice that read).
 #include "combat/FZkFightMgr.h"
 
 #include "TestEnv.h"
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,23 +90,30 @@ void BM_ConstructFightMgr(benchmark::State& State)
 }
 BENCHMARK(BM_ConstructFightMgr)->Unit(benchmark::kMillisecond);
 
-// The floor: the two big files read whole into memory of their own, as
-// the manager keeps them.
+// The files the manager reads, in the order it reads them.
+const char* const FightFiles[] = {"wogon1.DAT",           "Tz_Book.dat",     "Status.dat",
+                                  "StrengthenRibbon.dat", "Wogon3.dat",      "Totem.dat",
+                                  "UltraAttack.dat",      "StatusValue.dat", "MartialTree.dat",
+                                  "PetMartialTree.dat",   "Wogon2.dat"};
+
+// The floor: the same files read whole, each into memory of its own and all
+// held at once, as the manager keeps its tables.
 void BM_RawReadFightFiles(benchmark::State& State)
 {
     const std::string& Dir = DataFolderPath();
-    const size_t Bytes = ArtCount * sizeof(WogonDataType) + 16;
     for (auto _ : State)
     {
-        // Both are held at once, as the manager holds both tables.
-        std::unique_ptr<char[]> Buffers[2];
+        std::unique_ptr<char[]> Buffers[std::size(FightFiles)];
         INT i = 0;
-        for (const char* File : {"wogon1.DAT", "Status.dat"})
+        for (const char* File : FightFiles)
         {
-            std::unique_ptr<char[]>& Buffer = Buffers[i++];
-            Buffer.reset(new char[Bytes]);
             FILE* F = std::fopen((Dir + File).c_str(), "rb");
-            benchmark::DoNotOptimize(std::fread(Buffer.get(), 1, Bytes, F));
+            std::fseek(F, 0, SEEK_END);
+            const long Size = std::ftell(F);
+            std::fseek(F, 0, SEEK_SET);
+            std::unique_ptr<char[]>& Buffer = Buffers[i++];
+            Buffer.reset(new char[Size > 0 ? Size : 1]);
+            benchmark::DoNotOptimize(std::fread(Buffer.get(), 1, static_cast<size_t>(Size), F));
             std::fclose(F);
             benchmark::DoNotOptimize(Buffer.get());
         }

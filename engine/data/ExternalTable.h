@@ -140,6 +140,9 @@ inline void CExternalTable<Record, Key>::LoadTable(EMaxIDSource Source, Key Give
         appDebugMessagef(TEXT("Open %s error!"), *TableName);
         return;
     }
+    // Unbuffered: the records go straight from the file into their block, and
+    // the measure of what is left moves no buffer.
+    std::setvbuf(File, nullptr, _IONBF, 0);
     const bool Read = ReadRecords(File);
     std::fclose(File);
     if (!Read || IndexType != ETI_Index)
