@@ -108,15 +108,6 @@ void FZkGUIDataMgr::TickReturnScroll(FLOAT)
 void FZkGUIDataMgr::TickExchangeCards() {}
 void FZkGUIDataMgr::TickLuckyBags() {}
 
-// The glyph cache comes with the text measuring: the font's own measure.
-INT FZkGUIDataMgr::GetTextWidth(UFont* Font, const TCHAR* Text)
-{
-    INT Width = 0, Height = 0;
-    if (Font && Text)
-        Font->StringSize(Text, Width, Height);
-    return Width;
-}
-
 // The used-item counts come with the bag values: none is used yet.
 DWORD FZkGUIDataMgr::GetItemSpentByID(WORD) const
 {

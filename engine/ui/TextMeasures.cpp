@@ -1,7 +1,12 @@
 // Text measured in the engine's bitmap fonts: wrapped sizes and glyphs.
 #include "ui/FZkGUIDataMgr.h"
 
+#include "Canvas.h"
+#include "Client.h"
 #include "Font.h"
+#include "GameEngine.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/GameGlobals.h"
 
 namespace
 {
@@ -24,7 +29,43 @@ bool GlyphSize(FZkGUIDataMgr& GUI, UFont* Font, TCHAR C, FLOAT& W, FLOAT& H)
     H = FLOAT(CH) * Font->Scale;
     return true;
 }
+const TCHAR ColourCode = 27;
+
+// The font a plate's character is measured in: the GUI controller's for the
+// wide characters, the first viewport's canvas font for the others; Given
+// where either is missing.
+UFont* MeasuringFont(TCHAR C, UFont* Given)
+{
+    if (C > 255)
+        return GGUIController && GGUIController->PlateFont ? GGUIController->PlateFont : Given;
+    UClient* Client = GGameEngine ? GGameEngine->Client : nullptr;
+    UViewport* Viewport = Client && Client->Viewports.Num() ? Client->Viewports(0) : nullptr;
+    UCanvas* Canvas = Viewport ? Viewport->Canvas : nullptr;
+    return Canvas && Canvas->SmallFont ? Canvas->SmallFont : Given;
+}
 } // namespace
+
+INT FZkGUIDataMgr::GetTextWidth(UFont* Font, const TCHAR* Text)
+{
+    INT Width = 0;
+    for (const TCHAR* P = Text; P && *P; P++)
+    {
+        if (*P == ColourCode)
+        {
+            // A colour code (ESC and three characters) takes no room; one cut
+            // short ends the text.
+            if (!P[1] || !P[2] || !P[3])
+                break;
+            P += 3;
+            continue;
+        }
+        UFont* Measure = MeasuringFont(*P, Font);
+        FLOAT W, H;
+        if (Measure && GlyphSize(*this, Measure, *P, W, H))
+            Width = INT(FLOAT(Width) + W);
+    }
+    return Width;
+}
 
 const FFontCharacter* FZkGUIDataMgr::GetFontCharCharacter(UFont* Font, TCHAR Char, INT& PageIndex)
 {

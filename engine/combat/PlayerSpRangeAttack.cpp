@@ -1,4 +1,4 @@
-// The relay of a received ranged special attack: the player of the role ID
+// The relay of a received ranged skill attack: the player of the role ID
 // plays it from its fight queue; an attack on NPCs counts as a hit on each
 // NPC it names.
 #include "combat/FZkFightMgr.h"
