@@ -2,6 +2,7 @@
 // and the input system with its effect, and the words that are not the
 // game's travelling on through the engine's chain.
 #include "../../WorldFixture.h"
+#include "../WornParts.h"
 #include "../GameStandIns.h"
 #include "WeatherEffect.h"
 #include "combat/CI_ZkEffectMgr.h"
@@ -17,28 +18,7 @@ using GameTest::JournalOf;
 
 namespace
 {
-// The item a player shows as an equipment part: the weapons, the tattoos
-// and the skinned slots the parts go to.
-WORD Worn(const FZkPlayer& P, INT Part)
-{
-    switch (Part)
-    {
-    case APT_Weapon:
-        return P.WeaponID;
-    case APT_SecondWeapon:
-        return P.SecondWeaponID;
-    case APT_Tattoo1:
-    case APT_Tattoo2:
-    case APT_Tattoo3:
-        return P.TattooIDs[Part - APT_Tattoo1];
-    default:
-        break;
-    }
-    static const INT Slots[] = {-1,         -1,       SAT_Hair,         SAT_Slot4, SAT_UpperGarment,
-                                SAT_Slot10, -1,       SAT_LowerGarment, SAT_Slot2, SAT_Gloves,
-                                SAT_Shoes,  SAT_Slot6};
-    return Part > 0 && Part < 12 && Slots[Part] >= 0 ? P.EquipIDs[Slots[Part]] : 0;
-}
+using GameTest::Worn;
 
 // The weather classes of the effect package.
 class ATestWeather : public AxWeatherEffect

@@ -2,6 +2,7 @@
 // open, how removing roles rebuilds the lobby, what a role wears, and the
 // new role's looks, clothes and weapon.
 #include "Audio.h"
+#include "../WornParts.h"
 #include "GameEngine.h"
 #include "Pawn.h"
 #include "../GameStandIns.h"
@@ -32,28 +33,7 @@ IMPLEMENT_CLASS(UNotingAudio)
 
 namespace
 {
-// The item a player shows as an equipment part: the weapons, the tattoos
-// and the skinned slots the parts go to.
-WORD Worn(const FZkPlayer& P, INT Part)
-{
-    switch (Part)
-    {
-    case APT_Weapon:
-        return P.WeaponID;
-    case APT_SecondWeapon:
-        return P.SecondWeaponID;
-    case APT_Tattoo1:
-    case APT_Tattoo2:
-    case APT_Tattoo3:
-        return P.TattooIDs[Part - APT_Tattoo1];
-    default:
-        break;
-    }
-    static const INT Slots[] = {-1,         -1,       SAT_Hair,         SAT_Slot4, SAT_UpperGarment,
-                                SAT_Slot10, -1,       SAT_LowerGarment, SAT_Slot2, SAT_Gloves,
-                                SAT_Shoes,  SAT_Slot6};
-    return Part > 0 && Part < 12 && Slots[Part] >= 0 ? P.EquipIDs[Slots[Part]] : 0;
-}
+using GameTest::Worn;
 
 class RoleLobbyTest : public ::testing::Test
 {
