@@ -3,7 +3,7 @@
 #include "combat/FZkFightMgr.h"
 
 #include "combat/RelayLookups.h"
-#include "roles/FZkDevice.h"
+#include "roles/devices/FZkDevice.h"
 #include "roles/player/FZkPlayer.h"
 
 void FZkFightMgr::SetPlayerCurHP(DWORD RoleID, DWORD Value)

@@ -11,7 +11,7 @@
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "pets/FTzPet.h"
-#include "roles/FTotem.h"
+#include "roles/devices/FTotem.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/pawns/PawnOwners.h"
 #include "roles/player/FZkPlayer.h"

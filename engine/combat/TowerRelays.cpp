@@ -7,7 +7,7 @@
 #include "combat/RelayLookups.h"
 #include "combat/TargetLists.h"
 #include "roles/FZkChaseMgr.h"
-#include "roles/FZkDevice.h"
+#include "roles/devices/FZkDevice.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/player/FZkPlayer.h"
 

@@ -19,9 +19,9 @@
 #include "net/PacketReader.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
-#include "roles/FTotem.h"
-#include "roles/FTotemMgr.h"
-#include "roles/FZkDeviceMgr.h"
+#include "roles/devices/FTotem.h"
+#include "roles/devices/FTotemMgr.h"
+#include "roles/devices/FZkDeviceMgr.h"
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkNpcMgr.h"
 

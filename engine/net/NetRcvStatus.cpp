@@ -15,7 +15,7 @@
 #include "net/NetRcvInnerKungfuParts.h"
 #include "net/NetRcvStatusSubs.h"
 #include "pets/FTzPetMgr.h"
-#include "roles/FTotem.h"
+#include "roles/devices/FTotem.h"
 
 namespace ZkStatusRcv
 {

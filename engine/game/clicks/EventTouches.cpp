@@ -12,7 +12,7 @@
 #include "game/manager/GUIStateFlags.h"
 #include "game/manager/GameGlobals.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "roles/FZkDevice.h"
+#include "roles/devices/FZkDevice.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/player/FZkPlayer.h"
 #include "world/CI_ZKGameMapDataManager.h"

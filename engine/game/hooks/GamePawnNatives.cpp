@@ -9,8 +9,8 @@
 #include "game/manager/GameGlobals.h"
 
 #include "pets/FTzPet.h"
-#include "roles/FTotem.h"
-#include "roles/FZkDevice.h"
+#include "roles/devices/FTotem.h"
+#include "roles/devices/FZkDevice.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/pawns/PawnOwners.h"

@@ -8,7 +8,7 @@
 #include "roles/pawns/PawnOwners.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
-#include "roles/FZkDevice.h"
+#include "roles/devices/FZkDevice.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/player/FZkPlayer.h"
 

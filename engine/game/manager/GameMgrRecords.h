@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Core.h"
+#include "game/manager/RoleItemRecords.h"
 
 // A title the player can wear: read from "Pim_Title.dat"; the title map owns
 // the records.
@@ -79,7 +80,6 @@ struct _ZK_FriendShipData
 
 struct _ZK_RoleLobbyData;
 struct _ZK_RoleAttribData;
-struct _ZK_RoleObjType;
 
 #pragma pack(push, 1)
 // The own role record as the server sends it: the lobby part, the attribute

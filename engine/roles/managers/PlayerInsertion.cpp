@@ -13,7 +13,7 @@
 #include "items/ItemDataType.h"
 #include "net/OnlineRecord.h"
 #include "pets/FTzPetMgr.h"
-#include "roles/FTotemMgr.h"
+#include "roles/devices/FTotemMgr.h"
 #include "roles/RoleLookData.h"
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkRoleMgr.h"

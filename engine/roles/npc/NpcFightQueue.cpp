@@ -13,7 +13,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "roles/ActorRemoval.h"
-#include "roles/FTotem.h"
+#include "roles/devices/FTotem.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/managers/NpcRecords.h"

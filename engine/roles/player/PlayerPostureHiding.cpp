@@ -6,7 +6,7 @@
 #include "Pawn.h"
 #include "game/manager/FZkGameMgr.h"
 #include "pets/FTzPetMgr.h"
-#include "roles/FTotemMgr.h"
+#include "roles/devices/FTotemMgr.h"
 #include "roles/pawns/ZkActors.h"
 
 namespace

@@ -9,8 +9,8 @@
 #include "data/ZKNetRcv.h"
 #include "game/hooks/AZKDynamicProjector.h"
 #include "net/NetCodes.h"
-#include "roles/FZkDevice.h"
-#include "roles/FZkDeviceMgr.h"
+#include "roles/devices/FZkDevice.h"
+#include "roles/devices/FZkDeviceMgr.h"
 
 #include <cstring>
 #include <string>

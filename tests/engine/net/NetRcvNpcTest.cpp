@@ -8,8 +8,8 @@
 #include "data/ZKNetRcv.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
-#include "roles/FZkDevice.h"
-#include "roles/FZkDeviceMgr.h"
+#include "roles/devices/FZkDevice.h"
+#include "roles/devices/FZkDeviceMgr.h"
 
 #include <cstring>
 #include <string>

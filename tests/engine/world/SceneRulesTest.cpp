@@ -12,7 +12,7 @@
 #include "events/FZkEventMgr.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "roles/FZkDevice.h"
+#include "roles/devices/FZkDevice.h"
 #include "world/CI_ZkSceneMgr.h"
 
 #include <cstring>

@@ -7,8 +7,8 @@
 #include "combat/FZkFightMgr.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
-#include "roles/FZkDevice.h"
-#include "roles/FZkDeviceMgr.h"
+#include "roles/devices/FZkDevice.h"
+#include "roles/devices/FZkDeviceMgr.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/managers/FZkNpcMgr.h"
 

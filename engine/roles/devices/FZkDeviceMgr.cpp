@@ -1,8 +1,8 @@
-#include "roles/FZkDeviceMgr.h"
+#include "roles/devices/FZkDeviceMgr.h"
 
 #include "Pawn.h"
 #include "roles/ActorRemoval.h"
-#include "roles/FZkDevice.h"
+#include "roles/devices/FZkDevice.h"
 
 #include "events/EventNpcRecords.h"
 #include "events/FZkEventMgr.h"

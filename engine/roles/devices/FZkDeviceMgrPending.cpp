@@ -1,10 +1,10 @@
 // The device manager's operations that the NPC messages call before the
 // device code brings them; each does the least.
-#include "roles/FZkDeviceMgr.h"
+#include "roles/devices/FZkDeviceMgr.h"
 
 #include "Pawn.h"
 #include "roles/ActorRemoval.h"
-#include "roles/FZkDevice.h"
+#include "roles/devices/FZkDevice.h"
 
 // The device's pawn and looks come with the device code: a known device
 // takes the new state and attack mode.

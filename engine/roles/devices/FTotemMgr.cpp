@@ -1,8 +1,8 @@
-#include "roles/FTotemMgr.h"
+#include "roles/devices/FTotemMgr.h"
 
 #include "Pawn.h"
 #include "roles/ActorRemoval.h"
-#include "roles/FTotem.h"
+#include "roles/devices/FTotem.h"
 #include "roles/base/FZkBaseRole.h"
 
 FTotemMgr::FTotemMgr() {}

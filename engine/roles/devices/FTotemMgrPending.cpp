@@ -1,9 +1,9 @@
 // The totem manager's operations that the role code calls before the totem
 // code brings them; each does the least.
-#include "roles/FTotemMgr.h"
+#include "roles/devices/FTotemMgr.h"
 
 #include "Pawn.h"
-#include "roles/FTotem.h"
+#include "roles/devices/FTotem.h"
 
 // No totem waits for its master yet.
 void FTotemMgr::CheckMasterAppear(DWORD, FZkPlayer*) {}

@@ -1,4 +1,4 @@
-#include "roles/FZkDevice.h"
+#include "roles/devices/FZkDevice.h"
 
 void FZkDevice::PrecacheDeviceResource(WORD)
 {
