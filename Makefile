@@ -1,6 +1,6 @@
 # Two commands do all the set-up: `make test` and `make play`.
 JOBS ?= $(shell nproc)
-PACKAGES := cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev clang-format
+PACKAGES := cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev clang-format libfreetype-dev fonts-arphic-uming libpng-dev
 PLAY := build/play
 
 .PHONY: all deps build test sanitize play soak bench fuzz fuzz-deps format format-check clean
@@ -38,8 +38,8 @@ bench: build
 # stand-in's autopilot ([ZKGUI.Autopilot] of the main ini) plays the login
 # road. The run ends by itself after PLAYSECONDS seconds ([ZKGUI]
 # "PlaySeconds"; 0 runs until the player quits); the server is stopped
-# whatever the client's end, then what the player saw (System/play.log) and
-# the server's log are printed, and the exit status is the client's.
+# whatever the client's end, then what the player saw (System/play.log), the
+# device log (Save/ZkDevice.log) and the server's log are printed, and the exit status is the client's.
 # PLAYARGS adds switches, e.g. PLAYARGS=LOG for the log on the console; it
 # stays in build/play/System/main.log. STEPS=scene,walk plays only these step
 # groups after world entry, on both sides (the autopilot's "Steps" and the
@@ -50,7 +50,7 @@ STEPS ?=
 PLAYSTEPS = $(if $(STEPS),--steps=$(STEPS))
 play: build
 	build/default/tools/mkinstall $(PLAY) build/default/System --play-seconds=$(PLAYSECONDS) $(PLAYSTEPS)
-	@rm -f $(PLAY)/System/play.log $(PLAY)/zkserver.log; \
+	@rm -f $(PLAY)/System/play.log $(PLAY)/zkserver.log $(PLAY)/[Ss]ave/ZkDevice.log; \
 	build/default/tools/zkserver --port=$(PLAYPORT) --config=$(PLAY)/zkserver.ini $(PLAYSTEPS) </dev/null >$(PLAY)/zkserver.log 2>&1 & \
 	server=$$!; trap 'kill $$server 2>/dev/null; wait $$server 2>/dev/null' EXIT; \
 	for i in $$(seq 50); do grep -q listening $(PLAY)/zkserver.log && break; kill -0 $$server 2>/dev/null || break; sleep 0.1; done; \
@@ -58,6 +58,7 @@ play: build
 	(cd $(PLAY)/System && ./main NewWindow $(PLAYARGS)); status=$$?; \
 	kill $$server 2>/dev/null; wait $$server 2>/dev/null; \
 	echo "--- what the player saw ($(PLAY)/System/play.log):"; cat $(PLAY)/System/play.log 2>/dev/null; \
+	echo "--- the device log ($(PLAY)/Save/ZkDevice.log):"; cat $(PLAY)/[Ss]ave/ZkDevice.log 2>/dev/null; \
 	echo "--- the local server ($(PLAY)/zkserver.log):"; cat $(PLAY)/zkserver.log; exit $$status
 
 # The hostile-server soak (tools/soak/run-soak): the sample installation in

@@ -28,6 +28,12 @@ public:
     // or failed), and a status hurt the own player (a potion may follow).
     void CheckMeCastInnerKungfu(bool bDone);
     void CheckPlayerStatusDamage();
+    // The own player's totem strikes that NPC.
+    void CheckTotemTarget(DWORD NpcID);
+    // The equipment checks the UI model paces: step 1..15 of the worn
+    // equipment, then the pet's.
+    void CheckEquipPre(BYTE Step);
+    void CheckPetEquipPre();
 
     // The first three fields, read by the automatic relogin.
     BYTE ReloginOption{};

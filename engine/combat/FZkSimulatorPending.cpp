@@ -17,3 +17,14 @@ void FZkSimulator::CheckMeCastInnerKungfu(bool) {}
 
 // As above.
 void FZkSimulator::CheckPlayerStatusDamage() {}
+
+// While running, the own totem's target becomes the enemy; the walk to it comes with the fighting code.
+void FZkSimulator::CheckTotemTarget(DWORD NpcID)
+{
+    if (bRunning)
+        EnemyNpcID = NpcID;
+}
+
+// The equipment choices come with the automatic play's supplies: nothing is changed.
+void FZkSimulator::CheckEquipPre(BYTE) {}
+void FZkSimulator::CheckPetEquipPre() {}

@@ -12,6 +12,7 @@
 #include "roles/devices/FTotem.h"
 #include "roles/devices/FZkDevice.h"
 #include "roles/npc/FZkNpc.h"
+#include "roles/pawns/AZkDevicePawn.h"
 #include "roles/player/FZkPlayer.h"
 
 namespace

@@ -36,12 +36,8 @@ _ZK_MartialType GemArt(const _ZK_RoleDataType& Role, const VORN_EquipDigTable& G
     for (WORD Inlay : Inlays)
     {
         const EquipDigEffType* Gem = Gems.GetRecordByID(Inlay);
-        WORD ArtID;
-        if (!Gem)
-            continue;
-        std::memcpy(&ArtID, Gem->Data, 2);
-        if (ArtID == WogonID)
-            return Entry(WogonID, Gem->Data[6] + 1);
+        if (Gem && Gem->Effect1 == WogonID)
+            return Entry(WogonID, Gem->ArtLevel + 1);
     }
     return {};
 }

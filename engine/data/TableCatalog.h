@@ -23,6 +23,7 @@ using TTableType =
 
 // X(File, Record, Key, RecordBytes, Class, IndexType, MaxIDSource, Owner).
 // No code creates WorldMapTable; "WorldMap.dat" is the name it would read.
+// "Object.dat" is not a table of the template: the item manager reads it.
 #define ZK_DATA_TABLES(X)                                                                                    \
     X("emotion.dat", _EMOTION_INFO, BYTE, 347, VORN_EmotionStrDataTable, ETI_Index, EMS_LastRecord,          \
       "FZkChatMgr")                                                                                          \
@@ -55,7 +56,6 @@ using TTableType =
       "FZkGUIDataMgr")                                                                                       \
     X("SuitTheme2.dat", SuitThemeItemType, BYTE, 4, FPlainTable, ETI_Search, EMS_LastRecord,                 \
       "FZkGUIDataMgr")                                                                                       \
-    X("Object.dat", _ZK_ItemDataType, WORD, 204, ItemDataTable, ETI_Index, EMS_KeyRange, "FZkItemMgr")       \
     X("ItemEff.dat", ItemEffRecord, WORD, 70, ItemEffTable, ETI_Index, EMS_LastRecord, "FZkItemMgr")         \
     X("skillTrans.dat", _SKILLTRANS, WORD, 7, VORN_SkillTransDataTable, ETI_Index, EMS_LastRecord,           \
       "FZkItemMgr")                                                                                          \

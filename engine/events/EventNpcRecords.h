@@ -70,7 +70,11 @@ struct R_NPCDevice
     WORD NpcNo;
     BYTE DynBlockID;
     WORD NameID;
-    BYTE Unused5[38];
+    BYTE bShowName; // 1: the device shows its name
+    FLOAT Location[3];
+    INT Rotation[3]; // pitch, yaw, roll
+    FLOAT DrawScale3D[3];
+    BYTE bSceneHide; // hidden while a cut-scene plays
     WORD CollisionRadius;
     BYTE CollisionHeight;
     BYTE NpcMode;

@@ -31,6 +31,17 @@ struct FZkMapBlock
     BYTE bSilent;
 };
 
+#pragma pack(push, 1)
+// A dynamic event mark of the own role: 200 of them in the role record.
+struct _ZK_RoleEventDynaMark
+{
+    WORD MarkID; // 0 a free entry
+    WORD Step;
+    BYTE Time;
+};
+#pragma pack(pop)
+static_assert(sizeof(_ZK_RoleEventDynaMark) == 5);
+
 class ENGINE_API FZkEventMgr
 {
 public:
@@ -47,6 +58,9 @@ public:
     // Whether the close-up camera may show the NPC of that layout.
     bool CanBeNearLook(INT LayoutIndex, INT Member);
     bool FindMyDynMarkData(BYTE Mark, WORD ID);
+    // A copy of the own role's dynamic mark of that ID; all zeros when the
+    // role holds none.
+    _ZK_RoleEventDynaMark FindMyDynMarkData(INT MarkID);
     bool FindMyBoolMarkData(WORD ID);
     // An NPC event (type 2: a touch).
     void Trigger(BYTE Type, DWORD NpcID, WORD NpcType, INT Param);

@@ -2,6 +2,11 @@
 // brings them; each does the least.
 #include "events/FZkEventMgr.h"
 
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+
+#include <cstring>
+
 // The own player's missions come with the quest code: no NPC has a hint.
 BYTE FZkEventMgr::MyMissionHint(INT)
 {
@@ -9,3 +14,18 @@ BYTE FZkEventMgr::MyMissionHint(INT)
 }
 // The condition-bound scripts come with the event script code: nothing runs.
 void FZkEventMgr::TriggerB_CallbyCondition(BYTE, WORD) {}
+
+// Until the event code brings its mark handling, the marks are read straight
+// from the own role record (200 entries from byte 6087).
+_ZK_RoleEventDynaMark FZkEventMgr::FindMyDynMarkData(INT MarkID)
+{
+    _ZK_RoleEventDynaMark Mark{};
+    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    for (INT k = 0; Role && MarkID > 0 && MarkID <= 0xFFFF && k < 200; k++)
+    {
+        std::memcpy(&Mark, Role->Bytes + 6087 + 5 * k, sizeof(Mark));
+        if (Mark.MarkID == MarkID)
+            return Mark;
+    }
+    return _ZK_RoleEventDynaMark{};
+}

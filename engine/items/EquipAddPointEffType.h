@@ -1,5 +1,7 @@
-// A record of "Effect_Add.dat" as stored there, packed; VORN_EquipAddPointEffTable of FZkGameMgr reads them.
-// The fields after the ID are laid out by its owner.
+// A record of "Effect_Add.dat" as stored there, packed: the effects that
+// refinement unlocks, keyed by the item's AddPointID; six pairs of
+// "Effect_All.dat" effect IDs (the role uses E1-E4, the pets all six).
+// VORN_EquipAddPointEffTable of FZkGameMgr reads them.
 #pragma once
 
 #include "CoreTypes.h"
@@ -7,8 +9,12 @@
 #pragma pack(push, 1)
 struct EquipAddPointEffType
 {
+    enum
+    {
+        PAIRS = 6,
+    };
     WORD ID;
-    BYTE Data[24];
+    WORD Effect[PAIRS][2];
 };
 #pragma pack(pop)
 

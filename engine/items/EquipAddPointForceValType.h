@@ -1,5 +1,6 @@
-// A record of "AtkRank_Val_2.dat" as stored there, packed; VORN_EquipAddPointForceTable of FZkGameMgr reads
-// them. The fields after the ID are laid out by its owner.
+// A record of "AtkRank_Val_2.dat" as stored there, packed: the internal
+// damage a weapon adds at each refinement level.
+// VORN_EquipAddPointForceTable of FZkGameMgr reads them.
 #pragma once
 
 #include "CoreTypes.h"
@@ -7,8 +8,12 @@
 #pragma pack(push, 1)
 struct EquipAddPointForceValType
 {
+    enum
+    {
+        LEVELS = 11, // refinement levels 0..10
+    };
     WORD ID;
-    BYTE Data[22];
+    WORD Value[LEVELS];
 };
 #pragma pack(pop)
 

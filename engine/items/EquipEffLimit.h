@@ -1,5 +1,6 @@
-// A record of "Effect_Obj.dat" as stored there, packed; VORN_EquipEffLimitTable of FZkGameMgr reads them.
-// The fields after the ID are laid out by its owner.
+// A record of "Effect_Obj.dat" as stored there, packed; loaded by
+// VORN_EquipEffLimitTable of FZkGameMgr, its bytes after the ID read by
+// nothing in the client.
 #pragma once
 
 #include "CoreTypes.h"

@@ -1,5 +1,5 @@
-// A record of "Effect_All.dat" as stored there, packed; VORN_EquipEffMainTable of FZkGameMgr reads them.
-// The fields after the ID are laid out by its owner.
+// A record of "Effect_All.dat" as stored there, packed: one effect that
+// equipment grants. VORN_EquipEffMainTable of FZkGameMgr reads them.
 #pragma once
 
 #include "CoreTypes.h"
@@ -8,7 +8,8 @@
 struct EquipEffMainType
 {
     WORD ID;
-    BYTE Data[3];
+    BYTE Kind;  // an ATTRKINDTYPE
+    WORD Value; // tenths of a percent for the percent kinds
 };
 #pragma pack(pop)
 

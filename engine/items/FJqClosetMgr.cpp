@@ -1,8 +1,14 @@
 #include "items/FJqClosetMgr.h"
 
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "ui/FZkGUIDataMgr.h"
+
 FJqClosetMgr::FJqClosetMgr()
 {
     guard(FJqClosetMgr::FJqClosetMgr);
+    ClearAllMyClothIDData();
     LoadClosetEffectTable();
     LoadTransformRideTable();
     unguard;
@@ -18,10 +24,7 @@ FJqClosetMgr::~FJqClosetMgr()
     unguard;
 }
 
-void FJqClosetMgr::Tick(FLOAT)
-{
-    // The costumes' time limits come with the wardrobe code.
-}
+void FJqClosetMgr::Tick(FLOAT) {}
 
 void FJqClosetMgr::LoadClosetEffectTable()
 {
@@ -31,4 +34,47 @@ void FJqClosetMgr::LoadClosetEffectTable()
 void FJqClosetMgr::LoadTransformRideTable()
 {
     m_TransformRideTable = new TransformRideTable("Closet_Trans.dat", DataFolder, EMS_LargestID);
+    // Nothing else sizes the completion flags: one a ride set, from the start.
+    SuitCompleteFlags.Empty();
+    SuitCompleteFlags.Add(GetDTRecNum());
+}
+
+BYTE FJqClosetMgr::GetClosetTimeLockState() const
+{
+    const FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    if (!GUIData || (GUIData->ItemLockState[0] & 1))
+        return 255;
+    return GUIData->ItemLockState[1];
+}
+
+bool FJqClosetMgr::CheckClosetItemHandleLimit(WORD ItemID, BYTE Flag, BYTE State) const
+{
+    if (Flag != 0 || !CheckItemClosetType(ItemID))
+        return false;
+    return State == GetClosetTimeLockState();
+}
+
+bool FJqClosetMgr::CheckCanSendWearCloth() const
+{
+    guard(FJqClosetMgr::CheckCanSendWearCloth);
+    const FZkPlayer* Player = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    if (!Player)
+        return false;
+    const char* Refusal = nullptr;
+    if (Player->IsDead())
+        Refusal = "此功能無法在死亡時使用";
+    else if (Player->IsCollecting())
+        Refusal = "資源採集中，無法穿脫裝備";
+    else if (Player->IsMounting())
+        Refusal = "騎乘中無法穿脫裝備。";
+    else if (Player->IsFlying())
+        Refusal = "飛行中無法使用此功能";
+    else if (Player->GetSitStatus() != ZST_Stand)
+        Refusal = "調息、坐下中無法更換裝備";
+    if (!Refusal)
+        return true;
+    if (GGUIController)
+        GGUIController->AddHUDMsg(FColor(255, 0, 0, 255), 5.0f, appBig5ToString(Refusal));
+    return false;
+    unguard;
 }

@@ -7,6 +7,7 @@ FJqRoleAttrMgr::FJqRoleAttrMgr()
     guard(FJqRoleAttrMgr::FJqRoleAttrMgr);
     m_AttrEffectTable = new AttrEffectTable("AttrEffect.dat", DataFolder);
     InitParagonLevelsData();
+    Reset();
     unguard;
 }
 
@@ -24,26 +25,12 @@ void FJqRoleAttrMgr::InitParagonLevelsData()
 {
     m_ParagonLevelsTable =
         new CExternalTable<ParagonLevelsData, BYTE>("limit.dat", DataFolder, ETI_Index, EMS_LastRecord, 0);
+    constexpr INT ParagonEntries = 25;
+    if (m_ParagonLevelsTable->GetRecordAmount() < ParagonEntries)
+        appDebugMessagef(TEXT("ParagonLevelsTable's RecordAmount Is Less Then %d"), ParagonEntries);
 }
 
 const ParagonLevelsData* FJqRoleAttrMgr::GetParagonLevelsData(const BYTE& Level) const
 {
     return m_ParagonLevelsTable ? m_ParagonLevelsTable->GetRecordByID(Level) : nullptr;
-}
-
-void FJqRoleAttrMgr::f_UpdateTitleEff()
-{
-    guard(FJqRoleAttrMgr::f_UpdateTitleEff);
-    TitleEffAttrs.Empty();
-    if (!GZkGameMgr)
-        return;
-    const INT Reached = TitleValue / 10;
-    for (const VORN_TitleEffect& Effect : GZkGameMgr->TitleEffects)
-    {
-        if (Effect.Threshold > Reached)
-            continue;
-        TitleEffAttrs.AddItem(FTitleEffAttr{Effect.Kind1, Effect.Value1});
-        TitleEffAttrs.AddItem(FTitleEffAttr{Effect.Kind2, Effect.Value2});
-    }
-    unguard;
 }

@@ -49,4 +49,18 @@ public:
     TreasureHoknTable* m_TreasureHoknTable{};
     // Made only when "Hang.dat" holds records.
     TreasureNewsTable* m_TreasureNewsTable{};
+
+    // The lucky items the shop still owes (the own bag's messages use them
+    // up as items arrive): appended, then taken from the front.
+    void AddTmpLuckyItem(WORD ItemID) { TmpLuckyItems.AddItem(ItemID); }
+    WORD GetTmpLuckyItemID()
+    {
+        if (!TmpLuckyItems.Num())
+            return 0;
+        const WORD ItemID = TmpLuckyItems(0);
+        TmpLuckyItems.Remove(0);
+        return ItemID;
+    }
+    INT GetTmpLuckyItemCount() const { return TmpLuckyItems.Num(); }
+    TArray<WORD> TmpLuckyItems;
 };

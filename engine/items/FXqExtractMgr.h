@@ -14,4 +14,6 @@ public:
     void Tick(FLOAT DeltaSeconds);
     // A new session's fresh start of the store's goods.
     void Reset(INT Kind);
+    // Whether the store counts an item type as weapon or defence.
+    bool CheckBeWeaponDefense(BYTE ItemType);
 };

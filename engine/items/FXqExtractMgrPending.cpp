@@ -4,3 +4,9 @@
 
 // The store keeps no goods yet.
 void FXqExtractMgr::Reset(INT) {}
+
+// The store's goods come with its code: no type is weapon or defence yet.
+bool FXqExtractMgr::CheckBeWeaponDefense(BYTE)
+{
+    return false;
+}

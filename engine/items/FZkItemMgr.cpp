@@ -1,13 +1,58 @@
 #include "items/FZkItemMgr.h"
 
+#include "Engine.h"
+#include "data/ZKNet.h"
+#include "game/manager/GameGlobals.h"
+#include "game/hooks/BaseGUIController.h"
 #include "game/hooks/GameNativeClasses.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/ActorRemoval.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+template <class T> T* NewBlock(size_t Count)
+{
+    return static_cast<T*>(std::calloc(Count, sizeof(T)));
+}
+
+template <class T> void FreeBlock(T*& Block)
+{
+    std::free(Block);
+    Block = nullptr;
+}
+
+template <class T> void DeleteTable(T*& Table)
+{
+    delete Table;
+    Table = nullptr;
+}
+} // namespace
 
 FZkItemMgr::FZkItemMgr()
 {
     guard(FZkItemMgr::FZkItemMgr);
-    m_ItemDataTable = new ItemDataTable("Object.dat", DataFolder, EMS_KeyRange);
+    // The effects are attached to records that must be loaded first.
+    ClothIDs.AddItem(0);
+    m_MountItems = NewBlock<_ZK_ItemDataType>(MOUNT_SLOTS);
+    m_ItemIndex = NewBlock<WORD>(ITEM_IDS);
+    if (m_MountItems && m_ItemIndex)
+        ReadItemData();
+    PickUps.Empty();
+    m_ItemInfoIndex = NewBlock<WORD>(ITEM_IDS);
+    m_ItemSourceIndex = NewBlock<WORD>(ITEM_IDS);
+    if (m_ItemInfoIndex)
+        LoadItemInfo();
+    if (m_ItemSourceIndex)
+        LoadItemSourceType();
     m_ItemEffTable = new ItemEffTable("ItemEff.dat", DataFolder);
+    AddEffectToItemData();
+    ClearBorrowItem();
+    ResetBorrowPack();
+    ClearUsingItem();
+    ItemCounts = NewBlock<WORD>(ITEM_IDS);
     m_SkillTransTable = new VORN_SkillTransDataTable("skillTrans.dat", DataFolder);
     m_BookTransTable = new VORN_BookTransDataTable("Tips.dat", DataFolder);
     LoadLegendReductionTable();
@@ -18,34 +63,70 @@ FZkItemMgr::~FZkItemMgr()
 {
     guard(FZkItemMgr::~FZkItemMgr);
     RemoveAllGrndObj();
-    delete m_ItemDataTable;
-    delete m_ItemEffTable;
-    delete m_SkillTransTable;
-    delete m_BookTransTable;
-    delete m_LegendReductionTable;
-    m_ItemDataTable = nullptr;
-    m_ItemEffTable = nullptr;
-    m_SkillTransTable = nullptr;
-    m_BookTransTable = nullptr;
-    m_LegendReductionTable = nullptr;
+    DeleteTable(m_ItemEffTable);
+    FreeItemData();
+    FreeBlock(m_MountItems);
+    FreeBlock(m_ItemIndex);
+    FreeBlock(m_ItemInfos);
+    FreeBlock(m_ItemInfoIndex);
+    FreeBlock(m_ItemSources);
+    FreeBlock(m_ItemSourceIndex);
+    FreeBlock(ItemCounts);
+    DeleteTable(m_SkillTransTable);
+    DeleteTable(m_BookTransTable);
+    DeleteTable(m_LegendReductionTable);
     unguard;
 }
 
 void FZkItemMgr::Tick(FLOAT DeltaSeconds)
 {
-    // The item delays come with the item code.
     TickGrndObj(DeltaSeconds);
+    WatchItemPageValues();
+    TickFirework(DeltaSeconds);
 }
 
-const _ZK_ItemDataType* FZkItemMgr::GetItemData(WORD ItemID) const
+void FZkItemMgr::WatchItemPageValues()
 {
-    // The mount table, the wardrobe list and the item effects built while
-    // loading come with the item code.
-    return m_ItemDataTable ? m_ItemDataTable->GetRecordByID(ItemID) : nullptr;
+    if (!GGUIController)
+        return;
+    // The values of the last tick: the bytes start at 0, the 32-bit value
+    // at -1, so that its first sight redraws the page.
+    static BYTE SeenBytes[2 + UBaseGUIController::WATCHED_BYTES] = {};
+    static DWORD SeenValue = 0xFFFFFFFFu;
+    UBaseGUIController& GUI = *GGUIController;
+    BYTE Now[2 + UBaseGUIController::WATCHED_BYTES] = {GUI.TargetWaitSlot, GUI.RepairSlot};
+    std::memcpy(Now + 2, GUI.WatchedBytes, sizeof(GUI.WatchedBytes));
+    const auto Redraw = [&GUI] { GUI.UpDateUI(FString(TEXT("ZKGUI.XQ_Item")), 2); };
+    for (size_t i = 0; i < sizeof(Now); i++)
+        if (Now[i] != SeenBytes[i])
+        {
+            SeenBytes[i] = Now[i];
+            Redraw();
+        }
+    if (GUI.WatchedValue != SeenValue)
+    {
+        SeenValue = GUI.WatchedValue;
+        Redraw();
+    }
+}
+
+void FZkItemMgr::ClearUsingItem()
+{
+    UsingItemIndex = 0;
+    UsingItemID = 0;
+    UsingItemKind = EITEMKIND_Bag;
+}
+
+void FZkItemMgr::SendUsingItem()
+{
+    UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+    if (UsingItemID && UsingItemKind == EITEMKIND_Bag && Net)
+        Net->Send_ItemCommand(1, 1, static_cast<BYTE>(UsingItemIndex), 0, UsingItemID, 0);
 }
 
 void FZkItemMgr::LoadLegendReductionTable()
 {
+    DeleteTable(m_LegendReductionTable);
     m_LegendReductionTable =
         new CExternalTable<LegendReductionData, WORD>("litems.dat", DataFolder, ETI_Index, EMS_LargestID, 0);
 }
@@ -58,49 +139,4 @@ const LegendReductionData* FZkItemMgr::GetLegendReductionDataByID(WORD ID) const
 bool FZkItemMgr::GetLegendReductionTableIndexByID(WORD ID, WORD& Position) const
 {
     return m_LegendReductionTable && m_LegendReductionTable->GetIndexByID(ID, Position);
-}
-
-void FZkItemMgr::AddPickUp(AZkPickUp* PickUp)
-{
-    if (PickUp)
-        PickUps.AddItem(PickUp);
-}
-
-void FZkItemMgr::HideAllPickUp()
-{
-    for (AZkPickUp* PickUp : PickUps)
-        PickUp->bHidden = 1;
-}
-
-void FZkItemMgr::ShowAllPickUp()
-{
-    for (AZkPickUp* PickUp : PickUps)
-        PickUp->bHidden = 0;
-}
-
-void FZkItemMgr::RemoveAllGrndObj()
-{
-    guard(FZkItemMgr::RemoveAllGrndObj);
-    for (AZkPickUp*& PickUp : PickUps)
-    {
-        ZkDestroyActor(PickUp->AttachedActor);
-        TArray<AActor*> Attached = PickUp->Attached;
-        for (AActor*& Actor : Attached)
-            ZkDestroyActor(Actor);
-        ZkDestroyActor(PickUp);
-    }
-    PickUps.Empty();
-    unguard;
-}
-
-void FZkItemMgr::PurgeTarget(AActor* Actor)
-{
-    if (!Actor)
-        return;
-    for (AZkPickUp* PickUp : PickUps)
-        if (PickUp->TargetActor == Actor)
-            PickUp->TargetActor = nullptr;
-    for (INT i = PickUps.Num() - 1; i >= 0; i--)
-        if (PickUps(i) == Actor)
-            PickUps.Remove(i);
 }

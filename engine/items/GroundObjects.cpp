@@ -1,6 +1,7 @@
 // The ground objects of the scene: items lying in the world or flying to
 // their spot, into the own pawn or to another actor, as the server reports
-// them.
+// them; their list, hidden and shown with the matinees, emptied with the
+// level, and purged of actors that go.
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/manager/FZkGameMgr.h"
@@ -100,7 +101,7 @@ bool FZkItemMgr::SetGroundLooks(AZkPickUp& PickUp, const _ZK_ItemDataType& Item)
     }
     if (!Mesh)
     {
-        GLog->Logf(TEXT("Spawn Ground Obj error %s"), *MeshName);
+        GNull->Logf(TEXT("Spawn Ground Obj error %s"), *MeshName);
         return false;
     }
     PickUp.Mesh = Mesh;
@@ -150,7 +151,7 @@ bool FZkItemMgr::InsertGrndObj(DWORD ObjID, DWORD ItemID, FVector Pos, BYTE Floo
     const _ZK_ItemDataType* Item = ItemID <= 0xFFFF ? GetItemData(static_cast<WORD>(ItemID)) : nullptr;
     if (!Item)
     {
-        GLog->Logf(TEXT("Can not find Ground Obj Itemdata %d"), static_cast<INT>(ItemID));
+        GNull->Logf(TEXT("Can not find Ground Obj Itemdata %d"), static_cast<INT>(ItemID));
         return false;
     }
     if (Mode == DROP_Collect && !(GZkGameMgr && GZkGameMgr->GetMyPawn()))
@@ -170,7 +171,7 @@ bool FZkItemMgr::InsertGrndObj(DWORD ObjID, DWORD ItemID, FVector Pos, BYTE Floo
         return false;
     }
     PickUp->DropMode = Mode;
-    PickUp->GroundObjID = static_cast<INT>(ObjID);
+    PickUp->GroundObjID = ObjID;
     PickUp->ItemID = static_cast<INT>(ItemID);
     PickUp->Weight = Item->Weight;
     PickUp->MotionTime = 0.f;
@@ -189,23 +190,23 @@ bool FZkItemMgr::InsertGrndObj(DWORD ObjID, DWORD ItemID, FVector Pos, BYTE Floo
 AZkPickUp* FZkItemMgr::GetGrndObjbyID(DWORD ObjID)
 {
     for (AZkPickUp* PickUp : PickUps)
-        if (static_cast<DWORD>(PickUp->GroundObjID) == ObjID)
+        if (PickUp->GroundObjID == ObjID)
             return PickUp;
     return nullptr;
 }
 
+// An ID that no ground object has removes nothing and answers false.
 bool FZkItemMgr::DestroyGrndObj(DWORD ObjID)
 {
-    if (AZkPickUp* PickUp = GetGrndObjbyID(ObjID))
-        return DestroyGrndObj(PickUp);
-    return true;
+    AZkPickUp* PickUp = GetGrndObjbyID(ObjID);
+    return PickUp && DestroyGrndObj(PickUp);
 }
 
 bool FZkItemMgr::DestroyGrndObj(AZkPickUp* PickUp)
 {
     guard(FZkItemMgr::DestroyGrndObj);
     if (!PickUp)
-        return true;
+        return false;
     ZkDestroyActor(PickUp->AttachedActor);
     for (INT i = PickUps.Num() - 1; i >= 0; i--)
         if (PickUps(i) == PickUp)
@@ -228,4 +229,57 @@ void FZkItemMgr::TickGrndObj(FLOAT DeltaSeconds)
         if (i < PickUps.Num() && PickUps(i) == PickUp)
             i++;
     }
+}
+
+void FZkItemMgr::AddPickUp(AZkPickUp* PickUp)
+{
+    if (PickUp)
+        PickUps.AddItem(PickUp);
+}
+
+void FZkItemMgr::HideAllPickUp()
+{
+    for (AZkPickUp* PickUp : PickUps)
+        PickUp->bHidden = 1;
+}
+
+void FZkItemMgr::ShowAllPickUp()
+{
+    for (AZkPickUp* PickUp : PickUps)
+        PickUp->bHidden = 0;
+}
+
+// Each object leaves every selection before it is destroyed, so nothing
+// selected is left pointing at it; the list is emptied first, so the purge
+// walks no list that is being destroyed.
+void FZkItemMgr::RemoveAllGrndObj()
+{
+    guard(FZkItemMgr::RemoveAllGrndObj);
+    const TArray<AZkPickUp*> Removed = PickUps;
+    PickUps.Empty();
+    for (AZkPickUp* PickUp : Removed)
+    {
+        if (GZkGameMgr)
+            GZkGameMgr->PurgeSelectActor(PickUp);
+        ZkDestroyActor(PickUp->AttachedActor);
+        const TArray<AActor*> Attached = PickUp->Attached;
+        for (AActor* Actor : Attached)
+            ZkDestroyActor(Actor);
+        ZkDestroyActor(PickUp);
+    }
+    unguard;
+}
+
+// A ground object flying to the actor loses its target (and then ends on
+// its next tick); a ground object that is itself the actor leaves the list.
+void FZkItemMgr::PurgeTarget(AActor* Actor)
+{
+    if (!Actor)
+        return;
+    for (AZkPickUp* PickUp : PickUps)
+        if (PickUp->TargetActor == Actor)
+            PickUp->TargetActor = nullptr;
+    for (INT i = PickUps.Num() - 1; i >= 0; i--)
+        if (PickUps(i) == Actor)
+            PickUps.Remove(i);
 }

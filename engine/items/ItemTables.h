@@ -22,17 +22,13 @@
 #include "items/TreasureHokn.h"
 #include "items/TreasureItem.h"
 #include "items/TreasureNews.h"
+#include "items/ItemTransformTables.h"
 #include "items/YouHuiRecord.h"
-#include "items/_BOOKTRANS.h"
-#include "items/_SKILLTRANS.h"
 
-// FZkItemMgr
-// "Object.dat": indexed over the whole ID range, so that of two records with
-// one ID the later is found.
-DECLARE_TABLE_CLASS_SIZED(ItemDataTable, _ZK_ItemDataType, WORD)
-DECLARE_TABLE_CLASS(ItemEffTable, ItemEffRecord, WORD)           // "ItemEff.dat"
-DECLARE_TABLE_CLASS(VORN_SkillTransDataTable, _SKILLTRANS, WORD) // "skillTrans.dat"
-DECLARE_TABLE_CLASS(VORN_BookTransDataTable, _BOOKTRANS, WORD)   // "Tips.dat"
+// FZkItemMgr: "Object.dat" and the two text files are read by the manager
+// itself (ItemData.cpp, ItemTextFiles.cpp); the transform tables have look-ups
+// of their own (ItemTransformTables.h).
+DECLARE_TABLE_CLASS(ItemEffTable, ItemEffRecord, WORD) // "ItemEff.dat"
 // FJqRoleAttrMgr
 DECLARE_TABLE_CLASS(AttrEffectTable, AttrEffectDataType, BYTE) // "AttrEffect.dat"
 // The six equipment tables of FZkGameMgr

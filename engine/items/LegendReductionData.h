@@ -1,5 +1,5 @@
-// A record of "litems.dat" as stored there, packed; FZkItemMgr reads them.
-// The fields after the ID are laid out by its owner.
+// A record of "litems.dat" as stored there, packed; FZkItemMgr hands its
+// bytes after the ID to the script GUI as they stand.
 #pragma once
 
 #include "CoreTypes.h"

@@ -1,5 +1,5 @@
-// A record of "limit.dat" as stored there, packed; FJqRoleAttrMgr reads them.
-// The fields after the ID are laid out by its owner.
+// A record of "limit.dat" as stored there, packed: paragon entry ID (1-25),
+// the attribute kind it raises and the value a point gives.
 #pragma once
 
 #include "CoreTypes.h"
@@ -8,7 +8,9 @@
 struct ParagonLevelsData
 {
     BYTE ID;
-    BYTE Data[15];
+    BYTE Kind;
+    WORD ValuePerPoint;
+    BYTE Unread4[12];
 };
 #pragma pack(pop)
 

@@ -1,5 +1,152 @@
 #include "items/VORN_HenshinMgr.h"
 
-VORN_HenshinMgr::VORN_HenshinMgr() {}
+#include "combat/FZkFightMgr.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "items/ItemTables.h"
+#include "ui/FZkGUIDataMgr.h"
 
-VORN_HenshinMgr::~VORN_HenshinMgr() {}
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+VORN_HenshinMgr::VORN_HenshinMgr()
+{
+    guard(VORN_HenshinMgr::VORN_HenshinMgr);
+    HenshinForm = 0;
+    LoadCeletialData();
+    CalculateMaxAttr();
+    unguard;
+}
+
+VORN_HenshinMgr::~VORN_HenshinMgr()
+{
+    FreeStones();
+}
+
+void VORN_HenshinMgr::FreeStones()
+{
+    for (auto& Pair : Stones)
+        delete Pair.Value;
+    Stones.Empty();
+    for (const CeletialStoneData*& Stone : SlotStones)
+        Stone = nullptr;
+}
+
+void VORN_HenshinMgr::LoadCeletialData()
+{
+    guard(VORN_HenshinMgr::LoadCeletialData);
+    FreeStones();
+    const std::string Path = std::string(DataFolder) + "Mosan.dat";
+    FILE* File = appFopen(Path.c_str(), "rb");
+    if (!File)
+    {
+        const FString Shown = appBig5ToString(Path.c_str());
+        GNull->Logf(TEXT("Can not open %s file!"), *Shown);
+        appDebugMessagef(TEXT("Open %s error!"), *Shown);
+        return;
+    }
+    WORD Head[2] = {};
+    const bool HasHead = std::fread(Head, sizeof(WORD), 2, File) == 2;
+    for (INT i = 0; HasHead && i < Head[1]; i++)
+    {
+        CeletialStoneData Record;
+        if (std::fread(&Record, sizeof(Record), 1, File) != 1)
+            break; // only whole records count
+        CeletialStoneData*& Stored = Stones.Set(Record.StoneID, nullptr);
+        delete Stored;
+        Stored = new CeletialStoneData(Record);
+    }
+    std::fclose(File);
+    INT Index = 0;
+    for (auto& Pair : Stones)
+        if (Index < SLOTS)
+            SlotStones[Index++] = Pair.Value;
+    unguard;
+}
+
+const CeletialStoneData* VORN_HenshinMgr::StoneOfSlot(INT Index) const
+{
+    return Index >= 0 && Index < SLOTS ? SlotStones[Index] : nullptr;
+}
+
+void VORN_HenshinMgr::FreeGroupLists(INT Group)
+{
+    OwnedEffects[Group].Empty();
+    FormEffects[Group].Empty();
+}
+
+void VORN_HenshinMgr::Reset()
+{
+    guard(VORN_HenshinMgr::Reset);
+    for (FStoneSlot& Slot : StoneSlots)
+        Slot = {};
+    OwnedAttr = {};
+    FormAttr = {};
+    GroupAttr = {};
+    for (INT Group = 0; Group < FORMS; Group++)
+        FreeGroupLists(Group);
+    unguard;
+}
+
+void VORN_HenshinMgr::ChangeCeletial(CELETIAL_SWITCH Dir)
+{
+    guard(VORN_HenshinMgr::ChangeCeletial);
+    FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    if (!GUIData)
+        return;
+    const INT Current = GUIData->HenshinForm;
+    auto TryForm = [&](INT Form)
+    {
+        if (StoneSlots[FORM_SLOTS * (Form - 1)].bFilled == 0)
+            return false;
+        GUIData->HenshinForm = static_cast<BYTE>(Form);
+        return true;
+    };
+    bool Found = false;
+    if (Dir == CELETIAL_Next)
+    {
+        for (INT Form = Current + 1; !Found && Form <= FORMS; Form++)
+            Found = TryForm(Form);
+        for (INT Form = 1; !Found && Form < Current; Form++)
+            Found = TryForm(Form);
+    }
+    else
+    {
+        for (INT Form = std::min(Current - 1, INT(FORMS)); !Found && Form >= 1; Form--)
+            Found = TryForm(Form);
+        for (INT Form = FORMS; !Found && Form > Current; Form--)
+            Found = TryForm(Form);
+    }
+    if (GGUIController)
+        GGUIController->UpDateUI(TEXT("ZKGUI.ZK_MainMenu"), 615);
+    unguard;
+}
+
+void VORN_HenshinMgr::TriggerHenshinKungFu()
+{
+    guard(VORN_HenshinMgr::TriggerHenshinKungFu);
+    FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    if (!GUIData || GUIData->HenshinForm < 1 || GUIData->HenshinForm > FORMS)
+        return;
+    const INT First = FORM_SLOTS * (GUIData->HenshinForm - 1);
+    const CeletialStoneData* Stone = StoneOfSlot(First);
+    if (Stone && StoneSlots[First].bFilled && GZkGameMgr->m_FZkFightMgr)
+        GZkGameMgr->m_FZkFightMgr->TriggerKungfu(Stone->SkillID, true, false);
+    unguard;
+}
+
+BYTE VORN_HenshinMgr::CheckIfCeletialStoneExist(WORD ItemID)
+{
+    const CeletialStoneData* Stone = ItemID ? FindStone(ItemID) : nullptr;
+    if (!Stone || Stone->SlotNo < 1 || Stone->SlotNo > SLOTS)
+        return 0;
+    if (StoneSlots[Stone->SlotNo - 1].bFilled)
+        return 1;
+    const _ZK_RoleObjType* Bag =
+        GZkGameMgr && GZkGameMgr->GetMyRoleData() ? GZkGameMgr->GetMyObjData() : nullptr;
+    for (INT i = 0; Bag && i < Bag->Capacity && i < _ZK_RoleObjType::PLACES; i++)
+        if (Bag->Items[i].ItemID == ItemID)
+            return 2;
+    return 0;
+}

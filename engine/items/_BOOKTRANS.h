@@ -1,5 +1,6 @@
-// A record of "Tips.dat" as stored there, packed; VORN_BookTransDataTable of FZkItemMgr reads them.
-// The fields after the ID are laid out by its owner.
+// A record of "Tips.dat" as stored there, packed: which item a book turns
+// into by transform type and kind. The records of one book stand next to
+// each other.
 #pragma once
 
 #include "CoreTypes.h"
@@ -7,8 +8,16 @@
 #pragma pack(push, 1)
 struct _BOOKTRANS
 {
+    enum
+    {
+        TYPE_First = '9',
+        TYPE_Second = ':',
+    };
     WORD ID;
-    BYTE Data[6];
+    WORD BookItemID;
+    BYTE TransType; // TYPE_First or TYPE_Second
+    BYTE Kind;      // 1..9
+    WORD ResultItemID;
 };
 #pragma pack(pop)
 

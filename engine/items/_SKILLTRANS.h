@@ -1,5 +1,5 @@
-// A record of "skillTrans.dat" as stored there, packed; VORN_SkillTransDataTable of FZkItemMgr reads them.
-// The fields after the ID are laid out by its owner.
+// A record of "skillTrans.dat" as stored there, packed: which item a skill
+// item of one kind turns into.
 #pragma once
 
 #include "CoreTypes.h"
@@ -8,7 +8,9 @@
 struct _SKILLTRANS
 {
     WORD ID;
-    BYTE Data[5];
+    WORD SourceItemID;
+    WORD ResultItemID;
+    BYTE Kind;
 };
 #pragma pack(pop)
 

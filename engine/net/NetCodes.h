@@ -359,3 +359,18 @@ enum class EBasicAttackSub : BYTE
     KnockedOutBy = 51,
     NpcRangeAttack = 52,
 };
+
+// FZKNetRcv::RCV_Totem: totems planted, present, taken away, striking,
+// casting and counting down, and the scene's refusal of one more.
+enum class ETotemSub : BYTE
+{
+    TotemsPresent = 1,
+    Planted = 2,
+    TakenAway = 3,
+    Strike = 4,
+    AreaCast = 5,
+    StatusCast = 6,
+    SceneFull = 7,
+    CountDown = 8,
+    DamageCast = 9,
+};

@@ -14,6 +14,7 @@
 #include "events/FZkEventMgr.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
+#include "net/NetRcvItemParts.h"
 #include "net/NetRcvLobbyWay.h"
 #include "net/NetRcvLoginParts.h"
 #include "net/NetRcvLoginRecords.h"
@@ -253,11 +254,13 @@ bool WorldEntry(FZkGameMgr& Mgr, FPacketReader& In)
         LobbyRecord = Lobby.ListRoles[Lobby.SelectedSlot - 1];
     if (!ZkReadOwnRoleRecord(In, LobbyRecord, *Mgr.GetMyRoleData()))
         return false;
+    ZkLoginItemCounts(Mgr);
     Mgr.LoginDate = FZkGameMgr::FZkServerClock{};
     Lobby.bReLoginAsked = 0;
     Lobby.bInSpecialScene = 0;
     if (Mgr.m_FZkGUIDataMgr)
         ResetUIModelForWorld(*Mgr.m_FZkGUIDataMgr);
+    ZkLoginItemResets(Mgr);
     Mgr.m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
     // The own player's first arrival tells the server (MyPlayerPostLogin).
     Mgr.bPostLoginPending = 1;

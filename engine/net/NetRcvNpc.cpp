@@ -169,11 +169,12 @@ bool StateOrAttackMode(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Value = In.Byte();
     if (!In.Ok())
         return false;
+    // A device's value is its attack mode; no state change plays.
     if (FZkDevice* Device = Mgr.m_FZkDeviceMgr->GetDevicebyID(ID))
     {
         if (Mgr.DeviceLog)
-            std::fprintf(Mgr.DeviceLog, "Change State from:%d To:%d \n", Device->State, Value);
-        Device->State = Value;
+            std::fprintf(Mgr.DeviceLog, "Change State from:%d To:%d \n", Device->AttackMode, Value);
+        Device->AttackMode = Value;
     }
     else
         Mgr.m_FZkNpcMgr->ChangeNpcAttackMode(ID, Value);

@@ -29,11 +29,6 @@ void FZKNetRcv::RCV_VORN_AchieveMisc(FSMessagePacket& Packet)
     ZkRcvUnhandled(Packet);
 }
 
-void FZKNetRcv::RCV_ComuMisc(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
 void FZKNetRcv::RCV_GM(FSMessagePacket& Packet)
 {
     ZkRcvUnhandled(Packet);
@@ -59,17 +54,7 @@ void FZKNetRcv::RCV_LifeSkill(FSMessagePacket& Packet)
     ZkRcvUnhandled(Packet);
 }
 
-void FZKNetRcv::RCV_OtherMisc(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
 void FZKNetRcv::RCV_CoMount(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
-void FZKNetRcv::RCV_Totem(FSMessagePacket& Packet)
 {
     ZkRcvUnhandled(Packet);
 }
@@ -90,11 +75,6 @@ void FZKNetRcv::RCV_Arena(FSMessagePacket& Packet)
 }
 
 void FZKNetRcv::RCV012_SysSetup(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
-void FZKNetRcv::RCV_CHAT_CARD(FSMessagePacket& Packet)
 {
     ZkRcvUnhandled(Packet);
 }
@@ -248,10 +228,8 @@ void FZKNetRcv::RCV_UpgradeWugon(FSMessagePacket&) {}
 void FZKNetRcv::RCV_MinerStone(FSMessagePacket&) {}
 void FZKNetRcv::RCV_Synthesis(FSMessagePacket&) {}
 void FZKNetRcv::RCV_Inlay(FSMessagePacket&) {}
-void FZKNetRcv::RCV_ItemMisc_Item(FSMessagePacket&) {}
 void FZKNetRcv::RCV_ItemMisc_Equipment(FSMessagePacket&) {}
 void FZKNetRcv::RCV_WogonState(FSMessagePacket&) {}
-void FZKNetRcv::RCV_ValueItem(FSMessagePacket&) {}
 void FZKNetRcv::RCV_TranCall(FSMessagePacket&) {}
 void FZKNetRcv::RCV_Trade_Bag(FSMessagePacket&) {}
 void FZKNetRcv::RCV_Trade_SafeTrade(FSMessagePacket&) {}

@@ -1,6 +1,6 @@
 // The own role's attribute messages: sub id 1 names the attribute by a kind
 // byte. Built here: kind 17, the learned martial arts; the other kinds are
-// logged as unhandled.
+// logged as unhandled. Sub id 2, the own bag, has its own file.
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
 #include "combat/OwnRoleFields.h"
@@ -9,6 +9,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "net/NetRcvFamily.h"
+#include "net/NetRcvOwnBag.h"
 #include "net/PacketReader.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -17,6 +18,7 @@
 namespace
 {
 const BYTE AttributeSub = 1;
+const BYTE OwnBagSub = 2; // the own bag and equipment, NetRcvOwnBag.cpp
 const BYTE LearnedArtsKind = 17;
 
 bool HasFightAndRole(const FZkGameMgr& Mgr)
@@ -75,6 +77,8 @@ void FZKNetRcv::RCV_PlayerInfo(FSMessagePacket& Packet)
     if (Packet.SubID == AttributeSub && Packet.Length > 0 &&
         static_cast<BYTE>(Packet.Payload[0]) == LearnedArtsKind)
         ZkRcvDispatch(AttributeFamily, Packet);
+    else if (Packet.SubID == OwnBagSub)
+        ZkRcvOwnBag(Packet);
     else
         ZkRcvUnhandled(Packet);
 }

@@ -104,9 +104,17 @@ public:
     // none).
     VORN_Pet_Data PetSlots[3]{};
     BYTE SummonSlot{};
+    // Set while a pet page an item opened waits for the item's answer.
+    BYTE bPetItemPending{};
     WORD PetMaxHP[3]{}; // per slot
     BYTE bSummoning{};
     BYTE bBlocking{}; // tested before early local moves
+    // --- What the item use reads and writes: the own pets (records with a
+    // pet), whether a pet change is in progress, and the mark set while a
+    // pet page of the item use works.
+    INT GetMyPetCount() const;
+    bool PetModifying() const;
+    BYTE bItemPageBusy{};
     AActor* SelectActor{};
     // The own summoned pet's pawn; null while no pet is out.
     AActor* MyPetPawn{};

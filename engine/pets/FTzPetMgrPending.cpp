@@ -61,3 +61,18 @@ INT FTzPetMgr::GetPetWogonPrepareTime(INT, bool, WORD, BYTE, WogonDataType*, boo
 
 // The summoning comes with the pet code: no pet is called out.
 void FTzPetMgr::CallOutPet(INT) {}
+
+// The own pets are the slot records that hold a pet.
+INT FTzPetMgr::GetMyPetCount() const
+{
+    INT Count = 0;
+    for (const VORN_Pet_Data& Pet : PetSlots)
+        Count += Pet.PetTypeID != 0;
+    return Count;
+}
+
+// The pet changes come with the pet code: none is in progress.
+bool FTzPetMgr::PetModifying() const
+{
+    return false;
+}

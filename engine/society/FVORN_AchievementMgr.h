@@ -14,6 +14,10 @@ public:
     FVORN_AchievementMgr& operator=(const FVORN_AchievementMgr&) = delete;
 
     void Tick(FLOAT DeltaSeconds);
+    // Whether a watched value of that condition changed (and keeps it).
+    bool CheckValueChanged(BYTE Condition, INT Value);
+    // Counts the achievements of that condition again.
+    void CondiCaculator(BYTE Condition, INT Arg);
 
     AchievementDataTable* m_AchievementDataTable{};
     AchievementTitle* m_AchievementTitle{};

@@ -16,6 +16,20 @@ struct FXQ_GuildSOSDatum
     WORD Y;
 };
 
+// The brief record of one alliance; the scene devices read its name.
+struct FXQ_AllyBriefDatum
+{
+    TCHAR Name[15]{};
+    BYTE ForceID{};
+    DWORD FlagVer{};
+    class UMaterial* FlagTex{};
+    BYTE bFlagLoadTried{};
+    DWORD FlagUpdateState{};
+    WORD Score{};
+    BYTE bValid{};
+    BYTE ValueE{};
+};
+
 class ENGINE_API FXqSocietyMgr
 {
 public:
@@ -37,6 +51,18 @@ public:
     class UMaterial* GetAllyFlagTex(WORD AllyID);
     // Whether the current scene is an alliance challenge's.
     bool CheckInAllyChallengeScene();
+    // Scene devices: an alliance's brief record (null when not stored), the
+    // alliance that holds a kingdom device and a challenge device by event
+    // ID (0: none), and the plain store of a brief record.
+    FXQ_AllyBriefDatum* GetAllyBriefDatum(WORD AllyID);
+    WORD GetKingAllyID(DWORD EventID);
+    WORD GetAllyChallengeID(DWORD EventID);
+    void SetAllyBriefDatum(WORD AllyID, const FXQ_AllyBriefDatum& Datum);
+    enum
+    {
+        MAX_ALLY_ID = 1000
+    };
+    TArray<FXQ_AllyBriefDatum> AllyBrief;
 
     DWORD PupilID{};
     DWORD MasterID{};
@@ -65,7 +91,32 @@ public:
     void SetRoleSectInfo(const FXQ_SectInfo& In) { RoleSect = In; }
     // The boss NPC's name of a school.
     const TCHAR* GetSectNPCBossName(BYTE School);
+    // What the chat lines read of the lists (the chat code's block): the
+    // blocked roles, and the Big5 names of friends and of guild and alliance
+    // members (null for a role not listed).
+    bool IsInBlackList(DWORD RoleID) const;
+    // The blocked roles' IDs (the blacklist file's loader fills them).
+    TArray<DWORD> BlockedRoles;
+    const char* GetFriendName(DWORD RoleID) const;
+    const char* GetGuildMemberName(DWORD RoleID) const;
+    const char* GetAllyMemberName(DWORD RoleID) const;
     FXQ_RoleGuildDatum RoleGuild{};
     FXQ_SectInfo RoleSect{};
     FXQ_RoleAllyDatum RoleAlly{};
+
+    // --- What the item use reads and writes: the friend list (each with
+    // its online byte), and the enemy list's request state (1 asked; asked
+    // only below 2) with the item use that asked for it.
+    struct FFriendEntry
+    {
+        DWORD RoleID;
+        BYTE bOnline;
+    };
+    TArray<FFriendEntry> Friends;
+    bool IsMyFriend(DWORD RoleID) const;
+    // The friend-list entry of that role, or null.
+    const FFriendEntry* FindFriend(DWORD RoleID) const;
+    BYTE EnemyListState{};
+    WORD EnemyListItemID{};
+    BYTE EnemyListBagSlot{};
 };

@@ -76,8 +76,61 @@ INT FXqSocietyMgr::GetAllyScore(WORD)
 {
     return 0;
 }
-// The alliance flags come with the alliance code: none is built yet.
-UMaterial* FXqSocietyMgr::GetAllyFlagTex(WORD)
+// The alliance flags come with the alliance code: the stored record's.
+UMaterial* FXqSocietyMgr::GetAllyFlagTex(WORD AllyID)
+{
+    const FXQ_AllyBriefDatum* Brief = GetAllyBriefDatum(AllyID);
+    return Brief ? Brief->FlagTex : nullptr;
+}
+// The alliance list comes with the alliance code: the slot when valid.
+FXQ_AllyBriefDatum* FXqSocietyMgr::GetAllyBriefDatum(WORD AllyID)
+{
+    return AllyID < AllyBrief.Num() && AllyBrief(AllyID).bValid ? &AllyBrief(AllyID) : nullptr;
+}
+// The alliance list comes with the alliance code: the plain store, no refresh.
+void FXqSocietyMgr::SetAllyBriefDatum(WORD AllyID, const FXQ_AllyBriefDatum& Datum)
+{
+    if (AllyID > MAX_ALLY_ID)
+        return;
+    if (AllyBrief.Num() <= AllyID)
+        AllyBrief.AddZeroed(AllyID + 1 - AllyBrief.Num());
+    AllyBrief(AllyID) = Datum;
+}
+// The kingdom holders come with the king-alliance code: none yet.
+WORD FXqSocietyMgr::GetKingAllyID(DWORD)
+{
+    return 0;
+}
+// The challenge holders come with the challenge code: none yet.
+WORD FXqSocietyMgr::GetAllyChallengeID(DWORD)
+{
+    return 0;
+}
+
+// The friend list is filled by the friends' messages when the friends code
+// comes; the look-ups read whatever it holds.
+const FXqSocietyMgr::FFriendEntry* FXqSocietyMgr::FindFriend(DWORD RoleID) const
+{
+    for (const FFriendEntry& Friend : Friends)
+        if (Friend.RoleID == RoleID)
+            return &Friend;
+    return nullptr;
+}
+bool FXqSocietyMgr::IsMyFriend(DWORD RoleID) const
+{
+    return FindFriend(RoleID) != nullptr;
+}
+
+// The friends, guild and alliance lists come with the society code: empty.
+const char* FXqSocietyMgr::GetFriendName(DWORD) const
+{
+    return nullptr;
+}
+const char* FXqSocietyMgr::GetGuildMemberName(DWORD) const
+{
+    return nullptr;
+}
+const char* FXqSocietyMgr::GetAllyMemberName(DWORD) const
 {
     return nullptr;
 }

@@ -114,7 +114,8 @@ FZkGUIDataMgr::FZkGUIDataMgr()
     m_LifeExpTable =
         new CExternalTable<LifeExpRecord, WORD>("LifeExp.dat", DataFolder, ETI_Index, EMS_LastRecord, 0);
     // 9. The item timers, the bag sort and the cooldowns.
-    bItemDelay = bItemDelayII = bFreshDelay = 0;
+    ClearItemDelay();
+    ClearItemDelayII();
     ClearPowerUpDelay();
     ClearFreshDelay();
     InitialCDTime();
@@ -207,8 +208,6 @@ FZkGUIDataMgr::~FZkGUIDataMgr()
     DeleteAllCommonCD();
     FreeUIPosAndMissionPrize();
     FreeHeapLists();
-    for (void* Title : ScenarioNodeTitles)
-        std::free(Title);
     ScenarioNodeTitles.Empty();
     delete m_StoreFixPriceTable;
     delete m_SoccerWorldCupTime;

@@ -14,12 +14,14 @@
 
 #include "ui/CDStruct.h"
 #include "ui/UiDataRecords.h"
+#include "ui/ScenarioRankRecords.h"
 #include "ui/UiTables.h"
 #include "ui/_XQUISetting.h"
 
 class APawn;
 class UMaterial;
 class UTexture;
+struct _ZK_ItemDataType;
 
 #pragma pack(push, 1)
 // A sell card listed for "ZKGUI.ZK_MySellCard"; the GUI reads its fields.
@@ -141,9 +143,6 @@ public:
     void ClearDPlotPrize();
     // The first free skill-bar place, or 0.
     INT GetNewSklIdx();
-    // How many of that item the role has used up (item 39104 raises the
-    // martial-point cap).
-    DWORD GetItemSpentByID(WORD ItemID) const;
     void f_OpenTreasure(INT Type);
     // Whether a safe trade is open.
     bool CheckUIClose() const { return bSafeTrade != 0; }
@@ -271,10 +270,6 @@ public:
     FString TransStr(FString Template, bool Flag, DWORD RoleID, WORD ServerNo);
 
     // --- Members other pages of the model bring; least bodies until then.
-    void f_LoadScnerioFile();
-    void LoadTopRankData();
-    void LoadHangTopRankInfo();
-    void ResetTopRank();
     void ReadPetSkillShop();
     void XorPetTeacherData();
     void ReadSkillShop();
@@ -284,13 +279,6 @@ public:
     void CheckExpAdd(FLOAT DeltaSeconds);
     void BeginCheckAllEquipPre();
     void CheckAllEquipPre(FLOAT DeltaSeconds);
-    void ClearFreshDelay();
-    void SetFreshTime(FLOAT DeltaSeconds);
-    void SetItemTime(FLOAT DeltaSeconds);
-    void SetItemTimeII(FLOAT DeltaSeconds);
-    void ClearRoleBlood();
-    void ClearRoleMartialPt();
-    void SetFightingPoint(BYTE Current, BYTE Maximum);
     void ClearAuto_Gold();
     void CheckAutoUseItem(FLOAT DeltaSeconds);
     void CheckAutoUsePet(FLOAT DeltaSeconds);
@@ -333,7 +321,6 @@ public:
         AUTO_WOGONS = 30,
     };
     WORD AutoWogonList[AUTO_WOGONS]{};
-    void ClearTTFontHUD();
     // The continuous item uses of the tick: the return scroll's second
     // request, the next exchange card, the next lucky bag.
     void TickReturnScroll(FLOAT DeltaSeconds);
@@ -370,16 +357,190 @@ public:
     UMaterial* GetCrownIcon() const { return UIMaterials[27]; }
 
     void ClearXItemFlag();
+
+    // --- Item checks, consumption counters, on-line gifts and elders
+    // (ItemChecks.cpp, ItemAllowances.cpp, OnlineGifts.cpp).
+    enum
+    {
+        ITEM_SPENT_KINDS = 50, // the numbers 0..49 of the item-spend message
+        ONLINE_GIFTS = 5,
+    };
+    // Whether the current scene allows the item (false without a scene or
+    // the item's record).
+    bool CheckUseItem(WORD ItemID);
+    bool CanItemBeLocked(WORD ItemID);
+    static bool CanbeSafeTradeItemHandle(BYTE HandlingType);
+    bool CanbeStoreBankItemHandle(BYTE HandlingType);
+    // True under trade protection, with its notice when ShowText.
+    bool CheckTradeProtection(bool ShowText);
+    // 1 when the role may change its gender, else 0 with the reason shown.
     INT CheckCanIChangeGender();
-    // Used expansion items of a kind.
+    // Whether the mission at that place is offered to the role's party.
+    bool IsPartyValid(INT MissionIndex);
+    bool CheckRoleState(WORD StatusID);
+    // The counter of a plain kind, -1 for the windowed and unknown kinds.
     INT GetItemSpent(BYTE Kind) const;
+    INT GetItemSpentMax(WORD ItemID) const;
+    // How much of the item's allowance is used, and how many uses it leaves;
+    // -1 for no allowance.
+    INT GetItemSpentByID(WORD ItemID) const;
+    INT GetItemCanUseTimes(WORD ItemID) const;
+    // Applies a counter the item-spend message stored.
+    void UpdateItemSpentFunc(BYTE Kind);
     // The count-down gift of on-line time: whether the client counts the
-    // time itself, and one more count (the server clock's minute).
+    // time itself, and one more counted minute (the server clock's).
     bool bIsCountDownByC();
     void AddInLineTime();
-    // The enchant points of an item with that enchant value (0 when the
-    // tables or the item are missing).
+    void RefreshTakeGiftNum();
+    void UpDateGetCountDownGiftTime(const WORD& OnlineMinutes);
+    void UpDateGetCountDownGiftTakeNum();
+    bool IsElder(DWORD RoleID) const;
+    // False when the role is listed already.
+    bool AddElder(DWORD RoleID);
+    void ResetItemLock();
+    void ClearExpSave();
+    BYTE bTradeProtection{}; // from the login message
+    // The bag's protection locks: the mode bit and the current unlock value
+    // an entry's lock byte must match while the mode is clear.
+    BYTE ItemProtectMode{};
+    BYTE ItemProtectUnlock{};
+    // The role's life-skill levels: 1 hunting, 2 mining, 3 herb gathering,
+    // 4 elixir seeking (index 0 unused).
+    WORD LifeSkillLevels[5]{};
+    BYTE GiftTakeNum{};    // gifts taken, 0..5
+    WORD GiftOnlineTime{}; // minutes on line as counted
+    BYTE GiftReached{};    // thresholds reached
+    WORD GiftRemainTime{}; // minutes to the next gift
+    TArray<DWORD> Elders;
+    // The experience-save state.
+    QWORD ExpSaveValue{};
+    BYTE ExpSaveFlags[2]{};
+    DWORD ExpSaveTimes[2]{};
+    // The equipment checks after a rebirth or the automatic play's start.
+    FLOAT CheckAllEquipTimer{};
+    FLOAT AllyExpCountdown{};
+
+    // --- The bag and role values (BagSort.cpp, BagValues.cpp, RoleValues.cpp,
+    // EquipValues.cpp, ItemDelayClocks.cpp).
+    enum
+    {
+        BAG_PLACES = 96,  // places 0..95: the ordinary bag
+        QUEST_FIRST = 96, // places 96..131: the quest bag
+        QUEST_PLACES = 36,
+        FRESH_PLACES = 200,
+        VITALITIES = 6,
+        DIGITS = 7,
+        EXP_LEVELS = 1000,
+    };
+    // Sorts a page: 1 the bag, 2 the quest bag, 7 the first warehouse
+    // section, 8 to 11 warehouse store pages 1 to 4; refusals are HUD texts.
+    void FreshItem(BYTE Page);
+    // Runs a sort's cast time and sends it when that has passed.
+    void SetFreshTime(FLOAT DeltaSeconds);
+    // Cancels a sort and hides its cast bar.
+    void ClearFreshDelay();
+    bool GetbFreshDelay() const { return FreshRunning != 0; }
+    // The bag head: the capacity from the expansion counters, and the
+    // occupied places below it.
+    void RefreshItemNum();
+    // The first empty bag place (0-based) below the capacity, or -1.
+    INT GetFirstEmptyItemIndex(BYTE Unused);
+    INT GetEmptyQuestItemNo();
+    // The 1-based bag place of the first movable entry of that item, or 0.
+    BYTE FindObjIndexByID(WORD ItemID);
+    // The cheapest memory item (type 203, effect 2) that covers Need.
+    void FindMemIndex(BYTE& Place, BYTE& Count, INT& ItemID, DWORD Need);
+    // The carried weight, written to the role record; counts item 39999 on
+    // the way.
+    INT RoleWeight();
+    void SetRoleLV();
+    void SetRoleBlood();
+    void SetRoleMartialPt();
+    void ClearRoleBlood();
+    void ClearRoleMartialPt();
+    QWORD GetExp(INT Level);
+    void GetMyMoney(INT& Large, INT& Middle, INT& Small);
+    INT ChangeMoney(INT Total, INT& Large, INT& Middle, INT& Small, INT ToTotal);
+    static BYTE GetStatusPoint(BYTE Level);
+    DWORD GetPlayerTirednessVal();
+    INT WhatAttrValue(BYTE SkillClass, INT Type);
+    DWORD GetNeedMinerExp(WORD Level);
+    void SetFightingPoint(BYTE Current, BYTE Maximum);
+    // The refinement level (0..10) that an attack or defence value of the
+    // item stands for, and back.
     BYTE GetWDPoint(WORD ItemID, WORD WDValue);
+    WORD GetAtkDef(WORD ItemID, BYTE Level);
+    static const TCHAR* WhatAorD(INT Kind);
+    static void ValueAorD(const _ZK_ItemDataType& Item, TCHAR* Text, INT TextSize);
+    static BYTE GetContrastST(BYTE Type, BYTE Kind);
+    static BYTE GetContrastEQ(BYTE Type, BYTE Kind);
+    static BYTE GetContrastLv(BYTE Type, BYTE Kind, BYTE Level);
+    UMaterial* GetItemTexture(WORD ItemID);
+    // The two item-use delay clocks.
+    void SetItemTotalTime(INT Milliseconds);
+    void SetItemTotalTimeII(INT Milliseconds);
+    void SetItemTime(FLOAT DeltaSeconds);
+    void SetItemTimeII(FLOAT DeltaSeconds);
+    void ClearItemDelay();
+    void ClearItemDelayII();
+
+#pragma pack(push, 1)
+    // A sort's work entry: where the item was, and what it is.
+    struct FFreshSlot
+    {
+        BYTE OldPlace;
+        WORD ItemID;
+        WORD Quantity;
+        BYTE Spare;
+    };
+#pragma pack(pop)
+    // An item-use delay clock; Frame is the picture of the 60-frame clock.
+    struct FItemDelayClock
+    {
+        FLOAT Elapsed = 0.f;
+        FLOAT Total = 0.f;
+        BYTE Frame = 0;
+        BYTE Running = 0;
+    };
+    // A value split into decimal digits, ones first, for the number textures.
+    struct FDigitCache
+    {
+        BYTE Count = 1;
+        BYTE Digits[DIGITS]{};
+        DWORD Value = 0;
+    };
+    BYTE FreshPage{};
+    BYTE FreshFirst{};
+    BYTE FreshEnd{};
+    BYTE FreshRunning{};
+    FLOAT FreshElapsed{};
+    FLOAT FreshCastTime{};
+    BYTE FreshCount{};
+    BYTE FreshOrder[FRESH_PLACES]{};
+    FFreshSlot FreshSlots[FRESH_PLACES]{};
+    BYTE bFreshBlocked{}; // set by the GUI package: no sort now
+    FItemDelayClock ItemDelay;
+    FItemDelayClock ItemDelayII;
+    BYTE LVDigitCount = 1;
+    BYTE LVDigits[4]{};
+    FDigitCache RoleBlood[VITALITIES];
+    FDigitCache RoleMartialPt[2];
+    // The own bag's messages: the bag changed since the pages last looked,
+    // the two synthesis pages are open (set by the package), gathered
+    // materials stay out of the chat, and the two continuous uses that wait
+    // for an item to arrive (the first for its item ID).
+    BYTE bBagChanged{};
+    BYTE bSynthesizeOpen[2]{};
+    BYTE bGatherFilter{};
+    struct FContinuousWait
+    {
+        BYTE State = 0; // 2 and above: waiting
+        WORD ItemID = 0;
+        BYTE bArrived = 0;
+    };
+    FContinuousWait ContinuousWaits[2];
+    // The automatic deletion after a bag change.
+    void CheckAutoDeleteItem();
 
     // ------------------------------------------------------------------
     // Members in the order the constructor sets them up.
@@ -405,14 +566,14 @@ public:
     TArray<CDStruct> CDList;
     FString SStateText;
     TMap<WORD, BYTE> ScenarioNodes;
-    TArray<void*> ScenarioNodeTitles;
+    TArray<_NodeTitle> ScenarioNodeTitles;
     FString GUIText4;
     TMap<WORD, BYTE> OwnedTitles;
-    TMap<WORD, void*> RankClasses[2];
-    TMap<WORD, void*> RankEntries[2];
+    TMap<WORD, TopRankClass> RankClasses[2];
+    TMap<WORD, TopRankData> RankEntries[2];
     TMap<WORD, void*> RankListBuffers;
     FRankPage CurrentRankPage;
-    TMap<WORD, void*> HangingRanks;
+    TMap<WORD, HangRankInfo> HangingRanks;
     FString SystemAskText;
     TArray<DWORD> FurtherList1;
     TArray<BYTE> FurtherLists[3];
@@ -444,9 +605,6 @@ public:
     FLOAT* CommonCDTotal{};
     BYTE* CommonCDTexIndex{};
     BYTE* CommonCDActive{};
-    BYTE bItemDelay{};
-    BYTE bItemDelayII{};
-    BYTE bFreshDelay{};
     FLOAT PowerUpElapsed{};
     FLOAT PowerUpTotal{};
     BYTE PowerUpTexIndex{};
@@ -576,7 +734,8 @@ public:
     // The event bar and its sound.
     BYTE bEventBar{};
     DWORD EventBarSoundIndex{};
-    BYTE ItemSpent[256]{};
+    // Item-spend counters 0..49 (0 the repair bonus flag).
+    BYTE ItemSpent[ITEM_SPENT_KINDS]{};
     // The world cup's matches, filled by the activity handler.
     Soccer_WorldCup WorldCupData[32]{};
     // The activity names the GUI package shows, each up to 10 characters.
@@ -619,6 +778,75 @@ public:
     BYTE bXItemFlags[2]{};
     // The server's value of movement sub id 8; nothing reads it.
     BYTE MoveFlag{1};
+
+    // --- The chat code's block: the chat windows' channels, the saved
+    // custom channels, the HUD message and its text services, the scenario
+    // tree, the rank boards and the owned titles.
+    // Per chat window (three), whether it shows each channel type 0..14.
+    BYTE ChatWindowFlags[3][15]{};
+    // A custom channel rejoined after login; the password goes only to the
+    // server.
+    struct FSavedChannel
+    {
+        char Name[15];
+        char Password[15]; // at most 4 bytes used
+    };
+    FSavedChannel SavedChannels[2]{};
+    // The HUD message: kind 1..6 (0 none), its colour and text; its time
+    // left is TTFontHUDTime.
+    BYTE TTFontHUDKind{};
+    FColor TTFontHUDColor{};
+    FString TTFontHUDText;
+    void ClearTTFontHUD();
+    // Takes a "＠" section out of Text; a code letter after the "＠" starts a
+    // message of its kind.
+    void TTFont_DecodeHUD(FString& Text);
+    // Draws the HUD message, each frame from the GUI package.
+    void DrawTTFontHUD(class UCanvas* Canvas);
+    // The width (and height) of a text in a TrueType font of Size points.
+    INT TTFont_GetTextWidth(INT Size, const TCHAR* Text, INT* OutHeight);
+    // The HUD message's growth at E seconds after it started: image scale
+    // factor, font size and alpha.
+    static void TTFontHUDStep(FLOAT Elapsed, FLOAT& ScaleFactor, INT& FontSize, INT& Alpha);
+    // The scenario tree (ScenarioTree.cpp).
+    void f_LoadScnerioFile();
+    TArray<_MyNode*>* f_GetNodeDataByID(BYTE TitleID);
+    BYTE f_GetTitleIDByNodeID(BYTE GroupID) const;
+    const _NodeTitle* f_GetTitleData(BYTE GroupID) const;
+    const _MyNode* f_GetNodeData(BYTE TitleID, WORD NodeID);
+    void f_GetNodeTitleByTitleID(BYTE TitleID, TArray<const _NodeTitle*>& Out) const;
+    // -1 invalid, 0 not available, 1 available, 2 in progress, 3 done: for
+    // the own role, or for the role given.
+    INT GetMissionState(BYTE TitleID, WORD Row);
+    INT GetMissionState(BYTE TitleID, WORD Row, const FMissionRole& Role);
+    // Whether a node's career restriction lets a career through.
+    static bool CareerAllowed(BYTE Restriction, BYTE Career);
+    TArray<_MyNode> ScenarioNodeStore;
+    TArray<_MyNode*> ScenarioNodeLists[4];
+    // The rank boards (TopRanks.cpp).
+    void LoadTopRankData();
+    void LoadHangTopRankInfo();
+    void ResetTopRank();
+    WORD GetTopRankID(BYTE Class, BYTE SubClass) const;
+    WORD GetCTopRankID(BYTE Class, BYTE SubClass) const;
+    // The first set's reference rank ID while Rank.dat is read.
+    WORD RankReference{};
+    // The owned titles from a 132-byte bit set (Titles.cpp).
+    void SetHavingTitle(const BYTE* Bits);
+    // ---
+
+    // --- State the item messages keep here (net/NetRcvItem*.cpp): the last
+    // completed move, the repeated use of one item and of exchange cards,
+    // the repair bonus and the rent the GUI asked for.
+    INT LastMoveSlot[2]{};
+    BYTE ContinuousUseCount{};
+    BYTE bContinuousUseReady{};
+    BYTE ContinuousCardCount{};
+    BYTE bRepairBonus{};
+    BYTE bRentPending{};
+    // The gold-leaf price of buying a stored drug, -1 without a cost record.
+    INT GetAutoUseItemGold(WORD ItemID);
+    // ---
 
 private:
     // Tick's steps of its own.

@@ -123,15 +123,3 @@ void FZkGUIDataMgr::ClearXItemFlag()
     bXItemFlags[0] = 0;
     bXItemFlags[1] = 0;
 }
-
-INT FZkGUIDataMgr::CheckCanIChangeGender()
-{
-    // The rules of a gender change come with the item checks; until then it
-    // is refused.
-    return 0;
-}
-
-INT FZkGUIDataMgr::GetItemSpent(BYTE Kind) const
-{
-    return ItemSpent[Kind];
-}

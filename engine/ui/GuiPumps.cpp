@@ -69,13 +69,13 @@ void FZkGUIDataMgr::TickSystemAsk()
 void FZkGUIDataMgr::DelayTimeSet(FLOAT DeltaSeconds)
 {
     guard(FZkGUIDataMgr::DelayTimeSet);
-    if (bItemDelay)
+    if (ItemDelay.Running)
         SetItemTime(DeltaSeconds);
-    if (bItemDelayII)
+    if (ItemDelayII.Running)
         SetItemTimeII(DeltaSeconds);
     if (bPowerUpDelay)
         SetPowerUpTime(DeltaSeconds);
-    if (bFreshDelay)
+    if (FreshRunning)
         SetFreshTime(DeltaSeconds);
     SetTalkTime(DeltaSeconds);
     if (bEventMusic)

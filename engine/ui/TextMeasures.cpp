@@ -67,10 +67,19 @@ INT FZkGUIDataMgr::GetTextWidth(UFont* Font, const TCHAR* Text)
     return Width;
 }
 
+// Through the shared character cache: the first look-up of a code decides
+// its index in every font's character list.
 const FFontCharacter* FZkGUIDataMgr::GetFontCharCharacter(UFont* Font, TCHAR Char, INT& PageIndex)
 {
     PageIndex = 0;
-    return Font ? Font->GetCharacter(Char, PageIndex) : nullptr;
+    if (!Font || Font->CharactersPerPage <= 0)
+        return nullptr;
+    DWORD& Cached = GlyphCache[WORD(Char)];
+    if (Cached == 0)
+        Cached = Font->RemapChar(Char);
+    // The font finds the cached index's glyph on its pages (rendering a
+    // page on its first use); its own remap of an index is the index.
+    return Font->GetCharacter(TCHAR(Cached), PageIndex);
 }
 
 void FZkGUIDataMgr::GetTextHeightWidth(INT& Width, INT& Height, UFont* Font, const TCHAR* Text, INT MaxWidth,

@@ -14,9 +14,8 @@
 #include "ui/SuitThemeItemType.h"
 #include "ui/SuitThemeRecord.h"
 #include "ui/TakeMedicineRecord.h"
-#include "ui/_EMOTION_INFO.h"
+#include "ui/EmotionTable.h"
 
-DECLARE_TABLE_CLASS(VORN_EmotionStrDataTable, _EMOTION_INFO, BYTE) // "emotion.dat", FZkChatMgr
 DECLARE_TABLE_CLASS(StoreFixPriceTable, FixPriceTable, BYTE)       // "FixTable.dat"
 DECLARE_TABLE_CLASS(SoccerWorldCupTime, Soccer_WorldCupTime, BYTE) // "FTime.dat"
 DECLARE_TABLE_CLASS(TakeMedicineTable, TakeMedicineRecord, WORD)   // "takemedicine.dat"

@@ -19,8 +19,8 @@ struct SceneAttrRecord
     BYTE NoPK;
     BYTE NoTeam;
     BYTE NoMount;
-    BYTE NoItemKinds[5]; // item kinds that cannot be used here; 0 = empty slot
-    BYTE Unread46[20];
+    BYTE NoItemKinds[5];    // item kinds that cannot be used here; 0 = empty slot
+    WORD NoItemIDs[10];     // item IDs that cannot be used here; 0 = empty slot
     BYTE NoKungfuKinds[10]; // martial-art kinds refused here
     WORD NoKungfuIDs[10];   // martial-art IDs refused here
     WORD RealSceneNo;

@@ -59,6 +59,9 @@ public:
     BYTE DrawType = DT_Sprite;
     BYTE Style = STY_Normal;
     UBOOL bHidden = 0;
+    // Beyond this distance from the viewer the actor is not drawn (0: always
+    // drawn).
+    FLOAT CullDistance = 0.f;
     FLOAT DrawScale = 1.f;
     FVector DrawScale3D{1.f, 1.f, 1.f};
     FVector PrePivot;

@@ -2,6 +2,8 @@
 #include "Client.h"
 #include "Font.h"
 #include "Material.h"
+#include "PngWriter.h"
+#include "RenderDevice.h"
 
 IMPLEMENT_CLASS(UCanvas)
 
@@ -11,18 +13,55 @@ void UCanvas::Serialize(FArchive& Ar)
     SerializeRef(Ar, Font);
     SerializeRef(Ar, SmallFont);
     SerializeRef(Ar, MedFont);
+    SerializeRef(Ar, TinyFont);
+    SerializeRef(Ar, LargeFont);
+#if __has_include("widen/CanvasSlots.h")
+    SerializeRef(Ar, SingleByteFont);
+#endif
     SerializeRef(Ar, Viewport);
+}
+
+void UCanvas::WritePicture()
+{
+    if (pCanvasUtil)
+        pCanvasUtil->Flush();
+    if (!PicturePath.IsEmpty())
+        WritePng(PicturePath.ToUtf8().c_str(), Pixels);
+    PicturePath.Empty();
+}
+
+void UCanvas::Destroy()
+{
+    if (pCanvasUtil)
+        pCanvasUtil->Flush();
+    if (!PicturePath.IsEmpty())
+        WritePng(PicturePath.ToUtf8().c_str(), Pixels);
+    delete pCanvasUtil;
+    pCanvasUtil = nullptr;
+    Super::Destroy();
 }
 
 void UCanvas::Init(UViewport* InViewport)
 {
     Viewport = InViewport;
+    if (!pCanvasUtil)
+    {
+        pCanvasUtil = new FCanvasUtil(nullptr, nullptr);
+        pCanvasUtil->Pixels = &Pixels;
+    }
+    GameInitFonts();
     if (!SmallFont)
         SmallFont =
             static_cast<UFont*>(StaticConstructObject(UFont::StaticClass(), this, FName(TEXT("SmallFont"))));
-    MedFont = SmallFont;
+    MedFont = MedFont ? MedFont : SmallFont;
     Font = SmallFont;
+    // The canvas's fonts draw glyphs rendered from the TrueType face.
+    for (UFont* Each : {TinyFont, SmallFont, MedFont, LargeFont})
+        if (Each)
+            Each->bRenderGlyphs = 1;
 }
+
+ENGINE_GAME_HOOK void UCanvas::GameInitFonts() {}
 
 void UCanvas::Update()
 {
@@ -38,6 +77,12 @@ void UCanvas::Update()
     Font = SmallFont;
     Drawn.Empty();
     FrameCount++;
+    if (pCanvasUtil)
+        pCanvasUtil->Flush();
+    if (Pixels.GetWidth() != SizeX || Pixels.GetHeight() != SizeY)
+        Pixels.Resize(SizeX, SizeY);
+    else
+        Pixels.Clear(FColor(0, 0, 0, 255));
 }
 
 void UCanvas::Record(FCanvasItem Item)
@@ -59,12 +104,20 @@ void UCanvas::DrawTile(UMaterial* Material, FLOAT X, FLOAT Y, FLOAT XL, FLOAT YL
     Item.V = V;
     Item.UL = UL;
     Item.VL = VL;
-    Item.Color = FColor(static_cast<BYTE>(Clamp(Color.X, 0.f, 1.f) * 255.f),
-                        static_cast<BYTE>(Clamp(Color.Y, 0.f, 1.f) * 255.f),
-                        static_cast<BYTE>(Clamp(Color.Z, 0.f, 1.f) * 255.f),
-                        static_cast<BYTE>(Clamp(Color.W, 0.f, 1.f) * 255.f));
+    Item.Color = PlaneColor(Color);
     Item.Style = Style;
     Record(Item);
+    PaintTile(Material, X, Y, XL, YL, U, V, UL, VL, Color);
+}
+
+void UCanvas::PaintTile(UMaterial* Material, FLOAT X, FLOAT Y, FLOAT XL, FLOAT YL, FLOAT U, FLOAT V, FLOAT UL,
+                        FLOAT VL, FPlane Color)
+{
+    // What the utility queued lies under the tile.
+    if (pCanvasUtil)
+        pCanvasUtil->Flush();
+    Pixels.DrawTile(FTexelSource(Material), OrgX + X, OrgY + Y, XL, YL, U, V, UL, VL, PlaneColor(Color),
+                    Style, Pixels.Whole());
 }
 
 void UCanvas::DrawTileAtPen(UMaterial* Material, FLOAT XL, FLOAT YL, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL)
@@ -172,6 +225,16 @@ void UCanvas::DrawTextClipped(FLOAT X, FLOAT Y, const TCHAR* Text)
     Item.Color = DrawColor;
     Item.Style = Style;
     Record(Item);
+    PaintText(X, Y, *Shown);
+}
+
+void UCanvas::PaintText(FLOAT X, FLOAT Y, const TCHAR* Text)
+{
+#if __has_include("widen/CanvasSlots.h")
+    GameDrawText(Font, Text, 1.f, 1.f, appFloor(X), appFloor(Y), ColorPlane(DrawColor), 1, 0, Z);
+#else
+    (void)X, (void)Y, (void)Text;
+#endif
 }
 
 void UCanvas::StrLen(const TCHAR* Text, INT& XL, INT& YL)
@@ -184,7 +247,21 @@ void UCanvas::ClippedStrLen(UFont* InFont, FLOAT ScaleX, FLOAT ScaleY, INT& XL, 
     XL = YL = 0;
     if (!InFont)
         return;
-    InFont->StringSize(Text, XL, YL);
+    // Colour codes (ESC and three characters) take no room; one cut short
+    // ends the text.
+    FString Measured;
+    for (const TCHAR* P = Text; P && *P; P++)
+    {
+        if (*P == 27)
+        {
+            if (!P[1] || !P[2] || !P[3])
+                break;
+            P += 3;
+            continue;
+        }
+        Measured += *P;
+    }
+    InFont->StringSize(*Measured, XL, YL);
     XL = appRound(XL * ScaleX);
     YL = appRound(YL * ScaleY);
 }

@@ -1,10 +1,19 @@
 // The canvas a viewport draws its 2D overlay on: clip, origin, pen position,
 // colour, style and font, tiles and text. It records what each frame drew, so
-// a test reads the frame instead of pixels.
+// a test reads the frame as items, and rasterises it into its pixels (the
+// viewport's size), so a test or the picture of the last frame shows it.
 #pragma once
 
+#include "CanvasPixels.h"
 #include "EngineTypes.h"
 
+// --- Types of the game's additions to the canvas.
+#if __has_include("widen/CanvasTypes.h")
+#include "widen/CanvasTypes.h"
+#endif
+// ---
+
+class FCanvasUtil;
 class UFont;
 class UMaterial;
 class UViewport;
@@ -44,12 +53,39 @@ public:
     UFont* SmallFont = nullptr;
     UFont* MedFont = nullptr;
 
+    // Multiplied into the colour of TrueType text and wipes; the forced
+    // alpha replaces theirs while bForceAlpha is set.
+    FPlane ColorModulate{1.f, 1.f, 1.f, 1.f};
+    UBOOL bForceAlpha = 0;
+    FLOAT ForcedAlpha = 1.f;
+    // TrueType text gets a shadow one pixel right and down.
+    BYTE bRenderTextShadow = 0;
+    FColor TextShadowColor{0, 0, 0, 255};
+    // Font names of the four sizes, loaded by Init (the game names them).
+    FString TinyFontName, SmallFontName, MedFontName, LargeFontName;
+    UFont* TinyFont = nullptr;
+    UFont* LargeFont = nullptr;
+
     // What the current frame drew, and the number of frames begun.
     TArray<FCanvasItem> Drawn;
     INT FrameCount = 0;
+    // The frame's pixels, and the drawing utility that queues triangles
+    // and tiles into them.
+    FCanvasPixels Pixels;
+    FCanvasUtil* pCanvasUtil = nullptr;
+    // Where the last frame's picture goes when the canvas goes away (a PNG
+    // file; none when empty).
+    // Writes the frame drawn so far to PicturePath now; no picture is
+    // written at the end afterwards.
+    void WritePicture();
+    FString PicturePath;
 
     void Serialize(FArchive& Ar) override;
+    void Destroy() override;
     virtual void Init(UViewport* InViewport);
+    // The game's part of Init before the default font is made
+    // (ENGINE_GAME_HOOK default: nothing): the fonts loaded by name.
+    void GameInitFonts();
     // A new frame: the viewport's size, clip to it, pen and origin at 0, the
     // record emptied.
     virtual void Update();
@@ -63,6 +99,10 @@ public:
     // from the texels (U, V, UL, VL); drawn in Color.
     virtual void DrawTile(UMaterial* Material, FLOAT X, FLOAT Y, FLOAT XL, FLOAT YL, FLOAT U, FLOAT V,
                           FLOAT UL, FLOAT VL, FLOAT InZ, FPlane Color, FPlane Fog);
+    // The same into the pixels only (glyphs of a text recorded as a whole);
+    // (X, Y) relative to the origin.
+    void PaintTile(UMaterial* Material, FLOAT X, FLOAT Y, FLOAT XL, FLOAT YL, FLOAT U, FLOAT V, FLOAT UL,
+                   FLOAT VL, FPlane Color);
     // A tile at the pen, which moves right by XL.
     void DrawTileAtPen(UMaterial* Material, FLOAT XL, FLOAT YL, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL);
     // The whole of Material stretched over XL × YL at the pen, in the draw
@@ -99,10 +139,19 @@ public:
 
 protected:
     void Record(FCanvasItem Item);
+    // The glyphs of a recorded text into the pixels.
+    void PaintText(FLOAT X, FLOAT Y, const TCHAR* Text);
 };
 
 // An 0..1 colour plane from a colour.
 inline FPlane ColorPlane(const FColor& C)
 {
     return FPlane(C.R / 255.f, C.G / 255.f, C.B / 255.f, C.A / 255.f);
+}
+
+// A colour from an 0..1 plane, each component cut to that range and rounded.
+inline FColor PlaneColor(const FPlane& P)
+{
+    const auto Byte = [](FLOAT F) { return static_cast<BYTE>(Clamp(F, 0.f, 1.f) * 255.f + 0.5f); };
+    return FColor(Byte(P.X), Byte(P.Y), Byte(P.Z), Byte(P.W));
 }

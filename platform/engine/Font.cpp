@@ -1,6 +1,7 @@
 #include "Font.h"
 #include "Content.h"
 #include "Material.h"
+#include "TTFontFreeType.h"
 
 IMPLEMENT_CLASS(UFont)
 
@@ -15,11 +16,55 @@ const FFontCharacter* UFont::GetCharacter(TCHAR C, INT& PageIndex) const
 {
     const INT Code = RemapChar(C);
     PageIndex = CharactersPerPage > 0 ? Code / CharactersPerPage : 0;
+    if (bRenderGlyphs && CharactersPerPage > 0 && (PageIndex >= Pages.Num() || !Pages(PageIndex).Texture))
+        const_cast<UFont*>(this)->RenderPage(PageIndex);
     if (CharactersPerPage <= 0 || PageIndex >= Pages.Num() || !Pages(PageIndex).Texture)
         return nullptr;
     const TArray<FFontCharacter>& Characters = Pages(PageIndex).Characters;
     const INT Entry = Code % CharactersPerPage;
     return Entry < Characters.Num() ? &Characters(Entry) : nullptr;
+}
+
+void UFont::RenderPage(INT PageIndex)
+{
+    FFreeTypeFace& Face = FFreeTypeFace::Get();
+    if (!Face.IsOpen() || Height <= 0)
+        return;
+    while (Pages.Num() <= PageIndex)
+        Pages.AddItem(FFontPage());
+    // A grid of cells, each as wide as a wide glyph and as high as the font.
+    const INT Columns = 16, Rows = (CharactersPerPage + Columns - 1) / Columns;
+    const INT CellW = Max(WideWidth, CharWidth), CellH = Height;
+    UTexture* Texture = static_cast<UTexture*>(StaticConstructObject(UTexture::StaticClass(), this));
+    Texture->Init(Columns * CellW, Rows * CellH);
+    Texture->Clear(FColor(255, 255, 255, 0));
+    FFontPage& Page = Pages(PageIndex);
+    Page.Texture = Texture;
+    Page.Characters.Empty();
+    const INT Ascent = Face.Ascent(Height);
+    for (INT i = 0; i < CharactersPerPage; i++)
+    {
+        const TCHAR C = TCHAR(PageIndex * CharactersPerPage + i);
+        FFontCharacter Glyph;
+        Glyph.StartU = (i % Columns) * CellW;
+        Glyph.StartV = (i / Columns) * CellH;
+        GetCharSize(C, Glyph.USize, Glyph.VSize);
+        Page.Characters.AddItem(Glyph);
+        if (C < 32)
+            continue;
+        // The glyph's coverage becomes the texels' alpha, cut to its cell.
+        const FFreeTypeFace::FGlyph& Shape = Face.Glyph(Height, C);
+        for (INT Row = 0; Row < Shape.Rows; Row++)
+            for (INT Col = 0; Col < Shape.Width; Col++)
+            {
+                const INT U = Shape.Left + Col, V = Ascent - Shape.Top + Row;
+                if (U < 0 || V < 0 || U >= Glyph.USize || V >= CellH)
+                    continue;
+                const INT Offset = ((Glyph.StartV + V) * Texture->USize + Glyph.StartU + U) * 4;
+                Texture->Mips(0).DataArray(Offset + 3) = Shape.Coverage[size_t(Row) * Shape.Width + Col];
+            }
+    }
+    Texture->PostLoad();
 }
 
 UBOOL UFont::IsWideChar(TCHAR C)

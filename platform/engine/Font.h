@@ -1,7 +1,9 @@
 // A font with glyph metrics: narrow characters are CharWidth wide, the wide
 // ones (CJK, full-width forms) WideWidth, all Height high. A font drawn from
 // textures also has pages: each holds the glyphs of CharactersPerPage
-// consecutive character codes, as rectangles of its texture.
+// consecutive character codes, as rectangles of its texture. A font marked
+// bRenderGlyphs gets each page on first use, its glyphs rendered from the
+// TrueType stand-in's face at the font's height.
 #pragma once
 
 #include "EngineTypes.h"
@@ -35,6 +37,7 @@ public:
     INT CharactersPerPage = 256;
     // How much larger than its glyphs the font is laid out.
     FLOAT Scale = 1.f;
+    UBOOL bRenderGlyphs = 0;
 
     void Serialize(FArchive& Ar) override;
     // The glyph a character is drawn with (every character has its own here).
@@ -46,4 +49,8 @@ public:
     // The glyph of a character on its page, and the page's index; null when
     // the page, its texture or the entry is missing.
     const FFontCharacter* GetCharacter(TCHAR C, INT& PageIndex) const;
+
+private:
+    // Renders the glyph page of that index (fonts marked bRenderGlyphs).
+    void RenderPage(INT PageIndex);
 };

@@ -10,6 +10,7 @@
 #include "Pawn.h"
 #include "RenderDevice.h"
 #include "Stats.h"
+#include "TTFontFreeType.h"
 
 IMPLEMENT_CLASS(UPendingLevel)
 IMPLEMENT_CLASS(UGameEngine)
@@ -35,6 +36,9 @@ void UGameEngine::Init()
     GameInitClientObjects();
     if (GIsClient && !Client)
         CreateDefaultClient();
+    // The TrueType renderer the client is given from outside.
+    if (GIsClient)
+        InstallTrueTypeStandIn();
     LoadEntryLevel();
     GameInitEntryController();
     BrowseDefaultURL();

@@ -44,6 +44,8 @@ public:
     BYTE Format = TEXF_RGBA8;
     TArray<FMipmap> Mips;
     UBOOL bPostLoaded = 0;
+    // The game's flag word of the texture.
+    DWORD TextureFlags = 0;
 
     INT MaterialUSize() override { return USize; }
     INT MaterialVSize() override { return VSize; }

@@ -52,6 +52,11 @@ UBOOL USkeletalMeshInstance::IsAnimating(INT Channel)
     return Channels.IsValidIndex(Channel) && Channels(Channel).bAnimating;
 }
 
+UBOOL USkeletalMeshInstance::IsAnimLooping(INT Channel)
+{
+    return Channels.IsValidIndex(Channel) && Channels(Channel).bLoop;
+}
+
 void USkeletalMeshInstance::StopAnimating(UBOOL ClearAllButBase)
 {
     if (ClearAllButBase && Channels.Num() > 1)

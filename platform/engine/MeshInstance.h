@@ -28,6 +28,8 @@ public:
         return 0;
     }
     virtual UBOOL IsAnimating(INT /*Channel*/) { return 0; }
+    // Whether the channel plays its sequence in a loop.
+    virtual UBOOL IsAnimLooping(INT /*Channel*/) { return 0; }
     // Stops every channel where it stands (the pose stays); ClearAllButBase
     // also takes away every channel above 0.
     virtual void StopAnimating(UBOOL /*ClearAllButBase*/ = 0) {}
@@ -94,6 +96,7 @@ public:
     // with the channel unchanged, when the mesh has no such sequence.
     UBOOL PlayAnim(INT Channel, FName Sequence, FLOAT Rate, FLOAT TweenTime, UBOOL bLoop) override;
     UBOOL IsAnimating(INT Channel) override;
+    UBOOL IsAnimLooping(INT Channel) override;
     void StopAnimating(UBOOL ClearAllButBase = 0) override;
     void UpdateAnimation(FLOAT DeltaSeconds) override;
     FName GetActiveAnimSequence(INT Channel) override;

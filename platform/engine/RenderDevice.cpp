@@ -1,4 +1,5 @@
 #include "RenderDevice.h"
+#include "CanvasPixels.h"
 
 IMPLEMENT_CLASS(URenderDevice)
 IMPLEMENT_CLASS(UNullRenderDevice)
@@ -64,8 +65,40 @@ void FCanvasUtil::DrawTile(FLOAT X, FLOAT Y, FLOAT XL, FLOAT YL, FLOAT U, FLOAT 
     Pending.AddItem(Tile);
 }
 
+void FCanvasUtil::BeginTriangles(UMaterial* Material)
+{
+    if (Material != ListMaterial && Vertices.Num())
+        Flush();
+    ListMaterial = Material;
+}
+
+void FCanvasUtil::AddVertex(const FVector& Position, FColor Color, FLOAT U, FLOAT V)
+{
+    Vertices.AddItem(FCanvasVertex{Position, Color, U, V});
+}
+
 void FCanvasUtil::Flush()
 {
+    if (Pixels)
+    {
+        const FTexelSource Source(ListMaterial);
+        const FLOAT USize = Source.HasTexels() ? FLOAT(Source.USize) : 1.f;
+        const FLOAT VSize = Source.HasTexels() ? FLOAT(Source.VSize) : 1.f;
+        for (INT i = 0; i + 3 <= Vertices.Num(); i += 3)
+        {
+            FPixelVertex Corners[3];
+            for (INT k = 0; k < 3; k++)
+            {
+                const FCanvasVertex& V = Vertices(i + k);
+                Corners[k] = FPixelVertex{V.Position.X, V.Position.Y, V.U * USize, V.V * VSize};
+            }
+            Pixels->DrawTriangle(Source, Corners, Vertices(i).Color, PixelStyle, Pixels->Whole());
+        }
+        for (const FRenderTile& Tile : Pending)
+            Pixels->DrawTile(FTexelSource(Tile.Material), Tile.X, Tile.Y, Tile.XL, Tile.YL, Tile.U, Tile.V,
+                             Tile.UL, Tile.VL, Tile.Color, PixelStyle, Pixels->Whole());
+    }
+    Vertices.Empty();
     if (!Pending.Num())
         return;
     if (Target)

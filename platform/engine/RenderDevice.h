@@ -61,8 +61,19 @@ protected:
     FRenderInterface RI;
 };
 
+// A corner of a triangle the drawing utility queues: screen position, colour
+// and texture position (texels divided by the material's size).
+struct FCanvasVertex
+{
+    FVector Position;
+    FColor Color;
+    FLOAT U = 0.f, V = 0.f;
+};
+
 // Draws tiles onto the render target that a render interface aims at; they
-// reach the target when flushed (at the latest when it goes away).
+// reach the target when flushed (at the latest when it goes away). The
+// canvas's own utility aims at the canvas's pixels instead: its tiles and
+// triangles are rasterised there when flushed.
 class ENGINE_API FCanvasUtil
 {
 public:
@@ -75,11 +86,27 @@ public:
     // UL, VL), at depth Z, in Color.
     void DrawTile(FLOAT X, FLOAT Y, FLOAT XL, FLOAT YL, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL, FLOAT Z,
                   UMaterial* Material, FColor Color);
+    // A triangle list of Material begins (what was queued of another
+    // material is flushed first); vertices come in threes.
+    void BeginTriangles(UMaterial* Material);
+    void AddVertex(const FVector& Position, FColor Color, FLOAT U, FLOAT V);
     void Flush();
 
     FRenderTarget* Target;
     FRenderInterface* RI;
     TArray<FRenderTile> Pending;
+    // The triangle list being queued, and the triangles queued in all.
+    UMaterial* ListMaterial = nullptr;
+    TArray<FCanvasVertex> Vertices;
+    INT NumTriangles = 0;
+    // Where the utility rasterises (the canvas's pixels), and how.
+    class FCanvasPixels* Pixels = nullptr;
+    BYTE PixelStyle = STY_Alpha;
+    // --- The game's members of the drawing utility.
+#if __has_include("widen/CanvasUtilSlots.h")
+#include "widen/CanvasUtilSlots.h"
+#endif
+    // ---
 };
 
 // Draws the actor's avatar parts (the game's extra skeletal meshes) with the

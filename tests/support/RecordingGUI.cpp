@@ -88,6 +88,45 @@ void OnSwitchOpenMenu(UObject* Object, void* Parms)
     P->ReturnValue = 1;
 }
 
+// The bag page's marks of a slot.
+void OnSetLockItem(UObject* Object, void* Parms)
+{
+    auto* P = static_cast<FGUIEventTwoBytes*>(Parms);
+    Self(Object)->Log.push_back("lock " + std::to_string(P->First) + " " + std::to_string(P->Second));
+    Self(Object)->LockKinds[P->First] = P->Second;
+}
+
+void OnRemoveLockItem(UObject* Object, void* Parms)
+{
+    const BYTE Slot = static_cast<FGUIEventByte*>(Parms)->Value;
+    Self(Object)->Log.push_back("unlock " + std::to_string(Slot));
+    Self(Object)->LockKinds.erase(Slot);
+}
+
+// The world entry's fresh start of the marks (not logged).
+void OnClearLockItem(UObject* Object, void*)
+{
+    Self(Object)->LockKinds.clear();
+}
+
+void OnGetSellIndex(UObject* Object, void* Parms)
+{
+    auto* P = static_cast<FGUIEventByteRetByte*>(Parms);
+    P->ReturnValue = Self(Object)->SellSlots.count(P->Slot) ? 1 : 0;
+}
+
+void OnGetLockEID(UObject* Object, void* Parms)
+{
+    auto* P = static_cast<FGUIEventByteRetByte*>(Parms);
+    const auto It = Self(Object)->LockKinds.find(P->Slot);
+    P->ReturnValue = It == Self(Object)->LockKinds.end() ? 0 : static_cast<BYTE>(It->second);
+}
+
+void OnGetbSetRedIndex(UObject* Object, void* Parms)
+{
+    static_cast<FGUIEventRetDword*>(Parms)->ReturnValue = Self(Object)->bRedIndex ? 1 : 0;
+}
+
 const bool Registered = []
 {
     UClass* C = URecordingGUI::StaticClass();
@@ -101,6 +140,12 @@ const bool Registered = []
     C->AddEvent(FName(TEXT("LoadMapCloseUI")), &Ignore);
     C->AddEvent(FName(TEXT("MakeColorCode")), &OnMakeColorCode);
     C->AddEvent(FName(TEXT("SwitchOpenMenu")), &OnSwitchOpenMenu);
+    C->AddEvent(FName(TEXT("SetLockItem")), &OnSetLockItem);
+    C->AddEvent(FName(TEXT("RemoveLockItem")), &OnRemoveLockItem);
+    C->AddEvent(FName(TEXT("ClearLockItem")), &OnClearLockItem);
+    C->AddEvent(FName(TEXT("GetSellIndex")), &OnGetSellIndex);
+    C->AddEvent(FName(TEXT("GetLockEID")), &OnGetLockEID);
+    C->AddEvent(FName(TEXT("GetbSetRedIndex")), &OnGetbSetRedIndex);
     return true;
 }();
 } // namespace
@@ -120,13 +165,29 @@ void URecordingGUI::UpDateUI(FString Page, INT Value)
     Log.push_back("update " + Big5(Page) + " " + std::to_string(Value));
 }
 
-bool URecordingGUI::MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE Kind, BYTE, BYTE*, BYTE*,
-                           DWORD SpeakerID, TCHAR*, INT, INT, BYTE)
+bool URecordingGUI::MsgRcv(const TCHAR* Text, BYTE ExtCount, BYTE*, BYTE*, BYTE Kind, BYTE LinkCount,
+                           BYTE* Links, BYTE* LinkKinds, DWORD SpeakerID, TCHAR* Speaker, INT bShowSpeaker,
+                           INT, BYTE Colour)
 {
     std::string Line = std::to_string(Kind) + " " + Big5(FString(Text));
     if (SpeakerID)
         Line += " by " + std::to_string(SpeakerID);
     Chat.push_back(Line);
+    FChatCall Call{Kind,
+                   SpeakerID,
+                   Speaker ? Big5(FString(Speaker)) : std::string(),
+                   Big5(FString(Text)),
+                   ExtCount,
+                   LinkCount,
+                   {},
+                   {},
+                   bShowSpeaker,
+                   Colour};
+    if (Links)
+        Call.Links.assign(reinterpret_cast<const char*>(Links), LinkCount * 20u);
+    if (LinkKinds)
+        Call.LinkKinds.assign(reinterpret_cast<const char*>(LinkKinds), LinkCount);
+    ChatCalls.push_back(Call);
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include "game/hooks/BaseGUIController.h"
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,8 +29,30 @@ public:
     // Chat lines, kept apart from Log: "<kind> <text>", and " by <speaker
     // ID>" for a spoken line (kind 5).
     std::vector<std::string> Chat;
-    bool MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE Kind, BYTE, BYTE*, BYTE*, DWORD SpeakerID, TCHAR*,
-                INT, INT, BYTE) override;
+    bool MsgRcv(const TCHAR* Text, BYTE ExtCount, BYTE*, BYTE*, BYTE Kind, BYTE LinkCount, BYTE* Links,
+                BYTE* LinkKinds, DWORD SpeakerID, TCHAR* Speaker, INT bShowSpeaker, INT,
+                BYTE Colour) override;
+    // Each chat line with the arguments the chat window reads (texts Big5).
+    struct FChatCall
+    {
+        BYTE Kind;
+        DWORD SpeakerID;
+        std::string Speaker;
+        std::string Text;
+        BYTE ExtCount;
+        BYTE LinkCount;
+        std::string Links;
+        std::string LinkKinds;
+        INT bShowSpeaker;
+        BYTE Colour;
+    };
+    std::vector<FChatCall> ChatCalls;
+    // The bag page's marks (bag code): "lock <slot> <kind>" and "unlock
+    // <slot>" go to Log; GetSellIndex answers 1 for the slots in SellSlots,
+    // GetLockEID the kind in LockKinds, GetbSetRedIndex bRedIndex.
+    std::map<int, int> LockKinds;
+    std::set<int> SellSlots;
+    bool bRedIndex = false;
     // The log entries that start with Prefix.
     std::vector<std::string> Of(const std::string& Prefix) const;
     bool Saw(const std::string& Entry) const;

@@ -1,7 +1,9 @@
 // The sample installation: the generator writes every file, the client's
 // own readers load them, and the program started in it runs the road into
 // the first scene.
+#include "CanvasPixels.h"
 #include "ChildProcess.h"
+#include "PngWriter.h"
 #include "TestEnv.h"
 
 #include "data/TableCatalog.h"
@@ -85,7 +87,8 @@ TEST_F(MkInstallIntegrationTest, WritesEveryFileOfTheInstallation)
 
 // Every table but those with content of their own holds the three sample
 // records: the scene records (checked with the scenes), the martial arts with
-// their formulas and trees, the items and the suit themes.
+// their formulas and trees, the items, the suit themes, the totem and the
+// paragon entries.
 TEST_F(MkInstallIntegrationTest, EveryDataTableLoadsWithItsRecords)
 {
     const std::string Folder = Path("Data/");
@@ -93,7 +96,8 @@ TEST_F(MkInstallIntegrationTest, EveryDataTableLoadsWithItsRecords)
     {
         return File == "SceneAttr.dat" || File == "wogon1.DAT" || File == "Wogon2.dat" ||
                File == "MartialTree.dat" || File == "PetMartialTree.dat" || File == "Object.dat" ||
-               File == "SuitTheme1.dat" || File == "SuitTheme2.dat";
+               File == "SuitTheme1.dat" || File == "SuitTheme2.dat" || File == "Totem.dat" ||
+               File == "limit.dat";
     };
 #define ZK_LOAD_TABLE(File, Record, Key, Bytes, Class, Index, Source, Owner)                                 \
     if (std::string_view(Owner) != "none" && !OwnContent(File))                                              \
@@ -114,19 +118,20 @@ TEST_F(MkInstallIntegrationTest, EveryDataTableLoadsWithItsRecords)
 
 // The sample arts: none of type 0 (an empty scene ban slot holds 0), a self
 // art, an attack art whose distance, preparation, cost and cooldowns are
-// formulas of "Wogon2.dat", and the art that stays unlearned.
+// formulas of "Wogon2.dat", the art that stays unlearned and the one the
+// sample totem is named after.
 TEST_F(MkInstallIntegrationTest, TheSampleArtsHaveTheirFormulas)
 {
     const std::string Folder = Path("Data/");
     CExternalTable<WogonDataType, WORD> Arts("wogon1.DAT", Folder.c_str(), ETI_Index, EMS_LargestID, 0);
     CExternalTable<FuncFactorRecord, WORD> Formulas("Wogon2.dat", Folder.c_str(), ETI_Index, EMS_LastRecord,
                                                     0);
-    ASSERT_EQ(Arts.GetRecordAmount(), 3);
-    for (int i = 0; i < 3; i++)
+    ASSERT_EQ(Arts.GetRecordAmount(), 4);
+    for (int i = 0; i < 4; i++)
         EXPECT_NE(Arts.GetRecordByIndex(static_cast<WORD>(i))->Type, 0);
     const WogonDataType* Attack = Arts.GetRecordByID(201);
     const WogonDataType* Self = Arts.GetRecordByID(202);
-    ASSERT_TRUE(Attack && Self && Arts.GetRecordByID(203));
+    ASSERT_TRUE(Attack && Self && Arts.GetRecordByID(203) && Arts.GetRecordByID(204));
     EXPECT_EQ(Attack->TargetKind, 23);
     EXPECT_GE(Self->TargetKind, 10);
     EXPECT_LE(Self->TargetKind, 19);
@@ -220,6 +225,7 @@ protected:
 
         PlayLog = ZkTest::ReadFile(System + "/play.log");
         MainLog = ZkTest::ReadFile(System + "/main.log");
+        PictureFile = System + "/play.png";
         for (const char* Step :
              {"page opened: ZKGUI.XQ_ServerSelectGUI \"\" \"\"\n", "autopilot: logs in as tester",
               "autopilot: lobby role 1: ", "autopilot: enters the world with role 1",
@@ -243,7 +249,7 @@ protected:
                            [&](const std::string& Line) { return Line.rfind(Start, 0) == 0; });
     }
 
-    std::string PlayLog, MainLog;
+    std::string PlayLog, MainLog, PictureFile;
     std::vector<std::string> ServerLog;
 };
 
@@ -293,5 +299,71 @@ TEST_F(MkInstallRoadIntegrationTest, TheWalkRoadClicksIntoTheRingAndAcrossTheWal
     ASSERT_GE(Chunks.size(), 2u) << "the route in one chunk";
     EXPECT_EQ(std::count(Chunks.front().begin(), Chunks.front().end(), '('), 6) << Chunks.front();
     EXPECT_NE(Chunks.back().find("(4776,4104)"), std::string::npos) << Chunks.back();
+}
+// "texts" (after "scene"): the server's world, area and private lines show
+// with their kinds and speakers, the title gained on the HUD and in the
+// chat, and the one-time banner with its sound while the player waits.
+TEST_F(MkInstallRoadIntegrationTest, TheTextsRoadShowsTheLinesTheTitleAndTheBanner)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("texts", 47));
+    for (const std::string& Step : std::vector<std::string>{
+             Utf8(u8"chat [2] 李逍遙: \"各位大俠好，有人一起去打怪嗎？\""),
+             Utf8(u8"chat [5]: \"這附近的木人樁很好練功。\""),
+             Utf8(u8"chat [4] 李逍遙: \"晚上一起參加武林大會吧！\""),
+             Utf8(u8"HUD #FFFF00 3.0s: \"恭禧你獲得－「江湖豪傑」稱號\""),
+             Utf8(u8"chat [0]: \"恭禧你獲得－「江湖豪傑」稱號\""),
+             Utf8(u8"banner: \"【公告】今晚八點，武林大會於洛陽城開幕，各路英雄敬請準時參加！\""),
+             "heard: sound NewSound.5z", "autopilot: has read the banner"})
+        EXPECT_NE(PlayLog.find(Step), std::string::npos) << Step << "\n" << PlayLog;
+    EXPECT_TRUE(ServerLogged("one-time banner"));
+
+    // The picture of the run has the banner's glyphs in its strip at the
+    // top left (its background is dark grey), and nothing lit beside it.
+    FCanvasPixels Picture;
+    ASSERT_TRUE(ReadPng(PictureFile.c_str(), Picture)) << PictureFile;
+    EXPECT_GT(Picture.CountLit(0, 15, 336, 25), 50);
+    EXPECT_EQ(Picture.CountLit(400, 15, 336, 25), 0);
+}
+
+// "devices" (after "scene"): the gate is seen, plays its transition into
+// state 2, swaps to its variant mesh for state 3 with the hide flag, fades
+// out and is gone.
+TEST_F(MkInstallRoadIntegrationTest, TheDevicesRoadShowsTheGateChangeHideAndGo)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("devices", 21));
+    size_t At = 0;
+    for (const char* Step :
+         {"seen: device 4001", "plays: device 4001 1to2", "plays: device 4001 2to3",
+          "looks: device 4001 mesh DevGate.gate00d", "fades out: device 4001", "gone: device 4001"})
+    {
+        At = PlayLog.find(Step, At);
+        ASSERT_NE(At, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+    }
+    EXPECT_TRUE(ServerLogged("device 4001 changes to state 3 and hides"));
+}
+
+// "totems" (after "players"): the walker's staff is seen beside the own role
+// with the walker's name above its own on its plate, fades in, is taken
+// away and fades out with both lines; then the scene refuses one more.
+TEST_F(MkInstallRoadIntegrationTest, TheTotemsRoadShowsTheStaffWithItsMastersLineUntilItHasFaded)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("totems", 22));
+    for (const std::string& Seen : std::vector<std::string>{Utf8(u8"seen: player 2001 \"柳青風\""),
+                                                            Utf8(u8"seen: totem 7 \"結界法杖\"")})
+        EXPECT_NE(PlayLog.find(Seen), std::string::npos) << Seen << "\n" << PlayLog;
+    // The plate's two lines show in one frame, the master's first; a watch
+    // may log them before or after the totem's "seen" line.
+    const std::string Plate = Utf8(u8"shows: \"柳青風\"\nshows: \"結界法杖\"");
+    size_t At = PlayLog.find(Plate);
+    ASSERT_NE(At, std::string::npos) << PlayLog;
+    EXPECT_NE(PlayLog.find(Utf8(u8"hides: \"結界法杖\""), At), std::string::npos) << PlayLog;
+    for (const std::string& Step :
+         std::vector<std::string>{"alpha: totem 7 255", "fades out: totem 7", "gone: totem 7",
+                                  Utf8(u8"HUD #FFF000 5.0s: \"場景可容納之結界法杖已達上限，請稍候再施放\"")})
+    {
+        At = PlayLog.find(Step, At);
+        ASSERT_NE(At, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+    }
+    EXPECT_TRUE(ServerLogged("totem 7 counts 1"));
 }
 } // namespace

@@ -71,7 +71,9 @@ std::vector<WogonDataType> Arts()
     Self.MaxDistanceFactor = Self.EffectRangeFactor = F_SelfRange;
     WogonDataType Unlearned = BaseArt(ZkSampleArts::Unlearned, "天罡掌", 23, 103);
     Unlearned.MaxDistanceFactor = F_Distance;
-    return {Attack, Self, Unlearned};
+    // The sample totem's art, for its name.
+    WogonDataType Barrier = BaseArt(ZkSampleArts::Barrier, "結界法杖", 10, 104);
+    return {Attack, Self, Unlearned, Barrier};
 }
 
 template <class R> std::string Table(const std::vector<R>& Records)

@@ -4,12 +4,17 @@
 // objects the game manager loads at start-up, and the players' bodies.
 #include "InstallWriters.h"
 #include "SampleEffectContent.h"
+#include "SampleFonts.h"
 #include "SampleFightEffects.h"
 #include "SampleGroundItem.h"
 #include "SampleHitContent.h"
+#include "SampleItems.h"
 #include "SampleNpcs.h"
 #include "SamplePlayerContent.h"
 #include "SampleScenes.h"
+#include "SampleDevices.h"
+#include "SampleTexts.h"
+#include "SampleTotems.h"
 #include "SampleTrainingDummy.h"
 
 #include <cstdio>
@@ -93,11 +98,16 @@ void WriteContentCatalogue(const fs::path& System)
     Text += UiMaterials();
     Text += SampleNpcContent();
     Text += ZkSampleTrainingDummy::CatalogueText();
+    Text += ZkSampleDevices::CatalogueText();
     Text += ZkSampleGroundItem::CatalogueText();
+    Text += ZkSampleItems::CatalogueText();
     Text += ZkSampleHitContent::CatalogueText();
     Text += ZkSamplePlayerContent::CatalogueText();
     Text += CastBarContent();
     Text += ZkSampleFightEffects::CatalogueText();
     Text += ZkSampleEffectContent::CatalogueText();
+    Text += ZkSampleTotems::CatalogueText();
+    Text += ZkSampleFonts::CatalogueText();
+    Text += ZkSampleTexts::CatalogueText();
     WriteWholeFile(System / "Content.txt", Text);
 }

@@ -4,8 +4,6 @@
 // every table loads, indexes and answers lookups.
 #include "BinaryWriter.h"
 #include "InstallWriters.h"
-#include "SampleGroundItem.h"
-#include "SampleItems.h"
 #include "SampleStatuses.h"
 
 #include "data/TableCatalog.h"
@@ -47,40 +45,18 @@ std::string StatusFile()
             Out.U8(reinterpret_cast<const std::uint8_t*>(&Record)[i]);
     return Out.Data();
 }
-// The zero records and, after them, the items the sample players wear.
-std::string ItemFile()
-{
-    std::vector<_ZK_ItemDataType> Items = ZkSampleItems::Records();
-    Items.push_back(ZkSampleGroundItem::Record());
-    FBinaryWriter Out;
-    Out.U16(0);
-    Out.U16(static_cast<std::uint16_t>(std::size(SampleIDs) + Items.size()));
-    std::vector<_ZK_ItemDataType> All;
-    for (WORD SampleID : SampleIDs)
-    {
-        _ZK_ItemDataType Zero{};
-        Zero.ItemID = SampleID;
-        All.push_back(Zero);
-    }
-    All.insert(All.end(), Items.begin(), Items.end());
-    for (const _ZK_ItemDataType& Record : All)
-        for (size_t i = 0; i < sizeof(Record); i++)
-            Out.U8(reinterpret_cast<const std::uint8_t*>(&Record)[i]);
-    return Out.Data();
-}
 } // namespace
 
 void WriteDataTables(const fs::path& Data)
 {
     // No code creates the tables whose owner is "none"; the scene records
-    // come with the scenes (SceneFiles.cpp), the statuses and items have their
-    // own.
+    // come with the scenes (SceneFiles.cpp), the statuses have their own and
+    // the items theirs (ItemFiles.cpp).
 #define ZK_WRITE_TABLE(File, Record, Key, Bytes, Class, Index, Source, Owner)                                \
     if (std::string_view(Owner) != "none" && std::string_view(File) != "SceneAttr.dat" &&                    \
-        std::string_view(File) != "Status.dat" && std::string_view(File) != "Object.dat")                    \
+        std::string_view(File) != "Status.dat")                                                              \
         WriteWholeFile(Data / File, TableFile<Record, Key>());
     ZK_DATA_TABLES(ZK_WRITE_TABLE)
 #undef ZK_WRITE_TABLE
     WriteWholeFile(Data / "Status.dat", StatusFile());
-    WriteWholeFile(Data / "Object.dat", ItemFile());
 }

@@ -5,6 +5,7 @@
 #include "InstallWriters.h"
 #include "SampleAccount.h"
 #include "SampleArts.h"
+#include "SampleBag.h"
 
 #include <cstdio>
 
@@ -35,7 +36,10 @@ std::string AutopilotSection(const std::string& Steps)
            // with nothing selected, the self art.
            "Arts=" +
            std::to_string(ZkSampleArts::Unlearned) + "," + std::to_string(ZkSampleArts::Attack) + "," +
-           std::to_string(ZkSampleArts::Self) + "\nAnswer=Yes\n" +
+           std::to_string(ZkSampleArts::Self) +
+           // The bag slots "items" uses: the medicine twice, the item above
+           // the role's level.
+           "\nUseSlots=" + ZkSampleBag::UseSlots() + "\nAnswer=Yes\n" +
            (Steps.empty() ? std::string() : "Steps=" + Steps + "\n");
 }
 } // namespace

@@ -38,6 +38,11 @@ void WriteTitleTables(const fs::path& Data);
 void WriteDirtyWords(const fs::path& Data);
 void WriteDirtyNames(const fs::path& Data);
 void WriteDataTables(const fs::path& Data);
+// Data/: the item manager's files (after the tables: its item effects
+// replace theirs).
+void WriteItemFiles(const fs::path& Data);
+// Data/: the paragon entries and the celestial stones (after the tables).
+void WriteAttributeFiles(const fs::path& Data);
 // Data/: the fight manager's arts, formulas, martial tree, ribbons and books
 // (after the tables: they replace the generic ones).
 void WriteCombatFiles(const fs::path& Data);

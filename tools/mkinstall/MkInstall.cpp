@@ -8,6 +8,8 @@
 // left in Save/ is kept.
 #include "InstallWriters.h"
 #include "SampleNpcs.h"
+#include "SampleTexts.h"
+#include "SampleTotems.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -82,8 +84,12 @@ void WriteDataFolder(const fs::path& Data)
     WriteDirtyWords(Data);
     WriteDirtyNames(Data);
     WriteDataTables(Data);
+    WriteItemFiles(Data);
+    WriteAttributeFiles(Data);
     WriteCombatFiles(Data);
+    ZkSampleTotems::WriteTotemFile(Data);
     WriteUiDataFiles(Data);
+    ZkSampleTexts::WriteTextFiles(Data);
     WriteNpcData(Data);
 }
 } // namespace

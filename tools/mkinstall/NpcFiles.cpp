@@ -3,6 +3,7 @@
 // the variant skins of letter 'b'.
 #include "BinaryWriter.h"
 #include "InstallWriters.h"
+#include "SampleDevices.h"
 #include "SampleNpcs.h"
 #include "SampleScenes.h"
 
@@ -99,14 +100,16 @@ void WriteEventData(const fs::path& Events)
     Villager.Kind = Monster.Kind = LAYOUT_Single;
     Villager.RecordNo = 1;
     Monster.RecordNo = 2;
-    WriteWholeFile(Events / "NPC_EventDat.dat",
-                   Counted(std::vector<R_NPCLayoutClient>{Villager, Monster}, 2));
+    WriteWholeFile(
+        Events / "NPC_EventDat.dat",
+        Counted(std::vector<R_NPCLayoutClient>{Villager, Monster, ZkSampleDevices::GateLayoutRecord()}, 2));
     WriteWholeFile(Events / "NPC_RoamDat.dat", Counted(std::vector<R_NPCRoam>{}, 2));
-    WriteWholeFile(Events / "NPC_DeviceDatClient.dat", Counted(std::vector<R_NPCDevice>{}, 2));
+    WriteWholeFile(Events / "NPC_DeviceDatClient.dat",
+                   Counted(std::vector<R_NPCDevice>{ZkSampleDevices::GateDeviceRecord()}, 2));
     FBinaryWriter Scenes;
     Scenes.U32(ZkSampleScenes::FieldScene);
     Scenes.U16(VillagerLayout);
-    Scenes.U16(2);
+    Scenes.U16(3);
     WriteWholeFile(Events / "ZEV_K9.dat", Scenes.Data());
 
     FTexts Texts;
@@ -130,11 +133,14 @@ void WriteNpcData(const fs::path& Data)
     WriteWholeFile(
         Data / "NPC_CLIENT.DAT",
         Counted(std::vector<_ZK_NpcClientDataType>{Type("none00", "NpcVil", 0), Type("vil001", "NpcVil", 1),
-                                                   Type("mon001", "NpcMon", 2)},
+                                                   Type("mon001", "NpcMon", 2),
+                                                   ZkSampleDevices::GateNpcType()},
                 0));
-    WriteWholeFile(
-        Data / "NPC_NAME_Clinet.DAT",
-        Counted(std::vector<_ZK_NpcNameDataType>{Name(1, VillagerName()), Name(2, MonsterName())}, 0));
+    WriteWholeFile(Data / "NPC_NAME_Clinet.DAT",
+                   Counted(std::vector<_ZK_NpcNameDataType>{Name(1, VillagerName()), Name(2, MonsterName()),
+                                                            Name(ZkSampleDevices::GateNameID,
+                                                                 ZkSampleDevices::GateName())},
+                           0));
     WriteEventData(Data / "EventData");
 }
 

@@ -9,4 +9,6 @@ namespace ZkSampleArts
 constexpr std::uint16_t Attack = 201;    // target kind 23, 600 units, 1.5 s preparation
 constexpr std::uint16_t Self = 202;      // target kind 10: cast on oneself
 constexpr std::uint16_t Unlearned = 203; // not taught
+// The art whose name the sample totem shows (SampleTotems.h); not taught.
+constexpr std::uint16_t Barrier = 204;
 } // namespace ZkSampleArts

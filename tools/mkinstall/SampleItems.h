@@ -1,20 +1,33 @@
-// The items of the sample installation's "Object.dat" that the players
-// wear: a sword, a garment and a mount, with the meshes they name in the
-// content catalogue (SamplePlayerContent.h). The local server dresses the
-// other players of its scenario in them.
+// The items of the sample installation's "Object.dat": what the players
+// wear (a sword, a garment and a mount, with the meshes they name in the
+// content catalogue, SamplePlayerContent.h; the local server dresses the
+// other players of its scenario in them) and what the sample role's bag
+// holds (the sword, a stackable medicine and an item above the role's
+// level 10), with the medicine's use sound.
 #pragma once
 
 #include "items/ItemDataType.h"
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace ZkSampleItems
 {
-constexpr WORD Sword = 31001;   // a sword (kind 11), held in the right hand
-constexpr WORD Mount = 45001;   // a mount (kind 49) of 100 percent
-constexpr WORD Garment = 62001; // an upper garment, variant letter 'b'
+constexpr WORD Sword = 31001;     // a sword (kind 11), held in the right hand
+constexpr WORD Medicine = 41001;  // a medicine (kind 41) that stacks to 99
+constexpr WORD HighLevel = 41002; // a medicine that needs level 50
+constexpr WORD Mount = 45001;     // a mount (kind 49) of 100 percent
+constexpr WORD Garment = 62001;   // an upper garment, variant letter 'b'
+constexpr WORD UseSound = 7;      // the medicine's: "NewSound.7z"
+
+// A Big5 name, cut to its field.
+inline void SetName(_ZK_ItemDataType& R, const char* Name)
+{
+    std::memset(R.Name, 0, sizeof(R.Name));
+    std::memcpy(R.Name, Name, std::min(std::strlen(Name), sizeof(R.Name) - 1));
+}
 
 // A name of at most eight characters, with its terminator.
 inline void SetText(char (&Field)[_ZK_ItemDataType::MODEL_LEN], const char* Text)
@@ -40,18 +53,58 @@ inline _ZK_ItemDataType Item(WORD ID, WORD Kind, const char* PackageA, const cha
     return R;
 }
 
-// In ascending ID order, as the table's index needs them.
+// A medicine of kind 41 that restores HP, one stack of up to 99 a slot.
+inline _ZK_ItemDataType MedicineItem(WORD ID, const char* Name, WORD NeedLevel)
+{
+    _ZK_ItemDataType R{};
+    R.ItemID = ID;
+    R.ItemType = 41;
+    SetName(R, Name);
+    R.IconNo = 41;
+    R.Weight = 1;
+    R.NeedLevel = NeedLevel;
+    R.StackMode = 1;
+    R.StackMax = 99;
+    R.Effect1 = 1; // HP
+    R.Value1 = 100;
+    R.BindType = 1;
+    R.SoundNo = UseSound;
+    std::memcpy(R.ModelMeshA, "0", 2);
+    std::memcpy(R.ModelMeshB, "0", 2);
+    return R;
+}
+
+// In ascending ID order.
 inline std::vector<_ZK_ItemDataType> Records()
 {
+    // The left hand holds nothing: its mesh name is "0".
+    _ZK_ItemDataType Blade = Item(Sword, 11, "weapon_k", "sw001_k", 'a', "weapon_k", "0", 'a');
+    SetName(Blade, "青鋒劍");
+    Blade.IconNo = 11;
+    Blade.EquipPos = 1;
+    Blade.MaxDurability = 100;
+    Blade.ValueLow = 12; // attack 12-18
+    Blade.ValueHigh = 18;
+    Blade.Weight = 10;
+    Blade.NeedLevel = 1;
+    Blade.EquipClass = 1;
+    Blade.BindType = 1;
     _ZK_ItemDataType Horse = Item(Mount, 49, "mount_k", "mo001_k", 'a', "0", "0", '1');
     Horse.LifeSkill = 100; // size in percent
     Horse.MountRadius = 40;
     Horse.MountHeight = 60;
     return {
-        // The left hand holds nothing: its mesh name is "0".
-        Item(Sword, 11, "weapon_k", "sw001_k", 'a', "weapon_k", "0", 'a'),
+        Blade,
+        MedicineItem(Medicine, "金創藥", 1),
+        MedicineItem(HighLevel, "九轉還魂丹", 50),
         Horse,
         Item(Garment, 21, "boupm_k", "cu001_k", 'b', "boupg_k", "cu001_k", 'b'),
     };
+}
+
+// The content catalogue's line of the use sound.
+inline std::string CatalogueText()
+{
+    return "\n; The medicine's use sound.\nSound NewSound." + std::to_string(UseSound) + "z Duration=1\n";
 }
 } // namespace ZkSampleItems

@@ -2,6 +2,10 @@
 
 #include "PayloadBuilder.h"
 
+#include "mkinstall/SampleBag.h"
+
+#include <iterator>
+
 namespace
 {
 // The 207-byte lobby record in its wire form: the texts length-prefixed.
@@ -28,16 +32,29 @@ void BuildRoleList(const FServerAccount& Account, FSMessagePacket& Packet)
     Packet.Add(List.Get().Payload, List.Length());
 }
 
+void PutItemSlot(const ZkSampleBag::FBagSlot& Slot, FPayload& Out)
+{
+    constexpr BYTE Durability = 100;
+    Out.U8(Slot.Slot).U16(Slot.ItemID).U8(Durability).U8(Durability);
+    Out.U16(0).U16(0).U16(0).U16(0).U16(0); // enhancement, inlays, effects
+    Out.U8(0).U32(Slot.Count).U8(0);        // state, quantity, time lock
+}
+
 void BuildEnterWorld(const FServerRole& /*Role*/, FSMessagePacket& Packet)
 {
     // Attribute part (103; it lands at byte 207 of the role record) with
     // the current HP, MP and rage that the skill gate checks, then the
-    // equipment count, bag count, event-flag count (16-bit), dynamic and
-    // second mark counts, 7 bytes, the GUI byte and the 16-bit time value 0.
+    // equipment count, the bag (bag head at record byte 950, its slots from
+    // 956), event-flag count (16-bit), dynamic and second mark counts, 7
+    // bytes, the GUI byte and the 16-bit time value 0.
     constexpr int AttributePart = 103, HP = 215 - 207, MP = 219 - 207, Rage = 225 - 207;
     FPayload Record;
     Record.PadTo(HP).U32(RoleHP).PadTo(MP).U16(RoleMP).PadTo(Rage).U8(RoleRage).PadTo(AttributePart);
-    Record.Zeros(1 + 1 + 2 + 1 + 1 + 7 + 1 + 2);
+    Record.U8(0);
+    Record.U8(static_cast<BYTE>(std::size(ZkSampleBag::Slots)));
+    for (const ZkSampleBag::FBagSlot& Slot : ZkSampleBag::Slots)
+        PutItemSlot(Slot, Record);
+    Record.Zeros(2 + 1 + 1 + 7 + 1 + 2);
     Packet.Clear();
     Packet.Add(Record.Get().Payload, Record.Length());
 }

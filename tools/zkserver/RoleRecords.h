@@ -6,6 +6,12 @@
 
 #include "data/MessagePacket.h"
 
+class FPayload;
+namespace ZkSampleBag
+{
+struct FBagSlot;
+}
+
 // Sub ids of the login family and of the system family that the server sends.
 enum ELoginReply : BYTE
 {
@@ -42,6 +48,10 @@ constexpr WORD RoleMP = 300;
 constexpr BYTE RoleRage = 50;
 
 // Fills Packet's payload with the world-entry record of a role: its
-// attribute part with HP, MP and rage, and empty equipment, bag, event
-// flags and marks.
+// attribute part with HP, MP and rage, the sample bag, and empty
+// equipment, event flags and marks.
 void BuildEnterWorld(const FServerRole& Role, FSMessagePacket& Packet);
+
+// One bag record as it travels: the 1-based slot byte, then the 20-byte item
+// slot holding Count of the item.
+void PutItemSlot(const ZkSampleBag::FBagSlot& Slot, FPayload& Out);

@@ -46,13 +46,18 @@ std::string FieldText(const std::string& Field)
 } // namespace
 
 FZkServer::FZkServer(FServerConfig InConfig, const std::vector<std::string>& Steps)
-    : Config(std::move(InConfig)), Incoming(new FSMessagePacket), Scratch(new FSMessagePacket)
+    : Config(std::move(InConfig)), Road(Steps), Incoming(new FSMessagePacket), Scratch(new FSMessagePacket)
 {
     Log = [](const std::string& Line) { std::cout << "zkserver: " << Line << std::endl; };
     for (FServerAccount& Account : Config.Accounts)
         for (FServerRole& Role : Account.Roles)
             Role.RoleID = NextRoleID++;
     ZkInstallScenarios(*this, Steps);
+}
+
+bool FZkServer::Plays(const std::string& Group) const
+{
+    return std::find(Road.begin(), Road.end(), Group) != Road.end();
 }
 
 FZkServer::~FZkServer()

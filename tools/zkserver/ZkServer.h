@@ -54,6 +54,8 @@ public:
     int ConnectionCount() const;
     const std::vector<FReceivedRequest>& Requests() const { return Received; }
     const FServerConfig& GetConfig() const { return Config; }
+    // Whether the road asked for that step group by name.
+    bool Plays(const std::string& Group) const;
     // Where the server's log lines go (standard output by default).
     std::function<void(const std::string&)> Log;
 
@@ -98,6 +100,7 @@ private:
     FClient* Find(int ClientID) const;
 
     FServerConfig Config;
+    std::vector<std::string> Road; // the step groups asked for
     int ListenSocket = -1;
     int Port = 0;
     std::string ListenError;

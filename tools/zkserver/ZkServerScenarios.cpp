@@ -10,8 +10,12 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"walk", "scene", &ZkInstallMoveScenario},       // a walk starts in the scene
         {"players", "scene", &ZkInstallPlayersScenario}, // others come into the scene
         {"npcs", "scene", &ZkInstallNpcScenario},        // NPCs come into the scene
+        {"devices", "scene", &ZkInstallDeviceScenario},  // a scene device changes and hides
+        {"totems", "players", &ZkInstallTotemScenario},  // one of the others plants a totem
         {"arts", "scene", &ZkInstallArtsScenario},       // arts are used in the scene
         {"fight", "arts", &ZkInstallFightScenario},      // a training dummy to fight, with the arts learned
+        {"items", "scene", &ZkInstallItemScenario},      // bag items are used in the scene
+        {"texts", "scene", &ZkInstallTextScenario},      // lines, a title and the banner after arrival
         {"leave", "scene", &ZkInstallLeaveScenario},     // the end of the road
     };
     return Groups;

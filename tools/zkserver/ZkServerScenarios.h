@@ -39,9 +39,21 @@ void ZkInstallPlayersScenario(FZkServer& Server);
 // "npcs": a villager and a monster enter after the map loads; the villager
 // walks and stops, its appearance is told, the monster leaves.
 void ZkInstallNpcScenario(FZkServer& Server);
+// "totems": one of the other players plants a totem beside the own role; it
+// counts down and is taken away, then the scene refuses one more.
+void ZkInstallTotemScenario(FZkServer& Server);
+// "devices": a scene device enters after the map loads, gets a state
+// emitter, changes state and later hides.
+void ZkInstallDeviceScenario(FZkServer& Server);
 // "arts": the role is taught two martial arts after world entry; its fight,
 // kungfu and power-up requests are logged.
 void ZkInstallArtsScenario(FZkServer& Server);
 // "fight": a training dummy stands near the start after the map loads; the
 // fight on it, its hits, death and leaving, and the attack art's cast.
 void ZkInstallFightScenario(FZkServer& Server);
+// "texts": chat lines of three kinds, a title gained and a one-time banner
+// after the map loads.
+void ZkInstallTextScenario(FZkServer& Server);
+// "items": the role's bag; a gift after the map loads; the answers to the
+// item uses, each request logged.
+void ZkInstallItemScenario(FZkServer& Server);

@@ -140,10 +140,10 @@ void TouchDevice(FZkGameMgr& Mgr, APawn& Pawn, FLOAT Distance)
     if (!Device || (Device->AttackMode != 1 && Device->AttackMode != 2) || ZkClick::PageOpen(QuestTalkPage))
         return;
     if (Mgr.m_FZkEventMgr)
-        Mgr.m_FZkEventMgr->Trigger(FZkEventMgr::TRIGGER_Touch, Device->DeviceID, 0, 0);
+        Mgr.m_FZkEventMgr->Trigger(FZkEventMgr::TRIGGER_Touch, Device->NpcID, 0, 0);
     Mgr.GetMyPlayer()->FaceLoc(Pawn.Location);
     char Line[96];
-    std::snprintf(Line, sizeof(Line), "Trigger Event NpcID:%u EventID:%u AttackMode%d\n", Device->DeviceID,
+    std::snprintf(Line, sizeof(Line), "Trigger Event NpcID:%u EventID:%u AttackMode%d\n", Device->NpcID,
                   Device->EventID, Device->AttackMode);
     Mgr.PrintCheckLog(Line, false);
 }

@@ -192,7 +192,7 @@ INT FZkGameMgr::CheckHitActorCursor(AActor* Actor, INT HitType)
     if (HitType == 4)
     {
         FZkDevice* Device = ZkClick::DeviceOf(*this, Actor);
-        return Device ? ByAttackMode(Device->AttackMode, Device->Camp, Own->Camp, Result) : Result;
+        return Device ? ByAttackMode(Device->AttackMode, Device->OrgNumber, Own->Camp, Result) : Result;
     }
     if (HitType != 1)
         return Result;

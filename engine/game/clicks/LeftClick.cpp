@@ -136,11 +136,11 @@ FWalk ClickDevice(FZkGameMgr& Mgr, AActor* Actor, FLOAT Distance, bool& bResult)
             bResult = false;
             return {};
         }
-        TriggerFight(Mgr, FZkFightMgr::FIGHT_Device, Device->DeviceID);
+        TriggerFight(Mgr, FZkFightMgr::FIGHT_Device, Device->NpcID);
         if (Mgr.DeviceLog)
         {
             char Line[96];
-            std::snprintf(Line, sizeof(Line), "Trigger Fight NpcID:%u AttackMode%d\n", Device->DeviceID,
+            std::snprintf(Line, sizeof(Line), "Trigger Fight NpcID:%u AttackMode%d\n", Device->NpcID,
                           Device->AttackMode);
             Mgr.PrintCheckLog(Line, false);
         }

@@ -61,6 +61,20 @@ DWORD UBaseGUIController::eventGetbSetRedIndex()
     return Parms.ReturnValue;
 }
 
+BYTE UBaseGUIController::eventGetSellIndex(BYTE Slot)
+{
+    FGUIEventByteRetByte Parms{Slot};
+    SendEvent(TEXT("GetSellIndex"), Parms);
+    return Parms.ReturnValue;
+}
+
+BYTE UBaseGUIController::eventGetLockEID(BYTE Slot)
+{
+    FGUIEventByteRetByte Parms{Slot};
+    SendEvent(TEXT("GetLockEID"), Parms);
+    return Parms.ReturnValue;
+}
+
 INT UBaseGUIController::eventFindZKUI(const FString& Menu)
 {
     FGUIEventMenuRetInt Parms{Menu};
@@ -324,6 +338,9 @@ void UBaseGUIController::RegisterNatives()
     RegisterGUIDataNatives();
     RegisterFightHUDNatives();
     RegisterSkillBarNatives();
+    RegisterBagNatives();
+    RegisterItemUseNatives();
     RegisterEffectHUDNatives();
     RegisterPawnPlateNatives();
+    RegisterTextHUDNatives();
 }

@@ -101,6 +101,11 @@ struct FGUIEventRetDword // GetbSetRedIndex
 {
     DWORD ReturnValue = 0;
 };
+struct FGUIEventByteRetByte // GetSellIndex, GetLockEID
+{
+    BYTE Slot = 0;
+    BYTE ReturnValue = 0;
+};
 struct FGUIEventMakeCode // MakeCodeString
 {
     INT Code = 0;
@@ -254,6 +259,41 @@ struct FGUINativeWorldToMap // ZkWorldToMap: false without a scene
     INT Y = 0;
     UBOOL ReturnValue = 0;
 };
+// The bag page's view of one bag slot (BagNatives.cpp): false past the
+// bag's capacity or without a bag.
+// The bag page's use of a bag item, as its double click does
+// (ItemUseNatives.cpp): the item manager's XQUseItem.
+struct FGUINativeUseItem // XQUseItem
+{
+    INT BagSlot = 0; // 1-based
+    INT ItemID = 0;
+    UBOOL bAnySlot = 0;
+};
+struct FGUINativeBagSlot // GetBagSlot
+{
+    INT Slot = 0; // 1-based
+    INT ItemID = 0;
+    FString Name{}; // the item's name; empty for an item without a definition
+    INT Count = 0;  // the stack count of a stackable item, else 1 (0 when empty)
+    UBOOL ReturnValue = 0;
+};
+
+// The chat code's natives (TextHUDNatives.cpp): the HUD message and the
+// banner drawn each frame, with what they show for the package's play log,
+// and the chat windows' channels.
+struct FGUINativeTextHUD // DrawTextHUD
+{
+    class UCanvas* Canvas = nullptr;
+    FLOAT BannerHeight = 0.f; // the strip's height on the screen
+    FString HUDText{};        // the HUD message showing, empty for none
+    BYTE HUDKind = 0;
+    FString BannerText{}; // the announcement crossing the strip, or empty
+    FLOAT BannerX = 0.f;  // its left edge in the strip
+};
+struct FGUINativeChatWindows // SetChatWindows: per window (three), whether it shows each channel 0..14
+{
+    BYTE Flags[3][15]{};
+};
 
 class ENGINE_API UBaseGUIController : public UInteraction
 {
@@ -273,6 +313,8 @@ public:
     INT ScreenHeight = 0;
     // The font of every plate and label, which names are measured with.
     class UFont* PlateFont = nullptr;
+    // The canvas text's font of characters above 255 (the package sets it).
+    class UFont* WideFont = nullptr;
     // The emoticons that speech shows, 0 to 239 (null where missing).
     enum
     {
@@ -289,6 +331,28 @@ public:
         REFRESH_OwnLooks = 0x2,
     };
     DWORD RefreshFlags = 0;
+    // The bag's records changed (bag code); the package reads and clears it.
+    enum
+    {
+        REFRESH_Bag = 0x4,
+    };
+    // --- The bag's page states (bag code): the two busy bytes (busy when
+    // the first is not 0 or the second is 1), the values whose change
+    // redraws the item page (the bag slot whose item waits for its target,
+    // the repair item's bag slot, eight more bytes and a 32-bit value) and
+    // the bag slots of the gathering tool and of the mount in use.
+    BYTE BusyStates[2] = {};
+    BYTE TargetWaitSlot = 0;
+    BYTE RepairSlot = 0;
+    enum
+    {
+        WATCHED_BYTES = 8,
+    };
+    BYTE WatchedBytes[WATCHED_BYTES] = {};
+    DWORD WatchedValue = 0;
+    BYTE CollectToolSlot = 0;
+    BYTE MountSlot = 0;
+    bool IsBusy() const { return BusyStates[0] != 0 || BusyStates[1] == 1; }
 
     // The game's operations, in slot order.
     virtual void RClickStoreBank(BYTE) {}
@@ -408,6 +472,10 @@ public:
     UBOOL eventNeedsMenuResolution();
     UBOOL eventSwitchOpenMenu(const FString& Menu, const FString& Param1, const FString& Param2);
     DWORD eventGetbSetRedIndex();
+    // The bag page's marks of a bag slot (1-based): 1 when it is offered
+    // for sale, and its lock type (0 none).
+    BYTE eventGetSellIndex(BYTE Slot);
+    BYTE eventGetLockEID(BYTE Slot);
     void eventInitializeController();
     void eventSetController(UBOOL bOn);
     void eventAutoLoadMenus();
@@ -444,6 +512,14 @@ public:
     static void execZkMapToScreen(UObject* Self, void* Parms);
     static void execZkWorldToMap(UObject* Self, void* Parms);
     static void execGetGamePawn(UObject* Self, void* Parms);
+    // The chat code's natives: the HUD message and the banner, the chat
+    // windows' channels.
+    static void execDrawTextHUD(UObject* Self, void* Parms);
+    static void execSetChatWindows(UObject* Self, void* Parms);
+    // The bag page's view of the bag.
+    static void execGetBagSlot(UObject* Self, void* Parms);
+    // The bag page's use of a bag item.
+    static void execXQUseItem(UObject* Self, void* Parms);
     // Binds the natives to the class; done once when the module loads.
     static void RegisterNatives();
 
@@ -459,11 +535,14 @@ private:
             StaticClass()->AddEvent(FName(B.Name), B.Native);
     }
     static void RegisterAutopilotNatives();
+    static void RegisterTextHUDNatives();
     static void RegisterGUIDataNatives();
     static void RegisterFightHUDNatives();
     static void RegisterEffectHUDNatives();
     static void RegisterPawnPlateNatives();
     static void RegisterSkillBarNatives();
+    static void RegisterItemUseNatives();
+    static void RegisterBagNatives();
     static void execTriggerKungfu(UObject* Self, void* Parms);
     template <class P> void SendEvent(const TCHAR* Event, P& Parms) { ProcessEvent(FName(Event), &Parms); }
     void SendEvent(const TCHAR* Event);

@@ -49,12 +49,15 @@ void UBaseGUIController::execGetGamePawn(UObject*, void* Parms)
     else if (FZkDevice* Device = ZkDeviceOf(P.Pawn))
     {
         P.Kind = TEXT("device");
-        P.ID = static_cast<INT>(Device->DeviceID);
+        P.ID = static_cast<INT>(Device->NpcID);
     }
     else if (FTotem* Totem = ZkTotemOf(P.Pawn))
     {
         P.Kind = TEXT("totem");
         P.ID = Totem->TotemID;
+        P.Name = P.Pawn->ShowName;
+        P.HP = Totem->CurHP;
+        P.MaxHP = Totem->MaxHP;
     }
     else
         P.ReturnValue = 0;

@@ -341,6 +341,9 @@ public:
     BYTE bClickFlag{};
     FLOAT TravelStartTime{};
     BYTE bItemShopOpened{};
+    // The units of item 39999 in the bag (bag code: FZkGUIDataMgr::RoleWeight
+    // counts them afresh).
+    WORD Item39999Count{};
     // The skill bar's last place and the most martial arts a role may learn.
     WORD SkillBarLimit{};
     WORD MaxMartialNum{};

@@ -174,6 +174,7 @@ void FZkGameMgr::TickManagers(FLOAT DeltaSeconds)
     m_FZkPhantomMgr->Tick(DeltaSeconds);
     m_FTotemMgr->Tick(DeltaSeconds);
     m_FZkChatMgr->Tick(DeltaSeconds);
+    m_Marquee->Tick(DeltaSeconds);
     m_CI_ZkEffectMgr->Tick(DeltaSeconds);
     m_FTzActivity->Tick(DeltaSeconds);
     m_FXqSocietyMgr->Tick(DeltaSeconds);

@@ -8,7 +8,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/login/FZkRoleLobby.h"
-#include "render/TTFontInterface.h"
+#include "widen/TTFontInterface.h"
 
 namespace
 {

@@ -13,6 +13,8 @@
 #include "game/login/LoginConnection.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
+#include "roles/devices/FZkDevice.h"
+#include "roles/devices/FZkDeviceMgr.h"
 #include "society/FTzActivity.h"
 #include "society/XQ_RookieGuideMgr.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -322,5 +324,9 @@ void FZkGameMgr::PreCacheResource()
     // The layout, NPC attribute and variant records that choose what each
     // layout index loads come with the event data; until the event data
     // carries them the scene's looks load when their NPCs appear.
+    // The scene's devices load their meshes now.
+    for (INT Index = First; Index < First + Count; Index++)
+        if (m_FZkDeviceMgr && m_FZkDeviceMgr->IsDeviceNpc(static_cast<WORD>(Index)))
+            FZkDevice::PrecacheDeviceResource(static_cast<WORD>(Index));
     unguard;
 }

@@ -5,6 +5,7 @@
 #include "Pawn.h"
 
 class FTotem;
+class UCanvas;
 class FZkDevice;
 
 class ENGINE_API AZkDevicePawn : public APawn
@@ -15,6 +16,17 @@ public:
     FZkDevice* OwnerRole = nullptr;
     UBOOL bScriptFlag = 0;
     INT DeviceValues[5] = {};
+    // The device's layout, its server ID, its current state and whether
+    // its name shows.
+    DWORD LayoutIndex = 0;
+    DWORD NpcID = 0;
+    INT DeviceState = 0;
+    DWORD bShowName = 0;
+
+    // Only in the states a player may click or aim at.
+    INT ShouldTrace(AActor* SourceActor, DWORD TraceFlags) override;
+    // The name, in yellow above the device.
+    void ShowInformation(UCanvas* Canvas) override;
 };
 
 class ENGINE_API ATotem : public APawn
@@ -22,4 +34,7 @@ class ENGINE_API ATotem : public APawn
     DECLARE_CLASS(ATotem, APawn, Engine)
 public:
     FTotem* OwnerRole = nullptr;
+    // The totem's traces and its two-line plate (roles/devices/FTotemPawn.cpp).
+    INT ShouldTrace(AActor* SourceActor, DWORD TraceFlags) override;
+    void ShowInformation(UCanvas* Canvas) override;
 };

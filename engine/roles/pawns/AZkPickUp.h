@@ -30,7 +30,7 @@ class ENGINE_API AZkPickUp : public AActor
     DECLARE_CLASS(AZkPickUp, AActor, Engine)
 public:
     INT DropMode = DROP_Lying;
-    INT GroundObjID = 0;
+    DWORD GroundObjID = 0;   // the server's ID, 32-bit
     INT ItemID = 0;          // 0 makes the item untraceable
     UBOOL bTouchPending = 0; // the pick-up was asked for
     FLOAT ViewDistance = 0.f;

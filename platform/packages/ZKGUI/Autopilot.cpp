@@ -72,8 +72,12 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("walk"), TEXT("scene"), &FAutopilot::BeginWalk},       // a walk starts in the scene
         {TEXT("players"), TEXT("scene"), &FAutopilot::BeginPlayers}, // others come into the scene
         {TEXT("npcs"), TEXT("scene"), &FAutopilot::BeginNpcs},       // NPCs come into the scene
+        {TEXT("devices"), TEXT("scene"), &FAutopilot::BeginDevices}, // a scene device changes and hides
+        {TEXT("totems"), TEXT("players"), &FAutopilot::BeginTotems}, // one of the others plants a totem
         {TEXT("arts"), TEXT("scene"), &FAutopilot::BeginArts},       // arts are used in the scene
         {TEXT("fight"), TEXT("arts"), &FAutopilot::BeginFight},      // a training dummy is fought with them
+        {TEXT("items"), TEXT("scene"), &FAutopilot::BeginItems},     // bag items are used in the scene
+        {TEXT("texts"), TEXT("scene"), &FAutopilot::BeginTexts},     // lines, a title and the banner are read
         {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},     // the end of the road
     };
     return Groups;
@@ -161,6 +165,10 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return UseArts(GUI);
     case STEP_Fight:
         return Fight(GUI);
+    case STEP_Items:
+        return UseItems(GUI);
+    case STEP_Texts:
+        return WatchTexts(GUI);
     case STEP_Leave:
         return Leave(GUI);
     case STEP_AwaitLeave:

@@ -30,6 +30,7 @@
 //   Say=hello|again       ; chat lines, separated by "|"
 //   Answer=Yes            ; or No: the answer to every yes/no box
 //   Arts=203,201,202      ; the martial arts "arts" uses from the skill bar
+//   UseSlots=1,1,2        ; the bag slots "items" uses, as a double click does
 //   Steps=scene,chat,walk,players,leave ; the step groups it plays, with those they
 //                         ; need (all without the key)
 #pragma once
@@ -70,6 +71,8 @@ struct FAutopilotSettings
     FString UnknownStep;
     // The martial arts "arts" uses from the skill bar, in order.
     std::vector<INT> Arts;
+    // The bag slots (1-200) "items" uses, in order.
+    std::vector<INT> UseSlots;
 };
 
 // Reads the section of the main ini; false when it has no "Account".
@@ -83,6 +86,8 @@ std::vector<FString> ParseAutopilotSays(const FString& Text);
 // "203,201" (blanks allowed): the art IDs, leaving out entries that are no
 // number.
 std::vector<INT> ParseAutopilotArts(const FString& Text);
+// "1,1,2": the bag slots, leaving out entries outside 1-200.
+std::vector<INT> ParseAutopilotSlots(const FString& Text);
 // "scene,walk" (blanks allowed): the groups named and those they need, in
 // their order; false, with Unknown the name, at a name that is no group.
 bool ParseAutopilotSteps(const FString& Text, std::vector<INT>& Out, FString& Unknown);
@@ -103,6 +108,8 @@ public:
         STEP_WatchPlayers,
         STEP_Arts,
         STEP_Fight,
+        STEP_Items,
+        STEP_Texts,
         STEP_Leave,
         STEP_AwaitLeave,
         STEP_Done,
@@ -136,11 +143,27 @@ private:
     // (the pawn watch logs them) before the road goes on.
     void BeginPlayers();
     void BeginNpcs();
+    // "devices": watches the scene device change, hide and fade.
+    void BeginDevices();
+    // "totems": watches another player's totem come, count down and fade.
+    void BeginTotems();
     void WatchPlayers();
     // "arts": the listed martial arts used one after the other, as the skill
     // bar uses them, each with the game's refusal or its request.
     void BeginArts();
     void UseArts(UZK_GUIController& GUI);
+    // "items" (AutopilotItems.cpp): the listed bag slots used one after the
+    // other, each with the item it holds, as the bag page's double click
+    // uses them; the answers show on the HUD and in the bag.
+    void BeginItems();
+    void UseItems(UZK_GUIController& GUI);
+    // "texts" (AutopilotTexts.cpp): reads the lines and the title that come
+    // after arrival and waits until the banner's announcement crosses its
+    // strip, so that the player leaves while it does.
+    void BeginTexts();
+    void WatchTexts(UZK_GUIController& GUI);
+    DOUBLE TextsSince = 0.0;
+    DOUBLE BannerSeenAt = 0.0;
     // "fight" (AutopilotFight.cpp): the training dummy is selected where it
     // shows, attacked, hit with the attack art and the same art at once
     // again; its HP, death and going are reported.
@@ -202,6 +225,8 @@ private:
     DOUBLE WatchPlayersUntil = 0.0;
     size_t NextArt = 0;
     DOUBLE NextArtTime = 0.0;
+    size_t NextUse = 0;
+    DOUBLE NextUseTime = 0.0;
     // "fight": the stage, when the next action comes and when it gives up;
     // the dummy's pawn and what was last reported of it.
     EFightStage FightStage = FIGHT_Find;

@@ -55,6 +55,7 @@ void FAutopilot::BeginLeave()
 void FAutopilot::Leave(UZK_GUIController& GUI)
 {
     Say(TEXT("asks to leave the game"));
+    GUI.bPictureDue = 1; // the screen as the player leaves it
     LeaveTime = appSeconds();
     Step = STEP_AwaitLeave;
     FGUINativeRetBool Unused;

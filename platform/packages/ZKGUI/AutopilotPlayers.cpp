@@ -13,6 +13,7 @@ void Say(const FString& Text)
 
 // Long enough for the server's steps after the map loaded.
 constexpr DOUBLE WatchSeconds = 7.0;
+constexpr DOUBLE TotemWatchSeconds = 8.0;
 } // namespace
 
 void FAutopilot::BeginPlayers()
@@ -27,6 +28,15 @@ void FAutopilot::BeginNpcs()
 {
     Say(TEXT("watches the NPCs"));
     WatchPlayersUntil = appSeconds() + WatchSeconds;
+    Step = STEP_WatchPlayers;
+}
+
+// A totem of the others lives on the server's clock: watched the same way,
+// until it has faded and the scene has refused another.
+void FAutopilot::BeginTotems()
+{
+    Say(TEXT("watches the totems"));
+    WatchPlayersUntil = appSeconds() + TotemWatchSeconds;
     Step = STEP_WatchPlayers;
 }
 

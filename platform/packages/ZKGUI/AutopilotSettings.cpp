@@ -118,6 +118,8 @@ bool ReadAutopilotSettings(FAutopilotSettings& Out)
         Out.Says = ParseAutopilotSays(Text);
     if (GConfig->GetString(Section, TEXT("Arts"), Text))
         Out.Arts = ParseAutopilotArts(Text);
+    if (GConfig->GetString(Section, TEXT("UseSlots"), Text))
+        Out.UseSlots = ParseAutopilotSlots(Text);
     if (GConfig->GetString(Section, TEXT("Answer"), Text))
         Out.Answer = appStricmp(*Text, TEXT("Yes")) == 0 ? 1 : appStricmp(*Text, TEXT("No")) == 0 ? 0 : -1;
     FString Steps;

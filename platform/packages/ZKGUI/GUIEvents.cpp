@@ -133,7 +133,7 @@ const FEventBinding EventBindings[] = {
      [](UObject*, void* P)
      {
          FGUIEventMakeColor& R = Parms<FGUIEventMakeColor>(P);
-         R.ReturnValue = UZK_GUIController::MakeCode((R.Color.R << 16) | (R.Color.G << 8) | R.Color.B);
+         R.ReturnValue = UZK_GUIController::MakeColorCode(R.Color);
      }},
     {TEXT("SwitchOpenMenu"),
      [](UObject* S, void* P)

@@ -63,7 +63,9 @@ void FPawnWatch::WatchAlpha(APawn*, FSeen& S, INT Alpha)
 
 void FPawnWatch::WatchAnim(APawn* Pawn, FSeen& S)
 {
-    UMeshInstance* Instance = Pawn->IsAZkNpcPawn() ? Pawn->GetMeshInstance() : nullptr;
+    // NPCs and scene devices tell what they play.
+    const bool bTells = Pawn->IsAZkNpcPawn() || S.Who.Left(7) == TEXT("device ");
+    UMeshInstance* Instance = bTells ? Pawn->GetMeshInstance() : nullptr;
     const FName Anim = Instance ? Instance->GetActiveAnimSequence(0) : FName(NAME_None);
     if (Anim == S.LoggedAnim || Anim == NAME_None)
         return;

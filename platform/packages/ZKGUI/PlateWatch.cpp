@@ -23,6 +23,7 @@ void FPlateWatch::Tick(const UCanvas& Canvas)
     for (auto& Entry : Shown)
         Entry.second = false;
     const std::map<const UMaterial*, FString> Bubbles = BubbleTexts();
+    std::map<FString, INT> Counts;
     for (const FCanvasItem& Item : Canvas.Drawn)
     {
         FString Text = Item.String;
@@ -33,7 +34,7 @@ void FPlateWatch::Tick(const UCanvas& Canvas)
         }
         if (Text.Len() == 0)
             continue;
-        auto [Found, bNew] = Shown.try_emplace(Text, true);
+        auto [Found, bNew] = Shown.try_emplace({Text, ++Counts[Text]}, true);
         Found->second = true;
         if (bNew)
             FPlayLog::Get().Line(FString(TEXT("shows: ")) + FPlayLog::Quoted(Text));
@@ -41,7 +42,7 @@ void FPlateWatch::Tick(const UCanvas& Canvas)
     for (auto It = Shown.begin(); It != Shown.end();)
         if (!It->second)
         {
-            FPlayLog::Get().Line(FString(TEXT("hides: ")) + FPlayLog::Quoted(It->first));
+            FPlayLog::Get().Line(FString(TEXT("hides: ")) + FPlayLog::Quoted(It->first.first));
             It = Shown.erase(It);
         }
         else

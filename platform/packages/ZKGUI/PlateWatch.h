@@ -1,11 +1,14 @@
 // The texts the world draws over its actors in the play log, as a player
 // reads them: a line when a text (a plate's name or title, a ground item's
-// label, a bubble's line) starts being drawn, and one when it stops.
+// label, a bubble's line) starts being drawn, and one when it stops. A text
+// drawn twice in a frame (a totem's plate repeats its master's name) is two
+// texts on the screen.
 #pragma once
 
 #include "Core.h"
 
 #include <map>
+#include <utility>
 
 class UCanvas;
 
@@ -16,5 +19,7 @@ public:
     void Tick(const UCanvas& Canvas);
 
 private:
-    std::map<FString, bool> Shown; // the texts of the last frame, and whether found again
+    // The texts of the last frame with their count in it, and whether found
+    // again.
+    std::map<std::pair<FString, INT>, bool> Shown;
 };

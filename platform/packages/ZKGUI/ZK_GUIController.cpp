@@ -5,6 +5,7 @@
 #include "Audio.h"
 #include "Client.h"
 #include "Engine.h"
+#include "Font.h"
 
 IMPLEMENT_CLASS(UZK_GUIController)
 
@@ -49,6 +50,15 @@ void UZK_GUIController::InitializeController(UBOOL bFirst)
     {
         BoundedPlay.Init();
         Autopilot.Init();
+    }
+    // The wide characters of canvas text: glyphs rendered from the
+    // TrueType face on first use.
+    if (!WideFont)
+    {
+        WideFont =
+            static_cast<UFont*>(StaticConstructObject(UFont::StaticClass(), this, FName(TEXT("WideFont"))));
+        WideFont->bRenderGlyphs = 1;
+        WideFont->AddToRoot();
     }
 }
 
@@ -138,6 +148,7 @@ UBOOL UZK_GUIController::CheckUI()
     KeepScreenSize();
     PumpDelayTimers();
     PawnWatch.Tick(*this);
+    BagWatch.Tick(*this);
     Autopilot.Tick(*this);
     BoundedPlay.Tick();
     return bMouseOverUI;
@@ -206,15 +217,6 @@ void UZK_GUIController::OpenMessageBoxByQueue()
     OpenPage(TEXT("ZKGUI.ZK_MessageBox"), Box.Text, Box.Second);
 }
 
-bool UZK_GUIController::MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE Kind, BYTE, BYTE*, BYTE*, DWORD,
-                               TCHAR*, INT, INT, BYTE)
-{
-    LastChat = FGUIChatLine{FString(Text), Kind};
-    ChatCount++;
-    FPlayLog::Get().Line(FString::Printf(TEXT("chat [%d]: "), Kind) + FPlayLog::Quoted(LastChat.Text));
-    return true;
-}
-
 void UZK_GUIController::UpDateUI(FString Page, INT What)
 {
     LastUpdatePage = Page;
@@ -245,6 +247,9 @@ void UZK_GUIController::PumpDelayTimers()
 
 void UZK_GUIController::DrawHUD(UCanvas* Canvas)
 {
+    // The picture of the run goes beside the play log.
+    if (Canvas && !bPictureTaken)
+        Canvas->PicturePath = TEXT("play.png");
     // The plates and labels over the actors first, then what the play log
     // tells of them.
     FGUINativePawnPlates Plates;
@@ -263,6 +268,12 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
     Effects.Canvas = Canvas;
     CallNative(TEXT("DrawEffectHUD"), Effects);
     NumberWatch.Tick(Effects);
+    DrawTexts(Canvas);
+    if (Canvas && bPictureDue && !bPictureTaken)
+    {
+        Canvas->WritePicture();
+        bPictureTaken = 1;
+    }
 }
 
 void UZK_GUIController::KeepScreenSize()

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Autopilot.h"
+#include "BagWatch.h"
 #include "BoundedPlay.h"
 #include "PawnWatch.h"
 #include "NumberWatch.h"
@@ -40,6 +41,7 @@ struct FGUIChatLine
 {
     FString Text;
     BYTE Kind = 0;
+    FString Speaker;
 };
 
 struct FGUILockItem
@@ -105,11 +107,37 @@ public:
     FPawnWatch PawnWatch;
     FPlateWatch PlateWatch;
     FNumberWatch NumberWatch;
+    // The bag page: the bag in the play log, the slots offered for sale,
+    // and the last texture asked for (BagWatch.cpp, BagEvents.cpp).
+    FBagWatch BagWatch;
+    TArray<BYTE> SellSlots;
+    FString LastTextureAsked;
     // Plays the login road by itself when the main ini asks for it.
     FAutopilot Autopilot;
     // appSeconds of the last call of the UI model's timer pump, or -1.
     DOUBLE LastDelayTime = -1.0;
     UBOOL bCastBarLogged = 0;
+    // The chat window and the texts over the HUD (ChatWindow.cpp,
+    // BannerWatch.cpp): the window's last lines, whether its channels are
+    // set, the HUD message and the banner text the log told last.
+    enum
+    {
+        CHAT_WINDOW_LINES = 6,
+    };
+    TArray<FGUIChatLine> ChatWindowLines;
+    UBOOL bChatWindowsSet = 0;
+    // The picture of the run: the frame in which the player leaves, or the
+    // last one when the run ends otherwise.
+    UBOOL bPictureDue = 0;
+    UBOOL bPictureTaken = 0;
+    FString LoggedHUDText;
+    FString LoggedBannerText;
+    // Each drawn frame: the HUD message, the banner and the chat window.
+    void DrawTexts(class UCanvas* Canvas);
+    void DrawChatWindow(class UCanvas* Canvas);
+    // The in-text code of a colour: ESC and the red, green and blue
+    // characters (each at least 1, as 0 keeps a part).
+    static FString MakeColorCode(FColor Color);
 
     // The position of an open page (names ignore case), or -1.
     INT FindPage(const FString& PageName) const
@@ -193,13 +221,14 @@ public:
     void CleanHUDMsg() override;
     void CleanMessageQueue() override;
     void OpenMessageBoxByQueue() override;
-    // The chat window's kind is the fifth argument.
-    bool MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE Kind, BYTE, BYTE*, BYTE*, DWORD, TCHAR*, INT, INT,
-                BYTE) override;
+    // The chat window's line: its kind, speaker and text (ChatWindow.cpp).
+    bool MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE Kind, BYTE, BYTE*, BYTE*, DWORD, TCHAR* Speaker,
+                INT, INT, BYTE) override;
     void UpDateUI(FString Page, INT What) override;
     // A Big5 text with colour codes (ESC and the red, green and blue bytes)
     // as the pages' text: the codes become the package's own codes of the
     // colour 0xRRGGBB (see MakeCode).
     FString DecodeColorCodeString(ANSICHAR* Text) override;
     void MoveRoleSave() override;
+    UMaterial* LoadZKTexture(BYTE Package, const TCHAR* TextureName) override;
 };

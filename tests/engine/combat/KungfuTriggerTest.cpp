@@ -65,10 +65,10 @@ protected:
         TriggerLimitRecord Half{HalfHPLimit, 1, 0, "HP^N"}, Seven{Kind7Limit, 7, 0, "never"},
             InStatus{StatusLimit, 2, 55, "^Sneeded^"};
         Write("Wogon3.dat", std::vector<TriggerLimitRecord>{Half, InStatus, Seven});
-        EquipDigEffType Gem{GemID, {}};
-        Gem.Data[0] = GemArt & 0xFF;
-        Gem.Data[1] = GemArt >> 8;
-        Gem.Data[6] = 4;
+        EquipDigEffType Gem{};
+        Gem.ID = GemID;
+        Gem.Effect1 = GemArt;
+        Gem.ArtLevel = 4;
         Write("Effect_Dig.dat", std::vector<EquipDigEffType>{Gem});
         AddMgr();
         Mgr->m_eZkGameStage = FZkGameMgr::STAGE_InWorld;

@@ -8,6 +8,7 @@
 #include "roles/devices/FTotemMgr.h"
 #include "roles/devices/FZkDevice.h"
 #include "roles/devices/FZkDeviceMgr.h"
+#include "roles/pawns/AZkDevicePawn.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/npc/FZkNpc.h"
@@ -49,13 +50,12 @@ TEST_F(TargetIndicatorTest, AimingFindsTheTargetAndJoinsItsWatchers)
 {
     FZkNpc* Npc = AddNpc(100);
     FZkPlayer* Player = AddPlayer(7);
-    auto* Device = new FZkDevice();
-    Device->DeviceID = 30;
-    Device->Pawn = Spawn<APawn>();
+    auto* Device = new FZkDevice(30, 0);
+    Device->Pawn = Spawn<AZkDevicePawn>();
     Mgr->m_FZkDeviceMgr->AddDevice(Device);
     auto* Totem = new FTotem();
     Totem->TotemID = 0x1234;
-    Totem->Pawn = Spawn<APawn>();
+    Totem->Pawn = Spawn<ATotem>();
     Mgr->m_FTotemMgr->AddTotem(Totem);
 
     const struct

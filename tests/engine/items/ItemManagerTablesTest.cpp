@@ -14,7 +14,6 @@ using ManagerTables::TTableCase;
 namespace
 {
 const std::vector<TTableCase<FZkItemMgr>> ItemTables = {
-    ZK_TABLE_CASE("Object.dat", _ZK_ItemDataType, WORD, m_ItemDataTable),
     ZK_TABLE_CASE("ItemEff.dat", ItemEffRecord, WORD, m_ItemEffTable),
     ZK_TABLE_CASE("skillTrans.dat", _SKILLTRANS, WORD, m_SkillTransTable),
     ZK_TABLE_CASE("Tips.dat", _BOOKTRANS, WORD, m_BookTransTable),
@@ -24,6 +23,17 @@ const std::vector<TTableCase<FZkItemMgr>> ItemTables = {
 const std::vector<TTableCase<FJqRoleAttrMgr>> RoleAttrTables = {
     ZK_TABLE_CASE("AttrEffect.dat", AttrEffectDataType, BYTE, m_AttrEffectTable),
     ZK_TABLE_CASE("limit.dat", ParagonLevelsData, BYTE, m_ParagonLevelsTable),
+};
+
+// A short "limit.dat" is reported: these files hold the 25 paragon entries
+// the game expects besides the records the check counts.
+constexpr int ParagonEntries = 25;
+const std::vector<TTableCase<FJqRoleAttrMgr>> WholeRoleAttrTables = {
+    RoleAttrTables[0],
+    {"limit.dat",
+     [](const char* File, int Count)
+     { ManagerTables::WriteTable<ParagonLevelsData, BYTE>(File, Count + ParagonEntries); },
+     [](FJqRoleAttrMgr& Mgr) { return ManagerTables::AmountOf(Mgr.m_ParagonLevelsTable) - ParagonEntries; }},
 };
 
 const std::vector<TTableCase<FJqClosetMgr>> ClosetTables = {
@@ -41,8 +51,14 @@ const std::vector<TTableCase<FWTreasureMgr>> TreasureTables = {
 
 TEST(ItemManagerTables, EachTableComesFromItsFile)
 {
+    // The item manager's own files, which it reads itself, are there too.
+    ManagerTables::WriteTable<_ZK_ItemDataType, WORD>("Object.dat", 1);
+    ManagerTables::WriteTable<FZkItemMgr::FItemInfo, WORD>("ItemInfo.dat", 1);
+    ManagerTables::WriteTable<FZkItemMgr::FItemSource, WORD>("ItemSourceType.dat", 1);
     ManagerTables::ExpectTablesFromTheirFiles(ItemTables);
-    ManagerTables::ExpectTablesFromTheirFiles(RoleAttrTables);
+    for (const char* File : {"Object.dat", "ItemInfo.dat", "ItemSourceType.dat"})
+        ManagerTables::RemoveFile(File);
+    ManagerTables::ExpectTablesFromTheirFiles(WholeRoleAttrTables);
     ManagerTables::ExpectTablesFromTheirFiles(ClosetTables);
     ManagerTables::ExpectTablesFromTheirFiles(TreasureTables);
 }
@@ -52,6 +68,21 @@ TEST(ItemManagerTables, MissingFilesLeaveEmptyTables)
     ManagerTables::ExpectMissingFilesGiveEmptyTables(ItemTables);
     ManagerTables::ExpectMissingFilesGiveEmptyTables(RoleAttrTables);
     ManagerTables::ExpectMissingFilesGiveEmptyTables(ClosetTables);
+}
+
+TEST(ItemManagerTables, AParagonTableOfFewerThan25EntriesIsReported)
+{
+    for (int Count : {24, 25})
+    {
+        ManagerTables::WriteTable<ParagonLevelsData, BYTE>("limit.dat", Count);
+        appClearShownMessages();
+        FJqRoleAttrMgr Mgr;
+        const FString Short = TEXT("ParagonLevelsTable's RecordAmount Is Less Then 25");
+        INT Shown = 0;
+        for (const FString& Message : appShownMessages())
+            Shown += Message == Short;
+        EXPECT_EQ(Shown, Count < 25 ? 1 : 0) << Count;
+    }
 }
 
 // The shop's news table is made only when "Hang.dat" has records; a missing

@@ -11,6 +11,7 @@
 #include "net/NetCodes.h"
 #include "roles/devices/FZkDevice.h"
 #include "roles/devices/FZkDeviceMgr.h"
+#include "roles/pawns/AZkDevicePawn.h"
 
 #include <cstring>
 #include <string>
@@ -32,9 +33,8 @@ protected:
     {
         FightNetWorld::SetUp();
         Dummy->Pawn->CollisionRadius = 40.f;
-        Device = new FZkDevice();
-        Device->DeviceID = DEVICE;
-        Device->Pawn = Spawn<APawn>(FVector(OriginX + 300, OriginY + 300, 0));
+        Device = new FZkDevice(DEVICE, 0);
+        Device->Pawn = Spawn<AZkDevicePawn>(FVector(OriginX + 300, OriginY + 300, 0));
         Mgr->m_FZkDeviceMgr->AddDevice(Device);
         Mgr->SpellMark = Spawn<AZKDynamicProjector>();
         Mgr->SelectMark = Spawn<AZKDynamicProjector>();

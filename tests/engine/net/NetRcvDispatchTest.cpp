@@ -80,9 +80,9 @@ TEST_F(NetRcvDispatchTest, AFamilyNotBuiltLogsEachPairOfIdsOnce)
     Dispatch(ZKMSG_Rank, 3, "abc");
     Dispatch(ZKMSG_Rank, 3, "");
     Dispatch(ZKMSG_Rank, 4, "");
-    Dispatch(ZKMSG_GuildAlly, 1, ""); // a slot of the handler table
-    Dispatch(ZKMSG_ItemMisc, 1, "\x03\x01");
-    EXPECT_EQ(Log.Lines, (FLines{Unhandled(25, 3), Unhandled(25, 4), Unhandled(51, 1), Unhandled(151, 1)}));
+    Dispatch(ZKMSG_GuildAlly, 1, "");    // a slot of the handler table
+    Dispatch(ZKMSG_ItemMisc, 6, "\x01"); // an item topic not built yet
+    EXPECT_EQ(Log.Lines, (FLines{Unhandled(25, 3), Unhandled(25, 4), Unhandled(51, 1), Unhandled(151, 6)}));
 }
 
 TEST_F(NetRcvDispatchTest, IdsWithoutAHandlerAreIgnoredWithoutAWord)
@@ -168,10 +168,14 @@ TEST_F(NetRcvDispatchTest, EveryBuiltFamilyDropsItsShortMessagesOnceAndChangesNo
          {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 20, 21, 22},
          "",
          "FZKNetRcv::RCV_Move"},
+        {ZKMSG_ItemMisc, {4, 5, 7, 13, 22, 41}, "", "FZKNetRcv::RCV_ItemMisc"},
         {ZKMSG_ItemMisc, {1}, "\x03\x01", "FZKNetRcv::RCV_Mount", &FZKNetRcv::RCV_Mount},
         {ZKMSG_ItemMisc, {2}, "\x03\x02", "FZKNetRcv::RCV_Mount", &FZKNetRcv::RCV_Mount},
         {ZKMSG_ItemMisc, {3}, "\x03\x03", "FZKNetRcv::RCV_Mount", &FZKNetRcv::RCV_Mount},
         {ZKMSG_ItemMisc, {4}, "\x03\x04", "FZKNetRcv::RCV_Mount", &FZKNetRcv::RCV_Mount},
+        // A use's success cut in its item ID; after the direct cases, which
+        // forget the logged pair 151/1.
+        {ZKMSG_ItemMisc, {1}, "\x02\x00", "FZKNetRcv::RCV_ItemMisc_Item"},
     };
     Mgr->m_eZkGameStage = FZkGameMgr::STAGE_Connecting;
     for (const FCase& Case : Cases)

@@ -10,6 +10,7 @@
 #include "net/NetRcvFamily.h"
 #include "roles/devices/FZkDevice.h"
 #include "roles/devices/FZkDeviceMgr.h"
+#include "roles/pawns/AZkDevicePawn.h"
 
 #include <cstring>
 #include <string>
@@ -71,8 +72,9 @@ protected:
     }
     FZkDevice* AddDevice(DWORD ID)
     {
-        FZkDevice* Device = new FZkDevice();
-        Device->DeviceID = ID;
+        FZkDevice* Device = new FZkDevice(ID, 0);
+        Device->Pawn = Spawn<AZkDevicePawn>();
+        Device->Pawn->OwnerRole = Device;
         Mgr->m_FZkDeviceMgr->AddDevice(Device);
         return Device;
     }
@@ -91,8 +93,8 @@ TEST_F(NetRcvNpcTest, EnteringRecordsOfBothLengthsAndDevicesApart)
     EXPECT_EQ(Npcs->LoadQueue(1)->DestGridX, 25) << "a walking record of 23 bytes";
     EXPECT_EQ(Npcs->LoadQueue(1)->DestGridY, 26);
     FZkDevice* Device = Mgr->m_FZkDeviceMgr->GetDevicebyID(30);
-    EXPECT_EQ(Device->State, 4) << "byte 6 is a device's state";
-    EXPECT_EQ(Device->Camp, 9) << "byte 15 its organisation";
+    EXPECT_EQ(Device->Pawn->DeviceState, 4) << "byte 6 is a device's state";
+    EXPECT_EQ(Device->OrgNumber, 9) << "byte 15 its organisation";
     EXPECT_EQ(Device->AttackMode, 3);
 
     Send(ENpcSub::NpcEnters, Wire(0, NPC_LAYOUT, 0, 5, 5));
@@ -152,7 +154,7 @@ TEST_F(NetRcvNpcTest, LeavingNpcsAndDevices)
 TEST_F(NetRcvNpcTest, MovesStopsStatesAndLife)
 {
     FZkNpc* Npc = Built(10);
-    AddDevice(30)->State = 1;
+    AddDevice(30)->AttackMode = 1;
     const struct
     {
         ENpcSub Sub;
@@ -174,7 +176,8 @@ TEST_F(NetRcvNpcTest, MovesStopsStatesAndLife)
 
     Send(ENpcSub::StateOrAttackMode, Le(30, 4) + Le(6, 1));
     Send(ENpcSub::StateOrAttackMode, Le(10, 4) + Le(3, 1));
-    EXPECT_EQ(Mgr->m_FZkDeviceMgr->GetDevicebyID(30)->State, 6);
+    EXPECT_EQ(Mgr->m_FZkDeviceMgr->GetDevicebyID(30)->AttackMode, 6) << "a device's value is its attack mode";
+    EXPECT_EQ(Mgr->m_FZkDeviceMgr->GetDevicebyID(30)->Pawn->DeviceState, 0) << "no state change plays";
     EXPECT_EQ(Npc->AttackMode, 3);
     Send(ENpcSub::Floor, Le(10, 4) + Le(2, 1));
     EXPECT_EQ(Npc->FloorID, 2);

@@ -44,16 +44,15 @@ inline _ZK_ItemDataType MountItem(WORD ID, WORD Kind, WORD Percent)
     std::strcpy(I.ModelMeshB, "0");        // the rider's: the common one
     I.ProductCount = 1;                    // byte 83: the rider's back armour hides
     I.MountHidePart = 1;                   // the shields hide
-    I.EffFirst = 0;
-    I.EffCount = 2; // the second record is missing
     return I;
 }
 
-// The mount's one effect: "Glow01" on "mountpoint", placed and turned.
+// The horse's one effect: "Glow01" on "mountpoint", placed and turned.
 inline ItemEffRecord MountEffect()
 {
     ItemEffRecord R{};
     R.ID = 1;
+    R.ItemID = HORSE;
     BYTE* At = reinterpret_cast<BYTE*>(&R);
     std::strcpy(reinterpret_cast<char*>(At + 4), "Glow01");
     std::strcpy(reinterpret_cast<char*>(At + 25), "mountpoint");

@@ -11,6 +11,8 @@
 #include "roles/FZkChaseMgr.h"
 #include "roles/devices/FZkDevice.h"
 #include "roles/devices/FZkDeviceMgr.h"
+#include "roles/pawns/AZkBasePawn.h"
+#include "roles/pawns/AZkDevicePawn.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/pawns/ZkActors.h"
@@ -184,31 +186,40 @@ TEST_F(RoleManagersTest, FireworksStartAtTheRolesFeet)
     EXPECT_EQ(Chase.Fireworks.Num(), 0);
 }
 
-TEST_F(RoleManagersTest, TotemsOfAGoneMasterAndAllTotemsAreCleared)
+TEST_F(RoleManagersTest, TotemsOfAGoneMasterWaitForItAndAllTotemsAreCleared)
 {
     FZkPlayer* Master = AddPlayer(3);
     FTotemMgr& Totems = *Game->m_FTotemMgr;
-    auto MakeTotem = [&](FZkBaseRole* Owner)
+    auto MakeTotem = [&](FZkPlayer* Owner)
     {
         FTotem* Totem = new FTotem();
         Totem->Master = Owner;
-        Totem->Pawn = Spawn<APawn>();
+        Totem->MasterID = Owner ? Owner->RoleID : 99;
+        Totem->Pawn = Spawn<ATotem>();
         Totems.AddTotem(Totem);
         return Totem;
     };
+    // A player pawn names its role.
+    auto* MasterPawn = Spawn<AZkBasePawn>();
+    MasterPawn->OwnerRole = Master;
+    Master->Pawn = MasterPawn;
     FTotem* Mine = MakeTotem(Master);
+    Master->bHasTotem = 1;
     FTotem* Free = MakeTotem(nullptr);
     APawn* MinePawn = Mine->Pawn;
     APawn* FreePawn = Free->Pawn;
-    Totems.PendingTotems.AddItem(Free);
+    Totems.Orphans.AddItem(Free);
 
     Totems.CheckPurgedMaster(Master->Pawn);
-    EXPECT_EQ(Totems.Totems.Num(), 1);
-    EXPECT_FALSE(InLevel(MinePawn));
+    EXPECT_EQ(Totems.Totems.Num(), 2) << "the totem stays, unbound";
+    EXPECT_EQ(Mine->Master, nullptr);
+    EXPECT_TRUE(Totems.Orphans.ContainsItem(Mine));
+    EXPECT_TRUE(InLevel(MinePawn));
 
     Totems.ClearTotems();
     EXPECT_EQ(Totems.Totems.Num(), 0);
-    EXPECT_EQ(Totems.PendingTotems.Num(), 0);
+    EXPECT_EQ(Totems.Orphans.Num(), 0);
+    EXPECT_FALSE(InLevel(MinePawn));
     EXPECT_FALSE(InLevel(FreePawn));
 }
 
@@ -218,13 +229,12 @@ TEST_F(RoleManagersTest, DevicesAreRemovedWithTheirPawns)
     TArray<APawn*> Pawns;
     for (DWORD ID = 1; ID <= 3; ID++)
     {
-        FZkDevice* Device = new FZkDevice();
-        Device->DeviceID = ID;
-        Device->Pawn = Spawn<APawn>();
+        FZkDevice* Device = new FZkDevice(ID, 0);
+        Device->Pawn = Spawn<AZkDevicePawn>();
         Pawns.AddItem(Device->Pawn);
         Devices.AddDevice(Device);
     }
-    EXPECT_EQ(Devices.GetDevicebyID(2)->DeviceID, 2u);
+    EXPECT_EQ(Devices.GetDevicebyID(2)->NpcID, 2u);
     Devices.RemoveAllDevice();
     EXPECT_EQ(Devices.Devices.Num(), 0);
     for (APawn* Pawn : Pawns)

@@ -314,11 +314,11 @@ TEST_F(GUIDataPagesTest, ResetSystemAskReleasesTheQuestion)
 TEST(MarqueeTexts, TenSlotsFreedByClear)
 {
     Marquee Banner;
-    for (INT i = 0; i < Marquee::MAX_TEXTS; i++)
+    for (INT i = 0; i < Marquee::GENERAL; i++)
         EXPECT_TRUE(Banner.AddMarquee(TEXT("news")));
     EXPECT_FALSE(Banner.AddMarquee(TEXT("one too many")));
     Banner.ClearMarquee();
-    for (TCHAR* Text : Banner.Texts)
-        EXPECT_EQ(Text, nullptr);
+    for (MTicker* Ticker : Banner.General)
+        EXPECT_EQ(Ticker, nullptr);
     EXPECT_TRUE(Banner.AddMarquee(TEXT("again")));
 }

@@ -39,6 +39,9 @@ void WriteModelFiles()
     ManagerTables::WriteTable<RookieGuideContentDataType, WORD>("RookieGuideContent.dat", 1);
     ManagerTables::WriteTable<RandomTipsDataType, WORD>("RandomTips.dat", 1);
     ManagerTables::WriteTable<UIPosRecord, WORD>("UIPos.dat", 1);
+    // The rank boards' files, without boards.
+    ZkTest::WriteFile(ManagerTables::DataPath("Rank.dat"), std::string(4, '\0'));
+    ZkTest::WriteFile(ManagerTables::DataPath("HangRank.dat"), std::string(4, '\0'));
 }
 } // namespace
 

@@ -437,7 +437,7 @@ TEST_F(SceneRulesTest, TheWorldScenesSkyBoxesAreFoundByTagInAnyCase)
 
 TEST_F(SceneRulesTest, OrganisationTowersAreListedOnce)
 {
-    FZkDevice A, B;
+    FZkDevice A(1, 0), B(2, 0);
     Scenes->AddOrgTower(&A);
     Scenes->AddOrgTower(&A);
     Scenes->AddOrgTower(&B);

@@ -62,6 +62,7 @@ void WriteSampleInstallation()
     WriteServerIni(GSample / "Data");
     WriteVersionInfo(GSample / "Data");
     WriteDataTables(GSample / "Data");
+    WriteItemFiles(GSample / "Data");
     WriteCombatFiles(GSample / "Data");
     WriteUiDataFiles(GSample / "Data");
     WriteScenes(GSample);
@@ -162,6 +163,8 @@ void FileSeeds()
     for (const char* File : {"Bonus.dat", "Mission.DAT", "RQGleaf.dat", "UIPos.dat", "SuitTheme2.dat"})
         Seed("files", File, ReadWhole(GSample / "Data" / File));
     Seed("files", "RookieGuide", ReadWhole(GSample / "Data" / "RandomTips.dat"));
+    for (const char* File : {"Object.dat", "ItemEff.dat", "ItemInfo.dat"})
+        Seed("files", File, ReadWhole(GSample / "Data" / File));
     for (const char* File : {"NPC_CLIENT.DAT", "NPC_NAME_Clinet.DAT"})
         Seed("files", File, ReadWhole(GSample / "Data" / File));
     for (const char* File :

@@ -263,6 +263,8 @@ TEST_F(GUIControllerTest, AnswersEveryScriptEvent)
         {"MakeCodeString", [&] { GUI->eventMakeCodeString(1); }},
         {"SwitchOpenMenu", [&] { GUI->eventSwitchOpenMenu(TEXT("ZKGUI.A"), TEXT(""), TEXT("")); }},
         {"GetbSetRedIndex", [&] { GUI->eventGetbSetRedIndex(); }},
+        {"GetSellIndex", [&] { GUI->eventGetSellIndex(1); }},
+        {"GetLockEID", [&] { GUI->eventGetLockEID(1); }},
         {"NeedsMenuResolution", [&] { EXPECT_FALSE(GUI->eventNeedsMenuResolution()); }},
         {"InitializeController", [&] { GUI->eventInitializeController(); }},
         {"SetController", [&] { GUI->eventSetController(0); }},

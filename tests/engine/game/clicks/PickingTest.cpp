@@ -9,6 +9,7 @@
 #include "pets/FTzPetMgr.h"
 #include "roles/devices/FZkDevice.h"
 #include "roles/devices/FZkDeviceMgr.h"
+#include "roles/pawns/AZkDevicePawn.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/managers/FZkNpcMgr.h"
 
@@ -150,10 +151,10 @@ TEST_F(PickingTest, CursorRules)
         EXPECT_EQ(Mgr->CheckHitActorCursor(Npc->Pawn, 1), C.Cursor)
             << "service " << int(C.Service) << " attack mode " << int(C.AttackMode);
     }
-    auto* Device = new FZkDevice();
+    auto* Device = new FZkDevice(0, 0);
     Device->AttackMode = 2;
     Device->Pawn = Spawn<AZkDevicePawn>();
-    Cast<AZkDevicePawn>(Device->Pawn)->OwnerRole = Device;
+    Device->Pawn->OwnerRole = Device;
     Mgr->m_FZkDeviceMgr->AddDevice(Device);
     EXPECT_EQ(Mgr->CheckHitActorCursor(Device->Pawn, 4), 6);
     EXPECT_EQ(Mgr->CheckHitActorCursor(Spawn<AZkPickUp>(), 2), 8);

@@ -7,7 +7,7 @@
 #include "../GameStandIns.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
-#include "render/TTFontInterface.h"
+#include "widen/TTFontInterface.h"
 #include "game/manager/TimeThread.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "LoopbackFixture.h"
+#include "SampleBag.h"
 #include "SampleItems.h"
 
 using namespace ZkTest;
@@ -176,7 +177,8 @@ TEST_F(LocalServerIntegrationTest, ChoosingAShownRoleEntersTheWorld)
     Client->Send(ESendSlot::SelectRole, 1);
     ASSERT_TRUE(RepliesReach(1));
     EXPECT_EQ(Client->Replies[0].SubID, LOGIN_EnterWorld);
-    EXPECT_EQ(Client->Replies[0].Payload.size(), 119u);
+    // The fixed parts and the sample bag's records of 21 bytes.
+    EXPECT_EQ(Client->Replies[0].Payload.size(), 119u + 21u * std::size(ZkSampleBag::Slots));
     // The scenario's world-entry steps may follow; the empty slot entered
     // nothing.
     Settle();
@@ -257,4 +259,43 @@ TEST_F(LocalServerIntegrationTest, OtherPlayersEnterWalkStopAndLeaveAfterTheMapL
     EXPECT_EQ(Walk->Payload.substr(0, 4), Walker.substr(0, 4));
     EXPECT_EQ(Stop->Payload.substr(0, 4), Walker.substr(0, 4));
     EXPECT_EQ(Leave->Payload, Rider.substr(0, 4));
+}
+
+TEST_F(LocalServerIntegrationTest, TheMedicinesUseIsAnsweredOnceThenRefusedWithinItsDelay)
+{
+    LogIn();
+    Client->Send(ESendSlot::SelectRole, 1);
+    ASSERT_TRUE(RepliesReach(1));
+    const auto Of = [&](BYTE Main, BYTE Sub)
+    {
+        std::vector<std::string> Out;
+        for (const FReply& R : Client->Replies)
+            if (R.MainID == Main && R.SubID == Sub)
+                Out.push_back(R.Payload);
+        return Out;
+    };
+    // The gift after the map loads: one record, then the source "show on
+    // the HUD" and no NPC.
+    Client->Send(ESendSlot::MapLoadDone);
+    ASSERT_TRUE(Pump([&] { return !Of(ZKMSG_PlayerInfo, 2).empty(); }, 8000));
+    const std::string Gift = Of(ZKMSG_PlayerInfo, 2)[0];
+    ASSERT_EQ(Gift.size(), 2u + 21u + 5u);
+    EXPECT_EQ(Gift.substr(0, 3), std::string("\x01\x01") + char(ZkSampleBag::Gift.Slot));
+    EXPECT_EQ(Gift[23], 2);
+
+    Client->Replies.clear();
+    const WORD Medicine = ZkSampleBag::Medicine;
+    Client->Send(ESendSlot::ItemCommand, 1, 1, 1, 0, Medicine, 0);
+    Client->Send(ESendSlot::ItemCommand, 1, 1, 1, 0, Medicine, 0);
+    Client->Send(ESendSlot::ItemCommand, 2, 2, 0, 0, Medicine, 5); // a pick-up: not a use
+    ASSERT_TRUE(Pump([&] { return Of(ZKMSG_ItemMisc, 1).size() >= 2; }));
+    Settle();
+    const std::string Used = std::string("\x02\x00", 2) + char(Medicine & 0xFF) + char(Medicine >> 8);
+    EXPECT_EQ(Of(ZKMSG_ItemMisc, 1), (std::vector<std::string>{Used, "\x01\x06"}));
+    // The slot's new record: one less of five.
+    const std::vector<std::string> Changed = Of(ZKMSG_PlayerInfo, 2);
+    ASSERT_EQ(Changed.size(), 1u);
+    ASSERT_EQ(Changed[0].size(), 2u + 21u);
+    EXPECT_EQ(Changed[0].substr(0, 3), "\x02\x01\x01");
+    EXPECT_EQ(static_cast<BYTE>(Changed[0][3 + 15]), 4);
 }

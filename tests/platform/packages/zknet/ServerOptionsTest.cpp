@@ -65,7 +65,10 @@ TEST(ServerOptions, StepsNameStepGroups)
         bool bOk;
         std::vector<std::string> Steps;
     } Cases[] = {
-        {{}, true, {"scene", "chat", "walk", "players", "npcs", "arts", "fight", "leave"}},
+        {{},
+         true,
+         {"scene", "chat", "walk", "players", "npcs", "devices", "totems", "arts", "fight", "items", "texts",
+          "leave"}},
         {{"--steps=scene"}, true, {"scene"}},
         {{"--steps=walk,scene"}, true, {"walk", "scene"}},
         {{"--steps=fly"}, false, {}},
@@ -83,9 +86,8 @@ TEST(ServerOptions, StepsNameStepGroups)
         if (C.bOk)
             EXPECT_EQ(Options.Steps, C.Steps) << Line;
         else
-            EXPECT_EQ(
-                Error,
-                Line + ": not a list of step groups (scene, chat, walk, players, npcs, arts, fight, leave)");
+            EXPECT_EQ(Error, Line + ": not a list of step groups (scene, chat, walk, players, npcs, devices, "
+                                    "totems, arts, fight, items, texts, leave)");
     }
 }
 
@@ -146,8 +148,9 @@ TEST(ServerOptions, HelpAsksForTheUsageWhichListsTheCommands)
         EXPECT_TRUE(Options.bHelp);
     }
     const std::string Usage = ZkServerUsage();
-    for (const char* Part : {"--port=N", "--config=FILE", "--seconds=N", "--steps=A,B",
-                             "scene, chat, walk, players, npcs, arts, fight, leave", "--hostile[=SECONDS]",
-                             "--seed=N", "--help", "drop [REASON]", "quit"})
+    for (const char* Part :
+         {"--port=N", "--config=FILE", "--seconds=N", "--steps=A,B",
+          "scene, chat, walk, players, npcs, devices, totems, arts, fight, items, texts, leave",
+          "--hostile[=SECONDS]", "--seed=N", "--help", "drop [REASON]", "quit"})
         EXPECT_NE(Usage.find(Part), std::string::npos) << Part;
 }

@@ -1,0 +1,39 @@
+// The native the bag page calls to read the bag: one slot at a time, with
+// the item's name and its count as the page shows them.
+#include "game/hooks/BaseGUIController.h"
+
+#include "game/manager/FZkGameMgr.h"
+#include "items/FZkItemMgr.h"
+#include "items/ItemDataType.h"
+
+#include <cstring>
+
+void UBaseGUIController::execGetBagSlot(UObject*, void* P)
+{
+    guard(UBaseGUIController::execGetBagSlot);
+    FGUINativeBagSlot& Parms = *static_cast<FGUINativeBagSlot*>(P);
+    Parms.ReturnValue = 0;
+    Parms.ItemID = Parms.Count = 0;
+    Parms.Name = FString();
+    const _ZK_RoleObjType* Bag =
+        GZkGameMgr && GZkGameMgr->GetMyRoleData() ? GZkGameMgr->GetMyObjData() : nullptr;
+    if (!Bag || Parms.Slot < 1 || Parms.Slot > Bag->Capacity || Parms.Slot > _ZK_RoleObjType::PLACES)
+        return;
+    const _ZK_ObjType& Entry = Bag->Items[Parms.Slot - 1];
+    Parms.ReturnValue = 1;
+    Parms.ItemID = Entry.ItemID;
+    if (!Entry.ItemID)
+        return;
+    const FZkItemMgr* Items = GZkGameMgr->m_FZkItemMgr;
+    const _ZK_ItemDataType* Item = Items ? Items->GetItemData(Entry.ItemID) : nullptr;
+    Parms.Count = Item && Item->StackMode == 1 ? static_cast<WORD>(Entry.Quantity) : 1;
+    if (Item)
+        Parms.Name = appBig5ToString(Item->Name, static_cast<INT>(strnlen(Item->Name, sizeof(Item->Name))));
+    unguard;
+}
+
+void UBaseGUIController::RegisterBagNatives()
+{
+    static const FNativeBinding Natives[] = {{TEXT("GetBagSlot"), &execGetBagSlot}};
+    BindNatives(Natives);
+}

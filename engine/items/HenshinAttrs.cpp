@@ -1,0 +1,191 @@
+// The transformation's contribution records: what the owned stones give,
+// what the active form gives, what complete grown groups give.
+#include "items/VORN_HenshinMgr.h"
+
+#include "game/manager/FZkGameMgr.h"
+#include "items/FJqRoleAttrMgr.h"
+
+namespace
+{
+// The attribute record's extras by their kinds: integers as they come,
+// doubles in tenths.
+INT* IntExtra(HenshinAttr& R, WORD Kind)
+{
+    switch (Kind)
+    {
+    case 6:
+        return &R.CarryWeight;
+    case 7:
+        return &R.HPMax;
+    case 9:
+        return &R.HPRegen;
+    case 10:
+        return &R.MPMax;
+    case 12:
+        return &R.MPRegen;
+    case 13:
+        return &R.RageGain;
+    case 15:
+        return &R.MoveSpeed;
+    case 69:
+        return &R.AttackRange;
+    case 70:
+        return &R.AllAttributes;
+    case 103:
+        return &R.EnhanceBonus;
+    default:
+        return nullptr;
+    }
+}
+
+DOUBLE* TenthsExtra(HenshinAttr& R, WORD Kind)
+{
+    switch (Kind)
+    {
+    case 8:
+        return &R.HPMaxPercent;
+    case 11:
+        return &R.MPMaxPercent;
+    case 74:
+        return &R.PKReduce;
+    case 75:
+        return &R.MeleeCriticalResist;
+    case 76:
+        return &R.InternalCriticalResist;
+    case 77:
+        return &R.StatusResist;
+    case 101:
+        return &R.HPPotion;
+    case 102:
+        return &R.MPPotion;
+    default:
+        return nullptr;
+    }
+}
+
+void UpdateRoleAttributes()
+{
+    if (GZkGameMgr && GZkGameMgr->m_FJqRoleAttrMgr)
+        GZkGameMgr->m_FJqRoleAttrMgr->f_UpdateAttr(0, false);
+}
+
+// The bonus of a complete, fully grown group of forms 6, 7 and 8.
+void AddGroupBonus(INT Form, HenshinAttr& R)
+{
+    INT* Ints = R.Attr.Ints;
+    if (Form == 6)
+        for (INT i = RAI_Strength; i <= RAI_Fortune; i++)
+            Ints[i] += 10;
+    else
+    {
+        Ints[RAI_InternalDamage] += Form == 7 ? 100 : 50;
+        Ints[RAI_Physique] += 10;
+        Ints[RAI_MeleeDamage] += Form == 7 ? 30 : 70;
+    }
+}
+} // namespace
+
+WORD VORN_HenshinMgr::GetAttrValue(WORD Growth, WORD Value)
+{
+    const WORD Tenth = Value / 10;
+    if (Growth == 0)
+        return Tenth;
+    if (Growth == 10)
+        return Value;
+    return static_cast<WORD>(Tenth + static_cast<INT>((Value - Tenth) * 0.1f * Growth));
+}
+
+void VORN_HenshinMgr::AttrAccumlator(WORD Kind, WORD Value, HenshinAttr& Record)
+{
+    if (INT* Extra = IntExtra(Record, Kind))
+        *Extra += Value;
+    else if (DOUBLE* Tenths = TenthsExtra(Record, Kind))
+        *Tenths += Value * 0.1;
+    else if (const INT Index = ZkAttrIndexOfKind(Kind); Index >= 0)
+    {
+        if (ZkAttrIsDouble(Index))
+            Record.Attr.Doubles[Index - RAI_IntCount] += Value * 0.1;
+        else
+            Record.Attr.Ints[Index] += Value;
+    }
+}
+
+void VORN_HenshinMgr::UpdateCeletialAttr(BYTE Slot)
+{
+    guard(VORN_HenshinMgr::UpdateCeletialAttr);
+    if (Slot < 1 || Slot > SLOTS)
+        return;
+    const INT Group = (Slot - 1) / FORM_SLOTS;
+    FreeGroupLists(Group);
+    for (INT s = FORM_SLOTS * Group; s < FORM_SLOTS * (Group + 1); s++)
+    {
+        const CeletialStoneData* Stone = StoneOfSlot(s);
+        if (!Stone)
+            continue;
+        const FStoneSlot& State = StoneSlots[s];
+        const BYTE Full = State.bFilled && State.Level == 10;
+        for (INT e = 0; e < 3; e++)
+            if (Stone->OwnKind[e])
+                OwnedEffects[Group].AddItem(
+                    {Stone->OwnKind[e],
+                     State.bFilled ? GetAttrValue(State.Level, Stone->OwnValue[e]) : WORD(0), Full});
+        for (INT e = 0; e < 3; e++)
+            if (Stone->FormKind[e])
+                FormEffects[Group].AddItem(
+                    {Stone->FormKind[e],
+                     State.bFilled ? GetAttrValue(State.Level, Stone->FormValue[e]) : WORD(0), Full});
+    }
+    unguard;
+}
+
+void VORN_HenshinMgr::CalculateAttr()
+{
+    guard(VORN_HenshinMgr::CalculateAttr);
+    OwnedAttr = {};
+    for (INT s = 0; s < SLOTS; s++)
+        if (const CeletialStoneData* Stone = StoneOfSlot(s); Stone && StoneSlots[s].bFilled)
+            for (INT e = 0; e < 3; e++)
+                if (Stone->OwnKind[e])
+                    AttrAccumlator(Stone->OwnKind[e], GetAttrValue(StoneSlots[s].Level, Stone->OwnValue[e]),
+                                   OwnedAttr);
+    GroupAttr = {};
+    for (INT Form = 6; Form <= FORMS; Form++)
+    {
+        bool Complete = true;
+        for (INT s = FORM_SLOTS * (Form - 1); s < FORM_SLOTS * Form; s++)
+            Complete = Complete && StoneSlots[s].bFilled && StoneSlots[s].Level == 10;
+        if (Complete)
+            AddGroupBonus(Form, GroupAttr);
+    }
+    UpdateRoleAttributes();
+    unguard;
+}
+
+void VORN_HenshinMgr::UpdateAttr(BYTE Slot)
+{
+    UpdateCeletialAttr(Slot);
+    CalculateAttr();
+}
+
+void VORN_HenshinMgr::CalculateHenshinAttr(BYTE bOn)
+{
+    guard(VORN_HenshinMgr::CalculateHenshinAttr);
+    FormAttr = {};
+    if (bOn && HenshinForm >= 1 && HenshinForm <= FORMS)
+        for (const FStoneEffect& Effect : FormEffects[HenshinForm - 1])
+            AttrAccumlator(Effect.Kind, Effect.Value, FormAttr);
+    UpdateRoleAttributes();
+    unguard;
+}
+
+void VORN_HenshinMgr::CalculateMaxAttr()
+{
+    guard(VORN_HenshinMgr::CalculateMaxAttr);
+    MaxOwnedAttr = {};
+    for (INT s = 0; s < SLOTS; s++)
+        if (const CeletialStoneData* Stone = StoneOfSlot(s))
+            for (INT e = 0; e < 3; e++)
+                if (Stone->OwnKind[e])
+                    AttrAccumlator(Stone->OwnKind[e], GetAttrValue(10, Stone->OwnValue[e]), MaxOwnedAttr);
+    unguard;
+}

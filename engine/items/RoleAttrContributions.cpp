@@ -1,0 +1,239 @@
+// The contribution columns of the attribute table that come from spent
+// items, pets, pet looks, martial arts, titles, the wardrobe and paragon
+// points, and the kind translation they share.
+#include "items/FJqRoleAttrMgr.h"
+
+#include "combat/FZkFightMgr.h"
+#include "combat/OwnRoleFields.h"
+#include "game/manager/FZkGameMgr.h"
+#include "items/FJqClosetMgr.h"
+#include "pets/FTzPetMgr.h"
+#include "pets/FVornPetAttrMgr.h"
+#include "society/FVORN_AchievementMgr.h"
+#include "ui/FZkGUIDataMgr.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr INT MaxLearnedEntries = 255;
+constexpr BYTE ArtTypeStatusValues = 2;    // an art whose statuses add attributes
+constexpr BYTE PetArtTypeStatusValues = 7; // a pet art that adds to its master
+constexpr INT FirstCountedPetLook = 30, LastCountedPetLook = 1279;
+
+WORD ReadWord(const BYTE* Bytes)
+{
+    return static_cast<WORD>(Bytes[0] | (Bytes[1] << 8));
+}
+} // namespace
+
+void FJqRoleAttrMgr::AddToColumn(INT Column, INT Kind, DOUBLE Value)
+{
+    if (Kind == 70)
+    {
+        for (INT i = RAI_Strength; i <= RAI_Fortune; i++)
+            Contribution[i][Column] += Value;
+        return;
+    }
+    const INT Index = ZkAttrIndexOfKind(Kind);
+    if (Index >= 0)
+        Contribution[Index][Column] += ZkAttrIsDouble(Index) ? Value * 0.1 : Value;
+}
+
+void FJqRoleAttrMgr::ClearColumn(INT Column)
+{
+    for (auto& Row : Contribution)
+        Row[Column] = 0;
+}
+
+void FJqRoleAttrMgr::AddPetSurfaceEffValue(BYTE Kind, WORD Value)
+{
+    AddToColumn(COL_PetSurface, Kind, Value);
+}
+void FJqRoleAttrMgr::AddTitleEffValue(BYTE Kind, WORD Value)
+{
+    AddToColumn(COL_Title, Kind, Value);
+}
+void FJqRoleAttrMgr::AddClosetEffValue(BYTE Kind, WORD Value)
+{
+    AddToColumn(COL_Closet, Kind, Value);
+}
+void FJqRoleAttrMgr::AddParagonLevelsEffValue(BYTE Kind, WORD Value)
+{
+    AddToColumn(COL_Paragon, Kind, Value);
+}
+
+void FJqRoleAttrMgr::AddArtStatusValues(INT Column, WORD ArtID, const WogonDataType& Art)
+{
+    FZkFightMgr* Fight = GZkGameMgr->m_FZkFightMgr;
+    for (WORD ValueID : {Art.StatusValueID1, Art.StatusValueID2})
+    {
+        const StatusValueRecord* Values = ValueID && Fight->m_StatusValueTable
+                                              ? Fight->m_StatusValueTable->GetRecordByID(ValueID)
+                                              : nullptr;
+        if (!Values)
+            continue;
+        for (INT j = 0; j < 3; j++)
+            AddToColumn(
+                Column, Values->EffectKinds[j],
+                Fight->CountMartialValue(ArtID, Values->EffectValues[j], 0, false, EPNT_SummonPet, nullptr));
+    }
+}
+
+void FJqRoleAttrMgr::f_ItemEffect()
+{
+    guard(FJqRoleAttrMgr::f_ItemEffect);
+    ClearColumn(COL_ItemEffect);
+    const FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    if (!m_AttrEffectTable || !GUIData)
+        return;
+    const BYTE Records = static_cast<BYTE>(m_AttrEffectTable->GetRecordAmount());
+    for (BYTE Position = 0; Position < Records; Position++)
+    {
+        const AttrEffectDataType* Record = m_AttrEffectTable->GetRecordByIndex(Position);
+        if (!Record)
+            continue;
+        for (const AttrEffectDataType::FEntry& Entry : Record->Entries)
+        {
+            if (Entry.ItemID == 0 || Entry.Multiplier == 0)
+                break;
+            const INT Spent = GUIData->GetItemSpentByID(Entry.ItemID);
+            if (Spent <= 0)
+                continue;
+            const DOUBLE Value = Spent * Entry.Multiplier;
+            const INT Kind = Record->Kind;
+            if ((Kind >= 1 && Kind <= 5) || Kind == 30 || Kind == 32)
+                Contribution[ZkAttrIndexOfKind(Kind)][COL_ItemEffect] += Value;
+            else if (Kind == 65 || Kind == 66)
+                Contribution[ZkAttrIndexOfKind(Kind)][COL_ItemEffect] += Value * 0.1;
+        }
+    }
+    unguard;
+}
+
+void FJqRoleAttrMgr::f_CalcRolePetValue()
+{
+    guard(FJqRoleAttrMgr::f_CalcRolePetValue);
+    ClearColumn(COL_Pet);
+    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    const VORN_Pet_Data* Pet = Pets ? Pets->GetSummonPetSlotPet() : nullptr;
+    if (!Fight || !Pet || Pet->PetTypeID == 0)
+        return;
+    for (const VORN_Pet_Wugon& Learned : Pet->Wugon)
+    {
+        const WogonDataType* Art = Learned.WogonID ? Fight->GetWogonData(Learned.WogonID) : nullptr;
+        if (!Art || Art->Type != PetArtTypeStatusValues)
+            continue;
+        WORD VariantID = 0;
+        WogonDataType* Variant = nullptr;
+        Fight->GetPetMostAdvancedWogonIDData(EPNT_SummonPet, Learned.WogonID, VariantID, &Variant, nullptr);
+        if (Variant)
+            AddArtStatusValues(COL_Pet, VariantID, *Variant);
+    }
+    unguard;
+}
+
+void FJqRoleAttrMgr::f_PetSurfaceEff()
+{
+    guard(FJqRoleAttrMgr::f_PetSurfaceEff);
+    ClearColumn(COL_PetSurface);
+    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    if (!Pets)
+        return;
+    WORD Owned = 0;
+    for (INT Look = FirstCountedPetLook; Look <= LastCountedPetLook; Look++)
+        Owned += Pets->PetLookOwned[Look - 1] == 1;
+    const FVornPetAttrMgr* PetAttr = GZkGameMgr->m_FVornPetAttrMgr;
+    const PetLookEffTable* Effects = PetAttr ? PetAttr->m_PetLookEffTable : nullptr;
+    for (INT i = 0; Effects && i < Owned / 5 && i < Effects->GetRecordAmount(); i++)
+        if (const PetLookEffRecord* Record = Effects->GetRecordByIndex(static_cast<WORD>(i)))
+        {
+            AddPetSurfaceEffValue(Record->Data[0], ReadWord(Record->Data + 1));
+            AddPetSurfaceEffValue(Record->Data[3], ReadWord(Record->Data + 4));
+        }
+    if (FVORN_AchievementMgr* Achievements = GZkGameMgr->m_FVORN_AchievementMgr)
+        if (Achievements->CheckValueChanged(33, Owned))
+            Achievements->CondiCaculator(33, 0);
+    PetSurfaceCount = Owned;
+    unguard;
+}
+
+void FJqRoleAttrMgr::f_UpdateWugonEffect()
+{
+    guard(FJqRoleAttrMgr::f_UpdateWugonEffect);
+    ClearColumn(COL_Wugon);
+    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    if (!Fight || !Role)
+        return;
+    const INT Entries = std::min<INT>(static_cast<INT>(Fight->GetRoleMaxMartialNum()), MaxLearnedEntries);
+    for (INT e = 1; e <= Entries; e++)
+    {
+        const WORD ArtID =
+            ZkOwnRole::Read<WORD>(*Role, ZkOwnRole::LearnedByte + ZkOwnRole::LearnedEntryBytes * e);
+        const WogonDataType* Art = ArtID ? Fight->GetWogonData(ArtID) : nullptr;
+        if (!Art || Art->Type != ArtTypeStatusValues)
+            continue;
+        WORD VariantID = 0;
+        WogonDataType* Variant = nullptr;
+        Fight->GetMostAdvancedWogonIDData(ArtID, VariantID, &Variant, nullptr);
+        if (Variant)
+            AddArtStatusValues(COL_Wugon, VariantID, *Variant);
+    }
+    unguard;
+}
+
+void FJqRoleAttrMgr::f_UpdateTitleEff()
+{
+    guard(FJqRoleAttrMgr::f_UpdateTitleEff);
+    const FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    if (!GUIData || GUIData->TitleCount == LastTitleCount)
+        return;
+    ClearColumn(COL_Title);
+    LastTitleCount = GUIData->TitleCount;
+    const INT Tens = LastTitleCount / 10;
+    const TArray<VORN_TitleEffect>& Effects = GZkGameMgr->TitleEffects;
+    for (INT i = 0; i < Tens && i < Effects.Num(); i++)
+        if (Effects(i).Threshold <= Tens)
+        {
+            AddTitleEffValue(Effects(i).Kind1, Effects(i).Value1);
+            AddTitleEffValue(Effects(i).Kind2, Effects(i).Value2);
+        }
+    unguard;
+}
+
+void FJqRoleAttrMgr::f_UpdateClosetEff()
+{
+    guard(FJqRoleAttrMgr::f_UpdateClosetEff);
+    FJqClosetMgr* Closet = GZkGameMgr ? GZkGameMgr->m_FJqClosetMgr : nullptr;
+    if (!Closet)
+        return;
+    const INT SuitCount = Closet->CalculateSuitNum();
+    if (SuitCount == LastClosetSuitNum)
+        return;
+    ClearColumn(COL_Closet);
+    LastClosetSuitNum = SuitCount;
+    const ClosetEffectTable* Effects = Closet->m_ClosetEffectTable;
+    for (INT a = 0; Effects && a < SuitCount / 2 && a < Effects->GetRecordAmount(); a++)
+        if (const ClosetEffectRecord* Record = Effects->GetRecordByIndex(static_cast<WORD>(a)))
+        {
+            AddClosetEffValue(Record->Kind1, Record->Value1);
+            AddClosetEffValue(Record->Kind2, Record->Value2);
+        }
+    unguard;
+}
+
+void FJqRoleAttrMgr::f_UpdateParagonLevelsEff()
+{
+    guard(FJqRoleAttrMgr::f_UpdateParagonLevelsEff);
+    ClearColumn(COL_Paragon);
+    for (BYTE Entry = 1; Entry <= 25; Entry++)
+    {
+        const ParagonLevelsData* Record = GetParagonLevelsData(Entry);
+        const BYTE Points = ParagonAddPoints[Entry - 1];
+        if (Record && Points > 0)
+            AddParagonLevelsEffValue(Record->Kind, static_cast<WORD>(Points * Record->ValuePerPoint));
+    }
+    unguard;
+}

@@ -1,0 +1,275 @@
+// The items that are services rather than things of the world: virtual
+// treasures (revive tokens, face change, fate items, items used on other
+// items, bank and attribute resets, enemy lists), teleport items, romance
+// items and props; and the answer of the revive token's question.
+#include "CursorTable.h"
+#include "data/ZKNet.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "items/FZkItemMgr.h"
+#include "items/ItemUseSteps.h"
+#include "roles/pawns/AZkBasePawn.h"
+#include "roles/player/FZkPlayer.h"
+#include "society/FXqSocietyMgr.h"
+#include "ui/FZkGUIDataMgr.h"
+
+#include <cstring>
+
+namespace ZkItemUse
+{
+namespace
+{
+// The role's good-fate value: the 16-bit karma points at byte 258 of the
+// own role record.
+constexpr INT GoodFateByte = 258;
+constexpr WORD GoodFateLimit = 65505;
+constexpr BYTE TargetCursor = 9;
+constexpr WORD ReviveToken = 2;
+constexpr BYTE PreferredTokenBind = 6;
+
+FString Number(INT Value)
+{
+    return FString::Printf(TEXT("%d"), Value);
+}
+FString Pair(INT A, INT B)
+{
+    return FString::Printf(TEXT("%d|%d"), A, B);
+}
+FString SlotAndItem(const FUse& Use)
+{
+    return FString::Printf(TEXT("%d:%d"), INT(Use.BagSlot), INT(Use.ItemID));
+}
+
+bool HasFatePartner()
+{
+    FXqSocietyMgr* Society = GZkGameMgr->m_FXqSocietyMgr;
+    return Society && Society->FatePartnerCount != 0;
+}
+
+void SendSpecial(const FUse& Use)
+{
+    char Data[3] = {static_cast<char>(Use.BagSlot)};
+    std::memcpy(Data + 1, &Use.ItemID, sizeof(Use.ItemID));
+    if (UZKNet* N = Net())
+        N->Send_UseSpecialItem(Data, 3);
+}
+
+// The dead player the left click chose, other than the own player; null
+// when there is none.
+FZkPlayer* DeadClickedPlayer()
+{
+    if (!GZkGameMgr || GZkGameMgr->LClickActorType != 1 || !GZkGameMgr->LClickActor ||
+        !GZkGameMgr->LClickActor->IsAZkBasePawn() || GZkGameMgr->LClickActor == GZkGameMgr->GetMyPawn())
+        return nullptr;
+    FZkPlayer* Target = static_cast<AZkBasePawn*>(GZkGameMgr->LClickActor)->OwnerRole;
+    return Target && Target->RoleState == FZkPlayer::STATE_Dead ? Target : nullptr;
+}
+
+void AskRevive()
+{
+    const FZkPlayer* Target = DeadClickedPlayer();
+    FZkGUIDataMgr* Model = Gui();
+    if (!Target || !Model)
+        return;
+    char Name[FZkPlayer::NAME_LEN + 1] = {};
+    std::memcpy(Name, Target->Name, FZkPlayer::NAME_LEN);
+    Model->OpenMessageBox(Text("確認要使用1個免死金牌復活 %s?", Name), &FZkItemMgr::ReviveByItem_Yes, nullptr,
+                          0, 0, false);
+}
+
+void UseOnAnotherItem(const FUse& Use)
+{
+    if (!Use.BagSlot || !GGUIController)
+        return;
+    if (GGUIController->eventGetLockEID(Use.BagSlot) != 0 || !IsFree(Use.Entry))
+    {
+        Hud(Yellow(), 3.f, "物品鎖定中，無法使用");
+        Chat("物品鎖定中，無法使用");
+        return;
+    }
+    const DWORD Count = Use.Item.StackMode == 1 ? Amount(Use.Entry, Use.Item) : 1;
+    Close(TEXT("ZKGUI.JQ_TransItem"));
+    LockSlot(Use.BagSlot, 4);
+    Open(TEXT("ZKGUI.JQ_TransItem"), Number(Use.ItemID),
+         FString::Printf(TEXT("%d:%d"), INT(Use.BagSlot), INT(Count)));
+}
+
+void OpenFateBox(const FUse& Use, const TCHAR* Kind)
+{
+    if (!HasFatePartner())
+        return Chat("沒有有緣人");
+    Open(TEXT("ZKGUI.JQ_ComboYesNoBox_Fate"), Kind, Pair(Use.ItemID, Use.BagSlot));
+}
+
+void UseBankExpansion(const FUse& Use)
+{
+    const TCHAR* Kind = Use.Item.Value1 == 3 ? TEXT("1") : Use.Item.Value1 == 10 ? TEXT("2") : nullptr;
+    if (Kind)
+    {
+        Open(TEXT("ZKGUI.XQ_UseCBank"), Kind);
+        GGUIController->eventSetModal(TEXT("ZKGUI.XQ_Item"), TEXT("ZKGUI.XQ_UseCBank"), 1, 0);
+    }
+    Use.Generic();
+}
+
+void UseAttrReset(const FUse& Use, const TCHAR* Kind)
+{
+    if (!IsOpen(TEXT("ZKGUI.VORN_RoleAttrReset")))
+        Open(TEXT("ZKGUI.VORN_RoleAttrReset"), Kind, SlotAndItem(Use));
+    Use.Generic();
+}
+
+void AskEnemyList(const FUse& Use)
+{
+    FXqSocietyMgr* Society = GZkGameMgr->m_FXqSocietyMgr;
+    if (!Society || Society->EnemyListState >= 2)
+        return;
+    Society->EnemyListState = 1;
+    Society->EnemyListItemID = Use.ItemID;
+    Society->EnemyListBagSlot = Use.BagSlot;
+    if (UZKNet* N = Net())
+        N->Send_AskEnemyList();
+}
+
+// The return scroll's slot: this one while it holds the scroll, else the
+// first entry of the scroll without a lock mark; 0 for none.
+BYTE ReturnScrollSlot(const FUse& Use)
+{
+    if (Use.Entry.ItemID == Use.ItemID && IsFree(Use.Entry))
+        return Use.BagSlot;
+    const _ZK_RoleObjType* Held = Bag();
+    for (INT Place = 0; Held && Place < _ZK_RoleObjType::PLACES; Place++)
+        if (Held->Items[Place].ItemID == Use.ItemID && Held->Items[Place].State == 0)
+            return static_cast<BYTE>(Place + 1);
+    return 0;
+}
+
+// The first bag slot holding a revive token of that bind type (any with
+// 0); 0 for none.
+BYTE FindReviveToken(BYTE BindType, WORD& ItemID)
+{
+    const _ZK_RoleObjType* Held = Bag();
+    for (INT Place = 0; Held && Place < Held->Capacity && Place < _ZK_RoleObjType::PLACES; Place++)
+    {
+        const _ZK_ItemDataType* Item = ItemOf(Held->Items[Place].ItemID);
+        if (Item && Item->ItemType == 202 && Item->Effect1 == ReviveToken &&
+            (!BindType || Item->BindType == BindType))
+        {
+            ItemID = Held->Items[Place].ItemID;
+            return static_cast<BYTE>(Place + 1);
+        }
+    }
+    return 0;
+}
+} // namespace
+
+void UseVirtualTreasure(const FUse& Use)
+{
+    const WORD Effect = Use.Item.Effect1;
+    switch (Effect)
+    {
+    case ReviveToken:
+        return AskRevive();
+    case 3:
+        if (FZkPlayer* Player = MyPlayer(); Player && Player->IsCoMounting())
+            return HudLatest(Yellow(), 3.f, "共乘中無法使用");
+        return SendSpecial(Use);
+    case 4:
+        if (!MyPlayer() || MyPlayer()->IsWearingShadowSuit())
+            return Hud(Red(), 3.f, "此功能無法在此場景使用");
+        Open(TEXT("ZKGUI.VORN_FaceOff"), FString::Printf(TEXT("%u"), unsigned(Use.BagSlot)),
+             FString::Printf(TEXT("%u"), unsigned(Use.ItemID)));
+        return;
+    case 5:
+        return OpenFateBox(Use, TEXT("1"));
+    case 7:
+        appSetCursor(TargetCursor);
+        if (GGUIController)
+            GGUIController->TargetWaitSlot = Use.BagSlot;
+        return;
+    case 41:
+        return OpenFateBox(Use, TEXT("3"));
+    case 42:
+        return UseBankExpansion(Use);
+    case 44:
+        return UseAttrReset(Use, TEXT("4"));
+    case 45:
+        return UseAttrReset(Use, TEXT("3"));
+    case 47:
+        return AskEnemyList(Use);
+    case 49:
+        return SendSpecial(Use);
+    default:
+        if ((Effect >= 6 && Effect <= 40) || Effect == 51)
+            return UseOnAnotherItem(Use);
+        return Use.Generic();
+    }
+}
+
+void UseTeleportItem(const FUse& Use)
+{
+    const WORD Effect = Use.Item.Effect1;
+    if (!GZkGameMgr->CanBeTranCallHere(Effect))
+        return;
+    switch (Effect)
+    {
+    case 1:
+        Open(TEXT("ZKGUI.XQ_TransUI"));
+        return;
+    case 5:
+        Open(TEXT("ZKGUI.JQ_Call"), Number(Use.ItemID), Number(Use.BagSlot));
+        return;
+    case 7:
+        if (const BYTE Slot = ReturnScrollSlot(Use))
+        {
+            if (FZkGUIDataMgr* Model = Gui())
+                Model->ReturnScrollSlot = Slot;
+            if (UZKNet* N = Net())
+                N->Send_ReturnScroll(1, 0, 0);
+        }
+        return;
+    default:
+        return Use.Generic();
+    }
+}
+
+void UseRomanceItem(const FUse& Use)
+{
+    const WORD Effect = Use.Item.Effect1;
+    if (Effect < 1 || Effect > 4)
+        return Use.Generic();
+    Open(TEXT("ZKGUI.XQ_SendFlower"),
+         FString::Printf(TEXT("%d|%d|0|%d"), INT(Use.ItemID), INT(Use.BagSlot), INT(Effect)));
+}
+
+void UsePropItem(const FUse& Use)
+{
+    if (Use.Item.Effect1 == 1)
+    {
+        if (!HasFatePartner())
+            return Hud(Red(), 5.f, "請結交一位以上有緣人方可使用");
+        WORD GoodFate = 0;
+        std::memcpy(&GoodFate, Use.Role.Bytes + GoodFateByte, sizeof(GoodFate));
+        if (GoodFate > GoodFateLimit)
+            return Hud(Red(), 5.f, "善緣已達上限，無法使用");
+    }
+    Use.Generic();
+}
+} // namespace ZkItemUse
+
+void FZkItemMgr::ReviveByItem_Yes()
+{
+    guard(FZkItemMgr::ReviveByItem_Yes);
+    using namespace ZkItemUse;
+    WORD TokenID = 0;
+    BYTE Slot = FindReviveToken(PreferredTokenBind, TokenID);
+    if (!Slot)
+        Slot = FindReviveToken(0, TokenID);
+    const FZkPlayer* Target = Slot ? DeadClickedPlayer() : nullptr;
+    if (!Target)
+        return;
+    if (UZKNet* N = Net())
+        N->Send_ReviveOtherByItem(Target->RoleID, Slot, TokenID);
+    unguard;
+}

@@ -1,0 +1,95 @@
+// The chat family: lines of the fixed channels, the loudspeaker and the
+// custom channels; the two profile messages come with the profile code.
+#include "data/ZKNetRcv.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "net/NetRcvChatParts.h"
+#include "net/NetRcvFamily.h"
+#include "net/NetRcvShow.h"
+
+namespace
+{
+enum class EChatSub : BYTE
+{
+    Rumour = 1,
+    Loudspeaker = 15,
+    RoomCreated = 51,
+    RoomJoined,
+    RoomList,
+    RoomEntered,
+    RoomLeft,
+    RoomLine,
+    RoomInvitation,
+    RoomRefused,
+    RoomSettings,
+    ProfileCityTop = 82,
+    ProfileNoSpeech = 83,
+};
+
+constexpr FZkRcvCase LineCase(BYTE Sub)
+{
+    return FZkRcvCase(static_cast<EChatSub>(Sub), &ZkRcvChatLine);
+}
+
+const FZkRcvCase ChatCases[] = {
+    LineCase(1),
+    LineCase(2),
+    LineCase(3),
+    LineCase(4),
+    LineCase(5),
+    LineCase(6),
+    LineCase(7),
+    LineCase(8),
+    LineCase(9),
+    LineCase(10),
+    LineCase(11),
+    LineCase(12),
+    LineCase(13),
+    LineCase(14),
+    {EChatSub::Loudspeaker, &ZkRcvLoudspeaker},
+    {EChatSub::RoomCreated, &ZkRcvRoomCreated},
+    {EChatSub::RoomJoined, &ZkRcvRoomJoined},
+    {EChatSub::RoomList, &ZkRcvRoomList},
+    {EChatSub::RoomEntered, &ZkRcvRoomEntered},
+    {EChatSub::RoomLeft, &ZkRcvRoomLeft},
+    {EChatSub::RoomLine, &ZkRcvRoomLine},
+    {EChatSub::RoomInvitation, &ZkRcvRoomInvitation},
+    {EChatSub::RoomRefused, &ZkRcvRoomRefused},
+    {EChatSub::RoomSettings, &ZkRcvRoomSettings},
+};
+
+// The chat windows' flags are the UI model's; the channels the chat
+// manager's.
+bool HasChatModel(const FZkGameMgr& Mgr)
+{
+    return Mgr.m_FZkGUIDataMgr && Mgr.m_FZkChatMgr;
+}
+
+const FZkRcvFamily ChatFamily{TEXT("FZKNetRcv::RCV_CHAT_CARD"), ChatCases, &HasChatModel};
+} // namespace
+
+namespace ZkChatShow
+{
+void Notice(const FString& Text)
+{
+    if (GGUIController)
+        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+}
+
+void HudAndNotice(const FString& Text)
+{
+    if (GGUIController)
+        GGUIController->AddHUDMsg(ZkRcvShow::Yellow, 2.f, Text);
+    Notice(Text);
+}
+} // namespace ZkChatShow
+
+void FZKNetRcv::RCV_CHAT_CARD(FSMessagePacket& Packet)
+{
+    if (Packet.SubID == BYTE(EChatSub::ProfileCityTop) || Packet.SubID == BYTE(EChatSub::ProfileNoSpeech))
+    {
+        ZkRcvUnhandled(Packet);
+        return;
+    }
+    ZkRcvDispatch(ChatFamily, Packet);
+}

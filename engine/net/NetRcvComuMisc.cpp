@@ -1,0 +1,109 @@
+// The communication family: mail, friends, enemies, emotions, the blacklist
+// notices and the fated ones go on to their handlers; the title messages
+// are handled here.
+#include "data/ZKNetRcv.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "items/FJqRoleAttrMgr.h"
+#include "net/NetRcvFamily.h"
+#include "net/NetRcvShow.h"
+#include "net/PacketReader.h"
+#include "ui/FZkGUIDataMgr.h"
+
+namespace
+{
+enum class EComuSub : BYTE
+{
+    TitleChanged = 9,
+    TitleGained = 10,
+};
+// The recalculation of the title effects.
+const INT TitleAttrPart = 7;
+
+bool TitleChanged(FZkGameMgr&, FPacketReader& In)
+{
+    const WORD Value = In.Word();
+    const BYTE Flag = In.Byte();
+    if (!In.Ok())
+        return false;
+    ZkRcvShow::Hud(ZkRcvShow::Yellow, 3.f, Value != 0 || Flag == 1 ? "稱號資訊變更成功" : "稱號資訊變更失敗");
+    return true;
+}
+
+void ShowTitleGained(const TCHAR* Name)
+{
+    if (!GGUIController)
+        return;
+    const FString Text = FString::Printf(*appBig5ToString("恭禧你獲得－「%s」稱號"), Name);
+    GGUIController->AddHUDMsg(ZkRcvShow::Yellow, 3.f, Text);
+    GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+}
+
+bool TitleGained(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD Total = In.Word();
+    const WORD TitleID = In.Word();
+    const BYTE bGained = In.Byte();
+    if (!In.Ok())
+        return false;
+    FZkGUIDataMgr& GUI = *Mgr.m_FZkGUIDataMgr;
+    GUI.TitleCount = Total;
+    if (bGained)
+    {
+        // A title already owned is not told again.
+        if (!GUI.OwnedTitles.Find(TitleID))
+        {
+            GUI.OwnedTitles.Set(TitleID, 1);
+            if (const TCHAR* Name = Mgr.GetTitle(TitleID))
+                ShowTitleGained(Name);
+        }
+    }
+    else
+        GUI.OwnedTitles.Remove(TitleID);
+    if (GGUIController)
+    {
+        GGUIController->UpDateUI(FString(TEXT("ZKGUI.JQ_RoleAttr")), 2000);
+        GGUIController->UpDateUI(FString(TEXT("ZKGUI.VORN_TitleEffect")), 0);
+    }
+    if (Mgr.m_FJqRoleAttrMgr)
+        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(TitleAttrPart, false);
+    return true;
+}
+
+bool HasGUIData(const FZkGameMgr& Mgr)
+{
+    return Mgr.m_FZkGUIDataMgr != nullptr;
+}
+
+const FZkRcvCase TitleCases[] = {
+    {EComuSub::TitleChanged, &TitleChanged},
+    {EComuSub::TitleGained, &TitleGained},
+};
+const FZkRcvFamily TitleFamily{TEXT("FZKNetRcv::RCV_ComuMisc"), TitleCases, &HasGUIData};
+} // namespace
+
+void FZKNetRcv::RCV_ComuMisc(FSMessagePacket& Packet)
+{
+    switch (Packet.SubID)
+    {
+    case 2:
+        RCV_ComuMisc_Mail(Packet);
+        break;
+    case 5:
+    case 7:
+    case 8:
+        RCV_Emotion(Packet);
+        break;
+    case 3:
+    case 4:
+    case 6:
+    case 21:
+        // The friends, enemies, blacklist and fate families come with the
+        // society code.
+        ZkRcvUnhandled(Packet);
+        break;
+    default:
+        ZkRcvDispatch(TitleFamily, Packet);
+        break;
+    }
+}

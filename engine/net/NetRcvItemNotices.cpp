@@ -1,0 +1,311 @@
+// The item use answers that announce rather than confirm: gifts between
+// players (the value items), fireworks, merit items used nearby, the stored
+// drugs, a revive offered by another player's item and exchange cards.
+#include "Engine.h"
+#include "Pawn.h"
+#include "combat/CI_ZkEffectMgr.h"
+#include "data/ZKNet.h"
+#include "data/ZKNetRcv.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "items/FZkItemMgr.h"
+#include "net/NetRcvFamily.h"
+#include "net/NetRcvItemParts.h"
+#include "net/NetRcvShow.h"
+#include "net/PacketReader.h"
+#include "roles/FZkChaseMgr.h"
+#include "roles/managers/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "ui/FZkGUIDataMgr.h"
+#include "world/CI_ZkSceneMgr.h"
+
+#include <cstring>
+
+using namespace ZkItemRcv;
+
+namespace
+{
+enum : WORD
+{
+    FIRST_GIFT = 38061,
+    LAST_GIFT = 38068,
+    MERIT_KIND = 41,
+};
+enum : BYTE
+{
+    VALUE_ITEM_KIND = 4,
+};
+const FColor Orange(255, 165, 0, 255);
+
+// By value item, 16 bytes each as the gift table holds them.
+const char GiftNames[LAST_GIFT - FIRST_GIFT + 1][16] = {"紅玫瑰", "粉玫瑰", "紫玫瑰", "百合花",
+                                                        "鬱金香", "海芋",   "巧克力", "喜鵲"};
+
+UZKNet* Net()
+{
+    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+}
+
+// The role's name as the role manager knows it; empty for an unknown role.
+FString NameOf(FZkGameMgr& Mgr, DWORD RoleID)
+{
+    const char* Name = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetNamebyRoleID(RoleID) : nullptr;
+    return Name ? appBig5ToString(Name) : FString();
+}
+
+DWORD OwnRoleID(FZkGameMgr& Mgr)
+{
+    DWORD ID = 0;
+    if (Mgr.GetMyRoleData())
+        std::memcpy(&ID, Mgr.GetMyRoleData()->Bytes + 1, sizeof(ID));
+    return ID;
+}
+
+const _ZK_ItemDataType* ItemOf(FZkGameMgr& Mgr, WORD ItemID)
+{
+    return Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+}
+
+FString ItemName(const _ZK_ItemDataType& D)
+{
+    return appBig5ToString(D.Name, static_cast<INT>(strnlen(D.Name, sizeof(D.Name))));
+}
+
+DWORD OwnMoney(FZkGameMgr& Mgr)
+{
+    enum
+    {
+        MONEY_BYTE = 238,
+    };
+    DWORD Money = 0;
+    if (Mgr.GetMyRoleData())
+        std::memcpy(&Money, Mgr.GetMyRoleData()->Bytes + MONEY_BYTE, sizeof(Money));
+    return Money;
+}
+
+bool ValueItem(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD ItemID = In.Word();
+    const DWORD Giver = In.Dword();
+    const DWORD Receiver = In.Dword();
+    if (!In.Ok())
+        return false;
+    if (ItemID < FIRST_GIFT || ItemID > LAST_GIFT)
+        return true;
+    const FString GiverName = NameOf(Mgr, Giver), ReceiverName = NameOf(Mgr, Receiver);
+    if (GiverName.IsEmpty() || ReceiverName.IsEmpty())
+        return true;
+    const FString Gift = appBig5ToString(GiftNames[ItemID - FIRST_GIFT]);
+    const DWORD Own = OwnRoleID(Mgr);
+    if (GGUIController && Receiver == Own)
+        GGUIController->AddHUDMsg(ZkRcvShow::White, 5.f,
+                                  FString::Printf(*appBig5ToString("<%s送了%s給你!>"), *GiverName, *Gift));
+    else if (GGUIController && Giver == Own)
+        GGUIController->AddHUDMsg(ZkRcvShow::White, 5.f,
+                                  FString::Printf(*appBig5ToString("<你送了%s給%s!>"), *Gift, *ReceiverName));
+    Chat(FString::Printf(*appBig5ToString("%s送了%s給%s!"), *GiverName, *Gift, *ReceiverName));
+    return true;
+}
+
+const FZkRcvCase ValueItemCases[] = {{VALUE_ITEM_KIND, &ValueItem}};
+const FZkRcvFamily ValueItemFamily{TEXT("FZKNetRcv::RCV_ValueItem"), ValueItemCases, nullptr, 0};
+
+// The emitter of a firework by its item's effect sub-kind, or null.
+const TCHAR* FireworkEmitter(const _ZK_ItemDataType* D)
+{
+    static const TCHAR* const Emitters[] = {TEXT("L7368b"), TEXT("L7369b"), TEXT("L7370b")};
+    return D && D->Effect1 >= 1 && D->Effect1 <= 3 ? Emitters[D->Effect1 - 1] : nullptr;
+}
+
+FVector SpinePoint(APawn& Pawn)
+{
+    if (UMeshInstance* Instance = Pawn.Mesh ? Pawn.GetMeshInstance() : nullptr)
+    {
+        const INT Bone = Instance->MatchRefBone(FName(TEXT("Bip01 Spine1")));
+        if (Bone != INDEX_NONE)
+            return Instance->GetBoneCoords(Bone).Origin;
+    }
+    return Pawn.Location;
+}
+
+void FireworkOnPlayer(FZkGameMgr& Mgr, DWORD RoleID, WORD ItemID)
+{
+    FZkPlayer* Player = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(RoleID) : nullptr;
+    APawn* Pawn = Player ? Player->Pawn : nullptr;
+    const TCHAR* Emitter = FireworkEmitter(ItemOf(Mgr, ItemID));
+    if (!Pawn || !Emitter || !Mgr.m_CI_ZkEffectMgr)
+        return;
+    AEmitter* Effect = Mgr.m_CI_ZkEffectMgr->AddEffect(Emitter, SpinePoint(*Pawn), Pawn->Rotation,
+                                                       Player->GetScaleFactor(), false);
+    if (Effect)
+        Effect->SetBase(Pawn);
+}
+} // namespace
+
+void FZKNetRcv::RCV_ValueItem(FSMessagePacket& Packet)
+{
+    ZkRcvDispatch(ValueItemFamily, Packet);
+}
+
+bool ZkRcvFirework(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Form = In.Byte();
+    const DWORD Value = In.Dword();
+    const WORD ItemID = In.Word();
+    if (!In.Ok())
+        return false;
+    if (Form == 1 && Mgr.m_FZkChaseMgr)
+        Mgr.m_FZkChaseMgr->AddFirework(1, Value, ItemID);
+    else if (Form == 2)
+        FireworkOnPlayer(Mgr, Value, ItemID);
+    return true;
+}
+
+bool ZkRcvMeritItem(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD User = In.Dword();
+    const WORD Scene = In.Word();
+    const WORD ItemID = In.Word();
+    const DWORD Total = In.Dword();
+    const WORD Gained = In.Word();
+    const WORD Today = In.Word();
+    if (!In.Ok())
+        return false;
+    const _ZK_ItemDataType* D = ItemOf(Mgr, ItemID);
+    if (!D || D->ItemType != MERIT_KIND || (D->Effect1 != 1 && D->Effect1 != 7))
+        return true;
+    const FString Name = NameOf(Mgr, User), Item = ItemName(*D);
+    const TCHAR* SceneName = Mgr.m_CI_ZkSceneMgr ? Mgr.m_CI_ZkSceneMgr->GetSceneName(Scene) : nullptr;
+    const FString Place = SceneName ? FString(SceneName) : FString();
+    if (D->Effect1 == 1)
+    {
+        Chat(FString::Printf(
+            *appBig5ToString("『%s』在%s使用%s，功德+%d，同場景玩家獲得經驗武點加成30%%，普渡眾生"
+                             "功德已達%d，今日功德提升%d！"),
+            *Name, *Place, *Item, Gained, Total, Today));
+        return true;
+    }
+    Chat(FString::Printf(
+        *appBig5ToString("『%s』在%s使用%s，功德+%d，同場景玩家獲得防禦+200、外功傷害+30、內功傷害+30"),
+        *Name, *Place, *Item, Gained));
+    Chat(FString::Printf(*appBig5ToString("普渡眾生功德已達%d，今日功德提升%d！"), Total, Today));
+    return true;
+}
+
+namespace
+{
+// A store that ran dry buys again while its automatic buying is on or
+// purchases are left, when the money covers the price.
+void RebuyDrug(FZkGameMgr& Mgr, DWORD Store, BYTE bAuto, BYTE& BuysLeft, WORD DrugID)
+{
+    if (Store != 0 || (!bAuto && BuysLeft == 0))
+        return;
+    const INT Price = Mgr.m_FZkGUIDataMgr->GetAutoUseItemGold(DrugID);
+    if (Price < 0)
+        return;
+    if (OwnMoney(Mgr) >= static_cast<DWORD>(Price))
+    {
+        if (UZKNet* N = Net())
+            N->Send_TreaseDrug(1, DrugID);
+        if (BuysLeft > 0)
+            --BuysLeft;
+    }
+    else
+        ZkRcvShow::MessageBox("大洋不足繼續自動購買");
+}
+} // namespace
+
+bool ZkRcvStoredDrugs(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Form = In.Byte();
+    DWORD HPStore = 0, MPStore = 0;
+    WORD HPDrug = 0, MPDrug = 0;
+    BYTE Result = 0;
+    WORD UsedDrug = 0;
+    if (Form == 1)
+    {
+        HPStore = In.Dword();
+        MPStore = In.Dword();
+        HPDrug = In.Word();
+        MPDrug = In.Word();
+    }
+    else if (Form == 2 || Form == 3)
+    {
+        Result = In.Byte();
+        if (Form == 3 && Result == 1)
+            UsedDrug = In.Word();
+    }
+    if (!In.Ok())
+        return false;
+    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    if (GUIData && Form == 1)
+    {
+        GUIData->GoldHPStock = HPStore;
+        GUIData->GoldMPStock = MPStore;
+        RebuyDrug(Mgr, HPStore, GUIData->bAutoGoldHP, GUIData->AutoGoldRebuy[0], GUIData->GoldHPDrugID);
+        RebuyDrug(Mgr, MPStore, GUIData->bAutoGoldMP, GUIData->AutoGoldRebuy[1], GUIData->GoldMPDrugID);
+        GUIData->GoldHPDrugID = HPDrug;
+        GUIData->GoldMPDrugID = MPDrug;
+    }
+    else if (Form == 2 && (Result == 1 || Result == 2))
+        ZkRcvShow::Hud(Result == 1 ? Orange : ZkRcvShow::Red, 5.f,
+                       Result == 1 ? "購買成功" : "容量足夠無須購買");
+    else if (Form == 3 && Result == 1)
+    {
+        ZkRcvShow::Hud(Orange, 5.f, "使用成功");
+        const _ZK_ItemDataType* D = ItemOf(Mgr, UsedDrug);
+        if (GUIData && D && (D->ItemType == 30 || D->ItemType == 89) && D->LifeSkill)
+            GUIData->SetItemTotalTime(D->LifeSkill);
+    }
+    else if (Form == 3 && Result == 2)
+        ZkRcvShow::Hud(ZkRcvShow::Red, 5.f, "容量不足無法使用");
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), 500);
+    return true;
+}
+
+bool ZkRcvReviveQuestion(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD Reviver = In.Dword();
+    const WORD ItemID = In.Word();
+    if (!In.Ok())
+        return false;
+    const FString Name = NameOf(Mgr, Reviver);
+    const _ZK_ItemDataType* D = ItemOf(Mgr, ItemID);
+    if (Name.IsEmpty() || !D || !Mgr.m_FZkGUIDataMgr)
+        return true;
+    Mgr.m_FZkGUIDataMgr->OpenMessageBox(
+        FString::Printf(*appBig5ToString("%s 使用 %s 復活你，是否要接受?"), *Name, *ItemName(*D)),
+        &OnReviveByItemAccept, &OnReviveByItemRefuse, 20, 0, false);
+    return true;
+}
+
+bool ZkRcvExchangeCard(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Result = In.Byte();
+    const WORD ItemID = Result == 1 ? In.Word() : 0;
+    if (!In.Ok())
+        return false;
+    if (Result == 1)
+    {
+        if (const _ZK_ItemDataType* D = ItemOf(Mgr, ItemID))
+            ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_MessageBox"),
+                                FString::Printf(*appBig5ToString("兌換成功|獲得：%s"), *ItemName(*D)),
+                                FString());
+    }
+    else if (Result == 2)
+        GLog->Logf(TEXT("Use ExchangeCard Failed!!!"));
+    return true;
+}
+
+void OnReviveByItemAccept()
+{
+    if (UZKNet* N = Net())
+        N->Send_ReviveByItemReply(2, 1);
+}
+
+void OnReviveByItemRefuse()
+{
+    if (UZKNet* N = Net())
+        N->Send_ReviveByItemReply(2, 0);
+}

@@ -1,0 +1,90 @@
+#include "net/NetRcvItemParts.h"
+
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameMgrRecords.h"
+#include "items/FZkItemMgr.h"
+#include "net/PacketReader.h"
+#include "ui/FZkGUIDataMgr.h"
+
+namespace
+{
+enum
+{
+    EQUIP_OFFSET = 310,
+    EQUIP_SLOTS = 32,
+};
+const FLOAT NoticeSeconds = 3.f;
+} // namespace
+
+namespace ZkItemRcv
+{
+void Chat(const FString& Text)
+{
+    if (GGUIController)
+        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+}
+
+void Chat(const char* Big5)
+{
+    Chat(appBig5ToString(Big5));
+}
+
+void Notice(const char* Big5)
+{
+    if (!GGUIController)
+        return;
+    const FColor Colour = GZkGameMgr && GZkGameMgr->m_FZkGUIDataMgr
+                              ? GZkGameMgr->m_FZkGUIDataMgr->HUDNoticeColor
+                              : FColor(255, 240, 0, 255);
+    GGUIController->AddHUDMsg(Colour, NoticeSeconds, appBig5ToString(Big5));
+}
+
+void Refresh(const TCHAR* Page, INT Part)
+{
+    if (GGUIController)
+        GGUIController->UpDateUI(FString(Page), Part);
+}
+
+void BagRefresh(FZkGameMgr& Mgr)
+{
+    if (Mgr.m_FZkGUIDataMgr)
+        Mgr.m_FZkGUIDataMgr->RefreshItemNum();
+    if (Mgr.m_FZkItemMgr)
+        Mgr.m_FZkItemMgr->RefreshBorrowItem();
+    Refresh(TEXT("ZKGUI.XQ_Item"), 2);
+    Refresh(TEXT("ZKGUI.ZK_Synthesize"), 0);
+    Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
+    Refresh(TEXT("ZKGUI.XQ_AddWDPoint_Continuous"), 1);
+}
+
+void CancelWaitingSort(FZkGameMgr& Mgr)
+{
+    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    if (!GUIData || !GUIData->GetbFreshDelay())
+        return;
+    GUIData->ClearFreshDelay();
+    Notice("重整取消!");
+}
+
+_ZK_ObjType* BagSlot(FZkGameMgr& Mgr, INT Slot)
+{
+    if (!Mgr.GetMyRoleData() || Slot < 1 || Slot > _ZK_RoleObjType::PLACES)
+        return nullptr;
+    return &Mgr.GetMyObjData()->Items[Slot - 1];
+}
+
+_ZK_ObjType* EquipSlot(FZkGameMgr& Mgr, INT Slot)
+{
+    if (!Mgr.GetMyRoleData() || Slot < 1 || Slot > EQUIP_SLOTS)
+        return nullptr;
+    return reinterpret_cast<_ZK_ObjType*>(Mgr.GetMyRoleData()->Bytes + EQUIP_OFFSET) + (Slot - 1);
+}
+
+_ZK_ObjType ReadSlot(FPacketReader& In)
+{
+    _ZK_ObjType Slot{};
+    In.Bytes(&Slot, sizeof(Slot), sizeof(Slot));
+    return Slot;
+}
+} // namespace ZkItemRcv

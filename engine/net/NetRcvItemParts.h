@@ -1,0 +1,63 @@
+// What the item messages share: their display forms (chat lines, page
+// refreshes, the model's HUD colour), the bag refresh they repeat after
+// changing bag records, the bounded slot look-ups, and the handlers of the
+// item dispatcher's own sub ids and of the item use answers
+// (NetRcvItemBag.cpp, NetRcvItemUse.cpp, NetRcvItemNotices.cpp).
+#pragma once
+
+#include "Core.h"
+
+#include "game/manager/RoleItemRecords.h"
+
+class FPacketReader;
+class FZkGameMgr;
+
+namespace ZkItemRcv
+{
+// A line in the chat window (kind 0).
+void Chat(const FString& Text);
+void Chat(const char* Big5);
+// A HUD line in the UI data model's notice colour for 3 seconds.
+void Notice(const char* Big5);
+// Asks an open page to redraw the part that Part names.
+void Refresh(const TCHAR* Page, INT Part);
+// The refresh that follows a change of bag records: the bag head, the
+// frozen items' slots, then the bag, synthesis and points pages.
+void BagRefresh(FZkGameMgr& Mgr);
+// A waiting bag sort is cancelled, with "重整取消!".
+void CancelWaitingSort(FZkGameMgr& Mgr);
+// Bag record of a 1-based bag slot (1-200), or null outside the bag or
+// without the own role record.
+_ZK_ObjType* BagSlot(FZkGameMgr& Mgr, INT Slot);
+// Worn equipment record of a 1-based slot (1-32), or null.
+_ZK_ObjType* EquipSlot(FZkGameMgr& Mgr, INT Slot);
+// Reads a 20-byte item slot record.
+_ZK_ObjType ReadSlot(FPacketReader& In);
+} // namespace ZkItemRcv
+
+// The dispatcher's own sub ids; each returns false when its fields do not
+// fit the message (then it changed nothing).
+bool ZkRcvBagMove(FZkGameMgr& Mgr, FPacketReader& In);     // sub 4
+bool ZkRcvRepair(FZkGameMgr& Mgr, FPacketReader& In);      // sub 5
+bool ZkRcvBagSort(FZkGameMgr& Mgr, FPacketReader& In);     // sub 7
+bool ZkRcvFrozenItems(FZkGameMgr& Mgr, FPacketReader& In); // sub 13
+bool ZkRcvRentedBag(FZkGameMgr& Mgr, FPacketReader& In);   // sub 22
+bool ZkRcvRenameCard(FZkGameMgr& Mgr, FPacketReader& In);  // sub 41
+
+// Kinds of the item use answers (sub 1) read in NetRcvItemNotices.cpp.
+bool ZkRcvFirework(FZkGameMgr& Mgr, FPacketReader& In);       // kind 8
+bool ZkRcvMeritItem(FZkGameMgr& Mgr, FPacketReader& In);      // kind 12
+bool ZkRcvStoredDrugs(FZkGameMgr& Mgr, FPacketReader& In);    // kind 16
+bool ZkRcvReviveQuestion(FZkGameMgr& Mgr, FPacketReader& In); // kind 17
+bool ZkRcvExchangeCard(FZkGameMgr& Mgr, FPacketReader& In);   // kind 18
+
+// The world entry's items: the 39999 total and the item manager's
+// counters rebuilt from the bag just received; then the item state of the
+// last session reset (the bag head, the frozen-item pack, the locks) and the
+// bag, bank and money views refreshed.
+ENGINE_API void ZkLoginItemCounts(FZkGameMgr& Mgr);
+ENGINE_API void ZkLoginItemResets(FZkGameMgr& Mgr);
+
+// The answers of the revive question of kind 17.
+ENGINE_API void OnReviveByItemAccept();
+ENGINE_API void OnReviveByItemRefuse();

@@ -1,0 +1,491 @@
+// The own bag and equipment changed slot by slot after the world entry:
+// items gained, slots changed or emptied, a full bag, single fields of a
+// bag slot and equipment wear. The item counters follow the bag, the player
+// hears of what was gained, and every page that shows the bag is refreshed.
+// Counted records are checked against the payload before any is applied; a
+// slot byte outside the bag (1-200) or the equipment (1-32) names nothing
+// and is passed over.
+#include "net/NetRcvOwnBag.h"
+
+#include "Engine.h"
+#include "Pawn.h"
+#include "combat/FZkSimulator.h"
+#include "data/ZKNet.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "items/EquipEffMainType.h"
+#include "items/FJqRoleAttrMgr.h"
+#include "items/FWTreasureMgr.h"
+#include "items/FZkItemMgr.h"
+#include "items/ItemDataType.h"
+#include "net/NetRcvFamily.h"
+#include "net/NetRcvItemParts.h"
+#include "pets/FTzPetMgr.h"
+#include "roles/managers/FZkNpcMgr.h"
+#include "roles/npc/FZkNpc.h"
+#include "roles/player/FZkPlayer.h"
+#include "ui/FZkGUIDataMgr.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+BYTE GZkSpecialSlotA = 0;
+BYTE GZkSpecialSlotB = 0;
+
+namespace
+{
+enum : BYTE
+{
+    KIND_Gained = 1,
+    KIND_Changed = 2,
+    KIND_NoRoom = 3,
+    KIND_SlotField = 5,
+    KIND_EquipWear = 6,
+};
+enum : BYTE
+{
+    SOURCE_Npc = 1,
+    SOURCE_Hud = 2,
+};
+const INT RecordBytes = 21; // a slot byte and an item slot
+const WORD SpecialItem = 0xFFFC;
+const FColor Red(255, 0, 0, 255);
+const FColor Yellow(255, 255, 0, 255);
+
+// The item's definition as the counters and texts need it: known, and not
+// one of the special entries.
+const _ZK_ItemDataType* KnownItem(const FZkGameMgr& Mgr, WORD ItemID)
+{
+    const _ZK_ItemDataType* Item =
+        Mgr.m_FZkItemMgr && ItemID ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+    return Item && Item->ItemID < SpecialItem ? Item : nullptr;
+}
+
+bool IsStackable(const _ZK_ItemDataType& Item)
+{
+    return Item.StackMode != 0;
+}
+
+bool MarksMissions(const _ZK_ItemDataType& Item)
+{
+    return Item.ItemType == 32 || Item.ItemType == 39;
+}
+
+// The item counters never leave 0..65535.
+void AddCount(FZkGameMgr& Mgr, WORD ItemID, INT Delta)
+{
+    WORD* Counts = Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->ItemCounts : nullptr;
+    if (!Counts)
+        return;
+    const INT Next = Counts[ItemID] + Delta;
+    Counts[ItemID] = static_cast<WORD>(Next < 0 ? 0 : (Next > 0xFFFF ? 0xFFFF : Next));
+}
+
+void Hud(FColor Colour, FLOAT Seconds, const FString& Text)
+{
+    if (GGUIController)
+        GGUIController->AddHUDMsg(Colour, Seconds, Text);
+}
+
+FColor NoticeColour(const FZkGameMgr& Mgr)
+{
+    return Mgr.m_FZkGUIDataMgr ? Mgr.m_FZkGUIDataMgr->HUDNoticeColor : FColor(255, 240, 0, 255);
+}
+
+// What every kind shares at its end; Missions tells whether an item of the
+// quest kinds was involved.
+void CommonEnding(FZkGameMgr& Mgr, bool bMissions)
+{
+    if (Mgr.m_FZkItemMgr)
+        Mgr.m_FZkItemMgr->RefreshBorrowItem();
+    static const std::pair<const TCHAR*, INT> Pages[] = {
+        {TEXT("ZKGUI.XQ_NewTreasure"), 0}, {TEXT("ZKGUI.XQ_Item"), 2},      {TEXT("ZKGUI.ZK_Synthesize"), 9},
+        {TEXT("ZKGUI.ZK_MainMenu"), 8},    {TEXT("ZKGUI.ZK_MainMenu"), 15}, {TEXT("ZKGUI.VORN_QuestBook"), 2},
+        {TEXT("ZKGUI.XQ_AddWDPoint"), 0},  {TEXT("ZKGUI.JQ_Closet"), 0},    {TEXT("ZKGUI.JQ_Closet"), 2},
+    };
+    for (const auto& [Page, Part] : Pages)
+        ZkItemRcv::Refresh(Page, Part);
+    if (Mgr.m_FJqRoleAttrMgr)
+        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(8, false);
+    if (Mgr.m_FZkGUIDataMgr)
+        Mgr.m_FZkGUIDataMgr->bBagChanged = 1;
+    if (GGUIController)
+        GGUIController->RefreshFlags |= UBaseGUIController::REFRESH_Bag;
+    ZkItemRcv::CancelWaitingSort(Mgr);
+    if (bMissions && Mgr.m_FZkNpcMgr)
+        Mgr.m_FZkNpcMgr->CheckMissionHint();
+}
+
+// The bag's values after its records changed.
+void BagValues(FZkGameMgr& Mgr)
+{
+    if (FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr)
+    {
+        GUIData->RoleWeight();
+        GUIData->RefreshItemNum();
+        GUIData->CheckAutoDeleteItem();
+    }
+    if (GGUIController)
+        GGUIController->CheckTrack();
+    ZkItemRcv::Refresh(TEXT("ZKGUI.VORN_QuestTrack"), 0);
+}
+
+void RefreshSynthesis(const FZkGameMgr& Mgr)
+{
+    const FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    if (GUIData && GUIData->bSynthesizeOpen[0])
+        ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_Synthesize"), 98);
+    else if (GUIData && GUIData->bSynthesizeOpen[1])
+        ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_Synthesize"), 99);
+}
+
+struct FBagRecord
+{
+    BYTE Slot;
+    _ZK_ObjType Item;
+};
+
+// A count and that many records; false (nothing read) when the payload
+// does not hold them all.
+bool ReadRecords(FPacketReader& In, std::array<FBagRecord, 255>& Records, INT& Count)
+{
+    Count = In.Byte();
+    if (!In.Ok() || In.Remaining() < Count * RecordBytes)
+    {
+        In.Fail();
+        return false;
+    }
+    for (INT i = 0; i < Count; i++)
+    {
+        Records[i].Slot = In.Byte();
+        Records[i].Item = ZkItemRcv::ReadSlot(In);
+    }
+    return In.Ok();
+}
+
+// Gathering results that the player muted do not go to the chat.
+bool MutedGain(const FZkGameMgr& Mgr, const _ZK_ItemDataType& Item)
+{
+    const WORD ID = Item.ItemID;
+    const bool bGathered = (ID >= 40201 && ID <= 40212) || (ID >= 40251 && ID <= 40262) ||
+                           (ID >= 40301 && ID <= 40312) || (ID >= 40401 && ID <= 40412);
+    const FZkPlayer* Own = Mgr.GetMyPlayer();
+    if (Mgr.UserSetting.MinerStone && Own && Own->IsCollecting() && bGathered)
+        return true;
+    const WORD Kind = Item.ItemType;
+    const bool bMaterial = Kind == 16 || Kind == 21 || Kind == 22 || Kind == 24 || Kind == 30 || Kind == 40 ||
+                           Kind == 41 || Kind == 46;
+    const BYTE MaterialFlag = reinterpret_cast<const BYTE*>(&Item)[80];
+    if (Mgr.m_FZkGUIDataMgr && Mgr.m_FZkGUIDataMgr->bGatherFilter && bMaterial && MaterialFlag)
+        return true;
+    return Kind == 80;
+}
+
+void TellGain(FZkGameMgr& Mgr, const _ZK_ItemDataType& Item, BYTE Source)
+{
+    char Text[64];
+    char Name[sizeof(Item.Name) + 1] = {};
+    std::memcpy(Name, Item.Name, sizeof(Item.Name));
+    std::snprintf(Text, sizeof(Text), "< 獲得物品：%s >", Name);
+    const FString Line = appBig5ToString(Text);
+    if (!MutedGain(Mgr, Item))
+        ZkItemRcv::Chat(Line);
+    if (Source == SOURCE_Hud)
+        Hud(NoticeColour(Mgr), 3.f, Line);
+}
+
+void GainOne(FZkGameMgr& Mgr, const FBagRecord& R, BYTE Source, DWORD NpcID, bool& bMissions)
+{
+    _ZK_ObjType* Slot = ZkItemRcv::BagSlot(Mgr, R.Slot);
+    if (!Slot)
+        return;
+    const BYTE OldStack = static_cast<BYTE>(Slot->Quantity);
+    *Slot = R.Item;
+    if (const _ZK_ItemDataType* Item = KnownItem(Mgr, R.Item.ItemID))
+    {
+        TellGain(Mgr, *Item, Source);
+        bMissions |= MarksMissions(*Item);
+        AddCount(Mgr, Item->ItemID, IsStackable(*Item) ? static_cast<WORD>(R.Item.Quantity) - OldStack : 1);
+        RefreshSynthesis(Mgr);
+    }
+    BagValues(Mgr);
+    FWTreasureMgr& Treasure = *Mgr.m_FWTreasureMgr;
+    if (Treasure.GetTmpLuckyItemCount() >= 1)
+        if (const WORD Lucky = Treasure.GetTmpLuckyItemID())
+            if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+                Net->Send_ItemCommand(1, 1, R.Slot, 0, Lucky, 0);
+    if (FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr)
+    {
+        FZkGUIDataMgr::FContinuousWait& First = GUIData->ContinuousWaits[0];
+        if (First.State >= 2 && First.ItemID == R.Item.ItemID)
+            First.bArrived = 1;
+        FZkGUIDataMgr::FContinuousWait& Second = GUIData->ContinuousWaits[1];
+        if (Second.State >= 2)
+            Second.bArrived = 1;
+    }
+    FZkNpc* Npc =
+        Source == SOURCE_Npc && NpcID && Mgr.m_FZkNpcMgr ? Mgr.m_FZkNpcMgr->GetNpcbyID(NpcID) : nullptr;
+    APawn* NpcPawn = Npc ? Npc->Pawn : nullptr;
+    if (NpcPawn && Mgr.m_FZkItemMgr)
+        Mgr.m_FZkItemMgr->InsertGrndObj(0, R.Item.ItemID, NpcPawn->Location, 0, 1, 3, FVector(0.f, 0.f, 0.f),
+                                        nullptr);
+}
+
+bool RcvGained(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    std::array<FBagRecord, 255> Records;
+    INT Count;
+    if (!ReadRecords(In, Records, Count))
+        return false;
+    // The source and the NPC come only when the payload holds them.
+    const BYTE Source = In.Remaining() >= 1 ? In.Byte() : 0;
+    const DWORD NpcID = In.Remaining() >= 4 ? In.Dword() : 0;
+    bool bMissions = false;
+    for (INT i = 0; i < Count; i++)
+        GainOne(Mgr, Records[i], Source, NpcID, bMissions);
+    CommonEnding(Mgr, bMissions);
+    return true;
+}
+
+void ChangeOne(FZkGameMgr& Mgr, const FBagRecord& R, bool& bMissions)
+{
+    _ZK_ObjType* Slot = ZkItemRcv::BagSlot(Mgr, R.Slot);
+    if (!Slot)
+        return;
+    const _ZK_ObjType Old = *Slot;
+    *Slot = R.Item;
+    const WORD OldStack = static_cast<WORD>(Old.Quantity), NewStack = static_cast<WORD>(R.Item.Quantity);
+    if (!R.Item.ItemID && (Old.ItemID == 0xFFFE || Old.ItemID == 0xFFFC))
+        GZkSpecialSlotA = R.Slot;
+    else if (!R.Item.ItemID && (Old.ItemID == 0xFFFF || Old.ItemID == 0xFFFD))
+        GZkSpecialSlotB = R.Slot;
+    else if (const _ZK_ItemDataType* Item = KnownItem(Mgr, Old.ItemID))
+    {
+        bMissions |= MarksMissions(*Item);
+        if (Old.ItemID != R.Item.ItemID)
+            AddCount(Mgr, Old.ItemID, IsStackable(*Item) ? -OldStack : -1);
+        else if (IsStackable(*Item))
+            AddCount(Mgr, Old.ItemID, NewStack - OldStack);
+        RefreshSynthesis(Mgr);
+        if (Mgr.m_FTzPetMgr && Mgr.m_FTzPetMgr->GetSummonPetSlotPet())
+            ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_MainMenu"), 608);
+    }
+    if (Old.State && !R.Item.State && GGUIController)
+        GGUIController->eventRemoveLockItem(R.Slot);
+}
+
+bool RcvChanged(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    std::array<FBagRecord, 255> Records;
+    INT Count;
+    if (!ReadRecords(In, Records, Count))
+        return false;
+    bool bMissions = false;
+    for (INT i = 0; i < Count; i++)
+        ChangeOne(Mgr, Records[i], bMissions);
+    BagValues(Mgr);
+    CommonEnding(Mgr, bMissions);
+    return true;
+}
+
+bool RcvNoRoom(FZkGameMgr& Mgr, FPacketReader&)
+{
+    if (GGUIController)
+        GGUIController->AddHUDMsg_CheckLatestMsg(Yellow, 3.f,
+                                                 appBig5ToString("負重或空間已滿,無法獲得物品!"));
+    CommonEnding(Mgr, false);
+    return true;
+}
+
+// Field 1: the lock state, shown as the GUI's lock kinds 1, 2 and 3.
+void SetLockState(BYTE SlotNo, _ZK_ObjType& Slot, BYTE State)
+{
+    const BYTE Old = Slot.State;
+    Slot.State = State;
+    if (!GGUIController)
+        return;
+    if (Old && !State)
+        GGUIController->eventRemoveLockItem(SlotNo);
+    const BYTE LockKind = State == 1 ? 1 : State == 16 ? 2 : State == 18 ? 3 : 0;
+    if (LockKind)
+        GGUIController->eventSetLockItem(SlotNo, LockKind);
+}
+
+// Field 6: a new equipment effect, announced with its name and value.
+void SetEquipEffect(FZkGameMgr& Mgr, _ZK_ObjType& Slot, BYTE Index, WORD EffectID)
+{
+    Slot.Effect[Index - 1] = EffectID;
+    const EquipEffMainType* Effect =
+        Mgr.m_VORN_EquipEffMainTable ? Mgr.m_VORN_EquipEffMainTable->GetRecordByID(EffectID) : nullptr;
+    if (Effect && Effect->Kind && Mgr.m_FJqRoleAttrMgr)
+    {
+        const VORN_EffectTableDataType Data = Mgr.m_FJqRoleAttrMgr->GetEffectTableData(Effect->Kind);
+        const FString Format = appBig5ToString(Data.bPercent ? "裝備屬性重置成功，獲得效果「%s+%2.1f%%」!"
+                                                             : "裝備屬性重置成功，獲得效果「%s+%d」!");
+        const FString Text = Data.bPercent ? FString::Printf(*Format, *Data.Name, Effect->Value * 0.1)
+                                           : FString::Printf(*Format, *Data.Name, Effect->Value);
+        Hud(Red, 5.f, Text);
+    }
+    ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_TransItem"), 0);
+}
+
+bool RcvSlotField(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE SlotNo = In.Byte(), Field = In.Byte();
+    BYTE A = 0, B = 0;
+    WORD Value = 0;
+    _ZK_ObjType Whole{};
+    switch (Field)
+    {
+    case 1:
+        A = In.Byte();
+        break;
+    case 2:
+        A = In.Byte();
+        B = In.Byte();
+        break;
+    case 3:
+        Value = In.Word();
+        break;
+    case 4:
+        Whole = ZkItemRcv::ReadSlot(In);
+        break;
+    case 5:
+    case 6:
+        A = In.Byte();
+        Value = In.Word();
+        break;
+    default:
+        break;
+    }
+    if (!In.Ok())
+        return false;
+    _ZK_ObjType* Slot = ZkItemRcv::BagSlot(Mgr, SlotNo);
+    // Field 5 addresses the 16-bit values from slot byte 4 on; an index past
+    // the slot names nothing.
+    const bool bNamesNothing = !Slot ||
+                               (Field == 5 && 4 + 2 * A + 2 > static_cast<INT>(sizeof(_ZK_ObjType))) ||
+                               (Field == 6 && (A < 1 || A > 2));
+    if (bNamesNothing)
+        return true;
+    switch (Field)
+    {
+    case 1:
+        SetLockState(SlotNo, *Slot, A);
+        break;
+    case 2:
+        Slot->MaxDurability = A;
+        Slot->Durability = B;
+        if (!B && GGUIController)
+            GGUIController->ZKGUI_UpDate(1);
+        ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_TransItem"), 7);
+        break;
+    case 3:
+        Slot->Value = Value;
+        break;
+    case 4:
+        *Slot = Whole;
+        ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_TransItem"), 0);
+        break;
+    case 5:
+        std::memcpy(reinterpret_cast<BYTE*>(Slot) + 4 + 2 * A, &Value, sizeof(Value));
+        break;
+    case 6:
+        SetEquipEffect(Mgr, *Slot, A, Value);
+        break;
+    default:
+        break;
+    }
+    CommonEnding(Mgr, false);
+    return true;
+}
+
+// Equipment slots 1-11 and the avatar parts they show.
+const AvatarPartType WornParts[11] = {
+    static_cast<AvatarPartType>(1),  static_cast<AvatarPartType>(6),  static_cast<AvatarPartType>(2),
+    static_cast<AvatarPartType>(3),  static_cast<AvatarPartType>(4),  static_cast<AvatarPartType>(5),
+    static_cast<AvatarPartType>(11), static_cast<AvatarPartType>(10), static_cast<AvatarPartType>(7),
+    static_cast<AvatarPartType>(9),  static_cast<AvatarPartType>(8),
+};
+
+void GearBroke(FZkGameMgr& Mgr, BYTE SlotNo)
+{
+    FZkPlayer* Own = Mgr.GetMyPlayer();
+    const _ZK_ObjType* Costume = ZkItemRcv::EquipSlot(Mgr, SlotNo + 16);
+    // A costume worn over the piece keeps the look.
+    if (Own && SlotNo >= 1 && SlotNo <= 11 && !(Costume && Costume->ItemID))
+        Own->TakeOffEquipment(WornParts[SlotNo - 1]);
+    Hud(Red, 5.f, appBig5ToString("裝備已損壞"));
+    if (Mgr.m_FJqRoleAttrMgr)
+        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(1, false);
+    if (Mgr.m_FZkSimulator && Mgr.m_FZkSimulator->IsRunning())
+        Mgr.m_FZkSimulator->CheckEquipPre(SlotNo);
+}
+
+bool RcvEquipWear(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE SlotNo = In.Byte(), Field = In.Byte();
+    const BYTE Limit = Field == 1 ? In.Byte() : 0;
+    const BYTE Durability = Field == 1 ? In.Byte() : 0;
+    if (!In.Ok())
+        return false;
+    _ZK_ObjType* Slot = ZkItemRcv::EquipSlot(Mgr, SlotNo);
+    if (Field == 1 && Slot)
+    {
+        Slot->MaxDurability = Limit;
+        Slot->Durability = Durability;
+        if (!Durability)
+            GearBroke(Mgr, SlotNo);
+    }
+    CommonEnding(Mgr, false);
+    return true;
+}
+
+bool RcvOtherKind(FZkGameMgr& Mgr, FPacketReader&)
+{
+    CommonEnding(Mgr, false);
+    return true;
+}
+
+// Every kind byte has its case: the five kinds, and the common ending alone
+// for the others.
+constexpr FZkRcvHandler HandlerOf(INT Kind)
+{
+    switch (Kind)
+    {
+    case KIND_Gained:
+        return &RcvGained;
+    case KIND_Changed:
+        return &RcvChanged;
+    case KIND_NoRoom:
+        return &RcvNoRoom;
+    case KIND_SlotField:
+        return &RcvSlotField;
+    case KIND_EquipWear:
+        return &RcvEquipWear;
+    default:
+        return &RcvOtherKind;
+    }
+}
+template <size_t... Kinds>
+constexpr std::array<FZkRcvCase, sizeof...(Kinds)> MakeCases(std::index_sequence<Kinds...>)
+{
+    return {FZkRcvCase(static_cast<BYTE>(Kinds), HandlerOf(static_cast<INT>(Kinds)))...};
+}
+constexpr std::array<FZkRcvCase, 256> OwnBagCases = MakeCases(std::make_index_sequence<256>());
+
+bool HasTreasureAndRole(const FZkGameMgr& Mgr)
+{
+    return Mgr.m_FWTreasureMgr && Mgr.GetMyRoleData();
+}
+
+const FZkRcvFamily OwnBagFamily{TEXT("FZKNetRcv::RCV_PlayerInfo"), OwnBagCases, &HasTreasureAndRole, 0};
+} // namespace
+
+void ZkRcvOwnBag(const FSMessagePacket& Packet)
+{
+    ZkRcvDispatch(OwnBagFamily, Packet);
+}

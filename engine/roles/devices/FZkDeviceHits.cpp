@@ -1,0 +1,191 @@
+// Hits on a device: the hit animation of a looping state, the impact
+// effects scaled to the device's size with their sounds, the floating number
+// and the hit points. A device has no damage queue, knock-back or death.
+#include "roles/devices/FZkDevice.h"
+
+#include "Emitter.h"
+#include "MeshInstance.h"
+#include "combat/CI_ZkEffectMgr.h"
+#include "roles/effects/HitKindRules.h"
+#include "roles/effects/HitSound.h"
+#include "roles/npc/NpcServices.h"
+#include "roles/pawns/AZkDevicePawn.h"
+
+namespace
+{
+enum class EDeviceImpact : BYTE
+{
+    None,
+    Normal,       // the plain attack's effect of the damage class
+    PairOrNormal, // the effect pair, or the plain one without an effect
+    Pair,         // the effect at the centre and its 'z' variant at the feet
+    Attached,     // one effect that sticks to the pawn
+};
+enum class ENumberFlag : BYTE
+{
+    On,
+    Off,
+    SetHP, // the set-HP flag of the hit
+};
+const INT NoNumber = -1;
+
+// What one kind of hit shows on a device.
+struct FDeviceHitRule
+{
+    EDeviceImpact Impact = EDeviceImpact::None;
+    bool bReact = false; // hit animation and critical sound
+    INT CriticalNumber = NoNumber;
+    INT Number = NoNumber;
+    ENumberFlag Flag = ENumberFlag::On;
+    bool bHitPoints = false;
+    bool bZeroValue = false;   // the number shows 0, whatever the damage
+    bool bNeedsDamage = false; // no number for no damage
+    bool bLowered = false;     // the number starts 30 units below the centre
+};
+
+FDeviceHitRule RuleOf(DWORD Kind)
+{
+    FDeviceHitRule R;
+    const auto Hit = [&R](EDeviceImpact Impact, INT Critical, INT Plain)
+    {
+        R.Impact = Impact;
+        R.bReact = true;
+        R.CriticalNumber = Critical;
+        R.Number = Plain;
+        R.bHitPoints = true;
+    };
+    switch (Kind)
+    {
+    case 0:
+        Hit(EDeviceImpact::Normal, 1, 0);
+        break;
+    case 25:
+        Hit(EDeviceImpact::Normal, 5, 4);
+        break;
+    case 1:
+    case 2:
+    case 5:
+        Hit(Kind == 5 ? EDeviceImpact::Pair : EDeviceImpact::PairOrNormal, 1, 0);
+        break;
+    case 3:
+        Hit(EDeviceImpact::Pair, 3, 2);
+        break;
+    case 4:
+        Hit(EDeviceImpact::Pair, 7, 6);
+        break;
+    case 6:
+        Hit(EDeviceImpact::Pair, 5, 4);
+        break;
+    case 17:
+    case 18:
+        R.Impact = EDeviceImpact::Attached;
+        R.CriticalNumber = Kind == 17 ? 9 : 11;
+        R.Number = Kind == 17 ? 8 : 10;
+        R.Flag = ENumberFlag::Off;
+        break;
+    case 23:
+        R.CriticalNumber = R.Number = 0;
+        R.bZeroValue = true;
+        break;
+    case 24:
+        R.Impact = EDeviceImpact::Pair;
+        R.CriticalNumber = R.Number = 2;
+        R.Flag = ENumberFlag::SetHP;
+        R.bNeedsDamage = true;
+        break;
+    case 28:
+    case 29:
+        R.CriticalNumber = R.Number = 3;
+        R.bLowered = true;
+        R.bHitPoints = true;
+        break;
+    default:
+        break;
+    }
+    return R;
+}
+} // namespace
+
+void FZkDevice::BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp, bool bSetHP, bool bShowNumber,
+                           BYTE HitKind, INT EffectNumber, FRotator HitRotation, ZkDamageClass Class,
+                           DWORD NewHP)
+{
+    guard(FZkDevice::BeAttacked);
+    if (!Pawn)
+        return;
+    const FDeviceHitRule R = RuleOf(Kind);
+    const bool bCritical = HitKind == 1;
+    if (R.bReact && IsLooping())
+        PlayOnce(FString::Printf(TEXT("%dHit"), CurrentState()), 0.1f);
+    ShowHitEffects(Kind, EffectNumber, HitRotation, Class);
+    if (R.bReact && bCritical)
+        ZkPlayPackageSound(Pawn, TEXT("other"), TEXT("Critical_1"));
+    const INT Number = bCritical ? R.CriticalNumber : R.Number;
+    CI_ZkEffectMgr* Effects = ZkNpc::Effects();
+    if (bShowNumber && Number != NoNumber && Effects && !(R.bNeedsDamage && Damage == 0))
+    {
+        const bool bFlag = R.Flag == ENumberFlag::On || (R.Flag == ENumberFlag::SetHP && bSetHP);
+        const FVector At = Pawn->Location - FVector(0, 0, R.bLowered ? 30.f : 0.f);
+        Effects->AddDamageValueEffect(R.bZeroValue ? 0 : Damage, EDamageValueType(Number), bFlag, At);
+    }
+    if (Kind == DQT_Heal)
+    {
+        const long long Healed = static_cast<long long>(CurHP) + Damage;
+        CurHP = static_cast<INT>(MaxHP != 0 && Healed > MaxHP ? MaxHP : Min<long long>(Healed, 0x7FFFFFFF));
+    }
+    if (R.bHitPoints)
+        SetCurHP(Damage, bSetHP, NewHP, Stamp);
+    unguard;
+}
+
+void FZkDevice::ShowHitEffects(DWORD Kind, INT EffectNumber, FRotator HitRotation, ZkDamageClass Class)
+{
+    CI_ZkEffectMgr* Effects = ZkNpc::Effects();
+    EDeviceImpact Impact = RuleOf(Kind).Impact;
+    if (Impact == EDeviceImpact::PairOrNormal)
+        Impact = EffectNumber ? EDeviceImpact::Pair : EDeviceImpact::Normal;
+    const FVector Centre = Pawn->Location;
+    const FVector Feet = Centre - FVector(0, 0, Pawn->CollisionHeight);
+    const FLOAT Scale = Pawn->CollisionRadius * 0.025f;
+    if (Impact == EDeviceImpact::Normal)
+    {
+        if (Effects)
+            Effects->AddNormalAttackEffect(Class, Centre, HitRotation, Scale);
+        return;
+    }
+    if (Impact == EDeviceImpact::None || !EffectNumber)
+        return;
+    const FString Name = ZkHitKinds::EffectName(EffectNumber, 'b');
+    const FString FootName = ZkHitKinds::EffectName(EffectNumber, 'z');
+    if (Effects && Impact == EDeviceImpact::Pair)
+    {
+        Effects->AddEffect(*Name, Centre, HitRotation, Scale, false);
+        Effects->AddEffect(*FootName, Feet, HitRotation, Scale, false);
+    }
+    else if (Effects)
+    {
+        AEmitter* Emitter = Effects->AddEffect(*Name, Centre, HitRotation, Scale, false);
+        if (!Emitter)
+            Emitter = Effects->AddEffect(*FootName, Feet, HitRotation, Scale, false);
+        if (Emitter)
+        {
+            Emitter->bHardAttach = 1;
+            Emitter->SetBase(Pawn);
+        }
+    }
+    ZkPlayEffectSound(Pawn, Name);
+}
+
+void FZkDevice::SetCurHP(DWORD Damage, bool bSet, DWORD NewHP, DWORD Stamp)
+{
+    guard(FZkDevice::SetCurHP);
+    // An older update is dropped; a gap this large is a clock that wrapped.
+    if (Stamp < HPStamp && HPStamp - Stamp < 0xFFFFFF)
+        return;
+    HPStamp = Stamp;
+    if (CurHP > 0)
+        CurHP = Damage >= static_cast<DWORD>(CurHP) ? 0 : CurHP - static_cast<INT>(Damage);
+    if (bSet && NewHP != 0xFFFFFFFF)
+        CurHP = static_cast<INT>(NewHP);
+    unguard;
+}

@@ -1,0 +1,260 @@
+// The bag sort: tidies a bag, quest bag or warehouse page into ascending
+// item IDs with the empty places last, behind a short cast bar, and asks the
+// server to move the items so. Places that may not move keep their items.
+#include "ui/FZkGUIDataMgr.h"
+
+#include "Engine.h"
+#include "combat/FZkFightMgr.h"
+#include "data/ZKNet.h"
+#include "events/FZkEventMgr.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/GameGlobals.h"
+#include "roles/player/FZkPlayer.h"
+#include "ui/BagAccess.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+enum : BYTE
+{
+    PAGE_Bag = 1,
+    PAGE_QuestBag = 2,
+    PAGE_LastBag = 6,
+    PAGE_BankFirst = 7,
+    PAGE_StoreFirst = 8,
+    PAGE_StoreLast = 11,
+};
+const INT BankSectionPlaces = 40;
+const INT BankSectionByte = 18; // the first warehouse section's entries
+const INT BankStoreByte = 818;  // the store's 40-entry pages
+const INT BankStoreSizeByte = 16;
+
+bool IsBagPage(BYTE Page)
+{
+    return Page >= PAGE_Bag && Page <= PAGE_LastBag;
+}
+
+bool PlayerIsDead()
+{
+    const FZkPlayer* Player = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    return Player && Player->RoleState == FZkPlayer::STATE_Dead;
+}
+
+bool EventRunning()
+{
+    return GZkGameMgr && GZkGameMgr->m_FZkEventMgr && GZkGameMgr->m_FZkEventMgr->bEventRunning;
+}
+
+void HideCastBar()
+{
+    if (GZkGameMgr && GZkGameMgr->m_FZkFightMgr)
+        GZkGameMgr->m_FZkFightMgr->SetCastBarVisible(false, 0, 0.f, false, ECBT_Kungfu);
+}
+
+// Entry kinds whose places never move.
+bool IsFixedKind(BYTE Kind)
+{
+    return Kind == 3 || Kind == 5 || Kind == 6 || Kind == 7 || Kind == 15 || Kind == 16 || Kind == 18;
+}
+
+WORD BankStoreSize(const _ZK_BankType& Bank)
+{
+    WORD Size;
+    std::memcpy(&Size, Bank.Bytes + BankStoreSizeByte, sizeof(Size));
+    return Size;
+}
+
+// The page's entries: the bag's places, or the warehouse's section or store.
+const _ZK_ObjType* PageEntry(BYTE Page, INT Place)
+{
+    if (IsBagPage(Page))
+        return &GZkGameMgr->GetMyObjData()->Items[Place];
+    const _ZK_BankType* Bank = GZkGameMgr->GetMyBankData();
+    const INT Byte = Page == PAGE_BankFirst ? BankSectionByte : BankStoreByte;
+    return reinterpret_cast<const _ZK_ObjType*>(Bank->Bytes + Byte) + Place;
+}
+
+bool SortBlocked(const FZkGUIDataMgr& Model, BYTE Page)
+{
+    const FZkPlayer* Player = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    if ((Player && Player->IsCollecting()) || Model.bFreshBlocked || (Page == PAGE_Bag && EventRunning()) ||
+        PlayerIsDead())
+        return true;
+    if (!GGUIController)
+        return false;
+    return GGUIController->BusyStates[0] != 0 ||
+           ((Page == PAGE_Bag || Page == PAGE_QuestBag) && GGUIController->BusyStates[1] == 1);
+}
+} // namespace
+
+// The range [first, end) of a page's places; false when the page has none.
+static bool FreshRange(BYTE Page, INT Capacity, INT& First, INT& End)
+{
+    First = End = 0;
+    if (Page == PAGE_Bag)
+        End = Capacity;
+    else if (Page == PAGE_QuestBag)
+    {
+        First = FZkGUIDataMgr::QUEST_FIRST;
+        End = First + FZkGUIDataMgr::QUEST_PLACES;
+    }
+    else if (IsBagPage(Page))
+        return true; // pages the package does not offer: nothing to sort
+    else if (!GZkGameMgr->GetMyBankData())
+        return false;
+    else if (Page == PAGE_BankFirst)
+        End = BankSectionPlaces;
+    else if (Page >= PAGE_StoreFirst && Page <= PAGE_StoreLast)
+    {
+        const INT Size = BankStoreSize(*GZkGameMgr->GetMyBankData());
+        First = BankSectionPlaces * (Page - PAGE_StoreFirst);
+        if (First >= Size)
+            return false;
+        End = std::min(First + BankSectionPlaces, Size);
+    }
+    else
+        return false;
+    return true;
+}
+
+void FZkGUIDataMgr::FreshItem(BYTE Page)
+{
+    guard(FZkGUIDataMgr::FreshItem);
+    const char* Refusal = bSafeTrade                 ? "交易中無法重整!"
+                          : FreshRunning             ? "物品重整中!"
+                          : SortBlocked(*this, Page) ? "目前狀態無法重整!"
+                                                     : nullptr;
+    if (Refusal)
+    {
+        if (GGUIController)
+            GGUIController->AddHUDMsg(HUDNoticeColor, 3.f, appBig5ToString(Refusal));
+        return;
+    }
+    FreshPage = Page;
+    std::memset(FreshSlots, 0, sizeof(FreshSlots));
+    std::memset(FreshOrder, 0, sizeof(FreshOrder));
+    if (!ZkBag::Role())
+        return;
+    INT First, End;
+    if (!FreshRange(Page, ZkBag::Capacity(*ZkBag::Bag()), First, End))
+    {
+        FreshPage = 0;
+        return;
+    }
+    FreshFirst = static_cast<BYTE>(First);
+    FreshEnd = static_cast<BYTE>(End);
+    // The page's places as they are, and which of them may move.
+    bool Movable[FRESH_PLACES] = {};
+    for (INT k = First; k < End; k++)
+    {
+        const _ZK_ObjType& Entry = *PageEntry(Page, k);
+        FFreshSlot& Slot = FreshSlots[k];
+        Slot.OldPlace = static_cast<BYTE>(k);
+        Slot.ItemID = Entry.ItemID;
+        Movable[k] = !IsFixedKind(Entry.State) && Entry.ItemID < ZkBag::SpecialItem;
+        if (Movable[k] && IsBagPage(Page) && GGUIController)
+            Movable[k] = GGUIController->eventGetSellIndex(static_cast<BYTE>(k + 1)) != 1 &&
+                         GGUIController->eventGetLockEID(static_cast<BYTE>(k + 1)) == 0;
+        if (!Entry.ItemID)
+            continue;
+        if (Entry.ItemID >= ZkBag::SpecialItem)
+        {
+            Slot.Quantity = 1;
+            continue;
+        }
+        const _ZK_ItemDataType* Item = ZkBag::Item(Entry.ItemID);
+        if (!Item)
+        {
+            FreshPage = 0;
+            return;
+        }
+        Slot.Quantity = Item->StackMode == 1 ? ZkBag::StackCount(Entry) : 1;
+    }
+    // The movable places take their items in ascending ID order, empty ones
+    // last; items of the same ID keep their order.
+    FFreshSlot Moving[FRESH_PLACES];
+    INT NumMoving = 0;
+    for (INT k = First; k < End; k++)
+        if (Movable[k])
+            Moving[NumMoving++] = FreshSlots[k];
+    std::stable_sort(Moving, Moving + NumMoving,
+                     [](const FFreshSlot& A, const FFreshSlot& B)
+                     {
+                         if ((A.ItemID == 0) != (B.ItemID == 0))
+                             return B.ItemID == 0;
+                         return A.ItemID < B.ItemID;
+                     });
+    for (INT k = First, Next = 0; k < End; k++)
+        if (Movable[k])
+            FreshSlots[k] = Moving[Next++];
+    INT Filled = 0, Last = -1;
+    for (INT k = First; k < End; k++)
+        if (FreshSlots[k].ItemID)
+        {
+            FreshOrder[k] = static_cast<BYTE>(FreshSlots[k].OldPlace + 1);
+            Last = k;
+            Filled++;
+        }
+    if (!Filled)
+    {
+        FreshPage = 0;
+        return;
+    }
+    FreshCount = static_cast<BYTE>(Last + 1 - First);
+    FreshCastTime = static_cast<FLOAT>(Filled / (End - First)) + 0.5f;
+    if (GZkGameMgr->m_FZkFightMgr)
+        GZkGameMgr->m_FZkFightMgr->SetCastBarVisible(true, 0, FreshCastTime, false, ECBT_Kungfu);
+    FreshRunning = 1;
+    unguard;
+}
+
+void FZkGUIDataMgr::SetFreshTime(FLOAT DeltaSeconds)
+{
+    guard(FZkGUIDataMgr::SetFreshTime);
+    FreshElapsed += DeltaSeconds;
+    if (PlayerIsDead())
+    {
+        ClearFreshDelay();
+        return;
+    }
+    if (IsBagPage(FreshPage))
+    {
+        if (EventRunning())
+        {
+            ClearFreshDelay();
+            return;
+        }
+        if (GGUIController && GGUIController->eventGetbSetRedIndex())
+        {
+            GGUIController->AddHUDMsg(HUDNoticeColor, 3.f, appBig5ToString("重整取消!"));
+            ClearFreshDelay();
+            return;
+        }
+    }
+    if (FreshElapsed < FreshCastTime)
+        return;
+    UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+    if (Net && IsBagPage(FreshPage))
+        Net->Send_FreshItem(FreshPage, FreshCount, FreshOrder + FreshFirst);
+    else if (Net)
+        Net->Send_TradeCommand(2, 11, static_cast<BYTE>(FreshPage - 6), FreshCount, 0, 0, 0,
+                               FreshOrder + FreshFirst, 0);
+    FreshElapsed = 0.f;
+    FreshRunning = 0;
+    HideCastBar();
+    unguard;
+}
+
+void FZkGUIDataMgr::ClearFreshDelay()
+{
+    if (FreshRunning)
+        HideCastBar();
+    FreshElapsed = 0.f;
+    FreshCount = 0;
+    FreshRunning = 0;
+    FreshPage = 0;
+    FreshFirst = FreshEnd = 0;
+    std::memset(FreshOrder, 0, sizeof(FreshOrder));
+}

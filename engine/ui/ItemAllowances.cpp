@@ -1,0 +1,193 @@
+// The consumption counters the server keeps for the role: the plain counts
+// of the expansions, the two bit sets of the emoticon packs and the like, and
+// the windowed allowances of the consumables (a maximum M of uses above a
+// base B of the counter); and what a changed counter updates.
+#include "ui/FZkGUIDataMgr.h"
+
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "items/FJqRoleAttrMgr.h"
+#include "items/FZkItemMgr.h"
+#include "events/FZkEventMgr.h"
+#include "pets/FTzPetMgr.h"
+
+#include <cstring>
+
+namespace
+{
+enum class ESpendKind
+{
+    None,     // no allowance: -1
+    Plain,    // the counter itself
+    Windowed, // the counter through the window of M above B
+    Bits30,   // a bit of counter 30
+    Bit31,    // bit 0 of counter 31
+};
+
+ESpendKind KindOf(INT K)
+{
+    if ((K >= 1 && K <= 11) || K == 32 || K == 33 || (K >= 36 && K <= 39))
+        return ESpendKind::Plain;
+    if ((K >= 12 && K <= 29) || K == 34 || K == 35 || (K >= 40 && K <= 49))
+        return ESpendKind::Windowed;
+    if (K == 30)
+        return ESpendKind::Bits30;
+    if (K == 31)
+        return ESpendKind::Bit31;
+    return ESpendKind::None;
+}
+
+const _ZK_ItemDataType* ItemOf(WORD ItemID)
+{
+    FZkItemMgr* Items = GZkGameMgr && ItemID ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    return Items ? Items->GetItemData(ItemID) : nullptr;
+}
+
+// The pet items' spend kinds 1..9 count on the summoned pet's own
+// counters, bytes 183..191 of its record; false without a summoned pet.
+bool PetCounter(const _ZK_ItemDataType& Item, INT& Used)
+{
+    const INT K = Item.Effect1 & 0xFF;
+    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    const VORN_Pet_Data* Pet = Pets && K >= 1 && K <= 9 ? Pets->GetSummonPetSlotPet() : nullptr;
+    if (!Pet)
+        return false;
+    Used = reinterpret_cast<const BYTE*>(Pet)[182 + K];
+    return true;
+}
+
+// The used part of a window, and the uses it leaves.
+INT WindowUsed(INT U, INT M, INT B)
+{
+    return U >= B + M ? M : U > B ? U - B : 0;
+}
+INT WindowLeft(INT U, INT M, INT B)
+{
+    return U >= B + M ? 0 : U > B ? M + B - U : M;
+}
+
+constexpr WORD PetItemKind = 80;
+// The warehouse record: the store size, the place-open bytes.
+constexpr INT BankStoreSizeByte = 16;
+constexpr INT BankPlaceOpenByte = 4018;
+constexpr INT BankPlaces = 40;
+} // namespace
+
+INT FZkGUIDataMgr::GetItemSpent(BYTE Kind) const
+{
+    const INT K = Kind;
+    if ((K >= 1 && K <= 11) || (K >= 30 && K <= 33) || (K >= 36 && K <= 39))
+        return ItemSpent[K];
+    return -1;
+}
+
+INT FZkGUIDataMgr::GetItemSpentMax(WORD ItemID) const
+{
+    const _ZK_ItemDataType* Item = ItemOf(ItemID);
+    return Item ? Item->Value2 : -1;
+}
+
+INT FZkGUIDataMgr::GetItemSpentByID(WORD ItemID) const
+{
+    guard(FZkGUIDataMgr::GetItemSpentByID);
+    const _ZK_ItemDataType* Item = ItemOf(ItemID);
+    if (!Item)
+        return -1;
+    const INT K = Item->Effect1 & 0xFF, M = Item->Value2, B = Item->Effect3, Argument = Item->Value1;
+    if (Item->ItemType == PetItemKind)
+    {
+        INT Used = 0;
+        return PetCounter(*Item, Used) ? WindowUsed(Used, M, B) : -1;
+    }
+    switch (KindOf(K))
+    {
+    case ESpendKind::Plain:
+        return ItemSpent[K];
+    case ESpendKind::Windowed:
+        return WindowUsed(ItemSpent[K], M, B);
+    case ESpendKind::Bits30:
+        return Argument >= 1 && Argument <= 7 ? (ItemSpent[30] >> (Argument - 1)) & 1 : -1;
+    case ESpendKind::Bit31:
+        return Argument == 1 ? ItemSpent[31] & 1 : -1;
+    default:
+        return -1;
+    }
+    unguard;
+}
+
+INT FZkGUIDataMgr::GetItemCanUseTimes(WORD ItemID) const
+{
+    guard(FZkGUIDataMgr::GetItemCanUseTimes);
+    const _ZK_ItemDataType* Item = ItemOf(ItemID);
+    if (!Item)
+        return -1;
+    const INT K = Item->Effect1 & 0xFF, M = Item->Value2, B = Item->Effect3, Argument = Item->Value1;
+    if ((Item->ItemType == 30 || Item->ItemType == 116) && Item->Effect3 && Item->Value3)
+    {
+        FZkEventMgr* Events = GZkGameMgr->m_FZkEventMgr;
+        const _ZK_RoleEventDynaMark Mark =
+            Events ? Events->FindMyDynMarkData(INT(Item->Effect3)) : _ZK_RoleEventDynaMark{};
+        return INT(Item->Value3) - Mark.Step;
+    }
+    if (Item->ItemType == PetItemKind)
+    {
+        INT Used = 0;
+        return PetCounter(*Item, Used) ? WindowLeft(Used, M, B) : -1;
+    }
+    switch (KindOf(K))
+    {
+    case ESpendKind::Plain:
+        return M - ItemSpent[K];
+    case ESpendKind::Windowed:
+        return WindowLeft(ItemSpent[K], M, B);
+    case ESpendKind::Bits30:
+        return Argument >= 1 && Argument <= 7 ? 1 - ((ItemSpent[30] >> (Argument - 1)) & 1) : -1;
+    case ESpendKind::Bit31:
+        return Argument == 1 ? 1 - (ItemSpent[31] & 1) : -1;
+    default:
+        return -1;
+    }
+    unguard;
+}
+
+void FZkGUIDataMgr::UpdateItemSpentFunc(BYTE Kind)
+{
+    guard(FZkGUIDataMgr::UpdateItemSpentFunc);
+    if (!GZkGameMgr)
+        return;
+    const INT K = Kind;
+    if (K >= 1 && K <= 4)
+    {
+        _ZK_BankType* Bank = GZkGameMgr->GetMyBankData();
+        if (!Bank)
+            return;
+        // The sum is kept in a byte, as the server's count is.
+        const BYTE Size = static_cast<BYTE>((ItemSpent[1] + ItemSpent[2] + ItemSpent[3] + ItemSpent[4]) * 5);
+        for (INT Place = 0; Place < Size && Place < BankPlaces; Place++)
+            Bank->Bytes[BankPlaceOpenByte + Place] = 1;
+        const WORD StoreSize = Size;
+        std::memcpy(Bank->Bytes + BankStoreSizeByte, &StoreSize, sizeof(StoreSize));
+        if (GGUIController)
+            GGUIController->UpDateUI(TEXT("ZKGUI.XQ_Bank"), 2);
+    }
+    else if (K == 5 || K == 6 || K == 7 || K == 36)
+    {
+        RefreshItemNum();
+        if (GGUIController)
+            GGUIController->UpDateUI(TEXT("ZKGUI.XQ_Item"), 5);
+    }
+    else if (K == 30)
+    {
+        if (GGUIController)
+            GGUIController->UpDateUI(TEXT("ZKGUI.ZK_MsgImage"), 0);
+    }
+    else if (K == 32)
+        SetRoleMartialPt();
+    else if ((K >= 12 && K <= 21) || K == 28 || K == 29 || K == 34 || K == 35 || (K >= 41 && K <= 49))
+    {
+        if (GZkGameMgr->m_FJqRoleAttrMgr)
+            GZkGameMgr->m_FJqRoleAttrMgr->f_UpdateAttr(5, false);
+    }
+    unguard;
+}

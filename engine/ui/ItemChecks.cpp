@@ -1,0 +1,176 @@
+// The checks the pages and the receive handlers ask before an item or a role
+// action is offered: may the item be used here, locked, traded or stored,
+// may the role change its gender, is a mission offered to its party, does
+// the player hold a status, is the account under trade protection; and the
+// elder list.
+#include "ui/FZkGUIDataMgr.h"
+
+#include "combat/OwnRoleFields.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "game/manager/RoleItemRecords.h"
+#include "items/FZkItemMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "world/SceneAttrRecord.h"
+
+namespace
+{
+const _ZK_ItemDataType* ItemOf(WORD ItemID)
+{
+    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    return Items ? Items->GetItemData(ItemID) : nullptr;
+}
+
+// The role's party: byte 197 of the own role record.
+constexpr INT PartyByte = 197;
+// The equipment slots a gender change needs empty.
+constexpr INT GenderEquipSlots = 13;
+// The warehouse record's mode byte.
+constexpr INT BankModeByte = 4178;
+} // namespace
+
+bool FZkGUIDataMgr::CheckUseItem(WORD ItemID)
+{
+    guard(FZkGUIDataMgr::CheckUseItem);
+    const _ZK_ItemDataType* Item = ItemOf(ItemID);
+    const SceneAttrRecord* Scene = GZkGameMgr ? GZkGameMgr->m_SceneAttr : nullptr;
+    if (!Item || !Scene)
+        return false;
+    for (BYTE Kind : Scene->NoItemKinds)
+        if (Kind && Kind == Item->ItemType)
+            return false;
+    for (WORD ID : Scene->NoItemIDs)
+        if (ID && ID == ItemID)
+            return false;
+    return true;
+    unguard;
+}
+
+bool FZkGUIDataMgr::CanItemBeLocked(WORD ItemID)
+{
+    const _ZK_ItemDataType* Item = ItemOf(ItemID);
+    if (!Item || Item->StackMode != 0)
+        return false;
+    const WORD Kind = Item->ItemType;
+    return Kind != 30 && Kind != 41 && Kind != 72 && Kind != 89;
+}
+
+bool FZkGUIDataMgr::CanbeSafeTradeItemHandle(BYTE HandlingType)
+{
+    switch (HandlingType)
+    {
+    case 1:
+    case 6:
+    case 7:
+    case 9:
+    case 10:
+    case 11:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool FZkGUIDataMgr::CanbeStoreBankItemHandle(BYTE HandlingType)
+{
+    const _ZK_BankType* Bank = GZkGameMgr ? GZkGameMgr->GetMyBankData() : nullptr;
+    if (!Bank)
+        return true;
+    switch (Bank->Bytes[BankModeByte])
+    {
+    case 2:
+        return !(HandlingType == 2 || HandlingType == 4 || HandlingType == 9 || HandlingType == 13 ||
+                 HandlingType == 14 || HandlingType == 99);
+    case 1:
+        return HandlingType != 99;
+    default:
+        return true;
+    }
+}
+
+bool FZkGUIDataMgr::CheckTradeProtection(bool ShowText)
+{
+    if (!bTradeProtection && !TpTime)
+        return false;
+    if (ShowText && GGUIController)
+        GGUIController->AddHUDMsg(FColor(255, 255, 0, 255), 5.f,
+                                  appBig5ToString("目前處於交易限制狀態下無法使用此功能"));
+    return true;
+}
+
+INT FZkGUIDataMgr::CheckCanIChangeGender()
+{
+    guard(FZkGUIDataMgr::CheckCanIChangeGender);
+    if (!GZkGameMgr)
+        return 0;
+    const FColor Yellow(255, 255, 0, 255);
+    if (GZkGameMgr->HaveMate())
+    {
+        if (GGUIController)
+            GGUIController->AddHUDMsg(Yellow, 3.f, appBig5ToString("需未婚及無伴侶狀態,才能變更性別!"));
+        return 0;
+    }
+    if (const _ZK_RoleDataType* Role = GZkGameMgr->GetMyRoleData())
+        for (INT Slot = 0; Slot < GenderEquipSlots; Slot++)
+            if (ZkOwnRole::Read<WORD>(*Role, ZkOwnRole::EquipmentByte + ZkOwnRole::EquipmentSlotBytes * Slot))
+            {
+                if (GGUIController)
+                    GGUIController->AddHUDMsg(Yellow, 3.f,
+                                              appBig5ToString("需脫下所有裝備含外觀裝備,才能變更性別!"));
+                return 0;
+            }
+    return 1;
+    unguard;
+}
+
+bool FZkGUIDataMgr::IsPartyValid(INT MissionIndex)
+{
+    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    if (!Role || MissionIndex < 0 || MissionIndex >= MissionPrize.Num())
+        return true;
+    const BYTE R = MissionPrize(MissionIndex).PartyRule;
+    const BYTE P = Role->Bytes[PartyByte];
+    if (R == 0 || R > 10 || P == 0)
+        return true;
+    if (R <= 3) // only party R
+        return P == R;
+    if (R <= 6) // every party but R - 3
+        return P != R - 3;
+    switch (R)
+    {
+    case 7:
+        return P == 4;
+    case 8:
+        return P != 4;
+    case 9:
+        return P == 5;
+    default: // 10
+        return P != 5;
+    }
+}
+
+bool FZkGUIDataMgr::CheckRoleState(WORD StatusID)
+{
+    FZkPlayer* Player = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    if (!Player)
+        return false;
+    const INT Count = Player->GetStatusCount();
+    for (INT i = 0; i < Count; i++)
+        if (Player->GetStatus(i).StatusID == StatusID)
+            return true;
+    return false;
+}
+
+bool FZkGUIDataMgr::IsElder(DWORD RoleID) const
+{
+    return Elders.FindItemIndex(RoleID) != INDEX_NONE;
+}
+
+bool FZkGUIDataMgr::AddElder(DWORD RoleID)
+{
+    if (IsElder(RoleID))
+        return false;
+    Elders.AddItem(RoleID);
+    return true;
+}
