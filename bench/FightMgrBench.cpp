@@ -4,6 +4,7 @@
 // most twice that read).
 #include "combat/FZkFightMgr.h"
 
+#include "BenchTables.h"
 #include "TestEnv.h"
 
 #include <benchmark/benchmark.h>
@@ -15,20 +16,12 @@
 #include <string>
 #include <vector>
 
+using ZkBench::TableBytes;
+
 namespace
 {
 constexpr int ArtCount = 10000;
 constexpr int StatusCount = 5000;
-
-template <class R> std::string TableBytes(const std::vector<R>& Records)
-{
-    std::string Bytes(4, '\0');
-    const WORD N = static_cast<WORD>(Records.size());
-    std::memcpy(Bytes.data() + 2, &N, 2);
-    for (const R& Record : Records)
-        Bytes.append(reinterpret_cast<const char*>(&Record), sizeof(R));
-    return Bytes;
-}
 
 // One record of ID 1: a table whose only ID is 0 has no index and reports
 // that on every construction, which is no part of the start-up measured.
@@ -45,12 +38,7 @@ const std::string& DataFolderPath()
 {
     static const std::string Folder = []
     {
-        if (ZkTest::InstallRoot().empty())
-        {
-            ZkTest::StartCore();
-            std::atexit(ZkTest::StopCore);
-        }
-        const std::string Dir = ZkTest::InstallRoot() + "/Data/";
+        const std::string Dir = ZkBench::DataFolder();
         std::vector<WogonDataType> Arts(ArtCount);
         for (int i = 0; i < ArtCount; i++)
         {

@@ -3,6 +3,7 @@
 // the same files' bytes in the same run (at most twice that read).
 #include "items/FZkItemMgr.h"
 
+#include "BenchTables.h"
 #include "TestEnv.h"
 
 #include <benchmark/benchmark.h>
@@ -14,19 +15,12 @@
 #include <string>
 #include <vector>
 
+using ZkBench::TableBytes;
+
 namespace
 {
 constexpr int ItemCount = 65535;
 constexpr int EffectItems = 2000; // items with two effect records each
-
-template <class R> std::string TableBytes(const std::vector<R>& Records)
-{
-    std::string Bytes(4, '\0');
-    const WORD N = static_cast<WORD>(Records.size());
-    std::memcpy(Bytes.data() + 2, &N, 2);
-    Bytes.append(reinterpret_cast<const char*>(Records.data()), Records.size() * sizeof(R));
-    return Bytes;
-}
 
 // Every ID from 1 up, in no order: a mount every 500, a wardrobe piece every
 // 50 with closet numbers up to about 1,300.
@@ -71,12 +65,7 @@ const std::string& DataFolderPath()
 {
     static const std::string Folder = []
     {
-        if (ZkTest::InstallRoot().empty())
-        {
-            ZkTest::StartCore();
-            std::atexit(ZkTest::StopCore);
-        }
-        const std::string Dir = ZkTest::InstallRoot() + "/Data/";
+        const std::string Dir = ZkBench::DataFolder();
         ZkTest::WriteFile(Dir + "Object.dat", TableBytes(Items()));
         ZkTest::WriteFile(Dir + "ItemEff.dat", TableBytes(Effects()));
         return Dir;

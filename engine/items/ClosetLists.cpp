@@ -40,6 +40,14 @@ void CopyEntries(const ClosetKindList& List, TArray<JQ_ClosetType*>& Out)
         Out.AddItem(List.GetEntries()(i));
 }
 
+// The item of a wardrobe number and its definition; null when either is
+// missing.
+const _ZK_ItemDataType* ClothItem(WORD Number, WORD& ItemID)
+{
+    ItemID = ClothItemID(Number);
+    return ItemID ? ItemMgr()->GetItemData(ItemID) : nullptr;
+}
+
 // The own wardrobe's kind positions 0-13 of the item page.
 constexpr INT PagePositionKinds[14] = {2, 4, 6, 7, 9, 10, 1, 3, 5, 8, 11, 12, 13, 0};
 } // namespace
@@ -60,8 +68,8 @@ void FJqClosetMgr::LoadAllMyClothIDData(const BYTE* Bits)
 
 void FJqClosetMgr::AddClothToCloset(WORD Number)
 {
-    const WORD ItemID = ClothItemID(Number);
-    const _ZK_ItemDataType* Item = ItemID ? ItemMgr()->GetItemData(ItemID) : nullptr;
+    WORD ItemID = 0;
+    const _ZK_ItemDataType* Item = ClothItem(Number, ItemID);
     if (!Item)
         return;
     const INT Kind = GetClosetKindByItemType(Item->ItemType);
@@ -71,8 +79,8 @@ void FJqClosetMgr::AddClothToCloset(WORD Number)
 
 void FJqClosetMgr::RemoveClothFromCloset(WORD Number)
 {
-    const WORD ItemID = ClothItemID(Number);
-    const _ZK_ItemDataType* Item = ItemID ? ItemMgr()->GetItemData(ItemID) : nullptr;
+    WORD ItemID = 0;
+    const _ZK_ItemDataType* Item = ClothItem(Number, ItemID);
     if (!Item)
         return;
     const INT Kind = GetClosetKindByItemType(Item->ItemType);
@@ -154,10 +162,8 @@ void FJqClosetMgr::SetPlayerClosetData(const char* Payload)
 
 void FJqClosetMgr::AddPlayerClothToCloset(WORD Number, BYTE Party, BYTE MartialType)
 {
-    if (!CheckFilterPlayerCloth(Number))
-        return;
-    const WORD ItemID = ClothItemID(Number);
-    const _ZK_ItemDataType* Item = ItemID ? ItemMgr()->GetItemData(ItemID) : nullptr;
+    WORD ItemID = 0;
+    const _ZK_ItemDataType* Item = CheckFilterPlayerCloth(Number) ? ClothItem(Number, ItemID) : nullptr;
     if (!Item)
         return;
     const INT Kind = GetPlayerClosetKindByItemType(Item->ItemType, Party, MartialType);

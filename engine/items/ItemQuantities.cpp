@@ -26,6 +26,12 @@ void AddAmount(INT& Count, DWORD Amount)
 {
     Count = static_cast<INT>(std::min<long long>(static_cast<long long>(Count) + Amount, INT_MAX));
 }
+
+// An ID in the item range that has a definition.
+bool IsItemID(const FZkItemMgr& Items, INT ItemID)
+{
+    return ItemID >= 1 && ItemID < FZkItemMgr::ITEM_IDS && Items.GetItemData(static_cast<WORD>(ItemID));
+}
 } // namespace
 
 const _ZK_RoleObjType* FZkItemMgr::OwnBag()
@@ -44,7 +50,7 @@ DWORD FZkItemMgr::EntryAmount(const _ZK_ObjType& Entry) const
 INT FZkItemMgr::GetItemIndexByID_State(INT ItemID, BYTE Lock) const
 {
     const _ZK_RoleObjType* Bag = OwnBag();
-    if (!Bag || ItemID < 1 || ItemID >= ITEM_IDS || !GetItemData(static_cast<WORD>(ItemID)))
+    if (!Bag || !IsItemID(*this, ItemID))
         return -1;
     for (INT i = 0; i < BagPlaces(*Bag); i++)
         if (Bag->Items[i].ItemID == ItemID && Bag->Items[i].State == Lock)
@@ -54,16 +60,25 @@ INT FZkItemMgr::GetItemIndexByID_State(INT ItemID, BYTE Lock) const
 
 namespace
 {
+bool Any(const _ZK_ObjType&)
+{
+    return true;
+}
+
 // The scan the ID quantities share: Count = the total amount of the entries
 // of that ID that Accept takes; the answer is the first entry that Pick
-// takes among them (-1 for none).
+// takes among them (-1 for none, and for no bag or an ID without an item).
 template <class FAmount, class FAccept, class FPick>
-INT ScanByID(const _ZK_RoleObjType& Bag, INT ItemID, INT& Count, FAmount Amount, FAccept Accept, FPick Pick)
+INT ScanByID(const FZkItemMgr& Items, const _ZK_RoleObjType* Bag, INT ItemID, INT& Count, FAmount Amount,
+             FAccept Accept, FPick Pick)
 {
+    Count = 0;
+    if (!Bag || !IsItemID(Items, ItemID))
+        return -1;
     INT First = -1;
-    for (INT i = 0; i < BagPlaces(Bag); i++)
+    for (INT i = 0; i < BagPlaces(*Bag); i++)
     {
-        const _ZK_ObjType& Entry = Bag.Items[i];
+        const _ZK_ObjType& Entry = Bag->Items[i];
         if (Entry.ItemID != ItemID || !Accept(Entry))
             continue;
         AddAmount(Count, Amount(Entry));
@@ -76,36 +91,23 @@ INT ScanByID(const _ZK_RoleObjType& Bag, INT ItemID, INT& Count, FAmount Amount,
 
 INT FZkItemMgr::GetItemQuantityByID(INT ItemID, INT& Count) const
 {
-    Count = 0;
-    const _ZK_RoleObjType* Bag = OwnBag();
-    if (!Bag || ItemID < 1 || ItemID >= ITEM_IDS || !GetItemData(static_cast<WORD>(ItemID)))
-        return -1;
     const auto Amount = [this](const _ZK_ObjType& E) { return EntryAmount(E); };
-    const auto Any = [](const _ZK_ObjType&) { return true; };
-    return ScanByID(*Bag, ItemID, Count, Amount, Any, Any);
+    return ScanByID(*this, OwnBag(), ItemID, Count, Amount, Any, Any);
 }
 
 INT FZkItemMgr::GetItemQuantityByID_State(INT ItemID, INT& Count) const
 {
-    Count = 0;
-    const _ZK_RoleObjType* Bag = OwnBag();
-    if (!Bag || ItemID < 1 || ItemID >= ITEM_IDS || !GetItemData(static_cast<WORD>(ItemID)))
-        return -1;
     const auto Amount = [this](const _ZK_ObjType& E) { return EntryAmount(E); };
-    const auto Any = [](const _ZK_ObjType&) { return true; };
-    return ScanByID(*Bag, ItemID, Count, Amount, IsFree, Any);
+    return ScanByID(*this, OwnBag(), ItemID, Count, Amount, IsFree, Any);
 }
 
+// A least amount above one picks only a stack that holds it.
 INT FZkItemMgr::GetItemQuantityByID_LeastAmount(INT ItemID, INT& Count, WORD Least) const
 {
-    Count = 0;
-    const _ZK_RoleObjType* Bag = OwnBag();
-    if (!Bag || ItemID < 1 || ItemID >= ITEM_IDS || !GetItemData(static_cast<WORD>(ItemID)))
-        return -1;
-    const bool bStacks = GetItemData(static_cast<WORD>(ItemID))->StackMode == 1;
     const auto Amount = [this](const _ZK_ObjType& E) { return EntryAmount(E); };
-    const auto Enough = [&](const _ZK_ObjType& E) { return Least == 1 || (bStacks && E.Quantity >= Least); };
-    return ScanByID(*Bag, ItemID, Count, Amount, IsFree, Enough);
+    const auto Enough = [&](const _ZK_ObjType& E)
+    { return Least == 1 || (GetItemData(E.ItemID)->StackMode == 1 && E.Quantity >= Least); };
+    return ScanByID(*this, OwnBag(), ItemID, Count, Amount, IsFree, Enough);
 }
 
 INT FZkItemMgr::GetItemQuantityByKE_State(WORD Type, WORD Effect, INT& Count) const

@@ -90,7 +90,10 @@ DOUBLE FJqRoleAttrMgr::FloorWithTolerance(DOUBLE X)
     return N > X && N - X > 0.0001 ? N - 1 : N;
 }
 
-void FJqRoleAttrMgr::CalcAttrWithReduce(INT& Base, INT& Add, INT& Paragon, const INT& Reduce)
+namespace
+{
+// The reduction rule for both the integer and the double attributes.
+template <class T> void ReduceParts(T& Base, T& Add, T& Paragon, T Reduce)
 {
     if (Reduce <= 0)
         return;
@@ -105,25 +108,18 @@ void FJqRoleAttrMgr::CalcAttrWithReduce(INT& Base, INT& Add, INT& Paragon, const
         Paragon += Base;
         Base = 0;
     }
-    Paragon = std::max(Paragon, 0);
+    Paragon = std::max(Paragon, T(0));
+}
+} // namespace
+
+void FJqRoleAttrMgr::CalcAttrWithReduce(INT& Base, INT& Add, INT& Paragon, const INT& Reduce)
+{
+    ReduceParts(Base, Add, Paragon, Reduce);
 }
 
 void FJqRoleAttrMgr::CalcAttrWithReduce(DOUBLE& Base, DOUBLE& Add, DOUBLE& Paragon, const DOUBLE& Reduce)
 {
-    if (Reduce <= 0)
-        return;
-    Add -= Reduce;
-    if (Add < 0)
-    {
-        Base += Add;
-        Add = 0;
-    }
-    if (Base < 0)
-    {
-        Paragon += Base;
-        Base = 0;
-    }
-    Paragon = std::max(Paragon, 0.0);
+    ReduceParts(Base, Add, Paragon, Reduce);
 }
 
 void FJqRoleAttrMgr::f_UpdateAttr(BYTE Type, bool Preview)

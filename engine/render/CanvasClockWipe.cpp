@@ -1,6 +1,6 @@
 // Cool-down wipes: the part of a textured box that a clock hand has swept
 // from twelve o'clock, drawn as up to eight triangles about its centre.
-#include "Canvas.h"
+#include "CanvasColourModulate.h"
 #include "Material.h"
 #include "RenderDevice.h"
 
@@ -110,10 +110,7 @@ void DrawClocked(UCanvas& Canvas, FLOAT Fraction, FLOAT X, FLOAT Y, FLOAT W, FLO
 {
     if (!Material || !Canvas.pCanvasUtil || W == 0.f || H == 0.f)
         return;
-    Colour.X *= Canvas.ColorModulate.X;
-    Colour.Y *= Canvas.ColorModulate.Y;
-    Colour.Z *= Canvas.ColorModulate.Z;
-    Colour.W *= Canvas.ColorModulate.W;
+    Colour = CanvasModulated(Canvas, Colour);
     if (Canvas.bForceAlpha)
     {
         Colour.W = Canvas.ForcedAlpha;

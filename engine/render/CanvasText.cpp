@@ -149,6 +149,14 @@ void PlaceJustified(UCanvas& Canvas, BYTE Justification, FLOAT X1, FLOAT Y1, FLO
     else if (Justification == 2)
         Canvas.CurX = (X2 - X1) - XL;
 }
+
+// Measures Text in the canvas's font and sets the pen for it in the box.
+void PlaceText(UCanvas& Canvas, BYTE Justification, FLOAT X1, FLOAT Y1, FLOAT X2, FLOAT Y2, const TCHAR* Text)
+{
+    INT XL = 0, YL = 0;
+    Canvas.ClippedStrLen(Canvas.Font, 1.f, 1.f, XL, YL, Text);
+    PlaceJustified(Canvas, Justification, X1, Y1, X2, Y2, FLOAT(XL), FLOAT(YL));
+}
 } // namespace
 
 INT UCanvas::GameDrawText(UFont* InFont, const TCHAR* Text, FLOAT ScaleX, FLOAT ScaleY, INT DrawX, INT DrawY,
@@ -162,9 +170,7 @@ void UCanvas::ZK_DrawText(BYTE Justification, FLOAT X1, FLOAT Y1, FLOAT X2, FLOA
 {
     if (!Text)
         return;
-    INT XL = 0, YL = 0;
-    ClippedStrLen(Font, 1.f, 1.f, XL, YL, Text);
-    PlaceJustified(*this, Justification, X1, Y1, X2, Y2, FLOAT(XL), FLOAT(YL));
+    PlaceText(*this, Justification, X1, Y1, X2, Y2, Text);
     InBox(*this, X1, Y1, X2, Y2, [&] { DrawTextClipped(CurX, CurY, Text); });
 }
 
@@ -175,9 +181,7 @@ void UCanvas::DrawText_ClipL(FLOAT StartX, FLOAT X1, FLOAT Y1, FLOAT X2, FLOAT Y
     va_start(Args, Format);
     const FString Text = Formatted(Format, Args);
     va_end(Args);
-    INT XL = 0, YL = 0;
-    ClippedStrLen(Font, 1.f, 1.f, XL, YL, *Text);
-    PlaceJustified(*this, 0, X1, Y1, X2, Y2, FLOAT(XL), FLOAT(YL));
+    PlaceText(*this, 0, X1, Y1, X2, Y2, *Text);
     CurX = StartX;
     InBox(*this, X1, Y1, X2, Y2, [&] { DrawTextClipped(CurX, CurY, *Text); });
     unguard;
@@ -191,9 +195,7 @@ void UCanvas::DrawTextJustifiedCheckZ(BYTE Justification, FLOAT X1, FLOAT Y1, FL
     va_start(Args, Format);
     const FString Text = Formatted(Format, Args);
     va_end(Args);
-    INT XL = 0, YL = 0;
-    ClippedStrLen(Font, 1.f, 1.f, XL, YL, *Text);
-    PlaceJustified(*this, Justification, X1, Y1, X2, Y2, FLOAT(XL), FLOAT(YL));
+    PlaceText(*this, Justification, X1, Y1, X2, Y2, *Text);
     // The text is recorded whole; its glyphs are drawn at the depth.
     const FLOAT SavedZ = Z;
     Z = InZ;

@@ -1,6 +1,6 @@
 // The canvas's TrueType text: font selection, measures, drawing with the
 // canvas's colour settings, and justified drawing in a screen box.
-#include "Canvas.h"
+#include "CanvasColourModulate.h"
 #include "RenderDevice.h"
 
 namespace
@@ -14,10 +14,7 @@ bool HasInterface()
 
 FPlane Modulated(const UCanvas& Canvas, FPlane Colour)
 {
-    Colour.X *= Canvas.ColorModulate.X;
-    Colour.Y *= Canvas.ColorModulate.Y;
-    Colour.Z *= Canvas.ColorModulate.Z;
-    Colour.W *= Canvas.ColorModulate.W;
+    Colour = CanvasModulated(Canvas, Colour);
     if (Canvas.bForceAlpha)
         Colour.W = Canvas.ForcedAlpha;
     return Colour;
@@ -27,11 +24,7 @@ FColor ShadowOf(const UCanvas& Canvas)
 {
     if (!Canvas.bRenderTextShadow)
         return Canvas.TextShadowColor;
-    FPlane Shadow = ColorPlane(Canvas.TextShadowColor);
-    Shadow.X *= Canvas.ColorModulate.X;
-    Shadow.Y *= Canvas.ColorModulate.Y;
-    Shadow.Z *= Canvas.ColorModulate.Z;
-    Shadow.W *= Canvas.ColorModulate.W;
+    FPlane Shadow = CanvasModulated(Canvas, ColorPlane(Canvas.TextShadowColor));
     if (Canvas.bForceAlpha)
         Shadow.W *= Canvas.ForcedAlpha;
     return PlaneColor(Shadow);

@@ -57,14 +57,10 @@ bool PetCounter(const _ZK_ItemDataType& Item, INT& Used)
     return true;
 }
 
-// The used part of a window, and the uses it leaves.
+// The used part of a window.
 INT WindowUsed(INT U, INT M, INT B)
 {
     return U >= B + M ? M : U > B ? U - B : 0;
-}
-INT WindowLeft(INT U, INT M, INT B)
-{
-    return U >= B + M ? 0 : U > B ? M + B - U : M;
 }
 
 constexpr WORD PetItemKind = 80;
@@ -72,6 +68,47 @@ constexpr WORD PetItemKind = 80;
 constexpr INT BankStoreSizeByte = 16;
 constexpr INT BankPlaceOpenByte = 4018;
 constexpr INT BankPlaces = 40;
+
+// An item's allowance: the uses it has had out of the most it gives.
+struct FAllowance
+{
+    INT Used;
+    INT Most;
+};
+
+// False where the item has no allowance (or a pet item without a
+// summoned pet).
+bool AllowanceOf(const _ZK_ItemDataType& Item, const BYTE* Spent, FAllowance& Out)
+{
+    const INT K = Item.Effect1 & 0xFF, M = Item.Value2, B = Item.Effect3, Argument = Item.Value1;
+    if (Item.ItemType == PetItemKind)
+    {
+        INT Used = 0;
+        if (!PetCounter(Item, Used))
+            return false;
+        Out = {WindowUsed(Used, M, B), M};
+        return true;
+    }
+    switch (KindOf(K))
+    {
+    case ESpendKind::Plain:
+        Out = {Spent[K], M};
+        return true;
+    case ESpendKind::Windowed:
+        Out = {WindowUsed(Spent[K], M, B), M};
+        return true;
+    case ESpendKind::Bits30:
+        if (Argument < 1 || Argument > 7)
+            return false;
+        Out = {(Spent[30] >> (Argument - 1)) & 1, 1};
+        return true;
+    case ESpendKind::Bit31:
+        Out = {Spent[31] & 1, 1};
+        return Argument == 1;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 INT FZkGUIDataMgr::GetItemSpent(BYTE Kind) const
@@ -92,27 +129,8 @@ INT FZkGUIDataMgr::GetItemSpentByID(WORD ItemID) const
 {
     guard(FZkGUIDataMgr::GetItemSpentByID);
     const _ZK_ItemDataType* Item = ItemOf(ItemID);
-    if (!Item)
-        return -1;
-    const INT K = Item->Effect1 & 0xFF, M = Item->Value2, B = Item->Effect3, Argument = Item->Value1;
-    if (Item->ItemType == PetItemKind)
-    {
-        INT Used = 0;
-        return PetCounter(*Item, Used) ? WindowUsed(Used, M, B) : -1;
-    }
-    switch (KindOf(K))
-    {
-    case ESpendKind::Plain:
-        return ItemSpent[K];
-    case ESpendKind::Windowed:
-        return WindowUsed(ItemSpent[K], M, B);
-    case ESpendKind::Bits30:
-        return Argument >= 1 && Argument <= 7 ? (ItemSpent[30] >> (Argument - 1)) & 1 : -1;
-    case ESpendKind::Bit31:
-        return Argument == 1 ? ItemSpent[31] & 1 : -1;
-    default:
-        return -1;
-    }
+    FAllowance Allowance{};
+    return Item && AllowanceOf(*Item, ItemSpent, Allowance) ? Allowance.Used : -1;
     unguard;
 }
 
@@ -122,7 +140,6 @@ INT FZkGUIDataMgr::GetItemCanUseTimes(WORD ItemID) const
     const _ZK_ItemDataType* Item = ItemOf(ItemID);
     if (!Item)
         return -1;
-    const INT K = Item->Effect1 & 0xFF, M = Item->Value2, B = Item->Effect3, Argument = Item->Value1;
     if ((Item->ItemType == 30 || Item->ItemType == 116) && Item->Effect3 && Item->Value3)
     {
         FZkEventMgr* Events = GZkGameMgr->m_FZkEventMgr;
@@ -130,24 +147,8 @@ INT FZkGUIDataMgr::GetItemCanUseTimes(WORD ItemID) const
             Events ? Events->FindMyDynMarkData(INT(Item->Effect3)) : _ZK_RoleEventDynaMark{};
         return INT(Item->Value3) - Mark.Step;
     }
-    if (Item->ItemType == PetItemKind)
-    {
-        INT Used = 0;
-        return PetCounter(*Item, Used) ? WindowLeft(Used, M, B) : -1;
-    }
-    switch (KindOf(K))
-    {
-    case ESpendKind::Plain:
-        return M - ItemSpent[K];
-    case ESpendKind::Windowed:
-        return WindowLeft(ItemSpent[K], M, B);
-    case ESpendKind::Bits30:
-        return Argument >= 1 && Argument <= 7 ? 1 - ((ItemSpent[30] >> (Argument - 1)) & 1) : -1;
-    case ESpendKind::Bit31:
-        return Argument == 1 ? 1 - (ItemSpent[31] & 1) : -1;
-    default:
-        return -1;
-    }
+    FAllowance Allowance{};
+    return AllowanceOf(*Item, ItemSpent, Allowance) ? Allowance.Most - Allowance.Used : -1;
     unguard;
 }
 

@@ -59,6 +59,45 @@ bool ReadHangRank(UiBytes::FCursor& In, HangRankInfo& R)
            In.Get(C) && Columns(In, C, R.Columns, R.WidthSum);
 }
 
+// Reads File, whose header's second word counts its records, handing the
+// cursor to Each once a record until Each tells of a record cut short.
+template <class FEach> void ForEachRecord(const char* File, FEach Each)
+{
+    std::string Bytes;
+    if (!UiBytes::ReadWhole(File, Bytes))
+    {
+        ReportMissing(File);
+        return;
+    }
+    UiBytes::FCursor In(Bytes);
+    WORD Header[2] = {};
+    if (!In.Get(Header))
+        return;
+    for (INT i = 0; i < Header[1]; i++)
+        if (!Each(In))
+            return;
+}
+
+// Files one record of "Rank.dat" in its set, counting it in its class.
+void FileRank(FZkGUIDataMgr& Mgr, const TopRankData& R)
+{
+    // Boards close after the last of the first set stay in it.
+    const INT Set = SWORD(R.RankID - Mgr.RankReference) < 20 ? 0 : 1;
+    if (Set == 0)
+        Mgr.RankReference = R.RankID;
+    if (TopRankClass* Class = Mgr.RankClasses[Set].Find(R.ClassID))
+        Class->Count++;
+    else
+    {
+        TopRankClass New;
+        New.ClassID = R.ClassID;
+        std::memcpy(New.Name, R.ClassName, sizeof(New.Name));
+        New.Count = 1;
+        Mgr.RankClasses[Set].Set(R.ClassID, New);
+    }
+    Mgr.RankEntries[Set].Set(R.RankID, R);
+}
+
 WORD FirstRankOf(const TMap<WORD, TopRankData>& Ranks, BYTE Class, BYTE SubClass)
 {
     for (const auto& Pair : Ranks)
@@ -77,37 +116,15 @@ void FZkGUIDataMgr::LoadTopRankData()
         RankEntries[Set].Empty();
     }
     RankReference = 0;
-    std::string Bytes;
-    if (!UiBytes::ReadWhole("Rank.dat", Bytes))
-    {
-        ReportMissing("Rank.dat");
-        return;
-    }
-    UiBytes::FCursor In(Bytes);
-    WORD Header[2] = {};
-    if (!In.Get(Header))
-        return;
-    for (INT i = 0; i < Header[1]; i++)
-    {
-        TopRankData R;
-        if (!ReadRank(In, R))
-            break;
-        // Boards close after the last of the first set stay in it.
-        const INT Set = SWORD(R.RankID - RankReference) < 20 ? 0 : 1;
-        if (Set == 0)
-            RankReference = R.RankID;
-        if (TopRankClass* Class = RankClasses[Set].Find(R.ClassID))
-            Class->Count++;
-        else
-        {
-            TopRankClass New;
-            New.ClassID = R.ClassID;
-            std::memcpy(New.Name, R.ClassName, sizeof(New.Name));
-            New.Count = 1;
-            RankClasses[Set].Set(R.ClassID, New);
-        }
-        RankEntries[Set].Set(R.RankID, R);
-    }
+    ForEachRecord("Rank.dat",
+                  [&](UiBytes::FCursor& In)
+                  {
+                      TopRankData R;
+                      if (!ReadRank(In, R))
+                          return false;
+                      FileRank(*this, R);
+                      return true;
+                  });
     unguard;
 }
 
@@ -116,23 +133,15 @@ void FZkGUIDataMgr::LoadHangTopRankInfo()
     guard(FZkGUIDataMgr::LoadHangTopRankInfo);
     if (HangingRanks.Num())
         return;
-    std::string Bytes;
-    if (!UiBytes::ReadWhole("HangRank.dat", Bytes))
-    {
-        ReportMissing("HangRank.dat");
-        return;
-    }
-    UiBytes::FCursor In(Bytes);
-    WORD Header[2] = {};
-    if (!In.Get(Header))
-        return;
-    for (INT i = 0; i < Header[1]; i++)
-    {
-        HangRankInfo R;
-        if (!ReadHangRank(In, R))
-            break;
-        HangingRanks.Set(R.Kind, R);
-    }
+    ForEachRecord("HangRank.dat",
+                  [&](UiBytes::FCursor& In)
+                  {
+                      HangRankInfo R;
+                      if (!ReadHangRank(In, R))
+                          return false;
+                      HangingRanks.Set(R.Kind, R);
+                      return true;
+                  });
     unguard;
 }
 

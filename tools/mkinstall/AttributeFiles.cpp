@@ -12,16 +12,6 @@
 
 namespace
 {
-template <class Record> std::string CountedFile(const std::vector<Record>& Records)
-{
-    FBinaryWriter Out;
-    Out.U16(0);
-    Out.U16(static_cast<std::uint16_t>(Records.size()));
-    for (const Record& R : Records)
-        Out.Record(R);
-    return Out.Data();
-}
-
 std::vector<ParagonLevelsData> ParagonEntries()
 {
     std::vector<ParagonLevelsData> Entries;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 class FBinaryWriter
 {
@@ -38,3 +39,15 @@ public:
 private:
     std::string Bytes;
 };
+
+// A counted data file: a 16-bit value the client does not read, the 16-bit
+// record count, then the packed records.
+template <class Record> std::string CountedFile(const std::vector<Record>& Records)
+{
+    FBinaryWriter Out;
+    Out.U16(0);
+    Out.U16(static_cast<std::uint16_t>(Records.size()));
+    for (const Record& R : Records)
+        Out.Record(R);
+    return Out.Data();
+}

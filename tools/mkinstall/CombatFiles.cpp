@@ -76,16 +76,6 @@ std::vector<WogonDataType> Arts()
     return {Attack, Self, Unlearned, Barrier};
 }
 
-template <class R> std::string Table(const std::vector<R>& Records)
-{
-    FBinaryWriter Out;
-    Out.U16(0);
-    Out.U16(static_cast<std::uint16_t>(Records.size()));
-    for (const R& Record : Records)
-        Out.Record(Record);
-    return Out.Data();
-}
-
 std::string FormulaFile()
 {
     FBinaryWriter Out;
@@ -150,7 +140,7 @@ std::string RibbonFile()
     std::vector<StrengthenRibbonDataType> Ribbons(3);
     for (size_t i = 0; i < Ribbons.size(); i++)
         Ribbons[i].RibbonID = static_cast<BYTE>(i + 1);
-    return Table(Ribbons);
+    return CountedFile(Ribbons);
 }
 
 // No head: whole scrambled records.
@@ -180,7 +170,7 @@ std::string CastBarContent()
 
 void WriteCombatFiles(const fs::path& Data)
 {
-    WriteWholeFile(Data / "wogon1.DAT", Table(Arts()));
+    WriteWholeFile(Data / "wogon1.DAT", CountedFile(Arts()));
     WriteWholeFile(Data / "Wogon2.dat", FormulaFile());
     WriteWholeFile(Data / "MartialTree.dat", RoleTreeFile());
     WriteWholeFile(Data / "PetMartialTree.dat", PetTreeFile());

@@ -36,14 +36,7 @@ template <class Record, class Key> std::string TableFile()
 // The sample statuses with their visuals.
 std::string StatusFile()
 {
-    const std::vector<StatusDataType> Records = ZkSampleStatuses::Records();
-    FBinaryWriter Out;
-    Out.U16(0);
-    Out.U16(static_cast<std::uint16_t>(Records.size()));
-    for (const StatusDataType& Record : Records)
-        for (size_t i = 0; i < sizeof(Record); i++)
-            Out.U8(reinterpret_cast<const std::uint8_t*>(&Record)[i]);
-    return Out.Data();
+    return CountedFile(ZkSampleStatuses::Records());
 }
 } // namespace
 

@@ -5,10 +5,10 @@
 // once); the first walks off and stops on the way, then the rider leaves.
 #include "PayloadBuilder.h"
 #include "ZkServer.h"
+#include "SceneSpots.h"
 #include "ZkServerScenarios.h"
 
 #include "mkinstall/SampleItems.h"
-#include "mkinstall/SampleScenes.h"
 
 #include <string>
 
@@ -39,41 +39,22 @@ constexpr double WalkAfter = 2.0;
 constexpr double StopAfter = 3.5;
 constexpr double LeaveAfter = 5.0;
 
-struct FSpot
-{
-    WORD X, Y;
-};
-
-// The own role's start in the first scene, as a grid offset.
-FSpot Start()
-{
-    const ZkSampleScenes::FSampleScene& Scene = ZkSampleScenes::Scenes().front();
-    const ZkMapPack::FMapSceneSpec Ground = ZkSampleScenes::FieldGround();
-    return {static_cast<WORD>(Scene.StartX - Ground.StartX), static_cast<WORD>(Scene.StartY - Ground.StartY)};
-}
-
-FSpot Near(int DX, int DY)
-{
-    const FSpot S = Start();
-    return {static_cast<WORD>(S.X + DX), static_cast<WORD>(S.Y + DY)};
-}
-
 // Where the walker starts, walks to, and stops on the way.
 FSpot WalkFrom()
 {
-    return Near(160, 160);
+    return NearStart(160, 160);
 }
 FSpot WalkTo()
 {
-    return Near(1360, 160);
+    return NearStart(1360, 160);
 }
 FSpot StopAt()
 {
-    return Near(760, 160);
+    return NearStart(760, 160);
 }
 FSpot RiderSpot()
 {
-    return Near(-160, 160);
+    return NearStart(-160, 160);
 }
 
 // A role's look record as the area message carries it (80 bytes, then the

@@ -3,9 +3,9 @@
 // down and is taken away; then the scene refuses one more.
 #include "PayloadBuilder.h"
 #include "ZkServer.h"
+#include "SceneSpots.h"
 #include "ZkServerScenarios.h"
 
-#include "mkinstall/SampleScenes.h"
 #include "mkinstall/SampleTotems.h"
 #include "net/NetCodes.h"
 
@@ -24,18 +24,10 @@ constexpr BYTE FirstCount = 3;
 constexpr double TakeAfter = 10.5;
 constexpr double RefuseAfter = 13.5;
 
-struct FSpot
-{
-    WORD X, Y;
-};
-
-// Beside the own role's start in the first scene, as a grid offset.
+// Beside the own role's start in the first scene.
 FSpot Beside()
 {
-    const ZkSampleScenes::FSampleScene& Scene = ZkSampleScenes::Scenes().front();
-    const ZkMapPack::FMapSceneSpec Ground = ZkSampleScenes::FieldGround();
-    return {static_cast<WORD>(Scene.StartX - Ground.StartX + 120),
-            static_cast<WORD>(Scene.StartY - Ground.StartY + 40)};
+    return NearStart(120, 40);
 }
 
 void Log(FZkServer& Server, const std::string& Line)

@@ -11,6 +11,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "roles/ActorRemoval.h"
 #include "roles/base/RoleColors.h"
+#include "roles/FadeSteps.h"
 
 #include <cmath>
 
@@ -95,18 +96,11 @@ void FZkBaseRole::TickFade(FLOAT DeltaTime)
         FadeElapsed = DeltaTime;
         SetFadeStatus(true);
         if (FadeType == FADE_Out && !bFadeKeep && Pawn)
-            for (AActor*& Shadow : Pawn->ShadowActors)
-            {
-                Shadow = ZkLiveActor(Shadow);
-                ZkDestroyActor(Shadow);
-            }
+            ZkDestroyShadows(*Pawn);
     }
-    // A fade without a length is over at once.
-    const FLOAT Done = FadeTime > 0.f ? FadeElapsed / FadeTime : 2.f;
-    INT Alpha;
+    INT Alpha = ZkFadeAlpha(FadeType == FADE_In, FadeElapsed, FadeTime);
     if (FadeType == FADE_In)
     {
-        Alpha = static_cast<INT>(Done * 255.f);
         if (Alpha > 255)
         {
             SetFadeStatus(false);
@@ -115,22 +109,18 @@ void FZkBaseRole::TickFade(FLOAT DeltaTime)
             Alpha = 255;
         }
     }
-    else
+    else if (Alpha < 0)
     {
-        Alpha = static_cast<INT>(255.f - Done * 255.f);
-        if (Alpha < 0)
+        if (bFadeKeep)
         {
-            if (bFadeKeep)
-            {
-                SetFadeStatus(false);
-                FadeElapsed = 0.f;
-                FadeType = FADE_None;
-                bFadeKeep = 0;
-            }
-            else
-                DeleteSelf(); // again every tick until the manager removes the role
-            Alpha = 0;
+            SetFadeStatus(false);
+            FadeElapsed = 0.f;
+            FadeType = FADE_None;
+            bFadeKeep = 0;
         }
+        else
+            DeleteSelf(); // again every tick until the manager removes the role
+        Alpha = 0;
     }
     SetFadeAlphaValue(static_cast<BYTE>(Alpha));
 }

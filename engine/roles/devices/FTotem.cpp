@@ -13,6 +13,7 @@
 #include "game/hooks/AZKDynamicProjector.h"
 #include "roles/ActorRemoval.h"
 #include "roles/RoleWorld.h"
+#include "roles/FadeSteps.h"
 #include "roles/effects/HitKindRules.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/pawns/AZkDevicePawn.h"
@@ -219,21 +220,14 @@ void FTotem::SetFade(INT Type, FLOAT Seconds)
 void FTotem::SetFadeStatus(BYTE bFade)
 {
     bFading = bFade ? 1 : 0;
-    if (!Pawn)
-        return;
-    if (bFade)
-        Pawn->ZkActorFlags |= AActor::ZKF_AlphaDrawing;
-    else
-        Pawn->ZkActorFlags &= ~AActor::ZKF_AlphaDrawing;
-    Pawn->ClearRenderData();
+    if (Pawn)
+        ZkSetPawnAlphaDrawing(*Pawn, bFade);
 }
 
 void FTotem::SetFadeAlphaValue(BYTE Alpha)
 {
-    if (!Pawn)
-        return;
-    Pawn->DrawAlpha = Alpha;
-    Pawn->ClearRenderData();
+    if (Pawn)
+        ZkSetPawnAlpha(*Pawn, Alpha);
 }
 
 void FTotem::StartShake()

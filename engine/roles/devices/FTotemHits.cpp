@@ -15,6 +15,8 @@
 #include "roles/FZkChaseMgr.h"
 #include "roles/effects/HitKindRules.h"
 #include "roles/effects/HitSound.h"
+#include "roles/devices/HPUpdate.h"
+#include "roles/devices/TotemTargets.h"
 #include "roles/pawns/AZkDevicePawn.h"
 #include "roles/player/FightQueueData.h"
 #include "roles/player/FZkPlayer.h"
@@ -118,14 +120,6 @@ bool IsOwnPlayer(const FZkPlayer* Player)
     return Player && GZkGameMgr && Player == GZkGameMgr->GetMyPlayer();
 }
 
-void FreeList(TArray<ZkInnerKungfuTargetData*>* List)
-{
-    if (!List)
-        return;
-    for (ZkInnerKungfuTargetData* Data : *List)
-        delete Data;
-    delete List;
-}
 } // namespace
 
 void FTotem::AttackTarget(DWORD TargetID, BYTE TargetKind, DWORD Damage, BYTE HitKind)
@@ -218,7 +212,7 @@ void FTotem::CastMove(BYTE NpcCount, BYTE PlayerCount, BYTE PetCount, BYTE HitKi
             GZkGameMgr->m_FTzPetMgr->CheckEnemyAttackUs(6, TotemID);
         bHitsUs = false;
     }
-    FreeList(List);
+    ZkFreeTargetList(List);
     unguard;
 }
 
@@ -272,13 +266,6 @@ void FTotem::BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp, bool 
 void FTotem::SetCurHP(DWORD Damage, bool bSet, DWORD NewHP, DWORD Stamp)
 {
     guard(FTotem::SetCurHP);
-    // An older update is dropped; a gap this large is a clock that wrapped.
-    if (Stamp < HPStamp && HPStamp - Stamp < 0xFFFFFF)
-        return;
-    HPStamp = Stamp;
-    if (CurHP > 0)
-        CurHP = Damage >= DWORD(CurHP) ? 0 : CurHP - INT(Damage);
-    if (bSet && NewHP != NoNewHP)
-        CurHP = INT(NewHP);
+    ZkApplyHPUpdate(CurHP, HPStamp, Damage, bSet, NewHP, Stamp);
     unguard;
 }

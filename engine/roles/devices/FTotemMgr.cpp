@@ -7,6 +7,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "roles/devices/FTotem.h"
+#include "roles/devices/TotemTargets.h"
 #include "roles/pawns/PawnOwners.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/player/FightQueueData.h"
@@ -14,15 +15,6 @@
 namespace
 {
 const FLOAT FadeSeconds = 2.f;
-
-void FreeList(TArray<ZkInnerKungfuTargetData*>* List)
-{
-    if (!List)
-        return;
-    for (ZkInnerKungfuTargetData* Data : *List)
-        delete Data;
-    delete List;
-}
 
 void Unbind(FTotem& Totem)
 {
@@ -131,7 +123,7 @@ void FTotemMgr::TotemCastMove(WORD TotemID, BYTE NpcCount, BYTE PlayerCount, BYT
     if (FTotem* Totem = GetTotemByID(TotemID))
         Totem->CastMove(NpcCount, PlayerCount, PetCount, HitKind, EffectSize, List, CastKind);
     else
-        FreeList(List);
+        ZkFreeTargetList(List);
     unguard;
 }
 

@@ -7,6 +7,7 @@
 #include "MeshInstance.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "roles/effects/HitKindRules.h"
+#include "roles/devices/HPUpdate.h"
 #include "roles/effects/HitSound.h"
 #include "roles/npc/NpcServices.h"
 #include "roles/pawns/AZkDevicePawn.h"
@@ -179,13 +180,6 @@ void FZkDevice::ShowHitEffects(DWORD Kind, INT EffectNumber, FRotator HitRotatio
 void FZkDevice::SetCurHP(DWORD Damage, bool bSet, DWORD NewHP, DWORD Stamp)
 {
     guard(FZkDevice::SetCurHP);
-    // An older update is dropped; a gap this large is a clock that wrapped.
-    if (Stamp < HPStamp && HPStamp - Stamp < 0xFFFFFF)
-        return;
-    HPStamp = Stamp;
-    if (CurHP > 0)
-        CurHP = Damage >= static_cast<DWORD>(CurHP) ? 0 : CurHP - static_cast<INT>(Damage);
-    if (bSet && NewHP != 0xFFFFFFFF)
-        CurHP = static_cast<INT>(NewHP);
+    ZkApplyHPUpdate(CurHP, HPStamp, Damage, bSet, NewHP, Stamp);
     unguard;
 }

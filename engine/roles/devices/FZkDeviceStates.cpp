@@ -8,6 +8,7 @@
 #include "MeshInstance.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "roles/ActorRemoval.h"
+#include "roles/FadeSteps.h"
 #include "roles/npc/NpcServices.h"
 #include "roles/pawns/AZkDevicePawn.h"
 
@@ -132,21 +133,14 @@ void FZkDevice::SetFade(INT Type, FLOAT Seconds)
 void FZkDevice::SetFadeStatus(BYTE bFade)
 {
     bFading = bFade;
-    if (!Pawn)
-        return;
-    if (bFade)
-        Pawn->ZkActorFlags |= AActor::ZKF_AlphaDrawing;
-    else
-        Pawn->ZkActorFlags &= ~AActor::ZKF_AlphaDrawing;
-    Pawn->ClearRenderData();
+    if (Pawn)
+        ZkSetPawnAlphaDrawing(*Pawn, bFade);
 }
 
 void FZkDevice::SetFadeAlphaValue(BYTE Alpha)
 {
-    if (!Pawn)
-        return;
-    Pawn->DrawAlpha = Alpha;
-    Pawn->ClearRenderData();
+    if (Pawn)
+        ZkSetPawnAlpha(*Pawn, Alpha);
 }
 
 void FZkDevice::Tick(FLOAT DeltaSeconds)
@@ -162,20 +156,13 @@ void FZkDevice::Tick(FLOAT DeltaSeconds)
         FadeElapsed = DeltaSeconds;
         SetFadeStatus(1);
         if (FadeType == FADE_Out)
-            for (AActor*& Shadow : Pawn->ShadowActors)
-            {
-                Shadow = ZkLiveActor(Shadow);
-                ZkDestroyActor(Shadow);
-            }
+            ZkDestroyShadows(*Pawn);
     }
     else
         FadeElapsed += DeltaSeconds;
-    // A fade without a length is over at once.
-    const FLOAT Done = FadeTime > 0.f ? FadeElapsed / FadeTime : 2.f;
-    INT Alpha;
+    INT Alpha = ZkFadeAlpha(FadeType == FADE_In, FadeElapsed, FadeTime);
     if (FadeType == FADE_In)
     {
-        Alpha = static_cast<INT>(Done * 255.f);
         if (Alpha > 255)
         {
             SetFadeStatus(0);
@@ -184,14 +171,10 @@ void FZkDevice::Tick(FLOAT DeltaSeconds)
             Alpha = 255;
         }
     }
-    else
+    else if (Alpha < 0)
     {
-        Alpha = static_cast<INT>(255.f - Done * 255.f);
-        if (Alpha < 0)
-        {
-            DeleteSelf();
-            Alpha = 0;
-        }
+        DeleteSelf();
+        Alpha = 0;
     }
     SetFadeAlphaValue(static_cast<BYTE>(Alpha));
     unguard;

@@ -9,6 +9,7 @@
 #include "combat/FZkFightMgr.h"
 #include "combat/OwnRoleFields.h"
 #include "items/FZkItemMgr.h"
+#include "items/VORN_HenshinMgr.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/pawns/AZkBasePawn.h"
@@ -17,6 +18,7 @@
 #include "ui/FZkGUIDataMgr.h"
 #include "world/SceneAttrRecord.h"
 
+#include <cstdio>
 #include <cstring>
 
 using FightDataFiles::Write;
@@ -46,6 +48,8 @@ constexpr WORD BankCard3 = 10083;
 constexpr WORD ReturnScroll = 10084;
 constexpr WORD Flower = 10085;
 constexpr WORD FateProp = 10086;
+constexpr WORD Stone = 10090;        // a celestial stone of slot 3
+constexpr WORD UnknownStone = 10091; // of type 115 but in no stone record
 
 _ZK_ItemDataType ItemRecord(WORD ID, WORD Type, const char* Name = "物品")
 {
@@ -135,6 +139,8 @@ std::vector<_ZK_ItemDataType> ItemFile()
         Item.Value1 = S.Value1;
         All.push_back(Item);
     }
+    All.push_back(ItemRecord(Stone, 115));
+    All.push_back(ItemRecord(UnknownStone, 115));
     return All;
 }
 
@@ -155,6 +161,10 @@ protected:
         AddNet();
         GUI = AddGUI<URecordingGUI>();
         Write("Object.dat", ItemFile());
+        CeletialStoneData StoneRecord{};
+        StoneRecord.SlotNo = 3;
+        StoneRecord.StoneID = Stone;
+        Write("Mosan.dat", std::vector<CeletialStoneData>{StoneRecord});
         AddMgr();
         Scene.ID = 1;
         Mgr->m_SceneAttr = &Scene;
@@ -176,6 +186,7 @@ protected:
         appUseTestClock(0);
         Mgr->m_SceneAttr = nullptr;
         GameRig::TearDown();
+        std::remove((ZkTest::InstallRoot() + "/Data/Mosan.dat").c_str());
     }
     _ZK_RoleObjType& Bag() { return *Mgr->GetMyObjData(); }
     void SetLevel(WORD RoleLevel)
@@ -542,4 +553,15 @@ TEST_F(ItemUseTest, ServiceItemsOpenTheirPagesOrTakeThePlainUse)
     Put(8, ReturnScroll).TimeLock = 5;
     EXPECT_EQ(Use(5, ReturnScroll), (std::vector<FNetCall>{{"Send_ReturnScroll", {1, 0, 0}}}));
     EXPECT_EQ(Model->ReturnScrollSlot, 8);
+}
+
+TEST_F(ItemUseTest, AStoneIsSlottedOnceAndAnUnknownOneDoesNothing)
+{
+    Put(4, Stone);
+    Put(5, UnknownStone);
+    EXPECT_EQ(Use(4, Stone), (std::vector<FNetCall>{{"Send_UseHenshinStone", {4}}, UseRequest(4, Stone)}));
+    Mgr->m_VORN_HenshinMgr->StoneSlots[2].bFilled = 1;
+    EXPECT_EQ(Use(4, Stone), std::vector<FNetCall>{UseRequest(4, Stone)});
+    EXPECT_EQ(Huds(), std::vector<std::string>{"hud 無法裝備相同魔仙靈石 5"});
+    EXPECT_TRUE(Use(5, UnknownStone).empty());
 }

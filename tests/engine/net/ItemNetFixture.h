@@ -9,6 +9,7 @@
 #include "../ManagerTables.h"
 
 #include "RecordingGUI.h"
+#include "WireBytes.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/RoleItemRecords.h"
 #include "items/FZkItemMgr.h"
@@ -26,13 +27,7 @@
 
 namespace ItemNet
 {
-inline std::string Le(unsigned long long V, int Width)
-{
-    std::string S;
-    for (int i = 0; i < Width; i++)
-        S += static_cast<char>((V >> (8 * i)) & 0xFF);
-    return S;
-}
+using Wire::Le;
 
 // A 20-byte item slot record as it travels.
 inline std::string Slot(WORD ItemID, DWORD Quantity = 1, BYTE Durability = 0, BYTE Limit = 0)
@@ -119,11 +114,7 @@ protected:
     }
     void Send(BYTE Sub, const std::string& Payload)
     {
-        FSMessagePacket P;
-        P.MainID = ZKMSG_ItemMisc;
-        P.SubID = Sub;
-        P.Length = static_cast<WORD>(Payload.size());
-        std::memcpy(P.Payload, Payload.data(), Payload.size());
+        FSMessagePacket P = Wire::Packet(ZKMSG_ItemMisc, Sub, Payload);
         FZKNetRcv().RCV_ItemMisc(P);
     }
     _ZK_ObjType& Bag(INT Slot) { return Mgr->GetMyObjData()->Items[Slot - 1]; }

@@ -3,30 +3,21 @@
 // nickname, guild, looks, title or GUI values, each read no further than
 // its payload.
 #include "../roles/managers/RoleMgrFixture.h"
+#include "WireBytes.h"
 
 #include "data/ZKNetRcv.h"
 #include "net/NetCodes.h"
 
 namespace
 {
-std::string Le(unsigned long long V, int Bytes)
-{
-    std::string S;
-    for (int i = 0; i < Bytes; i++)
-        S.push_back(static_cast<char>((V >> (8 * i)) & 0xFF));
-    return S;
-}
+using Wire::Le;
 
 class NetRcvAreaRolesTest : public RoleMgrFixture
 {
 protected:
     void Area(BYTE Sub, const std::string& Payload)
     {
-        FSMessagePacket P;
-        P.MainID = ZKMSG_AreaInfo;
-        P.SubID = Sub;
-        P.Length = static_cast<WORD>(Payload.size());
-        std::memcpy(P.Payload, Payload.data(), Payload.size());
+        FSMessagePacket P = Wire::Packet(ZKMSG_AreaInfo, Sub, Payload);
         Rcv.RCV_AreaInfo(P);
     }
     void Frames(FLOAT Seconds)

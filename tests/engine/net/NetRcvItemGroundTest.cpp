@@ -2,6 +2,7 @@
 // inserted lying or thrown, IDs removed, short and over-counted lists
 // refused whole, and the result lines of deleting and picking up.
 #include "../roles/pawns/GroundItemFixture.h"
+#include "WireBytes.h"
 
 #include "data/ZKNetRcv.h"
 #include "net/NetCodes.h"
@@ -11,13 +12,7 @@
 
 namespace
 {
-std::string Le(unsigned long long V, int Width)
-{
-    std::string S;
-    for (int i = 0; i < Width; i++)
-        S += static_cast<char>((V >> (8 * i)) & 0xFF);
-    return S;
-}
+using Wire::Le;
 
 std::string Record(WORD ID, WORD X, WORD Y, WORD Item, BYTE Count = 1, WORD TargetX = 0, WORD TargetY = 0)
 {
@@ -36,11 +31,7 @@ protected:
     void Send(BYTE Kind, const std::string& Rest, BYTE Sub = 2)
     {
         const std::string Payload = Le(Kind, 1) + Rest;
-        FSMessagePacket P;
-        P.MainID = ZKMSG_ItemMisc;
-        P.SubID = Sub;
-        P.Length = static_cast<WORD>(Payload.size());
-        std::memcpy(P.Payload, Payload.data(), Payload.size());
+        FSMessagePacket P = Wire::Packet(ZKMSG_ItemMisc, Sub, Payload);
         FZKNetRcv().RCV_ItemMisc(P);
     }
 };

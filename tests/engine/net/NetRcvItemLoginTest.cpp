@@ -4,6 +4,7 @@
 // nothing.
 #include "../LoginFixture.h"
 #include "../ManagerTables.h"
+#include "WireBytes.h"
 
 #include "data/ZKNetRcv.h"
 #include "items/FZkItemMgr.h"
@@ -16,13 +17,7 @@
 
 namespace
 {
-std::string Le(unsigned long long V, int Width)
-{
-    std::string S;
-    for (int i = 0; i < Width; i++)
-        S += static_cast<char>((V >> (8 * i)) & 0xFF);
-    return S;
-}
+using Wire::Le;
 
 enum : WORD
 {

@@ -3,6 +3,7 @@
 // entry index outside the list and a cut record refused.
 #include "../FightDataFiles.h"
 #include "../GameRig.h"
+#include "WireBytes.h"
 
 #include "combat/OwnRoleFields.h"
 #include "data/ZKNetRcv.h"
@@ -16,13 +17,7 @@ using namespace FightDataFiles;
 
 namespace
 {
-std::string Le(unsigned long long V, int Width)
-{
-    std::string S;
-    for (int i = 0; i < Width; i++)
-        S += static_cast<char>((V >> (8 * i)) & 0xFF);
-    return S;
-}
+using Wire::Le;
 
 // A learned-list record: entry index, art ID, level, percent, rank.
 std::string Record(WORD Index, WORD ID, BYTE Level)
@@ -42,12 +37,7 @@ protected:
     }
     void Receive(const std::string& Payload, BYTE Sub = 1)
     {
-        FSMessagePacket P;
-        P.MainID = ZKMSG_PlayerInfo;
-        P.SubID = Sub;
-        const std::string Bytes = Le(17, 1) + Payload;
-        P.Length = static_cast<WORD>(Bytes.size());
-        std::memcpy(P.Payload, Bytes.data(), Bytes.size());
+        FSMessagePacket P = Wire::Packet(ZKMSG_PlayerInfo, Sub, Le(17, 1) + Payload);
         FZKNetRcv().RCV_PlayerInfo(P);
     }
     FZkFightMgr* Fight = nullptr;

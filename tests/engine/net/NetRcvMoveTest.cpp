@@ -6,6 +6,7 @@
 #include "MapPackBuilder.h"
 #include "Pawn.h"
 #include "RecordingGUI.h"
+#include "WireBytes.h"
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNetRcv.h"
 #include "items/ItemDataType.h"
@@ -20,13 +21,8 @@
 
 namespace
 {
-std::string Le(unsigned long long V, int Width)
-{
-    std::string S;
-    for (int i = 0; i < Width; i++)
-        S += static_cast<char>((V >> (8 * i)) & 0xFF);
-    return S;
-}
+using Wire::Le;
+using Wire::Packet;
 
 // A path of sub id 1 or 13 with Steps points (X = 100 + k, Y = 200 + k),
 // the count byte saying Declared.
@@ -105,15 +101,6 @@ protected:
         L.X = X;
         L.Y = Y;
         return Mgr->m_FZkRoleMgr->InsertPlayer(&L);
-    }
-    static FSMessagePacket Packet(BYTE Main, BYTE Sub, const std::string& Payload)
-    {
-        FSMessagePacket P;
-        P.MainID = Main;
-        P.SubID = Sub;
-        P.Length = static_cast<WORD>(Payload.size());
-        std::memcpy(P.Payload, Payload.data(), Payload.size());
-        return P;
     }
     void Move(EMoveSub Sub, const std::string& Payload)
     {

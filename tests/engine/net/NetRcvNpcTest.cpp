@@ -3,6 +3,7 @@
 // load queue, counted lists refused whole when the payload is short, moves,
 // stops, states, life and the appearance notice.
 #include "../roles/NpcFixture.h"
+#include "WireBytes.h"
 
 #include "RecordingGUI.h"
 #include "data/ZKNetRcv.h"
@@ -17,13 +18,7 @@
 
 namespace
 {
-std::string Le(unsigned long long V, int Width)
-{
-    std::string S;
-    for (int i = 0; i < Width; i++)
-        S += static_cast<char>((V >> (8 * i)) & 0xFF);
-    return S;
-}
+using Wire::Le;
 
 // A record as it travels: the 19-byte head, the destination when the speed
 // class is set, the status count and no statuses.
@@ -63,11 +58,7 @@ protected:
     }
     void Send(ENpcSub Sub, const std::string& Payload)
     {
-        FSMessagePacket P;
-        P.MainID = ZKMSG_NPC;
-        P.SubID = static_cast<BYTE>(Sub);
-        P.Length = static_cast<WORD>(Payload.size());
-        std::memcpy(P.Payload, Payload.data(), Payload.size());
+        FSMessagePacket P = Wire::Packet(ZKMSG_NPC, static_cast<BYTE>(Sub), Payload);
         FZKNetRcv().RCV_NPC(P);
     }
     FZkDevice* AddDevice(DWORD ID)

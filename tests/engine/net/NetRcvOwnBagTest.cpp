@@ -4,6 +4,7 @@
 // shares, and counted records or slot bytes that do not fit applying
 // nothing.
 #include "../ui/BagFixture.h"
+#include "WireBytes.h"
 
 #include "data/ZKNetRcv.h"
 #include "net/NetCodes.h"
@@ -17,13 +18,7 @@
 
 namespace
 {
-std::string Le(unsigned long long V, int Width)
-{
-    std::string S;
-    for (int i = 0; i < Width; i++)
-        S += static_cast<char>((V >> (8 * i)) & 0xFF);
-    return S;
-}
+using Wire::Le;
 
 // A slot byte and the 20-byte item slot, as kinds 1 and 2 carry them.
 std::string Record(BYTE Slot, WORD ItemID, DWORD Quantity = 1, BYTE State = 0)
@@ -47,11 +42,7 @@ protected:
     void Send(BYTE Kind, const std::string& Rest)
     {
         const std::string Payload = Le(Kind, 1) + Rest;
-        FSMessagePacket P;
-        P.MainID = ZKMSG_PlayerInfo;
-        P.SubID = 2;
-        P.Length = static_cast<WORD>(Payload.size());
-        std::memcpy(P.Payload, Payload.data(), Payload.size());
+        FSMessagePacket P = Wire::Packet(ZKMSG_PlayerInfo, 2, Payload);
         FZKNetRcv().RCV_PlayerInfo(P);
     }
     WORD Count(WORD ItemID) const { return Items->ItemCounts[ItemID]; }

@@ -2,6 +2,7 @@
 // totem manager with the fields of its layout, and a payload that does not
 // hold its fields or its records changes nothing.
 #include "../roles/devices/TotemFixture.h"
+#include "WireBytes.h"
 
 #include "data/MessagePacket.h"
 #include "data/ZKNetRcv.h"
@@ -16,13 +17,7 @@ namespace
 {
 using namespace TotemTest;
 
-std::string Le(unsigned long long Value, int Bytes)
-{
-    std::string Out;
-    for (int i = 0; i < Bytes; i++)
-        Out += static_cast<char>((Value >> (8 * i)) & 0xFF);
-    return Out;
-}
+using Wire::Le;
 
 // A totem record of subs 1 and 2 (13 bytes).
 std::string Entry(DWORD Master, WORD ID, WORD Type)
@@ -35,11 +30,7 @@ class NetRcvTotem : public TotemFixture
 protected:
     void Rcv(ETotemSub Sub, const std::string& Payload)
     {
-        FSMessagePacket P;
-        P.MainID = ZKMSG_Totem;
-        P.SubID = static_cast<BYTE>(Sub);
-        P.Length = static_cast<WORD>(Payload.size());
-        std::memcpy(P.Payload, Payload.data(), Payload.size());
+        FSMessagePacket P = Wire::Packet(ZKMSG_Totem, static_cast<BYTE>(Sub), Payload);
         Handler.RCV_Totem(P);
     }
     INT CastEffects() const { return LiveEffects(TEXT("L078b")); }

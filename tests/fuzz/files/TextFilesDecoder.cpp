@@ -2,24 +2,14 @@
 // again as the model reads them at construction, then asked what the GUI
 // package asks of them.
 #include "DecoderFamily.h"
-#include "FilesWorld.h"
-#include "FuzzInstall.h"
-
-#include "ui/FZkGUIDataMgr.h"
+#include "UiDataInstall.h"
 
 namespace
 {
 volatile unsigned GSink;
 
-FZkGUIDataMgr& Data()
-{
-    return *ZkFuzz::FilesWorld().GetMgr()->m_FZkGUIDataMgr;
-}
-
-void Install(const char* File, const uint8_t* Bytes, size_t Size)
-{
-    ZkFuzz::WriteInstallFile(std::string("Data/") + File, Bytes, Size);
-}
+using ZkFuzz::InstallData;
+using ZkFuzz::UiData;
 
 bool NoFlag(WORD)
 {
@@ -28,31 +18,31 @@ bool NoFlag(WORD)
 
 void DecodeScenarioTree(const uint8_t* Bytes, size_t Size)
 {
-    Install("ScenarioTree.dat", Bytes, Size);
-    Data().f_LoadScnerioFile();
+    InstallData("ScenarioTree.dat", Bytes, Size);
+    UiData().f_LoadScnerioFile();
     FMissionRole Role;
     Role.Level = 100;
     Role.FlagSet = &NoFlag;
     for (BYTE Title = 0; Title <= 5; Title++)
-        if (TArray<_MyNode*>* Nodes = Data().f_GetNodeDataByID(Title))
+        if (TArray<_MyNode*>* Nodes = UiData().f_GetNodeDataByID(Title))
             for (INT Row = 0; Row <= Nodes->Num(); Row++)
-                GSink = Data().GetMissionState(Title, WORD(Row), Role);
+                GSink = UiData().GetMissionState(Title, WORD(Row), Role);
 }
 
 void DecodeRanks(const uint8_t* Bytes, size_t Size)
 {
-    Install("Rank.dat", Bytes, Size);
-    Data().LoadTopRankData();
+    InstallData("Rank.dat", Bytes, Size);
+    UiData().LoadTopRankData();
     for (INT Class = 0; Class < 8; Class++)
-        GSink = Data().GetTopRankID(BYTE(Class), 1) + Data().GetCTopRankID(BYTE(Class), 1);
+        GSink = UiData().GetTopRankID(BYTE(Class), 1) + UiData().GetCTopRankID(BYTE(Class), 1);
 }
 
 void DecodeHangRanks(const uint8_t* Bytes, size_t Size)
 {
-    Install("HangRank.dat", Bytes, Size);
-    Data().HangingRanks.Empty();
-    Data().LoadHangTopRankInfo();
-    for (const auto& Pair : Data().HangingRanks)
+    InstallData("HangRank.dat", Bytes, Size);
+    UiData().HangingRanks.Empty();
+    UiData().LoadHangTopRankInfo();
+    for (const auto& Pair : UiData().HangingRanks)
         GSink = Pair.Value.WidthSum;
 }
 } // namespace

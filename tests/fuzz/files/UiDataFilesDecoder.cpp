@@ -2,75 +2,66 @@
 // reads it at construction, then asked what the GUI package and the other
 // subsystems ask of it.
 #include "DecoderFamily.h"
-#include "FilesWorld.h"
-#include "FuzzInstall.h"
-
-#include "ui/FZkGUIDataMgr.h"
+#include "UiDataInstall.h"
 
 namespace
 {
 volatile unsigned GSink;
 
-FZkGUIDataMgr& Data()
-{
-    return *ZkFuzz::FilesWorld().GetMgr()->m_FZkGUIDataMgr;
-}
-
-void Install(const char* File, const uint8_t* Bytes, size_t Size)
-{
-    ZkFuzz::WriteInstallFile(std::string("Data/") + File, Bytes, Size);
-}
+using ZkFuzz::InstallData;
+using ZkFuzz::UiData;
 
 const WORD Probes[] = {0, 1, 2, 3, 13, 254, 255, 256, 599, 600, 601, 65535};
 
 void DecodeBonus(const uint8_t* Bytes, size_t Size)
 {
-    Install("Bonus.dat", Bytes, Size);
-    Data().ReadBonus();
+    InstallData("Bonus.dat", Bytes, Size);
+    UiData().ReadBonus();
     for (WORD ID : Probes)
-        GSink = Data().GetBonusNeed(ID) + Data().GetBonusNeedByIndex(ID);
+        GSink = UiData().GetBonusNeed(ID) + UiData().GetBonusNeedByIndex(ID);
 }
 
 void DecodeMission(const uint8_t* Bytes, size_t Size)
 {
-    Install("Mission.DAT", Bytes, Size);
-    Data().ReadMissionPrize();
-    for (INT Position = -1; Position <= Data().MissionPrize.Num(); Position++)
-        GSink = Data().IsMissionGuildOrAlly(Position);
+    InstallData("Mission.DAT", Bytes, Size);
+    UiData().ReadMissionPrize();
+    for (INT Position = -1; Position <= UiData().MissionPrize.Num(); Position++)
+        GSink = UiData().IsMissionGuildOrAlly(Position);
 }
 
 void DecodeGleaf(const uint8_t* Bytes, size_t Size)
 {
-    Install("RQGleaf.dat", Bytes, Size);
-    Data().ReadCostGLeafData();
+    InstallData("RQGleaf.dat", Bytes, Size);
+    UiData().ReadCostGLeafData();
     for (WORD ID : Probes)
-        if (const sCostGleafData* Cost = Data().GetCostGleafDataByFuncID(ID))
+        if (const sCostGleafData* Cost = UiData().GetCostGleafDataByFuncID(ID))
             GSink = Cost->Cost;
 }
 
 void DecodeGuide(const uint8_t* Bytes, size_t Size)
 {
-    Install("RookieGuideTitle.dat", Bytes, Size);
-    Install("RookieGuideContent.dat", Bytes, Size);
-    Install("RandomTips.dat", Bytes, Size);
-    Data().LoadRookieGuideTitleData("RookieGuideTitle.dat");
-    Data().LoadRookieGuideContentData("RookieGuideContent.dat");
-    Data().LoadRandomTipsData("RandomTips.dat");
+    InstallData("RookieGuideTitle.dat", Bytes, Size);
+    InstallData("RookieGuideContent.dat", Bytes, Size);
+    InstallData("RandomTips.dat", Bytes, Size);
+    UiData().LoadRookieGuideTitleData("RookieGuideTitle.dat");
+    UiData().LoadRookieGuideContentData("RookieGuideContent.dat");
+    UiData().LoadRandomTipsData("RandomTips.dat");
     for (WORD ID : Probes)
-        GSink = (Data().GetRookieGuideTitleData(ID) != nullptr) +
-                (Data().GetRookieGuideContentData(ID) != nullptr) + (Data().GetRandomTipsData(ID) != nullptr);
-    GSink = Data().RandomGetRandomTips().Len();
+        GSink = (UiData().GetRookieGuideTitleData(ID) != nullptr) +
+                (UiData().GetRookieGuideContentData(ID) != nullptr) +
+                (UiData().GetRandomTipsData(ID) != nullptr);
+    GSink = UiData().RandomGetRandomTips().Len();
 }
 
 void DecodeUIPos(const uint8_t* Bytes, size_t Size)
 {
-    Install("UIPos.dat", Bytes, Size);
-    Data().LoadDefUIPos();
+    InstallData("UIPos.dat", Bytes, Size);
+    UiData().LoadDefUIPos();
     for (INT Window = 0; Window < 256; Window++)
     {
         FLOAT X = 0, Y = 0;
         INT Class = 0;
-        GSink = Data().GetDefaultUIPos(static_cast<BYTE>(Window), X, Y, Class);
+        GSink = UiData().GetDefaultUIPos(static_cast<BYTE>(Window), X, Y, Class);
     }
 }
 
@@ -78,11 +69,11 @@ void DecodeUIPos(const uint8_t* Bytes, size_t Size)
 // every position asked whether the player wears its piece.
 void DecodeSuitTheme(const uint8_t* Bytes, size_t Size)
 {
-    Install("SuitTheme2.dat", Bytes, Size);
-    Data().InitialSuitTheme(0);
+    InstallData("SuitTheme2.dat", Bytes, Size);
+    UiData().InitialSuitTheme(0);
     for (INT Position = 0; Position < 256; Position++)
-        GSink = Data().IsSuitThemeClothingByEquipPos(static_cast<BYTE>(Position));
-    GSink = Data().IsSuitThemeClothing(1);
+        GSink = UiData().IsSuitThemeClothingByEquipPos(static_cast<BYTE>(Position));
+    GSink = UiData().IsSuitThemeClothing(1);
 }
 } // namespace
 
