@@ -59,6 +59,10 @@ void DecodeEffects(const uint8_t* Bytes, size_t Size)
     Mgr.ReadItemData();
     Mgr.AddEffectToItemData();
     AskItems(Mgr);
+    // The table made here goes with its input: the world outlives the run,
+    // and no table of it is left that its manager did not make.
+    delete Mgr.m_ItemEffTable;
+    Mgr.m_ItemEffTable = nullptr;
 }
 
 void DecodeTexts(const uint8_t* Bytes, size_t Size)
