@@ -193,35 +193,6 @@ FZkNpc* FZkFightMgr::SearchNpc(DWORD NpcID)
     return GZkGameMgr && GZkGameMgr->m_FZkNpcMgr ? GZkGameMgr->m_FZkNpcMgr->GetNpcbyID(NpcID) : nullptr;
 }
 
-INT FZkFightMgr::SearchTeammateIndex(DWORD RoleID) const
-{
-    // The count comes from the server: never past the six places.
-    const INT Count = Clamp(PartyMemberCount, 0, static_cast<INT>(MAX_TEAM_MEMBERS));
-    for (INT i = 0; i < Count; i++)
-        if (TeamMemberIDs[i] == RoleID)
-            return i;
-    return -1;
-}
-
-DWORD FZkFightMgr::GetTeamMemberID(INT Index) const
-{
-    return Index >= 0 && Index < MAX_TEAM_MEMBERS ? TeamMemberIDs[Index] : 0;
-}
-
-void FZkFightMgr::ClearTeamMember(INT)
-{
-    for (DWORD& ID : TeamMemberIDs)
-        ID = 0;
-    PartyMemberCount = 0;
-    StopFollowingTeamMember();
-}
-
-void FZkFightMgr::StopFollowingTeamMember()
-{
-    FollowTargetPawn = nullptr;
-    FollowedMemberID = 0;
-}
-
 void FZkFightMgr::DestroyDuelFlag()
 {
     guard(FZkFightMgr::DestroyDuelFlag);

@@ -7,6 +7,7 @@
 
 #include "combat/CombatTables.h"
 #include "combat/MartialTreeTables.h"
+#include "combat/TeamMember.h"
 #include "combat/LearnedMartialTypes.h"
 #include "combat/WogonDataType.h"
 #include "roles/status/FZkStatusArray.h"
@@ -213,18 +214,81 @@ public:
     FZkPlayer* SearchPlayer(DWORD RoleID);
     FZkNpc* SearchNpc(DWORD NpcID);
     FZkDevice* SearchDevice(DWORD DeviceID);
-    // The team member's place among the members, or -1.
+    // The team member's place among the members, or -1; its data, or null.
     INT SearchTeammateIndex(DWORD RoleID) const;
+    FZkTeamMember* SearchTeammateData(DWORD RoleID);
     // The roster reports a role coming online and leaving.
     void NotifyPlayerOnline(DWORD RoleID);
     void NotifyPlayerOffline(DWORD RoleID);
 
-    // Team.
+    // Team requests of the player (the GUI package calls them).
+    void TeamRequestOther(DWORD RoleID);
+    void JoinRequestOther(DWORD RoleID);
+    void JoinRequestOtherBySearch(DWORD RoleID);
+    void LeaveTeam();
+    void DemoteFromLeader();
+    void DisbandTeam();
+    void UninviteTeamMember(INT Index);
+    void PromoteToLeader(INT Index);
+    // The server's questions: a yes/no box, or the answer at once.
+    void TeamRequest(DWORD InviterID);
+    void JoinRequest(DWORD RequesterID);
+    void JoinRequestBySearch(DWORD RequesterID);
+    void TeamTeleportAsk(DWORD AskerID, FString& Place);
+    void TeamTeleportRespond(DWORD MemberID, BYTE Answer);
+
+    // Member data from the team messages; an ID that is no member changes
+    // nothing.
+    void AddTeamMember(DWORD RoleID, BYTE Unused, char* Name, bool bOnline, DWORD CurHP, DWORD MaxHP,
+                       WORD Level, WORD SceneID, WORD CurMP, WORD MaxMP, _ZK_TeamMemberLook Look);
+    void ClearTeamMember(INT bFull);
+    void SetTeamMemberHP(DWORD RoleID, DWORD Cur, DWORD Max);
+    void SetTeamMemberMP(DWORD RoleID, WORD Cur, WORD Max);
+    void SetTeamMemberLv(DWORD RoleID, WORD Level);
+    void SetTeamMemberSceneID(DWORD RoleID, WORD SceneID);
+    void SetTeamMemberParty(DWORD RoleID, BYTE Party);
+    void SetTeamMemberLook(DWORD RoleID, _ZK_TeamMemberLook Look);
+    void AddTeamMemberStatus(DWORD RoleID, WORD StatusID);
+    void RemoveTeamMemberStatus(DWORD RoleID, WORD StatusID);
+    void SetTeamRequesting(bool bOn);
+
+    // Following a member on foot and teleporting to one.
+    void FollowTeamMember(INT Index);
+    void StopFollowingTeamMember();
+    void TraceTpTeamMember(INT Index);
+    APawn* GetFollowTargetPawn() const { return FollowTargetPawn; }
+    bool IsFollowingTeamMember() const { return FollowTargetPawn != nullptr; }
+    const char* GetFollowingTeamMemberName() const;
+
+    // Team getters: the own member's values come from the own role; an index
+    // outside 0 to 5 answers as each says.
     INT GetTeamMemberCount() const { return PartyMemberCount; }
     DWORD GetTeamMemberID(INT Index) const;
-    void ClearTeamMember(INT Flag);
-    APawn* GetFollowTargetPawn() const { return FollowTargetPawn; }
-    void StopFollowingTeamMember();
+    const char* GetTeamMemberName(INT Index) const;
+    BYTE GetTeamMemberParty(INT Index) const;
+    WORD GetTeamMemberLv(INT Index) const;
+    WORD GetTeamMemberSceneID(INT Index) const;
+    DWORD GetTeamMemberCurHP(INT Index) const;
+    DWORD GetTeamMemberMaxHP(INT Index) const;
+    WORD GetTeamMemberCurMP(INT Index) const;
+    WORD GetTeamMemberMaxMP(INT Index) const;
+    FZkStatusArray* GetTeamMemberStatus(INT Index);
+    FZkStatusArray* GetTeamMemberBadStatus(INT Index);
+    const char* GetTeamMemberNameByID(DWORD RoleID) const;
+    bool IsTeamMemberOnline(INT Index) const;
+    FLOAT GetTeamMemberOffLineTime(INT Index) const;
+    _ZK_TeamMemberLook* GetTeamMemberLook(INT Index);
+    bool IsTeamMemberLookChanged(INT Index) const;
+    void SetTeamMemberLookChanged(INT Index, bool bChanged);
+    bool GetTeamMemberIsMiniType() const { return bTeamMiniType != 0; }
+    void SetTeamMemberMiniType(bool bMini) { bTeamMiniType = bMini; }
+    void SetTeamExpMode(eTeamExpMode Mode) { TeamExpMode = Mode; }
+    eTeamExpMode GetTeamExpMode() const { return TeamExpMode; }
+    void SetTeamPrivateMode(BYTE Mode) { PrivateMode = Mode; }
+    BYTE GetTeamPrivateMode() const { return PrivateMode; }
+    void SetAcceptJoinTeam(BYTE bAccept) { bAcceptJoinTeam = bAccept; }
+    WORD GetTeamMemberOffLineRemoveTime() const { return OfflineRemovalTime; }
+    void SetTeamMemberOffLineRemoveTime(WORD Seconds) { OfflineRemovalTime = Seconds; }
 
     // Duel.
     bool IsInDuel() const { return DuelOpponentID != 0; }
@@ -420,20 +484,23 @@ public:
     WORD ClickGroundKungfuID{};
     BYTE ClickGroundLevel{};
     WORD ClickGroundActivityID{};
+    // The team: the first PartyMemberCount places are members.
     INT PartyMemberCount{};
-    DWORD TeamMemberIDs[MAX_TEAM_MEMBERS]{};
-    BYTE TeamMemberOnline[MAX_TEAM_MEMBERS]{};
-    FLOAT TeamMemberOfflineTime[MAX_TEAM_MEMBERS]{};
-    // The team members' hit points as the team messages give them.
-    INT TeamMemberCurHP[MAX_TEAM_MEMBERS]{};
-    INT TeamMemberMaxHP[MAX_TEAM_MEMBERS]{};
+    FZkTeamMember TeamMembers[MAX_TEAM_MEMBERS];
     WORD OfflineRemovalTime = 3600;
     BYTE bRequesting{};
     FLOAT RequestTimer{};
+    BYTE bTeamMiniType{};
     APawn* FollowTargetPawn{};
     FLOAT FollowTimer{};
-    DWORD FollowedMemberID{};
+    eTeamExpMode TeamExpMode = ETEM_Alone;
     BYTE PrivateMode{};
+    BYTE bAcceptJoinTeam{};
+    // The team search lists, for the GUI package; the byte before them is 1
+    // from construction.
+    BYTE TeamSearchHeader = 1;
+    TArray<FZkTeamSearchEntry> TeamSearchList;
+    TArray<FZkUnteamedEntry> UnteamedList;
     DWORD DuelOpponentID{};
     AActor* DuelFlag{};
     BYTE DuelFlagState{};

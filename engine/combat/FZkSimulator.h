@@ -5,6 +5,7 @@
 #include "Core.h"
 
 class AActor;
+struct SimulatorCondition;
 
 class ENGINE_API FZkSimulator
 {
@@ -34,6 +35,8 @@ public:
     // equipment, then the pet's.
     void CheckEquipPre(BYTE Step);
     void CheckPetEquipPre();
+    // The settings automatic play runs with.
+    SimulatorCondition* GetSimCondition();
 
     // The first three fields, read by the automatic relogin.
     BYTE ReloginOption{};

@@ -3,6 +3,7 @@
 #include "combat/FZkSimulator.h"
 
 #include "combat/RelayLookups.h"
+#include "combat/SimulatorCondition.h"
 
 // The own player's target becomes the enemy; the walk to it and another
 // player's claim on it come with the fighting code.
@@ -28,3 +29,10 @@ void FZkSimulator::CheckTotemTarget(DWORD NpcID)
 // The equipment choices come with the automatic play's supplies: nothing is changed.
 void FZkSimulator::CheckEquipPre(BYTE) {}
 void FZkSimulator::CheckPetEquipPre() {}
+
+// The settings come with automatic play: every condition off.
+SimulatorCondition* FZkSimulator::GetSimCondition()
+{
+    static SimulatorCondition None{};
+    return &None;
+}

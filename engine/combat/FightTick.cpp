@@ -146,7 +146,10 @@ void FZkFightMgr::TickTeam(FLOAT DeltaSeconds)
     // The count comes from the server: never past the six places.
     const INT Count = Clamp(PartyMemberCount, 0, static_cast<INT>(MAX_TEAM_MEMBERS));
     for (INT i = 0; i < Count; i++)
-        TeamMemberOfflineTime[i] = TeamMemberOnline[i] ? 0.f : TeamMemberOfflineTime[i] + DeltaSeconds;
+    {
+        FZkTeamMember& Member = TeamMembers[i];
+        Member.OfflineTime = Member.bOnline ? 0.f : Member.OfflineTime + DeltaSeconds;
+    }
     if (!bRequesting)
         return;
     RequestTimer += DeltaSeconds;

@@ -207,14 +207,14 @@ bool FZkFightMgr::TriggerFateKungfu(WORD WogonID, WogonDataType* Art, bool bShow
         FXqSocietyMgr* Society = GZkGameMgr->m_FXqSocietyMgr;
         if (!Society)
             return false;
-        if (!Society->FatePartnerCount)
+        if (!Society->FateNum)
         {
             if (GGUIController)
                 GGUIController->MsgRcv(*appBig5ToString("沒有有緣人"), 0, nullptr, nullptr, 0, 0, nullptr,
                                        nullptr, 0, nullptr, 0, 0, 0);
             return false;
         }
-        Society->bComboRequest = 1;
+        Society->bFateComboPending = 1;
         if (UZKNet* N = Net())
             N->Send_AskFateListForCombo();
     }

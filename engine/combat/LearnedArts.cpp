@@ -90,8 +90,7 @@ void FZkFightMgr::UpdateLearnedWogonAmount()
         return;
     INT Amount = 0;
     for (INT e = 1; e < ZkOwnRole::LearnedEntries; e++)
-        Amount +=
-            ZkOwnRole::Read<WORD>(*Role, ZkOwnRole::LearnedByte + ZkOwnRole::LearnedEntryBytes * e) != 0;
+        Amount += Role->Learned[e].WogonID != 0;
     LearnedWogonAmount = Amount;
 }
 

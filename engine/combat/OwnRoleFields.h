@@ -1,9 +1,11 @@
 // The fields of the own role record (_ZK_RoleDataType) that the fight code
-// reads, by their record bytes; little-endian, read unaligned.
+// reads. The record's parts are named (RoleDataRecord.h); the record bytes
+// below stay for code and tests that address the record by byte.
 #pragma once
 
 #include "game/manager/GameMgrRecords.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace ZkOwnRole
@@ -23,7 +25,20 @@ enum : INT
     LearnedEntryBytes = 5,
     LearnedEntries = 256, // entry 0 is never used
 };
+static_assert(offsetof(_ZK_RoleDataType, Lobby.Level) == LevelByte);
+static_assert(offsetof(_ZK_RoleDataType, Lobby.MaxHP) == LevelValueByte);
+static_assert(offsetof(_ZK_RoleDataType, Lobby.MaxMP) == MaxMPByte);
+static_assert(offsetof(_ZK_RoleDataType, Attrib.HP) == HPByte);
+static_assert(offsetof(_ZK_RoleDataType, Attrib.MP) == MPByte);
+static_assert(offsetof(_ZK_RoleDataType, Attrib.FatePoints) == FatePointsByte);
+static_assert(offsetof(_ZK_RoleDataType, Attrib.Rage) == RageByte);
+static_assert(offsetof(_ZK_RoleDataType, Equipment) == EquipmentByte);
+static_assert(sizeof(_ZK_ObjType) == EquipmentSlotBytes);
+static_assert(offsetof(_ZK_RoleDataType, Learned) == LearnedByte);
+static_assert(sizeof(_ZK_LearnedWogon) == LearnedEntryBytes);
+static_assert(INT(_ZK_RoleDataType::LEARNED_ENTRIES) == INT(LearnedEntries));
 
+// A value of Width sizeof(T) at a record byte; little-endian, unaligned.
 template <class T> T Read(const _ZK_RoleDataType& Role, INT Byte)
 {
     T Value;
@@ -33,38 +48,42 @@ template <class T> T Read(const _ZK_RoleDataType& Role, INT Byte)
 
 inline WORD Level(const _ZK_RoleDataType& Role)
 {
-    return Read<WORD>(Role, LevelByte);
+    return Role.Lobby.Level;
 }
 inline DWORD LevelValue(const _ZK_RoleDataType& Role)
 {
-    return Read<DWORD>(Role, LevelValueByte);
+    return Role.Lobby.MaxHP;
 }
 inline DWORD HP(const _ZK_RoleDataType& Role)
 {
-    return Read<DWORD>(Role, HPByte);
+    return Role.Attrib.HP;
 }
 inline WORD MP(const _ZK_RoleDataType& Role)
 {
-    return Read<WORD>(Role, MPByte);
+    return Role.Attrib.MP;
 }
 inline BYTE Rage(const _ZK_RoleDataType& Role)
 {
-    return Role.Bytes[RageByte];
+    return Role.Attrib.Rage;
 }
 inline WORD FatePoints(const _ZK_RoleDataType& Role)
 {
-    return Read<WORD>(Role, FatePointsByte);
+    return Role.Attrib.FatePoints;
 }
-// The item slot of equipment slot Slot (0 main weapon, 1 off-hand, 15 gem).
+// The item slot of equipment slot Slot (0 main weapon, 1 off-hand, 15 gem),
+// as its bytes.
 inline const BYTE* Equipment(const _ZK_RoleDataType& Role, INT Slot)
 {
-    return Role.Bytes + EquipmentByte + EquipmentSlotBytes * Slot;
+    return reinterpret_cast<const BYTE*>(&Role.Equipment[Slot]);
 }
-// The learned-list entry e (1-255).
+// The learned-list entry e (1-255), as its bytes.
 inline const BYTE* Learned(const _ZK_RoleDataType& Role, INT Entry)
 {
-    return Role.Bytes + LearnedByte + LearnedEntryBytes * Entry;
+    return reinterpret_cast<const BYTE*>(&Role.Learned[Entry]);
+}
+// The martial art of learned-list entry e (1-255); 0 for an empty entry.
+inline WORD LearnedWogonID(const _ZK_RoleDataType& Role, INT Entry)
+{
+    return Role.Learned[Entry].WogonID;
 }
 } // namespace ZkOwnRole
-
-static_assert(ZkOwnRole::LearnedByte + ZkOwnRole::LearnedEntryBytes * 255 + 4 == 8448);

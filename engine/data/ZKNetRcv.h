@@ -176,6 +176,29 @@ public:
     void RCV_CreditTrade(FSMessagePacket& Packet);
     void RCV_TradeMisc(FSMessagePacket& Packet);
 
+    // The guild and alliance family's plain members, each taking the payload
+    // of its message: applications and briefs, renames and the salary.
+    void Rcv_Guild_Brief_Read(const char* Payload);
+    void Rcv_ApplyJoinGuild(const char* Payload);
+    void Rcv_QueryApplication(const char* Payload);
+    void Rcv_CancelApplyJoinGuildSuccess(const char* Payload);
+    void Rcv_CheckApplicationAgree(const char* Payload);
+    void Rcv_CheckApplicationReject(const char* Payload);
+    void Rcv_ModifyGuildBrief(const char* Payload);
+    void Rcv_Ally_Brief_Read(const char* Payload);
+    void Rcv_QueryAllyApplication(const char* Payload);
+    void Rcv_ApplyJoinAlly(const char* Payload);
+    void Rcv_CancelApplyJoinAllySuccess(const char* Payload);
+    void Rcv_CheckAllyApplicationAgree(const char* Payload);
+    void Rcv_CheckAllyApplicationReject(const char* Payload);
+    void Rcv_ChangeGuildNameResult(const char* Payload);
+    void Rcv051_80_ChangeAllyNameResult(const char* Payload);
+    void Rcv051_231_ItemChangeAllyGuildNameResult(const char* Payload);
+    void Rcv032_26_ChangeMyNameResult(const char* Payload); // from RCV_OtherMisc
+    void Rcv_GainSalary(const char* Payload);
+    void Rcv_GainSalaryResult(const char* Payload);
+    void Rcv_GainDblSalary(const char* Payload);
+
     // Handlers that an entry handler passes its packet on to.
     void RCV_AhieveValue(FSMessagePacket& Packet);        // from RCV_VORN_AchieveMisc
     void RCV_HangRank(FSMessagePacket& Packet);           // from RCV_Rank
@@ -194,11 +217,41 @@ public:
     void RCV_Mount(FSMessagePacket& Packet);              // from RCV_ItemMisc_Item
     void RCV_ValueItem(FSMessagePacket& Packet);          // from RCV_ItemMisc_Item
     void RCV_TranCall(FSMessagePacket& Packet);           // from RCV_ItemMisc_Item
-    void RCV_Trade_Bag(FSMessagePacket& Packet);          // from RCV_TradeMisc
-    void RCV_Trade_SafeTrade(FSMessagePacket& Packet);    // from RCV_TradeMisc
-    void RCV_Trade_Bank(FSMessagePacket& Packet);         // from RCV_TradeMisc
-    void RCV_Trade_NpcShop(FSMessagePacket& Packet);      // from RCV_TradeMisc
-    void RCV_Trade_Delivery(FSMessagePacket& Packet);     // from RCV_TradeMisc
-    void RCV_Trade_Treasure(FSMessagePacket& Packet);     // from RCV_TradeMisc
-    void RCV_Trade_TradeCode(FSMessagePacket& Packet);    // from RCV_TradeMisc
+    // The nickname change (from RCV012_SysSetup) and the profile notices
+    // (from RCV_CHAT_CARD).
+    void RCV_SYSSETUP_ModifyNickResult(const char* Payload);
+    void RCV_PROFILE_NoSpeech(const char* Payload);
+    void RCV_PROFILE_CITYTOP1(const char* Payload);
+    // The game-master replies (from RCV_GM).
+    void Rcv_GM_BanTalk(const char* Payload);
+    void Rcv_GM_ModifyRoleName(const char* Payload);
+    void Rcv_GM_AskRoleServerData(const char* Payload);
+    void Rcv_GM_AskRoleID(const char* Payload);
+    void Rcv_GM_AskRoleOrgData(const char* Payload);
+    void Rcv_GM_Offline(const char* Payload);
+    void Rcv_GM_JumpToNpcSide(const char* Payload);
+    void Rcv_GM_LockAccount(const char* Payload);
+    void Rcv_GM_BanTalkList(const char* Payload);
+    void Rcv_GM_AccountLockedList(const char* Payload);
+    void Rcv_GM_AskRoleData(const char* Payload);
+    void Rcv_GM_AskBankData(const char* Payload);
+    void Rcv_GM_AskOrgWarData(const char* Payload);
+    void Rcv_GM_AskPetData(const char* Payload);
+    void Rcv_GM_AskBotData(const char* Payload);
+    void Rcv_GM_AskNPCCon(const char* Payload);
+    void Rcv_GM_ResetNPCMsg(const char* Payload);
+    void RCV_TeamDestFlag(const char* Payload);        // from RCV_TeamMisc
+    void RCV_TeamerPosByServer(const char* Payload);   // from RCV_TeamMisc
+    void Rcv_TeamMemberSOS(const char* Payload);       // from RCV_TeamMisc
+    void Rcv_RestImprisonedTime(const char* Payload);  // from RCV_OtherMisc
+    void RCV_Trade_Bag(FSMessagePacket& Packet);       // from RCV_TradeMisc
+    void RCV_Trade_SafeTrade(FSMessagePacket& Packet); // from RCV_TradeMisc
+    void RCV_Trade_Bank(FSMessagePacket& Packet);      // from RCV_TradeMisc
+    void RCV_Trade_NpcShop(FSMessagePacket& Packet);   // from RCV_TradeMisc
+    void RCV_Trade_Delivery(FSMessagePacket& Packet);  // from RCV_TradeMisc
+    void RCV_Trade_Treasure(FSMessagePacket& Packet);  // from RCV_TradeMisc
+    void RCV_Trade_TradeCode(FSMessagePacket& Packet); // from RCV_TradeMisc
+    // The mate data inside the own attribute messages (from RCV_PlayerInfo).
+    void RCV_MateIDandName(const char* Payload);
+    void RCV_MateInitmateLevel(const char* Payload);
 };

@@ -5,8 +5,10 @@
 #include "Core.h"
 
 #include "events/FZkEventNPC.h"
+#include "events/FZkEventPlot.h"
 #include "events/FZkEventSpeech.h"
 #include "events/FZkEventStr.h"
+#include "game/manager/RoleDataRecord.h" // _ZK_RoleEventDynaMark
 #include "world/SceneMapRecords.h"
 
 // What set off a block event.
@@ -30,17 +32,6 @@ struct FZkMapBlock
     BYTE Kind;
     BYTE bSilent;
 };
-
-#pragma pack(push, 1)
-// A dynamic event mark of the own role: 200 of them in the role record.
-struct _ZK_RoleEventDynaMark
-{
-    WORD MarkID; // 0 a free entry
-    WORD Step;
-    BYTE Time;
-};
-#pragma pack(pop)
-static_assert(sizeof(_ZK_RoleEventDynaMark) == 5);
 
 class ENGINE_API FZkEventMgr
 {
@@ -104,4 +95,8 @@ public:
     BYTE bTriggerPending{};
     WORD ArrivalYaw{};
     BYTE bTalking{};
+    // Event flag Index (0-1125) of the own role record; and the plot books,
+    // made by the event scripts (null until then).
+    void SetMyBoolMarkData(WORD Index, BYTE Value);
+    class FZkEventPlot* m_FZkEventPlot{};
 };

@@ -23,9 +23,17 @@ _ZK_RoleEventDynaMark FZkEventMgr::FindMyDynMarkData(INT MarkID)
     const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
     for (INT k = 0; Role && MarkID > 0 && MarkID <= 0xFFFF && k < 200; k++)
     {
-        std::memcpy(&Mark, Role->Bytes + 6087 + 5 * k, sizeof(Mark));
+        Mark = Role->DynaMarks[k + 1];
         if (Mark.MarkID == MarkID)
             return Mark;
     }
     return _ZK_RoleEventDynaMark{};
+}
+
+// The flag alone; the scripts that watch it come with the event code.
+void FZkEventMgr::SetMyBoolMarkData(WORD Index, BYTE Value)
+{
+    _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    if (Role && Index < _ZK_RoleDataType::EVENT_FLAGS)
+        Role->EventFlags[Index] = Value;
 }

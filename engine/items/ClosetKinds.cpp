@@ -1,6 +1,7 @@
 // Which wardrobe kind an item type belongs to, and the starter numbers.
 #include "items/FJqClosetMgr.h"
 
+#include "combat/OwnRoleClass.h"
 #include "game/manager/FZkGameMgr.h"
 
 namespace
@@ -31,11 +32,6 @@ constexpr FPartyWeapons PartyWeapons[5] = {
     {{1, 2}, {34, 37}}, {{3, 4}, {33, 36}}, {{5, 6}, {35, 38}}, {{7, 8}, {37, 95}}, {{9, 10}, {96, 97}},
 };
 
-// The role record's party byte; the martial type is the class (1-10),
-// two to each party.
-constexpr INT PartyByte = 197;
-constexpr INT MartialTypeByte = 99;
-
 struct FStarterRange
 {
     WORD First, Last;
@@ -58,8 +54,9 @@ INT FJqClosetMgr::GetClosetKindByPartyAndMartialType(WORD ItemKind, BYTE Party, 
         return -1;
     if (Party == 0 || MartialType == 0)
     {
-        Party = Role->Bytes[PartyByte];
-        MartialType = Role->Bytes[MartialTypeByte];
+        // The martial type is the class (1-10), two to each party.
+        Party = Role->Lobby.Faction;
+        MartialType = ZkOwnRole::Class(*Role);
     }
     if (Party < 1 || Party > 5)
         return -1;

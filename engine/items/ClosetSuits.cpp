@@ -10,7 +10,6 @@
 
 namespace
 {
-constexpr INT EquipmentByte = 310;
 constexpr INT EquipmentSlots = 32;
 constexpr INT BagSlotsCounted = 96;
 constexpr INT WeaponKinds[] = {14, 0, 1};
@@ -31,7 +30,7 @@ const _ZK_RoleDataType* RoleData()
 
 const _ZK_ObjType& WornItem(const _ZK_RoleDataType& Role, INT Slot)
 {
-    return reinterpret_cast<const _ZK_ObjType*>(Role.Bytes + EquipmentByte)[Slot];
+    return Role.Equipment[Slot];
 }
 
 WORD ItemType(WORD ItemID)

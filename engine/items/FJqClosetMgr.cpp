@@ -42,9 +42,9 @@ void FJqClosetMgr::LoadTransformRideTable()
 BYTE FJqClosetMgr::GetClosetTimeLockState() const
 {
     const FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
-    if (!GUIData || (GUIData->ItemLockState[0] & 1))
+    if (!GUIData || (GUIData->ItemLockState.Kinds & 1))
         return 255;
-    return GUIData->ItemLockState[1];
+    return GUIData->ItemLockState.Hours[0];
 }
 
 bool FJqClosetMgr::CheckClosetItemHandleLimit(WORD ItemID, BYTE Flag, BYTE State) const

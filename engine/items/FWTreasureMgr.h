@@ -5,6 +5,7 @@
 #include "Core.h"
 
 #include "items/ItemTables.h"
+#include "items/_XQ_ServerTime.h"
 
 class ENGINE_API FWTreasureMgr
 {
@@ -63,4 +64,12 @@ public:
     }
     INT GetTmpLuckyItemCount() const { return TmpLuckyItems.Num(); }
     TArray<WORD> TmpLuckyItems;
+
+    // The date of the shop's coming sale, as the sale-date message gave it.
+    void SetTreaSaleTime(const _XQ_ServerTime& Time) { TreaSaleTime = Time; }
+    const _XQ_ServerTime& GetTreaSaleTime() const { return TreaSaleTime; }
+    _XQ_ServerTime TreaSaleTime{};
+    // The item shop's quest, which the quest marks look at.
+    BYTE bQuestFlag{};
+    WORD QuestID{};
 };

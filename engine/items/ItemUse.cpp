@@ -73,7 +73,7 @@ const _ZK_ObjType* RepairTarget(INT Index, INT Where)
         const _ZK_RoleDataType* Role = GZkGameMgr->GetMyRoleData();
         if (!Role || Index < 1 || Index > 32)
             return nullptr;
-        return reinterpret_cast<const _ZK_ObjType*>(ZkOwnRole::Equipment(*Role, Index - 1));
+        return &Role->Equipment[Index - 1];
     }
     if (Where == 3)
     {

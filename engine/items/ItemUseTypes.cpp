@@ -27,8 +27,6 @@ namespace
 {
 // The effect that marks an item for a team with a friend.
 constexpr WORD TeamFriendEffect = 109;
-// The role's sect: byte 252 of the own role record.
-constexpr INT SectByte = 252;
 const char* const LifeSkillNames[] = {"", "狩獵", "挖礦", "採藥", "尋丹"};
 
 FString Number(INT Value)
@@ -60,10 +58,10 @@ bool TeamHasOnlineFriend()
     FXqSocietyMgr* Society = GZkGameMgr->m_FXqSocietyMgr;
     bool bFriend = false, bOnline = false;
     for (INT i = 0; Society && i < Fight->GetTeamMemberCount(); i++)
-        if (const FXqSocietyMgr::FFriendEntry* Friend = Society->FindFriend(Fight->GetTeamMemberID(i)))
+        if (const FXQ_FriendDatum* Friend = Society->FindFriend(Fight->GetTeamMemberID(i)))
         {
             bFriend = true;
-            bOnline |= Friend->bOnline != 0;
+            bOnline |= Friend->Status == 1;
         }
     if (!bFriend)
         return Hud(Red(), 3.f, "隊伍中須有好友才可使用"), false;
@@ -121,7 +119,7 @@ void UseMount(const FUse& Use)
     const SceneAttrRecord* Scene = GZkGameMgr->m_SceneAttr;
     if (Scene && Scene->NoMount)
         return Hud(Red(), 3.f, "此場景無法使用座騎");
-    if (Item.UseRestrict >= 4 && Item.UseRestrict <= 7 && Use.Role.Bytes[SectByte] + 3 != Item.UseRestrict)
+    if (Item.UseRestrict >= 4 && Item.UseRestrict <= 7 && Use.Role.Attrib.Sect + 3 != Item.UseRestrict)
         return Hud(Red(), 5.f, "門派不符無法騎乘!");
     if (Item.NeedLevel && Item.NeedLevel > ZkOwnRole::Level(Use.Role))
         return Hud(Red(), 5.f, "等級不足無法騎乘!");

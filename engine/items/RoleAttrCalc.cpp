@@ -15,11 +15,6 @@
 
 namespace
 {
-// The own role record's inputs.
-constexpr INT LevelByte = 41;       // 16-bit
-constexpr INT AllocatedByte = 231;  // five bytes: strength .. fortune
-constexpr INT WeaponItemByte = 310; // the item of equipment slot 0
-
 // The primary totals last seen, for the whole program: a change refreshes
 // the martial-art column.
 INT LastPrimaryTotals[5]{};
@@ -171,10 +166,8 @@ void FJqRoleAttrMgr::f_UpdateAttr(BYTE Type, bool Preview)
         return;
 
     // 2. The inputs.
-    WORD Level;
-    std::memcpy(&Level, Role->Bytes + LevelByte, sizeof(Level));
-    WORD WeaponID;
-    std::memcpy(&WeaponID, Role->Bytes + WeaponItemByte, sizeof(WeaponID));
+    const WORD Level = Role->Lobby.Level;
+    const WORD WeaponID = Role->Equipment[0].ItemID;
     const VORN_HenshinMgr* Henshin = GZkGameMgr->m_VORN_HenshinMgr;
     auto H = [&](INT Index) { return HenshinValue(Henshin, Index); };
     auto G = [&](INT Index) { return Contribution[Index][COL_Paragon]; };
@@ -196,7 +189,7 @@ void FJqRoleAttrMgr::f_UpdateAttr(BYTE Type, bool Preview)
     INT Primary[5];
     for (INT i = RAI_Strength; i <= RAI_Fortune; i++)
     {
-        const INT Base = Role->Bytes[AllocatedByte + i] + PreviewAddAttr[i];
+        const INT Base = Role->Attrib.Allocated[i] + PreviewAddAttr[i];
         const INT Add = Truncate(FloorWithTolerance(Sum(Contribution[i], EquipToWardrobe) + H(i)));
         StoreInt(i, Base, Add, Truncate(G(i)), true, true);
         Primary[i] = TotalAttr.Ints[i];

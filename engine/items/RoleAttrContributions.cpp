@@ -170,8 +170,7 @@ void FJqRoleAttrMgr::f_UpdateWugonEffect()
     const INT Entries = std::min<INT>(static_cast<INT>(Fight->GetRoleMaxMartialNum()), MaxLearnedEntries);
     for (INT e = 1; e <= Entries; e++)
     {
-        const WORD ArtID =
-            ZkOwnRole::Read<WORD>(*Role, ZkOwnRole::LearnedByte + ZkOwnRole::LearnedEntryBytes * e);
+        const WORD ArtID = Role->Learned[e].WogonID;
         const WogonDataType* Art = ArtID ? Fight->GetWogonData(ArtID) : nullptr;
         if (!Art || Art->Type != ArtTypeStatusValues)
             continue;

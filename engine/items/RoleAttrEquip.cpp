@@ -12,7 +12,6 @@
 
 namespace
 {
-constexpr INT EquipmentByte = 310;
 constexpr INT EquipSlots = 16; // the slots that grant attributes
 constexpr INT SuitSlots = 15;  // of which the suits count these
 constexpr INT GemSlot = 15;    // whose inlays carry a martial art
@@ -21,7 +20,7 @@ constexpr BYTE ArtTypeStatusValues = 2;
 
 const _ZK_ObjType& WornItem(const _ZK_RoleDataType& Role, INT Slot)
 {
-    return reinterpret_cast<const _ZK_ObjType*>(Role.Bytes + EquipmentByte)[Slot];
+    return Role.Equipment[Slot];
 }
 
 // One step of a suit family: the pieces it needs and what it adds.

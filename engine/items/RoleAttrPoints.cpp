@@ -3,13 +3,12 @@
 #include "items/FJqRoleAttrMgr.h"
 
 #include "game/hooks/BaseGUIController.h"
+#include "game/manager/RoleDataRecord.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr INT AllocatedOffset = 24; // the five allocated values in the attribute part
-constexpr INT UnspentOffset = 39;   // 16-bit unspent points
 constexpr WORD MaxParagonLevel = 2000;
 } // namespace
 
@@ -56,10 +55,9 @@ void FJqRoleAttrMgr::PlayerAddPointNotice(_ZK_RoleAttribData* Attrib)
     guard(FJqRoleAttrMgr::PlayerAddPointNotice);
     if (!Attrib)
         return;
-    const BYTE* Bytes = reinterpret_cast<const BYTE*>(Attrib);
-    const INT Unspent = Bytes[UnspentOffset] | (Bytes[UnspentOffset + 1] << 8);
-    for (INT i = 0; i < 5; i++)
-        if (Unspent >= f_GetCostPointByValue(Bytes[AllocatedOffset + i], true))
+    const INT Unspent = Attrib->AttrPoints;
+    for (const BYTE Allocated : Attrib->Allocated)
+        if (Unspent >= f_GetCostPointByValue(Allocated, true))
         {
             bPointNoticeShown = 1;
             if (GGUIController)

@@ -64,9 +64,7 @@ void FJqRoleAttrMgr::SoftenDamageReductions()
     const INT Entries = std::min<INT>(static_cast<INT>(Fight->GetRoleMaxMartialNum()), MaxLearnedEntries);
     for (INT e = 1; e <= Entries; e++)
     {
-        if (ZkOwnRole::Read<WORD>(*Role, ZkOwnRole::LearnedByte + ZkOwnRole::LearnedEntryBytes * e) !=
-                ReductionArt ||
-            !Fight->GetWogonData(ReductionArt))
+        if (Role->Learned[e].WogonID != ReductionArt || !Fight->GetWogonData(ReductionArt))
             continue;
         WORD VariantID = 0;
         WogonDataType* Variant = nullptr;

@@ -20,9 +20,7 @@ namespace ZkItemUse
 {
 namespace
 {
-// The role's good-fate value: the 16-bit karma points at byte 258 of the
-// own role record.
-constexpr INT GoodFateByte = 258;
+// The most good fate (the role's karma points) an item may add to.
 constexpr WORD GoodFateLimit = 65505;
 constexpr BYTE TargetCursor = 9;
 constexpr WORD ReviveToken = 2;
@@ -44,7 +42,7 @@ FString SlotAndItem(const FUse& Use)
 bool HasFatePartner()
 {
     FXqSocietyMgr* Society = GZkGameMgr->m_FXqSocietyMgr;
-    return Society && Society->FatePartnerCount != 0;
+    return Society && Society->FateNum != 0;
 }
 
 void SendSpecial(const FUse& Use)
@@ -123,11 +121,11 @@ void UseAttrReset(const FUse& Use, const TCHAR* Kind)
 void AskEnemyList(const FUse& Use)
 {
     FXqSocietyMgr* Society = GZkGameMgr->m_FXqSocietyMgr;
-    if (!Society || Society->EnemyListState >= 2)
+    if (!Society || Society->bEnemyPresentAsked >= 2)
         return;
-    Society->EnemyListState = 1;
-    Society->EnemyListItemID = Use.ItemID;
-    Society->EnemyListBagSlot = Use.BagSlot;
+    Society->bEnemyPresentAsked = 1;
+    Society->EnemyPresentItemID = Use.ItemID;
+    Society->EnemyPresentBagIndex = Use.BagSlot;
     if (UZKNet* N = Net())
         N->Send_AskEnemyList();
 }
@@ -249,8 +247,7 @@ void UsePropItem(const FUse& Use)
     {
         if (!HasFatePartner())
             return Hud(Red(), 5.f, "請結交一位以上有緣人方可使用");
-        WORD GoodFate = 0;
-        std::memcpy(&GoodFate, Use.Role.Bytes + GoodFateByte, sizeof(GoodFate));
+        const WORD GoodFate = Use.Role.Attrib.Karma;
         if (GoodFate > GoodFateLimit)
             return Hud(Red(), 5.f, "善緣已達上限，無法使用");
     }

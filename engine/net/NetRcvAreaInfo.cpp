@@ -74,10 +74,7 @@ void BuildLook(const FLookArrival& Look, _ZK_RoleLookData& Record)
 
 DWORD OwnRoleID(const FZkGameMgr& Mgr)
 {
-    DWORD ID = 0;
-    if (Mgr.GetMyRoleData())
-        std::memcpy(&ID, Mgr.GetMyRoleData()->Bytes + 1, sizeof(ID));
-    return ID;
+    return Mgr.GetMyRoleData() ? Mgr.GetMyRoleData()->Lobby.RoleID : 0;
 }
 
 __attribute__((format(printf, 2, 3))) void PrintLog(FZkGameMgr& Mgr, const char* Format, ...)

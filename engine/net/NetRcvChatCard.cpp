@@ -86,10 +86,9 @@ void HudAndNotice(const FString& Text)
 
 void FZKNetRcv::RCV_CHAT_CARD(FSMessagePacket& Packet)
 {
-    if (Packet.SubID == BYTE(EChatSub::ProfileCityTop) || Packet.SubID == BYTE(EChatSub::ProfileNoSpeech))
-    {
-        ZkRcvUnhandled(Packet);
-        return;
-    }
+    if (Packet.SubID == BYTE(EChatSub::ProfileCityTop))
+        return RCV_PROFILE_CITYTOP1(Packet.Payload);
+    if (Packet.SubID == BYTE(EChatSub::ProfileNoSpeech))
+        return RCV_PROFILE_NoSpeech(Packet.Payload);
     ZkRcvDispatch(ChatFamily, Packet);
 }

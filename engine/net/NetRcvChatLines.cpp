@@ -68,12 +68,12 @@ UZKNet* Net()
 const char* OwnName()
 {
     _ZK_RoleDataType* Own = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
-    return Own ? reinterpret_cast<const _ZK_RoleLobbyData*>(Own->Bytes)->Name : "";
+    return Own ? Own->Lobby.Name : "";
 }
 
 bool Blocked(const FZkGameMgr& Mgr, DWORD RoleID)
 {
-    return RoleID && Mgr.m_FXqSocietyMgr && Mgr.m_FXqSocietyMgr->IsInBlackList(RoleID);
+    return RoleID && Mgr.m_FXqSocietyMgr && Mgr.m_FXqSocietyMgr->IsMyBlackMan(RoleID);
 }
 
 // Whether a chat window shows the kind; the echo of one's own whisper is

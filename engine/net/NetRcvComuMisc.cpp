@@ -5,6 +5,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/FJqRoleAttrMgr.h"
+#include "net/NetRcvComuParts.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
 #include "net/PacketReader.h"
@@ -95,12 +96,16 @@ void FZKNetRcv::RCV_ComuMisc(FSMessagePacket& Packet)
         RCV_Emotion(Packet);
         break;
     case 3:
+        ZkRcvDispatch(ZkComuRcv::FriendFamily, Packet);
+        break;
     case 4:
+        ZkRcvDispatch(ZkComuRcv::EnemyFamily, Packet);
+        break;
     case 6:
+        ZkRcvDispatch(ZkComuRcv::BlackListFamily, Packet);
+        break;
     case 21:
-        // The friends, enemies, blacklist and fate families come with the
-        // society code.
-        ZkRcvUnhandled(Packet);
+        ZkRcvDispatch(ZkComuRcv::FateFamily, Packet);
         break;
     default:
         ZkRcvDispatch(TitleFamily, Packet);

@@ -3,6 +3,7 @@
 #include "game/manager/FZkGameMgr.h"
 
 #include <bitset>
+#include <cstddef>
 
 namespace
 {
@@ -54,6 +55,18 @@ void ZkRcvDispatch(const FZkRcvFamily& Family, const FSMessagePacket& Packet)
         appUnwindThrow(Family.Name);
         appRethrow();
     }
+}
+
+void ZkRcvRunSlot(const TCHAR* Guard, const char* Payload, FZkRcvHandler Handler,
+                  bool (*Ready)(const FZkGameMgr&))
+{
+    if (!Payload)
+        return;
+    const FSMessagePacket& Packet =
+        *reinterpret_cast<const FSMessagePacket*>(Payload - offsetof(FSMessagePacket, Payload));
+    const FZkRcvCase Case(Packet.SubID, Handler);
+    const FZkRcvFamily Family{Guard, std::span<const FZkRcvCase>(&Case, 1), Ready};
+    ZkRcvDispatch(Family, Packet);
 }
 
 void ZkRcvUnhandled(const FSMessagePacket& Packet)

@@ -49,6 +49,13 @@ struct FZkRcvFamily
 // Runs a message through its family: ids without a case are ignored.
 ENGINE_API void ZkRcvDispatch(const FZkRcvFamily& Family, const FSMessagePacket& Packet);
 
+// Runs Handler as a one-case family named Guard on the message whose payload
+// a slot of the receive object was given: the payload is the packet's
+// payload field, so the packet and its declared length are found from it and
+// the handler reads only inside that length. Nothing for a null payload.
+ENGINE_API void ZkRcvRunSlot(const TCHAR* Guard, const char* Payload, FZkRcvHandler Handler,
+                             bool (*Ready)(const FZkGameMgr&) = nullptr);
+
 // The receive handlers whose families are not built yet: logs "unhandled
 // message main %d sub %d" the first time each pair of ids arrives.
 ENGINE_API void ZkRcvUnhandled(const FSMessagePacket& Packet);

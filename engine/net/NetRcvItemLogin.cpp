@@ -16,10 +16,6 @@ enum : WORD
     COUNTED_ITEM = 39999,
     SPECIAL_IDS = 0xFFFC,
 };
-enum
-{
-    MONEY_BYTE = 238,
-};
 } // namespace
 
 void ZkLoginItemCounts(FZkGameMgr& Mgr)
@@ -57,11 +53,7 @@ void ZkLoginItemResets(FZkGameMgr& Mgr)
         return;
     GGUIController->ZKGUI_UpDateBank(nullptr, 1);
     if (Mgr.GetMyRoleData())
-    {
-        DWORD Money = 0;
-        std::memcpy(&Money, Mgr.GetMyRoleData()->Bytes + MONEY_BYTE, sizeof(Money));
-        GGUIController->ZKGUI_UpDateMoney(Money);
-    }
+        GGUIController->ZKGUI_UpDateMoney(static_cast<DWORD>(Mgr.GetMyRoleData()->Attrib.Money));
     ZkItemRcv::Refresh(TEXT("ZKGUI.XQ_Item"), 3);
     ZkItemRcv::Refresh(TEXT("ZKGUI.XQ_Item"), 2);
     GGUIController->ZKGUI_UpDate(3);

@@ -23,28 +23,28 @@ const FItemMiscRow ItemMiscRows[] = {
     {3, &FZKNetRcv::RCV_ItemMisc_Equipment, nullptr},
     {4, nullptr, &ZkRcvBagMove},
     {5, nullptr, &ZkRcvRepair},
-    {6, nullptr, nullptr}, // enhancement, forging and conversion
+    {6, nullptr, &ZkRcvEnhance},
     {7, nullptr, &ZkRcvBagSort},
-    {8, nullptr, nullptr},  // inlay effect removal
-    {9, nullptr, nullptr},  // practice-book storage refusal
-    {10, nullptr, nullptr}, // inlay holes
+    {8, nullptr, &ZkRcvInlayRemoved},
+    {9, nullptr, &ZkRcvBookRefused},
+    {10, nullptr, &ZkRcvInlayHole},
     {13, nullptr, &ZkRcvFrozenItems},
-    {14, nullptr, nullptr}, // fusion
-    {15, nullptr, nullptr}, // refine
-    {16, nullptr, nullptr}, // pet feeding
-    {18, nullptr, nullptr}, // binding
+    {14, nullptr, &ZkRcvFusion},
+    {15, nullptr, &ZkRcvRefine},
+    {16, nullptr, &ZkRcvPetFeeding},
+    {18, nullptr, &ZkRcvBinding},
     {19, nullptr, nullptr}, // extraction store
-    {21, nullptr, nullptr}, // flower gift
+    {21, nullptr, &ZkRcvFlowers},
     {22, nullptr, &ZkRcvRentedBag},
-    {23, nullptr, nullptr}, // martial-art book replacement
-    {24, nullptr, nullptr}, // item-spend flags
-    {25, nullptr, nullptr}, // status count-down pause
-    {26, nullptr, nullptr}, // gem digging
-    {32, nullptr, nullptr}, // look bonus
-    {33, nullptr, nullptr}, // lock kinds
-    {34, nullptr, nullptr}, // time locks
-    {35, nullptr, nullptr}, // lock hours of kinds
-    {36, nullptr, nullptr}, // treasure-shop sale time
+    {23, nullptr, &ZkRcvBookReplaced},
+    {24, nullptr, &ZkRcvItemSpent},
+    {25, nullptr, &ZkRcvStatusPause},
+    {26, nullptr, &ZkRcvGemDug},
+    {32, nullptr, &ZkRcvLookBonus},
+    {33, nullptr, &ZkRcvLockKinds},
+    {34, nullptr, &ZkRcvTimeLocks},
+    {35, nullptr, &ZkRcvLockHours},
+    {36, nullptr, &ZkRcvSaleDate},
     {41, nullptr, &ZkRcvRenameCard},
 };
 

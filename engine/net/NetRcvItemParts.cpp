@@ -4,8 +4,11 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameMgrRecords.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemDataType.h"
 #include "net/PacketReader.h"
 #include "ui/FZkGUIDataMgr.h"
+
+#include <cstring>
 
 namespace
 {
@@ -28,16 +31,6 @@ void Chat(const FString& Text)
 void Chat(const char* Big5)
 {
     Chat(appBig5ToString(Big5));
-}
-
-void Notice(const char* Big5)
-{
-    if (!GGUIController)
-        return;
-    const FColor Colour = GZkGameMgr && GZkGameMgr->m_FZkGUIDataMgr
-                              ? GZkGameMgr->m_FZkGUIDataMgr->HUDNoticeColor
-                              : FColor(255, 240, 0, 255);
-    GGUIController->AddHUDMsg(Colour, NoticeSeconds, appBig5ToString(Big5));
 }
 
 void Refresh(const TCHAR* Page, INT Part)
@@ -78,7 +71,7 @@ _ZK_ObjType* EquipSlot(FZkGameMgr& Mgr, INT Slot)
 {
     if (!Mgr.GetMyRoleData() || Slot < 1 || Slot > EQUIP_SLOTS)
         return nullptr;
-    return reinterpret_cast<_ZK_ObjType*>(Mgr.GetMyRoleData()->Bytes + EQUIP_OFFSET) + (Slot - 1);
+    return &Mgr.GetMyRoleData()->Equipment[Slot - 1];
 }
 
 _ZK_ObjType ReadSlot(FPacketReader& In)
@@ -86,5 +79,30 @@ _ZK_ObjType ReadSlot(FPacketReader& In)
     _ZK_ObjType Slot{};
     In.Bytes(&Slot, sizeof(Slot), sizeof(Slot));
     return Slot;
+}
+
+void Notice(const FString& Text)
+{
+    if (!GGUIController)
+        return;
+    const FColor Colour = GZkGameMgr && GZkGameMgr->m_FZkGUIDataMgr
+                              ? GZkGameMgr->m_FZkGUIDataMgr->HUDNoticeColor
+                              : FColor(255, 240, 0, 255);
+    GGUIController->AddHUDMsg(Colour, NoticeSeconds, Text);
+}
+
+void Notice(const char* Big5)
+{
+    Notice(appBig5ToString(Big5));
+}
+
+const _ZK_ItemDataType* Definition(FZkGameMgr& Mgr, WORD ItemID)
+{
+    return Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+}
+
+FString DefinitionName(const _ZK_ItemDataType& Item)
+{
+    return appBig5ToString(Item.Name, static_cast<INT>(strnlen(Item.Name, sizeof(Item.Name))));
 }
 } // namespace ZkItemRcv

@@ -11,6 +11,7 @@
 
 class FPacketReader;
 class FZkGameMgr;
+struct _ZK_ItemDataType;
 
 namespace ZkItemRcv
 {
@@ -33,6 +34,13 @@ _ZK_ObjType* BagSlot(FZkGameMgr& Mgr, INT Slot);
 _ZK_ObjType* EquipSlot(FZkGameMgr& Mgr, INT Slot);
 // Reads a 20-byte item slot record.
 _ZK_ObjType ReadSlot(FPacketReader& In);
+// --- For the item notices: a HUD line of a built text in the notice
+// colour, an item's definition (null when the item manager or the item is
+// missing) and its name.
+void Notice(const FString& Text);
+const _ZK_ItemDataType* Definition(FZkGameMgr& Mgr, WORD ItemID);
+FString DefinitionName(const _ZK_ItemDataType& Item);
+// ---
 } // namespace ZkItemRcv
 
 // The dispatcher's own sub ids; each returns false when its fields do not
@@ -43,6 +51,32 @@ bool ZkRcvBagSort(FZkGameMgr& Mgr, FPacketReader& In);     // sub 7
 bool ZkRcvFrozenItems(FZkGameMgr& Mgr, FPacketReader& In); // sub 13
 bool ZkRcvRentedBag(FZkGameMgr& Mgr, FPacketReader& In);   // sub 22
 bool ZkRcvRenameCard(FZkGameMgr& Mgr, FPacketReader& In);  // sub 41
+// The enhancement, forging and conversion results and the martial-art
+// book replacement (NetRcvItemEnhance*.cpp).
+bool ZkRcvEnhance(FZkGameMgr& Mgr, FPacketReader& In);      // sub 6
+bool ZkRcvBookReplaced(FZkGameMgr& Mgr, FPacketReader& In); // sub 23
+
+// --- The item notices: inlay, fusion and refine results
+// (NetRcvItemInlay.cpp), binding, locks and item-spend values
+// (NetRcvItemLocks.cpp), flowers, status timers and the other notices
+// (NetRcvItemGifts.cpp).
+bool ZkRcvInlayRemoved(FZkGameMgr& Mgr, FPacketReader& In); // sub 8
+bool ZkRcvInlayHole(FZkGameMgr& Mgr, FPacketReader& In);    // sub 10
+bool ZkRcvFusion(FZkGameMgr& Mgr, FPacketReader& In);       // sub 14
+bool ZkRcvRefine(FZkGameMgr& Mgr, FPacketReader& In);       // sub 15
+bool ZkRcvGemDug(FZkGameMgr& Mgr, FPacketReader& In);       // sub 26
+bool ZkRcvBinding(FZkGameMgr& Mgr, FPacketReader& In);      // sub 18
+bool ZkRcvItemSpent(FZkGameMgr& Mgr, FPacketReader& In);    // sub 24
+bool ZkRcvLookBonus(FZkGameMgr& Mgr, FPacketReader& In);    // sub 32
+bool ZkRcvLockKinds(FZkGameMgr& Mgr, FPacketReader& In);    // sub 33
+bool ZkRcvTimeLocks(FZkGameMgr& Mgr, FPacketReader& In);    // sub 34
+bool ZkRcvLockHours(FZkGameMgr& Mgr, FPacketReader& In);    // sub 35
+bool ZkRcvBookRefused(FZkGameMgr& Mgr, FPacketReader& In);  // sub 9
+bool ZkRcvPetFeeding(FZkGameMgr& Mgr, FPacketReader& In);   // sub 16
+bool ZkRcvFlowers(FZkGameMgr& Mgr, FPacketReader& In);      // sub 21
+bool ZkRcvStatusPause(FZkGameMgr& Mgr, FPacketReader& In);  // sub 25
+bool ZkRcvSaleDate(FZkGameMgr& Mgr, FPacketReader& In);     // sub 36
+// ---
 
 // Kinds of the item use answers (sub 1) read in NetRcvItemNotices.cpp.
 bool ZkRcvFirework(FZkGameMgr& Mgr, FPacketReader& In);       // kind 8
@@ -57,6 +91,10 @@ bool ZkRcvExchangeCard(FZkGameMgr& Mgr, FPacketReader& In);   // kind 18
 // bag, bank and money views refreshed.
 ENGINE_API void ZkLoginItemCounts(FZkGameMgr& Mgr);
 ENGINE_API void ZkLoginItemResets(FZkGameMgr& Mgr);
+
+// The answers of the question to buy a destroyed crystal again.
+ENGINE_API void OnAutoBuyConfirm();
+ENGINE_API void OnAutoBuyCancel();
 
 // The answers of the revive question of kind 17.
 ENGINE_API void OnReviveByItemAccept();

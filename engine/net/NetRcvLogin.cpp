@@ -12,6 +12,9 @@
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameMgrRecords.h"
 #include "events/FZkEventMgr.h"
+#include "items/FJqClosetMgr.h"
+#include "items/FJqRoleAttrMgr.h"
+#include "items/VORN_HenshinMgr.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemParts.h"
@@ -22,6 +25,7 @@
 #include "net/PacketReader.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/FTzActivity.h"
+#include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>
@@ -240,6 +244,25 @@ void ResetUIModelForWorld(FZkGUIDataMgr& GUIData)
     GUIData.InitialSuitTheme(1);
 }
 
+// The attribute side of the world entry, in its order among the resets: the
+// wardrobe and the transformation forget the last role, then the attribute
+// manager starts over and computes the new role's totals, and a role below
+// level 20 with points to spend is told so.
+void ResetAttributesForWorld(FZkGameMgr& Mgr)
+{
+    if (Mgr.m_FJqClosetMgr)
+        Mgr.m_FJqClosetMgr->ClearAllMyClothIDData();
+    if (Mgr.m_VORN_HenshinMgr)
+        Mgr.m_VORN_HenshinMgr->Reset();
+    if (FJqRoleAttrMgr* Attr = Mgr.m_FJqRoleAttrMgr)
+    {
+        Attr->Reset();
+        Attr->f_UpdateAttr(10, false);
+        if (Mgr.GetMyRoleData()->Lobby.Level < 20)
+            Attr->PlayerAddPointNotice(Mgr.GetMyRoleAttriData());
+    }
+}
+
 bool WorldEntry(FZkGameMgr& Mgr, FPacketReader& In)
 {
     char Line[] = "Rcv Player Role Data";
@@ -252,18 +275,26 @@ bool WorldEntry(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE* LobbyRecord = nullptr;
     if (Lobby.SelectedSlot >= 1 && Lobby.SelectedSlot <= FZkRoleLobby::ROLE_SLOTS)
         LobbyRecord = Lobby.ListRoles[Lobby.SelectedSlot - 1];
-    if (!ZkReadOwnRoleRecord(In, LobbyRecord, *Mgr.GetMyRoleData()))
+    FZkWorldEntryTail Tail;
+    if (!ZkReadOwnRoleRecord(In, LobbyRecord, *Mgr.GetMyRoleData(), &Tail))
         return false;
     ZkLoginItemCounts(Mgr);
     Mgr.LoginDate = FZkGameMgr::FZkServerClock{};
     Lobby.bReLoginAsked = 0;
     Lobby.bInSpecialScene = 0;
     if (Mgr.m_FZkGUIDataMgr)
+    {
+        Mgr.m_FZkGUIDataMgr->SetTpTime(Tail.TpTime, Tail.Tp[0], Tail.Tp[1], Tail.Tp[2], Tail.Tp[3]);
         ResetUIModelForWorld(*Mgr.m_FZkGUIDataMgr);
+    }
     ZkLoginItemResets(Mgr);
+    // The society forgets the last role before the server's lists come.
+    if (Mgr.m_FXqSocietyMgr)
+        Mgr.m_FXqSocietyMgr->Reset();
     Mgr.m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
     // The own player's first arrival tells the server (MyPlayerPostLogin).
     Mgr.bPostLoginPending = 1;
+    ResetAttributesForWorld(Mgr);
     return true;
 }
 

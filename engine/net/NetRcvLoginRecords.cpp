@@ -1,6 +1,6 @@
 #include "net/NetRcvLoginRecords.h"
 
-#include "game/manager/GameMgrRecords.h"
+#include "game/manager/RoleDataRecord.h"
 #include "game/login/LoginConnection.h"
 #include "net/PacketReader.h"
 
@@ -28,42 +28,16 @@ void TerminateText(BYTE* Record, const FRecordText& Text)
     Record[Text.Offset + Len] = 0;
 }
 
-// Offsets of the own role record.
-enum
+// Records of {1-byte slot, an Entry} placed at Table[slot - First]; a slot
+// outside First..First+Slots-1 names no entry and is read and not placed.
+template <class Entry> void ReadSlotted(FPacketReader& In, INT Count, Entry* Table, INT First, INT Slots)
 {
-    ATTRIB = 207,
-    ATTRIB_LEN = 103,
-    EQUIP = 310,
-    EQUIP_SLOTS = 32,
-    OBJ = 950,
-    BAG_COUNT = 954,
-    BAG_SIZE = 955,
-    BAG = 956,
-    BAG_SLOTS = 200,
-    SLOT_LEN = 20,
-    EVENT_FLAGS = 4956,
-    EVENT_FLAG_NUM = 1126,
-    MARKS = 6082,
-    MARK_NUM = 201,
-    MARK_LEN = 5,
-    MARKS2 = 7087,
-    MARK2_NUM = 15,
-    TAIL = 7162,
-    TAIL_LEN = 7,
-};
-
-// Records of {1-byte slot, Width bytes} placed at Base + (slot - First) * Width;
-// a slot outside First..First+Slots-1 is read and not placed.
-void ReadSlotted(FPacketReader& In, INT Count, BYTE* Base, INT First, INT Slots, INT Width)
-{
-    BYTE Scratch[SLOT_LEN];
     for (INT i = 0; i < Count; ++i)
     {
         const INT Slot = In.Byte() - First;
-        if (Slot >= 0 && Slot < Slots)
-            In.Bytes(Base + Slot * Width, Width, Width);
-        else
-            In.Bytes(Scratch, sizeof(Scratch), Width);
+        Entry Scratch;
+        Entry& Dest = Slot >= 0 && Slot < Slots ? Table[Slot] : Scratch;
+        In.Bytes(&Dest, sizeof(Entry), sizeof(Entry));
     }
 }
 
@@ -115,44 +89,50 @@ void ZkLobbyRecordName(BYTE* Record)
     TerminateText(Record, RecordTexts[0]);
 }
 
-bool ZkReadOwnRoleRecord(FPacketReader& In, const BYTE* LobbyRecord, _ZK_RoleDataType& Record)
+bool ZkReadOwnRoleRecord(FPacketReader& In, const BYTE* LobbyRecord, _ZK_RoleDataType& Record,
+                         FZkWorldEntryTail* Tail)
 {
-    auto* Copy = new _ZK_RoleDataType;
-    BYTE* R = Copy->Bytes;
-    std::memset(R, 0, sizeof(Copy->Bytes));
+    using R = _ZK_RoleDataType;
+    auto* Copy = new _ZK_RoleDataType{};
     if (LobbyRecord)
-        std::memcpy(R, LobbyRecord, ATTRIB);
-    In.Bytes(R + ATTRIB, ATTRIB_LEN, ATTRIB_LEN);
-    std::memcpy(R + OBJ, R + 254, 4);
+        std::memcpy(&Copy->Lobby, LobbyRecord, sizeof(Copy->Lobby));
+    In.Bytes(&Copy->Attrib, sizeof(Copy->Attrib), sizeof(Copy->Attrib));
+    Copy->Obj.Weight = Copy->Attrib.Weight;
+    Copy->Obj.WeightLimit = Copy->Attrib.WeightLimit;
 
     INT EquipCount = In.Byte();
-    if (EquipCount > EQUIP_SLOTS)
-        EquipCount = EQUIP_SLOTS;
-    ReadSlotted(In, EquipCount, R + EQUIP, 1, EQUIP_SLOTS, SLOT_LEN);
+    if (EquipCount > R::EQUIP_SLOTS)
+        EquipCount = R::EQUIP_SLOTS;
+    ReadSlotted(In, EquipCount, Copy->Equipment, 1, R::EQUIP_SLOTS);
 
-    const BYTE BagCount = In.Byte();
-    R[BAG_COUNT] = BagCount;
-    ReadSlotted(In, BagCount, R + BAG, 1, BAG_SLOTS, SLOT_LEN);
-    R[BAG_SIZE] = 36;
+    Copy->Obj.ItemCount = In.Byte();
+    ReadSlotted(In, Copy->Obj.ItemCount, Copy->Obj.Items, 1, _ZK_RoleObjType::PLACES);
+    Copy->Obj.Capacity = 36;
 
     const WORD FlagCount = In.Word();
     for (INT i = 0; i < FlagCount; ++i)
     {
         const WORD Index = In.Word();
         const BYTE Value = In.Byte();
-        if (Index < EVENT_FLAG_NUM)
-            R[EVENT_FLAGS + Index] = Value;
+        if (Index < R::EVENT_FLAGS)
+            Copy->EventFlags[Index] = Value;
     }
-    ReadSlotted(In, In.Byte(), R + MARKS, 0, MARK_NUM, MARK_LEN);
-    ReadSlotted(In, In.Byte(), R + MARKS2, 0, MARK2_NUM, MARK_LEN);
-    In.Bytes(R + TAIL, TAIL_LEN, TAIL_LEN);
-    In.Skip(1); // the GUI package's value
-    if (In.Word() != 0)
-        In.Skip(4); // the teleport times of the GUI data model
+    ReadSlotted(In, In.Byte(), Copy->DynaMarks, 0, R::DYNA_MARKS);
+    ReadSlotted(In, In.Byte(), Copy->SecondMarks, 0, R::SECOND_MARKS);
+    In.Bytes(Copy->Block7162, sizeof(Copy->Block7162), sizeof(Copy->Block7162));
+    FZkWorldEntryTail Values;
+    Values.GuiValue = In.Byte();
+    Values.TpTime = In.Word();
+    if (Values.TpTime != 0)
+        In.Bytes(Values.Tp, sizeof(Values.Tp), sizeof(Values.Tp));
 
     const bool bOk = In.Ok();
     if (bOk)
-        std::memcpy(Record.Bytes, R, sizeof(Record.Bytes));
+    {
+        Record = *Copy;
+        if (Tail)
+            *Tail = Values;
+    }
     delete Copy;
     return bOk;
 }

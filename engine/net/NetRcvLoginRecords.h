@@ -14,10 +14,21 @@ ENGINE_API void ZkLobbyRecordTexts(BYTE* Record);
 // The same for the name alone.
 ENGINE_API void ZkLobbyRecordName(BYTE* Record);
 
+// What the world-entry message carries after the record: a value the GUI
+// reads and the teleport time with its four values (all 0 when the time is 0).
+struct FZkWorldEntryTail
+{
+    BYTE GuiValue = 0;
+    WORD TpTime = 0;
+    BYTE Tp[4]{};
+};
+
 // Reads the world-entry message into a copy of the own role record and
-// commits it only when every field fitted; LobbyRecord (or null) gives bytes
-// 0-206.
-ENGINE_API bool ZkReadOwnRoleRecord(FPacketReader& In, const BYTE* LobbyRecord, _ZK_RoleDataType& Record);
+// commits it (and Tail, when given) only when every field fitted;
+// LobbyRecord (or null) gives bytes 0-206. Worn items beyond 32 are not
+// read; a record whose slot or entry byte names none is read and dropped.
+ENGINE_API bool ZkReadOwnRoleRecord(FPacketReader& In, const BYTE* LobbyRecord, _ZK_RoleDataType& Record,
+                                    FZkWorldEntryTail* Tail = nullptr);
 
 // Accepts a shift address only as a dotted IPv4 address (trailing zero bytes
 // allowed) that fits Dest; Dest is left empty otherwise.

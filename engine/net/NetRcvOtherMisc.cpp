@@ -1,9 +1,11 @@
-// The miscellaneous family: the banner's one-time announcement and the
-// stop of a repeating one; the family's other messages come with their
-// pages and are logged as not handled.
+// The miscellaneous family: the prison time left, the role rename's result,
+// the banner's one-time announcement and the stop of a repeating one; the
+// family's other messages come with their pages and are logged as not
+// handled.
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvFamily.h"
+#include "net/NetRcvGuildAllyParts.h"
 #include "net/PacketReader.h"
 #include "ui/Marquee.h"
 
@@ -13,6 +15,8 @@ namespace
 {
 enum class EOtherMiscSub : BYTE
 {
+    PrisonTime = 14,
+    ChangeMyNameResult = 26,
     BannerOnce = 33,
     BannerStop = 34,
 };
@@ -39,7 +43,8 @@ bool BannerOnce(FZkGameMgr& Mgr, FPacketReader& In)
         In.Bytes(Text, sizeof(Text) - 1, Length - 1);
     if (!In.Ok())
         return false;
-    if (Colour < 1 || Colour > 16 || Length < BannerPayloadMin || Length >= BannerPayloadEnd)
+    if (!Mgr.m_Marquee || Colour < 1 || Colour > 16 || Length < BannerPayloadMin ||
+        Length >= BannerPayloadEnd)
         return true;
     Mgr.m_Marquee->StartGWMarqueeOnce(appBig5ToString(Text, INT(strnlen(Text, sizeof(Text)))),
                                       BannerColours[Colour - 1], 0.5f);
@@ -51,20 +56,28 @@ bool BannerStop(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Slot = In.Byte();
     if (!In.Ok())
         return false;
-    Mgr.m_Marquee->StopGWMarquee(Slot);
+    if (Mgr.m_Marquee)
+        Mgr.m_Marquee->StopGWMarquee(Slot);
     return true;
 }
 
-bool HasMarquee(const FZkGameMgr& Mgr)
+// The minutes of prison left, kept in seconds.
+bool PrisonTime(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    return Mgr.m_Marquee != nullptr;
+    const WORD Minutes = In.Word();
+    if (!In.Ok())
+        return false;
+    Mgr.SetRestImprisonedTime(static_cast<FLOAT>(Minutes) * 60.f);
+    return true;
 }
 
 const FZkRcvCase OtherMiscCases[] = {
+    {EOtherMiscSub::PrisonTime, &PrisonTime},
+    {EOtherMiscSub::ChangeMyNameResult, &ZkRcvChangeMyNameResult},
     {EOtherMiscSub::BannerOnce, &BannerOnce},
     {EOtherMiscSub::BannerStop, &BannerStop},
 };
-const FZkRcvFamily OtherMiscFamily{TEXT("FZKNetRcv::RCV_OtherMisc"), OtherMiscCases, &HasMarquee};
+const FZkRcvFamily OtherMiscFamily{TEXT("FZKNetRcv::RCV_OtherMisc"), OtherMiscCases};
 } // namespace
 
 void FZKNetRcv::RCV_OtherMisc(FSMessagePacket& Packet)
@@ -76,4 +89,9 @@ void FZKNetRcv::RCV_OtherMisc(FSMessagePacket& Packet)
             return;
         }
     ZkRcvUnhandled(Packet);
+}
+
+void FZKNetRcv::Rcv_RestImprisonedTime(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_RestImprisonedTime"), Payload, &PrisonTime);
 }

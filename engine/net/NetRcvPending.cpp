@@ -4,11 +4,6 @@
 #include "data/ZKNetRcv.h"
 #include "net/NetRcvFamily.h"
 
-void FZKNetRcv::Rcv_GuildAlly(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
 void FZKNetRcv::RCV_KingAlly(FSMessagePacket& Packet)
 {
     ZkRcvUnhandled(Packet);
@@ -25,11 +20,6 @@ void FZKNetRcv::RCV_VORN_Henshin(FSMessagePacket& Packet)
 }
 
 void FZKNetRcv::RCV_VORN_AchieveMisc(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
-void FZKNetRcv::RCV_GM(FSMessagePacket& Packet)
 {
     ZkRcvUnhandled(Packet);
 }
@@ -74,17 +64,7 @@ void FZKNetRcv::RCV_Arena(FSMessagePacket& Packet)
     ZkRcvUnhandled(Packet);
 }
 
-void FZKNetRcv::RCV012_SysSetup(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
 void FZKNetRcv::RCV_Pet(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
-void FZKNetRcv::RCV_TeamMisc(FSMessagePacket& Packet)
 {
     ZkRcvUnhandled(Packet);
 }
@@ -104,30 +84,6 @@ void FZKNetRcv::RCV_PetBank(FSMessagePacket&) {}
 
 // The guild and alliance, auction and transformation handlers of the table's
 // slots.
-void FZKNetRcv::Rcv_Guild_All(const char*) {}
-void FZKNetRcv::Rcv_Guild_New(const char*) {}
-void FZKNetRcv::Rcv_Guild_Delete(const char*) {}
-void FZKNetRcv::Rcv_Guild_GuildAllyRelation(const char*) {}
-void FZKNetRcv::Rcv_Guild_ApplyBrandNewResult(const char*) {}
-void FZKNetRcv::Rcv_Guild_DisbandResult(const char*) {}
-void FZKNetRcv::Rcv_Guild_InviteResult(const char*) {}
-void FZKNetRcv::Rcv_Guild_InviteJoin(const char*) {}
-void FZKNetRcv::Rcv_Guild_Expel(const char*) {}
-void FZKNetRcv::Rcv_Guild_Resign(const char*) {}
-void FZKNetRcv::Rcv_Guild_AlterBulletin(const char*) {}
-void FZKNetRcv::Rcv_Guild_LevelUp(const char*) {}
-void FZKNetRcv::Rcv_Guild_CoferTitle(const char*) {}
-void FZKNetRcv::Rcv_Guild_CoferRank(const char*) {}
-void FZKNetRcv::Rcv_Guild_Abdicate(const char*) {}
-void FZKNetRcv::Rcv_Guild_OpenUI(BYTE) {}
-void FZKNetRcv::Rcv_Guild_RoleGuildDatum(const char*) {}
-void FZKNetRcv::Rcv_Guild_PartDatum(const char*) {}
-void FZKNetRcv::Rcv_Guild_BriefDatumUpdate(const char*) {}
-void FZKNetRcv::Rcv_Guild_Coffer(BYTE, const char*) {}
-void FZKNetRcv::Rcv_Guild_SOSResult(const char*) {}
-void FZKNetRcv::Rcv_Guild_MemberSOS(const char*) {}
-void FZKNetRcv::Rcv_RescureGuildMemberResult(const char*) {}
-void FZKNetRcv::Rcv_BuyGuildSOSResult(const char*) {}
 void FZKNetRcv::Rcv_GuildChallengeState(const char*) {}
 void FZKNetRcv::Rcv_GuildChallengeSignUpResult(const char*) {}
 void FZKNetRcv::Rcv_GuildChallengeGameResult(const char*) {}
@@ -172,25 +128,6 @@ void FZKNetRcv::Rcv_AllyChallengeFinalList(const char*) {}
 void FZKNetRcv::Rcv_AllyChallengeSecPassedStart(const char*) {}
 void FZKNetRcv::Rcv_GuildGoThroughStageLeftTime(const char*) {}
 void FZKNetRcv::Rcv_AllyGoThroughStageLeftTime(const char*) {}
-void FZKNetRcv::Rcv_Ally_All(const char*) {}
-void FZKNetRcv::Rcv_Ally_New(const char*) {}
-void FZKNetRcv::Rcv_Ally_Delete(const char*) {}
-void FZKNetRcv::Rcv_Ally_ApplyBrandNewResult(const char*) {}
-void FZKNetRcv::Rcv_Ally_DisbandResult(const char*) {}
-void FZKNetRcv::Rcv_Ally_InviteResult(const char*) {}
-void FZKNetRcv::Rcv_Ally_InviteJoin(const char*) {}
-void FZKNetRcv::Rcv_Ally_Expel(const char*) {}
-void FZKNetRcv::Rcv_Ally_Resign(const char*) {}
-void FZKNetRcv::Rcv_Ally_AlterBulletin(const char*) {}
-void FZKNetRcv::Rcv_Ally_Bulletin(const char*) {}
-void FZKNetRcv::Rcv_Ally_LevelUp(const char*) {}
-void FZKNetRcv::Rcv_Ally_CoferTitle(const char*) {}
-void FZKNetRcv::Rcv_Ally_CoferRank(const char*) {}
-void FZKNetRcv::Rcv_Ally_Abdicate(const char*) {}
-void FZKNetRcv::Rcv_Ally_OpenUI(BYTE) {}
-void FZKNetRcv::Rcv_Ally_RoleAllyDatum(const char*) {}
-void FZKNetRcv::Rcv_Ally_PartDatum(const char*) {}
-void FZKNetRcv::Rcv_Ally_BriefDatumUpdate(const char*) {}
 void FZKNetRcv::Rcv_Ally_Donate(const char*) {}
 void FZKNetRcv::Rcv_Ally_GetFlag(const char*) {}
 void FZKNetRcv::Rcv_Ally_UpLoadFlag(const char*) {}
@@ -217,6 +154,21 @@ void FZKNetRcv::RCV_VORN_Henshin_TakeOutFailed(const char*) {}
 void FZKNetRcv::RCV_VORN_Henshin_TakeOut(const char*) {}
 void FZKNetRcv::RCV_VORN_Henshin_CeletialData(const char*) {}
 
+// The guild and alliance applications and briefs.
+void FZKNetRcv::Rcv_Guild_Brief_Read(const char*) {}
+void FZKNetRcv::Rcv_ApplyJoinGuild(const char*) {}
+void FZKNetRcv::Rcv_QueryApplication(const char*) {}
+void FZKNetRcv::Rcv_CancelApplyJoinGuildSuccess(const char*) {}
+void FZKNetRcv::Rcv_CheckApplicationAgree(const char*) {}
+void FZKNetRcv::Rcv_CheckApplicationReject(const char*) {}
+void FZKNetRcv::Rcv_ModifyGuildBrief(const char*) {}
+void FZKNetRcv::Rcv_Ally_Brief_Read(const char*) {}
+void FZKNetRcv::Rcv_QueryAllyApplication(const char*) {}
+void FZKNetRcv::Rcv_ApplyJoinAlly(const char*) {}
+void FZKNetRcv::Rcv_CancelApplyJoinAllySuccess(const char*) {}
+void FZKNetRcv::Rcv_CheckAllyApplicationAgree(const char*) {}
+void FZKNetRcv::Rcv_CheckAllyApplicationReject(const char*) {}
+
 // The handlers that a top-level handler passes its packet on to.
 void FZKNetRcv::RCV_AhieveValue(FSMessagePacket&) {}
 void FZKNetRcv::RCV_HangRank(FSMessagePacket&) {}
@@ -228,7 +180,6 @@ void FZKNetRcv::RCV_UpgradeWugon(FSMessagePacket&) {}
 void FZKNetRcv::RCV_MinerStone(FSMessagePacket&) {}
 void FZKNetRcv::RCV_Synthesis(FSMessagePacket&) {}
 void FZKNetRcv::RCV_Inlay(FSMessagePacket&) {}
-void FZKNetRcv::RCV_ItemMisc_Equipment(FSMessagePacket&) {}
 void FZKNetRcv::RCV_WogonState(FSMessagePacket&) {}
 void FZKNetRcv::RCV_TranCall(FSMessagePacket&) {}
 void FZKNetRcv::RCV_Trade_Bag(FSMessagePacket&) {}
@@ -238,3 +189,6 @@ void FZKNetRcv::RCV_Trade_NpcShop(FSMessagePacket&) {}
 void FZKNetRcv::RCV_Trade_Delivery(FSMessagePacket&) {}
 void FZKNetRcv::RCV_Trade_Treasure(FSMessagePacket&) {}
 void FZKNetRcv::RCV_Trade_TradeCode(FSMessagePacket&) {}
+// The mate data come with the mate handlers: nothing is read.
+void FZKNetRcv::RCV_MateIDandName(const char*) {}
+void FZKNetRcv::RCV_MateInitmateLevel(const char*) {}

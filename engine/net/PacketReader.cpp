@@ -3,9 +3,14 @@
 #include <cstring>
 
 FPacketReader::FPacketReader(const FSMessagePacket& InPacket, INT InOffset)
-    : Packet(InPacket), Length(InPacket.Length), Pos(0)
+    : Data(InPacket.Payload), Sub(InPacket.SubID), Length(InPacket.Length), Pos(0)
 {
     Seek(InOffset);
+}
+
+FPacketReader::FPacketReader(const char* Payload, INT InLength)
+    : Data(Payload), Sub(0), Length(Payload && InLength > 0 ? InLength : 0), Pos(0)
+{
 }
 
 UBOOL FPacketReader::Take(INT Count)
@@ -24,7 +29,7 @@ QWORD FPacketReader::Number(INT Width)
         return 0;
     QWORD Value = 0;
     for (INT i = 0; i < Width; i++)
-        Value |= static_cast<QWORD>(static_cast<BYTE>(Packet.Payload[Pos + i])) << (8 * i);
+        Value |= static_cast<QWORD>(static_cast<BYTE>(Data[Pos + i])) << (8 * i);
     Pos += Width;
     return Value;
 }
@@ -54,7 +59,7 @@ std::string_view FPacketReader::Rest()
     const INT Count = Remaining();
     if (!Take(Count))
         return {};
-    const std::string_view Bytes(Packet.Payload + Pos, Count);
+    const std::string_view Bytes(Data + Pos, Count);
     Pos += Count;
     return Bytes;
 }
@@ -85,7 +90,7 @@ void FPacketReader::Bytes(void* Dest, INT DestSize, INT Count)
             std::memset(Dest, 0, Count < DestSize && Count > 0 ? Count : DestSize);
         return;
     }
-    std::memcpy(Dest, Packet.Payload + Pos, Count);
+    std::memcpy(Dest, Data + Pos, Count);
     Pos += Count;
 }
 
@@ -100,7 +105,7 @@ void FPacketReader::Text(char* Dest, INT DestSize)
             Dest[0] = 0;
         return;
     }
-    std::memcpy(Dest, Packet.Payload + Pos, Count);
+    std::memcpy(Dest, Data + Pos, Count);
     Dest[Count] = 0;
     Pos += Count;
 }
@@ -116,7 +121,7 @@ void FPacketReader::ClippedText(char* Dest, INT DestSize)
         return;
     }
     const INT Kept = Count < DestSize ? Count : DestSize - 1;
-    std::memcpy(Dest, Packet.Payload + Pos, Kept);
+    std::memcpy(Dest, Data + Pos, Kept);
     Dest[Kept] = 0;
     Pos += Count;
 }
@@ -130,7 +135,7 @@ void FPacketReader::FixedText(char* Dest, INT DestSize, INT Width)
         bFailed = 1;
         return;
     }
-    const char* Field = Packet.Payload + Pos;
+    const char* Field = Data + Pos;
     const INT Used = static_cast<INT>(strnlen(Field, Width));
     if (Used >= DestSize)
     {

@@ -16,6 +16,9 @@ class ENGINE_API FPacketReader
 {
 public:
     explicit FPacketReader(const FSMessagePacket& InPacket, INT InOffset = 0);
+    // A bare payload of Length bytes that a handler passed on (sub id 0; a
+    // null payload reads as empty).
+    FPacketReader(const char* Payload, INT Length);
 
     [[nodiscard]] UBOOL Ok() const { return !bFailed; }
     // The payload offset of the next read, and the bytes left before the
@@ -23,7 +26,7 @@ public:
     [[nodiscard]] INT Offset() const { return Pos; }
     [[nodiscard]] INT Remaining() const { return bFailed ? 0 : Length - Pos; }
     // The sub id of the message, for handlers that serve several.
-    [[nodiscard]] BYTE SubID() const { return Packet.SubID; }
+    [[nodiscard]] BYTE SubID() const { return Sub; }
 
     // Little-endian unsigned numbers of 8, 16, 32 and 64 bits, unaligned.
     [[nodiscard]] BYTE Byte();
@@ -59,7 +62,8 @@ private:
     UBOOL Take(INT Count);
     QWORD Number(INT Width);
 
-    const FSMessagePacket& Packet;
+    const char* Data;
+    BYTE Sub;
     INT Length;
     INT Pos;
     UBOOL bFailed = 0;

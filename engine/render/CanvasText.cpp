@@ -1,5 +1,5 @@
 // The canvas's text cores (plain text and code text), its justified text
-// operations and the measure of code text.
+// operations and the measures of plain and code text.
 #include "render/CanvasTextCodes.h"
 
 #include "Material.h"
@@ -267,4 +267,33 @@ void UCanvas::ClippedStrLenEX(UFont* InFont, FLOAT ScaleX, FLOAT ScaleY, FLOAT& 
     XL = FLOAT(Width) * SX;
     YL = FLOAT(Height) * SY;
     unguard;
+}
+
+void UCanvas::GameClippedStrLen(UFont* InFont, FLOAT ScaleX, FLOAT ScaleY, INT& XL, INT& YL,
+                                const TCHAR* Text)
+{
+    XL = YL = 0;
+    if (!InFont || !Text)
+        return;
+    // Each character in the font that draws it; the letter spacing and the
+    // font's kerning come between characters.
+    FLOAT Width = 0.f;
+    for (const TCHAR* P = Text; *P; P++)
+    {
+        if (*P == ColourCode)
+        {
+            // A colour code takes no room; one cut short ends the text.
+            if (!IsWholeColourCode(P))
+                break;
+            P += 3;
+            continue;
+        }
+        UFont* F = DrawingFont(*this, *P, InFont);
+        INT W = 0, H = 0;
+        GetGlyphSize(F, *P, W, H);
+        const FLOAT Spacing = P[1] ? SpaceX + FLOAT(F->Kerning) : 0.f;
+        Width += (FLOAT(W) + Spacing) * ScaleX * F->Scale;
+        YL = Max(YL, appRound(FLOAT(H) * ScaleY * F->Scale));
+    }
+    XL = appRound(Width);
 }

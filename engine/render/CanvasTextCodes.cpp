@@ -48,7 +48,7 @@ const FFontCharacter* GlyphOf(UFont* Font, INT Index, INT& Page)
     Page = 0;
     if (!Font || Index < 0 || Index > 0xFFFF)
         return nullptr;
-    return Font->GetCharacter(TCHAR(Index), Page);
+    return Font->GetCharacter(Index, Page);
 }
 
 void GetGlyphSize(UFont* Font, TCHAR C, INT& Width, INT& Height)

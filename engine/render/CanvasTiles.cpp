@@ -1,5 +1,5 @@
 // The canvas's nine-slice variants: limited to part of the texture, scaled
-// from its quadrants, and the plate tile at a depth.
+// from its quadrants, and at a depth.
 #include "render/NineSlice.h"
 
 #include "Canvas.h"
@@ -54,14 +54,16 @@ void UCanvas::DrawTileStretchedOrScaled(UMaterial* Material, FLOAT Left, FLOAT T
 
 void UCanvas::DrawTileStretchedCheckZ(UMaterial* Material, FLOAT X, FLOAT Y, FLOAT XL, FLOAT YL, FLOAT InZ)
 {
-    // The plates' bars and backdrops: the whole texture over the box, one
-    // tile, at the plate's depth.
+    // The plates' bars and backdrops: the whole texture's nine-slice at the
+    // plate's depth.
     SetPos(X, Y);
     if (!Material)
     {
         GNull->Log(TEXT("DrawTileStretchedCheckZ: Missing Material"));
         return;
     }
-    DrawTile(Material, X, Y, XL, YL, 0.f, 0.f, FLOAT(Material->MaterialUSize()),
-             FLOAT(Material->MaterialVSize()), InZ, ColorPlane(DrawColor), FPlane());
+    if (Style == STY_None)
+        return;
+    DrawPieces(*this, Material, SliceNine(X, Y, XL, YL, Material->MaterialUSize(), Material->MaterialVSize()),
+               InZ);
 }

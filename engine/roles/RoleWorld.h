@@ -59,10 +59,7 @@ inline ZkMap::FI_PathTurn TurnAt(const FVector& Location, BYTE Floor)
 // The own role's ID from the login's role record, 0 before it.
 inline DWORD OwnRoleID()
 {
-    DWORD ID = 0;
-    if (GZkGameMgr && GZkGameMgr->GetMyRoleData())
-        std::memcpy(&ID, GZkGameMgr->GetMyRoleData()->Bytes + 1, sizeof(ID));
-    return ID;
+    return GZkGameMgr && GZkGameMgr->GetMyRoleData() ? GZkGameMgr->GetMyRoleData()->Lobby.RoleID : 0;
 }
 
 inline UViewport* FirstViewport()

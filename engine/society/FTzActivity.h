@@ -6,6 +6,8 @@
 
 #include "society/SocietyTables.h"
 
+#include <cstring>
+
 class ENGINE_API FTzActivity
 {
 public:
@@ -79,4 +81,40 @@ public:
     // The activity area the own pawn stands in (0: none), kept by the UI
     // model in the scenes that have areas.
     BYTE CurrentArea{};
+
+    // --- The group score board (the second of the two boards), which the
+    // winning-treasure message fills; OwnScore is the own score beside it.
+#pragma pack(push, 1)
+    struct FScoreEntry
+    {
+        BYTE Kind;
+        WORD Number;
+        DWORD Score;
+    };
+#pragma pack(pop)
+    static_assert(sizeof(FScoreEntry) == 7);
+    FScoreEntry GroupScoreBoard[15]{};
+    void ClearGroupScoreBoard()
+    {
+        std::memset(GroupScoreBoard, 0, sizeof(GroupScoreBoard));
+    }
+    WORD getMyScore() const
+    {
+        return OwnScore;
+    }
+    // What the own attribute messages use and set: whether an activity
+    // page is shown, the activity mark IDs (400-600 and 801-1000) and their
+    // records (null for other IDs), the level-10 notice, the massacre step,
+    // the shown mark and two values.
+    bool ShowUI();
+    static bool InActRange(WORD ID)
+    {
+        return (ID >= 400 && ID <= 600) || (ID >= 801 && ID <= 1000);
+    }
+    const BYTE* getActMarkInfo(WORD ID) const;
+    BYTE bLevel10Info{};
+    WORD MassacreStep{};
+    BYTE ActMark[5]{};
+    DWORD AttrValue86{};
+    WORD AttrValue90{};
 };

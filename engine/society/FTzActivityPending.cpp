@@ -15,3 +15,14 @@ bool FTzActivity::useBattleSuit() const
 {
     return false;
 }
+
+// The activity pages come with the activity code: none is shown.
+bool FTzActivity::ShowUI()
+{
+    return false;
+}
+// The activity mark table comes with the activity code: no records.
+const BYTE* FTzActivity::getActMarkInfo(WORD) const
+{
+    return nullptr;
+}

@@ -23,4 +23,8 @@ public:
     AchievementTitle* m_AchievementTitle{};
     AchievementChannel* m_AchievementChannel{};
     AchievementDataTable_Two* m_AchievementDataTable_Two{};
+    // For the event flags and the pets' levels (own attribute messages).
+    void CheckUnableList();
+    void ReCaculateAllAchieve();
+    BYTE BestPetLevel{};
 };

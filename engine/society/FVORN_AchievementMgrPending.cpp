@@ -9,3 +9,6 @@ bool FVORN_AchievementMgr::CheckValueChanged(BYTE, INT)
 }
 // The achievement counts come with the achievement code.
 void FVORN_AchievementMgr::CondiCaculator(BYTE, INT) {}
+// The unable list and the full recount come with the achievement code.
+void FVORN_AchievementMgr::CheckUnableList() {}
+void FVORN_AchievementMgr::ReCaculateAllAchieve() {}

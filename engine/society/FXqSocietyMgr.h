@@ -1,122 +1,426 @@
-// Society: friends, masters and pupils, guilds and alliances, as the
-// receive handlers report them.
+// The society manager: the player's social world as the server reports it.
+// Friends, enemies, the blacklist and fated ones; the sect with master and
+// pupils; the player's guild with its members, flags, coffer, applications,
+// convening orders and message board; the brief record of every guild and
+// alliance on the server; the player's alliance with its warehouse, flags,
+// king-alliance and challenge data; the guild salary and the twelve-animals
+// game. The receive handlers write into it, the event scripts, the role and
+// item managers and the script pages read it. One instance, owned by the
+// game manager; every collection is a fixed table inside the object, so
+// messages never allocate except in the two arrays.
 #pragma once
 
 #include "Core.h"
 
+#include "game/manager/RoleItemRecords.h"
+#include "society/AllyRecords.h"
+#include "society/GuildRecords.h"
 #include "society/SocietyOwnRecords.h"
 #include "society/SocietyRanks.h"
-
-// A guild member's call for help.
-struct FXQ_GuildSOSDatum
-{
-    DWORD RoleID;
-    WORD SceneNo;
-    WORD X;
-    WORD Y;
-};
-
-// The brief record of one alliance; the scene devices read its name.
-struct FXQ_AllyBriefDatum
-{
-    TCHAR Name[15]{};
-    BYTE ForceID{};
-    DWORD FlagVer{};
-    class UMaterial* FlagTex{};
-    BYTE bFlagLoadTried{};
-    DWORD FlagUpdateState{};
-    WORD Score{};
-    BYTE bValid{};
-    BYTE ValueE{};
-};
+#include "society/SocietyRecords.h"
 
 class ENGINE_API FXqSocietyMgr
 {
 public:
-    // The best fate among the fated partners; 0 without any.
-    WORD GetMaxFate() const;
-    BYTE FatePartnerCount{}; // fated partners, 0 none
-    BYTE bComboRequest{};    // set before the partners are asked for a combo
+    enum
+    {
+        MAX_FRIENDS = 100,
+        MAX_ENEMIES = 50,
+        MAX_BLACKS = 200,
+        MAX_FATES = 5,
+        GUILD_MAX_ID = 7000, // guild IDs 0 to 7,000
+        GUILD_MAX_MEMBERS = 33,
+        GUILD_MAX_LEVEL = 10,
+        GUILD_MSGS = 50,
+        MQ_RECORDS = 1501,
+        KING_ALLY_STRONGHOLDS = 48,
+        ALLY_CHALLENGE_FLAGS = 16,
+    };
+
     FXqSocietyMgr();
     ~FXqSocietyMgr();
     FXqSocietyMgr(const FXqSocietyMgr&) = delete;
     FXqSocietyMgr& operator=(const FXqSocietyMgr&) = delete;
 
+    // Every login of a role: the blacklist is loaded again and everything the
+    // server sends again is cleared (see the member table for what stays).
+    void Reset();
+    // Once a frame: the convening timers, then the challenge evaluation.
     void Tick(FLOAT DeltaSeconds);
-    // Whether the king-alliance activity runs.
-    bool CheckInKingAllyActivity(INT Kind);
-    // The war plates' scores and the alliance's flag picture (null: none).
-    INT GetGuildScore(WORD GuildID);
-    INT GetAllyScore(WORD AllyID);
-    class UMaterial* GetAllyFlagTex(WORD AllyID);
-    // Whether the current scene is an alliance challenge's.
-    bool CheckInAllyChallengeScene();
-    // Scene devices: an alliance's brief record (null when not stored), the
-    // alliance that holds a kingdom device and a challenge device by event
-    // ID (0: none), and the plain store of a brief record.
-    FXQ_AllyBriefDatum* GetAllyBriefDatum(WORD AllyID);
-    WORD GetKingAllyID(DWORD EventID);
-    WORD GetAllyChallengeID(DWORD EventID);
-    void SetAllyBriefDatum(WORD AllyID, const FXQ_AllyBriefDatum& Datum);
-    enum
-    {
-        MAX_ALLY_ID = 1000
-    };
-    TArray<FXQ_AllyBriefDatum> AllyBrief;
+    // The trace teleport (the team's teleport to a member): starts a request
+    // of Kind for the target in TraceData, and drops the request.
+    void TraceTeleport(BYTE PartyFlag, BYTE Kind, FString Name);
+    void ClearTrace();
 
-    DWORD PupilID{};
-    DWORD MasterID{};
-    WORD PupilRespect{}; // set and read as a byte
-    DOUBLE MasterTeachTime{};
-    TArray<FXQ_GuildSOSDatum> GuildSOS;
-    BYTE bKingAllyActivity{};
-
-    // The names of a guild, an alliance and a sect, in a shared text buffer
-    // that the next such call overwrites.
-    const TCHAR* GetGuildName(WORD GuildID);
-    const TCHAR* GetAllyName(WORD AllyID);
-    const TCHAR* GetSectName(BYTE Sect);
-    // The alliance a guild belongs to, 0 when none.
-    WORD GetGuildAllyRelation(WORD GuildID);
-    // The names of the ranks in a guild and in an alliance (the shared
-    // buffer as above).
-    const TCHAR* GetGuildRankName(EGuildRank Rank);
-    const TCHAR* GetAllyRankName(EAllyRank Rank);
-    // The force of an alliance (IDs below 1001), else 0.
-    BYTE GetForceID(WORD AllyID);
+    // --- Plain accessors.
+    DWORD GetGuildInviter() const { return GuildInviter; }
+    void SetGuildInviter(DWORD RoleID) { GuildInviter = RoleID; }
+    DWORD GetAllyInviter() const { return AllyInviter; }
+    void SetAllyInviter(DWORD RoleID) { AllyInviter = RoleID; }
+    DWORD GetEnrollPupilID() const { return EnrollPupilID; }
+    void SetEnrollPupilID(DWORD RoleID) { EnrollPupilID = RoleID; }
+    DWORD GetMasterID() const { return MasterID; }
+    void SetMasterID(DWORD RoleID) { MasterID = RoleID; }
+    BYTE GetBeTeachPupilRespect() const { return BeTeachPupilRespect; }
+    void SetBeTeachPupilRespect(BYTE Respect) { BeTeachPupilRespect = Respect; }
+    DOUBLE GetMasterSkillTeachTick() const { return MasterSkillTeachTick; }
+    void SetMasterSkillTeachTick(DOUBLE Tick) { MasterSkillTeachTick = Tick; }
+    bool GetMySalaryState() const { return MySalaryState != 0; }
+    void SetMySalaryState(bool bTaken) { MySalaryState = bTaken; }
+    bool GetbShowGetSalaryMsg() const { return bShowGetSalaryMsg != 0; }
+    void SetbShowGetSalaryMsg(bool bShown) { bShowGetSalaryMsg = bShown; }
+    DWORD GetConvener() const { return Convener; }
+    INT GetGuildSOSNum() const { return GuildSOSData.Num(); }
+    void SetGuildSOSCDTime(FLOAT Seconds) { GuildSOSCDTime = Seconds; }
+    TArray<FXQ_GuildSOSDatum>& GetGuildSOSData() { return GuildSOSData; }
     const FXQ_RoleGuildDatum& GetRoleGuildDatum() const { return RoleGuild; }
-    FXQ_RoleAllyDatum& GetRoleAllyDatum() { return RoleAlly; }
-    // The own sect's information, copied out and in.
-    void GetRoleSectInfo(FXQ_SectInfo& Out) const { Out = RoleSect; }
-    void SetRoleSectInfo(const FXQ_SectInfo& In) { RoleSect = In; }
-    // The boss NPC's name of a school.
-    const TCHAR* GetSectNPCBossName(BYTE School);
-    // What the chat lines read of the lists (the chat code's block): the
-    // blocked roles, and the Big5 names of friends and of guild and alliance
-    // members (null for a role not listed).
-    bool IsInBlackList(DWORD RoleID) const;
-    // The blocked roles' IDs (the blacklist file's loader fills them).
-    TArray<DWORD> BlockedRoles;
+    void SetRoleGuildDatum(const FXQ_RoleGuildDatum& Datum) { RoleGuild = Datum; }
+    FXQ_SectInfo& GetRoleSectInfo() { return RoleSectInfo; }
+    void GetRoleSectInfo(FXQ_SectInfo& Out) const { Out = RoleSectInfo; }
+    void SetRoleSectInfo(const FXQ_SectInfo& In) { RoleSectInfo = In; }
+
+    // --- Friends, blacklist, fates and the sect (SocietyFriends.cpp,
+    // SocietyBlackList.cpp, SocietySect.cpp).
+    enum ERelationList
+    {
+        LIST_Friends = 0,
+        LIST_Enemies = 1,
+        LIST_Black = 2,
+        LIST_Fates = 3,
+    };
+    // Blanks every record of one list; only the blacklist's count drops to 0.
+    void ClearList(BYTE Kind);
+    // The friend-list entry of that role, or null.
+    const FXQ_FriendDatum* FindFriend(DWORD RoleID) const;
+    bool IsMyFriend(DWORD RoleID) const;
+    // The name of the first friend of that role, or an empty text.
+    FString GetMyFriendName(DWORD RoleID) const;
+    // Whether the player blocks a role: its lines, whispers and mail are dropped.
+    bool IsMyBlackMan(DWORD RoleID) const;
+    // The role's saved blacklist ("..\Save\<folder>\<role ID>.Blst"):
+    // read at every login, written when the player changed it.
+    void LoadBlackList();
+    void SaveBlackList();
+    // The best fate among the fated ones; 0 without any.
+    WORD GetMaxFate() const;
+    // The role ID of a fated one by name (any of the five records), or 0.
+    DWORD GetFateIDByName(const FString& Name) const;
+    // Invites a role to become a fated one.
+    void AddNewFate(DWORD RoleID);
+    // The Big5 names of a friend and of a guild or alliance member, for the
+    // chat lines (null for a role not listed).
     const char* GetFriendName(DWORD RoleID) const;
     const char* GetGuildMemberName(DWORD RoleID) const;
     const char* GetAllyMemberName(DWORD RoleID) const;
-    FXQ_RoleGuildDatum RoleGuild{};
-    FXQ_SectInfo RoleSect{};
-    FXQ_RoleAllyDatum RoleAlly{};
+    // A sect's name and its boss NPC's name (scratch texts; "無門無派" and an
+    // empty text outside sects 1 to 4) and its dubbing sound (null outside).
+    const TCHAR* GetSectName(BYTE Sect);
+    const TCHAR* GetSectNPCBossName(BYTE School);
+    class USound* GetSectDub(BYTE Sect, BYTE bFemale);
+    // The own sect's circle: the relation of a role, its record, and the
+    // line and respect the server reports for it.
+    ESectionRank GetSectionRankByRoleID(DWORD RoleID) const;
+    bool IsMyPupil(DWORD RoleID) const;
+    bool IsSectMember(DWORD RoleID) const;
+    FXQ_SectMemberInfo* GetSectMemberInfo(DWORD RoleID);
+    void SetSectMemberServerID(DWORD RoleID, WORD ServerLine);
+    void SetSectMemberRespect(DWORD RoleID, BYTE Respect);
 
-    // --- What the item use reads and writes: the friend list (each with
-    // its online byte), and the enemy list's request state (1 asked; asked
-    // only below 2) with the item use that asked for it.
-    struct FFriendEntry
-    {
-        DWORD RoleID;
-        BYTE bOnline;
-    };
-    TArray<FFriendEntry> Friends;
-    bool IsMyFriend(DWORD RoleID) const;
-    // The friend-list entry of that role, or null.
-    const FFriendEntry* FindFriend(DWORD RoleID) const;
-    BYTE EnemyListState{};
-    WORD EnemyListItemID{};
-    BYTE EnemyListBagSlot{};
+    // --- The guild: the full record and its changes (payload and its
+    // declared length; fixed fields that do not fit drop the message, a
+    // list that runs out stops keeping what it stored).
+    void SetRoleGuildDatum(const char* Payload, INT Length);
+    void UpdateRoleGuildDatum(const char* Payload, INT Length);
+    void UpdateBriefGuildDatum(const char* Payload, INT Length);
+    // The brief table of every guild; names are scratch texts.
+    void SetGuildBriefDatum(WORD GuildID, const FXQ_GuildBriefDatum& Datum);
+    FXQ_GuildBriefDatum* GetGuildBriefDatum(WORD GuildID);
+    bool IsGuildBriefDatumExists(WORD GuildID);
+    const TCHAR* GetGuildName(WORD GuildID);
+    WORD GetGuildScore(WORD GuildID);
+    // The alliance a guild belongs to, 0 when none.
+    WORD GetGuildAllyRelation(WORD GuildID);
+    void SetGuildAllyRelation(WORD GuildID, WORD AllyID);
+    // The first guild, in arrival order, of exactly that name; -1 when none.
+    INT GetGuildBreifIDbyName(const TCHAR* Name);
+    void DeleteGuild(WORD GuildID);
+    // Members (slots 1 to 33) and ranks.
+    FXQ_GuildMemberDatum* GetGuildMemberDatumByIndex(INT Slot);
+    INT GetGuildMemberDatumIndexByRoleID(DWORD RoleID);
+    FXQ_GuildMemberDatum* GetGuildMemberDatumByRoleID(DWORD RoleID);
+    EGuildRank GetGuildMemberRankByRoleID(DWORD RoleID);
+    EGuildRank GetMyGuildRank() const { return static_cast<EGuildRank>(RoleGuild.MyRank); }
+    INT GetGuildMemberCount();
+    void UpdateGuildMemberRank(DWORD RoleID, BYTE Rank);
+    // The rank's name (scratch text); below 0 reads as 0, above 4 as 4.
+    const TCHAR* GetGuildRankName(EGuildRank Rank);
+    // Flags: static 1 to 320, dynamic in 30 slots (flag ID 0: a free one).
+    void SetGuildStaticFlag(WORD Flag, BYTE bOn);
+    bool GetGuildStaticFlag(WORD Flag);
+    FXQ_GADynamicFlag* GetGuildDynamicFlag(WORD FlagID);
+    INT GetGuildDynamicFlagIndex(WORD FlagID);
+    INT GetEmptyGuildDynamicFlagIndex();
+    void SetGuildDynamicFlag(const FXQ_GADynamicFlag& Flag);
+    void ClearGuildDynamicFlag(WORD FlagID);
+    // The level table's row (null for a level outside 1 to 10 or while the
+    // own guild's level is outside them) and the duel limit of a level.
+    const FXQ_GuildLevelInfo* GetGuildLevelInfo(INT Level);
+    BYTE GetGuildDuelMaxCountByLevel(BYTE Level);
+    void SetGuildBulletin(const char* Text);
+    // The player left the guild: the own role record and the guild record
+    // are cleared, then the alliance.
+    void ResignGuild();
+    void UpdateLastRescueTime(const _XQ_ServerTime& Time);
+    void SortGuildInfoData(JQ_GuildSort* Items, INT Count, INT Descending);
+    void SetApplyListData(INT Index, const FJQ_ApplyMember& Datum);
+    FJQ_ApplyMember GetGuildApplyDatum(INT Index);
+    INT GetApplyListNum();
+    // Posts each "|"-separated line of a donation text as an alliance line.
+    void ShowDonateMsg(const TCHAR* Text);
+    // Guild salary.
+    void SetSalaryOnLineTime();
+    void SetThisMonthSalaryOnLineTime(DWORD Minutes) { ThisMonthSalaryOnLineTime = Minutes; }
+    DWORD GetSalaryOnLineTime() const { return SalaryOnLineTime; }
+    DWORD GetThisMonthSalaryOnLineTime() const { return ThisMonthSalaryOnLineTime; }
+    void SetSalaryDblData(INT Index, WORD ID, BYTE Count);
+    BYTE GetSalaryDblNum(INT Index);
+    WORD GetSalaryDblID(INT Index);
+    void CheckShowMySalaryHint();
+
+    // --- Guild rules: each shows its red reason when asked and sends nothing.
+    bool CanApplyBrandNewGuild(bool bShow);
+    bool CanUpGradeGuild(bool bShow, bool bCheckReputation);
+    bool IsValidUseGuildCoffer(bool bShow);
+    // 0 refused, 1 may leave, 2 may dissolve the guild.
+    INT CanResignGuild(bool bShow);
+    bool IsGuildNameValid(const TCHAR* Name, bool bShow);
+    bool CanConferMemberGuildRank(DWORD RoleID, bool bShow);
+    bool CanDepositGuildCoffer(DWORD Amount, bool bShow);
+    bool CanDrawGuildCoffer(DWORD Amount, bool bShow);
+    bool CanConferGuildMemberTitle(DWORD RoleID, const TCHAR* Title, bool bShow);
+    bool CanInviteJoinGuild(DWORD RoleID);
+
+    // --- Convening orders and the guild board.
+    void UseGuildSOS();
+    bool IsValidUseGuildSOS(bool bUnused);
+    FXQ_GuildSOSDatum* GetGuildSOSDatum(INT Index);
+    INT FindGuildSOS(DWORD RoleID);
+    void AddGuildSOS(const FXQ_GuildSOSDatum& Datum);
+    void RemoveGuildSOS(DWORD RoleID);
+    void CheckGoConvene(const FXQ_GuildSOSDatum& Datum);
+    bool IsValidSaveGuildMember(DWORD ConvenerID, bool bShow);
+    void UpdateGuildSOS(FLOAT DeltaSeconds);
+    void Rcv_GuildMsg_AllData(const char* Payload, INT Length);
+    void Rcv_GuildMsg_AddData(const char* Payload, INT Length);
+    void Rcv_GuildMsg_DeleteData(const char* Payload, INT Length);
+    void ClearGuildMsg();
+    void UpdateGuildMsgList();
+
+    // --- Alliance contests, warehouse and activities (their own code).
+    WORD GetKingAllyID(DWORD EventID);
+    WORD GetAllyChallengeID(DWORD EventID);
+    bool CheckInKingAllyActivity(INT Kind);
+    // Whether the current scene is an alliance challenge's.
+    bool CheckInAllyChallengeScene();
+    class UMaterial* GetAllyFlagTex(WORD AllyID);
+    void ClearOneWHPower(DWORD RoleID);
+    bool CheckIfCanOpenAllyWarehouse();
+    void UpdateACEvaluateTick(FLOAT DeltaSeconds);
+
+    // --- The alliance: the own alliance's record and its parsers, the brief
+    // record of every alliance, lookups, ranks, flags, reputation, the
+    // checks before a request and the forces. Slot numbers are 1-based. The
+    // parsers take a payload and its length; what does not fit is dropped.
+    FXQ_RoleAllyDatum& GetRoleAllyDatum() { return RoleAlly; }
+    void SetRoleAllyDatum(const FXQ_RoleAllyDatum& Datum);
+    void SetRoleAllyDatum(const char* Payload, INT Length);
+    void UpdateRoleAllyDatum(const char* Payload, INT Length);
+    void UpdateBriefAllyDatum(const char* Payload, INT Length);
+    void SetAllyBulletin(const char* Text);
+    void ResignAlly();
+    void DeleteAlly(WORD AllyID);
+
+    void SetAllyBriefDatum(WORD AllyID, const FXQ_AllyBriefDatum& Datum);
+    bool IsAllyBriefDatumExists(WORD AllyID);
+    FXQ_AllyBriefDatum* GetAllyBriefDatum(WORD AllyID);
+    // Scratch texts (empty for an unknown alliance).
+    TCHAR* GetAllyName(WORD AllyID);
+    INT GetAllyNum();
+    WORD GetAllyScore(WORD AllyID);
+
+    INT GetAllyGuildDatumIndexByGuildID(WORD GuildID);
+    INT GetAllyGuildDatumIndexByRoleID(DWORD RoleID);
+    INT GetAllyGuildMemberDatumIndexByRoleID(DWORD RoleID);
+    FXQ_AllyGuildDatum* GetAllyGuildDatumByGuildID(WORD GuildID);
+    FXQ_AllyGuildDatum* GetAllyGuildDatumByRoleID(DWORD RoleID);
+    FXQ_AllyGuildDatum* GetAllyGuildDatumByIndex(INT Index);
+    FXQ_AllyMemberDatum* GetAllyMemberDatumByTwoIndex(INT GuildIndex, INT MemberIndex);
+    FXQ_AllyMemberDatum* GetAllyMemberDatumByIndex(WORD GuildID, INT MemberIndex);
+    FXQ_AllyMemberDatum* GetAllyMemberDatumByRoleID(DWORD RoleID);
+    FXQ_AllyMemberDatum* GetAllyMemberDatumByRoleID(WORD GuildID, DWORD RoleID);
+    DWORD GetAllyMemberRoleIDbyName(const TCHAR* Name);
+    INT GetAllyGuildNum();
+    INT GetMyAllyAllMemberNum();
+    INT GetAllyMemberCount();
+    INT GetAllyApplyListNum();
+
+    EAllyRank GetAllyMemberRankByRoleID(DWORD RoleID);
+    EAllyRank GetMyAllyRank();
+    TCHAR* GetAllyRankName(EAllyRank Rank);
+    void UpdateAllyMemberRank(WORD GuildID, BYTE Rank);
+
+    void SetAllyStaticFlag(WORD FlagID, BYTE On);
+    bool GetAllyStaticFlag(WORD FlagID);
+    FXQ_GADynamicFlag* GetAllyDynamicFlag(WORD FlagID);
+    INT GetAllyDynamicFlagIndex(WORD FlagID);
+    INT GetEmptyAllyDynamicFlagIndex();
+    void SetAllyDynamicFlag(const FXQ_GADynamicFlag& Flag);
+    void ClearAllyDynamicFlag(WORD FlagID);
+
+    void UpdateAllyReputation();
+    DWORD GetAllyReputation();
+    void UpdateAllyMemberDonateSum();
+    // Null outside levels 1 to 10, of the argument or of the own alliance.
+    FXQ_AllyLevelInfo* GetAllyLevelInfo(INT Level);
+    void SortAllyInfoData(JQ_AllySort* Rows, INT Count, INT Descending);
+
+    bool CanApplyBrandNewAlly(bool bShow);
+    bool IsAllyNameValid(const TCHAR* Name, bool bShow);
+    bool CanUpGradeAlly(bool bShow);
+    // 0 no; 1 the guild may leave; 2 the leader of a one-guild alliance.
+    INT CanResignAlly(bool bShow);
+    bool CanConferAllyMemberTitle(DWORD RoleID, const TCHAR* Title, bool bShow);
+    bool CanInviteJoinAlly(DWORD RoleID);
+    TCHAR* GetGuildAllyTitleFromOnlineData(DWORD RoleID);
+
+    BYTE GetForceID(WORD AllyID);
+    TCHAR* GetForceName(INT Force);
+    TCHAR* GetForceNameByAllyID(WORD AllyID);
+    INT GetForceAllyCount(BYTE Force);
+    void SetForceBalanceMoney(DWORD Money);
+    DWORD GetForceBalanceMoney() const { return ForceBalanceMoney; }
+    // The contests' holders a new flag picture is asked for: the stronghold
+    // index of a king scene (-1 when none), the holder of a stronghold and
+    // of a challenge flag of the current scene.
+    INT GetKingAllyFlagIdx(WORD Scene, INT Stronghold);
+    WORD GetKingAllyID(WORD Scene, INT Stronghold);
+    WORD GetAllyChallengeID(INT Flag);
+    // --- end of the alliance block.
+
+    // --- The members, in their order.
+    BYTE FriendNum{};
+    FXQ_FriendDatum FriendList[MAX_FRIENDS];
+    BYTE EnemyNum{};
+    FXQ_EnemyDatum EnemyList[MAX_ENEMIES];
+    BYTE BlackNum{};
+    FXQ_BlackDatum BlackList[MAX_BLACKS];
+    DWORD CallerRoleID{}; // who called this player to his side
+    FXQ_TraceDatum TraceData{};
+    BYTE bTraceAnswered{};
+    FXQ_FateDatum FateList[MAX_FATES];
+    BYTE FateNum{};
+    DWORD FateCutRequesterID{};
+    DWORD SystemFateRoleID{};
+    BYTE SystemFateAnswered{};
+    WORD SystemFateEventID{};
+    BYTE FateListHead{};
+    BYTE bFateComboPending{}; // a fate combo waits for the fate list
+    BYTE FatePresentCount{};
+    DWORD FatePresentTarget{};
+    BYTE bEnemyPresentAsked{}; // the enemy list was asked for an enemy present
+    WORD EnemyPresentItemID{};
+    BYTE EnemyPresentBagIndex{};
+    BYTE EnemyPresentOffer[28]{};
+    FXQ_GuildBriefDatum GuildBrief[GUILD_MAX_ID + 1]{};
+    INT GuildBriefNum{}; // highest guild ID stored + 1, never shrinks
+    FXQ_AllyBriefDatum AllyBrief[ALLY_MAX_ID + 1]{};
+    INT AllyBriefNum{};
+    DWORD EnrollPupilID{};
+    DWORD MasterID{};
+    FXQ_SectInfo RoleSectInfo{};
+    FXQ_MQRecord MQRecords[MQ_RECORDS]{};
+    DWORD MQWordCount{};
+    BYTE BeTeachPupilRespect{};
+    DOUBLE MasterSkillTeachTick{};
+    FXQ_RoleGuildDatum RoleGuild{};
+    DWORD GuildInviter{};
+    FLOAT GuildSOSCDTime{}; // seconds until the next convening order may go
+    TArray<FXQ_GuildSOSDatum> GuildSOSData;
+    DWORD Convener{}; // the order being answered
+    BYTE MySalaryState{};
+    DWORD SalaryOnLineTime{};          // whole seconds of the clock
+    DWORD ThisMonthSalaryOnLineTime{}; // minutes counted by the server
+    BYTE SalaryDblNum[8]{};
+    WORD SalaryDblID[8]{};
+    BYTE Animals12bWin{};
+    BYTE Animals12OpenJetton{};
+    BYTE Animals12GUIopen{};
+    BYTE Animals12Target{}; // neither construction nor Reset sets it
+    BYTE Animals12Times{};
+    BYTE Animals12Jetton{};
+    INT Animals12NextOpenTime{};
+    BYTE Animals12IsValid{};
+    BYTE bShowGetSalaryMsg{}; // the salary hint was looked at this login
+    FXQ_RoleAllyDatum RoleAlly{};
+    DWORD AllyInviter{};
+    DWORD ForceBalanceMoney{};
+    DWORD WHPower[ALLY_WH_POWERS]{};
+    _ZK_ObjType AWHItem[ALLY_WAREHOUSE_SLOTS]{};
+    _ZK_ObjType TmpAWHItem{};
+    BYTE TmpAWHItemIndex{}, TmpAWHTakeOutIndex{};
+    DWORD AWHMaxMoney{}, AWHNowMoney{};
+    WORD AWHMaxStack{};
+    BYTE AWHMaxSlot{};
+    WORD AWHItemNum{};
+    BYTE InAllyWarehouseOpenState{};
+    WORD KingAllyID[KING_ALLY_STRONGHOLDS]{};
+    KingAllyScore KingAllyScores[10]{};
+    WORD MyKingAllyScore{};
+    BYTE bInKingAlly{};
+    WORD AllyChallengeAllyID[ALLY_CHALLENGE_FLAGS]{};
+    AllyCha_Evaluate m_ACEvaluate[3][10]{};
+    AllyCha_Evaluate MyACEvaluate{};
+    WORD MyACEvaRank[3]{};
+    FLOAT ACEvaluateCountDown{};
+    BYTE bACEvaluateReady{};
+    BYTE bStopAskACEvaluate{};
+    WORD GuildIDListBase{}; // where the next guild-list message continues
+    DWORD GuildIDList[GUILD_MAX_ID + 1]{};
+    WORD AllyIDListNum{};
+    DWORD AllyIDList[ALLY_MAX_ID + 1]{};
+    // Kept between the messages of an application or a brief page.
+    WORD AppliedGuildID{};
+    WORD RequestedGuildID{};
+    BYTE GuildApplySelect{}; // 255 = none
+    TCHAR GuildBriefText[101]{};
+    WORD GuildIDListNum{}; // counts GuildIDList
+    WORD RequestedAllyID{};
+    WORD AppliedAllyID{};
+    BYTE AllyApplySelect{};
+    BYTE GuildBriefValue1{};
+    DWORD GuildBriefValue2{};
+    WORD GuildBriefValue3{};
+    BYTE GuildBriefValue4{};
+    TCHAR GuildBriefName[15]{};
+    BYTE bGuildBriefModify{};
+    BYTE AllyBriefValue1{};
+    TCHAR AllyBriefName[15]{};
+    DWORD AllyBriefValue2{};
+    DWORD AllyBriefValue3{};
+    WORD AllyBriefValue4{};
+    BYTE AllyBriefGuildNum{};
+    WORD AllyBriefGuildID[10]{};
+    BYTE AllyBriefValue5{};
+    FXQ_AllyApplyDatum AllyApplyList[ALLY_MAX_APPLIES]{};
+    TArray<FXQ_GuildMsgDatum*> GuildMsgList; // used board messages, sorted
+    FXQ_GuildMsgDatum GuildMsgData[GUILD_MSGS]{};
+    // Set by the own attribute messages; its page reads it.
+    WORD AttrSocietyValue{};
+
+private:
+    // Zeroes what construction and every login clear; bLogin keeps what a
+    // login keeps.
+    void ClearRecords(bool bLogin);
+    // Asks for an alliance's new flag picture where it is shown.
+    void AskFlagHolders(WORD AllyID);
 };

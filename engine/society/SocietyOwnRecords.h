@@ -1,7 +1,7 @@
-// The player's own guild and alliance records as the society manager keeps
-// them, each all zero while the player has none. Flag n (1 to 320) of the
-// static flags is bit (n mod 8) of byte (n - 1) / 8. The parts after the
-// names come with the guild and alliance code.
+// The records that the guild and the alliance share (the numbered counters
+// and the static flag rule), and the own sect's information. The guild's
+// own records are in GuildRecords.h, the alliance's in AllyRecords.h.
+// Flag n (1 to 320) of the static flags is bit (n mod 8) of byte (n - 1) / 8.
 #pragma once
 
 #include "CoreTypes.h"
@@ -17,44 +17,43 @@ struct FXQ_GADynamicFlag
 };
 static_assert(sizeof(FXQ_GADynamicFlag) == 8);
 
-struct FXQ_RoleGuildDatum
+// One role of the own sect's circle (role ID 0: the place is empty).
+struct FXQ_SectMemberInfo
 {
-    enum
-    {
-        DYNAMIC_FLAGS = 30,
-    };
-    BYTE StaticFlag[40];
-    FXQ_GADynamicFlag DynamicFlag[DYNAMIC_FLAGS];
-    WORD GuildID; // 0 = no guild
-    WORD AllyID;
-    BYTE DataValue;
-    BYTE Level; // 1 to 10
-    TCHAR Name[15];
+    DWORD RoleID;
+    TCHAR Name[12];
+    WORD ServerLine; // 0 while offline
+    BYTE Respect;
 };
-
-struct FXQ_RoleAllyDatum
-{
-    enum
-    {
-        DYNAMIC_FLAGS = 100,
-    };
-    BYTE Unused[401];
-    BYTE StaticFlag[40];
-    FXQ_GADynamicFlag DynamicFlag[DYNAMIC_FLAGS];
-    WORD AllyID; // 0 = no alliance
-    BYTE Level;  // 1 to 10
-    TCHAR Name[15];
-};
+static_assert(sizeof(FXQ_SectMemberInfo) == 31);
 
 // The own sect's information; the role manager fills its boss NPC's name.
+// The circle: the master, the fellow disciple and two pupils, in this order.
 struct FXQ_SectInfo
 {
     enum
     {
         BOSS_LEN = 16,
+        MASTER = 0,
+        FELLOW = 1,
+        PUPIL1 = 2,
+        PUPIL2 = 3,
     };
     BYTE Head[5];
     TCHAR BossName[BOSS_LEN];
+    BYTE Unused;
+    BYTE ValueA; // compared by the event conditions about the master
+    BYTE ValueB;
+    FXQ_SectMemberInfo Circle[4];
+};
+
+// The relation of a role to the player in the own sect.
+enum ESectionRank : BYTE
+{
+    SECTION_None = 0,
+    SECTION_Pupil = 1,
+    SECTION_Master = 2,
+    SECTION_Fellow = 3,
 };
 #pragma pack(pop)
 
@@ -64,4 +63,14 @@ inline bool IsSocietyStaticFlagSet(const BYTE (&Flags)[40], WORD Flag)
     if (Flag < 1 || Flag > 320)
         return false;
     return (Flags[(Flag - 1) / 8] >> (Flag % 8)) & 1;
+}
+
+// Sets or clears static flag n (nothing outside 1 to 320).
+inline void SetSocietyStaticFlag(BYTE (&Flags)[40], WORD Flag, BYTE bOn)
+{
+    if (Flag < 1 || Flag > 320)
+        return;
+    const BYTE Bit = static_cast<BYTE>(1u << (Flag % 8));
+    BYTE& Byte = Flags[(Flag - 1) / 8];
+    Byte = bOn ? static_cast<BYTE>(Byte | Bit) : static_cast<BYTE>(Byte & ~Bit);
 }

@@ -8,6 +8,8 @@
 enum ERookieGuideCheckType : INT
 {
     ERGC_GameMapArrival = 3,
+    ERGC_GuildLeader = 9, // the player became a guild's leader
+    ERGC_AllyLeader = 10, // the alliance's leader changed
     ERGC_SceneArrival = 16,
 };
 
@@ -28,4 +30,8 @@ public:
     INT MenuHintCount{};
     INT PictureGroupCount{};
     WORD AutoOpenLessonID{};
+    // The lesson marks the server keeps (own attribute messages).
+    void ClearRookieGuideLessonMark();
+    void SetRookieGuideLessonMarkByBYTE(INT Lesson, BYTE Mark);
+    void FillLessonDataToCacheArray();
 };

@@ -8,6 +8,7 @@
 
 #include "Core.h"
 
+#include "ui/InspectedCard.h"
 #include "ui/UiTables.h"
 
 #pragma pack(push, 1)
@@ -219,6 +220,9 @@ public:
     BYTE MailByte = 0;
     WORD MailWord = 0;
     BYTE MailBytes[2]{};
+
+    // The card of the inspected role; the fate proposals fill it.
+    FZkInspectedCard InspectedCard{};
 
 private:
     void ShowLine(const FString& Text, BYTE Channel = 0) const;

@@ -416,6 +416,17 @@ public:
     QWORD ExpSaveValue{};
     BYTE ExpSaveFlags[2]{};
     DWORD ExpSaveTimes[2]{};
+    // The own attribute messages' values and marks (NetRcvPlayerInfo*.cpp):
+    // three values and a table of four that the pages read, the title value,
+    // the level-up marks and the two settings they ask.
+    void ResetAutoUse();
+    WORD AttrPageValues[3]{};
+    DWORD AttrTableValues[4]{};
+    WORD AttrTitleValue{};
+    BYTE bLevelRose{};
+    BYTE bLevel20Shown{};
+    BYTE bAutoTrack{};
+    BYTE UpgradeCueSetting{};
     // The equipment checks after a rebirth or the automatic play's start.
     FLOAT CheckAllEquipTimer{};
     FLOAT AllyExpCountdown{};
@@ -541,6 +552,22 @@ public:
     FContinuousWait ContinuousWaits[2];
     // The automatic deletion after a bag change.
     void CheckAutoDeleteItem();
+
+    // The enhancement page as its results read it (the page sets the item,
+    // modes and flags; the results consume the bonus flags, the item to buy
+    // again and the replaced book), and the equipment-changed flag that
+    // every look or equipment change raises.
+    WORD EnhancedItem{};
+    BYTE bPurpleAutoMode{};   // purple crystals (kind 106) enhance on by themselves
+    BYTE bBuyWithoutAsking{}; // a destroyed crystal is bought again at once
+    INT PurpleTargetLevel = 3;
+    WORD AutoBuyItem{}; // 0: none
+    BYTE bProtectionUsed{};
+    BYTE bInlayMode{}; // the page enhances the inlay effects
+    BYTE bEnhanceBonus{};
+    BYTE bConvertBonus{};
+    WORD ReplacedBook{}; // 0: none
+    BYTE bEquipChanged{};
 
     // ------------------------------------------------------------------
     // Members in the order the constructor sets them up.
@@ -683,7 +710,17 @@ public:
     DOUBLE JailTime{-1.0};
     BYTE bSystemAskIdle{1};
     WORD TitleCount{};
-    BYTE ItemLockState[6]{};
+    // The time protection locks of whole item kinds (0 looks and mounts, 1
+    // divine beasts, 2 crystals): bit K of Kinds locks kind K, which opens
+    // after Hours[K] hours on line; ChangeBits keeps bit 2K (became locked)
+    // and 2K+1 (became unlocked) from the lock-kind message to the hours.
+    struct FItemLockState
+    {
+        BYTE Kinds;
+        BYTE Hours[3];
+        BYTE ChangeBits;
+    };
+    FItemLockState ItemLockState{};
     // Step 19: the exclusive pages in use.
     DWORD UIUsingFlags{};
     DWORD UIUsingLast{};
@@ -770,7 +807,15 @@ public:
     FColor WarningColour{255, 0, 0, 255};
     APawn* StatusPawn{};
     FString WorldText;
+    // The save folder's name (the selected server's): the blacklist and the
+    // lesson files lie in "..\Save\" under it. Setting it makes the folder;
+    // a name that holds a separator or ".." (or none) names no folder.
     FString ServerName;
+    void SetSaveFolder(const FString& Name);
+    static bool IsSaveFolderName(const FString& Name);
+    // The player's own status in the friend lists of others, as the server
+    // reports it.
+    BYTE MyFriendStatus{};
     FString WorldTextShort;
     BYTE bAutoPlayReconnect{};
     BYTE bRestoreVisibility{};
@@ -803,8 +848,12 @@ public:
     void TTFont_DecodeHUD(FString& Text);
     // Draws the HUD message, each frame from the GUI package.
     void DrawTTFontHUD(class UCanvas* Canvas);
-    // The width (and height) of a text in a TrueType font of Size points.
-    INT TTFont_GetTextWidth(INT Size, const TCHAR* Text, INT* OutHeight);
+    // The width (and height) of a text in a TrueType font, and a text
+    // wrapped into lines of at most Width pixels (appended to Out), on the
+    // first viewport's canvas.
+    INT TTFont_GetTextWidth(const struct FTTFont_FontType& Font, const TCHAR* Text, INT* OutHeight);
+    void TTFont_AppWrapStringToArray(const struct FTTFont_FontType& Font, const TCHAR* Text,
+                                     TArray<FString>* Out, FLOAT Width, TCHAR EOL);
     // The HUD message's growth at E seconds after it started: image scale
     // factor, font size and alpha.
     static void TTFontHUDStep(FLOAT Elapsed, FLOAT& ScaleFactor, INT& FontSize, INT& Alpha);
@@ -846,6 +895,21 @@ public:
     BYTE bRentPending{};
     // The gold-leaf price of buying a stored drug, -1 without a cost record.
     INT GetAutoUseItemGold(WORD ItemID);
+    // ---
+
+    // --- State the item notices keep here (net/NetRcvItemInlay.cpp,
+    // NetRcvItemLocks.cpp, NetRcvItemGifts.cpp): the fusion page's two bag
+    // slots (1-based; X the first item, Y the second), the look bonus (its
+    // kind and value) and the name of the last flower giver, which the
+    // thank-you page answers (at most 14 units and a terminator).
+    enum
+    {
+        THANK_NAME_UNITS = 14,
+    };
+    BYTE FusionSlotX{};
+    BYTE FusionSlotY{};
+    BYTE LookBonus[2]{};
+    TCHAR ThankName[THANK_NAME_UNITS + 1]{};
     // ---
 
 private:

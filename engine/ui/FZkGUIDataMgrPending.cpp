@@ -43,3 +43,6 @@ INT FZkGUIDataMgr::GetAutoUseItemGold(WORD)
 
 // The automatic deletion comes with its settings page: nothing is deleted.
 void FZkGUIDataMgr::CheckAutoDeleteItem() {}
+
+// The automatic use comes with its settings page: nothing to reset.
+void FZkGUIDataMgr::ResetAutoUse() {}

@@ -21,10 +21,7 @@ namespace
 const DWORD BattleFlagNpcs[FZkGUIDataMgr::SERVER_BATTLE_FLAGS] = {250966, 250967, 250968,
                                                                   250969, 250970, 250971};
 
-// The learned martial arts of the role record: entry e (1..255) at byte
-// 7169 + 5e, its art ID first.
-constexpr INT MartialListBase = 7169;
-constexpr INT MartialEntrySize = 5;
+// The learned martial arts of the role record: entries 1..255.
 constexpr INT MartialEntries = 255;
 } // namespace
 
@@ -91,8 +88,7 @@ INT FZkGUIDataMgr::GetNewSklIdx()
     const INT Last = Min<INT>(static_cast<INT>(Fight->GetRoleMaxMartialNum()), MartialEntries);
     for (INT i = 1; i <= Last && i <= GZkGameMgr->SkillBarLimit; i++)
     {
-        const BYTE* Entry = Role->Bytes + MartialListBase + MartialEntrySize * i;
-        if ((Entry[0] | (Entry[1] << 8)) == 0)
+        if (Role->Learned[i].WogonID == 0)
             return i;
     }
     return 0;

@@ -23,7 +23,6 @@ const _ZK_ItemDataType* ItemOf(WORD ItemID)
 }
 
 // The role's party: byte 197 of the own role record.
-constexpr INT PartyByte = 197;
 // The equipment slots a gender change needs empty.
 constexpr INT GenderEquipSlots = 13;
 // The warehouse record's mode byte.
@@ -113,7 +112,7 @@ INT FZkGUIDataMgr::CheckCanIChangeGender()
     }
     if (const _ZK_RoleDataType* Role = GZkGameMgr->GetMyRoleData())
         for (INT Slot = 0; Slot < GenderEquipSlots; Slot++)
-            if (ZkOwnRole::Read<WORD>(*Role, ZkOwnRole::EquipmentByte + ZkOwnRole::EquipmentSlotBytes * Slot))
+            if (Role->Equipment[Slot].ItemID)
             {
                 if (GGUIController)
                     GGUIController->AddHUDMsg(Yellow, 3.f,
@@ -130,7 +129,7 @@ bool FZkGUIDataMgr::IsPartyValid(INT MissionIndex)
     if (!Role || MissionIndex < 0 || MissionIndex >= MissionPrize.Num())
         return true;
     const BYTE R = MissionPrize(MissionIndex).PartyRule;
-    const BYTE P = Role->Bytes[PartyByte];
+    const BYTE P = Role->Lobby.Faction;
     if (R == 0 || R > 10 || P == 0)
         return true;
     if (R <= 3) // only party R

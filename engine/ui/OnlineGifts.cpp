@@ -147,7 +147,7 @@ void FZkGUIDataMgr::CheckAllEquipPre(FLOAT DeltaSeconds)
 
 void FZkGUIDataMgr::ResetItemLock()
 {
-    std::memset(ItemLockState, 0, sizeof(ItemLockState));
+    ItemLockState = {};
 }
 
 void FZkGUIDataMgr::ClearExpSave()

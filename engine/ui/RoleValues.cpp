@@ -167,7 +167,7 @@ BYTE FZkGUIDataMgr::GetStatusPoint(BYTE Level)
 DWORD FZkGUIDataMgr::GetPlayerTirednessVal()
 {
     const _ZK_RoleDataType* Role = ZkBag::Role();
-    const BYTE Level = Role ? Role->Bytes[ZkBag::TirednessByte] : 0;
+    const BYTE Level = Role ? Role->Attrib.CastLevel : 0;
     return Level < std::size(TirednessValues) ? TirednessValues[Level] : 400;
 }
 

@@ -118,10 +118,17 @@ bool FZkGUIDataMgr::CareerAllowed(BYTE R, BYTE P)
 
 INT FZkGUIDataMgr::GetMissionState(BYTE TitleID, WORD Row)
 {
-    // The own role's level, career and marks come with the role record's
-    // attribute part; until then only its event flags are known.
+    // The own role: its level and its first dynamic event marks from its
+    // record, its event flags from the event manager. The record has no
+    // place for the career, which counts as none.
     FMissionRole Role;
     Role.FlagSet = &OwnFlagSet;
+    if (const _ZK_RoleDataType* Own = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr)
+    {
+        Role.Level = Own->Lobby.Level;
+        for (INT i = 0; i < FMissionRole::MARKS; i++)
+            Role.Marks[i] = FMissionRole::FMark{Own->DynaMarks[i].MarkID, Own->DynaMarks[i].Step};
+    }
     return GetMissionState(TitleID, Row, Role);
 }
 

@@ -1,7 +1,7 @@
 // The HUD message in the middle of the screen: a "＠" section of a text
 // whose code letter picks its kind, shown for 1.5 s: its picture grows in
-// 0.3 s, then its text shrinks from 120 points to 60 by 0.45 s while it
-// fades in.
+// 0.3 s, then its TrueType text shrinks from 120 pixels to 60 by 0.45 s
+// while it fades in. Also the TrueType measuring and wrapping the pages use.
 #include "ui/FZkGUIDataMgr.h"
 
 #include "Canvas.h"
@@ -9,6 +9,7 @@
 #include "Font.h"
 #include "GameEngine.h"
 #include "Material.h"
+#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
 
 namespace
@@ -109,20 +110,40 @@ void FZkGUIDataMgr::TTFontHUDStep(FLOAT E, FLOAT& ScaleFactor, INT& FontSize, IN
     Alpha = E <= 0.45f ? INT(E * 566.6666f) : 255;
 }
 
-INT FZkGUIDataMgr::TTFont_GetTextWidth(INT Size, const TCHAR* Text, INT* OutHeight)
+namespace
+{
+// Runs Work on the first viewport's canvas in the TrueType font of the
+// selector; the font current before comes back afterwards.
+template <class FWork> void InTrueTypeFont(const FTTFont_FontType& Font, FWork Work)
+{
+    UCanvas* Canvas = FirstCanvas();
+    if (!Canvas)
+        return;
+    FTTFont_FontData* Saved = Canvas->TTFont_GetFontData();
+    Canvas->TTFont_SetFontData(Canvas->TTFont_GetNewFontData(Font));
+    Work(*Canvas);
+    Canvas->TTFont_SetFontData(Saved);
+}
+} // namespace
+
+INT FZkGUIDataMgr::TTFont_GetTextWidth(const FTTFont_FontType& Font, const TCHAR* Text, INT* OutHeight)
 {
     guard(FZkGUIDataMgr::TTFont_GetTextWidth);
-    UCanvas* Canvas = FirstCanvas();
-    UFont* Font = Canvas ? (Canvas->MedFont ? Canvas->MedFont : Canvas->Font) : nullptr;
-    INT XL = 0, YL = 0;
-    if (Font && Text && Font->Height > 0)
-    {
-        const FLOAT Scale = FLOAT(Size) / FLOAT(Font->Height);
-        Canvas->ClippedStrLen(Font, Scale, Scale, XL, YL, Text);
-    }
+    FLOAT XL = 0.f, YL = 0.f;
+    InTrueTypeFont(Font, [&](UCanvas& Canvas) { Canvas.TTFont_ClippedStrLen(XL, YL, Text); });
     if (OutHeight)
-        *OutHeight = YL;
-    return XL;
+        *OutHeight = INT(YL);
+    return INT(XL);
+    unguard;
+}
+
+void FZkGUIDataMgr::TTFont_AppWrapStringToArray(const FTTFont_FontType& Font, const TCHAR* Text,
+                                                TArray<FString>* Out, FLOAT Width, TCHAR EOL)
+{
+    guard(FZkGUIDataMgr::TTFont_AppWrapStringToArray);
+    UFont* Wide = GGUIController ? GGUIController->WideFont : nullptr;
+    InTrueTypeFont(Font,
+                   [&](UCanvas& Canvas) { Canvas.XQ_AppWrapStringToArray(Text, Out, Width, Wide, EOL); });
     unguard;
 }
 
@@ -153,17 +174,14 @@ void FZkGUIDataMgr::DrawTTFontHUD(UCanvas* Canvas)
     }
     if (Size == 0)
         return;
+    const FTTFont_FontType Font(1, WORD(Size), 0);
     INT TextH = 0;
-    const INT TextW = TTFont_GetTextWidth(Size, *TTFontHUDText, &TextH);
+    const INT TextW = TTFont_GetTextWidth(Font, *TTFontHUDText, &TextH);
     const FLOAT X = FLOAT(INT(Canvas->ClipX) / 2 - TextW / 2);
     const FLOAT Y = Canvas->ClipY - 300.f;
-    UFont* Saved = Canvas->Font;
-    if (Canvas->MedFont)
-        Canvas->Font = Canvas->MedFont;
     Canvas->SetDrawColor(0, 0, 0, A);
-    Canvas->DrawTextJustified(*TTFontHUDText, 0, X - 1.5f, Y + 4.f, X + TextW, Y + TextH);
+    Canvas->TTFont_DrawTextJustified(Font, 0, X - 1.5f, Y + 4.f, X + TextW, Y + TextH, *TTFontHUDText, 0.f);
     Canvas->SetDrawColor(Kind.Color.R, Kind.Color.G, Kind.Color.B, A);
-    Canvas->DrawTextJustified(*TTFontHUDText, 0, X, Y, X + TextW, Y + TextH);
-    Canvas->Font = Saved;
+    Canvas->TTFont_DrawTextJustified(Font, 0, X, Y, X + TextW, Y + TextH, *TTFontHUDText, 0.f);
     unguard;
 }

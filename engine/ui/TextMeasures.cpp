@@ -77,9 +77,9 @@ const FFontCharacter* FZkGUIDataMgr::GetFontCharCharacter(UFont* Font, TCHAR Cha
     DWORD& Cached = GlyphCache[WORD(Char)];
     if (Cached == 0)
         Cached = Font->RemapChar(Char);
-    // The font finds the cached index's glyph on its pages (rendering a
-    // page on its first use); its own remap of an index is the index.
-    return Font->GetCharacter(TCHAR(Cached), PageIndex);
+    // The font finds the glyph at the cached place (rendering it on first
+    // use).
+    return Font->GetCharacter(INT(Cached), PageIndex);
 }
 
 void FZkGUIDataMgr::GetTextHeightWidth(INT& Width, INT& Height, UFont* Font, const TCHAR* Text, INT MaxWidth,

@@ -17,8 +17,6 @@ namespace
 // Equipment positions with suit-theme pieces; 18 shares the list of 17.
 constexpr BYTE FirstThemePos = 17;
 constexpr BYTE LastThemePos = 28;
-constexpr INT EquipOffset = 310; // the 20-byte worn slots of the own role record
-constexpr INT EquipSlotBytes = 20;
 
 BYTE ThemeSlot(BYTE Position)
 {
@@ -81,9 +79,7 @@ WORD WornItem(INT Slot)
     _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
     if (!Role || Slot < 0 || Slot >= 32)
         return 0;
-    WORD ID = 0;
-    std::memcpy(&ID, Role->Bytes + EquipOffset + EquipSlotBytes * Slot, sizeof(ID));
-    return ID;
+    return Role->Equipment[Slot].ItemID;
 }
 } // namespace
 

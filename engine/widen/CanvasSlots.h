@@ -75,6 +75,10 @@ void TTFont_WrappedPrint(BYTE InStyle, INT& XL, INT& YL, INT bCenterLines, const
 void TTFont_WrapStringToArray(const TCHAR* Text, TArray<FString>* OutArray, FLOAT Width, TCHAR EOL,
                               INT bHandleWhiteSpace);
 
+// The size of a one-line text by the font rule of canvas text (the engine's
+// ClippedStrLen measures through it): colour codes take no room.
+void GameClippedStrLen(class UFont* InFont, FLOAT ScaleX, FLOAT ScaleY, INT& XL, INT& YL, const TCHAR* Text);
+
 // The glyph tiles of the text cores: drawn into the pixels, and the text
 // recorded once as a whole by the operation that drew it.
 INT GameDrawText(class UFont* InFont, const TCHAR* Text, FLOAT ScaleX, FLOAT ScaleY, INT DrawX, INT DrawY,

@@ -97,6 +97,16 @@ CORE_API void appSleep(FLOAT Seconds);
 CORE_API DWORD appTimeGetTime(); // milliseconds, wrapping at 2^32
 CORE_API void appSystemTime(INT& Year, INT& Month, INT& DayOfWeek, INT& Day, INT& Hour, INT& Min, INT& Sec,
                             INT& MSec);
+// Calendar day numbers: days counted from 30 December 1899, the fraction
+// the time of day (before that day the whole part counts back and the
+// fraction still counts forward). Years 100 to 9999; a date outside them, or
+// a field out of its range, gives -1 (and appDateToTime all zeros).
+CORE_API DOUBLE appSystemDay(INT Year, INT Month, INT Day, INT Hour, INT Min, INT Sec);
+// The day of the week of a date, 0 Sunday to 6 Saturday; -1 as above.
+CORE_API INT appSystemWeek(INT Year, INT Month, INT Day, INT Hour, INT Min, INT Sec);
+// A day number back to its date, to the nearest second (MSec is always 0).
+CORE_API void appDateToTime(DOUBLE DayNumber, INT& Year, INT& Month, INT& DayOfWeek, INT& Day, INT& Hour,
+                            INT& Min, INT& Sec, INT& MSec);
 // The test clock: seconds (kept to the microsecond) from 0 when it is turned
 // on, and a settable date that appSystemTime gives as it is.
 CORE_API void appUseTestClock(UBOOL bOn);

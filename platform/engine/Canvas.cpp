@@ -247,23 +247,13 @@ void UCanvas::ClippedStrLen(UFont* InFont, FLOAT ScaleX, FLOAT ScaleY, INT& XL, 
     XL = YL = 0;
     if (!InFont)
         return;
-    // Colour codes (ESC and three characters) take no room; one cut short
-    // ends the text.
-    FString Measured;
-    for (const TCHAR* P = Text; P && *P; P++)
-    {
-        if (*P == 27)
-        {
-            if (!P[1] || !P[2] || !P[3])
-                break;
-            P += 3;
-            continue;
-        }
-        Measured += *P;
-    }
-    InFont->StringSize(*Measured, XL, YL);
+#if __has_include("widen/CanvasSlots.h")
+    GameClippedStrLen(InFont, ScaleX, ScaleY, XL, YL, Text);
+#else
+    InFont->StringSize(Text, XL, YL);
     XL = appRound(XL * ScaleX);
     YL = appRound(YL * ScaleY);
+#endif
 }
 
 INT UCanvas::CountDrawn(FCanvasItem::EKind Kind) const

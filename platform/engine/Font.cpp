@@ -3,7 +3,14 @@
 #include "Material.h"
 #include "TTFontFreeType.h"
 
+#include <vector>
+
 IMPLEMENT_CLASS(UFont)
+
+namespace
+{
+const INT GlyphColumns = 16;
+}
 
 void UFont::Serialize(FArchive& Ar)
 {
@@ -12,59 +19,132 @@ void UFont::Serialize(FArchive& Ar)
         SerializeRef(Ar, Page.Texture);
 }
 
-const FFontCharacter* UFont::GetCharacter(TCHAR C, INT& PageIndex) const
+namespace
 {
-    const INT Code = RemapChar(C);
-    PageIndex = CharactersPerPage > 0 ? Code / CharactersPerPage : 0;
-    if (bRenderGlyphs && CharactersPerPage > 0 && (PageIndex >= Pages.Num() || !Pages(PageIndex).Texture))
-        const_cast<UFont*>(this)->RenderPage(PageIndex);
-    if (CharactersPerPage <= 0 || PageIndex >= Pages.Num() || !Pages(PageIndex).Texture)
+// The places of the wide characters in the lists of the rendered fonts, the
+// same in each, so that a place the text code caches for a character means
+// that character in every such font.
+struct FRenderedPlaces
+{
+    TMap<TCHAR, TCHAR> PlaceOf;
+    std::vector<TCHAR> CodeAt; // by place - 256
+
+    static FRenderedPlaces& Get()
+    {
+        static FRenderedPlaces Places;
+        return Places;
+    }
+    // The place of a wide character, given out on first use; 0 when all are.
+    TCHAR Place(TCHAR C)
+    {
+        if (const TCHAR* Found = PlaceOf.Find(C))
+            return *Found;
+        if (CodeAt.size() >= 0xFFFF - 256)
+            return 0;
+        const TCHAR New = TCHAR(256 + CodeAt.size());
+        CodeAt.push_back(C);
+        return PlaceOf.Set(C, New);
+    }
+    // The character at a place, 0 when the place is not given out.
+    TCHAR CodeOf(INT Index) const
+    {
+        if (Index < 256)
+            return TCHAR(Index);
+        return size_t(Index - 256) < CodeAt.size() ? CodeAt[size_t(Index - 256)] : 0;
+    }
+};
+} // namespace
+
+TCHAR UFont::RemapChar(TCHAR C)
+{
+    if (!IsRemapped && !bRenderGlyphs)
+        return C <= 255 ? C : TCHAR('~');
+    if (const TCHAR* Place = CharRemap.Find(C))
+        return *Place;
+    if (bRenderGlyphs)
+    {
+        // A rendered font has every code up to 255 and the wide characters
+        // its face draws.
+        FFreeTypeFace& Face = FFreeTypeFace::Get();
+        const TCHAR Place = C <= 255 ? C : (Face.HasGlyph(C) ? FRenderedPlaces::Get().Place(C) : 0);
+        if (C <= 255 || Place)
+            return CharRemap.Set(C, Place);
+    }
+    return C <= 255 ? TCHAR('X') : TCHAR('~');
+}
+
+const FFontCharacter* UFont::GetCharacter(INT Place, INT& PageIndex)
+{
+    PageIndex = 0;
+    if (CharactersPerPage <= 0 || Place < 0)
+        return nullptr;
+    PageIndex = Place / CharactersPerPage;
+    if (bRenderGlyphs)
+        RenderUpTo(Place);
+    if (PageIndex >= Pages.Num() || !Pages(PageIndex).Texture)
         return nullptr;
     const TArray<FFontCharacter>& Characters = Pages(PageIndex).Characters;
-    const INT Entry = Code % CharactersPerPage;
+    const INT Entry = Place % CharactersPerPage;
     return Entry < Characters.Num() ? &Characters(Entry) : nullptr;
 }
 
-void UFont::RenderPage(INT PageIndex)
+void UFont::RenderUpTo(INT Place)
 {
     FFreeTypeFace& Face = FFreeTypeFace::Get();
     if (!Face.IsOpen() || Height <= 0)
         return;
+    const INT PageIndex = Place / CharactersPerPage;
     while (Pages.Num() <= PageIndex)
         Pages.AddItem(FFontPage());
-    // A grid of cells, each as wide as a wide glyph and as high as the font.
-    const INT Columns = 16, Rows = (CharactersPerPage + Columns - 1) / Columns;
-    const INT CellW = Max(WideWidth, CharWidth), CellH = Height;
-    UTexture* Texture = static_cast<UTexture*>(StaticConstructObject(UTexture::StaticClass(), this));
-    Texture->Init(Columns * CellW, Rows * CellH);
-    Texture->Clear(FColor(255, 255, 255, 0));
     FFontPage& Page = Pages(PageIndex);
-    Page.Texture = Texture;
-    Page.Characters.Empty();
-    const INT Ascent = Face.Ascent(Height);
-    for (INT i = 0; i < CharactersPerPage; i++)
+    if (!Page.Texture)
     {
-        const TCHAR C = TCHAR(PageIndex * CharactersPerPage + i);
-        FFontCharacter Glyph;
-        Glyph.StartU = (i % Columns) * CellW;
-        Glyph.StartV = (i / Columns) * CellH;
-        GetCharSize(C, Glyph.USize, Glyph.VSize);
-        Page.Characters.AddItem(Glyph);
-        if (C < 32)
-            continue;
-        // The glyph's coverage becomes the texels' alpha, cut to its cell.
-        const FFreeTypeFace::FGlyph& Shape = Face.Glyph(Height, C);
-        for (INT Row = 0; Row < Shape.Rows; Row++)
-            for (INT Col = 0; Col < Shape.Width; Col++)
-            {
-                const INT U = Shape.Left + Col, V = Ascent - Shape.Top + Row;
-                if (U < 0 || V < 0 || U >= Glyph.USize || V >= CellH)
-                    continue;
-                const INT Offset = ((Glyph.StartV + V) * Texture->USize + Glyph.StartU + U) * 4;
-                Texture->Mips(0).DataArray(Offset + 3) = Shape.Coverage[size_t(Row) * Shape.Width + Col];
-            }
+        // A grid of cells, each as wide as a wide glyph and as high as the
+        // font.
+        const INT Rows = (CharactersPerPage + GlyphColumns - 1) / GlyphColumns;
+        UTexture* Texture = static_cast<UTexture*>(StaticConstructObject(UTexture::StaticClass(), this));
+        Texture->Init(GlyphColumns * Max(WideWidth, CharWidth), Rows * Height);
+        Texture->Clear(FColor(255, 255, 255, 0));
+        Texture->PostLoad();
+        Page.Texture = Texture;
+        Page.Characters.Empty();
     }
-    Texture->PostLoad();
+    // The places of a page are given out in order: render those up to Place.
+    const FRenderedPlaces& Places = FRenderedPlaces::Get();
+    for (INT Entry = Page.Characters.Num(); Entry <= Place % CharactersPerPage; Entry++)
+    {
+        const INT At = PageIndex * CharactersPerPage + Entry;
+        const TCHAR C = Places.CodeOf(At);
+        if (At >= 256 && !C)
+            break;
+        RenderGlyph(Page, Entry, C);
+    }
+}
+
+void UFont::RenderGlyph(FFontPage& Page, INT Entry, TCHAR C)
+{
+    FFreeTypeFace& Face = FFreeTypeFace::Get();
+    UTexture* Texture = Page.Texture;
+    const INT CellW = Max(WideWidth, CharWidth);
+    FFontCharacter Glyph;
+    Glyph.StartU = (Entry % GlyphColumns) * CellW;
+    Glyph.StartV = (Entry / GlyphColumns) * Height;
+    GetCharSize(C, Glyph.USize, Glyph.VSize);
+    Page.Characters.AddItem(Glyph);
+    if (C < 32)
+        return;
+    // The glyph's coverage becomes the texels' alpha, cut to its cell.
+    const INT Ascent = Face.Ascent(Height);
+    const FFreeTypeFace::FGlyph& Shape = Face.Glyph(Height, C);
+    for (INT Row = 0; Row < Shape.Rows; Row++)
+        for (INT Col = 0; Col < Shape.Width; Col++)
+        {
+            const INT U = Shape.Left + Col, V = Ascent - Shape.Top + Row;
+            if (U < 0 || V < 0 || U >= Glyph.USize || V >= Height)
+                continue;
+            const INT Offset = ((Glyph.StartV + V) * Texture->USize + Glyph.StartU + U) * 4;
+            Texture->Mips(0).DataArray(Offset + 3) = Shape.Coverage[size_t(Row) * Shape.Width + Col];
+        }
 }
 
 UBOOL UFont::IsWideChar(TCHAR C)
@@ -76,7 +156,7 @@ UBOOL UFont::IsWideChar(TCHAR C)
 
 void UFont::GetCharSize(TCHAR C, INT& Width, INT& CharHeight) const
 {
-    Width = IsWideChar(RemapChar(C)) ? WideWidth : CharWidth;
+    Width = IsWideChar(C) ? WideWidth : CharWidth;
     CharHeight = Height;
 }
 

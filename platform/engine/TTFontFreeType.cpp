@@ -84,6 +84,11 @@ INT FFreeTypeFace::Ascent(INT Size)
     return Span > 0 ? (Size * F->ascender + Span / 2) / Span : Size;
 }
 
+bool FFreeTypeFace::HasGlyph(TCHAR C) const
+{
+    return Face && FT_Get_Char_Index(AsFace(Face), C) != 0;
+}
+
 FFreeTypeFace::FGlyph FFreeTypeFace::LoadGlyph(INT Size, TCHAR C, bool bBitmap)
 {
     FGlyph Glyph;

@@ -44,6 +44,8 @@ public:
     FGlyph LoadGlyph(INT Size, TCHAR C, bool bBitmap);
     // Pixels from the top of a line down to the baseline.
     INT Ascent(INT Size);
+    // Whether the face has a glyph of its own for the character.
+    bool HasGlyph(TCHAR C) const;
 
     static const char* DefaultPath;
 

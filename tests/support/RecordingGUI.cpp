@@ -127,6 +127,13 @@ void OnGetbSetRedIndex(UObject* Object, void* Parms)
     static_cast<FGUIEventRetDword*>(Parms)->ReturnValue = Self(Object)->bRedIndex ? 1 : 0;
 }
 
+// The society's hints: "queue <text> <second text>".
+void OnSetMessageBoxQueue(UObject* Object, void* Parms)
+{
+    auto* P = static_cast<FGUIEventTwoStrings*>(Parms);
+    Self(Object)->Log.push_back("queue " + Big5(P->First) + " " + Big5(P->Second));
+}
+
 const bool Registered = []
 {
     UClass* C = URecordingGUI::StaticClass();
@@ -146,12 +153,14 @@ const bool Registered = []
     C->AddEvent(FName(TEXT("GetSellIndex")), &OnGetSellIndex);
     C->AddEvent(FName(TEXT("GetLockEID")), &OnGetLockEID);
     C->AddEvent(FName(TEXT("GetbSetRedIndex")), &OnGetbSetRedIndex);
+    C->AddEvent(FName(TEXT("SetMessageBoxQueue")), &OnSetMessageBoxQueue);
     return true;
 }();
 } // namespace
 
-void URecordingGUI::AddHUDMsg(FColor, FLOAT Seconds, FString Text)
+void URecordingGUI::AddHUDMsg(FColor Color, FLOAT Seconds, FString Text)
 {
+    HudColours.push_back(Color);
     Log.push_back("hud " + Big5(Text) + " " + std::to_string(static_cast<int>(Seconds)));
 }
 

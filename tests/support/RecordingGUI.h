@@ -16,13 +16,16 @@ class URecordingGUI : public UBaseGUIController
 public:
     // "open <page> <param1> <param2>", "close <page>", "closeall",
     // "modal <page> <param>", "visible <0|1>", "visibleall <0|1>",
-    // "update <page> <n>", "hud <text> <seconds>", "switch <page>" (texts as
-    // Big5). Colour codes are made as "<R,G,B>".
+    // "update <page> <n>", "hud <text> <seconds>", "switch <page>",
+    // "queue <text> <second text>" (texts as Big5). Colour codes are made
+    // as "<R,G,B>".
     std::vector<std::string> Log;
     // The pages open now, in the order they were opened.
     std::vector<std::string> OpenPages;
 
     void AddHUDMsg(FColor Color, FLOAT Seconds, FString Text) override;
+    // The colour of each "hud" entry, in order.
+    std::vector<FColor> HudColours;
     // Logged as "latest <text> <seconds>".
     void AddHUDMsg_CheckLatestMsg(FColor Color, FLOAT Seconds, FString Text) override;
     void UpDateUI(FString Page, INT Value) override;

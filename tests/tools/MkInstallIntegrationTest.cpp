@@ -97,7 +97,7 @@ TEST_F(MkInstallIntegrationTest, EveryDataTableLoadsWithItsRecords)
         return File == "SceneAttr.dat" || File == "wogon1.DAT" || File == "Wogon2.dat" ||
                File == "MartialTree.dat" || File == "PetMartialTree.dat" || File == "Object.dat" ||
                File == "SuitTheme1.dat" || File == "SuitTheme2.dat" || File == "Totem.dat" ||
-               File == "limit.dat";
+               File == "limit.dat" || File == "Effect_All.dat" || File == "Effect_Dig.dat";
     };
 #define ZK_LOAD_TABLE(File, Record, Key, Bytes, Class, Index, Source, Owner)                                 \
     if (std::string_view(Owner) != "none" && !OwnContent(File))                                              \
@@ -181,8 +181,9 @@ protected:
     void SetUp() override { appClearShownMessages(); }
 
     // Writes the installation with --steps=Steps and runs the program there
-    // from the server selection through the road's step group.
-    void PlayRoad(const std::string& Steps, unsigned Octet)
+    // from the server selection through the road's step group; a road that
+    // asks questions opens message boxes (bBoxes).
+    void PlayRoad(const std::string& Steps, unsigned Octet, bool bBoxes = false)
     {
         const std::string Target = ZkTest::NewScratchDir(("install-" + Steps).c_str());
         ASSERT_EQ(ZkTest::RunProcess("", BuiltSystem + "/../tools/mkinstall",
@@ -231,7 +232,10 @@ protected:
               "autopilot: lobby role 1: ", "autopilot: enters the world with role 1",
               "autopilot: arrived in scene 1201", "autopilot: done"})
             EXPECT_NE(PlayLog.find(Step), std::string::npos) << Step << "\n" << PlayLog;
-        EXPECT_EQ(PlayLog.find("message box"), std::string::npos) << PlayLog;
+        if (!bBoxes)
+        {
+            EXPECT_EQ(PlayLog.find("message box"), std::string::npos) << PlayLog;
+        }
         EXPECT_EQ(PlayLog.find("tester1"), std::string::npos) << "the password is never shown";
 
         const std::string MainIni = ZkTest::ReadFile(System + "/main.ini");
@@ -267,13 +271,10 @@ TEST_F(MkInstallRoadIntegrationTest, TheSceneRoadArrivesInTheFirstSceneAndHearsI
     EXPECT_EQ(PlayLog.find("autopilot: click"), std::string::npos) << PlayLog;
     EXPECT_TRUE(ServerLogged("scene 1201 at 1032,4104"));
     EXPECT_FALSE(ServerLogged("move request")) << "no walk in this road";
-    // The role's money comes in a family the client does not decode yet: the
-    // log says so once.
+    // The role's money comes in the own attribute family, which the client
+    // decodes.
     EXPECT_TRUE(ServerLogged("money of role 1001: 1000"));
-    size_t Lines = 0;
-    for (size_t At = 0; (At = MainLog.find("unhandled message main 5 sub 1", At)) != std::string::npos; ++At)
-        ++Lines;
-    EXPECT_EQ(Lines, 1u) << MainLog;
+    EXPECT_EQ(MainLog.find("unhandled message main 5 sub 1"), std::string::npos) << MainLog;
 }
 
 // "walk" (after "scene"): a click into the closed ring finds no route, and a
@@ -325,6 +326,34 @@ TEST_F(MkInstallRoadIntegrationTest, TheTextsRoadShowsTheLinesTheTitleAndTheBann
     EXPECT_EQ(Picture.CountLit(400, 15, 336, 25), 0);
 }
 
+// "guild" (after "scene"): the lists and records at world entry, each list
+// acknowledged; the own plate names the guild, then the alliance; the
+// guild's and alliance's news in the chat; the call for help asked, answered
+// and refused by the scene.
+TEST_F(MkInstallRoadIntegrationTest, TheGuildRoadTellsTheNewsAndAnswersTheCallForHelp)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("guild", 49, true));
+    for (const char* Plate : {Utf8(u8"shows: \"青龍堂(幫主)\""), Utf8(u8"shows: \"天下盟(盟主)\"")})
+        EXPECT_NE(PlayLog.find(Plate), std::string::npos) << Plate << "\n" << PlayLog;
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             "autopilot: opens the society page", Utf8(u8"chat [6]: \"歡迎龍葵成為青龍堂的一份子\""),
+             Utf8(u8"chat [0]: \"恭禧幫會<白虎堂>提升為3級\""),
+             Utf8(u8"chat [7]: \"林月如存入了5萬金幣到聯倉\""),
+             Utf8(u8"message box (ZKGUI.ZK_YNBox): \"召集令|幫會的唐雪見召集您|至渭水橋 "
+                  u8"(52,20)|是否前往？|15\""),
+             Utf8(u8"autopilot: answers yes to \"召集令"), Utf8(u8"HUD #FF4040 3.0s: \"此場景無法傳送\"")})
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << "\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found;
+    }
+    EXPECT_EQ(std::count(ServerLog.begin(), ServerLog.end(), "guild list acknowledged (2)"), 1);
+    EXPECT_TRUE(ServerLogged("guild list acknowledged (1)"));
+    EXPECT_TRUE(ServerLogged("alliance list acknowledged"));
+    EXPECT_TRUE(ServerLogged("request to go to convener 2101"));
+}
+
 // "devices" (after "scene"): the gate is seen, plays its transition into
 // state 2, swaps to its variant mesh for state 3 with the hide flag, fades
 // out and is gone.
@@ -365,5 +394,34 @@ TEST_F(MkInstallRoadIntegrationTest, TheTotemsRoadShowsTheStaffWithItsMastersLin
         ASSERT_NE(At, std::string::npos) << Step << " (in this order)\n" << PlayLog;
     }
     EXPECT_TRUE(ServerLogged("totem 7 counts 1"));
+}
+
+// "equip" (after "scene"): the server's enhancement of the sword in the bag
+// is told, then the sword is put on from the bag: the attribute page opens
+// and its melee damage rises by the refined attack.
+TEST_F(MkInstallRoadIntegrationTest, TheEquipRoadEnhancesTheSwordAndPutsItOn)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("equip", 48));
+    const std::string Enhanced = Utf8(u8"兵器強化成功！你的<青鋒劍>強化至 +3 的境界！");
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             "chat [0]: \"" + Enhanced + "\"", "autopilot: puts on bag slot 3",
+             "page opened: ZKGUI.JQ_RoleAttr", "autopilot: sees the attribute page open"})
+    {
+        At = PlayLog.find(Step, At);
+        ASSERT_NE(At, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+    }
+    // The totals before and after the put-on: melee damage gains the 15 of
+    // the sword's third refinement level.
+    const std::string Melee = Utf8(u8"近戰傷害 ");
+    const auto MeleeAt = [&](size_t From)
+    {
+        const size_t Line = PlayLog.rfind("attributes: ", From);
+        const size_t Field = Line == std::string::npos ? Line : PlayLog.find(Melee, Line);
+        return Field == std::string::npos ? -1 : std::atoi(PlayLog.c_str() + Field + Melee.size());
+    };
+    const size_t PutOn = PlayLog.find("autopilot: puts on bag slot 3");
+    EXPECT_EQ(MeleeAt(PlayLog.find("page opened: ZKGUI.JQ_RoleAttr")) - MeleeAt(PutOn), 15) << PlayLog;
+    EXPECT_TRUE(ServerLogged("sword from bag slot 3 put on in equipment slot 1"));
 }
 } // namespace

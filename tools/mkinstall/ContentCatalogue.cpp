@@ -7,6 +7,7 @@
 #include "SampleFonts.h"
 #include "SampleFightEffects.h"
 #include "SampleGroundItem.h"
+#include "SampleAttributeContent.h"
 #include "SampleHitContent.h"
 #include "SampleItems.h"
 #include "SampleNpcs.h"
@@ -102,6 +103,7 @@ void WriteContentCatalogue(const fs::path& System)
     Text += ZkSampleGroundItem::CatalogueText();
     Text += ZkSampleItems::CatalogueText();
     Text += ZkSampleHitContent::CatalogueText();
+    Text += ZkSampleAttributeContent::CatalogueText();
     Text += ZkSamplePlayerContent::CatalogueText();
     Text += CastBarContent();
     Text += ZkSampleFightEffects::CatalogueText();

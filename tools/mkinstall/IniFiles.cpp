@@ -39,7 +39,9 @@ std::string AutopilotSection(const std::string& Steps)
            std::to_string(ZkSampleArts::Self) +
            // The bag slots "items" uses: the medicine twice, the item above
            // the role's level.
-           "\nUseSlots=" + ZkSampleBag::UseSlots() + "\nAnswer=Yes\n" +
+           "\nUseSlots=" + ZkSampleBag::UseSlots() +
+           // The bag slot "equip" puts on: the sword.
+           "\nEquipSlots=" + ZkSampleBag::EquipSlots() + "\nAnswer=Yes\n" +
            (Steps.empty() ? std::string() : "Steps=" + Steps + "\n");
 }
 } // namespace

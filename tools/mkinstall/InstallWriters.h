@@ -38,6 +38,10 @@ void WriteTitleTables(const fs::path& Data);
 void WriteDirtyWords(const fs::path& Data);
 void WriteDirtyNames(const fs::path& Data);
 void WriteDataTables(const fs::path& Data);
+// The equipment tables with real rows: the sword's refinement values.
+void WriteEquipFiles(const fs::path& Data);
+// The equipment effects of the sample role's coat (after the tables).
+void WriteRoleEffectFiles(const fs::path& Data);
 // Data/: the item manager's files (after the tables: its item effects
 // replace theirs).
 void WriteItemFiles(const fs::path& Data);

@@ -84,6 +84,8 @@ void WriteDataFolder(const fs::path& Data)
     WriteDirtyWords(Data);
     WriteDirtyNames(Data);
     WriteDataTables(Data);
+    WriteEquipFiles(Data);
+    WriteRoleEffectFiles(Data);
     WriteItemFiles(Data);
     WriteAttributeFiles(Data);
     WriteCombatFiles(Data);

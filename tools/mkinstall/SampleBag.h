@@ -29,6 +29,15 @@ constexpr FBagSlot Slots[] = {
 // The gift: one more medicine in a slot of its own.
 constexpr FBagSlot Gift = {4, Medicine, 1};
 
+// The bag slot the autopilot's "equip" puts on: the sword's.
+inline std::string EquipSlots()
+{
+    for (const FBagSlot& Slot : Slots)
+        if (Slot.ItemID == Sword)
+            return std::to_string(Slot.Slot);
+    return "";
+}
+
 // The bag slots the autopilot uses, in order: the medicine, the medicine
 // again at once, the high-level item.
 inline std::string UseSlots()

@@ -21,6 +21,12 @@ constexpr WORD HighLevel = 41002; // a medicine that needs level 50
 constexpr WORD Mount = 45001;     // a mount (kind 49) of 100 percent
 constexpr WORD Garment = 62001;   // an upper garment, variant letter 'b'
 constexpr WORD UseSound = 7;      // the medicine's: "NewSound.7z"
+// The sword's refinement: its row of "AtkRank_Val.dat" gives 5 attack a
+// level, and the local server enhances it to level 3.
+constexpr WORD SwordRankRow = 1;
+constexpr WORD SwordAttackPerLevel = 5;
+constexpr WORD SwordRefinedLevel = 3;
+constexpr WORD SwordRefinedValue = SwordAttackPerLevel * SwordRefinedLevel;
 
 // A Big5 name, cut to its field.
 inline void SetName(_ZK_ItemDataType& R, const char* Name)
@@ -88,6 +94,7 @@ inline std::vector<_ZK_ItemDataType> Records()
     Blade.Weight = 10;
     Blade.NeedLevel = 1;
     Blade.EquipClass = 1;
+    Blade.AtkRankID = SwordRankRow;
     Blade.BindType = 1;
     _ZK_ItemDataType Horse = Item(Mount, 49, "mount_k", "mo001_k", 'a', "0", "0", '1');
     Horse.LifeSkill = 100; // size in percent

@@ -123,6 +123,8 @@ void ItemRequest(FZkServer& Server, int Client, const std::vector<FSendValue>& V
     const int Slot = static_cast<int>(ValueAt(Values, 2));
     const WORD ItemID = static_cast<WORD>(ValueAt(Values, 4));
     Log(Server, "item request slot " + std::to_string(Slot) + " item " + std::to_string(ItemID));
+    if (ItemID == ZkSampleBag::Sword)
+        return; // worn, not used up: EquipScenario.cpp answers it
     UseItem(Server, Client, Slot, ItemID, Seconds());
 }
 } // namespace

@@ -1,60 +1,85 @@
 #include "RoleRecords.h"
 
+#include "SampleGuild.h"
+
 #include "PayloadBuilder.h"
 
+#include "RoleRecordBuilder.h"
 #include "mkinstall/SampleBag.h"
+#include "mkinstall/SampleRole.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace
 {
-// The 207-byte lobby record in its wire form: the texts length-prefixed.
-void PutRoleRecord(const FServerRole& Role, FPayload& List)
+void Send(const std::string& Payload, FSMessagePacket& Packet)
 {
-    const int Start = List.Length();
-    List.U8(static_cast<BYTE>(Role.Slot)).U32(Role.RoleID);
-    List.U8(static_cast<BYTE>(Role.Name.size())).Bytes(Role.Name.data(), static_cast<int>(Role.Name.size()));
-    List.PadTo(Start + 41).U16(static_cast<WORD>(Role.Level));
-    List.PadTo(Start + 97).U8(static_cast<BYTE>(Role.Gender));
-    List.PadTo(Start + 197).U8(static_cast<BYTE>(Role.Faction));
-    List.PadTo(Start + 200).U16(2024).U8(1).U8(1); // the creation date: year, month, day
-    List.PadTo(Start + ZK_ROLE_RECORD);
+    Packet.Clear();
+    Packet.Add(Payload.data(), static_cast<int>(Payload.size()));
+}
+
+// The coat the sample role wears.
+_ZK_ObjType Coat()
+{
+    _ZK_ObjType Item = ZkItemSlot(ZkSampleRole::Coat);
+    Item.Value = ZkSampleRole::CoatDefence;
+    Item.Effect[0] = ZkSampleRole::CoatRandomEffect;
+    Item.InlayEff[0] = ZkSampleRole::CoatInlay;
+    return Item;
 }
 } // namespace
 
+FRoleRecordBuilder SampleRoleRecord(const FServerRole& Role)
+{
+    FRoleRecordBuilder B;
+    _ZK_RoleLobbyData& Lobby = B.Record.Lobby;
+    Lobby.Slot = static_cast<BYTE>(Role.Slot);
+    Lobby.RoleID = Role.RoleID;
+    B.Name(Role.Name.c_str());
+    Lobby.Level = static_cast<WORD>(Role.Level);
+    Lobby.MaxHP = ZkSampleRole::MaxHP;
+    Lobby.MaxMP = ZkSampleRole::MaxMP;
+    Lobby.BaseLook = static_cast<BYTE>(Role.Gender);
+    Lobby.Faction = static_cast<BYTE>(Role.Faction);
+    // The guild it leads and that guild's alliance (the "guild" road).
+    Lobby.GuildID = ZkSampleGuild::GuildID;
+    Lobby.AllianceID = ZkSampleGuild::AllyID;
+    Lobby.Year = 2024; // the creation date
+    Lobby.Month = 1;
+    Lobby.Day = 1;
+
+    _ZK_RoleAttribData& Attrib = B.Record.Attrib;
+    Attrib.HP = RoleHP;
+    Attrib.MP = RoleMP;
+    Attrib.Rage = RoleRage;
+    std::copy(std::begin(ZkSampleRole::Allocated), std::end(ZkSampleRole::Allocated), Attrib.Allocated);
+    Attrib.AttrPoints = ZkSampleRole::AttrPoints;
+    Attrib.Money = ZkSampleRole::Money;
+    Attrib.Weight = ZkSampleRole::Weight;
+    Attrib.WeightLimit = ZkSampleRole::WeightLimit;
+
+    B.Wear(ZkSampleRole::CoatSlot, Coat());
+    for (const ZkSampleBag::FBagSlot& Slot : ZkSampleBag::Slots)
+        B.Carry(Slot.Slot, ZkItemSlot(Slot.ItemID, Slot.Count));
+    return B;
+}
+
 void BuildRoleList(const FServerAccount& Account, FSMessagePacket& Packet)
 {
-    FPayload List;
-    List.U8(static_cast<BYTE>(Account.Roles.size()));
+    std::string List(1, static_cast<char>(Account.Roles.size()));
     for (const FServerRole& Role : Account.Roles)
-        PutRoleRecord(Role, List);
-    Packet.Clear();
-    Packet.Add(List.Get().Payload, List.Length());
+        List += SampleRoleRecord(Role).LobbyRecord();
+    Send(List, Packet);
 }
 
 void PutItemSlot(const ZkSampleBag::FBagSlot& Slot, FPayload& Out)
 {
-    constexpr BYTE Durability = 100;
-    Out.U8(Slot.Slot).U16(Slot.ItemID).U8(Durability).U8(Durability);
-    Out.U16(0).U16(0).U16(0).U16(0).U16(0); // enhancement, inlays, effects
-    Out.U8(0).U32(Slot.Count).U8(0);        // state, quantity, time lock
+    const _ZK_ObjType Item = ZkItemSlot(Slot.ItemID, Slot.Count);
+    Out.U8(Slot.Slot).Bytes(&Item, sizeof(Item));
 }
 
-void BuildEnterWorld(const FServerRole& /*Role*/, FSMessagePacket& Packet)
+void BuildEnterWorld(const FServerRole& Role, FSMessagePacket& Packet)
 {
-    // Attribute part (103; it lands at byte 207 of the role record) with
-    // the current HP, MP and rage that the skill gate checks, then the
-    // equipment count, the bag (bag head at record byte 950, its slots from
-    // 956), event-flag count (16-bit), dynamic and second mark counts, 7
-    // bytes, the GUI byte and the 16-bit time value 0.
-    constexpr int AttributePart = 103, HP = 215 - 207, MP = 219 - 207, Rage = 225 - 207;
-    FPayload Record;
-    Record.PadTo(HP).U32(RoleHP).PadTo(MP).U16(RoleMP).PadTo(Rage).U8(RoleRage).PadTo(AttributePart);
-    Record.U8(0);
-    Record.U8(static_cast<BYTE>(std::size(ZkSampleBag::Slots)));
-    for (const ZkSampleBag::FBagSlot& Slot : ZkSampleBag::Slots)
-        PutItemSlot(Slot, Record);
-    Record.Zeros(2 + 1 + 1 + 7 + 1 + 2);
-    Packet.Clear();
-    Packet.Add(Record.Get().Payload, Record.Length());
+    Send(SampleRoleRecord(Role).WorldEntry(), Packet);
 }

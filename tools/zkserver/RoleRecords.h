@@ -6,6 +6,9 @@
 
 #include "data/MessagePacket.h"
 
+#include "RoleRecordBuilder.h"
+#include "SampleRole.h"
+
 class FPayload;
 namespace ZkSampleBag
 {
@@ -43,13 +46,18 @@ enum
 // Fills Packet's payload with the role list of an account.
 void BuildRoleList(const FServerAccount& Account, FSMessagePacket& Packet);
 // What every role enters the world with: enough to use the sample arts.
-constexpr DWORD RoleHP = 500;
-constexpr WORD RoleMP = 300;
-constexpr BYTE RoleRage = 50;
+constexpr DWORD RoleHP = ZkSampleRole::HP;
+constexpr WORD RoleMP = ZkSampleRole::MP;
+constexpr BYTE RoleRage = ZkSampleRole::Rage;
 
-// Fills Packet's payload with the world-entry record of a role: its
-// attribute part with HP, MP and rage, the sample bag, and empty
-// equipment, event flags and marks.
+// The own record of a role of the scenario: its lobby part (slot, ID, name,
+// level, gender, faction), the sample role's attributes (HP, MP, rage, the
+// allocated values and points, money, weights), the coat it wears and the
+// sample bag.
+FRoleRecordBuilder SampleRoleRecord(const FServerRole& Role);
+
+// Fills Packet's payload with the world-entry message of a role's record;
+// it sends no event flags or marks.
 void BuildEnterWorld(const FServerRole& Role, FSMessagePacket& Packet);
 
 // One bag record as it travels: the 1-based slot byte, then the 20-byte item

@@ -14,9 +14,13 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"totems", "players", &ZkInstallTotemScenario},  // one of the others plants a totem
         {"arts", "scene", &ZkInstallArtsScenario},       // arts are used in the scene
         {"fight", "arts", &ZkInstallFightScenario},      // a training dummy to fight, with the arts learned
+        {"guild", "scene", &ZkInstallGuildScenario},     // the role's guild and alliance, a call for help
         {"items", "scene", &ZkInstallItemScenario},      // bag items are used in the scene
         {"texts", "scene", &ZkInstallTextScenario},      // lines, a title and the banner after arrival
-        {"leave", "scene", &ZkInstallLeaveScenario},     // the end of the road
+        {"attributes", "scene", &ZkInstallAttributeScenario}, // a level up, fame and karma after arrival
+        {"equip", "scene", &ZkInstallEquipScenario},          // the sword enhanced, then put on
+        {"team", "players", &ZkInstallTeamScenario},          // the walker invites the player into a team
+        {"leave", "scene", &ZkInstallLeaveScenario},          // the end of the road
     };
     return Groups;
 }

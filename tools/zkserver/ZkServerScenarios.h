@@ -54,6 +54,16 @@ void ZkInstallFightScenario(FZkServer& Server);
 // "texts": chat lines of three kinds, a title gained and a one-time banner
 // after the map loads.
 void ZkInstallTextScenario(FZkServer& Server);
+// "attributes": a level up, fame and karma after the map loads.
+void ZkInstallAttributeScenario(FZkServer& Server);
+void ZkInstallTeamScenario(FZkServer& Server);
+// "equip": the sword in the bag is enhanced after the map loads; using it
+// from the bag puts it on.
+void ZkInstallEquipScenario(FZkServer& Server);
+// "guild": the role's guild and alliance lists and records at world entry;
+// once the society page is open, a member joins, a guild levels up, money
+// is stored and a member calls for help, whose answer the scene refuses.
+void ZkInstallGuildScenario(FZkServer& Server);
 // "items": the role's bag; a gift after the map loads; the answers to the
 // item uses, each request logged.
 void ZkInstallItemScenario(FZkServer& Server);

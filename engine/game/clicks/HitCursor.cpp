@@ -153,10 +153,8 @@ INT PlayerCursor(FZkGameMgr& Mgr, AActor* Pawn, bool bOwned, INT Result)
     if ((Fight && Fight->DuelOpponentID && Fight->DuelOpponentID == Player->RoleID) ||
         ZkClick::HasStatusKind(Player, 16))
         return CURSOR_AttackPlayer;
-    if (Fight)
-        for (DWORD MemberID : Fight->TeamMemberIDs)
-            if (MemberID && MemberID == Player->RoleID)
-                return CURSOR_None;
+    if (Fight && Player->RoleID && Fight->SearchTeammateIndex(Player->RoleID) >= 0)
+        return CURSOR_None;
     const INT ByActivity = ActivityCursor(Mgr, *Player, *Own, Result);
     if (ByActivity >= 0)
         return ByActivity;

@@ -340,6 +340,8 @@ void UBaseGUIController::RegisterNatives()
     RegisterSkillBarNatives();
     RegisterBagNatives();
     RegisterItemUseNatives();
+    RegisterPlateSettingNatives();
+    RegisterAttributeNatives();
     RegisterEffectHUDNatives();
     RegisterPawnPlateNatives();
     RegisterTextHUDNatives();

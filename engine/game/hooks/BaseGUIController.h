@@ -188,6 +188,19 @@ struct FGUINativeEffectHUD // DrawEffectHUD
     BYTE BannerStage = 0;
     FLOAT BannerTimer = -1.f; // below 0: no banner
 };
+// The settings page's choice of the plates' organisation line
+// (PlateSettingNatives.cpp): the alliance, or the guild.
+struct FGUINativeOrganInfoType // SetOrganInfoType
+{
+    UBOOL bAlliance = 0;
+};
+// The attribute page's totals (AttributeNatives.cpp): the 27 computed
+// attributes, each named as the effect tables name it ("力量 12, 敏捷 10, ...");
+// empty without the attribute manager.
+struct FGUINativeAttrTotals // GetRoleAttrTotals
+{
+    FString ReturnValue;
+};
 struct FGUINativeRetBool // TalkSend; MsgBoxYes, MsgBoxNo: false when no operation ran
 {
     UBOOL ReturnValue = 0;
@@ -353,6 +366,9 @@ public:
     BYTE CollectToolSlot = 0;
     BYTE MountSlot = 0;
     bool IsBusy() const { return BusyStates[0] != 0 || BusyStates[1] == 1; }
+    // The item placed on the hole-drilling page (the package sets it); the
+    // inlay-hole result names it when the drilling failed.
+    WORD HoleDrillItemID = 0;
 
     // The game's operations, in slot order.
     virtual void RClickStoreBank(BYTE) {}
@@ -543,6 +559,10 @@ private:
     static void RegisterSkillBarNatives();
     static void RegisterItemUseNatives();
     static void RegisterBagNatives();
+    static void RegisterPlateSettingNatives();
+    static void execGetRoleAttrTotals(UObject* Self, void* Parms);
+    static void RegisterAttributeNatives();
+    static void execSetOrganInfoType(UObject* Self, void* Parms);
     static void execTriggerKungfu(UObject* Self, void* Parms);
     template <class P> void SendEvent(const TCHAR* Event, P& Parms) { ProcessEvent(FName(Event), &Parms); }
     void SendEvent(const TCHAR* Event);

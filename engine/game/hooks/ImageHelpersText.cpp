@@ -3,6 +3,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/hooks/ImageHelpers.h"
+#include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>
 
@@ -13,7 +14,7 @@ namespace
 const FFontCharacter* GlyphOf(UFont* Font, TCHAR C, UTexture*& Page)
 {
     INT PageIndex = 0;
-    const FFontCharacter* Glyph = Font->GetCharacter(C, PageIndex);
+    const FFontCharacter* Glyph = GZkGameMgr->m_FZkGUIDataMgr->GetFontCharCharacter(Font, C, PageIndex);
     Page = Glyph ? Font->Pages(PageIndex).Texture : nullptr;
     return Glyph;
 }

@@ -4,47 +4,9 @@
 #pragma once
 
 #include "Core.h"
+#include "game/manager/RoleLobbyRecord.h"
 
 class FZkPlayer;
-
-#pragma pack(push, 1)
-// One role of the account as the server sends it; also the leading part of
-// the own role's full record.
-struct _ZK_RoleLobbyData
-{
-    enum
-    {
-        NAME_LEN = 44,
-        EQUIP_NUM = 14,
-        EQUIP_VALUE_NUM = 15,
-    };
-    BYTE Slot; // 1..3, 0 for an empty entry
-    DWORD RoleID;
-    char Name[NAME_LEN]; // zero-terminated Big5
-    WORD Value49;        // copied into the role shown
-    BYTE Unknown51[46];
-    DWORD BaseLook; // its first byte is the gender (0 or 1)
-    WORD BaseLook2;
-    BYTE BaseLook3;
-    WORD EquipIDs[EQUIP_NUM];
-    WORD EquipValues[EQUIP_VALUE_NUM][2];
-    BYTE Unknown192[4];
-    BYTE EventStartKnown; // 0 lets the faction choose the event start value
-    BYTE Faction;         // 0..5
-    WORD CostumeFlags;
-    WORD Year;
-    BYTE Month;
-    BYTE Day;
-    BYTE Unknown204[3];
-
-    BYTE Gender() const { return BYTE(BaseLook & 0xFF); }
-};
-static_assert(sizeof(_ZK_RoleLobbyData) == 207);
-static_assert(offsetof(_ZK_RoleLobbyData, BaseLook) == 97);
-static_assert(offsetof(_ZK_RoleLobbyData, EquipValues) == 132);
-static_assert(offsetof(_ZK_RoleLobbyData, Faction) == 197);
-static_assert(offsetof(_ZK_RoleLobbyData, Year) == 200);
-#pragma pack(pop)
 
 // One line of the server list.
 struct _ZK_ServerItem

@@ -26,10 +26,7 @@ namespace
 {
 DWORD OwnRoleID(const FZkGameMgr& Mgr)
 {
-    DWORD ID = 0;
-    if (Mgr.MyRoleData)
-        std::memcpy(&ID, Mgr.MyRoleData->Bytes + 1, sizeof(ID));
-    return ID;
+    return Mgr.MyRoleData ? Mgr.MyRoleData->Lobby.RoleID : 0;
 }
 
 // The pages of the special scenes, each with its second text.

@@ -192,15 +192,10 @@ public:
     // the way); null before the own player and its pawn exist.
     FZkPathMove* GetMyPathMove();
     _ZK_RoleDataType* GetMyRoleData() const { return MyRoleData; }
-    _ZK_RoleLobbyData* GetMyRoleLobbyData() const { return reinterpret_cast<_ZK_RoleLobbyData*>(MyRoleData); }
-    _ZK_RoleAttribData* GetMyRoleAttriData() const
-    {
-        return reinterpret_cast<_ZK_RoleAttribData*>(MyRoleData->Bytes + _ZK_RoleDataType::ATTRIB_OFFSET);
-    }
-    _ZK_RoleObjType* GetMyObjData() const
-    {
-        return reinterpret_cast<_ZK_RoleObjType*>(MyRoleData->Bytes + _ZK_RoleDataType::OBJ_OFFSET);
-    }
+    // The parts of the own role record; null without a record.
+    _ZK_RoleLobbyData* GetMyRoleLobbyData() const { return MyRoleData ? &MyRoleData->Lobby : nullptr; }
+    _ZK_RoleAttribData* GetMyRoleAttriData() const { return MyRoleData ? &MyRoleData->Attrib : nullptr; }
+    _ZK_RoleObjType* GetMyObjData() const { return MyRoleData ? &MyRoleData->Obj : nullptr; }
     _ZK_BankType* GetMyBankData() const { return MyBankData; }
     _ZK_FriendShipData* GetMyFriendShipData() { return &FriendShipData; }
     BYTE GetVornVersion() const { return GameVersion; }
@@ -664,6 +659,9 @@ public:
     BYTE ServerDay{};
     BYTE ServerHour{};
     BYTE ServerMinute{};
+    // The society's block: the player's gold-leaf balance (大洋) as the
+    // system messages set it; buying a convening order reads it.
+    DWORD GoldLeafBalance{};
 
     // --- Map music, battle voices and camera shake (MapMusic*.cpp, BattleVoices.cpp, CameraShake*.cpp) ---
     // The special music's kinds (SpecialMusicType).
@@ -812,6 +810,10 @@ public:
     BYTE bForcedMove{};
     // Samples folded into MoveRoundTrip so far (up to 10).
     INT MoveRoundTripSamples{};
+    // --- Values of the own attribute messages that the martial-art page and
+    // the attribute page read.
+    WORD MartialPageValue{};
+    WORD AttributePageValue{};
 };
 
 // The one game manager, null before the engine's Init and after Destroy.

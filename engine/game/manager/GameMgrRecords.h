@@ -1,11 +1,12 @@
 // Small records that the game manager holds by value: the titles, the click
 // path turns, the destination flags, the anti-addiction times, and the two
-// records of the own role that it allocates (kept here as sized byte areas
-// with the offsets of their parts; their fields come with the role, item and
-// society code).
+// records of the own role that it allocates (the role record in
+// RoleDataRecord.h; the bank record a sized byte area whose fields come with
+// the storage code).
 #pragma once
 
 #include "Core.h"
+#include "game/manager/RoleDataRecord.h"
 #include "game/manager/RoleItemRecords.h"
 
 // A title the player can wear: read from "Pim_Title.dat"; the title map owns
@@ -78,24 +79,7 @@ struct _ZK_FriendShipData
     BYTE Reserved;
 };
 
-struct _ZK_RoleLobbyData;
-struct _ZK_RoleAttribData;
-
 #pragma pack(push, 1)
-// The own role record as the server sends it: the lobby part, the attribute
-// part and the bag part at their fixed offsets.
-struct _ZK_RoleDataType
-{
-    enum
-    {
-        SIZE = 9010,
-        ATTRIB_OFFSET = 207,
-        OBJ_OFFSET = 950,
-    };
-    BYTE Bytes[SIZE];
-};
-static_assert(sizeof(_ZK_RoleDataType) == 9010);
-
 // The own bank record.
 struct _ZK_BankType
 {

@@ -19,8 +19,6 @@ const TCHAR* const TenThousand = TEXT("萬");
 const TCHAR* const HundredMillion = TEXT("億");
 const TCHAR* const GoldCoins = TEXT("金幣");
 
-// Where the own role's carried money sits in its record.
-constexpr INT RoleMoneyOffset = 238;
 // An amount with every bit set stands for the own role's money.
 constexpr DWORD OwnMoney = 0xFFFFFFFFu;
 
@@ -133,7 +131,7 @@ void FZkGameMgr::f_FormatMoney(DWORD* Parts, DWORD Amount)
     if (!MyRoleData)
         return;
     if (Amount == OwnMoney)
-        memcpy(&Amount, MyRoleData->Bytes + RoleMoneyOffset, sizeof(Amount));
+        Amount = static_cast<DWORD>(MyRoleData->Attrib.Money);
     Parts[0] = Amount % 10000;
     Parts[1] = Amount / 10000;
 }

@@ -67,10 +67,7 @@ void ChallengeHudWarning()
 
 WORD OwnRoleLevel(const FZkGameMgr& Mgr)
 {
-    WORD Level = 0;
-    if (Mgr.MyRoleData)
-        std::memcpy(&Level, Mgr.MyRoleData->Bytes + 41, sizeof(Level));
-    return Level;
+    return Mgr.MyRoleData ? Mgr.MyRoleData->Lobby.Level : 0;
 }
 } // namespace
 

@@ -103,11 +103,7 @@ void FZkGameMgr::TravelInPlace(WORD X, WORD Y, WORD FloorID)
     ReopenSmallMap(false);
     OpenAutoPlayPage();
     if (bRebornPending && m_FZkRoleMgr && MyRoleData)
-    {
-        DWORD RoleID;
-        std::memcpy(&RoleID, MyRoleData->Bytes + 1, sizeof(RoleID));
-        m_FZkRoleMgr->PlayerReborn(RoleID);
-    }
+        m_FZkRoleMgr->PlayerReborn(MyRoleData->Lobby.RoleID);
     OpenSystemAskPage();
     OpenTravelChallengePages(m_SceneNo);
     RestoreVisibility();

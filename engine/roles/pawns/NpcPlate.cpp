@@ -32,10 +32,7 @@ const DWORD Yellow = 0xFFFFFF00;
 
 WORD OwnLevel(const FZkGameMgr& Mgr)
 {
-    WORD Level = 0;
-    if (Mgr.MyRoleData)
-        std::memcpy(&Level, Mgr.MyRoleData->Bytes + 41, sizeof(Level));
-    return Level;
+    return Mgr.MyRoleData ? Mgr.MyRoleData->Lobby.Level : 0;
 }
 
 // Mode 5: the side or school in battles and school scenes, else the level

@@ -98,8 +98,8 @@ void FPlate::HPBar()
     const bool bMe = &Player == Mgr.GetMyPlayer();
     if (Team >= 0 && !bMe)
     {
-        Max = Fight->TeamMemberMaxHP[Team];
-        Cur = Fight->TeamMemberCurHP[Team];
+        Max = static_cast<INT>(Fight->TeamMembers[Team].MaxHP);
+        Cur = static_cast<INT>(Fight->TeamMembers[Team].CurHP);
     }
     else if (!bMe && Player.MaxHP != 0 && !Player.bDead)
     {

@@ -107,6 +107,10 @@ using FDisappearCallback = void (*)();
 class ENGINE_API FZkPlayer : public FZkBaseRole, public FZkPlayerAnimNames
 {
 public:
+    // Set by the own attribute messages: the top level reached, and a flag
+    // the server keeps of each player (0 or 1).
+    BYTE bTopLevel{};
+    BYTE InfoFlag{};
     // Role states the game counts (RoleState).
     enum
     {

@@ -76,9 +76,12 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("totems"), TEXT("players"), &FAutopilot::BeginTotems}, // one of the others plants a totem
         {TEXT("arts"), TEXT("scene"), &FAutopilot::BeginArts},       // arts are used in the scene
         {TEXT("fight"), TEXT("arts"), &FAutopilot::BeginFight},      // a training dummy is fought with them
+        {TEXT("guild"), TEXT("scene"), &FAutopilot::BeginGuild},     // the guild's news and a call for help
         {TEXT("items"), TEXT("scene"), &FAutopilot::BeginItems},     // bag items are used in the scene
         {TEXT("texts"), TEXT("scene"), &FAutopilot::BeginTexts},     // lines, a title and the banner are read
-        {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},     // the end of the road
+        {TEXT("attributes"), TEXT("scene"), &FAutopilot::BeginAttributes}, // the attribute changes are shown
+        {TEXT("equip"), TEXT("scene"), &FAutopilot::BeginEquip},           // the sword is put on
+        {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},           // the end of the road
     };
     return Groups;
 }
@@ -165,10 +168,14 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return UseArts(GUI);
     case STEP_Fight:
         return Fight(GUI);
+    case STEP_Guild:
+        return WatchGuild(GUI);
     case STEP_Items:
         return UseItems(GUI);
     case STEP_Texts:
         return WatchTexts(GUI);
+    case STEP_Equip:
+        return Equip(GUI);
     case STEP_Leave:
         return Leave(GUI);
     case STEP_AwaitLeave:

@@ -31,6 +31,7 @@
 //   Answer=Yes            ; or No: the answer to every yes/no box
 //   Arts=203,201,202      ; the martial arts "arts" uses from the skill bar
 //   UseSlots=1,1,2        ; the bag slots "items" uses, as a double click does
+//   EquipSlots=3          ; the bag slots "equip" puts on, the same way
 //   Steps=scene,chat,walk,players,leave ; the step groups it plays, with those they
 //                         ; need (all without the key)
 #pragma once
@@ -73,6 +74,8 @@ struct FAutopilotSettings
     std::vector<INT> Arts;
     // The bag slots (1-200) "items" uses, in order.
     std::vector<INT> UseSlots;
+    // The bag slots (1-200) "equip" puts on, in order.
+    std::vector<INT> EquipSlots;
 };
 
 // Reads the section of the main ini; false when it has no "Account".
@@ -108,8 +111,10 @@ public:
         STEP_WatchPlayers,
         STEP_Arts,
         STEP_Fight,
+        STEP_Guild,
         STEP_Items,
         STEP_Texts,
+        STEP_Equip,
         STEP_Leave,
         STEP_AwaitLeave,
         STEP_Done,
@@ -161,7 +166,27 @@ private:
     // after arrival and waits until the banner's announcement crosses its
     // strip, so that the player leaves while it does.
     void BeginTexts();
+    // The server's attribute changes come by themselves: nothing to do.
+    void BeginAttributes();
     void WatchTexts(UZK_GUIController& GUI);
+    // "guild" (AutopilotGuild.cpp): opens the society page, reads the
+    // guild's and alliance's chat lines and answers a member's call for
+    // help until the answer to going there shows.
+    void BeginGuild();
+    void WatchGuild(UZK_GUIController& GUI);
+    DOUBLE GuildSince = 0.0;
+    DOUBLE GuildAnsweredAt = 0.0;
+    INT GuildBoxesBefore = 0;
+    INT GuildHUDsBefore = 0;
+    bool bGuildCallAnswered = false;
+    // "equip" (AutopilotEquip.cpp): the listed bag items put on, each used
+    // from the bag as a double click does, and the attribute page that the
+    // put-on opens is watched for.
+    void BeginEquip();
+    void Equip(UZK_GUIController& GUI);
+    size_t NextEquip = 0;
+    DOUBLE NextEquipTime = 0.0;
+    DOUBLE EquipPageUntil = 0.0; // 0: not waiting for the page
     DOUBLE TextsSince = 0.0;
     DOUBLE BannerSeenAt = 0.0;
     // "fight" (AutopilotFight.cpp): the training dummy is selected where it

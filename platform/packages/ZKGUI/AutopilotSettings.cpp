@@ -120,6 +120,8 @@ bool ReadAutopilotSettings(FAutopilotSettings& Out)
         Out.Arts = ParseAutopilotArts(Text);
     if (GConfig->GetString(Section, TEXT("UseSlots"), Text))
         Out.UseSlots = ParseAutopilotSlots(Text);
+    if (GConfig->GetString(Section, TEXT("EquipSlots"), Text))
+        Out.EquipSlots = ParseAutopilotSlots(Text);
     if (GConfig->GetString(Section, TEXT("Answer"), Text))
         Out.Answer = appStricmp(*Text, TEXT("Yes")) == 0 ? 1 : appStricmp(*Text, TEXT("No")) == 0 ? 0 : -1;
     FString Steps;

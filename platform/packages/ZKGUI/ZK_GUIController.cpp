@@ -222,6 +222,7 @@ void UZK_GUIController::UpDateUI(FString Page, INT What)
     LastUpdatePage = Page;
     LastUpdateWhat = What;
     UpdateCount++;
+    AttributePage.Updated(*this, Page, What);
 }
 
 void UZK_GUIController::MoveRoleSave()

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Autopilot.h"
+#include "AttributePage.h"
 #include "BagWatch.h"
 #include "BoundedPlay.h"
 #include "PawnWatch.h"
@@ -114,6 +115,8 @@ public:
     FString LastTextureAsked;
     // Plays the login road by itself when the main ini asks for it.
     FAutopilot Autopilot;
+    // The attribute page's totals in the play log (AttributePage.cpp).
+    FAttributePage AttributePage;
     // appSeconds of the last call of the UI model's timer pump, or -1.
     DOUBLE LastDelayTime = -1.0;
     UBOOL bCastBarLogged = 0;

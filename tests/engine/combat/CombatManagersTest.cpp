@@ -73,8 +73,8 @@ TEST(FightState, GroundTargetingEndsWithTheNormalCursor)
 TEST(FightState, Team)
 {
     FZkFightMgr Fight;
-    Fight.TeamMemberIDs[0] = 11;
-    Fight.TeamMemberIDs[5] = 16;
+    Fight.TeamMembers[0].RoleID = 11;
+    Fight.TeamMembers[5].RoleID = 16;
     Fight.PartyMemberCount = 2;
     EXPECT_EQ(Fight.GetTeamMemberID(5), 16u);
     EXPECT_EQ(Fight.GetTeamMemberID(6), 0u);

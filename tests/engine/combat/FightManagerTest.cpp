@@ -171,14 +171,14 @@ TEST_F(FightManagerTest, TheBarIsDrawnBelowTheMiddleAndHiddenOutsideTheWorld)
 TEST_F(FightManagerTest, TeamLoopsStayWithinTheSixPlaces)
 {
     Fight->PartyMemberCount = 200; // as a corrupted message may leave it
-    Fight->TeamMemberIDs[5] = 16;
+    Fight->TeamMembers[5].RoleID = 16;
     Fight->Tick(1.f);
     EXPECT_EQ(Fight->SearchTeammateIndex(16), 5);
     EXPECT_EQ(Fight->SearchTeammateIndex(17), -1);
-    EXPECT_FLOAT_EQ(Fight->TeamMemberOfflineTime[5], 1.f);
-    Fight->TeamMemberOnline[5] = 1;
+    EXPECT_FLOAT_EQ(Fight->TeamMembers[5].OfflineTime, 1.f);
+    Fight->TeamMembers[5].bOnline = 1;
     Fight->Tick(1.f);
-    EXPECT_EQ(Fight->TeamMemberOfflineTime[5], 0.f);
+    EXPECT_EQ(Fight->TeamMembers[5].OfflineTime, 0.f);
 }
 
 TEST_F(FightManagerTest, ResetClearsThePerLoginStateAndKeepsTheData)

@@ -416,16 +416,17 @@ TEST_F(ItemUseTest, TeamItemsNeedAFriendOnLineInTheTeam)
     EXPECT_TRUE(Use(1, TeamItem).empty());
     EXPECT_EQ(Huds(), std::vector<std::string>{"hud 需為組隊狀態才可使用 3"});
     Fight.PartyMemberCount = 3;
-    Fight.TeamMemberIDs[0] = 9;
-    Fight.TeamMemberIDs[1] = 21;
-    Fight.TeamMemberIDs[2] = 22;
+    Fight.TeamMembers[0].RoleID = 9;
+    Fight.TeamMembers[1].RoleID = 21;
+    Fight.TeamMembers[2].RoleID = 22;
     EXPECT_TRUE(Use(1, TeamItem).empty());
     EXPECT_EQ(Huds(), std::vector<std::string>{"hud 隊伍中須有好友才可使用 3"});
-    Society.Friends.AddItem({21, 0});
-    Society.Friends.AddItem({22, 0});
+    Society.FriendList[0].RoleID = 21;
+    Society.FriendList[1].RoleID = 22;
+    Society.FriendNum = 2;
     EXPECT_TRUE(Use(1, TeamItem).empty());
     EXPECT_EQ(Huds(), std::vector<std::string>{"hud 好友須在線上才可使用 3"});
-    Society.Friends(1).bOnline = 1;
+    Society.FriendList[1].Status = 1;
     Bag().Items[0].State = 4; // the team request names its own slot, never another
     EXPECT_EQ(Use(1, TeamItem, true), std::vector<FNetCall>{UseRequest(1, TeamItem)});
 }
@@ -544,7 +545,7 @@ TEST_F(ItemUseTest, ServiceItemsOpenTheirPagesOrTakeThePlainUse)
         EXPECT_EQ(Use(C.Slot, C.ItemID), C.Sent) << C.ItemID;
         EXPECT_EQ(GUI->Log, C.Seen) << C.ItemID;
     }
-    Mgr->m_FXqSocietyMgr->FatePartnerCount = 1;
+    Mgr->m_FXqSocietyMgr->FateNum = 1;
     EXPECT_EQ(Use(4, FateProp), std::vector<FNetCall>{UseRequest(4, FateProp)});
 
     // A return scroll whose slot was emptied: the first one without a lock

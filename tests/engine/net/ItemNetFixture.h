@@ -60,6 +60,7 @@ protected:
         AddNet();
         GUI = AddGUI<URecordingGUI>();
         WriteItems();
+        WriteExtraTables();
         AddMgr();
         Items = Mgr->m_FZkItemMgr;
         GUIData = Mgr->m_FZkGUIDataMgr;
@@ -90,13 +91,18 @@ protected:
         std::memcpy(R.Name, Name, std::strlen(Name));
         return R;
     }
-    static void WriteItems()
+    // Items and data tables a test's world adds before the managers read
+    // them (a table written here is the test's to remove).
+    virtual void AddItems(std::vector<_ZK_ItemDataType>&) const {}
+    virtual void WriteExtraTables() {}
+    void WriteItems() const
     {
-        const std::vector<_ZK_ItemDataType> Records = {
+        std::vector<_ZK_ItemDataType> Records = {
             Item(SWORD, "長劍", 11),         Item(MEDICINE, "金創藥", 41, 0, 0, 1),
             Item(MERIT, "功德香", 41, 0, 1), Item(TIMED, "大補丸", 30, 5),
             Item(UNTIMED, "小補丸", 30),     Item(FIREWORK, "煙火", 50, 0, 2),
         };
+        AddItems(Records);
         std::string Bytes(4, '\0');
         const WORD N = static_cast<WORD>(Records.size());
         std::memcpy(&Bytes[2], &N, sizeof(N));

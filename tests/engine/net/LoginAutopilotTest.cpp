@@ -122,7 +122,7 @@ TEST_F(LoginAutopilotIntegrationTest, FliesFromTheServerListToTheRequestToEnterT
     const std::string Listed = appToAnsi(*appBig5ToString(Lobby->ServerList(1)->Address));
     const std::vector<std::string> Expected = {
         "autopilot: on: server 2, account tester, role slot 2, 0 clicks, 0 chat lines; steps scene, chat, "
-        "walk, players, npcs, devices, totems, arts, fight, items, texts, leave",
+        "walk, players, npcs, devices, totems, arts, fight, guild, items, texts, attributes, equip, leave",
         "autopilot: server list 1: 101 World Closed (closed)",
         "autopilot: server list 2: 102 World Open",
         "autopilot: chooses server 102 World Open",
@@ -150,7 +150,7 @@ TEST_F(LoginAutopilotIntegrationTest, StepsNameTheGroupsPlayedAfterWorldEntry)
     } Cases[] = {
         {nullptr,
          "on: server 2, account tester, role slot 2, 0 clicks, 0 chat lines; steps scene, chat, walk, "
-         "players, npcs, devices, totems, arts, fight, items, texts, leave",
+         "players, npcs, devices, totems, arts, fight, guild, items, texts, attributes, equip, leave",
          FAutopilot::STEP_ChooseServer},
         {TEXT("scene"), "on: server 2, account tester, role slot 2, 0 clicks, 0 chat lines; steps scene",
          FAutopilot::STEP_ChooseServer},

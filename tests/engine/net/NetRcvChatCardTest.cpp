@@ -106,7 +106,8 @@ TEST_F(ChatCard, StatusesTellWhyNothingWasSaid)
 
 TEST_F(ChatCard, BlockedSpeakersAreDroppedAndABlockedWhisperIsRefused)
 {
-    Mgr->m_FXqSocietyMgr->BlockedRoles.AddItem(SPEAKER);
+    Mgr->m_FXqSocietyMgr->BlackList[0].RoleID = SPEAKER;
+    Mgr->m_FXqSocietyMgr->BlackNum = 1;
     Rcv(4, Spoken(SPEAKER, "阿明", Le(OWN_ID, 4) + Named("我自己") + Body("hi")));
     Rcv(5, std::string(1, '\0') + Le(SPEAKER, 4) + Body("hi"));
     EXPECT_TRUE(GUI->ChatCalls.empty());

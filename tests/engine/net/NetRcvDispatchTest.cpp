@@ -80,9 +80,10 @@ TEST_F(NetRcvDispatchTest, AFamilyNotBuiltLogsEachPairOfIdsOnce)
     Dispatch(ZKMSG_Rank, 3, "abc");
     Dispatch(ZKMSG_Rank, 3, "");
     Dispatch(ZKMSG_Rank, 4, "");
-    Dispatch(ZKMSG_GuildAlly, 1, "");    // a slot of the handler table
-    Dispatch(ZKMSG_ItemMisc, 6, "\x01"); // an item topic not built yet
-    EXPECT_EQ(Log.Lines, (FLines{Unhandled(25, 3), Unhandled(25, 4), Unhandled(51, 1), Unhandled(151, 6)}));
+    Dispatch(ZKMSG_GuildAlly, 111, "");   // a slot of the handler table not built yet
+    Dispatch(ZKMSG_ItemMisc, 19, "\x01"); // an item topic not built yet
+    EXPECT_EQ(Log.Lines,
+              (FLines{Unhandled(25, 3), Unhandled(25, 4), Unhandled(51, 111), Unhandled(151, 19)}));
 }
 
 TEST_F(NetRcvDispatchTest, IdsWithoutAHandlerAreIgnoredWithoutAWord)

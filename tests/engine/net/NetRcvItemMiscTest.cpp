@@ -252,7 +252,7 @@ TEST_F(NetRcvItemMiscTest, RenameCardResults)
 TEST_F(NetRcvItemMiscTest, SubIdsOutsideTheTableAndUnbuiltOnesChangeNothing)
 {
     PutInBag(1, SWORD);
-    for (BYTE Sub : {0, 6, 11, 19, 42, 255})
+    for (BYTE Sub : {0, 11, 19, 42, 255})
         Send(Sub, Le(2, 1) + Le(1, 1) + Slot(MEDICINE));
     EXPECT_EQ(Bag(1).ItemID, SWORD);
     EXPECT_TRUE(GUI->Log.empty());

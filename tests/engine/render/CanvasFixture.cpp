@@ -39,8 +39,13 @@ UFont* BoxFont(INT NarrowW, INT WideW, INT Height)
     FFontPage Page;
     Page.Texture = Texture;
     Page.Characters.Add(65536);
+    // Every character has the place of its code.
+    Font->IsRemapped = 1;
     for (INT C = 0; C < 65536; C++)
+    {
         Page.Characters(C) = FFontCharacter{C == '_' ? WideW : 0, 0, C > 255 ? WideW : NarrowW, Height};
+        Font->CharRemap.Set(TCHAR(C), TCHAR(C));
+    }
     Font->Pages.AddItem(Page);
     return Font;
 }

@@ -1,6 +1,7 @@
 // A canvas of 200 x 100 pixels with a bitmap font whose glyphs are boxes
 // (8 x 10 single-byte, 16 x 10 wide) lit but for their bottom row, and whose
-// underscore lights only that row, so that placement shows in the pixels.
+// underscore lights only that row, so that placement shows in the pixels;
+// every character has a place of its own.
 #pragma once
 
 #include "Canvas.h"

@@ -148,10 +148,18 @@ TEST_F(CanvasText, AHotKeyMarkerUnderlinesTheCharacterBehindItAndTakesNoRoom)
 
 TEST_F(CanvasText, WideCharactersUseTheGUIControllersFontOrTheCallers)
 {
+    // Drawn and measured alike, character by character.
+    const auto Measured = [this](const FString& Text, FLOAT Scale = 1.f)
+    {
+        INT XL = 0, YL = 0;
+        Canvas->ClippedStrLen(Font, Scale, Scale, XL, YL, *Text);
+        return XL;
+    };
     UBaseGUIController* Saved = GGUIController;
     GGUIController = nullptr;
     EXPECT_EQ(Draw(Chars({Zhong})), 16) << "no controller: the caller's font";
     EXPECT_EQ(LitColumns(0, 10), std::make_pair(0, 16));
+    EXPECT_EQ(Measured(Chars({Zhong})), 16);
 
     UBaseGUIController* GUI =
         static_cast<UBaseGUIController*>(StaticConstructObject(UBaseGUIController::StaticClass()));
@@ -160,11 +168,15 @@ TEST_F(CanvasText, WideCharactersUseTheGUIControllersFontOrTheCallers)
     NewFrame();
     EXPECT_EQ(Draw(Chars({'A', Zhong})), 8 + 12);
     EXPECT_EQ(LitColumns(0, 10), std::make_pair(0, 20));
+    EXPECT_EQ(Measured(Chars({'A', Zhong})), 8 + 12);
 
     // Single-byte characters come from the canvas's own font for them.
     Canvas->SingleByteFont = RenderTest::BoxFont(5, 10, 10);
     NewFrame();
     EXPECT_EQ(Draw(Chars({'A', Zhong})), 5 + 12);
+    EXPECT_EQ(Measured(Chars({'A', Zhong})), 5 + 12);
+    EXPECT_EQ(Measured(Chars({'A', Esc, 9, 9, 9, Zhong}), 2.f), 34)
+        << "scaled; the colour code takes no room";
     GGUIController = Saved;
     Canvas->SingleByteFont = nullptr;
 }

@@ -44,23 +44,37 @@ protected:
 
 TEST_F(CanvasTiles, ANineSliceKeepsTheCornersAndStretchesTheMiddle)
 {
-    Canvas->DrawTileStretchedULVL(Quadrants(), 0, 0, 200, 100, 0, 0);
-    ASSERT_EQ(Canvas->CountDrawn(FCanvasItem::Tile), 9);
-    // Corners of 32 x 16 in the texture's colours, one to one.
-    EXPECT_EQ(Colour(0, 0, 32, 16, Red), 32 * 16);
-    EXPECT_EQ(Colour(168, 0, 32, 16, Green), 32 * 16);
-    EXPECT_EQ(Colour(0, 84, 32, 16, Blue), 32 * 16);
-    EXPECT_EQ(Colour(168, 84, 32, 16, White), 32 * 16);
-    // The top span is 136 wide, the sides 68 high: one-texel strips.
-    const FCanvasItem* Span = TileAt(32, 0);
-    ASSERT_NE(Span, nullptr);
-    EXPECT_EQ(Span->XL, 136.f);
-    EXPECT_EQ(Span->UL, 1.f);
-    const FCanvasItem* Side = TileAt(0, 16);
-    ASSERT_NE(Side, nullptr);
-    EXPECT_EQ(Side->YL, 68.f);
-    EXPECT_EQ(Colour(32, 0, 136, 16, Green), 136 * 16) << "the span stretches the texel at the middle";
-    EXPECT_EQ(Colour(0, 16, 32, 68, Blue), 32 * 68);
+    // The same pieces from the whole texture, at depth 0 or at a depth.
+    for (const bool bAtDepth : {false, true})
+    {
+        NewFrame();
+        if (bAtDepth)
+            Canvas->DrawTileStretchedCheckZ(Quadrants(), 0, 0, 200, 100, 0.5f);
+        else
+            Canvas->DrawTileStretchedULVL(Quadrants(), 0, 0, 200, 100, 0, 0);
+        ASSERT_EQ(Canvas->CountDrawn(FCanvasItem::Tile), 9) << bAtDepth;
+        // Corners of 32 x 16 in the texture's colours, one to one.
+        EXPECT_EQ(Colour(0, 0, 32, 16, Red), 32 * 16);
+        EXPECT_EQ(Colour(168, 0, 32, 16, Green), 32 * 16);
+        EXPECT_EQ(Colour(0, 84, 32, 16, Blue), 32 * 16);
+        EXPECT_EQ(Colour(168, 84, 32, 16, White), 32 * 16);
+        // The top span is 136 wide, the sides 68 high: one-texel strips.
+        const FCanvasItem* Span = TileAt(32, 0);
+        ASSERT_NE(Span, nullptr);
+        EXPECT_EQ(Span->XL, 136.f);
+        EXPECT_EQ(Span->UL, 1.f);
+        const FCanvasItem* Side = TileAt(0, 16);
+        ASSERT_NE(Side, nullptr);
+        EXPECT_EQ(Side->YL, 68.f);
+        EXPECT_EQ(Colour(32, 0, 136, 16, Green), 136 * 16) << "the span stretches the texel at the middle";
+        EXPECT_EQ(Colour(0, 16, 32, 68, Blue), 32 * 68);
+    }
+    // No drawing style, or no material: nothing.
+    NewFrame();
+    Canvas->DrawTileStretchedCheckZ(nullptr, 0, 0, 200, 100, 0.5f);
+    Canvas->Style = STY_None;
+    Canvas->DrawTileStretchedCheckZ(Quadrants(), 0, 0, 200, 100, 0.5f);
+    EXPECT_EQ(Canvas->Drawn.Num(), 0);
 }
 
 TEST_F(CanvasTiles, ABoxSmallerThanTheTextureHasOnlyCorners)

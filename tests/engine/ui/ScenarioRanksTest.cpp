@@ -168,6 +168,24 @@ TEST_F(ScenarioRanks, MissionStatesFollowLevelCareerFlagsAndMarks)
     EXPECT_EQ(State(5), 2);
 }
 
+TEST_F(ScenarioRanks, TheOwnRolesStateComesFromItsRecord)
+{
+    _ZK_RoleDataType* Own = Mgr->GetMyRoleData();
+    ASSERT_NE(Own, nullptr);
+    Own->Lobby.Level = 29;
+    EXPECT_EQ(Data().GetMissionState(2, 0), 0) << "level 29 below 30";
+    Own->Lobby.Level = 30;
+    EXPECT_EQ(Data().GetMissionState(2, 0), 1);
+    EXPECT_EQ(Data().GetMissionState(2, 3), 1) << "no career: restriction 5 lets it through";
+    EXPECT_EQ(Data().GetMissionState(2, 5), 1);
+    Own->DynaMarks[99] = {300, 4, 0};
+    EXPECT_EQ(Data().GetMissionState(2, 5), 2) << "the hundredth mark is scanned";
+    Own->DynaMarks[99] = {};
+    Own->DynaMarks[100] = {300, 4, 0};
+    EXPECT_EQ(Data().GetMissionState(2, 5), 1) << "the hundred and first is not";
+    EXPECT_EQ(Data().GetMissionState(2, 6), -1);
+}
+
 TEST_F(ScenarioRanks, CareerRestrictions)
 {
     const struct

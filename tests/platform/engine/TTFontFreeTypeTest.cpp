@@ -108,28 +108,76 @@ TEST_F(TrueTypeStandIn, TheInstalledRendererHasItsStartUpFonts)
     GTTFontInterface = Saved;
 }
 
-TEST(BitmapFontPages, APageIsRenderedOnFirstUseWithItsGlyphsInTheAlpha)
+namespace
 {
-    UFont* Font = static_cast<UFont*>(StaticConstructObject(UFont::StaticClass()));
-    INT Page = -1;
-    EXPECT_EQ(Font->GetCharacter(Zhong, Page), nullptr) << "an unmarked font has no pages";
-    Font->bRenderGlyphs = 1;
-    const FFontCharacter* Glyph = Font->GetCharacter(Zhong, Page);
-    ASSERT_NE(Glyph, nullptr);
-    EXPECT_EQ(Page, Zhong / 256);
-    EXPECT_EQ(Glyph->USize, Font->WideWidth);
-    EXPECT_EQ(Glyph->VSize, Font->Height);
+// The glyph's texels whose alpha shows coverage.
+INT CoveredTexels(UFont* Font, INT Page, const FFontCharacter& Glyph)
+{
     const UTexture* Texture = Font->Pages(Page).Texture;
     INT Covered = 0;
-    for (INT V = 0; V < Glyph->VSize; V++)
-        for (INT U = 0; U < Glyph->USize; U++)
-            Covered += Texture->GetTexel(Glyph->StartU + U, Glyph->StartV + V).A > 128;
-    EXPECT_GT(Covered, 20);
-    const FFontCharacter* Letter = Font->GetCharacter('A', Page);
+    for (INT V = 0; V < Glyph.VSize; V++)
+        for (INT U = 0; U < Glyph.USize; U++)
+            Covered += Texture->GetTexel(Glyph.StartU + U, Glyph.StartV + V).A > 128;
+    return Covered;
+}
+UFont* NewFont(bool bRendered)
+{
+    UFont* Font = static_cast<UFont*>(StaticConstructObject(UFont::StaticClass()));
+    Font->bRenderGlyphs = bRendered;
+    return Font;
+}
+} // namespace
+
+TEST(BitmapFontPages, AFontWithoutRemapTableHasOnlyTheCodesUpTo255)
+{
+    UFont* Plain = NewFont(false);
+    EXPECT_EQ(Plain->RemapChar('A'), 'A');
+    EXPECT_EQ(Plain->RemapChar(255), 255);
+    EXPECT_EQ(Plain->RemapChar(256), '~');
+    EXPECT_EQ(Plain->RemapChar(Zhong), '~');
+    INT Page = -1;
+    EXPECT_EQ(Plain->GetCharacter('A', Page), nullptr) << "an unrendered font without pages has no glyphs";
+    // A remap table: its entries, else 'X' up to 255 and '~' above.
+    UFont* Mapped = NewFont(false);
+    Mapped->IsRemapped = 1;
+    Mapped->CharRemap.Set(Zhong, 300);
+    Mapped->CharRemap.Set('A', 7);
+    EXPECT_EQ(Mapped->RemapChar(Zhong), 300);
+    EXPECT_EQ(Mapped->RemapChar('A'), 7);
+    EXPECT_EQ(Mapped->RemapChar('B'), 'X');
+    EXPECT_EQ(Mapped->RemapChar(Wen), '~');
+}
+
+TEST(BitmapFontPages, RenderedFontsShareThePlacesOfWideCharactersAndRenderThemOnFirstUse)
+{
+    UFont* Small = NewFont(true);
+    UFont* Large = NewFont(true);
+    Large->Height = 24, Large->WideWidth = 24;
+    EXPECT_EQ(Small->RemapChar('A'), 'A') << "single-byte codes keep their places";
+    const TCHAR Place = Small->RemapChar(Zhong);
+    EXPECT_GE(Place, 256);
+    EXPECT_EQ(Large->RemapChar(Zhong), Place) << "one place in every rendered font";
+    EXPECT_EQ(Small->RemapChar(Zhong), Place) << "asked again, the same place";
+    EXPECT_NE(Small->RemapChar(Wen), Place);
+    EXPECT_EQ(Small->RemapChar(0xE000), '~') << "a character the face lacks";
+    INT Page = -1;
+    const FFontCharacter* Glyph = Small->GetCharacter(Place, Page);
+    ASSERT_NE(Glyph, nullptr);
+    EXPECT_EQ(Page, Place / Small->CharactersPerPage);
+    EXPECT_EQ(Glyph->USize, Small->WideWidth);
+    EXPECT_EQ(Glyph->VSize, Small->Height);
+    EXPECT_GT(CoveredTexels(Small, Page, *Glyph), 20);
+    const FFontCharacter* Big = Large->GetCharacter(Place, Page);
+    ASSERT_NE(Big, nullptr);
+    EXPECT_EQ(Big->VSize, 24);
+    EXPECT_GT(CoveredTexels(Large, Page, *Big), CoveredTexels(Small, Page, *Glyph)) << "drawn at its height";
+    const FFontCharacter* Letter = Small->GetCharacter('A', Page);
     ASSERT_NE(Letter, nullptr);
-    EXPECT_EQ(Letter->USize, Font->CharWidth);
-    EXPECT_EQ(Font->Pages(0).Texture->GetTexel(Letter->StartU, Letter->StartV).A, 0)
+    EXPECT_EQ(Page, 0);
+    EXPECT_EQ(Letter->USize, Small->CharWidth);
+    EXPECT_EQ(Small->Pages(0).Texture->GetTexel(Letter->StartU, Letter->StartV).A, 0)
         << "the cell's corner is empty";
+    EXPECT_EQ(Small->GetCharacter(0xFFF0, Page), nullptr) << "a place not given out";
 }
 
 TEST(PngPicture, PixelsAreWrittenAsAnRGBPictureOfTheirSizeAndReadBack)

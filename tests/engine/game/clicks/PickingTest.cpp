@@ -183,9 +183,10 @@ TEST_F(PickingTest, PlayerCursorFollowsTheScene)
     Own->Camp = 1;
     Other->Camp = 2;
     EXPECT_EQ(Mgr->CheckHitActorCursor(Other->Pawn, 1), 28);
-    Mgr->m_FZkFightMgr->TeamMemberIDs[0] = 2;
+    Mgr->m_FZkFightMgr->TeamMembers[0].RoleID = 2;
+    Mgr->m_FZkFightMgr->PartyMemberCount = 1;
     EXPECT_EQ(Mgr->CheckHitActorCursor(Other->Pawn, 1), 0);
-    Mgr->m_FZkFightMgr->TeamMemberIDs[0] = 0;
+    Mgr->m_FZkFightMgr->PartyMemberCount = 0;
     Own->Camp = Other->Camp = 0;
     Own->PKEmitter = Spawn<AEmitter>();
     Other->PKColorIndex = 9;

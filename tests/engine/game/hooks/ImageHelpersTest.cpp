@@ -248,12 +248,15 @@ TEST_F(DrawTextTest, NothingIsDrawnWithoutItsPartsOrWithANegativeStart)
     DrawTextOnMaterial(&RI, -1, 0, Blend, Font, TEXT("A"), FColor(), 0, 0);
     DrawTextOnMaterial(&RI, 0, -1, Blend, Font, TEXT("A"), FColor(), 0, 0);
     DrawTextOnMaterial(&RI, 0, 0, Blend, Font, TEXT(""), FColor(), 0, 0);
-    DrawTextOnMaterial(&RI, 0, 0, Blend, Font, TEXT("\u6C5F"), FColor(), 0, 0); // no page for it
     EXPECT_EQ(Tiles().Num(), 0);
     GZkGameMgr = nullptr;
     DrawTextOnMaterial(&RI, 0, 0, Blend, Font, TEXT("A"), FColor(), 0, 0);
     GZkGameMgr = Mgr;
     EXPECT_EQ(Tiles().Num(), 0);
+    // The font has no remap table: a wide character is drawn as '~'.
+    DrawTextOnMaterial(&RI, 0, 0, Blend, Font, TEXT("\u6C5F"), FColor(), 0, 0);
+    ASSERT_EQ(Tiles().Num(), 1);
+    EXPECT_FLOAT_EQ(Tiles()(0).U, ('~' % 16) * 10.f);
 }
 
 class EngineHelpersTest : public WorldFixture

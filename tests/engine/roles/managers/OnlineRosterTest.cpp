@@ -134,12 +134,12 @@ TEST_F(OnlineRosterTest, TheOwnSchoolNamesTheSectBossOnlyWhileItIsUnnamed)
     EXPECT_EQ(Mgr->GetMyPlayer()->School, 3);
     EXPECT_EQ(GUI->Of("update ZKGUI.JQ_Society").size(), 1u);
 
-    Mgr->m_FXqSocietyMgr->RoleSect.BossName[0] = 'B';
+    Mgr->m_FXqSocietyMgr->RoleSectInfo.BossName[0] = 'B';
     Roles->SetOnlinePlayerParty(1, 4);
     EXPECT_EQ(GUI->Of("update ZKGUI.JQ_Society").size(), 1u);
     // Another role's school is no sect matter.
     AddOnline(42, "");
-    Mgr->m_FXqSocietyMgr->RoleSect.BossName[0] = 0;
+    Mgr->m_FXqSocietyMgr->RoleSectInfo.BossName[0] = 0;
     Roles->SetOnlinePlayerParty(42, 2);
     EXPECT_EQ(GUI->Of("update ZKGUI.JQ_Society").size(), 1u);
 }

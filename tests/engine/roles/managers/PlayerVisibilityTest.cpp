@@ -25,7 +25,7 @@ protected:
     void MakeTeamMate(DWORD RoleID)
     {
         Mgr->m_FZkFightMgr->PartyMemberCount = 1;
-        Mgr->m_FZkFightMgr->TeamMemberIDs[0] = RoleID;
+        Mgr->m_FZkFightMgr->TeamMembers[0].RoleID = RoleID;
     }
     FZkPlayer* Own = nullptr;
     FZkPlayer* Other = nullptr;

@@ -40,7 +40,7 @@ protected:
     void JoinTeam()
     {
         Mgr->m_FZkFightMgr->PartyMemberCount = 2;
-        Mgr->m_FZkFightMgr->TeamMemberIDs[1] = Other.RoleID;
+        Mgr->m_FZkFightMgr->TeamMembers[1].RoleID = Other.RoleID;
     }
     FZkPlayer Own;
     FZkPlayer Other;

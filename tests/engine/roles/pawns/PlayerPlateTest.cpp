@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace
 {
 class PlayerPlate : public GameRig
@@ -83,6 +86,19 @@ protected:
             N += Item.Kind == FCanvasItem::Tile && Item.Material == Material && Material;
         return N;
     }
+    // The width and height a material's tiles cover together (the pieces of
+    // a nine-slice).
+    std::pair<FLOAT, FLOAT> Covered(UMaterial* Material) const
+    {
+        FLOAT X0 = 1e9f, Y0 = 1e9f, X1 = -1e9f, Y1 = -1e9f;
+        for (const FCanvasItem& Item : Canvas->Drawn)
+            if (Item.Kind == FCanvasItem::Tile && Item.Material == Material && Material)
+            {
+                X0 = std::min(X0, Item.X), Y0 = std::min(Y0, Item.Y);
+                X1 = std::max(X1, Item.X + Item.XL), Y1 = std::max(Y1, Item.Y + Item.YL);
+            }
+        return {X1 - X0, Y1 - Y0};
+    }
     FColor NameColour(FZkPlayer* Player)
     {
         Show(Player);
@@ -100,7 +116,10 @@ TEST_F(PlayerPlate, OthersHaveAnHPBarTheOwnPlateHasNone)
 {
     UMaterial* Back = Mgr->m_FZkGUIDataMgr->GetHPBarBack();
     Show(Other);
-    EXPECT_EQ(Tiles(Back), 1);
+    // The bar is as wide and high as its 70 x 6 texture: the nine-slice's
+    // four corners.
+    EXPECT_EQ(Tiles(Back), 4);
+    EXPECT_EQ(Covered(Back), std::make_pair(70.f, 6.f));
     const FCanvasItem* Name = Text(TEXT("Other"));
     ASSERT_NE(Name, nullptr);
     EXPECT_EQ(Name->X, 375.f); // fifty pixels wide, centred on the head
@@ -132,14 +151,11 @@ TEST_F(PlayerPlate, AMaskedPlayerShowsOnlyQuestionMarks)
     const FCanvasItem* Masked = Text(TEXT("????"));
     ASSERT_NE(Masked, nullptr);
     EXPECT_EQ(Text(TEXT("Other")), nullptr);
-    EXPECT_EQ(Tiles(Mgr->m_FZkGUIDataMgr->GetNameBackdrop()), 1);
-    for (const FCanvasItem& Item : Canvas->Drawn)
-    {
-        if (Item.Material == Mgr->m_FZkGUIDataMgr->GetNameBackdrop())
-        {
-            EXPECT_EQ(Item.XL, 40.f) << "the backdrop is as wide as the text";
-        }
-    }
+    // The 32 x 18 backdrop over 40 x 18: four corners of 16 x 9 and the
+    // top and bottom spans of the 8 pixels between.
+    UMaterial* Backdrop = Mgr->m_FZkGUIDataMgr->GetNameBackdrop();
+    EXPECT_EQ(Tiles(Backdrop), 6);
+    EXPECT_EQ(Covered(Backdrop), std::make_pair(40.f, 18.f)) << "the backdrop is as wide as the text";
 }
 
 TEST_F(PlayerPlate, NameColoursFollowTeamAndPlace)
@@ -147,7 +163,7 @@ TEST_F(PlayerPlate, NameColoursFollowTeamAndPlace)
     Other->PKColorIndex = 2;
     EXPECT_EQ(NameColour(Other), FColor(255, 39, 40)) << "the PK colour by default";
     FZkFightMgr* Fight = Mgr->m_FZkFightMgr;
-    Fight->TeamMemberIDs[0] = 2;
+    Fight->TeamMembers[0].RoleID = 2;
     Fight->PartyMemberCount = 1;
     EXPECT_EQ(NameColour(Other), FColor(0, 255, 255)) << "a team mate is cyan";
     Other->PKColorIndex = 9;

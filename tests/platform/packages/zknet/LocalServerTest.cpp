@@ -177,8 +177,9 @@ TEST_F(LocalServerIntegrationTest, ChoosingAShownRoleEntersTheWorld)
     Client->Send(ESendSlot::SelectRole, 1);
     ASSERT_TRUE(RepliesReach(1));
     EXPECT_EQ(Client->Replies[0].SubID, LOGIN_EnterWorld);
-    // The fixed parts and the sample bag's records of 21 bytes.
-    EXPECT_EQ(Client->Replies[0].Payload.size(), 119u + 21u * std::size(ZkSampleBag::Slots));
+    // The fixed parts, the worn coat's and the sample bag's records of 21
+    // bytes.
+    EXPECT_EQ(Client->Replies[0].Payload.size(), 119u + 21u * (1 + std::size(ZkSampleBag::Slots)));
     // The scenario's world-entry steps may follow; the empty slot entered
     // nothing.
     Settle();

@@ -2,10 +2,24 @@
 // error for what it does not.
 #include "ServerOptions.h"
 #include "ZkServer.h"
+#include "ZkServerScenarios.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+namespace
+{
+// The step groups of the scenario table as the usage and the errors list
+// them: "scene, chat, ..." (the groups grow with the scenario).
+std::string GroupList()
+{
+    std::string List;
+    for (const std::string& Name : ZkScenarioGroupNames())
+        List += (List.empty() ? "" : ", ") + Name;
+    return List;
+}
+} // namespace
 
 TEST(ServerOptions, SwitchesAndTheirErrors)
 {
@@ -65,10 +79,7 @@ TEST(ServerOptions, StepsNameStepGroups)
         bool bOk;
         std::vector<std::string> Steps;
     } Cases[] = {
-        {{},
-         true,
-         {"scene", "chat", "walk", "players", "npcs", "devices", "totems", "arts", "fight", "items", "texts",
-          "leave"}},
+        {{}, true, ZkScenarioGroupNames()},
         {{"--steps=scene"}, true, {"scene"}},
         {{"--steps=walk,scene"}, true, {"walk", "scene"}},
         {{"--steps=fly"}, false, {}},
@@ -86,8 +97,7 @@ TEST(ServerOptions, StepsNameStepGroups)
         if (C.bOk)
             EXPECT_EQ(Options.Steps, C.Steps) << Line;
         else
-            EXPECT_EQ(Error, Line + ": not a list of step groups (scene, chat, walk, players, npcs, devices, "
-                                    "totems, arts, fight, items, texts, leave)");
+            EXPECT_EQ(Error, Line + ": not a list of step groups (" + GroupList() + ")");
     }
 }
 
@@ -148,9 +158,9 @@ TEST(ServerOptions, HelpAsksForTheUsageWhichListsTheCommands)
         EXPECT_TRUE(Options.bHelp);
     }
     const std::string Usage = ZkServerUsage();
-    for (const char* Part :
-         {"--port=N", "--config=FILE", "--seconds=N", "--steps=A,B",
-          "scene, chat, walk, players, npcs, devices, totems, arts, fight, items, texts, leave",
-          "--hostile[=SECONDS]", "--seed=N", "--help", "drop [REASON]", "quit"})
+    for (const std::string& Part :
+         {std::string("--port=N"), std::string("--config=FILE"), std::string("--seconds=N"),
+          std::string("--steps=A,B"), GroupList(), std::string("--hostile[=SECONDS]"),
+          std::string("--seed=N"), std::string("--help"), std::string("drop [REASON]"), std::string("quit")})
         EXPECT_NE(Usage.find(Part), std::string::npos) << Part;
 }

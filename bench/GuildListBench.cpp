@@ -1,0 +1,82 @@
+// The guild list at login: 7,000 guild brief records in 14 batches with
+// 300 players in view from 50 of the guilds, each store refreshing the name
+// plates of its guild's players. The society manager's store against the
+// literal form that walks every player and re-reads its guild's name from
+// the table for each record; under 10 ms.
+#include "BenchStage.h"
+
+#include "roles/managers/FZkRoleMgr.h"
+#include "society/FXqSocietyMgr.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+using namespace ZkBench;
+
+constexpr INT Guilds = 7000;
+constexpr INT Batches = 14;
+constexpr INT Players = 300;
+constexpr INT GuildsInView = 50;
+
+struct FGuildListWorld : FBenchStage
+{
+    FGuildListWorld()
+    {
+        StartCoreOnce();
+        Open();
+        Society = Mgr->m_FXqSocietyMgr;
+        for (INT i = 0; i < Players; i++)
+        {
+            FZkPlayer* Player = new FZkPlayer();
+            Player->RoleID = static_cast<DWORD>(1000 + i);
+            Player->GuildID = static_cast<WORD>(1 + (i % GuildsInView) * (Guilds / GuildsInView));
+            Mgr->m_FZkRoleMgr->PlayerHash.Set(Player->RoleID, Player);
+        }
+    }
+    ~FGuildListWorld() { Close(); }
+
+    static FXQ_GuildBriefDatum Brief(INT ID)
+    {
+        FXQ_GuildBriefDatum B{};
+        B.Name[0] = static_cast<TCHAR>('A' + ID % 26);
+        B.bValid = 1;
+        return B;
+    }
+
+    FXqSocietyMgr* Society{};
+};
+
+void BM_GuildListAtLogin(benchmark::State& State)
+{
+    FGuildListWorld World;
+    for (auto _ : State)
+        for (INT Batch = 0; Batch < Batches; Batch++)
+            for (INT i = 0; i < Guilds / Batches; i++)
+            {
+                const INT ID = 1 + Batch * (Guilds / Batches) + i;
+                World.Society->SetGuildBriefDatum(static_cast<WORD>(ID), FGuildListWorld::Brief(ID));
+            }
+    benchmark::DoNotOptimize(World.Society->GuildBriefNum);
+}
+BENCHMARK(BM_GuildListAtLogin)->Unit(benchmark::kMillisecond);
+
+// The literal form: the record stored, then every player of the role
+// manager walked and the players of that guild given its name again.
+void BM_GuildListAtLoginLiteral(benchmark::State& State)
+{
+    FGuildListWorld World;
+    FXqSocietyMgr& S = *World.Society;
+    for (auto _ : State)
+        for (INT ID = 1; ID <= Guilds; ID++)
+        {
+            S.GuildBrief[ID] = FGuildListWorld::Brief(ID);
+            S.GuildBriefNum = ID + 1;
+            for (auto& Pair : World.Mgr->m_FZkRoleMgr->PlayerHash)
+                if (Pair.Value->GuildID == ID)
+                    Pair.Value->SetGuildID(static_cast<WORD>(ID));
+        }
+    benchmark::DoNotOptimize(S.GuildBriefNum);
+}
+BENCHMARK(BM_GuildListAtLoginLiteral)->Unit(benchmark::kMillisecond);
+} // namespace

@@ -1,0 +1,51 @@
+// The notices and names the friend, enemy, blacklist and fate handlers share.
+#include "net/NetRcvComuParts.h"
+
+#include "CodePage.h"
+#include "GameEngine.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "roles/managers/FZkRoleMgr.h"
+
+namespace ZkComuRcv
+{
+void ReadName(FPacketReader& In, char (&Name)[NAME_BYTES])
+{
+    In.ClippedText(Name, NAME_BYTES);
+}
+
+void Chat(const FString& Text)
+{
+    if (GGUIController)
+        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+}
+
+void Chat(const char* Big5)
+{
+    Chat(appBig5ToString(Big5));
+}
+
+void ChatF(const char* Big5Template, const FString& First, const FString& Second)
+{
+    const FString Template = appBig5ToString(Big5Template);
+    Chat(FString::Printf(*Template, *First, *Second));
+}
+
+void Refresh(const TCHAR* Page, INT Value)
+{
+    if (GGUIController)
+        GGUIController->UpDateUI(FString(Page), Value);
+}
+
+FString RoleName(const FZkGameMgr& Mgr, DWORD RoleID)
+{
+    const char* Name = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetNamebyRoleID(RoleID) : nullptr;
+    return appBig5ToString(Name ? Name : "");
+}
+
+UZKNet* Net()
+{
+    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+}
+} // namespace ZkComuRcv

@@ -1,0 +1,42 @@
+// What the friend, enemy, blacklist and fate handlers of the communication
+// family share: their family tables (the kind is the first payload byte),
+// the chat lines and page refreshes they post, and the names they read.
+#pragma once
+
+#include "Core.h"
+
+#include "net/NetRcvFamily.h"
+
+class FZkGameMgr;
+class FXqSocietyMgr;
+class UZKNet;
+
+namespace ZkComuRcv
+{
+// The family tables, run by the communication dispatcher.
+extern const FZkRcvFamily FriendFamily;
+extern const FZkRcvFamily EnemyFamily;
+extern const FZkRcvFamily BlackListFamily;
+extern const FZkRcvFamily FateFamily;
+
+inline const TCHAR* const FriendPage = TEXT("ZKGUI.JQ_SOCIETY");
+inline const TCHAR* const FatePage = TEXT("ZKGUI.JQ_Society");
+
+// A wire name (a length byte and that many Big5 bytes) holds at most 31
+// bytes here; a longer one is cut and the rest passed over.
+enum
+{
+    NAME_BYTES = 32,
+};
+void ReadName(FPacketReader& In, char (&Name)[NAME_BYTES]);
+
+// A system line in the chat window, from an engine text or a Big5 text.
+void Chat(const FString& Text);
+void Chat(const char* Big5);
+// A chat line from a Big5 template with engine-text arguments.
+void ChatF(const char* Big5Template, const FString& First, const FString& Second = FString());
+void Refresh(const TCHAR* Page, INT Value);
+// The name of a role online (the role manager's), as an engine text.
+FString RoleName(const FZkGameMgr& Mgr, DWORD RoleID);
+UZKNet* Net();
+} // namespace ZkComuRcv

@@ -1,0 +1,152 @@
+// The guild and alliance pages that an NPC's talk opens (the outside
+// packages call these entry points with a kind): the coffer and the
+// alliance warehouse behind the trade lock, the upgrade page, and the name
+// prompts for founding a guild or an alliance with their callbacks.
+#include "data/ZKNet.h"
+#include "data/ZKNetRcv.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "net/NetRcvGuildAllyParts.h"
+#include "society/FXqSocietyMgr.h"
+#include "ui/FZkGUIDataMgr.h"
+
+#include <cstring>
+#include <string>
+
+namespace
+{
+using namespace ZkGuildAlly;
+
+const BYTE GoldKeyAskState = 1;
+const BYTE PurposeGuildCoffer = 3;
+const BYTE PurposeAllyWarehouse = 4;
+const TCHAR* const UpgradePage = TEXT("ZKGUI.XQ_GuildAllyUpGrade");
+
+FXqSocietyMgr* SocietyMgr()
+{
+    return GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
+}
+
+// Asks for the state of the trade lock before the store of that purpose.
+void AskGoldKey(FZkGameMgr& Mgr, BYTE Purpose)
+{
+    Mgr.GoldKeyPurpose = Purpose;
+    if (UZKNet* N = Net())
+        N->Send_GoldKeyCommand(GoldKeyAskState, reinterpret_cast<const char*>(&Mgr.GoldKeyPurpose));
+}
+
+void EndNpcTalk()
+{
+    if (UZKNet* N = Net())
+        N->Send_EventClose();
+}
+
+// The typed name as Big5 in a text buffer of 1,024 bytes.
+void CopyBig5(const FString& Text, char (&Buffer)[1024])
+{
+    const std::string Bytes = appStringToBig5(*Text);
+    std::memset(Buffer, 0, sizeof(Buffer));
+    std::memcpy(Buffer, Bytes.data(), Min<size_t>(Bytes.size(), sizeof(Buffer) - 1));
+}
+
+void GuildNameTyped(FString Name)
+{
+    FXqSocietyMgr* Society = SocietyMgr();
+    if (!Society || !Society->CanApplyBrandNewGuild(true) || !Society->IsGuildNameValid(*Name, true))
+        return;
+    char Buffer[1024];
+    CopyBig5(Name, Buffer);
+    if (UZKNet* N = Net())
+        N->Send_CreateGuild(Buffer);
+}
+
+void AllyNameTyped(FString Name)
+{
+    FXqSocietyMgr* Society = SocietyMgr();
+    if (!Society || !Society->CanApplyBrandNewAlly(true) || !Society->IsAllyNameValid(*Name, true))
+        return;
+    char Buffer[1024];
+    CopyBig5(Name, Buffer);
+    if (UZKNet* N = Net())
+        N->Send_CreateAlly(Buffer, 1);
+}
+
+void AskName(FZkGameMgr& Mgr, const char* Prompt, FZkGUIDataMgr::FEditProc Typed)
+{
+    if (Mgr.m_FZkGUIDataMgr)
+        Mgr.m_FZkGUIDataMgr->OpenMessageBox_Edit(Big5(Prompt), Typed, nullptr, 1);
+}
+
+void GuildPage(FZkGameMgr& Mgr, FXqSocietyMgr& Society, BYTE Kind)
+{
+    switch (Kind)
+    {
+    case 24:
+        if (Society.IsValidUseGuildCoffer(true))
+            AskGoldKey(Mgr, PurposeGuildCoffer);
+        break;
+    case 25:
+        if (Society.CanUpGradeGuild(true, false) && GGUIController)
+            GGUIController->eventOpenMenu(FString(UpgradePage), FString(TEXT("1")), FString(TEXT("1")));
+        break;
+    case 26:
+        if (Society.CanApplyBrandNewGuild(true))
+            AskName(Mgr, "請輸入幫會名稱", &GuildNameTyped);
+        break;
+    default:
+        break;
+    }
+}
+
+void AllyPage(FZkGameMgr& Mgr, FXqSocietyMgr& Society, BYTE Kind)
+{
+    switch (Kind)
+    {
+    case 27:
+        if (Society.CanApplyBrandNewAlly(true))
+            AskName(Mgr, "請輸入聯盟名稱", &AllyNameTyped);
+        break;
+    case 28:
+        if (!Society.CheckIfCanOpenAllyWarehouse())
+            Hud(EShow::Yellow, Big5("尚未具有聯盟成員身份，無法開啟"));
+        else
+            AskGoldKey(Mgr, PurposeAllyWarehouse);
+        break;
+    case 29:
+        if (Society.CanUpGradeAlly(true) && GGUIController)
+            GGUIController->eventOpenMenu(FString(UpgradePage), FString(TEXT("2")), FString(TEXT("1")));
+        break;
+    case 34:
+        if (Society.GetMyAllyRank() != 1)
+            Hud(EShow::Red, Big5("你無執行此功能的權限"));
+        break;
+    default:
+        break;
+    }
+}
+
+template <void (*Page)(FZkGameMgr&, FXqSocietyMgr&, BYTE)> void OpenUI(const TCHAR* Guard, BYTE Kind)
+{
+    try
+    {
+        EndNpcTalk();
+        if (GZkGameMgr && GZkGameMgr->m_FXqSocietyMgr)
+            Page(*GZkGameMgr, *GZkGameMgr->m_FXqSocietyMgr, Kind);
+    }
+    catch (...)
+    {
+        appUnwindThrow(Guard);
+        appRethrow();
+    }
+}
+} // namespace
+
+void FZKNetRcv::Rcv_Guild_OpenUI(BYTE Kind)
+{
+    OpenUI<&GuildPage>(TEXT("FZKNetRcv::Rcv_Guild_OpenUI"), Kind);
+}
+
+void FZKNetRcv::Rcv_Ally_OpenUI(BYTE Kind)
+{
+    OpenUI<&AllyPage>(TEXT("FZKNetRcv::Rcv_Ally_OpenUI"), Kind);
+}

@@ -1,0 +1,192 @@
+// The results of the transfer page (151/6 kinds 6, 7, 8 and 12): forging and
+// conversion, a failed conversion, a replacement and a restoration; and the
+// martial-art book replacement (151/23).
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "items/ItemDataType.h"
+#include "net/NetRcvItemEnhance.h"
+#include "net/NetRcvItemParts.h"
+#include "net/NetRcvShow.h"
+#include "net/OnlineRecord.h"
+#include "net/PacketReader.h"
+#include "roles/RoleWorld.h"
+#include "roles/managers/FZkRoleMgr.h"
+#include "ui/FZkGUIDataMgr.h"
+
+#include <cstring>
+
+using namespace ZkItemRcv;
+using namespace ZkEnhanceRcv;
+
+namespace
+{
+enum : WORD
+{
+    RANK_Legend = 4, // a source of this rank forges into a legend
+};
+const FLOAT ResultSeconds = 3.f;
+
+// The kinds named by their name alone in the conversion texts.
+bool IsPlainNamed(WORD Kind)
+{
+    return Kind == 46 || Kind == 81 || Kind == 106 || Kind == 108;
+}
+
+FString ConversionName(const _ZK_ItemDataType* D)
+{
+    return D && IsPlainNamed(D->ItemType) ? NameOf(D) : RankedName(D);
+}
+
+// The forger's name from the online roster; empty for a role not in it.
+FString ForgerName(FZkGameMgr& Mgr, DWORD RoleID)
+{
+    const char* Name = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetNamebyRoleID(RoleID) : nullptr;
+    return Name ? appBig5ToString(Name, static_cast<INT>(strnlen(Name, sizeof(_ZK_RoleOnlineData::Name))))
+                : FString();
+}
+
+bool IsOwnRole(DWORD RoleID)
+{
+    return RoleID && RoleID == ZkRoles::OwnRoleID();
+}
+
+void ConsumeConversionBonus(FZkGameMgr& Mgr)
+{
+    FZkGUIDataMgr* Page = Mgr.m_FZkGUIDataMgr;
+    if (!Page || !Page->bConvertBonus)
+        return;
+    Page->bConvertBonus = 0;
+    Chat("紅利+1");
+}
+
+// Form 1: the source takes the grade it had, the result the next one.
+FString Forging(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD A = In.Word(), B = In.Word();
+    if (!In.Ok())
+        return FString();
+    const _ZK_ItemDataType* From = ItemOf(Mgr, A);
+    const bool bLegend = From && From->Rank == RANK_Legend;
+    const FString FromName =
+        FString::Printf(TEXT("%s %s"), *appBig5ToString(bLegend ? "絕世的" : "完美的"), *NameOf(From));
+    const FString ToName = FString::Printf(TEXT("%s %s"), *appBig5ToString(bLegend ? "傳說的" : "絕世的"),
+                                           *NameOf(ItemOf(Mgr, B)));
+    Chat("轉換成功！");
+    return FString::Printf(*appBig5ToString("恭喜你成功將<%s>鑄造成<%s>!"), *FromName, *ToName);
+}
+
+FString ForgingAnnounced(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD Forger = In.Dword();
+    const WORD A = In.Word(), B = In.Word();
+    if (!In.Ok())
+        return FString();
+    const FString From = NameOf(ItemOf(Mgr, A)), To = NameOf(ItemOf(Mgr, B));
+    if (IsOwnRole(Forger))
+        return FString::Printf(*appBig5ToString("恭喜你成功將<%s>鑄造成<%s>!"), *From, *To);
+    return FString::Printf(*appBig5ToString("恭喜%s成功將<%s>鑄造成<%s>!"), *ForgerName(Mgr, Forger), *From,
+                           *To);
+}
+
+FString Conversion(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD A = In.Word(), B = In.Word();
+    if (!In.Ok())
+        return FString();
+    Chat("轉換成功！");
+    return FString::Printf(*appBig5ToString("恭喜您將<%s>成功轉換為<%s>了!!"),
+                           *ConversionName(ItemOf(Mgr, A)), *ConversionName(ItemOf(Mgr, B)));
+}
+
+FString ForgingWithLevels(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD Forger = In.Dword();
+    const WORD A = In.Word();
+    const BYTE LevelA = In.Byte();
+    const WORD B = In.Word();
+    const BYTE LevelB = In.Byte();
+    if (!In.Ok())
+        return FString();
+    const FString From = ConversionName(ItemOf(Mgr, A)), To = ConversionName(ItemOf(Mgr, B));
+    if (IsOwnRole(Forger))
+        return FString::Printf(*appBig5ToString("恭喜你成功將<+%d%s>鑄造成<+%d%s>!"), LevelA, *From, LevelB,
+                               *To);
+    return FString::Printf(*appBig5ToString("恭喜%s成功將<+%d%s>鑄造成<+%d%s>!"), *ForgerName(Mgr, Forger),
+                           LevelA, *From, LevelB, *To);
+}
+} // namespace
+
+bool ZkRcvForged(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    static FString (*const Forms[])(FZkGameMgr&, FPacketReader&) = {&Forging, &ForgingAnnounced, &Conversion,
+                                                                    &ForgingWithLevels};
+    const BYTE Form = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Form < 1 || Form > 4)
+        return true;
+    const FString Text = Forms[Form - 1](Mgr, In);
+    if (!In.Ok())
+        return false;
+    if (GGUIController)
+        GGUIController->AddHUDMsg(ZkRcvShow::Red, ResultSeconds, Text);
+    Chat(Text);
+    if (Form == 1)
+        ConsumeConversionBonus(Mgr);
+    return true;
+}
+
+bool ZkRcvConvertFailed(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Code = In.Byte();
+    if (!In.Ok())
+        return false;
+    Chat("轉換失敗！");
+    if (Code == 1 || Code == 2)
+        Refresh(TEXT("ZKGUI.JQ_TransItem"), Code + 1);
+    ConsumeConversionBonus(Mgr);
+    return true;
+}
+
+bool ZkRcvReplaced(FZkGameMgr&, FPacketReader&)
+{
+    ZkRcvShow::Hud(ZkRcvShow::Red, ResultSeconds, "置換成功！");
+    Chat("置換成功！");
+    return true;
+}
+
+bool ZkRcvRestored(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD A = In.Word(), B = In.Word();
+    if (!In.Ok())
+        return false;
+    const _ZK_ItemDataType* From = ItemOf(Mgr, A);
+    const _ZK_ItemDataType* To = ItemOf(Mgr, B);
+    if (From && To)
+        Chat(FString::Printf(*appBig5ToString("恭喜你成功將<%s>歸原成<%s>!"), *RankedName(From),
+                             *RankedName(To)));
+    ZkRcvShow::Hud(ZkRcvShow::Yellow, ResultSeconds, "置換成功。");
+    Refresh(TEXT("ZKGUI.JQ_TransItem"), 6);
+    Closing();
+    return true;
+}
+
+bool ZkRcvBookReplaced(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Result = In.Byte();
+    const WORD NewBook = Result == 1 ? In.Word() : 0;
+    if (!In.Ok())
+        return false;
+    ZkRcvShow::Hud(ZkRcvShow::Yellow, ResultSeconds, "置換成功。");
+    FZkGUIDataMgr* Page = Mgr.m_FZkGUIDataMgr;
+    if (Page && Page->ReplacedBook)
+    {
+        Refresh(TEXT("ZKGUI.JQ_TransItem"), 0);
+        Chat(FString::Printf(*appBig5ToString("你的<%s 秘笈>已經成功置換為<%s 秘笈>了!!"),
+                             *NameOf(ItemOf(Mgr, Page->ReplacedBook)), *NameOf(ItemOf(Mgr, NewBook))));
+        Page->ReplacedBook = 0;
+    }
+    if (Result == 2)
+        Refresh(TEXT("ZKGUI.JQ_TransItem"), 6);
+    return true;
+}

@@ -1,0 +1,372 @@
+// The equipment message (151/3): why an item could not be put on, the
+// visible equipment of any player in range (put on, taken off, weapons
+// sheathed) and the own equip and unequip results; the wardrobe kinds are in
+// NetRcvItemEquipmentCloset.cpp.
+#include "data/ZKNetRcv.h"
+#include "game/manager/FZkGameMgr.h"
+#include "items/FJqRoleAttrMgr.h"
+#include "items/FZkItemMgr.h"
+#include "items/ItemDataType.h"
+#include "net/NetRcvFamily.h"
+#include "net/NetRcvItemEquipment.h"
+#include "net/NetRcvItemParts.h"
+#include "net/NetRcvShow.h"
+#include "net/PacketReader.h"
+#include "roles/RoleWorld.h"
+#include "roles/managers/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "ui/FZkGUIDataMgr.h"
+
+#include <algorithm>
+#include <iterator>
+
+using namespace ZkItemRcv;
+
+namespace
+{
+enum EEquipKind : BYTE
+{
+    EQ_Refused = 1,
+    EQ_PutOn = 2,
+    EQ_OwnDone = 3,
+    EQ_TakeOff = 4,
+    EQ_Sheathe = 5,
+    EQ_ClosetWear = 6,
+    EQ_ClosetStore = 7,
+    EQ_ClosetAdd = 8,
+    EQ_ClosetRemove = 9,
+    EQ_ClosetLoad = 10,
+    EQ_ClosetNothing = 11,
+    EQ_ClosetRefused = 12,
+};
+
+enum : INT
+{
+    PART_Weapon = 1,
+    PART_SecondWeapon = 2,
+    PART_WeaponLook = 17,
+    PART_SecondWeaponLook = 18,
+    LAST_PART = 32,
+    // The player's worn-item fields: parts 1-11, then the two weapon looks.
+    WORN_WeaponLook = 14,
+    WORN_SecondWeaponLook = 15,
+    HIDE_WeaponEmitters = 0x0008,
+};
+
+// How an equipment part shows: its avatar part (0: no look), the worn-item
+// field it keeps (-1: none) and the hide bit honoured when it is put on
+// (flag A in the low byte, B in the high byte).
+struct FPartLook
+{
+    BYTE Avatar;
+    SBYTE Worn;
+    WORD HideBit;
+};
+// By equipment part 1-32.
+const FPartLook PartLooks[LAST_PART] = {
+    {1, 0, 0},       {6, 1, 0},       {2, 2, 0x0001}, {3, 3, 0x0002}, {4, 4, 0x0020},  {5, 5, 0x0004},
+    {11, 6, 0x0200}, {10, 7, 0x0100}, {7, 8, 0x0040}, {9, 9, 0x0080}, {8, 10, 0x0010}, {0, -1, 0},
+    {0, -1, 0},      {0, -1, 0},      {0, -1, 0},     {0, -1, 0},     {1, 14, 0},      {6, 15, 0},
+    {2, 2, 0},       {3, 3, 0},       {4, 4, 0},      {5, 5, 0},      {11, 6, 0},      {10, 7, 0},
+    {7, 8, 0},       {9, 9, 0},       {8, 10, 0},     {0, -1, 0},     {0, -1, 0},      {12, -1, 0},
+    {13, -1, 0},     {14, -1, 0},
+};
+
+const FPartLook* LookOf(INT Part)
+{
+    return Part >= 1 && Part <= LAST_PART ? &PartLooks[Part - 1] : nullptr;
+}
+
+bool IsWeaponPart(INT Part)
+{
+    return Part == PART_Weapon || Part == PART_SecondWeapon;
+}
+
+bool IsWeaponLookPart(INT Part)
+{
+    return Part == PART_WeaponLook || Part == PART_SecondWeaponLook;
+}
+
+// The equipment slots whose change the attribute page shows apart.
+bool RedrawsAttributeLooks(INT Slot)
+{
+    static const INT Slots[] = {3, 5, 6, 11, 19, 21, 22, 27, 30};
+    return std::find(std::begin(Slots), std::end(Slots), Slot) != std::end(Slots);
+}
+
+const _ZK_ItemDataType* ItemOf(FZkGameMgr& Mgr, WORD ItemID)
+{
+    return Mgr.m_FZkItemMgr && ItemID ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+}
+
+// A look message's head: whose look, which part, and (for the weapons) the
+// weapon's value.
+struct FLookChange
+{
+    DWORD RoleID = 0;
+    INT Part = 0;
+    WORD ItemID = 0;
+    WORD WeaponValue = 0;
+    BYTE AuraClass = 0;
+    BYTE AuraLevel = 0;
+};
+
+FLookChange ReadLookChange(FPacketReader& In, bool bWithItem)
+{
+    FLookChange C;
+    C.RoleID = In.Dword();
+    C.Part = In.Byte();
+    if (bWithItem)
+        C.ItemID = In.Word();
+    if (IsWeaponPart(C.Part))
+        C.WeaponValue = In.Word();
+    C.AuraClass = In.Byte();
+    C.AuraLevel = In.Byte();
+    return C;
+}
+
+// The own player for the own role ID (even when the role manager keeps it
+// under another key), else the role manager's player.
+FZkPlayer* PlayerOf(FZkGameMgr& Mgr, DWORD RoleID)
+{
+    if (RoleID && RoleID == ZkRoles::OwnRoleID() && Mgr.GetMyPlayer())
+        return Mgr.GetMyPlayer();
+    return Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(RoleID) : nullptr;
+}
+
+// The extra value a shown item takes: the message's for the weapons, the
+// kept weapon values for the weapon looks.
+WORD ExtraValue(const FZkPlayer& Player, const FLookChange& C)
+{
+    if (IsWeaponPart(C.Part))
+        return C.WeaponValue;
+    if (C.Part == PART_WeaponLook)
+        return Player.WeaponWDValue;
+    if (C.Part == PART_SecondWeaponLook)
+        return Player.SecondWeaponWDValue;
+    return 0;
+}
+
+void Show(FZkGameMgr& Mgr, const FLookChange& C, BYTE Avatar, WORD ItemID, WORD Extra)
+{
+    if (Mgr.m_FZkRoleMgr)
+        Mgr.m_FZkRoleMgr->PlayerUseItem(C.RoleID, Avatar, ItemID, Extra);
+}
+
+// Step 5 of both look kinds: the aura values kept and the weapon emitters
+// checked or cleared by the hide flag.
+void AfterLook(FZkGameMgr& Mgr, FZkPlayer& Player, const FLookChange& C)
+{
+    Player.EquipAuraClass = C.AuraClass;
+    Player.EquipAuraLevel = C.AuraLevel;
+    if (!(Player.DisplayFlags & HIDE_WeaponEmitters))
+        Player.CheckEquipEmitter();
+    if (Player.DisplayFlags & HIDE_WeaponEmitters)
+    {
+        Player.ClearAllWeaponEmitter(false);
+        Player.ClearAllSecondWeaponEmitter();
+    }
+    ZkEquipRcv::MarkChanged(Mgr);
+}
+
+bool Refused(FZkGameMgr&, FPacketReader& In)
+{
+    static const char* const Texts[] = {
+        "", "無此物品", "物品使用中，無法裝備",     "物品無法裝備在該位置", "裝備使用中無法脫下",
+        "", "",         "租用物品已到期，無法裝備",
+    };
+    const BYTE Reason = In.Byte();
+    if (!In.Ok())
+        return false;
+    Notice(Reason < std::size(Texts) ? Texts[Reason] : "");
+    return true;
+}
+
+bool PutOn(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    FLookChange C = ReadLookChange(In, true);
+    if (!In.Ok())
+        return false;
+    FZkPlayer* Player = PlayerOf(Mgr, C.RoleID);
+    if (!Player)
+        return true;
+    const WORD Extra = ExtraValue(*Player, C);
+    const _ZK_ItemDataType* D = ItemOf(Mgr, C.ItemID);
+    // A weapon look of another part's item is shown but not kept.
+    const bool bForeignLook = IsWeaponLookPart(C.Part) && D && D->EquipPos != PART_WeaponLook;
+    if (C.ItemID && D && !IsWeaponPart(C.Part) && !IsWeaponLookPart(C.Part))
+        C.Part = D->EquipPos;
+    const FPartLook* Look = LookOf(C.Part);
+    if (Look && Look->Avatar)
+    {
+        WORD* Worn = Look->Worn >= 0 ? &Player->ServerEquipIDs[Look->Worn] : nullptr;
+        if (IsWeaponPart(C.Part))
+        {
+            *Worn = C.ItemID;
+            const WORD WeaponLook =
+                Player->ServerEquipIDs[C.Part == PART_Weapon ? WORN_WeaponLook : WORN_SecondWeaponLook];
+            Show(Mgr, C, Look->Avatar, WeaponLook ? WeaponLook : C.ItemID, Extra);
+        }
+        else if (IsWeaponLookPart(C.Part))
+        {
+            *Worn = bForeignLook ? 0 : C.ItemID;
+            Show(Mgr, C, Look->Avatar, C.ItemID, Extra);
+        }
+        else
+        {
+            const bool bHidden = (Player->DisplayFlags & Look->HideBit) != 0;
+            Show(Mgr, C, Look->Avatar, bHidden ? 0 : C.ItemID, Extra);
+            if (Worn)
+                *Worn = C.ItemID;
+        }
+    }
+    AfterLook(Mgr, *Player, C);
+    return true;
+}
+
+bool TakeOff(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const FLookChange C = ReadLookChange(In, false);
+    if (!In.Ok())
+        return false;
+    FZkPlayer* Player = PlayerOf(Mgr, C.RoleID);
+    if (!Player)
+        return true;
+    const WORD Extra = ExtraValue(*Player, C);
+    const FPartLook* Look = LookOf(C.Part);
+    if (Look && Look->Avatar)
+    {
+        WORD* Worn = Look->Worn >= 0 ? &Player->ServerEquipIDs[Look->Worn] : nullptr;
+        if (Worn)
+            *Worn = 0;
+        WORD Shown = 0;
+        if (IsWeaponPart(C.Part))
+            Shown = Player->ServerEquipIDs[C.Part == PART_Weapon ? WORN_WeaponLook : WORN_SecondWeaponLook];
+        Show(Mgr, C, Look->Avatar, Shown, Extra);
+    }
+    AfterLook(Mgr, *Player, C);
+    if (C.RoleID == ZkRoles::OwnRoleID() && Mgr.GetMyRoleData())
+    {
+        if (_ZK_ObjType* Slot = EquipSlot(Mgr, C.Part))
+            *Slot = _ZK_ObjType{};
+        Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 0);
+        if (Mgr.m_FJqRoleAttrMgr)
+            Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(1, false);
+    }
+    Refresh(TEXT("ZKGUI.XQ_Item"), 2);
+    Refresh(TEXT("ZKGUI.ZK_Synthesize"), 0);
+    Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), 15);
+    ZkEquipRcv::MarkChanged(Mgr);
+    if (Mgr.m_FZkGUIDataMgr)
+        Mgr.m_FZkGUIDataMgr->RefreshItemNum();
+    CancelWaitingSort(Mgr);
+    return true;
+}
+
+// The server has moved the item between the bag and the worn slot; an
+// empty record takes the other's place.
+bool OwnDone(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Equip = In.Byte();
+    const BYTE BagPlace = In.Byte();
+    if (!In.Ok())
+        return false;
+    _ZK_ObjType* Worn = EquipSlot(Mgr, Equip);
+    _ZK_ObjType* Carried = BagSlot(Mgr, BagPlace);
+    if (!Worn || !Carried)
+        return true;
+    std::swap(*Worn, *Carried);
+    if (Mgr.m_FZkItemMgr)
+        Mgr.m_FZkItemMgr->RefreshBorrowItem();
+    ZkEquipRcv::MarkChanged(Mgr);
+    Refresh(TEXT("ZKGUI.XQ_Item"), 2);
+    if (Mgr.m_FJqRoleAttrMgr)
+        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(1, false);
+    ZkRcvShow::OpenPage(TEXT("ZKGUI.JQ_RoleAttr"));
+    Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 1000);
+    Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 0);
+    if (RedrawsAttributeLooks(Equip))
+        Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 4);
+    if (Equip == 16)
+        Refresh(TEXT("ZKGUI.VORN_MartialUI"), 0);
+    Refresh(TEXT("ZKGUI.JQ_Society"), 19);
+    Refresh(TEXT("ZKGUI.ZK_Synthesize"), 0);
+    Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
+    Refresh(TEXT("ZKGUI.XQ_AddWDPoint_Continuous"), 1);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), 15);
+    if (Mgr.m_FZkGUIDataMgr)
+        Mgr.m_FZkGUIDataMgr->RefreshItemNum();
+    CancelWaitingSort(Mgr);
+    // The sound of what was put on, or of what came back into the bag.
+    ZkEquipRcv::PlaySound(Mgr, Worn->ItemID ? Worn->ItemID : Carried->ItemID);
+    return true;
+}
+
+bool Sheathe(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD RoleID = In.Dword();
+    const BYTE State = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Mgr.m_FZkRoleMgr)
+        Mgr.m_FZkRoleMgr->PlayerSheathe(RoleID, State);
+    return true;
+}
+
+// Kind 11 carries a byte that nothing reads.
+bool Nothing(FZkGameMgr&, FPacketReader&)
+{
+    return true;
+}
+
+const FZkRcvCase EquipCases[] = {
+    {EQ_Refused, &Refused},
+    {EQ_PutOn, &PutOn},
+    {EQ_OwnDone, &OwnDone},
+    {EQ_TakeOff, &TakeOff},
+    {EQ_Sheathe, &Sheathe},
+    {EQ_ClosetWear, &ZkRcvClosetWear},
+    {EQ_ClosetStore, &ZkRcvClosetStore},
+    {EQ_ClosetAdd, &ZkRcvClosetAdd},
+    {EQ_ClosetRemove, &ZkRcvClosetRemove},
+    {EQ_ClosetLoad, &ZkRcvClosetLoad},
+    {EQ_ClosetNothing, &Nothing},
+    {EQ_ClosetRefused, &ZkRcvClosetRefused},
+};
+const FZkRcvFamily EquipFamily{TEXT("FZKNetRcv::RCV_ItemMisc_Equipment"), EquipCases, nullptr, 0};
+} // namespace
+
+namespace ZkEquipRcv
+{
+void MarkChanged(FZkGameMgr& Mgr)
+{
+    if (Mgr.m_FZkGUIDataMgr)
+        Mgr.m_FZkGUIDataMgr->bEquipChanged = 1;
+}
+
+void OpenAttributesAndRefresh(FZkGameMgr& Mgr)
+{
+    ZkRcvShow::OpenPage(TEXT("ZKGUI.JQ_RoleAttr"));
+    Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 1000);
+    Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 0);
+    Refresh(TEXT("ZKGUI.ZK_Synthesize"), 0);
+    Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
+    Refresh(TEXT("ZKGUI.XQ_AddWDPoint_Continuous"), 1);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), 15);
+    if (Mgr.m_FZkGUIDataMgr)
+        Mgr.m_FZkGUIDataMgr->RefreshItemNum();
+    CancelWaitingSort(Mgr);
+}
+
+void PlaySound(FZkGameMgr& Mgr, WORD ItemID)
+{
+    if (Mgr.m_FZkItemMgr && ItemID)
+        Mgr.m_FZkItemMgr->PlayItemSound(ItemID);
+}
+} // namespace ZkEquipRcv
+
+void FZKNetRcv::RCV_ItemMisc_Equipment(FSMessagePacket& Packet)
+{
+    ZkRcvDispatch(EquipFamily, Packet);
+}

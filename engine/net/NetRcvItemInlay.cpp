@@ -1,0 +1,193 @@
+// The results of working on equipment: an inlay effect removed, an inlay
+// hole drilled, two items fused, one item refined into another and a gem
+// dug out. Fusion and refine work on the two bag slots the fusion page
+// keeps; a bag slot outside the bag names no record and is skipped.
+#include "Engine.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "items/ItemDataType.h"
+#include "net/NetRcvItemParts.h"
+#include "net/PacketReader.h"
+#include "ui/FZkGUIDataMgr.h"
+
+#include <algorithm>
+
+using namespace ZkItemRcv;
+
+namespace
+{
+enum : BYTE
+{
+    RESULT_Done = 1,
+    RESULT_GemFailed = 2,
+    CODE_Done = 0,
+};
+
+// Fusion's failure texts by code 1-6, refine's by code 1-7.
+const char* const FusionFailures[] = {"物品鎖定或封印中", "租借物品無法融合或精鍊",
+                                      "物品鎖定或封印中", "物品鎖定或封印中",
+                                      "配對錯誤",         "等級不符"};
+const char* const RefineFailures[] = {"物品鎖定或封印中", "租借物品無法融合或精鍊",
+                                      "物品鎖定或封印中", "物品鎖定或封印中",
+                                      "配對錯誤",         "配對錯誤",
+                                      "等級不符"};
+
+// Kinds whose enhancement value stands for a refinement level.
+bool HasLevelValue(const _ZK_ItemDataType& Item)
+{
+    return (Item.ItemType >= 10 && Item.ItemType <= 16) || Item.ItemType == 21;
+}
+
+template <size_t N> void ChatFailure(const char* const (&Texts)[N], BYTE Code)
+{
+    if (Code >= 1 && Code <= N)
+        Chat(Texts[Code - 1]);
+}
+
+void NoticeAndChat(const FString& Text)
+{
+    Chat(Text);
+    Notice(Text);
+}
+
+// Reads a result byte and, for a success, the bag slot and its new record.
+struct FSlotResult
+{
+    BYTE Result = 0;
+    BYTE Slot = 0;
+    _ZK_ObjType Record{};
+};
+FSlotResult ReadSlotResult(FPacketReader& In)
+{
+    FSlotResult R;
+    R.Result = In.Byte();
+    if (R.Result == RESULT_Done)
+    {
+        R.Slot = In.Byte();
+        R.Record = ReadSlot(In);
+    }
+    return R;
+}
+
+void Store(FZkGameMgr& Mgr, const FSlotResult& R)
+{
+    if (_ZK_ObjType* Record = BagSlot(Mgr, R.Slot))
+        *Record = R.Record;
+}
+} // namespace
+
+bool ZkRcvInlayRemoved(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const FSlotResult R = ReadSlotResult(In);
+    if (!In.Ok())
+        return false;
+    if (R.Result != RESULT_Done)
+    {
+        Notice("消除鑲嵌效果失敗!");
+        return true;
+    }
+    Store(Mgr, R);
+    Notice("已消除了一個鑲嵌效果!");
+    Chat("已消除了一個鑲嵌效果!");
+    Refresh(TEXT("ZKGUI.XQ_Item"), 2);
+    return true;
+}
+
+bool ZkRcvInlayHole(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const FSlotResult R = ReadSlotResult(In);
+    if (!In.Ok())
+        return false;
+    if (R.Result == RESULT_Done)
+    {
+        Store(Mgr, R);
+        if (const _ZK_ItemDataType* Item = Definition(Mgr, R.Record.ItemID))
+        {
+            NoticeAndChat(FString::Printf(*appBig5ToString("你的<%s>已打造出一個完美的鑲嵌洞!"),
+                                          *DefinitionName(*Item)));
+            Refresh(TEXT("ZKGUI.XQ_Item"), 2);
+        }
+        return true;
+    }
+    const WORD Drilled = GGUIController ? GGUIController->HoleDrillItemID : 0;
+    if (const _ZK_ItemDataType* Item = Definition(Mgr, Drilled))
+        NoticeAndChat(FString::Printf(*appBig5ToString("對<%s>打造鑲嵌洞失敗"), *DefinitionName(*Item)));
+    else
+        Notice("裝備打洞失敗!");
+    return true;
+}
+
+bool ZkRcvFusion(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Code = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Code != CODE_Done)
+    {
+        ChatFailure(FusionFailures, Code);
+        return true;
+    }
+    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    _ZK_ObjType* X = GUIData ? BagSlot(Mgr, GUIData->FusionSlotX) : nullptr;
+    _ZK_ObjType* Y = GUIData ? BagSlot(Mgr, GUIData->FusionSlotY) : nullptr;
+    const _ZK_ItemDataType* Item = X ? Definition(Mgr, X->ItemID) : nullptr;
+    if (Y && Item && HasLevelValue(*Item))
+    {
+        // X takes the value of Y's level raised by three.
+        const INT Level = GUIData->GetWDPoint(Y->ItemID, Y->Value) + 3;
+        X->Value = GUIData->GetAtkDef(X->ItemID, static_cast<BYTE>(std::min(Level, 255)));
+    }
+    Refresh(TEXT("ZKGUI.XQ_Item"), 2);
+    return true;
+}
+
+bool ZkRcvRefine(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Code = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Code != CODE_Done)
+    {
+        ChatFailure(RefineFailures, Code);
+        return true;
+    }
+    // X's properties pass to Y.
+    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    _ZK_ObjType* X = GUIData ? BagSlot(Mgr, GUIData->FusionSlotX) : nullptr;
+    _ZK_ObjType* Y = GUIData ? BagSlot(Mgr, GUIData->FusionSlotY) : nullptr;
+    const _ZK_ItemDataType* Item = X ? Definition(Mgr, X->ItemID) : nullptr;
+    if (Y && Item)
+    {
+        if (HasLevelValue(*Item))
+            Y->Value = GUIData->GetAtkDef(Y->ItemID, GUIData->GetWDPoint(X->ItemID, X->Value));
+        Y->InlayEff[0] = X->InlayEff[0];
+        Y->InlayEff[1] = X->InlayEff[1];
+        Y->Durability = X->Durability;
+        Y->MaxDurability = X->MaxDurability;
+    }
+    Refresh(TEXT("ZKGUI.XQ_Item"), 2);
+    return true;
+}
+
+bool ZkRcvGemDug(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Result = In.Byte();
+    const WORD GemID = Result == RESULT_Done ? In.Word() : 0;
+    if (!In.Ok())
+        return false;
+    if (Result == RESULT_Done)
+    {
+        if (const _ZK_ItemDataType* Gem = Definition(Mgr, GemID))
+        {
+            const FString Text =
+                FString::Printf(*appBig5ToString("已成功挖掘了一個<%s>!"), *DefinitionName(*Gem));
+            Notice(Text);
+            Chat(Text);
+            Refresh(TEXT("ZKGUI.XQ_Item"), 2);
+        }
+    }
+    else if (Result == RESULT_GemFailed)
+        Notice("挖掘寶石失敗!");
+    Refresh(TEXT("ZKGUI.JQ_TransItem"), 0);
+    return true;
+}

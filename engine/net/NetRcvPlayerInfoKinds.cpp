@@ -1,0 +1,267 @@
+// The own attribute messages whose values need a check or tell the player
+// something: the name, the learned martial arts, fame, karma, the kill value,
+// the UI model's table values, a status time, an item notice, the titles, a
+// player's flag, the attribute page's pairs and the paragon levels; the mate
+// data go on to the mate handlers.
+#include "Engine.h"
+#include "combat/FZkFightMgr.h"
+#include "data/ZKNetRcv.h"
+#include "game/manager/FZkGameMgr.h"
+#include "items/FJqRoleAttrMgr.h"
+#include "items/FZkItemMgr.h"
+#include "items/ItemDataType.h"
+#include "net/NetRcvPlayerInfoParts.h"
+#include "net/NetRcvShow.h"
+#include "roles/player/FZkPlayer.h"
+#include "ui/FZkGUIDataMgr.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+namespace ZkPlayerInfo
+{
+namespace
+{
+const INT TableRecords = 4;
+const INT PagePairs = _ZK_RoleAttribData::PAGE_PAIRS;
+
+// A 16-bit or 32-bit value of the record at Byte that shows its rise: the
+// new value is stored, and Shown runs with the gain when it grew.
+// Unused bytes that follow the value are read too.
+template <class T>
+bool RcvRising(FZkGameMgr& Mgr, FPacketReader& In, size_t Byte, void (*Shown)(T Gain), INT Unused = 0)
+{
+    const T Value = static_cast<T>(sizeof(T) == 2 ? In.Word() : In.Dword());
+    In.Skip(Unused);
+    if (!In.Ok())
+        return false;
+    BYTE* Stored = Mgr.GetMyRoleData()->Bytes + Byte;
+    T Old;
+    std::memcpy(&Old, Stored, sizeof(T));
+    std::memcpy(Stored, &Value, sizeof(T));
+    if (Value > Old)
+        Shown(static_cast<T>(Value - Old));
+    return true;
+}
+
+// One of the attribute page's pairs: i (1-5) names the pair; other indexes
+// store nothing but still refresh the page.
+bool RcvPagePair(FZkGameMgr& Mgr, FPacketReader& In, INT Half)
+{
+    const BYTE Index = In.Byte();
+    const WORD Value = In.Word();
+    if (!In.Ok())
+        return false;
+    if (Index >= 1 && Index <= PagePairs)
+        Mgr.GetMyRoleData()->Attrib.PagePairs[Index - 1][Half] = Value;
+    RefreshRoleAttr(7);
+    return true;
+}
+
+// The mate handlers read the payload from its offset 1 on.
+const char* PayloadAfterKind(FPacketReader& In)
+{
+    return In.Rest().data();
+}
+} // namespace
+
+// A name longer than 14 bytes is cut; the name is always terminated.
+bool RcvName(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    char Name[_ZK_RoleLobbyData::NAME_LEN];
+    In.ClippedText(Name, sizeof(Name));
+    if (!In.Ok())
+        return false;
+    std::memcpy(Mgr.GetMyRoleData()->Lobby.Name, Name, sizeof(Name));
+    return true;
+}
+
+// Records {16-bit entry index, 5-byte entry} to the end of the payload. An
+// entry index outside 1-255 names no entry and is passed over.
+bool RcvLearnedArts(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    FZkFightMgr* Fight = Mgr.m_FZkFightMgr;
+    _ZK_RoleDataType& Role = *Mgr.GetMyRoleData();
+    while (In.Remaining() > 0)
+    {
+        const WORD Index = In.Word();
+        _ZK_LearnedWogon Entry{};
+        In.Bytes(&Entry, sizeof(Entry), sizeof(Entry));
+        if (!In.Ok())
+            return false;
+        if (Index < 1 || Index >= _ZK_RoleDataType::LEARNED_ENTRIES)
+            continue;
+        const WORD OldID = Role.Learned[Index].WogonID;
+        Role.Learned[Index] = Entry;
+        if (!Fight)
+            continue;
+        if (OldID && OldID != Entry.WogonID)
+            Fight->SetLearnedWogonNdx(OldID, 0);
+        if (Entry.WogonID)
+            Fight->SetLearnedWogonNdx(Entry.WogonID, static_cast<BYTE>(Index));
+    }
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), 100);
+    if (Fight)
+        Fight->UpdateLearnedWogonAmount();
+    Refresh(TEXT("ZKGUI.VORN_MartialUI"), 0);
+    Refresh(TEXT("ZKGUI.VORN_MartialUI_UnFinishedWugon"), 0);
+    if (Mgr.m_FZkGUIDataMgr)
+        Mgr.m_FZkGUIDataMgr->CheckHaveWogon();
+    UpdateAttr(Mgr, 6);
+    return true;
+}
+
+bool RcvFame(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    return RcvRising<DWORD>(Mgr, In, offsetof(_ZK_RoleDataType, Attrib.Fame),
+                            [](DWORD Gain)
+                            { Chat(Format("任務獲得名聲%u。", static_cast<unsigned>(Gain))); });
+}
+
+// Karma: a byte after the value is read and not used.
+bool RcvKarma(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    return RcvRising<WORD>(
+        Mgr, In, offsetof(_ZK_RoleDataType, Attrib.Karma),
+        [](WORD Gain) { Chat(Format("獲得善緣 %d", Gain)); }, 1);
+}
+
+bool RcvKillValue(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    return RcvRising<WORD>(Mgr, In, offsetof(_ZK_RoleDataType, Attrib.KillValue),
+                           [](WORD Gain) { Hud(ZkRcvShow::Red, 5.f, Format("殺戮值+%d", Gain)); });
+}
+
+// At most four records of {1-based index, value}, whatever the count says;
+// an index outside 1-4 names no value and is passed over.
+bool RcvTableValues(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const INT Count = std::min<INT>(In.Byte(), TableRecords);
+    BYTE Indexes[TableRecords];
+    DWORD Values[TableRecords];
+    for (INT i = 0; i < Count; i++)
+    {
+        Indexes[i] = In.Byte();
+        Values[i] = In.Dword();
+    }
+    if (!In.Ok())
+        return false;
+    FZkGUIDataMgr* Gui = Mgr.m_FZkGUIDataMgr;
+    for (INT i = 0; Gui && i < Count; i++)
+        if (Indexes[i] >= 1 && Indexes[i] <= TableRecords)
+            Gui->AttrTableValues[Indexes[i] - 1] = Values[i];
+    return true;
+}
+
+bool RcvStatusTime(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD StatusID = In.Word();
+    const WORD Minutes = In.Word();
+    if (!In.Ok())
+        return false;
+    if (Mgr.m_FZkFightMgr)
+        Mgr.m_FZkFightMgr->OwnStatus.SetStatusTime(StatusID, Minutes * 60.f);
+    return true;
+}
+
+bool RcvMateNames(FZkGameMgr&, FPacketReader& In)
+{
+    FZKNetRcv().RCV_MateIDandName(PayloadAfterKind(In));
+    return true;
+}
+
+bool RcvMateLevel(FZkGameMgr&, FPacketReader& In)
+{
+    FZKNetRcv().RCV_MateInitmateLevel(PayloadAfterKind(In));
+    return true;
+}
+
+// An item the player got; an item the item data do not know shows nothing.
+bool RcvItemNotice(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD ItemID = In.Word();
+    const BYTE Count = In.Byte();
+    if (!In.Ok())
+        return false;
+    const _ZK_ItemDataType* Item = Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+    if (Item)
+        ZkRcvShow::OpenPage(
+            TEXT("ZKGUI.ZK_MessageBox"),
+            Format("獲得 + %d %.*s", Count, static_cast<int>(sizeof(Item->Name)), Item->Name));
+    return true;
+}
+
+// The title value and the 132-byte set of owned titles.
+bool RcvTitles(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD Value = In.Word();
+    BYTE Titles[132];
+    In.Bytes(Titles, sizeof(Titles), sizeof(Titles));
+    if (!In.Ok())
+        return false;
+    if (FZkGUIDataMgr* Gui = Mgr.m_FZkGUIDataMgr)
+    {
+        Gui->AttrTitleValue = Value;
+        Gui->SetHavingTitle(Titles);
+    }
+    UpdateAttr(Mgr, 7);
+    return true;
+}
+
+// A flag of a known player: 0 or 1 as sent, any other value 0.
+bool RcvPlayerFlag(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Flag = In.Byte();
+    const DWORD RoleID = In.Dword();
+    if (!In.Ok())
+        return false;
+    if (FZkPlayer* Player = Mgr.GetPlayerbyID(RoleID))
+        Player->InfoFlag = Flag <= 1 ? Flag : 0;
+    return true;
+}
+
+bool RcvPagePairFirst(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    return RcvPagePair(Mgr, In, 0);
+}
+
+bool RcvPagePairSecond(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    return RcvPagePair(Mgr, In, 1);
+}
+
+bool RcvParagonLevel(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD Level = In.Word();
+    const QWORD Exp = In.Qword();
+    if (!In.Ok())
+        return false;
+    if (Mgr.m_FJqRoleAttrMgr)
+        Mgr.m_FJqRoleAttrMgr->SetParagonLevelAndExp(Level, Exp);
+    return true;
+}
+
+bool RcvParagonPoints(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD Points = In.Word();
+    if (!In.Ok())
+        return false;
+    if (Mgr.m_FJqRoleAttrMgr)
+        Mgr.m_FJqRoleAttrMgr->SetParagonLevelAttrPt(Points);
+    Refresh(TEXT("ZKGUI.UI_ParagonLevels"), 1);
+    return true;
+}
+
+bool RcvParagonAttr(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    BYTE Points[25];
+    In.Bytes(Points, sizeof(Points), sizeof(Points));
+    if (!In.Ok())
+        return false;
+    if (Mgr.m_FJqRoleAttrMgr)
+        Mgr.m_FJqRoleAttrMgr->SetParagonLevelAttr(Points);
+    Refresh(TEXT("ZKGUI.UI_ParagonLevels"), 2);
+    return true;
+}
+} // namespace ZkPlayerInfo

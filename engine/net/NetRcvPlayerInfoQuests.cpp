@@ -1,0 +1,236 @@
+// The own attribute messages of quests and lessons: a quest mark with the
+// pages and activities it concerns, an event flag, the new-player lesson
+// marks and a learned-art mark.
+#include "Engine.h"
+#include "events/FZkEventMgr.h"
+#include "events/FZkEventPlot.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "items/FWTreasureMgr.h"
+#include "net/NetRcvPlayerInfoParts.h"
+#include "net/NetRcvShow.h"
+#include "roles/managers/FZkNpcMgr.h"
+#include "society/FTzActivity.h"
+#include "society/FVORN_AchievementMgr.h"
+#include "society/XQ_RookieGuideMgr.h"
+#include "ui/FZkGUIDataMgr.h"
+
+#include <cstring>
+
+namespace ZkPlayerInfo
+{
+namespace
+{
+const INT LastMark = 200;
+const BYTE QuestCondition = 2;
+const INT LearnedMarkByte = 7187;
+const INT LearnedMarkStride = 5;
+static_assert(LearnedMarkByte + LearnedMarkStride * 255 < _ZK_RoleDataType::SIZE);
+
+struct FRange
+{
+    INT First;
+    INT Last;
+    bool Has(INT ID) const { return ID >= First && ID <= Last; }
+};
+
+bool AnyHas(std::initializer_list<FRange> Ranges, INT ID)
+{
+    for (const FRange& R : Ranges)
+        if (R.Has(ID))
+            return true;
+    return false;
+}
+
+// The quests whose marks count for the quest achievements.
+bool CountsForAchievements(INT QuestID)
+{
+    return AnyHas(
+        {{160, 209}, {20001, 20100}, {50001, 50010}, {211, 211}, {282, 282}, {401, 401}, {1751, 1751}},
+        QuestID);
+}
+
+FString QuestTitle(FZkGameMgr& Mgr, INT QuestID)
+{
+    FZkEventPlot* Plot = Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->m_FZkEventPlot : nullptr;
+    return Plot ? Plot->GetDTitle(QuestID) : FString();
+}
+
+// A new quest opens in the quest book, and is tracked when its step has a
+// track and the player tracks quests.
+void OpenNewQuest(FZkGameMgr& Mgr, const _ZK_RoleEventDynaMark& Mark)
+{
+    FZkEventPlot* Plot = Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->m_FZkEventPlot : nullptr;
+    const INT QuestID = Mark.MarkID;
+    const INT Step = Mark.Step;
+    const BYTE Kind = Plot ? Plot->GetDKind(QuestID) : 0;
+    ZkRcvShow::OpenPage(TEXT("ZKGUI.VORN_QuestBook"), FString::Printf(TEXT("%d:%d"), 0, QuestID),
+                        FString::Printf(TEXT("%d"), Kind));
+    const FString Track = Plot ? Plot->GetDStepTrack(QuestID, Step) : FString();
+    if (Track.Len() && Track != TEXT("-") && Mgr.m_FZkGUIDataMgr && Mgr.m_FZkGUIDataMgr->bAutoTrack &&
+        GGUIController)
+    {
+        GGUIController->eventChangeDPlotTrack(0, QuestID);
+        ZkRcvShow::OpenPage(TEXT("ZKGUI.VORN_QuestTrack"));
+    }
+}
+
+// The activity pages that a mark's quest ID (New, Old before it) concerns.
+void RefreshActivities(FZkGameMgr& Mgr, const _ZK_RoleEventDynaMark& Mark, INT New, INT Old)
+{
+    FTzActivity* Activity = Mgr.m_FTzActivity;
+    if (!Activity)
+        return;
+    if (Activity->InActRange(static_cast<WORD>(New)) || Activity->InActRange(static_cast<WORD>(Old)))
+    {
+        const BYTE* Record = Activity->getActMarkInfo(static_cast<WORD>(New));
+        if (Record && Record[0] == 1)
+            std::memcpy(Activity->ActMark, &Mark, sizeof(Activity->ActMark));
+        Refresh(TEXT("ZKGUI.JQ_Activity"), 0);
+        return;
+    }
+    const auto Either = [&](std::initializer_list<FRange> R) { return AnyHas(R, New) || AnyHas(R, Old); };
+    if (New == 211 || New == 176)
+    {
+        Activity->MassacreStep = Mark.Step;
+        Refresh(TEXT("ZKGUI.JQ_Massacre"), 0);
+        Refresh(TEXT("ZKGUI.JQ_DragonGate"), 0);
+    }
+    if (New == 168 || New == 183)
+    {
+        if (GGUIController && GGUIController->eventFindZKUI(FString(TEXT("ZKGUI.JQ_VornUnfeared"))) == -1)
+            ZkRcvShow::OpenPage(TEXT("ZKGUI.JQ_VornUnfeared"), FString::Printf(TEXT("%d"), New));
+        Refresh(TEXT("ZKGUI.JQ_VornUnfeared"), 0);
+    }
+    if (Either({{40042, 40042}}))
+        Refresh(TEXT("ZKGUI.JQ_Activity"), 1017);
+    if (Either({{40048, 40052}}))
+        Refresh(TEXT("ZKGUI.JQ_Activity"), 1020);
+    if (Either({{374, 375}}))
+        Refresh(TEXT("ZKGUI.JQ_Activity"), 1021);
+    if (AnyHas({{40054, 40057}, {40095, 40106}}, New) || Either({{40059, 40059}, {40107, 40107}}))
+        Refresh(TEXT("ZKGUI.JQ_Activity"), 0);
+    if (New == 641)
+        Refresh(TEXT("ZKGUI.JQ_Pumpkin"), 0);
+    if (New == 845)
+        Refresh(TEXT("ZKGUI.JQ_BoatRich"), 0);
+}
+
+void ItemShopQuest(FZkGameMgr& Mgr, INT New, INT Old)
+{
+    FWTreasureMgr* Shop = Mgr.m_FWTreasureMgr;
+    if (!Shop)
+        return;
+    if (Shop->bQuestFlag && Shop->QuestID == New)
+        Chat(Format("經驗值+100000"));
+    if (Shop->QuestID == New || Shop->QuestID == Old)
+        Refresh(TEXT("ZKGUI.ZK_MainMenu"), 320);
+}
+} // namespace
+
+// A mark index above 200 names no entry: the message is passed over.
+bool RcvQuestMark(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Index = In.Byte();
+    _ZK_RoleEventDynaMark Mark{};
+    In.Bytes(&Mark, sizeof(Mark), sizeof(Mark));
+    if (!In.Ok())
+        return false;
+    if (Index > LastMark)
+        return true;
+    _ZK_RoleEventDynaMark& Stored = Mgr.GetMyRoleData()->DynaMarks[Index];
+    const INT Old = Stored.MarkID;
+    const INT New = Mark.MarkID;
+    const FString Title = QuestTitle(Mgr, New);
+    const bool bNew = Old == 0;
+    const bool bChanged = Title.Len() && Old != New;
+    Stored = Mark;
+    Refresh(TEXT("ZKGUI.VORN_QuestBook"), bChanged || New == 0 ? 1 : 2);
+    if (bNew && New >= 2001 && New <= 20000)
+        OpenNewQuest(Mgr, Mark);
+    if (GGUIController)
+        GGUIController->CheckTrack();
+    Refresh(TEXT("ZKGUI.VORN_QuestTrack"), 0);
+    Refresh(TEXT("ZKGUI.XQ_ScenarioTree"), 1);
+    if (Mgr.m_FZkNpcMgr)
+        Mgr.m_FZkNpcMgr->CheckMissionHint();
+    Lesson(Mgr, 1);
+    if (CountsForAchievements(New) && Mgr.m_FVORN_AchievementMgr)
+        Mgr.m_FVORN_AchievementMgr->CondiCaculator(QuestCondition, New);
+    RefreshActivities(Mgr, Mark, New, Old);
+    ItemShopQuest(Mgr, New, Old);
+    return true;
+}
+
+bool RcvEventFlag(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD Index = In.Word();
+    const BYTE Value = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Mgr.m_FZkEventMgr)
+        Mgr.m_FZkEventMgr->SetMyBoolMarkData(Index, Value);
+    if (Mgr.m_FZkNpcMgr)
+        Mgr.m_FZkNpcMgr->CheckMissionHint();
+    Refresh(TEXT("ZKGUI.XQ_ScenarioTree"), 1);
+    Lesson(Mgr, 2);
+    if (FVORN_AchievementMgr* Achievements = Mgr.m_FVORN_AchievementMgr)
+    {
+        if (Index < 376 || Index >= 814)
+        {
+            Achievements->CondiCaculator(1, 0);
+            Achievements->CondiCaculator(36, 0);
+        }
+        else
+        {
+            Achievements->CheckUnableList();
+            Achievements->ReCaculateAllAchieve();
+        }
+    }
+    if ((Index == 13 || Index == 14) && Mgr.m_FZkGUIDataMgr)
+        Mgr.m_FZkGUIDataMgr->RefreshTakeGiftNum();
+    return true;
+}
+
+// Pairs {1-based lesson, mark}; the whole list is read before the guide's
+// marks are cleared.
+bool RcvLessonMarks(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Count = In.Byte();
+    struct FLessonMark
+    {
+        BYTE Lesson;
+        BYTE Mark;
+    } Marks[255];
+    for (INT i = 0; i < Count; i++)
+    {
+        Marks[i].Lesson = In.Byte();
+        Marks[i].Mark = In.Byte();
+    }
+    if (!In.Ok())
+        return false;
+    XQ_RookieGuideMgr* Guide = Mgr.m_XQ_RookieGuideMgr;
+    if (!Guide)
+        return true;
+    Guide->ClearRookieGuideLessonMark();
+    for (INT i = 0; i < Count; i++)
+    {
+        Guide->SetRookieGuideLessonMarkByBYTE(Marks[i].Lesson - 1, Marks[i].Mark);
+        GLog->Logf(*Format("1:傳老師教學標記 = 索引:%d + 標記數值:%d", Marks[i].Lesson, Marks[i].Mark));
+    }
+    Guide->FillLessonDataToCacheArray();
+    Guide->TriggerLesson(static_cast<ERookieGuideCheckType>(17));
+    return true;
+}
+
+// Record byte 7187 + 5 i := 1 (a byte of the learned-art list's entries;
+// every byte index lies inside the record).
+bool RcvLearnedMark(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Index = In.Byte();
+    if (!In.Ok())
+        return false;
+    Mgr.GetMyRoleData()->Bytes[LearnedMarkByte + LearnedMarkStride * Index] = 1;
+    return true;
+}
+} // namespace ZkPlayerInfo

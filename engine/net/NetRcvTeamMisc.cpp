@@ -1,0 +1,397 @@
+// The team family: requests failed and sent, invitations and join requests
+// (refused at once by the player's settings), the team formed, members
+// joining, leaving and kicked, the leader changing and the team disbanded.
+// The member list is rebuilt from the records each message carries; the
+// other sub ids (the team's flag, positions, values and lists) are in
+// NetRcvTeamNotices.cpp.
+#include "net/NetRcvTeamParts.h"
+
+#include "Engine.h"
+#include "combat/FZkFightMgr.h"
+#include "combat/TeamTexts.h"
+#include "data/ZKNet.h"
+#include "data/ZKNetRcv.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "net/NetRcvFamily.h"
+#include "net/NetRcvTeamSubs.h"
+#include "net/PacketReader.h"
+#include "roles/managers/FZkRoleMgr.h"
+
+#include <cstring>
+
+namespace
+{
+// The texts of a failed request by code 1-25, and of sub 26's refusal.
+const char* const FailTexts[] = {
+    "無此角色或角色不在線上",
+    "距離太遠",
+    "此玩家已加入其它隊伍",
+    "對方拒絕組隊邀請",
+    "非隊長無法使用此功能",
+    "已有隊伍無法使用此功能",
+    "對方被邀請組隊中",
+    "無人邀你組隊或對方已下線",
+    "對方未邀請你組隊",
+    "隊伍數量已滿，無法成立新隊伍",
+    "隊伍人數已滿。",
+    "對方沒有隊伍",
+    "對方不是隊長，無法邀請你入隊",
+    "非隊長無法邀請入隊",
+    "無隊伍無法使用此功能",
+    "不同隊伍無法使用此功能",
+    "忙碌中，無法組隊",
+    "找不到隊長人選，卸任隊長失敗",
+    "目前玩家忙碌中，請稍後再試",
+    "所在場景無法使用隊伍功能",
+    "對方場景無法組隊",
+    "不同陣營無法組隊",
+    "此場景沒有適合隊伍",
+    "私人隊伍不開放加入申請",
+    "場景無未組隊人員",
+    "對方未答應入隊要求",
+};
+const INT FailCodes = 25;
+const BYTE Refuse = 2;
+
+FZkFightMgr& Fight(FZkGameMgr& Mgr)
+{
+    return *Mgr.m_FZkFightMgr;
+}
+
+void ReHide(FZkGameMgr& Mgr)
+{
+    if (Mgr.m_FZkRoleMgr)
+        Mgr.m_FZkRoleMgr->HideOtherPlayers(Mgr.ShowPlayerMode);
+}
+
+void ForgetHP(FZkGameMgr& Mgr, DWORD RoleID)
+{
+    Fight(Mgr).SetPlayerCurHP(RoleID, 0);
+    Fight(Mgr).SetPlayerMaxHP(RoleID, 0);
+}
+
+void ForgetAllHP(FZkGameMgr& Mgr)
+{
+    for (INT i = 0; i < Fight(Mgr).GetTeamMemberCount() && i < FZkFightMgr::MAX_TEAM_MEMBERS; i++)
+        ForgetHP(Mgr, Fight(Mgr).GetTeamMemberID(i));
+}
+
+// "你成為新隊長" when the own role leads now, else who does.
+void LeaderLine(FZkGameMgr& Mgr)
+{
+    const char* Leader = Fight(Mgr).GetTeamMemberName(0);
+    const _ZK_RoleLobbyData* Own = Mgr.GetMyRoleLobbyData();
+    if (Own && std::strcmp(Leader, Own->Name) == 0)
+        ZkTeamRcv::Chat("你成為新隊長");
+    else
+        ZkTeam::ChatName("%s 成為隊長", Leader);
+}
+
+void StopFollowingName(FZkGameMgr& Mgr, const char* Name)
+{
+    FZkFightMgr& F = Fight(Mgr);
+    if (F.IsFollowingTeamMember() && std::strcmp(F.GetFollowingTeamMemberName(), Name) == 0)
+        F.StopFollowingTeamMember();
+}
+
+// Reads Count records and puts them in place of the member list; false
+// (nothing changed) when they do not fit.
+bool Rebuild(FZkGameMgr& Mgr, FPacketReader& In, INT Count, INT ClearFlag)
+{
+    ZkTeamRcv::FMemberRecord Members[6];
+    INT Kept = 0;
+    if (!ZkTeamRcv::ReadMembers(In, Count, Members, Kept))
+        return false;
+    Fight(Mgr).ClearTeamMember(ClearFlag);
+    for (INT i = 0; i < Kept; i++)
+        ZkTeamRcv::AddMember(Fight(Mgr), Members[i]);
+    return true;
+}
+
+bool Settings(const FZkGameMgr& Mgr, WORD Level)
+{
+    const _GameSetting& S = Mgr.UserSetting;
+    return S.TeamConfirm && Level >= S.TeamLevelLowerBound && Level <= S.TeamLevelUpperBound;
+}
+
+bool RequestFailed(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Code = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Code >= 1 && Code <= FailCodes)
+        ZkTeamRcv::Chat(FailTexts[Code - 1]);
+    Fight(Mgr).SetTeamRequesting(false);
+    return true;
+}
+
+bool Waiting(FZkGameMgr& Mgr, const char* Text)
+{
+    ZkTeamRcv::Chat(Text);
+    Fight(Mgr).SetTeamRequesting(true);
+    return true;
+}
+
+bool InviteSent(FZkGameMgr& Mgr, FPacketReader&)
+{
+    return Waiting(Mgr, "已送出詢問組隊要求");
+}
+
+bool JoinSent(FZkGameMgr& Mgr, FPacketReader&)
+{
+    return Waiting(Mgr, "已送出邀請入隊要求");
+}
+
+// An invitation (Op 2) or a join request (Op 4): refused at once unless the
+// settings let its level through.
+bool Question(FZkGameMgr& Mgr, FPacketReader& In, BYTE Op, void (FZkFightMgr::*Ask)(DWORD))
+{
+    const DWORD RoleID = In.Dword();
+    const WORD Level = In.Word();
+    const bool bConfirm = Mgr.UserSetting.TeamConfirm != 0;
+    if (bConfirm && !In.Ok())
+        return false;
+    if (!Settings(Mgr, Level))
+    {
+        if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+            Net->Send_TeamMisc(Op, Refuse, 0, 1);
+        return true;
+    }
+    (Fight(Mgr).*Ask)(RoleID);
+    return true;
+}
+
+bool Invited(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    return Question(Mgr, In, 2, &FZkFightMgr::TeamRequest);
+}
+
+bool JoinAsked(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    return Question(Mgr, In, 4, &FZkFightMgr::JoinRequest);
+}
+
+bool Formed(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Count = In.Byte();
+    if (!In.Ok() || !Rebuild(Mgr, In, Count, 1))
+        return false;
+    ZkTeamRcv::Chat("隊伍成立");
+    Fight(Mgr).SetTeamRequesting(false);
+    ReHide(Mgr);
+    ZkTeamRcv::RefreshPages(1);
+    return true;
+}
+
+bool NewMember(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Position = In.Byte();
+    ZkTeamRcv::FMemberRecord Member;
+    ZkTeamRcv::ReadMember(In, Member);
+    if (!In.Ok())
+        return false;
+    ZkTeamRcv::AddMember(Fight(Mgr), Member);
+    if (Position >= 1 && Position <= Fight(Mgr).GetTeamMemberCount())
+        ZkTeam::ChatName("新隊員 %s 加入隊伍", Fight(Mgr).GetTeamMemberName(Position - 1));
+    Fight(Mgr).SetTeamRequesting(false);
+    ReHide(Mgr);
+    ZkTeamRcv::RefreshPages(0);
+    return true;
+}
+
+bool MemberLeft(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD RoleID = In.Dword();
+    const BYTE Count = In.Byte();
+    ZkTeamRcv::FMemberRecord Members[6];
+    INT Kept = 0;
+    if (!In.Ok() || !ZkTeamRcv::ReadMembers(In, Count, Members, Kept))
+        return false;
+    ForgetHP(Mgr, RoleID);
+    bool bLeaderLeft = false;
+    if (const FZkTeamMember* Member = Fight(Mgr).SearchTeammateData(RoleID))
+    {
+        ZkTeam::ChatName("%s 已脫離隊伍", Member->Name);
+        bLeaderLeft = Fight(Mgr).SearchTeammateIndex(RoleID) == 0 && Count > 1;
+        StopFollowingName(Mgr, Member->Name);
+    }
+    Fight(Mgr).ClearTeamMember(0);
+    for (INT i = 0; i < Kept; i++)
+        ZkTeamRcv::AddMember(Fight(Mgr), Members[i]);
+    if (bLeaderLeft)
+        LeaderLine(Mgr);
+    ReHide(Mgr);
+    ZkTeamRcv::RefreshPages(1);
+    return true;
+}
+
+bool LeaderStepped(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Count = In.Byte();
+    if (!In.Ok() || !Rebuild(Mgr, In, Count, 0))
+        return false;
+    LeaderLine(Mgr);
+    ReHide(Mgr);
+    ZkTeamRcv::RefreshPages(1);
+    return true;
+}
+
+bool Disbanded(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    static const char* const Reasons[] = {"隊伍已解散。", "你已離開隊伍", "隊伍人數不足，隊伍已解散"};
+    const BYTE Reason = In.Byte();
+    if (!In.Ok())
+        return false;
+    ForgetAllHP(Mgr);
+    Fight(Mgr).ClearTeamMember(1);
+    if (Reason >= 1 && Reason <= 3)
+        ZkTeamRcv::Chat(Reasons[Reason - 1]);
+    if (Fight(Mgr).IsFollowingTeamMember())
+        Fight(Mgr).StopFollowingTeamMember();
+    ZkTeamRcv::RefreshPages(1, false);
+    return true;
+}
+
+bool Followed(FZkGameMgr&, FPacketReader& In)
+{
+    (void)In.Dword();
+    (void)In.Dword();
+    return In.Ok();
+}
+
+// A refusal of the leader's commands (kick, appointment) by reason 1-3.
+void CommandRefused(BYTE Reason, const char* Third)
+{
+    const char* const Texts[] = {"你不是隊長，無法使用此功能", "對方不是隊員", Third};
+    if (Reason >= 1 && Reason <= 3)
+        ZkTeamRcv::Chat(Texts[Reason - 1]);
+}
+
+// Kind 1 of the kick and the appointment: the list after the change.
+bool Relisted(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Count = In.Byte();
+    if (!In.Ok() || !Rebuild(Mgr, In, Count, 0))
+        return false;
+    return true;
+}
+
+bool Kick(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Kind = In.Byte();
+    if (!In.Ok())
+        return false;
+    bool bOk = true;
+    if (Kind == 1)
+    {
+        const DWORD RoleID = In.Dword();
+        if (!In.Ok())
+            return false;
+        ForgetHP(Mgr, RoleID);
+        if (const FZkTeamMember* Member = Fight(Mgr).SearchTeammateData(RoleID))
+        {
+            ZkTeam::ChatName("%s 已離開隊伍", Member->Name);
+            StopFollowingName(Mgr, Member->Name);
+        }
+        bOk = Relisted(Mgr, In);
+        ZkTeamRcv::RefreshStatusWindow();
+    }
+    else if (Kind == 2)
+    {
+        const BYTE Reason = In.Byte();
+        if (!In.Ok())
+            return false;
+        CommandRefused(Reason, "驅逐隊員失敗");
+    }
+    else if (Kind == 3)
+    {
+        ZkTeamRcv::Chat("你離開該隊伍");
+        ForgetAllHP(Mgr);
+        Fight(Mgr).ClearTeamMember(1);
+        if (Fight(Mgr).IsFollowingTeamMember())
+            Fight(Mgr).StopFollowingTeamMember();
+    }
+    ReHide(Mgr);
+    ZkTeamRcv::RefreshPages(1, false);
+    return bOk;
+}
+
+bool Appoint(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Kind = In.Byte();
+    if (!In.Ok())
+        return false;
+    bool bOk = true;
+    if (Kind == 1)
+    {
+        bOk = Relisted(Mgr, In);
+        if (bOk)
+            LeaderLine(Mgr);
+        ZkTeamRcv::RefreshStatusWindow();
+    }
+    else if (Kind == 2)
+    {
+        const BYTE Reason = In.Byte();
+        if (!In.Ok())
+            return false;
+        CommandRefused(Reason, "對方已下線");
+    }
+    ReHide(Mgr);
+    ZkTeamRcv::RefreshPages(1, false);
+    return bOk;
+}
+
+bool JoinAnswer(FZkGameMgr&, FPacketReader& In)
+{
+    const BYTE Answer = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Answer == 0)
+        ZkTeamRcv::Chat(FailTexts[FailCodes]);
+    return true;
+}
+
+bool HasFight(const FZkGameMgr& Mgr)
+{
+    return Mgr.m_FZkFightMgr != nullptr;
+}
+
+const FZkRcvCase TeamCases[] = {
+    {ETeamSub::RequestFailed, &RequestFailed},
+    {ETeamSub::InviteSent, &InviteSent},
+    {ETeamSub::Invited, &Invited},
+    {ETeamSub::Formed, &Formed},
+    {ETeamSub::JoinSent, &JoinSent},
+    {ETeamSub::JoinAsked, &JoinAsked},
+    {ETeamSub::NewMember, &NewMember},
+    {ETeamSub::MemberLeft, &MemberLeft},
+    {ETeamSub::LeaderStepped, &LeaderStepped},
+    {ETeamSub::Disbanded, &Disbanded},
+    {ETeamSub::Followed, &Followed},
+    {ETeamSub::Kick, &Kick},
+    {ETeamSub::Appoint, &Appoint},
+    {ETeamSub::DestFlag, &ZkRcvTeamDestFlag},
+    {ETeamSub::MemberUpdate, &ZkRcvTeamMemberUpdate},
+    {ETeamSub::MemberSOS, &ZkRcvTeamMemberSOS},
+    {ETeamSub::Positions, &ZkRcvTeamerPositions},
+    {ETeamSub::ItemGot, &ZkRcvTeammateItem},
+    {ETeamSub::TeleportAsk, &ZkRcvTeamTeleportAsk},
+    {ETeamSub::TeleportAnswer, &ZkRcvTeamTeleportAnswer},
+    {ETeamSub::Mode, &ZkRcvTeamMode},
+    {ETeamSub::ItemsGiven, &ZkRcvTeamItems},
+    {ETeamSub::PrivateMode, &ZkRcvTeamPrivateMode},
+    {ETeamSub::SearchList, &ZkRcvTeamSearchList},
+    {ETeamSub::SearchJoin, &ZkRcvTeamSearchJoin},
+    {ETeamSub::JoinAnswer, &JoinAnswer},
+    {ETeamSub::Unteamed, &ZkRcvUnteamedList},
+    {ETeamSub::AcceptJoin, &ZkRcvTeamAcceptJoin},
+};
+const FZkRcvFamily TeamFamily{TEXT("FZKNetRcv::RCV_TeamMisc"), TeamCases, &HasFight};
+} // namespace
+
+void FZKNetRcv::RCV_TeamMisc(FSMessagePacket& Packet)
+{
+    ZkRcvDispatch(TeamFamily, Packet);
+}

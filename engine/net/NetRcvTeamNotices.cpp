@@ -1,0 +1,419 @@
+// The team family's notices: the team's destination flag, a member's values
+// and statuses, a member's call for help and the members' map positions,
+// items teammates got and items the team gave the player, the teleport
+// question and answer, the team's modes and the search lists; and the
+// payload slots that outside packages call (the flag, the call for help,
+// the positions), which read the same way.
+#include "net/NetRcvTeamParts.h"
+
+#include "Engine.h"
+#include "combat/FZkFightMgr.h"
+#include "combat/TeamTexts.h"
+#include "data/ZKNetRcv.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "items/FZkItemMgr.h"
+#include "items/ItemDataType.h"
+#include "net/NetRcvFamily.h"
+#include "net/NetRcvItemParts.h"
+#include "net/NetRcvTeamSubs.h"
+#include "net/PacketReader.h"
+#include "roles/RoleWorld.h"
+#include "roles/managers/FZkNpcMgr.h"
+#include "roles/npc/FZkNpc.h"
+#include "ui/FZkGUIDataMgr.h"
+
+#include <cstring>
+
+namespace
+{
+const WORD SpecialItem = 0xFFFC;
+const INT SlotRecordBytes = 21; // a bag slot byte and a 20-byte item slot
+const INT PositionBytes = 5;
+const BYTE MissionKind = 32;
+
+FZkFightMgr& Fight(FZkGameMgr& Mgr)
+{
+    return *Mgr.m_FZkFightMgr;
+}
+
+const _ZK_ItemDataType* ItemOf(const FZkGameMgr& Mgr, WORD ItemID)
+{
+    return Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+}
+
+FString ItemName(const _ZK_ItemDataType& Item)
+{
+    return appBig5ToString(Item.Name, INT(strnlen(Item.Name, sizeof(Item.Name))));
+}
+
+void StatusPages()
+{
+    ZkTeam::Refresh(TEXT("ZKGUI.XQ_TargetStatusArrayGUI"), 0);
+    for (INT i = 0; i < FZkFightMgr::MAX_TEAM_MEMBERS; i++)
+        ZkTeam::Refresh(*ZkTeam::MemberStatusPage(i), 0);
+}
+
+void StatusWindow(INT Part)
+{
+    ZkTeam::Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), Part);
+}
+} // namespace
+
+// --- The payload slots, and the notices they read ---
+
+bool ZkRcvTeamDestFlag(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Kind = In.Byte();
+    const WORD X = In.Word();
+    const WORD Y = In.Word();
+    const WORD Scene = In.Word();
+    if (Kind == 1 && !In.Ok())
+        return false;
+    if (Kind == 1)
+        Mgr.SetDestFlag(1, X, Y, Scene);
+    else if (Kind == 2)
+        Mgr.CancelDestFlag(1);
+    return true;
+}
+
+bool ZkRcvTeamMemberSOS(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD RoleID = In.Dword();
+    const WORD Scene = In.Word();
+    const WORD X = In.Word();
+    const WORD Y = In.Word();
+    if (!In.Ok())
+        return false;
+    if (RoleID == ZkRoles::OwnRoleID() || Scene != Mgr.m_SceneNo)
+        return true;
+    Mgr.TeamSOS_X = X;
+    Mgr.TeamSOS_Y = Y;
+    ZkTeam::Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), 1);
+    return true;
+}
+
+bool ZkRcvTeamerPositions(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Count = In.Byte();
+    if (!In.Ok() || In.Remaining() < PositionBytes * Count)
+        return false;
+    Mgr.ClearTeamerPosByServer();
+    for (INT i = 0; i < Count; i++)
+    {
+        const BYTE Number = In.Byte();
+        const WORD X = In.Word();
+        const WORD Y = In.Word();
+        Mgr.SetTeamerPosByServer(Number - 1, X, Y);
+    }
+    return true;
+}
+
+void FZKNetRcv::RCV_TeamDestFlag(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::RCV_TeamDestFlag"), Payload, &ZkRcvTeamDestFlag);
+}
+
+void FZKNetRcv::Rcv_TeamMemberSOS(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_TeamMemberSOS"), Payload, &ZkRcvTeamMemberSOS);
+}
+
+void FZKNetRcv::RCV_TeamerPosByServer(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::RCV_TeamerPosByServer"), Payload, &ZkRcvTeamerPositions);
+}
+
+bool ZkRcvTeamMemberUpdate(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    FZkFightMgr& F = Fight(Mgr);
+    const DWORD RoleID = In.Dword();
+    const BYTE Kind = In.Byte();
+    if (!In.Ok())
+        return false;
+    switch (Kind)
+    {
+    case 1:
+    {
+        const DWORD Cur = In.Dword();
+        const DWORD Max = In.Dword();
+        if (!In.Ok())
+            return false;
+        F.SetTeamMemberHP(RoleID, Cur, Max);
+        if (Cur == 0)
+            StatusWindow(2);
+        break;
+    }
+    case 3:
+    case 4:
+    {
+        const WORD Status = In.Word();
+        if (!In.Ok())
+            return false;
+        if (Kind == 3)
+            F.AddTeamMemberStatus(RoleID, Status);
+        else
+            F.RemoveTeamMemberStatus(RoleID, Status);
+        break;
+    }
+    case 5:
+    {
+        // The detail block is read whatever the record's flag says.
+        ZkTeamRcv::FMemberRecord M;
+        ZkTeamRcv::ReadHead(In, M);
+        ZkTeamRcv::ReadDetails(In, M);
+        if (!In.Ok())
+            return false;
+        F.SetTeamMemberHP(RoleID, M.CurHP, M.MaxHP);
+        F.SetTeamMemberMP(RoleID, M.CurMP, M.MaxMP);
+        F.SetTeamMemberLv(RoleID, M.Level);
+        F.SetTeamMemberLook(RoleID, M.Look);
+        F.SetTeamMemberSceneID(RoleID, M.SceneID);
+        ZkTeamRcv::RefreshStatusWindow();
+        break;
+    }
+    case 6:
+    {
+        const WORD Level = In.Word();
+        if (!In.Ok())
+            return false;
+        F.SetTeamMemberLv(RoleID, Level);
+        StatusWindow(2);
+        if (RoleID == ZkRoles::OwnRoleID())
+            return true;
+        if (const FZkTeamMember* Member = F.SearchTeammateData(RoleID))
+        {
+            const FString Text =
+                FString::Printf(*appBig5ToString("恭喜%s在武學的道路上又邁進了一步，成功達到了%d級的階段！"),
+                                *appBig5ToString(Member->Name), Level);
+            ZkTeam::Chat(Text);
+            return true;
+        }
+        break;
+    }
+    case 7:
+    {
+        const WORD Scene = In.Word();
+        if (!In.Ok())
+            return false;
+        F.SetTeamMemberSceneID(RoleID, Scene);
+        StatusWindow(2);
+        break;
+    }
+    case 8:
+    {
+        const WORD Cur = In.Word();
+        const WORD Max = In.Word();
+        if (!In.Ok())
+            return false;
+        F.SetTeamMemberMP(RoleID, Cur, Max);
+        break;
+    }
+    default:
+        break;
+    }
+    StatusPages();
+    return true;
+}
+
+bool ZkRcvTeammateItem(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD RoleID = In.Dword();
+    const WORD ItemID = In.Word();
+    if (!In.Ok())
+        return false;
+    const FZkTeamMember* Member = Fight(Mgr).SearchTeammateData(RoleID);
+    const _ZK_ItemDataType* Item = ItemOf(Mgr, ItemID);
+    const _GameSetting& S = Mgr.UserSetting;
+    if (RoleID == ZkRoles::OwnRoleID() || !Member || !S.ShowGetValue || !S.ShowTeamGetValue || !Item ||
+        ItemID >= SpecialItem)
+        return true;
+    ZkTeam::Chat(FString::Printf(*appBig5ToString("< %s 獲得物品：%s >"), *appBig5ToString(Member->Name),
+                                 *ItemName(*Item)));
+    return true;
+}
+
+bool ZkRcvTeamTeleportAsk(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD RoleID = In.Dword();
+    char Name[15]{};
+    In.FixedText(Name, sizeof(Name), 14);
+    if (!In.Ok())
+        return false;
+    FString Place = std::strcmp(Name, "WorkBot") == 0 ? appBig5ToString("採集器") : appBig5ToString(Name);
+    Fight(Mgr).TeamTeleportAsk(RoleID, Place);
+    return true;
+}
+
+bool ZkRcvTeamTeleportAnswer(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD RoleID = In.Dword();
+    const BYTE Answer = In.Byte();
+    if (!In.Ok())
+        return false;
+    Fight(Mgr).TeamTeleportRespond(RoleID, Answer);
+    return true;
+}
+
+bool ZkRcvTeamMode(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Mode = In.Byte();
+    if (!In.Ok())
+        return false;
+    Fight(Mgr).SetTeamExpMode(static_cast<eTeamExpMode>(Mode));
+    if (Mode > ETEM_ShareAll)
+        return true;
+    const char* Values = (Mode & ETEM_ShareValues) ? "均分" : "獨自獲得";
+    const char* Items = (Mode & ETEM_RandomItems) ? "隨機給予" : "獨自獲得";
+    const FString Text = FString::Printf(*appBig5ToString("隊伍目前採取經驗值武點%s模式，物品%s模式"),
+                                         *appBig5ToString(Values), *appBig5ToString(Items));
+    ZkTeam::HUD(FColor(255, 255, 0, 255), 3.f, Text);
+    ZkTeam::Chat(Text);
+    return true;
+}
+
+namespace
+{
+// One item the team gave: the slot's record replaced, the player told, the
+// counters raised by what came. True when the item is of the quest kind.
+bool GiveItem(FZkGameMgr& Mgr, _ZK_ObjType& Slot, const _ZK_ObjType& Given, bool bDrop, DWORD NpcID)
+{
+    const WORD OldCount = static_cast<WORD>(Slot.Quantity & 0xFFFF);
+    Slot = Given;
+    const _ZK_ItemDataType* Item = ItemOf(Mgr, Given.ItemID);
+    bool bMission = false;
+    if (Item && Given.ItemID < SpecialItem)
+    {
+        if (Mgr.UserSetting.ShowGetValue)
+            ZkTeam::Chat(FString::Printf(*appBig5ToString("< 獲得物品：%s >"), *ItemName(*Item)));
+        if (WORD* Counts = Mgr.m_FZkItemMgr->ItemCounts)
+        {
+            // The stack grows by the new count minus the old one, both read
+            // as 16-bit counts; the counter stays inside 0..65535.
+            const INT Delta = Item->StackMode ? INT(Given.Quantity & 0xFFFF) - OldCount : 1;
+            const INT Next = Counts[Given.ItemID] + Delta;
+            Counts[Given.ItemID] = static_cast<WORD>(Next < 0 ? 0 : (Next > 0xFFFF ? 0xFFFF : Next));
+        }
+        if (FZkGUIDataMgr* Data = Mgr.m_FZkGUIDataMgr)
+        {
+            if (Data->bSynthesizeOpen[0])
+                ZkTeam::Refresh(TEXT("ZKGUI.JQ_Synthesize"), 98);
+            else if (Data->bSynthesizeOpen[1])
+                ZkTeam::Refresh(TEXT("ZKGUI.JQ_Synthesize"), 99);
+        }
+        bMission = Item->ItemType == MissionKind;
+    }
+    if (FZkGUIDataMgr* Data = Mgr.m_FZkGUIDataMgr)
+    {
+        Data->RoleWeight();
+        Data->RefreshItemNum();
+        Data->CheckAutoDeleteItem();
+    }
+    FZkNpc* Npc = Item && bDrop && NpcID && Mgr.m_FZkNpcMgr ? Mgr.m_FZkNpcMgr->GetNpcbyID(NpcID) : nullptr;
+    if (Npc && Npc->Pawn)
+        Mgr.m_FZkItemMgr->InsertGrndObj(0, Given.ItemID, Npc->Pawn->Location, 0, 1, 3, FVector(0, 0, 0),
+                                        nullptr);
+    return bMission;
+}
+} // namespace
+
+bool ZkRcvTeamItems(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const INT Length = In.Remaining();
+    const BYTE Count = In.Byte();
+    if (!In.Ok() || Length < 1 + SlotRecordBytes * Count || !Mgr.m_FZkItemMgr)
+        return In.Ok() && Length >= 1 + SlotRecordBytes * Count;
+    struct FEntry
+    {
+        BYTE Slot;
+        _ZK_ObjType Record;
+    } Entries[255];
+    for (INT i = 0; i < Count; i++)
+    {
+        Entries[i].Slot = In.Byte();
+        Entries[i].Record = ZkItemRcv::ReadSlot(In);
+    }
+    const INT Used = 1 + SlotRecordBytes * Count;
+    const BYTE bDrop = Length > Used ? In.Byte() : 0;
+    const DWORD NpcID = Length > Used + 1 && Length >= Used + 5 ? In.Dword() : 0;
+    if (!In.Ok())
+        return false;
+    bool bMission = false;
+    for (INT i = 0; i < Count; i++)
+        if (_ZK_ObjType* Slot =
+                ZkItemRcv::BagSlot(Mgr, Entries[i].Slot)) // a slot outside the bag is passed over
+            bMission |= GiveItem(Mgr, *Slot, Entries[i].Record, bDrop == 1, NpcID);
+    Mgr.m_FZkItemMgr->RefreshBorrowItem();
+    ZkItemRcv::Refresh(TEXT("ZKGUI.XQ_Item"), 2);
+    ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_Synthesize"), 9);
+    ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_MainMenu"), 8);
+    ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_MainMenu"), 15);
+    ZkItemRcv::Refresh(TEXT("ZKGUI.VORN_QuestBook"), 2);
+    if (Mgr.m_FZkGUIDataMgr)
+        Mgr.m_FZkGUIDataMgr->bBagChanged = 1;
+    if (GGUIController)
+        GGUIController->RefreshFlags |= UBaseGUIController::REFRESH_Bag;
+    ZkItemRcv::CancelWaitingSort(Mgr);
+    if (bMission && Mgr.m_FZkNpcMgr)
+        Mgr.m_FZkNpcMgr->CheckMissionHint();
+    return true;
+}
+
+bool ZkRcvTeamPrivateMode(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Mode = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Mode <= 1)
+        Fight(Mgr).SetTeamPrivateMode(Mode);
+    return true;
+}
+
+bool ZkRcvTeamAcceptJoin(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE bAccept = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (bAccept <= 1)
+        Fight(Mgr).SetAcceptJoinTeam(bAccept);
+    return true;
+}
+
+namespace
+{
+// A list of Count entries of T read whole into List, or false.
+template <class T> bool ReadList(FPacketReader& In, TArray<T>& List)
+{
+    const WORD Count = In.Word();
+    if (!In.Ok() || In.Remaining() < INT(sizeof(T)) * Count)
+        return false;
+    List.Empty();
+    for (INT i = 0; i < Count; i++)
+    {
+        T Entry;
+        In.Bytes(&Entry, sizeof(T), sizeof(T));
+        List.AddItem(Entry);
+    }
+    return In.Ok() != 0;
+}
+} // namespace
+
+bool ZkRcvTeamSearchList(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    return ReadList(In, Fight(Mgr).TeamSearchList);
+}
+
+bool ZkRcvUnteamedList(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    return ReadList(In, Fight(Mgr).UnteamedList);
+}
+
+bool ZkRcvTeamSearchJoin(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD RoleID = In.Dword();
+    if (!In.Ok())
+        return false;
+    Fight(Mgr).JoinRequestBySearch(RoleID);
+    return true;
+}

@@ -1,0 +1,220 @@
+// The brief record of every alliance on the server, indexed by alliance
+// ID: stores, look-ups, the brief update messages and the end of an
+// alliance.
+#include "society/AllyNotices.h"
+#include "society/FXqSocietyMgr.h"
+
+#include "CodePage.h"
+#include "Engine.h"
+#include "data/ZKNet.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "net/PacketReader.h"
+#include "roles/managers/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+const INT NameBytes = 14;
+// The strongholds of a king scene and the flags of a challenge scene.
+const INT MarksPerScene = 4;
+
+UZKNet* Net()
+{
+    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+}
+
+void AskFlag(WORD AllyID)
+{
+    if (UZKNet* N = Net())
+        N->Send_AskAllyFlagData(AllyID, 0);
+}
+} // namespace
+
+// The plain store: the slot and the count of slots in use, no refresh.
+static void StoreBrief(FXqSocietyMgr& S, WORD AllyID, const FXQ_AllyBriefDatum& Datum)
+{
+    if (AllyID > ALLY_MAX_ID)
+        return;
+    S.AllyBrief[AllyID] = Datum;
+    S.AllyBriefNum = std::max<INT>(S.AllyBriefNum, AllyID + 1);
+}
+
+void FXqSocietyMgr::SetAllyBriefDatum(WORD AllyID, const FXQ_AllyBriefDatum& Datum)
+{
+    guard(FXqSocietyMgr::SetAllyBriefDatum);
+    StoreBrief(*this, AllyID, Datum);
+    // The name plates of the alliance's players take the new name and force.
+    FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
+    if (!Roles)
+        return;
+    for (TMap<DWORD, FZkPlayer*>::TIterator It(*Roles->GetZkPlayerHash()); It; ++It)
+        if (FZkPlayer* Player = It.Value(); Player && Player->AllyID == AllyID)
+            Player->SetAllyID(AllyID);
+    unguard;
+}
+
+bool FXqSocietyMgr::IsAllyBriefDatumExists(WORD AllyID)
+{
+    return AllyID && AllyID <= ALLY_MAX_ID && AllyBrief[AllyID].bValid;
+}
+
+FXQ_AllyBriefDatum* FXqSocietyMgr::GetAllyBriefDatum(WORD AllyID)
+{
+    return IsAllyBriefDatumExists(AllyID) ? &AllyBrief[AllyID] : nullptr;
+}
+
+TCHAR* FXqSocietyMgr::GetAllyName(WORD AllyID)
+{
+    TCHAR* Name = appStaticString1024();
+    if (const FXQ_AllyBriefDatum* Brief = GetAllyBriefDatum(AllyID))
+        appStrncpy(Name, Brief->Name, ARRAY_COUNT(Brief->Name));
+    return Name;
+}
+
+INT FXqSocietyMgr::GetAllyNum()
+{
+    INT Count = 0;
+    for (INT ID = 1; ID <= ALLY_MAX_ID; ID++)
+        Count += AllyBrief[ID].bValid ? 1 : 0;
+    return Count;
+}
+
+WORD FXqSocietyMgr::GetAllyScore(WORD AllyID)
+{
+    const FXQ_AllyBriefDatum* Brief = GetAllyBriefDatum(AllyID);
+    return Brief ? Brief->Score : 0;
+}
+
+void FXqSocietyMgr::UpdateBriefAllyDatum(const char* Payload, INT Length)
+{
+    guard(FXqSocietyMgr::UpdateBriefAllyDatum);
+    FPacketReader In(Payload, Length);
+    const WORD AllyID = In.Word();
+    const BYTE Kind = In.Byte();
+    if (!In.Ok())
+    {
+        AllyUi::Dropped("FXqSocietyMgr::UpdateBriefAllyDatum", -1, Length);
+        return;
+    }
+    if (AllyID > ALLY_MAX_ID)
+        return;
+    FXQ_AllyBriefDatum Copy = AllyBrief[AllyID];
+    switch (Kind)
+    {
+    case 1:
+    {
+        const INT NameLength = std::min<INT>(In.Byte(), NameBytes);
+        char Name[NameBytes];
+        In.Bytes(Name, NameBytes, NameLength);
+        if (!In.Ok())
+            break;
+        TCHAR OldName[ARRAY_COUNT(Copy.Name)];
+        appStrncpy(OldName, Copy.Name, ARRAY_COUNT(OldName));
+        AllyUi::StoreText(Copy.Name, ARRAY_COUNT(Copy.Name), Name, NameLength);
+        SetAllyBriefDatum(AllyID, Copy);
+        if (GGUIController)
+            GGUIController->AddHUDMsg(
+                FColor(255, 255, 0, 255), 5.f,
+                FString::Printf(*appBig5ToString("<%s>已將名稱更改為<%s>"), OldName, Copy.Name));
+        AllyUi::RefreshIfOpen(TEXT("ZKGUI.XQ_Top"), 1);
+        return;
+    }
+    case 2:
+    {
+        const BYTE Level = In.Byte();
+        if (!In.Ok())
+            break;
+        TCHAR* Text = appStaticString1024();
+        appSnprintf(Text, STATIC_STRING_SIZE, *appBig5ToString("恭禧聯盟<%s>提升為%d級"), Copy.Name,
+                    static_cast<INT>(Level));
+        AllyUi::ChatLine(Text, 0);
+        return;
+    }
+    case 3:
+    {
+        Copy.FlagVer = In.Dword();
+        if (!In.Ok())
+            break;
+        StoreBrief(*this, AllyID, Copy);
+        AskFlagHolders(AllyID);
+        return;
+    }
+    case 4:
+        Copy.ForceID = In.Byte();
+        if (!In.Ok())
+            break;
+        StoreBrief(*this, AllyID, Copy);
+        return;
+    case 5:
+        Copy.Score = In.Word();
+        if (!In.Ok())
+            break;
+        StoreBrief(*this, AllyID, Copy);
+        return;
+    default:
+        return;
+    }
+    AllyUi::Dropped("FXqSocietyMgr::UpdateBriefAllyDatum", Kind, Length);
+    unguard;
+}
+
+// A new flag picture: asked for once when a player of the alliance is in
+// view, else once for each stronghold or challenge flag of the scene that
+// the alliance holds.
+void FXqSocietyMgr::AskFlagHolders(WORD AllyID)
+{
+    FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
+    if (Roles && Roles->IsExistAllyPlayer(AllyID))
+    {
+        AskFlag(AllyID);
+        return;
+    }
+    const WORD Scene = GZkGameMgr ? GZkGameMgr->m_SceneNo : 0;
+    if (GetKingAllyFlagIdx(Scene, 1) >= 0)
+        for (INT Stronghold = 1; Stronghold <= MarksPerScene; Stronghold++)
+            if (GetKingAllyID(Scene, Stronghold) == AllyID)
+                AskFlag(AllyID);
+    if (CheckInAllyChallengeScene())
+        for (INT Flag = 1; Flag <= MarksPerScene; Flag++)
+            if (GetAllyChallengeID(Flag) == AllyID)
+                AskFlag(AllyID);
+}
+
+void FXqSocietyMgr::DeleteAlly(WORD AllyID)
+{
+    guard(FXqSocietyMgr::DeleteAlly);
+    if (!IsAllyBriefDatumExists(AllyID))
+        return;
+    SetAllyBriefDatum(AllyID, FXQ_AllyBriefDatum());
+    for (INT GuildID = 0; GuildID < GuildBriefNum; GuildID++)
+        if (GetGuildAllyRelation(static_cast<WORD>(GuildID)) == AllyID)
+            SetGuildAllyRelation(static_cast<WORD>(GuildID), 0);
+    if (RoleGuild.AllyID == AllyID)
+    {
+        RoleGuild.AllyID = 0;
+        SetRoleAllyDatum(FXQ_RoleAllyDatum());
+        AllyUi::Refresh(AllyUi::SocietyPage, 500);
+        AllyUi::Refresh(AllyUi::SocietyPage, 700);
+    }
+    AllyIDListNum = 0;
+    for (INT ID = 0; ID <= ALLY_MAX_ID; ID++)
+        if (AllyBrief[ID].bValid)
+            AllyIDList[AllyIDListNum++] = ID;
+    AllyUi::Refresh(AllyUi::SocietyPage, 1300);
+    unguard;
+}
+
+const char* FXqSocietyMgr::GetAllyMemberName(DWORD RoleID) const
+{
+    const FXQ_AllyMemberDatum* Member = const_cast<FXqSocietyMgr*>(this)->GetAllyMemberDatumByRoleID(RoleID);
+    if (!Member)
+        return nullptr;
+    ANSICHAR* Name = appAnsiStaticString1024();
+    winToANSI(Name, Member->Name, STATIC_STRING_SIZE);
+    return Name;
+}

@@ -1,0 +1,149 @@
+// The brief record of every guild on the server: names, scores, alliances,
+// the look-up by name, deleting a guild and the ranking sort.
+#include "society/FXqSocietyMgr.h"
+
+#include "GameEngine.h"
+#include "data/ZKNet.h"
+#include "game/manager/FZkGameMgr.h"
+#include "roles/managers/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "society/GuildNotices.h"
+#include "game/manager/GameGlobals.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+FZkRoleMgr* Roles()
+{
+    return GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
+}
+
+UZKNet* Net()
+{
+    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+}
+} // namespace
+
+void FXqSocietyMgr::SetGuildBriefDatum(WORD GuildID, const FXQ_GuildBriefDatum& Datum)
+{
+    guard(FXqSocietyMgr::SetGuildBriefDatum);
+    if (GuildID <= GUILD_MAX_ID)
+    {
+        GuildBrief[GuildID] = Datum;
+        GuildBriefNum = std::max<INT>(GuildBriefNum, GuildID + 1);
+    }
+    // The name plates of the guild's players show the new record.
+    if (FZkRoleMgr* R = Roles())
+        for (auto& Pair : R->PlayerHash)
+            if (Pair.Value && Pair.Value->GuildID == GuildID)
+                Pair.Value->SetGuildID(GuildID);
+    unguard;
+}
+
+FXQ_GuildBriefDatum* FXqSocietyMgr::GetGuildBriefDatum(WORD GuildID)
+{
+    return GuildID <= GUILD_MAX_ID && GuildBrief[GuildID].bValid ? &GuildBrief[GuildID] : nullptr;
+}
+
+bool FXqSocietyMgr::IsGuildBriefDatumExists(WORD GuildID)
+{
+    return GuildID != 0 && GetGuildBriefDatum(GuildID) != nullptr;
+}
+
+const TCHAR* FXqSocietyMgr::GetGuildName(WORD GuildID)
+{
+    TCHAR* Name = appStaticString1024();
+    if (const FXQ_GuildBriefDatum* Brief = GetGuildBriefDatum(GuildID))
+        appStrncpy(Name, Brief->Name, ARRAY_COUNT(Brief->Name));
+    return Name;
+}
+
+WORD FXqSocietyMgr::GetGuildScore(WORD GuildID)
+{
+    const FXQ_GuildBriefDatum* Brief = GetGuildBriefDatum(GuildID);
+    return Brief ? Brief->Score : 0;
+}
+
+WORD FXqSocietyMgr::GetGuildAllyRelation(WORD GuildID)
+{
+    const FXQ_GuildBriefDatum* Brief = GetGuildBriefDatum(GuildID);
+    return Brief ? Brief->AllyID : 0;
+}
+
+void FXqSocietyMgr::SetGuildAllyRelation(WORD GuildID, WORD AllyID)
+{
+    guard(FXqSocietyMgr::SetGuildAllyRelation);
+    FXQ_GuildBriefDatum* Brief = GetGuildBriefDatum(GuildID);
+    if (!Brief)
+        return;
+    Brief->AllyID = AllyID;
+    if (FZkRoleMgr* R = Roles())
+    {
+        R->UpdateGuildPlayerAllyFlag(GuildID);
+        R->SetPlayerAllyID(GuildID, AllyID);
+    }
+    if (RoleGuild.GuildID == GuildID && AllyID == 0)
+        if (UZKNet* N = Net())
+            N->Send_GuildAllyCleared(0);
+    unguard;
+}
+
+INT FXqSocietyMgr::GetGuildBreifIDbyName(const TCHAR* Name)
+{
+    if (!Name)
+        return -1;
+    for (INT i = 0; i < GuildIDListNum && i <= GUILD_MAX_ID; i++)
+    {
+        const DWORD ID = GuildIDList[i];
+        const TCHAR* Stored = ID <= GUILD_MAX_ID ? GuildBrief[ID].Name : TEXT("");
+        if (appStrcmp(Stored, Name) == 0)
+            return static_cast<INT>(ID);
+    }
+    return -1;
+}
+
+void FXqSocietyMgr::DeleteGuild(WORD GuildID)
+{
+    guard(FXqSocietyMgr::DeleteGuild);
+    if (!GetGuildBriefDatum(GuildID))
+        return;
+    SetGuildBriefDatum(GuildID, FXQ_GuildBriefDatum{});
+    if (RoleGuild.GuildID == GuildID)
+    {
+        // The alliance record is left to the alliance messages.
+        std::memset(&RoleGuild, 0, sizeof(RoleGuild));
+        GuildUi::Refresh(GuildUi::SocietyPage, 0);
+        GuildUi::Refresh(GuildUi::SocietyPage, 200);
+    }
+    GuildIDListNum = 0;
+    for (INT ID = 0; ID <= GUILD_MAX_ID; ID++)
+        if (GuildBrief[ID].bValid)
+            GuildIDList[GuildIDListNum++] = ID;
+    GuildUi::Refresh(GuildUi::SocietyPage, 400);
+    if (FZkRoleMgr* R = Roles())
+        R->GuildDeleted(GuildID);
+    unguard;
+}
+
+void FXqSocietyMgr::SortGuildInfoData(JQ_GuildSort* Items, INT Count, INT Descending)
+{
+    if (!Items || Count < 2)
+        return;
+    // A bubble sort whose next pass ends at the last swap: equal values keep
+    // their order.
+    for (INT End = Count - 1; End > 0;)
+    {
+        INT LastSwap = 0;
+        for (INT i = 0; i < End; i++)
+            if (Items[i].SortValue > Items[i + 1].SortValue)
+            {
+                std::swap(Items[i], Items[i + 1]);
+                LastSwap = i;
+            }
+        End = LastSwap;
+    }
+    if (Descending == 1)
+        std::reverse(Items, Items + Count);
+}

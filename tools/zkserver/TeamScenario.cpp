@@ -1,0 +1,103 @@
+// A team after arrival: the walker of the "players" group invites the
+// player; once the player says yes, the team is formed of the two, its
+// mode shares everything, and the walker's level rises.
+#include "PayloadBuilder.h"
+#include "ZkServer.h"
+#include "ZkServerScenarios.h"
+
+#include "net/NetCodes.h"
+
+#include <string>
+
+namespace
+{
+enum : BYTE
+{
+    TEAM_Invited = 3,
+    TEAM_Formed = 4,
+    TEAM_MemberUpdate = 15,
+    TEAM_Mode = 21,
+    UPDATE_Level = 6,
+    OP_InviteAnswer = 2, // the player's answer to an invitation
+    ANSWER_Yes = 1,
+    MODE_ShareAll = 3,
+};
+constexpr DWORD InviterID = 2001; // the walker of the "players" group
+const char* const InviterName = "柳青風";
+constexpr WORD InviterLevel = 35;
+
+// Seconds after the map-load report, and after the answer.
+constexpr double InviteAfter = 9.0;
+constexpr double ModeAfter = 0.5;
+constexpr double LevelAfter = 1.0;
+
+void Log(FZkServer& Server, const std::string& Line)
+{
+    if (Server.Log)
+        Server.Log(Line);
+}
+
+// A member record with its details: HP, MP, level, scene and look.
+FPayload& Member(FPayload& P, DWORD RoleID, const std::string& Name, WORD Level)
+{
+    P.U32(RoleID).U8(static_cast<BYTE>(Name.size())).Bytes(Name.data(), static_cast<int>(Name.size())).U8(1);
+    P.U32(500).U32(500).U16(Level).U16(1).U16(300).U16(300);
+    for (int i = 0; i < 13; i++)
+        P.U8(0);
+    return P;
+}
+
+void Invite(FZkServer& Server, int Client)
+{
+    Server.Send(Client, ZKMSG_TeamMisc, TEAM_Invited, FPayload().U32(InviterID).U16(InviterLevel).Get());
+    Log(Server, "team invitation from player " + std::to_string(InviterID));
+}
+
+void Formed(FZkServer& Server, int Client)
+{
+    const FServerRole* Role = Server.RoleOf(Client);
+    if (!Role)
+        return;
+    FPayload P;
+    P.U8(2);
+    Member(P, InviterID, InviterName, InviterLevel);
+    Member(P, Role->RoleID, Role->Name, static_cast<WORD>(Role->Level));
+    Server.Send(Client, ZKMSG_TeamMisc, TEAM_Formed, P.Get());
+    Log(Server, "team formed");
+    Server.After(ModeAfter, [Client](FZkServer& S)
+                 { S.Send(Client, ZKMSG_TeamMisc, TEAM_Mode, FPayload().U8(MODE_ShareAll).Get()); });
+    Server.After(LevelAfter,
+                 [Client](FZkServer& S)
+                 {
+                     S.Send(Client, ZKMSG_TeamMisc, TEAM_MemberUpdate,
+                            FPayload().U32(InviterID).U8(UPDATE_Level).U16(InviterLevel + 1).Get());
+                     Log(S, "team member level up");
+                 });
+}
+
+DWORD ValueAt(const std::vector<FSendValue>& Values, size_t At)
+{
+    return At < Values.size() ? Values[At].Number : 0;
+}
+
+void TeamRequest(FZkServer& Server, int Client, const std::vector<FSendValue>& Values)
+{
+    const DWORD Op = ValueAt(Values, 0);
+    const DWORD Answer = ValueAt(Values, 1);
+    Log(Server, "team request " + std::to_string(Op) + " " + std::to_string(Answer));
+    if (Op == OP_InviteAnswer && Answer == ANSWER_Yes)
+        Formed(Server, Client);
+}
+
+void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
+{
+    if (Server.RoleOf(Client))
+        Server.After(InviteAfter, [Client](FZkServer& S) { Invite(S, Client); });
+}
+} // namespace
+
+void ZkInstallTeamScenario(FZkServer& Server)
+{
+    Server.OnRequest(ESendSlot::MapLoadDone, &Schedule);
+    Server.OnRequest(ESendSlot::TeamMisc, &TeamRequest);
+}
