@@ -7,12 +7,18 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "roles/managers/FZkRoleMgr.h"
+#include "ui/FZkGUIDataMgr.h"
 
 namespace ZkComuRcv
 {
 void ReadName(FPacketReader& In, char (&Name)[NAME_BYTES])
 {
     In.ClippedText(Name, NAME_BYTES);
+}
+
+FString ListedName(const char (&Name)[NAME_BYTES])
+{
+    return appBig5ToString(Name[0] ? Name : "角色不存在");
 }
 
 void Chat(const FString& Text)
@@ -47,5 +53,16 @@ FString RoleName(const FZkGameMgr& Mgr, DWORD RoleID)
 UZKNet* Net()
 {
     return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+}
+
+FXqSocietyMgr* Society(FZkGameMgr& Mgr)
+{
+    return Mgr.m_FXqSocietyMgr;
+}
+
+void AskYesNo(FZkGameMgr& Mgr, const FString& Text, void (*Yes)(), void (*No)())
+{
+    if (Mgr.m_FZkGUIDataMgr)
+        Mgr.m_FZkGUIDataMgr->OpenMessageBox(Text, Yes, No, 15, 0, false);
 }
 } // namespace ZkComuRcv

@@ -29,6 +29,8 @@ enum
     NAME_BYTES = 32,
 };
 void ReadName(FPacketReader& In, char (&Name)[NAME_BYTES]);
+// The name a list entry shows: an empty wire name is a role that is gone.
+FString ListedName(const char (&Name)[NAME_BYTES]);
 
 // A system line in the chat window, from an engine text or a Big5 text.
 void Chat(const FString& Text);
@@ -39,4 +41,35 @@ void Refresh(const TCHAR* Page, INT Value);
 // The name of a role online (the role manager's), as an engine text.
 FString RoleName(const FZkGameMgr& Mgr, DWORD RoleID);
 UZKNet* Net();
+FXqSocietyMgr* Society(FZkGameMgr& Mgr);
+
+// The index of the role's entry among the first Num of a list, or -1.
+template <typename T, size_t Max> INT FindIndex(const T (&List)[Max], INT Num, DWORD RoleID)
+{
+    const INT Count = Num < static_cast<INT>(Max) ? Num : static_cast<INT>(Max);
+    for (INT i = 0; i < Count; i++)
+        if (List[i].RoleID == RoleID)
+            return i;
+    return -1;
+}
+
+// Reads up to Count entries into a list, no more than it holds; Read fills
+// one and is false when the payload does not hold it. Returns how many were
+// stored.
+template <typename T, size_t Max, typename FRead>
+INT ReadEntries(FPacketReader& In, T (&List)[Max], INT Count, FRead Read)
+{
+    INT Stored = 0;
+    while (Stored < Count && Stored < static_cast<INT>(Max) && Read(In, List[Stored]))
+        Stored++;
+    return Stored;
+}
+
+// A yes/no box of 15 seconds; each answer calls its procedure.
+void AskYesNo(FZkGameMgr& Mgr, const FString& Text, void (*Yes)(), void (*No)());
+// A box answer: sends Value through Answer.
+template <void (*Answer)(BYTE), BYTE Value> void Reply()
+{
+    Answer(Value);
+}
 } // namespace ZkComuRcv

@@ -56,11 +56,6 @@ const INT FatePageList = 1000;
 const TCHAR* const InvitePage = TEXT("ZKGUI.JQ_FateInvite");
 const char* const AskTail = "|您是否要把握機會與他結緣?|15";
 
-FXqSocietyMgr* Society(FZkGameMgr& Mgr)
-{
-    return Mgr.m_FXqSocietyMgr;
-}
-
 bool IsOpen(const TCHAR* Page)
 {
     return GGUIController && GGUIController->eventFindZKUI(FString(Page)) != -1;
@@ -86,7 +81,7 @@ bool ReadFate(FPacketReader& In, FXQ_FateDatum& Out)
     if (!In.Ok())
         return false;
     Out.RoleID = RoleID;
-    Out.Name = appBig5ToString(Name[0] ? Name : "角色不存在");
+    Out.Name = ListedName(Name);
     Out.FatePoints = Points;
     Out.Value = Value;
     Out.Value2 = Value2;
@@ -111,11 +106,9 @@ bool FateList(FZkGameMgr& Mgr, FPacketReader& In)
         Refresh(FatePage, FatePageList);
         return true;
     }
-    INT Stored = 0;
-    bool bAnyOnline = false;
-    while (Stored < Count && ReadFate(In, Soc->FateList[Stored]))
-        bAnyOnline |= Soc->FateList[Stored++].bOnline != 0;
-    Soc->FateNum = static_cast<BYTE>(Stored);
+    Soc->FateNum = static_cast<BYTE>(ReadEntries(In, Soc->FateList, Count, &ReadFate));
+    const bool bAnyOnline = std::any_of(Soc->FateList, Soc->FateList + Soc->FateNum,
+                                        [](const FXQ_FateDatum& Fate) { return Fate.bOnline != 0; });
     Refresh(FatePage, FatePageList);
     if (Soc->bFateComboPending)
     {
@@ -131,17 +124,13 @@ bool FateList(FZkGameMgr& Mgr, FPacketReader& In)
 // Removes the record of that role; later records move down.
 void RemoveFate(FXqSocietyMgr& Soc, DWORD RoleID)
 {
-    const INT Count = std::min<INT>(Soc.FateNum, FXqSocietyMgr::MAX_FATES);
-    for (INT i = 0; i < Count; i++)
-    {
-        if (Soc.FateList[i].RoleID != RoleID)
-            continue;
-        for (INT j = i; j + 1 < FXqSocietyMgr::MAX_FATES; j++)
-            Soc.FateList[j] = Soc.FateList[j + 1];
-        Soc.FateList[FXqSocietyMgr::MAX_FATES - 1] = FXQ_FateDatum{};
-        Soc.FateNum = static_cast<BYTE>(Count - 1);
+    const INT Found = FindIndex(Soc.FateList, Soc.FateNum, RoleID);
+    if (Found < 0)
         return;
-    }
+    for (INT j = Found; j + 1 < FXqSocietyMgr::MAX_FATES; j++)
+        Soc.FateList[j] = Soc.FateList[j + 1];
+    Soc.FateList[FXqSocietyMgr::MAX_FATES - 1] = FXQ_FateDatum{};
+    Soc.FateNum = static_cast<BYTE>(std::min<INT>(Soc.FateNum, FXqSocietyMgr::MAX_FATES) - 1);
 }
 
 bool UpdateFateList(FZkGameMgr& Mgr, FPacketReader& In)
@@ -318,14 +307,6 @@ void AnswerCut(BYTE Answer)
         N->Send_DeleteFateReply(Answer, Soc->FateCutRequesterID);
     Soc->FateCutRequesterID = 0;
 }
-void AgreeCut()
-{
-    AnswerCut(0);
-}
-void RefuseCut()
-{
-    AnswerCut(1);
-}
 
 bool AskForDelFate(FZkGameMgr& Mgr, FPacketReader& In)
 {
@@ -339,8 +320,8 @@ bool AskForDelFate(FZkGameMgr& Mgr, FPacketReader& In)
     const FString Text =
         FString::Printf(*appBig5ToString("緣佬：%s要求與您切斷緣分，同|意後將扣除彼此善緣50，請問是否|同意?"),
                         *RoleName(Mgr, RequesterID));
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->OpenMessageBox(Text, &AgreeCut, &RefuseCut, 15, 0, false);
+    // Agreeing is answer 0, refusing 1.
+    AskYesNo(Mgr, Text, &Reply<AnswerCut, 0>, &Reply<AnswerCut, 1>);
     return true;
 }
 
@@ -387,11 +368,8 @@ bool FateMessage(FZkGameMgr&, FPacketReader& In)
 
 const FXQ_FateDatum* FindFate(const FXqSocietyMgr& Soc, DWORD RoleID)
 {
-    const INT Count = std::min<INT>(Soc.FateNum, FXqSocietyMgr::MAX_FATES);
-    for (INT i = 0; RoleID && i < Count; i++)
-        if (Soc.FateList[i].RoleID == RoleID)
-            return &Soc.FateList[i];
-    return nullptr;
+    const INT Found = RoleID ? FindIndex(Soc.FateList, Soc.FateNum, RoleID) : -1;
+    return Found >= 0 ? &Soc.FateList[Found] : nullptr;
 }
 
 bool UseHelloSkill(FZkGameMgr& Mgr, FPacketReader& In)

@@ -47,11 +47,6 @@ enum class EBlackKind : BYTE
 const INT FriendPageList = 900;
 const INT EnemyPageList = 1200;
 
-FXqSocietyMgr* Society(FZkGameMgr& Mgr)
-{
-    return Mgr.m_FXqSocietyMgr;
-}
-
 // The two relation flags of a code 0 to 3; other codes leave them.
 void SetRelation(FXQ_FriendDatum& Friend, BYTE Code)
 {
@@ -68,20 +63,13 @@ FXQ_FriendDatum* FindFriend(FXqSocietyMgr& Soc, DWORD RoleID)
 
 INT FindEnemy(const FXqSocietyMgr& Soc, DWORD RoleID)
 {
-    const INT Count = std::min<INT>(Soc.EnemyNum, FXqSocietyMgr::MAX_ENEMIES);
-    for (INT i = 0; i < Count; i++)
-        if (Soc.EnemyList[i].RoleID == RoleID)
-            return i;
-    return -1;
+    return FindIndex(Soc.EnemyList, Soc.EnemyNum, RoleID);
 }
 
 const FXQ_BlackDatum* FindBlack(const FXqSocietyMgr& Soc, DWORD RoleID)
 {
-    const INT Count = std::min<INT>(Soc.BlackNum, FXqSocietyMgr::MAX_BLACKS);
-    for (INT i = 0; i < Count; i++)
-        if (Soc.BlackList[i].RoleID == RoleID)
-            return &Soc.BlackList[i];
-    return nullptr;
+    const INT Found = FindIndex(Soc.BlackList, Soc.BlackNum, RoleID);
+    return Found >= 0 ? &Soc.BlackList[Found] : nullptr;
 }
 
 // The other party of a two-party message: A, or B when A is the player.
@@ -127,14 +115,6 @@ void AnswerInvitation(BYTE Answer)
     if (UZKNet* N = Net())
         N->Send_FriendInviteReply(Answer);
 }
-void AcceptInvitation()
-{
-    AnswerInvitation(1);
-}
-void RefuseInvitation()
-{
-    AnswerInvitation(0);
-}
 
 bool AskForFriend(FZkGameMgr& Mgr, FPacketReader& In)
 {
@@ -143,12 +123,11 @@ bool AskForFriend(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (!Mgr.UserSetting.FriendConfirm)
     {
-        RefuseInvitation();
+        AnswerInvitation(0);
         return true;
     }
-    const FString Text = RoleName(Mgr, InviterID) + appBig5ToString("邀請您加入好友");
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->OpenMessageBox(Text, &AcceptInvitation, &RefuseInvitation, 15, 0, false);
+    AskYesNo(Mgr, RoleName(Mgr, InviterID) + appBig5ToString("邀請您加入好友"), &Reply<AnswerInvitation, 1>,
+             &Reply<AnswerInvitation, 0>);
     return true;
 }
 
@@ -205,6 +184,28 @@ void RefreshFriendPages(FZkGameMgr& Mgr)
     }
 }
 
+// One entry of the list: ID, relation code, name, status and its value;
+// false when the payload does not hold it (then nothing is written). An
+// empty name keeps the one stored.
+bool ReadFriend(FPacketReader& In, FXQ_FriendDatum& Friend)
+{
+    const DWORD RoleID = In.Dword();
+    const BYTE Relation = In.Byte();
+    char Name[NAME_BYTES] = {};
+    ReadName(In, Name);
+    const BYTE Status = In.Byte();
+    const WORD Value = In.Word();
+    if (!In.Ok())
+        return false;
+    Friend.RoleID = RoleID;
+    SetRelation(Friend, Relation);
+    if (Name[0])
+        Friend.Name = appBig5ToString(Name);
+    Friend.Status = Status;
+    Friend.StatusValue = Value;
+    return true;
+}
+
 // The whole list: at most 100 entries are kept, and only the entries the
 // payload holds; the count is what was stored.
 bool FriendList(FZkGameMgr& Mgr, FPacketReader& In)
@@ -217,25 +218,7 @@ bool FriendList(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     if (!Count)
         Soc->ClearList(FXqSocietyMgr::LIST_Friends);
-    INT Stored = 0;
-    for (; Stored < Count && Stored < FXqSocietyMgr::MAX_FRIENDS; Stored++)
-    {
-        const DWORD RoleID = In.Dword();
-        const BYTE Relation = In.Byte();
-        char Name[NAME_BYTES] = {};
-        ReadName(In, Name);
-        const BYTE Status = In.Byte();
-        const WORD Value = In.Word();
-        if (!In.Ok())
-            break;
-        FXQ_FriendDatum& Friend = Soc->FriendList[Stored];
-        Friend.RoleID = RoleID;
-        SetRelation(Friend, Relation);
-        if (Name[0])
-            Friend.Name = appBig5ToString(Name);
-        Friend.Status = Status;
-        Friend.StatusValue = Value;
-    }
+    const INT Stored = ReadEntries(In, Soc->FriendList, Count, &ReadFriend);
     if (Count)
         Soc->FriendNum = static_cast<BYTE>(Stored);
     RefreshFriendPages(Mgr);
@@ -423,6 +406,24 @@ bool DelEnemySuccess(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
+// One entry of the list: ID, name, status and its value; false when the
+// payload does not hold it (then nothing is written).
+bool ReadEnemy(FPacketReader& In, FXQ_EnemyDatum& Enemy)
+{
+    const DWORD RoleID = In.Dword();
+    char Name[NAME_BYTES] = {};
+    ReadName(In, Name);
+    const BYTE Status = In.Byte();
+    const WORD Value = In.Word();
+    if (!In.Ok())
+        return false;
+    Enemy.RoleID = RoleID;
+    Enemy.Name = ListedName(Name);
+    Enemy.Status = Status;
+    Enemy.StatusValue = Value;
+    return true;
+}
+
 // The whole list: at most 50 entries are kept, and only those the payload
 // holds; the count is what was stored.
 bool EnemyList(FZkGameMgr& Mgr, FPacketReader& In)
@@ -435,23 +436,7 @@ bool EnemyList(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     if (!Count)
         Soc->ClearList(FXqSocietyMgr::LIST_Enemies);
-    INT Stored = 0;
-    for (; Stored < Count && Stored < FXqSocietyMgr::MAX_ENEMIES; Stored++)
-    {
-        const DWORD RoleID = In.Dword();
-        char Name[NAME_BYTES] = {};
-        ReadName(In, Name);
-        const BYTE Status = In.Byte();
-        const WORD Value = In.Word();
-        if (!In.Ok())
-            break;
-        FXQ_EnemyDatum& Enemy = Soc->EnemyList[Stored];
-        Enemy.RoleID = RoleID;
-        Enemy.Name = appBig5ToString(Name[0] ? Name : "角色不存在");
-        Enemy.Status = Status;
-        Enemy.StatusValue = Value;
-    }
-    Soc->EnemyNum = static_cast<BYTE>(Stored);
+    Soc->EnemyNum = static_cast<BYTE>(ReadEntries(In, Soc->EnemyList, Count, &ReadEnemy));
     Refresh(FriendPage, EnemyPageList);
     if (Soc->bEnemyPresentAsked == 1)
         ZkRcvShow::OpenPage(TEXT("ZKGUI.VORN_EnemyPresent_Send"));

@@ -2,14 +2,13 @@
 // inviting, expelling, leaving, the bulletin, levelling up, titles, ranks
 // and abdication. None of them changes the alliance model.
 #include "data/ZKNetRcv.h"
-#include "net/NetRcvGuildAllyParts.h"
+#include "net/NetRcvGuildAllyTexts.h"
 #include "net/PacketReader.h"
 
 namespace
 {
 using namespace ZkGuildAlly;
 
-constexpr FResultText NoPermission{"你無執行此功能的權限", EShow::Red};
 constexpr FResultText NoPermissionToDo{"你無此執行此功能的權限", EShow::Red};
 constexpr FResultText NeedTeam{"需組隊2-3人", EShow::Red};
 
@@ -43,35 +42,16 @@ constexpr FResultText InviteTexts[] = {
     {"加入聯盟成功", EShow::Red},
     {"人數已達上限，無法加入", EShow::Red},
 };
-constexpr FResultText ExpelTexts[] = {
-    {"驅逐幫會成員成功", EShow::White},
-    NoPermission,
-    {"錯誤的對象", EShow::Red},
-    {"城戰進行中無法執行此功能", EShow::Red},
-};
 constexpr FResultText ResignTexts[] = {
     {"退出聯盟成功", EShow::White},
     {"你是盟主，請先確認繼位者", EShow::Red},
-    {"城戰進行中無法執行此功能", EShow::Red},
-};
-constexpr FResultText BulletinTexts[] = {
-    {"撰寫公佈欄成功", EShow::White},
-    NoPermission,
-    {"文字長度不可超過%d個中文", EShow::Red, 200},
+    InCastleWar,
 };
 constexpr FResultText LevelUpTexts[] = {
     {"聯盟升級成功", EShow::White},
     {"聯盟的聲譽不足", EShow::Red},
     {"聯盟金庫金錢不足", EShow::Red},
     NoPermissionToDo,
-};
-constexpr FResultText TitleTexts[] = {
-    {"給予稱號成功", EShow::White},
-    {"稱號內含不雅文字，無法給予稱號", EShow::Red},
-};
-constexpr FResultText RankTexts[] = {
-    {"授予位階成功", EShow::White},
-    NoPermission,
 };
 constexpr FResultText AbdicateTexts[] = {
     {"讓位成功", EShow::White},

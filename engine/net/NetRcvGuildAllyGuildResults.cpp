@@ -4,7 +4,7 @@
 // codes without one show nothing.
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
-#include "net/NetRcvGuildAllyParts.h"
+#include "net/NetRcvGuildAllyTexts.h"
 #include "net/PacketReader.h"
 #include "society/FXqSocietyMgr.h"
 
@@ -13,9 +13,6 @@
 namespace
 {
 using namespace ZkGuildAlly;
-
-constexpr FResultText NoPermission{"你無執行此功能的權限", EShow::Red};
-constexpr FResultText InCastleWar{"城戰進行中無法執行此功能", EShow::Red};
 
 constexpr FResultText FoundTexts[] = {
     {"創立幫會成功", EShow::White},
@@ -33,7 +30,7 @@ constexpr FResultText InviteTexts[] = {
     {"邀請加入幫會成功", EShow::White},
     {"對方已有幫會，無法招收", EShow::Red},
     {"對方拒絕加入幫會", EShow::Red},
-    {"你無執行此功能的權限", EShow::Red},
+    NoPermission,
     {"人數已達上限，無法邀請", EShow::Red},
     {"此場景無法加入幫會", EShow::Red},
     {"此玩家不在線上或不同分流", EShow::Red},
@@ -44,35 +41,16 @@ constexpr FResultText InviteTexts[] = {
     {"加入幫會成功", EShow::White},
     {"人數已達上限，無法加入", EShow::Red},
 };
-constexpr FResultText ExpelTexts[] = {
-    {"驅逐幫會成員成功", EShow::White},
-    NoPermission,
-    {"錯誤的對象", EShow::Red},
-    InCastleWar,
-};
 constexpr FResultText ResignTexts[] = {
     {"退出幫會成功", EShow::White},
     {"你是幫主，無法退出幫會", EShow::Red},
     InCastleWar,
     {"欲解散幫會請先脫離聯盟", EShow::Red},
 };
-constexpr FResultText BulletinTexts[] = {
-    {"撰寫公佈欄成功", EShow::White},
-    NoPermission,
-    {"文字長度不可超過%d個中文", EShow::Red, 200},
-};
 constexpr FResultText LevelUpTexts[] = {
     {"幫會升級成功", EShow::White},
     {"幫會聲譽不足", EShow::Red},
     {"幫會金庫金錢不足", EShow::Red},
-    NoPermission,
-};
-constexpr FResultText TitleTexts[] = {
-    {"給予稱號成功", EShow::White},
-    {"稱號內含不雅文字，無法給予稱號", EShow::Red},
-};
-constexpr FResultText RankTexts[] = {
-    {"授予位階成功", EShow::White},
     NoPermission,
 };
 constexpr FResultText AbdicateTexts[] = {

@@ -10,6 +10,9 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/FXqSocietyMgr.h"
 
+#include <optional>
+#include <span>
+
 namespace
 {
 using namespace ZkGuildAlly;
@@ -37,19 +40,25 @@ constexpr FResultText ClaimRefusals[] = {
     {"名聲不符", EShow::Box}, {"空間負重不足", EShow::Box},
 };
 
+// Reads the code of a result whose success (code 0) carries more fields.
+// Empty when the success follows; otherwise what the handler returns: true
+// once a refusal's text is shown, false when the code byte is missing.
+std::optional<bool> Refused(FPacketReader& In, std::span<const FResultText> Refusals, FLOAT Seconds = 3.f)
+{
+    BYTE Code = 0;
+    if (!ShowResult(In, Refusals, Code, Seconds))
+        return false;
+    if (Code != 0)
+        return true;
+    return std::nullopt;
+}
+
 // A rename by item: the members are told who renamed their guild or
 // alliance (the new names come with the guild and alliance data).
 bool ItemRename(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    const INT Start = In.Offset();
-    BYTE Code = In.Byte();
-    if (!In.Ok())
-        return false;
-    if (Code != 0)
-    {
-        In.Seek(Start);
-        return ShowResult(In, ItemRenameTexts, Code, 5.f);
-    }
+    if (const std::optional<bool> Done = Refused(In, ItemRenameTexts, 5.f))
+        return *Done;
     const BYTE Kind = In.Byte();
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
@@ -102,15 +111,8 @@ bool GainDblSalary(FZkGameMgr& Mgr, FPacketReader& In)
 
 bool GainSalaryResult(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    const INT Start = In.Offset();
-    BYTE Code = In.Byte();
-    if (!In.Ok())
-        return false;
-    if (Code != 0)
-    {
-        In.Seek(Start);
-        return ShowResult(In, ClaimRefusals, Code);
-    }
+    if (const std::optional<bool> Done = Refused(In, ClaimRefusals))
+        return *Done;
     const DWORD Coins = In.Dword();
     const WORD ItemID = In.Word();
     const BYTE Count = In.Byte();

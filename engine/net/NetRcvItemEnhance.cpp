@@ -371,7 +371,7 @@ const _ZK_ItemDataType* ItemOf(FZkGameMgr& Mgr, WORD ItemID)
 
 FString NameOf(const _ZK_ItemDataType* D)
 {
-    return D ? appBig5ToString(D->Name, static_cast<INT>(strnlen(D->Name, sizeof(D->Name)))) : FString();
+    return D ? DefinitionName(*D) : FString();
 }
 
 FString RankedName(const _ZK_ItemDataType* D)

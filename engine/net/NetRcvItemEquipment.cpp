@@ -147,6 +147,18 @@ WORD ExtraValue(const FZkPlayer& Player, const FLookChange& C)
     return 0;
 }
 
+// The worn-item field a part keeps, or null.
+WORD* WornField(FZkPlayer& Player, const FPartLook& Look)
+{
+    return Look.Worn >= 0 ? &Player.ServerEquipIDs[Look.Worn] : nullptr;
+}
+
+// The kept look of a weapon part, shown in the weapon's place.
+WORD WeaponLookOf(const FZkPlayer& Player, INT WeaponPart)
+{
+    return Player.ServerEquipIDs[WeaponPart == PART_Weapon ? WORN_WeaponLook : WORN_SecondWeaponLook];
+}
+
 void Show(FZkGameMgr& Mgr, const FLookChange& C, BYTE Avatar, WORD ItemID, WORD Extra)
 {
     if (Mgr.m_FZkRoleMgr)
@@ -167,6 +179,28 @@ void AfterLook(FZkGameMgr& Mgr, FZkPlayer& Player, const FLookChange& C)
         Player.ClearAllSecondWeaponEmitter();
     }
     ZkEquipRcv::MarkChanged(Mgr);
+}
+
+// The attribute page opened and redrawn whole.
+void OpenAttributes()
+{
+    ZkRcvShow::OpenPage(TEXT("ZKGUI.JQ_RoleAttr"));
+    Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 1000);
+    Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 0);
+}
+
+// What follows the attribute page after the own worn items changed: the
+// synthesis, points and main-menu pages, the bag head and a waiting sort
+// cancelled.
+void RefreshAfterWornChange(FZkGameMgr& Mgr)
+{
+    Refresh(TEXT("ZKGUI.ZK_Synthesize"), 0);
+    Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
+    Refresh(TEXT("ZKGUI.XQ_AddWDPoint_Continuous"), 1);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), 15);
+    if (Mgr.m_FZkGUIDataMgr)
+        Mgr.m_FZkGUIDataMgr->RefreshItemNum();
+    CancelWaitingSort(Mgr);
 }
 
 bool Refused(FZkGameMgr&, FPacketReader& In)
@@ -199,12 +233,11 @@ bool PutOn(FZkGameMgr& Mgr, FPacketReader& In)
     const FPartLook* Look = LookOf(C.Part);
     if (Look && Look->Avatar)
     {
-        WORD* Worn = Look->Worn >= 0 ? &Player->ServerEquipIDs[Look->Worn] : nullptr;
+        WORD* Worn = WornField(*Player, *Look);
         if (IsWeaponPart(C.Part))
         {
             *Worn = C.ItemID;
-            const WORD WeaponLook =
-                Player->ServerEquipIDs[C.Part == PART_Weapon ? WORN_WeaponLook : WORN_SecondWeaponLook];
+            const WORD WeaponLook = WeaponLookOf(*Player, C.Part);
             Show(Mgr, C, Look->Avatar, WeaponLook ? WeaponLook : C.ItemID, Extra);
         }
         else if (IsWeaponLookPart(C.Part))
@@ -236,12 +269,12 @@ bool TakeOff(FZkGameMgr& Mgr, FPacketReader& In)
     const FPartLook* Look = LookOf(C.Part);
     if (Look && Look->Avatar)
     {
-        WORD* Worn = Look->Worn >= 0 ? &Player->ServerEquipIDs[Look->Worn] : nullptr;
+        WORD* Worn = WornField(*Player, *Look);
         if (Worn)
             *Worn = 0;
         WORD Shown = 0;
         if (IsWeaponPart(C.Part))
-            Shown = Player->ServerEquipIDs[C.Part == PART_Weapon ? WORN_WeaponLook : WORN_SecondWeaponLook];
+            Shown = WeaponLookOf(*Player, C.Part);
         Show(Mgr, C, Look->Avatar, Shown, Extra);
     }
     AfterLook(Mgr, *Player, C);
@@ -283,21 +316,13 @@ bool OwnDone(FZkGameMgr& Mgr, FPacketReader& In)
     Refresh(TEXT("ZKGUI.XQ_Item"), 2);
     if (Mgr.m_FJqRoleAttrMgr)
         Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(1, false);
-    ZkRcvShow::OpenPage(TEXT("ZKGUI.JQ_RoleAttr"));
-    Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 1000);
-    Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 0);
+    OpenAttributes();
     if (RedrawsAttributeLooks(Equip))
         Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 4);
     if (Equip == 16)
         Refresh(TEXT("ZKGUI.VORN_MartialUI"), 0);
     Refresh(TEXT("ZKGUI.JQ_Society"), 19);
-    Refresh(TEXT("ZKGUI.ZK_Synthesize"), 0);
-    Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
-    Refresh(TEXT("ZKGUI.XQ_AddWDPoint_Continuous"), 1);
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), 15);
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->RefreshItemNum();
-    CancelWaitingSort(Mgr);
+    RefreshAfterWornChange(Mgr);
     // The sound of what was put on, or of what came back into the bag.
     ZkEquipRcv::PlaySound(Mgr, Worn->ItemID ? Worn->ItemID : Carried->ItemID);
     return true;
@@ -347,16 +372,8 @@ void MarkChanged(FZkGameMgr& Mgr)
 
 void OpenAttributesAndRefresh(FZkGameMgr& Mgr)
 {
-    ZkRcvShow::OpenPage(TEXT("ZKGUI.JQ_RoleAttr"));
-    Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 1000);
-    Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 0);
-    Refresh(TEXT("ZKGUI.ZK_Synthesize"), 0);
-    Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
-    Refresh(TEXT("ZKGUI.XQ_AddWDPoint_Continuous"), 1);
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), 15);
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->RefreshItemNum();
-    CancelWaitingSort(Mgr);
+    OpenAttributes();
+    RefreshAfterWornChange(Mgr);
 }
 
 void PlaySound(FZkGameMgr& Mgr, WORD ItemID)

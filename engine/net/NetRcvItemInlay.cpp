@@ -117,56 +117,70 @@ bool ZkRcvInlayHole(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvFusion(FZkGameMgr& Mgr, FPacketReader& In)
+namespace
 {
-    const BYTE Code = In.Byte();
-    if (!In.Ok())
-        return false;
-    if (Code != CODE_Done)
-    {
-        ChatFailure(FusionFailures, Code);
-        return true;
-    }
-    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
-    _ZK_ObjType* X = GUIData ? BagSlot(Mgr, GUIData->FusionSlotX) : nullptr;
-    _ZK_ObjType* Y = GUIData ? BagSlot(Mgr, GUIData->FusionSlotY) : nullptr;
-    const _ZK_ItemDataType* Item = X ? Definition(Mgr, X->ItemID) : nullptr;
-    if (Y && Item && HasLevelValue(*Item))
-    {
-        // X takes the value of Y's level raised by three.
-        const INT Level = GUIData->GetWDPoint(Y->ItemID, Y->Value) + 3;
-        X->Value = GUIData->GetAtkDef(X->ItemID, static_cast<BYTE>(std::min(Level, 255)));
-    }
-    Refresh(TEXT("ZKGUI.XQ_Item"), 2);
-    return true;
+// The two bag slots the fusion page keeps and X's definition.
+struct FFusionPair
+{
+    FZkGUIDataMgr& GUIData;
+    _ZK_ObjType& X;
+    _ZK_ObjType& Y;
+    const _ZK_ItemDataType& Item;
+};
+
+// X takes the value of Y's level raised by three.
+void Fuse(const FFusionPair& P)
+{
+    if (!HasLevelValue(P.Item))
+        return;
+    const INT Level = P.GUIData.GetWDPoint(P.Y.ItemID, P.Y.Value) + 3;
+    P.X.Value = P.GUIData.GetAtkDef(P.X.ItemID, static_cast<BYTE>(std::min(Level, 255)));
 }
 
-bool ZkRcvRefine(FZkGameMgr& Mgr, FPacketReader& In)
+// X's properties pass to Y.
+void Refine(const FFusionPair& P)
+{
+    if (HasLevelValue(P.Item))
+        P.Y.Value = P.GUIData.GetAtkDef(P.Y.ItemID, P.GUIData.GetWDPoint(P.X.ItemID, P.X.Value));
+    P.Y.InlayEff[0] = P.X.InlayEff[0];
+    P.Y.InlayEff[1] = P.X.InlayEff[1];
+    P.Y.Durability = P.X.Durability;
+    P.Y.MaxDurability = P.X.MaxDurability;
+}
+
+// Fusion and refine: a failure code chatted with its text, a success
+// applied to the page's pair when both slots and X's definition are there.
+template <size_t N>
+bool PairResult(FZkGameMgr& Mgr, FPacketReader& In, const char* const (&Failures)[N],
+                void (*Apply)(const FFusionPair&))
 {
     const BYTE Code = In.Byte();
     if (!In.Ok())
         return false;
     if (Code != CODE_Done)
     {
-        ChatFailure(RefineFailures, Code);
+        ChatFailure(Failures, Code);
         return true;
     }
-    // X's properties pass to Y.
     FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
     _ZK_ObjType* X = GUIData ? BagSlot(Mgr, GUIData->FusionSlotX) : nullptr;
     _ZK_ObjType* Y = GUIData ? BagSlot(Mgr, GUIData->FusionSlotY) : nullptr;
     const _ZK_ItemDataType* Item = X ? Definition(Mgr, X->ItemID) : nullptr;
     if (Y && Item)
-    {
-        if (HasLevelValue(*Item))
-            Y->Value = GUIData->GetAtkDef(Y->ItemID, GUIData->GetWDPoint(X->ItemID, X->Value));
-        Y->InlayEff[0] = X->InlayEff[0];
-        Y->InlayEff[1] = X->InlayEff[1];
-        Y->Durability = X->Durability;
-        Y->MaxDurability = X->MaxDurability;
-    }
+        Apply(FFusionPair{*GUIData, *X, *Y, *Item});
     Refresh(TEXT("ZKGUI.XQ_Item"), 2);
     return true;
+}
+} // namespace
+
+bool ZkRcvFusion(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    return PairResult(Mgr, In, FusionFailures, &Fuse);
+}
+
+bool ZkRcvRefine(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    return PairResult(Mgr, In, RefineFailures, &Refine);
 }
 
 bool ZkRcvGemDug(FZkGameMgr& Mgr, FPacketReader& In)

@@ -62,16 +62,6 @@ DWORD OwnRoleID(FZkGameMgr& Mgr)
     return ID;
 }
 
-const _ZK_ItemDataType* ItemOf(FZkGameMgr& Mgr, WORD ItemID)
-{
-    return Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
-}
-
-FString ItemName(const _ZK_ItemDataType& D)
-{
-    return appBig5ToString(D.Name, static_cast<INT>(strnlen(D.Name, sizeof(D.Name))));
-}
-
 DWORD OwnMoney(FZkGameMgr& Mgr)
 {
     enum
@@ -133,7 +123,7 @@ void FireworkOnPlayer(FZkGameMgr& Mgr, DWORD RoleID, WORD ItemID)
 {
     FZkPlayer* Player = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(RoleID) : nullptr;
     APawn* Pawn = Player ? Player->Pawn : nullptr;
-    const TCHAR* Emitter = FireworkEmitter(ItemOf(Mgr, ItemID));
+    const TCHAR* Emitter = FireworkEmitter(Definition(Mgr, ItemID));
     if (!Pawn || !Emitter || !Mgr.m_CI_ZkEffectMgr)
         return;
     AEmitter* Effect = Mgr.m_CI_ZkEffectMgr->AddEffect(Emitter, SpinePoint(*Pawn), Pawn->Rotation,
@@ -172,10 +162,10 @@ bool ZkRcvMeritItem(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD Today = In.Word();
     if (!In.Ok())
         return false;
-    const _ZK_ItemDataType* D = ItemOf(Mgr, ItemID);
+    const _ZK_ItemDataType* D = Definition(Mgr, ItemID);
     if (!D || D->ItemType != MERIT_KIND || (D->Effect1 != 1 && D->Effect1 != 7))
         return true;
-    const FString Name = NameOf(Mgr, User), Item = ItemName(*D);
+    const FString Name = NameOf(Mgr, User), Item = DefinitionName(*D);
     const TCHAR* SceneName = Mgr.m_CI_ZkSceneMgr ? Mgr.m_CI_ZkSceneMgr->GetSceneName(Scene) : nullptr;
     const FString Place = SceneName ? FString(SceneName) : FString();
     if (D->Effect1 == 1)
@@ -254,7 +244,7 @@ bool ZkRcvStoredDrugs(FZkGameMgr& Mgr, FPacketReader& In)
     else if (Form == 3 && Result == 1)
     {
         ZkRcvShow::Hud(Orange, 5.f, "使用成功");
-        const _ZK_ItemDataType* D = ItemOf(Mgr, UsedDrug);
+        const _ZK_ItemDataType* D = Definition(Mgr, UsedDrug);
         if (GUIData && D && (D->ItemType == 30 || D->ItemType == 89) && D->LifeSkill)
             GUIData->SetItemTotalTime(D->LifeSkill);
     }
@@ -271,11 +261,11 @@ bool ZkRcvReviveQuestion(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     const FString Name = NameOf(Mgr, Reviver);
-    const _ZK_ItemDataType* D = ItemOf(Mgr, ItemID);
+    const _ZK_ItemDataType* D = Definition(Mgr, ItemID);
     if (Name.IsEmpty() || !D || !Mgr.m_FZkGUIDataMgr)
         return true;
     Mgr.m_FZkGUIDataMgr->OpenMessageBox(
-        FString::Printf(*appBig5ToString("%s 使用 %s 復活你，是否要接受?"), *Name, *ItemName(*D)),
+        FString::Printf(*appBig5ToString("%s 使用 %s 復活你，是否要接受?"), *Name, *DefinitionName(*D)),
         &OnReviveByItemAccept, &OnReviveByItemRefuse, 20, 0, false);
     return true;
 }
@@ -288,9 +278,9 @@ bool ZkRcvExchangeCard(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (Result == 1)
     {
-        if (const _ZK_ItemDataType* D = ItemOf(Mgr, ItemID))
+        if (const _ZK_ItemDataType* D = Definition(Mgr, ItemID))
             ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_MessageBox"),
-                                FString::Printf(*appBig5ToString("兌換成功|獲得：%s"), *ItemName(*D)),
+                                FString::Printf(*appBig5ToString("兌換成功|獲得：%s"), *DefinitionName(*D)),
                                 FString());
     }
     else if (Result == 2)

@@ -14,7 +14,6 @@ namespace
 {
 enum
 {
-    EQUIP_OFFSET = 310,
     EQUIP_SLOTS = 32,
 };
 const FLOAT NoticeSeconds = 3.f;

@@ -284,7 +284,11 @@ bool WorldEntry(FZkGameMgr& Mgr, FPacketReader& In)
     Lobby.bInSpecialScene = 0;
     if (Mgr.m_FZkGUIDataMgr)
     {
-        Mgr.m_FZkGUIDataMgr->SetTpTime(Tail.TpTime, Tail.Tp[0], Tail.Tp[1], Tail.Tp[2], Tail.Tp[3]);
+        FZkGUIDataMgr& GUIData = *Mgr.m_FZkGUIDataMgr;
+        for (WORD& Rank : GUIData.RankingSlots)
+            Rank = FZkGUIDataMgr::NO_RANK;
+        GUIData.WorldEntryValue = Tail.GuiValue;
+        GUIData.SetTpTime(Tail.TpTime, Tail.Tp[0], Tail.Tp[1], Tail.Tp[2], Tail.Tp[3]);
         ResetUIModelForWorld(*Mgr.m_FZkGUIDataMgr);
     }
     ZkLoginItemResets(Mgr);

@@ -55,10 +55,7 @@ const char* const FailTexts[] = {
 const INT FailCodes = 25;
 const BYTE Refuse = 2;
 
-FZkFightMgr& Fight(FZkGameMgr& Mgr)
-{
-    return *Mgr.m_FZkFightMgr;
-}
+using ZkTeamRcv::Fight;
 
 void ReHide(FZkGameMgr& Mgr)
 {
@@ -104,9 +101,7 @@ bool Rebuild(FZkGameMgr& Mgr, FPacketReader& In, INT Count, INT ClearFlag)
     INT Kept = 0;
     if (!ZkTeamRcv::ReadMembers(In, Count, Members, Kept))
         return false;
-    Fight(Mgr).ClearTeamMember(ClearFlag);
-    for (INT i = 0; i < Kept; i++)
-        ZkTeamRcv::AddMember(Fight(Mgr), Members[i]);
+    ZkTeamRcv::ReplaceMembers(Fight(Mgr), Members, Kept, ClearFlag);
     return true;
 }
 
@@ -217,9 +212,7 @@ bool MemberLeft(FZkGameMgr& Mgr, FPacketReader& In)
         bLeaderLeft = Fight(Mgr).SearchTeammateIndex(RoleID) == 0 && Count > 1;
         StopFollowingName(Mgr, Member->Name);
     }
-    Fight(Mgr).ClearTeamMember(0);
-    for (INT i = 0; i < Kept; i++)
-        ZkTeamRcv::AddMember(Fight(Mgr), Members[i]);
+    ZkTeamRcv::ReplaceMembers(Fight(Mgr), Members, Kept, 0);
     if (bLeaderLeft)
         LeaderLine(Mgr);
     ReHide(Mgr);
@@ -261,12 +254,17 @@ bool Followed(FZkGameMgr&, FPacketReader& In)
     return In.Ok();
 }
 
-// A refusal of the leader's commands (kick, appointment) by reason 1-3.
-void CommandRefused(BYTE Reason, const char* Third)
+// A refusal of the leader's commands (kick, appointment) by reason 1-3;
+// false when the reason does not fit.
+bool CommandRefused(FPacketReader& In, const char* Third)
 {
+    const BYTE Reason = In.Byte();
+    if (!In.Ok())
+        return false;
     const char* const Texts[] = {"你不是隊長，無法使用此功能", "對方不是隊員", Third};
     if (Reason >= 1 && Reason <= 3)
         ZkTeamRcv::Chat(Texts[Reason - 1]);
+    return true;
 }
 
 // Kind 1 of the kick and the appointment: the list after the change.
@@ -298,13 +296,8 @@ bool Kick(FZkGameMgr& Mgr, FPacketReader& In)
         bOk = Relisted(Mgr, In);
         ZkTeamRcv::RefreshStatusWindow();
     }
-    else if (Kind == 2)
-    {
-        const BYTE Reason = In.Byte();
-        if (!In.Ok())
-            return false;
-        CommandRefused(Reason, "驅逐隊員失敗");
-    }
+    else if (Kind == 2 && !CommandRefused(In, "驅逐隊員失敗"))
+        return false;
     else if (Kind == 3)
     {
         ZkTeamRcv::Chat("你離開該隊伍");
@@ -331,13 +324,8 @@ bool Appoint(FZkGameMgr& Mgr, FPacketReader& In)
             LeaderLine(Mgr);
         ZkTeamRcv::RefreshStatusWindow();
     }
-    else if (Kind == 2)
-    {
-        const BYTE Reason = In.Byte();
-        if (!In.Ok())
-            return false;
-        CommandRefused(Reason, "對方已下線");
-    }
+    else if (Kind == 2 && !CommandRefused(In, "對方已下線"))
+        return false;
     ReHide(Mgr);
     ZkTeamRcv::RefreshPages(1, false);
     return bOk;

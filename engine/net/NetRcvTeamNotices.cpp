@@ -33,10 +33,7 @@ const INT SlotRecordBytes = 21; // a bag slot byte and a 20-byte item slot
 const INT PositionBytes = 5;
 const BYTE MissionKind = 32;
 
-FZkFightMgr& Fight(FZkGameMgr& Mgr)
-{
-    return *Mgr.m_FZkFightMgr;
-}
+using ZkTeamRcv::Fight;
 
 const _ZK_ItemDataType* ItemOf(const FZkGameMgr& Mgr, WORD ItemID)
 {
@@ -46,13 +43,6 @@ const _ZK_ItemDataType* ItemOf(const FZkGameMgr& Mgr, WORD ItemID)
 FString ItemName(const _ZK_ItemDataType& Item)
 {
     return appBig5ToString(Item.Name, INT(strnlen(Item.Name, sizeof(Item.Name))));
-}
-
-void StatusPages()
-{
-    ZkTeam::Refresh(TEXT("ZKGUI.XQ_TargetStatusArrayGUI"), 0);
-    for (INT i = 0; i < FZkFightMgr::MAX_TEAM_MEMBERS; i++)
-        ZkTeam::Refresh(*ZkTeam::MemberStatusPage(i), 0);
 }
 
 void StatusWindow(INT Part)
@@ -213,7 +203,7 @@ bool ZkRcvTeamMemberUpdate(FZkGameMgr& Mgr, FPacketReader& In)
     default:
         break;
     }
-    StatusPages();
+    ZkTeamRcv::RefreshPages(0, false);
     return true;
 }
 
@@ -360,24 +350,28 @@ bool ZkRcvTeamItems(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvTeamPrivateMode(FZkGameMgr& Mgr, FPacketReader& In)
+namespace
 {
-    const BYTE Mode = In.Byte();
+// A switch of the team, 0 or 1; other values leave it.
+bool SetSwitch(FZkGameMgr& Mgr, FPacketReader& In, void (FZkFightMgr::*Set)(BYTE))
+{
+    const BYTE Value = In.Byte();
     if (!In.Ok())
         return false;
-    if (Mode <= 1)
-        Fight(Mgr).SetTeamPrivateMode(Mode);
+    if (Value <= 1)
+        (Fight(Mgr).*Set)(Value);
     return true;
+}
+} // namespace
+
+bool ZkRcvTeamPrivateMode(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    return SetSwitch(Mgr, In, &FZkFightMgr::SetTeamPrivateMode);
 }
 
 bool ZkRcvTeamAcceptJoin(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    const BYTE bAccept = In.Byte();
-    if (!In.Ok())
-        return false;
-    if (bAccept <= 1)
-        Fight(Mgr).SetAcceptJoinTeam(bAccept);
-    return true;
+    return SetSwitch(Mgr, In, &FZkFightMgr::SetAcceptJoinTeam);
 }
 
 namespace

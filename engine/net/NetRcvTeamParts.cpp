@@ -3,6 +3,7 @@
 
 #include "combat/FZkFightMgr.h"
 #include "combat/TeamTexts.h"
+#include "game/manager/FZkGameMgr.h"
 #include "net/PacketReader.h"
 
 namespace
@@ -54,6 +55,18 @@ void AddMember(FZkFightMgr& Fight, FMemberRecord& M)
 {
     Fight.AddTeamMember(M.RoleID, 0, M.Name, M.bDetails, M.CurHP, M.MaxHP, M.Level, M.SceneID, M.CurMP,
                         M.MaxMP, M.Look);
+}
+
+void ReplaceMembers(FZkFightMgr& Fight, FMemberRecord* Members, INT Kept, INT ClearFlag)
+{
+    Fight.ClearTeamMember(ClearFlag);
+    for (INT i = 0; i < Kept; i++)
+        AddMember(Fight, Members[i]);
+}
+
+FZkFightMgr& Fight(FZkGameMgr& Mgr)
+{
+    return *Mgr.m_FZkFightMgr;
 }
 
 void RefreshStatusWindow()

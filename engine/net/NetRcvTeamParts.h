@@ -37,6 +37,10 @@ void ReadMember(FPacketReader& In, FMemberRecord& Out);
 // Count records, at most six kept; false when they do not fit.
 bool ReadMembers(FPacketReader& In, INT Count, FMemberRecord (&Out)[6], INT& Kept);
 void AddMember(FZkFightMgr& Fight, FMemberRecord& Member);
+// The member list cleared (with ClearFlag) and made of the Kept records.
+void ReplaceMembers(FZkFightMgr& Fight, FMemberRecord* Members, INT Kept, INT ClearFlag);
+// The fight manager; the team family runs only when there is one.
+FZkFightMgr& Fight(FZkGameMgr& Mgr);
 
 // The status window with 2 and 3, the target's statuses with 0 and the six
 // member status pages with Part.

@@ -51,6 +51,24 @@ void DrawGlyph(const FTextPass& Pass, UMaterial* Texture, const FFontCharacter& 
     C.Z = SavedZ;
 }
 
+// Calls Measure for each character of a text that takes room: a colour
+// code takes none, and one cut short ends the text. Measure steps P past
+// the characters it took with the one at P.
+template <class FMeasure> void ForEachMeasured(const TCHAR* Text, FMeasure&& Measure)
+{
+    for (const TCHAR* P = Text; *P; P++)
+    {
+        if (*P == ColourCode)
+        {
+            if (!IsWholeColourCode(P))
+                break;
+            P += 3;
+            continue;
+        }
+        Measure(P);
+    }
+}
+
 // Both cores: code text honours embedded codes and makes colour codes opaque.
 INT RunTextCore(UCanvas& Canvas, UFont* Font, const TCHAR* Text, FLOAT ScaleX, FLOAT ScaleY, INT DrawX,
                 INT DrawY, INT CodeSpacing, FPlane Colour, bool bClip, bool bUnderline, FLOAT Z, bool bCode)
@@ -240,30 +258,23 @@ void UCanvas::ClippedStrLenEX(UFont* InFont, FLOAT ScaleX, FLOAT ScaleY, FLOAT& 
     const FLOAT SX = ScaleX * Measure->Scale, SY = ScaleY * Measure->Scale;
     const INT Spacing = INT(SpaceX) + Measure->Kerning;
     INT Width = 0, Height = 0;
-    for (const TCHAR* P = Text; *P; P++)
-    {
-        if (*P == ColourCode)
-        {
-            // A colour code takes no room; one cut short ends the text.
-            if (!IsWholeColourCode(P))
-                break;
-            P += 3;
-            continue;
-        }
-        UFont* F = *P <= 255 && SingleByteFont ? SingleByteFont : Measure;
-        INT W = 0, H = 0;
-        if (IsCodeAt(P))
-        {
-            GetCodeSize(*this, Measure, P[1], ReadCode(P + 1), W, H);
-            P += CodeDigits;
-        }
-        else
-            GetGlyphSize(F, *P, W, H);
-        if (P[1])
-            W += Spacing;
-        Width += W;
-        Height = Max(Height, H);
-    }
+    ForEachMeasured(Text,
+                    [&](const TCHAR*& P)
+                    {
+                        UFont* F = *P <= 255 && SingleByteFont ? SingleByteFont : Measure;
+                        INT W = 0, H = 0;
+                        if (IsCodeAt(P))
+                        {
+                            GetCodeSize(*this, Measure, P[1], ReadCode(P + 1), W, H);
+                            P += CodeDigits;
+                        }
+                        else
+                            GetGlyphSize(F, *P, W, H);
+                        if (P[1])
+                            W += Spacing;
+                        Width += W;
+                        Height = Max(Height, H);
+                    });
     XL = FLOAT(Width) * SX;
     YL = FLOAT(Height) * SY;
     unguard;
@@ -278,22 +289,15 @@ void UCanvas::GameClippedStrLen(UFont* InFont, FLOAT ScaleX, FLOAT ScaleY, INT& 
     // Each character in the font that draws it; the letter spacing and the
     // font's kerning come between characters.
     FLOAT Width = 0.f;
-    for (const TCHAR* P = Text; *P; P++)
-    {
-        if (*P == ColourCode)
-        {
-            // A colour code takes no room; one cut short ends the text.
-            if (!IsWholeColourCode(P))
-                break;
-            P += 3;
-            continue;
-        }
-        UFont* F = DrawingFont(*this, *P, InFont);
-        INT W = 0, H = 0;
-        GetGlyphSize(F, *P, W, H);
-        const FLOAT Spacing = P[1] ? SpaceX + FLOAT(F->Kerning) : 0.f;
-        Width += (FLOAT(W) + Spacing) * ScaleX * F->Scale;
-        YL = Max(YL, appRound(FLOAT(H) * ScaleY * F->Scale));
-    }
+    ForEachMeasured(Text,
+                    [&](const TCHAR*& P)
+                    {
+                        UFont* F = DrawingFont(*this, *P, InFont);
+                        INT W = 0, H = 0;
+                        GetGlyphSize(F, *P, W, H);
+                        const FLOAT Spacing = P[1] ? SpaceX + FLOAT(F->Kerning) : 0.f;
+                        Width += (FLOAT(W) + Spacing) * ScaleX * F->Scale;
+                        YL = Max(YL, appRound(FLOAT(H) * ScaleY * F->Scale));
+                    });
     XL = appRound(Width);
 }

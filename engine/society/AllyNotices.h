@@ -4,37 +4,31 @@
 // without the GUI controller or the role record.
 #pragma once
 
-#include "Core.h"
-
-class FZkGameMgr;
+#include "society/SocietyNotices.h"
 
 namespace AllyUi
 {
 // Names of the pages the alliance code refreshes.
-inline const TCHAR* const SocietyPage = TEXT("ZKGUI.JQ_Society");
+using SocietyUi::QuestBookPage;
+using SocietyUi::QuestTrackPage;
+using SocietyUi::SocietyPage;
 inline const TCHAR* const WarehousePage = TEXT("ZKGUI.JQ_Ally_Warehouse");
 inline const TCHAR* const ItemPage = TEXT("ZKGUI.XQ_Item");
-inline const TCHAR* const QuestBookPage = TEXT("ZKGUI.VORN_QuestBook");
-inline const TCHAR* const QuestTrackPage = TEXT("ZKGUI.VORN_QuestTrack");
 
 // A line of kind 7 (the alliance's) in the chat window, made from a Big5
 // template and TCHAR arguments.
 void Announce(const char* Big5Template, ...);
-// A line of another kind, all its other arguments zero.
-void ChatLine(const TCHAR* Text, BYTE Kind);
-void Refresh(const TCHAR* Page, INT Code);
-bool IsOpen(const TCHAR* Page);
+using SocietyUi::ChatText;
+using SocietyUi::Dropped;
+using SocietyUi::IsOpen;
+using SocietyUi::Refresh;
+using SocietyUi::StoreText;
 void RefreshIfOpen(const TCHAR* Page, INT Code);
 // A refusal in light red for three seconds, when Show asks for it.
-void Refuse(bool bShow, const char* Big5Text);
-
-// Logs, once per parser and kind, a message that did not fit and was
-// dropped.
-void Dropped(const char* Parser, INT Kind, INT Length);
-
-// Big5 bytes (Count of them, stopping at a zero) into a TCHAR field of
-// Chars characters, cut to fit.
-void StoreText(TCHAR* Dest, INT Chars, const char* Big5, INT Count);
+inline void Refuse(bool bShow, const char* Big5Text)
+{
+    SocietyUi::Red(bShow, Big5Text);
+}
 
 // The own role record's fields, 0 without it.
 DWORD OwnRoleID();

@@ -132,7 +132,7 @@ void FXqSocietyMgr::UpdateBriefAllyDatum(const char* Payload, INT Length)
         TCHAR* Text = appStaticString1024();
         appSnprintf(Text, STATIC_STRING_SIZE, *appBig5ToString("恭禧聯盟<%s>提升為%d級"), Copy.Name,
                     static_cast<INT>(Level));
-        AllyUi::ChatLine(Text, 0);
+        AllyUi::ChatText(Text, 0);
         return;
     }
     case 3:

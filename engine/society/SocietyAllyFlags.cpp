@@ -3,17 +3,16 @@
 // in the alliance plot book opens the quest book on it.
 #include "society/AllyNotices.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/SocietyFlags.h"
 
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
-#include "roles/managers/FZkNpcMgr.h"
 
 #include <cstring>
 
 namespace
 {
-const WORD MaxStaticFlag = 320;
 // Counters with a plot title, shown in the alliance's quest book (book 2).
 const INT PlotFirst = 20000;
 const INT PlotLast = 30000;
@@ -29,24 +28,11 @@ void OpenQuestBook(WORD FlagID)
     GGUIController->eventOpenMenu(FString(AllyUi::QuestBookPage),
                                   FString::Printf(TEXT("%d:%d"), AllyBook, ID), FString(TEXT("2")));
 }
-
-void AfterFlagStored()
-{
-    if (GZkGameMgr && GZkGameMgr->m_FZkNpcMgr)
-        GZkGameMgr->m_FZkNpcMgr->CheckMissionHint();
-    if (GGUIController)
-        GGUIController->CheckTrack();
-    AllyUi::Refresh(AllyUi::QuestTrackPage, 0);
-}
 } // namespace
 
 void FXqSocietyMgr::SetAllyStaticFlag(WORD FlagID, BYTE On)
 {
-    if (FlagID < 1 || FlagID > MaxStaticFlag)
-        return;
-    BYTE& Byte = RoleAlly.StaticFlag[(FlagID - 1) / 8];
-    const BYTE Bit = static_cast<BYTE>(1 << (FlagID % 8));
-    Byte = On ? Byte | Bit : Byte & ~Bit;
+    SetSocietyStaticFlag(RoleAlly.StaticFlag, FlagID, On);
 }
 
 bool FXqSocietyMgr::GetAllyStaticFlag(WORD FlagID)
@@ -56,10 +42,7 @@ bool FXqSocietyMgr::GetAllyStaticFlag(WORD FlagID)
 
 INT FXqSocietyMgr::GetAllyDynamicFlagIndex(WORD FlagID)
 {
-    for (INT i = 0; i < FXQ_RoleAllyDatum::DYNAMIC_FLAGS; i++)
-        if (RoleAlly.DynamicFlag[i].FlagID == FlagID)
-            return i;
-    return -1;
+    return SocietyDynamicFlagIndex(RoleAlly.DynamicFlag, FXQ_RoleAllyDatum::DYNAMIC_FLAGS, FlagID);
 }
 
 FXQ_GADynamicFlag* FXqSocietyMgr::GetAllyDynamicFlag(WORD FlagID)
@@ -76,21 +59,7 @@ INT FXqSocietyMgr::GetEmptyAllyDynamicFlagIndex()
 void FXqSocietyMgr::SetAllyDynamicFlag(const FXQ_GADynamicFlag& Flag)
 {
     guard(FXqSocietyMgr::SetAllyDynamicFlag);
-    if (FXQ_GADynamicFlag* Held = GetAllyDynamicFlag(Flag.FlagID))
-    {
-        *Held = Flag;
-        AllyUi::Refresh(AllyUi::QuestBookPage, 2);
-    }
-    else
-    {
-        const INT Free = GetEmptyAllyDynamicFlagIndex();
-        if (Free < 0)
-            return;
-        RoleAlly.DynamicFlag[Free] = Flag;
-        OpenQuestBook(Flag.FlagID);
-        AllyUi::Refresh(AllyUi::QuestBookPage, 1);
-    }
-    AfterFlagStored();
+    StoreSocietyDynamicFlag(RoleAlly.DynamicFlag, FXQ_RoleAllyDatum::DYNAMIC_FLAGS, Flag, OpenQuestBook);
     unguard;
 }
 

@@ -2,8 +2,7 @@
 // reputation, the guilds' donation sums, the level table's row, and the
 // order of a ranking.
 #include "society/FXqSocietyMgr.h"
-
-#include <algorithm>
+#include "society/SocietySort.h"
 
 namespace
 {
@@ -68,21 +67,5 @@ FXQ_AllyLevelInfo* FXqSocietyMgr::GetAllyLevelInfo(INT Level)
 
 void FXqSocietyMgr::SortAllyInfoData(JQ_AllySort* Rows, INT Count, INT Descending)
 {
-    if (!Rows || Count < 2)
-        return;
-    // A bubble sort whose next pass ends at this pass's last exchange, so
-    // that equal keys keep their order.
-    for (INT End = Count - 1; End > 0;)
-    {
-        INT LastSwap = 0;
-        for (INT i = 0; i < End; i++)
-            if (Rows[i].SortKey > Rows[i + 1].SortKey)
-            {
-                std::swap(Rows[i], Rows[i + 1]);
-                LastSwap = i;
-            }
-        End = LastSwap;
-    }
-    if (Descending == 1)
-        std::reverse(Rows, Rows + Count);
+    SortSocietyRows(Rows, Count, Descending, [](const JQ_AllySort& Row) { return Row.SortKey; });
 }

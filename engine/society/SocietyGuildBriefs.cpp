@@ -8,6 +8,7 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/GuildNotices.h"
+#include "society/SocietySort.h"
 #include "game/manager/GameGlobals.h"
 
 #include <algorithm>
@@ -129,21 +130,5 @@ void FXqSocietyMgr::DeleteGuild(WORD GuildID)
 
 void FXqSocietyMgr::SortGuildInfoData(JQ_GuildSort* Items, INT Count, INT Descending)
 {
-    if (!Items || Count < 2)
-        return;
-    // A bubble sort whose next pass ends at the last swap: equal values keep
-    // their order.
-    for (INT End = Count - 1; End > 0;)
-    {
-        INT LastSwap = 0;
-        for (INT i = 0; i < End; i++)
-            if (Items[i].SortValue > Items[i + 1].SortValue)
-            {
-                std::swap(Items[i], Items[i + 1]);
-                LastSwap = i;
-            }
-        End = LastSwap;
-    }
-    if (Descending == 1)
-        std::reverse(Items, Items + Count);
+    SortSocietyRows(Items, Count, Descending, [](const JQ_GuildSort& Item) { return Item.SortValue; });
 }

@@ -6,8 +6,8 @@
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
-#include "roles/managers/FZkNpcMgr.h"
 #include "society/GuildNotices.h"
+#include "society/SocietyFlags.h"
 
 #include <cstring>
 
@@ -33,14 +33,19 @@ bool OpensQuestBook(WORD FlagID)
     return FlagID != 2001 && !(FlagID >= 1 && FlagID <= 1000) && !(FlagID >= 30001 && FlagID <= 60000);
 }
 
-// What follows every stored dynamic flag: the mission hints and the tracks.
-void AfterFlagStored()
+// A new counter with a title in the guild's plot book opens the quest book
+// (book 1) on it.
+void OpenQuestBook(WORD FlagID)
 {
-    if (GZkGameMgr && GZkGameMgr->m_FZkNpcMgr)
-        GZkGameMgr->m_FZkNpcMgr->CheckMissionHint();
-    if (GGUIController)
-        GGUIController->CheckTrack();
-    GuildUi::Refresh(GuildUi::QuestTrackPage, 0);
+    const INT ID = FlagID;
+    FZkEventPlot* Plot =
+        GZkGameMgr && GZkGameMgr->m_FZkEventMgr ? GZkGameMgr->m_FZkEventMgr->m_FZkEventPlot : nullptr;
+    if (!OpensQuestBook(FlagID) || !Plot || !GGUIController)
+        return;
+    const FString Title = Plot->GetOrgDTitle(ID);
+    if (**Title)
+        GGUIController->eventOpenMenu(FString(GuildUi::QuestBookPage), FString::Printf(TEXT("%d:%d"), 1, ID),
+                                      FString(TEXT("2")));
 }
 } // namespace
 
@@ -123,10 +128,7 @@ bool FXqSocietyMgr::GetGuildStaticFlag(WORD Flag)
 
 INT FXqSocietyMgr::GetGuildDynamicFlagIndex(WORD FlagID)
 {
-    for (INT i = 0; i < FXQ_RoleGuildDatum::DYNAMIC_FLAGS; i++)
-        if (RoleGuild.DynamicFlag[i].FlagID == FlagID)
-            return i;
-    return -1;
+    return SocietyDynamicFlagIndex(RoleGuild.DynamicFlag, FXQ_RoleGuildDatum::DYNAMIC_FLAGS, FlagID);
 }
 
 FXQ_GADynamicFlag* FXqSocietyMgr::GetGuildDynamicFlag(WORD FlagID)
@@ -143,30 +145,7 @@ INT FXqSocietyMgr::GetEmptyGuildDynamicFlagIndex()
 void FXqSocietyMgr::SetGuildDynamicFlag(const FXQ_GADynamicFlag& Flag)
 {
     guard(FXqSocietyMgr::SetGuildDynamicFlag);
-    if (FXQ_GADynamicFlag* Stored = GetGuildDynamicFlag(Flag.FlagID))
-    {
-        *Stored = Flag;
-        GuildUi::Refresh(GuildUi::QuestBookPage, 2);
-    }
-    else
-    {
-        const INT Free = GetEmptyGuildDynamicFlagIndex();
-        if (Free < 0)
-            return;
-        RoleGuild.DynamicFlag[Free] = Flag;
-        FZkEventPlot* Plot =
-            GZkGameMgr && GZkGameMgr->m_FZkEventMgr ? GZkGameMgr->m_FZkEventMgr->m_FZkEventPlot : nullptr;
-        if (OpensQuestBook(Flag.FlagID) && Plot && GGUIController)
-        {
-            const INT ID = Flag.FlagID;
-            const FString Title = Plot->GetOrgDTitle(ID);
-            if (**Title)
-                GGUIController->eventOpenMenu(FString(GuildUi::QuestBookPage),
-                                              FString::Printf(TEXT("%d:%d"), 1, ID), FString(TEXT("2")));
-        }
-        GuildUi::Refresh(GuildUi::QuestBookPage, 1);
-    }
-    AfterFlagStored();
+    StoreSocietyDynamicFlag(RoleGuild.DynamicFlag, FXQ_RoleGuildDatum::DYNAMIC_FLAGS, Flag, OpenQuestBook);
     unguard;
 }
 

@@ -912,6 +912,17 @@ public:
     TCHAR ThankName[THANK_NAME_UNITS + 1]{};
     // ---
 
+    // --- The world entry's values that the GUI package reads: four ranking
+    // slots (rank 9999: none) and one byte of the own role's entry.
+    enum
+    {
+        RANKING_SLOTS = 4,
+        NO_RANK = 9999,
+    };
+    WORD RankingSlots[RANKING_SLOTS]{NO_RANK, NO_RANK, NO_RANK, NO_RANK};
+    BYTE WorldEntryValue{};
+    // ---
+
 private:
     // Tick's steps of its own.
     void TickEventBar();

@@ -1,32 +1,16 @@
 // The alliance's messages: the list of all alliances in batches, a founded
 // alliance, the bulletin, the invitation, the result texts and the entry
 // point of the NPC's alliance pages.
-#include "../ui/ChatFixture.h"
-
-#include "data/ZKNetRcv.h"
-#include "net/NetCodes.h"
-#include "society/FXqSocietyMgr.h"
+#include "GuildAllyFixture.h"
 
 #include <string>
 #include <vector>
 
 namespace
 {
-class AllyOrgan : public ChatTest
+class AllyOrgan : public GuildAllyTest
 {
 protected:
-    void SetUp() override
-    {
-        ChatTest::SetUp();
-        Society().Reset();
-        Net->Calls.clear();
-        GUI->Log.clear();
-    }
-    void Send(BYTE Sub, const std::string& Payload)
-    {
-        FSMessagePacket P = Packet(ZKMSG_GuildAlly, Sub, Payload);
-        Rcv.Rcv_GuildAlly(P);
-    }
     static std::string Ally(WORD ID, const std::string& Name, BYTE Force = 1)
     {
         return Le(ID, 2) + char(Force) + Named(Name) + Le(3, 4) + Le(50, 2) + "\x09";
@@ -43,8 +27,6 @@ protected:
         return Le(1, 2) + Le(ID, 2) + Named(Name) + Le(0, 2) + Le(0, 2) + std::string(3, '\0');
     }
     std::string NameOf(WORD AllyID) { return Big5(FString(Society().GetAllyName(AllyID))); }
-    FXqSocietyMgr& Society() { return *Mgr->m_FXqSocietyMgr; }
-    FZKNetRcv Rcv;
 };
 
 TEST_F(AllyOrgan, BatchesFillTheArrivalListAndAreEachAcknowledged)

@@ -4,6 +4,7 @@
 // error names its family's guard frame. Every built family drops its short
 // messages without a change.
 #include "../LoginFixture.h"
+#include "RcvLogLines.h"
 #include "data/ZKNetRcv.h"
 #include "net/NetCodes.h"
 #include "net/NetDispatch.h"
@@ -16,28 +17,17 @@
 
 namespace
 {
-// The log lines written while a test runs.
-class FLogLines : public FOutputDevice
-{
-public:
-    void Serialize(const TCHAR* Text, EName) override { Lines.push_back(appToUtf8(Text)); }
-    std::vector<std::string> Lines;
-};
-
 class NetRcvDispatchTest : public LoginTest
 {
 protected:
     void SetUp() override
     {
         LoginTest::SetUp();
-        ZkRcvForgetLoggedMessages();
-        SavedLog = GLog;
-        GLog = &Log;
+        Log.Capture();
     }
     void TearDown() override
     {
-        GLog = SavedLog;
-        ZkRcvForgetLoggedMessages();
+        Log.Release();
         LoginTest::TearDown();
     }
     void Dispatch(BYTE Main, BYTE Sub, const std::string& Payload)
@@ -56,8 +46,7 @@ protected:
     }
 
     FZKNetRcv Rcv;
-    FLogLines Log;
-    FOutputDevice* SavedLog = nullptr;
+    FRcvLogLines Log;
 };
 
 using FLines = std::vector<std::string>;

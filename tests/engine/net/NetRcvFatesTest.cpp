@@ -1,23 +1,16 @@
 // The fate messages of the communication family.
-#include "../ui/ChatFixture.h"
+#include "ComuFixture.h"
 
-#include "data/ZKNetRcv.h"
-#include "net/NetCodes.h"
 #include "roles/player/FZkPlayer.h"
-#include "society/FXqSocietyMgr.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-class FatesNet : public ChatTest
+class FatesNet : public ComuTest
 {
 protected:
-    void Fate(BYTE Kind, const std::string& Data)
-    {
-        FSMessagePacket P = Packet(ZKMSG_ComuMisc, 21, std::string(1, char(Kind)) + Data);
-        Rcv_.RCV_ComuMisc(P);
-    }
+    void Fate(BYTE Kind, const std::string& Data) { Comu(21, Kind, Data); }
     static std::string Entry(DWORD ID, const std::string& Name, WORD Points, BYTE bOnline)
     {
         return Le(ID, 4) + Named(Name) + Le(Points, 2) + Le(0, 2) + char(0) + char(bOnline);
@@ -36,15 +29,6 @@ protected:
             Five.push_back(Entry(10 + i, "F" + std::to_string(i), 10 * i, 0));
         List(Five, 5);
     }
-    std::vector<std::string> ChatTexts() const
-    {
-        std::vector<std::string> Out;
-        for (const auto& Call : GUI->ChatCalls)
-            Out.push_back(Call.Text);
-        return Out;
-    }
-    FXqSocietyMgr& Soc() { return *Mgr->m_FXqSocietyMgr; }
-    FZKNetRcv Rcv_;
 };
 
 TEST_F(FatesNet, AListOfSixClearsAsAnEmptyOneDoes)

@@ -1,22 +1,13 @@
 // The friend, enemy and blacklist messages of the communication family.
-#include "../ui/ChatFixture.h"
-
-#include "data/ZKNetRcv.h"
-#include "net/NetCodes.h"
-#include "society/FXqSocietyMgr.h"
+#include "ComuFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-class FriendsNet : public ChatTest
+class FriendsNet : public ComuTest
 {
 protected:
-    void Comu(BYTE Sub, BYTE Kind, const std::string& Data)
-    {
-        FSMessagePacket P = Packet(ZKMSG_ComuMisc, Sub, std::string(1, char(Kind)) + Data);
-        Rcv_.RCV_ComuMisc(P);
-    }
     void Friends(BYTE Kind, const std::string& Data) { Comu(3, Kind, Data); }
     void Enemies(BYTE Kind, const std::string& Data) { Comu(4, Kind, Data); }
     // A friend-list entry: ID, relation code, name, status, status value.
@@ -29,15 +20,6 @@ protected:
     {
         return Le(ID, 4) + Named(Name) + char(1) + Le(2, 2);
     }
-    std::vector<std::string> ChatTexts() const
-    {
-        std::vector<std::string> Out;
-        for (const auto& Call : GUI->ChatCalls)
-            Out.push_back(Call.Text);
-        return Out;
-    }
-    FXqSocietyMgr& Soc() { return *Mgr->m_FXqSocietyMgr; }
-    FZKNetRcv Rcv_;
 };
 
 TEST_F(FriendsNet, AnInvitationIsAskedOrRefusedAtOnceByTheSetting)

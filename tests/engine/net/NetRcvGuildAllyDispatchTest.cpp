@@ -3,6 +3,7 @@
 // the handlers not built yet are logged once; the own lines of subs 83, 119
 // and 230.
 #include "../ui/ChatFixture.h"
+#include "RcvLogLines.h"
 
 #include "data/ZKNetRcv.h"
 #include "net/NetCodes.h"
@@ -120,27 +121,17 @@ public:
     void Rcv_AWH_TakeOutItem(const char*) override { Seen.push_back(98); }
 };
 
-class FLogLines : public FOutputDevice
-{
-public:
-    void Serialize(const TCHAR* Text, EName) override { Lines.push_back(appToUtf8(Text)); }
-    std::vector<std::string> Lines;
-};
-
 class GuildAllyDispatch : public ChatTest
 {
 protected:
     void SetUp() override
     {
         ChatTest::SetUp();
-        ZkRcvForgetLoggedMessages();
-        SavedLog = GLog;
-        GLog = &Log;
+        Log.Capture();
     }
     void TearDown() override
     {
-        GLog = SavedLog;
-        ZkRcvForgetLoggedMessages();
+        Log.Release();
         ChatTest::TearDown();
     }
     void Send(FZKNetRcv& Rcv, BYTE Sub, const std::string& Payload)
@@ -148,8 +139,7 @@ protected:
         FSMessagePacket P = Packet(ZKMSG_GuildAlly, Sub, Payload);
         Rcv.Rcv_GuildAlly(P);
     }
-    FLogLines Log;
-    FOutputDevice* SavedLog = nullptr;
+    FRcvLogLines Log;
 };
 
 // The slot each sub id reaches, as the handler table numbers them.

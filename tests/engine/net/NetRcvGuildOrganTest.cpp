@@ -2,11 +2,7 @@
 // acknowledgements and its arrival list, a founded guild, the invitation
 // and its answers, a member's call for help, the result texts and the
 // entry point of the NPC's guild pages.
-#include "../ui/ChatFixture.h"
-
-#include "data/ZKNetRcv.h"
-#include "net/NetCodes.h"
-#include "society/FXqSocietyMgr.h"
+#include "GuildAllyFixture.h"
 
 #include <cstring>
 #include <string>
@@ -14,21 +10,9 @@
 
 namespace
 {
-class GuildOrgan : public ChatTest
+class GuildOrgan : public GuildAllyTest
 {
 protected:
-    void SetUp() override
-    {
-        ChatTest::SetUp();
-        Society().Reset();
-        Net->Calls.clear();
-        GUI->Log.clear();
-    }
-    void Send(BYTE Sub, const std::string& Payload)
-    {
-        FSMessagePacket P = Packet(ZKMSG_GuildAlly, Sub, Payload);
-        Rcv.Rcv_GuildAlly(P);
-    }
     // A guild as the list carries it.
     static std::string Guild(WORD ID, const std::string& Name, WORD Ally = 0, WORD Score = 0)
     {
@@ -54,8 +38,6 @@ protected:
         std::memcpy(Record + 238, &Money, sizeof(Money));
     }
     std::string NameOf(WORD GuildID) { return Big5(FString(Society().GetGuildName(GuildID))); }
-    FXqSocietyMgr& Society() { return *Mgr->m_FXqSocietyMgr; }
-    FZKNetRcv Rcv;
 };
 
 TEST_F(GuildOrgan, BatchesFillTheArrivalListInOrderAndAreEachAcknowledged)

@@ -5,10 +5,7 @@
 // 1) and guild 12 (slot 2) with their masters 1 and 5 in member slot 1.
 #pragma once
 
-#include "../GameRig.h"
-
-#include "RecordingGUI.h"
-#include "society/FXqSocietyMgr.h"
+#include "SocietyFixture.h"
 
 #include <cstring>
 #include <string>
@@ -16,31 +13,11 @@
 
 namespace AllyTest
 {
-// V as Width little-endian bytes.
-inline std::string Le(unsigned long long V, int Width)
-{
-    std::string S;
-    for (int i = 0; i < Width; i++)
-        S += static_cast<char>((V >> (8 * i)) & 0xFF);
-    return S;
-}
-inline std::string B(unsigned V)
-{
-    return Le(V, 1);
-}
-inline std::string W(unsigned V)
-{
-    return Le(V, 2);
-}
-inline std::string D(unsigned long long V)
-{
-    return Le(V, 4);
-}
-// A text after its one-byte length.
-inline std::string Text(const std::string& S)
-{
-    return B(static_cast<unsigned>(S.size())) + S;
-}
+using Wire::B;
+using Wire::D;
+using Wire::Le;
+using Wire::Text;
+using Wire::W;
 
 // One member record of the full form (texts with their whole length).
 struct FMemberWire
@@ -112,37 +89,16 @@ struct FFullWire
 };
 } // namespace AllyTest
 
-class AllyWorld : public GameRig
+class AllyWorld : public SocietyWorld
 {
 protected:
-    enum : DWORD
-    {
-        OWN = 1,
-        FOX = 5,
-    };
     void SetUp() override
     {
-        GameRig::SetUp();
-        GUI = AddGUI<URecordingGUI>();
-        AddNet();
-        AddMgr();
-        Society = Mgr->m_FXqSocietyMgr;
-        SetOwn(1, OWN);
+        SocietyWorld::SetUp();
         Society->RoleGuild.GuildID = 11;
         Society->RoleGuild.AllyID = 3;
         Society->RoleGuild.LeaderID = OWN;
         Society->RoleGuild.Level = 5;
-    }
-    // A field of the own role record at its byte position.
-    template <class T> void SetOwn(int Byte, T Value)
-    {
-        std::memcpy(Mgr->GetMyRoleData()->Bytes + Byte, &Value, sizeof(T));
-    }
-    template <class T> T Own(int Byte) const
-    {
-        T Value;
-        std::memcpy(&Value, Mgr->GetMyRoleData()->Bytes + Byte, sizeof(T));
-        return Value;
     }
     void Full(const AllyTest::FFullWire& Wire = {})
     {
@@ -168,10 +124,5 @@ protected:
     }
     // The record's member at guild slot G, member slot M.
     FXQ_AllyMemberDatum& Member(int G, int M) { return Society->RoleAlly.Guild[G].Member[M]; }
-    // The text of a TCHAR field as Big5.
-    static std::string Big5(const TCHAR* Text) { return ZkTest::Big5(FString(Text)); }
     bool Refreshed() const { return GUI->Saw("update ZKGUI.JQ_Society 500"); }
-
-    URecordingGUI* GUI = nullptr;
-    FXqSocietyMgr* Society = nullptr;
 };

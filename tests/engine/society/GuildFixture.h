@@ -5,10 +5,7 @@
 // member 5 "Fox" in slot 2 and 7 "Elk" in slot 33.
 #pragma once
 
-#include "../GameRig.h"
-
-#include "RecordingGUI.h"
-#include "society/FXqSocietyMgr.h"
+#include "SocietyFixture.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>
@@ -17,30 +14,11 @@
 
 namespace GuildTest
 {
-inline std::string Le(unsigned long long V, int Width)
-{
-    std::string S;
-    for (int i = 0; i < Width; i++)
-        S += static_cast<char>((V >> (8 * i)) & 0xFF);
-    return S;
-}
-inline std::string B(unsigned V)
-{
-    return Le(V, 1);
-}
-inline std::string W(unsigned V)
-{
-    return Le(V, 2);
-}
-inline std::string D(unsigned long long V)
-{
-    return Le(V, 4);
-}
-// A text after its one-byte length.
-inline std::string Text(const std::string& S)
-{
-    return B(static_cast<unsigned>(S.size())) + S;
-}
+using Wire::B;
+using Wire::D;
+using Wire::Le;
+using Wire::Text;
+using Wire::W;
 
 // One member entry after the fixed part.
 struct FEntryWire
@@ -100,34 +78,13 @@ struct FFullWire
 };
 } // namespace GuildTest
 
-class GuildWorld : public GameRig
+class GuildWorld : public SocietyWorld
 {
 protected:
     enum : DWORD
     {
-        OWN = 1,
-        FOX = 5,
         ELK = 7,
     };
-    void SetUp() override
-    {
-        GameRig::SetUp();
-        GUI = AddGUI<URecordingGUI>();
-        AddNet();
-        AddMgr();
-        Society = Mgr->m_FXqSocietyMgr;
-        SetOwn(1, OWN);
-    }
-    template <class T> void SetOwn(int Byte, T Value)
-    {
-        std::memcpy(Mgr->GetMyRoleData()->Bytes + Byte, &Value, sizeof(T));
-    }
-    template <class T> T Own(int Byte) const
-    {
-        T Value;
-        std::memcpy(&Value, Mgr->GetMyRoleData()->Bytes + Byte, sizeof(T));
-        return Value;
-    }
     void Full(const GuildTest::FFullWire& Wire = {})
     {
         const std::string Bytes = Wire.Bytes();
@@ -159,7 +116,6 @@ protected:
         Yes();
     }
     FXQ_GuildMemberDatum& Member(int Slot) { return Society->RoleGuild.Member[Slot]; }
-    static std::string Big5(const TCHAR* Text) { return ZkTest::Big5(FString(Text)); }
     std::vector<std::string> Huds() const { return GUI->Of("hud "); }
     bool Refreshed() const { return GUI->Saw("update ZKGUI.JQ_Society 200"); }
     void Clear()
@@ -168,7 +124,4 @@ protected:
         GUI->Chat.clear();
         Net->Calls.clear();
     }
-
-    URecordingGUI* GUI = nullptr;
-    FXqSocietyMgr* Society = nullptr;
 };

@@ -2,7 +2,6 @@
 // the totals (part 3) and they changed, each named by the attribute code.
 #include "GUIWorldFixture.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "items/FJqRoleAttrMgr.h"
 
 #include <algorithm>
@@ -13,25 +12,10 @@ using ZkTest::Utf8;
 
 namespace
 {
-class AttributePageTest : public GUIWorldFixture
+class AttributePageTest : public GUIGameFixture
 {
 protected:
-    void SetUp() override
-    {
-        GUIWorldFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        Mgr = new FZkGameMgr();
-        GZkGameMgr = Mgr;
-    }
-    void TearDown() override
-    {
-        delete Mgr;
-        GZkGameMgr = nullptr;
-        GUIWorldFixture::TearDown();
-    }
     void Refresh(const TCHAR* Page, INT Part) { GUI->UpDateUI(FString(Page), Part); }
-    FZkGameMgr* Mgr = nullptr;
 };
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "StandInFixture.h"
 
 #include "ZK_GUIController.h"
+#include "game/manager/FZkGameMgr.h"
 
 class GUIWorldFixture : public WorldFixture
 {
@@ -29,4 +30,25 @@ protected:
     }
     static inline UClass* Class = nullptr;
     UZK_GUIController* GUI = nullptr;
+};
+
+// The same world with a game manager made global, for the pages that read it.
+class GUIGameFixture : public GUIWorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        GUIWorldFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        Mgr = new FZkGameMgr();
+        GZkGameMgr = Mgr;
+    }
+    void TearDown() override
+    {
+        delete Mgr;
+        GZkGameMgr = nullptr;
+        GUIWorldFixture::TearDown();
+    }
+    FZkGameMgr* Mgr = nullptr;
 };

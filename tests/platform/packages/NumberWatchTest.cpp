@@ -5,31 +5,22 @@
 
 #include "Canvas.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/manager/FZkGameMgr.h"
 
 using ZkTest::LastPlayLogLine;
 using ZkTest::PlayLogLines;
 
 namespace
 {
-class NumberWatchTest : public GUIWorldFixture
+class NumberWatchTest : public GUIGameFixture
 {
 protected:
     void SetUp() override
     {
-        GUIWorldFixture::SetUp();
+        GUIGameFixture::SetUp();
         if (HasFatalFailure())
             return;
-        Mgr = new FZkGameMgr();
-        GZkGameMgr = Mgr;
         Effects = Mgr->m_CI_ZkEffectMgr;
         Canvas = ConstructObject<UCanvas>();
-    }
-    void TearDown() override
-    {
-        delete Mgr;
-        GZkGameMgr = nullptr;
-        GUIWorldFixture::TearDown();
     }
     // One HUD pass; the play log's lines it added.
     std::vector<std::string> Frame()
@@ -41,7 +32,6 @@ protected:
         const std::vector<std::string> Lines = PlayLogLines();
         return std::vector<std::string>(Lines.begin() + static_cast<long>(Before), Lines.end());
     }
-    FZkGameMgr* Mgr = nullptr;
     CI_ZkEffectMgr* Effects = nullptr;
     UCanvas* Canvas = nullptr;
 };

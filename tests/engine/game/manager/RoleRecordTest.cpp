@@ -102,6 +102,7 @@ FRoleRecordBuilder FullRecord()
     B.Record.Learned[255].WogonID = 625; // later messages bring these
     B.Record.Formations[9].Level = 5;
     B.TpTime = 30;
+    B.GuiValue = 6;
     std::memcpy(B.Tp, "\x01\x02\x03\x04", 4);
     return B;
 }
@@ -117,6 +118,7 @@ template <class T> T At(const _ZK_RoleDataType& R, INT Byte)
 TEST_F(RoleRecordTest, TheRecordComesBackWholeThroughTheRoleListAndTheWorldEntry)
 {
     const FRoleRecordBuilder B = FullRecord();
+    Mgr->m_FZkGUIDataMgr->RankingSlots[3] = 12; // from the last role
     Enter(B);
     ASSERT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_InWorld);
     const _ZK_RoleDataType Expected = B.Received();
@@ -167,6 +169,9 @@ TEST_F(RoleRecordTest, TheRecordComesBackWholeThroughTheRoleListAndTheWorldEntry
     // The teleport time after the record goes to the UI data model.
     EXPECT_EQ(Mgr->m_FZkGUIDataMgr->TpTime, 30);
     EXPECT_EQ(Mgr->m_FZkGUIDataMgr->TpTimeParts[3], 4);
+    // So do the byte before it and the empty ranking slots.
+    EXPECT_EQ(Mgr->m_FZkGUIDataMgr->WorldEntryValue, 6);
+    EXPECT_EQ(Mgr->m_FZkGUIDataMgr->RankingSlots[3], FZkGUIDataMgr::NO_RANK);
 }
 
 TEST_F(RoleRecordTest, RecordsThatNameNoSlotOrEntryAreDroppedAndTheRestStillFits)
