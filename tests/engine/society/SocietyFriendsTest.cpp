@@ -183,7 +183,7 @@ protected:
     {
         FXQ_SectMemberInfo& M = Soc().RoleSectInfo.Circle[Place];
         M.RoleID = RoleID;
-        for (INT i = 0; i < 12; i++)
+        for (INT i = 0; i < 12 && (i == 0 || Name[i - 1]); i++)
             M.Name[i] = Name[i];
     }
 };
