@@ -1,4 +1,4 @@
-// The wardrobe's lists: the own role's collected pieces and the inspected
+// The wardrobe's lists: the own role's collected pieces and the viewed
 // player's, filled from their bitmaps one wardrobe number a bit.
 #include "items/FJqClosetMgr.h"
 

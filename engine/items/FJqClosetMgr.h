@@ -1,6 +1,6 @@
 // The wardrobe: the costume pieces (clothes, weapon looks, mounts) the own
 // role has collected, sorted into 16 wardrobe kinds, and the wardrobe of a
-// player being inspected; the complete suits it counts for the role's
+// player being looked at; the complete suits it counts for the role's
 // attributes, and its two tables (the suit effects, the ride sets).
 #pragma once
 
@@ -35,7 +35,7 @@ public:
     static INT GetClosetKindByItemType(WORD ItemType);
     static INT GetClosetKindByPartyAndMartialType(WORD ItemKind, BYTE Party, BYTE MartialType);
     static INT GetPlayerClosetKindByItemType(WORD ItemType, BYTE Party, BYTE MartialType);
-    // False for 0 and for the starter numbers, which an inspected wardrobe
+    // False for 0 and for the starter numbers, which a viewed wardrobe
     // never shows.
     static bool CheckFilterPlayerCloth(WORD Number);
     static bool IsStarterCloth(WORD Number);
@@ -53,7 +53,7 @@ public:
     bool CheckClothInCloset(INT Kind, WORD ItemID, WORD Number) const;
     INT CheckMyClosetItem(WORD ItemID, INT Pos) const;
 
-    // The inspected player's wardrobe: party, martial type, then the bits.
+    // The viewed player's wardrobe: party, martial type, then the bits.
     void SetPlayerClosetData(const char* Payload);
     void AddPlayerClothToCloset(WORD Number, BYTE Party, BYTE MartialType);
     INT GetPlayerClothNum(INT Kind) const;

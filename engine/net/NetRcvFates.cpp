@@ -182,7 +182,7 @@ bool UpdateFateList(FZkGameMgr& Mgr, FPacketReader& In)
 // The proposer's looks, into the zeroed card; false when they do not fit.
 bool ReadCard(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    FZkInspectedCard Card{};
+    FZkRoleCard Card{};
     Card.Values[1] = In.Word();
     Card.Values[0] = In.Word();
     Card.Values[4] = In.Word();
@@ -192,7 +192,7 @@ bool ReadCard(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Mgr.m_FZkChatMgr)
-        Mgr.m_FZkChatMgr->InspectedCard = Card;
+        Mgr.m_FZkChatMgr->ShownCard = Card;
     return true;
 }
 

@@ -56,9 +56,3 @@ UMaterial* FXqSocietyMgr::GetAllyFlagTex(WORD AllyID)
 
 // The trace teleport's pricing and requests come with the trace code: no request.
 void FXqSocietyMgr::TraceTeleport(BYTE, BYTE, FString) {}
-
-// The trace teleport's request goes with the trace code: the request is dropped.
-void FXqSocietyMgr::ClearTrace()
-{
-    TraceData = FXQ_TraceDatum{};
-}

@@ -8,7 +8,7 @@
 
 #include "Core.h"
 
-#include "ui/InspectedCard.h"
+#include "ui/RoleCard.h"
 #include "ui/UiTables.h"
 
 #pragma pack(push, 1)
@@ -221,8 +221,8 @@ public:
     WORD MailWord = 0;
     BYTE MailBytes[2]{};
 
-    // The card of the inspected role; the fate proposals fill it.
-    FZkInspectedCard InspectedCard{};
+    // The card of the role the player looks at; the fate proposals fill it.
+    FZkRoleCard ShownCard{};
 
 private:
     void ShowLine(const FString& Text, BYTE Channel = 0) const;

@@ -1,6 +1,6 @@
 // The wardrobe: its lists filled from the bitmap, kept sorted and without
 // doubles; the suits it counts over the wardrobe, the worn costumes and the
-// bag; ownership by mode; the inspected wardrobe without starter pieces.
+// bag; ownership by mode; the viewed wardrobe without starter pieces.
 #include "../GameRig.h"
 #include "ItemDataFiles.h"
 #include "RecordingGUI.h"
@@ -202,7 +202,7 @@ TEST_F(WardrobeTest, OwnershipByMode)
     EXPECT_FALSE(Closet().CheckOwnedCloset(Piece, 0, 35, 0)) << "mode 35 ignores the wardrobe";
 }
 
-TEST_F(WardrobeTest, AnInspectedWardrobeShowsNoStarterPieces)
+TEST_F(WardrobeTest, AViewedWardrobeShowsNoStarterPieces)
 {
     std::vector<char> Payload(2 + ZK_CLOSET_BITMAP_BYTES, 0);
     Payload[0] = 1;

@@ -84,7 +84,7 @@ TEST_F(FatesNet, AProposalFillsTheCardAndReopensThePage)
     const std::string Open = "open ZKGUI.JQ_FateInvite 阿朱有意願與你結緣|您是否要把握機會與他結緣?|15 1";
     EXPECT_EQ(GUI->Of("open"), (std::vector<std::string>{Open, Open}));
     EXPECT_TRUE(GUI->Saw("close ZKGUI.JQ_FateInvite"));
-    const FZkInspectedCard& Card = Mgr->m_FZkChatMgr->InspectedCard;
+    const FZkRoleCard& Card = Mgr->m_FZkChatMgr->ShownCard;
     EXPECT_EQ(Card.Values[0], 1);
     EXPECT_EQ(Card.Values[1], 2);
     EXPECT_EQ(Card.Values[4], 5);

@@ -6,7 +6,7 @@
 #include "CoreTypes.h"
 
 #pragma pack(push, 1)
-struct FZkInspectedCard
+struct FZkRoleCard
 {
     enum
     {
@@ -17,5 +17,5 @@ struct FZkInspectedCard
     WORD LookItemIDs[LOOK_SLOTS]; // the item shown in each look slot
     BYTE Rest[732 - 16 - 2 * LOOK_SLOTS];
 };
-static_assert(sizeof(FZkInspectedCard) == 732);
+static_assert(sizeof(FZkRoleCard) == 732);
 #pragma pack(pop)
