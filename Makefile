@@ -39,7 +39,9 @@ bench: build
 # road. The run ends by itself after PLAYSECONDS seconds ([ZKGUI]
 # "PlaySeconds"; 0 runs until the player quits); the server is stopped
 # whatever the client's end, then what the player saw (System/play.log), the
-# device log (Save/ZkDevice.log) and the server's log are printed, and the exit status is the client's.
+# device log (Save/ZkDevice.log), the size of the role's flag cache
+# (AllyFlags.data) and the server's log are printed, and the exit status is
+# the client's.
 # PLAYARGS adds switches, e.g. PLAYARGS=LOG for the log on the console; it
 # stays in build/play/System/main.log. STEPS=scene,walk plays only these step
 # groups after world entry, on both sides (the autopilot's "Steps" and the
@@ -59,6 +61,7 @@ play: build
 	kill $$server 2>/dev/null; wait $$server 2>/dev/null; \
 	echo "--- what the player saw ($(PLAY)/System/play.log):"; cat $(PLAY)/System/play.log 2>/dev/null; \
 	echo "--- the device log ($(PLAY)/Save/ZkDevice.log):"; cat $(PLAY)/[Ss]ave/ZkDevice.log 2>/dev/null; \
+	echo "--- the role's alliance flag cache:"; find $(PLAY)/[Ss]ave -name AllyFlags.data -printf '%p: %s bytes\n' 2>/dev/null; \
 	echo "--- the local server ($(PLAY)/zkserver.log):"; cat $(PLAY)/zkserver.log; exit $$status
 
 # The hostile-server soak (tools/soak/run-soak): the sample installation in

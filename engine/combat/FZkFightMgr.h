@@ -496,6 +496,9 @@ public:
     eTeamExpMode TeamExpMode = ETEM_Alone;
     BYTE PrivateMode{};
     BYTE bAcceptJoinTeam{};
+    // Per member place, 0 when that member accepts no teleport; nothing in
+    // the client lowers it, so every member accepts.
+    BYTE TeleportAccept[MAX_TEAM_MEMBERS] = {1, 1, 1, 1, 1, 1};
     // The team search lists, for the GUI package; the byte before them is 1
     // from construction.
     BYTE TeamSearchHeader = 1;

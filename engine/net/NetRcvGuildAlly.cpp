@@ -1,8 +1,7 @@
 // The guild and alliance family (main id 51): one table maps each sub id to
 // its handler in one of four forms: a slot of the receive object, a plain
 // member of it, the society manager's guild board, or a few lines of the
-// dispatcher's own. Sub ids outside the table are ignored; those whose
-// handler is not built yet are logged once each as not handled.
+// dispatcher's own. Sub ids outside the table are ignored.
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
@@ -36,23 +35,17 @@ struct FRoute
     FSlot Slot = nullptr;
     FBoard Board = nullptr;
     FZkRcvHandler Own = nullptr;
-    // Handlers still without their body: logged as not handled.
-    bool bPending = false;
     // The new-player guide's checks after the handler (0: none).
     BYTE Lessons[2] = {0, 0};
 };
 
-constexpr FRoute Slot(BYTE Sub, FSlot Handler, bool bPending = false)
+constexpr FRoute Slot(BYTE Sub, FSlot Handler)
 {
-    return FRoute{Sub, EForm::Slot, Handler, nullptr, nullptr, bPending, {0, 0}};
-}
-constexpr FRoute Pending(BYTE Sub, FSlot Handler)
-{
-    return Slot(Sub, Handler, true);
+    return FRoute{Sub, EForm::Slot, Handler, nullptr, nullptr, {0, 0}};
 }
 constexpr FRoute WithLessons(BYTE Sub, FSlot Handler, BYTE First, BYTE Second)
 {
-    return FRoute{Sub, EForm::Slot, Handler, nullptr, nullptr, false, {First, Second}};
+    return FRoute{Sub, EForm::Slot, Handler, nullptr, nullptr, {First, Second}};
 }
 
 // Sub 83: the players in sight re-read their alliances.
@@ -147,19 +140,19 @@ const FRoute Routes[] = {
     Slot(28, &FZKNetRcv::Rcv_GainSalary),
     Slot(29, &FZKNetRcv::Rcv_GainSalaryResult),
     Slot(30, &FZKNetRcv::Rcv_GainDblSalary),
-    Pending(31, &FZKNetRcv::Rcv_Guild_Brief_Read),
-    Pending(32, &FZKNetRcv::Rcv_ApplyJoinGuild),
-    Pending(33, &FZKNetRcv::Rcv_QueryApplication),
-    Pending(34, &FZKNetRcv::Rcv_CancelApplyJoinGuildSuccess),
-    Pending(35, &FZKNetRcv::Rcv_CheckApplicationAgree),
-    Pending(36, &FZKNetRcv::Rcv_CheckApplicationReject),
-    Pending(37, &FZKNetRcv::Rcv_ModifyGuildBrief),
-    Pending(38, &FZKNetRcv::Rcv_Ally_Brief_Read),
-    Pending(39, &FZKNetRcv::Rcv_QueryAllyApplication),
-    Pending(40, &FZKNetRcv::Rcv_ApplyJoinAlly),
-    Pending(41, &FZKNetRcv::Rcv_CancelApplyJoinAllySuccess),
-    Pending(42, &FZKNetRcv::Rcv_CheckAllyApplicationAgree),
-    Pending(43, &FZKNetRcv::Rcv_CheckAllyApplicationReject),
+    Slot(31, &FZKNetRcv::Rcv_Guild_Brief_Read),
+    Slot(32, &FZKNetRcv::Rcv_ApplyJoinGuild),
+    Slot(33, &FZKNetRcv::Rcv_QueryApplication),
+    Slot(34, &FZKNetRcv::Rcv_CancelApplyJoinGuildSuccess),
+    Slot(35, &FZKNetRcv::Rcv_CheckApplicationAgree),
+    Slot(36, &FZKNetRcv::Rcv_CheckApplicationReject),
+    Slot(37, &FZKNetRcv::Rcv_ModifyGuildBrief),
+    Slot(38, &FZKNetRcv::Rcv_Ally_Brief_Read),
+    Slot(39, &FZKNetRcv::Rcv_QueryAllyApplication),
+    Slot(40, &FZKNetRcv::Rcv_ApplyJoinAlly),
+    Slot(41, &FZKNetRcv::Rcv_CancelApplyJoinAllySuccess),
+    Slot(42, &FZKNetRcv::Rcv_CheckAllyApplicationAgree),
+    Slot(43, &FZKNetRcv::Rcv_CheckAllyApplicationReject),
     Slot(51, &FZKNetRcv::Rcv_Ally_All),
     Slot(52, &FZKNetRcv::Rcv_Ally_New),
     Slot(53, &FZKNetRcv::Rcv_Ally_Delete),
@@ -178,72 +171,72 @@ const FRoute Routes[] = {
     WithLessons(66, &FZKNetRcv::Rcv_Ally_RoleAllyDatum, 8, 10),
     Slot(67, &FZKNetRcv::Rcv_Ally_PartDatum),
     Slot(68, &FZKNetRcv::Rcv_Ally_BriefDatumUpdate),
-    Pending(70, &FZKNetRcv::Rcv_AWH_StoreMoney),
-    Pending(71, &FZKNetRcv::Rcv_AWH_TakeOutMoney),
-    Pending(72, &FZKNetRcv::Rcv_Ally_Donate),
-    Pending(73, &FZKNetRcv::Rcv_AWH_StoreItem),
-    Pending(74, &FZKNetRcv::Rcv_AWH_TakeOutItem),
-    Pending(78, &FZKNetRcv::Rcv_Ally_GetFlag),
-    Pending(79, &FZKNetRcv::Rcv_Ally_UpLoadFlag),
+    Slot(70, &FZKNetRcv::Rcv_AWH_StoreMoney),
+    Slot(71, &FZKNetRcv::Rcv_AWH_TakeOutMoney),
+    Slot(72, &FZKNetRcv::Rcv_Ally_Donate),
+    Slot(73, &FZKNetRcv::Rcv_AWH_StoreItem),
+    Slot(74, &FZKNetRcv::Rcv_AWH_TakeOutItem),
+    Slot(78, &FZKNetRcv::Rcv_Ally_GetFlag),
+    Slot(79, &FZKNetRcv::Rcv_Ally_UpLoadFlag),
     Slot(80, &FZKNetRcv::Rcv051_80_ChangeAllyNameResult),
-    Pending(81, &FZKNetRcv::Rcv051_81_DonateMsg),
-    Pending(82, &FZKNetRcv::Rcv051_82_WarehousePower),
+    Slot(81, &FZKNetRcv::Rcv051_81_DonateMsg),
+    Slot(82, &FZKNetRcv::Rcv051_82_WarehousePower),
     FRoute{83, EForm::Own, nullptr, nullptr, &AllyInfoChanged},
-    Pending(85, &FZKNetRcv::Rcv051_85_WarehousePower),
+    Slot(85, &FZKNetRcv::Rcv051_85_WarehousePower),
     FRoute{86, EForm::Society, nullptr, &FXqSocietyMgr::Rcv_GuildMsg_AllData},
     FRoute{87, EForm::Society, nullptr, &FXqSocietyMgr::Rcv_GuildMsg_AddData},
     FRoute{88, EForm::Society, nullptr, &FXqSocietyMgr::Rcv_GuildMsg_DeleteData},
-    Pending(97, &FZKNetRcv::Rcv_GuildChallengeSwitchToDeath),
-    Pending(98, &FZKNetRcv::Rcv_GuildChallengeSomeoneBeKilled),
-    Pending(99, &FZKNetRcv::Rcv_GuildAppointmentGetReward),
-    Pending(100, &FZKNetRcv::Rcv_GuildAppointmentLoseWithoutBattle),
-    Pending(101, &FZKNetRcv::Rcv_GuildAppointmentInvitation),
-    Pending(103, &FZKNetRcv::Rcv_GuildAppointmentSignInNotice),
-    Pending(104, &FZKNetRcv::Rcv_GuildAppointmentState),
-    Pending(105, &FZKNetRcv::Rcv_GuildChallengeSignInResult),
-    Pending(106, &FZKNetRcv::Rcv_GuildChallengeStartFightInfo),
-    Pending(107, &FZKNetRcv::Rcv_GuildChallengeInsFightInfo),
-    Pending(108, &FZKNetRcv::Rcv_GuildChallengeCountToStart),
-    Pending(109, &FZKNetRcv::Rcv_GuildChallengeGameResult),
-    Pending(110, &FZKNetRcv::Rcv_GuildChallengeWinWithoutBattle),
-    Pending(111, &FZKNetRcv::Rcv_GuildChallengeState),
-    Pending(112, &FZKNetRcv::Rcv_GuildChallengeSignUpResult),
-    Pending(113, &FZKNetRcv::Rcv_GuildChallengeGameResult),
-    Pending(114, &FZKNetRcv::Rcv_GuildChallengeSignInResult),
-    Pending(115, &FZKNetRcv::Rcv_GuildChallengeSeverArrange),
-    Pending(116, &FZKNetRcv::Rcv_GuildChallengeCountDownMsg),
-    Pending(117, &FZKNetRcv::Rcv_GuildChallengeStartFightInfo),
-    Pending(118, &FZKNetRcv::Rcv_GuildChallengeInsFightInfo),
+    Slot(97, &FZKNetRcv::Rcv_GuildChallengeSwitchToDeath),
+    Slot(98, &FZKNetRcv::Rcv_GuildChallengeSomeoneBeKilled),
+    Slot(99, &FZKNetRcv::Rcv_GuildAppointmentGetReward),
+    Slot(100, &FZKNetRcv::Rcv_GuildAppointmentLoseWithoutBattle),
+    Slot(101, &FZKNetRcv::Rcv_GuildAppointmentInvitation),
+    Slot(103, &FZKNetRcv::Rcv_GuildAppointmentSignInNotice),
+    Slot(104, &FZKNetRcv::Rcv_GuildAppointmentState),
+    Slot(105, &FZKNetRcv::Rcv_GuildChallengeSignInResult),
+    Slot(106, &FZKNetRcv::Rcv_GuildChallengeStartFightInfo),
+    Slot(107, &FZKNetRcv::Rcv_GuildChallengeInsFightInfo),
+    Slot(108, &FZKNetRcv::Rcv_GuildChallengeCountToStart),
+    Slot(109, &FZKNetRcv::Rcv_GuildChallengeGameResult),
+    Slot(110, &FZKNetRcv::Rcv_GuildChallengeWinWithoutBattle),
+    Slot(111, &FZKNetRcv::Rcv_GuildChallengeState),
+    Slot(112, &FZKNetRcv::Rcv_GuildChallengeSignUpResult),
+    Slot(113, &FZKNetRcv::Rcv_GuildChallengeGameResult),
+    Slot(114, &FZKNetRcv::Rcv_GuildChallengeSignInResult),
+    Slot(115, &FZKNetRcv::Rcv_GuildChallengeSeverArrange),
+    Slot(116, &FZKNetRcv::Rcv_GuildChallengeCountDownMsg),
+    Slot(117, &FZKNetRcv::Rcv_GuildChallengeStartFightInfo),
+    Slot(118, &FZKNetRcv::Rcv_GuildChallengeInsFightInfo),
     FRoute{119, EForm::Own, nullptr, nullptr, &StageTimeLeft},
-    Pending(120, &FZKNetRcv::Rcv_GuildChallengeSwitchToDeath),
-    Pending(121, &FZKNetRcv::Rcv_GuildChallengeGetReward),
-    Pending(122, &FZKNetRcv::Rcv_GuildChallengeCountToStart),
-    Pending(123, &FZKNetRcv::Rcv_GuildChallengeSomeoneBeKilled),
-    Pending(124, &FZKNetRcv::Rcv_GuildChallengeWinWithoutBattle),
-    Pending(125, &FZKNetRcv::Rcv_GuildChallengeLoseWithoutBattle),
-    Pending(127, &FZKNetRcv::Rcv_GuildChallengeBetMoneyResult),
-    Pending(128, &FZKNetRcv::Rcv_GuildChallengeUpdateBetInfo),
-    Pending(129, &FZKNetRcv::Rcv_GuildChallengeGetExtraPrice),
-    Pending(130, &FZKNetRcv::Rcv_AllyGoThroughStageLeftTime),
-    Pending(151, &FZKNetRcv::Rcv_AllyChallengeState),
-    Pending(152, &FZKNetRcv::Rcv_AllyChallengeSignUpResult),
-    Pending(153, &FZKNetRcv::Rcv_AllyChallengeGameResult),
-    Pending(154, &FZKNetRcv::Rcv_AllyChallengeSignInResult),
-    Pending(155, &FZKNetRcv::Rcv_AllyChallengeSeverArrange),
-    Pending(156, &FZKNetRcv::Rcv_AllyChallengeCountDownMsg),
-    Pending(157, &FZKNetRcv::Rcv_AllyChallengeStartFightInfo),
-    Pending(158, &FZKNetRcv::Rcv_AllyChallengeInsFightInfo),
-    Pending(159, &FZKNetRcv::Rcv_AllyChaEvaluateData),
-    Pending(160, &FZKNetRcv::Rcv_AllyChallengeSwitchToDeath),
-    Pending(161, &FZKNetRcv::Rcv_AllyChallengeGetReward),
-    Pending(162, &FZKNetRcv::Rcv_AllyChallengeCountToStart),
-    Pending(164, &FZKNetRcv::Rcv_AllyChallengeWinWithoutBattle),
-    Pending(165, &FZKNetRcv::Rcv_AllyChallengeLoseWithoutBattle),
-    Pending(166, &FZKNetRcv::Rcv_AllyChallengeFinalList),
-    Pending(167, &FZKNetRcv::Rcv_AllyChallengeFlagMsg),
-    Pending(168, &FZKNetRcv::Rcv_AllyChallengeUpdateFlag),
-    Pending(169, &FZKNetRcv::Rcv_AllyChallengeUpdatePointInfo),
-    Pending(170, &FZKNetRcv::Rcv_AllyChallengeSecPassedStart),
+    Slot(120, &FZKNetRcv::Rcv_GuildChallengeSwitchToDeath),
+    Slot(121, &FZKNetRcv::Rcv_GuildChallengeGetReward),
+    Slot(122, &FZKNetRcv::Rcv_GuildChallengeCountToStart),
+    Slot(123, &FZKNetRcv::Rcv_GuildChallengeSomeoneBeKilled),
+    Slot(124, &FZKNetRcv::Rcv_GuildChallengeWinWithoutBattle),
+    Slot(125, &FZKNetRcv::Rcv_GuildChallengeLoseWithoutBattle),
+    Slot(127, &FZKNetRcv::Rcv_GuildChallengeBetMoneyResult),
+    Slot(128, &FZKNetRcv::Rcv_GuildChallengeUpdateBetInfo),
+    Slot(129, &FZKNetRcv::Rcv_GuildChallengeGetExtraPrice),
+    Slot(130, &FZKNetRcv::Rcv_AllyGoThroughStageLeftTime),
+    Slot(151, &FZKNetRcv::Rcv_AllyChallengeState),
+    Slot(152, &FZKNetRcv::Rcv_AllyChallengeSignUpResult),
+    Slot(153, &FZKNetRcv::Rcv_AllyChallengeGameResult),
+    Slot(154, &FZKNetRcv::Rcv_AllyChallengeSignInResult),
+    Slot(155, &FZKNetRcv::Rcv_AllyChallengeSeverArrange),
+    Slot(156, &FZKNetRcv::Rcv_AllyChallengeCountDownMsg),
+    Slot(157, &FZKNetRcv::Rcv_AllyChallengeStartFightInfo),
+    Slot(158, &FZKNetRcv::Rcv_AllyChallengeInsFightInfo),
+    Slot(159, &FZKNetRcv::Rcv_AllyChaEvaluateData),
+    Slot(160, &FZKNetRcv::Rcv_AllyChallengeSwitchToDeath),
+    Slot(161, &FZKNetRcv::Rcv_AllyChallengeGetReward),
+    Slot(162, &FZKNetRcv::Rcv_AllyChallengeCountToStart),
+    Slot(164, &FZKNetRcv::Rcv_AllyChallengeWinWithoutBattle),
+    Slot(165, &FZKNetRcv::Rcv_AllyChallengeLoseWithoutBattle),
+    Slot(166, &FZKNetRcv::Rcv_AllyChallengeFinalList),
+    Slot(167, &FZKNetRcv::Rcv_AllyChallengeFlagMsg),
+    Slot(168, &FZKNetRcv::Rcv_AllyChallengeUpdateFlag),
+    Slot(169, &FZKNetRcv::Rcv_AllyChallengeUpdatePointInfo),
+    Slot(170, &FZKNetRcv::Rcv_AllyChallengeSecPassedStart),
     FRoute{230, EForm::Own, nullptr, nullptr, &WinningTreasureScores},
     Slot(231, &FZKNetRcv::Rcv051_231_ItemChangeAllyGuildNameResult),
 };
@@ -283,8 +276,6 @@ void Route(FZKNetRcv& Rcv, FSMessagePacket& Packet)
     const FRoute* Found = Packet.SubID ? FindRoute(Packet.SubID) : nullptr;
     if (!Found)
         return;
-    if (Found->bPending)
-        ZkRcvUnhandled(Packet);
     switch (Found->Form)
     {
     case EForm::Slot:

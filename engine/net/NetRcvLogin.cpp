@@ -295,6 +295,9 @@ bool WorldEntry(FZkGameMgr& Mgr, FPacketReader& In)
     // The society forgets the last role before the server's lists come.
     if (Mgr.m_FXqSocietyMgr)
         Mgr.m_FXqSocietyMgr->Reset();
+    // So do the activities and the challenges.
+    if (Mgr.m_FTzActivity)
+        Mgr.m_FTzActivity->Reset();
     Mgr.m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
     // The own player's first arrival tells the server (MyPlayerPostLogin).
     Mgr.bPostLoginPending = 1;

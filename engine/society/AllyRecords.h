@@ -121,6 +121,14 @@ struct JQ_AllySort
 static_assert(sizeof(JQ_AllySort) == 14);
 #pragma pack(pop)
 
+// Where an alliance's flag image stands against the version known of it.
+enum EXQ_ALLYFLAG_UPDATE_TYPE : DWORD
+{
+    XQ_ALLYFLAG_Current = 0, // the image held (or none) is the version's
+    XQ_ALLYFLAG_NewVer = 1,  // a newer version is known
+    XQ_ALLYFLAG_Asked = 2,   // the cache held an older one; the server is asked
+};
+
 // The brief record of one alliance on the server. It holds the flag
 // texture's address, so its size follows the pointer's.
 struct FXQ_AllyBriefDatum
@@ -128,7 +136,7 @@ struct FXQ_AllyBriefDatum
     TCHAR Name[15]{}; // 14 characters
     BYTE ForceID{};
     DWORD FlagVer{};
-    class UMaterial* FlagTex{};
+    class UTexture* FlagTex{};
     BYTE bFlagLoadTried{};
     DWORD FlagUpdateState{};
     WORD Score{};

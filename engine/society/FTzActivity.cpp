@@ -12,6 +12,8 @@ FTzActivity::FTzActivity()
     m_ActSkillTable =
         new CExternalTable<ActSkillRecord, WORD>("ActSkill.dat", DataFolder, ETI_Index, EMS_LastRecord, 0);
     ActivityState = 0;
+    GuildChallengeInit();
+    AllyChallengeInit();
     unguard;
 }
 
@@ -33,10 +35,22 @@ FTzActivity::~FTzActivity()
     unguard;
 }
 
-void FTzActivity::Tick(FLOAT)
+void FTzActivity::Tick(FLOAT DeltaSeconds)
 {
+    guard(FTzActivity::Tick);
     // The activity timers and the count-down's display come with the
     // activity code.
+    TickChallengeCountDowns(DeltaSeconds);
+    unguard;
+}
+
+void FTzActivity::Reset()
+{
+    guard(FTzActivity::Reset);
+    Clear();
+    GuildChallengeInit();
+    AllyChallengeInit();
+    unguard;
 }
 
 void FTzActivity::Clear()
@@ -48,11 +62,8 @@ void FTzActivity::Clear()
     OwnScore = 0;
     AffectedRoleID = 0;
     OwnLifePoints = 0;
-    ChallengePhase = 0;
     bInActivity = 0;
     bInPvP = 0;
-    bGuildMessage = 0;
-    bAllyMessage = 0;
     bActionInfo = 0;
 }
 

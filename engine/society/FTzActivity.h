@@ -4,6 +4,7 @@
 
 #include "Core.h"
 
+#include "society/ChallengeInfoType.h"
 #include "society/SocietyTables.h"
 
 #include <cstring>
@@ -19,6 +20,8 @@ public:
     void Tick(FLOAT DeltaSeconds);
     // Clears the activity state for a new scene.
     void Clear();
+    // Starts everything again for a role that logs in.
+    void Reset();
     // Announces the next activity of the day by the server's clock.
     void CheckTime();
     // The arena flag: 1 while the player takes part in an arena (Flag 1).
@@ -26,8 +29,6 @@ public:
     BYTE GetArenaState() const { return ArenaState; }
     // Shows a count-down of Seconds, or with bShow false ends it.
     void CountDown(FLOAT Seconds, bool bShow, FLOAT Delay);
-    BYTE GetChallengeState() const { return ChallengeState; }
-    BYTE GetChallengeState_Ally() const { return ChallengeStateAlly; }
     // Whether the scene is one of the activities' scenes.
     bool InActScene(WORD Scene) const;
     // Whether the current activity or scene dresses every player in the
@@ -66,17 +67,12 @@ public:
     WORD OwnScore{};
     DWORD AffectedRoleID{};
     BYTE OwnLifePoints{};
-    BYTE ChallengePhase{};
-    BYTE ChallengeState{};
-    BYTE ChallengeStateAlly{};
     BYTE ArenaState{};
     BYTE ActSceneKind{};
     BYTE bShowServer{};
     BYTE PKRule{};
     BYTE bInActivity{};
     BYTE bInPvP{};
-    BYTE bGuildMessage{};
-    BYTE bAllyMessage{};
     BYTE bActionInfo{};
     // The activity area the own pawn stands in (0: none), kept by the UI
     // model in the scenes that have areas.
@@ -117,4 +113,78 @@ public:
     BYTE ActMark[5]{};
     DWORD AttrValue86{};
     WORD AttrValue90{};
+
+    // --- The guild and alliance challenges and the guild appointment: the
+    // server runs them; the challenge messages, the map arrival and the
+    // script pages read and write this one copy. Clear leaves it; only a
+    // new login (Reset) starts it again.
+    void SetChallengeState(BYTE State)
+    {
+        ChallengeState = State;
+    }
+    BYTE GetChallengeState() const
+    {
+        return ChallengeState;
+    }
+    // Setters ignore a side above 1; getters answer null for it.
+    void SetGuildInfo(BYTE Side, WORD GuildID, BYTE EntryValue, BYTE Flag);
+    void UpdateBattleInfo(BYTE Side, BYTE Value1, BYTE Value2);
+    void UpdateBetInfo(BYTE Side, DWORD Total);
+    ChallengeInfoType* GetChallengeInfo(BYTE Side);
+    void SetQualifiedScore(WORD Score)
+    {
+        QualifiedScore = Score;
+    }
+    WORD GetQualifiedScore() const
+    {
+        return QualifiedScore;
+    }
+    void SetChallengeState_Ally(BYTE State)
+    {
+        ChallengeStateAlly = State;
+    }
+    BYTE GetChallengeState_Ally() const
+    {
+        return ChallengeStateAlly;
+    }
+    void SetAllyInfo(BYTE Side, WORD AllyID, BYTE EntryValue);
+    void UpdateBattleInfo_Ally(BYTE Side, BYTE Value1, BYTE Value2);
+    void UpdatePointInfo_Ally(BYTE Side, WORD Points);
+    ChallengeInfoType* GetChallengeInfo_Ally(BYTE Side);
+    // The alliance challenge's (hour, minute) times, for the script pages.
+    static const BYTE AllyChallengeTimeTB[23][2];
+
+    // Guild challenge and appointment.
+    FLOAT ChallengeCountDown{};
+    // The winner of the last challenge (0: none).
+    WORD ChallengeResultID{};
+    // Set while the challenge notice box is still to be shown.
+    BYTE bChallengePage{1};
+    BYTE ChallengeExtraPrize{};
+    BYTE ChallengeBattleFlag[2]{};
+    // 0 idle, 1 sign-up, then entry, fight and end of three bouts (to 13).
+    BYTE ChallengeState{};
+    ChallengeInfoType ChallengeInfo[2]{};
+    WORD QualifiedScore{};
+    // 0 idle, 3 sign-in, 5 fighting, 6 ended.
+    BYTE AppointmentState{};
+    // The opposing guild of an arranged battle, and the pending invitation
+    // that the yes/no answers reply to.
+    WORD AppointmentGuildID{};
+    DWORD InvitationID{};
+
+    // Alliance challenge.
+    FLOAT AllyChallengeCountDown{};
+    WORD AllyChallengeResultID{};
+    // Set while the alliance challenge notice box is still to be shown.
+    BYTE bAllyChallengePage{1};
+    WORD AllyChallengeFinalList[10]{};
+    // Bout * 10 + phase (phase 1 to 10).
+    BYTE ChallengeStateAlly{};
+    ChallengeInfoType AllyChallengeInfo[2]{};
+
+private:
+    void GuildChallengeInit();
+    void AllyChallengeInit();
+    void TickChallengeCountDowns(FLOAT DeltaSeconds);
 };

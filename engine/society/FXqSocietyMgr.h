@@ -47,8 +47,10 @@ public:
     void Reset();
     // Once a frame: the convening timers, then the challenge evaluation.
     void Tick(FLOAT DeltaSeconds);
-    // The trace teleport (the team's teleport to a member): starts a request
-    // of Kind for the target in TraceData, and drops the request.
+    // The trace teleport (SocietyTrace*.cpp): asks how to pay for a teleport
+    // to a friend, an enemy, a role, a destination or a team member, or for
+    // a call to one's side, and sends it on the answer; ClearTrace drops the
+    // request.
     void TraceTeleport(BYTE PartyFlag, BYTE Kind, FString Name);
     void ClearTrace();
 
@@ -216,16 +218,82 @@ public:
     void ClearGuildMsg();
     void UpdateGuildMsgList();
 
-    // --- Alliance contests, warehouse and activities (their own code).
+    // --- Alliance warehouse and flags (their own code).
+    // Alliance flags (SocietyAllyFlagCache.cpp): the 32 x 32 images the
+    // server sends, kept per role in the save folder's "AllyFlags.data" so
+    // that a later run asks again only for a new version. Data is the flag
+    // data of the server's answer (the stream's length field, then the zlib
+    // stream) and Length the bytes of it the message holds.
+    void SetAllyFlagTex(WORD AllyID, DWORD Version, const char* Data, INT Length);
+    class UTexture* GetAllyFlagTex(WORD AllyID);
+    bool LoadClientAllyFlagData(WORD AllyID);
+    void SaveClientAllyFlagData();
+    void SetAllyFlagVer(WORD AllyID, DWORD Version);
+    DWORD GetAllyFlagVer(WORD AllyID);
+    void SetAllyFlagUpdateState(WORD AllyID, EXQ_ALLYFLAG_UPDATE_TYPE State);
+    EXQ_ALLYFLAG_UPDATE_TYPE GetAllyFlagUpdateState(WORD AllyID);
+
+    // --- The stronghold contest (king alliance) and the alliance challenge
+    // (SocietyKingAlly.cpp, SocietyAllyChallenge.cpp, SocietyACEvaluate.cpp).
+    // Strongholds 1 to 4 of the twelve king scenes and flags 1 to 4 of the
+    // current challenge scene; invalid indexes are ignored by the setters and
+    // give 0, -1 or null. A device's holder is looked up by its DWORD device
+    // ID: the INT and DWORD forms of GetAllyChallengeID differ only in that.
+    INT GetKingAllyFlagIdx(WORD Scene, INT Stronghold);
+    bool SetKingAllyID(WORD Scene, INT Stronghold, WORD AllyID);
+    WORD GetKingAllyID(WORD Scene, INT Stronghold);
     WORD GetKingAllyID(DWORD EventID);
+    WORD GetKingAllyIDByStone(DWORD StoneID);
+    DWORD GetKingAllyEventID(WORD Scene, BYTE Stronghold);
+    BYTE GetKingAllySelectServer(WORD Scene);
+    void ClearKingAllyData();
+    void SetKingAllyScore(INT Rank, WORD AllyID, WORD Score);
+    KingAllyScore* GetKingAllyScore(INT Rank);
+    void ClearKingAllyScore();
+    void SetMyKingAllyScore(WORD Score) { MyKingAllyScore = Score; }
+    WORD GetMyKingAllyScore() const { return MyKingAllyScore; }
+    void ClearMyKingAllyScore() { MyKingAllyScore = 0; }
+    void SetbInKingAlly(bool bIn) { bInKingAlly = bIn; }
+    bool GetbInKingAlly() const { return bInKingAlly != 0; }
+    // Mode 0: the alliance's contest mark (static flag 7 and status kind 17);
+    // any other mode also needs a king scene of the selected server group and
+    // the running contest.
+    bool CheckInKingAllyActivity(INT Mode);
+
+    bool SetAllyChallengeAllyID(INT Flag, WORD AllyID);
+    WORD GetAllyChallengeID(INT Flag);
     WORD GetAllyChallengeID(DWORD EventID);
-    bool CheckInKingAllyActivity(INT Kind);
-    // Whether the current scene is an alliance challenge's.
+    WORD GetAllyChallengeAllyIDByStone(DWORD StoneID);
+    DWORD GetAllyChallengeEventID(BYTE Flag);
+    // Whether the current scene is one of the four challenge scenes.
     bool CheckInAllyChallengeScene();
-    class UMaterial* GetAllyFlagTex(WORD AllyID);
-    void ClearOneWHPower(DWORD RoleID);
-    bool CheckIfCanOpenAllyWarehouse();
+    void ClearAllyChallengeID();
+
+    // The challenge evaluation: three top-ten lists (ascending, element 9
+    // the best) and the player's place in each, built from 660 records.
+    enum
+    {
+        AC_EVALUATE_RECORDS = 660,
+        AC_EVALUATE_LISTS = 3,
+        AC_EVALUATE_TOP = 10,
+    };
+    void SortACEvaluateData(AllyCha_Evaluate* Records);
+    AllyCha_Evaluate* GetAllyChaEvaluateData(INT List);
+    void SetAllyChaEvaluateData(INT List, INT Index, AllyCha_Evaluate* Record);
+    void Setm_ACEvaluate(AllyCha_Evaluate& Record, INT Index);
+    void ClearAllyChaEvaluateData();
+    void SetMyACEvaluateData(AllyCha_Evaluate* Record);
+    AllyCha_Evaluate* GetMyACEvaluateData() { return &MyACEvaluate; }
+    void ClearMyACEvaluateData();
+    void SetMyACEvaRank(const WORD* Ranks);
+    void ClearMyACEvaRank();
+    WORD GetMyACEvaRank(INT List);
+    // True at most once per 15 seconds of frame time.
+    bool CheckACEvaluateSec();
     void UpdateACEvaluateTick(FLOAT DeltaSeconds);
+    void SetbStopAskACEvaluate(bool bStop) { bStopAskACEvaluate = bStop; }
+    bool GetbStopAskACEvaluate() const { return bStopAskACEvaluate != 0; }
+    // --- end of the contest block.
 
     // --- The alliance: the own alliance's record and its parsers, the brief
     // record of every alliance, lookups, ranks, flags, reputation, the
@@ -299,13 +367,46 @@ public:
     INT GetForceAllyCount(BYTE Force);
     void SetForceBalanceMoney(DWORD Money);
     DWORD GetForceBalanceMoney() const { return ForceBalanceMoney; }
-    // The contests' holders a new flag picture is asked for: the stronghold
-    // index of a king scene (-1 when none), the holder of a stronghold and
-    // of a challenge flag of the current scene.
-    INT GetKingAllyFlagIdx(WORD Scene, INT Stronghold);
-    WORD GetKingAllyID(WORD Scene, INT Stronghold);
-    WORD GetAllyChallengeID(INT Flag);
     // --- end of the alliance block.
+
+    // --- The alliance warehouse: its rights, its slots (0 to 119), the item
+    // the warehouse page moves, its figures and the local checks
+    // (SocietyAllyWarehouse.cpp). Out-of-range indexes are ignored.
+    void ClearWHPower();
+    bool ClearOneWHPower(DWORD RoleID);
+    bool CheckHaveWHPower(DWORD RoleID);
+    DWORD GetWHPowerIDbyIndex(INT Index);
+    // Whether that alliance member is his guild's master.
+    bool CheckBeChair(DWORD RoleID);
+    _ZK_ObjType* GetAWHItemData(INT Index);
+    void SetAWHItemData(INT Index, const _ZK_ObjType& Item);
+    void ClearAWHItemData();
+    _ZK_ObjType* GetTmpAWHItemData() { return &TmpAWHItem; }
+    void SetTmpAWHItemData(_ZK_ObjType& Item);
+    void ClearTmpAWHItemData();
+    BYTE GetTmpAWHItemIndex() const { return TmpAWHItemIndex; }
+    // 120 and above are kept as the last slot.
+    void SetTmpAWHItemIndex(BYTE Index);
+    BYTE GetTmpAWHTakeOutIndex() const { return TmpAWHTakeOutIndex; }
+    void SetTmpAWHTakeOutIndex(BYTE Index) { TmpAWHTakeOutIndex = Index; }
+    DWORD GetAWHMaxMoney() const { return AWHMaxMoney; }
+    void SetAWHMaxMoney(DWORD Money) { AWHMaxMoney = Money; }
+    DWORD GetAWHNowMoney() const { return AWHNowMoney; }
+    void SetAWHNowMoney(DWORD Money) { AWHNowMoney = Money; }
+    WORD GetAWHMaxStack() const { return AWHMaxStack; }
+    void SetAWHMaxStack(WORD Stack) { AWHMaxStack = Stack; }
+    BYTE GetAWHMaxSlot() const { return AWHMaxSlot; }
+    void SetAWHMaxSlot(BYTE Slots) { AWHMaxSlot = Slots; }
+    WORD GetAWHItemNum() const { return AWHItemNum; }
+    void SetAWHItemNum(WORD Count) { AWHItemNum = Count; }
+    bool GetInAllyWarehouseOpenState() const { return InAllyWarehouseOpenState != 0; }
+    void SetInAllyWarehouseOpenState(bool bOpen) { InAllyWarehouseOpenState = bOpen; }
+    // The warehouse opens only for a guild in an alliance.
+    bool CheckIfCanOpenAllyWarehouse();
+    // Whether an item of that kind (or with either flag) may be handled in
+    // the warehouse.
+    bool CheckAllyWarehouseItemHandleLimit(BYTE Kind, BYTE Flag1, BYTE Flag2);
+    // --- end of the alliance warehouse.
 
     // --- The members, in their order.
     BYTE FriendNum{};
@@ -423,4 +524,6 @@ private:
     void ClearRecords(bool bLogin);
     // Asks for an alliance's new flag picture where it is shown.
     void AskFlagHolders(WORD AllyID);
+    // Puts an alliance's new flag picture on the scene's devices it holds.
+    void RefreshFlagHolders(WORD AllyID);
 };

@@ -68,9 +68,8 @@ DOUBLE NowDay()
 {
     if (!GZkGameMgr)
         return -1.0;
-    const FZkGameMgr& M = *GZkGameMgr;
-    const DOUBLE Login =
-        appSystemDay(M.ServerYear, M.ServerMonth, M.ServerDay, M.ServerHour, M.ServerMinute, 0);
+    const FZkGameMgr::FZkServerClock& C = GZkGameMgr->ServerClock;
+    const DOUBLE Login = appSystemDay(C.Year, C.Month, C.Day, C.Hour, C.Minute, 0);
     return Login + appSeconds() / 86400.0;
 }
 

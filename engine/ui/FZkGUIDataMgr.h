@@ -77,6 +77,18 @@ struct FRankPage
     TArray<FRankPageEntry> Entries;
 };
 
+// The pet look of a ranked player, for its page; its 21-byte entries are
+// the current rank page's.
+struct FRankPetLook
+{
+    WORD First = 0;
+    WORD Second = 0;
+    char Name[15]{};
+    BYTE Byte = 0;
+    DWORD Value = 0;
+    BYTE Bytes[5]{};
+};
+
 class ENGINE_API FZkGUIDataMgr
 {
 public:
@@ -601,6 +613,11 @@ public:
     TMap<WORD, void*> RankListBuffers;
     FRankPage CurrentRankPage;
     TMap<WORD, HangRankInfo> HangingRanks;
+    // The ranking replies beside the rank maps: the pet look of a ranked
+    // player and the hanging board (a 16-bit row count, its two headers,
+    // then the rows), replaced by each reply.
+    FRankPetLook RankPetLook;
+    TArray<BYTE> HangRankBuffer;
     FString SystemAskText;
     TArray<DWORD> FurtherList1;
     TArray<BYTE> FurtherLists[3];

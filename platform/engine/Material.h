@@ -46,6 +46,11 @@ public:
     UBOOL bPostLoaded = 0;
     // The game's flag word of the texture.
     DWORD TextureFlags = 0;
+    // Whether the alpha of the texels is drawn (else they are opaque), and
+    // whether the texels were changed at run time so that the renderer
+    // takes them again.
+    UBOOL bAlphaTexture = 0;
+    UBOOL bRealtimeChanged = 0;
 
     INT MaterialUSize() override { return USize; }
     INT MaterialVSize() override { return VSize; }

@@ -1,5 +1,7 @@
 #include "RecordingGUI.h"
 
+#include "ui/FZkChatMgr.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -212,4 +214,38 @@ std::vector<std::string> URecordingGUI::Of(const std::string& Prefix) const
 bool URecordingGUI::Saw(const std::string& Entry) const
 {
     return std::find(Log.begin(), Log.end(), Entry) != Log.end();
+}
+
+namespace
+{
+// A UTF-16 field of a mail record as Big5, up to its first zero.
+std::string MailText(const void* Field, INT Chars)
+{
+    TCHAR Buffer[MailStructType::BODY_CHARS + 1]{};
+    std::memcpy(Buffer, Field, std::min<INT>(Chars, MailStructType::BODY_CHARS) * sizeof(TCHAR));
+    return Big5(FString(Buffer));
+}
+
+URecordingGUI::FMail Recorded(const char* Call, const MailStructType& M)
+{
+    return {Call,
+            M.RoleID,
+            M.Year,
+            MailText(M.Sender, MailStructType::SENDER_CHARS),
+            MailText(M.Title, MailStructType::TITLE_CHARS),
+            MailText(M.Body, MailStructType::BODY_CHARS),
+            M.BodyBytes};
+}
+} // namespace
+
+INT URecordingGUI::MailToFile(MailStructType* Mail)
+{
+    Mails.push_back(Recorded("MailToFile", *Mail));
+    return 1;
+}
+
+INT URecordingGUI::MailToFileA(MailStructType* Mail)
+{
+    Mails.push_back(Recorded("MailToFileA", *Mail));
+    return 1;
 }

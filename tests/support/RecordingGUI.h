@@ -56,6 +56,25 @@ public:
     std::map<int, int> LockKinds;
     std::set<int> SellSlots;
     bool bRedIndex = false;
+    // The role's folder of saved files (the flag cache's), as the game asks
+    // for it; empty by default.
+    FString RoleSavePath;
+    FString GetRoleSavePath() override { return RoleSavePath; }
+    // The mails the game stored: which call stored each ("MailToFile" or
+    // "MailToFileA") and its record, texts as Big5.
+    struct FMail
+    {
+        std::string Call;
+        DWORD RoleID;
+        WORD Year;
+        std::string Sender;
+        std::string Title;
+        std::string Body;
+        BYTE BodyBytes;
+    };
+    std::vector<FMail> Mails;
+    INT MailToFile(MailStructType* Mail) override;
+    INT MailToFileA(MailStructType* Mail) override;
     // The log entries that start with Prefix.
     std::vector<std::string> Of(const std::string& Prefix) const;
     bool Saw(const std::string& Entry) const;

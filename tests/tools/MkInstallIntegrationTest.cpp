@@ -9,6 +9,8 @@
 #include "data/TableCatalog.h"
 #include "game/manager/FZkGameMgr.h"
 
+#include "SampleAllyFlag.h"
+#include "SampleBag.h"
 #include "ServerConfig.h"
 #include "ZkServer.h"
 
@@ -182,12 +184,15 @@ protected:
 
     // Writes the installation with --steps=Steps and runs the program there
     // from the server selection through the road's step group; a road that
-    // asks questions opens message boxes (bBoxes).
-    void PlayRoad(const std::string& Steps, unsigned Octet, bool bBoxes = false)
+    // asks questions opens message boxes (bBoxes). The run is over once the
+    // play log holds EndText, or after PlaySeconds.
+    void PlayRoad(const std::string& Steps, unsigned Octet, bool bBoxes = false,
+                  const char* EndText = "autopilot: done", int PlaySeconds = 60)
     {
         const std::string Target = ZkTest::NewScratchDir(("install-" + Steps).c_str());
         ASSERT_EQ(ZkTest::RunProcess("", BuiltSystem + "/../tools/mkinstall",
-                                     {Target, BuiltSystem, "--play-seconds=60", "--steps=" + Steps},
+                                     {Target, BuiltSystem, "--play-seconds=" + std::to_string(PlaySeconds),
+                                      "--steps=" + Steps},
                                      RunSeconds),
                   0)
             << "mkinstall failed";
@@ -217,7 +222,7 @@ protected:
             });
         const std::string System = Target + "/System";
         ZkTest::FChildProcess Client(System, "./main", {"NewWindow"}, RunSeconds);
-        EXPECT_TRUE(Client.WaitForText(System + "/play.log", "autopilot: done"));
+        EXPECT_TRUE(Client.WaitForText(System + "/play.log", EndText));
         Client.Signal(SIGTERM); // the player closes the window
         const int Status = Client.Wait();
         bDone = true;
@@ -225,6 +230,7 @@ protected:
         ASSERT_EQ(Status, 0) << ZkTest::ReadFile(System + "/main.log");
 
         PlayLog = ZkTest::ReadFile(System + "/play.log");
+        InstallTarget = Target;
         MainLog = ZkTest::ReadFile(System + "/main.log");
         PictureFile = System + "/play.png";
         for (const char* Step :
@@ -253,7 +259,7 @@ protected:
                            [&](const std::string& Line) { return Line.rfind(Start, 0) == 0; });
     }
 
-    std::string PlayLog, MainLog, PictureFile;
+    std::string PlayLog, MainLog, PictureFile, InstallTarget;
     std::vector<std::string> ServerLog;
 };
 
@@ -423,5 +429,157 @@ TEST_F(MkInstallRoadIntegrationTest, TheEquipRoadEnhancesTheSwordAndPutsItOn)
     const size_t PutOn = PlayLog.find("autopilot: puts on bag slot 3");
     EXPECT_EQ(MeleeAt(PlayLog.find("page opened: ZKGUI.JQ_RoleAttr")) - MeleeAt(PutOn), 15) << PlayLog;
     EXPECT_TRUE(ServerLogged("sword from bag slot 3 put on in equipment slot 1"));
+}
+
+// "allyflag" (after "guild"): a member of the alliance comes into sight, the
+// alliance's flag has a new version, the client asks for its picture and
+// the member's plate shows it; a donation and a money store are told. The
+// run ends by itself, and the role's flag cache then holds that picture.
+TEST_F(MkInstallRoadIntegrationTest, TheAllyFlagRoadShowsTheFlagAndCachesItsPicture)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("allyflag", 50, true, "play ends after"));
+    for (const char* Step :
+         {Utf8(u8"shows: \"flag: 天下盟\""), Utf8(u8"chat [7]: \"白虎使上貢聯盟金創藥5個、青鋒劍1個\""),
+          Utf8(u8"HUD #FFFFFF 3.0s: \"成功存入5萬金幣到聯盟倉庫\"")})
+        EXPECT_NE(PlayLog.find(Step), std::string::npos) << Step << "\n" << PlayLog;
+    EXPECT_TRUE(ServerLogged("alliance flag request for alliance 3"));
+
+    std::string Cache;
+    for (const auto& Entry : fs::recursive_directory_iterator(InstallTarget + "/Save"))
+        if (Entry.path().filename() == "AllyFlags.data")
+            Cache = ZkTest::ReadFile(Entry.path().string());
+    ASSERT_EQ(Cache.size(), 10102u) << "the index and one picture";
+    DWORD Version = 0;
+    WORD Slot = 0;
+    std::memcpy(&Version, &Cache[6 * 3], sizeof(Version));
+    std::memcpy(&Slot, &Cache[6 * 3 + 4], sizeof(Slot));
+    EXPECT_EQ(Version, ZkSampleAllyFlag::Version);
+    EXPECT_EQ(Slot, 1);
+    // The picture sent, with alpha 0 on its green border.
+    const std::string Image = ZkSampleAllyFlag::Image();
+    std::string Expected;
+    for (size_t i = 0; i < Image.size(); i += 3)
+    {
+        const bool bGreen = Image[i] == 0 && BYTE(Image[i + 1]) == 255 && Image[i + 2] == 0;
+        Expected += Image.substr(i, 3) + char(bGreen ? 0 : 255);
+    }
+    EXPECT_EQ(Cache.substr(6006), Expected);
+    EXPECT_EQ(Cache[6006 + 3], 0) << "the corner is transparent";
+}
+
+// "trace" (after "team"): at its second the player asks, as the party panel
+// does, to teleport to the walker, answers the question of the card yes,
+// and the server has the request with the card's bag slot.
+TEST_F(MkInstallRoadIntegrationTest, TheTraceRoadTeleportsToTheTeamMemberWithACard)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("trace", 61, true, "autopilot: done", 90));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             "autopilot: asks to teleport to the team member",
+             Utf8(u8"message box (ZKGUI.ZK_YNBox): \"傳送至隊友身邊需花費1張傳送卡，是否傳送？\""),
+             Utf8(u8"autopilot: answers yes to \"傳送至隊友身邊需花費1張傳送卡，是否傳送？\"")})
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << "\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found;
+    }
+    EXPECT_TRUE(ServerLogged("teleport to team member 2001 with item " +
+                             std::to_string(ZkSampleBag::TeleportCard) + " of bag slot " +
+                             std::to_string(ZkSampleBag::TeleportCardSlot)));
+}
+
+// "allychallenge" (after "guild", which names the alliance): the role's
+// alliance takes the first challenge flag, told on the HUD and in the chat.
+TEST_F(MkInstallRoadIntegrationTest, TheAllyChallengeRoadTellsTheFlagTaken)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("allychallenge", 66, true, "autopilot: done", 90));
+    const std::string Text = Utf8(u8"風之旗已被<天下盟>聯盟攻佔！");
+    for (const std::string& Line : {"HUD #FFFF00 5.0s: \"" + Text + "\"", "chat [0]: \"" + Text + "\""})
+        EXPECT_NE(PlayLog.find(Line), std::string::npos) << Line << "\n" << PlayLog;
+    EXPECT_TRUE(ServerLogged("alliance challenge flag 1 taken by alliance 3"));
+}
+// "mail": the blacklisted role's mail is refused (the server has the
+// refusal, the player sees nothing of it), then the game's mail opens its
+// box and is stored with the sword's name in place of its link.
+TEST_F(MkInstallRoadIntegrationTest, TheMailRoadRefusesTheBlockedMailAndStoresTheGamesOne)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("mail", 71, true, "autopilot: done", 90));
+    EXPECT_TRUE(ServerLogged("mail refused: the client blocks role 3901"));
+    for (const char* Step :
+         {Utf8(u8"mail stored: from \"系統\" title \"系統通知\" body \"恭喜你獲得一把青鋒劍，請查收。\""),
+          Utf8(u8"message box (ZKGUI.ZK_MessageBox): \"系統寄信給你\"")})
+        EXPECT_NE(PlayLog.find(Step), std::string::npos) << Step << "\n" << PlayLog;
+    EXPECT_EQ(PlayLog.find(Utf8(u8"黑風客")), std::string::npos) << PlayLog;
+    EXPECT_EQ(PlayLog.find("mail stored: from \"\""), std::string::npos) << "only the game's mail is stored";
+}
+// "challenge" (after "guild", which names the guilds): on a Saturday the
+// guild challenge's sign-up opens its box, the guild is signed up, and
+// another guild's invitation to an arranged battle is answered no, which
+// the server hears.
+TEST_F(MkInstallRoadIntegrationTest, TheChallengeRoadSignsUpAndRefusesAnArrangedBattle)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("challenge", 76, true, "autopilot: done", 90));
+    const std::string Steps[] = {
+        std::string("message box (ZKGUI.JQ_GuildChallenge_MsgBox): \"0\" \"1\""),
+        Utf8(u8"貴幫會已成功報名幫會挑戰賽，請等待系統排戰"),
+        Utf8(u8"autopilot: answers no to \"朱雀門幫會向你們約戰，|請問是否要接戰？|15\"")};
+    size_t At = 0;
+    for (const std::string& Step : Steps)
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << "\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found;
+    }
+    EXPECT_TRUE(ServerLogged("arranged battle 7001 with guild 21 refused"))
+        << testing::PrintToString(ServerLog);
+}
+// "friends" and "duel" (after "players", whose walker is the enemy and the
+// challenger): a friend comes online, the enemy's invitation is answered
+// yes and the friendship is made with the enemy's warning; the walker's
+// duel counts down from 5 while its flag comes down, and the flag rises and
+// goes at the end.
+TEST_F(MkInstallRoadIntegrationTest, TheFriendsRoadAnswersTheEnemysInvitation)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("friends", 81, true, "autopilot: done", 90));
+    size_t At = 0;
+    for (const char* Step : {Utf8(u8"chat [0]: \"好友 趙靈兒  上線\""),
+                             Utf8(u8"message box (ZKGUI.ZK_YNBox): \"柳青風邀請您加入好友|15\""),
+                             Utf8(u8"chat [0]: \"柳青風 成功加入好友。\""),
+                             Utf8(u8"chat [0]: \"您與柳青風成為了好友，但該名玩家為您的仇人之一喔！\"")})
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found;
+    }
+    EXPECT_TRUE(ServerLogged("friend invitation answered yes"));
+    EXPECT_TRUE(ServerLogged("friend list: 3 friends"));
+}
+
+TEST_F(MkInstallRoadIntegrationTest, TheDuelRoadCountsDownUnderItsFlag)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("duel", 82, false, "autopilot: done", 90));
+    const auto Countdown = [](const char* Second)
+    { return std::string(Utf8(u8"chat [0]: \"「切磋即將開始，還有")) + Second + Utf8(u8"秒」\""); };
+    const std::string Steps[] = {std::string("page opened: ZKGUI.XQ_DuelGUI ") + Utf8(u8"\"柳青風\" \"\""),
+                                 "heard: sound other.Challenge",
+                                 Utf8(u8"chat [0]: \"對方已接受\""),
+                                 Countdown("5"),
+                                 "heard: sound other.Accept",
+                                 "shown: mesh j1_k.j1005_k playing 1 at ",
+                                 "comes down: mesh j1_k.j1005_k",
+                                 Countdown("4"),
+                                 Countdown("3"),
+                                 Countdown("2"),
+                                 Countdown("1"),
+                                 "rises: mesh j1_k.j1005_k",
+                                 "gone: mesh j1_k.j1005_k"};
+    size_t At = 0;
+    for (const std::string& Step : Steps)
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found;
+    }
+    EXPECT_TRUE(ServerLogged("the duel ends"));
 }
 } // namespace

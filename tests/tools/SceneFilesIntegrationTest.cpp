@@ -159,5 +159,9 @@ TEST_F(SceneFilesIntegrationTest, BothScenesHaveRecordsHintsAndLevels)
         EXPECT_NE(Catalogue.Find(*(FString(Map) + TEXT(".MyLevel"))), nullptr);
         EXPECT_NE(Catalogue.Find(*(FString(Map) + TEXT(".PlayerStart0"))), nullptr);
     }
+    // The strongholds' scene has a record and a name, but no map.
+    EXPECT_EQ(FString(Scenes.GetSceneName(StrongholdScene)), appBig5ToString(StrongholdSceneName));
+    ASSERT_TRUE(Scenes.GetMapFilename(StrongholdScene, Map));
+    EXPECT_EQ(Map[0], 0);
 }
 } // namespace

@@ -14,6 +14,7 @@
 #include "SamplePlayerContent.h"
 #include "SampleScenes.h"
 #include "SampleDevices.h"
+#include "SampleDuelContent.h"
 #include "SampleTexts.h"
 #include "SampleTotems.h"
 #include "SampleTrainingDummy.h"
@@ -111,5 +112,6 @@ void WriteContentCatalogue(const fs::path& System)
     Text += ZkSampleTotems::CatalogueText();
     Text += ZkSampleFonts::CatalogueText();
     Text += ZkSampleTexts::CatalogueText();
+    Text += ZkSampleDuelContent::CatalogueText(); // the duel's flag and sounds, the sects' dubbing
     WriteWholeFile(System / "Content.txt", Text);
 }

@@ -61,6 +61,8 @@ void WriteScenes(const fs::path& Target);
 void WriteMusic(const fs::path& Target);
 // <target>/zkserver.ini: the local server's scenario for this installation.
 void WriteServerScenario(const fs::path& Target);
+// Save/: the sample role's blacklist (one blocked role).
+void WriteBlackList(const fs::path& Save);
 
 // Writes a whole file (text files are written as they are given: Big5 bytes
 // where they carry Chinese, "\n" line ends).

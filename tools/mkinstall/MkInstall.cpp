@@ -114,6 +114,7 @@ int main(int argc, char** argv)
         WriteMusic(Target);
         WriteServerScenario(Target);
         fs::create_directories(Target / "Save");
+        WriteBlackList(Target / "Save");
     }
     catch (const fs::filesystem_error& E)
     {

@@ -1,7 +1,8 @@
 // The bag the sample role enters the world with, and the gift the local
 // server gives after the map loads: the stackable medicine, an item above
-// the role's level and the sword. The autopilot's "items" steps use the
-// medicine twice, then the high-level item (UseSlots of the main ini).
+// the role's level, the sword and teleport cards. The autopilot's "items"
+// steps use the medicine twice, then the high-level item (UseSlots of the
+// main ini); its "trace" spends a teleport card.
 #pragma once
 
 #include "SampleItems.h"
@@ -14,6 +15,9 @@ namespace ZkSampleBag
 constexpr std::uint16_t Medicine = ZkSampleItems::Medicine;   // stackable, kind 41
 constexpr std::uint16_t HighLevel = ZkSampleItems::HighLevel; // needs a level the sample role lacks
 constexpr std::uint16_t Sword = ZkSampleItems::Sword;
+// The teleport cards, in a slot of their own that no other step uses.
+constexpr std::uint16_t TeleportCard = ZkSampleItems::TeleportCard;
+constexpr std::uint8_t TeleportCardSlot = 8;
 
 struct FBagSlot
 {
@@ -25,6 +29,7 @@ constexpr FBagSlot Slots[] = {
     {1, Medicine, 5},
     {2, HighLevel, 1},
     {3, Sword, 1},
+    {TeleportCardSlot, TeleportCard, 3},
 };
 // The gift: one more medicine in a slot of its own.
 constexpr FBagSlot Gift = {4, Medicine, 1};

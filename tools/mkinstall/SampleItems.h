@@ -2,8 +2,8 @@
 // wear (a sword, a garment and a mount, with the meshes they name in the
 // content catalogue, SamplePlayerContent.h; the local server dresses the
 // other players of its scenario in them) and what the sample role's bag
-// holds (the sword, a stackable medicine and an item above the role's
-// level 10), with the medicine's use sound.
+// holds (the sword, a stackable medicine, an item above the role's level
+// 10 and teleport cards), with the medicine's use sound.
 #pragma once
 
 #include "items/ItemDataType.h"
@@ -19,8 +19,11 @@ constexpr WORD Sword = 31001;     // a sword (kind 11), held in the right hand
 constexpr WORD Medicine = 41001;  // a medicine (kind 41) that stacks to 99
 constexpr WORD HighLevel = 41002; // a medicine that needs level 50
 constexpr WORD Mount = 45001;     // a mount (kind 49) of 100 percent
-constexpr WORD Garment = 62001;   // an upper garment, variant letter 'b'
-constexpr WORD UseSound = 7;      // the medicine's: "NewSound.7z"
+// A teleport card (transfer item kind 204, effect 1), spent by the teleport
+// to a team member.
+constexpr WORD TeleportCard = 52001;
+constexpr WORD Garment = 62001; // an upper garment, variant letter 'b'
+constexpr WORD UseSound = 7;    // the medicine's: "NewSound.7z"
 // The sword's refinement: its row of "AtkRank_Val.dat" gives 5 attack a
 // level, and the local server enhances it to level 3.
 constexpr WORD SwordRankRow = 1;
@@ -80,6 +83,24 @@ inline _ZK_ItemDataType MedicineItem(WORD ID, const char* Name, WORD NeedLevel)
     return R;
 }
 
+// The teleport card: stacks to 99, of the item state the trace spends
+// second (bind type 6).
+inline _ZK_ItemDataType TeleportCardItem()
+{
+    _ZK_ItemDataType R{};
+    R.ItemID = TeleportCard;
+    R.ItemType = 204;
+    SetName(R, "傳送卡");
+    R.IconNo = 41;
+    R.StackMode = 1;
+    R.StackMax = 99;
+    R.Effect1 = 1;
+    R.BindType = 6;
+    std::memcpy(R.ModelMeshA, "0", 2);
+    std::memcpy(R.ModelMeshB, "0", 2);
+    return R;
+}
+
 // In ascending ID order.
 inline std::vector<_ZK_ItemDataType> Records()
 {
@@ -105,6 +126,7 @@ inline std::vector<_ZK_ItemDataType> Records()
         MedicineItem(Medicine, "金創藥", 1),
         MedicineItem(HighLevel, "九轉還魂丹", 50),
         Horse,
+        TeleportCardItem(),
         Item(Garment, 21, "boupm_k", "cu001_k", 'b', "boupg_k", "cu001_k", 'b'),
     };
 }

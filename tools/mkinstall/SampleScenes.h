@@ -17,6 +17,10 @@ using ZkMapPack::FMapSceneSpec;
 
 constexpr WORD FieldScene = 1201;
 constexpr WORD BridgeScene = 1202;
+// A scene known by its record only (no map of its own): the strongholds'
+// scene, which the players of the alliances' contests name.
+constexpr WORD StrongholdScene = 4;
+inline const char* const StrongholdSceneName = "逐鹿原";
 
 // What the installation writes of one scene besides its ground.
 struct FSampleScene

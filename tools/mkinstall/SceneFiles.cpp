@@ -53,11 +53,23 @@ SceneAttrRecord SceneRecord(const FSampleScene& Scene)
     return R;
 }
 
+// The strongholds' scene: a name and its own number, no map or music.
+SceneAttrRecord StrongholdRecord()
+{
+    SceneAttrRecord R{};
+    R.ID = StrongholdScene;
+    CopyText(R.Name, sizeof(R.Name) - 1, StrongholdSceneName);
+    R.RealSceneNo = StrongholdScene;
+    return R;
+}
+
+// In ascending scene numbers.
 std::string SceneAttrFile()
 {
     FBinaryWriter Out;
     Out.U16(0);
-    Out.U16(static_cast<std::uint16_t>(Scenes().size()));
+    Out.U16(static_cast<std::uint16_t>(Scenes().size() + 1));
+    Out.Record(StrongholdRecord());
     for (const FSampleScene& Scene : Scenes())
         Out.Record(SceneRecord(Scene));
     return Out.Data();

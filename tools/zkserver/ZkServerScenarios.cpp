@@ -20,7 +20,17 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"attributes", "scene", &ZkInstallAttributeScenario}, // a level up, fame and karma after arrival
         {"equip", "scene", &ZkInstallEquipScenario},          // the sword enhanced, then put on
         {"team", "players", &ZkInstallTeamScenario},          // the walker invites the player into a team
-        {"leave", "scene", &ZkInstallLeaveScenario},          // the end of the road
+        // The friend and duel roads of the walker.
+        {"friends", "players", &ZkInstallFriendsScenario}, // friends, an enemy's invitation
+        {"duel", "players", &ZkInstallDuelScenario},       // the walker challenges the player
+        {"mail", "scene", &ZkInstallMailScenario},         // a blocked role's mail refused, the game's mail
+        {"allychallenge", "guild", &ZkInstallAllyChallengeScenario}, // the alliance takes a challenge flag
+        {"challenge", "guild", &ZkInstallChallengeScenario},   // the guild challenge, an invitation refused
+        {"allyflag", "guild", &ZkInstallAllyFlagScenario},     // the alliance's flag, a donation
+        {"brief", "guild", &ZkInstallBriefScenario},           // the own guild's brief page
+        {"stronghold", "guild", &ZkInstallStrongholdScenario}, // the alliance captures a stronghold
+        {"trace", "team", &ZkInstallTraceScenario},            // a teleport to the team member
+        {"leave", "scene", &ZkInstallLeaveScenario},           // the end of the road
     };
     return Groups;
 }

@@ -57,6 +57,9 @@ void ZkInstallTextScenario(FZkServer& Server);
 // "attributes": a level up, fame and karma after the map loads.
 void ZkInstallAttributeScenario(FZkServer& Server);
 void ZkInstallTeamScenario(FZkServer& Server);
+// "trace": the player's teleport to the team member is logged with the
+// card's bag slot.
+void ZkInstallTraceScenario(FZkServer& Server);
 // "equip": the sword in the bag is enhanced after the map loads; using it
 // from the bag puts it on.
 void ZkInstallEquipScenario(FZkServer& Server);
@@ -67,3 +70,28 @@ void ZkInstallGuildScenario(FZkServer& Server);
 // "items": the role's bag; a gift after the map loads; the answers to the
 // item uses, each request logged.
 void ZkInstallItemScenario(FZkServer& Server);
+// The friend and duel roads ("friends", "duel"): the role's friend and
+// enemy lists at world entry, a friend online and the enemy's invitation;
+// the walker's duel with its flag.
+void ZkInstallFriendsScenario(FZkServer& Server);
+void ZkInstallDuelScenario(FZkServer& Server);
+// "mail": a mail from the blacklisted role, which the client refuses, then
+// a mail of the game linking the sample sword.
+void ZkInstallMailScenario(FZkServer& Server);
+// "allychallenge": the role's alliance takes a challenge flag after the
+// map loads (it needs "guild", which tells the alliance's name).
+void ZkInstallAllyChallengeScenario(FZkServer& Server);
+// "allyflag": a member of the role's alliance in sight, a new version of
+// the alliance's flag and its picture on the client's request, a member's
+// donation and a money store into the warehouse (it needs "guild").
+void ZkInstallAllyFlagScenario(FZkServer& Server);
+// "challenge": the guild challenge's sign-up on a Saturday, the role's guild
+// signed up, and another guild's invitation to an arranged battle, whose
+// answer is logged.
+void ZkInstallChallengeScenario(FZkServer& Server);
+// "brief": the role's own guild's brief page after the map loads (it needs
+// "guild", which tells the guild's name).
+void ZkInstallBriefScenario(FZkServer& Server);
+// "stronghold": the role's alliance captures a stronghold of scene 4 after
+// the map loads (it needs "guild", which tells the alliance's name).
+void ZkInstallStrongholdScenario(FZkServer& Server);

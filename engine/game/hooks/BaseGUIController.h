@@ -308,6 +308,31 @@ struct FGUINativeChatWindows // SetChatWindows: per window (three), whether it s
     BYTE Flags[3][15]{};
 };
 
+#pragma pack(push, 1)
+// The trace teleport's area, filled by the package before a destination or
+// name trace: the destination block (its layout by block kind), then the
+// name block of a trace by name.
+struct FTraceNameBlock
+{
+    DWORD Target;
+    BYTE PartyFlag;
+    BYTE PayKind;
+    WORD BagIndex;
+    WORD ItemID;
+};
+static_assert(sizeof(FTraceNameBlock) == 10);
+struct FTraceArea
+{
+    enum
+    {
+        DESTINATION_BYTES = 15,
+    };
+    BYTE Destination[DESTINATION_BYTES];
+    FTraceNameBlock Name;
+};
+static_assert(sizeof(FTraceArea) == 25);
+#pragma pack(pop)
+
 class ENGINE_API UBaseGUIController : public UInteraction
 {
     DECLARE_CLASS(UBaseGUIController, UInteraction, Engine)
@@ -369,6 +394,11 @@ public:
     // The item placed on the hole-drilling page (the package sets it); the
     // inlay-hole result names it when the drilling failed.
     WORD HoleDrillItemID = 0;
+
+    // --- The trace teleport: the player's server line number (the package
+    // sets it) and the trace area.
+    DWORD ServerLineNo = 0;
+    FTraceArea TraceArea = {};
 
     // The game's operations, in slot order.
     virtual void RClickStoreBank(BYTE) {}

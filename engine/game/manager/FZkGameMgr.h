@@ -653,12 +653,6 @@ public:
     BYTE EscapeCount{};
     // The own role's revival waits for the next travel.
     BYTE bRebornPending{};
-    // The server's date and time as its messages last gave them.
-    WORD ServerYear{};
-    BYTE ServerMonth{};
-    BYTE ServerDay{};
-    BYTE ServerHour{};
-    BYTE ServerMinute{};
     // The society's block: the player's gold-leaf balance (大洋) as the
     // system messages set it; buying a convening order reads it.
     DWORD GoldLeafBalance{};

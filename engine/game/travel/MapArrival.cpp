@@ -47,18 +47,6 @@ bool InRange(WORD Value, WORD Low, WORD High)
     return Value >= Low && Value <= High;
 }
 
-// The day of the week of a date (0 Sunday .. 6 Saturday), -1 for a date
-// that is none.
-INT DayOfWeek(INT Year, INT Month, INT Day)
-{
-    if (Year < 1601 || Month < 1 || Month > 12 || Day < 1 || Day > 31)
-        return -1;
-    static const INT Offsets[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-    if (Month < 3)
-        Year--;
-    return (Year + Year / 4 - Year / 100 + Year / 400 + Offsets[Month - 1] + Day) % 7;
-}
-
 void ChallengeHudWarning()
 {
     if (GGUIController)
@@ -73,7 +61,8 @@ WORD OwnRoleLevel(const FZkGameMgr& Mgr)
 
 bool FZkGameMgr::ServerDayIs(INT Day) const
 {
-    return DayOfWeek(ServerYear, ServerMonth, ServerDay) == Day;
+    const FZkServerClock& C = ServerClock;
+    return appSystemWeek(C.Year, C.Month, C.Day, C.Hour, C.Minute, 0) == Day;
 }
 
 void FZkGameMgr::PostLoadMap(TCHAR* MapName)
@@ -214,25 +203,25 @@ void FZkGameMgr::OpenGuildChallengeArrival()
     FTzActivity* Act = m_FTzActivity;
     if (Act)
     {
-        if (Act->ChallengePhase == 3 && !Act->bInActivity)
+        if (Act->AppointmentState == 3 && !Act->bInActivity)
         {
-            if (Act->bGuildMessage && !InRange(m_SceneNo, 7075, 7104))
+            if (Act->bChallengePage && !InRange(m_SceneNo, 7075, 7104))
             {
                 ZkTravel::OpenPage(Box, TEXT("0"), TEXT("5"));
-                Act->bGuildMessage = 0;
+                Act->bChallengePage = 0;
             }
         }
         else
         {
             const BYTE State = Act->GetChallengeState();
-            if ((State == 1 || State == 3 || State == 7 || State == 11) && Act->bGuildMessage &&
+            if ((State == 1 || State == 3 || State == 7 || State == 11) && Act->bChallengePage &&
                 !InRange(m_SceneNo, 7004, 7063) && !Act->bInActivity)
             {
                 if (State == 1)
                     ZkTravel::OpenPage(Box, TEXT("0"), bSaturday ? TEXT("1") : TEXT("0"));
                 else
                     ZkTravel::OpenPage(Box, TEXT("0"), TEXT("4"));
-                Act->bGuildMessage = 0;
+                Act->bChallengePage = 0;
             }
         }
     }
@@ -242,7 +231,7 @@ void FZkGameMgr::OpenGuildChallengeArrival()
         ZkTravel::OpenPage(Info, TEXT("2"));
         ChallengeHudWarning();
     }
-    if (Act && Act->bAllyMessage && !InRange(m_SceneNo, 6038, 6041) && !Act->bInActivity)
+    if (Act && Act->bAllyChallengePage && !InRange(m_SceneNo, 6038, 6041) && !Act->bInActivity)
     {
         // The original also tests a day of the week 7 here, which the
         // calendar never gives; that case is left out.
@@ -250,16 +239,16 @@ void FZkGameMgr::OpenGuildChallengeArrival()
         if (State == 1)
         {
             ZkTravel::OpenPage(Box, TEXT("1"), TEXT("0"));
-            Act->bAllyMessage = 0;
+            Act->bAllyChallengePage = 0;
         }
         else if (State == 3 || State == 7)
         {
             ZkTravel::OpenPage(Box, TEXT("1"), TEXT("4"));
-            Act->bAllyMessage = 0;
+            Act->bAllyChallengePage = 0;
         }
         if (ServerDayIs(0))
         {
-            Act->bAllyMessage = 1;
+            Act->bAllyChallengePage = 1;
             if (UZKNet* Net = ZkTravel::Net())
                 Net->Send_AskAllyChallengeData();
         }

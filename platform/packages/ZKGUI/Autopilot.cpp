@@ -68,19 +68,29 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
 {
     static const std::vector<FStepGroup> Groups = {
         {TEXT("scene"), nullptr, &FAutopilot::BeginScene},
-        {TEXT("chat"), TEXT("scene"), &FAutopilot::BeginChat},       // lines are typed in the scene
-        {TEXT("walk"), TEXT("scene"), &FAutopilot::BeginWalk},       // a walk starts in the scene
-        {TEXT("players"), TEXT("scene"), &FAutopilot::BeginPlayers}, // others come into the scene
-        {TEXT("npcs"), TEXT("scene"), &FAutopilot::BeginNpcs},       // NPCs come into the scene
-        {TEXT("devices"), TEXT("scene"), &FAutopilot::BeginDevices}, // a scene device changes and hides
-        {TEXT("totems"), TEXT("players"), &FAutopilot::BeginTotems}, // one of the others plants a totem
-        {TEXT("arts"), TEXT("scene"), &FAutopilot::BeginArts},       // arts are used in the scene
-        {TEXT("fight"), TEXT("arts"), &FAutopilot::BeginFight},      // a training dummy is fought with them
-        {TEXT("guild"), TEXT("scene"), &FAutopilot::BeginGuild},     // the guild's news and a call for help
-        {TEXT("items"), TEXT("scene"), &FAutopilot::BeginItems},     // bag items are used in the scene
-        {TEXT("texts"), TEXT("scene"), &FAutopilot::BeginTexts},     // lines, a title and the banner are read
+        {TEXT("chat"), TEXT("scene"), &FAutopilot::BeginChat},         // lines are typed in the scene
+        {TEXT("walk"), TEXT("scene"), &FAutopilot::BeginWalk},         // a walk starts in the scene
+        {TEXT("players"), TEXT("scene"), &FAutopilot::BeginPlayers},   // others come into the scene
+        {TEXT("npcs"), TEXT("scene"), &FAutopilot::BeginNpcs},         // NPCs come into the scene
+        {TEXT("devices"), TEXT("scene"), &FAutopilot::BeginDevices},   // a scene device changes and hides
+        {TEXT("totems"), TEXT("players"), &FAutopilot::BeginTotems},   // one of the others plants a totem
+        {TEXT("arts"), TEXT("scene"), &FAutopilot::BeginArts},         // arts are used in the scene
+        {TEXT("fight"), TEXT("arts"), &FAutopilot::BeginFight},        // a training dummy is fought with them
+        {TEXT("guild"), TEXT("scene"), &FAutopilot::BeginGuild},       // the guild's news and a call for help
+        {TEXT("allyflag"), TEXT("guild"), &FAutopilot::BeginAllyFlag}, // the alliance's flag on the plates
+        {TEXT("items"), TEXT("scene"), &FAutopilot::BeginItems},       // bag items are used in the scene
+        {TEXT("texts"), TEXT("scene"), &FAutopilot::BeginTexts}, // lines, a title and the banner are read
         {TEXT("attributes"), TEXT("scene"), &FAutopilot::BeginAttributes}, // the attribute changes are shown
         {TEXT("equip"), TEXT("scene"), &FAutopilot::BeginEquip},           // the sword is put on
+        // The server's friend and duel roads, watched.
+        {TEXT("friends"), TEXT("players"), &FAutopilot::BeginFriends}, // an enemy's invitation answered
+        {TEXT("duel"), TEXT("players"), &FAutopilot::BeginDuel},       // the walker's duel and its flag
+        {TEXT("mail"), TEXT("scene"), &FAutopilot::BeginMail},         // a blocked mail refused, one read
+        {TEXT("allychallenge"), TEXT("guild"), &FAutopilot::BeginAllyChallenge}, // a challenge flag taken
+        {TEXT("challenge"), TEXT("guild"), &FAutopilot::BeginChallenge},         // an arranged battle refused
+        {TEXT("brief"), TEXT("guild"), &FAutopilot::BeginBrief}, // the own guild's brief page is read
+        {TEXT("stronghold"), TEXT("guild"), &FAutopilot::BeginStronghold}, // a stronghold captured
+        {TEXT("trace"), TEXT("players"), &FAutopilot::BeginTrace},         // a teleport to the team member
         {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},           // the end of the road
     };
     return Groups;
@@ -139,6 +149,7 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
     // A lost connection after world entry leads back to the server list or
     // the login page: the road is played again from there.
     AnswerBoxes(GUI);
+    WatchAllyFlagPlates(GUI);
     if (Step > STEP_ChooseRole && Step < STEP_AwaitLeave &&
         (GUI.IsPageOpen(ServerSelectPage) || GUI.IsPageOpen(LoginPage)))
     {
@@ -176,6 +187,10 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return WatchTexts(GUI);
     case STEP_Equip:
         return Equip(GUI);
+    case STEP_AwaitServerRoad:
+        return AwaitServerRoad();
+    case STEP_Trace:
+        return Trace();
     case STEP_Leave:
         return Leave(GUI);
     case STEP_AwaitLeave:
@@ -266,6 +281,7 @@ void FAutopilot::AwaitArrival(UZK_GUIController& GUI)
         GUI.IsPageOpen(ArrivalPage) || (State.MyPawn && State.SceneNo != 0 && State.Stage == StageInWorld);
     if (!bArrived)
         return;
+    ArrivedAt = appSeconds();
     Say(FString::Printf(TEXT("arrived in scene %d"), State.SceneNo));
     NextGroup();
 }

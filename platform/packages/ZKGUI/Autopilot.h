@@ -115,6 +115,8 @@ public:
         STEP_Items,
         STEP_Texts,
         STEP_Equip,
+        STEP_AwaitServerRoad, // "friends", "duel": the server plays, the player waits
+        STEP_Trace,           // "trace": the teleport to the team member
         STEP_Leave,
         STEP_AwaitLeave,
         STEP_Done,
@@ -179,6 +181,46 @@ private:
     INT GuildBoxesBefore = 0;
     INT GuildHUDsBefore = 0;
     bool bGuildCallAnswered = false;
+    // "friends" and "duel" (AutopilotServerRoads.cpp): the server's steps
+    // play by themselves; the player waits until their seconds after arrival
+    // have passed, so that the road does not leave before them.
+    void BeginFriends();
+    void BeginDuel();
+    void AwaitServerRoad();
+    // "allychallenge" (AutopilotAllyChallenge.cpp): the alliance's flag news
+    // comes by itself; the player waits for it the same way.
+    void BeginAllyChallenge();
+    // "mail" (AutopilotMail.cpp): the server's mails, waited for the same way.
+    void BeginMail();
+    // "allyflag" (AutopilotAllyFlag.cpp): while the server's member of the
+    // alliance is in sight, the plates show the alliance (and with it its
+    // flag); the road goes on meanwhile.
+    void BeginAllyFlag();
+    void WatchAllyFlagPlates(UZK_GUIController& GUI);
+    DOUBLE AllyFlagPlatesFrom = 0.0;
+    DOUBLE AllyFlagPlatesUntil = 0.0;
+    bool bAllyFlagPlates = false;
+    // "challenge" (AutopilotChallenge.cpp): the guild challenge's news and an
+    // invitation to an arranged battle, waited for the same way. AnswerTo
+    // gives a box's answer: no to such an invitation, else the setting's.
+    void BeginChallenge();
+    INT AnswerTo(const FString& Question) const;
+    // "brief" (AutopilotBrief.cpp): a guild's brief page, waited for the
+    // same way.
+    void BeginBrief();
+    // "stronghold" (AutopilotStronghold.cpp): the alliance's capture of a
+    // stronghold, waited for the same way.
+    void BeginStronghold();
+    // "trace" (AutopilotTrace.cpp): at its second after arrival (or when
+    // the road gets there) the player asks, as the party panel does, to
+    // teleport to the other team member; the box that asks for the card is
+    // answered like every other.
+    void BeginTrace();
+    void Trace();
+    DOUBLE TraceAt = 0.0;
+    bool bTraceAsked = false;
+    DOUBLE ArrivedAt = 0.0;
+    DOUBLE ServerRoadUntil = 0.0;
     // "equip" (AutopilotEquip.cpp): the listed bag items put on, each used
     // from the bag as a double click does, and the attribute page that the
     // put-on opens is watched for.

@@ -4,6 +4,7 @@
 #include "Autopilot.h"
 
 #include "PlayLog.h"
+#include "RoleSaveFolder.h"
 #include "ZK_GUIController.h"
 
 #include "Engine.h"
@@ -71,6 +72,7 @@ void FAutopilot::AwaitLeave(UZK_GUIController&)
         return;
     Stop(bEnded ? TEXT("the session has ended; the game closes")
                 : TEXT("no end of the session; the game closes"));
+    ZkGuiSaveBeforeExit();
     if (GGameEngine)
         GGameEngine->Exec(TEXT("EXIT"), *GLog);
 }
@@ -84,7 +86,7 @@ void FAutopilot::AnswerBoxes(UZK_GUIController& GUI)
     FString Question;
     if (!GUI.OpenYesNoBox(Question))
         return;
-    Say(FString(Settings.Answer ? TEXT("answers yes to ") : TEXT("answers no to ")) +
-        FPlayLog::Quoted(Question));
-    GUI.AnswerYesNoBox(Settings.Answer != 0);
+    const INT Answer = AnswerTo(Question);
+    Say(FString(Answer ? TEXT("answers yes to ") : TEXT("answers no to ")) + FPlayLog::Quoted(Question));
+    GUI.AnswerYesNoBox(Answer != 0);
 }

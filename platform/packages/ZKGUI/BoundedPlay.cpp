@@ -1,6 +1,7 @@
 #include "BoundedPlay.h"
 
 #include "PlayLog.h"
+#include "RoleSaveFolder.h"
 
 void FBoundedPlay::Init()
 {
@@ -22,6 +23,7 @@ bool FBoundedPlay::Tick()
         return false;
     bEnded = true;
     FPlayLog::Get().Line(FString::Printf(TEXT("play ends after %.1f s"), PlaySeconds));
+    ZkGuiSaveBeforeExit();
     appRequestExit(0);
     return true;
 }

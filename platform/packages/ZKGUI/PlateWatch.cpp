@@ -2,6 +2,8 @@
 
 #include "Engine.h"
 #include "PlayLog.h"
+#include "game/manager/FZkGameMgr.h"
+#include "society/FXqSocietyMgr.h"
 
 namespace
 {
@@ -13,8 +15,17 @@ std::map<const UMaterial*, FString> BubbleTexts()
     if (ULevel* Level = Game ? Game->GLevel : nullptr)
         for (AActor* Actor : Level->Actors)
             if (APawn* Pawn = Actor ? Actor->GetAPawn() : nullptr; Pawn && Pawn->SpeechImage)
-                Texts[Pawn->SpeechImage] = Pawn->SpeechText;
+                Texts[Pawn->SpeechImage] = FString(TEXT("bubble: ")) + Pawn->SpeechText;
     return Texts;
+}
+
+// The alliances' flag pictures the plates may draw, by the alliance's name.
+void AddFlagTexts(std::map<const UMaterial*, FString>& Texts)
+{
+    FXqSocietyMgr* Society = GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
+    for (INT ID = 1; Society && ID < Society->AllyBriefNum && ID <= ALLY_MAX_ID; ID++)
+        if (const FXQ_AllyBriefDatum& Brief = Society->AllyBrief[ID]; Brief.FlagTex)
+            Texts[Brief.FlagTex] = FString(TEXT("flag: ")) + Society->GetAllyName(static_cast<WORD>(ID));
 }
 } // namespace
 
@@ -22,7 +33,9 @@ void FPlateWatch::Tick(const UCanvas& Canvas)
 {
     for (auto& Entry : Shown)
         Entry.second = false;
-    const std::map<const UMaterial*, FString> Bubbles = BubbleTexts();
+    // The pictures that stand for a text: speech bubbles and flags.
+    std::map<const UMaterial*, FString> Bubbles = BubbleTexts();
+    AddFlagTexts(Bubbles);
     std::map<FString, INT> Counts;
     for (const FCanvasItem& Item : Canvas.Drawn)
     {
@@ -30,7 +43,7 @@ void FPlateWatch::Tick(const UCanvas& Canvas)
         if (Item.Kind == FCanvasItem::Tile)
         {
             const auto Bubble = Bubbles.find(Item.Material);
-            Text = Bubble != Bubbles.end() ? FString(TEXT("bubble: ")) + Bubble->second : FString();
+            Text = Bubble != Bubbles.end() ? Bubble->second : FString();
         }
         if (Text.Len() == 0)
             continue;

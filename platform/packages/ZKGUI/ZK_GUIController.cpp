@@ -120,7 +120,11 @@ void UZK_GUIController::ShowMessageBox(const FString& Page, const FString& Text,
     FString Line = FString(TEXT("message box"));
     if (!Page.IsEmpty())
         Line += FString(TEXT(" (")) + Page + TEXT(")");
-    FPlayLog::Get().Line(Line + TEXT(": ") + FPlayLog::Quoted(Text));
+    Line += FString(TEXT(": ")) + FPlayLog::Quoted(Text);
+    // A notice box's second text picks what it tells (the challenge boxes').
+    if (!Second.IsEmpty())
+        Line += FString(TEXT(" ")) + FPlayLog::Quoted(Second);
+    FPlayLog::Get().Line(Line);
 }
 
 // What the player hears (music and sounds) goes to the play log beside what
@@ -148,6 +152,7 @@ UBOOL UZK_GUIController::CheckUI()
     KeepScreenSize();
     PumpDelayTimers();
     PawnWatch.Tick(*this);
+    MeshActorWatch.Tick(*this);
     BagWatch.Tick(*this);
     Autopilot.Tick(*this);
     BoundedPlay.Tick();

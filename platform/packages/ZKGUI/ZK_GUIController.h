@@ -11,6 +11,7 @@
 #include "BagWatch.h"
 #include "BoundedPlay.h"
 #include "PawnWatch.h"
+#include "MeshActorWatch.h"
 #include "NumberWatch.h"
 #include "PlateWatch.h"
 #include "game/hooks/BaseGUIController.h"
@@ -49,6 +50,15 @@ struct FGUILockItem
 {
     BYTE Slot = 0;
     BYTE Kind = 0;
+};
+
+// A mail stored for the player (MailStore.cpp).
+struct FGUIStoredMail
+{
+    FString Sender;
+    FString Title;
+    FString Body;
+    BYTE BodyLength = 0;
 };
 
 struct FGUIPlotTrack
@@ -106,6 +116,8 @@ public:
     FBoundedPlay BoundedPlay;
     // Which of the game's pawns the player sees.
     FPawnWatch PawnWatch;
+    // The free-standing meshes the player sees, such as the duel's flag.
+    FMeshActorWatch MeshActorWatch;
     FPlateWatch PlateWatch;
     FNumberWatch NumberWatch;
     // The bag page: the bag in the play log, the slots offered for sale,
@@ -142,11 +154,13 @@ public:
     // characters (each at least 1, as 0 keeps a part).
     static FString MakeColorCode(FColor Color);
 
-    // The position of an open page (names ignore case), or -1.
+    // The position of an open page, or -1. Names are compared as written,
+    // letter case too: "ZKGUI.JQ_SOCIETY" and "ZKGUI.JQ_Society" are two
+    // pages of the package.
     INT FindPage(const FString& PageName) const
     {
         for (INT i = 0; i < Pages.Num(); i++)
-            if (Pages(i).Name == PageName)
+            if (Pages(i).Name.GetCharArray() == PageName.GetCharArray())
                 return i;
         return -1;
     }
@@ -233,5 +247,12 @@ public:
     // colour 0xRRGGBB (see MakeCode).
     FString DecodeColorCodeString(ANSICHAR* Text) override;
     void MoveRoleSave() override;
+    // The role's folder of saved files (RoleSaveFolder.cpp).
+    FString GetRoleSavePath() override;
+    // The mails stored for the player, oldest first; each also goes to the
+    // play log (MailStore.cpp).
+    TArray<FGUIStoredMail> StoredMails;
+    INT MailToFile(MailStructType* Mail) override;
+    INT MailToFileA(MailStructType* Mail) override;
     UMaterial* LoadZKTexture(BYTE Package, const TCHAR* TextureName) override;
 };

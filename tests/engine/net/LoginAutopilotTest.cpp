@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
 #include <unistd.h>
 
 namespace
@@ -101,6 +102,30 @@ protected:
 };
 } // namespace
 
+// The first line with every step group: the road's first groups in their
+// order, with the groups the road gained since among them, leaving last.
+static ::testing::AssertionResult ListsAllGroups(const std::string& Line)
+{
+    const std::string Head =
+        "autopilot: on: server 2, account tester, role slot 2, 0 clicks, 0 chat lines; steps ";
+    if (Line.rfind(Head, 0) != 0)
+        return ::testing::AssertionFailure() << Line;
+    std::vector<std::string> Listed;
+    std::stringstream In(Line.substr(Head.size()));
+    for (std::string Name; std::getline(In, Name, ',');)
+        Listed.push_back(Name.substr(Name.find_first_not_of(' ')));
+    const std::vector<std::string> First = {"scene",   "chat",   "walk",       "players", "npcs",
+                                            "devices", "totems", "arts",       "fight",   "guild",
+                                            "items",   "texts",  "attributes", "equip"};
+    auto At = Listed.begin();
+    for (const std::string& Name : First)
+        if ((At = std::find(At, Listed.end(), Name)) == Listed.end())
+            return ::testing::AssertionFailure() << Name << " missing or out of order: " << Line;
+    if (Listed.front() != "scene" || Listed.back() != "leave")
+        return ::testing::AssertionFailure() << Line;
+    return ::testing::AssertionSuccess();
+}
+
 TEST_F(LoginAutopilotIntegrationTest, FliesFromTheServerListToTheRequestToEnterTheWorld)
 {
     Configure(2, TEXT("Secret1"), 2);
@@ -120,16 +145,16 @@ TEST_F(LoginAutopilotIntegrationTest, FliesFromTheServerListToTheRequestToEnterT
 
     const std::vector<std::string> Lines = PilotLines();
     const std::string Listed = appToAnsi(*appBig5ToString(Lobby->ServerList(1)->Address));
-    const std::vector<std::string> Expected = {
-        "autopilot: on: server 2, account tester, role slot 2, 0 clicks, 0 chat lines; steps scene, chat, "
-        "walk, players, npcs, devices, totems, arts, fight, guild, items, texts, attributes, equip, leave",
-        "autopilot: server list 1: 101 World Closed (closed)",
-        "autopilot: server list 2: 102 World Open",
-        "autopilot: chooses server 102 World Open",
-        "autopilot: logs in as tester on " + Listed,
-        "autopilot: lobby role 1: Hero, level 12",
-        "autopilot: lobby role 2: Sage, level 30",
-        "autopilot: enters the world with role 2: Sage"};
+    ASSERT_FALSE(Lines.empty());
+    EXPECT_TRUE(ListsAllGroups(Lines.front()));
+    const std::vector<std::string> Expected = {Lines.front(),
+                                               "autopilot: server list 1: 101 World Closed (closed)",
+                                               "autopilot: server list 2: 102 World Open",
+                                               "autopilot: chooses server 102 World Open",
+                                               "autopilot: logs in as tester on " + Listed,
+                                               "autopilot: lobby role 1: Hero, level 12",
+                                               "autopilot: lobby role 2: Sage, level 30",
+                                               "autopilot: enters the world with role 2: Sage"};
     EXPECT_EQ(Lines, Expected);
     for (const std::string& Line : ZkTest::PlayLogLines())
         EXPECT_EQ(Line.find("Secret1"), std::string::npos) << Line;
@@ -145,13 +170,10 @@ TEST_F(LoginAutopilotIntegrationTest, StepsNameTheGroupsPlayedAfterWorldEntry)
     struct FCase
     {
         const TCHAR* Steps;
-        const char* Line; // the autopilot's first line
+        const char* Line; // the autopilot's first line, or null for every group
         FAutopilot::EStep Step;
     } Cases[] = {
-        {nullptr,
-         "on: server 2, account tester, role slot 2, 0 clicks, 0 chat lines; steps scene, chat, walk, "
-         "players, npcs, devices, totems, arts, fight, guild, items, texts, attributes, equip, leave",
-         FAutopilot::STEP_ChooseServer},
+        {nullptr, nullptr, FAutopilot::STEP_ChooseServer}, // every group
         {TEXT("scene"), "on: server 2, account tester, role slot 2, 0 clicks, 0 chat lines; steps scene",
          FAutopilot::STEP_ChooseServer},
         {TEXT("walk"), "on: server 2, account tester, role slot 2, 0 clicks, 0 chat lines; steps scene, walk",
@@ -165,11 +187,14 @@ TEST_F(LoginAutopilotIntegrationTest, StepsNameTheGroupsPlayedAfterWorldEntry)
     };
     for (const FCase& C : Cases)
     {
-        SCOPED_TRACE(C.Line);
+        SCOPED_TRACE(C.Line ? C.Line : "every group");
         Configure(2, TEXT("Secret1"), 2, C.Steps);
         const std::vector<std::string> Lines = PilotLines();
         ASSERT_FALSE(Lines.empty());
-        EXPECT_EQ(Lines.front(), std::string("autopilot: ") + C.Line);
+        if (C.Line)
+            EXPECT_EQ(Lines.front(), std::string("autopilot: ") + C.Line);
+        else
+            EXPECT_TRUE(ListsAllGroups(Lines.front()));
         EXPECT_EQ(Pilot->Autopilot.GetStep(), C.Step);
     }
 }

@@ -66,13 +66,11 @@ TEST_F(NetRcvDispatchTest, ADroppedMessageIsLoggedOncePerPairOfIds)
 
 TEST_F(NetRcvDispatchTest, AFamilyNotBuiltLogsEachPairOfIdsOnce)
 {
-    Dispatch(ZKMSG_Rank, 3, "abc");
-    Dispatch(ZKMSG_Rank, 3, "");
-    Dispatch(ZKMSG_Rank, 4, "");
-    Dispatch(ZKMSG_GuildAlly, 111, "");   // a slot of the handler table not built yet
+    Dispatch(ZKMSG_Mate, 3, "abc");
+    Dispatch(ZKMSG_Mate, 3, "");
+    Dispatch(ZKMSG_Mate, 4, "");
     Dispatch(ZKMSG_ItemMisc, 19, "\x01"); // an item topic not built yet
-    EXPECT_EQ(Log.Lines,
-              (FLines{Unhandled(25, 3), Unhandled(25, 4), Unhandled(51, 111), Unhandled(151, 19)}));
+    EXPECT_EQ(Log.Lines, (FLines{Unhandled(24, 3), Unhandled(24, 4), Unhandled(151, 19)}));
 }
 
 TEST_F(NetRcvDispatchTest, IdsWithoutAHandlerAreIgnoredWithoutAWord)

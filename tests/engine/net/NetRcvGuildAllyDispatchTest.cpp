@@ -219,14 +219,14 @@ TEST_F(GuildAllyDispatch, IgnoredSubIDsShowLogAndSendNothing)
     EXPECT_TRUE(Net->Calls.empty());
 }
 
-TEST_F(GuildAllyDispatch, HandlersNotBuiltYetAreLoggedOnceEach)
+// Every routed sub id has its handler now: none is logged as not handled.
+TEST_F(GuildAllyDispatch, NoRoutedSubIsLoggedAsNotHandled)
 {
     FZKNetRcv Rcv;
-    for (int Sub : {31, 111, 111, 170, 43})
+    for (int Sub = 1; Sub <= 255; Sub++)
         Send(Rcv, BYTE(Sub), "");
-    EXPECT_EQ(Log.Lines, (std::vector<std::string>{
-                             "unhandled message main 51 sub 31", "unhandled message main 51 sub 111",
-                             "unhandled message main 51 sub 170", "unhandled message main 51 sub 43"}));
+    for (const std::string& Line : Log.Lines)
+        EXPECT_EQ(Line.find("unhandled"), std::string::npos) << Line;
 }
 
 TEST_F(GuildAllyDispatch, StageTimeLeftCountsDownAtOneMinuteAndTellsTheMinutesFromTwo)

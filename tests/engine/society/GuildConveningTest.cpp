@@ -20,8 +20,7 @@ protected:
         Full();
         SetOwn<DWORD>(238, 50);
         Mgr->m_SceneAttr = &Scene;
-        Mgr->ServerYear = 2010, Mgr->ServerMonth = 3, Mgr->ServerDay = 1;
-        Mgr->ServerHour = 12, Mgr->ServerMinute = 0;
+        Mgr->ServerClock = FZkGameMgr::FZkServerClock{2010, 3, 1, 12, 0};
         appSetTestClock(0.0);
         Clear();
     }

@@ -80,6 +80,23 @@ TEST_F(PathMappingTest, Big5NamesAreDecodedBeforeTheSlashes)
     EXPECT_EQ(appMapPath(TEXT("..\\DATA\\許可.TXT")), "../Data/" + OnDisk);
 }
 
+// A save folder named in Big5 whose characters end in 0x5C ("許功" is B3 5C
+// A5 5C): the folder made from the 16-bit name takes the file the 8-bit
+// path writes, and nothing is split at the trail bytes.
+TEST_F(PathMappingTest, AnEightBitSavePathKeepsBig5TrailBackslashes)
+{
+    ASSERT_STREQ("\xB3\x5C\xA5\x5C", "許功");
+    ASSERT_TRUE(GFileManager->MakeDirectory(TEXT("..\\Save\\許功"), 1));
+    FILE* Out = appFopen("..\\Save\\許功\\1001.Blst", "wb");
+    ASSERT_NE(Out, nullptr);
+    fputs("1\n", Out);
+    fclose(Out);
+    const std::string Utf8Name = reinterpret_cast<const char*>(u8"許功");
+    EXPECT_TRUE(std::filesystem::exists(Root + "/Save/" + Utf8Name + "/1001.Blst"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Root + "/Save"), {}), 1) << "one folder only";
+    EXPECT_EQ(appMapPath("..\\SAVE\\許功\\1001.blst"), "../Save/" + Utf8Name + "/1001.Blst");
+}
+
 TEST_F(PathMappingTest, FopenMapsThePathAndDropsTextMode)
 {
     FILE* Out = appFopen("..\\DATA\\Written.txt", "wt");

@@ -46,13 +46,31 @@ TEST_F(GUIControllerTest, OpensFindsAndClosesPagesByName)
     EXPECT_EQ(GUI->Pages(0).Param1, TEXT("101"));
 
     EXPECT_TRUE(GUI->eventOpenMenu(TEXT("ZKGUI.VORN_SysSetting"), TEXT(""), TEXT("")));
-    EXPECT_EQ(GUI->eventFindZKUI(TEXT("zkgui.vorn_syssetting")), 1);
+    EXPECT_EQ(GUI->eventFindZKUI(TEXT("ZKGUI.VORN_SysSetting")), 1);
 
     EXPECT_TRUE(GUI->eventCloseZKMenu(ServerSelect));
     EXPECT_EQ(LastPlayLogLine(), "page closed: ZKGUI.XQ_ServerSelectGUI");
     EXPECT_EQ(GUI->eventFindZKUI(ServerSelect), -1);
     EXPECT_FALSE(GUI->eventCloseZKMenu(ServerSelect));
     EXPECT_EQ(GUI->eventFindZKUI(TEXT("ZKGUI.VORN_SysSetting")), 0);
+}
+
+// The package's page names are as written: two names that differ only in
+// letter case are two pages, each opened, found and closed by itself.
+TEST_F(GUIControllerTest, PageNamesThatDifferInCaseAreTwoPages)
+{
+    const TCHAR Upper[] = TEXT("ZKGUI.JQ_SOCIETY");
+    const TCHAR Mixed[] = TEXT("ZKGUI.JQ_Society");
+    GUI->eventOpenMenu(Upper, TEXT("friends"), TEXT(""));
+    EXPECT_EQ(GUI->eventFindZKUI(Mixed), -1);
+    EXPECT_FALSE(GUI->eventCloseZKMenu(Mixed));
+    GUI->eventOpenMenu(Mixed, TEXT("guild"), TEXT(""));
+    ASSERT_EQ(GUI->Pages.Num(), 2);
+    EXPECT_EQ(GUI->Pages(0).Param1, TEXT("friends")) << "the other page keeps its texts";
+    EXPECT_TRUE(GUI->eventCloseZKMenu(Upper));
+    EXPECT_EQ(GUI->eventFindZKUI(Upper), -1);
+    EXPECT_EQ(GUI->eventFindZKUI(Mixed), 0);
+    EXPECT_EQ(GUI->eventFindZKUI(TEXT("zkgui.jq_society")), -1);
 }
 
 TEST_F(GUIControllerTest, PageOpenedAgainComesToTheFrontWithItsNewTexts)

@@ -20,9 +20,7 @@ protected:
     }
     void ServerDate(WORD Year, BYTE Month, BYTE Day)
     {
-        Mgr->ServerYear = Year;
-        Mgr->ServerMonth = Month;
-        Mgr->ServerDay = Day;
+        Mgr->ServerClock = FZkGameMgr::FZkServerClock{Year, Month, Day, 20, 0};
     }
 };
 
@@ -105,12 +103,45 @@ TEST_F(MapArrivalTest, GuildChallengeScenesOpenTheirPagesByTheServersDay)
 TEST_F(MapArrivalTest, AnAllianceStateCountsModuloTen)
 {
     Mgr->m_SceneNo = FIELD;
-    Mgr->m_FTzActivity->bAllyMessage = 1;
+    Mgr->m_FTzActivity->bAllyChallengePage = 1;
     Mgr->m_FTzActivity->ChallengeStateAlly = 13;
     ServerDate(2024, 6, 7);
     Arrive(TEXT("ZK1201"));
     EXPECT_TRUE(GUI->Saw("open ZKGUI.JQ_GuildChallenge_MsgBox 1 4"));
-    EXPECT_EQ(Mgr->m_FTzActivity->bAllyMessage, 0);
+    EXPECT_EQ(Mgr->m_FTzActivity->bAllyChallengePage, 0);
+}
+
+// The challenge messages and the arrival share one state: a sign-up or an
+// appointment's sign-in not shown yet opens its box at the next arrival
+// outside the battle scenes, once.
+TEST_F(MapArrivalTest, AChallengeBoxNotShownYetOpensOnceAtTheNextArrival)
+{
+    const struct
+    {
+        BYTE State;
+        BYTE Appointment;
+        BYTE Day; // of June 2024
+        const char* Box;
+    } Cases[] = {{1, 0, 8, "open ZKGUI.JQ_GuildChallenge_MsgBox 0 1"},
+                 {1, 0, 7, "open ZKGUI.JQ_GuildChallenge_MsgBox 0 0"},
+                 {7, 0, 7, "open ZKGUI.JQ_GuildChallenge_MsgBox 0 4"},
+                 {0, 3, 7, "open ZKGUI.JQ_GuildChallenge_MsgBox 0 5"}};
+    for (const auto& Case : Cases)
+    {
+        FTzActivity& Act = *Mgr->m_FTzActivity;
+        Act.Reset();
+        Act.SetChallengeState(Case.State);
+        Act.AppointmentState = Case.Appointment;
+        ServerDate(2024, 6, Case.Day);
+        Mgr->m_SceneNo = FIELD;
+        GUI->Log.clear();
+        Arrive(TEXT("ZK1201"));
+        Arrive(TEXT("ZK1201"));
+        EXPECT_EQ(GUI->Of("open ZKGUI.JQ_GuildChallenge_MsgBox"), std::vector<std::string>{Case.Box})
+            << int(Case.State);
+        EXPECT_EQ(Act.bChallengePage, 0);
+        EXPECT_EQ(Act.bAllyChallengePage, 1) << "the alliance's flag is its own";
+    }
 }
 
 TEST_F(MapArrivalTest, AntiAddictionScenesShowTheirMessageOnEveryArrival)

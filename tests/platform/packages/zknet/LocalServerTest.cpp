@@ -300,3 +300,23 @@ TEST_F(LocalServerIntegrationTest, TheMedicinesUseIsAnsweredOnceThenRefusedWithi
     EXPECT_EQ(Changed[0].substr(0, 3), "\x02\x01\x01");
     EXPECT_EQ(static_cast<BYTE>(Changed[0][3 + 15]), 4);
 }
+
+// The player's teleport to a team member: logged with the card and its bag
+// slot (the sample bag carries the cards in a slot of their own).
+TEST_F(LocalServerIntegrationTest, TheTeleportToATeamMemberIsLoggedWithTheCardsSlot)
+{
+    EXPECT_TRUE(std::any_of(std::begin(ZkSampleBag::Slots), std::end(ZkSampleBag::Slots),
+                            [](const ZkSampleBag::FBagSlot& S) {
+                                return S.Slot == ZkSampleBag::TeleportCardSlot &&
+                                       S.ItemID == ZkSampleBag::TeleportCard;
+                            }));
+    LogIn();
+    Client->Send(ESendSlot::SelectRole, 1);
+    ASSERT_TRUE(RepliesReach(1));
+    Client->Send(ESendSlot::TeleportToTeamMember, 2001, ZkSampleBag::TeleportCardSlot,
+                 ZkSampleBag::TeleportCard);
+    const std::string Line = "teleport to team member 2001 with item " +
+                             std::to_string(ZkSampleBag::TeleportCard) + " of bag slot " +
+                             std::to_string(ZkSampleBag::TeleportCardSlot);
+    EXPECT_TRUE(Pump([&] { return std::find(ServerLog.begin(), ServerLog.end(), Line) != ServerLog.end(); }));
+}

@@ -1,0 +1,249 @@
+// The alliance challenge's course: its state (bout and phase), the results
+// of signing up and of entering, the pairing, the end-of-fight count-downs,
+// the time to the start and the result of the contest.
+#include "data/ZKNetRcv.h"
+#include "game/manager/FZkGameMgr.h"
+#include "net/NetRcvAllyChallengeParts.h"
+#include "net/NetRcvGuildAllyParts.h"
+#include "net/PacketReader.h"
+#include "society/FTzActivity.h"
+#include "society/FXqSocietyMgr.h"
+
+#include <span>
+
+namespace
+{
+using namespace ZkAllyChallenge;
+using ZkGuildAlly::Big5;
+
+// A fight's length in seconds, from its start.
+constexpr FLOAT FightSeconds = 1200.f;
+
+void Phase(FZkGameMgr& Mgr, BYTE Bout, BYTE Phase)
+{
+    FTzActivity& Act = Activity(Mgr);
+    switch (Phase)
+    {
+    case 1:
+        Open(MsgBoxPage, TEXT("1"), Bout == 0 || Bout == 3 ? TEXT("0") : TEXT("1"));
+        Act.bAllyChallengePage = 0;
+        break;
+    case 3:
+    case 7:
+        Act.bAllyChallengePage = 0;
+        break;
+    case 5:
+    case 9:
+        if (InChallengeScene(Mgr))
+        {
+            const FString Text = Big5("聯盟爭霸開始！目標殺死對方玩家！");
+            LatestNotice(Red, 5.f, Text);
+            ChatNotice(Text);
+            Act.AllyChallengeCountDown = FightSeconds;
+        }
+        ZkGuildAlly::Refresh(MsgBoxPage, 2);
+        break;
+    case 6:
+    case 10:
+        Act.AllyChallengeCountDown = 0.f;
+        Act.UpdateBetInfo(0, 0);
+        Act.UpdateBetInfo(1, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+// Also acted on while a map loads; ignored while the player is in an arena.
+bool State(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE PhaseNo = In.Byte();
+    const BYTE Bout = In.Byte();
+    if (!In.Ok())
+        return false;
+    FTzActivity& Act = Activity(Mgr);
+    if (Act.GetArenaState())
+        return true;
+    Act.SetChallengeState_Ally(static_cast<BYTE>(Bout * 10 + PhaseNo));
+    Phase(Mgr, Bout, PhaseNo);
+    return true;
+}
+
+// A notice of a result code: its text, how long it shows and whether it
+// also goes to the chat window.
+struct FNotice
+{
+    const char* Text;
+    FLOAT Seconds = 5.f;
+    bool bChat = false;
+};
+
+bool ShowCode(FPacketReader& In, std::span<const FNotice> Notices, BYTE& Code)
+{
+    Code = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Code < Notices.size() && Notices[Code].Text)
+    {
+        const FNotice& Row = Notices[Code];
+        LatestNotice(Yellow, Row.Seconds, Big5(Row.Text));
+        if (Row.bChat)
+            ChatNotice(Big5(Row.Text));
+    }
+    return true;
+}
+
+constexpr FNotice SignUpNotices[] = {
+    {"報名成功"},
+    {"報名失敗，你沒有權限報名聯盟爭霸", 8.f, true},
+    {"尚未開放報名"},
+    {"貴聯盟已報名聯盟爭霸"},
+    {"報名額滿，請下次再參與"},
+    {"戰績不足，無法參與強者對決之夜"},
+};
+
+bool SignUpResult(FZkGameMgr&, FPacketReader& In)
+{
+    BYTE Code = 0;
+    if (!ShowCode(In, SignUpNotices, Code))
+        return false;
+    if (Code == 0)
+        LatestNotice(Yellow, 5.f, Big5("聯盟已成功報名聯盟爭霸，等待系統安排對戰方"));
+    return true;
+}
+
+constexpr FNotice SignInNotices[] = {
+    {nullptr},
+    {"非進場時間"},
+    {"聯盟未報名參加，無法入場"},
+    {"資格不符"},
+};
+
+bool SignInResult(FZkGameMgr&, FPacketReader& In)
+{
+    BYTE Code = 0;
+    return ShowCode(In, SignInNotices, Code);
+}
+
+bool GameResult(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD AllyID = In.Word();
+    if (!In.Ok())
+        return false;
+    Activity(Mgr).AllyChallengeResultID = AllyID;
+    Notice(Yellow, 10.f, Big5("聯盟爭霸結束"));
+    OpenIfClosed(OverPage);
+    CloseIfOpen(BattleInfoPage);
+    CloseIfOpen(BattleIconPage);
+    return true;
+}
+
+// The server paired the own alliance with another.
+bool ServerArrange(FZkGameMgr&, FPacketReader& In)
+{
+    const BYTE Value = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Value > 1)
+        return true;
+    Open(MsgBoxPage, TEXT("1"), TEXT("2"));
+    ChatNotice(Big5("本聯盟獲得參與聯盟爭霸權力"));
+    return true;
+}
+
+// Half time: the side with more points leads.
+void HalfTime(FZkGameMgr& Mgr)
+{
+    FTzActivity& Act = Activity(Mgr);
+    const ChallengeInfoType* Side0 = Act.GetChallengeInfo_Ally(0);
+    const ChallengeInfoType* Side1 = Act.GetChallengeInfo_Ally(1);
+    if (Side0->Points == Side1->Points)
+        Notice(Lilac, 5.f, Big5("中場戰績：雙方平手"));
+    else
+    {
+        const bool bFirstLeads = Side0->Points > Side1->Points;
+        const WORD Leader = bFirstLeads ? Side0->ID : Side1->ID;
+        const WORD Other = bFirstLeads ? Side1->ID : Side0->ID;
+        FXqSocietyMgr* Society = Mgr.m_FXqSocietyMgr;
+        const FString LeaderName = Society ? FString(Society->GetAllyName(Leader)) : FString();
+        const FString OtherName = Society ? FString(Society->GetAllyName(Other)) : FString();
+        Notice(Lilac, 5.f, FString::Printf(*Big5("中場戰績：%s聯盟暫時領先%s聯盟"), *LeaderName, *OtherName));
+    }
+    Act.AllyChallengeCountDown = 420.f;
+}
+
+bool CountDownMsg(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Kind = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Kind >= 1 && Kind <= 3)
+    {
+        Notice(Yellow, 5.f, FString::Printf(*Big5("結束倒數%d分鐘"), Kind));
+        Activity(Mgr).AllyChallengeCountDown = 60.f * Kind;
+    }
+    else if (Kind == 4)
+        HalfTime(Mgr);
+    return true;
+}
+
+bool CountToStart(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD Seconds = In.Dword();
+    if (!In.Ok())
+        return false;
+    if (Seconds > 0)
+        Activity(Mgr).AllyChallengeCountDown = static_cast<FLOAT>(Seconds);
+    return true;
+}
+
+// Past the fight's length the count-down turns negative and stays there.
+bool SecPassedStart(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD Seconds = In.Dword();
+    if (!In.Ok())
+        return false;
+    Activity(Mgr).AllyChallengeCountDown = FightSeconds - static_cast<FLOAT>(Seconds);
+    return true;
+}
+} // namespace
+
+void FZKNetRcv::Rcv_AllyChallengeState(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_AllyChallengeState"), Payload, &State, &HasActivity);
+}
+
+void FZKNetRcv::Rcv_AllyChallengeSignUpResult(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_AllyChallengeSignUpResult"), Payload, &SignUpResult);
+}
+
+void FZKNetRcv::Rcv_AllyChallengeGameResult(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_AllyChallengeGameResult"), Payload, &GameResult, &HasActivity);
+}
+
+void FZKNetRcv::Rcv_AllyChallengeSignInResult(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_AllyChallengeSignInResult"), Payload, &SignInResult);
+}
+
+void FZKNetRcv::Rcv_AllyChallengeSeverArrange(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_AllyChallengeSeverArrange"), Payload, &ServerArrange);
+}
+
+void FZKNetRcv::Rcv_AllyChallengeCountDownMsg(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_AllyChallengeCountDownMsg"), Payload, &CountDownMsg, &HasActivity);
+}
+
+void FZKNetRcv::Rcv_AllyChallengeCountToStart(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_AllyChallengeCountToStart"), Payload, &CountToStart, &HasActivity);
+}
+
+void FZKNetRcv::Rcv_AllyChallengeSecPassedStart(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_AllyChallengeSecPassedStart"), Payload, &SecPassedStart, &HasActivity);
+}

@@ -1,0 +1,216 @@
+// The alliance challenge's fights: the two sides at the start, their battle
+// values and points, the flags captured and their holders' marks on the flag
+// devices, the rewards and the fights won or lost without a battle.
+#include "data/ZKNetRcv.h"
+#include "events/FZkEventMgr.h"
+#include "game/manager/FZkGameMgr.h"
+#include "net/NetRcvAllyChallengeParts.h"
+#include "net/NetRcvGuildAllyParts.h"
+#include "net/PacketReader.h"
+#include "roles/devices/FZkDevice.h"
+#include "roles/devices/FZkDeviceMgr.h"
+#include "roles/pawns/AZkDevicePawn.h"
+#include "society/FTzActivity.h"
+#include "society/FXqSocietyMgr.h"
+
+namespace
+{
+using namespace ZkAllyChallenge;
+using ZkGuildAlly::Big5;
+
+// The NPC mode of the challenge's flag devices.
+constexpr BYTE FlagDeviceMode = '6';
+
+bool StartFightInfo(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD AllyID0 = In.Word();
+    const BYTE Entry0 = In.Byte();
+    const WORD AllyID1 = In.Word();
+    const BYTE Entry1 = In.Byte();
+    if (!In.Ok())
+        return false;
+    FTzActivity& Act = Activity(Mgr);
+    Act.SetAllyInfo(0, AllyID0, Entry0);
+    Act.SetAllyInfo(1, AllyID1, Entry1);
+    OpenIfClosed(BattleIconPage, TEXT("2"));
+    return true;
+}
+
+// The side (0 first) whose alliance is AllyID, or -1.
+INT SideOf(FTzActivity& Act, WORD AllyID)
+{
+    for (BYTE Side = 0; Side < 2; Side++)
+        if (Act.GetChallengeInfo_Ally(Side)->ID == AllyID)
+            return Side;
+    return -1;
+}
+
+// Two records of an alliance ID and a value; Apply gets each record whose
+// alliance is one of the sides.
+template <class FApply> bool SideValues(FZkGameMgr& Mgr, FPacketReader& In, FApply Apply)
+{
+    WORD AllyIDs[2];
+    WORD Values[2];
+    for (INT k = 0; k < 2; k++)
+    {
+        AllyIDs[k] = In.Word();
+        Values[k] = In.Word();
+    }
+    if (!In.Ok())
+        return false;
+    FTzActivity& Act = Activity(Mgr);
+    for (INT k = 0; k < 2; k++)
+    {
+        const INT Side = SideOf(Act, AllyIDs[k]);
+        if (Side >= 0)
+            Apply(Act, static_cast<BYTE>(Side), Values[k]);
+    }
+    ZkGuildAlly::Refresh(BattleInfoPage, 0);
+    return true;
+}
+
+bool InsFightInfo(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    return SideValues(Mgr, In,
+                      [](FTzActivity& Act, BYTE Side, WORD Value)
+                      { Act.UpdateBattleInfo_Ally(Side, static_cast<BYTE>(Value & 0xFF), 0); });
+}
+
+bool UpdatePointInfo(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    return SideValues(
+        Mgr, In, [](FTzActivity& Act, BYTE Side, WORD Points) { Act.UpdatePointInfo_Ally(Side, Points); });
+}
+
+bool GetReward(FZkGameMgr&, FPacketReader& In)
+{
+    const DWORD Experience = In.Dword();
+    const DWORD MartialPoints = In.Dword();
+    if (!In.Ok())
+        return false;
+    const FString ExpText = FString::Printf(*Big5("經驗值 + %d"), static_cast<INT>(Experience));
+    const FString PointsText = FString::Printf(*Big5("武點 + %d"), static_cast<INT>(MartialPoints));
+    Notice(Yellow, 5.f, ExpText);
+    Notice(Yellow, 5.f, PointsText);
+    ChatNotice(ExpText);
+    ChatNotice(PointsText);
+    return true;
+}
+
+void Tell(const FString& Text)
+{
+    Notice(Yellow, 10.f, Text);
+    ChatNotice(Text);
+}
+
+bool WinWithoutBattle(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD Winner = In.Word();
+    const WORD Absent = In.Word();
+    if (!In.Ok())
+        return false;
+    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    const FString AbsentName(Society.GetAllyName(Absent));
+    const FString WinnerName(Society.GetAllyName(Winner));
+    Tell(FString::Printf(*Big5("%s聯盟怯戰不出無人參戰，系統判定%s聯盟大獲全勝"), *AbsentName, *WinnerName));
+    return true;
+}
+
+bool LoseWithoutBattle(FZkGameMgr&, FPacketReader&)
+{
+    Tell(Big5("聯盟爭霸無人赴約，判定敗戰"));
+    return true;
+}
+
+// The flags' names by their index 1 to 4; other indexes are kept to it.
+const char* FlagName(BYTE Flag)
+{
+    static const char* const Names[] = {"風之旗", "林之旗", "火之旗", "山之旗"};
+    return Names[Clamp<INT>(Flag, 1, 4) - 1];
+}
+
+bool FlagMsg(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD AllyID = In.Word();
+    const BYTE Flag = In.Byte();
+    if (!In.Ok())
+        return false;
+    const FXQ_AllyBriefDatum* Brief = ZkGuildAlly::Society(Mgr).GetAllyBriefDatum(AllyID);
+    if (!Brief || !Brief->Name[0])
+        return true;
+    const FString Text = FString::Printf(*Big5("%s已被<%s>聯盟攻佔！"), *Big5(FlagName(Flag)), Brief->Name);
+    Notice(Yellow, 5.f, Text);
+    ChatNotice(Text);
+    return true;
+}
+
+bool HasFlagManagers(const FZkGameMgr& Mgr)
+{
+    return Mgr.m_FXqSocietyMgr && Mgr.m_FZkDeviceMgr && Mgr.m_FZkEventMgr;
+}
+
+// In a challenge scene the flag device shows its new holder's mark.
+bool UpdateFlag(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    In.Skip(2);
+    const BYTE Flag = In.Byte();
+    const WORD AllyID = In.Word();
+    if (!In.Ok())
+        return false;
+    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    Society.SetAllyChallengeAllyID(Flag, AllyID);
+    if (!Society.CheckInAllyChallengeScene())
+        return true;
+    const DWORD FlagDeviceID = Society.GetAllyChallengeEventID(Flag);
+    for (FZkDevice* Device : Mgr.m_FZkDeviceMgr->Devices)
+        if (Device && Device->Pawn && Device->EventID == FlagDeviceID &&
+            Mgr.m_FZkEventMgr->GetNPCMode(static_cast<INT>(Device->Pawn->LayoutIndex), 0) == FlagDeviceMode)
+            Device->SetKingAllyLogoMark(AllyID);
+    return true;
+}
+} // namespace
+
+void FZKNetRcv::Rcv_AllyChallengeStartFightInfo(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_AllyChallengeStartFightInfo"), Payload, &StartFightInfo, &HasActivity);
+}
+
+void FZKNetRcv::Rcv_AllyChallengeInsFightInfo(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_AllyChallengeInsFightInfo"), Payload, &InsFightInfo, &HasActivity);
+}
+
+// The player's death in the fight changes nothing here.
+void FZKNetRcv::Rcv_AllyChallengeSwitchToDeath(const char*) {}
+
+void FZKNetRcv::Rcv_AllyChallengeGetReward(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_AllyChallengeGetReward"), Payload, &GetReward);
+}
+
+void FZKNetRcv::Rcv_AllyChallengeWinWithoutBattle(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_AllyChallengeWinWithoutBattle"), Payload, &WinWithoutBattle,
+                 &ZkGuildAlly::HasSociety);
+}
+
+void FZKNetRcv::Rcv_AllyChallengeLoseWithoutBattle(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_AllyChallengeLoseWithoutBattle"), Payload, &LoseWithoutBattle);
+}
+
+void FZKNetRcv::Rcv_AllyChallengeFlagMsg(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_AllyChallengeFlagMsg"), Payload, &FlagMsg, &ZkGuildAlly::HasSociety);
+}
+
+void FZKNetRcv::Rcv_AllyChallengeUpdateFlag(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_AllyChallengeUpdateFlag"), Payload, &UpdateFlag, &HasFlagManagers);
+}
+
+void FZKNetRcv::Rcv_AllyChallengeUpdatePointInfo(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_AllyChallengeUpdatePointInfo"), Payload, &UpdatePointInfo,
+                 &HasActivity);
+}

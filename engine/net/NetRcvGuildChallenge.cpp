@@ -1,0 +1,286 @@
+// The guild challenge's course: its state, the results of signing up and of
+// entering, the pairing, the end-of-fight count-downs, the time to the
+// start, the result, the qualifying score and the stage time left.
+#include "data/ZKNetRcv.h"
+#include "game/manager/FZkGameMgr.h"
+#include "net/NetRcvGuildAllyParts.h"
+#include "net/NetRcvGuildChallengeParts.h"
+#include "net/PacketReader.h"
+#include "society/FTzActivity.h"
+
+#include <span>
+
+namespace
+{
+using namespace ZkGuildChallenge;
+using ZkGuildAlly::Big5;
+
+void ActOnState(FZkGameMgr& Mgr, BYTE State)
+{
+    FTzActivity& Act = Activity(Mgr);
+    switch (State)
+    {
+    case 1:
+        Open(MsgBoxPage, TEXT("0"), ServerWeekday(Mgr) == 6 ? TEXT("1") : TEXT("0"));
+        Act.bChallengePage = 0;
+        break;
+    case 3:
+    case 7:
+    case 11:
+        Act.bChallengePage = 0;
+        break;
+    case 5:
+    case 9:
+    case 13:
+        if (InGuildChallengeScene(Mgr))
+        {
+            const FString Text = Big5("挑戰賽開始！目標殺死對方玩家！");
+            LatestNotice(Red, 5.f, Text);
+            ChatNotice(Text);
+            Act.ChallengeCountDown = FightSeconds;
+        }
+        ZkGuildAlly::Refresh(MsgBoxPage, 2);
+        break;
+    case 6:
+    case 10:
+    case 14:
+        ClearSides(Act);
+        break;
+    default:
+        break;
+    }
+}
+
+// Ignored while the player is in an arena; only stored while a map loads.
+bool State(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE State_ = In.Byte();
+    if (!In.Ok())
+        return false;
+    FTzActivity& Act = Activity(Mgr);
+    if (Act.GetArenaState())
+        return true;
+    Act.SetChallengeState(State_ == 14 ? 0 : State_);
+    if (!Mgr.bTravelling)
+        ActOnState(Mgr, State_);
+    return true;
+}
+
+// A result code's text: how long it shows and whether it also goes to the
+// chat window.
+struct FNotice
+{
+    const char* Text;
+    FLOAT Seconds = 5.f;
+    bool bChat = false;
+};
+
+bool ShowCode(FPacketReader& In, std::span<const FNotice> Notices)
+{
+    const BYTE Code = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Code < Notices.size() && Notices[Code].Text)
+    {
+        const FNotice& Row = Notices[Code];
+        LatestNotice(Yellow, Row.Seconds, Big5(Row.Text));
+        if (Row.bChat)
+            ChatNotice(Big5(Row.Text));
+    }
+    return true;
+}
+
+constexpr FNotice SignUpNotices[] = {
+    {"貴幫會已成功報名幫會挑戰賽，請等待系統排戰"},
+    {"報名失敗，你沒有權限報名幫會挑戰賽", 8.f, true},
+    {"報名時間為每週一~週五、週六20:30--20:40"},
+    {"貴幫會已報名幫會挑戰賽，請等待20:40入場"},
+    {"報名額滿，請下次再參與"},
+    {"幫會戰績不足，無法參與強者對決之夜"},
+    {"幫會金錢不足，無法報名"},
+    {"需二級以上幫會，方能參與對決之夜"},
+    {"一般場次未達到全勝，無法參與強者對決之夜"},
+};
+
+bool SignUpResult(FZkGameMgr&, FPacketReader& In)
+{
+    return ShowCode(In, SignUpNotices);
+}
+
+BYTE CurrentState(const FZkGameMgr& Mgr)
+{
+    return Mgr.m_FTzActivity ? Mgr.m_FTzActivity->GetChallengeState() : 0;
+}
+
+bool SignInResult(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Code = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Code == 1)
+    {
+        const FBoutWindow W = BoutWindow(CurrentState(Mgr));
+        LatestNotice(Yellow, 5.f,
+                     FString::Printf(*Big5("進場時間為%02d:%02d--%02d:%02d"), W.FromHour, W.FromMinute,
+                                     W.ToHour, W.ToMinute));
+    }
+    else if (Code == 2)
+        LatestNotice(Yellow, 5.f, Big5("幫會未報名參加，無法入場"));
+    else if (Code == 3)
+        LatestNotice(Yellow, 5.f, Big5("資格不符"));
+    return true;
+}
+
+bool Pairing(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Value = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Value > 1)
+        return true;
+    Open(MsgBoxPage, TEXT("0"), TEXT("2"));
+    const FBoutWindow W = BoutWindow(CurrentState(Mgr));
+    ChatNotice(
+        FString::Printf(*Big5("本幫會獲得參與挑戰賽權力請幫眾於%02d:%02d前入場"), W.ToHour, W.ToMinute));
+    return true;
+}
+
+// Kinds 1 to 3: minutes left; 4: half time, the side with more members in
+// the field leads.
+bool CountDownMsg(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Kind = In.Byte();
+    if (!In.Ok())
+        return false;
+    FTzActivity& Act = Activity(Mgr);
+    if (Kind >= 1 && Kind <= 3)
+    {
+        Notice(Yellow, 5.f, FString::Printf(*Big5("結束倒數%d分鐘"), Kind));
+        Act.ChallengeCountDown = 60.f * Kind;
+    }
+    else if (Kind == 4)
+    {
+        const ChallengeInfoType& A = *Act.GetChallengeInfo(0);
+        const ChallengeInfoType& B = *Act.GetChallengeInfo(1);
+        if (A.BattleValue2 == B.BattleValue2)
+            Notice(Lilac, 5.f, Big5("中場戰績：雙方平手"));
+        else
+        {
+            const bool bFirst = A.BattleValue2 > B.BattleValue2;
+            const FString Leader = GuildName(Mgr, bFirst ? A.ID : B.ID);
+            const FString Other = GuildName(Mgr, bFirst ? B.ID : A.ID);
+            Notice(Lilac, 5.f, FString::Printf(*Big5("中場戰績：%s幫暫時領先%s幫"), *Leader, *Other));
+        }
+        Act.ChallengeCountDown = 300.f;
+    }
+    return true;
+}
+
+bool CountToStart(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD Seconds = In.Dword();
+    if (!In.Ok())
+        return false;
+    if (Seconds > 0)
+        Activity(Mgr).ChallengeCountDown = static_cast<FLOAT>(Seconds);
+    return true;
+}
+
+bool GameResult(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD Winner = In.Word();
+    if (!In.Ok())
+        return false;
+    Activity(Mgr).ChallengeResultID = Winner;
+    Notice(Yellow, 10.f, Big5("挑戰賽結束"));
+    OpenIfClosed(GuildOverPage);
+    CloseIfOpen(BattleInfoPage);
+    CloseIfOpen(BattleIconPage);
+    return true;
+}
+
+bool Qualified(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD Score = In.Word();
+    if (!In.Ok())
+        return false;
+    Activity(Mgr).SetQualifiedScore(Score);
+    return true;
+}
+
+// The stage time left in minutes: a HUD text, and in the last ten minutes a
+// chat line too.
+bool TimeLeft(FPacketReader& In, const char* Format)
+{
+    const WORD Minutes = In.Word();
+    if (!In.Ok())
+        return false;
+    if (Minutes == 0)
+        return true;
+    const FString Text = FString::Printf(*Big5(Format), Minutes);
+    Notice(Yellow, 5.f, Text);
+    if (Minutes <= 10)
+        ChatNotice(Text);
+    return true;
+}
+
+bool GuildTimeLeft(FZkGameMgr&, FPacketReader& In)
+{
+    return TimeLeft(In, "武林幻境探索時間還有%d分鐘結束");
+}
+
+bool AllyTimeLeft(FZkGameMgr&, FPacketReader& In)
+{
+    return TimeLeft(In, "挑戰時間還有%d分鐘結束");
+}
+} // namespace
+
+void FZKNetRcv::Rcv_GuildChallengeState(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_GuildChallengeState"), Payload, &State, &HasActivity);
+}
+
+void FZKNetRcv::Rcv_GuildChallengeSignUpResult(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_GuildChallengeSignUpResult"), Payload, &SignUpResult);
+}
+
+void FZKNetRcv::Rcv_GuildChallengeGameResult(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_GuildChallengeGameResult"), Payload, &GameResult, &HasActivity);
+}
+
+void FZKNetRcv::Rcv_GuildChallengeSignInResult(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_GuildChallengeSignInResult"), Payload, &SignInResult);
+}
+
+void FZKNetRcv::Rcv_GuildChallengeSeverArrange(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_GuildChallengeSeverArrange"), Payload, &Pairing);
+}
+
+void FZKNetRcv::Rcv_GuildChallengeCountDownMsg(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_GuildChallengeCountDownMsg"), Payload, &CountDownMsg, &HasActivity);
+}
+
+void FZKNetRcv::Rcv_GuildChallengeCountToStart(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_GuildChallengeCountToStart"), Payload, &CountToStart, &HasActivity);
+}
+
+void FZKNetRcv::Rcv_GuildChallengeQualified(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_GuildChallengeQualified"), Payload, &Qualified, &HasActivity);
+}
+
+void FZKNetRcv::Rcv_GuildGoThroughStageLeftTime(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_GuildGoThroughStageLeftTime"), Payload, &GuildTimeLeft);
+}
+
+void FZKNetRcv::Rcv_AllyGoThroughStageLeftTime(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_AllyGoThroughStageLeftTime"), Payload, &AllyTimeLeft);
+}

@@ -1,0 +1,283 @@
+// A guild challenge's battle, shared by the arranged battles: the sides at
+// the start, their members in the field, the dead zone, kills, rewards, the
+// wins and losses without a battle, and the spectators' bets.
+#include "Audio.h"
+#include "Engine.h"
+#include "GameEngine.h"
+#include "Pawn.h"
+#include "Sound.h"
+#include "combat/FZkFightMgr.h"
+#include "data/ZKNetRcv.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "net/NetRcvGuildAllyParts.h"
+#include "net/NetRcvGuildChallengeParts.h"
+#include "net/OnlineRecord.h"
+#include "net/PacketReader.h"
+#include "society/FTzActivity.h"
+
+namespace
+{
+using namespace ZkGuildChallenge;
+using ZkGuildAlly::Big5;
+
+bool HasFightAndSociety(const FZkGameMgr& Mgr)
+{
+    return Mgr.m_FZkFightMgr && Mgr.m_FXqSocietyMgr;
+}
+
+bool HasSociety(const FZkGameMgr& Mgr)
+{
+    return Mgr.m_FXqSocietyMgr != nullptr;
+}
+
+// The side (0 or 1) that the guild fights on, or -1.
+INT SideOf(FTzActivity& Act, WORD GuildID)
+{
+    for (BYTE Side = 0; Side < 2; Side++)
+        if (Act.GetChallengeInfo(Side)->ID == GuildID)
+            return Side;
+    return -1;
+}
+
+bool StartFight(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD Guild0 = In.Word();
+    const BYTE Entry0 = In.Byte();
+    const WORD Guild1 = In.Word();
+    const BYTE Entry1 = In.Byte();
+    if (!In.Ok())
+        return false;
+    FTzActivity& Act = Activity(Mgr);
+    Act.SetGuildInfo(0, Guild0, Entry0, 0);
+    Act.SetGuildInfo(1, Guild1, Entry1, 0);
+    Act.ChallengeBattleFlag[0] = 0;
+    Act.ChallengeBattleFlag[1] = 0;
+    OpenIfClosed(BattleIconPage, TEXT("1"));
+    return true;
+}
+
+struct FBattleRecord
+{
+    WORD GuildID;
+    BYTE Value;
+    BYTE MembersLeft;
+};
+
+// Both sides' battle values; in a running fight the last three members of
+// a side are announced.
+bool BattleState(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    FBattleRecord Records[2];
+    for (FBattleRecord& Record : Records)
+    {
+        Record.GuildID = In.Word();
+        Record.Value = In.Byte();
+        Record.MembersLeft = In.Byte();
+    }
+    if (!In.Ok())
+        return false;
+    FTzActivity& Act = Activity(Mgr);
+    for (const FBattleRecord& Record : Records)
+    {
+        const INT Side = SideOf(Act, Record.GuildID);
+        if (Side >= 0)
+            Act.UpdateBattleInfo(static_cast<BYTE>(Side), Record.Value, Record.MembersLeft);
+        const BYTE State = Act.GetChallengeState();
+        const bool bFighting = State == 5 || State == 9 || State == 13 || Act.AppointmentState == 5;
+        if (bFighting && Record.MembersLeft >= 1 && Record.MembersLeft <= 3)
+        {
+            const FString Text = FString::Printf(*Big5("%s幫會決戰場內僅餘%d人"),
+                                                 *GuildName(Mgr, Record.GuildID), Record.MembersLeft);
+            Notice(Yellow, 5.f, Text);
+            ChatNotice(Text);
+        }
+    }
+    ZkGuildAlly::Refresh(BattleInfoPage, 0);
+    return true;
+}
+
+bool SwitchToDeath(FZkGameMgr&, FPacketReader&)
+{
+    LatestNotice(Yellow, 5.f, Big5("你已重生於亡靈區，尋找並擊敗敵方玩家，方能回到決戰區"));
+    return true;
+}
+
+// The winner's guild earns 15 prestige, the others 5; a Saturday without a
+// winner returns the bets instead.
+bool Reward(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD Experience = In.Dword();
+    const DWORD MartialPoints = In.Dword();
+    if (!In.Ok())
+        return false;
+    const INT Weekday = ServerWeekday(Mgr);
+    ShowReward(Experience, MartialPoints);
+    const WORD Winner = Activity(Mgr).ChallengeResultID;
+    INT Prestige = 5;
+    if (Mgr.GetMyRoleData() && Winner == OwnGuildID(Mgr))
+        Prestige = 15;
+    else if (Weekday == 6 && Winner == 0)
+    {
+        ChatNotice(Big5("下注金原封退還"));
+        Prestige = 0;
+    }
+    const FString Text = FString::Printf(*Big5("幫會聲望 + %d"), Prestige);
+    Notice(Yellow, 5.f, Text);
+    ChatNotice(Text);
+    return true;
+}
+
+// The kill sound on the own pawn; the message's fields are not shown.
+bool SomeoneKilled(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    In.Skip(13);
+    if (!In.Ok())
+        return false;
+    USound* Sound = Cast<USound>(StaticLoadObject(USound::StaticClass(), nullptr, TEXT("Other.Ko1"), nullptr,
+                                                  LOAD_NoWarn | LOAD_Quiet));
+    APawn* Pawn = Mgr.GetMyPawn();
+    UAudioSubsystem* Audio = GGameEngine ? GGameEngine->Audio : nullptr;
+    if (Pawn && Sound && Audio)
+        Audio->PlaySound(Pawn, 0, Sound, Pawn->GetRootLocation(), 1.f, GAudioDefaultRadius, 1.f, 128, 0.f);
+    return true;
+}
+
+bool WinWithoutBattle(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD Winner = In.Word();
+    const WORD Absent = In.Word();
+    if (!In.Ok())
+        return false;
+    const FString Text = FString::Printf(*Big5("%s幫會怯戰不出無人參戰，系統判定%s幫會大獲全勝"),
+                                         *GuildName(Mgr, Absent), *GuildName(Mgr, Winner));
+    Notice(Yellow, 10.f, Text);
+    ChatNotice(Text);
+    return true;
+}
+
+bool NoticeAndChat(const char* Text)
+{
+    Notice(Yellow, 10.f, Big5(Text));
+    ChatNotice(Big5(Text));
+    return true;
+}
+
+bool LoseWithoutBattle(FZkGameMgr&, FPacketReader&)
+{
+    return NoticeAndChat("幫會挑戰賽無人赴約，判定敗戰");
+}
+
+// A bet's guild, role and amount follow only a successful result.
+bool BetResult(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Result = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Result == 1)
+        Notice(Yellow, 5.f, Big5("已開戰，無法加注。"));
+    else if (Result == 2)
+        Notice(Yellow, 5.f, Big5("已下注過，無法再加注"));
+    if (Result != 0)
+        return true;
+    const WORD GuildID = In.Word();
+    const DWORD RoleID = In.Dword();
+    const DWORD Amount = In.Dword();
+    if (!In.Ok())
+        return false;
+    const _ZK_RoleOnlineData* Better = Mgr.m_FZkFightMgr->SearchOnlineData(RoleID);
+    if (!Better)
+        return true;
+    const FString Name = Big5(Better->Name, INT(strnlen(Better->Name, sizeof(Better->Name))));
+    Notice(Yellow, 5.f,
+           FString::Printf(*Big5("<%s><%s>加注%d萬"), *GuildName(Mgr, GuildID), *Name, INT(Amount / 10000)));
+    if (RoleID == OwnRoleID(Mgr) && Mgr.GetMyRoleData())
+        CloseIfOpen(BetPage);
+    return true;
+}
+
+bool BetTotals(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    WORD Guilds[2];
+    DWORD Totals[2];
+    for (INT k = 0; k < 2; k++)
+    {
+        Guilds[k] = In.Word();
+        Totals[k] = In.Dword();
+    }
+    if (!In.Ok())
+        return false;
+    FTzActivity& Act = Activity(Mgr);
+    for (INT k = 0; k < 2; k++)
+    {
+        const INT Side = SideOf(Act, Guilds[k]);
+        if (Side >= 0)
+            Act.UpdateBetInfo(static_cast<BYTE>(Side), Totals[k]);
+    }
+    ZkGuildAlly::Refresh(BattleInfoPage, 0);
+    return true;
+}
+
+bool ExtraPrize(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD Money = In.Dword();
+    const WORD Extra = In.Word();
+    if (!In.Ok())
+        return false;
+    Activity(Mgr).ChallengeExtraPrize = static_cast<BYTE>(Extra & 0xFF);
+    ChatNotice(FString::Printf(*Big5("金錢 + %d"), INT(Money)));
+    return true;
+}
+} // namespace
+
+void FZKNetRcv::Rcv_GuildChallengeStartFightInfo(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_GuildChallengeStartFightInfo"), Payload, &StartFight, &HasActivity);
+}
+
+void FZKNetRcv::Rcv_GuildChallengeInsFightInfo(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_GuildChallengeInsFightInfo"), Payload, &BattleState, &HasActivity);
+}
+
+void FZKNetRcv::Rcv_GuildChallengeSwitchToDeath(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_GuildChallengeSwitchToDeath"), Payload, &SwitchToDeath);
+}
+
+void FZKNetRcv::Rcv_GuildChallengeGetReward(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_GuildChallengeGetReward"), Payload, &Reward, &HasActivity);
+}
+
+void FZKNetRcv::Rcv_GuildChallengeSomeoneBeKilled(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_GuildChallengeSomeoneBeKilled"), Payload, &SomeoneKilled);
+}
+
+void FZKNetRcv::Rcv_GuildChallengeWinWithoutBattle(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_GuildChallengeWinWithoutBattle"), Payload, &WinWithoutBattle,
+                 &HasSociety);
+}
+
+void FZKNetRcv::Rcv_GuildChallengeLoseWithoutBattle(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_GuildChallengeLoseWithoutBattle"), Payload, &LoseWithoutBattle);
+}
+
+void FZKNetRcv::Rcv_GuildChallengeBetMoneyResult(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_GuildChallengeBetMoneyResult"), Payload, &BetResult,
+                 &HasFightAndSociety);
+}
+
+void FZKNetRcv::Rcv_GuildChallengeUpdateBetInfo(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_GuildChallengeUpdateBetInfo"), Payload, &BetTotals, &HasActivity);
+}
+
+void FZKNetRcv::Rcv_GuildChallengeGetExtraPrice(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_GuildChallengeGetExtraPrice"), Payload, &ExtraPrize, &HasActivity);
+}

@@ -1,0 +1,62 @@
+// The item links of a mail body.
+#include "net/NetRcvMailLinks.h"
+
+#include "CodePage.h"
+#include "items/FZkItemMgr.h"
+#include "items/ItemDataType.h"
+
+#include <cstring>
+
+namespace
+{
+const TCHAR* const LinkWord = TEXT("item");
+const INT LinkWordChars = 4;
+const INT LinkDigits = 5;
+
+// The value of the five characters after a link word, or -1 when the text
+// ends before them or one is not a digit.
+INT LinkID(const FString& Text, INT At)
+{
+    const FString Digits = Text.Mid(At + LinkWordChars, LinkDigits);
+    if (Digits.Len() != LinkDigits)
+        return -1;
+    INT Value = 0;
+    for (TCHAR C : Digits.GetCharArray())
+    {
+        if (C < '0' || C > '9')
+            return -1;
+        Value = Value * 10 + (C - '0');
+    }
+    return Value;
+}
+
+// The definition's name, which need not end inside its field.
+FString ItemName(const _ZK_ItemDataType& Item)
+{
+    return appBig5ToString(Item.Name, INT(strnlen(Item.Name, sizeof(Item.Name))));
+}
+} // namespace
+
+namespace ZkMailLinks
+{
+bool ExpandItemLinks(FString& Text, const FZkItemMgr& Items)
+{
+    FString Out = Text;
+    INT LastID = -1;
+    for (INT At = Out.InStr(LinkWord); At != INDEX_NONE; At = Out.InStr(LinkWord))
+    {
+        const INT ID = LinkID(Out, At);
+        if (ID >= 0)
+            LastID = ID;
+        const _ZK_ItemDataType* Item = ID >= 1 ? Items.GetItemData(WORD(ID)) : nullptr;
+        if (Item)
+            Out = Out.Left(At) + ItemName(*Item) + Out.Mid(At + LinkWordChars + LinkDigits);
+        else
+            Out = Out.Left(At) + TEXT("Item") + Out.Mid(At + LinkWordChars);
+    }
+    if (LastID == 0)
+        return false;
+    Text = Out;
+    return true;
+}
+} // namespace ZkMailLinks

@@ -1,0 +1,29 @@
+// The autopilot's "challenge": the server opens the guild challenge's
+// sign-up, signs the guild up and passes on another guild's invitation to
+// an arranged battle, which the player turns down; the road waits until
+// that step is past, counted from arrival.
+#include "Autopilot.h"
+
+#include "PlayLog.h"
+
+namespace
+{
+// Seconds after arrival by which the invitation has come and been
+// answered, with a little spare.
+constexpr DOUBLE InvitationAnsweredAfter = 54.0;
+} // namespace
+
+void FAutopilot::BeginChallenge()
+{
+    FPlayLog::Get().Line(TEXT("autopilot: waits for the guild challenge's news and the invitation"));
+    ServerRoadUntil = ArrivedAt + InvitationAnsweredAfter;
+    Step = STEP_AwaitServerRoad;
+}
+
+INT FAutopilot::AnswerTo(const FString& Question) const
+{
+    // The player does not take up another guild's arranged battle.
+    if (Question.InStr(TEXT("約戰")) != INDEX_NONE)
+        return 0;
+    return Settings.Answer;
+}

@@ -1,0 +1,42 @@
+// The alliance challenge after arrival: the role's alliance (of the "guild"
+// group) takes the first challenge flag, which every member is told.
+#include "PayloadBuilder.h"
+#include "SampleGuild.h"
+#include "ZkServer.h"
+#include "ZkServerScenarios.h"
+
+#include "net/NetCodes.h"
+
+#include <string>
+
+namespace
+{
+enum : BYTE
+{
+    ALLY_CHALLENGE_FlagTaken = 167,
+};
+constexpr BYTE WindFlag = 1; // "風之旗"
+
+// Seconds after the map-load report.
+constexpr double FlagTakenAfter = 56.0;
+
+void FlagTaken(FZkServer& Server, int Client)
+{
+    Server.Send(Client, ZKMSG_GuildAlly, ALLY_CHALLENGE_FlagTaken,
+                FPayload().U16(ZkSampleGuild::AllyID).U8(WindFlag).U32(0).Get());
+    if (Server.Log)
+        Server.Log("alliance challenge flag " + std::to_string(WindFlag) + " taken by alliance " +
+                   std::to_string(ZkSampleGuild::AllyID));
+}
+
+void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
+{
+    if (Server.RoleOf(Client))
+        Server.After(FlagTakenAfter, [Client](FZkServer& S) { FlagTaken(S, Client); });
+}
+} // namespace
+
+void ZkInstallAllyChallengeScenario(FZkServer& Server)
+{
+    Server.OnRequest(ESendSlot::MapLoadDone, &Schedule);
+}
