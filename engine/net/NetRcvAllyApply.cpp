@@ -3,7 +3,6 @@
 // the list of applying guilds and the answers to agreeing or rejecting one.
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvGuildApplyParts.h"
 #include "net/PacketReader.h"
@@ -16,16 +15,6 @@ namespace
 using namespace ZkGuildAlly;
 using ZkGuildApply::FWireText;
 
-enum
-{
-    APPLY_Done = 0,
-    APPLY_HasAlly = 1,
-    APPLY_Full = 2,
-    APPLY_NotLeader = 3,
-    APPLY_NoGuild = 4,
-    APPLY_Earlier = 5,
-};
-
 // Yes to the replacement question: the earlier application is cancelled;
 // its confirmation applies again.
 void CancelEarlierAllyApplication()
@@ -34,50 +23,25 @@ void CancelEarlierAllyApplication()
         N->Send_CancelApplyJoinAlly();
 }
 
-bool ApplyJoinAlly(FZkGameMgr& Mgr, FPacketReader& In)
-{
-    const BYTE Code = In.Byte();
-    const WORD Earlier = Code == APPLY_Earlier ? In.Word() : 0;
-    if (!In.Ok())
-        return false;
-    FXqSocietyMgr& S = Society(Mgr);
-    switch (Code)
-    {
-    case APPLY_Done:
-        S.AppliedAllyID = S.RequestedAllyID;
-        S.RequestedAllyID = 0;
-        Hud(EShow::Yellow, FString::Printf(*Big5("成功申請加入%s聯盟，等候對方審核"),
-                                           *FString(S.GetAllyName(S.AppliedAllyID))));
-        if (GGUIController)
-            GGUIController->eventCloseZKMenu(FString(TEXT("ZKGUI.JQ_Ally_Brief")));
-        break;
-    case APPLY_HasAlly:
-    case APPLY_Full:
-        Hud(EShow::Red, Big5(Code == APPLY_HasAlly ? "已有聯盟無法申請" : "申請名額已滿"));
-        S.RequestedAllyID = 0;
-        break;
-    case APPLY_NotLeader:
-        Hud(EShow::Red, Big5("幫主或副幫主方可申請"));
-        break;
-    case APPLY_NoGuild:
-        Hud(EShow::Red, Big5("沒有幫會"));
-        break;
-    case APPLY_Earlier:
-    {
-        const FString EarlierName(S.GetAllyName(Earlier));
-        const FString RequestedName(S.GetAllyName(S.RequestedAllyID));
-        ZkGuildApply::AskReplaceApplication(
-            Mgr, Earlier != S.RequestedAllyID,
-            FString::Printf(*Big5("已申請加入%s聯盟|若申請%s聯盟將取消先前申請"), *EarlierName,
-                            *RequestedName),
-            &CancelEarlierAllyApplication);
-        break;
-    }
-    default:
-        break;
-    }
-    return true;
-}
+constexpr ZkGuildApply::FApplyRefusal Refusals[] = {
+    {nullptr, false},                // done
+    {"已有聯盟無法申請", true},      // the guild has an alliance
+    {"申請名額已滿", true},          // the alliance takes no more
+    {"幫主或副幫主方可申請", false}, // not a guild leader
+    {"沒有幫會", false},             // no guild
+};
+const ZkGuildApply::FApplySide AllySide{
+    &FXqSocietyMgr::RequestedAllyID,
+    &FXqSocietyMgr::AppliedAllyID,
+    [](FXqSocietyMgr& S, WORD ID) -> const TCHAR* { return S.GetAllyName(ID); },
+    "成功申請加入%s聯盟，等候對方審核",
+    TEXT("ZKGUI.JQ_Ally_Brief"),
+    5,
+    "已申請加入%s聯盟|若申請%s聯盟將取消先前申請",
+    &CancelEarlierAllyApplication,
+    Refusals,
+    &UZKNet::Send_ApplyJoinAlly,
+};
 
 // The whole list is read before any of it is kept: a list that does not fit
 // changes nothing.
@@ -105,29 +69,13 @@ bool QueryAllyApplication(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool CancelApplySuccess(FZkGameMgr& Mgr, FPacketReader& In)
-{
-    const BYTE Code = In.Byte();
-    if (!In.Ok())
-        return false;
-    if (Code != 0)
-        return true;
-    FXqSocietyMgr& S = Society(Mgr);
-    S.AppliedAllyID = 0;
-    if (UZKNet* N = Net())
-        N->Send_ApplyJoinAlly(S.RequestedAllyID);
-    return true;
-}
-
 // The guild name of the selected application; none while nothing is
 // selected.
 FString SelectedGuild(const FXqSocietyMgr& S)
 {
     if (S.AllyApplySelect >= ALLY_MAX_APPLIES)
         return FString();
-    TCHAR Name[15];
-    appStrncpy(Name, S.AllyApplyList[S.AllyApplySelect].GuildName, 15);
-    return FString(Name);
+    return ZkGuildApply::FieldName(S.AllyApplyList[S.AllyApplySelect].GuildName);
 }
 
 bool CheckAllyApplicationAgree(FZkGameMgr& Mgr, FPacketReader& In)
@@ -141,12 +89,8 @@ bool CheckAllyApplicationAgree(FZkGameMgr& Mgr, FPacketReader& In)
 bool CheckAllyApplicationReject(FZkGameMgr& Mgr, FPacketReader& In)
 {
     static const char* const Texts[] = {nullptr, "權限不足", nullptr, "%s不在申請名單內"};
-    BYTE Code = 0;
-    if (!ZkGuildApply::ShowNamedResult(In, Texts, Code, SelectedGuild(Society(Mgr))))
-        return false;
-    if (Code == 0)
-        Society(Mgr).AllyApplySelect = 255;
-    return true;
+    FXqSocietyMgr& S = Society(Mgr);
+    return ZkGuildApply::ShowRejectResult(In, Texts, SelectedGuild(S), S.AllyApplySelect);
 }
 } // namespace
 
@@ -157,13 +101,14 @@ void FZKNetRcv::Rcv_QueryAllyApplication(const char* Payload)
 
 void FZKNetRcv::Rcv_ApplyJoinAlly(const char* Payload)
 {
-    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_ApplyJoinAlly"), Payload, &ApplyJoinAlly, &HasSociety);
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_ApplyJoinAlly"), Payload, &ZkGuildApply::ApplyResult<AllySide>,
+                 &HasSociety);
 }
 
 void FZKNetRcv::Rcv_CancelApplyJoinAllySuccess(const char* Payload)
 {
-    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_CancelApplyJoinAllySuccess"), Payload, &CancelApplySuccess,
-                 &HasSociety);
+    ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_CancelApplyJoinAllySuccess"), Payload,
+                 &ZkGuildApply::CancelApplyResult<AllySide>, &HasSociety);
 }
 
 void FZKNetRcv::Rcv_CheckAllyApplicationAgree(const char* Payload)

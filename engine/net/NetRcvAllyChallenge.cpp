@@ -9,8 +9,6 @@
 #include "society/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
 
-#include <span>
-
 namespace
 {
 using namespace ZkAllyChallenge;
@@ -35,12 +33,7 @@ void Phase(FZkGameMgr& Mgr, BYTE Bout, BYTE Phase)
     case 5:
     case 9:
         if (InChallengeScene(Mgr))
-        {
-            const FString Text = Big5("聯盟爭霸開始！目標殺死對方玩家！");
-            LatestNotice(Red, 5.f, Text);
-            ChatNotice(Text);
-            Act.AllyChallengeCountDown = FightSeconds;
-        }
+            FightBegins("聯盟爭霸開始！目標殺死對方玩家！", Act.AllyChallengeCountDown, FightSeconds);
         ZkGuildAlly::Refresh(MsgBoxPage, 2);
         break;
     case 6:
@@ -69,30 +62,6 @@ bool State(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-// A notice of a result code: its text, how long it shows and whether it
-// also goes to the chat window.
-struct FNotice
-{
-    const char* Text;
-    FLOAT Seconds = 5.f;
-    bool bChat = false;
-};
-
-bool ShowCode(FPacketReader& In, std::span<const FNotice> Notices, BYTE& Code)
-{
-    Code = In.Byte();
-    if (!In.Ok())
-        return false;
-    if (Code < Notices.size() && Notices[Code].Text)
-    {
-        const FNotice& Row = Notices[Code];
-        LatestNotice(Yellow, Row.Seconds, Big5(Row.Text));
-        if (Row.bChat)
-            ChatNotice(Big5(Row.Text));
-    }
-    return true;
-}
-
 constexpr FNotice SignUpNotices[] = {
     {"報名成功"},
     {"報名失敗，你沒有權限報名聯盟爭霸", 8.f, true},
@@ -105,7 +74,7 @@ constexpr FNotice SignUpNotices[] = {
 bool SignUpResult(FZkGameMgr&, FPacketReader& In)
 {
     BYTE Code = 0;
-    if (!ShowCode(In, SignUpNotices, Code))
+    if (!ShowCode(In, SignUpNotices, &Code))
         return false;
     if (Code == 0)
         LatestNotice(Yellow, 5.f, Big5("聯盟已成功報名聯盟爭霸，等待系統安排對戰方"));
@@ -121,8 +90,7 @@ constexpr FNotice SignInNotices[] = {
 
 bool SignInResult(FZkGameMgr&, FPacketReader& In)
 {
-    BYTE Code = 0;
-    return ShowCode(In, SignInNotices, Code);
+    return ShowCode(In, SignInNotices);
 }
 
 bool GameResult(FZkGameMgr& Mgr, FPacketReader& In)
@@ -131,10 +99,7 @@ bool GameResult(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     Activity(Mgr).AllyChallengeResultID = AllyID;
-    Notice(Yellow, 10.f, Big5("聯盟爭霸結束"));
-    OpenIfClosed(OverPage);
-    CloseIfOpen(BattleInfoPage);
-    CloseIfOpen(BattleIconPage);
+    ContestOver("聯盟爭霸結束", OverPage);
     return true;
 }
 
@@ -157,18 +122,10 @@ void HalfTime(FZkGameMgr& Mgr)
     FTzActivity& Act = Activity(Mgr);
     const ChallengeInfoType* Side0 = Act.GetChallengeInfo_Ally(0);
     const ChallengeInfoType* Side1 = Act.GetChallengeInfo_Ally(1);
-    if (Side0->Points == Side1->Points)
-        Notice(Lilac, 5.f, Big5("中場戰績：雙方平手"));
-    else
-    {
-        const bool bFirstLeads = Side0->Points > Side1->Points;
-        const WORD Leader = bFirstLeads ? Side0->ID : Side1->ID;
-        const WORD Other = bFirstLeads ? Side1->ID : Side0->ID;
-        FXqSocietyMgr* Society = Mgr.m_FXqSocietyMgr;
-        const FString LeaderName = Society ? FString(Society->GetAllyName(Leader)) : FString();
-        const FString OtherName = Society ? FString(Society->GetAllyName(Other)) : FString();
-        Notice(Lilac, 5.f, FString::Printf(*Big5("中場戰績：%s聯盟暫時領先%s聯盟"), *LeaderName, *OtherName));
-    }
+    FXqSocietyMgr* Society = Mgr.m_FXqSocietyMgr;
+    const FString Name0 = Society ? FString(Society->GetAllyName(Side0->ID)) : FString();
+    const FString Name1 = Society ? FString(Society->GetAllyName(Side1->ID)) : FString();
+    HalfTimeNotice(Side0->Points, Side1->Points, Name0, Name1, "中場戰績：%s聯盟暫時領先%s聯盟");
     Act.AllyChallengeCountDown = 420.f;
 }
 
@@ -177,24 +134,14 @@ bool CountDownMsg(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Kind = In.Byte();
     if (!In.Ok())
         return false;
-    if (Kind >= 1 && Kind <= 3)
-    {
-        Notice(Yellow, 5.f, FString::Printf(*Big5("結束倒數%d分鐘"), Kind));
-        Activity(Mgr).AllyChallengeCountDown = 60.f * Kind;
-    }
-    else if (Kind == 4)
+    if (!MinutesLeft(Kind, Activity(Mgr).AllyChallengeCountDown) && Kind == 4)
         HalfTime(Mgr);
     return true;
 }
 
 bool CountToStart(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    const DWORD Seconds = In.Dword();
-    if (!In.Ok())
-        return false;
-    if (Seconds > 0)
-        Activity(Mgr).AllyChallengeCountDown = static_cast<FLOAT>(Seconds);
-    return true;
+    return CountDownToStart(Mgr, In, &FTzActivity::AllyChallengeCountDown);
 }
 
 // Past the fight's length the count-down turns negative and stays there.

@@ -36,15 +36,6 @@ bool StartFightInfo(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-// The side (0 first) whose alliance is AllyID, or -1.
-INT SideOf(FTzActivity& Act, WORD AllyID)
-{
-    for (BYTE Side = 0; Side < 2; Side++)
-        if (Act.GetChallengeInfo_Ally(Side)->ID == AllyID)
-            return Side;
-    return -1;
-}
-
 // Two records of an alliance ID and a value; Apply gets each record whose
 // alliance is one of the sides.
 template <class FApply> bool SideValues(FZkGameMgr& Mgr, FPacketReader& In, FApply Apply)
@@ -61,7 +52,7 @@ template <class FApply> bool SideValues(FZkGameMgr& Mgr, FPacketReader& In, FApp
     FTzActivity& Act = Activity(Mgr);
     for (INT k = 0; k < 2; k++)
     {
-        const INT Side = SideOf(Act, AllyIDs[k]);
+        const INT Side = SideOf(Act, &FTzActivity::GetChallengeInfo_Ally, AllyIDs[k]);
         if (Side >= 0)
             Apply(Act, static_cast<BYTE>(Side), Values[k]);
     }
@@ -95,12 +86,6 @@ bool GetReward(FZkGameMgr&, FPacketReader& In)
     ChatNotice(ExpText);
     ChatNotice(PointsText);
     return true;
-}
-
-void Tell(const FString& Text)
-{
-    Notice(Yellow, 10.f, Text);
-    ChatNotice(Text);
 }
 
 bool WinWithoutBattle(FZkGameMgr& Mgr, FPacketReader& In)

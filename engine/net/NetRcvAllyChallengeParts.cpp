@@ -35,6 +35,12 @@ void ChatNotice(const FString& Text)
     ZkGuildAlly::Chat(Text, 0);
 }
 
+void Tell(const FString& Text)
+{
+    Notice(Yellow, 10.f, Text);
+    ChatNotice(Text);
+}
+
 bool IsOpen(const TCHAR* Page)
 {
     return GGUIController && GGUIController->eventFindZKUI(FString(Page)) != -1;
@@ -56,6 +62,77 @@ void CloseIfOpen(const TCHAR* Page)
 {
     if (IsOpen(Page))
         GGUIController->eventCloseZKMenu(FString(Page));
+}
+
+INT SideOf(FTzActivity& Act, ChallengeInfoType* (FTzActivity::*Sides)(BYTE), WORD ID)
+{
+    for (BYTE Side = 0; Side < 2; Side++)
+        if ((Act.*Sides)(Side)->ID == ID)
+            return Side;
+    return -1;
+}
+
+bool ShowCode(FPacketReader& In, std::span<const FNotice> Notices, BYTE* Code)
+{
+    const BYTE Read = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Code)
+        *Code = Read;
+    if (Read < Notices.size() && Notices[Read].Text)
+    {
+        const FNotice& Row = Notices[Read];
+        LatestNotice(Yellow, Row.Seconds, ZkGuildAlly::Big5(Row.Text));
+        if (Row.bChat)
+            ChatNotice(ZkGuildAlly::Big5(Row.Text));
+    }
+    return true;
+}
+
+bool CountDownToStart(FZkGameMgr& Mgr, FPacketReader& In, FLOAT FTzActivity::*CountDown)
+{
+    const DWORD Seconds = In.Dword();
+    if (!In.Ok())
+        return false;
+    if (Seconds > 0)
+        Activity(Mgr).*CountDown = static_cast<FLOAT>(Seconds);
+    return true;
+}
+
+bool MinutesLeft(BYTE Kind, FLOAT& CountDown)
+{
+    if (Kind < 1 || Kind > 3)
+        return false;
+    Notice(Yellow, 5.f, FString::Printf(*ZkGuildAlly::Big5("結束倒數%d分鐘"), Kind));
+    CountDown = 60.f * Kind;
+    return true;
+}
+
+void FightBegins(const char* Text, FLOAT& CountDown, FLOAT FightSeconds)
+{
+    const FString Shown = ZkGuildAlly::Big5(Text);
+    LatestNotice(Red, 5.f, Shown);
+    ChatNotice(Shown);
+    CountDown = FightSeconds;
+}
+
+void HalfTimeNotice(INT Value0, INT Value1, const FString& Name0, const FString& Name1,
+                    const char* LeadFormat)
+{
+    if (Value0 == Value1)
+        Notice(Lilac, 5.f, ZkGuildAlly::Big5("中場戰績：雙方平手"));
+    else if (Value0 > Value1)
+        Notice(Lilac, 5.f, FString::Printf(*ZkGuildAlly::Big5(LeadFormat), *Name0, *Name1));
+    else
+        Notice(Lilac, 5.f, FString::Printf(*ZkGuildAlly::Big5(LeadFormat), *Name1, *Name0));
+}
+
+void ContestOver(const char* Text, const TCHAR* ResultPage)
+{
+    Notice(Yellow, 10.f, ZkGuildAlly::Big5(Text));
+    OpenIfClosed(ResultPage);
+    CloseIfOpen(BattleInfoPage);
+    CloseIfOpen(BattleIconPage);
 }
 
 bool InChallengeScene(FZkGameMgr& Mgr)

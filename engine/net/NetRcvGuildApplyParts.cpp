@@ -2,7 +2,9 @@
 
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "data/ZKNet.h"
 #include "net/PacketReader.h"
+#include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>
@@ -39,6 +41,24 @@ bool ShowNamedResult(FPacketReader& In, std::span<const char* const> Texts, BYTE
     return true;
 }
 
+bool ShowRejectResult(FPacketReader& In, std::span<const char* const> Texts, const FString& Name,
+                      BYTE& Select)
+{
+    BYTE Code = 0;
+    if (!ShowNamedResult(In, Texts, Code, Name))
+        return false;
+    if (Code == 0)
+        Select = 255;
+    return true;
+}
+
+FString FieldName(const TCHAR (&Field)[15])
+{
+    TCHAR Name[15];
+    appStrncpy(Name, Field, 15);
+    return FString(Name);
+}
+
 namespace
 {
 // Answering no keeps the earlier application.
@@ -52,5 +72,53 @@ void AskReplaceApplication(FZkGameMgr& Mgr, bool bAsk, const FString& Text, void
     if (GGUIController)
         GGUIController->eventSetModal(FString(TEXT("ZKGUI.JQ_Society")), FString(TEXT("ZKGUI.ZK_YNBox")), 1,
                                       0);
+}
+bool ApplyResult(FZkGameMgr& Mgr, FPacketReader& In, const FApplySide& Side)
+{
+    using namespace ZkGuildAlly;
+    const BYTE Code = In.Byte();
+    const WORD Earlier = Code == Side.EarlierCode ? In.Word() : 0;
+    if (!In.Ok())
+        return false;
+    FXqSocietyMgr& S = Society(Mgr);
+    WORD& Requested = S.*Side.Requested;
+    if (Code == 0)
+    {
+        WORD& Applied = S.*Side.Applied;
+        Applied = Requested;
+        Requested = 0;
+        Hud(EShow::Yellow, FString::Printf(*Big5(Side.DoneText), *FString(Side.NameOf(S, Applied))));
+        if (GGUIController)
+            GGUIController->eventCloseZKMenu(FString(Side.BriefPage));
+    }
+    else if (Code == Side.EarlierCode)
+    {
+        const FString EarlierName(Side.NameOf(S, Earlier));
+        const FString RequestedName(Side.NameOf(S, Requested));
+        AskReplaceApplication(Mgr, Earlier != Requested,
+                              FString::Printf(*Big5(Side.EarlierText), *EarlierName, *RequestedName),
+                              Side.CancelEarlier);
+    }
+    else if (Code < Side.Refusals.size() && Side.Refusals[Code].Text)
+    {
+        Hud(EShow::Red, Big5(Side.Refusals[Code].Text));
+        if (Side.Refusals[Code].bDropsRequest)
+            Requested = 0;
+    }
+    return true;
+}
+
+bool CancelApplyResult(FZkGameMgr& Mgr, FPacketReader& In, const FApplySide& Side)
+{
+    const BYTE Code = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Code != 0)
+        return true;
+    FXqSocietyMgr& S = ZkGuildAlly::Society(Mgr);
+    S.*Side.Applied = 0;
+    if (UZKNet* N = ZkGuildAlly::Net())
+        (N->*Side.Reapply)(S.*Side.Requested);
+    return true;
 }
 } // namespace ZkGuildApply

@@ -1,6 +1,7 @@
 // What the application and brief handlers of the guild and alliance family
-// share: texts of a length byte cut to their fields, and the question that
-// replaces an earlier application.
+// share: texts of a length byte cut to their fields, the question that
+// replaces an earlier application, and the answers to applying that a
+// player's application to a guild and a guild's to an alliance both read.
 #pragma once
 
 #include "Core.h"
@@ -33,4 +34,58 @@ bool ShowNamedResult(FPacketReader& In, std::span<const char* const> Texts, BYTE
 // Requested (both names already filled into Text), made modal over the
 // society page; with Ask false only the modal call is made.
 void AskReplaceApplication(FZkGameMgr& Mgr, bool bAsk, const FString& Text, void (*Yes)());
+
+// The name a 15-character field holds, which need not end inside it.
+FString FieldName(const TCHAR (&Field)[15]);
+
+// Reads the code byte of an answer to rejecting the selected application
+// and shows it as ShowNamedResult does; a rejection done (code 0) clears
+// the selection.
+bool ShowRejectResult(FPacketReader& In, std::span<const char* const> Texts, const FString& Name,
+                      BYTE& Select);
+
+// A refusal of applying: its red text, and whether it drops the request.
+struct FApplyRefusal
+{
+    const char* Text;
+    bool bDropsRequest;
+};
+
+// One kind of application (a player's to a guild, a guild's to an
+// alliance): where the society manager keeps it and what its answers show.
+struct FApplySide
+{
+    // The ID asked for while the server answers, and the one applied to.
+    WORD FXqSocietyMgr::*Requested;
+    WORD FXqSocietyMgr::*Applied;
+    const TCHAR* (*NameOf)(FXqSocietyMgr& S, WORD ID);
+    // Shown in yellow with the name applied to; BriefPage then closes.
+    const char* DoneText;
+    const TCHAR* BriefPage;
+    // The code of an application made earlier, followed by its ID; the
+    // question names the earlier and the requested, and its yes is
+    // CancelEarlier.
+    BYTE EarlierCode;
+    const char* EarlierText;
+    void (*CancelEarlier)();
+    // By code; codes past it or without a text show nothing.
+    std::span<const FApplyRefusal> Refusals;
+    // Applies again for the requested ID once the earlier is cancelled.
+    void (UZKNet::*Reapply)(WORD ID);
+};
+
+// The result of applying: made, refused, or an earlier application asked
+// about.
+bool ApplyResult(FZkGameMgr& Mgr, FPacketReader& In, const FApplySide& Side);
+// The earlier application is cancelled (code 0): the requested one goes.
+bool CancelApplyResult(FZkGameMgr& Mgr, FPacketReader& In, const FApplySide& Side);
+
+template <const FApplySide& Side> bool ApplyResult(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    return ApplyResult(Mgr, In, Side);
+}
+template <const FApplySide& Side> bool CancelApplyResult(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    return CancelApplyResult(Mgr, In, Side);
+}
 } // namespace ZkGuildApply

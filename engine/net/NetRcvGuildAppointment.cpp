@@ -41,12 +41,7 @@ bool State(FZkGameMgr& Mgr, FPacketReader& In)
     else if (State_ == 5)
     {
         if (InAppointmentScene(Mgr))
-        {
-            const FString Text = Big5("挑戰賽開始！目標殺死對方玩家！");
-            LatestNotice(Red, 5.f, Text);
-            ChatNotice(Text);
-            Act.ChallengeCountDown = FightSeconds;
-        }
+            FightBegins("挑戰賽開始！目標殺死對方玩家！", Act.ChallengeCountDown, FightSeconds);
         ZkGuildAlly::Refresh(MsgBoxPage, 5);
     }
     else if (State_ == 6)
@@ -121,9 +116,7 @@ bool SignInNotice(FZkGameMgr& Mgr, FPacketReader& In)
 
 bool LoseWithoutBattle(FZkGameMgr&, FPacketReader&)
 {
-    const FString Text = Big5("幫會約戰無人赴約，判定戰敗");
-    Notice(Yellow, 10.f, Text);
-    ChatNotice(Text);
+    Tell(Big5("幫會約戰無人赴約，判定戰敗"));
     return true;
 }
 } // namespace

@@ -8,8 +8,6 @@
 #include "net/PacketReader.h"
 #include "society/FTzActivity.h"
 
-#include <span>
-
 namespace
 {
 using namespace ZkGuildChallenge;
@@ -33,12 +31,7 @@ void ActOnState(FZkGameMgr& Mgr, BYTE State)
     case 9:
     case 13:
         if (InGuildChallengeScene(Mgr))
-        {
-            const FString Text = Big5("挑戰賽開始！目標殺死對方玩家！");
-            LatestNotice(Red, 5.f, Text);
-            ChatNotice(Text);
-            Act.ChallengeCountDown = FightSeconds;
-        }
+            FightBegins("挑戰賽開始！目標殺死對方玩家！", Act.ChallengeCountDown, FightSeconds);
         ZkGuildAlly::Refresh(MsgBoxPage, 2);
         break;
     case 6:
@@ -63,30 +56,6 @@ bool State(FZkGameMgr& Mgr, FPacketReader& In)
     Act.SetChallengeState(State_ == 14 ? 0 : State_);
     if (!Mgr.bTravelling)
         ActOnState(Mgr, State_);
-    return true;
-}
-
-// A result code's text: how long it shows and whether it also goes to the
-// chat window.
-struct FNotice
-{
-    const char* Text;
-    FLOAT Seconds = 5.f;
-    bool bChat = false;
-};
-
-bool ShowCode(FPacketReader& In, std::span<const FNotice> Notices)
-{
-    const BYTE Code = In.Byte();
-    if (!In.Ok())
-        return false;
-    if (Code < Notices.size() && Notices[Code].Text)
-    {
-        const FNotice& Row = Notices[Code];
-        LatestNotice(Yellow, Row.Seconds, Big5(Row.Text));
-        if (Row.bChat)
-            ChatNotice(Big5(Row.Text));
-    }
     return true;
 }
 
@@ -153,24 +122,12 @@ bool CountDownMsg(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     FTzActivity& Act = Activity(Mgr);
-    if (Kind >= 1 && Kind <= 3)
-    {
-        Notice(Yellow, 5.f, FString::Printf(*Big5("結束倒數%d分鐘"), Kind));
-        Act.ChallengeCountDown = 60.f * Kind;
-    }
-    else if (Kind == 4)
+    if (!MinutesLeft(Kind, Act.ChallengeCountDown) && Kind == 4)
     {
         const ChallengeInfoType& A = *Act.GetChallengeInfo(0);
         const ChallengeInfoType& B = *Act.GetChallengeInfo(1);
-        if (A.BattleValue2 == B.BattleValue2)
-            Notice(Lilac, 5.f, Big5("中場戰績：雙方平手"));
-        else
-        {
-            const bool bFirst = A.BattleValue2 > B.BattleValue2;
-            const FString Leader = GuildName(Mgr, bFirst ? A.ID : B.ID);
-            const FString Other = GuildName(Mgr, bFirst ? B.ID : A.ID);
-            Notice(Lilac, 5.f, FString::Printf(*Big5("中場戰績：%s幫暫時領先%s幫"), *Leader, *Other));
-        }
+        HalfTimeNotice(A.BattleValue2, B.BattleValue2, GuildName(Mgr, A.ID), GuildName(Mgr, B.ID),
+                       "中場戰績：%s幫暫時領先%s幫");
         Act.ChallengeCountDown = 300.f;
     }
     return true;
@@ -178,12 +135,7 @@ bool CountDownMsg(FZkGameMgr& Mgr, FPacketReader& In)
 
 bool CountToStart(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    const DWORD Seconds = In.Dword();
-    if (!In.Ok())
-        return false;
-    if (Seconds > 0)
-        Activity(Mgr).ChallengeCountDown = static_cast<FLOAT>(Seconds);
-    return true;
+    return CountDownToStart(Mgr, In, &FTzActivity::ChallengeCountDown);
 }
 
 bool GameResult(FZkGameMgr& Mgr, FPacketReader& In)
@@ -192,10 +144,7 @@ bool GameResult(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     Activity(Mgr).ChallengeResultID = Winner;
-    Notice(Yellow, 10.f, Big5("挑戰賽結束"));
-    OpenIfClosed(GuildOverPage);
-    CloseIfOpen(BattleInfoPage);
-    CloseIfOpen(BattleIconPage);
+    ContestOver("挑戰賽結束", GuildOverPage);
     return true;
 }
 

@@ -32,12 +32,9 @@ bool HasSociety(const FZkGameMgr& Mgr)
 }
 
 // The side (0 or 1) that the guild fights on, or -1.
-INT SideOf(FTzActivity& Act, WORD GuildID)
+INT GuildSide(FTzActivity& Act, WORD GuildID)
 {
-    for (BYTE Side = 0; Side < 2; Side++)
-        if (Act.GetChallengeInfo(Side)->ID == GuildID)
-            return Side;
-    return -1;
+    return SideOf(Act, &FTzActivity::GetChallengeInfo, GuildID);
 }
 
 bool StartFight(FZkGameMgr& Mgr, FPacketReader& In)
@@ -80,7 +77,7 @@ bool BattleState(FZkGameMgr& Mgr, FPacketReader& In)
     FTzActivity& Act = Activity(Mgr);
     for (const FBattleRecord& Record : Records)
     {
-        const INT Side = SideOf(Act, Record.GuildID);
+        const INT Side = GuildSide(Act, Record.GuildID);
         if (Side >= 0)
             Act.UpdateBattleInfo(static_cast<BYTE>(Side), Record.Value, Record.MembersLeft);
         const BYTE State = Act.GetChallengeState();
@@ -149,23 +146,15 @@ bool WinWithoutBattle(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD Absent = In.Word();
     if (!In.Ok())
         return false;
-    const FString Text = FString::Printf(*Big5("%s幫會怯戰不出無人參戰，系統判定%s幫會大獲全勝"),
-                                         *GuildName(Mgr, Absent), *GuildName(Mgr, Winner));
-    Notice(Yellow, 10.f, Text);
-    ChatNotice(Text);
-    return true;
-}
-
-bool NoticeAndChat(const char* Text)
-{
-    Notice(Yellow, 10.f, Big5(Text));
-    ChatNotice(Big5(Text));
+    Tell(FString::Printf(*Big5("%s幫會怯戰不出無人參戰，系統判定%s幫會大獲全勝"), *GuildName(Mgr, Absent),
+                         *GuildName(Mgr, Winner)));
     return true;
 }
 
 bool LoseWithoutBattle(FZkGameMgr&, FPacketReader&)
 {
-    return NoticeAndChat("幫會挑戰賽無人赴約，判定敗戰");
+    Tell(Big5("幫會挑戰賽無人赴約，判定敗戰"));
+    return true;
 }
 
 // A bet's guild, role and amount follow only a successful result.
@@ -210,7 +199,7 @@ bool BetTotals(FZkGameMgr& Mgr, FPacketReader& In)
     FTzActivity& Act = Activity(Mgr);
     for (INT k = 0; k < 2; k++)
     {
-        const INT Side = SideOf(Act, Guilds[k]);
+        const INT Side = GuildSide(Act, Guilds[k]);
         if (Side >= 0)
             Act.UpdateBetInfo(static_cast<BYTE>(Side), Totals[k]);
     }

@@ -39,21 +39,30 @@ FString ItemName(const _ZK_ItemDataType& Item)
 
 namespace ZkMailLinks
 {
-bool ExpandItemLinks(FString& Text, const FZkItemMgr& Items)
+FString NameItemLinks(const FString& Text, const FZkItemMgr& Items, INT* LastID)
 {
     FString Out = Text;
-    INT LastID = -1;
+    INT Last = -1;
     for (INT At = Out.InStr(LinkWord); At != INDEX_NONE; At = Out.InStr(LinkWord))
     {
         const INT ID = LinkID(Out, At);
         if (ID >= 0)
-            LastID = ID;
+            Last = ID;
         const _ZK_ItemDataType* Item = ID >= 1 ? Items.GetItemData(WORD(ID)) : nullptr;
         if (Item)
             Out = Out.Left(At) + ItemName(*Item) + Out.Mid(At + LinkWordChars + LinkDigits);
         else
             Out = Out.Left(At) + TEXT("Item") + Out.Mid(At + LinkWordChars);
     }
+    if (LastID)
+        *LastID = Last;
+    return Out;
+}
+
+bool ExpandItemLinks(FString& Text, const FZkItemMgr& Items)
+{
+    INT LastID = -1;
+    const FString Out = NameItemLinks(Text, Items, &LastID);
     if (LastID == 0)
         return false;
     Text = Out;

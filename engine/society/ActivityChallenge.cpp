@@ -17,6 +17,16 @@ ChallengeInfoType* SideOf(ChallengeInfoType (&Sides)[2], BYTE Side)
     return Side <= 1 ? &Sides[Side] : nullptr;
 }
 
+// Both blocks keep a side's battle values alike.
+void SetBattleValues(ChallengeInfoType (&Sides)[2], BYTE Side, BYTE Value1, BYTE Value2)
+{
+    if (ChallengeInfoType* Info = SideOf(Sides, Side))
+    {
+        Info->BattleValue1 = Value1;
+        Info->BattleValue2 = Value2;
+    }
+}
+
 // A countdown only falls while its phase runs, and stops at 0.
 void CountDownTo0(FLOAT& CountDown, FLOAT DeltaSeconds)
 {
@@ -87,11 +97,7 @@ void FTzActivity::SetGuildInfo(BYTE Side, WORD GuildID, BYTE EntryValue, BYTE Fl
 
 void FTzActivity::UpdateBattleInfo(BYTE Side, BYTE Value1, BYTE Value2)
 {
-    if (ChallengeInfoType* Info = SideOf(ChallengeInfo, Side))
-    {
-        Info->BattleValue1 = Value1;
-        Info->BattleValue2 = Value2;
-    }
+    SetBattleValues(ChallengeInfo, Side, Value1, Value2);
 }
 
 void FTzActivity::UpdateBetInfo(BYTE Side, DWORD Total)
@@ -116,11 +122,7 @@ void FTzActivity::SetAllyInfo(BYTE Side, WORD AllyID, BYTE EntryValue)
 
 void FTzActivity::UpdateBattleInfo_Ally(BYTE Side, BYTE Value1, BYTE Value2)
 {
-    if (ChallengeInfoType* Info = SideOf(AllyChallengeInfo, Side))
-    {
-        Info->BattleValue1 = Value1;
-        Info->BattleValue2 = Value2;
-    }
+    SetBattleValues(AllyChallengeInfo, Side, Value1, Value2);
 }
 
 void FTzActivity::UpdatePointInfo_Ally(BYTE Side, WORD Points)

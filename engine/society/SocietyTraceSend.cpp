@@ -132,14 +132,21 @@ void SendTargetBlock(DWORD Target, const FPayment& Pay, UZKNet& N)
     N.Send_TraceTeleportBlock(BLOCK_Destination4, Block);
 }
 
+// A trace of a friend or an enemy, alone (party flag 0) or with the party.
+void SendFriendOrEnemy(const FXQ_TraceDatum& Trace, bool bFriend, BYTE PartyFlag, const FPayment& Pay,
+                       UZKNet& N)
+{
+    N.Send_TraceTeleport(bFriend ? TRACE_Friend : TRACE_Enemy, Trace.Target, PartyFlag, Pay.PayKind,
+                         Pay.BagIndex, Pay.ItemID);
+}
+
 void SendAlone(const FXQ_TraceDatum& Trace, const FPayment& Pay, UZKNet& N)
 {
     switch (Trace.Mode)
     {
     case MODE_FriendAlone:
     case MODE_EnemyAlone:
-        N.Send_TraceTeleport(Trace.Mode == MODE_FriendAlone ? TRACE_Friend : TRACE_Enemy, Trace.Target, 0,
-                             Pay.PayKind, Pay.BagIndex, Pay.ItemID);
+        SendFriendOrEnemy(Trace, Trace.Mode == MODE_FriendAlone, 0, Pay, N);
         break;
     case MODE_Destination:
         SendDestination(BLOCK_Destination, 11, Pay, N);
@@ -170,8 +177,7 @@ void SendParty(const FXQ_TraceDatum& Trace, const FPayment& Pay, UZKNet& N)
     {
     case MODE_FriendParty:
     case MODE_EnemyParty:
-        N.Send_TraceTeleport(Trace.Mode == MODE_FriendParty ? TRACE_Friend : TRACE_Enemy, Trace.Target, 1,
-                             Pay.PayKind, Pay.BagIndex, Pay.ItemID);
+        SendFriendOrEnemy(Trace, Trace.Mode == MODE_FriendParty, 1, Pay, N);
         break;
     case MODE_NameParty:
         SendNameTrace(Pay, N);

@@ -4,7 +4,7 @@
 
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
-#include "items/FZkItemMgr.h"
+#include "net/NetRcvMailLinks.h"
 #include "roles/RoleWorld.h"
 
 #include <cstring>
@@ -18,31 +18,6 @@ void PutText(void* Field, INT Chars, const FString& Text)
     const INT N = Min<INT>(Text.Len(), Min<INT>(Chars, 256) - 1);
     std::memcpy(Buffer, *Text, N * sizeof(TCHAR));
     std::memcpy(Field, Buffer, (N + 1) * sizeof(TCHAR));
-}
-
-// "item" and five digits naming a known item become the item's name; any
-// other "item" becomes "Item", so that each is looked at once.
-FString ResolveItemNames(FString Body)
-{
-    const FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
-    for (INT At = Body.InStr(TEXT("item")); At != INDEX_NONE; At = Body.InStr(TEXT("item")))
-    {
-        const FString Digits = Body.Mid(At + 4, 5);
-        bool bDigits = Digits.Len() == 5;
-        INT Value = 0;
-        for (TCHAR C : Digits.GetCharArray())
-        {
-            bDigits = bDigits && C >= '0' && C <= '9';
-            Value = Value * 10 + (C - '0');
-        }
-        const _ZK_ItemDataType* Item =
-            bDigits && Value >= 1 && Items ? Items->GetItemData(WORD(Value)) : nullptr;
-        if (Item)
-            Body = Body.Left(At) + appBig5ToString(Item->Name) + Body.Mid(At + 9);
-        else
-            Body = Body.Left(At) + TEXT("Item") + Body.Mid(At + 4);
-    }
-    return Body;
 }
 } // namespace
 
@@ -63,7 +38,8 @@ void FZkChatMgr::GotClientMail(const char* Sender, const char* Title, const char
     const INT BodyBytes = Body ? INT(std::strlen(Body)) : 0;
     ClientMail.BodyBytes = BYTE(BodyBytes);
     if (BodyBytes >= 1 && BodyBytes <= 200 && GZkGameMgr->m_FZkItemMgr)
-        PutText(ClientMail.Body, 201, ResolveItemNames(appBig5ToString(Body)));
+        PutText(ClientMail.Body, 201,
+                ZkMailLinks::NameItemLinks(appBig5ToString(Body), *GZkGameMgr->m_FZkItemMgr));
     ClientMail.RoleID = ZkRoles::OwnRoleID();
     if (GZkGameMgr->ServerClock.Year == 0)
         GZkGameMgr->ServerClock = GZkGameMgr->LoginDate;

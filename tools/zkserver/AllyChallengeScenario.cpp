@@ -2,6 +2,7 @@
 // group) takes the first challenge flag, which every member is told.
 #include "PayloadBuilder.h"
 #include "SampleGuild.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -24,19 +25,12 @@ void FlagTaken(FZkServer& Server, int Client)
 {
     Server.Send(Client, ZKMSG_GuildAlly, ALLY_CHALLENGE_FlagTaken,
                 FPayload().U16(ZkSampleGuild::AllyID).U8(WindFlag).U32(0).Get());
-    if (Server.Log)
-        Server.Log("alliance challenge flag " + std::to_string(WindFlag) + " taken by alliance " +
-                   std::to_string(ZkSampleGuild::AllyID));
-}
-
-void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
-{
-    if (Server.RoleOf(Client))
-        Server.After(FlagTakenAfter, [Client](FZkServer& S) { FlagTaken(S, Client); });
+    ScenarioLog(Server, "alliance challenge flag " + std::to_string(WindFlag) + " taken by alliance " +
+                            std::to_string(ZkSampleGuild::AllyID));
 }
 } // namespace
 
 void ZkInstallAllyChallengeScenario(FZkServer& Server)
 {
-    Server.OnRequest(ESendSlot::MapLoadDone, &Schedule);
+    ScheduleAfterMapLoad(Server, {{FlagTakenAfter, &FlagTaken}});
 }

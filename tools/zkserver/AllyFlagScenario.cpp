@@ -7,6 +7,7 @@
 #include "SampleAllyFlag.h"
 #include "SampleGuild.h"
 #include "SceneSpots.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -44,12 +45,6 @@ constexpr double DonationAfter = 36.5;
 constexpr double StoreMoneyAfter = 37.5;
 constexpr double MemberLeavesAfter = 40.0;
 
-void Log(FZkServer& Server, const std::string& Line)
-{
-    if (Server.Log)
-        Server.Log(Line);
-}
-
 void MemberEnters(FZkServer& Server, int Client)
 {
     const std::string Name = MemberName;
@@ -64,8 +59,8 @@ void MemberEnters(FZkServer& Server, int Client)
     P.Zeros(16 * 2).Zeros(2 + 2 + 1 + 1 + 1);
     P.U8(0).U8(0).U8(0).U16(0).Zeros(80 - 60).U8(0);
     Server.Send(Client, ZKMSG_AreaInfo, AREA_RolesEnter, P.Get());
-    Log(Server, "alliance member " + std::to_string(MemberID) + " of guild " + std::to_string(MemberGuild) +
-                    " enters");
+    ScenarioLog(Server, "alliance member " + std::to_string(MemberID) + " of guild " +
+                            std::to_string(MemberGuild) + " enters");
 }
 
 void NewFlagVersion(FZkServer& Server, int Client)
@@ -73,8 +68,8 @@ void NewFlagVersion(FZkServer& Server, int Client)
     Server.Send(
         Client, ZKMSG_GuildAlly, ALLY_BriefChange,
         FPayload().U16(ZkSampleGuild::AllyID).U8(BRIEF_FlagVersion).U32(ZkSampleAllyFlag::Version).Get());
-    Log(Server, "alliance " + std::to_string(ZkSampleGuild::AllyID) + " flag version " +
-                    std::to_string(ZkSampleAllyFlag::Version));
+    ScenarioLog(Server, "alliance " + std::to_string(ZkSampleGuild::AllyID) + " flag version " +
+                            std::to_string(ZkSampleAllyFlag::Version));
 }
 
 std::string Deflate(const std::string& Raw)
@@ -92,7 +87,7 @@ std::string Deflate(const std::string& Raw)
 void AnswerFlagRequest(FZkServer& Server, int Client, const std::vector<FSendValue>& Values)
 {
     const DWORD AllyID = Values.empty() ? 0 : Values[0].Number;
-    Log(Server, "alliance flag request for alliance " + std::to_string(AllyID));
+    ScenarioLog(Server, "alliance flag request for alliance " + std::to_string(AllyID));
     if (AllyID != ZkSampleGuild::AllyID)
         return;
     const std::string Stream = Deflate(ZkSampleAllyFlag::Image());
@@ -100,8 +95,8 @@ void AnswerFlagRequest(FZkServer& Server, int Client, const std::vector<FSendVal
     P.U8(0).U16(ZkSampleGuild::AllyID).U32(ZkSampleAllyFlag::Version);
     P.U16(static_cast<WORD>(Stream.size())).Bytes(Stream.data(), static_cast<int>(Stream.size()));
     Server.Send(Client, ZKMSG_GuildAlly, ALLY_Flag, P.Get());
-    Log(Server, "alliance flag of alliance " + std::to_string(AllyID) +
-                    " sent: " + std::to_string(Stream.size()) + " bytes of stream");
+    ScenarioLog(Server, "alliance flag of alliance " + std::to_string(AllyID) +
+                            " sent: " + std::to_string(Stream.size()) + " bytes of stream");
 }
 
 void Donation(FZkServer& Server, int Client)
@@ -112,35 +107,30 @@ void Donation(FZkServer& Server, int Client)
     P.U16(ZkSampleItems::Sword).U8(1);
     P.U32(0);
     Server.Send(Client, ZKMSG_GuildAlly, ALLY_DonateNotice, P.Get());
-    Log(Server, "alliance member " + std::to_string(MemberID) + " donates 2 kinds of items");
+    ScenarioLog(Server, "alliance member " + std::to_string(MemberID) + " donates 2 kinds of items");
 }
 
 void StoreMoney(FZkServer& Server, int Client)
 {
     Server.Send(Client, ZKMSG_GuildAlly, AWH_StoreMoney, FPayload().U8(0).U32(StoredMoney).Get());
-    Log(Server, "alliance warehouse: " + std::to_string(StoredMoney) + " stored");
+    ScenarioLog(Server, "alliance warehouse: " + std::to_string(StoredMoney) + " stored");
 }
 
 void MemberLeaves(FZkServer& Server, int Client)
 {
     Server.Send(Client, ZKMSG_AreaInfo, AREA_RoleLeaves, FPayload().U32(MemberID).Get());
-    Log(Server, "alliance member " + std::to_string(MemberID) + " leaves");
-}
-
-void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
-{
-    if (!Server.RoleOf(Client))
-        return;
-    Server.After(MemberEntersAfter, [Client](FZkServer& S) { MemberEnters(S, Client); });
-    Server.After(NewVersionAfter, [Client](FZkServer& S) { NewFlagVersion(S, Client); });
-    Server.After(DonationAfter, [Client](FZkServer& S) { Donation(S, Client); });
-    Server.After(StoreMoneyAfter, [Client](FZkServer& S) { StoreMoney(S, Client); });
-    Server.After(MemberLeavesAfter, [Client](FZkServer& S) { MemberLeaves(S, Client); });
+    ScenarioLog(Server, "alliance member " + std::to_string(MemberID) + " leaves");
 }
 } // namespace
 
 void ZkInstallAllyFlagScenario(FZkServer& Server)
 {
-    Server.OnRequest(ESendSlot::MapLoadDone, &Schedule);
+    ScheduleAfterMapLoad(Server, {
+                                     {MemberEntersAfter, &MemberEnters},
+                                     {NewVersionAfter, &NewFlagVersion},
+                                     {DonationAfter, &Donation},
+                                     {StoreMoneyAfter, &StoreMoney},
+                                     {MemberLeavesAfter, &MemberLeaves},
+                                 });
     Server.OnRequest(ESendSlot::AskAllyFlagData, &AnswerFlagRequest);
 }

@@ -1,6 +1,7 @@
 // The own role's attributes change after arrival: a level up, fame from a
 // quest and karma, each a player-information message of one kind.
 #include "PayloadBuilder.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -28,12 +29,6 @@ constexpr QWORD ExpAfterLevelUp = 120;
 constexpr DWORD Fame = 50;
 constexpr WORD Karma = 20;
 
-void Log(FZkServer& Server, const std::string& Line)
-{
-    if (Server.Log)
-        Server.Log(Line);
-}
-
 void Attribute(FZkServer& Server, int Client, const FPayload& P)
 {
     Server.Send(Client, ZKMSG_PlayerInfo, PLAYERINFO_Attribute, P.Get());
@@ -51,36 +46,27 @@ void LevelUp(FZkServer& Server, int Client)
                   .U16(static_cast<WORD>(Level))
                   .U32(ExpAfterLevelUp & 0xFFFFFFFF)
                   .U32(0));
-    Log(Server, "level up to " + std::to_string(Level));
+    ScenarioLog(Server, "level up to " + std::to_string(Level));
 }
 
 void FameGained(FZkServer& Server, int Client)
 {
     Attribute(Server, Client, FPayload().U8(ATTRIBUTE_Fame).U32(Fame));
-    Log(Server, "fame " + std::to_string(Fame));
+    ScenarioLog(Server, "fame " + std::to_string(Fame));
 }
 
 void KarmaGained(FZkServer& Server, int Client)
 {
     Attribute(Server, Client, FPayload().U8(ATTRIBUTE_Karma).U16(Karma).U8(0));
-    Log(Server, "karma " + std::to_string(Karma));
-}
-
-void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
-{
-    if (!Server.RoleOf(Client))
-        return;
-    const std::pair<double, void (*)(FZkServer&, int)> Steps[] = {
-        {LevelAfter, &LevelUp},
-        {FameAfter, &FameGained},
-        {KarmaAfter, &KarmaGained},
-    };
-    for (const auto& [Seconds, Step] : Steps)
-        Server.After(Seconds, [Client, Step = Step](FZkServer& S) { Step(S, Client); });
+    ScenarioLog(Server, "karma " + std::to_string(Karma));
 }
 } // namespace
 
 void ZkInstallAttributeScenario(FZkServer& Server)
 {
-    Server.OnRequest(ESendSlot::MapLoadDone, &Schedule);
+    ScheduleAfterMapLoad(Server, {
+                                     {LevelAfter, &LevelUp},
+                                     {FameAfter, &FameGained},
+                                     {KarmaAfter, &KarmaGained},
+                                 });
 }

@@ -3,6 +3,7 @@
 // way it answers a player who asks to read a guild before applying.
 #include "PayloadBuilder.h"
 #include "SampleGuild.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -34,19 +35,11 @@ void BriefPage(FZkServer& Server, int Client)
     Named(P, Introduction);
     Named(P, BriefName).U16(3).U32(12000).U8(0).U8(1);
     Server.Send(Client, ZKMSG_GuildAlly, GUILD_BriefPage, P.Get());
-    if (Server.Log)
-        Server.Log("guild brief page of guild " + std::to_string(ZkSampleGuild::GuildID));
-}
-
-void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
-{
-    if (!Server.RoleOf(Client))
-        return;
-    Server.After(BriefAfter, [Client](FZkServer& S) { BriefPage(S, Client); });
+    ScenarioLog(Server, "guild brief page of guild " + std::to_string(ZkSampleGuild::GuildID));
 }
 } // namespace
 
 void ZkInstallBriefScenario(FZkServer& Server)
 {
-    Server.OnRequest(ESendSlot::MapLoadDone, &Schedule);
+    ScheduleAfterMapLoad(Server, {{BriefAfter, &BriefPage}});
 }

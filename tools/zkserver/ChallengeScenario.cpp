@@ -3,6 +3,7 @@
 // passes on another guild's invitation to an arranged battle; the role's
 // answer is logged.
 #include "PayloadBuilder.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -34,40 +35,26 @@ constexpr double SignUpAfter = 48.0;
 constexpr double SignedUpAfter = 49.5;
 constexpr double InvitationAfter = 51.0;
 
-void Log(FZkServer& Server, const std::string& Line)
-{
-    if (Server.Log)
-        Server.Log(Line);
-}
-
 void SignUpOpens(FZkServer& Server, int Client)
 {
     Server.Send(Client, ZKMSG_Login, LOGIN_ServerDate,
                 FPayload().U16(DateYear).U8(DateMonth).U8(DateDay).U8(DateHour).U8(DateMinute).Get());
     Server.Send(Client, ZKMSG_GuildAlly, CHALLENGE_State, FPayload().U8(STATE_SignUp).Get());
-    Log(Server, "guild challenge sign-up opens on Saturday 2024-06-08");
+    ScenarioLog(Server, "guild challenge sign-up opens on Saturday 2024-06-08");
 }
 
 void SignedUp(FZkServer& Server, int Client)
 {
     Server.Send(Client, ZKMSG_GuildAlly, CHALLENGE_SignUpResult, FPayload().U8(SIGNUP_Done).Get());
-    Log(Server, "guild challenge sign-up of the role's guild done");
+    ScenarioLog(Server, "guild challenge sign-up of the role's guild done");
 }
 
 void Invitation(FZkServer& Server, int Client)
 {
     Server.Send(Client, ZKMSG_GuildAlly, APPOINTMENT_Invitation,
                 FPayload().U8(INVITATION_ToOwnGuild).U32(InvitationID).U16(InvitingGuild).Get());
-    Log(Server, "guild " + std::to_string(InvitingGuild) + " invites the role's guild to an arranged battle");
-}
-
-void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
-{
-    if (!Server.RoleOf(Client))
-        return;
-    Server.After(SignUpAfter, [Client](FZkServer& S) { SignUpOpens(S, Client); });
-    Server.After(SignedUpAfter, [Client](FZkServer& S) { SignedUp(S, Client); });
-    Server.After(InvitationAfter, [Client](FZkServer& S) { Invitation(S, Client); });
+    ScenarioLog(Server,
+                "guild " + std::to_string(InvitingGuild) + " invites the role's guild to an arranged battle");
 }
 
 // Answer 0 accepts, 1 refuses.
@@ -76,13 +63,17 @@ void InviteReply(FZkServer& Server, int, const std::vector<FSendValue>& Values)
     if (Values.size() < 3)
         return;
     const bool bRefused = Values[0].Number != 0;
-    Log(Server, std::string("arranged battle ") + std::to_string(Values[1].Number) + " with guild " +
-                    std::to_string(Values[2].Number) + (bRefused ? " refused" : " accepted"));
+    ScenarioLog(Server, std::string("arranged battle ") + std::to_string(Values[1].Number) + " with guild " +
+                            std::to_string(Values[2].Number) + (bRefused ? " refused" : " accepted"));
 }
 } // namespace
 
 void ZkInstallChallengeScenario(FZkServer& Server)
 {
-    Server.OnRequest(ESendSlot::MapLoadDone, &Schedule);
+    ScheduleAfterMapLoad(Server, {
+                                     {SignUpAfter, &SignUpOpens},
+                                     {SignedUpAfter, &SignedUp},
+                                     {InvitationAfter, &Invitation},
+                                 });
     Server.OnRequest(ESendSlot::GuildBattleInviteReply, &InviteReply);
 }

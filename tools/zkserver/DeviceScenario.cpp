@@ -3,6 +3,7 @@
 // changes to state 2, and later goes to state 3 with the hide flag, which
 // swaps its mesh, plays the transition and fades it out.
 #include "PayloadBuilder.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -40,50 +41,38 @@ void AppendGate(FPayload& P)
     P.U8(0);
 }
 
-void Log(FZkServer& Server, const std::string& Line)
-{
-    if (Server.Log)
-        Server.Log(Line);
-}
-
 void GateEnters(FZkServer& Server, int Client)
 {
     FPayload P;
     P.U16(1);
     AppendGate(P);
     Server.Send(Client, ZKMSG_NPC, static_cast<BYTE>(ENpcSub::NpcsEnter), P.Get());
-    Log(Server, "device " + std::to_string(GateID) + " (gate) enters in state 1");
+    ScenarioLog(Server, "device " + std::to_string(GateID) + " (gate) enters in state 1");
 }
 
 void GateEmitterOn(FZkServer& Server, int Client)
 {
     Server.Send(Client, ZKMSG_NPC, static_cast<BYTE>(ENpcSub::DeviceEmitters),
                 FPayload().U8(1).U32(GateID).U16(GateEmitter).Get());
-    Log(Server, "device " + std::to_string(GateID) + " gets emitter " + std::to_string(GateEmitter));
+    ScenarioLog(Server, "device " + std::to_string(GateID) + " gets emitter " + std::to_string(GateEmitter));
 }
 
 void GateState(FZkServer& Server, int Client, BYTE State, BYTE Hide)
 {
     Server.Send(Client, ZKMSG_NPC, static_cast<BYTE>(ENpcSub::DeviceState),
                 FPayload().U32(GateID).U8(State).U8(Hide).U16(GateEmitter).Get());
-    Log(Server, "device " + std::to_string(GateID) + " changes to state " + std::to_string(State) +
-                    (Hide ? " and hides" : ""));
-}
-
-// The steps run for the connection that reported its map; one that has
-// gone by then gets nothing.
-void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
-{
-    if (!Server.RoleOf(Client))
-        return;
-    Server.After(EnterAfter, [Client](FZkServer& S) { GateEnters(S, Client); });
-    Server.After(EmitterAfter, [Client](FZkServer& S) { GateEmitterOn(S, Client); });
-    Server.After(OpenAfter, [Client](FZkServer& S) { GateState(S, Client, 2, Shown); });
-    Server.After(HideAfter, [Client](FZkServer& S) { GateState(S, Client, 3, Hidden); });
+    ScenarioLog(Server, "device " + std::to_string(GateID) + " changes to state " + std::to_string(State) +
+                            (Hide ? " and hides" : ""));
 }
 } // namespace
 
 void ZkInstallDeviceScenario(FZkServer& Server)
 {
-    Server.OnRequest(ESendSlot::MapLoadDone, &Schedule);
+    ScheduleAfterMapLoad(Server,
+                         {
+                             {EnterAfter, &GateEnters},
+                             {EmitterAfter, &GateEmitterOn},
+                             {OpenAfter, [](FZkServer& S, int Client) { GateState(S, Client, 2, Shown); }},
+                             {HideAfter, [](FZkServer& S, int Client) { GateState(S, Client, 3, Hidden); }},
+                         });
 }

@@ -5,6 +5,7 @@
 // it), and the duel's end, which raises the flag again.
 #include "PayloadBuilder.h"
 #include "SceneSpots.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -35,12 +36,6 @@ constexpr double AcceptAfter = 27.5;
 constexpr double FlagAfter = 28.0;
 constexpr double EndAfter = 33.5;
 
-void Log(FZkServer& Server, const std::string& Line)
-{
-    if (Server.Log)
-        Server.Log(Line);
-}
-
 void Send(FZkServer& Server, int Client, EBasicAttackSub Sub, const FPayload& P)
 {
     Server.Send(Client, ZKMSG_BasicAttack, static_cast<BYTE>(Sub), P.Get());
@@ -49,13 +44,13 @@ void Send(FZkServer& Server, int Client, EBasicAttackSub Sub, const FPayload& P)
 void Invite(FZkServer& Server, int Client)
 {
     Send(Server, Client, EBasicAttackSub::DuelInvitation, FPayload().U32(ChallengerID));
-    Log(Server, "duel invitation from player " + std::to_string(ChallengerID));
+    ScenarioLog(Server, "duel invitation from player " + std::to_string(ChallengerID));
 }
 
 void Accept(FZkServer& Server, int Client)
 {
     Send(Server, Client, EBasicAttackSub::DuelAnswer, FPayload().U8(ACCEPTED));
-    Log(Server, "the duel is accepted");
+    ScenarioLog(Server, "the duel is accepted");
 }
 
 // Where each connection's role was last told to be: it starts at the
@@ -101,13 +96,13 @@ void PlaceFlag(FZkServer& Server, int Client)
     FPlace Place = Known != Places().end() ? Known->second : FPlace{NearStart(0, 0), FLOOR_Ground};
     const FSpot At = {static_cast<WORD>(Place.Spot.X + 80), Place.Spot.Y};
     Send(Server, Client, EBasicAttackSub::DuelFlag, FPayload().U16(At.X).U16(At.Y).U8(Place.Floor));
-    Log(Server, "duel flag at " + std::to_string(At.X) + "," + std::to_string(At.Y));
+    ScenarioLog(Server, "duel flag at " + std::to_string(At.X) + "," + std::to_string(At.Y));
 }
 
 void End(FZkServer& Server, int Client)
 {
     Send(Server, Client, EBasicAttackSub::DuelEnded, FPayload().U8(END_Plain));
-    Log(Server, "the duel ends");
+    ScenarioLog(Server, "the duel ends");
 }
 
 void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
@@ -115,14 +110,13 @@ void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
     if (!Server.RoleOf(Client))
         return;
     Places().erase(Client); // a new arrival starts at the scene's start
-    const std::pair<double, void (*)(FZkServer&, int)> Steps[] = {
-        {InviteAfter, &Invite},
-        {AcceptAfter, &Accept},
-        {FlagAfter, &PlaceFlag},
-        {EndAfter, &End},
-    };
-    for (const auto& [Seconds, Step] : Steps)
-        Server.After(Seconds, [Client, Step = Step](FZkServer& S) { Step(S, Client); });
+    ScheduleSteps(Server, Client,
+                  {
+                      {InviteAfter, &Invite},
+                      {AcceptAfter, &Accept},
+                      {FlagAfter, &PlaceFlag},
+                      {EndAfter, &End},
+                  });
 }
 } // namespace
 

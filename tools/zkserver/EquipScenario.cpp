@@ -3,6 +3,7 @@
 // role uses it from the bag: the item moves from its bag slot to the weapon
 // slot. Each step is logged.
 #include "PayloadBuilder.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -28,12 +29,6 @@ enum : BYTE
 };
 constexpr double EnhanceAfter = 3.0;
 
-void Log(FZkServer& Server, const std::string& Line)
-{
-    if (Server.Log)
-        Server.Log(Line);
-}
-
 // The sword's bag slot in the sample bag.
 BYTE SwordSlot()
 {
@@ -48,19 +43,14 @@ void Enhance(FZkServer& Server, int Client)
     const WORD Value = ZkSampleItems::SwordRefinedValue;
     Server.Send(Client, ZKMSG_ItemMisc, SUB_Enhancement,
                 FPayload().U8(ENHANCE_Succeeded).U8(SwordSlot()).U16(ZkSampleBag::Sword).U16(Value).Get());
-    Log(Server,
-        "sword in bag slot " + std::to_string(SwordSlot()) + " enhanced to value " + std::to_string(Value));
+    ScenarioLog(Server, "sword in bag slot " + std::to_string(SwordSlot()) + " enhanced to value " +
+                            std::to_string(Value));
 }
 
 void ScheduleEnhancement(FZkServer& Server, int Client, const std::vector<FSendValue>&)
 {
     if (SwordSlot())
         Server.After(EnhanceAfter, [Client](FZkServer& S) { Enhance(S, Client); });
-}
-
-DWORD ValueAt(const std::vector<FSendValue>& Values, size_t At)
-{
-    return At < Values.size() ? Values[At].Number : 0;
 }
 
 // A use of the sword from its bag slot puts it on.
@@ -73,8 +63,8 @@ void EquipRequest(FZkServer& Server, int Client, const std::vector<FSendValue>& 
         return;
     Server.Send(Client, ZKMSG_ItemMisc, SUB_Equipment,
                 FPayload().U8(EQUIP_OwnDone).U8(WEAPON_SLOT).U8(Slot).Get());
-    Log(Server, "sword from bag slot " + std::to_string(Slot) + " put on in equipment slot " +
-                    std::to_string(WEAPON_SLOT));
+    ScenarioLog(Server, "sword from bag slot " + std::to_string(Slot) + " put on in equipment slot " +
+                            std::to_string(WEAPON_SLOT));
 }
 } // namespace
 

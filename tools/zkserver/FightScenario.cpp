@@ -6,6 +6,7 @@
 // its leaving. The attack art on it starts its preparation, casts after the
 // art's preparation time with one hit, and starts the art's cooldown.
 #include "PayloadBuilder.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -60,12 +61,6 @@ std::map<int, FFight>& Fights()
     return Map;
 }
 
-void Log(FZkServer& Server, const std::string& Line)
-{
-    if (Server.Log)
-        Server.Log(Line);
-}
-
 DWORD OwnID(FZkServer& Server, int Client)
 {
     const FServerRole* Role = Server.RoleOf(Client);
@@ -91,8 +86,8 @@ void DummyEnters(FZkServer& Server, int Client)
     Server.Send(Client, ZKMSG_NPC, static_cast<BYTE>(ENpcSub::NpcEnters), P.Get());
     Fights()[Client] = FFight();
     Fights()[Client].bPlaced = true;
-    Log(Server, "training dummy " + std::to_string(DummyID) + " placed at " + std::to_string(X) + "," +
-                    std::to_string(Y) + " with " + std::to_string(DummyHP) + " HP");
+    ScenarioLog(Server, "training dummy " + std::to_string(DummyID) + " placed at " + std::to_string(X) +
+                            "," + std::to_string(Y) + " with " + std::to_string(DummyHP) + " HP");
 }
 
 // Takes damage off the dummy; true when that killed it.
@@ -111,13 +106,13 @@ void DummyDies(FZkServer& Server, int Client)
     Server.Send(Client, ZKMSG_NPC, static_cast<BYTE>(ENpcSub::Death), FPayload().U32(DummyID).Get());
     Server.Send(Client, ZKMSG_BasicAttack, static_cast<BYTE>(EBasicAttackSub::PlayerStops),
                 FPayload().U32(Own).Get());
-    Log(Server, "training dummy " + std::to_string(DummyID) + " dies; the fight stops");
+    ScenarioLog(Server, "training dummy " + std::to_string(DummyID) + " dies; the fight stops");
     Server.After(LeaveAfterDeath,
                  [Client](FZkServer& S)
                  {
                      S.Send(Client, ZKMSG_NPC, static_cast<BYTE>(ENpcSub::NpcLeaves),
                             FPayload().U32(DummyID).Get());
-                     Log(S, "training dummy " + std::to_string(DummyID) + " is gone");
+                     ScenarioLog(S, "training dummy " + std::to_string(DummyID) + " is gone");
                  });
 }
 
@@ -133,7 +128,8 @@ void Hit(FZkServer& Server, int Client, int Series)
     P.U32(DummyID).U32(HitDamage).U8(CasterPlayer).U32(OwnID(Server, Client)).U8(0).U16(AttackSpeedMs).U8(0);
     P.U32(Fight.HP);
     Server.Send(Client, ZKMSG_BasicAttack, static_cast<BYTE>(EBasicAttackSub::HitOnNpc), P.Get());
-    Log(Server, "hit on the dummy: " + std::to_string(HitDamage) + " damage, HP " + std::to_string(Fight.HP));
+    ScenarioLog(Server,
+                "hit on the dummy: " + std::to_string(HitDamage) + " damage, HP " + std::to_string(Fight.HP));
     if (bKilled)
         return Server.After(AttackSpeedMs * 0.001, [Client](FZkServer& S) { DummyDies(S, Client); });
     Server.After(AttackSpeedMs * 0.001, [Client, Series](FZkServer& S) { Hit(S, Client, Series); });
@@ -148,7 +144,8 @@ void StartFight(FZkServer& Server, int Client, DWORD Target)
     const int Series = ++Fight.HitSeries;
     Server.Send(Client, ZKMSG_BasicAttack, static_cast<BYTE>(EBasicAttackSub::PlayerAttacksNpc),
                 FPayload().U32(OwnID(Server, Client)).U32(DummyID).U32(Fight.HP).U32(DummyHP).Get());
-    Log(Server, "fight starts on the dummy, HP " + std::to_string(Fight.HP) + "/" + std::to_string(DummyHP));
+    ScenarioLog(Server,
+                "fight starts on the dummy, HP " + std::to_string(Fight.HP) + "/" + std::to_string(DummyHP));
     Server.After(FirstHitAfter, [Client, Series](FZkServer& S) { Hit(S, Client, Series); });
 }
 
@@ -160,15 +157,15 @@ void StopFight(FZkServer& Server, int Client)
     Fight.bFighting = false;
     Server.Send(Client, ZKMSG_BasicAttack, static_cast<BYTE>(EBasicAttackSub::PlayerStops),
                 FPayload().U32(OwnID(Server, Client)).Get());
-    Log(Server, "fight stops");
+    ScenarioLog(Server, "fight stops");
 }
 
 void OnFightCommand(FZkServer& Server, int Client, const std::vector<FSendValue>& Values)
 {
     if (Values.size() < 2)
         return;
-    Log(Server, "fight request kind " + std::to_string(Values[0].Number) + " target " +
-                    std::to_string(Values[1].Number));
+    ScenarioLog(Server, "fight request kind " + std::to_string(Values[0].Number) + " target " +
+                            std::to_string(Values[1].Number));
     if (Values[0].Number == FightStart)
         StartFight(Server, Client, Values[1].Number);
     else if (Values[0].Number == FightStop)
@@ -190,9 +187,9 @@ void CastArt(FZkServer& Server, int Client)
     Server.Send(Client, ZKMSG_InnerKungfuAttack, InnerAttackCast, P.Get());
     Server.Send(Client, ZKMSG_InnerKungfuAttack, InnerCooldown,
                 FPayload().U16(ZkSampleArts::Attack).U32(ArtCooldownMs).Get());
-    Log(Server, "art " + std::to_string(ZkSampleArts::Attack) +
-                    " cast on the dummy: " + std::to_string(ArtDamage) + " damage, HP " +
-                    std::to_string(Fight.HP) + "; cooldown " + std::to_string(ArtCooldownMs) + " ms");
+    ScenarioLog(Server, "art " + std::to_string(ZkSampleArts::Attack) +
+                            " cast on the dummy: " + std::to_string(ArtDamage) + " damage, HP " +
+                            std::to_string(Fight.HP) + "; cooldown " + std::to_string(ArtCooldownMs) + " ms");
     if (bKilled)
         DummyDies(Server, Client);
 }
@@ -212,7 +209,7 @@ void OnKungfuAttack(FZkServer& Server, int Client, const std::vector<FSendValue>
                     .U32(Fight.HP)
                     .U32(DummyHP)
                     .Get());
-    Log(Server, "art " + std::to_string(ZkSampleArts::Attack) + " prepares on the dummy");
+    ScenarioLog(Server, "art " + std::to_string(ZkSampleArts::Attack) + " prepares on the dummy");
     Server.After(ArtCastAfter, [Client](FZkServer& S) { CastArt(S, Client); });
 }
 

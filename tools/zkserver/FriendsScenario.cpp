@@ -4,6 +4,7 @@
 // invites the role to be friends; once the role says yes, the server tells
 // the friendship made and sends the new list of three.
 #include "PayloadBuilder.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -46,12 +47,6 @@ constexpr double InviteAfter = 14.0;
 constexpr double AddedAfter = 0.5;
 constexpr double NewListAfter = 1.0;
 
-void Log(FZkServer& Server, const std::string& Line)
-{
-    if (Server.Log)
-        Server.Log(Line);
-}
-
 FPayload& Named(FPayload& P, const std::string& Text)
 {
     return P.U8(static_cast<BYTE>(Text.size())).Bytes(Text.data(), static_cast<int>(Text.size()));
@@ -72,7 +67,8 @@ void SendFriendList(FZkServer& Server, int Client, bool bWithEnemy)
     if (bWithEnemy)
         AppendFriend(P, Enemy, STATUS_Online);
     Server.Send(Client, ZKMSG_ComuMisc, COMU_Friends, P.Get());
-    Log(Server, "friend list: " + std::to_string(std::size(Friends) + (bWithEnemy ? 1 : 0)) + " friends");
+    ScenarioLog(Server,
+                "friend list: " + std::to_string(std::size(Friends) + (bWithEnemy ? 1 : 0)) + " friends");
 }
 
 void SendEnemyList(FZkServer& Server, int Client)
@@ -80,7 +76,7 @@ void SendEnemyList(FZkServer& Server, int Client)
     FPayload P;
     Named(P.U8(ENEMY_List).U8(1).U32(Enemy.RoleID), Enemy.Name).U8(STATUS_Online).U16(OnlineLine);
     Server.Send(Client, ZKMSG_ComuMisc, COMU_Enemies, P.Get());
-    Log(Server, "enemy list: player " + std::to_string(Enemy.RoleID));
+    ScenarioLog(Server, "enemy list: player " + std::to_string(Enemy.RoleID));
 }
 
 void EnterWorld(FZkServer& Server, int Client, const FServerRole&)
@@ -93,13 +89,13 @@ void FriendOnline(FZkServer& Server, int Client)
 {
     Server.Send(Client, ZKMSG_ComuMisc, COMU_Friends,
                 FPayload().U8(FRIEND_Online).U32(ComingOnline).U8(STATE_Online).U16(OnlineLine).Get());
-    Log(Server, "friend " + std::to_string(ComingOnline) + " comes online");
+    ScenarioLog(Server, "friend " + std::to_string(ComingOnline) + " comes online");
 }
 
 void EnemyInvites(FZkServer& Server, int Client)
 {
     Server.Send(Client, ZKMSG_ComuMisc, COMU_Friends, FPayload().U8(FRIEND_Invited).U32(Enemy.RoleID).Get());
-    Log(Server, "friend invitation from player " + std::to_string(Enemy.RoleID));
+    ScenarioLog(Server, "friend invitation from player " + std::to_string(Enemy.RoleID));
 }
 
 void FriendAdded(FZkServer& Server, int Client)
@@ -109,37 +105,37 @@ void FriendAdded(FZkServer& Server, int Client)
         return;
     Server.Send(Client, ZKMSG_ComuMisc, COMU_Friends,
                 FPayload().U8(FRIEND_Added).U32(Enemy.RoleID).U32(Role->RoleID).Get());
-    Log(Server, "player " + std::to_string(Enemy.RoleID) + " becomes a friend");
+    ScenarioLog(Server, "player " + std::to_string(Enemy.RoleID) + " becomes a friend");
+}
+
+// The list with the new friend in it.
+void SendNewFriendList(FZkServer& Server, int Client)
+{
+    SendFriendList(Server, Client, true);
 }
 
 void InviteReply(FZkServer& Server, int Client, const std::vector<FSendValue>& Values)
 {
     const DWORD Answer = Values.empty() ? 0 : Values[0].Number;
-    Log(Server, "friend invitation answered " + std::string(Answer == ANSWER_Yes ? "yes" : "no"));
+    ScenarioLog(Server, "friend invitation answered " + std::string(Answer == ANSWER_Yes ? "yes" : "no"));
     if (Answer != ANSWER_Yes)
         return;
-    Server.After(AddedAfter, [Client](FZkServer& S) { FriendAdded(S, Client); });
-    Server.After(NewListAfter, [Client](FZkServer& S) { SendFriendList(S, Client, true); });
+    ScheduleSteps(Server, Client, {{AddedAfter, &FriendAdded}, {NewListAfter, &SendNewFriendList}});
 }
 
 void AddedAcknowledged(FZkServer& Server, int, const std::vector<FSendValue>&)
 {
-    Log(Server, "the new friend is acknowledged");
-}
-
-void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
-{
-    if (!Server.RoleOf(Client))
-        return;
-    Server.After(OnlineAfter, [Client](FZkServer& S) { FriendOnline(S, Client); });
-    Server.After(InviteAfter, [Client](FZkServer& S) { EnemyInvites(S, Client); });
+    ScenarioLog(Server, "the new friend is acknowledged");
 }
 } // namespace
 
 void ZkInstallFriendsScenario(FZkServer& Server)
 {
     Server.OnEnterWorld.push_back(&EnterWorld);
-    Server.OnRequest(ESendSlot::MapLoadDone, &Schedule);
+    ScheduleAfterMapLoad(Server, {
+                                     {OnlineAfter, &FriendOnline},
+                                     {InviteAfter, &EnemyInvites},
+                                 });
     Server.OnRequest(ESendSlot::FriendInviteReply, &InviteReply);
     Server.OnRequest(ESendSlot::FriendAdded, &AddedAcknowledged);
 }

@@ -7,6 +7,7 @@
 // request to go to him is answered with the scene's refusal.
 #include "PayloadBuilder.h"
 #include "SampleGuild.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -83,12 +84,6 @@ constexpr double LevelAfter = 2.0;
 constexpr double MoneyAfter = 3.0;
 constexpr double CallAfter = 4.0;
 
-void Log(FZkServer& Server, const std::string& Line)
-{
-    if (Server.Log)
-        Server.Log(Line);
-}
-
 FPayload& Named(FPayload& P, const std::string& Text)
 {
     return P.U8(static_cast<BYTE>(Text.size())).Bytes(Text.data(), static_cast<int>(Text.size()));
@@ -101,8 +96,8 @@ void SendGuilds(FZkServer& Server, int Client, const std::vector<FSampleGuild>& 
     for (const FSampleGuild& G : Guilds)
         Named(P.U16(G.ID), G.Name).U16(G.AllyID).U16(0).U8(0).U8(0).U8(0);
     Server.Send(Client, ZKMSG_GuildAlly, GUILD_List, P.Get());
-    Log(Server,
-        "guild list batch " + std::to_string(Batch) + " of 2: " + std::to_string(Guilds.size()) + " guilds");
+    ScenarioLog(Server, "guild list batch " + std::to_string(Batch) +
+                            " of 2: " + std::to_string(Guilds.size()) + " guilds");
 }
 
 void SendAllies(FZkServer& Server, int Client)
@@ -112,7 +107,7 @@ void SendAllies(FZkServer& Server, int Client)
     for (const FSampleAlly& A : Allies)
         Named(P.U16(A.ID).U8(A.Force), A.Name).U32(0).U16(0).U8(0);
     Server.Send(Client, ZKMSG_GuildAlly, ALLY_List, P.Get());
-    Log(Server, "alliance list: " + std::to_string(Allies.size()) + " alliances");
+    ScenarioLog(Server, "alliance list: " + std::to_string(Allies.size()) + " alliances");
 }
 
 // The whole guild record as the client parses it: fixed parts up to the
@@ -135,8 +130,8 @@ void SendGuildRecord(FZkServer& Server, int Client, const FServerRole& Role)
         Named(P.U8(M.Slot), M.Name).U8(0).U32(0).U16(0).U8(0);
     P.U16(2026).U8(1).U8(1).U8(0).U8(0); // last answered a call long ago
     Server.Send(Client, ZKMSG_GuildAlly, GUILD_OwnRecord, P.Get());
-    Log(Server, "guild record of role " + std::to_string(Role.RoleID) + ": leader of guild " +
-                    std::to_string(GuildID) + " with 3 members");
+    ScenarioLog(Server, "guild record of role " + std::to_string(Role.RoleID) + ": leader of guild " +
+                            std::to_string(GuildID) + " with 3 members");
 }
 
 // One member in the alliance record's full form.
@@ -158,8 +153,8 @@ void SendAllyRecord(FZkServer& Server, int Client, const FServerRole& Role)
     for (const FMember& M : Members)
         AllyMember(P, M.Slot, M.RoleID, M.Name, M.Rank);
     Server.Send(Client, ZKMSG_GuildAlly, ALLY_OwnRecord, P.Get());
-    Log(Server,
-        "alliance record of role " + std::to_string(Role.RoleID) + ": alliance " + std::to_string(AllyID));
+    ScenarioLog(Server, "alliance record of role " + std::to_string(Role.RoleID) + ": alliance " +
+                            std::to_string(AllyID));
 }
 
 // The role's own online record, so that its plate names its guild.
@@ -190,14 +185,14 @@ std::map<int, int>& GuildAcks()
 void GuildListAck(FZkServer& Server, int Client, const std::vector<FSendValue>&)
 {
     const int Count = ++GuildAcks()[Client];
-    Log(Server, "guild list acknowledged (" + std::to_string(Count) + ")");
+    ScenarioLog(Server, "guild list acknowledged (" + std::to_string(Count) + ")");
     if (Count == 1)
         SendGuilds(Server, Client, SecondBatch, 2);
 }
 
 void AllyListAck(FZkServer& Server, int, const std::vector<FSendValue>&)
 {
-    Log(Server, "alliance list acknowledged");
+    ScenarioLog(Server, "alliance list acknowledged");
 }
 
 void MemberJoins(FZkServer& Server, int Client)
@@ -205,48 +200,48 @@ void MemberJoins(FZkServer& Server, int Client)
     FPayload P;
     Named(P.U8(CHANGE_MemberJoins).U32(Joiner.RoleID).U8(Joiner.Slot), Joiner.Name);
     Server.Send(Client, ZKMSG_GuildAlly, GUILD_OwnChange, P.Get());
-    Log(Server, "member " + std::to_string(Joiner.RoleID) + " joins the guild");
+    ScenarioLog(Server, "member " + std::to_string(Joiner.RoleID) + " joins the guild");
 }
 
 void GuildLevelsUp(FZkServer& Server, int Client)
 {
     Server.Send(Client, ZKMSG_GuildAlly, GUILD_BriefChange,
                 FPayload().U16(LevellingGuild).U8(BRIEF_LevelUp).U8(NewLevel).Get());
-    Log(Server, "guild " + std::to_string(LevellingGuild) + " levels up to " + std::to_string(NewLevel));
+    ScenarioLog(Server,
+                "guild " + std::to_string(LevellingGuild) + " levels up to " + std::to_string(NewLevel));
 }
 
 void MoneyStored(FZkServer& Server, int Client)
 {
     Server.Send(Client, ZKMSG_GuildAlly, ALLY_OwnChange,
                 FPayload().U8(ALLY_CHANGE_Money).U32(StoredMoney).U32(Depositor).U32(StoredMoney).Get());
-    Log(Server, "member " + std::to_string(Depositor) + " stores " + std::to_string(StoredMoney) +
-                    " in the alliance warehouse");
+    ScenarioLog(Server, "member " + std::to_string(Depositor) + " stores " + std::to_string(StoredMoney) +
+                            " in the alliance warehouse");
 }
 
 void MemberCalls(FZkServer& Server, int Client)
 {
     Server.Send(Client, ZKMSG_GuildAlly, GUILD_MemberSOS,
                 FPayload().U32(Caller).U16(CallX).U16(CallY).U16(ZkSampleScenes::BridgeScene).Get());
-    Log(Server, "member " + std::to_string(Caller) + " calls the guild for help");
+    ScenarioLog(Server, "member " + std::to_string(Caller) + " calls the guild for help");
 }
 
 void SocietyPageOpen(FZkServer& Server, int Client, const std::vector<FSendValue>&)
 {
-    Log(Server, "the society page asks for the applicants");
-    const std::pair<double, void (*)(FZkServer&, int)> Steps[] = {
-        {JoinAfter, &MemberJoins},
-        {LevelAfter, &GuildLevelsUp},
-        {MoneyAfter, &MoneyStored},
-        {CallAfter, &MemberCalls},
-    };
-    for (const auto& [Seconds, Step] : Steps)
-        Server.After(Seconds, [Client, Step = Step](FZkServer& S) { Step(S, Client); });
+    ScenarioLog(Server, "the society page asks for the applicants");
+    ScheduleSteps(Server, Client,
+                  {
+                      {JoinAfter, &MemberJoins},
+                      {LevelAfter, &GuildLevelsUp},
+                      {MoneyAfter, &MoneyStored},
+                      {CallAfter, &MemberCalls},
+                  });
 }
 
 // The member's scene takes no teleports.
 void GoToConvener(FZkServer& Server, int Client, const std::vector<FSendValue>& Values)
 {
-    Log(Server, "request to go to convener " + std::to_string(Values.empty() ? 0 : Values[0].Number));
+    ScenarioLog(Server, "request to go to convener " + std::to_string(Values.empty() ? 0 : Values[0].Number));
     Server.Send(Client, ZKMSG_GuildAlly, GUILD_RescueResult,
                 FPayload().U8(RESCUE_SceneRefuses).U16(2026).U8(12).U8(27).U8(12).U8(0).Get());
 }

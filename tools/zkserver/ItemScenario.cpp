@@ -5,6 +5,7 @@
 // gets, so the log shows which uses the client refused itself.
 #include "PayloadBuilder.h"
 #include "RoleRecords.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -41,12 +42,6 @@ std::map<int, FBag>& Bags()
     return Map;
 }
 
-void Log(FZkServer& Server, const std::string& Line)
-{
-    if (Server.Log)
-        Server.Log(Line);
-}
-
 void FillBag(FZkServer&, int Client, const FServerRole&)
 {
     FBag& Bag = Bags()[Client] = FBag();
@@ -68,8 +63,8 @@ void GiveGift(FZkServer& Server, int Client)
 {
     Bags()[Client].Slots[ZkSampleBag::Gift.Slot] = ZkSampleBag::Gift;
     SendBagRecords(Server, Client, BagGained, ZkSampleBag::Gift, true);
-    Log(Server, "item " + std::to_string(ZkSampleBag::Gift.ItemID) + " given into slot " +
-                    std::to_string(ZkSampleBag::Gift.Slot));
+    ScenarioLog(Server, "item " + std::to_string(ZkSampleBag::Gift.ItemID) + " given into slot " +
+                            std::to_string(ZkSampleBag::Gift.Slot));
 }
 
 void ScheduleGift(FZkServer& Server, int Client, const std::vector<FSendValue>&)
@@ -77,15 +72,10 @@ void ScheduleGift(FZkServer& Server, int Client, const std::vector<FSendValue>&)
     Server.After(GiftAfter, [Client](FZkServer& S) { GiveGift(S, Client); });
 }
 
-DWORD ValueAt(const std::vector<FSendValue>& Values, size_t At)
-{
-    return At < Values.size() ? Values[At].Number : 0;
-}
-
 void Refuse(FZkServer& Server, int Client, BYTE Code)
 {
     Server.Send(Client, ZKMSG_ItemMisc, UseAnswerSub, FPayload().U8(UseFailed).U8(Code).Get());
-    Log(Server, "item use refused with code " + std::to_string(Code));
+    ScenarioLog(Server, "item use refused with code " + std::to_string(Code));
 }
 
 // A use of the bag item in Slot: one less of it, or a refusal while its
@@ -105,8 +95,8 @@ void UseItem(FZkServer& Server, int Client, int Slot, WORD ItemID, double Now)
     Server.Send(Client, ZKMSG_ItemMisc, UseAnswerSub, FPayload().U8(UseDone).U8(0).U16(ItemID).Get());
     const ZkSampleBag::FBagSlot Left = Held.Count ? Held : ZkSampleBag::FBagSlot{Held.Slot, 0, 0};
     SendBagRecords(Server, Client, BagChanged, Left, false);
-    Log(Server, "item " + std::to_string(ItemID) + " used; " + std::to_string(Held.Count) + " left in slot " +
-                    std::to_string(Slot));
+    ScenarioLog(Server, "item " + std::to_string(ItemID) + " used; " + std::to_string(Held.Count) +
+                            " left in slot " + std::to_string(Slot));
 }
 
 double Seconds()
@@ -122,7 +112,7 @@ void ItemRequest(FZkServer& Server, int Client, const std::vector<FSendValue>& V
         return;
     const int Slot = static_cast<int>(ValueAt(Values, 2));
     const WORD ItemID = static_cast<WORD>(ValueAt(Values, 4));
-    Log(Server, "item request slot " + std::to_string(Slot) + " item " + std::to_string(ItemID));
+    ScenarioLog(Server, "item request slot " + std::to_string(Slot) + " item " + std::to_string(ItemID));
     if (ItemID == ZkSampleBag::Sword)
         return; // worn, not used up: EquipScenario.cpp answers it
     UseItem(Server, Client, Slot, ItemID, Seconds());

@@ -3,6 +3,7 @@
 // arrives), then a mail of the game itself (sender 1, no name) whose body
 // links the sample sword.
 #include "PayloadBuilder.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -24,12 +25,6 @@ constexpr DWORD SystemSender = 1;
 // Seconds after the map-load report.
 constexpr double BlockedAfter = 20.0;
 constexpr double SystemAfter = 22.0;
-
-void Log(FZkServer& Server, const std::string& Line)
-{
-    if (Server.Log)
-        Server.Log(Line);
-}
 
 FPayload& Named(FPayload& P, const std::string& Text)
 {
@@ -53,33 +48,28 @@ void SendBlocked(FZkServer& Server, int Client)
 {
     Server.Send(Client, ZKMSG_ComuMisc, COMU_Mail,
                 Mail(ZkSampleMail::BlockedRoleID, ZkSampleMail::BlockedName, "借錢", "借我一點錢吧"));
-    Log(Server, "mail from blocked role " + std::to_string(ZkSampleMail::BlockedRoleID));
+    ScenarioLog(Server, "mail from blocked role " + std::to_string(ZkSampleMail::BlockedRoleID));
 }
 
 void SendSystem(FZkServer& Server, int Client)
 {
     const std::string Body = "恭喜你獲得一把item" + std::to_string(ZkSampleItems::Sword) + "，請查收。";
     Server.Send(Client, ZKMSG_ComuMisc, COMU_Mail, Mail(SystemSender, "", "系統通知", Body));
-    Log(Server, "system mail linking item " + std::to_string(ZkSampleItems::Sword));
+    ScenarioLog(Server, "system mail linking item " + std::to_string(ZkSampleItems::Sword));
 }
 
 void Refused(FZkServer& Server, int, const std::vector<FSendValue>& Values)
 {
     const DWORD Sender = Values.empty() ? 0 : Values[0].Number;
-    Log(Server, "mail refused: the client blocks role " + std::to_string(Sender));
-}
-
-void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
-{
-    if (!Server.RoleOf(Client))
-        return;
-    Server.After(BlockedAfter, [Client](FZkServer& S) { SendBlocked(S, Client); });
-    Server.After(SystemAfter, [Client](FZkServer& S) { SendSystem(S, Client); });
+    ScenarioLog(Server, "mail refused: the client blocks role " + std::to_string(Sender));
 }
 } // namespace
 
 void ZkInstallMailScenario(FZkServer& Server)
 {
-    Server.OnRequest(ESendSlot::MapLoadDone, &Schedule);
+    ScheduleAfterMapLoad(Server, {
+                                     {BlockedAfter, &SendBlocked},
+                                     {SystemAfter, &SendSystem},
+                                 });
     Server.OnRequest(ESendSlot::RejectBlockedRole, &Refused);
 }

@@ -2,6 +2,7 @@
 // back as the path message of the role (sub id 1), so the client's own
 // pawn walks it; a stop report comes back as a stop (sub id 3).
 #include "PayloadBuilder.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -51,17 +52,15 @@ void OnMove(FZkServer& Server, int Client, const std::vector<FSendValue>& Values
     for (int k = 0; k < Count; k++)
         Line += " (" + std::to_string(WordAt(Points, k * PointSize)) + "," +
                 std::to_string(WordAt(Points, k * PointSize + 2)) + ")";
-    if (Server.Log)
-        Server.Log(Line);
+    ScenarioLog(Server, Line);
     if (Count == 0 || Kind == MoveReached)
         return;
     if (Kind == MoveStopped)
         EchoStop(Server, Client, Role->RoleID, Points);
     else
         EchoPath(Server, Client, Role->RoleID, Points, Count);
-    if (Server.Log)
-        Server.Log(std::string(Kind == MoveStopped ? "stop" : "path") + " of role " +
-                   std::to_string(Role->RoleID) + " echoed");
+    ScenarioLog(Server, std::string(Kind == MoveStopped ? "stop" : "path") + " of role " +
+                            std::to_string(Role->RoleID) + " echoed");
 }
 } // namespace
 

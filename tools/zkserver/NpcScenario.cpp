@@ -3,6 +3,7 @@
 // monster come into sight together; the villager walks off and stops, the
 // server tells where the villager appeared, and the monster leaves.
 #include "PayloadBuilder.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -73,12 +74,6 @@ void AppendNpc(FPayload& P, DWORD ID, WORD Layout, FSpot Spot, BYTE AttackMode)
     P.U8(0);
 }
 
-void Log(FZkServer& Server, const std::string& Line)
-{
-    if (Server.Log)
-        Server.Log(Line);
-}
-
 void NpcsEnter(FZkServer& Server, int Client)
 {
     FPayload P;
@@ -86,8 +81,8 @@ void NpcsEnter(FZkServer& Server, int Client)
     AppendNpc(P, VillagerID, VillagerLayout, VillagerSpot(), Friendly);
     AppendNpc(P, MonsterID, MonsterLayout, MonsterSpot(), Hostile);
     Server.Send(Client, ZKMSG_NPC, static_cast<BYTE>(ENpcSub::NpcsEnter), P.Get());
-    Log(Server, "npcs " + std::to_string(VillagerID) + " (villager) and " + std::to_string(MonsterID) +
-                    " (monster) enter");
+    ScenarioLog(Server, "npcs " + std::to_string(VillagerID) + " (villager) and " +
+                            std::to_string(MonsterID) + " (monster) enter");
 }
 
 void VillagerWalks(FZkServer& Server, int Client)
@@ -95,8 +90,8 @@ void VillagerWalks(FZkServer& Server, int Client)
     const FSpot From = VillagerSpot(), To = VillagerGoal();
     Server.Send(Client, ZKMSG_NPC, static_cast<BYTE>(ENpcSub::Move),
                 FPayload().U32(VillagerID).U8(WalkClass).U16(From.X).U16(From.Y).U16(To.X).U16(To.Y).Get());
-    Log(Server, "npc " + std::to_string(VillagerID) + " walks to " + std::to_string(To.X) + "," +
-                    std::to_string(To.Y));
+    ScenarioLog(Server, "npc " + std::to_string(VillagerID) + " walks to " + std::to_string(To.X) + "," +
+                            std::to_string(To.Y));
 }
 
 void VillagerStops(FZkServer& Server, int Client)
@@ -104,22 +99,22 @@ void VillagerStops(FZkServer& Server, int Client)
     const FSpot At = VillagerStop();
     Server.Send(Client, ZKMSG_NPC, static_cast<BYTE>(ENpcSub::Stop),
                 FPayload().U32(VillagerID).U16(At.X).U16(At.Y).Get());
-    Log(Server, "npc " + std::to_string(VillagerID) + " stops at " + std::to_string(At.X) + "," +
-                    std::to_string(At.Y));
+    ScenarioLog(Server, "npc " + std::to_string(VillagerID) + " stops at " + std::to_string(At.X) + "," +
+                            std::to_string(At.Y));
 }
 
 void AppearanceNotice(FZkServer& Server, int Client)
 {
     Server.Send(Client, ZKMSG_NPC, static_cast<BYTE>(ENpcSub::Appearance),
                 FPayload().U16(VillagerLayout).U8(0).U16(ZkSampleScenes::FieldScene).Get());
-    Log(Server, "npc " + std::to_string(VillagerID) + " appearance notice");
+    ScenarioLog(Server, "npc " + std::to_string(VillagerID) + " appearance notice");
 }
 
 void MonsterLeaves(FZkServer& Server, int Client)
 {
     Server.Send(Client, ZKMSG_NPC, static_cast<BYTE>(ENpcSub::NpcsLeave),
                 FPayload().U16(1).U32(MonsterID).Get());
-    Log(Server, "npc " + std::to_string(MonsterID) + " leaves");
+    ScenarioLog(Server, "npc " + std::to_string(MonsterID) + " leaves");
 }
 
 // The herb drops lying near the own role, and later vanishes.
@@ -130,34 +125,27 @@ void HerbDrops(FZkServer& Server, int Client)
     P.U8(GroundAppear).U16(1);
     P.U16(HerbGroundID).U16(At.X).U16(At.Y).U8(0).U16(ZkSampleGroundItem::Herb).U8(1).U16(0).U16(0);
     Server.Send(Client, ZKMSG_ItemMisc, ItemMiscGround, P.Get());
-    Log(Server, "item " + std::to_string(ZkSampleGroundItem::Herb) + " drops as ground object " +
-                    std::to_string(HerbGroundID));
+    ScenarioLog(Server, "item " + std::to_string(ZkSampleGroundItem::Herb) + " drops as ground object " +
+                            std::to_string(HerbGroundID));
 }
 
 void HerbVanishes(FZkServer& Server, int Client)
 {
     Server.Send(Client, ZKMSG_ItemMisc, ItemMiscGround,
                 FPayload().U8(GroundVanish).U16(1).U16(HerbGroundID).Get());
-    Log(Server, "ground object " + std::to_string(HerbGroundID) + " vanishes");
-}
-
-// The steps run for the connection that reported its map; one that has
-// gone by then gets nothing.
-void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
-{
-    if (!Server.RoleOf(Client))
-        return;
-    Server.After(EnterAfter, [Client](FZkServer& S) { NpcsEnter(S, Client); });
-    Server.After(WalkAfter, [Client](FZkServer& S) { VillagerWalks(S, Client); });
-    Server.After(StopAfter, [Client](FZkServer& S) { VillagerStops(S, Client); });
-    Server.After(NoticeAfter, [Client](FZkServer& S) { AppearanceNotice(S, Client); });
-    Server.After(LeaveAfter, [Client](FZkServer& S) { MonsterLeaves(S, Client); });
-    Server.After(DropAfter, [Client](FZkServer& S) { HerbDrops(S, Client); });
-    Server.After(VanishAfter, [Client](FZkServer& S) { HerbVanishes(S, Client); });
+    ScenarioLog(Server, "ground object " + std::to_string(HerbGroundID) + " vanishes");
 }
 } // namespace
 
 void ZkInstallNpcScenario(FZkServer& Server)
 {
-    Server.OnRequest(ESendSlot::MapLoadDone, &Schedule);
+    ScheduleAfterMapLoad(Server, {
+                                     {EnterAfter, &NpcsEnter},
+                                     {WalkAfter, &VillagerWalks},
+                                     {StopAfter, &VillagerStops},
+                                     {NoticeAfter, &AppearanceNotice},
+                                     {LeaveAfter, &MonsterLeaves},
+                                     {DropAfter, &HerbDrops},
+                                     {VanishAfter, &HerbVanishes},
+                                 });
 }

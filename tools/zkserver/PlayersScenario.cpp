@@ -4,6 +4,7 @@
 // sword drawn and one riding the sample mount (which the client builds at
 // once); the first walks off and stops on the way, then the rider leaves.
 #include "PayloadBuilder.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "SceneSpots.h"
 #include "ZkServerScenarios.h"
@@ -73,12 +74,6 @@ void AppendLook(FPayload& P, DWORD RoleID, FSpot Spot, BYTE Gender, const WORD (
     P.U8(0); // no statuses
 }
 
-void Log(FZkServer& Server, const std::string& Line)
-{
-    if (Server.Log)
-        Server.Log(Line);
-}
-
 // An online record of login subs 9 and 11: names, no guild, school 1.
 void AppendOnline(FPayload& P, DWORD RoleID, const std::string& Name, const std::string& Nick)
 {
@@ -97,7 +92,8 @@ void PlayersOnline(FZkServer& Server, int Client)
     FPayload One;
     AppendOnline(One, RiderID, "花若雪", "");
     Server.Send(Client, ZKMSG_Login, LOGIN_OnlinePlayer, One.Get());
-    Log(Server, "players " + std::to_string(WalkerID) + " and " + std::to_string(RiderID) + " are online");
+    ScenarioLog(Server,
+                "players " + std::to_string(WalkerID) + " and " + std::to_string(RiderID) + " are online");
 }
 
 void PlayersEnter(FZkServer& Server, int Client)
@@ -112,8 +108,8 @@ void PlayersEnter(FZkServer& Server, int Client)
     const WORD Plain[EQUIP_ENTRIES] = {};
     AppendLook(P, RiderID, RiderSpot(), GENDER_Female, Plain, ZkSampleItems::Mount);
     Server.Send(Client, ZKMSG_AreaInfo, AREA_RolesEnter, P.Get());
-    Log(Server, "players " + std::to_string(WalkerID) + " (garment, sword drawn) and " +
-                    std::to_string(RiderID) + " (riding) enter");
+    ScenarioLog(Server, "players " + std::to_string(WalkerID) + " (garment, sword drawn) and " +
+                            std::to_string(RiderID) + " (riding) enter");
 }
 
 void WalkerWalks(FZkServer& Server, int Client)
@@ -123,38 +119,31 @@ void WalkerWalks(FZkServer& Server, int Client)
     P.U32(WalkerID).U8(WALK_Speed).Zeros(2 + 2 + 4).U8(1);
     P.U16(To.X).U16(To.Y).Zeros(4);
     Server.Send(Client, ZKMSG_Move, MOVE_Path, P.Get());
-    Log(Server, "player " + std::to_string(WalkerID) + " walks to " + std::to_string(To.X) + "," +
-                    std::to_string(To.Y));
+    ScenarioLog(Server, "player " + std::to_string(WalkerID) + " walks to " + std::to_string(To.X) + "," +
+                            std::to_string(To.Y));
 }
 
 void WalkerStops(FZkServer& Server, int Client)
 {
     const FSpot At = StopAt();
     Server.Send(Client, ZKMSG_Move, MOVE_Stop, FPayload().U32(WalkerID).U16(At.X).U16(At.Y).U8(0).Get());
-    Log(Server, "player " + std::to_string(WalkerID) + " stops at " + std::to_string(At.X) + "," +
-                    std::to_string(At.Y));
+    ScenarioLog(Server, "player " + std::to_string(WalkerID) + " stops at " + std::to_string(At.X) + "," +
+                            std::to_string(At.Y));
 }
 
 void RiderLeaves(FZkServer& Server, int Client)
 {
     Server.Send(Client, ZKMSG_AreaInfo, AREA_RoleLeaves, FPayload().U32(RiderID).Get());
-    Log(Server, "player " + std::to_string(RiderID) + " leaves");
-}
-
-// The steps run for the connection that reported its map; one that has
-// gone by then gets nothing.
-void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
-{
-    if (!Server.RoleOf(Client))
-        return;
-    Server.After(EnterAfter, [Client](FZkServer& S) { PlayersEnter(S, Client); });
-    Server.After(WalkAfter, [Client](FZkServer& S) { WalkerWalks(S, Client); });
-    Server.After(StopAfter, [Client](FZkServer& S) { WalkerStops(S, Client); });
-    Server.After(LeaveAfter, [Client](FZkServer& S) { RiderLeaves(S, Client); });
+    ScenarioLog(Server, "player " + std::to_string(RiderID) + " leaves");
 }
 } // namespace
 
 void ZkInstallPlayersScenario(FZkServer& Server)
 {
-    Server.OnRequest(ESendSlot::MapLoadDone, &Schedule);
+    ScheduleAfterMapLoad(Server, {
+                                     {EnterAfter, &PlayersEnter},
+                                     {WalkAfter, &WalkerWalks},
+                                     {StopAfter, &WalkerStops},
+                                     {LeaveAfter, &RiderLeaves},
+                                 });
 }

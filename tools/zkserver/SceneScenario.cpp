@@ -3,6 +3,7 @@
 // the role's start position; when the client reports the map loaded, the
 // role itself appears in its area.
 #include "PayloadBuilder.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -46,13 +47,11 @@ void PutIntoFirstScene(FZkServer& Server, int Client, const FServerRole& Role)
     Server.Send(Client, ZKMSG_SceneInfo, SCENEINFO_Copy, FPayload().U16(0).U16(Scene.SceneNo).Get());
     Server.Send(Client, ZKMSG_AreaInfo, AREA_SceneChange,
                 FPayload().U16(Scene.SceneNo).U16(0).U16(Scene.X).U16(Scene.Y).U32(0).U32(0).Get());
-    if (Server.Log)
-        Server.Log("scene " + std::to_string(Scene.SceneNo) + " at " + std::to_string(Scene.X) + "," +
-                   std::to_string(Scene.Y));
+    ScenarioLog(Server, "scene " + std::to_string(Scene.SceneNo) + " at " + std::to_string(Scene.X) + "," +
+                            std::to_string(Scene.Y));
     Server.Send(Client, ZKMSG_PlayerInfo, PLAYERINFO_Attribute,
                 FPayload().U8(ATTRIBUTE_Money).U32(SampleMoney).Get());
-    if (Server.Log)
-        Server.Log("money of role " + std::to_string(Role.RoleID) + ": " + std::to_string(SampleMoney));
+    ScenarioLog(Server, "money of role " + std::to_string(Role.RoleID) + ": " + std::to_string(SampleMoney));
 }
 
 // The map is loaded: the role appears where it entered the scene (its look

@@ -3,6 +3,7 @@
 // told on the HUD and in the chat window.
 #include "PayloadBuilder.h"
 #include "SampleGuild.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -26,20 +27,13 @@ void Captured(FZkServer& Server, int Client)
 {
     Server.Send(Client, ZKMSG_KingAlly, KING_ALLY_Captured,
                 FPayload().U16(StrongholdScene).U16(ZkSampleGuild::AllyID).U8(WindStronghold).U32(0).Get());
-    if (Server.Log)
-        Server.Log("stronghold " + std::to_string(WindStronghold) + " of scene " +
-                   std::to_string(StrongholdScene) + " captured by alliance " +
-                   std::to_string(ZkSampleGuild::AllyID));
-}
-
-void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
-{
-    if (Server.RoleOf(Client))
-        Server.After(CapturedAfter, [Client](FZkServer& S) { Captured(S, Client); });
+    ScenarioLog(Server, "stronghold " + std::to_string(WindStronghold) + " of scene " +
+                            std::to_string(StrongholdScene) + " captured by alliance " +
+                            std::to_string(ZkSampleGuild::AllyID));
 }
 } // namespace
 
 void ZkInstallStrongholdScenario(FZkServer& Server)
 {
-    Server.OnRequest(ESendSlot::MapLoadDone, &Schedule);
+    ScheduleAfterMapLoad(Server, {{CapturedAfter, &Captured}});
 }

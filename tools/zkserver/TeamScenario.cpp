@@ -2,6 +2,7 @@
 // player; once the player says yes, the team is formed of the two, its
 // mode shares everything, and the walker's level rises.
 #include "PayloadBuilder.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -31,12 +32,6 @@ constexpr double InviteAfter = 9.0;
 constexpr double ModeAfter = 0.5;
 constexpr double LevelAfter = 1.0;
 
-void Log(FZkServer& Server, const std::string& Line)
-{
-    if (Server.Log)
-        Server.Log(Line);
-}
-
 // A member record with its details: HP, MP, level, scene and look.
 FPayload& Member(FPayload& P, DWORD RoleID, const std::string& Name, WORD Level)
 {
@@ -50,7 +45,7 @@ FPayload& Member(FPayload& P, DWORD RoleID, const std::string& Name, WORD Level)
 void Invite(FZkServer& Server, int Client)
 {
     Server.Send(Client, ZKMSG_TeamMisc, TEAM_Invited, FPayload().U32(InviterID).U16(InviterLevel).Get());
-    Log(Server, "team invitation from player " + std::to_string(InviterID));
+    ScenarioLog(Server, "team invitation from player " + std::to_string(InviterID));
 }
 
 void Formed(FZkServer& Server, int Client)
@@ -63,7 +58,7 @@ void Formed(FZkServer& Server, int Client)
     Member(P, InviterID, InviterName, InviterLevel);
     Member(P, Role->RoleID, Role->Name, static_cast<WORD>(Role->Level));
     Server.Send(Client, ZKMSG_TeamMisc, TEAM_Formed, P.Get());
-    Log(Server, "team formed");
+    ScenarioLog(Server, "team formed");
     Server.After(ModeAfter, [Client](FZkServer& S)
                  { S.Send(Client, ZKMSG_TeamMisc, TEAM_Mode, FPayload().U8(MODE_ShareAll).Get()); });
     Server.After(LevelAfter,
@@ -71,33 +66,22 @@ void Formed(FZkServer& Server, int Client)
                  {
                      S.Send(Client, ZKMSG_TeamMisc, TEAM_MemberUpdate,
                             FPayload().U32(InviterID).U8(UPDATE_Level).U16(InviterLevel + 1).Get());
-                     Log(S, "team member level up");
+                     ScenarioLog(S, "team member level up");
                  });
-}
-
-DWORD ValueAt(const std::vector<FSendValue>& Values, size_t At)
-{
-    return At < Values.size() ? Values[At].Number : 0;
 }
 
 void TeamRequest(FZkServer& Server, int Client, const std::vector<FSendValue>& Values)
 {
     const DWORD Op = ValueAt(Values, 0);
     const DWORD Answer = ValueAt(Values, 1);
-    Log(Server, "team request " + std::to_string(Op) + " " + std::to_string(Answer));
+    ScenarioLog(Server, "team request " + std::to_string(Op) + " " + std::to_string(Answer));
     if (Op == OP_InviteAnswer && Answer == ANSWER_Yes)
         Formed(Server, Client);
-}
-
-void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
-{
-    if (Server.RoleOf(Client))
-        Server.After(InviteAfter, [Client](FZkServer& S) { Invite(S, Client); });
 }
 } // namespace
 
 void ZkInstallTeamScenario(FZkServer& Server)
 {
-    Server.OnRequest(ESendSlot::MapLoadDone, &Schedule);
+    ScheduleAfterMapLoad(Server, {{InviteAfter, &Invite}});
     Server.OnRequest(ESendSlot::TeamMisc, &TeamRequest);
 }

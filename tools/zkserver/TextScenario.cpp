@@ -4,6 +4,7 @@
 // after arrival on a short road, or, when the road uses bag items first, a
 // moment after the second item request (the last one the items send).
 #include "PayloadBuilder.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -31,12 +32,6 @@ constexpr int ItemRequestsBeforeBanner = 2;
 
 const char* const BannerText = "【公告】今晚八點，武林大會於洛陽城開幕，各路英雄敬請準時參加！";
 
-void Log(FZkServer& Server, const std::string& Line)
-{
-    if (Server.Log)
-        Server.Log(Line);
-}
-
 FPayload& Named(FPayload& P, const std::string& Text)
 {
     return P.U8(static_cast<BYTE>(Text.size())).Bytes(Text.data(), static_cast<int>(Text.size()));
@@ -56,7 +51,7 @@ void WorldLine(FZkServer& Server, int Client)
     Named(P, "李逍遙");
     Body(P, "各位大俠好，有人一起去打怪嗎？");
     Server.Send(Client, ZKMSG_CHAT_CARD, 2, P.Get());
-    Log(Server, "world line of player " + std::to_string(WorldSpeaker));
+    ScenarioLog(Server, "world line of player " + std::to_string(WorldSpeaker));
 }
 
 void AreaLine(FZkServer& Server, int Client)
@@ -65,7 +60,7 @@ void AreaLine(FZkServer& Server, int Client)
     P.U8(0).U32(AreaSpeaker);
     Body(P, "這附近的木人樁很好練功。");
     Server.Send(Client, ZKMSG_CHAT_CARD, 5, P.Get());
-    Log(Server, "area line of player " + std::to_string(AreaSpeaker));
+    ScenarioLog(Server, "area line of player " + std::to_string(AreaSpeaker));
 }
 
 void PrivateLine(FZkServer& Server, int Client)
@@ -80,7 +75,7 @@ void PrivateLine(FZkServer& Server, int Client)
     Named(P, Role->Name);
     Body(P, "晚上一起參加武林大會吧！");
     Server.Send(Client, ZKMSG_CHAT_CARD, 4, P.Get());
-    Log(Server, "private line of player " + std::to_string(WorldSpeaker) + " to " + Role->Name);
+    ScenarioLog(Server, "private line of player " + std::to_string(WorldSpeaker) + " to " + Role->Name);
 }
 
 void TitleGained(FZkServer& Server, int Client)
@@ -88,7 +83,7 @@ void TitleGained(FZkServer& Server, int Client)
     FPayload P;
     P.U16(1).U16(GainedTitle).U8(1);
     Server.Send(Client, ZKMSG_ComuMisc, 10, P.Get());
-    Log(Server, "title " + std::to_string(GainedTitle) + " gained");
+    ScenarioLog(Server, "title " + std::to_string(GainedTitle) + " gained");
 }
 
 void Banner(FZkServer& Server, int Client)
@@ -96,21 +91,20 @@ void Banner(FZkServer& Server, int Client)
     FPayload P;
     P.U8(BannerColour).Bytes(BannerText, static_cast<int>(std::strlen(BannerText) + 1));
     Server.Send(Client, ZKMSG_OtherMisc, 33, P.Get());
-    Log(Server, "one-time banner");
+    ScenarioLog(Server, "one-time banner");
 }
 
 void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
 {
     if (!Server.RoleOf(Client))
         return;
-    const std::pair<double, void (*)(FZkServer&, int)> Steps[] = {
-        {WorldAfter, &WorldLine},
-        {AreaAfter, &AreaLine},
-        {PrivateAfter, &PrivateLine},
-        {TitleAfter, &TitleGained},
-    };
-    for (const auto& [Seconds, Step] : Steps)
-        Server.After(Seconds, [Client, Step = Step](FZkServer& S) { Step(S, Client); });
+    ScheduleSteps(Server, Client,
+                  {
+                      {WorldAfter, &WorldLine},
+                      {AreaAfter, &AreaLine},
+                      {PrivateAfter, &PrivateLine},
+                      {TitleAfter, &TitleGained},
+                  });
     if (!Server.Plays("items"))
         Server.After(BannerAfter, [Client](FZkServer& S) { Banner(S, Client); });
 }

@@ -2,6 +2,7 @@
 // "players" group plants a barrier staff beside the own role, it counts
 // down and is taken away; then the scene refuses one more.
 #include "PayloadBuilder.h"
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "SceneSpots.h"
 #include "ZkServerScenarios.h"
@@ -30,12 +31,6 @@ FSpot Beside()
     return NearStart(120, 40);
 }
 
-void Log(FZkServer& Server, const std::string& Line)
-{
-    if (Server.Log)
-        Server.Log(Line);
-}
-
 void Send(FZkServer& Server, int Client, ETotemSub Sub, const FPayload& P)
 {
     Server.Send(Client, ZKMSG_Totem, static_cast<BYTE>(Sub), P.Get());
@@ -47,26 +42,26 @@ void Plant(FZkServer& Server, int Client)
     FPayload P;
     P.U32(MasterID).U16(StaffID).U16(ZkSampleTotems::Staff).U16(At.X).U16(At.Y).U8(0);
     Send(Server, Client, ETotemSub::Planted, P);
-    Log(Server, "player " + std::to_string(MasterID) + " plants totem " + std::to_string(StaffID) + " at " +
-                    std::to_string(At.X) + "," + std::to_string(At.Y));
+    ScenarioLog(Server, "player " + std::to_string(MasterID) + " plants totem " + std::to_string(StaffID) +
+                            " at " + std::to_string(At.X) + "," + std::to_string(At.Y));
 }
 
 void CountDown(FZkServer& Server, int Client, BYTE Count)
 {
     Send(Server, Client, ETotemSub::CountDown, FPayload().U16(StaffID).U8(Count));
-    Log(Server, "totem " + std::to_string(StaffID) + " counts " + std::to_string(Count));
+    ScenarioLog(Server, "totem " + std::to_string(StaffID) + " counts " + std::to_string(Count));
 }
 
 void TakeAway(FZkServer& Server, int Client)
 {
     Send(Server, Client, ETotemSub::TakenAway, FPayload().U32(MasterID).U16(StaffID));
-    Log(Server, "totem " + std::to_string(StaffID) + " is taken away");
+    ScenarioLog(Server, "totem " + std::to_string(StaffID) + " is taken away");
 }
 
 void Refuse(FZkServer& Server, int Client)
 {
     Send(Server, Client, ETotemSub::SceneFull, FPayload().U8(Refused));
-    Log(Server, "the scene refuses one more totem");
+    ScenarioLog(Server, "the scene refuses one more totem");
 }
 
 // The steps run for the connection that reported its map; one that has

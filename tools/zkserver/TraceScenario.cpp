@@ -1,6 +1,7 @@
 // "trace": in the team of the "team" group, the player teleports to the
 // walker with a teleport card; the server logs the request with the card's
 // bag slot (the player's side plays 60 to 66 seconds after the map load).
+#include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
@@ -8,16 +9,11 @@
 
 namespace
 {
-DWORD ValueAt(const std::vector<FSendValue>& Values, size_t At)
-{
-    return At < Values.size() ? Values[At].Number : 0;
-}
-
 void TeleportToMember(FZkServer& Server, int, const std::vector<FSendValue>& Values)
 {
-    if (Server.Log)
-        Server.Log("teleport to team member " + std::to_string(ValueAt(Values, 0)) + " with item " +
-                   std::to_string(ValueAt(Values, 2)) + " of bag slot " + std::to_string(ValueAt(Values, 1)));
+    ScenarioLog(Server, "teleport to team member " + std::to_string(ValueAt(Values, 0)) + " with item " +
+                            std::to_string(ValueAt(Values, 2)) + " of bag slot " +
+                            std::to_string(ValueAt(Values, 1)));
 }
 } // namespace
 

@@ -345,4 +345,7 @@ void UBaseGUIController::RegisterNatives()
     RegisterEffectHUDNatives();
     RegisterPawnPlateNatives();
     RegisterTextHUDNatives();
+    RegisterTeamTraceNatives();
+    RegisterRoleSaveNatives();
+    RegisterAllyFlagNatives();
 }

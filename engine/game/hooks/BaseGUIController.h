@@ -308,6 +308,38 @@ struct FGUINativeChatWindows // SetChatWindows: per window (three), whether it s
     BYTE Flags[3][15]{};
 };
 
+// Natives of what a page asks the game about the team, the role's save
+// folder and the alliances' flags (TeamTraceNatives.cpp, RoleSaveNatives.cpp,
+// AllyFlagNatives.cpp); SaveClientAllyFlagData, the alliance flags' save
+// to the role's folder before the program ends, takes no parameters.
+struct FGUINativeTeamMember // GetTeamMember: false past the team's members
+{
+    INT Index = 0; // the team place, from 0
+    DWORD RoleID = 0;
+    FString Name{};
+    UBOOL bMe = 0; // the player's own place
+    UBOOL ReturnValue = 0;
+};
+struct FGUINativeTeamIndex // TraceTpTeamMember: the party panel's teleport to a member
+{
+    INT Index = 0;
+};
+// GetRoleSaveFolder: false before a role is in the world or when the server's
+// folder name names no single folder.
+struct FGUINativeRoleSaveFolder
+{
+    FString ServerFolder{}; // the selected server's save folder name
+    DWORD RoleID = 0;
+    UBOOL ReturnValue = 0;
+};
+struct FGUINativeAllyFlag // GetAllyFlag: false past the alliances the game knows
+{
+    INT AllyID = 0;                     // from 1
+    class UMaterial* FlagTex = nullptr; // null while the alliance has no flag
+    FString Name{};
+    UBOOL ReturnValue = 0;
+};
+
 #pragma pack(push, 1)
 // The trace teleport's area, filled by the package before a destination or
 // name trace: the destination block (its layout by block kind), then the
@@ -594,6 +626,16 @@ private:
     static void RegisterAttributeNatives();
     static void execSetOrganInfoType(UObject* Self, void* Parms);
     static void execTriggerKungfu(UObject* Self, void* Parms);
+    // What a page asks the game about the team, the role's save folder and
+    // the alliances' flags.
+    static void RegisterTeamTraceNatives();
+    static void RegisterRoleSaveNatives();
+    static void RegisterAllyFlagNatives();
+    static void execGetTeamMember(UObject* Self, void* Parms);
+    static void execTraceTpTeamMember(UObject* Self, void* Parms);
+    static void execGetRoleSaveFolder(UObject* Self, void* Parms);
+    static void execSaveClientAllyFlagData(UObject* Self, void* Parms);
+    static void execGetAllyFlag(UObject* Self, void* Parms);
     template <class P> void SendEvent(const TCHAR* Event, P& Parms) { ProcessEvent(FName(Event), &Parms); }
     void SendEvent(const TCHAR* Event);
 };

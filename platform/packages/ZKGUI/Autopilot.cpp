@@ -190,7 +190,7 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
     case STEP_AwaitServerRoad:
         return AwaitServerRoad();
     case STEP_Trace:
-        return Trace();
+        return Trace(GUI);
     case STEP_Leave:
         return Leave(GUI);
     case STEP_AwaitLeave:

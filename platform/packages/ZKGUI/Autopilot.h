@@ -187,6 +187,9 @@ private:
     void BeginFriends();
     void BeginDuel();
     void AwaitServerRoad();
+    // Tells what the player waits for and waits until OverAfter seconds
+    // after arrival; every road that only waits begins with it.
+    void AwaitServerRoadFor(const TCHAR* What, DOUBLE OverAfter);
     // "allychallenge" (AutopilotAllyChallenge.cpp): the alliance's flag news
     // comes by itself; the player waits for it the same way.
     void BeginAllyChallenge();
@@ -216,7 +219,7 @@ private:
     // teleport to the other team member; the box that asks for the card is
     // answered like every other.
     void BeginTrace();
-    void Trace();
+    void Trace(UZK_GUIController& GUI);
     DOUBLE TraceAt = 0.0;
     bool bTraceAsked = false;
     DOUBLE ArrivedAt = 0.0;

@@ -3,8 +3,6 @@
 // so the road waits until that step is past, counted from arrival.
 #include "Autopilot.h"
 
-#include "PlayLog.h"
-
 namespace
 {
 // Seconds after arrival by which the flag's news has come, with a little
@@ -14,7 +12,5 @@ constexpr DOUBLE FlagNewsAfter = 58.0;
 
 void FAutopilot::BeginAllyChallenge()
 {
-    FPlayLog::Get().Line(TEXT("autopilot: waits for the alliance challenge's news"));
-    ServerRoadUntil = ArrivedAt + FlagNewsAfter;
-    Step = STEP_AwaitServerRoad;
+    AwaitServerRoadFor(TEXT("waits for the alliance challenge's news"), FlagNewsAfter);
 }

@@ -3,8 +3,6 @@
 // arrival.
 #include "Autopilot.h"
 
-#include "PlayLog.h"
-
 namespace
 {
 // Seconds after arrival by which the page has come, with a little spare.
@@ -13,7 +11,5 @@ constexpr DOUBLE BriefShownAfter = 44.0;
 
 void FAutopilot::BeginBrief()
 {
-    FPlayLog::Get().Line(TEXT("autopilot: waits for the guild's brief page"));
-    ServerRoadUntil = ArrivedAt + BriefShownAfter;
-    Step = STEP_AwaitServerRoad;
+    AwaitServerRoadFor(TEXT("waits for the guild's brief page"), BriefShownAfter);
 }

@@ -4,8 +4,6 @@
 // that step is past, counted from arrival.
 #include "Autopilot.h"
 
-#include "PlayLog.h"
-
 namespace
 {
 // Seconds after arrival by which the invitation has come and been
@@ -15,9 +13,8 @@ constexpr DOUBLE InvitationAnsweredAfter = 54.0;
 
 void FAutopilot::BeginChallenge()
 {
-    FPlayLog::Get().Line(TEXT("autopilot: waits for the guild challenge's news and the invitation"));
-    ServerRoadUntil = ArrivedAt + InvitationAnsweredAfter;
-    Step = STEP_AwaitServerRoad;
+    AwaitServerRoadFor(TEXT("waits for the guild challenge's news and the invitation"),
+                       InvitationAnsweredAfter);
 }
 
 INT FAutopilot::AnswerTo(const FString& Question) const

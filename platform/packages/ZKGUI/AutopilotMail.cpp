@@ -3,8 +3,6 @@
 // is stored), so the road waits until both are past, counted from arrival.
 #include "Autopilot.h"
 
-#include "PlayLog.h"
-
 namespace
 {
 // Seconds after arrival by which the game's mail has come, with a little
@@ -14,7 +12,5 @@ constexpr DOUBLE MailOverAfter = 25.0;
 
 void FAutopilot::BeginMail()
 {
-    FPlayLog::Get().Line(TEXT("autopilot: waits for the mail"));
-    ServerRoadUntil = ArrivedAt + MailOverAfter;
-    Step = STEP_AwaitServerRoad;
+    AwaitServerRoadFor(TEXT("waits for the mail"), MailOverAfter);
 }

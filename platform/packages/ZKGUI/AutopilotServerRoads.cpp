@@ -8,11 +8,6 @@
 
 namespace
 {
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 // Seconds after arrival by which each road is over, with a little spare.
 constexpr DOUBLE FriendsOverAfter = 22.0;
 constexpr DOUBLE DuelOverAfter = 36.0;
@@ -20,15 +15,18 @@ constexpr DOUBLE DuelOverAfter = 36.0;
 
 void FAutopilot::BeginFriends()
 {
-    Say(TEXT("waits for the friends' news"));
-    ServerRoadUntil = ArrivedAt + FriendsOverAfter;
-    Step = STEP_AwaitServerRoad;
+    AwaitServerRoadFor(TEXT("waits for the friends' news"), FriendsOverAfter);
 }
 
 void FAutopilot::BeginDuel()
 {
-    Say(TEXT("waits for the duel"));
-    ServerRoadUntil = ArrivedAt + DuelOverAfter;
+    AwaitServerRoadFor(TEXT("waits for the duel"), DuelOverAfter);
+}
+
+void FAutopilot::AwaitServerRoadFor(const TCHAR* What, DOUBLE OverAfter)
+{
+    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + What);
+    ServerRoadUntil = ArrivedAt + OverAfter;
     Step = STEP_AwaitServerRoad;
 }
 

@@ -3,8 +3,6 @@
 // waits until that step is past, counted from arrival.
 #include "Autopilot.h"
 
-#include "PlayLog.h"
-
 namespace
 {
 // Seconds after arrival by which the capture notice has come, with a little
@@ -14,7 +12,5 @@ constexpr DOUBLE CaptureNewsAfter = 48.0;
 
 void FAutopilot::BeginStronghold()
 {
-    FPlayLog::Get().Line(TEXT("autopilot: waits for the stronghold contest's news"));
-    ServerRoadUntil = ArrivedAt + CaptureNewsAfter;
-    Step = STEP_AwaitServerRoad;
+    AwaitServerRoadFor(TEXT("waits for the stronghold contest's news"), CaptureNewsAfter);
 }

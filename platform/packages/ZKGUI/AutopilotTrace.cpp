@@ -5,12 +5,8 @@
 // road waits until the server has had the request.
 #include "Autopilot.h"
 
-#include "CodePage.h"
 #include "PlayLog.h"
-#include "combat/FZkFightMgr.h"
-#include "game/manager/FZkGameMgr.h"
-#include "game/manager/GameGlobals.h"
-#include "roles/player/FZkPlayer.h"
+#include "ZK_GUIController.h"
 
 #include <algorithm>
 
@@ -26,14 +22,15 @@ void Say(const FString& Text)
     FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
 }
 
-// The team place of the member who is not the player, -1 when none.
-INT OtherMember(const FZkFightMgr& Fight)
+// The member who is not the player, as the party panel lists them; false
+// when there is none.
+bool OtherMember(UZK_GUIController& GUI, FGUINativeTeamMember& Member)
 {
-    const FZkPlayer* Me = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
-    for (INT i = 0; i < Fight.GetTeamMemberCount(); i++)
-        if (!Me || Fight.GetTeamMemberID(i) != Me->RoleID)
-            return i;
-    return -1;
+    for (Member.Index = 0; GUI.CallNative(TEXT("GetTeamMember"), Member) && Member.ReturnValue;
+         Member.Index++)
+        if (!Member.bMe)
+            return true;
+    return false;
 }
 } // namespace
 
@@ -45,7 +42,7 @@ void FAutopilot::BeginTrace()
     Step = STEP_Trace;
 }
 
-void FAutopilot::Trace()
+void FAutopilot::Trace(UZK_GUIController& GUI)
 {
     const DOUBLE Now = appSeconds();
     if (bTraceAsked)
@@ -57,10 +54,11 @@ void FAutopilot::Trace()
     if (Now < TraceAt)
         return;
     bTraceAsked = true;
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
-    const INT Member = Fight ? OtherMember(*Fight) : -1;
-    if (Member < 0)
+    FGUINativeTeamMember Member;
+    if (!OtherMember(GUI, Member))
         return Say(TEXT("has no team member to teleport to"));
-    Say(TEXT("asks to teleport to the team member ") + appBig5ToString(Fight->GetTeamMemberName(Member)));
-    Fight->TraceTpTeamMember(Member);
+    Say(TEXT("asks to teleport to the team member ") + Member.Name);
+    FGUINativeTeamIndex Teleport;
+    Teleport.Index = Member.Index;
+    GUI.CallNative(TEXT("TraceTpTeamMember"), Teleport);
 }

@@ -4,7 +4,7 @@
 #include "ZK_GUIController.h"
 
 #include "PlayLog.h"
-#include "ui/FZkChatMgr.h"
+#include "data/MailRecord.h"
 
 #include <algorithm>
 #include <cstring>

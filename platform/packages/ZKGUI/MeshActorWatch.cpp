@@ -3,7 +3,6 @@
 #include "Engine.h"
 #include "PlayLog.h"
 #include "ZK_GUIController.h"
-#include "roles/pawns/ZkActors.h"
 
 namespace
 {
@@ -13,12 +12,18 @@ ULevel* CurrentLevel()
     return Game ? Game->GLevel : nullptr;
 }
 
-// Shown by itself: the game's avatar mesh with a mesh, on no pawn and owned
-// by none (parts hang on a pawn and are told with its looks).
-bool IsFreeStanding(const AActor* Actor)
+// The game's avatar mesh, as the engine knows it by its class name.
+UClass* AvatarMeshClass()
 {
-    return Actor && !Actor->bDeleteMe && !Actor->bHidden && Actor->Mesh && !Actor->Base && !Actor->Owner &&
-           Actor->GetClass() == AZkAvatarMesh::StaticClass();
+    return appFindClass(TEXT("Engine.ZkAvatarMesh"));
+}
+
+// Shown by itself: an avatar mesh with a mesh, on no pawn and owned by none
+// (parts hang on a pawn and are told with its looks).
+bool IsFreeStanding(const AActor* Actor, const UClass* AvatarMesh)
+{
+    return Actor && AvatarMesh && !Actor->bDeleteMe && !Actor->bHidden && Actor->Mesh && !Actor->Base &&
+           !Actor->Owner && Actor->GetClass() == AvatarMesh;
 }
 
 FString Shown(UZK_GUIController& GUI, AActor* Actor, const FString& Who)
@@ -39,10 +44,11 @@ void FMeshActorWatch::Tick(UZK_GUIController& GUI)
 {
     for (auto& Entry : Seen)
         Entry.second.bStillShown = false;
+    const UClass* AvatarMesh = AvatarMeshClass();
     if (ULevel* Level = CurrentLevel())
         for (AActor* Actor : Level->Actors)
         {
-            if (!IsFreeStanding(Actor))
+            if (!IsFreeStanding(Actor, AvatarMesh))
                 continue;
             auto Found = Seen.find(Actor);
             if (Found == Seen.end())

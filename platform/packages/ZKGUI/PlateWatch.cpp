@@ -2,8 +2,7 @@
 
 #include "Engine.h"
 #include "PlayLog.h"
-#include "game/manager/FZkGameMgr.h"
-#include "society/FXqSocietyMgr.h"
+#include "ZK_GUIController.h"
 
 namespace
 {
@@ -19,23 +18,24 @@ std::map<const UMaterial*, FString> BubbleTexts()
     return Texts;
 }
 
-// The alliances' flag pictures the plates may draw, by the alliance's name.
-void AddFlagTexts(std::map<const UMaterial*, FString>& Texts)
+// The alliances' flag pictures the plates may draw, by the alliance's name,
+// as the game tells them.
+void AddFlagTexts(UZK_GUIController& GUI, std::map<const UMaterial*, FString>& Texts)
 {
-    FXqSocietyMgr* Society = GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
-    for (INT ID = 1; Society && ID < Society->AllyBriefNum && ID <= ALLY_MAX_ID; ID++)
-        if (const FXQ_AllyBriefDatum& Brief = Society->AllyBrief[ID]; Brief.FlagTex)
-            Texts[Brief.FlagTex] = FString(TEXT("flag: ")) + Society->GetAllyName(static_cast<WORD>(ID));
+    FGUINativeAllyFlag Flag;
+    for (Flag.AllyID = 1; GUI.CallNative(TEXT("GetAllyFlag"), Flag) && Flag.ReturnValue; Flag.AllyID++)
+        if (Flag.FlagTex)
+            Texts[Flag.FlagTex] = FString(TEXT("flag: ")) + Flag.Name;
 }
 } // namespace
 
-void FPlateWatch::Tick(const UCanvas& Canvas)
+void FPlateWatch::Tick(UZK_GUIController& GUI, const UCanvas& Canvas)
 {
     for (auto& Entry : Shown)
         Entry.second = false;
     // The pictures that stand for a text: speech bubbles and flags.
     std::map<const UMaterial*, FString> Bubbles = BubbleTexts();
-    AddFlagTexts(Bubbles);
+    AddFlagTexts(GUI, Bubbles);
     std::map<FString, INT> Counts;
     for (const FCanvasItem& Item : Canvas.Drawn)
     {

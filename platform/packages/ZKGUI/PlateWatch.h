@@ -11,12 +11,13 @@
 #include <utility>
 
 class UCanvas;
+class UZK_GUIController;
 
 class FPlateWatch
 {
 public:
     // Once a frame, after the actors drew and before the HUD draws.
-    void Tick(const UCanvas& Canvas);
+    void Tick(UZK_GUIController& GUI, const UCanvas& Canvas);
 
 private:
     // The texts of the last frame with their count in it, and whether found

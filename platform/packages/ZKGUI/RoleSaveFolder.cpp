@@ -2,21 +2,27 @@
 
 #include "FileManager.h"
 #include "ZK_GUIController.h"
-#include "game/manager/FZkGameMgr.h"
-#include "society/FXqSocietyMgr.h"
-#include "ui/FZkGUIDataMgr.h"
+
+namespace
+{
+// A native of the controller's class, called as its static natives are:
+// they serve every controller alike, so none need be at hand.
+template <class P> bool CallControllerNative(const TCHAR* Name, P& Parms)
+{
+    const FNativeEvent Native = UZK_GUIController::StaticClass()->FindEvent(FName(Name));
+    if (!Native)
+        return false;
+    Native(GGUIController, &Parms);
+    return true;
+}
+} // namespace
 
 FString ZkGuiRoleSavePath()
 {
-    FZkGameMgr* Mgr = GZkGameMgr;
-    const _ZK_RoleLobbyData* Role = Mgr ? Mgr->GetMyRoleLobbyData() : nullptr;
-    if (!Role || !Mgr->m_FZkGUIDataMgr)
+    FGUINativeRoleSaveFolder Parts;
+    if (!CallControllerNative(TEXT("GetRoleSaveFolder"), Parts) || !Parts.ReturnValue)
         return FString();
-    // The role ID names the folder: a Big5 name may hold a backslash byte.
-    const FString& Server = Mgr->m_FZkGUIDataMgr->ServerName;
-    if (!FZkGUIDataMgr::IsSaveFolderName(Server))
-        return FString();
-    const FString Folder = FString::Printf(TEXT("..\\Save\\%s\\%u"), *Server, Role->RoleID);
+    const FString Folder = FString::Printf(TEXT("..\\Save\\%s\\%u"), *Parts.ServerFolder, Parts.RoleID);
     if (GFileManager)
         GFileManager->MakeDirectory(*Folder, 1);
     return Folder + TEXT("\\");
@@ -24,8 +30,8 @@ FString ZkGuiRoleSavePath()
 
 void ZkGuiSaveBeforeExit()
 {
-    if (GZkGameMgr && GZkGameMgr->m_FXqSocietyMgr)
-        GZkGameMgr->m_FXqSocietyMgr->SaveClientAllyFlagData();
+    FGUINativeRetBool Unused;
+    CallControllerNative(TEXT("SaveClientAllyFlagData"), Unused);
 }
 
 FString UZK_GUIController::GetRoleSavePath()

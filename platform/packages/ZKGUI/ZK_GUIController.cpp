@@ -262,7 +262,7 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
     Plates.Canvas = Canvas;
     CallNative(TEXT("DrawPawnPlates"), Plates);
     if (Canvas)
-        PlateWatch.Tick(*Canvas);
+        PlateWatch.Tick(*this, *Canvas);
     FGUINativeFightHUD HUD;
     HUD.Canvas = Canvas;
     CallNative(TEXT("DrawFightHUD"), HUD);

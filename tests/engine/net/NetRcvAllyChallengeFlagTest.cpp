@@ -26,16 +26,6 @@ constexpr WORD FlagType = 3;
 constexpr WORD FirstChallengeScene = 6038;
 constexpr WORD HolderAlly = 7;
 
-R_NPCDevice FlagRecord(BYTE Mode)
-{
-    R_NPCDevice D{};
-    D.NpcNo = FlagType;
-    D.DrawScale3D[0] = D.DrawScale3D[1] = D.DrawScale3D[2] = 1.f;
-    D.CollisionRadius = 40;
-    D.NpcMode = Mode;
-    return D;
-}
-
 class AllyChallengeFlags : public NpcWorld
 {
 protected:
@@ -58,7 +48,7 @@ protected:
             {NpcTest::Type("none00"), NpcTest::Type("vlg012", 7), NpcTest::Type("mon099", 8), Flag});
         NpcTest::WriteNames({NpcTest::Name(9, "Flag")});
         NpcTest::FEventNpcFiles Files;
-        Files.Devices = {FlagRecord('6'), FlagRecord(0)};
+        Files.Devices = {NpcTest::Device(FlagType, '6'), NpcTest::Device(FlagType, 0)};
         Files.Layouts = {NpcTest::Layout(LAYOUT_Device, 1, 151225), NpcTest::Layout(LAYOUT_Device, 1, 151224),
                          NpcTest::Layout(LAYOUT_Device, 2, 151225)};
         Files.Write();

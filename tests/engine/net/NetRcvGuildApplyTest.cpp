@@ -4,6 +4,7 @@
 // agreeing or rejecting one; each with the packets cut short.
 #include "GuildAllyFixture.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,34 @@ protected:
     }
     static std::string Count(size_t N) { return std::string(1, char(N)); }
     std::string Text(const TCHAR* Field) { return Big5(FString(Field)); }
+    // A result code of applying: what shows, and the requested and applied
+    // IDs after it.
+    struct FApplyCase
+    {
+        BYTE Code;
+        std::vector<std::string> Log;
+        FColor Colour;
+        WORD Requested, Applied;
+    };
+    // Sends each code with Asked requested and nothing applied to yet.
+    void ExpectApplyResults(BYTE Sub, WORD FXqSocietyMgr::*Requested, WORD FXqSocietyMgr::*Applied,
+                            WORD Asked, std::initializer_list<FApplyCase> Cases)
+    {
+        for (const FApplyCase& C : Cases)
+        {
+            Clear();
+            Society().*Requested = Asked;
+            Society().*Applied = 0;
+            Send(Sub, std::string(1, char(C.Code)));
+            EXPECT_EQ(GUI->Log, C.Log) << int(C.Code);
+            if (!C.Log.empty())
+            {
+                EXPECT_EQ(GUI->HudColours.front(), C.Colour) << int(C.Code);
+            }
+            EXPECT_EQ(Society().*Requested, C.Requested) << int(C.Code);
+            EXPECT_EQ(Society().*Applied, C.Applied) << int(C.Code);
+        }
+    }
     // Runs Body with the society manager gone.
     template <class F> void WithoutSociety(F Body)
     {
@@ -184,32 +213,14 @@ TEST_F(GuildApply, AnAllianceBriefWhoseGuildsDoNotFitChangesNothing)
 
 TEST_F(GuildApply, TheGuildApplicationResultMovesOrDropsTheRequest)
 {
-    const struct
-    {
-        BYTE Code;
-        std::vector<std::string> Log;
-        FColor Colour;
-        WORD Requested, Applied;
-    } Cases[] = {
-        {0, {"hud 成功申請加入白虎幫會，等候對方審核 3", "close ZKGUI.JQ_Guild_Brief"}, Yellow, 0, 9},
-        {1, {"hud 已有幫會無法申請 3"}, Red, 0, 0},
-        {2, {"hud 申請名額已滿 3"}, Red, 0, 0},
-        {7, {}, Red, 9, 0},
-    };
-    for (const auto& C : Cases)
-    {
-        Clear();
-        Society().RequestedGuildID = 9;
-        Society().AppliedGuildID = 0;
-        Send(32, std::string(1, char(C.Code)));
-        EXPECT_EQ(GUI->Log, C.Log) << int(C.Code);
-        if (!C.Log.empty())
+    ExpectApplyResults(
+        32, &FXqSocietyMgr::RequestedGuildID, &FXqSocietyMgr::AppliedGuildID, 9,
         {
-            EXPECT_EQ(GUI->HudColours.front(), C.Colour) << int(C.Code);
-        }
-        EXPECT_EQ(Society().RequestedGuildID, C.Requested) << int(C.Code);
-        EXPECT_EQ(Society().AppliedGuildID, C.Applied) << int(C.Code);
-    }
+            {0, {"hud 成功申請加入白虎幫會，等候對方審核 3", "close ZKGUI.JQ_Guild_Brief"}, Yellow, 0, 9},
+            {1, {"hud 已有幫會無法申請 3"}, Red, 0, 0},
+            {2, {"hud 申請名額已滿 3"}, Red, 0, 0},
+            {7, {}, Red, 9, 0},
+        });
 }
 
 TEST_F(GuildApply, AnEarlierGuildApplicationIsReplacedThroughTheQuestionAndItsConfirmation)
@@ -295,34 +306,16 @@ TEST_F(GuildApply, TheAllianceApplicationListReplacesEveryEntryOrIsDroppedWhole)
 
 TEST_F(GuildApply, TheAllianceApplicationResultMovesOrDropsTheRequest)
 {
-    const struct
-    {
-        BYTE Code;
-        std::vector<std::string> Log;
-        FColor Colour;
-        WORD Requested, Applied;
-    } Cases[] = {
-        {0, {"hud 成功申請加入Tigers聯盟，等候對方審核 3", "close ZKGUI.JQ_Ally_Brief"}, Yellow, 0, 4},
-        {1, {"hud 已有聯盟無法申請 3"}, Red, 0, 0},
-        {2, {"hud 申請名額已滿 3"}, Red, 0, 0},
-        {3, {"hud 幫主或副幫主方可申請 3"}, Red, 4, 0},
-        {4, {"hud 沒有幫會 3"}, Red, 4, 0},
-        {6, {}, Red, 4, 0},
-    };
-    for (const auto& C : Cases)
-    {
-        Clear();
-        Society().RequestedAllyID = 4;
-        Society().AppliedAllyID = 0;
-        Send(40, std::string(1, char(C.Code)));
-        EXPECT_EQ(GUI->Log, C.Log) << int(C.Code);
-        if (!C.Log.empty())
+    ExpectApplyResults(
+        40, &FXqSocietyMgr::RequestedAllyID, &FXqSocietyMgr::AppliedAllyID, 4,
         {
-            EXPECT_EQ(GUI->HudColours.front(), C.Colour) << int(C.Code);
-        }
-        EXPECT_EQ(Society().RequestedAllyID, C.Requested) << int(C.Code);
-        EXPECT_EQ(Society().AppliedAllyID, C.Applied) << int(C.Code);
-    }
+            {0, {"hud 成功申請加入Tigers聯盟，等候對方審核 3", "close ZKGUI.JQ_Ally_Brief"}, Yellow, 0, 4},
+            {1, {"hud 已有聯盟無法申請 3"}, Red, 0, 0},
+            {2, {"hud 申請名額已滿 3"}, Red, 0, 0},
+            {3, {"hud 幫主或副幫主方可申請 3"}, Red, 4, 0},
+            {4, {"hud 沒有幫會 3"}, Red, 4, 0},
+            {6, {}, Red, 4, 0},
+        });
 }
 
 TEST_F(GuildApply, AnEarlierAllianceApplicationIsReplacedThroughTheQuestionAndItsConfirmation)

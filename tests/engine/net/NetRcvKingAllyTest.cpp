@@ -36,16 +36,6 @@ constexpr WORD Lions = 7, Tigers = 8;
 constexpr DWORD FirstHoldID = 250301, SecondHoldID = 250302;
 const char* const RankPage = "ZKGUI.JQ_KingAllyRank";
 
-R_NPCDevice HoldRecord(BYTE Mode)
-{
-    R_NPCDevice D{};
-    D.NpcNo = 3;
-    D.DrawScale3D[0] = D.DrawScale3D[1] = D.DrawScale3D[2] = 1.f;
-    D.CollisionRadius = 40;
-    D.NpcMode = Mode;
-    return D;
-}
-
 // One record of the all-holders message.
 std::string Holders(WORD Scene, WORD A, WORD B2 = 0, WORD C = 0, WORD Dd = 0)
 {
@@ -79,7 +69,7 @@ protected:
             {NpcTest::Type("none00"), NpcTest::Type("vlg012", 7), NpcTest::Type("mon099", 8), Hold});
         NpcTest::WriteNames({NpcTest::Name(9, "Hold")});
         NpcTest::FEventNpcFiles Files;
-        Files.Devices = {HoldRecord('\''), HoldRecord('#'), HoldRecord(0)};
+        Files.Devices = {NpcTest::Device(3, '\''), NpcTest::Device(3, '#'), NpcTest::Device(3, 0)};
         Files.Layouts = {NpcTest::Layout(LAYOUT_Device, 1, FirstHoldID),
                          NpcTest::Layout(LAYOUT_Device, 2, SecondHoldID),
                          NpcTest::Layout(LAYOUT_Device, 3, FirstHoldID)};

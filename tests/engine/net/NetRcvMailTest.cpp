@@ -5,6 +5,7 @@
 #include "RunningOS.h"
 #include "events/FZkEventMgr.h"
 #include "items/ItemDataType.h"
+#include "net/NetRcvMailLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,30 @@ TEST_F(MailNet, TheGamesBodyHasItsItemLinksExpanded)
     GUI->Mails.clear();
     Mail(1, Delivered(3001, "李逍遙", "t", "item00123"));
     EXPECT_EQ(OnlyMail().Body, "item00123") << "a player's links stay";
+}
+
+// The client's own mails name their links without the rule of the zero:
+// naming alone turns every link it cannot name into "Item".
+TEST_F(MailNet, NamingLinksAloneNamesEveryLinkAndTellsTheLastID)
+{
+    const struct
+    {
+        const char* Body;
+        const char* Named;
+        INT LastID;
+    } Cases[] = {
+        {"item00123與item00000", "玄鐵劍與Item00000", 0},
+        {"item00000與item00123", "Item00000與玄鐵劍", 123},
+        {"itemX1234", "ItemX1234", -1},
+    };
+    for (const auto& C : Cases)
+    {
+        INT LastID = -2;
+        const FString Named =
+            ZkMailLinks::NameItemLinks(appBig5ToString(C.Body), *Mgr->m_FZkItemMgr, &LastID);
+        EXPECT_EQ(Big5(Named), C.Named) << C.Body;
+        EXPECT_EQ(LastID, C.LastID) << C.Body;
+    }
 }
 
 TEST_F(MailNet, TheBodyLengthNeverExceedsTheStoredBody)

@@ -120,6 +120,17 @@ inline R_NPCSingle Single(WORD NpcNo, BYTE Mode = 0, WORD NameID = 0)
     return S;
 }
 
+// A device record of unit scale and radius 40 (the flag and stronghold tests').
+inline R_NPCDevice Device(WORD NpcNo, BYTE Mode)
+{
+    R_NPCDevice D{};
+    D.NpcNo = NpcNo;
+    D.DrawScale3D[0] = D.DrawScale3D[1] = D.DrawScale3D[2] = 1.f;
+    D.CollisionRadius = 40;
+    D.NpcMode = Mode;
+    return D;
+}
+
 inline R_NPCLayoutClient Layout(BYTE Kind, INT RecordNo, DWORD EventID = 0)
 {
     R_NPCLayoutClient L{};
