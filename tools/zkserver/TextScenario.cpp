@@ -75,7 +75,8 @@ void PrivateLine(FZkServer& Server, int Client)
     Named(P, Role->Name);
     Body(P, "晚上一起參加武林大會吧！");
     Server.Send(Client, ZKMSG_CHAT_CARD, 4, P.Get());
-    ScenarioLog(Server, "private line of player " + std::to_string(WorldSpeaker) + " to " + Role->Name);
+    ScenarioLog(Server, "private line of player " + std::to_string(WorldSpeaker) + " to role " +
+                            std::to_string(Role->RoleID));
 }
 
 void TitleGained(FZkServer& Server, int Client)
