@@ -41,11 +41,6 @@ void Tell(const FString& Text)
     ChatNotice(Text);
 }
 
-bool IsOpen(const TCHAR* Page)
-{
-    return GGUIController && GGUIController->eventFindZKUI(FString(Page)) != -1;
-}
-
 void Open(const TCHAR* Page, const TCHAR* First, const TCHAR* Second)
 {
     if (GGUIController)
@@ -54,14 +49,8 @@ void Open(const TCHAR* Page, const TCHAR* First, const TCHAR* Second)
 
 void OpenIfClosed(const TCHAR* Page, const TCHAR* First, const TCHAR* Second)
 {
-    if (GGUIController && !IsOpen(Page))
+    if (GGUIController && !ZkPageOpen(Page))
         Open(Page, First, Second);
-}
-
-void CloseIfOpen(const TCHAR* Page)
-{
-    if (IsOpen(Page))
-        GGUIController->eventCloseZKMenu(FString(Page));
 }
 
 INT SideOf(FTzActivity& Act, ChallengeInfoType* (FTzActivity::*Sides)(BYTE), WORD ID)
@@ -131,8 +120,8 @@ void ContestOver(const char* Text, const TCHAR* ResultPage)
 {
     Notice(Yellow, 10.f, ZkGuildAlly::Big5(Text));
     OpenIfClosed(ResultPage);
-    CloseIfOpen(BattleInfoPage);
-    CloseIfOpen(BattleIconPage);
+    ZkClosePageIfOpen(BattleInfoPage);
+    ZkClosePageIfOpen(BattleIconPage);
 }
 
 bool InChallengeScene(FZkGameMgr& Mgr)

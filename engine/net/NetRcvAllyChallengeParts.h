@@ -38,10 +38,8 @@ void ChatNotice(const FString& Text);
 // A yellow HUD notice for 10 seconds, and the same line in the chat window.
 void Tell(const FString& Text);
 
-bool IsOpen(const TCHAR* Page);
 void Open(const TCHAR* Page, const TCHAR* First = TEXT(""), const TCHAR* Second = TEXT(""));
 void OpenIfClosed(const TCHAR* Page, const TCHAR* First = TEXT(""), const TCHAR* Second = TEXT(""));
-void CloseIfOpen(const TCHAR* Page);
 
 // The side (0 or 1) whose record in the block that Sides reads has ID, or
 // -1.

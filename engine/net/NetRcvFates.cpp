@@ -56,17 +56,6 @@ const INT FatePageList = 1000;
 const TCHAR* const InvitePage = TEXT("ZKGUI.JQ_FateInvite");
 const char* const AskTail = "|您是否要把握機會與他結緣?|15";
 
-bool IsOpen(const TCHAR* Page)
-{
-    return GGUIController && GGUIController->eventFindZKUI(FString(Page)) != -1;
-}
-
-void CloseIfOpen(const TCHAR* Page)
-{
-    if (IsOpen(Page))
-        GGUIController->eventCloseZKMenu(FString(Page));
-}
-
 // One entry of the list: ID, name, points, two values, online flag; false
 // when the payload does not hold it (then nothing is written).
 bool ReadFate(FPacketReader& In, FXQ_FateDatum& Out)
@@ -198,7 +187,7 @@ bool ReadCard(FZkGameMgr& Mgr, FPacketReader& In)
 
 void ShowInvitation(const FString& Text, const TCHAR* Kind)
 {
-    CloseIfOpen(InvitePage);
+    ZkClosePageIfOpen(InvitePage);
     ZkRcvShow::OpenPage(InvitePage, Text, FString(Kind));
 }
 
@@ -279,7 +268,7 @@ bool AnsSystemForFate(FZkGameMgr& Mgr, FPacketReader& In)
     }
     else if (Answer == 1)
     {
-        CloseIfOpen(InvitePage);
+        ZkClosePageIfOpen(InvitePage);
         if (GGUIController)
             GGUIController->AddHUDMsg(ZkRcvShow::Yellow, 3.f,
                                       FString::Printf(*appBig5ToString("您與%s錯失了一次奇緣"), *Name));
@@ -422,8 +411,8 @@ bool SkillUseSuccess(FZkGameMgr& Mgr, FPacketReader& In)
         Skill = 3914;
         break;
     case 3:
-        CloseIfOpen(TEXT("ZKGUI.JQ_Fate_Skill_Sell"));
-        CloseIfOpen(TEXT("ZKGUI.XQ_Item"));
+        ZkClosePageIfOpen(TEXT("ZKGUI.JQ_Fate_Skill_Sell"));
+        ZkClosePageIfOpen(TEXT("ZKGUI.XQ_Item"));
         Skill = 3915;
         break;
     default:
@@ -439,7 +428,7 @@ void GiveNextPresent(FZkGameMgr& Mgr, FXqSocietyMgr& Soc)
 {
     const bool bBusy = GGUIController && (GGUIController->BusyStates[0] || GGUIController->BusyStates[1]);
     if (bBusy || (Mgr.m_FZkGUIDataMgr && Mgr.m_FZkGUIDataMgr->CheckUIClose()) ||
-        IsOpen(TEXT("ZKGUI.XQ_Bank")))
+        ZkPageOpen(TEXT("ZKGUI.XQ_Bank")))
         return ZkRcvShow::Hud(ZkRcvShow::Red, 5.f, "忙碌中,無法使用此功能");
     const bool bOnline =
         Mgr.m_FZkRoleMgr && Mgr.m_FZkRoleMgr->GetZkOnlinePlayerHash()->Find(Soc.FatePresentTarget) != nullptr;

@@ -9,6 +9,7 @@
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "net/NetRcvGuildChallengeParts.h"
@@ -181,7 +182,7 @@ bool BetResult(FZkGameMgr& Mgr, FPacketReader& In)
     Notice(Yellow, 5.f,
            FString::Printf(*Big5("<%s><%s>加注%d萬"), *GuildName(Mgr, GuildID), *Name, INT(Amount / 10000)));
     if (RoleID == OwnRoleID(Mgr) && Mgr.GetMyRoleData())
-        CloseIfOpen(BetPage);
+        ZkClosePageIfOpen(BetPage);
     return true;
 }
 

@@ -60,11 +60,6 @@ void Notice(const FString& Text)
         GGUIController->AddHUDMsg(ZkRcvShow::Yellow, NoticeSeconds, Text);
 }
 
-bool IsOpen(const TCHAR* Page)
-{
-    return GGUIController && GGUIController->eventFindZKUI(FString(Page)) != -1;
-}
-
 void RefreshBoard()
 {
     if (GGUIController)
@@ -166,7 +161,7 @@ bool ScoreBoard(FZkGameMgr& Mgr, FPacketReader& In)
     FXqSocietyMgr& Society = *Mgr.m_FXqSocietyMgr;
     if (!Society.CheckInKingAllyActivity(1))
     {
-        if (IsOpen(RankPage))
+        if (ZkPageOpen(RankPage))
             GGUIController->eventCloseZKMenu(FString(RankPage));
         return true;
     }
@@ -182,7 +177,7 @@ bool ScoreBoard(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     for (INT Rank = 0; Rank < BoardRows; Rank++)
         Society.SetKingAllyScore(Rank, AllyIDs[Rank], Scores[Rank]);
-    if (!IsOpen(RankPage))
+    if (!ZkPageOpen(RankPage))
         GGUIController->eventOpenMenu(FString(RankPage), FString(), FString());
     RefreshBoard();
     return true;

@@ -22,11 +22,6 @@ const INT TopLevel = 200;
 const BYTE LevelCondition = 19;
 const BYTE PetLevelCondition = 38;
 
-bool IsPageOpen(const TCHAR* Page)
-{
-    return GGUIController && GGUIController->eventFindZKUI(FString(Page)) != -1;
-}
-
 void PlayLevelUp(FZkGameMgr& Mgr)
 {
     APawn* Pawn = Mgr.GetMyPawn();
@@ -65,7 +60,7 @@ void LevelRose(FZkGameMgr& Mgr, WORD Level)
     WORD Setting = Level;
     Gui->SetUISetting(Setting, 55);
     Gui->bLevelRose = 1;
-    if (IsPageOpen(TEXT("ZKGUI.VORN_UpgradeCue")))
+    if (ZkPageOpen(TEXT("ZKGUI.VORN_UpgradeCue")))
         Refresh(TEXT("ZKGUI.VORN_UpgradeCue"), 0);
     else if (Gui->UpgradeCueSetting == 1)
         ZkRcvShow::OpenPage(TEXT("ZKGUI.VORN_UpgradeCue"));

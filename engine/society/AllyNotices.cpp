@@ -1,5 +1,6 @@
 #include "society/AllyNotices.h"
 
+#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleDataRecord.h"
 
@@ -27,7 +28,7 @@ void Announce(const char* Big5Template, ...)
 
 void RefreshIfOpen(const TCHAR* Page, INT Code)
 {
-    if (IsOpen(Page))
+    if (ZkPageOpen(Page))
         Refresh(Page, Code);
 }
 

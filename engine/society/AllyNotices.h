@@ -20,7 +20,6 @@ inline const TCHAR* const ItemPage = TEXT("ZKGUI.XQ_Item");
 void Announce(const char* Big5Template, ...);
 using SocietyUi::ChatText;
 using SocietyUi::Dropped;
-using SocietyUi::IsOpen;
 using SocietyUi::Refresh;
 using SocietyUi::StoreText;
 void RefreshIfOpen(const TCHAR* Page, INT Code);

@@ -50,7 +50,7 @@ void Hud(FColor Colour, FLOAT Seconds, const TCHAR* Text)
 
 void CloseYesNo()
 {
-    if (IsOpen(YesNoPage))
+    if (ZkPageOpen(YesNoPage))
         GGUIController->eventCloseZKMenu(FString(YesNoPage));
 }
 

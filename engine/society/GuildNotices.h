@@ -30,7 +30,6 @@ enum : BYTE
 void Line(BYTE Kind, const char* Big5Template, ...);
 using SocietyUi::ChatText;
 using SocietyUi::Dropped;
-using SocietyUi::IsOpen;
 using SocietyUi::Red;
 using SocietyUi::Refresh;
 using SocietyUi::StoreText;

@@ -170,7 +170,7 @@ void FXqSocietyMgr::ResignAlly()
     std::memset(&RoleAlly, 0, sizeof(RoleAlly));
     AllyUi::Refresh(AllyUi::SocietyPage, 500);
     AllyUi::Refresh(AllyUi::SocietyPage, 700);
-    if (AllyUi::IsOpen(AllyUi::WarehousePage))
+    if (ZkPageOpen(AllyUi::WarehousePage))
         GGUIController->eventCloseZKMenu(FString(AllyUi::WarehousePage));
     unguard;
 }

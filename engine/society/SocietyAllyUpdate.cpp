@@ -2,6 +2,7 @@
 // fields. Each kind reads all its fields before it changes anything, so a
 // message that does not fit changes nothing; after a kind's work the
 // society page is refreshed, unless the kind stopped.
+#include "game/hooks/BaseGUIController.h"
 #include "society/AllyNotices.h"
 #include "society/AllyWire.h"
 #include "society/FXqSocietyMgr.h"
@@ -558,7 +559,7 @@ EStep WarehouseRights(FXqSocietyMgr& S, FPacketReader& In)
 
 void AskApplicants()
 {
-    if (AllyUi::IsOpen(AllyUi::SocietyPage))
+    if (ZkPageOpen(AllyUi::SocietyPage))
         if (UZKNet* N = Net())
             N->Send_AllyApplicantChanged();
 }

@@ -55,7 +55,7 @@ void HidePlayersBySetting()
 
 void ApplicantsChanged()
 {
-    if (GuildUi::IsOpen(GuildUi::SocietyPage))
+    if (ZkPageOpen(GuildUi::SocietyPage))
         if (UZKNet* N = Net())
             N->Send_GuildApplicantChanged();
 }
@@ -426,7 +426,7 @@ void FXqSocietyMgr::UpdateBriefGuildDatum(const char* Payload, INT Length)
         appSnprintf(Text, STATIC_STRING_SIZE, *appBig5ToString("<%s>已將名稱更改為<%s>"), OldName,
                     Brief.Name);
         GuildUi::Hud(FColor(255, 255, 0, 255), 5.f, Text);
-        if (GuildUi::IsOpen(GuildUi::TopPage))
+        if (ZkPageOpen(GuildUi::TopPage))
             GuildUi::Refresh(GuildUi::TopPage, 1);
         return;
     }

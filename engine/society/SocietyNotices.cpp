@@ -31,11 +31,6 @@ void Refresh(const TCHAR* Page, INT Code)
         GGUIController->UpDateUI(FString(Page), Code);
 }
 
-bool IsOpen(const TCHAR* Page)
-{
-    return GGUIController && GGUIController->eventFindZKUI(FString(Page)) != -1;
-}
-
 void Red(bool bShow, const char* Big5Text, FLOAT Seconds)
 {
     if (bShow && GGUIController)

@@ -19,7 +19,6 @@ void LineV(BYTE Kind, const char* Big5Template, va_list Args);
 // A chat line of that kind, all its other arguments zero.
 void ChatText(const TCHAR* Text, BYTE Kind);
 void Refresh(const TCHAR* Page, INT Code);
-bool IsOpen(const TCHAR* Page);
 // A red HUD text for that long, shown only when bShow.
 void Red(bool bShow, const char* Big5Text, FLOAT Seconds = 3.f);
 // Logs once per parser and kind a message whose fields did not fit.

@@ -13,6 +13,17 @@ IMPLEMENT_CLASS(UBaseGUIController)
 
 UBaseGUIController* GGUIController = nullptr;
 
+bool ZkPageOpen(const TCHAR* Page)
+{
+    return GGUIController && GGUIController->eventFindZKUI(FString(Page)) != -1;
+}
+
+void ZkClosePageIfOpen(const TCHAR* Page)
+{
+    if (ZkPageOpen(Page))
+        GGUIController->eventCloseZKMenu(FString(Page));
+}
+
 namespace
 {
 // An event without parameters still gets a record to point at.

@@ -642,3 +642,8 @@ private:
 
 // The controller of the first viewport, set by the engine object's Init.
 extern ENGINE_API UBaseGUIController* GGUIController;
+
+// Whether that page is open: the controller finds it (false without one).
+ENGINE_API bool ZkPageOpen(const TCHAR* Page);
+// Closes that page when it is open.
+ENGINE_API void ZkClosePageIfOpen(const TCHAR* Page);
