@@ -67,11 +67,6 @@ bool Open(const TCHAR* Page, const FString& A, const FString& B)
     return GGUIController && GGUIController->eventOpenMenu(Page, A, B);
 }
 
-bool IsOpen(const TCHAR* Page)
-{
-    return GGUIController && GGUIController->eventFindZKUI(Page) != -1;
-}
-
 void Close(const TCHAR* Page)
 {
     if (GGUIController)

@@ -33,9 +33,8 @@ void Chat(const char* Text);
 // A Big5 text made from a format.
 FString Text(const char* Format, ...);
 
-// The pages: open P (a, b), whether it is open, close it.
+// The pages: open P (a, b), close it.
 bool Open(const TCHAR* Page, const FString& A = FString(), const FString& B = FString());
-bool IsOpen(const TCHAR* Page);
 void Close(const TCHAR* Page);
 void LockSlot(BYTE Slot, BYTE Kind);
 

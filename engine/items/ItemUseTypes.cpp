@@ -150,7 +150,7 @@ void UseMount(const FUse& Use)
 void UsePetRefine(const FUse& Use)
 {
     const TCHAR* Page = TEXT("ZKGUI.JQ_Pet_Refine");
-    if (IsOpen(Page))
+    if (ZkPageOpen(Page))
     {
         GGUIController->UpDateUI(Page, 100);
         Close(Page);
@@ -301,7 +301,7 @@ void UsePetTool(const FUse& Use)
     }
     else if (Effect == 5)
     {
-        if (IsOpen(TEXT("ZKGUI.JQ_Pet_ContinuousMerge")))
+        if (ZkPageOpen(TEXT("ZKGUI.JQ_Pet_ContinuousMerge")))
             return;
         FZkGUIDataMgr* Model = Gui();
         if (Mgr->GetMyPetCount() < 2)
@@ -313,7 +313,7 @@ void UsePetTool(const FUse& Use)
                 Hud(Red(), 5.f, "背包空間已滿，無法脫下裝備！");
             else
             {
-                if (IsOpen(Page))
+                if (ZkPageOpen(Page))
                 {
                     GGUIController->UpDateUI(Page, 0);
                     Close(Page);
@@ -327,7 +327,7 @@ void UsePetTool(const FUse& Use)
 
 void OpenPetPage()
 {
-    if (!IsOpen(TEXT("ZKGUI.JQ_Pet")))
+    if (!ZkPageOpen(TEXT("ZKGUI.JQ_Pet")))
         Open(TEXT("ZKGUI.JQ_Pet"));
 }
 

@@ -113,7 +113,7 @@ void UseBankExpansion(const FUse& Use)
 
 void UseAttrReset(const FUse& Use, const TCHAR* Kind)
 {
-    if (!IsOpen(TEXT("ZKGUI.VORN_RoleAttrReset")))
+    if (!ZkPageOpen(TEXT("ZKGUI.VORN_RoleAttrReset")))
         Open(TEXT("ZKGUI.VORN_RoleAttrReset"), Kind, SlotAndItem(Use));
     Use.Generic();
 }

@@ -21,11 +21,6 @@ UZKNet* Net()
     return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
 }
 
-bool PageOpen(const TCHAR* Page)
-{
-    return GGUIController && GGUIController->eventFindZKUI(FString(Page)) != -1;
-}
-
 // The speed check compares the time that passed on the server since a
 // reference with the time that passed on the local clock. The client's clock
 // counts as running ahead when it shows more than 1.5 times the server's time
@@ -163,7 +158,7 @@ bool ZkRcvServerDate(FZkGameMgr& Mgr, FPacketReader& In)
     Mgr.ServerClock = Date;
     if (Mgr.m_FTzActivity)
         Mgr.m_FTzActivity->CheckTime();
-    if (PageOpen(TreasurePage))
+    if (ZkPageOpen(TreasurePage))
     {
         if (UZKNet* N = Net())
             N->Send_AskTreasureData();

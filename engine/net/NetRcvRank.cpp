@@ -200,7 +200,7 @@ bool ResetRanks(FZkGameMgr& Mgr, FPacketReader&)
     FZkGUIDataMgr& GUI = *Mgr.m_FZkGUIDataMgr;
     const INT Asked = GUI.CurrentRankPage.Fields[0];
     GUI.ResetTopRank();
-    if (GGUIController && GGUIController->eventFindZKUI(FString(RankPage)) != -1)
+    if (ZkPageOpen(RankPage))
         Refresh(RankPage, Asked + 1000);
     return true;
 }

@@ -7,11 +7,6 @@ namespace
 {
 const TCHAR* const MessagePage = TEXT("ZKGUI.ZK_MessageBox");
 
-bool PageIsOpen(const FString& Page)
-{
-    return GGUIController->eventFindZKUI(Page) != -1;
-}
-
 bool IsMenuNumber(INT Menu)
 {
     return Menu >= 0 && Menu < FZkGUIDataMgr::MENU_PAGES;
@@ -23,7 +18,7 @@ void FZkGUIDataMgr::OpenMenu(INT Menu)
     guard(FZkGUIDataMgr::OpenMenu);
     if (!IsMenuNumber(Menu) || !GGUIController || MenuPageNames[Menu].IsEmpty())
         return;
-    if (!PageIsOpen(MenuPageNames[Menu]))
+    if (!ZkPageOpen(*MenuPageNames[Menu]))
         GGUIController->eventOpenMenu(MenuPageNames[Menu], FString(), FString());
     unguard;
 }
@@ -33,7 +28,7 @@ void FZkGUIDataMgr::CloseMenu(INT Menu)
     guard(FZkGUIDataMgr::CloseMenu);
     if (!IsMenuNumber(Menu) || !GGUIController || MenuPageNames[Menu].IsEmpty())
         return;
-    if (PageIsOpen(MenuPageNames[Menu]))
+    if (ZkPageOpen(*MenuPageNames[Menu]))
         GGUIController->eventCloseZKMenu(MenuPageNames[Menu]);
     unguard;
 }
@@ -44,7 +39,7 @@ void FZkGUIDataMgr::OpenMessage(FString Text)
     guard(FZkGUIDataMgr::OpenMessage);
     if (!GGUIController)
         return;
-    if (PageIsOpen(MessagePage))
+    if (ZkPageOpen(MessagePage))
         GGUIController->eventCloseZKMenu(MessagePage);
     GGUIController->eventOpenMenu(MessagePage, Text, FString());
     unguard;

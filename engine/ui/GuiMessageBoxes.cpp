@@ -9,10 +9,6 @@ namespace
 {
 const TCHAR* const EditPage = TEXT("ZKGUI.ZK_MessageBox_Edit");
 
-bool PageIsOpen(const TCHAR* Page)
-{
-    return GGUIController->eventFindZKUI(Page) != -1;
-}
 } // namespace
 
 const TCHAR* FZkGUIDataMgr::MessageBoxPage(INT Kind)
@@ -44,7 +40,7 @@ bool FZkGUIDataMgr::OpenMessageBox(FString Text, FAnswerProc Yes, FAnswerProc No
     if (bRefresh)
         GGUIController->UpDateUI(Page, 1);
     // The box that is showing keeps its question and its answers.
-    if (PageIsOpen(Page))
+    if (ZkPageOpen(Page))
         return false;
     MsgBoxYes = nullptr;
     MsgBoxNo = nullptr;
@@ -62,7 +58,7 @@ bool FZkGUIDataMgr::OpenMessageBox_Edit(FString Text, FEditProc Ok, FEditProc Ca
     guard(FZkGUIDataMgr::OpenMessageBox_Edit);
     if (!GGUIController)
         return false;
-    if (PageIsOpen(EditPage))
+    if (ZkPageOpen(EditPage))
     {
         if (EditBoxCancel)
             EditBoxCancel(FString());

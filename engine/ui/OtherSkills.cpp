@@ -143,11 +143,6 @@ void Hud(FColor Colour, FLOAT Seconds, const char* Big5)
         GGUIController->AddHUDMsg(Colour, Seconds, appBig5ToString(Big5));
 }
 
-bool IsOpen(const TCHAR* Page)
-{
-    return GGUIController && GGUIController->eventFindZKUI(FString(Page)) != -1;
-}
-
 void OpenPage(const TCHAR* Page, const TCHAR* Arg)
 {
     if (GGUIController)
@@ -252,11 +247,11 @@ void FZkGUIDataMgr::UseOtherSkill(INT Number)
             return;
         [[fallthrough]];
     case OA_OpenIfShut:
-        if (!IsOpen(Skill.Page))
+        if (!ZkPageOpen(Skill.Page))
             OpenPage(Skill.Page, Skill.Arg);
         return;
     case OA_Toggle:
-        if (IsOpen(Skill.Page))
+        if (ZkPageOpen(Skill.Page))
             return ClosePage(Skill.Page);
         return OpenPage(Skill.Page, nullptr);
     case OA_SwitchOpen:

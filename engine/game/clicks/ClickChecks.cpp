@@ -161,7 +161,7 @@ bool FZkGameMgr::CanbeLeftClick()
         m_FZkFightMgr->StopFollowingTeamMember();
         return false;
     }
-    if (EndsNearLook(*this, *PC) || ZkClick::PageOpen(QuestTalkPage))
+    if (EndsNearLook(*this, *PC) || ZkPageOpen(QuestTalkPage))
         return false;
     FZkPlayer* Own = GetMyPlayer();
     if (Own && HeldByRoleState(*this, *Own))
@@ -202,7 +202,7 @@ bool FZkGameMgr::CanbeRightClick()
             GGUIController->UpDateUI(FString(TEXT("ZKGUI.XQ_Item")), 6);
         return false;
     }
-    if (Talking(*this) || ZkClick::PageOpen(QuestTalkPage))
+    if (Talking(*this) || ZkPageOpen(QuestTalkPage))
         return false;
     return !TakeRoleWindowRequest();
     unguard;

@@ -109,11 +109,6 @@ void HUDLatest(const FColor& Color, FLOAT Seconds, const char* Big5)
         GGUIController->AddHUDMsg_CheckLatestMsg(Color, Seconds, appBig5ToString(Big5));
 }
 
-bool PageOpen(const TCHAR* Page)
-{
-    return GGUIController && GGUIController->eventFindZKUI(FString(Page)) != -1;
-}
-
 bool MouseOverUI()
 {
     return GGUIController && GGUIController->eventCheckUI();

@@ -44,8 +44,6 @@ bool HasStatusKind(const FZkBaseRole* Role, INT Kind);
 // A HUD text of the program's own (Big5) through the GUI controller.
 void HUD(const FColor& Color, FLOAT Seconds, const char* Big5);
 void HUDLatest(const FColor& Color, FLOAT Seconds, const char* Big5);
-// Whether the GUI page of that class is open.
-bool PageOpen(const TCHAR* Page);
 // The GUI controller's "CheckUI": the pointer is over a GUI window.
 bool MouseOverUI();
 

@@ -11,6 +11,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GUIStateFlags.h"
 #include "game/manager/GameGlobals.h"
+#include "game/hooks/BaseGUIController.h"
 #include "game/hooks/GameNativeClasses.h"
 #include "roles/devices/FZkDevice.h"
 #include "roles/npc/FZkNpc.h"
@@ -49,8 +50,8 @@ bool TalksOnTouch(FZkGameMgr& Mgr, const FZkNpc& Npc, const APawn& NpcPawn, cons
 {
     const bool bBusyService = (Npc.ServiceType == 14 || Npc.ServiceType == 29) && Own.IsFighting();
     return (Npc.AttackMode == 1 || Npc.AttackMode == 2) && NpcPawn.ZkTouchTime > 1.5f &&
-           !(Npc.ServiceType == 16 && NpcPawn.bZkMoving) && !bBusyService &&
-           !ZkClick::PageOpen(QuestTalkPage) && !Mgr.IsInMatinee();
+           !(Npc.ServiceType == 16 && NpcPawn.bZkMoving) && !bBusyService && !ZkPageOpen(QuestTalkPage) &&
+           !Mgr.IsInMatinee();
 }
 
 void TouchNpc(FZkGameMgr& Mgr, FZkNpc& Npc, APawn& NpcPawn, FZkPlayer& Own)
@@ -137,7 +138,7 @@ void TouchDevice(FZkGameMgr& Mgr, APawn& Pawn, FLOAT Distance)
     Pawn.ZkTouchTime = 0.f;
     Pawn.bZkTouchPending = 1;
     FZkDevice* Device = ZkClick::DeviceOf(Mgr, &Pawn);
-    if (!Device || (Device->AttackMode != 1 && Device->AttackMode != 2) || ZkClick::PageOpen(QuestTalkPage))
+    if (!Device || (Device->AttackMode != 1 && Device->AttackMode != 2) || ZkPageOpen(QuestTalkPage))
         return;
     if (Mgr.m_FZkEventMgr)
         Mgr.m_FZkEventMgr->Trigger(FZkEventMgr::TRIGGER_Touch, Device->NpcID, 0, 0);

@@ -215,9 +215,9 @@ void FZkGameMgr::PlaceMyPawn(WORD X, WORD Y, WORD FloorID, bool bInPlace)
 void FZkGameMgr::ReopenSmallMap(bool bCloseFirst)
 {
     static const TCHAR* Page = TEXT("ZKGUI.ZK_NewSmallMap");
-    if (bCloseFirst && ZkTravel::PageOpen(Page))
+    if (bCloseFirst && ZkPageOpen(Page))
         ZkTravel::ClosePage(Page);
-    if (!ZkTravel::PageOpen(Page))
+    if (!ZkPageOpen(Page))
         ZkTravel::OpenPage(Page, bItemShopOpened ? TEXT("Mall") : TEXT(""));
 }
 

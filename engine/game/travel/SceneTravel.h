@@ -18,11 +18,10 @@ ENGINE_API void FollowPreTravelMap();
 
 namespace ZkTravel
 {
-// The first viewport and its player controller, the network object, and
-// whether a GUI page is open: the same look-ups as the clicks'.
+// The first viewport and its player controller and the network object: the
+// same look-ups as the clicks'.
 using ZkClick::FirstViewport;
 using ZkClick::Net;
-using ZkClick::PageOpen;
 inline APlayerController* FirstController()
 {
     return ZkClick::ViewportController();
