@@ -13,7 +13,7 @@
 #include "items/VORN_HenshinMgr.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/player/FZkPlayer.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "world/SceneAttrRecord.h"

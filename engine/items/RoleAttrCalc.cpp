@@ -7,7 +7,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "items/FZkItemMgr.h"
 #include "items/VORN_HenshinMgr.h"
-#include "society/FVORN_AchievementMgr.h"
+#include "society/achievements/FVORN_AchievementMgr.h"
 
 #include <algorithm>
 #include <cmath>

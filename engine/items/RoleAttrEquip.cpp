@@ -7,7 +7,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/FZkItemMgr.h"
-#include "society/FVORN_AchievementMgr.h"
+#include "society/achievements/FVORN_AchievementMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace

@@ -3,7 +3,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvGuildAllyParts.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
 
 namespace ZkAllyChallenge

@@ -7,7 +7,7 @@
 #include "net/NetRcvAllyChallengeParts.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "net/PacketReader.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "net/NetRcvShow.h"
 #include "net/NetRcvSystemMiscParts.h"
 #include "net/PacketReader.h"
-#include "society/CZkSlotMgr.h"
+#include "society/games/CZkSlotMgr.h"
 
 #include <cstdio>
 #include <cstring>

@@ -11,7 +11,7 @@
 #include "net/PacketReader.h"
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkRoleMgr.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkChatMgr.h"
 #include "ui/FZkGUIDataMgr.h"

@@ -9,9 +9,9 @@
 #include "net/NetRcvGuildAllyParts.h"
 #include "net/PacketReader.h"
 #include "roles/managers/FZkRoleMgr.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
-#include "society/XQ_RookieGuideMgr.h"
+#include "society/guide/XQ_RookieGuideMgr.h"
 
 namespace
 {

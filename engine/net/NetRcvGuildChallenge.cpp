@@ -6,7 +6,7 @@
 #include "net/NetRcvGuildAllyParts.h"
 #include "net/NetRcvGuildChallengeParts.h"
 #include "net/PacketReader.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 
 namespace
 {

@@ -15,7 +15,7 @@
 #include "net/NetRcvGuildChallengeParts.h"
 #include "net/OnlineRecord.h"
 #include "net/PacketReader.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 
 namespace
 {

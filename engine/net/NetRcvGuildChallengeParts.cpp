@@ -4,7 +4,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleDataRecord.h"
 #include "net/NetRcvGuildAllyParts.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
 
 namespace ZkGuildChallenge

@@ -12,7 +12,7 @@
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
 #include "net/PacketReader.h"
-#include "society/FVORN_AchievementMgr.h"
+#include "society/achievements/FVORN_AchievementMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>

@@ -24,7 +24,7 @@
 #include "net/NetRcvShow.h"
 #include "net/PacketReader.h"
 #include "roles/managers/FZkRoleMgr.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 

@@ -9,7 +9,7 @@
 #include "items/FWTreasureMgr.h"
 #include "net/NetRcvLoginParts.h"
 #include "net/PacketReader.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace

@@ -13,7 +13,7 @@
 #include "net/NetRcvPlayerInfoParts.h"
 #include "net/PacketReader.h"
 #include "roles/player/FZkPlayer.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 

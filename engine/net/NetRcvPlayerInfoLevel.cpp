@@ -10,8 +10,8 @@
 #include "pets/FTzPetMgr.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/player/FZkPlayer.h"
-#include "society/FTzActivity.h"
-#include "society/FVORN_AchievementMgr.h"
+#include "society/activity/FTzActivity.h"
+#include "society/achievements/FVORN_AchievementMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace ZkPlayerInfo

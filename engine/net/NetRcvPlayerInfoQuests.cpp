@@ -10,9 +10,9 @@
 #include "net/NetRcvPlayerInfoParts.h"
 #include "net/NetRcvShow.h"
 #include "roles/managers/FZkNpcMgr.h"
-#include "society/FTzActivity.h"
-#include "society/FVORN_AchievementMgr.h"
-#include "society/XQ_RookieGuideMgr.h"
+#include "society/activity/FTzActivity.h"
+#include "society/achievements/FVORN_AchievementMgr.h"
+#include "society/guide/XQ_RookieGuideMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>

@@ -5,9 +5,9 @@
 #include "game/manager/FZkGameMgr.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "net/NetRcvPlayerInfoParts.h"
-#include "society/FTzActivity.h"
-#include "society/FVORN_AchievementMgr.h"
-#include "society/XQ_RookieGuideMgr.h"
+#include "society/activity/FTzActivity.h"
+#include "society/achievements/FVORN_AchievementMgr.h"
+#include "society/guide/XQ_RookieGuideMgr.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include "society/AllyNotices.h"
 #include "society/AllyWire.h"
 #include "society/FXqSocietyMgr.h"
-#include "society/XQ_RookieGuideMgr.h"
+#include "society/guide/XQ_RookieGuideMgr.h"
 
 #include "CodePage.h"
 #include "data/ZKNet.h"

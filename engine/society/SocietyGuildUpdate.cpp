@@ -13,7 +13,7 @@
 #include "net/PacketReader.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/GuildNotices.h"
-#include "society/XQ_RookieGuideMgr.h"
+#include "society/guide/XQ_RookieGuideMgr.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,17 +6,17 @@
 
 #include "data/TableClass.h"
 
-#include "society/AchieveChannelType.h"
-#include "society/AchievementDataType.h"
-#include "society/AchievementDataType_Two.h"
-#include "society/AchievementTitleType.h"
-#include "society/ActData.h"
-#include "society/ActSkillRecord.h"
-#include "society/ArenaRankRecord.h"
-#include "society/ArenaRecord.h"
-#include "society/ArenaRuleRecord.h"
-#include "society/DevilArenaRecord.h"
-#include "society/TopPrizeRecord.h"
+#include "society/achievements/AchieveChannelType.h"
+#include "society/achievements/AchievementDataType.h"
+#include "society/achievements/AchievementDataType_Two.h"
+#include "society/achievements/AchievementTitleType.h"
+#include "society/activity/ActData.h"
+#include "society/activity/ActSkillRecord.h"
+#include "society/activity/ArenaRankRecord.h"
+#include "society/activity/ArenaRecord.h"
+#include "society/activity/ArenaRuleRecord.h"
+#include "society/activity/DevilArenaRecord.h"
+#include "society/games/TopPrizeRecord.h"
 
 // FTzActivity
 DECLARE_TABLE_CLASS(ArenaRecordTable, ArenaRecord, BYTE)           // "Arena.dat"

@@ -9,7 +9,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
 #include <cmath>

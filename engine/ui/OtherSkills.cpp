@@ -14,7 +14,7 @@
 #include "pets/FTzPetMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 
 namespace
 {

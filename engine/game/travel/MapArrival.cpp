@@ -15,8 +15,8 @@
 #include "game/manager/GameGlobals.h"
 #include "roles/devices/FZkDevice.h"
 #include "roles/devices/FZkDeviceMgr.h"
-#include "society/FTzActivity.h"
-#include "society/XQ_RookieGuideMgr.h"
+#include "society/activity/FTzActivity.h"
+#include "society/guide/XQ_RookieGuideMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "world/CI_ZkSceneMgr.h"
 

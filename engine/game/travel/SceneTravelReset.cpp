@@ -22,7 +22,7 @@
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/effects/RibbonEffectMgr.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "ui/Marquee.h"
 #include "world/CI_ZKGameMapDataManager.h"

@@ -15,7 +15,7 @@
 #include "roles/pawns/PlateCanvas.h"
 #include "roles/pawns/SpeechBubble.h"
 #include "roles/player/FZkPlayer.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "world/CI_ZkSceneMgr.h"
 

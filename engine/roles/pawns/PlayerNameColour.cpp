@@ -5,7 +5,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "roles/pawns/PlateCanvas.h"
 #include "roles/player/FZkPlayer.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 

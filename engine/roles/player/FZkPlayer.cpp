@@ -13,7 +13,7 @@
 #include "roles/pawns/AZkBasePawn.h"
 #include "roles/pawns/ZkActors.h"
 #include "roles/player/PlayerAvatarLoad.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include "GuildAllyFixture.h"
 #include "WireBytes.h"
 
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 
 #include <string>
 #include <vector>

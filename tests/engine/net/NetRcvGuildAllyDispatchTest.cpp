@@ -8,7 +8,7 @@
 #include "data/ZKNetRcv.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
 
 #include <map>

@@ -8,7 +8,7 @@
 #include "WireBytes.h"
 
 #include "net/NetRcvGuildChallengeParts.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "game/manager/GameGlobals.h"
 #include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 #include "net/NetRcvLoginRecords.h"
 
 #include <cstring>

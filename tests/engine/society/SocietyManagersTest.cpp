@@ -2,9 +2,9 @@
 // the activity answers scene questions through its scene map.
 #include "../ManagerTables.h"
 
-#include "society/CZkSlotMgr.h"
-#include "society/FTzActivity.h"
-#include "society/FVORN_AchievementMgr.h"
+#include "society/games/CZkSlotMgr.h"
+#include "society/activity/FTzActivity.h"
+#include "society/achievements/FVORN_AchievementMgr.h"
 
 using ManagerTables::TTableCase;
 

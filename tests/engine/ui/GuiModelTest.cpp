@@ -9,7 +9,7 @@
 #include "TestEnv.h"
 #include "events/FZkEventMgr.h"
 #include "items/FWTreasureMgr.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>

@@ -7,7 +7,7 @@
 #include "game/login/FZkRoleLobby.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "game/travel/SceneTravel.h"
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 
 class MapArrivalTest : public TravelFixture
 {

@@ -1,6 +1,6 @@
 // The activity manager's operations that the login messages call before the
 // activity code brings them; each does the least.
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 
 // The day's announcements come with the activity schedule.
 void FTzActivity::CheckTime() {}

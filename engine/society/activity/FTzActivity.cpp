@@ -1,4 +1,4 @@
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 
 FTzActivity::FTzActivity()
 {

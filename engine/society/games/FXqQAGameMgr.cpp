@@ -1,4 +1,4 @@
-#include "society/FXqQAGameMgr.h"
+#include "society/games/FXqQAGameMgr.h"
 
 FXqQAGameMgr::FXqQAGameMgr() {}
 

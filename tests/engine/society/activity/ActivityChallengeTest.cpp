@@ -1,7 +1,7 @@
 // The challenge state of the activity manager: its initial values, the
 // side records and their bounds, and the countdowns that run only in the
 // phases that show them.
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "society/FVORN_AchievementMgr.h"
+#include "society/achievements/FVORN_AchievementMgr.h"
 
 FVORN_AchievementMgr::FVORN_AchievementMgr()
 {

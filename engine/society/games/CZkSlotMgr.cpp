@@ -1,4 +1,4 @@
-#include "society/CZkSlotMgr.h"
+#include "society/games/CZkSlotMgr.h"
 
 CZkSlotMgr::CZkSlotMgr()
 {

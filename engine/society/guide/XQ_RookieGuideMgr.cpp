@@ -1,4 +1,4 @@
-#include "society/XQ_RookieGuideMgr.h"
+#include "society/guide/XQ_RookieGuideMgr.h"
 
 XQ_RookieGuideMgr::XQ_RookieGuideMgr() {}
 

@@ -1,6 +1,6 @@
 // The achievement manager's operations that the attribute code calls
 // before the achievement code brings them; each does the least.
-#include "society/FVORN_AchievementMgr.h"
+#include "society/achievements/FVORN_AchievementMgr.h"
 
 // The watched values come with the achievement code: nothing changed.
 bool FVORN_AchievementMgr::CheckValueChanged(BYTE, INT)

@@ -1,6 +1,6 @@
 // The slot machine's operations that the receive messages call before the
 // slot-machine code brings them; each does the least.
-#include "society/CZkSlotMgr.h"
+#include "society/games/CZkSlotMgr.h"
 
 // The game state comes with the slot-machine code: nothing to start afresh.
 void CZkSlotMgr::Reset() {}

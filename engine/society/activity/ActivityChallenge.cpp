@@ -1,7 +1,7 @@
 // The guild challenge, the guild appointment and the alliance challenge as
 // the activity manager keeps them: the sides' records, their initial values
 // and the countdowns the pages read.
-#include "society/FTzActivity.h"
+#include "society/activity/FTzActivity.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 
 #include "Core.h"
 
-#include "society/ChallengeInfoType.h"
+#include "society/activity/ChallengeInfoType.h"
 #include "society/SocietyTables.h"
 
 #include <cstring>

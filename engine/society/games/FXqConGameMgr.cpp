@@ -1,4 +1,4 @@
-#include "society/FXqConGameMgr.h"
+#include "society/games/FXqConGameMgr.h"
 
 FXqConGameMgr::FXqConGameMgr() {}
 
