@@ -240,6 +240,9 @@ public:
     void Rcv_GM_AskBotData(const char* Payload);
     void Rcv_GM_AskNPCCon(const char* Payload);
     void Rcv_GM_ResetNPCMsg(const char* Payload);
+    // The slot machines (from RCV_OtherMisc subs 70 and 87).
+    void RCV_OtherMisc_SlotMachine(const char* Payload);
+    void RCV_OtherMisc_SimpleSlotMachine(const char* Payload);
     void RCV_TeamDestFlag(const char* Payload);        // from RCV_TeamMisc
     void RCV_TeamerPosByServer(const char* Payload);   // from RCV_TeamMisc
     void Rcv_TeamMemberSOS(const char* Payload);       // from RCV_TeamMisc

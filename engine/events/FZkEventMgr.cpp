@@ -65,11 +65,6 @@ bool FZkEventMgr::FindMyDynMarkData(BYTE, WORD)
     return false;
 }
 
-bool FZkEventMgr::FindMyBoolMarkData(WORD)
-{
-    return false;
-}
-
 void FZkEventMgr::Trigger(BYTE, DWORD, WORD, INT)
 {
     // The NPC's event script runs with the event code.

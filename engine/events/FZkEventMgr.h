@@ -88,6 +88,8 @@ public:
     WORD StoredFacing{}; // the own pawn's yaw kept for the login
     WORD StartValue{};   // the start yaw the lobby sets from the faction
     BYTE bEventRunning{};
+    // Set while an event or the activity lock freezes the player.
+    BYTE bPlayerLock{};
     // Set while the server shifts the player to another server: transfers
     // wait until the shifted role record arrives.
     BYTE bInEvent{};

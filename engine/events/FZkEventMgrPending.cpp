@@ -30,6 +30,13 @@ _ZK_RoleEventDynaMark FZkEventMgr::FindMyDynMarkData(INT MarkID)
     return _ZK_RoleEventDynaMark{};
 }
 
+// Bool mark n is bit n % 8 of byte n / 8 of the own role's mark bytes.
+bool FZkEventMgr::FindMyBoolMarkData(WORD ID)
+{
+    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    return Role && ID / 8 < _ZK_RoleDataType::EVENT_FLAGS && (Role->EventFlags[ID / 8] >> (ID % 8) & 1);
+}
+
 // The flag alone; the scripts that watch it come with the event code.
 void FZkEventMgr::SetMyBoolMarkData(WORD Index, BYTE Value)
 {

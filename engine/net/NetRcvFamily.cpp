@@ -36,12 +36,18 @@ void Run(const FZkRcvFamily& Family, const FSMessagePacket& Packet)
     FPacketReader In(Packet, Family.KeyOffset < 0 ? 0 : Family.KeyOffset);
     const BYTE Key = Family.KeyOffset < 0 ? Packet.SubID : In.Byte();
     const FZkRcvCase* Case = In.Ok() ? FindCase(Family, Key) : nullptr;
-    if (!Case || Case->Handler(*Mgr, In) || !FirstLogOf(Packet))
+    if (!Case || Case->Handler(*Mgr, In))
         return;
-    GLog->Logf(TEXT("%s: message %d/%d of %d bytes dropped"), Family.Name, Packet.MainID, Packet.SubID,
-               Packet.Length);
+    ZkRcvDropped(Family.Name, Packet);
 }
 } // namespace
+
+void ZkRcvDropped(const TCHAR* Name, const FSMessagePacket& Packet)
+{
+    if (FirstLogOf(Packet))
+        GLog->Logf(TEXT("%s: message %d/%d of %d bytes dropped"), Name, Packet.MainID, Packet.SubID,
+                   Packet.Length);
+}
 
 void ZkRcvDispatch(const FZkRcvFamily& Family, const FSMessagePacket& Packet)
 {

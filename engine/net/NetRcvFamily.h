@@ -56,6 +56,11 @@ ENGINE_API void ZkRcvDispatch(const FZkRcvFamily& Family, const FSMessagePacket&
 ENGINE_API void ZkRcvRunSlot(const TCHAR* Guard, const char* Payload, FZkRcvHandler Handler,
                              bool (*Ready)(const FZkGameMgr&) = nullptr);
 
+// Logs, as the dispatcher does for its handlers, a message whose fields do
+// not fit, under Name (once per pair of ids); for the models that read a
+// whole message they are handed.
+ENGINE_API void ZkRcvDropped(const TCHAR* Name, const FSMessagePacket& Packet);
+
 // The receive handlers whose families are not built yet: logs "unhandled
 // message main %d sub %d" the first time each pair of ids arrives.
 ENGINE_API void ZkRcvUnhandled(const FSMessagePacket& Packet);

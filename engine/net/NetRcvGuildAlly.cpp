@@ -95,11 +95,11 @@ bool WinningTreasureScores(FZkGameMgr& Mgr, FPacketReader& In)
     if (!GGUIController)
         return true;
     FTzActivity& Activity = *Mgr.m_FTzActivity;
-    Activity.ClearGroupScoreBoard();
-    Activity.OwnScore = OwnScore;
+    std::memset(Activity.GroupScoreBoard, 0, sizeof(Activity.GroupScoreBoard));
+    Activity.setMyScore(OwnScore);
     for (INT k = 0; k < 10; k++)
     {
-        Activity.GroupScoreBoard[k].Number = Numbers[k];
+        Activity.GroupScoreBoard[k].ID = Numbers[k];
         Activity.GroupScoreBoard[k].Score = Scores[k];
     }
     GGUIController->UpDateUI(FString(TEXT("ZKGUI.JQ_WinningBao")), 0);
@@ -268,7 +268,8 @@ void TriggerLessons(const BYTE (&Lessons)[2])
     if (!Lessons[0] || !GZkGameMgr || !GZkGameMgr->m_XQ_RookieGuideMgr)
         return;
     for (const BYTE Lesson : Lessons)
-        GZkGameMgr->m_XQ_RookieGuideMgr->TriggerLesson(static_cast<ERookieGuideCheckType>(Lesson));
+        GZkGameMgr->m_XQ_RookieGuideMgr->TriggerLesson(
+            static_cast<XQ_RookieGuideMgr::ERookieGuideCheckType>(Lesson));
 }
 
 void Route(FZKNetRcv& Rcv, FSMessagePacket& Packet)

@@ -26,6 +26,8 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/achievements/FVORN_AchievementMgr.h"
+#include "society/guide/XQ_RookieGuideMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>
@@ -211,14 +213,17 @@ bool DeleteRoleResult(FZkGameMgr& Mgr, FPacketReader& In)
         if (GGUIController)
             GGUIController->DeleteRoleFile();
         Lobby.RemoveLobbyRole(Lobby.SelectedSlot);
-        return true;
     }
-    if (R < 1 || R > 4)
-        return true;
-    MessageBox(Texts[R], TEXT("OpenDelChar"));
-    if (GGUIController)
-        GGUIController->eventSetModal(FString(TEXT("ZKGUI.Vorn_Lobby")), FString(TEXT("ZKGUI.ZK_MessageBox")),
-                                      1, 1);
+    else if (R >= 2 && R <= 4)
+    {
+        MessageBox(Texts[R], TEXT("OpenDelChar"));
+        if (GGUIController)
+            GGUIController->eventSetModal(FString(TEXT("ZKGUI.Vorn_Lobby")),
+                                          FString(TEXT("ZKGUI.ZK_MessageBox")), 1, 1);
+    }
+    // The last role gone: no lesson is left open.
+    if (Lobby.GetLobbyRoleNum() == 0 && Mgr.m_XQ_RookieGuideMgr)
+        Mgr.m_XQ_RookieGuideMgr->ClearNotClosedLessons();
     return true;
 }
 
@@ -298,6 +303,15 @@ bool WorldEntry(FZkGameMgr& Mgr, FPacketReader& In)
     // So do the activities and the challenges.
     if (Mgr.m_FTzActivity)
         Mgr.m_FTzActivity->Reset();
+    // The achievements are believed afresh from the new role's marks.
+    if (FVORN_AchievementMgr* Achievements = Mgr.m_FVORN_AchievementMgr)
+    {
+        Achievements->Reset();
+        Achievements->SetCompleteAchieveWhileLogin();
+        Achievements->ReCaculateAllAchieve();
+    }
+    if (Mgr.m_XQ_RookieGuideMgr)
+        Mgr.m_XQ_RookieGuideMgr->Reset();
     Mgr.m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
     // The own player's first arrival tells the server (MyPlayerPostLogin).
     Mgr.bPostLoginPending = 1;

@@ -1,11 +1,12 @@
 // The miscellaneous family: the prison time left, the role rename's result,
-// the banner's one-time announcement and the stop of a repeating one; the
-// family's other messages come with their pages and are logged as not
-// handled.
+// the banner's one-time announcement and the stop of a repeating one, and
+// the slot machines (NetRcvSlotMachine.cpp); the family's other messages
+// come with their pages and are logged as not handled.
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvGuildAllyParts.h"
+#include "net/NetRcvSlotMachine.h"
 #include "net/PacketReader.h"
 #include "ui/Marquee.h"
 
@@ -19,6 +20,9 @@ enum class EOtherMiscSub : BYTE
     ChangeMyNameResult = 26,
     BannerOnce = 33,
     BannerStop = 34,
+    // The slot machines.
+    SlotMachine = 70,
+    SimpleSlotMachine = 87,
 };
 
 // The banner's colours, numbered 1 to 16.
@@ -76,6 +80,9 @@ const FZkRcvCase OtherMiscCases[] = {
     {EOtherMiscSub::ChangeMyNameResult, &ZkRcvChangeMyNameResult},
     {EOtherMiscSub::BannerOnce, &BannerOnce},
     {EOtherMiscSub::BannerStop, &BannerStop},
+    // The slot machines.
+    {EOtherMiscSub::SlotMachine, &ZkRcvSlotMachine},
+    {EOtherMiscSub::SimpleSlotMachine, &ZkRcvSimpleSlotMachine},
 };
 const FZkRcvFamily OtherMiscFamily{TEXT("FZKNetRcv::RCV_OtherMisc"), OtherMiscCases};
 } // namespace

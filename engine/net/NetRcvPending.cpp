@@ -14,11 +14,6 @@ void FZKNetRcv::RCV_VORN_Henshin(FSMessagePacket& Packet)
     ZkRcvUnhandled(Packet);
 }
 
-void FZKNetRcv::RCV_VORN_AchieveMisc(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
 void FZKNetRcv::RCV_Mate(FSMessagePacket& Packet)
 {
     ZkRcvUnhandled(Packet);
@@ -35,21 +30,6 @@ void FZKNetRcv::RCV_LifeSkill(FSMessagePacket& Packet)
 }
 
 void FZKNetRcv::RCV_CoMount(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
-void FZKNetRcv::RCV_Activity(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
-void FZKNetRcv::RCV62_GuildAction(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
-void FZKNetRcv::RCV_Arena(FSMessagePacket& Packet)
 {
     ZkRcvUnhandled(Packet);
 }
@@ -91,7 +71,6 @@ void FZKNetRcv::RCV_VORN_Henshin_TakeOut(const char*) {}
 void FZKNetRcv::RCV_VORN_Henshin_CeletialData(const char*) {}
 
 // The handlers that a top-level handler passes its packet on to.
-void FZKNetRcv::RCV_AhieveValue(FSMessagePacket&) {}
 void FZKNetRcv::RCV_Emotion(FSMessagePacket&) {}
 void FZKNetRcv::RCV_DisplayEquip(FSMessagePacket&) {}
 void FZKNetRcv::RCV_CalTired(FSMessagePacket&) {}

@@ -39,11 +39,11 @@ void LevelRose(FZkGameMgr& Mgr, WORD Level)
 {
     FZkGUIDataMgr* Gui = Mgr.m_FZkGUIDataMgr;
     FTzActivity* Activity = Mgr.m_FTzActivity;
-    if (Level == 10 && Activity && Activity->bLevel10Info)
+    if (Level == 10 && Activity && Activity->bActionInfo)
     {
         ZkRcvShow::OpenPage(TEXT("ZKGUI.XQ_ActionInfoUI"));
         Refresh(TEXT("ZKGUI.XQ_ActionInfoUI"), 3);
-        Activity->bLevel10Info = 0;
+        Activity->bActionInfo = 0;
     }
     else if (Level == 20 && Gui && !Gui->bLevel20Shown)
         Refresh(TEXT("ZKGUI.ZK_MainMenu"), 307);
@@ -100,9 +100,9 @@ void LevelAchievements(FZkGameMgr& Mgr, WORD Level)
     for (const VORN_Pet_Data& Pet : Mgr.m_FTzPetMgr->PetSlots)
     {
         const BYTE PetLevel = Pet.Bytes48To50[2]; // the pet's level byte, record byte 50
-        if (PetLevel > Achievements->BestPetLevel && Pet.Level <= Level)
+        if (PetLevel > Achievements->CondValue[PetLevelCondition] && Pet.Level <= Level)
         {
-            Achievements->BestPetLevel = PetLevel;
+            Achievements->CondValue[PetLevelCondition] = PetLevel;
             Achievements->CondiCaculator(PetLevelCondition, 0);
         }
     }

@@ -83,9 +83,9 @@ void RefreshActivities(FZkGameMgr& Mgr, const _ZK_RoleEventDynaMark& Mark, INT N
         return;
     if (Activity->InActRange(static_cast<WORD>(New)) || Activity->InActRange(static_cast<WORD>(Old)))
     {
-        const BYTE* Record = Activity->getActMarkInfo(static_cast<WORD>(New));
-        if (Record && Record[0] == 1)
-            std::memcpy(Activity->ActMark, &Mark, sizeof(Activity->ActMark));
+        const ActMark* Record = Activity->getActMarkInfo(static_cast<WORD>(New));
+        if (Record && Record->Kind == 1)
+            std::memcpy(Activity->ShownActMark, &Mark, sizeof(Activity->ShownActMark));
         Refresh(TEXT("ZKGUI.JQ_Activity"), 0);
         return;
     }
@@ -219,7 +219,7 @@ bool RcvLessonMarks(FZkGameMgr& Mgr, FPacketReader& In)
         GLog->Logf(*Format("1:傳老師教學標記 = 索引:%d + 標記數值:%d", Marks[i].Lesson, Marks[i].Mark));
     }
     Guide->FillLessonDataToCacheArray();
-    Guide->TriggerLesson(static_cast<ERookieGuideCheckType>(17));
+    Guide->TriggerLesson(XQ_RookieGuideMgr::ERGC_AllLessons);
     return true;
 }
 

@@ -70,7 +70,7 @@ void Achievement(FZkGameMgr& Mgr, BYTE Condition, INT Value)
 void Lesson(FZkGameMgr& Mgr, INT Lesson)
 {
     if (Mgr.m_XQ_RookieGuideMgr)
-        Mgr.m_XQ_RookieGuideMgr->TriggerLesson(static_cast<ERookieGuideCheckType>(Lesson));
+        Mgr.m_XQ_RookieGuideMgr->TriggerLesson(static_cast<XQ_RookieGuideMgr::ERookieGuideCheckType>(Lesson));
 }
 
 void Recompute(FZkGameMgr& Mgr)

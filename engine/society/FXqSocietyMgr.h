@@ -408,6 +408,34 @@ public:
     bool CheckAllyWarehouseItemHandleLimit(BYTE Kind, BYTE Flag1, BYTE Flag2);
     // --- end of the alliance warehouse.
 
+    // --- The twelve-animals game's values for its page, each setter storing
+    // only inside its limits, and the MQ words of "MQ_C.mq"
+    // (SocietyTwelveAnimals.cpp).
+    void SetAnimals12MsgbWin(bool bWin) { Animals12bWin = bWin; }
+    bool GetAnimals12bWin() const { return Animals12bWin != 0; }
+    void SetAnimals12MsgOpenJetton(BYTE Animal); // 1 to 12
+    BYTE GetAnimals12OpenJetton() const { return Animals12OpenJetton; }
+    void SetAnimals12GUIopen(bool bOpen) { Animals12GUIopen = bOpen; }
+    bool GetAnimals12GUIopen() const { return Animals12GUIopen != 0; }
+    void SetAnimals12Target(BYTE Animal); // 1 to 12
+    BYTE GetAnimals12Target() const { return Animals12Target; }
+    void SetAnimals12Times(BYTE Times) { Animals12Times = Times; }
+    BYTE GetAnimals12Times() const { return Animals12Times; }
+    void SetAnimals12Jetton(BYTE Animal); // 0 to 12
+    BYTE GetAnimals12Jetton() const { return Animals12Jetton; }
+    void SetAnimals12NextOpenTime(INT Time) { Animals12NextOpenTime = Time; }
+    INT GetAnimals12NextOpenTime() const { return Animals12NextOpenTime; }
+    // Steps the next opening on: 2, 4, ... 24, then 2 again.
+    void UpdateAnimals12Count(FLOAT Unused);
+    void SetAnimals12IsValid(bool bValid) { Animals12IsValid = bValid; }
+    bool GetAnimals12IsValid() const { return Animals12IsValid != 0; }
+    // Reads "MQ_C.mq" afresh (at most MQ_RECORDS words).
+    void LoadMQAccount();
+    INT GetMQWordCount() const { return static_cast<INT>(MQWordCount); }
+    // The word of record Index; an empty text outside the loaded records.
+    char* GetMQWord(INT Index);
+    // --- end of the twelve-animals game.
+
     // --- The members, in their order.
     BYTE FriendNum{};
     FXQ_FriendDatum FriendList[MAX_FRIENDS];

@@ -149,7 +149,7 @@ EStep Leader(FXqSocietyMgr& S, FPacketReader& In)
     }
     AllyUi::RefreshIfOpen(AllyUi::WarehousePage, 5);
     if (GZkGameMgr && GZkGameMgr->m_XQ_RookieGuideMgr)
-        GZkGameMgr->m_XQ_RookieGuideMgr->TriggerLesson(ERGC_AllyLeader);
+        GZkGameMgr->m_XQ_RookieGuideMgr->TriggerLesson(XQ_RookieGuideMgr::ERGC_AllyLeader);
     return EStep::Refresh;
 }
 

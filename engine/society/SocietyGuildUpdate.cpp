@@ -156,7 +156,7 @@ void FXqSocietyMgr::UpdateRoleGuildDatum(const char* Payload, INT Length)
         if (New)
             UpdateGuildMemberRank(NewLeader, GUILD_RANK_Leader);
         if (GZkGameMgr && GZkGameMgr->m_XQ_RookieGuideMgr)
-            GZkGameMgr->m_XQ_RookieGuideMgr->TriggerLesson(ERGC_GuildLeader);
+            GZkGameMgr->m_XQ_RookieGuideMgr->TriggerLesson(XQ_RookieGuideMgr::ERGC_GuildLeader);
         break;
     }
     case 6:

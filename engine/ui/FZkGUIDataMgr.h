@@ -792,6 +792,9 @@ public:
     BYTE ItemSpent[ITEM_SPENT_KINDS]{};
     // The world cup's matches, filled by the activity handler.
     Soccer_WorldCup WorldCupData[32]{};
+    // The world cup's record, filled by the activity handler: two lists of
+    // up to 8 bytes (0-7 and 8-15), then three bytes.
+    BYTE WorldCupRecord[19]{};
     // The activity names the GUI package shows, each up to 10 characters.
     TCHAR ActivityVNames[3][11]{};
 
@@ -938,6 +941,10 @@ public:
     };
     WORD RankingSlots[RANKING_SLOTS]{NO_RANK, NO_RANK, NO_RANK, NO_RANK};
     BYTE WorldEntryValue{};
+    // ---
+
+    // --- The achievement page's four most recent completions, oldest first.
+    WORD RecentAchievements[4]{};
     // ---
 
 private:

@@ -50,3 +50,17 @@ UBOOL SetAvatarMesh(BYTE Slot, const TCHAR* MeshName, const TCHAR* PackageName);
 UBOOL ClearAvatarMesh(BYTE Slot);
 // Frees the skin streams of every avatar slot.
 void FreeAvatarStreams();
+
+// The script event "TriggerEvent": fires the level's events named EventName,
+// as a trigger Other touched by EventInstigator (either may be null).
+struct FTriggerEventParms
+{
+    FName EventName;
+    AActor* Other;
+    APawn* EventInstigator;
+};
+void eventTriggerEvent(FName EventName, AActor* Other, APawn* EventInstigator)
+{
+    FTriggerEventParms Parms{EventName, Other, EventInstigator};
+    CallEvent(FName(TEXT("TriggerEvent")), &Parms);
+}

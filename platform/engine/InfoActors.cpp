@@ -11,6 +11,18 @@ IMPLEMENT_CLASS(AGameInfo)
 IMPLEMENT_CLASS(ATerrainInfo)
 IMPLEMENT_CLASS(AVignette)
 
+namespace
+{
+// "TriggerEvent" (EventName, Other, EventInstigator): the name comes first.
+void OnTriggerEvent(UObject* Self, void* Parms)
+{
+    static_cast<ALevelInfo*>(Self)->TriggeredEvents.AddItem(*static_cast<const FName*>(Parms));
+}
+
+const bool Registered =
+    (ALevelInfo::StaticClass()->AddEvent(FName(TEXT("TriggerEvent")), &OnTriggerEvent), true);
+} // namespace
+
 void ALevelInfo::Serialize(FArchive& Ar)
 {
     Super::Serialize(Ar);

@@ -50,6 +50,10 @@ public:
     // --- travel ---
     // The level's own music; empty leaves the choice to the game.
     FString Song;
+    // The level events fired through the script event "TriggerEvent", in
+    // order: the stand-in keeps them in place of playing the level's
+    // sequences.
+    TArray<FName> TriggeredEvents;
 };
 
 class ENGINE_API AGameInfo : public AInfo

@@ -55,10 +55,15 @@ protected:
         Controller = Spawn<APlayerController>();
         Viewport->Actor = Controller;
     }
-    // The game manager, as GZkGameMgr.
+    // The game manager, as GZkGameMgr. The game makes it before the GUI
+    // controller exists, so what its managers' construction would tell the
+    // pages goes nowhere here too.
     void AddMgr()
     {
+        UBaseGUIController* const GUI = GGUIController;
+        GGUIController = nullptr;
         Mgr = new FZkGameMgr();
+        GGUIController = GUI;
         GZkGameMgr = Mgr;
     }
     // Deletes the game manager ahead of the rest, for fixtures that take down

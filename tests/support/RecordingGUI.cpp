@@ -163,6 +163,7 @@ const bool Registered = []
 void URecordingGUI::AddHUDMsg(FColor Color, FLOAT Seconds, FString Text)
 {
     HudColours.push_back(Color);
+    HudTexts.push_back(Text);
     Log.push_back("hud " + Big5(Text) + " " + std::to_string(static_cast<int>(Seconds)));
 }
 

@@ -26,9 +26,13 @@ public:
     void AddHUDMsg(FColor Color, FLOAT Seconds, FString Text) override;
     // The colour of each "hud" entry, in order.
     std::vector<FColor> HudColours;
+    // The text of each "hud" entry as it was given (colour codes and all).
+    std::vector<FString> HudTexts;
     // Logged as "latest <text> <seconds>".
     void AddHUDMsg_CheckLatestMsg(FColor Color, FLOAT Seconds, FString Text) override;
     void UpDateUI(FString Page, INT Value) override;
+    // Logged as "cleanhud".
+    void CleanHUDMsg() override { Log.push_back("cleanhud"); }
     // Chat lines, kept apart from Log: "<kind> <text>", and " by <speaker
     // ID>" for a spoken line (kind 5).
     std::vector<std::string> Chat;

@@ -8,8 +8,11 @@
 
 #include "data/TableCatalog.h"
 #include "game/manager/FZkGameMgr.h"
+#include "society/activity/ActivityRecords.h"
+#include "society/SocietyTables.h"
 
 #include "SampleAllyFlag.h"
+#include "SampleActivity.h"
 #include "SampleBag.h"
 #include "ServerConfig.h"
 #include "ZkServer.h"
@@ -99,7 +102,11 @@ TEST_F(MkInstallIntegrationTest, EveryDataTableLoadsWithItsRecords)
         return File == "SceneAttr.dat" || File == "wogon1.DAT" || File == "Wogon2.dat" ||
                File == "MartialTree.dat" || File == "PetMartialTree.dat" || File == "Object.dat" ||
                File == "SuitTheme1.dat" || File == "SuitTheme2.dat" || File == "Totem.dat" ||
-               File == "limit.dat" || File == "Effect_All.dat" || File == "Effect_Dig.dat";
+               File == "limit.dat" || File == "Effect_All.dat" || File == "Effect_Dig.dat" ||
+               File == "Arena.dat" || File == "ActSkill.dat" ||
+               // the achievements' own (the road of "achieve" reads them)
+               File == "Achieve.dat" || File == "Achieve2.dat" || File == "AchieveTitle.dat" ||
+               File == "Achieve_Channel.dat";
     };
 #define ZK_LOAD_TABLE(File, Record, Key, Bytes, Class, Index, Source, Owner)                                 \
     if (std::string_view(Owner) != "none" && !OwnContent(File))                                              \
@@ -170,6 +177,92 @@ TEST_F(MkInstallIntegrationTest, ForbiddenWordAndNameListsHoldTheirEntries)
     }
 }
 
+// The activity manager's files as its readers take them: the shooting game
+// on every weekday, open to the sample role and joined without an entry NPC;
+// the activity scenes (none of them the sample world's, which must not hide
+// the activity's pages), the skills' marks, the arenas' rules by tab; and
+// the pages' pictures in the content catalogue.
+TEST_F(MkInstallIntegrationTest, TheActivityFilesHoldTheDailyShootingGameItsScenesAndTheArenas)
+{
+    using namespace ZkSampleActivity;
+    const auto U16At = [](const void* Record, size_t At)
+    {
+        const BYTE* B = static_cast<const BYTE*>(Record) + At;
+        return static_cast<WORD>(B[0] | B[1] << 8);
+    };
+    const std::string Schedule = ZkTest::ReadFile(Path("Data/XQ_Actions1.DAT"));
+    ASSERT_GE(Schedule.size(), 4u);
+    const WORD Count = U16At(Schedule.data(), 2);
+    ASSERT_EQ(Schedule.size(), 4u + Count * sizeof(_Action_Read));
+    std::vector<int> Weekdays;
+    for (WORD i = 0; i < Count; i++)
+    {
+        _Action_Read R;
+        std::memcpy(&R, Schedule.data() + 4 + i * sizeof(R), sizeof(R));
+        SCOPED_TRACE(i);
+        EXPECT_EQ(R.ActivityID, ActivityID);
+        EXPECT_EQ(R.MinLevel, MinLevel);
+        EXPECT_EQ(R.EntryScene, 0) << "a record with an entry NPC asks to travel rather than to join";
+        EXPECT_EQ(std::string(R.Name, strnlen(R.Name, sizeof(R.Name))), Name());
+        EXPECT_LT(strnlen(R.Name, sizeof(R.Name)), sizeof(R.Name)) << "the name ends inside its field";
+        EXPECT_LT(strnlen(R.Rule, sizeof(R.Rule)), sizeof(R.Rule));
+        Weekdays.push_back(R.Weekday);
+    }
+    EXPECT_EQ(Weekdays, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+
+    const std::string Folder = Path("Data/");
+    CExternalTable<ActData, BYTE> Scenes("ActData.dat", Folder.c_str(), ETI_Index, EMS_LargestID, 0);
+    ASSERT_GT(Scenes.GetRecordAmount(), 0);
+    for (int i = 0; i < Scenes.GetRecordAmount(); i++)
+    {
+        const ActData* Scene = Scenes.GetRecordByIndex(static_cast<WORD>(i));
+        ASSERT_NE(Scene, nullptr);
+        EXPECT_EQ(Scenes.GetRecordByID(*reinterpret_cast<const BYTE*>(Scene)), Scene);
+        EXPECT_NE(U16At(Scene, 1), 1201) << "the sample world is no activity scene";
+    }
+    // Every skill is found by its ID (the table is sized by its last one)
+    // and gives a mark of the activity ranges; mark A skills a slot of its bar.
+    CExternalTable<ActSkillRecord, WORD> Skills("ActSkill.dat", Folder.c_str(), ETI_Index, EMS_LastRecord, 0);
+    ASSERT_GT(Skills.GetRecordAmount(), 0);
+    const auto InRange = [](WORD Mark)
+    { return (Mark >= 400 && Mark <= 600) || (Mark >= 801 && Mark <= 1000); };
+    for (int i = 0; i < Skills.GetRecordAmount(); i++)
+    {
+        const ActSkillRecord* Skill = Skills.GetRecordByIndex(static_cast<WORD>(i));
+        ASSERT_NE(Skill, nullptr);
+        SCOPED_TRACE(U16At(Skill, 0));
+        EXPECT_EQ(Skills.GetRecordByID(U16At(Skill, 0)), Skill);
+        EXPECT_TRUE(InRange(U16At(Skill, 4)) || InRange(U16At(Skill, 8)));
+        if (InRange(U16At(Skill, 4)))
+        {
+            EXPECT_LE(U16At(Skill, 6), 10);
+        }
+    }
+    // Each arena has its record and a named rule on its first tab.
+    CExternalTable<ArenaRecord, BYTE> Arenas("Arena.dat", Folder.c_str(), ETI_Index, EMS_LastRecord, 0);
+    CExternalTable<ArenaRuleRecord, BYTE> Rules("ArenaRule.dat", Folder.c_str(), ETI_Index, EMS_LastRecord,
+                                                0);
+    ASSERT_GT(Arenas.GetRecordAmount(), 0);
+    for (int i = 0; i < Arenas.GetRecordAmount(); i++)
+    {
+        const BYTE Arena = reinterpret_cast<const BYTE*>(Arenas.GetRecordByIndex(static_cast<WORD>(i)))[1];
+        SCOPED_TRACE(Arena);
+        bool bNamedFirstTab = false;
+        for (int r = 0; r < Rules.GetRecordAmount(); r++)
+        {
+            const char* Rule = reinterpret_cast<const char*>(Rules.GetRecordByIndex(static_cast<WORD>(r)));
+            EXPECT_LT(strnlen(Rule + 2, 22), 22u) << "the rule name ends before the tab ID";
+            bNamedFirstTab |= Rule[1] == Arena && Rule[24] == 1 && Rule[2] != 0;
+        }
+        EXPECT_TRUE(bNamedFirstTab);
+    }
+    const std::string Content = ZkTest::ReadFile(Path("System/Content.txt"));
+    for (const char* Picture : {"Texture UI02_RQ.act_bk_001g ", "Texture UI01_RQ.act_004g ",
+                                "Texture UI04_RQ.active_start_002b ", "Texture UI01_RQ.omon_a_009b "})
+        EXPECT_NE(Content.find(Picture), std::string::npos) << Picture;
+    EXPECT_NE(ZkTest::ReadFile(Path("System/main.ini")).find("\nAttend=9\n"), std::string::npos);
+}
+
 // As a player starts it: the gate lets the version in, the server list, the
 // titles and the tables load without a message, the server selection opens,
 // and when the player closes the window the main ini's missing keys are
@@ -221,7 +314,9 @@ protected:
                 }
             });
         const std::string System = Target + "/System";
-        ZkTest::FChildProcess Client(System, "./main", {"NewWindow"}, RunSeconds);
+        // A road longer than the usual limit gets its own seconds and a margin.
+        ZkTest::FChildProcess Client(System, "./main", {"NewWindow"},
+                                     std::max(RunSeconds, PlaySeconds + 30.0));
         EXPECT_TRUE(Client.WaitForText(System + "/play.log", EndText));
         Client.Signal(SIGTERM); // the player closes the window
         const int Status = Client.Wait();
@@ -582,4 +677,109 @@ TEST_F(MkInstallRoadIntegrationTest, TheDuelRoadCountsDownUnderItsFlag)
     }
     EXPECT_TRUE(ServerLogged("the duel ends"));
 }
+
+// "activity" (after "players", whose walker tops the board): the server
+// announces the shooting game, the player attends and joins it, the server
+// starts it with a minute to go and the count-down runs until the first
+// playing stage; the board, the prizes, the wait and the end with the
+// role's place follow, in this order.
+TEST_F(MkInstallRoadIntegrationTest, TheActivityRoadAttendsTheShootingGameAndEndsSecond)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("activity", 91, true, "autopilot: done", 112));
+    const std::string Steps[] = {
+        std::string("page opened: ZKGUI.JQ_ActMsg \"") + Utf8(u8"射擊大賽即將開始，請按下參加鍵報名！") +
+            "\" \"1\"",
+        "autopilot: attends activity 9",
+        Utf8(u8"message box (ZKGUI.ZK_YNBox): \"確定要參加 射擊大賽？\""),
+        Utf8(u8"autopilot: answers yes to \"確定要參加 射擊大賽？\""),
+        "page opened: ZKGUI.XQ_Shoot \"\" \"\"",
+        Utf8(u8"HUD #FFFF00 3.0s: \"活動將於 1 分鐘後開始\""),
+        // 59 seconds to go: the frame that receives them lowers them before
+        // the HUD pass draws, so the first whole second drawn is 58.
+        "count-down: 58",
+        "count-down: 57",
+        Utf8(u8"HUD #FFFF00 6.0s: \"活動開始\""),
+        Utf8(u8"board: 1. 柳青風 120, 2. 俠客 80"),
+        Utf8(u8"chat [0]: \"經驗值+500\""),
+        Utf8(u8"chat [0]: \"武點+30\""),
+        Utf8(u8"chat [0]: \"金錢+1200"),
+        Utf8(u8"HUD #FFFF00 255.0s: \"活動結束中，請稍候‧‧\""),
+        Utf8(u8"HUD #FFFF00 5.0s: \"活動結束\""),
+        Utf8(u8"chat [0]: \"活動結束\""),
+        Utf8(u8"chat [0]: \"<恭喜您在本次活動獲得第2名>\""),
+        "autopilot: done",
+    };
+    size_t At = 0;
+    for (const std::string& Step : Steps)
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    // The count-down ends with the first playing stage, long before 0.
+    EXPECT_EQ(PlayLog.find("count-down: 50"), std::string::npos) << PlayLog;
+    EXPECT_TRUE(ServerLogged("join request for activity 9"));
+    EXPECT_TRUE(ServerLogged("activity 9 over"));
+}
+
+// "achieve": the server's counters meet the sample achievement; the report
+// reaches the server within ten seconds, its confirmation plays the
+// completion's sound, and another player's achievement is told in the chat
+// from the world channel's template.
+TEST_F(MkInstallRoadIntegrationTest, TheAchieveRoadReportsAndPlaysTheCompletion)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("achieve", 93, false, "autopilot: done", 140));
+    EXPECT_TRUE(ServerLogged("achievement counters: kind 3 at 10"));
+    EXPECT_TRUE(ServerLogged("achievement report of 1: 1, confirmed"));
+    size_t At = 0;
+    for (const std::string& Step :
+         std::vector<std::string>{"autopilot: waits for the achievements", ".Achieve (volume 1.00)",
+                                  Utf8(u8"chat [2]: \"恭喜路人甲達成成就【百戰百勝】\"")})
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << "\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found;
+    }
+}
+
+// "arena": late in the road the server tells the player the arena sign-up
+// went through, and hears the client's acknowledgement.
+TEST_F(MkInstallRoadIntegrationTest, TheArenaRoadShowsTheSignUpAndAcknowledgesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("arena", 104, false, "autopilot: done", 125));
+    const std::string Shown = Utf8(u8"HUD #FFFF00 5.0s: \"報名成功，等待配對\"");
+    const size_t At = PlayLog.find(Shown);
+    EXPECT_NE(At, std::string::npos) << PlayLog;
+    EXPECT_LT(At, PlayLog.find("autopilot: done")) << "before the player leaves";
+    EXPECT_TRUE(ServerLogged("arena sign-up acknowledged by connection "))
+        << testing::PrintToString(ServerLog);
+}
 } // namespace
+
+// "slot": late in the road the server opens the slot machine with the
+// player's coins, as the page is opened for it, and tells that the coins
+// were inserted; the installation's top prizes are real ones.
+TEST_F(MkInstallRoadIntegrationTest, TheSlotRoadOpensTheSlotMachineAndInsertsTheCoins)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("slot", 124, false, "autopilot: done", 150));
+    size_t At = 0;
+    for (const std::string& Step :
+         {std::string("autopilot: waits for the slot machine"),
+          std::string("page opened: ZKGUI.JQ_SlotMachine \"1\" \"1\""),
+          std::string(Utf8(u8"HUD #FFFF40 3.0s: \"投入大洋成功\"")), std::string("autopilot: done")})
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    EXPECT_TRUE(ServerLogged("slot machine opened with 100 coins"));
+    EXPECT_TRUE(ServerLogged("slot machine coins inserted"));
+    EXPECT_EQ(MainLog.find("unhandled message main 32 sub 70"), std::string::npos) << MainLog;
+
+    const std::string Folder = InstallTarget + "/Data/";
+    VORN_Top_Prize_Table Prizes("LaBalist.dat", Folder.c_str());
+    const TopPrizeRecord* Garment = Prizes.GetRecordByID(3);
+    ASSERT_NE(Garment, nullptr);
+    EXPECT_EQ(Garment->ItemID, ZkSampleItems::Garment);
+    EXPECT_EQ(Garment->bNewItem, 1);
+}

@@ -3,6 +3,8 @@
 // "1001_mat") and the login's ("login_mat"), the role lobby's level, the levels of the sample scenes, the
 // objects the game manager loads at start-up, and the players' bodies.
 #include "InstallWriters.h"
+#include "SampleAchievements.h"
+#include "SampleActivity.h"
 #include "SampleEffectContent.h"
 #include "SampleFonts.h"
 #include "SampleFightEffects.h"
@@ -112,6 +114,8 @@ void WriteContentCatalogue(const fs::path& System)
     Text += ZkSampleTotems::CatalogueText();
     Text += ZkSampleFonts::CatalogueText();
     Text += ZkSampleTexts::CatalogueText();
-    Text += ZkSampleDuelContent::CatalogueText(); // the duel's flag and sounds, the sects' dubbing
+    Text += ZkSampleDuelContent::CatalogueText();  // the duel's flag and sounds, the sects' dubbing
+    Text += ZkSampleActivity::CatalogueText();     // the activity pages' pictures
+    Text += ZkSampleAchievements::CatalogueText(); // the completion's effect and sound
     WriteWholeFile(System / "Content.txt", Text);
 }

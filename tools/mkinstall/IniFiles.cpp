@@ -4,6 +4,7 @@
 // are left out, so that a run shows them written.
 #include "InstallWriters.h"
 #include "SampleAccount.h"
+#include "SampleActivity.h"
 #include "SampleArts.h"
 #include "SampleBag.h"
 
@@ -41,7 +42,9 @@ std::string AutopilotSection(const std::string& Steps)
            // the role's level.
            "\nUseSlots=" + ZkSampleBag::UseSlots() +
            // The bag slot "equip" puts on: the sword.
-           "\nEquipSlots=" + ZkSampleBag::EquipSlots() + "\nAnswer=Yes\n" +
+           "\nEquipSlots=" + ZkSampleBag::EquipSlots() +
+           // The activity "activity" attends once the server announces it.
+           "\nAttend=" + std::to_string(ZkSampleActivity::ActivityID) + "\nAnswer=Yes\n" +
            (Steps.empty() ? std::string() : "Steps=" + Steps + "\n");
 }
 } // namespace

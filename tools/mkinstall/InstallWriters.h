@@ -55,6 +55,16 @@ std::string CastBarContent();
 // Data/: the UI data model's own files (after the tables: its suit theme
 // replaces theirs).
 void WriteUiDataFiles(const fs::path& Data);
+// Data/: the new-player guide's lessons, hints and picture groups.
+void WriteGuideFiles(const fs::path& Data);
+// Data/: the question game's list and the OX quiz's questions.
+void WriteQuestionFile(const fs::path& Data);
+void WriteOXClientFile(const fs::path& Data);
+// Data/: the slot machine's top prizes (after the tables).
+void WriteSlotFiles(const fs::path& Data);
+// Data/: the achievements, their mark groups, titles and channels (after
+// the tables).
+void WriteAchieveFiles(const fs::path& Data);
 // The scenes: map packs, scene records and their levels.
 void WriteScenes(const fs::path& Target);
 // The music files of the scenes.

@@ -7,6 +7,7 @@
 // (InstallWriters.h). Everything written here is replaced; what the player
 // left in Save/ is kept.
 #include "InstallWriters.h"
+#include "SampleActivity.h"
 #include "SampleNpcs.h"
 #include "SampleTexts.h"
 #include "SampleTotems.h"
@@ -91,8 +92,14 @@ void WriteDataFolder(const fs::path& Data)
     WriteCombatFiles(Data);
     ZkSampleTotems::WriteTotemFile(Data);
     WriteUiDataFiles(Data);
+    WriteGuideFiles(Data);
+    WriteQuestionFile(Data);
+    WriteOXClientFile(Data);
+    WriteSlotFiles(Data);
+    WriteAchieveFiles(Data);
     ZkSampleTexts::WriteTextFiles(Data);
     WriteNpcData(Data);
+    ZkSampleActivity::WriteActivityFiles(Data); // replaces the generic activity and arena tables
 }
 } // namespace
 

@@ -1,8 +1,10 @@
 // The sample NPCs' files: their types and names, the event data's layouts
-// of the first scene, the villager's talk and title, and their meshes with
-// the variant skins of letter 'b'.
+// of the first scene, the villager's talk and title (with the activity's
+// announcement among the event strings), and their meshes with the variant
+// skins of letter 'b'.
 #include "BinaryWriter.h"
 #include "InstallWriters.h"
+#include "SampleActivity.h"
 #include "SampleDevices.h"
 #include "SampleNpcs.h"
 #include "SampleScenes.h"
@@ -120,10 +122,14 @@ void WriteEventData(const fs::path& Events)
         Sentences.push_back(R_TalkSentence{VillagerTalk, 2, Run.first, Run.second});
     }
     const auto Title = Texts.Add(VillagerTitleText());
+    // The activity's announcement, which the server names by its number.
+    const auto Announce = Texts.Add(ZkSampleActivity::AnnounceText());
     WriteWholeFile(Events / "Talk1.dat", Raw(std::vector<R_TalkHead>{{1, 2}}));
     WriteWholeFile(Events / "Talk2.dat", Raw(Sentences));
-    WriteWholeFile(Events / "Str1.dat",
-                   Raw(std::vector<R_StrEntry>{{VillagerTitle, Title.first, Title.second}}));
+    WriteWholeFile(
+        Events / "Str1.dat",
+        Raw(std::vector<R_StrEntry>{{VillagerTitle, Title.first, Title.second},
+                                    {ZkSampleActivity::AnnounceString, Announce.first, Announce.second}}));
     WriteWholeFile(Events / "StrAll.dat", Texts.Units);
 }
 } // namespace

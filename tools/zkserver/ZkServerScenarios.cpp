@@ -20,6 +20,7 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"attributes", "scene", &ZkInstallAttributeScenario}, // a level up, fame and karma after arrival
         {"equip", "scene", &ZkInstallEquipScenario},          // the sword enhanced, then put on
         {"team", "players", &ZkInstallTeamScenario},          // the walker invites the player into a team
+        {"guide", "attributes", &ZkInstallGuideScenario},     // the new-player lessons, one by mail
         // The friend and duel roads of the walker.
         {"friends", "players", &ZkInstallFriendsScenario}, // friends, an enemy's invitation
         {"duel", "players", &ZkInstallDuelScenario},       // the walker challenges the player
@@ -30,6 +31,10 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"brief", "guild", &ZkInstallBriefScenario},           // the own guild's brief page
         {"stronghold", "guild", &ZkInstallStrongholdScenario}, // the alliance captures a stronghold
         {"trace", "team", &ZkInstallTraceScenario},            // a teleport to the team member
+        {"arena", "scene", &ZkInstallArenaScenario},           // the arena's sign-up result acknowledged
+        {"activity", "players", &ZkInstallActivityScenario},   // the shooting game, the walker ranked first
+        {"slot", "scene", &ZkInstallSlotScenario},             // the slot machine opened, coins inserted
+        {"achieve", "scene", &ZkInstallAchieveScenario},       // an achievement met, reported, confirmed
         {"leave", "scene", &ZkInstallLeaveScenario},           // the end of the road
     };
     return Groups;

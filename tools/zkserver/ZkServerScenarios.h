@@ -60,6 +60,7 @@ void ZkInstallTeamScenario(FZkServer& Server);
 // "trace": the player's teleport to the team member is logged with the
 // card's bag slot.
 void ZkInstallTraceScenario(FZkServer& Server);
+void ZkInstallGuideScenario(FZkServer& Server);
 // "equip": the sword in the bag is enhanced after the map loads; using it
 // from the bag puts it on.
 void ZkInstallEquipScenario(FZkServer& Server);
@@ -95,3 +96,16 @@ void ZkInstallBriefScenario(FZkServer& Server);
 // "stronghold": the role's alliance captures a stronghold of scene 4 after
 // the map loads (it needs "guild", which tells the alliance's name).
 void ZkInstallStrongholdScenario(FZkServer& Server);
+// "activity": the shooting game announced after the map loads and, on the
+// role's join request, started, played, ranked (the walker of "players"
+// first, the role second), rewarded and ended.
+void ZkInstallActivityScenario(FZkServer& Server);
+// "arena": the arena's sign-up result after the map loads, and the client's
+// acknowledgement of it logged.
+void ZkInstallArenaScenario(FZkServer& Server);
+// "slot": the slot machine opened with its dish, then the coins inserted
+// (late after the map loads).
+void ZkInstallSlotScenario(FZkServer& Server);
+// "achieve": the counter block that meets the sample achievement, its
+// report logged and confirmed, then another player's achievement told.
+void ZkInstallAchieveScenario(FZkServer& Server);

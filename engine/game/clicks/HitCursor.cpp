@@ -34,13 +34,6 @@ enum
 // initialisation (the lobby does not carry the byte yet).
 const BYTE ServerPKRule = 0;
 
-// The PK kind of the current scene's activity; the activity records carry
-// no PK kind yet, so every activity scene falls to "any other kind".
-INT ActivityPKKind(FTzActivity&, WORD)
-{
-    return 0;
-}
-
 // Attack mode 1 or 2 talks, 3, 4, 5 and 7 fight unless both sides share a
 // camp; others keep the result.
 INT ByAttackMode(BYTE AttackMode, BYTE Camp, BYTE OwnCamp, INT Result)
@@ -84,7 +77,7 @@ INT ActivityCursor(FZkGameMgr& Mgr, const FZkPlayer& Player, const FZkPlayer& Ow
 {
     if (!Mgr.m_FTzActivity || !Mgr.m_FTzActivity->InActScene(Mgr.m_SceneNo))
         return -1;
-    const INT Kind = ActivityPKKind(*Mgr.m_FTzActivity, Mgr.m_SceneNo);
+    const INT Kind = Mgr.m_FTzActivity->isInPK();
     if (Kind >= 16 && Kind <= 27)
         return ZkClick::HasStatusKind(&Player, Kind) ? CURSOR_AttackPlayer : CURSOR_None;
     switch (Kind)

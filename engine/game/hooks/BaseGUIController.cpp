@@ -359,4 +359,6 @@ void UBaseGUIController::RegisterNatives()
     RegisterTeamTraceNatives();
     RegisterRoleSaveNatives();
     RegisterAllyFlagNatives();
+    RegisterActivityNatives();
+    RegisterGuideNatives();
 }

@@ -332,12 +332,40 @@ struct FGUINativeRoleSaveFolder
     DWORD RoleID = 0;
     UBOOL ReturnValue = 0;
 };
+// GetOfferedLessons: the new-player lessons offered and not closed, newest
+// first, as "<ID> <ID> ..." (empty for none).
+struct FGUINativeOfferedLessons
+{
+    FString ReturnValue;
+    WORD AutoOpenLessonID = 0;
+};
 struct FGUINativeAllyFlag // GetAllyFlag: false past the alliances the game knows
 {
     INT AllyID = 0;                     // from 1
     class UMaterial* FlagTex = nullptr; // null while the alliance has no flag
     FString Name{};
     UBOOL ReturnValue = 0;
+};
+
+// The activity manager's HUD pass and its player board (ActivityNatives.cpp):
+// the count-down and life icons drawn on Canvas each frame, and one board
+// entry as the activity pages show it.
+struct FGUINativeActivityHUD // DrawActivityHUD
+{
+    class UCanvas* Canvas = nullptr;
+};
+struct FGUINativeActivityScore // GetActivityScore: false past the board or for an empty entry
+{
+    INT Index = 0; // from 0; the entry's rank is Index + 1
+    DWORD RoleID = 0;
+    FString Name{}; // empty when the game does not know the role
+    INT Score = 0;
+    UBOOL ReturnValue = 0;
+};
+// The activity page's button: attend an announced activity (AttendActivity).
+struct FGUINativeActivityID
+{
+    INT ActivityID = 0;
 };
 
 #pragma pack(push, 1)
@@ -636,6 +664,15 @@ private:
     static void execGetRoleSaveFolder(UObject* Self, void* Parms);
     static void execSaveClientAllyFlagData(UObject* Self, void* Parms);
     static void execGetAllyFlag(UObject* Self, void* Parms);
+    // The new-player guide's offered lessons.
+    static void RegisterGuideNatives();
+    static void execGetOfferedLessons(UObject* Self, void* Parms);
+    // The activity manager's HUD pass and player board.
+    static void RegisterActivityNatives();
+    static void execDrawActivityHUD(UObject* Self, void* Parms);
+    static void execGetActivityScore(UObject* Self, void* Parms);
+    // The activity page's attending.
+    static void execAttendActivity(UObject* Self, void* Parms);
     template <class P> void SendEvent(const TCHAR* Event, P& Parms) { ProcessEvent(FName(Event), &Parms); }
     void SendEvent(const TCHAR* Event);
 };

@@ -208,7 +208,7 @@ void FZkGameMgr::SyncMyPlayertoWorld()
     ZkTravel::OpenPage(TEXT("ZKGUI.JQ_SummonPetStatusArrayGUI"));
     if (GGUIController)
         GGUIController->UpDateUI(TEXT("ZKGUI.ZK_MainMenu"),
-                                 m_FTzActivity && m_FTzActivity->ActivityFlag ? 616 : 617);
+                                 m_FTzActivity && m_FTzActivity->getActivityFlag() ? 616 : 617);
     ZkTravel::OpenPage(TEXT("ZKGUI.XQ_RookieGuide_LessonsIconGroup"));
     if (GGUIController)
         GGUIController->UpDateUI(TEXT("ZKGUI.ZK_MainMenu"), 218);

@@ -148,7 +148,7 @@ void FZkGameMgr::PostLoadMap(TCHAR* MapName)
         ZkTravel::OpenPage(TEXT("ZKGUI.ZK_MessageBox_SysMsg"), TEXT("1"), *FString::Printf(*Notice));
     }
     if (m_XQ_RookieGuideMgr)
-        m_XQ_RookieGuideMgr->TriggerLesson(ERGC_GameMapArrival);
+        m_XQ_RookieGuideMgr->TriggerLesson(XQ_RookieGuideMgr::ERGC_MapArrival);
     OpenGuildChallengeArrival();
     RestoreVisibility();
     unguard;
@@ -159,7 +159,7 @@ void FZkGameMgr::PostLoadMap(TCHAR* MapName)
 void FZkGameMgr::OpenArrivalPages()
 {
     if (m_XQ_RookieGuideMgr)
-        m_XQ_RookieGuideMgr->TriggerLesson(ERGC_SceneArrival);
+        m_XQ_RookieGuideMgr->TriggerLesson(XQ_RookieGuideMgr::ERGC_SceneArrival);
     SetEvtBlock(m_EvtBlockNo, true);
     if (UZKNet* Net = ZkTravel::Net())
         Net->Send_MapLoadDone();
@@ -203,7 +203,7 @@ void FZkGameMgr::OpenGuildChallengeArrival()
     FTzActivity* Act = m_FTzActivity;
     if (Act)
     {
-        if (Act->AppointmentState == 3 && !Act->bInActivity)
+        if (Act->AppointmentState == 3 && !Act->bPlaying)
         {
             if (Act->bChallengePage && !InRange(m_SceneNo, 7075, 7104))
             {
@@ -215,7 +215,7 @@ void FZkGameMgr::OpenGuildChallengeArrival()
         {
             const BYTE State = Act->GetChallengeState();
             if ((State == 1 || State == 3 || State == 7 || State == 11) && Act->bChallengePage &&
-                !InRange(m_SceneNo, 7004, 7063) && !Act->bInActivity)
+                !InRange(m_SceneNo, 7004, 7063) && !Act->bPlaying)
             {
                 if (State == 1)
                     ZkTravel::OpenPage(Box, TEXT("0"), bSaturday ? TEXT("1") : TEXT("0"));
@@ -231,7 +231,7 @@ void FZkGameMgr::OpenGuildChallengeArrival()
         ZkTravel::OpenPage(Info, TEXT("2"));
         ChallengeHudWarning();
     }
-    if (Act && Act->bAllyChallengePage && !InRange(m_SceneNo, 6038, 6041) && !Act->bInActivity)
+    if (Act && Act->bAllyChallengePage && !InRange(m_SceneNo, 6038, 6041) && !Act->bPlaying)
     {
         // The original also tests a day of the week 7 here, which the
         // calendar never gives; that case is left out.

@@ -536,6 +536,9 @@ public:
     DWORD StampedValue{};
     DWORD StampedValueTime{};
     BYTE GUIValues[2]{};
+    // The arena: the battlefield group the player fights in (0: none),
+    // compared with the group of the battlefield roster.
+    BYTE BattlefieldGroup{};
 
 private:
     // Being hit: the hit points' part of a hit, under the stamp rule; the

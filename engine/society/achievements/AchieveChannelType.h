@@ -1,5 +1,6 @@
-// A record of "Achieve_Channel.dat" as stored there, packed; AchievementChannel of FVORN_AchievementMgr reads
-// them. The fields after the ID are laid out by its owner.
+// A record of "Achieve_Channel.dat" as stored there, packed: the template of
+// an announcement of another player's achievement ("^R", "^N" and "^G" name
+// the player, the achievement and his guild).
 #pragma once
 
 #include "CoreTypes.h"
@@ -8,7 +9,7 @@
 struct AchieveChannelType
 {
     BYTE ID;
-    BYTE Data[100];
+    char Template[100]; // Big5
 };
 #pragma pack(pop)
 

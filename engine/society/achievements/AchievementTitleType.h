@@ -1,5 +1,5 @@
-// A record of "AchieveTitle.dat" as stored there, packed; AchievementTitle of FVORN_AchievementMgr reads
-// them. The fields after the ID are laid out by its owner.
+// A record of "AchieveTitle.dat" as stored there, packed: a title family of
+// the achievement page.
 #pragma once
 
 #include "CoreTypes.h"
@@ -8,7 +8,9 @@
 struct AchievementTitleType
 {
     BYTE ID;
-    BYTE Data[23];
+    BYTE ParentID;
+    BYTE Level;
+    BYTE PageData[21];
 };
 #pragma pack(pop)
 

@@ -1,5 +1,5 @@
-// A record of "Arena.dat" as stored there, packed; ArenaRecordTable of FTzActivity reads them.
-// The fields after the ID are laid out by its owner.
+// A record of "Arena.dat" as stored there, packed: the arena an entry
+// belongs to; the rest is read by the arena pages.
 #pragma once
 
 #include "CoreTypes.h"
@@ -8,7 +8,8 @@
 struct ArenaRecord
 {
     BYTE ID;
-    BYTE Data[24];
+    BYTE ArenaID;
+    BYTE Data[23];
 };
 #pragma pack(pop)
 

@@ -1,15 +1,22 @@
-// A record of "ArenaRule.dat" as stored there, packed; ArenaRuleTable of FTzActivity reads them.
-// The fields after the ID are laid out by its owner.
+// A record of "ArenaRule.dat" as stored there, packed: one tab of an
+// arena's rule page, its name and the rule text the pages read after it.
 #pragma once
 
 #include "CoreTypes.h"
+
+#include <cstddef>
 
 #pragma pack(push, 1)
 struct ArenaRuleRecord
 {
     BYTE ID;
-    BYTE Data[1067];
+    BYTE ArenaID;
+    // Big5, zero-terminated within the field.
+    char Name[22];
+    BYTE TabID;
+    BYTE Data[1043];
 };
 #pragma pack(pop)
 
 static_assert(sizeof(ArenaRuleRecord) == 1068);
+static_assert(offsetof(ArenaRuleRecord, TabID) == 24);

@@ -1,5 +1,5 @@
-// A record of "DevilArena.dat" as stored there, packed; DevilArenaRecordTable of FTzActivity reads them.
-// The fields after the ID are laid out by its owner.
+// A record of "DevilArena.dat" as stored there, packed: a devil arena and
+// its name, which the sign-up notice shows.
 #pragma once
 
 #include "CoreTypes.h"
@@ -8,7 +8,8 @@
 struct DevilArenaRecord
 {
     BYTE ID;
-    BYTE Data[44];
+    // Big5; a name that fills the field has no terminator.
+    char Name[44];
 };
 #pragma pack(pop)
 

@@ -1,86 +1,81 @@
+// The activity manager's construction and destruction.
 #include "society/activity/FTzActivity.h"
+
+#include "Material.h"
+#include "game/manager/FZkGameMgr.h"
+
+#include <cstdio>
+
+namespace
+{
+template <class T> T* LoadRooted(const TCHAR* Path)
+{
+    T* Object = Cast<T>(StaticLoadObject(T::StaticClass(), nullptr, Path, nullptr, LOAD_NoWarn | LOAD_Quiet));
+    if (Object)
+        Object->AddToRoot();
+    return Object;
+}
+
+template <class T> void DeleteTable(T*& Table)
+{
+    delete Table;
+    Table = nullptr;
+}
+
+// The puzzle's loading pictures, "load_0NNb" for these numbers.
+constexpr BYTE LoadingPictureNumbers[FTzActivity::LoadingPictures] = {1, 2,  3,  4,  5,  7, 8,
+                                                                      9, 10, 11, 12, 13, 15};
+} // namespace
 
 FTzActivity::FTzActivity()
 {
     guard(FTzActivity::FTzActivity);
+    LoadPictures();
+    LoadSchedule();
+    BuildMarks();
+    BuildSceneMap();
+    LoadingPictureCount = LoadingPictures;
+    for (INT i = 0; i < LoadingPictures; ++i)
+        std::snprintf(LoadingPictureNames[i], sizeof(LoadingPictureNames[i]), "load_0%02db",
+                      LoadingPictureNumbers[i]);
+    PZLReset();
+    GuildChallengeInit();
+    AllyChallengeInit();
+    OXWordsInit();
+    std::memset(BlockyBoard, 0, sizeof(BlockyBoard));
+    BlockySize = 0;
+    RotateGameInit();
     m_ArenaRecordTable = new ArenaRecordTable("Arena.dat", DataFolder);
     m_ArenaRuleTable = new ArenaRuleTable("ArenaRule.dat", DataFolder);
     m_ArenaRankTable = new ArenaRankTable("ArenaRank.dat", DataFolder);
+    ClearArenaData();
+    ClearDevilArenaData();
+    ArenaFlag = 0;
     m_DevilArenaRecordTable = new DevilArenaRecordTable("DevilArena.dat", DataFolder);
-    m_ActDataTable =
-        new CExternalTable<ActData, BYTE>("ActData.dat", DataFolder, ETI_Index, EMS_LargestID, 0);
-    m_ActSkillTable =
-        new CExternalTable<ActSkillRecord, WORD>("ActSkill.dat", DataFolder, ETI_Index, EMS_LastRecord, 0);
-    ActivityState = 0;
-    GuildChallengeInit();
-    AllyChallengeInit();
     unguard;
 }
 
 FTzActivity::~FTzActivity()
 {
     guard(FTzActivity::~FTzActivity);
-    delete m_ArenaRecordTable;
-    delete m_ArenaRuleTable;
-    delete m_ArenaRankTable;
-    delete m_DevilArenaRecordTable;
-    delete m_ActDataTable;
-    delete m_ActSkillTable;
-    m_ArenaRecordTable = nullptr;
-    m_ArenaRuleTable = nullptr;
-    m_ArenaRankTable = nullptr;
-    m_DevilArenaRecordTable = nullptr;
-    m_ActDataTable = nullptr;
-    m_ActSkillTable = nullptr;
+    delete[] ActionRecords;
+    ActionRecords = nullptr;
+    ActionCount = 0;
+    DeleteTable(m_ActDataTable);
+    DeleteTable(m_ActSkillTable);
+    FreeMarks();
+    PZLReset();
+    DeleteOXWordsData();
+    DeleteTable(m_ArenaRecordTable);
+    DeleteTable(m_ArenaRuleTable);
+    DeleteTable(m_ArenaRankTable);
+    DeleteTable(m_DevilArenaRecordTable);
     unguard;
 }
 
-void FTzActivity::Tick(FLOAT DeltaSeconds)
+void FTzActivity::LoadPictures()
 {
-    guard(FTzActivity::Tick);
-    // The activity timers and the count-down's display come with the
-    // activity code.
-    TickChallengeCountDowns(DeltaSeconds);
-    unguard;
-}
-
-void FTzActivity::Reset()
-{
-    guard(FTzActivity::Reset);
-    Clear();
-    GuildChallengeInit();
-    AllyChallengeInit();
-    unguard;
-}
-
-void FTzActivity::Clear()
-{
-    ActivityState = 0;
-    ActivityTimer = 0.f;
-    CountDownTimer = 0.f;
-    bCountDownShown = false;
-    OwnScore = 0;
-    AffectedRoleID = 0;
-    OwnLifePoints = 0;
-    bInActivity = 0;
-    bInPvP = 0;
-    bActionInfo = 0;
-}
-
-void FTzActivity::CountDown(FLOAT Seconds, bool bShow, FLOAT)
-{
-    bCountDownShown = bShow;
-    CountDownTimer = bShow ? Seconds : 0.f;
-}
-
-bool FTzActivity::InActScene(WORD Scene) const
-{
-    return ActSceneMap.Find(Scene) != nullptr;
-}
-
-const ActData* FTzActivity::getActSceneInfo(WORD SceneID) const
-{
-    if (!m_ActDataTable)
-        return nullptr;
-    return m_ActDataTable->GetRecordByID(ActSceneMap.FindRef(SceneID));
+    ActBackTexture = LoadRooted<UTexture>(TEXT("UI02_RQ.act_bk_001g"));
+    LifeMaterial = LoadRooted<UMaterial>(TEXT("UI01_RQ.act_004g"));
+    StartMaterial = LoadRooted<UMaterial>(TEXT("UI04_RQ.active_start_002b"));
 }

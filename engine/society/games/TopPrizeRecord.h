@@ -1,5 +1,5 @@
-// A record of "LaBalist2.dat" and "LaBalist.dat" as stored there, packed; VORN_Top_Prize_Table of CZkSlotMgr
-// reads them. The fields after the ID are laid out by its owner.
+// A record of "LaBalist2.dat" and "LaBalist.dat" as stored there, packed: a
+// top prize of the slot machine, keyed by its number.
 #pragma once
 
 #include "CoreTypes.h"
@@ -7,8 +7,10 @@
 #pragma pack(push, 1)
 struct TopPrizeRecord
 {
-    BYTE ID;
-    BYTE Data[4];
+    BYTE ID; // the prize number
+    WORD ItemID;
+    BYTE Value;
+    BYTE bNewItem; // 1: the prize is a new item
 };
 #pragma pack(pop)
 

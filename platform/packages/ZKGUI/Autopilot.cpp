@@ -82,6 +82,7 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("texts"), TEXT("scene"), &FAutopilot::BeginTexts}, // lines, a title and the banner are read
         {TEXT("attributes"), TEXT("scene"), &FAutopilot::BeginAttributes}, // the attribute changes are shown
         {TEXT("equip"), TEXT("scene"), &FAutopilot::BeginEquip},           // the sword is put on
+        {TEXT("guide"), TEXT("attributes"), &FAutopilot::BeginGuide},      // the new-player lessons come
         // The server's friend and duel roads, watched.
         {TEXT("friends"), TEXT("players"), &FAutopilot::BeginFriends}, // an enemy's invitation answered
         {TEXT("duel"), TEXT("players"), &FAutopilot::BeginDuel},       // the walker's duel and its flag
@@ -91,6 +92,10 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("brief"), TEXT("guild"), &FAutopilot::BeginBrief}, // the own guild's brief page is read
         {TEXT("stronghold"), TEXT("guild"), &FAutopilot::BeginStronghold}, // a stronghold captured
         {TEXT("trace"), TEXT("players"), &FAutopilot::BeginTrace},         // a teleport to the team member
+        {TEXT("activity"), TEXT("players"), &FAutopilot::BeginActivity},   // the announced activity attended
+        {TEXT("slot"), TEXT("scene"), &FAutopilot::BeginSlot},             // the slot machine opened
+        {TEXT("achieve"), TEXT("scene"), &FAutopilot::BeginAchieve},       // an achievement confirmed
+        {TEXT("arena"), TEXT("scene"), &FAutopilot::BeginArena},           // the arena's sign-up result
         {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},           // the end of the road
     };
     return Groups;
@@ -191,6 +196,8 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return AwaitServerRoad();
     case STEP_Trace:
         return Trace(GUI);
+    case STEP_Activity:
+        return Activity(GUI);
     case STEP_Leave:
         return Leave(GUI);
     case STEP_AwaitLeave:

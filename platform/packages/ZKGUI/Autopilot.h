@@ -32,6 +32,7 @@
 //   Arts=203,201,202      ; the martial arts "arts" uses from the skill bar
 //   UseSlots=1,1,2        ; the bag slots "items" uses, as a double click does
 //   EquipSlots=3          ; the bag slots "equip" puts on, the same way
+//   Attend=9              ; the activity "activity" attends once it is announced
 //   Steps=scene,chat,walk,players,leave ; the step groups it plays, with those they
 //                         ; need (all without the key)
 #pragma once
@@ -76,6 +77,8 @@ struct FAutopilotSettings
     std::vector<INT> UseSlots;
     // The bag slots (1-200) "equip" puts on, in order.
     std::vector<INT> EquipSlots;
+    // The activity "activity" attends (0: none).
+    INT Attend = 0;
 };
 
 // Reads the section of the main ini; false when it has no "Account".
@@ -117,6 +120,7 @@ public:
         STEP_Equip,
         STEP_AwaitServerRoad, // "friends", "duel": the server plays, the player waits
         STEP_Trace,           // "trace": the teleport to the team member
+        STEP_Activity,        // "activity": the announced activity attended, then watched
         STEP_Leave,
         STEP_AwaitLeave,
         STEP_Done,
@@ -170,6 +174,8 @@ private:
     void BeginTexts();
     // The server's attribute changes come by themselves: nothing to do.
     void BeginAttributes();
+    // The new-player lessons are watched (AutopilotGuide.cpp).
+    void BeginGuide();
     void WatchTexts(UZK_GUIController& GUI);
     // "guild" (AutopilotGuild.cpp): opens the society page, reads the
     // guild's and alliance's chat lines and answers a member's call for
@@ -222,6 +228,21 @@ private:
     void Trace(UZK_GUIController& GUI);
     DOUBLE TraceAt = 0.0;
     bool bTraceAsked = false;
+    // "activity" (AutopilotActivity.cpp): once the announcement's page opens
+    // the player attends the activity of the settings as that page does (its
+    // question is answered like every yes/no box) and looks on until the
+    // server's activity is over.
+    void BeginActivity();
+    void Activity(UZK_GUIController& GUI);
+    // "slot" (AutopilotSlot.cpp): the server opens the slot machine late in
+    // the road; the player waits for it.
+    void BeginSlot();
+    // "arena" (AutopilotArena.cpp): the server tells the arena's sign-up
+    // result; the player waits for it.
+    void BeginArena();
+    // "achieve" (AutopilotAchieve.cpp): the server meets, confirms and
+    // announces achievements by itself; the player waits for it.
+    void BeginAchieve();
     DOUBLE ArrivedAt = 0.0;
     DOUBLE ServerRoadUntil = 0.0;
     // "equip" (AutopilotEquip.cpp): the listed bag items put on, each used

@@ -122,6 +122,7 @@ bool ReadAutopilotSettings(FAutopilotSettings& Out)
         Out.UseSlots = ParseAutopilotSlots(Text);
     if (GConfig->GetString(Section, TEXT("EquipSlots"), Text))
         Out.EquipSlots = ParseAutopilotSlots(Text);
+    GConfig->GetInt(Section, TEXT("Attend"), Out.Attend);
     if (GConfig->GetString(Section, TEXT("Answer"), Text))
         Out.Answer = appStricmp(*Text, TEXT("Yes")) == 0 ? 1 : appStricmp(*Text, TEXT("No")) == 0 ? 0 : -1;
     FString Steps;

@@ -1,6 +1,7 @@
 // The chat window of the GUI stand-in: every line the game gives it goes to
 // the play log with its kind and speaker, and its last lines are drawn at
-// the bottom left of the screen each frame.
+// the bottom left of the screen each frame (both without the lines' colour
+// codes, which show nothing themselves).
 #include "ZK_GUIController.h"
 
 #include "PlayLog.h"
@@ -33,6 +34,22 @@ FColor KindColour(BYTE Kind)
         return FColor(200, 220, 255, 255);
     }
 }
+
+// A line as the player reads it: a colour code (the byte 27 and three
+// colour bytes) changes the colour of what follows and shows nothing.
+FString WithoutColourCodes(const FString& Text)
+{
+    FString Shown;
+    const TCHAR* Chars = *Text;
+    for (INT i = 0, Len = Text.Len(); i < Len; i++)
+    {
+        if (Chars[i] == 0x1B)
+            i += 3;
+        else
+            Shown += FString::Chr(Chars[i]);
+    }
+    return Shown;
+}
 } // namespace
 
 bool UZK_GUIController::MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE Kind, BYTE, BYTE*, BYTE*, DWORD,
@@ -46,7 +63,7 @@ bool UZK_GUIController::MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE Kind,
     FString Line = FString::Printf(TEXT("chat [%d]"), Kind);
     if (!LastChat.Speaker.IsEmpty())
         Line += FString(TEXT(" ")) + LastChat.Speaker;
-    FPlayLog::Get().Line(Line + TEXT(": ") + FPlayLog::Quoted(LastChat.Text));
+    FPlayLog::Get().Line(Line + TEXT(": ") + FPlayLog::Quoted(WithoutColourCodes(LastChat.Text)));
     return true;
 }
 
@@ -59,7 +76,8 @@ void UZK_GUIController::DrawChatWindow(UCanvas* Canvas)
     for (const FGUIChatLine& Line : ChatWindowLines)
     {
         Y += LineHeight;
-        const FString Shown = Line.Speaker.IsEmpty() ? Line.Text : Line.Speaker + TEXT(": ") + Line.Text;
+        const FString Text = WithoutColourCodes(Line.Text);
+        const FString Shown = Line.Speaker.IsEmpty() ? Text : Line.Speaker + TEXT(": ") + Text;
         Canvas->DrawColor = KindColour(Line.Kind);
         Canvas->DrawTextClipped(WindowLeft, Y, *Shown);
     }

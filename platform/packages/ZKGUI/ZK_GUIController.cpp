@@ -228,6 +228,8 @@ void UZK_GUIController::UpDateUI(FString Page, INT What)
     LastUpdateWhat = What;
     UpdateCount++;
     AttributePage.Updated(*this, Page, What);
+    LessonIconsPage.Updated(*this, Page, What);
+    ActivityBoardPage.Updated(*this, Page, What);
 }
 
 void UZK_GUIController::MoveRoleSave()
@@ -274,6 +276,14 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
     Effects.Canvas = Canvas;
     CallNative(TEXT("DrawEffectHUD"), Effects);
     NumberWatch.Tick(Effects);
+    // The activity's count-down and life icons, and the number its digits
+    // show, read from what it drew.
+    FGUINativeActivityHUD Activity;
+    Activity.Canvas = Canvas;
+    const INT FirstActivityItem = Canvas ? Canvas->Drawn.Num() : 0;
+    CallNative(TEXT("DrawActivityHUD"), Activity);
+    if (Canvas)
+        CountDownWatch.Tick(*Canvas, FirstActivityItem);
     DrawTexts(Canvas);
     if (Canvas && bPictureDue && !bPictureTaken)
     {

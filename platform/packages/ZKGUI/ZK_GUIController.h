@@ -6,10 +6,13 @@
 // member, so a test that loads the package by name needs no link to it.
 #pragma once
 
+#include "ActivityBoardPage.h"
 #include "Autopilot.h"
 #include "AttributePage.h"
+#include "LessonIconsPage.h"
 #include "BagWatch.h"
 #include "BoundedPlay.h"
+#include "CountDownWatch.h"
 #include "PawnWatch.h"
 #include "MeshActorWatch.h"
 #include "NumberWatch.h"
@@ -129,6 +132,12 @@ public:
     FAutopilot Autopilot;
     // The attribute page's totals in the play log (AttributePage.cpp).
     FAttributePage AttributePage;
+    // The new-player guide's lesson icons in the play log (LessonIconsPage.cpp).
+    FLessonIconsPage LessonIconsPage;
+    // The activity count-down and the activity pages' player board in the
+    // play log (CountDownWatch.cpp, ActivityBoardPage.cpp).
+    FCountDownWatch CountDownWatch;
+    FActivityBoardPage ActivityBoardPage;
     // appSeconds of the last call of the UI model's timer pump, or -1.
     DOUBLE LastDelayTime = -1.0;
     UBOOL bCastBarLogged = 0;
@@ -242,6 +251,13 @@ public:
     bool MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE Kind, BYTE, BYTE*, BYTE*, DWORD, TCHAR* Speaker,
                 INT, INT, BYTE) override;
     void UpDateUI(FString Page, INT What) override;
+    // The role's GUI data save and the pages' own lesson conditions answer
+    // what these hold (tests set them): the save succeeds, no page
+    // condition is met.
+    UBOOL bSaveRoleDateAnswer = 1;
+    TArray<INT> GUIConditionsMet;
+    bool SaveRoleDate() override { return bSaveRoleDateAnswer != 0; }
+    bool CheckRookieGuideGUICondition(INT ID) override { return GUIConditionsMet.ContainsItem(ID); }
     // A Big5 text with colour codes (ESC and the red, green and blue bytes)
     // as the pages' text: the codes become the package's own codes of the
     // colour 0xRRGGBB (see MakeCode).

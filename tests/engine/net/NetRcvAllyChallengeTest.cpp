@@ -27,6 +27,8 @@ protected:
     {
         GuildAllyTest::SetUp();
         Act().Reset();
+        // The login's own refresh of the main menu is not looked at here.
+        GUI->Log.clear();
         AddAlly(WIND_ALLY, TEXT("天盟"));
         AddAlly(FIRE_ALLY, TEXT("地盟"));
         AddAlly(NAMELESS_ALLY, TEXT(""));

@@ -234,11 +234,12 @@ TEST_F(GuildAllyDispatch, StageTimeLeftCountsDownAtOneMinuteAndTellsTheMinutesFr
     FZKNetRcv Rcv;
     Send(Rcv, 119, Le(0, 2));
     EXPECT_TRUE(GUI->Log.empty());
-    EXPECT_FALSE(Mgr->m_FTzActivity->bCountDownShown);
+    EXPECT_FALSE(Mgr->m_FTzActivity->isCounting());
     Send(Rcv, 119, Le(1, 2));
     EXPECT_TRUE(GUI->Log.empty());
-    EXPECT_TRUE(Mgr->m_FTzActivity->bCountDownShown);
-    EXPECT_FLOAT_EQ(Mgr->m_FTzActivity->CountDownTimer, 60.f);
+    EXPECT_TRUE(Mgr->m_FTzActivity->bCountDownPicture);
+    // The picture's count-down shows its first digit a full second.
+    EXPECT_NEAR(Mgr->m_FTzActivity->CountDownLeft, 60.9f, 1e-4);
     Send(Rcv, 119, Le(45, 2));
     EXPECT_EQ(GUI->Of("latest"), std::vector<std::string>{"latest 剩餘闖關時間45分 5"});
     Send(Rcv, 119, "\x01");
@@ -261,7 +262,7 @@ TEST_F(GuildAllyDispatch, WinningTreasureBoardKeepsOnlyTenScoresAndNoKinds)
     {
         const auto& Entry = Activity.GroupScoreBoard[k];
         EXPECT_EQ(Entry.Kind, 0) << k;
-        EXPECT_EQ(Entry.Number, k < 10 ? 100 + k : 0) << k;
+        EXPECT_EQ(Entry.ID, k < 10 ? 100 + k : 0) << k;
         EXPECT_EQ(Entry.Score, k < 10 ? DWORD(60000 + k) : 0u) << k;
     }
     EXPECT_EQ(GUI->Of("update ZKGUI.JQ_WinningBao"),

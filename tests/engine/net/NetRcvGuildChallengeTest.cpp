@@ -33,6 +33,8 @@ protected:
     {
         GuildAllyTest::SetUp();
         Act().Reset();
+        // The login's own refresh of the main menu is not looked at here.
+        GUI->Log.clear();
         AddGuild(TIGER, TEXT("猛虎"));
         AddGuild(DRAGON, TEXT("青龍"));
         Mgr->m_SceneNo = FIELD;

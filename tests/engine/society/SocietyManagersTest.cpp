@@ -20,10 +20,10 @@ const std::vector<TTableCase<FTzActivity>> ActivityTables = {
 };
 
 const std::vector<TTableCase<FVORN_AchievementMgr>> AchievementTables = {
-    ZK_TABLE_CASE("Achieve.dat", AchievementDataType, WORD, m_AchievementDataTable),
-    ZK_TABLE_CASE("AchieveTitle.dat", AchievementTitleType, BYTE, m_AchievementTitle),
-    ZK_TABLE_CASE("Achieve_Channel.dat", AchieveChannelType, BYTE, m_AchievementChannel),
-    ZK_TABLE_CASE("Achieve2.dat", AchievementDataType_Two, WORD, m_AchievementDataTable_Two),
+    ZK_TABLE_CASE("Achieve.dat", AchievementDataType, WORD, AchieveTable),
+    ZK_TABLE_CASE("AchieveTitle.dat", AchievementTitleType, BYTE, TitleTable),
+    ZK_TABLE_CASE("Achieve_Channel.dat", AchieveChannelType, BYTE, ChannelTable),
+    ZK_TABLE_CASE("Achieve2.dat", AchievementDataType_Two, WORD, AchieveTable2),
 };
 
 // The slot machine's two prize lists are one class; GetTPTable is the one
@@ -36,6 +36,8 @@ const std::vector<TTableCase<CZkSlotMgr>> SlotTables = {
 
 TEST(SocietyTables, EachTableComesFromItsFile)
 {
+    // The activity's schedule beside its tables, empty.
+    ZkTest::WriteFile(ManagerTables::DataPath("XQ_Actions1.DAT"), std::string(4, '\0'));
     ManagerTables::ExpectTablesFromTheirFiles(ActivityTables);
     ManagerTables::ExpectTablesFromTheirFiles(AchievementTables);
     ManagerTables::ExpectTablesFromTheirFiles(SlotTables);
@@ -48,8 +50,8 @@ TEST(SocietyTables, MissingFilesLeaveEmptyTables)
     ManagerTables::ExpectMissingFilesGiveEmptyTables(SlotTables);
 }
 
-// A scene outside the map looks up activity 0; the table is sized by the
-// largest ID, so an activity after a larger one is found.
+// A scene outside the map has no record; the table is sized by the largest
+// ID, so an activity after a larger one is found.
 TEST(Activity, SceneInfoThroughTheSceneMap)
 {
     std::string Bytes("\0\0\3\0", 4);
@@ -57,7 +59,7 @@ TEST(Activity, SceneInfoThroughTheSceneMap)
     {
         ActData Record{};
         Record.ID = ID;
-        Record.Data[0] = static_cast<BYTE>(ID + 100);
+        Record.SceneID = static_cast<WORD>(ID + 100);
         Bytes.append(reinterpret_cast<const char*>(&Record), sizeof(Record));
     }
     ZkTest::WriteFile(ManagerTables::DataPath("ActData.dat"), Bytes);
@@ -66,10 +68,11 @@ TEST(Activity, SceneInfoThroughTheSceneMap)
     Act.ActSceneMap.Set(2002, 9);
 
     ASSERT_NE(Act.getActSceneInfo(2001), nullptr);
-    EXPECT_EQ(Act.getActSceneInfo(2001)->Data[0], 104);
-    EXPECT_EQ(Act.getActSceneInfo(2002)->Data[0], 109);
-    ASSERT_NE(Act.getActSceneInfo(3000), nullptr);
-    EXPECT_EQ(Act.getActSceneInfo(3000)->ID, 0) << "a scene outside the map looks up ID 0";
+    EXPECT_EQ(Act.getActSceneInfo(2001)->SceneID, 104);
+    EXPECT_EQ(Act.getActSceneInfo(2002)->SceneID, 109);
+    EXPECT_EQ(Act.getActSceneInfo(3000), nullptr) << "a scene outside the map";
+    ASSERT_NE(Act.getActSceneInfo(100), nullptr) << "the records' own scenes are mapped";
+    EXPECT_EQ(Act.getActSceneInfo(100)->ID, 0);
     EXPECT_TRUE(Act.InActScene(2002));
     EXPECT_FALSE(Act.InActScene(3000));
 

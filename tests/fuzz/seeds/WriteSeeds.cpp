@@ -65,6 +65,7 @@ void WriteSampleInstallation()
     WriteItemFiles(GSample / "Data");
     WriteCombatFiles(GSample / "Data");
     WriteUiDataFiles(GSample / "Data");
+    WriteGuideFiles(GSample / "Data");
     WriteScenes(GSample);
     WriteNpcData(GSample / "Data");
 }
@@ -163,6 +164,8 @@ void FileSeeds()
     for (const char* File : {"Bonus.dat", "Mission.DAT", "RQGleaf.dat", "UIPos.dat", "SuitTheme2.dat"})
         Seed("files", File, ReadWhole(GSample / "Data" / File));
     Seed("files", "RookieGuide", ReadWhole(GSample / "Data" / "RandomTips.dat"));
+    Seed("files", "RookieGuideLesson.dat", ReadWhole(GSample / "Data" / "RookieGuideLesson.dat"));
+    Seed("files", "NCLF", std::string("\x03\x00\x02\x00\x01\x00\x07\x00", 8));
     for (const char* File : {"Object.dat", "ItemEff.dat", "ItemInfo.dat"})
         Seed("files", File, ReadWhole(GSample / "Data" / File));
     for (const char* File : {"NPC_CLIENT.DAT", "NPC_NAME_Clinet.DAT"})

@@ -1,0 +1,213 @@
+// The activity family: the announcement of an activity, the players' states
+// and effects, the end and the activity's time; the stages and the fight
+// and game results go whole to the activity manager, which reads them
+// itself. The notices, the boards and the football pages have files of
+// their own (NetRcvActivitySubs.h).
+#include "data/ZKNetRcv.h"
+#include "events/FZkEventMgr.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "net/NetRcvActivityParts.h"
+#include "net/NetRcvActivitySubs.h"
+#include "net/NetRcvFamily.h"
+#include "net/PacketReader.h"
+#include "society/activity/FTzActivity.h"
+#include "ui/FZkGUIDataMgr.h"
+
+namespace
+{
+using namespace ZkActivity;
+
+const TCHAR* const FamilyName = TEXT("FZKNetRcv::RCV_Activity");
+
+// The announcement's event string, its placeholders filled.
+FString AnnouncementText(FZkGameMgr& Mgr, WORD StringNumber)
+{
+    const FString Text =
+        Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->EventStr.GetEventString(StringNumber) : FString();
+    return Mgr.m_FZkGUIDataMgr ? Mgr.m_FZkGUIDataMgr->TransStr(Text, false, 0, 0) : Text;
+}
+
+// Ignored in an arena and while the entry reminder is blocked; mode 0
+// announces the day's activity, 1 the one about to start.
+bool Announce(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD ID = In.Word();
+    const WORD StringNumber = static_cast<WORD>(In.Dword());
+    const BYTE Mode = In.Byte();
+    if (!In.Ok())
+        return false;
+    FTzActivity& Act = Activity(Mgr);
+    if (Act.GetArenaState() || Act.EntryReminderBlock == 1)
+        return true;
+    Act.EntryReminderBlock = 0;
+    if (Mode == 0)
+        Act.ShowMsg(ID, StringNumber);
+    else if (Mode == 1)
+        Act.ReadyMsg(ID, 0);
+    Open(TEXT("ZKGUI.JQ_ActMsg"), *AnnouncementText(Mgr, StringNumber),
+         *FString::Printf(TEXT("%d"), Mode + 1));
+    Refresh(MainMenuPage, 400);
+    Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), 5);
+    return true;
+}
+
+bool IsCurrent(FZkGameMgr& Mgr, WORD ActivityID)
+{
+    return Activity(Mgr).getActivityID() == ActivityID;
+}
+
+bool PlayerState(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD ID = In.Word();
+    const BYTE Kind = In.Byte();
+    const DWORD RoleID = In.Dword();
+    const WORD Value = In.Word();
+    const BYTE State = In.Byte();
+    const DWORD OtherRoleID = In.Dword();
+    if (!In.Ok())
+        return false;
+    if (IsCurrent(Mgr, ID))
+        Activity(Mgr).setPlayerState(Kind, RoleID, Value, State, OtherRoleID);
+    return true;
+}
+
+bool EffectAdded(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD ID = In.Word();
+    const WORD Effect = In.Word();
+    const WORD Value = In.Word();
+    if (!In.Ok())
+        return false;
+    if (IsCurrent(Mgr, ID))
+        Activity(Mgr).AddEffect(Effect, Value);
+    return true;
+}
+
+// An activity number and one word (an effect removed, an item used) that
+// only the running activity takes.
+template <void (FTzActivity::*Apply)(WORD)> bool CurrentWord(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD ID = In.Word();
+    const WORD Value = In.Word();
+    if (!In.Ok())
+        return false;
+    if (IsCurrent(Mgr, ID))
+        (Activity(Mgr).*Apply)(Value);
+    return true;
+}
+
+// 0: the end is being counted (its line stays until the end clears the
+// HUD); else the activity is over.
+bool Ending(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD ID = In.Word();
+    const BYTE Flag = In.Byte();
+    if (!In.Ok())
+        return false;
+    FTzActivity& Act = Activity(Mgr);
+    if (Flag == 0)
+    {
+        Notice(Yellow, 255.f, Big5("活動結束中，請稍候‧‧"));
+        Act.ShowScore();
+        return true;
+    }
+    if (GGUIController)
+        GGUIController->CleanHUDMsg();
+    Act.End(ID);
+    return true;
+}
+
+// Kind 1: minutes to the start (none at 0); 2: minutes the activity runs.
+bool ActivityTime(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    In.Skip(2);
+    const BYTE Kind = In.Byte();
+    const BYTE Value = In.Byte();
+    if (!In.Ok())
+        return false;
+    FTzActivity& Act = Activity(Mgr);
+    Act.TimeKind = Kind;
+    if (Kind == 1 && Value > 0)
+        Act.setActivityTime(Value, 1);
+    else if (Kind == 2)
+        Act.setActivityTime(Value, 2);
+    return true;
+}
+
+const FZkRcvCase ActivityCases[] = {
+    {EActivitySub::Announce, &Announce},
+    {EActivitySub::Refused, &ZkRcvActivityRefused},
+    {EActivitySub::PlayerState, &PlayerState},
+    {EActivitySub::EffectAdded, &EffectAdded},
+    {EActivitySub::Ending, &Ending},
+    {EActivitySub::ActivityTime, &ActivityTime},
+    {EActivitySub::ScoreBoard, &ZkRcvActivityScoreBoard},
+    {EActivitySub::EffectRemoved, &CurrentWord<&FTzActivity::RemoveEffect>},
+    {EActivitySub::ItemUsed, &CurrentWord<&FTzActivity::beUseItem>},
+    {EActivitySub::GroupBoard, &ZkRcvActivityGroupBoard},
+    {EActivitySub::GiftResult, &ZkRcvActivityGiftResult},
+    {EActivitySub::MyScore, &ZkRcvActivityMyScore},
+    {EActivitySub::DailyEvents, &ZkRcvActivityDailyEvents},
+    {EActivitySub::MatchValue, &ZkRcvActivityMatchValue},
+    {EActivitySub::BetClosed, &ZkRcvActivityBetClosed},
+    {EActivitySub::EffectRefused, &ZkRcvActivityEffectRefused},
+    {EActivitySub::Experience, &ZkRcvActivityExperience},
+    {EActivitySub::Week, &ZkRcvActivityWeek},
+    {EActivitySub::NewTitle, &ZkRcvActivityNewTitle},
+    {EActivitySub::GuildFame, &ZkRcvActivityGuildFame},
+    {EActivitySub::GuildContribution, &ZkRcvActivityGuildContribution},
+    {EActivitySub::WorldCupFinal, &ZkRcvActivityWorldCupFinal},
+    {EActivitySub::WorldCupRounds, &ZkRcvActivityWorldCupRounds},
+    {EActivitySub::TeamScores, &ZkRcvActivityTeamScores},
+    {EActivitySub::BoatRace, &ZkRcvActivityBoatRace},
+};
+
+const FZkRcvFamily ActivityFamily{FamilyName, ActivityCases, &HasActivity};
+
+// The messages that the activity manager reads itself, given the whole
+// message.
+struct FPassOn
+{
+    EActivitySub Sub;
+    void (FTzActivity::*Read)(const FSMessagePacket&);
+};
+const FPassOn PassedOn[] = {
+    {EActivitySub::Action, &FTzActivity::beAttack},
+    {EActivitySub::Stage, &FTzActivity::Stage},
+    {EActivitySub::StageChange, &FTzActivity::StageChange},
+};
+
+// True when the message went to the manager.
+bool PassOn(FSMessagePacket& Packet)
+{
+    for (const FPassOn& Row : PassedOn)
+    {
+        if (static_cast<BYTE>(Row.Sub) != Packet.SubID)
+            continue;
+        FZkGameMgr* Mgr = GZkGameMgr;
+        if (Mgr && Mgr->m_FTzActivity)
+        {
+            // The family's guard frame, as the dispatcher's.
+            try
+            {
+                (Mgr->m_FTzActivity->*Row.Read)(Packet);
+            }
+            catch (...)
+            {
+                appUnwindThrow(FamilyName);
+                appRethrow();
+            }
+        }
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+void FZKNetRcv::RCV_Activity(FSMessagePacket& Packet)
+{
+    if (!PassOn(Packet))
+        ZkRcvDispatch(ActivityFamily, Packet);
+}

@@ -1,0 +1,274 @@
+// The bite game (activity 35: moles in nine holes) and the card-flip game
+// (activity 41: 36 cards turned up in pairs).
+#include "society/activity/ActivityGames.h"
+
+#include "society/activity/ActivityNotices.h"
+#include "society/activity/FTzActivity.h"
+
+#include <cstring>
+
+using namespace ActivityGames;
+
+namespace
+{
+enum : BYTE
+{
+    Holes = 9,
+    // A raw hole byte: bitten, and every other hole after a miss.
+    BittenHole = 5,
+    MissedHole = 4,
+    Cards = 36,
+    FaceDown = 1,
+    StartLives = 5,
+};
+constexpr FLOAT BiteHitSeconds = 1.f;
+
+void ClearHole(FTzActivity& Act, BYTE Hole)
+{
+    if (Hole >= 1 && Hole <= Holes)
+        Act.ShootTargets[Hole - 1] = 0;
+}
+
+// --- Bite.
+INT BiteActionBytes(WORD Action)
+{
+    return NeedOf(Action, {{2, 2}, {3, 1}, {4, 1}, {6, 21}});
+}
+
+void BiteStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
+{
+    In.Copy(StageData, Act.RawBottles, 16);
+    In.Copy(StageData, Act.ShootTargets, 16);
+    std::memset(Act.HitFlags, 0, sizeof(Act.HitFlags));
+    for (FLOAT& Timer : Act.HitTimers)
+        Timer = 0.f;
+    Act.SelectedTarget = 0;
+    StagePicture(Act, StageNo);
+    Refresh(BiteGame, 1);
+}
+
+void BiteAction(FTzActivity& Act, const FPayload& In, WORD Action)
+{
+    const INT At = ActionData;
+    const BYTE Hole = In.Byte(At);
+    switch (Action)
+    {
+    case 2:
+        ClearHole(Act, Hole);
+        Refresh(BiteGame, 100 + Hole);
+        if (const BYTE Value = In.Byte(At + 1); Value < 100)
+            Refresh(BiteGame, 200 + Value);
+        break;
+    case 3:
+        Refresh(BiteGame, 300 + Hole);
+        break;
+    case 4:
+        ClearHole(Act, Hole);
+        Refresh(BiteGame, 100 + Hole);
+        Refresh(BiteGame, 501);
+        break;
+    case 5:
+        if (Act.BottleLooks[Lives] > 0)
+            --Act.BottleLooks[Lives];
+        Refresh(BiteGame, 401);
+        Act.GameTimer = 2.f;
+        Refresh(BiteGame, 601);
+        for (INT i = 0; i < Holes; ++i)
+            if (Act.RawBottles[i] != BittenHole)
+                Act.RawBottles[i] = MissedHole;
+        Refresh(BiteGame, 1);
+        break;
+    case 6:
+    {
+        Act.SelectedTarget = Hole;
+        In.Copy(At + 1, Act.ShootTargets, Holes);
+        In.Copy(At + 1 + Holes, Act.RawBottles, Holes);
+        const BYTE Bitten = In.Byte(At + 1 + 2 * Holes + 1);
+        if (In.Byte(At + 1 + 2 * Holes) && Bitten >= 1 && Bitten <= Holes)
+            Act.RawBottles[Bitten - 1] = BittenHole;
+        Act.GameTimer = 1.f;
+        PlaySound(TEXT("40z"));
+        Refresh(BiteGame, 1);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void BiteTick(FTzActivity& Act, FLOAT DeltaSeconds)
+{
+    for (INT i = 0; i < Holes; ++i)
+    {
+        if (Act.HitFlags[i] != 1)
+            continue;
+        Act.HitTimers[i] += DeltaSeconds;
+        if (Act.HitTimers[i] > BiteHitSeconds)
+            Act.HitFlags[i] = 0;
+    }
+    Lower(Act.GameTimer, DeltaSeconds);
+}
+
+// --- Card flip.
+INT FlipActionBytes(WORD Action)
+{
+    return NeedOf(Action, {{3, 18 * 3}, {5, 2}, {6, 6}, {7, 1}});
+}
+
+bool ValidCard(BYTE Card)
+{
+    return Card >= 1 && Card <= Cards;
+}
+
+// The face of a turned card of kind K (1 to 3) for the server's value.
+WORD Face(BYTE Value, BYTE Kind)
+{
+    if (Value >= 11)
+        return static_cast<WORD>(Value + Kind * 100);
+    if (Value >= 1)
+        return static_cast<WORD>(Value + Kind * 10);
+    return static_cast<WORD>(Kind + 1);
+}
+
+void TurnPair(FActCard& A, FActCard& B, FLOAT Seconds, WORD PairValue)
+{
+    A.Timer = B.Timer = Seconds;
+    A.PairValue = B.PairValue = PairValue;
+}
+
+// What actions 3 and 6 end with.
+void FlipEnd(FTzActivity& Act)
+{
+    Refresh(FlipGame, 501);
+    Act.BottleLooks[Spare1] = 0;
+    Act.BottleLooks[Spare2] = 0;
+}
+
+void FlipStage(FTzActivity& Act, const FPayload&, BYTE StageNo)
+{
+    for (FActCard& Card : Act.Cards)
+        Card = FActCard{0.f, FaceDown, 0};
+    Act.FlipScore = 0;
+    Act.PlayTimer = 0.f;
+    Act.GameTimer = 0.f;
+    Act.BottleLooks[Lives] = StartLives;
+    Act.BottleLooks[Combo] = 0;
+    Act.BottleLooks[Spare1] = 0;
+    Act.BottleLooks[Spare2] = 0;
+    Act.EffectTimers[BonusTimer] = 0.f;
+    Act.EffectTimers[Effect3Timer] = 3.f;
+    StagePicture(Act, StageNo);
+    if (StageNo == 4)
+        Act.setActivityTime(10, 2);
+    Act.PlayStageSound();
+    Refresh(FlipGame, 1);
+}
+
+// Eighteen pairs shown face up together (the hint).
+void ShowPairs(FTzActivity& Act, const FPayload& In)
+{
+    for (INT i = 0; i < 18; ++i)
+    {
+        const INT At = ActionData + 3 * i;
+        const BYTE A = In.Byte(At);
+        const BYTE B = In.Byte(At + 1);
+        if (!ValidCard(A) || !ValidCard(B))
+            continue;
+        FActCard& CardA = Act.Cards[A - 1];
+        FActCard& CardB = Act.Cards[B - 1];
+        if (CardA.Face != FaceDown || CardB.Face != FaceDown)
+            continue;
+        CardA.Face = CardB.Face = Face(In.Byte(At + 2), 1);
+        TurnPair(CardA, CardB, 2.f, 2);
+    }
+    FlipEnd(Act);
+}
+
+// A pair the player turned: 1 a match, 2 no match, 3 shown.
+void TurnedPair(FTzActivity& Act, const FPayload& In)
+{
+    const INT At = ActionData;
+    const BYTE Kind = In.Byte(At);
+    const BYTE X = In.Byte(At + 1);
+    const BYTE A = In.Byte(At + 2);
+    const BYTE B = In.Byte(At + 4);
+    if (Kind < 1 || Kind > 3 || !ValidCard(A) || !ValidCard(B))
+        return;
+    FActCard& CardA = Act.Cards[A - 1];
+    FActCard& CardB = Act.Cards[B - 1];
+    CardA.Face = Face(In.Byte(At + 3), Kind);
+    CardB.Face = Face(In.Byte(At + 5), Kind);
+    if (Kind == 1)
+    {
+        ++Act.BottleLooks[Combo];
+        TurnPair(CardA, CardB, 2.f, X / 2);
+    }
+    else if (Kind == 2)
+    {
+        Act.BottleLooks[Combo] = 0;
+        TurnPair(CardA, CardB, 1.5f, X / 2);
+    }
+    else
+        TurnPair(CardA, CardB, 2.f, 0);
+    FlipEnd(Act);
+}
+
+void FlipAction(FTzActivity& Act, const FPayload& In, WORD Action)
+{
+    switch (Action)
+    {
+    case 2:
+        Refresh(FlipGame, 801);
+        ActivityUi::Yellow("將底牌全部調換", 5.f);
+        Act.EffectTimers[Effect3Timer] = 3.f;
+        break;
+    case 3:
+        ShowPairs(Act, In);
+        break;
+    case 4:
+        Refresh(FlipGame, 501);
+        ActivityUi::Yellow("增加提示1次", 5.f);
+        break;
+    case 5:
+        Act.FlipScore = In.Word(ActionData);
+        Refresh(FlipGame, 701);
+        Act.FlipScore = 0;
+        Act.PlayTimer = 2.f;
+        break;
+    case 6:
+        TurnedPair(Act, In);
+        break;
+    case 7:
+    {
+        const BYTE Left = In.Byte(ActionData);
+        if (Left + 1 == Act.BottleLooks[Lives])
+            Act.EffectTimers[BonusTimer] = 1.f;
+        Act.BottleLooks[Lives] = Left;
+        Refresh(FlipGame, 601);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void FlipTick(FTzActivity& Act, FLOAT DeltaSeconds)
+{
+    Lower(Act.PlayTimer, DeltaSeconds);
+    Lower(Act.GameTimer, DeltaSeconds);
+    Lower(Act.EffectTimers[BonusTimer], DeltaSeconds);
+    Lower(Act.EffectTimers[Effect3Timer], DeltaSeconds);
+    for (FActCard& Card : Act.Cards)
+    {
+        // A packed field: lowered through a copy.
+        FLOAT Timer = Card.Timer;
+        Lower(Timer, DeltaSeconds);
+        Card.Timer = Timer;
+    }
+}
+} // namespace
+
+const FGame ActivityGames::BiteGame = {
+    35, TEXT("ZKGUI.XQ_Bite"), 16, BiteActionBytes, nullptr, BiteStage, BiteAction, BiteTick};
+const FGame ActivityGames::FlipGame = {
+    41, TEXT("ZKGUI.XQ_Flip"), 0, FlipActionBytes, nullptr, FlipStage, FlipAction, FlipTick};

@@ -1,0 +1,220 @@
+// The activity games' table and the manager's operations that route a
+// message or a frame to the running game; the question game and the
+// picture-matching game keep their state in managers of their own.
+#include "society/activity/ActivityGames.h"
+
+#include "Engine.h"
+#include "combat/CI_ZkEffectMgr.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "net/NetRcvFamily.h"
+#include "society/activity/ActivityNotices.h"
+#include "society/activity/FTzActivity.h"
+#include "society/games/FXqConGameMgr.h"
+#include "society/games/FXqQAGameMgr.h"
+
+namespace ActivityGames
+{
+namespace
+{
+enum : BYTE
+{
+    FirstPlayingStage = 4,
+    StartStage = 3,
+    EndStage = 99,
+};
+
+const FGame* const Games[] = {&QAGame,     &ConGame,  &ShootGame,  &BottleGame, &BiteGame, &FlipGame,
+                              &PuzzleGame, &SameGame, &BlockyGame, &RotateGame, &OXQuiz,   &OXQuiz191};
+
+FXqQAGameMgr* QA()
+{
+    return GZkGameMgr ? GZkGameMgr->m_FXqQAGameMgr : nullptr;
+}
+
+FXqConGameMgr* Con()
+{
+    return GZkGameMgr ? GZkGameMgr->m_FXqConGameMgr : nullptr;
+}
+
+// The question game: the question number of a stage or an action, the
+// two answers taken away, the best answer, and the page's codes.
+INT QAActionBytes(WORD Action)
+{
+    return NeedOf(Action, {{1, 2}, {2, 2}, {11, 2}, {13, 1}});
+}
+
+void QAStage(FTzActivity&, const FPayload& In, BYTE StageNo)
+{
+    FXqQAGameMgr* Game = QA();
+    if (StageNo < FirstPlayingStage || !Game)
+        return;
+    Game->SetQAGameQusNo(static_cast<WORD>(In.Word(StageData) - 1));
+    Refresh(QAGame, 1);
+}
+
+void QAAction(FTzActivity&, const FPayload& In, WORD Action)
+{
+    FXqQAGameMgr* Game = QA();
+    if (!Game)
+        return;
+    switch (Action)
+    {
+    case 1:
+    case 2:
+        Game->SetQAGameQusNo(static_cast<WORD>(In.Word(ActionData) - 1));
+        Refresh(QAGame, Action + 1);
+        break;
+    case 11:
+        Game->SetQAGame2to1(In.At(ActionData));
+        Refresh(QAGame, 11);
+        break;
+    case 13:
+        Game->SetQAGameBestAns(In.Byte(ActionData));
+        Refresh(QAGame, 13);
+        break;
+    case 12:
+    case 14:
+        Refresh(QAGame, Action);
+        break;
+    default:
+        break;
+    }
+}
+
+// The picture-matching game reads its stage and action messages whole;
+// it only reads them, though its handlers take them as they come.
+void ConStage(FTzActivity&, const FPayload& In, BYTE)
+{
+    if (FXqConGameMgr* Game = Con())
+        Game->Rcv171_6_GetMapDataFromServer(In.Packet);
+}
+
+void ConAction(FTzActivity&, const FPayload& In, WORD)
+{
+    if (FXqConGameMgr* Game = Con())
+        Game->Rcv171_5_GetActionResult(In.Packet);
+}
+
+INT NoBytes(WORD)
+{
+    return 0;
+}
+
+bool Playing(BYTE StageNo)
+{
+    return StageNo != StartStage && StageNo != EndStage;
+}
+} // namespace
+
+const FGame QAGame = {3, TEXT("ZKGUI.XQ_QAGame"), 0, QAActionBytes, nullptr, QAStage, QAAction, nullptr};
+const FGame ConGame = {6, TEXT("ZKGUI.XQ_ConnectGame"), 0, NoBytes, nullptr, ConStage, ConAction, nullptr};
+
+const FGame* Find(WORD ActivityID)
+{
+    for (const FGame* Game : Games)
+        if (Game->ID == ActivityID)
+            return Game;
+    return nullptr;
+}
+
+void Refresh(const FGame& Game, INT Code)
+{
+    ActivityUi::Refresh(Game.Page, Code);
+}
+
+void StagePicture(const FTzActivity& Act, BYTE StageNo)
+{
+    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    if (!Effects)
+        return;
+    if (StageNo == FirstPlayingStage)
+        Effects->ShowActivityStart();
+    else
+        Effects->ShowActivityStage(Act.ActivityFlag);
+}
+
+void PlaySound(const TCHAR* Name)
+{
+    if (!GGameEngine || !GGameEngine->Audio)
+        return;
+    USound* Sound = LoadObject<USound>(nullptr, *(FString(TEXT("NewSound.")) + Name), nullptr, LOAD_NoWarn);
+    if (Sound)
+        GGameEngine->Audio->PlaySound(nullptr, 6, Sound, FVector(0, 0, 0), 1.f, 4096.f, 1.f, 16, 0.f);
+}
+
+bool Lower(FLOAT& Timer, FLOAT DeltaSeconds)
+{
+    if (Timer <= 0.f)
+        return false;
+    Timer -= DeltaSeconds;
+    if (Timer < 0.f)
+        Timer = 0.f;
+    return true;
+}
+
+void Dropped(const FPayload& In)
+{
+    ZkRcvDropped(In.Operation, In.Packet);
+}
+} // namespace ActivityGames
+
+using namespace ActivityGames;
+
+void FTzActivity::GameStart()
+{
+    guard(FTzActivity::GameStart);
+    const FGame* Game = Find(ActivityID);
+    if (Game && Game->Start)
+        Game->Start(*this);
+    unguard;
+}
+
+INT FTzActivity::GameStageBytes(WORD ID, BYTE StageNo) const
+{
+    const FGame* Game = Find(ID);
+    return Game && Playing(StageNo) ? Game->StageBytes : 0;
+}
+
+void FTzActivity::GameStage(const FSMessagePacket& Packet, BYTE StageNo)
+{
+    guard(FTzActivity::GameStage);
+    const FGame* Game = Find(ActivityID);
+    if (Game && Game->Stage)
+        Game->Stage(*this, FPayload{Packet, TEXT("FTzActivity::Stage")}, StageNo);
+    unguard;
+}
+
+INT FTzActivity::GameActionBytes(WORD ID, WORD Action) const
+{
+    const FGame* Game = Find(ID);
+    return Game ? Game->ActionBytes(Action) : 0;
+}
+
+void FTzActivity::GameAction(const FSMessagePacket& Packet, FZkPlayer*, WORD Action)
+{
+    guard(FTzActivity::GameAction);
+    const FGame* Game = Find(ActivityID);
+    if (Game && Game->Action)
+        Game->Action(*this, FPayload{Packet, TEXT("FTzActivity::beAttack")}, Action);
+    unguard;
+}
+
+void FTzActivity::GameTick(FLOAT DeltaSeconds)
+{
+    guard(FTzActivity::GameTick);
+    const FGame* Game = Find(ActivityID);
+    if (Game && Game->Tick)
+        Game->Tick(*this, DeltaSeconds);
+    unguard;
+}
+
+void FTzActivity::GridGameTick(FLOAT DeltaSeconds)
+{
+    GameTick(DeltaSeconds);
+}
+
+void FTzActivity::PlayStageSound()
+{
+    PlaySound(TEXT("40z"));
+}

@@ -1,0 +1,113 @@
+// The activity games' parts of the activity manager's operations: each game
+// names its page, the payload bytes its stages and actions need past the
+// frame's fields, and what its start, stage, action and tick do. Only one
+// game runs at a time; they share the manager's game state.
+#pragma once
+
+#include "Core.h"
+
+#include "data/MessagePacket.h"
+
+#include <initializer_list>
+
+class FTzActivity;
+
+namespace ActivityGames
+{
+// A stage or action message read at the fixed payload offsets of its
+// fields (stage data from 3, action data from 8). The frame has checked
+// that the game's fixed fields fit; a game with fields of counted length
+// asks Has before it reads them.
+struct FPayload
+{
+    const FSMessagePacket& Packet;
+    // The operation that read it, for the log of a dropped message.
+    const TCHAR* Operation;
+
+    bool Has(INT At, INT Count) const { return At >= 0 && Count >= 0 && At + Count <= Packet.Length; }
+    BYTE Byte(INT At) const { return Has(At, 1) ? static_cast<BYTE>(Packet.Payload[At]) : 0; }
+    WORD Word(INT At) const { return static_cast<WORD>(Byte(At) | (Byte(At + 1) << 8)); }
+    // Count bytes from At, zeros past the payload.
+    void Copy(INT At, BYTE* Dest, INT Count) const
+    {
+        for (INT i = 0; i < Count; ++i)
+            Dest[i] = Byte(At + i);
+    }
+    const BYTE* At(INT Offset) const { return reinterpret_cast<const BYTE*>(Packet.Payload + Offset); }
+};
+
+enum : INT
+{
+    StageData = 3,
+    ActionData = 8,
+};
+
+// The bytes an action needs past the frame's fields.
+struct FNeed
+{
+    WORD Action;
+    INT Bytes;
+};
+inline INT NeedOf(WORD Action, std::initializer_list<FNeed> Needs)
+{
+    for (const FNeed& Need : Needs)
+        if (Need.Action == Action)
+            return Need.Bytes;
+    return 0;
+}
+
+struct FGame
+{
+    WORD ID;
+    const TCHAR* Page;
+    // Bytes a playing stage needs past the frame's fields.
+    INT StageBytes;
+    INT (*ActionBytes)(WORD Action);
+    // Each may be null.
+    void (*Start)(FTzActivity& Act);
+    void (*Stage)(FTzActivity& Act, const FPayload& In, BYTE StageNo);
+    void (*Action)(FTzActivity& Act, const FPayload& In, WORD Action);
+    void (*Tick)(FTzActivity& Act, FLOAT DeltaSeconds);
+};
+
+extern const FGame QAGame, ConGame, ShootGame, BottleGame, BiteGame, FlipGame, PuzzleGame, SameGame,
+    BlockyGame, RotateGame;
+// The OX quiz, under both its activity IDs.
+extern const FGame OXQuiz, OXQuiz191;
+
+// The game of an activity, or null.
+const FGame* Find(WORD ActivityID);
+
+// The shared steps of the games.
+void Refresh(const FGame& Game, INT Code);
+// Stage 4 shows the start picture, later stages the picture of the highest
+// stage.
+void StagePicture(const FTzActivity& Act, BYTE StageNo);
+// "NewSound.<Name>" at no actor.
+void PlaySound(const TCHAR* Name);
+// Lowers a running timer, stopping at 0; true while it ran.
+bool Lower(FLOAT& Timer, FLOAT DeltaSeconds);
+// The counters of the bite, card-flip and same-block games, kept in the
+// first bottle-look bytes.
+enum : INT
+{
+    Lives = 0,
+    Combo = 1,
+    Spare1 = 2,
+    Spare2 = 3,
+    AfterSpares = 4,
+};
+// The effect timers: the bonus timer, effects 3 to 6, the bottle game's
+// notices 1 to 4.
+enum : INT
+{
+    BonusTimer = 0,
+    Effect3Timer = 1,
+    Notice1Timer = 5,
+    Notice2Timer = 6,
+    Notice3Timer = 7,
+    Notice4Timer = 8,
+};
+// A message too short for its counted fields: logged and left.
+void Dropped(const FPayload& In);
+} // namespace ActivityGames

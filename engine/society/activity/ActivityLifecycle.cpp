@@ -1,0 +1,132 @@
+// The activity manager's clearing at the end of an activity, its reset at
+// login, and the player lock.
+#include "society/activity/FTzActivity.h"
+
+#include "events/FZkEventMgr.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+
+namespace
+{
+template <class T> void Zero(T& Field)
+{
+    std::memset(&Field, 0, sizeof(Field));
+}
+
+FZkEventMgr* EventMgr()
+{
+    return GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
+}
+
+void RefreshMainMenu()
+{
+    if (GGUIController)
+        GGUIController->UpDateUI(TEXT("ZKGUI.ZK_MainMenu"), 400);
+}
+} // namespace
+
+void FTzActivity::Clear()
+{
+    guard(FTzActivity::Clear);
+    bStarted = 0;
+    ActivityID = 0;
+    ActivityFlag = 0;
+    ActivityTime = {};
+    ActivityTimeTotal = 0;
+    bPlaying = 0;
+    AffectedRole = 0;
+    CountDownLeft = 0.f;
+    MyLifePoint = 0;
+    ClearButt();
+    bStartShown = 0;
+    PZLReset();
+    // The shared game state; the cards and the same-block grid stay.
+    Zero(ShootTargets);
+    Zero(HitFlags);
+    Zero(HitTimers);
+    Zero(RawBottles);
+    Zero(BottleLooks);
+    Zero(EffectTimers);
+    GameTimer = 0.f;
+    PlayTimer = 0.f;
+    SelectedTarget = 0;
+    BlockySize = 0;
+    BlockyClearCount = 0;
+    BlockyScore = 0;
+    Zero(BlockyBoard);
+    Zero(BlockyClearing);
+    bBlockyRefill = 0;
+    BlockyAction3 = 0;
+    BlockyAction4 = 0;
+    bBlockyBombBusy = 0;
+    Zero(SpecialArea6);
+    // A score-board scene keeps its boards after the activity ends.
+    if (!hasScoreBoard())
+    {
+        Zero(PlayerScoreBoard);
+        Zero(GroupScoreBoard);
+        MyScore = 0;
+        Zero(SpecialBytes);
+        Zero(TeamScores);
+    }
+    unguard;
+}
+
+void FTzActivity::Reset()
+{
+    guard(FTzActivity::Reset);
+    Clear();
+    WeekValue = 0;
+    bMsgShown = 0;
+    MsgCountDown = 0.f;
+    EntryCountDown = 0.f;
+    EntryReminderBlock = 0;
+    RefreshMainMenu();
+    MsgActivityID = 0;
+    FZkEventMgr* Events = EventMgr();
+    if (PlayerLock > 0.f && Events)
+        Events->bPlayerLock = 0;
+    PlayerLock = 0.f;
+    bActionInfo = 0;
+    bEntryReminder = 1;
+    Zero(SpecialArea50);
+    Zero(SpecialArea5);
+    GuildChallengeInit();
+    AllyChallengeInit();
+    TimeKind = 0;
+    Zero(TeamScores);
+    Zero(BoatRace);
+    BoatRaceCount = 0;
+    GuildAction = FGuildActionState{};
+    Zero(SpecialArea48);
+    SpecialByte = 0;
+    Zero(SpecialArea180);
+    EffectCountDown = 0.f;
+    EffectRoleID = 0;
+    unguard;
+}
+
+void FTzActivity::setPlayerLock(FLOAT Seconds)
+{
+    guard(FTzActivity::setPlayerLock);
+    FZkEventMgr* Events = EventMgr();
+    if (!Events)
+        return;
+    if (Seconds > 0.f)
+    {
+        PlayerLock = Seconds;
+        Events->bPlayerLock = 1;
+        return;
+    }
+    PlayerLock = 0.f;
+    Events->bPlayerLock = 0;
+    if (ActivityID == 141 && GGUIController)
+        GGUIController->UpDateUI(TEXT("ZKGUI.JQ_Massacre"), 5);
+    unguard;
+}
+
+bool FTzActivity::getPlayerLock() const
+{
+    const FZkEventMgr* Events = EventMgr();
+    return PlayerLock > 0.f || (Events && Events->bPlayerLock);
+}

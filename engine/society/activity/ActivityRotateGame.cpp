@@ -1,0 +1,145 @@
+// The rotation game (activity 201): a picture cut into n x n square tiles
+// that the player turns back into place.
+#include "society/activity/ActivityGames.h"
+
+#include "combat/CI_ZkEffectMgr.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "society/activity/FTzActivity.h"
+
+#include <cstring>
+
+using namespace ActivityGames;
+
+namespace
+{
+enum : BYTE
+{
+    Pictures = 11,
+    // The tiles hold 4 x 4.
+    MaxSide = 4,
+    Playing = 0,
+    Ended = 1,
+    LowScore = 2,
+};
+constexpr FLOAT PlaySeconds = 60.f;
+constexpr FLOAT TurnSeconds = 0.5f;
+constexpr FLOAT RefreshSeconds = 2.f;
+
+void RotateStart(FTzActivity& Act)
+{
+    Act.RotateGameInit();
+}
+
+void RotateStage(FTzActivity& Act, const FPayload&, BYTE StageNo)
+{
+    Act.RotatePlayTimer = PlaySeconds;
+    StagePicture(Act, StageNo);
+    Act.PlayStageSound();
+}
+
+// A deal: the picture and its tiles; more than the tiles hold is refused.
+void Deal(FTzActivity& Act, const FPayload& In)
+{
+    const BYTE N = In.Byte(ActionData + 1);
+    if (N > MaxSide || !In.Has(ActionData + 2, N * N))
+    {
+        Dropped(In);
+        return;
+    }
+    Act.RotatePicture = static_cast<BYTE>(In.Byte(ActionData) % Pictures + 1);
+    Act.RotateSize = N;
+    std::memset(Act.RotateTiles, 0, sizeof(Act.RotateTiles));
+    In.Copy(ActionData + 2, Act.RotateTiles, N * N);
+    std::memcpy(Act.RotateDealt, Act.RotateTiles, sizeof(Act.RotateDealt));
+    Refresh(RotateGame, 3);
+    Act.RotateEnd = Playing;
+}
+
+void ShowScore(WORD Score)
+{
+    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    if (!Effects || !GGUIController)
+        return;
+    Effects->AddActValueEffect(Score, GGUIController->ScreenWidth / 2.f, GGUIController->ScreenHeight / 2.f,
+                               1.f);
+}
+
+INT RotateActionBytes(WORD Action)
+{
+    return NeedOf(Action, {{10, 2}, {11, 1}, {12, 2}, {13, 1}});
+}
+
+void RotateAction(FTzActivity& Act, const FPayload& In, WORD Action)
+{
+    switch (Action)
+    {
+    case 10:
+        Deal(Act, In);
+        break;
+    case 11:
+        if (In.Byte(ActionData) == 1)
+        {
+            Act.RotateTurnTimer = TurnSeconds;
+            Act.bRotateTurn = 1;
+        }
+        break;
+    case 12:
+        if (const WORD Score = In.Word(ActionData))
+        {
+            ShowScore(Score);
+            Act.RotateScore = static_cast<WORD>(Act.RotateScore + Score);
+            Act.RotateEnd = Score < 1000 ? LowScore : Ended;
+        }
+        else
+            Act.RotateEnd = LowScore;
+        break;
+    case 13:
+        if (In.Byte(ActionData) == 1)
+        {
+            Refresh(RotateGame, 2);
+            Act.RotateRefreshTimer = RefreshSeconds;
+        }
+        else
+            Act.RotateRefreshTimer = 0.f;
+        break;
+    default:
+        break;
+    }
+}
+
+void RotateTick(FTzActivity& Act, FLOAT DeltaSeconds)
+{
+    if (Act.RotateEnd == Playing)
+        Lower(Act.RotatePlayTimer, DeltaSeconds);
+    if (Lower(Act.RotateRefreshTimer, DeltaSeconds))
+        Refresh(RotateGame, 4);
+    if (Act.RotateTurnTimer > 0.f)
+    {
+        Act.RotateTurnTimer -= DeltaSeconds;
+        if (Act.RotateTurnTimer <= 0.f)
+        {
+            Act.RotateTurnTimer = 0.f;
+            Act.bRotateTurn = 0;
+            Refresh(RotateGame, 1);
+        }
+    }
+}
+} // namespace
+
+const FGame ActivityGames::RotateGame = {
+    201,       TEXT("ZKGUI.VORN_RotateGame"), 0, RotateActionBytes, RotateStart, RotateStage, RotateAction,
+    RotateTick};
+
+void FTzActivity::RotateGameInit()
+{
+    guard(FTzActivity::RotateGameInit);
+    RotatePicture = RotateSize = 0;
+    std::memset(RotateTiles, 0, sizeof(RotateTiles));
+    std::memset(RotateDealt, 0, sizeof(RotateDealt));
+    bRotateTurn = RotateSpare = 0;
+    RotateScore = 0;
+    RotateRefreshTimer = RotateTurnTimer = 0.f;
+    RotateEnd = Playing;
+    unguard;
+}

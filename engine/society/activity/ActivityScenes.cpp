@@ -1,0 +1,124 @@
+// The activity scenes and what they allow: player fights, the short-cut
+// bar, score boards, battle suits and the activity pages.
+#include "society/activity/FTzActivity.h"
+
+#include "game/manager/FZkGameMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "world/SceneAttrRecord.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace
+{
+bool OneOf(WORD Value, std::initializer_list<WORD> List)
+{
+    return std::find(List.begin(), List.end(), Value) != List.end();
+}
+
+WORD CurrentScene()
+{
+    return GZkGameMgr ? GZkGameMgr->m_SceneNo : 0;
+}
+
+const SceneAttrRecord* CurrentSceneAttr()
+{
+    return GZkGameMgr ? GZkGameMgr->m_SceneAttr : nullptr;
+}
+
+// The scenes that are activity scenes whatever "ActData.dat" holds.
+bool FixedActScene(WORD Scene)
+{
+    return OneOf(Scene,
+                 {1008, 1023, 1025, 1027, 2111, 2119, 4077, 4114, 6066, 6067, 6101, 6102, 6103, 6111, 6112});
+}
+} // namespace
+
+WORD FTzActivity::ActRealID(WORD SceneID) const
+{
+    const SceneAttrRecord* Attr = CurrentSceneAttr();
+    if (SceneID >= 7000 && SceneID <= 7999 && Attr)
+        return Attr->RealSceneNo;
+    return SceneID;
+}
+
+const ActData* FTzActivity::getActSceneInfo(WORD SceneID) const
+{
+    if (!m_ActDataTable)
+        return nullptr;
+    const BYTE* ID = ActSceneMap.Find(SceneID);
+    return ID ? m_ActDataTable->GetRecordByID(*ID) : nullptr;
+}
+
+bool FTzActivity::InActScene(WORD SceneID) const
+{
+    if (FixedActScene(CurrentScene()))
+        return true;
+    return getActSceneInfo(ActRealID(SceneID)) != nullptr;
+}
+
+BYTE FTzActivity::isInPK() const
+{
+    const WORD Scene = CurrentScene();
+    if (Scene == 2111)
+        return 1;
+    const ActData* Record = getActSceneInfo(ActRealID(Scene));
+    return Record ? Record->PKFlag : 0;
+}
+
+bool FTzActivity::isInPvP() const
+{
+    const WORD Scene = CurrentScene();
+    if (const ActData* Record = getActSceneInfo(ActRealID(Scene)))
+        return Record->PvPFlag || Record->ScoreBoardFlag;
+    return InActScene(Scene);
+}
+
+bool FTzActivity::useBattleSuit() const
+{
+    const WORD Scene = CurrentScene();
+    const SceneAttrRecord* Attr = CurrentSceneAttr();
+    if ((Attr && Attr->BattleSuit) || (Scene >= 6038 && Scene <= 6041) || OneOf(Scene, {1014, 1016, 1020}))
+        return true;
+    const ActData* Record = getActSceneInfo(ActRealID(Scene));
+    return Record && Record->BattleSuitFlag;
+}
+
+bool FTzActivity::hasShortCut() const
+{
+    const WORD Scene = CurrentScene();
+    if (OneOf(Scene, {1008, 1019, 1020, 1023, 1025, 1027, 2111, 2119, 4077, 4114, 6066, 6067}))
+        return true;
+    if (Scene == 1001)
+    {
+        FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+        return Own && Own->IsInStatusKind(16);
+    }
+    if (!InActScene(Scene) || !CurrentSceneAttr())
+        return false;
+    const ActData* Record = getActSceneInfo(ActRealID(Scene));
+    return Record && Record->ShortCutFlag;
+}
+
+bool FTzActivity::hasScoreBoard() const
+{
+    const WORD Scene = CurrentScene();
+    if (OneOf(Scene, {1019, 1020, 1022, 1023, 4077}))
+        return true;
+    if (!InActScene(Scene) || !CurrentSceneAttr())
+        return false;
+    const ActData* Record = getActSceneInfo(ActRealID(Scene));
+    return Record && Record->ScoreBoardFlag;
+}
+
+bool FTzActivity::ShowUI() const
+{
+    if (ActivityID == 0 || OneOf(ActivityID, {2, 4, 61, 131, 141, 151, 161, 191}))
+        return false;
+    return !isInPvP();
+}
+
+bool FTzActivity::ShowETA() const
+{
+    return ShowUI() || ActivityID == 61 || ActivityID == 191;
+}

@@ -1,0 +1,115 @@
+// The activity's score boards on its pages: which page each activity's
+// board refresh goes to, and the final score's end picture.
+#include "society/activity/FTzActivity.h"
+
+#include "combat/CI_ZkEffectMgr.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "society/games/FXqConGameMgr.h"
+#include "society/games/FXqQAGameMgr.h"
+
+namespace
+{
+enum EBoardType : BYTE
+{
+    BOARD_Player = 1,
+    BOARD_Group = 2,
+    BOARD_Other = 3,
+};
+
+const TCHAR* const QAGamePage = TEXT("ZKGUI.XQ_QAGame");
+const TCHAR* const ConnectGamePage = TEXT("ZKGUI.XQ_ConnectGame");
+
+void Refresh(const TCHAR* Page, INT What)
+{
+    if (GGUIController)
+        GGUIController->UpDateUI(Page, What);
+}
+
+// The page games: their page and the code that redraws its board.
+const struct
+{
+    WORD ActivityID;
+    const TCHAR* Page;
+    INT What;
+} GamePages[] = {
+    {9, TEXT("ZKGUI.XQ_Shoot"), 401}, {10, TEXT("ZKGUI.XQ_ShootB"), 401},
+    {35, TEXT("ZKGUI.XQ_Bite"), 401}, {41, TEXT("ZKGUI.XQ_Flip"), 501},
+    {81, TEXT("ZKGUI.XQ_Same"), 501}, {91, TEXT("ZKGUI.JQ_Activity_Blocky"), 501},
+};
+
+// The question game keeps its own copy of a board: each entry goes over
+// and the page redraws after every one.
+template <class Entry, class ToID>
+void CopyToQAGame(const Entry (&Board)[FTzActivity::BoardSize], FXqQAGameMgr::FBoardEntry* Into,
+                  INT EntryDone, ToID ID)
+{
+    for (INT i = 0; i < FTzActivity::BoardSize; i++)
+    {
+        Into[i] = FXqQAGameMgr::FBoardEntry{Board[i].Kind, ID(Board[i]), static_cast<DWORD>(Board[i].Score)};
+        Refresh(QAGamePage, 4);
+        Refresh(QAGamePage, EntryDone);
+    }
+}
+
+void RefreshQAGame(const FTzActivity& Act, BYTE Type)
+{
+    FXqQAGameMgr* QA = GZkGameMgr ? GZkGameMgr->m_FXqQAGameMgr : nullptr;
+    if (Type == BOARD_Other)
+        Refresh(QAGamePage, 21);
+    else if (Type == BOARD_Player && QA)
+        CopyToQAGame(Act.PlayerScoreBoard, QA->PlayerBoard, 22,
+                     [](const FPlayerScoreEntry& E) { return E.RoleID; });
+    else if (Type == BOARD_Group && QA)
+        CopyToQAGame(Act.GroupScoreBoard, QA->GroupBoard, 23,
+                     [](const FGroupScoreEntry& E) { return static_cast<DWORD>(E.ID); });
+}
+} // namespace
+
+void FTzActivity::refreshScore(BYTE Type)
+{
+    guard(FTzActivity::refreshScore);
+    switch (ActivityID)
+    {
+    case 2:
+        for (const TCHAR* Page : {TEXT("ZKGUI.XQ_Activity_Standing"), TEXT("ZKGUI.XQ_Activity_GuildStanding"),
+                                  TEXT("ZKGUI.XQ_Activity_PlayerStanding")})
+            Refresh(Page, 255);
+        return;
+    case 3:
+        RefreshQAGame(*this, Type);
+        return;
+    case 6:
+        if (ZkPageOpen(ConnectGamePage))
+            Refresh(ConnectGamePage, 2);
+        return;
+    default:
+        for (const auto& Game : GamePages)
+            if (Game.ActivityID == ActivityID)
+                Refresh(Game.Page, Game.What);
+    }
+    unguard;
+}
+
+void FTzActivity::ShowScore()
+{
+    guard(FTzActivity::ShowScore);
+    if (!GZkGameMgr)
+        return;
+    CI_ZkEffectMgr* Effects = GZkGameMgr->m_CI_ZkEffectMgr;
+    if (ActivityID == 6)
+    {
+        FXqConGameMgr* Connect = GZkGameMgr->m_FXqConGameMgr;
+        if (!Connect)
+            return;
+        Connect->SetCGLockState(true);
+        Connect->SetDeleteBlockState(false);
+        if (ZkPageOpen(ConnectGamePage))
+            Refresh(ConnectGamePage, 3);
+    }
+    else if (ActivityID == 91 && Effects)
+        Effects->ShowActivityEnd();
+    if (Effects && ShowUI())
+        Effects->ShowActivityEnd();
+    unguard;
+}

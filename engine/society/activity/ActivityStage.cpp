@@ -1,0 +1,280 @@
+// An activity from its first stage to its end: the stage messages, the
+// start that clears the last activity's boards and opens the activity's
+// pages, the end with the player's place, and the activity clock.
+#include "society/activity/FTzActivity.h"
+
+#include "CodePage.h"
+#include "combat/CI_ZkEffectMgr.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
+#include "net/NetRcvFamily.h"
+#include "net/PacketReader.h"
+#include "society/FXqSocietyMgr.h"
+#include "society/activity/ActivityNotices.h"
+#include "society/games/FXqConGameMgr.h"
+
+#include <cstring>
+
+using namespace ActivityUi;
+
+namespace
+{
+enum : BYTE
+{
+    StageStart = 3,
+    StageEnd = 99,
+};
+
+const TCHAR* const MainMenu = TEXT("ZKGUI.ZK_MainMenu");
+const TCHAR* const SmallMap = TEXT("ZKGUI.ZK_NewSmallMap");
+const TCHAR* const QAGamePage = TEXT("ZKGUI.XQ_QAGame");
+const char* const EndText = "活動結束";
+
+// The page of each page game and the quiz, which Start opens.
+struct FActivityPage
+{
+    WORD ID;
+    const TCHAR* Page;
+};
+const FActivityPage ActivityPages[] = {
+    {3, TEXT("ZKGUI.XQ_QAGame")},
+    {5, TEXT("ZKGUI.XQ_Puzzle")},
+    {6, TEXT("ZKGUI.XQ_ConnectGame")},
+    {9, TEXT("ZKGUI.XQ_Shoot")},
+    {10, TEXT("ZKGUI.XQ_ShootB")},
+    {35, TEXT("ZKGUI.XQ_Bite")},
+    {41, TEXT("ZKGUI.XQ_Flip")},
+    {61, TEXT("ZKGUI.XQ_ActRank")},
+    {191, TEXT("ZKGUI.XQ_ActRank")},
+    {81, TEXT("ZKGUI.XQ_Same")},
+    {91, TEXT("ZKGUI.JQ_Activity_Blocky")},
+    {201, TEXT("ZKGUI.VORN_RotateGame")},
+};
+
+const TCHAR* PageOf(WORD ID)
+{
+    for (const FActivityPage& Entry : ActivityPages)
+        if (Entry.ID == ID)
+            return Entry.Page;
+    return nullptr;
+}
+
+// The bomb battle's standing pages: the activity's, the guilds' and the
+// players'.
+const TCHAR* const BombStandingPages[] = {
+    TEXT("ZKGUI.XQ_Activity_Standing"),
+    TEXT("ZKGUI.XQ_Activity_GuildStanding"),
+    TEXT("ZKGUI.XQ_Activity_PlayerStanding"),
+};
+
+CI_ZkEffectMgr* Effects()
+{
+    return GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+}
+
+DWORD OwnRoleID()
+{
+    const _ZK_RoleDataType* Own = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    return Own ? Own->Lobby.RoleID : 0;
+}
+
+// The end's chat line: the text between the chat's colour codes (27 and
+// three colour bytes before it, and after it the usual colour again).
+FString ColouredEndLine()
+{
+    const TCHAR Before[] = {27, 255, 255, 1, 0};
+    const TCHAR After[] = {27, 255, 200, 38, 0};
+    return FString(Before) + appBig5ToString(EndText) + FString(After);
+}
+
+// The king alliance's end: the society no longer counts the player in it,
+// with the advice to wait before changing lines. False without the society
+// manager (the end goes no further then).
+bool EndKingAlly()
+{
+    FXqSocietyMgr* Society = GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
+    if (!Society)
+        return false;
+    Society->SetbInKingAlly(false);
+    Open(TEXT("ZKGUI.ZK_MessageBox"),
+         appBig5ToString("活動結束後建議您稍等3分鐘再換線，以避免獎勵無法正常發放至身上喔!"));
+    Close(TEXT("ZKGUI.JQ_KingAllyRank"));
+    return true;
+}
+
+void StartKingAlly()
+{
+    if (FXqSocietyMgr* Society = GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr)
+    {
+        Society->ClearKingAllyData();
+        Society->ClearKingAllyScore();
+        Society->ClearMyKingAllyScore();
+        Society->SetbInKingAlly(true);
+    }
+}
+} // namespace
+
+void FTzActivity::Stage(const FSMessagePacket& Packet)
+{
+    guard(FTzActivity::Stage);
+    FPacketReader In(Packet);
+    const WORD ID = In.Word();
+    const BYTE StageNo = In.Byte();
+    if (!In.Ok() || In.Remaining() < GameStageBytes(ID, StageNo))
+    {
+        ZkRcvDropped(TEXT("FTzActivity::Stage"), Packet);
+        return;
+    }
+    ActivityID = ID;
+    if (ActivityFlag < StageNo - StageStart)
+        ActivityFlag = static_cast<BYTE>(StageNo - StageStart);
+    if (StageNo == StageStart)
+    {
+        Start();
+        return;
+    }
+    if (StageNo == StageEnd)
+    {
+        Clear();
+        Yellow(EndText, 5.f);
+        Chat(EndText);
+        return;
+    }
+    if (!bStarted)
+        Start();
+    if (!bStartShown)
+    {
+        Yellow("活動開始", 6.f);
+        bStartShown = 1;
+        CountDownLeft = 0.f;
+        if (ActivityID == 3)
+        {
+            if (CI_ZkEffectMgr* Fx = Effects())
+                Fx->ShowActivityStart();
+            Refresh(QAGamePage, 0);
+        }
+    }
+    GameStage(Packet, StageNo);
+    unguard;
+}
+
+void FTzActivity::StageChange(const FSMessagePacket& Packet)
+{
+    guard(FTzActivity::StageChange);
+    // Its three fields are read and kept nowhere.
+    FPacketReader In(Packet);
+    (void)In.Word();
+    (void)In.Dword();
+    (void)In.Byte();
+    if (!In.Ok())
+        ZkRcvDropped(TEXT("FTzActivity::StageChange"), Packet);
+    unguard;
+}
+
+void FTzActivity::Start(WORD ID)
+{
+    ActivityID = ID;
+    Start();
+}
+
+void FTzActivity::Start()
+{
+    guard(FTzActivity::Start);
+    if (ActivityID)
+        bStarted = 1;
+    ClearButt();
+    std::memset(PlayerScoreBoard, 0, sizeof(PlayerScoreBoard));
+    std::memset(GroupScoreBoard, 0, sizeof(GroupScoreBoard));
+    std::memset(StartArea, 0, sizeof(StartArea));
+    MyScore = 0;
+    MsgActivityID = 0;
+    bMsgShown = 0;
+    MsgCountDown = 0.f;
+    EntryCountDown = 0.f;
+    Refresh(MainMenu, 400);
+    Refresh(SmallMap, 5);
+    if (CI_ZkEffectMgr* Fx = Effects())
+        Fx->InitActivityTexture();
+    switch (ActivityID)
+    {
+    case 2:
+        for (const TCHAR* Page : BombStandingPages)
+            Open(Page);
+        AddButt(1, TEXT("p100"), appBig5ToString("丟擲炸彈"), false, true);
+        break;
+    case 4:
+        StartKingAlly();
+        break;
+    case 141:
+        Open(TEXT("ZKGUI.JQ_Massacre"));
+        break;
+    default:
+        if (const TCHAR* Page = PageOf(ActivityID))
+        {
+            Open(Page);
+            GameStart();
+        }
+        break;
+    }
+    unguard;
+}
+
+void FTzActivity::End(WORD ID)
+{
+    guard(FTzActivity::End);
+    if (ID == 4 && !EndKingAlly())
+        return;
+    if (ID == 6)
+    {
+        FXqConGameMgr* ConGame = GZkGameMgr ? GZkGameMgr->m_FXqConGameMgr : nullptr;
+        if (!ConGame)
+            return;
+        ConGame->SetCGLockState(false);
+    }
+    if (ID == 201)
+        RotateEnd = 1;
+    if (CI_ZkEffectMgr* Fx = Effects())
+        Fx->DestroyActivityTexture();
+    Yellow(EndText, 5.f);
+    Chat(ColouredEndLine());
+    if (ShowUI())
+    {
+        const DWORD Own = OwnRoleID();
+        INT Place = 0;
+        for (INT i = 0; i < BoardSize && !Place; ++i)
+            if (PlayerScoreBoard[i].RoleID == Own)
+                Place = i + 1;
+        if (Place)
+            Chat(Format("<恭喜您在本次活動獲得第%d名>", Place));
+        else
+            Chat("<您在本次活動未得到名次，請再努力>");
+    }
+    Clear();
+    unguard;
+}
+
+void FTzActivity::setActivityTime(BYTE Minutes, BYTE Mode)
+{
+    guard(FTzActivity::setActivityTime);
+    if (Mode == 1)
+    {
+        const FString Text = Format("活動將於 %d 分鐘後開始", Minutes);
+        if (ShowETA() && Minutes < 2)
+        {
+            Yellow(Text, 3.f);
+            CountDown(static_cast<FLOAT>(Minutes * 60 - 1), false, 0.f);
+        }
+        else
+            Yellow(Text, 30.f);
+    }
+    else if (Mode == 2)
+    {
+        if (ActivityTimeTotal == 0)
+            ActivityTimeTotal = Minutes;
+        else if (Minutes == 1 && (ActivityID == 6067 || ActivityID == 4114))
+            CountDown(60.f, true, 0.f);
+    }
+    ActivityTime.Minutes = static_cast<BYTE>(Minutes - 1);
+    ActivityTime.Seconds = 59.f;
+    unguard;
+}

@@ -1,0 +1,147 @@
+// The activity manager's frame: the games' timers, the clock, the
+// count-down, the player lock, the announcement and entry countdowns, the
+// activity effect, then the challenges' and arenas' countdowns.
+#include "society/activity/FTzActivity.h"
+
+#include "Emitter.h"
+#include "Pawn.h"
+#include "combat/CI_ZkEffectMgr.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "roles/managers/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+
+namespace
+{
+// Lowers a running countdown, stopping at 0; true while it ran.
+bool Lower(FLOAT& CountDown, FLOAT DeltaSeconds)
+{
+    if (CountDown <= 0.f)
+        return false;
+    CountDown -= DeltaSeconds;
+    if (CountDown < 0.f)
+        CountDown = 0.f;
+    return true;
+}
+
+bool PageGame(WORD ActivityID)
+{
+    return ActivityID == 5 || ActivityID == 9 || ActivityID == 10 || ActivityID == 35 || ActivityID == 41;
+}
+
+bool GridGame(WORD ActivityID)
+{
+    return ActivityID == 81 || ActivityID == 91 || ActivityID == 201;
+}
+} // namespace
+
+void FTzActivity::Tick(FLOAT DeltaSeconds)
+{
+    guard(FTzActivity::Tick);
+    if (PageGame(ActivityID))
+        GameTick(DeltaSeconds);
+    else if (GridGame(ActivityID))
+        GridGameTick(DeltaSeconds);
+    else if (ActivityID == 61 || ActivityID == 191)
+        OXWordsTick(DeltaSeconds);
+    Lower(ActivityTime.Seconds, DeltaSeconds);
+    TickCountDown(DeltaSeconds);
+    if (PlayerLock > 0.f)
+    {
+        PlayerLock -= DeltaSeconds;
+        if (PlayerLock <= 0.f)
+            setPlayerLock(0.f);
+    }
+    TickAnnouncement(DeltaSeconds);
+    TickEffect(DeltaSeconds);
+    TickEntry(DeltaSeconds);
+    TickChallengeCountDowns(DeltaSeconds);
+    TickArenaCountDowns(DeltaSeconds);
+    unguard;
+}
+
+void FTzActivity::TickCountDown(FLOAT DeltaSeconds)
+{
+    if (CountDownLeft <= 0.f)
+        return;
+    CountDownLeft -= DeltaSeconds;
+    if (!bCountDownPicture)
+    {
+        const WORD Whole = CountDownLeft > 0.f ? static_cast<WORD>(CountDownLeft) : 0;
+        if (Whole != CountDownSecond)
+        {
+            CountDownSecond = Whole;
+            CountDownScale = 0.5f;
+        }
+        else
+            CountDownScale += DeltaSeconds * 5.f;
+    }
+    if (CountDownLeft <= 0.f)
+        CountDownLeft = 0.f;
+}
+
+void FTzActivity::TickAnnouncement(FLOAT DeltaSeconds)
+{
+    if (MsgCountDown <= 0.f)
+        return;
+    MsgCountDown -= DeltaSeconds;
+    if (MsgCountDown > 0.f)
+        return;
+    if (EntryCountDown <= 0.f)
+        MsgActivityID = 0;
+    bMsgShown = 0;
+    MsgCountDown = 0.f;
+    if (GGUIController)
+        GGUIController->UpDateUI(TEXT("ZKGUI.ZK_NewSmallMap"), 5);
+}
+
+void FTzActivity::TickEffect(FLOAT DeltaSeconds)
+{
+    if (!Lower(EffectCountDown, DeltaSeconds))
+        return;
+    if (EffectCountDown < 4.f || EffectCountDown > 6.f)
+        return;
+    // One effect per countdown.
+    EffectCountDown = 0.f;
+    FZkPlayer* Player = GZkGameMgr && GZkGameMgr->m_FZkRoleMgr
+                            ? GZkGameMgr->m_FZkRoleMgr->GetPlayerbyID(EffectRoleID)
+                            : nullptr;
+    APawn* Pawn = Player ? Player->GetPawn() : nullptr;
+    if (!Pawn || !GZkGameMgr->m_CI_ZkEffectMgr)
+        return;
+    AEmitter* Effect = GZkGameMgr->m_CI_ZkEffectMgr->AddEffect(TEXT("L7955b"), Pawn->Location, Pawn->Rotation,
+                                                               Player->GetScaleFactor(), false);
+    if (!Effect)
+        return;
+    Effect->SetLocation(Effect->Location + FVector(0.f, 0.f, 100.f));
+    Effect->SetBase(Pawn);
+}
+
+void FTzActivity::TickEntry(FLOAT DeltaSeconds)
+{
+    if (EntryCountDown <= 0.f)
+        return;
+    EntryCountDown -= DeltaSeconds;
+    if (EntryReminderBlock == 0 && EntryCountDown <= 80.f && bEntryReminder)
+    {
+        bEntryReminder = 0;
+        EntryCountDown -= 20.f;
+        const _Action_Read* Record = getActivityInfo(MsgActivityID, true);
+        if (ActivityID == 0 && !bPlaying && Record && GGUIController)
+        {
+            const FString Text = FString::Printf(TEXT("<%s> %s"), *ActivityName(*Record),
+                                                 *appBig5ToString("活動進場時間即將結束，請趕快進場！"));
+            GGUIController->eventOpenMenu(TEXT("ZKGUI.JQ_ActMsg"), Text, TEXT("3"));
+        }
+        if (MsgCountDown <= 0.f)
+            MsgActivityID = 0;
+    }
+    if (EntryCountDown > 0.f)
+        return;
+    EntryCountDown = 0.f;
+    if (GGUIController)
+    {
+        GGUIController->eventCloseZKMenu(TEXT("ZKGUI.JQ_ActMsg"));
+        GGUIController->UpDateUI(TEXT("ZKGUI.ZK_MainMenu"), 400);
+    }
+}

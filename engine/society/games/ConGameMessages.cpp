@@ -1,0 +1,249 @@
+// The picture-matching game's requests and the server's messages of it:
+// a new board, the result of each action, and the double-score window.
+#include "society/games/FXqConGameMgr.h"
+
+#include "Engine.h"
+#include "combat/CI_ZkEffectMgr.h"
+#include "data/MessagePacket.h"
+#include "data/ZKNet.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "net/PacketReader.h"
+
+namespace
+{
+enum EAction : WORD
+{
+    ACTION_PairRemoved = 2,
+    ACTION_RemovalRefused = 3,
+    ACTION_DoublePoints = 11,
+    ACTION_BlockRemoval = 12,
+    ACTION_NewArrangement = 13,
+    ACTION_Hint = 14,
+    ACTION_AutoChange = 15,
+};
+constexpr BYTE FirstStage = 4;
+constexpr BYTE LastStage = 33;
+constexpr INT PairScore = 2;
+
+UZKNet* Net()
+{
+    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+}
+
+CI_ZkEffectMgr* Effects()
+{
+    return GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+}
+
+void PlayRemovalSound()
+{
+    USound* Sound = LoadObject<USound>(nullptr, TEXT("NewSound.33z"), nullptr, LOAD_NoWarn);
+    if (Sound && GGameEngine && GGameEngine->Audio)
+        GGameEngine->Audio->PlaySound(nullptr, 6, Sound, FVector(0, 0, 0), 1.f, 4096.f, 1.f, 16, 0.f);
+}
+
+template <class T> void Put(FSMessagePacket& Packet, T Value)
+{
+    Packet.Add(reinterpret_cast<const char*>(&Value), sizeof(Value));
+}
+
+bool ServerCell(INT Index)
+{
+    return Index >= 1 && Index <= FXqConGameMgr::CELLS;
+}
+} // namespace
+
+void FXqConGameMgr::Send171_2_1_DeletePic(INT X1, INT Y1, INT X2, INT Y2)
+{
+    INT Cell1 = 0, Cell2 = 0;
+    ChangePosFromClientToServer(X1, Y1, X2, Y2, Cell1, Cell2);
+    if (UZKNet* N = Net())
+        N->Send_ConGameCommand(2, 6, 0, 0, 1, Cell1, Cell2);
+}
+
+void FXqConGameMgr::Send171_2_1_DoSpecialEffect(WORD Effect, BYTE A, WORD B, BYTE C, BYTE D)
+{
+    if (Effect < 11 || Effect > 14)
+        return;
+    FSMessagePacket Packet;
+    Put<WORD>(Packet, 6);
+    Put<BYTE>(Packet, 0);
+    Put<DWORD>(Packet, 0);
+    Put<WORD>(Packet, Effect);
+    if (Effect == 11 || Effect == 14)
+    {
+        Put(Packet, A);
+        Put(Packet, B);
+        Put(Packet, C);
+    }
+    else if (Effect == 12)
+    {
+        Put(Packet, C);
+        Put(Packet, D);
+    }
+    else
+        Put(Packet, A);
+    if (UZKNet* N = Net())
+        N->Send_ConGamePacket(2, &Packet);
+}
+
+void FXqConGameMgr::FillBoard(const BYTE* PicIDs)
+{
+    for (INT i = 0; i < CELLS; i++)
+    {
+        const INT X = i % COLUMNS, Y = i / COLUMNS;
+        ConGame_MapData& C = Cell(X, Y);
+        C.bOccupied = PicIDs[i] != 0;
+        C.PicID = PicIDs[i];
+        C.X = X;
+        C.Y = Y;
+    }
+}
+
+void FXqConGameMgr::Rcv171_6_GetMapDataFromServer(const FSMessagePacket& Packet)
+{
+    FPacketReader In(Packet);
+    In.Skip(2);
+    const BYTE Stage = In.Byte();
+    BYTE PicIDs[CELLS];
+    In.Bytes(PicIDs, sizeof(PicIDs), CELLS);
+    if (!In.Ok())
+    {
+        GLog->Logf(TEXT("Connect game: a board of %d bytes is dropped"), Packet.Length);
+        return;
+    }
+    Reset(INT(Stage) - FirstStage);
+    if (Stage < FirstStage || Stage > LastStage)
+        return;
+    Level = Stage - FirstStage;
+    FillBoard(PicIDs);
+    SearchOrReportStuck();
+    bCountDownOn = 1;
+    RefreshPageIfOpen(1);
+    if (CI_ZkEffectMgr* E = Effects())
+    {
+        if (Stage == FirstStage)
+            E->ShowActivityStart();
+        E->ShowActivityStage(Stage - 3);
+    }
+}
+
+void FXqConGameMgr::Rcv171_5_GetActionResult(const FSMessagePacket& Packet)
+{
+    FPacketReader In(Packet);
+    In.Skip(6);
+    const WORD Kind = In.Word();
+    // The action's data from payload byte 8: as many bytes as the kind reads.
+    BYTE Data[CELLS]{};
+    INT Needed = 0;
+    switch (Kind)
+    {
+    case ACTION_PairRemoved:
+        Needed = 3;
+        break;
+    case ACTION_DoublePoints:
+    case ACTION_AutoChange:
+        Needed = 1;
+        break;
+    case ACTION_BlockRemoval:
+    case ACTION_Hint:
+        Needed = 2;
+        break;
+    case ACTION_NewArrangement:
+        Needed = CELLS;
+        break;
+    default:
+        break;
+    }
+    In.Bytes(Data, sizeof(Data), Needed);
+    if (!In.Ok())
+    {
+        GLog->Logf(TEXT("Connect game: action %d of %d bytes is dropped"), Kind, Packet.Length);
+        return;
+    }
+    switch (Kind)
+    {
+    case ACTION_PairRemoved:
+    {
+        // A cell index off the board changes nothing.
+        if (!ServerCell(Data[0]) || !ServerCell(Data[1]))
+            return;
+        const ConGame_Pos A = ChangePosFromServerToClient(Data[0]);
+        const ConGame_Pos B = ChangePosFromServerToClient(Data[1]);
+        bCanDrawLine = 1;
+        if (Data[2] == 0)
+            ShowActiveScore(A.X, A.Y, B.X, B.Y, PairScore);
+        for (const ConGame_Pos& P : {A, B})
+        {
+            Cell(P.X, P.Y).bOccupied = 0;
+            Cell(P.X, P.Y).PicID = 0;
+        }
+        PlayRemovalSound();
+        if (!CheckCGMapEmpty())
+            SearchOrReportStuck();
+        break;
+    }
+    case ACTION_RemovalRefused:
+        ClearDrawLinePosition();
+        break;
+    case ACTION_DoublePoints:
+        SetDoublePointNum(Data[0]);
+        break;
+    case ACTION_BlockRemoval:
+        if (GGUIController)
+            GGUIController->UpDateUI(TEXT("ZKGUI.XQ_ConnectGame"), 3);
+        SetDeleteBlockNum(Data[0]);
+        if (Data[1] && !DeleteBlockPicID)
+            return;
+        if (Data[1])
+        {
+            DeleteBlockUseRecordID(DeleteBlockPicID);
+            SearchOrReportStuck();
+        }
+        break;
+    case ACTION_NewArrangement:
+        ClearAllPoint();
+        ClearBoard();
+        FillBoard(Data);
+        DeathState = 0;
+        SearchOrReportStuck();
+        break;
+    case ACTION_Hint:
+        SetHintNum(Data[0]);
+        if (Data[1])
+            DeleteOnePairHint();
+        break;
+    case ACTION_AutoChange:
+        SetAutoChangeNum(Data[0]);
+        break;
+    default:
+        break;
+    }
+    RefreshPageIfOpen(1);
+}
+
+void FXqConGameMgr::Rcv171_4_DoublePointStart(WORD, WORD Seconds)
+{
+    SetDoublePointState(1);
+    DoublePointSeconds = Seconds;
+    RefreshPageIfOpen(1);
+}
+
+void FXqConGameMgr::Rcv171_11_DoublePointEnd(WORD)
+{
+    SetDoublePointState(0);
+    DoublePointSeconds = 0.f;
+}
+
+// The score rises over the second cell, doubled in the double-score window.
+void FXqConGameMgr::ShowActiveScore(INT, INT, INT X2, INT Y2, INT Score)
+{
+    if (Score == 0 || BoardLeft <= 0 || BoardTop <= 0)
+        return;
+    if (bDoublePointOn)
+        Score *= 2;
+    if (CI_ZkEffectMgr* E = Effects())
+        E->AddActValueEffect(Score, FLOAT(BoardLeft + 32 * (X2 + 1)), FLOAT(BoardTop + 32 * Y2), 0.7f);
+}

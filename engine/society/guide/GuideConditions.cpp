@@ -1,0 +1,100 @@
+// Whether an open lesson is due now: the lesson's own tests on the own role
+// (its mark, level, quest and event marks, scene, page condition), then the
+// test of its condition kind.
+#include "society/guide/XQ_RookieGuideMgr.h"
+
+#include "combat/FZkFightMgr.h"
+#include "events/FZkEventMgr.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "pets/FTzPetMgr.h"
+#include "society/FXqSocietyMgr.h"
+
+namespace
+{
+// Full: every usable slot taken, or the weight at 95 % of its limit.
+bool BagFull(const _ZK_RoleObjType& Bag)
+{
+    if (Bag.ItemCount == Bag.Capacity)
+        return true;
+    if (Bag.WeightLimit == 0)
+        return Bag.Weight > 0;
+    return FLOAT(Bag.Weight) / FLOAT(Bag.WeightLimit) >= 0.95f;
+}
+} // namespace
+
+bool XQ_RookieGuideMgr::TestMarksAndPlace(ERookieGuideCheckType Type,
+                                          const RookieGuideLessonDataType& Lesson) const
+{
+    FZkGameMgr& Mgr = *GZkGameMgr;
+    const _ZK_RoleDataType& Role = *Mgr.GetMyRoleData();
+    if (IsRookieGuideLessonMarked(Lesson.Mark))
+        return false;
+    if (Lesson.MinLevel && Role.Lobby.Level < Lesson.MinLevel)
+        return false;
+    if (Lesson.DynMarkID)
+    {
+        const _ZK_RoleEventDynaMark Mark = Mgr.m_FZkEventMgr->FindMyDynMarkData(INT(Lesson.DynMarkID));
+        if (Mark.MarkID == 0 || (Lesson.DynMarkValue && Mark.Step != Lesson.DynMarkValue))
+            return false;
+    }
+    if (Lesson.BoolMarkID && !Mgr.m_FZkEventMgr->FindMyBoolMarkData(Lesson.BoolMarkID))
+        return false;
+    if (Lesson.SceneNo &&
+        (Mgr.m_SceneNo == 0 || Lesson.SceneNo != Mgr.m_EvtBlockNo || Type != ERGC_MapArrival))
+        return false;
+    if (Lesson.GUICondition &&
+        (!GGUIController || !GGUIController->CheckRookieGuideGUICondition(Lesson.GUICondition)))
+        return false;
+    return true;
+}
+
+bool XQ_RookieGuideMgr::TestConditionKind(ERookieGuideCheckType Type,
+                                          const RookieGuideLessonDataType& Lesson) const
+{
+    FZkGameMgr& Mgr = *GZkGameMgr;
+    const _ZK_RoleDataType& Role = *Mgr.GetMyRoleData();
+    FXqSocietyMgr& Society = *Mgr.m_FXqSocietyMgr;
+    const DWORD OwnID = Role.Lobby.RoleID;
+    switch (Lesson.ConditionKind)
+    {
+    case RGCK_Always:
+        return true;
+    case RGCK_MartialPointsFull:
+        return Role.Attrib.MartialPoints >= Mgr.m_FZkFightMgr->GetRoleMaxMartialPoint();
+    case RGCK_BagFull:
+        return BagFull(Role.Obj);
+    case RGCK_InGuild:
+        return Society.GetRoleGuildDatum().GuildID != 0;
+    case RGCK_InAlly:
+        return Society.GetRoleAllyDatum().AllyID != 0;
+    case RGCK_GuildLeader:
+        return Society.GetRoleGuildDatum().LeaderID == OwnID;
+    case RGCK_AllyLeader:
+        return Society.GetRoleAllyDatum().LeaderID == OwnID;
+    case RGCK_HasPet:
+        return Mgr.m_FTzPetMgr && Mgr.m_FTzPetMgr->GetMyPetCount() != 0;
+    case RGCK_MoneyFull:
+        return SQWORD(Role.Attrib.Money) >= SQWORD(Mgr.GetRoleMaxMoney());
+    case RGCK_CheckType14:
+        return Type == ERGC_Kind11;
+    case RGCK_CheckType15:
+        return Type == ERGC_Kind12;
+    case RGCK_InScene:
+        return Mgr.m_SceneNo != 0;
+    default:
+        return false;
+    }
+}
+
+bool XQ_RookieGuideMgr::CheckTriggerCondition(ERookieGuideCheckType Type, const LessonCache& Entry) const
+{
+    FZkGameMgr* Mgr = GZkGameMgr;
+    if (!Mgr || !Mgr->m_FZkEventMgr || !Mgr->m_FZkFightMgr || !Mgr->m_FXqSocietyMgr)
+        return false;
+    if (Entry.LessonID == 0 || Entry.Index >= Lessons.Num() || !Mgr->GetMyRoleData())
+        return false;
+    const RookieGuideLessonDataType& Lesson = Lessons(Entry.Index);
+    return TestMarksAndPlace(Type, Lesson) && TestConditionKind(Type, Lesson);
+}
