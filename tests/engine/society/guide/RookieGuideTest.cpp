@@ -168,6 +168,8 @@ TEST_F(RookieGuide, TheSavedLessonsComeBackInTheirOrder)
     ZkTest::WriteFile(FilePath(), Words({3, 4, 6, 1}));
     G->TriggerNotClosedLessons();
     EXPECT_EQ(Offered(), (std::vector<WORD>{1, 6, 4}));
+    // Saved again oldest first: the file as it was.
+    EXPECT_EQ(SavedFile(), Words({3, 4, 6, 1}));
     // A count past the IDs the file holds reads what is there.
     ZkTest::WriteFile(FilePath(), Words({40, 1}));
     G->ClearNotClosedLessons();
