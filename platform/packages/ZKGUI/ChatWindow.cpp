@@ -1,7 +1,7 @@
 // The chat window of the GUI stand-in: every line the game gives it goes to
 // the play log with its kind and speaker, and its last lines are drawn at
-// the bottom left of the screen each frame (both without the lines' colour
-// codes, which show nothing themselves).
+// the bottom left of the screen each frame (the canvas colours the text by
+// its colour codes; the log leaves them out).
 #include "ZK_GUIController.h"
 
 #include "PlayLog.h"
@@ -76,8 +76,7 @@ void UZK_GUIController::DrawChatWindow(UCanvas* Canvas)
     for (const FGUIChatLine& Line : ChatWindowLines)
     {
         Y += LineHeight;
-        const FString Text = WithoutColourCodes(Line.Text);
-        const FString Shown = Line.Speaker.IsEmpty() ? Text : Line.Speaker + TEXT(": ") + Text;
+        const FString Shown = Line.Speaker.IsEmpty() ? Line.Text : Line.Speaker + TEXT(": ") + Line.Text;
         Canvas->DrawColor = KindColour(Line.Kind);
         Canvas->DrawTextClipped(WindowLeft, Y, *Shown);
     }
