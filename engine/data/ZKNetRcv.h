@@ -217,6 +217,12 @@ public:
     void RCV_Mount(FSMessagePacket& Packet);              // from RCV_ItemMisc_Item
     void RCV_ValueItem(FSMessagePacket& Packet);          // from RCV_ItemMisc_Item
     void RCV_TranCall(FSMessagePacket& Packet);           // from RCV_ItemMisc_Item
+    // The positioner's results (from RCV_TranCall): Data is the teleport-call
+    // payload from its step byte. The first form takes Data to lie at
+    // payload offset 2 of a received message and reads within that
+    // message's length; the second reads only its Length bytes.
+    void Rcv_Positioner(const char* Data);
+    void Rcv_Positioner(const char* Data, INT Length);
     // The nickname change (from RCV012_SysSetup) and the profile notices
     // (from RCV_CHAT_CARD).
     void RCV_SYSSETUP_ModifyNickResult(const char* Payload);
@@ -254,7 +260,19 @@ public:
     void RCV_Trade_Delivery(FSMessagePacket& Packet);  // from RCV_TradeMisc
     void RCV_Trade_Treasure(FSMessagePacket& Packet);  // from RCV_TradeMisc
     void RCV_Trade_TradeCode(FSMessagePacket& Packet); // from RCV_TradeMisc
-    // The mate data inside the own attribute messages (from RCV_PlayerInfo).
-    void RCV_MateIDandName(const char* Payload);
-    void RCV_MateInitmateLevel(const char* Payload);
+    // The mate data inside the own attribute messages (from RCV_PlayerInfo):
+    // Data holds Length bytes of the message; false when its fields need
+    // more (then the record is unchanged).
+    bool RCV_MateIDandName(const char* Data, INT Length);
+    bool RCV_MateInitmateLevel(const char* Data, INT Length);
+    // The marriage family's handlers (from RCV_Mate), each taking the
+    // payload of its message.
+    void RCV_Mate_Inviting(const char* Payload);
+    void RCV_Mate_ReplyInviting(const char* Payload);
+    void RCV_Mate_Message(const char* Payload);
+    void RCV_MateData(const char* Payload);
+    void RCV_MateGetMarried(const char* Payload);
+    void RCV_MateDoveMail(const char* Payload);
+    void RCV_MateAskMarried(const char* Payload);
+    void RCV_MateDoveMailSuccess(const char* Payload);
 };

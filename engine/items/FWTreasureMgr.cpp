@@ -21,7 +21,6 @@ INT NewsRecordCount()
 FWTreasureMgr::FWTreasureMgr()
 {
     guard(FWTreasureMgr::FWTreasureMgr);
-    ClearShopState();
     LoadTreasureData();
     LoadYouHuiData();
     m_TreasureHoknTable = new TreasureHoknTable("TreaHokng.dat", DataFolder, EMS_LargestID);
@@ -33,6 +32,7 @@ FWTreasureMgr::FWTreasureMgr()
 FWTreasureMgr::~FWTreasureMgr()
 {
     guard(FWTreasureMgr::~FWTreasureMgr);
+    WipeTypedLockCode();
     delete m_TreasureItemTable;
     delete m_YouHuiTable;
     delete m_TreasureHoknTable;
@@ -59,7 +59,18 @@ void FWTreasureMgr::LoadYouHuiData()
     m_YouHuiTable = new YouHuiTable("YouHui.dat", DataFolder, EMS_LargestID);
 }
 
-void FWTreasureMgr::ClearShopState()
+void FWTreasureMgr::SetTypedLockCode(const char* Code)
 {
-    std::memset(ShopState, 0, sizeof(ShopState));
+    WipeTypedLockCode();
+    if (Code)
+        std::memcpy(TypedLockCode, Code, strnlen(Code, LOCK_CODE_MAX_CHARS));
+}
+
+void FWTreasureMgr::WipeTypedLockCode()
+{
+    // Through a volatile pointer, so that a wipe before the object dies is
+    // not left out as a dead store.
+    volatile char* Byte = TypedLockCode;
+    for (INT i = 0; i < LOCK_CODE_BYTES; i++)
+        Byte[i] = 0;
 }

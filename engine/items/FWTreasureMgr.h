@@ -1,5 +1,5 @@
-// The item shop: its goods, offers, gift sets and news, and the shop state
-// of the session.
+// The item shop: its goods, offers, gift sets and news, and the trade lock
+// code the player typed.
 #pragma once
 
 #include "Core.h"
@@ -12,7 +12,9 @@ class ENGINE_API FWTreasureMgr
 public:
     enum
     {
-        SHOP_STATE_BYTES = 11,
+        // The typed trade lock code: at most 10 characters and a terminator.
+        LOCK_CODE_BYTES = 11,
+        LOCK_CODE_MAX_CHARS = LOCK_CODE_BYTES - 1,
         PRASE_OUT_LEN = 1024, // characters f_PraseString writes at most, the terminator included
     };
 
@@ -24,8 +26,19 @@ public:
     void Tick(FLOAT DeltaSeconds);
     void LoadTreasureData();
     void LoadYouHuiData();
-    // Zeroes the shop state of the session (as the constructor does).
-    void ClearShopState();
+    // The trade lock code the player last typed on the code input page. It
+    // is kept only here, in memory, and goes only to the server; nothing
+    // logs or stores it. The pages set it (a longer text is cut to 10
+    // characters); the trade-code handler reads it and wipes it when the
+    // server rejects it; logins and the shut-down wipe it too.
+    void SetTypedLockCode(const char* Code);
+    const char* GetTypedLockCode() const { return TypedLockCode; }
+    bool HasTypedLockCode() const { return TypedLockCode[0] != 0; }
+    // Overwrites all 11 bytes with zeros.
+    void WipeTypedLockCode();
+    // Opens the treasure shop's page of the stored type; the first opening
+    // asks the server for the shop's goods.
+    void DoOpenTreaByType();
     void SetbFirstOpenTreasure(bool bFirst) { bFirstOpenTreasure = bFirst; }
     // The shop page to open once the server told the trade lock's state.
     void SetOpenTreaType(BYTE Type) { OpenTreaType = Type; }
@@ -41,8 +54,8 @@ public:
     // The display name of one item: "*Count" after it when Count is not 0.
     FString ExchangeItemIDToName(WORD ItemID, BYTE Count, bool MarkOwned);
 
-    // The shop state of the session, first in the object.
-    BYTE ShopState[SHOP_STATE_BYTES]{};
+    // First in the object, as the pages find it.
+    char TypedLockCode[LOCK_CODE_BYTES]{};
     bool bFirstOpenTreasure{};
     BYTE OpenTreaType{};
     TreasureItemTable* m_TreasureItemTable{};

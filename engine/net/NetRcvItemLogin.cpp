@@ -3,7 +3,9 @@
 #include "Engine.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "items/FXqExtractMgr.h"
 #include "items/FZkItemMgr.h"
+#include "items/VORN_AuctionMgr.h"
 #include "net/NetRcvItemParts.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -49,6 +51,11 @@ void ZkLoginItemResets(FZkGameMgr& Mgr)
     }
     if (Mgr.m_FZkItemMgr)
         Mgr.m_FZkItemMgr->ResetBorrowPack();
+    // The extraction store and the auction house forget the last role.
+    if (Mgr.m_FXqExtractMgr)
+        Mgr.m_FXqExtractMgr->Reset(0);
+    if (Mgr.m_VORN_AuctionMgr)
+        Mgr.m_VORN_AuctionMgr->ResetData();
     if (!GGUIController)
         return;
     GGUIController->ZKGUI_UpDateBank(nullptr, 1);

@@ -33,7 +33,7 @@ const FItemMiscRow ItemMiscRows[] = {
     {15, nullptr, &ZkRcvRefine},
     {16, nullptr, &ZkRcvPetFeeding},
     {18, nullptr, &ZkRcvBinding},
-    {19, nullptr, nullptr}, // extraction store
+    {19, nullptr, &ZkRcvExtractStore},
     {21, nullptr, &ZkRcvFlowers},
     {22, nullptr, &ZkRcvRentedBag},
     {23, nullptr, &ZkRcvBookReplaced},

@@ -76,6 +76,8 @@ bool ZkRcvPetFeeding(FZkGameMgr& Mgr, FPacketReader& In);   // sub 16
 bool ZkRcvFlowers(FZkGameMgr& Mgr, FPacketReader& In);      // sub 21
 bool ZkRcvStatusPause(FZkGameMgr& Mgr, FPacketReader& In);  // sub 25
 bool ZkRcvSaleDate(FZkGameMgr& Mgr, FPacketReader& In);     // sub 36
+// The extraction store (NetRcvItemExtract.cpp).
+bool ZkRcvExtractStore(FZkGameMgr& Mgr, FPacketReader& In); // sub 19
 // ---
 
 // Kinds of the item use answers (sub 1) read in NetRcvItemNotices.cpp.

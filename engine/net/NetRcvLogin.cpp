@@ -14,6 +14,7 @@
 #include "events/FZkEventMgr.h"
 #include "items/FJqClosetMgr.h"
 #include "items/FJqRoleAttrMgr.h"
+#include "items/FVornDeliveryMgr.h"
 #include "items/VORN_HenshinMgr.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
@@ -87,6 +88,8 @@ bool SecondPassword(FZkGameMgr& Mgr, FPacketReader&)
 
 bool LoginAccepted(FZkGameMgr& Mgr, FPacketReader&)
 {
+    // A new session: the last account's trade lock code must not serve it.
+    Mgr.ForgetTradeLock();
     // During an automatic relogin the stage stays 6: the role list that
     // follows must find it there to reselect the role.
     if (Mgr.m_eZkGameStage == FZkGameMgr::STAGE_RoleLobby || Mgr.m_eZkGameStage == FZkGameMgr::STAGE_ReLogin)
@@ -297,12 +300,16 @@ bool WorldEntry(FZkGameMgr& Mgr, FPacketReader& In)
         ResetUIModelForWorld(*Mgr.m_FZkGUIDataMgr);
     }
     ZkLoginItemResets(Mgr);
+    Mgr.ForgetTradeLock();
     // The society forgets the last role before the server's lists come.
     if (Mgr.m_FXqSocietyMgr)
         Mgr.m_FXqSocietyMgr->Reset();
     // So do the activities and the challenges.
     if (Mgr.m_FTzActivity)
         Mgr.m_FTzActivity->Reset();
+    // The delivery boxes were the last role's.
+    if (Mgr.m_FVornDeliveryMgr)
+        Mgr.m_FVornDeliveryMgr->Reset();
     // The achievements are believed afresh from the new role's marks.
     if (FVORN_AchievementMgr* Achievements = Mgr.m_FVORN_AchievementMgr)
     {

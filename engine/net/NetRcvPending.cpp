@@ -4,17 +4,7 @@
 #include "data/ZKNetRcv.h"
 #include "net/NetRcvFamily.h"
 
-void FZKNetRcv::RCV_VORN_Auction(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
 void FZKNetRcv::RCV_VORN_Henshin(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
-void FZKNetRcv::RCV_Mate(FSMessagePacket& Packet)
 {
     ZkRcvUnhandled(Packet);
 }
@@ -39,31 +29,10 @@ void FZKNetRcv::RCV_Pet(FSMessagePacket& Packet)
     ZkRcvUnhandled(Packet);
 }
 
-void FZKNetRcv::RCV_CreditTrade(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
-void FZKNetRcv::RCV_TradeMisc(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
 // The pet bank's messages carry nothing the client uses.
 void FZKNetRcv::RCV_PetBank(FSMessagePacket&) {}
 
-// The guild and alliance, auction and transformation handlers of the table's
-// slots.
-void FZKNetRcv::RCV_VORN_Auction_Message(const char*) {}
-void FZKNetRcv::RCV_VORN_Auction_ItemData(bool, const char*) {}
-void FZKNetRcv::RCV_VORN_Auction_UseCurrentData(const char*) {}
-void FZKNetRcv::RCV_VORN_Auction_UpdateSellingItem(const char*) {}
-void FZKNetRcv::RCV_VORN_Auction_CurrentSellingItem(const char*) {}
-void FZKNetRcv::RCV_VORN_Auction_SellingResult(const char*) {}
-void FZKNetRcv::RCV_VORN_Auction_CancelItemResult(const char*) {}
-void FZKNetRcv::RCV_VORN_Auction_ItemSuccellfullySelled(const char*) {}
-void FZKNetRcv::RCV_VORN_Auction_BuyingSuccessful(const char*) {}
-void FZKNetRcv::RCV_VORN_Auction_Clean(const char*) {}
+// The transformation handlers of the table's slots.
 void FZKNetRcv::RCV_VORN_Henshin_PutInFailed(const char*) {}
 void FZKNetRcv::RCV_VORN_Henshin_PutIn(const char*) {}
 void FZKNetRcv::RCV_VORN_Henshin_TakeOutFailed(const char*) {}
@@ -79,14 +48,4 @@ void FZKNetRcv::RCV_MinerStone(FSMessagePacket&) {}
 void FZKNetRcv::RCV_Synthesis(FSMessagePacket&) {}
 void FZKNetRcv::RCV_Inlay(FSMessagePacket&) {}
 void FZKNetRcv::RCV_WogonState(FSMessagePacket&) {}
-void FZKNetRcv::RCV_TranCall(FSMessagePacket&) {}
-void FZKNetRcv::RCV_Trade_Bag(FSMessagePacket&) {}
-void FZKNetRcv::RCV_Trade_SafeTrade(FSMessagePacket&) {}
-void FZKNetRcv::RCV_Trade_Bank(FSMessagePacket&) {}
-void FZKNetRcv::RCV_Trade_NpcShop(FSMessagePacket&) {}
-void FZKNetRcv::RCV_Trade_Delivery(FSMessagePacket&) {}
 void FZKNetRcv::RCV_Trade_Treasure(FSMessagePacket&) {}
-void FZKNetRcv::RCV_Trade_TradeCode(FSMessagePacket&) {}
-// The mate data come with the mate handlers: nothing is read.
-void FZKNetRcv::RCV_MateIDandName(const char*) {}
-void FZKNetRcv::RCV_MateInitmateLevel(const char*) {}

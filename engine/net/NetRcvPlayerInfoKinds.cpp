@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 
 namespace ZkPlayerInfo
 {
@@ -59,10 +60,12 @@ bool RcvPagePair(FZkGameMgr& Mgr, FPacketReader& In, INT Half)
     return true;
 }
 
-// The mate handlers read the payload from its offset 1 on.
-const char* PayloadAfterKind(FPacketReader& In)
+// The mate handlers read the payload from its offset 1 on, no further than
+// the message's length.
+bool PassAfterKind(FPacketReader& In, bool (FZKNetRcv::*Handler)(const char*, INT))
 {
-    return In.Rest().data();
+    const std::string_view Rest = In.Rest();
+    return (FZKNetRcv().*Handler)(Rest.data(), static_cast<INT>(Rest.size()));
 }
 } // namespace
 
@@ -167,14 +170,12 @@ bool RcvStatusTime(FZkGameMgr& Mgr, FPacketReader& In)
 
 bool RcvMateNames(FZkGameMgr&, FPacketReader& In)
 {
-    FZKNetRcv().RCV_MateIDandName(PayloadAfterKind(In));
-    return true;
+    return PassAfterKind(In, &FZKNetRcv::RCV_MateIDandName);
 }
 
 bool RcvMateLevel(FZkGameMgr&, FPacketReader& In)
 {
-    FZKNetRcv().RCV_MateInitmateLevel(PayloadAfterKind(In));
-    return true;
+    return PassAfterKind(In, &FZKNetRcv::RCV_MateInitmateLevel);
 }
 
 // An item the player got; an item the item data do not know shows nothing.

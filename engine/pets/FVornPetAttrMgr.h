@@ -17,6 +17,9 @@ public:
     WORD GetPetHpMaxValue(BYTE Slot);
     // Recomputes the summoned pet's attributes (after its statuses changed).
     void UpdateSummonPetAttr();
+    // Computes the attributes of a traded pet (Side 0 own, 1 partner; Index
+    // 0 to 2) from the safe trade's pet record, for the trade page.
+    void UpdateTradePetAttr(INT Side, INT Index);
 
     PetLookEffTable* m_PetLookEffTable{};
     // Strength, physique, agility, spirit and fortune of the current and of

@@ -10,3 +10,6 @@ WORD FVornPetAttrMgr::GetPetHpMaxValue(BYTE)
 
 // The summoned pet's attributes come with the pet code.
 void FVornPetAttrMgr::UpdateSummonPetAttr() {}
+
+// The traded pets' attributes come with the pet code: nothing is computed.
+void FVornPetAttrMgr::UpdateTradePetAttr(INT, INT) {}

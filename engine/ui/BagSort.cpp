@@ -26,10 +26,7 @@ enum : BYTE
     PAGE_StoreFirst = 8,
     PAGE_StoreLast = 11,
 };
-const INT BankSectionPlaces = 40;
-const INT BankSectionByte = 18; // the first warehouse section's entries
-const INT BankStoreByte = 818;  // the store's 40-entry pages
-const INT BankStoreSizeByte = 16;
+const INT BankSectionPlaces = _ZK_BankType::ROLE_SLOTS;
 
 bool IsBagPage(BYTE Page)
 {
@@ -59,21 +56,13 @@ bool IsFixedKind(BYTE Kind)
     return Kind == 3 || Kind == 5 || Kind == 6 || Kind == 7 || Kind == 15 || Kind == 16 || Kind == 18;
 }
 
-WORD BankStoreSize(const _ZK_BankType& Bank)
-{
-    WORD Size;
-    std::memcpy(&Size, Bank.Bytes + BankStoreSizeByte, sizeof(Size));
-    return Size;
-}
-
 // The page's entries: the bag's places, or the warehouse's section or store.
 const _ZK_ObjType* PageEntry(BYTE Page, INT Place)
 {
     if (IsBagPage(Page))
         return &GZkGameMgr->GetMyObjData()->Items[Place];
     const _ZK_BankType* Bank = GZkGameMgr->GetMyBankData();
-    const INT Byte = Page == PAGE_BankFirst ? BankSectionByte : BankStoreByte;
-    return reinterpret_cast<const _ZK_ObjType*>(Bank->Bytes + Byte) + Place;
+    return Page == PAGE_BankFirst ? &Bank->RoleBank[Place] : &Bank->RentedBank[Place];
 }
 
 bool SortBlocked(const FZkGUIDataMgr& Model, BYTE Page)
@@ -108,7 +97,7 @@ static bool FreshRange(BYTE Page, INT Capacity, INT& First, INT& End)
         End = BankSectionPlaces;
     else if (Page >= PAGE_StoreFirst && Page <= PAGE_StoreLast)
     {
-        const INT Size = BankStoreSize(*GZkGameMgr->GetMyBankData());
+        const INT Size = GZkGameMgr->GetMyBankData()->OpenRentedSlots;
         First = BankSectionPlaces * (Page - PAGE_StoreFirst);
         if (First >= Size)
             return false;

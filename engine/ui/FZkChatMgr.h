@@ -205,10 +205,18 @@ public:
     VORN_EmotionStrDataTable* m_EmotionTable{};
 
     MailStructType ClientMail{};
-    BYTE MailArea[400]{};
-    BYTE MailByte = 0;
+    // The mail the client prepares for the send-mail page to show (the
+    // delivery's error report): its text (Big5, zero-terminated), a flag (1
+    // while prepared) and its kind (5 the delivery's report).
+    enum
+    {
+        PREPARED_MAIL_BYTES = 400,
+    };
+    char PreparedMailText[PREPARED_MAIL_BYTES]{};
+    BYTE PreparedMailFlag = 0;
     WORD MailWord = 0;
-    BYTE MailBytes[2]{};
+    BYTE PreparedMailKind = 0;
+    BYTE MailByte = 0;
 
     // The card of the role the player looks at; the fate proposals fill it.
     FZkRoleCard ShownCard{};

@@ -199,6 +199,7 @@ FZkGUIDataMgr::FZkGUIDataMgr()
 FZkGUIDataMgr::~FZkGUIDataMgr()
 {
     guard(FZkGUIDataMgr::~FZkGUIDataMgr);
+    FreeTradePets();
     for (void*& Buffer : SkillShopBuffers)
     {
         std::free(Buffer);

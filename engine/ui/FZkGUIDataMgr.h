@@ -12,6 +12,7 @@
 
 #include "Core.h"
 
+#include "game/manager/RoleItemRecords.h" // the safe trade's slots
 #include "ui/CDStruct.h"
 #include "ui/UiDataRecords.h"
 #include "ui/ScenarioRankRecords.h"
@@ -19,6 +20,7 @@
 #include "ui/_XQUISetting.h"
 
 class APawn;
+struct VORN_Pet_Data;
 class UMaterial;
 class UTexture;
 struct _ZK_ItemDataType;
@@ -35,14 +37,16 @@ struct ExPGetData
     DWORD Time; // ms
     DWORD Exp;
 };
-// A price of the credit store.
+// An offer of the credit store: gold coins offered in groups for silver. The
+// first four fields are the offer as it travels; the ratio is worked out on
+// receipt for the store page's sorting.
 struct CreditStoreItem
 {
-    WORD ID;
-    DWORD Value1;
-    BYTE Value2;
-    DWORD Value3;
-    FLOAT Ratio;
+    WORD OfferID;
+    DWORD FirstAmount;
+    BYTE GroupCount;
+    DWORD SecondAmount;
+    FLOAT Ratio; // FirstAmount / SecondAmount
 };
 // A record of the GUI's lists.
 struct FGUIListRecord
@@ -779,10 +783,52 @@ public:
     // Step 22.
     FLOAT TTFontHUDTime{};
 
+    // --- The safe trade's block, in its order: both offers, both sides'
+    // pets, the partner, then a 13-byte and a 24-byte group of state. Only
+    // the safe-trade handler writes it; InitialSafeTrade clears it.
+    enum
+    {
+        SAFE_TRADE_SLOTS = 9,      // trade slot S (1 to 9) is place S - 1
+        SAFE_TRADE_PETS = 3,       // per side
+        SAFE_TRADE_PET_ID = 53099, // the item ID of a slot that holds a pet
+    };
+    _ZK_ObjType MyTradeItems[SAFE_TRADE_SLOTS]{};
+    _ZK_ObjType PartnerTradeItems[SAFE_TRADE_SLOTS]{};
+    // Owned pet records (std::malloc), null when free. A pet's slot holds
+    // SAFE_TRADE_PET_ID and, in its byte 2, the pointer's index: 0 to 2 for
+    // the own pets, 3 to 5 for the partner's (index plus 3).
+    VORN_Pet_Data* MyTradePets[SAFE_TRADE_PETS]{};
+    VORN_Pet_Data* PartnerTradePets[SAFE_TRADE_PETS]{};
+    // The role the trade is with, also that of the pending request; kept by
+    // InitialSafeTrade (0).
+    DWORD TradePartnerID{};
+    // The 13-byte group: both offered moneys, the partner's load and bag
+    // slots as they would be after the trade, and its load limit.
+    DWORD MyTradeMoney{};
+    DWORD PartnerTradeMoney{};
+    WORD PartnerTradeWeight{};
+    WORD PartnerTradeWeightLimit{};
+    BYTE PartnerTradeItemCount{};
+    // The 24-byte group: the partner's two figures the trade page shows,
+    // both sides' lock and final confirmation (0 or 1), the trade page open
+    // (other actions are blocked while it is) and a request box on screen.
+    DWORD PartnerTradeFigureA{};
+    WORD PartnerTradeFigureB{};
+    DWORD bMyTradeLocked{};
+    DWORD bPartnerTradeLocked{};
+    DWORD bMyTradeConfirmed{};
+    DWORD bPartnerTradeConfirmed{};
+    BYTE bSafeTrade{};
+    BYTE bTradeRequestPending{};
+    // Frees both sides' pet records and nulls their pointers.
+    void FreeTradePets();
+    // Set when the trade's own slots changed: the pages redraw and clear it.
+    BYTE bPendingRefresh{};
+    // ---
+
     // The model's own small state.
     BYTE ServerBattleFlags[SERVER_BATTLE_FLAGS]{};
     BYTE ClosetHenshinTimes{};
-    BYTE bSafeTrade{};
     // The window of the experience log, in ms.
     DWORD ExpGainWindow{};
     // The event bar and its sound.
@@ -839,8 +885,16 @@ public:
     FString WorldTextShort;
     BYTE bAutoPlayReconnect{};
     BYTE bRestoreVisibility{};
-    BYTE bTradeRequestPending{};
     BYTE bXItemFlags[2]{};
+    // --- The bank's block: the item the bag page holds when it asks to move
+    // it (the bank keeps its marks, lock and time lock), and the X-item flag,
+    // the first item-marker flag: a special-item action waits on the bank
+    // password.
+    _ZK_ObjType HeldItem{};
+    BYTE& XItemFlag()
+    {
+        return bXItemFlags[0];
+    }
     // The server's value of movement sub id 8; nothing reads it.
     BYTE MoveFlag{1};
 
@@ -945,6 +999,16 @@ public:
 
     // --- The achievement page's four most recent completions, oldest first.
     WORD RecentAchievements[4]{};
+    // ---
+
+    // --- The NPC shop's goods as the shop message carried them, for the
+    // shop page: 20 entries of 6 bytes, their fields the page's.
+    enum
+    {
+        NPC_SHOP_GOODS = 20,
+        NPC_SHOP_ENTRY_BYTES = 6,
+    };
+    BYTE NpcShopGoods[NPC_SHOP_GOODS][NPC_SHOP_ENTRY_BYTES]{};
     // ---
 
 private:

@@ -9,12 +9,6 @@ void FZkGUIDataMgr::ReadPetSkillShop() {}
 void FZkGUIDataMgr::XorPetTeacherData() {}
 void FZkGUIDataMgr::ReadSkillShop() {}
 
-// The safe trade's offers come with the item checks: only the open flag.
-void FZkGUIDataMgr::InitialSafeTrade(INT)
-{
-    bSafeTrade = 0;
-}
-
 // The continuous uses come with the item checks: nothing to clear.
 void FZkGUIDataMgr::ExchangeCardClear() {}
 

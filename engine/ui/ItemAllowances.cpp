@@ -12,8 +12,6 @@
 #include "events/FZkEventMgr.h"
 #include "pets/FTzPetMgr.h"
 
-#include <cstring>
-
 namespace
 {
 enum class ESpendKind
@@ -64,9 +62,7 @@ INT WindowUsed(INT U, INT M, INT B)
 }
 
 constexpr WORD PetItemKind = 80;
-// The warehouse record: the store size, the place-open bytes.
-constexpr INT BankStoreSizeByte = 16;
-constexpr INT BankPlaceOpenByte = 4018;
+// The rented slots whose open flags the counters set.
 constexpr INT BankPlaces = 40;
 
 // An item's allowance: the uses it has had out of the most it gives.
@@ -166,9 +162,8 @@ void FZkGUIDataMgr::UpdateItemSpentFunc(BYTE Kind)
         // The sum is kept in a byte, as the server's count is.
         const BYTE Size = static_cast<BYTE>((ItemSpent[1] + ItemSpent[2] + ItemSpent[3] + ItemSpent[4]) * 5);
         for (INT Place = 0; Place < Size && Place < BankPlaces; Place++)
-            Bank->Bytes[BankPlaceOpenByte + Place] = 1;
-        const WORD StoreSize = Size;
-        std::memcpy(Bank->Bytes + BankStoreSizeByte, &StoreSize, sizeof(StoreSize));
+            Bank->RentedOpen[Place] = 1;
+        Bank->OpenRentedSlots = Size;
         if (GGUIController)
             GGUIController->UpDateUI(TEXT("ZKGUI.XQ_Bank"), 2);
     }

@@ -25,8 +25,6 @@ const _ZK_ItemDataType* ItemOf(WORD ItemID)
 // The role's party: byte 197 of the own role record.
 // The equipment slots a gender change needs empty.
 constexpr INT GenderEquipSlots = 13;
-// The warehouse record's mode byte.
-constexpr INT BankModeByte = 4178;
 } // namespace
 
 bool FZkGUIDataMgr::CheckUseItem(WORD ItemID)
@@ -76,7 +74,7 @@ bool FZkGUIDataMgr::CanbeStoreBankItemHandle(BYTE HandlingType)
     const _ZK_BankType* Bank = GZkGameMgr ? GZkGameMgr->GetMyBankData() : nullptr;
     if (!Bank)
         return true;
-    switch (Bank->Bytes[BankModeByte])
+    switch (Bank->Mode)
     {
     case 2:
         return !(HandlingType == 2 || HandlingType == 4 || HandlingType == 9 || HandlingType == 13 ||

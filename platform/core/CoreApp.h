@@ -120,3 +120,8 @@ CORE_API void appSetTestSystemTime(INT Year, INT Month, INT DayOfWeek, INT Day, 
 CORE_API void appSRand(DWORD Seed);
 CORE_API INT appRand();
 CORE_API FLOAT appFrand(); // 0..1, both ends included
+
+// Sorting: the C run time's quick sort of Num items of Width bytes from
+// Base, ordered by Compare (negative, zero, positive); not stable.
+typedef INT (*QSORT_COMPARE)(const void* A, const void* B);
+CORE_API void appQsort(void* Base, INT Num, INT Width, QSORT_COMPARE Compare);

@@ -105,6 +105,12 @@ void OnRemoveLockItem(UObject* Object, void* Parms)
     Self(Object)->LockKinds.erase(Slot);
 }
 
+// The release of a lock kind's slots (the safe trade's end releases kind 1).
+void OnRemoveLockItemByEID(UObject* Object, void* Parms)
+{
+    Self(Object)->Log.push_back("unlockeid " + std::to_string(static_cast<FGUIEventByte*>(Parms)->Value));
+}
+
 // The world entry's fresh start of the marks (not logged).
 void OnClearLockItem(UObject* Object, void*)
 {
@@ -151,6 +157,7 @@ const bool Registered = []
     C->AddEvent(FName(TEXT("SwitchOpenMenu")), &OnSwitchOpenMenu);
     C->AddEvent(FName(TEXT("SetLockItem")), &OnSetLockItem);
     C->AddEvent(FName(TEXT("RemoveLockItem")), &OnRemoveLockItem);
+    C->AddEvent(FName(TEXT("RemoveLockItemByEID")), &OnRemoveLockItemByEID);
     C->AddEvent(FName(TEXT("ClearLockItem")), &OnClearLockItem);
     C->AddEvent(FName(TEXT("GetSellIndex")), &OnGetSellIndex);
     C->AddEvent(FName(TEXT("GetLockEID")), &OnGetLockEID);

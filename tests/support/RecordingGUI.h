@@ -54,9 +54,10 @@ public:
         BYTE Colour;
     };
     std::vector<FChatCall> ChatCalls;
-    // The bag page's marks (bag code): "lock <slot> <kind>" and "unlock
-    // <slot>" go to Log; GetSellIndex answers 1 for the slots in SellSlots,
-    // GetLockEID the kind in LockKinds, GetbSetRedIndex bRedIndex.
+    // The bag page's marks (bag code): "lock <slot> <kind>", "unlock
+    // <slot>" and "unlockeid <kind>" go to Log; GetSellIndex answers 1 for
+    // the slots in SellSlots, GetLockEID the kind in LockKinds,
+    // GetbSetRedIndex bRedIndex.
     std::map<int, int> LockKinds;
     std::set<int> SellSlots;
     bool bRedIndex = false;

@@ -14,6 +14,7 @@
 #include "SampleAllyFlag.h"
 #include "SampleActivity.h"
 #include "SampleBag.h"
+#include "SampleTrade.h"
 #include "ServerConfig.h"
 #include "ZkServer.h"
 
@@ -782,4 +783,59 @@ TEST_F(MkInstallRoadIntegrationTest, TheSlotRoadOpensTheSlotMachineAndInsertsThe
     ASSERT_NE(Garment, nullptr);
     EXPECT_EQ(Garment->ItemID, ZkSampleItems::Garment);
     EXPECT_EQ(Garment->bNewItem, 1);
+}
+
+// "trade": late in the road the walker asks to trade; the autopilot's yes
+// reaches the server, the trade page opens with both names beside the bag
+// page, the walker's sword and money and the role's money show, both sides
+// lock and confirm, and the completion raises the money by the difference.
+// Then an NPC shop opens; the dear goods are refused for want of money, the
+// medicine is bought: the shop refreshes, the money falls by its price and
+// the bag holds one more.
+TEST_F(MkInstallRoadIntegrationTest, TheTradeRoadTradesWithTheWalkerAndBuysInTheShop)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("trade", 133, true, "autopilot: done", 175));
+    const std::string Traded =
+        std::to_string(ZkSampleTrade::RoleMoney - ZkSampleTrade::RoleOffer + ZkSampleTrade::WalkerMoney);
+    const std::string Bought =
+        std::to_string(ZkSampleTrade::RoleMoney - ZkSampleTrade::RoleOffer + ZkSampleTrade::WalkerMoney -
+                       ZkSampleTrade::Goods[ZkSampleTrade::MedicineEntry - 1].Price);
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             "money: " + std::to_string(ZkSampleTrade::RoleMoney),
+             Utf8(u8"柳青風要求與你交易|10"),
+             Utf8(u8"autopilot: answers yes to \"柳青風要求與你交易|10\""),
+             Utf8(u8"page opened: ZKGUI.XQ_SafeTrade \"俠客\" \"柳青風\""),
+             "page opened: ZKGUI.XQ_Item",
+             Utf8(u8"\"青鋒劍\" x1, money 250"),
+             Utf8(u8"trade offers: 俠客: money 100"),
+             Utf8(u8"trade flags: 俠客 locked, confirmed; 柳青風 locked, confirmed"),
+             "money: " + Traded,
+             Utf8(u8"完成交易"),
+             "page opened: ZKGUI.XQ_NPCShop \"7\" \"3\"",
+             "autopilot: buys goods entry 3",
+             Utf8(u8"身上金錢不足"),
+             "autopilot: buys goods entry 1",
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    // The walker's sword comes into the bag as the trade ends.
+    const size_t Sword = PlayLog.find(Utf8(u8"9 \"青鋒劍\" x1"));
+    EXPECT_NE(Sword, std::string::npos) << PlayLog;
+    EXPECT_GT(Sword, PlayLog.find("page opened: ZKGUI.XQ_SafeTrade"));
+    EXPECT_LT(Sword, PlayLog.find("page opened: ZKGUI.XQ_NPCShop"));
+    // The purchase's answers, in any order.
+    for (const std::string& Shown :
+         {std::string("NPC shop refreshed (0)"), "money: " + Bought, std::string(Utf8(u8"10 \"金創藥\" x1"))})
+        EXPECT_NE(PlayLog.find(Shown, At), std::string::npos) << Shown << " after the purchase\n" << PlayLog;
+    EXPECT_TRUE(ServerLogged("trade accepted by the client")) << testing::PrintToString(ServerLog);
+    EXPECT_TRUE(ServerLogged("the client offers 100"));
+    EXPECT_TRUE(ServerLogged("trade completed; money " + Traded));
+    EXPECT_TRUE(ServerLogged("purchase of entry 3 refused"));
+    EXPECT_TRUE(ServerLogged("entry 1 bought"));
+    for (const char* Unbuilt : {"unhandled message main 28 sub 1", "unhandled message main 28 sub 3"})
+        EXPECT_EQ(MainLog.find(Unbuilt), std::string::npos) << Unbuilt;
 }

@@ -7,6 +7,7 @@
 #include "SampleActivity.h"
 #include "SampleArts.h"
 #include "SampleBag.h"
+#include "SampleTrade.h"
 
 #include <cstdio>
 
@@ -45,7 +46,8 @@ std::string AutopilotSection(const std::string& Steps)
            "\nEquipSlots=" + ZkSampleBag::EquipSlots() +
            // The activity "activity" attends once the server announces it.
            "\nAttend=" + std::to_string(ZkSampleActivity::ActivityID) + "\nAnswer=Yes\n" +
-           (Steps.empty() ? std::string() : "Steps=" + Steps + "\n");
+           // The money "trade" offers and the shop entries it buys.
+           ZkSampleTrade::AutopilotKeys() + (Steps.empty() ? std::string() : "Steps=" + Steps + "\n");
 }
 } // namespace
 

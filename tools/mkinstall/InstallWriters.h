@@ -65,6 +65,8 @@ void WriteSlotFiles(const fs::path& Data);
 // Data/: the achievements, their mark groups, titles and channels (after
 // the tables).
 void WriteAchieveFiles(const fs::path& Data);
+// Data/: the auction house's category tree.
+void WriteAuctionFiles(const fs::path& Data);
 // The scenes: map packs, scene records and their levels.
 void WriteScenes(const fs::path& Target);
 // The music files of the scenes.

@@ -97,6 +97,7 @@ void WriteDataFolder(const fs::path& Data)
     WriteOXClientFile(Data);
     WriteSlotFiles(Data);
     WriteAchieveFiles(Data);
+    WriteAuctionFiles(Data);
     ZkSampleTexts::WriteTextFiles(Data);
     WriteNpcData(Data);
     ZkSampleActivity::WriteActivityFiles(Data); // replaces the generic activity and arena tables

@@ -35,6 +35,7 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"activity", "players", &ZkInstallActivityScenario},   // the shooting game, the walker ranked first
         {"slot", "scene", &ZkInstallSlotScenario},             // the slot machine opened, coins inserted
         {"achieve", "scene", &ZkInstallAchieveScenario},       // an achievement met, reported, confirmed
+        {"trade", "players", &ZkInstallTradeScenario},         // the walker's trade, then an NPC shop
         {"leave", "scene", &ZkInstallLeaveScenario},           // the end of the road
     };
     return Groups;

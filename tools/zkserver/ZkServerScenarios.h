@@ -109,3 +109,7 @@ void ZkInstallSlotScenario(FZkServer& Server);
 // "achieve": the counter block that meets the sample achievement, its
 // report logged and confirmed, then another player's achievement told.
 void ZkInstallAchieveScenario(FZkServer& Server);
+// "trade": the walker of "players" asks to trade late after the map loads;
+// the client's acceptance opens it, both sides offer, lock and confirm and
+// it completes; then an NPC shop opens and answers the client's purchases.
+void ZkInstallTradeScenario(FZkServer& Server);

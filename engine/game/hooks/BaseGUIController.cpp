@@ -361,4 +361,5 @@ void UBaseGUIController::RegisterNatives()
     RegisterAllyFlagNatives();
     RegisterActivityNatives();
     RegisterGuideNatives();
+    RegisterTradeNatives();
 }

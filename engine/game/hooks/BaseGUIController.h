@@ -368,6 +368,30 @@ struct FGUINativeActivityID
     INT ActivityID = 0;
 };
 
+// The safe-trade page's view of one side of the trade (TradeNatives.cpp,
+// GetSafeTrade): false while no trade is open or for another side.
+struct FGUINativeSafeTrade
+{
+    INT Side = 0; // 0 own, 1 partner
+    FString Name{};
+    DWORD RoleID = 0; // the partner's
+    DWORD Money = 0;
+    INT ItemIDs[9]{}; // trade slots 1 to 9; 53099 a pet
+    INT Counts[9]{};
+    UBOOL bLocked = 0;
+    UBOOL bConfirmed = 0;
+    UBOOL ReturnValue = 0;
+};
+
+// The trade and shop pages' other natives (TradeNatives.cpp): an item's
+// name by ID, and the end of a trade request's box once it is answered.
+struct FGUINativeItemName
+{
+    INT ItemID = 0;
+    FString Name{};
+    UBOOL ReturnValue = 0; // false for an item the table does not hold
+};
+
 #pragma pack(push, 1)
 // The trace teleport's area, filled by the package before a destination or
 // name trace: the destination block (its layout by block kind), then the
@@ -434,6 +458,13 @@ public:
     {
         REFRESH_Bag = 0x4,
     };
+    // --- The bank's: the package's first script flag word, of which the
+    // bank reads the bank refresh bit (value 2) after an item is stored.
+    enum
+    {
+        SCRIPT_BankRefresh = 0x2,
+    };
+    DWORD ScriptFlags = 0;
     // --- The bag's page states (bag code): the two busy bytes (busy when
     // the first is not 0 or the second is 1), the values whose change
     // redraws the item page (the bag slot whose item waits for its target,
@@ -673,6 +704,12 @@ private:
     static void execGetActivityScore(UObject* Self, void* Parms);
     // The activity page's attending.
     static void execAttendActivity(UObject* Self, void* Parms);
+    // The safe-trade page's view of the trade.
+    static void RegisterTradeNatives();
+    static void execGetSafeTrade(UObject* Self, void* Parms);
+    // The trade and shop pages' item names and the answered request box.
+    static void execGetItemName(UObject* Self, void* Parms);
+    static void execEndSafeTradeRequest(UObject* Self, void* Parms);
     template <class P> void SendEvent(const TCHAR* Event, P& Parms) { ProcessEvent(FName(Event), &Parms); }
     void SendEvent(const TCHAR* Event);
 };

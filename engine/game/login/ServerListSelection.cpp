@@ -60,8 +60,7 @@ void FZkRoleLobby::BacktoServerSelect()
     FZkGameMgr* Mgr = GZkGameMgr;
     if (!Mgr)
         return;
-    if (Mgr->m_FWTreasureMgr)
-        Mgr->m_FWTreasureMgr->ClearShopState();
+    Mgr->ForgetTradeLock();
 
     if (ZkInLoginScene())
     {

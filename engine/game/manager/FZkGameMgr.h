@@ -515,14 +515,37 @@ public:
     FI_TeamerPosByServer TeamerPos[MAX_TEAMER_POS]{};
     FLOAT TeamerPosTimer{};
     FI_Positioner Positioners[MAX_POSITIONERS]{};
-    FI_TreasureBagSlot TreasureBag[TREASURE_BAG_SLOTS]{};
+    // The treasure bag: slot S (1 to 66) is TreasureBag[S - 1], empty while
+    // its item ID is 0; TradeBagCount is the count of the last full list.
+    _ZK_ObjType TreasureBag[TREASURE_BAG_SLOTS]{};
     BYTE GWMRecords[MAX_GWM_RECORDS][GWM_RECORD_SIZE]{};
     BYTE GWMCount{};
     FI_MHunterData MHRecords{};
-    BYTE GoldKeyPurpose{};   // purpose of the last gold-key state request
-    BYTE bGoldKeyVerified{}; // the trade code was accepted
+    // The trade lock: what the pending check is for (0 set the code, 1
+    // treasure shop, 2 bank, 3 guild coffer, 4 alliance warehouse, 5 set or
+    // change the code, 6 none, 7 slot machine) and whether the server holds
+    // a code for the account.
+    BYTE GoldKeyPurpose{};
+    BYTE bGoldKeyVerified{};
+    // Forgets the trade lock of the last account: the typed code (all its
+    // bytes) and the verified mark; at every login.
+    void ForgetTradeLock();
     BYTE UpdateRipple{};
     BYTE UpdateRippleNew{};
+    // --- The delivered items (the delivery handler): the item of each
+    // received delivery, box 1 at positions 0 to 19, box 2 at 20 to 29.
+    enum
+    {
+        DELIVERY_ITEMS = 30,
+        DELIVERY_BOX2_FIRST = 20,
+    };
+    _ZK_ObjType DeliveryItems[DELIVERY_ITEMS]{};
+    // The item at a position, null outside 0 to 29.
+    _ZK_ObjType* GetDeliveryItem(INT Position)
+    {
+        return Position >= 0 && Position < DELIVERY_ITEMS ? &DeliveryItems[Position] : nullptr;
+    }
+    // ---
 
     BYTE bMediumMapOpened{};
     FLOAT RestImprisonedTime{};

@@ -1,13 +1,15 @@
 // Small records that the game manager holds by value: the titles, the click
 // path turns, the destination flags, the anti-addiction times, and the two
 // records of the own role that it allocates (the role record in
-// RoleDataRecord.h; the bank record a sized byte area whose fields come with
-// the storage code).
+// RoleDataRecord.h; the bank record).
 #pragma once
 
 #include "Core.h"
+
 #include "game/manager/RoleDataRecord.h"
 #include "game/manager/RoleItemRecords.h"
+
+#include <cstddef>
 
 // A title the player can wear: read from "Pim_Title.dat"; the title map owns
 // the records.
@@ -80,10 +82,35 @@ struct _ZK_FriendShipData
 };
 
 #pragma pack(push, 1)
-// The own bank record.
+// The own bank record: the money and the two item areas the server keeps for
+// the role, the role bank of 40 slots and the rented bank of up to 160, of
+// which the rented slots open five at a time.
 struct _ZK_BankType
 {
-    BYTE Bytes[4179];
+    enum
+    {
+        ROLE_SLOTS = 40,
+        RENTED_SLOTS = 160,
+    };
+    BYTE Reserved[7];
+    DWORD Money;
+    WORD RentedItemCount; // items listed for the rented area
+    WORD RoleItemCount;   // items in the role bank, at most 40
+    BYTE RentedArea;      // as the full list brings it; nothing reads it
+    WORD OpenRentedSlots; // at most 160
+    _ZK_ObjType RoleBank[ROLE_SLOTS];
+    _ZK_ObjType RentedBank[RENTED_SLOTS];
+    BYTE RentedOpen[RENTED_SLOTS]; // 1 while rented slot i + 1 is open
+    BYTE Mode;                     // which items the bank takes now
 };
 static_assert(sizeof(_ZK_BankType) == 4179);
+static_assert(offsetof(_ZK_BankType, Money) == 7);
+static_assert(offsetof(_ZK_BankType, RentedItemCount) == 11);
+static_assert(offsetof(_ZK_BankType, RoleItemCount) == 13);
+static_assert(offsetof(_ZK_BankType, RentedArea) == 15);
+static_assert(offsetof(_ZK_BankType, OpenRentedSlots) == 16);
+static_assert(offsetof(_ZK_BankType, RoleBank) == 18);
+static_assert(offsetof(_ZK_BankType, RentedBank) == 818);
+static_assert(offsetof(_ZK_BankType, RentedOpen) == 4018);
+static_assert(offsetof(_ZK_BankType, Mode) == 4178);
 #pragma pack(pop)

@@ -1,7 +1,7 @@
 // The player-record services that reach other managers or the server: the
 // partner's state, team member positions, money limits, the gold-key state
-// request, ripples on water, the attack notice for the automatic play and
-// the stop report.
+// request and the forgetting of the trade lock, ripples on water, the
+// attack notice for the automatic play and the stop report.
 #include "game/manager/FZkGameMgr.h"
 
 #include "GameEngine.h"
@@ -11,6 +11,7 @@
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
 #include "events/FZkEventMgr.h"
+#include "items/FWTreasureMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -62,6 +63,13 @@ bool FZkGameMgr::CheckSysGoldKeyState(BYTE Purpose)
         ZKNet->Send_GoldKeyCommand(1, reinterpret_cast<const char*>(&GoldKeyPurpose));
     return false;
     unguard;
+}
+
+void FZkGameMgr::ForgetTradeLock()
+{
+    if (m_FWTreasureMgr)
+        m_FWTreasureMgr->WipeTypedLockCode();
+    bGoldKeyVerified = 0;
 }
 
 void FZkGameMgr::UpdateTeamerPosByServer(FLOAT DeltaTime)

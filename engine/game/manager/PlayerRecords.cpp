@@ -137,7 +137,7 @@ bool FZkGameMgr::GetPositionerData(INT Index, FI_Positioner& Data)
 
 bool FZkGameMgr::CheckTreasureBagBeFull()
 {
-    for (const FI_TreasureBagSlot& Slot : TreasureBag)
+    for (const _ZK_ObjType& Slot : TreasureBag)
         if (Slot.ItemID == 0)
             return false;
     return true;

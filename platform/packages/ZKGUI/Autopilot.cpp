@@ -96,6 +96,7 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("slot"), TEXT("scene"), &FAutopilot::BeginSlot},             // the slot machine opened
         {TEXT("achieve"), TEXT("scene"), &FAutopilot::BeginAchieve},       // an achievement confirmed
         {TEXT("arena"), TEXT("scene"), &FAutopilot::BeginArena},           // the arena's sign-up result
+        {TEXT("trade"), TEXT("players"), &FAutopilot::BeginTrade},         // the walker's trade, an NPC shop
         {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},           // the end of the road
     };
     return Groups;
@@ -198,6 +199,10 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return Trace(GUI);
     case STEP_Activity:
         return Activity(GUI);
+    case STEP_Trade:
+        return Trade(GUI);
+    case STEP_Shop:
+        return Shop(GUI);
     case STEP_Leave:
         return Leave(GUI);
     case STEP_AwaitLeave:

@@ -33,6 +33,8 @@
 //   UseSlots=1,1,2        ; the bag slots "items" uses, as a double click does
 //   EquipSlots=3          ; the bag slots "equip" puts on, the same way
 //   Attend=9              ; the activity "activity" attends once it is announced
+//   TradeMoney=100        ; the money "trade" offers once the trade page opens
+//   ShopBuy=3,1           ; the goods entries "trade" buys once the NPC shop opens
 //   Steps=scene,chat,walk,players,leave ; the step groups it plays, with those they
 //                         ; need (all without the key)
 #pragma once
@@ -79,6 +81,10 @@ struct FAutopilotSettings
     std::vector<INT> EquipSlots;
     // The activity "activity" attends (0: none).
     INT Attend = 0;
+    // "trade": the money offered in a trade (0: none), and the NPC shop's
+    // goods entries (1-20) bought, in order.
+    INT TradeMoney = 0;
+    std::vector<INT> ShopBuy;
 };
 
 // Reads the section of the main ini; false when it has no "Account".
@@ -94,6 +100,8 @@ std::vector<FString> ParseAutopilotSays(const FString& Text);
 std::vector<INT> ParseAutopilotArts(const FString& Text);
 // "1,1,2": the bag slots, leaving out entries outside 1-200.
 std::vector<INT> ParseAutopilotSlots(const FString& Text);
+// "3,1": the NPC shop's goods entries, leaving out entries outside 1-20.
+std::vector<INT> ParseAutopilotShopEntries(const FString& Text);
 // "scene,walk" (blanks allowed): the groups named and those they need, in
 // their order; false, with Unknown the name, at a name that is no group.
 bool ParseAutopilotSteps(const FString& Text, std::vector<INT>& Out, FString& Unknown);
@@ -121,6 +129,8 @@ public:
         STEP_AwaitServerRoad, // "friends", "duel": the server plays, the player waits
         STEP_Trace,           // "trace": the teleport to the team member
         STEP_Activity,        // "activity": the announced activity attended, then watched
+        STEP_Trade,           // "trade": a trade request accepted, money offered, locked, confirmed
+        STEP_Shop,            // "trade": then goods bought from the NPC shop
         STEP_Leave,
         STEP_AwaitLeave,
         STEP_Done,
@@ -243,6 +253,37 @@ private:
     // "achieve" (AutopilotAchieve.cpp): the server meets, confirms and
     // announces achievements by itself; the player waits for it.
     void BeginAchieve();
+    // "trade" (AutopilotTrade.cpp, AutopilotShop.cpp): the trade request's
+    // box is answered as the settings say, the way the box's page answers
+    // it; once the trade page is open the player offers the money of
+    // "TradeMoney", locks and, after the partner locked, confirms; then,
+    // once the NPC shop opens, buys the entries of "ShopBuy" one after the
+    // other, each after the answer to the one before.
+    enum ETradeStage
+    {
+        TRADE_AwaitPage,
+        TRADE_AwaitPartnerOffer,
+        TRADE_AwaitOwnOffer,
+        TRADE_AwaitLocks,
+        TRADE_AwaitEnd,
+    };
+    void BeginTrade();
+    void Trade(UZK_GUIController& GUI);
+    void TradeStep(UZK_GUIController& GUI, const FGUINativeSafeTrade& Own,
+                   const FGUINativeSafeTrade& Partner);
+    void EndTrade(const TCHAR* Why);
+    // Answers the trade request's box, when that is the open yes/no box;
+    // false for another box.
+    bool AnswerTradeRequest(UZK_GUIController& GUI);
+    void BeginShop();
+    void Shop(UZK_GUIController& GUI);
+    ETradeStage TradeStage = TRADE_AwaitPage;
+    DOUBLE TradeStageAt = 0.0;
+    bool bShopOpen = false;
+    size_t NextBuy = 0;
+    DOUBLE BuyAt = 0.0; // 0: no purchase waits for its answer
+    INT ShopRefreshesBefore = 0;
+    INT ShopBoxesBefore = 0;
     DOUBLE ArrivedAt = 0.0;
     DOUBLE ServerRoadUntil = 0.0;
     // "equip" (AutopilotEquip.cpp): the listed bag items put on, each used

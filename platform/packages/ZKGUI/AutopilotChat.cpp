@@ -84,7 +84,7 @@ void FAutopilot::AnswerBoxes(UZK_GUIController& GUI)
     if (Settings.Answer < 0 || Step == STEP_Off || (LeaveTime > 0.0 && !Connected()))
         return;
     FString Question;
-    if (!GUI.OpenYesNoBox(Question))
+    if (!GUI.OpenYesNoBox(Question) || AnswerTradeRequest(GUI))
         return;
     const INT Answer = AnswerTo(Question);
     Say(FString(Answer ? TEXT("answers yes to ") : TEXT("answers no to ")) + FPlayLog::Quoted(Question));

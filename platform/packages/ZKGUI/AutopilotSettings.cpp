@@ -123,6 +123,9 @@ bool ReadAutopilotSettings(FAutopilotSettings& Out)
     if (GConfig->GetString(Section, TEXT("EquipSlots"), Text))
         Out.EquipSlots = ParseAutopilotSlots(Text);
     GConfig->GetInt(Section, TEXT("Attend"), Out.Attend);
+    GConfig->GetInt(Section, TEXT("TradeMoney"), Out.TradeMoney);
+    if (GConfig->GetString(Section, TEXT("ShopBuy"), Text))
+        Out.ShopBuy = ParseAutopilotShopEntries(Text);
     if (GConfig->GetString(Section, TEXT("Answer"), Text))
         Out.Answer = appStricmp(*Text, TEXT("Yes")) == 0 ? 1 : appStricmp(*Text, TEXT("No")) == 0 ? 0 : -1;
     FString Steps;

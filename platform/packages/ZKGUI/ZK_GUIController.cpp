@@ -230,6 +230,8 @@ void UZK_GUIController::UpDateUI(FString Page, INT What)
     AttributePage.Updated(*this, Page, What);
     LessonIconsPage.Updated(*this, Page, What);
     ActivityBoardPage.Updated(*this, Page, What);
+    TradePage.Updated(*this, Page, What);
+    ShopPage.Updated(Page, What);
 }
 
 void UZK_GUIController::MoveRoleSave()

@@ -17,6 +17,7 @@
 #include "MeshActorWatch.h"
 #include "NumberWatch.h"
 #include "PlateWatch.h"
+#include "TradePage.h"
 #include "game/hooks/BaseGUIController.h"
 
 // An open page: its class name as the game names it ("ZKGUI.XQ_Item"), the
@@ -138,6 +139,14 @@ public:
     // play log (CountDownWatch.cpp, ActivityBoardPage.cpp).
     FCountDownWatch CountDownWatch;
     FActivityBoardPage ActivityBoardPage;
+    // The trade and NPC shop pages and the money shown (TradePage.cpp):
+    // the package's refreshes of the trade and of the money go there.
+    FTradePage TradePage;
+    FShopPage ShopPage;
+    UBOOL bMoneyShown = 0;
+    DWORD ShownMoney = 0;
+    void ZKGUI_UpDate(INT What) override;
+    void ZKGUI_UpDateMoney(DWORD Money) override;
     // appSeconds of the last call of the UI model's timer pump, or -1.
     DOUBLE LastDelayTime = -1.0;
     UBOOL bCastBarLogged = 0;

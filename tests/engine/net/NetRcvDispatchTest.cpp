@@ -66,11 +66,10 @@ TEST_F(NetRcvDispatchTest, ADroppedMessageIsLoggedOncePerPairOfIds)
 
 TEST_F(NetRcvDispatchTest, AFamilyNotBuiltLogsEachPairOfIdsOnce)
 {
-    Dispatch(ZKMSG_Mate, 3, "abc");
-    Dispatch(ZKMSG_Mate, 3, "");
-    Dispatch(ZKMSG_Mate, 4, "");
-    Dispatch(ZKMSG_ItemMisc, 19, "\x01"); // an item topic not built yet
-    EXPECT_EQ(Log.Lines, (FLines{Unhandled(24, 3), Unhandled(24, 4), Unhandled(151, 19)}));
+    Dispatch(ZKMSG_Pet, 3, "abc");
+    Dispatch(ZKMSG_Pet, 3, "");
+    Dispatch(ZKMSG_Pet, 4, "");
+    EXPECT_EQ(Log.Lines, (FLines{Unhandled(20, 3), Unhandled(20, 4)}));
 }
 
 TEST_F(NetRcvDispatchTest, IdsWithoutAHandlerAreIgnoredWithoutAWord)

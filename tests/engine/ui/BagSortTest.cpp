@@ -128,9 +128,8 @@ TEST_F(BagSortTest, AMarkedPlaceCancelsTheSortAndABagMessageClearsIt)
 TEST_F(BagSortTest, WarehousePagesSortTheStoreAndAskThroughTheTradeCommand)
 {
     _ZK_BankType& Bank = *Mgr->GetMyBankData();
-    const WORD StoreSize = 50;
-    std::memcpy(Bank.Bytes + 16, &StoreSize, sizeof(StoreSize));
-    _ZK_ObjType* Store = reinterpret_cast<_ZK_ObjType*>(Bank.Bytes + 818);
+    Bank.OpenRentedSlots = 50;
+    _ZK_ObjType* Store = Bank.RentedBank;
     Store[40].ItemID = HERB;
     Store[40].Quantity = 2;
     Store[45].ItemID = SWORD;

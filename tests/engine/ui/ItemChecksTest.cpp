@@ -125,11 +125,9 @@ TEST_F(ItemChecksTest, AChangedCounterUpdatesWhatItSizes)
         }
     }
     const _ZK_BankType& Bank = *Mgr->GetMyBankData();
-    WORD StoreSize = 0;
-    std::memcpy(&StoreSize, Bank.Bytes + 16, 2);
-    EXPECT_EQ(StoreSize, 15);
-    EXPECT_EQ(Bank.Bytes[4018 + 14], 1);
-    EXPECT_EQ(Bank.Bytes[4018 + 15], 0);
+    EXPECT_EQ(Bank.OpenRentedSlots, 15);
+    EXPECT_EQ(Bank.RentedOpen[14], 1);
+    EXPECT_EQ(Bank.RentedOpen[15], 0);
 }
 
 TEST_F(ItemChecksTest, IsPartyValidByTheMissionsRule)
@@ -226,10 +224,10 @@ TEST_F(ItemChecksTest, ItemHandlingRules)
                   Type == 1 || Type == 6 || Type == 7 || Type == 9 || Type == 10 || Type == 11)
             << int(Type);
     _ZK_BankType& Bank = *Mgr->GetMyBankData();
-    Bank.Bytes[4178] = 2;
+    Bank.Mode = 2;
     EXPECT_FALSE(Model->CanbeStoreBankItemHandle(13));
     EXPECT_TRUE(Model->CanbeStoreBankItemHandle(3));
-    Bank.Bytes[4178] = 1;
+    Bank.Mode = 1;
     EXPECT_TRUE(Model->CanbeStoreBankItemHandle(13));
     EXPECT_FALSE(Model->CanbeStoreBankItemHandle(99));
 

@@ -100,16 +100,20 @@ TEST_F(PlayerRecordsTest, StorageAnswersOnlyInsideItsRange)
     ASSERT_TRUE(Mgr->GetTeamerPosByServer(5, Pos));
     EXPECT_EQ(Pos.bValid, 0);
 
-    FI_Positioner Place{123, 4};
+    FI_Positioner Place{{123, 4, 65535}};
     Mgr->SetPositionerData(9, Place);
     Mgr->SetPositionerData(10, Place);
-    FI_Positioner Out{7, 7};
+    Mgr->SetPositionerData(-1, Place);
+    FI_Positioner Out{{7, 7, 7}};
     ASSERT_TRUE(Mgr->GetPositionerData(9, Out));
-    EXPECT_EQ(Out.Place, 123u);
-    EXPECT_EQ(Out.Extra, 4);
-    Out = FI_Positioner{7, 7};
+    EXPECT_EQ(Out.Values[0], 123);
+    EXPECT_EQ(Out.Values[1], 4);
+    EXPECT_EQ(Out.Values[2], 65535);
+    ASSERT_TRUE(Mgr->GetPositionerData(0, Out));
+    EXPECT_EQ(Out.Values[0], 0) << "index -1 is not slot 0";
+    Out = FI_Positioner{{7, 7, 7}};
     EXPECT_FALSE(Mgr->GetPositionerData(10, Out));
-    EXPECT_EQ(Out.Place, 0u) << "zeroed even outside the range";
+    EXPECT_EQ(Out.Values[0], 0) << "zeroed even outside the range";
 }
 
 TEST_F(PlayerRecordsTest, MateRecord)
@@ -117,7 +121,7 @@ TEST_F(PlayerRecordsTest, MateRecord)
     EXPECT_FALSE(Mgr->HaveMate());
     FI_MateData Mate{};
     Mate.MateRoleID = 77;
-    Mate.Data[115] = 9;
+    Mate.Reserved[49] = 9;
     Mgr->SetMateData(Mate);
     EXPECT_TRUE(Mgr->HaveMate());
     FI_MateData Copy{};
@@ -129,7 +133,7 @@ TEST_F(PlayerRecordsTest, MateRecord)
 
 TEST_F(PlayerRecordsTest, TreasureBagIsFullOnlyWithEverySlotUsed)
 {
-    for (FI_TreasureBagSlot& Slot : Mgr->TreasureBag)
+    for (_ZK_ObjType& Slot : Mgr->TreasureBag)
         Slot.ItemID = 5;
     EXPECT_TRUE(Mgr->CheckTreasureBagBeFull());
     Mgr->TreasureBag[65].ItemID = 0;

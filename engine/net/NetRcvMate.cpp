@@ -1,0 +1,240 @@
+// The marriage family: the dispatcher and its small messages: an invitation
+// and the answer to the own one, the mate leaving, a wedding seen, a
+// marriage question's two roles and the dove mails. The record and the
+// marriage events have files of their own.
+#include "CodePage.h"
+#include "Emitter.h"
+#include "Pawn.h"
+#include "combat/CI_ZkEffectMgr.h"
+#include "data/ZKNet.h"
+#include "data/ZKNetRcv.h"
+#include "game/manager/FZkGameMgr.h"
+#include "items/FZkItemMgr.h"
+#include "items/ItemDataType.h"
+#include "net/NetRcvFamily.h"
+#include "net/NetRcvMateParts.h"
+#include "net/NetRcvShow.h"
+#include "net/PacketReader.h"
+#include "roles/managers/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "ui/FZkGUIDataMgr.h"
+
+#include <string_view>
+
+using namespace ZkMateRcv;
+
+namespace
+{
+enum class EMateSub : BYTE
+{
+    Inviting = 1,
+    ReplyInviting = 2,
+    Message = 3,
+    Data = 4,
+    Leaving = 5,
+    GetMarried = 6,
+    DoveMail = 7,
+    AskMarried = 8,
+    DoveMailSuccess = 9,
+};
+
+const TCHAR* const AskPage = TEXT("ZKGUI.XQ_MateAsk");
+const TCHAR* const WeddingEffect = TEXT("L545B");
+const FLOAT NoticeSeconds = 3.f;
+const FLOAT WeddingSeconds = 5.f;
+const FLOAT DoveMailSeconds = 6.f;
+
+FString RoleName(FZkGameMgr& Mgr, DWORD RoleID)
+{
+    const char* Name = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetNamebyRoleID(RoleID) : nullptr;
+    return appBig5ToString(Name ? Name : "");
+}
+
+// The inviter's message ends at its zero or at the payload's end.
+bool Inviting(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD InviterID = In.Dword();
+    const std::string_view Message = In.Rest();
+    if (!In.Ok())
+        return false;
+    const FString Text = FString::Printf(*appBig5ToString("%s希望和您成為伴侶|%s"), *RoleName(Mgr, InviterID),
+                                         *appBig5ToString(Message.data(), static_cast<INT>(Message.size())));
+    ZkRcvShow::OpenPage(AskPage, FString(TEXT("2")), Text);
+    return true;
+}
+
+bool ReplyInviting(FZkGameMgr&, FPacketReader& In)
+{
+    const BYTE Answer = In.Byte();
+    if (!In.Ok())
+        return false;
+    const char* Text = Answer == 1 ? "伴侶設定成功" : "對方拒絕你的邀請";
+    ZkRcvShow::Hud(ZkRcvShow::Yellow, NoticeSeconds, Text);
+    ZkRcvShow::MessageBox(Text);
+    if (Answer == 1)
+        SendMateChanged();
+    return true;
+}
+
+void ReplyLeave(BYTE Answer)
+{
+    if (UZKNet* N = Net())
+        N->Send_MateLeaveReply(Answer);
+}
+void AgreeToLeave()
+{
+    ReplyLeave(1);
+}
+void RefuseToLeave()
+{
+    ReplyLeave(0);
+}
+
+// The mate wants to leave: the player is asked whether to let go.
+void AskLeave(FZkGameMgr& Mgr)
+{
+    if (!Mgr.m_FZkGUIDataMgr)
+        return;
+    const FString Text = FString::Printf(*appBig5ToString("%s 已經決定離開你"), *MateName(Mgr));
+    Mgr.m_FZkGUIDataMgr->OpenMessageBox(Text, &AgreeToLeave, &RefuseToLeave, 0, 0, false);
+}
+
+// The wedding effect at a married player's feet; false for a player the
+// role manager does not know.
+bool ShowWeddingAt(FZkGameMgr& Mgr, DWORD RoleID)
+{
+    FZkPlayer* Player = Mgr.m_FZkRoleMgr->GetPlayerbyID(RoleID);
+    if (!Player)
+        return false;
+    APawn* Pawn = Player->GetPawn();
+    AEmitter* Emitter = Mgr.m_CI_ZkEffectMgr && Pawn
+                            ? Mgr.m_CI_ZkEffectMgr->SpawnEmitter(WeddingEffect, Player->GetScaleFactor())
+                            : nullptr;
+    if (Emitter)
+        Emitter->SetLocation(Pawn->Location - FVector(0, 0, Pawn->CollisionHeight));
+    return true;
+}
+
+// Two players married: told to all; the effect rises at each one in sight,
+// and when both are, the server is asked for the own record.
+bool GetMarried(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD RoleA = In.Dword();
+    const DWORD RoleB = In.Dword();
+    if (!In.Ok())
+        return false;
+    if (!Mgr.m_FZkRoleMgr)
+        return true;
+    const FString NameA = RoleName(Mgr, RoleA);
+    const FString NameB = RoleName(Mgr, RoleB);
+    if (NameA.Len() == 0 || NameB.Len() == 0)
+        return true;
+    HudAndChat(ZkRcvShow::Yellow, WeddingSeconds,
+               FString::Printf(*appBig5ToString("恭喜 %s 玩家與 %s 玩家 結為連理"), *NameA, *NameB));
+    if (ShowWeddingAt(Mgr, RoleA) && ShowWeddingAt(Mgr, RoleB))
+        SendMateChanged();
+    return true;
+}
+
+// An item by dove mail: its name and count; an item without a record shows
+// an empty line.
+bool DoveMail(FZkGameMgr& Mgr, FPacketReader& In, const char* Template)
+{
+    const WORD ItemID = In.Word();
+    const WORD Count = In.Word();
+    if (!In.Ok())
+        return false;
+    const _ZK_ItemDataType* Item = Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+    FString Text;
+    if (Item)
+        Text = FString::Printf(*appBig5ToString(Template), *appBig5ToString(Item->Name, sizeof(Item->Name)),
+                               static_cast<INT>(Count));
+    HudAndChat(ZkRcvShow::Yellow, DoveMailSeconds, Text);
+    return true;
+}
+
+bool DoveMailReceived(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    return DoveMail(Mgr, In, "另一半飛鴿送來物品 %s*%d");
+}
+
+bool DoveMailDelivered(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    return DoveMail(Mgr, In, "飛鴿寄送物品 %s*%d 成功");
+}
+
+bool AskMarried(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD RoleA = In.Dword();
+    const DWORD RoleB = In.Dword();
+    if (!In.Ok())
+        return false;
+    Mgr.SetMateNameID(RoleA, RoleB);
+    return true;
+}
+
+// The family's subs with their handlers; the leaving mate (no slot) is
+// handled by the dispatcher itself.
+struct FMateRow
+{
+    EMateSub Sub;
+    void (FZKNetRcv::*Slot)(const char* Payload);
+};
+const FMateRow MateRows[] = {
+    {EMateSub::Inviting, &FZKNetRcv::RCV_Mate_Inviting},
+    {EMateSub::ReplyInviting, &FZKNetRcv::RCV_Mate_ReplyInviting},
+    {EMateSub::Message, &FZKNetRcv::RCV_Mate_Message},
+    {EMateSub::Data, &FZKNetRcv::RCV_MateData},
+    {EMateSub::Leaving, nullptr},
+    {EMateSub::GetMarried, &FZKNetRcv::RCV_MateGetMarried},
+    {EMateSub::DoveMail, &FZKNetRcv::RCV_MateDoveMail},
+    {EMateSub::AskMarried, &FZKNetRcv::RCV_MateAskMarried},
+    {EMateSub::DoveMailSuccess, &FZKNetRcv::RCV_MateDoveMailSuccess},
+};
+} // namespace
+
+void FZKNetRcv::RCV_Mate(FSMessagePacket& Packet)
+{
+    guard(FZKNetRcv::RCV_Mate);
+    for (const FMateRow& Row : MateRows)
+    {
+        if (static_cast<BYTE>(Row.Sub) != Packet.SubID)
+            continue;
+        if (Row.Slot)
+            (this->*Row.Slot)(Packet.Payload);
+        else if (GZkGameMgr)
+            AskLeave(*GZkGameMgr);
+        return;
+    }
+    unguard;
+}
+
+void FZKNetRcv::RCV_Mate_Inviting(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::RCV_Mate_Inviting"), Payload, &Inviting);
+}
+
+void FZKNetRcv::RCV_Mate_ReplyInviting(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::RCV_Mate_ReplyInviting"), Payload, &ReplyInviting);
+}
+
+void FZKNetRcv::RCV_MateGetMarried(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::RCV_MateGetMarried"), Payload, &GetMarried);
+}
+
+void FZKNetRcv::RCV_MateDoveMail(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::RCV_MateDoveMail"), Payload, &DoveMailReceived);
+}
+
+void FZKNetRcv::RCV_MateAskMarried(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::RCV_MateAskMarried"), Payload, &AskMarried);
+}
+
+void FZKNetRcv::RCV_MateDoveMailSuccess(const char* Payload)
+{
+    ZkRcvRunSlot(TEXT("FZKNetRcv::RCV_MateDoveMailSuccess"), Payload, &DoveMailDelivered);
+}

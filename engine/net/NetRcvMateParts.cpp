@@ -1,0 +1,60 @@
+#include "net/NetRcvMateParts.h"
+
+#include "CodePage.h"
+#include "GameEngine.h"
+#include "data/ZKNet.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+
+#include <cstring>
+
+namespace ZkMateRcv
+{
+void StoreName(FI_MateData& Mate, const char* Big5, INT Bytes)
+{
+    // The record is packed: the name is made apart and copied in.
+    TCHAR Name[FI_MateData::NAME_UNITS];
+    appStrncpy(Name, Big5 && Bytes > 0 ? *appBig5ToString(Big5, Bytes) : TEXT(""), FI_MateData::NAME_UNITS);
+    std::memcpy(Mate.MateName, Name, sizeof(Name));
+}
+
+FString MateName(FZkGameMgr& Mgr)
+{
+    FI_MateData Mate;
+    Mgr.GetMateData(Mate);
+    TCHAR Name[FI_MateData::NAME_UNITS];
+    std::memcpy(Name, Mate.MateName, sizeof(Name));
+    Name[FI_MateData::NAME_UNITS - 1] = 0;
+    return FString(Name);
+}
+
+void Hud(const FColor& Color, FLOAT Seconds, const FString& Text)
+{
+    if (GGUIController)
+        GGUIController->AddHUDMsg(Color, Seconds, Text);
+}
+
+void Chat(const FString& Text)
+{
+    if (GGUIController)
+        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+}
+
+void HudAndChat(const FColor& Color, FLOAT Seconds, const FString& Text)
+{
+    Hud(Color, Seconds, Text);
+    Chat(Text);
+}
+
+UZKNet* Net()
+{
+    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+}
+
+void SendMateChanged()
+{
+    if (UZKNet* N = Net())
+        N->Send_MateChanged();
+}
+} // namespace ZkMateRcv

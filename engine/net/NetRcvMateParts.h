@@ -1,0 +1,28 @@
+// What the marriage handlers share: the own mate record, read and written
+// whole through the game manager, its name, and how they tell the player.
+#pragma once
+
+#include "Core.h"
+
+#include "game/manager/PlayerRecordTypes.h"
+
+class FZkGameMgr;
+class UZKNet;
+
+namespace ZkMateRcv
+{
+// Stores a Big5 name of Bytes bytes (it may end sooner at a zero) in the
+// record, cut to its 14 characters and terminated.
+void StoreName(FI_MateData& Mate, const char* Big5, INT Bytes);
+// The name the record holds.
+FString MateName(FZkGameMgr& Mgr);
+
+// A HUD line, and the same text as a plain chat line.
+void Hud(const FColor& Color, FLOAT Seconds, const FString& Text);
+void Chat(const FString& Text);
+void HudAndChat(const FColor& Color, FLOAT Seconds, const FString& Text);
+
+UZKNet* Net();
+// Tells the server the player's mate changed, so that it sends the record.
+void SendMateChanged();
+} // namespace ZkMateRcv

@@ -1,0 +1,18 @@
+// What the bank's messages share between their files: the bank page, and the
+// handler of the results of bank requests (NetRcvTradeBankResults.cpp).
+#pragma once
+
+#include "Core.h"
+
+#include "net/PacketReader.h"
+
+class FZkGameMgr;
+
+namespace ZkBankRcv
+{
+extern const TCHAR* const BankPage;
+
+// Action 2: the result of a bank request, the pending page sort's outcome
+// among them.
+bool Result(FZkGameMgr& Mgr, FPacketReader& In);
+} // namespace ZkBankRcv
