@@ -24,6 +24,22 @@ inline FILE* OpenDataFile(const char* Name)
     return File;
 }
 
+// Opens a file of the data folder for reading, buffered, as the managers do
+// that read their records field by field; a missing file is logged and told,
+// and null comes back.
+inline FILE* OpenOrReport(const char* Name)
+{
+    const std::string Path = std::string(DataFolder) + Name;
+    FILE* File = appFopen(Path.c_str(), "rb");
+    if (!File)
+    {
+        const FString Shown = appBig5ToString(Path.c_str());
+        GNull->Logf(TEXT("Can not open %s file!"), *Shown);
+        appDebugMessagef(TEXT("Open %s error!"), *Shown);
+    }
+    return File;
+}
+
 // The whole records after the head, at most the count the head gives: a file
 // cut short keeps the records it holds, and a count that claims more takes
 // no memory the file does not carry. The block is malloc'd (at least one

@@ -3,6 +3,7 @@
 #include "data/ExternalTable.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemRecordFile.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cstdio>
@@ -127,15 +128,9 @@ void VORN_AuctionMgr::LoadClassData()
 {
     guard(VORN_AuctionMgr::LoadClassData);
     FreeClasses();
-    const std::string Path = std::string(DataFolder) + ClassFile;
-    FILE* File = appFopen(Path.c_str(), "rb");
+    FILE* File = ZkItemFiles::OpenOrReport(ClassFile);
     if (!File)
-    {
-        const FString Shown = appBig5ToString(Path.c_str());
-        GNull->Logf(TEXT("Can not open %s file!"), *Shown);
-        appDebugMessagef(TEXT("Open %s error!"), *Shown);
         return;
-    }
     BYTE Count = 0;
     INT Total = 0;
     if (!ReadByte(File, Count))

@@ -3,6 +3,7 @@
 #include "combat/FZkFightMgr.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "items/ItemRecordFile.h"
 #include "items/ItemTables.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -37,15 +38,9 @@ void VORN_HenshinMgr::LoadCeletialData()
 {
     guard(VORN_HenshinMgr::LoadCeletialData);
     FreeStones();
-    const std::string Path = std::string(DataFolder) + "Mosan.dat";
-    FILE* File = appFopen(Path.c_str(), "rb");
+    FILE* File = ZkItemFiles::OpenOrReport("Mosan.dat");
     if (!File)
-    {
-        const FString Shown = appBig5ToString(Path.c_str());
-        GNull->Logf(TEXT("Can not open %s file!"), *Shown);
-        appDebugMessagef(TEXT("Open %s error!"), *Shown);
         return;
-    }
     WORD Head[2] = {};
     const bool HasHead = std::fread(Head, sizeof(WORD), 2, File) == 2;
     for (INT i = 0; HasHead && i < Head[1]; i++)

@@ -31,8 +31,7 @@ const _ZK_ItemDataType* Definition(FZkGameMgr& Mgr, WORD ItemID)
 
 void Refresh(INT Part)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(AuctionPage), Part);
+    ZkRcvShow::UpdatePage(AuctionPage, Part);
 }
 
 void Hud(const char* Big5, FLOAT Seconds)

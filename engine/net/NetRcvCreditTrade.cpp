@@ -76,8 +76,7 @@ void Chat(const FString& Text)
 
 void Refresh(INT Part)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(StorePage), Part);
+    ZkRcvShow::UpdatePage(StorePage, Part);
 }
 
 CreditStoreItem ReadOffer(FPacketReader& In)
@@ -118,6 +117,15 @@ void RemoveOffer(TArray<CreditStoreItem>& List, WORD OfferID)
     const INT i = FindOffer(List, OfferID);
     if (i != INDEX_NONE)
         List.Remove(i);
+}
+
+// The offer leaves From and is kept in To; the page refreshes Part.
+void MoveOffer(TArray<CreditStoreItem>& From, TArray<CreditStoreItem>& To, const CreditStoreItem& Offer,
+               INT Part)
+{
+    RemoveOffer(From, Offer.OfferID);
+    ReplaceOrAppend(To, Offer);
+    Refresh(Part);
 }
 
 TArray<CreditStoreItem>* Lists(FZkGameMgr& Mgr)
@@ -175,17 +183,9 @@ bool MarketChange(FZkGameMgr& Mgr, FPacketReader& In)
     if (!L)
         return true;
     if (Kind == 1 && Offer.SecondAmount)
-    {
-        RemoveOffer(L[LIST_WITHDRAWN], Offer.OfferID);
-        ReplaceOrAppend(L[LIST_CHANGED], Offer);
-        Refresh(PART_CHANGED);
-    }
+        MoveOffer(L[LIST_WITHDRAWN], L[LIST_CHANGED], Offer, PART_CHANGED);
     else if (Kind == 2)
-    {
-        RemoveOffer(L[LIST_CHANGED], Offer.OfferID);
-        ReplaceOrAppend(L[LIST_WITHDRAWN], Offer);
-        Refresh(PART_WITHDRAWN);
-    }
+        MoveOffer(L[LIST_CHANGED], L[LIST_WITHDRAWN], Offer, PART_WITHDRAWN);
     return true;
 }
 
@@ -201,11 +201,7 @@ bool OwnOffer(FZkGameMgr& Mgr, FPacketReader& In)
     if (!L)
         return true;
     if (Kind == 1 && Offer.SecondAmount)
-    {
-        RemoveOffer(L[LIST_OWN_COPY], Offer.OfferID);
-        ReplaceOrAppend(L[LIST_OWN], Offer);
-        Refresh(PART_OWN);
-    }
+        MoveOffer(L[LIST_OWN_COPY], L[LIST_OWN], Offer, PART_OWN);
     else if (Kind == 2)
     {
         L[LIST_OWN_COPY] = L[LIST_OWN];

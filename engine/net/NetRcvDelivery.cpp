@@ -124,6 +124,26 @@ std::string ReadName(FPacketReader& In, BYTE Length)
     return In.Ok() ? std::string(Bytes, Length) : std::string();
 }
 
+// A name led by its length byte into Name. False when there is none: the
+// payload ended (the reader fails) or the length is 0, which ends the
+// message, so a caller returns In.Ok().
+bool ReadLedName(FPacketReader& In, std::string& Name)
+{
+    const BYTE Length = In.Byte();
+    if (!In.Ok() || Length == 0)
+        return false;
+    Name = ReadName(In, Length);
+    return true;
+}
+
+// Tells the own player that Sender's delivery arrived.
+void TellArrived(const std::string& Sender)
+{
+    const FString Text = FString::Printf(*appBig5ToString(Texts::Arrived), *Big5(Sender));
+    Hud(Text);
+    Chat(Text);
+}
+
 // The own role's name; empty without the own role record.
 std::string OwnName(FZkGameMgr& Mgr)
 {
@@ -315,18 +335,9 @@ void OwnDeliveryMade(FZkGameMgr& Mgr, const std::string& Sender, const std::stri
 // A name length of 0 or a flag of 0 ends the message.
 bool Made(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    const BYTE SenderLength = In.Byte();
-    if (!In.Ok())
-        return false;
-    if (SenderLength == 0)
-        return true;
-    const std::string Sender = ReadName(In, SenderLength);
-    const BYTE ReceiverLength = In.Byte();
-    if (!In.Ok())
-        return false;
-    if (ReceiverLength == 0)
-        return true;
-    const std::string Receiver = ReadName(In, ReceiverLength);
+    std::string Sender, Receiver;
+    if (!ReadLedName(In, Sender) || !ReadLedName(In, Receiver))
+        return In.Ok();
     const BYTE Flag = In.Byte();
     if (!In.Ok())
         return false;
@@ -336,11 +347,7 @@ bool Made(FZkGameMgr& Mgr, FPacketReader& In)
     if (Sender == Own)
         OwnDeliveryMade(Mgr, Sender, Receiver);
     else if (Receiver == Own)
-    {
-        const FString Text = FString::Printf(*appBig5ToString(Texts::Arrived), *Big5(Sender));
-        Hud(Text);
-        Chat(Text);
-    }
+        TellArrived(Sender);
     return true;
 }
 
@@ -381,12 +388,9 @@ bool Outcome(FPacketReader& In, const char* Deal)
 // The buyer paid for a delivery of the own player's.
 bool Paid(FPacketReader& In)
 {
-    const BYTE Length = In.Byte();
-    if (!In.Ok())
-        return false;
-    if (Length == 0)
-        return true;
-    const std::string Buyer = ReadName(In, Length);
+    std::string Buyer;
+    if (!ReadLedName(In, Buyer))
+        return In.Ok();
     const DWORD Price = In.Dword();
     if (!In.Ok())
         return false;
@@ -398,12 +402,9 @@ bool Paid(FPacketReader& In)
 // A delivery of the own player's came back unbought.
 bool ItemBack(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    const BYTE Length = In.Byte();
-    if (!In.Ok())
-        return false;
-    if (Length == 0)
-        return true;
-    const std::string Name = ReadName(In, Length);
+    std::string Name;
+    if (!ReadLedName(In, Name))
+        return In.Ok();
     const WORD ItemID = In.Word();
     if (!In.Ok())
         return false;
@@ -434,17 +435,12 @@ bool CashOnDelivery(FZkGameMgr& Mgr, FPacketReader& In)
 
 bool Arrived(FZkGameMgr&, FPacketReader& In)
 {
-    const BYTE Length = In.Byte();
+    std::string Sender;
+    if (!ReadLedName(In, Sender))
+        return In.Ok();
     if (!In.Ok())
         return false;
-    if (Length == 0)
-        return true;
-    const std::string Sender = ReadName(In, Length);
-    if (!In.Ok())
-        return false;
-    const FString Text = FString::Printf(*appBig5ToString(Texts::Arrived), *Big5(Sender));
-    Hud(Text);
-    Chat(Text);
+    TellArrived(Sender);
     return true;
 }
 

@@ -29,8 +29,7 @@ FI_Positioner ReadPlace(FPacketReader& In)
 
 void Refresh()
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(PositionerPage), PagePlaces);
+    ZkRcvShow::UpdatePage(PositionerPage, PagePlaces);
 }
 
 // All saved positions. The count is kept as sent; the game manager keeps

@@ -354,8 +354,7 @@ void OwnOffer(FZkGameMgr& Mgr, const FOfferChange& C)
     if (C.Kind == OFFER_MONEY)
     {
         G.MyTradeMoney = C.Money;
-        if (GGUIController)
-            GGUIController->UpDateUI(FString(TradePage), TRADE_MY_MONEY);
+        ZkRcvShow::UpdatePage(TradePage, TRADE_MY_MONEY);
         return;
     }
     _ZK_ObjType& Slot = G.MyTradeItems[C.Slot - 1];
@@ -409,8 +408,7 @@ void PartnerOffer(FZkGameMgr& Mgr, const FOfferChange& C)
     if (C.Kind == OFFER_MONEY)
     {
         G.PartnerTradeMoney = C.Money;
-        if (GGUIController)
-            GGUIController->UpDateUI(FString(TradePage), TRADE_PARTNER_MONEY);
+        ZkRcvShow::UpdatePage(TradePage, TRADE_PARTNER_MONEY);
         return;
     }
     _ZK_ObjType& Slot = G.PartnerTradeItems[C.Slot - 1];
@@ -463,8 +461,7 @@ bool SideFlag(FZkGameMgr& Mgr, FPacketReader& In, DWORD FZkGUIDataMgr::*Own, DWO
     if (Result == 1)
     {
         G.*(RoleID == OwnRoleID(Mgr) ? Own : Partner) = 1;
-        if (GGUIController)
-            GGUIController->UpDateUI(FString(TradePage), TRADE_FLAGS);
+        ZkRcvShow::UpdatePage(TradePage, TRADE_FLAGS);
     }
     else if (Result == 2)
         Failed("目前狀態無法確認交易");
@@ -507,8 +504,7 @@ void UnlockTradeItems()
 
 void RedrawBag(INT Part)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(BagPage), Part);
+    ZkRcvShow::UpdatePage(BagPage, Part);
 }
 
 // The end of a completed or aborted trade.

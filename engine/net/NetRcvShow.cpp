@@ -21,6 +21,12 @@ void OpenPage(const TCHAR* Page, const FString& First, const FString& Second)
         GGUIController->eventOpenMenu(FString(Page), First, Second);
 }
 
+void UpdatePage(const TCHAR* Page, INT Part)
+{
+    if (GGUIController)
+        GGUIController->UpDateUI(FString(Page), Part);
+}
+
 void ClosePage(const TCHAR* Page)
 {
     if (GGUIController)

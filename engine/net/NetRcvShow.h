@@ -15,5 +15,7 @@ void Hud(const FColor& Color, FLOAT Seconds, const char* Big5);
 void MessageBox(const char* Big5, const TCHAR* Command = TEXT(""));
 void OpenPage(const TCHAR* Page, const FString& First = FString(), const FString& Second = FString());
 void ClosePage(const TCHAR* Page);
+// Redraws a part of an open page.
+void UpdatePage(const TCHAR* Page, INT Part);
 void CloseAll();
 } // namespace ZkRcvShow

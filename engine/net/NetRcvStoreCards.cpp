@@ -38,11 +38,6 @@ void SaleListChanged()
         N->Send_StoreCardCommand(3, 0, 0, 0, 0);
 }
 
-void UpdatePage(const TCHAR* Page, INT What)
-{
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(Page), What);
-}
 } // namespace
 
 bool ZkRcvStoreCardsOnSale(FZkGameMgr& Mgr, FPacketReader& In)

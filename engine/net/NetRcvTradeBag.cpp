@@ -3,6 +3,7 @@
 // of the bag pages. Payload byte 0 is the action.
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
+#include "net/NetRcvShow.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
@@ -24,11 +25,7 @@ const INT TreasurePageBagCode = 13;
 // A listed slot: its number, then the slot record's fields it carries.
 const INT BagRecordBytes = 16;
 
-void Refresh(const TCHAR* Page, INT Code)
-{
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(Page), Code);
-}
+using ZkRcvShow::UpdatePage;
 
 _ZK_ObjType* SlotOf(FZkGameMgr& Mgr, INT Slot)
 {
@@ -74,9 +71,9 @@ bool ReadSlotList(FZkGameMgr& Mgr, FPacketReader& In, bool bFullList)
     for (INT i = 0; i < Count; i++)
         if (!ReadListedSlot(Mgr, In))
             break;
-    Refresh(BagPage, 0);
+    UpdatePage(BagPage, 0);
     if (Count != 0)
-        Refresh(TreasurePage, TreasurePageBagCode);
+        UpdatePage(TreasurePage, TreasurePageBagCode);
     return true;
 }
 
@@ -109,7 +106,7 @@ bool TakeAway(FZkGameMgr& Mgr, FPacketReader& In)
         Slot->Quantity -= Count;
     else
         *Slot = _ZK_ObjType{};
-    Refresh(BagPage, 0);
+    UpdatePage(BagPage, 0);
     return true;
 }
 
@@ -118,7 +115,7 @@ bool RefreshPage(FZkGameMgr&, FPacketReader& In)
     const BYTE Code = In.Byte();
     if (!In.Ok())
         return false;
-    Refresh(BagPage, Code);
+    UpdatePage(BagPage, Code);
     return true;
 }
 

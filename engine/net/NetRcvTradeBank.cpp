@@ -8,6 +8,7 @@
 // whole.
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
+#include "net/NetRcvShow.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameMgrRecords.h"
 #include "items/FZkItemMgr.h"
@@ -101,11 +102,7 @@ void UpdateBank(FZkGameMgr& Mgr, INT Mode)
         GGUIController->ZKGUI_UpDateBank(Mgr.GetMyBankData(), Mode);
 }
 
-void UpdatePage(const TCHAR* Page, INT Part)
-{
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(Page), Part);
-}
+using ZkRcvShow::UpdatePage;
 
 // What every move of money or items refreshes: the bank's records (while
 // the player gathers, an item put in redraws them as the package's bank

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 class WorldFixture : public ::testing::Test
 {
 protected:
@@ -41,6 +43,15 @@ protected:
     }
     // Whether the actor is still in the level.
     bool InLevel(AActor* Actor) const { return Actor && Level->Actors.ContainsItem(Actor); }
+    // The level's actors of class T that are not being deleted.
+    template <class T> std::vector<T*> LiveActors() const
+    {
+        std::vector<T*> Found;
+        for (AActor* Actor : Level->Actors)
+            if (T* Each = Cast<T>(Actor); Each && !Each->bDeleteMe)
+                Found.push_back(Each);
+        return Found;
+    }
 
     // Cleared before SetUp by fixtures whose code runs before any map is
     // loaded: the engine then holds no level.

@@ -1,12 +1,9 @@
 // The credit store's messages: the five offer lists of the UI data model,
 // the ratio worked out on receipt, the store page's refreshes, the result
 // texts and messages whose fields do not fit their payload.
-#include "../GameRig.h"
-#include "RcvLogLines.h"
+#include "RcvPageFixture.h"
 #include "WireBytes.h"
 
-#include "RecordingGUI.h"
-#include "data/ZKNetRcv.h"
 #include "net/NetCodes.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -27,7 +24,7 @@ std::string Offer(unsigned ID, unsigned First, unsigned Groups, unsigned Second)
     return W(ID) + D(First) + B(Groups) + D(Second);
 }
 
-class CreditTradeMessages : public GameRig
+class CreditTradeMessages : public RcvPageRig<>
 {
 protected:
     enum : BYTE
@@ -40,18 +37,8 @@ protected:
     };
     void SetUp() override
     {
-        GameRig::SetUp();
-        GUI = AddGUI<URecordingGUI>();
-        AddNet();
-        AddMgr();
+        RcvPageRig::SetUp();
         Lists = Mgr->m_FZkGUIDataMgr->CreditStoreLists;
-        GUI->Log.clear();
-        Log.Capture();
-    }
-    void TearDown() override
-    {
-        Log.Release();
-        GameRig::TearDown();
     }
     void Send(BYTE Sub, const std::string& Payload)
     {
@@ -74,10 +61,7 @@ protected:
         return std::string("update ") + StorePage + " " + std::to_string(Part);
     }
 
-    FZKNetRcv Rcv;
-    URecordingGUI* GUI = nullptr;
     TArray<CreditStoreItem>* Lists = nullptr;
-    FRcvLogLines Log;
 };
 } // namespace
 

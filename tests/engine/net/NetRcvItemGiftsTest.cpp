@@ -44,14 +44,7 @@ protected:
     {
         return Le(Giver, 4) + Le(Flower, 2) + Le(Charm, 4) + Le(Today, 2);
     }
-    std::vector<AEmitter*> Emitters() const
-    {
-        std::vector<AEmitter*> Found;
-        for (AActor* Actor : Level->Actors)
-            if (AEmitter* E = Cast<AEmitter>(Actor); E && !E->bDeleteMe)
-                Found.push_back(E);
-        return Found;
-    }
+    std::vector<AEmitter*> Emitters() const { return LiveActors<AEmitter>(); }
     std::string ThankName() const { return ZkTest::Big5(FString(GUIData->ThankName)); }
 };
 

@@ -86,14 +86,7 @@ protected:
         Mgr->m_FZkRoleMgr->AddPlayer(P);
         return P;
     }
-    std::vector<AEmitter*> Emitters() const
-    {
-        std::vector<AEmitter*> Found;
-        for (AActor* Actor : Level->Actors)
-            if (AEmitter* E = Cast<AEmitter>(Actor); E && !E->bDeleteMe)
-                Found.push_back(E);
-        return Found;
-    }
+    std::vector<AEmitter*> Emitters() const { return LiveActors<AEmitter>(); }
     size_t Sent(const char* Slot) const { return Net->CallsTo(Slot).size(); }
     std::vector<BYTE> Bytes(const FI_MateData& M) const
     {

@@ -1,12 +1,9 @@
 // The NPC shop messages of the trade family (sub 3): the goods list the
 // shop opens with, the refreshes after a purchase and a sale, the failure
 // boxes, and messages whose fields do not fit their payload.
-#include "../GameRig.h"
-#include "RcvLogLines.h"
+#include "RcvPageFixture.h"
 #include "WireBytes.h"
 
-#include "RecordingGUI.h"
-#include "data/ZKNetRcv.h"
 #include "net/NetCodes.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -31,7 +28,7 @@ namespace
 {
 const char ShopPage[] = "ZKGUI.XQ_NPCShop";
 
-class NpcShopMessages : public GameRig
+class NpcShopMessages : public RcvPageRig<UShopGUI>
 {
 protected:
     enum : BYTE
@@ -42,20 +39,6 @@ protected:
         SOLD = 4,
         SELL_FAILED = 5,
     };
-    void SetUp() override
-    {
-        GameRig::SetUp();
-        GUI = AddGUI<UShopGUI>();
-        AddNet();
-        AddMgr();
-        GUI->Log.clear();
-        Log.Capture();
-    }
-    void TearDown() override
-    {
-        Log.Release();
-        GameRig::TearDown();
-    }
     void Send(BYTE Action, const std::string& Fields)
     {
         FSMessagePacket P = Packet(ZKMSG_TradeMisc, 3, B(Action) + Fields);
@@ -79,10 +62,6 @@ protected:
         return static_cast<int>(
             std::count(GUI->OpenPages.begin(), GUI->OpenPages.end(), "ZKGUI.ZK_MessageBox"));
     }
-
-    FZKNetRcv Rcv;
-    UShopGUI* GUI = nullptr;
-    FRcvLogLines Log;
 };
 } // namespace
 

@@ -2,12 +2,9 @@
 // teleport-call messages (kind 5, family 3): the saved positions kept by
 // the game manager, the positioner page, the notices, and messages whose
 // fields do not fit their payload.
-#include "../GameRig.h"
-#include "RcvLogLines.h"
+#include "RcvPageFixture.h"
 #include "WireBytes.h"
 
-#include "RecordingGUI.h"
-#include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetCodes.h"
 
@@ -29,23 +26,9 @@ std::string Place(unsigned A, unsigned B, unsigned C)
     return W(A) + W(B) + W(C);
 }
 
-class PositionerMessages : public GameRig
+class PositionerMessages : public RcvPageRig<>
 {
 protected:
-    void SetUp() override
-    {
-        GameRig::SetUp();
-        GUI = AddGUI<URecordingGUI>();
-        AddNet();
-        AddMgr();
-        GUI->Log.clear();
-        Log.Capture();
-    }
-    void TearDown() override
-    {
-        Log.Release();
-        GameRig::TearDown();
-    }
     // A teleport-call message of Family with the step's data, through the
     // item family as the server sends it.
     void SendFamily(BYTE Family, const std::string& Data)
@@ -64,10 +47,6 @@ protected:
     }
     static std::string Update() { return std::string("update ") + Page + " 1"; }
     static std::string Open() { return std::string("open ") + Page + "  "; }
-
-    FZKNetRcv Rcv;
-    URecordingGUI* GUI = nullptr;
-    FRcvLogLines Log;
 };
 } // namespace
 

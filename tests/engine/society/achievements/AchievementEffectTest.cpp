@@ -50,14 +50,7 @@ protected:
         Mgr->SetMyPawn(Pawn);
         return Pawn;
     }
-    std::vector<AEmitter*> Emitters() const
-    {
-        std::vector<AEmitter*> Found;
-        for (AActor* Actor : Level->Actors)
-            if (AEmitter* E = Cast<AEmitter>(Actor); E && !E->bDeleteMe)
-                Found.push_back(E);
-        return Found;
-    }
+    std::vector<AEmitter*> Emitters() const { return LiveActors<AEmitter>(); }
     static AchieveChannelType Channel(BYTE ID, const char* Template)
     {
         AchieveChannelType C{};
