@@ -61,12 +61,6 @@ bool RunForm(std::span<const FSlotForm> Forms, FZkGameMgr& Mgr, FPacketReader& I
     return true;
 }
 
-void Update(const TCHAR* Page, INT Part)
-{
-    if (GGUIController)
-        GGUIController->UpDateUI(Page, Part);
-}
-
 // The twenty prizes of a dish: always 80 bytes on the wire.
 bool ReadDish(FPacketReader& In, FZkSlotItemList& List)
 {
@@ -113,7 +107,7 @@ bool Dish(CZkSlotMgr& Slot, FPacketReader& In)
 {
     if (!ReadDish(In, Slot.DishItems))
         return false;
-    Update(SlotPage, PageDish);
+    ZkRcvShow::UpdatePage(SlotPage, PageDish);
     if (Slot.GetAutoRollState())
         Slot.SetAutoCDType(CZkSlotMgr::AUTOCD_LastRoll);
     return true;
@@ -127,7 +121,7 @@ bool Stakes(CZkSlotMgr& Slot, FPacketReader& In)
     Slot.SetStakes(Stake);
     if (Slot.GetChangeDishKind() == 2)
         Slot.AddChangeDish();
-    Update(SlotPage, PageStakes);
+    ZkRcvShow::UpdatePage(SlotPage, PageStakes);
     return true;
 }
 
@@ -141,14 +135,14 @@ bool Notice(CZkSlotMgr& Slot, FPacketReader& In)
     case 1:
         ZkRcvShow::Hud(Warning, NoticeSeconds, "您已經換過盤");
         Slot.SetChangeDish(1);
-        Update(SlotPage, PageChangeDish);
+        ZkRcvShow::UpdatePage(SlotPage, PageChangeDish);
         break;
     case 2:
         ZkRcvShow::Hud(Warning, NoticeSeconds, "商城置物櫃空間不足");
         if (Slot.GetAutoRollState())
         {
-            Update(SlotPage, PageRolling);
-            Update(SlotPage, PageCoins);
+            ZkRcvShow::UpdatePage(SlotPage, PageRolling);
+            ZkRcvShow::UpdatePage(SlotPage, PageCoins);
         }
         break;
     case 3:
@@ -157,12 +151,12 @@ bool Notice(CZkSlotMgr& Slot, FPacketReader& In)
     case 4:
         ZkRcvShow::Hud(Success, NoticeSeconds, "投入大洋成功");
         Slot.SetInsertCoins(1);
-        Update(SlotPage, PageCoins);
+        ZkRcvShow::UpdatePage(SlotPage, PageCoins);
         break;
     case 5:
         ZkRcvShow::Hud(Success, NoticeSeconds, "換盤成功");
         Slot.SubtractChangeDish();
-        Update(SlotPage, PageChangeDish);
+        ZkRcvShow::UpdatePage(SlotPage, PageChangeDish);
         break;
     default:
         break;
@@ -186,7 +180,7 @@ bool Draw(CZkSlotMgr& Slot, FPacketReader& In)
     Slot.SetInsertCoins(Inserted);
     Slot.SetStakes(Stakes);
     SetDishChange(Slot, DishFull);
-    Update(SlotPage, PageDraw);
+    ZkRcvShow::UpdatePage(SlotPage, PageDraw);
     if (Slot.GetAutoRollState())
     {
         const bool bRunOver = Slot.GetAutoRollNum() < 1 || Slot.GetBreakAutoRoll() || Coins == 0;
@@ -201,7 +195,7 @@ bool Coins(CZkSlotMgr& Slot, FPacketReader& In)
     if (!In.Ok())
         return false;
     Slot.SetCoins(Count);
-    Update(SlotPage, PageCoinCount);
+    ZkRcvShow::UpdatePage(SlotPage, PageCoinCount);
     return true;
 }
 
@@ -232,8 +226,8 @@ bool DoubleRate(CZkSlotMgr& Slot, FPacketReader& In)
         return false;
     Slot.SetDoubleRate(Rate);
     Slot.SetDoubleStartEndTime(Start, End);
-    Update(MainMenu, MainMenuDoubleRate);
-    Update(SlotPage, PageDoubleRate);
+    ZkRcvShow::UpdatePage(MainMenu, MainMenuDoubleRate);
+    ZkRcvShow::UpdatePage(SlotPage, PageDoubleRate);
     return true;
 }
 
@@ -255,7 +249,7 @@ bool SimpleMode(CZkSlotMgr& Slot, FPacketReader& In)
 bool SimpleRolled(CZkSlotMgr&, FPacketReader&)
 {
     if (ZkPageOpen(SimplePage))
-        Update(SimplePage, SimpleRoll);
+        ZkRcvShow::UpdatePage(SimplePage, SimpleRoll);
     return true;
 }
 
@@ -263,7 +257,7 @@ bool SimpleDishItems(CZkSlotMgr& Slot, FPacketReader& In)
 {
     if (!ReadDish(In, Slot.SimpleItems))
         return false;
-    Update(SimplePage, SimpleDish);
+    ZkRcvShow::UpdatePage(SimplePage, SimpleDish);
     return true;
 }
 
@@ -284,7 +278,7 @@ bool SimpleSelect(CZkSlotMgr& Slot, FPacketReader& In)
             break;
         }
     Slot.SimpleValue = Value;
-    Update(SimplePage, SimpleSelection);
+    ZkRcvShow::UpdatePage(SimplePage, SimpleSelection);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "society/SocietyNotices.h"
 #include "society/games/FXqConGameMgr.h"
 #include "society/games/FXqQAGameMgr.h"
 
@@ -20,11 +21,7 @@ enum EBoardType : BYTE
 const TCHAR* const QAGamePage = TEXT("ZKGUI.XQ_QAGame");
 const TCHAR* const ConnectGamePage = TEXT("ZKGUI.XQ_ConnectGame");
 
-void Refresh(const TCHAR* Page, INT What)
-{
-    if (GGUIController)
-        GGUIController->UpDateUI(Page, What);
-}
+using SocietyUi::Refresh;
 
 // The page games: their page and the code that redraws its board.
 const struct
