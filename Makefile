@@ -39,20 +39,20 @@ bench: build
 # road. The run ends by itself after PLAYSECONDS seconds ([ZKGUI]
 # "PlaySeconds"; 0 runs until the player quits); the server is stopped
 # whatever the client's end, then what the player saw (System/play.log), the
-# device log (Save/ZkDevice.log), the size of the role's flag cache
-# (AllyFlags.data) and the server's log are printed, and the exit status is
-# the client's.
+# event trace (System/EvtFlow.txt), the device log (Save/ZkDevice.log), the
+# size of the role's flag cache (AllyFlags.data) and the server's log are
+# printed, and the exit status is the client's.
 # PLAYARGS adds switches, e.g. PLAYARGS=LOG for the log on the console; it
 # stays in build/play/System/main.log. STEPS=scene,walk plays only these step
 # groups after world entry, on both sides (the autopilot's "Steps" and the
 # server's --steps); the default plays all.
-PLAYSECONDS ?= 180
+PLAYSECONDS ?= 240
 PLAYPORT := 6877
 STEPS ?=
 PLAYSTEPS = $(if $(STEPS),--steps=$(STEPS))
 play: build
 	build/default/tools/mkinstall $(PLAY) build/default/System --play-seconds=$(PLAYSECONDS) $(PLAYSTEPS)
-	@rm -f $(PLAY)/System/play.log $(PLAY)/zkserver.log $(PLAY)/[Ss]ave/ZkDevice.log; \
+	@rm -f $(PLAY)/System/play.log $(PLAY)/System/EvtFlow.txt $(PLAY)/zkserver.log $(PLAY)/[Ss]ave/ZkDevice.log; \
 	build/default/tools/zkserver --port=$(PLAYPORT) --config=$(PLAY)/zkserver.ini $(PLAYSTEPS) </dev/null >$(PLAY)/zkserver.log 2>&1 & \
 	server=$$!; trap 'kill $$server 2>/dev/null; wait $$server 2>/dev/null' EXIT; \
 	for i in $$(seq 50); do grep -q listening $(PLAY)/zkserver.log && break; kill -0 $$server 2>/dev/null || break; sleep 0.1; done; \
@@ -60,6 +60,8 @@ play: build
 	(cd $(PLAY)/System && ./main NewWindow $(PLAYARGS)); status=$$?; \
 	kill $$server 2>/dev/null; wait $$server 2>/dev/null; \
 	echo "--- what the player saw ($(PLAY)/System/play.log):"; cat $(PLAY)/System/play.log 2>/dev/null; \
+	echo "--- the event trace ($(PLAY)/System/EvtFlow.txt):"; \
+	iconv -f CP950 -t UTF-8 $(PLAY)/System/EvtFlow.txt 2>/dev/null || cat $(PLAY)/System/EvtFlow.txt 2>/dev/null; \
 	echo "--- the device log ($(PLAY)/Save/ZkDevice.log):"; cat $(PLAY)/[Ss]ave/ZkDevice.log 2>/dev/null; \
 	echo "--- the role's alliance flag cache:"; find $(PLAY)/[Ss]ave -name AllyFlags.data -printf '%p: %s bytes\n' 2>/dev/null; \
 	echo "--- the local server ($(PLAY)/zkserver.log):"; cat $(PLAY)/zkserver.log; exit $$status

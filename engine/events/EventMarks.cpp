@@ -1,30 +1,125 @@
-// The own role's event marks as its record holds them: the dynamic (quest)
-// marks, 200 entries from entry 1, and the boolean marks, one bit each.
+// The own role's event marks as its record holds them (the dynamic (quest)
+// marks, 200 entries from entry 1, the bool marks, one bit each, and the
+// formation levels), and the quest a quest item offers.
 #include "events/FZkEventMgr.h"
 
+#include "GameEngine.h"
+#include "data/ZKNet.h"
+#include "events/FZkEventPlot.h"
+#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "items/FZkItemMgr.h"
+#include "items/ItemDataType.h"
+#include "ui/FZkGUIDataMgr.h"
 
 namespace
 {
-const _ZK_RoleDataType* OwnRole()
+const INT DynaMarkCount = 200;
+const INT BoolMarkLast = 9000;
+const FLOAT NoticeSeconds = 3.f;
+
+_ZK_RoleDataType* OwnRole()
 {
     return GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+}
+
+const _ZK_ItemDataType* ItemOf(WORD ItemID)
+{
+    return GZkGameMgr && GZkGameMgr->m_FZkItemMgr ? GZkGameMgr->m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+}
+
+void Notice(const char* Big5)
+{
+    if (!GGUIController)
+        return;
+    const FColor Colour = GZkGameMgr && GZkGameMgr->m_FZkGUIDataMgr
+                              ? GZkGameMgr->m_FZkGUIDataMgr->HUDNoticeColor
+                              : FColor(255, 240, 0, 255);
+    GGUIController->AddHUDMsg(Colour, NoticeSeconds, appBig5ToString(Big5));
 }
 } // namespace
 
 _ZK_RoleEventDynaMark FZkEventMgr::FindMyDynMarkData(INT MarkID)
 {
     const _ZK_RoleDataType* Role = OwnRole();
-    for (INT k = 0; Role && MarkID > 0 && MarkID <= 0xFFFF && k < 200; k++)
-        if (Role->DynaMarks[k + 1].MarkID == MarkID)
-            return Role->DynaMarks[k + 1];
+    for (INT k = 1; Role && k <= DynaMarkCount; k++)
+        if (Role->DynaMarks[k].MarkID == MarkID)
+            return Role->DynaMarks[k];
     return _ZK_RoleEventDynaMark{};
 }
 
-// Bool mark n is bit n % 8 of byte n / 8 of the own role's mark bytes.
-bool FZkEventMgr::FindMyBoolMarkData(WORD ID)
+INT FZkEventMgr::GetMyDynMarkNum()
 {
     const _ZK_RoleDataType* Role = OwnRole();
-    return Role && ID / 8 < _ZK_RoleDataType::EVENT_FLAGS && (Role->EventFlags[ID / 8] >> (ID % 8) & 1);
+    INT Used = 0;
+    for (INT k = 1; Role && k <= DynaMarkCount; k++)
+        Used += Role->DynaMarks[k].MarkID != 0;
+    return Used;
+}
+
+// Bool mark n is bit n % 8 of position (n - 1) / 8 + 1: marks 1 to 7 are
+// bits 1 to 7 of position 1 and mark 8 is its bit 0.
+bool FZkEventMgr::FindMyBoolMarkData(INT Mark)
+{
+    const _ZK_RoleDataType* Role = OwnRole();
+    if (!Role || Mark < 0 || Mark > BoolMarkLast)
+        return false;
+    return (Role->EventFlags[(Mark - 1) / 8 + 1] >> (Mark % 8)) & 1;
+}
+
+void FZkEventMgr::SetMyBoolMarkData(WORD Position, BYTE Value)
+{
+    _ZK_RoleDataType* Role = OwnRole();
+    if (Role && Position < _ZK_RoleDataType::EVENT_FLAGS)
+        Role->EventFlags[Position] = Value;
+}
+
+INT FZkEventMgr::GetMyArrayLv(WORD FormationID)
+{
+    const _ZK_RoleDataType* Role = OwnRole();
+    for (INT k = 0; Role && k < _ZK_RoleDataType::FORMATIONS; k++)
+        if (Role->Formations[k].FormationID == FormationID)
+            return Role->Formations[k].Level;
+    return -1;
+}
+
+void FZkEventMgr::CheckGetQuest(BYTE BagSlot, WORD ItemID)
+{
+    guard(FZkEventMgr::CheckGetQuest);
+    OfferedBagSlot = BagSlot;
+    OfferedItemID = ItemID;
+    const _ZK_ItemDataType* Item = ItemOf(ItemID);
+    if (!Item || !GZkGameMgr->m_FZkGUIDataMgr)
+        return;
+    const FString Title = m_FZkEventPlot ? m_FZkEventPlot->GetDTitle(INT(Item->QuestID)) : FString();
+    FString Text = appBig5ToString("是否承接「");
+    Text += Title;
+    Text += appBig5ToString("」任務？");
+    GZkGameMgr->m_FZkGUIDataMgr->OpenMessageBox(Text, &FZkEventMgr::CheckGetQuestAnswer, nullptr, 0, 0,
+                                                false);
+    unguard;
+}
+
+void FZkEventMgr::CheckGetQuestAnswer()
+{
+    guard(FZkEventMgr::CheckGetQuestAnswer);
+    FZkEventMgr* Self = GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
+    const _ZK_RoleDataType* Role = OwnRole();
+    const _ZK_ItemDataType* Item = Self ? ItemOf(Self->OfferedItemID) : nullptr;
+    if (!Item || !Role)
+        return;
+    if (Role->Lobby.Level < Item->NeedLevel)
+        return Notice("等級不足");
+    if (Self->FindMyDynMarkData(INT(Item->QuestID)).MarkID)
+        return Notice("已承接此任務");
+    // The item's word at 81 is its daily mark: set once the quest is taken
+    // for the day.
+    if (Self->FindMyBoolMarkData(INT(Item->ProductID)))
+        return Notice("今天已無法再承接此任務");
+    if (Self->GetMyDynMarkNum() >= DynaMarkCount)
+        return Notice("已超過任務上限");
+    if (UZKNet* Net = GGameEngine ? GGameEngine->ZKNet : nullptr)
+        Net->Send_GetQuest(Self->OfferedBagSlot, Self->OfferedItemID);
+    unguard;
 }

@@ -1,81 +1,125 @@
+// The event manager's life: its stores, its idle state and what it
+// forwards to the stores.
 #include "events/FZkEventMgr.h"
+
+#include "events/FZkEventBlock.h"
 
 FZkEventMgr::FZkEventMgr()
 {
-    EventNPC.EventStr = &EventStr;
+    EventBlock = new FZkEventBlock;
+    EventStr = new FZkEventStr;
+    EventNPC = new FZkEventNPC;
+    EventNPC->EventStr = EventStr;
+    m_FZkEventPlot = new FZkEventPlot;
+    EventSpeech = new FZkEventSpeech(EventStr);
+    TraceLines = 0;
+    Init();
+    ReadEventData();
 }
 
-FZkEventMgr::~FZkEventMgr() {}
+FZkEventMgr::~FZkEventMgr()
+{
+    delete EventBlock;
+    delete EventStr;
+    delete EventNPC;
+    delete m_FZkEventPlot;
+    delete EventSpeech;
+    FreeEventData();
+}
+
+void FZkEventMgr::Init()
+{
+    ReturnToIdle();
+    TouchOffset = 0;
+    bEventRunning = 0;
+    DialogEventID = 0;
+}
+
+void FZkEventMgr::ReturnToIdle()
+{
+    bClientRunning = 0;
+    TalkMarker = 0;
+    CurTouch = 0;
+    EventNumber = 0;
+    ChainDepth = 0;
+    CurEventIndex = 0;
+}
+
+INT FZkEventMgr::Cell(INT Row, INT Col) const
+{
+    if (Row < 0 || Row >= RowCount || Col < 0 || Col >= EventColumns || !RowTable)
+        return EventUnset;
+    return RowTable[static_cast<size_t>(Row) * EventColumns + Col];
+}
 
 bool FZkEventMgr::CanBeNearLook(INT LayoutIndex, INT Member)
 {
-    return EventNPC.CanBeNearLook(LayoutIndex, Member);
+    return EventNPC && EventNPC->CanBeNearLook(LayoutIndex, Member);
 }
 
 FString FZkEventMgr::GetNpcName(INT LayoutIndex, BYTE Member)
 {
-    return EventNPC.GetNpcName(LayoutIndex, Member);
+    return EventNPC ? EventNPC->GetNpcName(LayoutIndex, Member) : FString();
 }
 
 FString FZkEventMgr::GetNpcTitleName(INT LayoutIndex, BYTE Member)
 {
-    return EventNPC.GetNpcTitleName(LayoutIndex, Member);
+    return EventNPC ? EventNPC->GetNpcTitleName(LayoutIndex, Member) : FString();
 }
 
 BYTE FZkEventMgr::GetNPCMode(INT LayoutIndex, BYTE Member)
 {
-    return EventNPC.GetNPCMode(LayoutIndex, Member);
+    return EventNPC ? EventNPC->GetNPCMode(LayoutIndex, Member) : 0;
 }
 
 INT FZkEventMgr::GetOriginNPC(INT LayoutIndex, BYTE Member)
 {
-    return EventNPC.GetOriginNPC(LayoutIndex, Member);
+    return EventNPC ? EventNPC->GetOriginNPC(LayoutIndex, Member) : 0;
+}
+
+bool FZkEventMgr::CanBeAttack(INT LayoutIndex, BYTE Member)
+{
+    return EventNPC && EventNPC->CanBeAttack(LayoutIndex, Member);
 }
 
 WORD FZkEventMgr::GetNpcModelScale(INT LayoutIndex, BYTE Member)
 {
-    return EventNPC.GetNpcModelScale(LayoutIndex, Member);
+    return EventNPC ? EventNPC->GetNpcModelScale(LayoutIndex, Member) : 0;
 }
 
 WORD FZkEventMgr::GetNpcCollisionRadius(INT LayoutIndex, BYTE Member)
 {
-    return EventNPC.GetNpcCollisionRadius(LayoutIndex, Member);
+    return EventNPC ? EventNPC->GetNpcCollisionRadius(LayoutIndex, Member) : 0;
 }
 
 BYTE FZkEventMgr::GetNpcCollisionHeight(INT LayoutIndex, BYTE Member)
 {
-    return EventNPC.GetNpcCollisionHeight(LayoutIndex, Member);
+    return EventNPC ? EventNPC->GetNpcCollisionHeight(LayoutIndex, Member) : 0;
 }
 
 bool FZkEventMgr::GetAutoTalk(INT LayoutIndex, BYTE& Order, DWORD& CommonGroup, BYTE& CommonCount,
                               DWORD& FightGroup, BYTE& FightCount)
 {
-    Order = EventNPC.GetTalkMode(LayoutIndex);
-    CommonGroup = EventNPC.GetCmnTalkNo(LayoutIndex);
-    FightGroup = EventNPC.GetCmbtTalkNo(LayoutIndex);
+    Order = EventNPC->GetTalkMode(LayoutIndex);
+    CommonGroup = EventNPC->GetCmnTalkNo(LayoutIndex);
+    FightGroup = EventNPC->GetCmbtTalkNo(LayoutIndex);
     const INT Common = static_cast<INT>(CommonGroup), Fight = static_cast<INT>(FightGroup);
-    CommonCount = static_cast<BYTE>(EventSpeech.GetAutoNum(Common));
-    FightCount = static_cast<BYTE>(EventSpeech.GetAutoNum(Fight));
+    CommonCount = static_cast<BYTE>(EventSpeech->GetAutoNum(Common));
+    FightCount = static_cast<BYTE>(EventSpeech->GetAutoNum(Fight));
     return true;
 }
 
-bool FZkEventMgr::FindMyDynMarkData(BYTE, WORD)
+TArray<R_MapJumpClient*>* FZkEventMgr::GetMapBlock(INT MapNo)
 {
-    // The own role's event marks come with the event scripts.
-    return false;
+    return EventBlock ? EventBlock->GetMapBlock(MapNo) : nullptr;
 }
 
-void FZkEventMgr::Trigger(BYTE, DWORD, WORD, INT)
+FString FZkEventMgr::GetNextSentence()
 {
-    // The NPC's event script runs with the event code.
+    return EventStr ? EventStr->GetNextSentence() : FString();
 }
 
-void FZkEventMgr::TriggerB(BYTE, eTriggerType, bool)
+FString FZkEventMgr::GetPrevSentence()
 {
-    // The block's event script runs with the event code.
-}
-
-const TArray<FZkMapBlock>* FZkEventMgr::GetMapBlock(INT SceneNo) const
-{
-    return MapBlocks.Find(SceneNo);
+    return EventStr ? EventStr->GetPrevSentence() : FString();
 }

@@ -10,13 +10,8 @@ BYTE FZkEventMgr::MyMissionHint(INT)
 {
     return 0;
 }
-// The condition-bound scripts come with the event script code: nothing runs.
-void FZkEventMgr::TriggerB_CallbyCondition(BYTE, WORD) {}
-
-// The flag alone; the scripts that watch it come with the event code.
-void FZkEventMgr::SetMyBoolMarkData(WORD Index, BYTE Value)
+// The block events' mission hints come with the quest code: none.
+BYTE FZkEventMgr::ChkBlockMissionHint(INT)
 {
-    _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
-    if (Role && Index < _ZK_RoleDataType::EVENT_FLAGS)
-        Role->EventFlags[Index] = Value;
+    return 0;
 }

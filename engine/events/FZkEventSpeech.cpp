@@ -2,6 +2,11 @@
 
 #include "events/FZkEventStr.h"
 
+FString FZkEventSpeech::get_str_C(INT Start, INT Count) const
+{
+    return Str->RunText(Start, Count, false);
+}
+
 bool FZkEventSpeech::FindHead(INT TalkNo, INT From)
 {
     const TArray<R_TalkHead>& Heads = Str->Heads;
@@ -43,7 +48,7 @@ FString FZkEventSpeech::GetAutoMSG(const INT& TalkNo, const INT& N)
         const INT At = CachedFirst + N;
         if (CachedFirst <= 0 || At >= Sentences.Num() || Sentences(At).TextStart <= 0)
             continue; // the next head of that number
-        return Str->RunText(Sentences(At).TextStart, Sentences(At).TextUnits, false);
+        return get_str_C(Sentences(At).TextStart, Sentences(At).TextUnits);
     }
     return FString();
     unguard;

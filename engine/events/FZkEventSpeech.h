@@ -23,6 +23,8 @@ private:
     // The first head from head From on whose first sentence carries the
     // talk number; fills the cache; false when none.
     bool FindHead(INT TalkNo, INT From);
+    // The units as one text up to its first zero byte (line feeds stay).
+    FString get_str_C(INT Start, INT Count) const;
 
     const FZkEventStr* Str{};
     INT CachedTalk{};

@@ -1,11 +1,19 @@
+// The shop manager's life: its catalogue files, read at construction and
+// kept until shut-down, the look-ups into them, and the typed lock code.
 #include "items/FWTreasureMgr.h"
+
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "items/FZkItemMgr.h"
+#include "items/TreasureKinds.h"
 
 #include <cstdio>
 #include <cstring>
 
 namespace
 {
-// The record count of "Hang.dat", 0 when the file is missing or too short.
+// The record count of "Hang.dat", 0 when the file is missing or too short:
+// the news table is made only for a file that holds records.
 INT NewsRecordCount()
 {
     FILE* File = appFopen("../Data/Hang.dat", "rb");
@@ -18,6 +26,12 @@ INT NewsRecordCount()
 }
 } // namespace
 
+const _ZK_ItemDataType* ZkTreasure::ItemOf(WORD ItemID)
+{
+    const FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    return Items && ItemID ? Items->GetItemData(ItemID) : nullptr;
+}
+
 FWTreasureMgr::FWTreasureMgr()
 {
     guard(FWTreasureMgr::FWTreasureMgr);
@@ -25,7 +39,11 @@ FWTreasureMgr::FWTreasureMgr()
     LoadYouHuiData();
     m_TreasureHoknTable = new TreasureHoknTable("TreaHokng.dat", DataFolder, EMS_LargestID);
     if (NewsRecordCount() != 0)
+    {
         m_TreasureNewsTable = new TreasureNewsTable("Hang.dat", DataFolder);
+        if (const TreasureNews* First = m_TreasureNewsTable->GetRecordByIndex(0))
+            FirstNewsValue = First->Value;
+    }
     unguard;
 }
 
@@ -44,11 +62,6 @@ FWTreasureMgr::~FWTreasureMgr()
     unguard;
 }
 
-void FWTreasureMgr::Tick(FLOAT)
-{
-    // The shop's timed offers come with the item shop code.
-}
-
 void FWTreasureMgr::LoadTreasureData()
 {
     m_TreasureItemTable = new TreasureItemTable("JQ_Treasure.dat", DataFolder, EMS_LargestID);
@@ -57,6 +70,38 @@ void FWTreasureMgr::LoadTreasureData()
 void FWTreasureMgr::LoadYouHuiData()
 {
     m_YouHuiTable = new YouHuiTable("YouHui.dat", DataFolder, EMS_LargestID);
+}
+
+const TreasureItem* FWTreasureMgr::GetTreasureData(WORD ShopItemID, WORD) const
+{
+    return m_TreasureItemTable ? m_TreasureItemTable->GetRecordByID(ShopItemID) : nullptr;
+}
+
+const TreasureHokn* FWTreasureMgr::GetTreaHokngDataByID(BYTE ID) const
+{
+    return m_TreasureHoknTable ? m_TreasureHoknTable->GetRecordByID(ID) : nullptr;
+}
+
+const TreasureNews* FWTreasureMgr::GetTreaNewsDataByID(BYTE ID) const
+{
+    return m_TreasureNewsTable ? m_TreasureNewsTable->GetRecordByID(ID) : nullptr;
+}
+
+bool FWTreasureMgr::CheckShowJobReqDes(WORD Kind) const
+{
+    return ZkTreasure::IsWeaponKind(Kind);
+}
+
+bool FWTreasureMgr::CheckBeLuckyItem(WORD ItemID) const
+{
+    return ZkTreasure::KindOf(ItemID) == ZkTreasure::KIND_Bundle;
+}
+
+bool FWTreasureMgr::CheckCanPlayHorseChange(WORD ItemID) const
+{
+    const _ZK_ItemDataType* Item = ZkTreasure::ItemOf(ItemID);
+    return Item && ZkTreasure::IsMountKind(Item->ItemType) && Item->MountNo != 0 &&
+           GZkGameMgr->m_CI_ZkEffectMgr;
 }
 
 void FWTreasureMgr::SetTypedLockCode(const char* Code)

@@ -1,15 +1,20 @@
-// A record of "Hang.dat" as stored there, packed; TreasureNewsTable of FWTreasureMgr reads them.
-// The fields after the ID are laid out by its owner.
+// A record of "Hang.dat" as stored there, packed: one news line of the
+// treasure shop. TreasureNewsTable of FWTreasureMgr reads them; the bytes
+// after the value are the shop pages' own.
 #pragma once
 
 #include "CoreTypes.h"
+
+#include <cstddef>
 
 #pragma pack(push, 1)
 struct TreasureNews
 {
     BYTE ID;
-    BYTE Data[1216];
+    WORD Value; // of the first record: kept as FWTreasureMgr::FirstNewsValue
+    BYTE PageData[1214];
 };
 #pragma pack(pop)
 
 static_assert(sizeof(TreasureNews) == 1217);
+static_assert(offsetof(TreasureNews, Value) == 1);

@@ -25,7 +25,7 @@ const TCHAR* const FamilyName = TEXT("FZKNetRcv::RCV_Activity");
 FString AnnouncementText(FZkGameMgr& Mgr, WORD StringNumber)
 {
     const FString Text =
-        Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->EventStr.GetEventString(StringNumber) : FString();
+        Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->EventStr->GetEventString(StringNumber) : FString();
     return Mgr.m_FZkGUIDataMgr ? Mgr.m_FZkGUIDataMgr->TransStr(Text, false, 0, 0) : Text;
 }
 

@@ -95,16 +95,8 @@ bool Message(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-using FSlot = void (FZKNetRcv::*)(const char*);
-
-struct FRoute
-{
-    BYTE Sub;
-    FSlot Slot;
-};
-
 // Subs 2 and 3 share the item-data slot and are routed apart.
-const FRoute Routes[] = {
+const FZkRcvSlotRoute Routes[] = {
     {1, &FZKNetRcv::RCV_VORN_Auction_Message},
     {4, &FZKNetRcv::RCV_VORN_Auction_UseCurrentData},
     {5, &FZKNetRcv::RCV_VORN_Auction_UpdateSellingItem},
@@ -127,12 +119,7 @@ void FZKNetRcv::RCV_VORN_Auction(FSMessagePacket& Packet)
         RCV_VORN_Auction_ItemData(Packet.SubID == FurtherBatch, Packet.Payload);
         return;
     }
-    for (const FRoute& Route : Routes)
-        if (Route.Sub == Packet.SubID)
-        {
-            (this->*Route.Slot)(Packet.Payload);
-            return;
-        }
+    ZkRcvRouteSlot(*this, Routes, Packet);
     unguard;
 }
 

@@ -1,5 +1,6 @@
 #include "net/NetRcvFamily.h"
 
+#include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 
 #include <bitset>
@@ -73,6 +74,13 @@ void ZkRcvRunSlot(const TCHAR* Guard, const char* Payload, FZkRcvHandler Handler
     const FZkRcvCase Case(Packet.SubID, Handler);
     const FZkRcvFamily Family{Guard, std::span<const FZkRcvCase>(&Case, 1), Ready};
     ZkRcvDispatch(Family, Packet);
+}
+
+void ZkRcvRouteSlot(FZKNetRcv& Rcv, std::span<const FZkRcvSlotRoute> Routes, const FSMessagePacket& Packet)
+{
+    for (const FZkRcvSlotRoute& Route : Routes)
+        if (Route.Sub == Packet.SubID)
+            return (Rcv.*Route.Slot)(Packet.Payload);
 }
 
 void ZkRcvUnhandled(const FSMessagePacket& Packet)

@@ -56,6 +56,18 @@ ENGINE_API void ZkRcvDispatch(const FZkRcvFamily& Family, const FSMessagePacket&
 ENGINE_API void ZkRcvRunSlot(const TCHAR* Guard, const char* Payload, FZkRcvHandler Handler,
                              bool (*Ready)(const FZkGameMgr&) = nullptr);
 
+// The families whose sub ids each have a slot of the receive object (a
+// member given the bare payload): a sub id and its slot; RouteSlot hands the
+// payload to the slot of the packet's sub id and ignores ids without one.
+class FZKNetRcv;
+struct FZkRcvSlotRoute
+{
+    BYTE Sub;
+    void (FZKNetRcv::*Slot)(const char* Payload);
+};
+ENGINE_API void ZkRcvRouteSlot(FZKNetRcv& Rcv, std::span<const FZkRcvSlotRoute> Routes,
+                               const FSMessagePacket& Packet);
+
 // Logs, as the dispatcher does for its handlers, a message whose fields do
 // not fit, under Name (once per pair of ids); for the models that read a
 // whole message they are handed.

@@ -245,7 +245,8 @@ bool SystemAskForFate(FZkGameMgr& Mgr, FPacketReader& In)
         std::memset(GUI->TransName, 0, sizeof(GUI->TransName));
         std::memcpy(GUI->TransName, Name, Bytes);
     }
-    const FString Event = Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->EventStr.GetEventString(EventID) : FString();
+    const FString Event =
+        Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->EventStr->GetEventString(EventID) : FString();
     ShowInvitation(GUI->TransStr(Event, false, 0, 0) + appBig5ToString(AskTail), TEXT("0"));
     return true;
 }

@@ -47,7 +47,7 @@ bool ZkRcvTreasureShop(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE On = In.Byte();
     if (!In.Ok())
         return false;
-    Mgr.bTreasureShopOn = On == 1;
+    Mgr.bItemShopOpened = On == 1 ? 1 : 0;
     if (On != 1 && GGUIController)
         GGUIController->eventCloseZKMenu(FString(TreasurePage));
     return true;

@@ -189,7 +189,7 @@ bool RCV_Mail_SendMailResult(FZkGameMgr&, FPacketReader& In)
 FString EventText(FZkGameMgr& Mgr, WORD TextID, INT Chars)
 {
     const FString Template =
-        Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->EventStr.GetEventString(TextID) : FString();
+        Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->EventStr->GetEventString(TextID) : FString();
     return Mgr.m_FZkGUIDataMgr->TransStr(Template, false, 0, 0).Left(Chars - 1);
 }
 

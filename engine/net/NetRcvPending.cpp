@@ -4,16 +4,6 @@
 #include "data/ZKNetRcv.h"
 #include "net/NetRcvFamily.h"
 
-void FZKNetRcv::RCV_VORN_Henshin(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
-void FZKNetRcv::RCV_EventMisc(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
 void FZKNetRcv::RCV_LifeSkill(FSMessagePacket& Packet)
 {
     ZkRcvUnhandled(Packet);
@@ -32,13 +22,6 @@ void FZKNetRcv::RCV_Pet(FSMessagePacket& Packet)
 // The pet bank's messages carry nothing the client uses.
 void FZKNetRcv::RCV_PetBank(FSMessagePacket&) {}
 
-// The transformation handlers of the table's slots.
-void FZKNetRcv::RCV_VORN_Henshin_PutInFailed(const char*) {}
-void FZKNetRcv::RCV_VORN_Henshin_PutIn(const char*) {}
-void FZKNetRcv::RCV_VORN_Henshin_TakeOutFailed(const char*) {}
-void FZKNetRcv::RCV_VORN_Henshin_TakeOut(const char*) {}
-void FZKNetRcv::RCV_VORN_Henshin_CeletialData(const char*) {}
-
 // The handlers that a top-level handler passes its packet on to.
 void FZKNetRcv::RCV_Emotion(FSMessagePacket&) {}
 void FZKNetRcv::RCV_DisplayEquip(FSMessagePacket&) {}
@@ -48,4 +31,3 @@ void FZKNetRcv::RCV_MinerStone(FSMessagePacket&) {}
 void FZKNetRcv::RCV_Synthesis(FSMessagePacket&) {}
 void FZKNetRcv::RCV_Inlay(FSMessagePacket&) {}
 void FZKNetRcv::RCV_WogonState(FSMessagePacket&) {}
-void FZKNetRcv::RCV_Trade_Treasure(FSMessagePacket&) {}

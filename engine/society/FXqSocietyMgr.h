@@ -466,6 +466,12 @@ public:
     INT AllyBriefNum{};
     DWORD EnrollPupilID{};
     DWORD MasterID{};
+    // --- event conditions ---
+    // The master-apprentice values the event conditions compare: one
+    // compared with the GUI package's value, two with the row's limits.
+    WORD MasterPupilValue{};
+    BYTE MasterPupilValues[2]{};
+    // --- end of the event conditions ---
     FXQ_SectInfo RoleSectInfo{};
     FXQ_MQRecord MQRecords[MQ_RECORDS]{};
     DWORD MQWordCount{};

@@ -626,6 +626,8 @@ public:
     TArray<DWORD> FurtherList1;
     TArray<BYTE> FurtherLists[3];
     TArray<SuitThemeItemType> SuitThemeItems;
+    // The event system's: the kind of the page an event asked the server for.
+    DWORD PendingEventPageKind{};
 
     // Step 1: the settings area (automatic use, hot keys, the form, the
     // automatic play's condition) is zeroed but for the first option bit.

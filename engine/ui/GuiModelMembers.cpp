@@ -45,9 +45,9 @@ BYTE FZkGUIDataMgr::GetServerBattleFlagIndex(const WORD& Index, BYTE& OutFlag)
     guard(FZkGUIDataMgr::GetServerBattleFlagIndex);
     OutFlag = 0;
     const FZkEventMgr* Events = GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
-    if (!Events || Index >= Events->EventNPC.GetLayoutCount())
+    if (!Events || Index >= Events->EventNPC->GetLayoutCount())
         return 255;
-    const R_NPCLayoutClient* Layout = Events->EventNPC.GetLayoutNPCByIndex(Index);
+    const R_NPCLayoutClient* Layout = Events->EventNPC->GetLayoutNPCByIndex(Index);
     if (!Layout)
         return 255;
     for (INT p = 0; p < SERVER_BATTLE_FLAGS; p++)

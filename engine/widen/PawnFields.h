@@ -38,7 +38,8 @@ FVector HeldPosition;
 // --- Picking and clicks ---
 // The touch of this pawn happened (so that it happens once per approach).
 UBOOL bZkTouchPending = 0;
-// Seconds since the pawn was last touched (the roles' ticks count it up).
+// Seconds since the pawn was last touched (the roles' ticks count it up;
+// the NPC's up to 1.5).
 FLOAT ZkTouchTime = 0.f;
 // The cursor a click on the pawn shows, as the picking found it.
 BYTE ZkCursor = 0;
@@ -91,5 +92,3 @@ enum
 };
 DWORD ZkPawnFlags = 0;
 DWORD ZkGameFlags = 0;
-// Counted up to 1.5 seconds by the NPC's tick.
-FLOAT ZkShortTimer = 0.f;

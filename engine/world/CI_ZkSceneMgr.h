@@ -13,6 +13,8 @@
 #include "world/SceneMapRecords.h"
 
 class AMover;
+class FZkEventBlock;
+struct R_MapJumpClient;
 class ASceneManager;
 class AZkMatineeNPCPawn;
 class AZoneInfo;
@@ -131,10 +133,10 @@ public:
     void GetNPCByMode(BYTE Mode, TArray<FString>& Names, TArray<FVector>& Positions, TArray<INT>& NpcIDs,
                       TArray<BYTE>& Kinds, TArray<INT>& Indices);
 
-    // Transfer points from the event data's map jumps (blocks numbered from
-    // 1, element 0 unused).
+    // Transfer points from the event data's map blocks: those of every map
+    // entry of the scene.
     void LoadTransferPoints(INT SceneNo);
-    void LoadTransferPoints(INT SceneNo, const TArray<FZkEventBlock>& Blocks);
+    void LoadTransferPoints(INT SceneNo, const FZkEventBlock& Blocks);
     TArray<FI_ZkTransferPoint>& GetTransferPoints() { return TransferPoints; }
     TArray<FI_ZkTeleportPoint>& GetTeleportPoints() { return TeleportPoints; }
 
@@ -183,7 +185,7 @@ private:
     const TCHAR* NameOf(const SceneAttrRecord* Record);
     // Whether a hint is shown for Mode, measuring its name the first time.
     bool ListHint(_ZK_NPCMapHint& Hint, BYTE Mode);
-    void AddTransferPoint(const FZkMapJumpRecord& Jump);
+    void AddTransferPoint(const R_MapJumpClient& Jump);
 
     TCHAR NameBuffer[NAME_BUFFER_LEN]{};
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "GameEngine.h"
+#include "events/FZkEventBlock.h"
 #include "events/FZkEventMgr.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/FZkGameMgr.h"
@@ -103,25 +104,25 @@ void CI_ZkSceneMgr::LoadMapNpcHints(INT SceneNo)
 void CI_ZkSceneMgr::LoadTransferPoints(INT SceneNo)
 {
     guard(CI_ZkSceneMgr::LoadTransferPoints);
-    if (FZkEventMgr* Events = EventMgr())
-        LoadTransferPoints(SceneNo, Events->MapAreaBlocks);
+    if (FZkEventMgr* Events = EventMgr(); Events && Events->EventBlock)
+        LoadTransferPoints(SceneNo, *Events->EventBlock);
     else
         TransferPoints.Empty();
     unguard;
 }
 
-void CI_ZkSceneMgr::LoadTransferPoints(INT SceneNo, const TArray<FZkEventBlock>& Blocks)
+void CI_ZkSceneMgr::LoadTransferPoints(INT SceneNo, const FZkEventBlock& Blocks)
 {
     guard(CI_ZkSceneMgr::LoadTransferPoints);
     TransferPoints.Empty();
-    for (INT b = 1; b < Blocks.Num(); b++)
+    for (INT m = 1; m <= Blocks.GetMapCount(); m++)
     {
-        const FZkEventBlock& Block = Blocks(b);
-        if (Block.SceneNo != SceneNo)
+        const FZkBlockMapEntry& Map = Blocks.GetMapEntry(m);
+        if (Map.MapNo != SceneNo)
             continue;
-        for (INT r = 1; r <= Block.Count; r++)
+        for (INT r = 1; r <= Map.Count; r++)
         {
-            const FZkMapJumpRecord& Jump = Block.Records[r];
+            const R_MapJumpClient& Jump = Map.Blocks[r];
             if ((Jump.Kind == 2 || Jump.Kind == 3 || Jump.Kind == 5) && ZkSceneRegionApplies(Jump.Region))
                 AddTransferPoint(Jump);
         }
@@ -129,7 +130,7 @@ void CI_ZkSceneMgr::LoadTransferPoints(INT SceneNo, const TArray<FZkEventBlock>&
     unguard;
 }
 
-void CI_ZkSceneMgr::AddTransferPoint(const FZkMapJumpRecord& Jump)
+void CI_ZkSceneMgr::AddTransferPoint(const R_MapJumpClient& Jump)
 {
     FI_ZkTransferPoint& Point = TransferPoints(TransferPoints.AddZeroed());
     Point = FI_ZkTransferPoint{};

@@ -1,7 +1,7 @@
 // The records the scene manager reads beside its scene table: the NPC map
 // hints of "EventMark.dat" (its index entries and hint records, packed as
-// the file stores them) and the map-jump records of the event data's
-// map-area blocks, from which the world map's transfer points come.
+// the file stores them). The transfer points come from the event data's
+// map blocks (events/FZkEventBlock.h).
 #pragma once
 
 #include "Core.h"
@@ -32,17 +32,6 @@ struct FZkNPCMapHintRecord
     BYTE bUnlisted; // non-zero: never listed
     BYTE Unread21[2];
 };
-
-// A map-jump record of an event map-area block.
-struct FZkMapJumpRecord
-{
-    BYTE Unread0[13];
-    BYTE Kind; // 2, 3 and 5 are transfer points
-    WORD TextID;
-    WORD X1, Y1, X2, Y2; // the grid rectangle
-    WORD Region;
-    BYTE Unread26[3];
-};
 #pragma pack(pop)
 
 static_assert(sizeof(_ZK_NPCMapHintIndex) == 6);
@@ -50,9 +39,6 @@ static_assert(sizeof(FZkNPCMapHintRecord) == 23);
 static_assert(offsetof(FZkNPCMapHintRecord, Kind) == 9);
 static_assert(offsetof(FZkNPCMapHintRecord, ListMode) == 15);
 static_assert(offsetof(FZkNPCMapHintRecord, bUnlisted) == 20);
-static_assert(sizeof(FZkMapJumpRecord) == 29);
-static_assert(offsetof(FZkMapJumpRecord, X1) == 16);
-static_assert(offsetof(FZkMapJumpRecord, Region) == 24);
 
 // A hint in memory: the record, then the name's width in pixels (0 = not
 // measured yet) and the name shown.
@@ -61,17 +47,4 @@ struct _ZK_NPCMapHint
     FZkNPCMapHintRecord Data;
     INT NameWidth;
     TCHAR Name[28];
-};
-
-// An event map-area block: a scene and its map-jump records, used from
-// slot 1 to Count.
-struct FZkEventBlock
-{
-    enum
-    {
-        MAX_RECORDS = 256
-    };
-    WORD SceneNo;
-    BYTE Count;
-    FZkMapJumpRecord Records[MAX_RECORDS + 1];
 };

@@ -42,5 +42,5 @@ FString ZkSceneEventText(WORD TextID)
 {
     if (!GZkGameMgr || !GZkGameMgr->m_FZkEventMgr)
         return FString();
-    return GZkGameMgr->m_FZkEventMgr->EventStr.GetEventString(TextID);
+    return GZkGameMgr->m_FZkEventMgr->EventStr->GetEventString(TextID);
 }

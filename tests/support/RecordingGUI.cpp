@@ -29,6 +29,7 @@ void OnOpenMenu(UObject* Object, void* Parms)
     auto* P = static_cast<FGUIEventMenu*>(Parms);
     Self(Object)->Log.push_back("open " + Big5(P->Menu) + " " + Big5(P->Param1) + " " + Big5(P->Param2));
     Self(Object)->OpenPages.push_back(Big5(P->Menu));
+    Self(Object)->OpenedFirst.push_back(P->Param1);
     P->ReturnValue = 1;
 }
 

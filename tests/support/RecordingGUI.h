@@ -22,6 +22,9 @@ public:
     std::vector<std::string> Log;
     // The pages open now, in the order they were opened.
     std::vector<std::string> OpenPages;
+    // The first parameter of each "open" entry as it was given (colour
+    // codes and all).
+    std::vector<FString> OpenedFirst;
 
     void AddHUDMsg(FColor Color, FLOAT Seconds, FString Text) override;
     // The colour of each "hud" entry, in order.

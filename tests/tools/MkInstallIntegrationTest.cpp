@@ -14,6 +14,7 @@
 #include "SampleAllyFlag.h"
 #include "SampleActivity.h"
 #include "SampleBag.h"
+#include "SampleShop.h"
 #include "SampleTrade.h"
 #include "ServerConfig.h"
 #include "ZkServer.h"
@@ -94,7 +95,7 @@ TEST_F(MkInstallIntegrationTest, WritesEveryFileOfTheInstallation)
 // Every table but those with content of their own holds the three sample
 // records: the scene records (checked with the scenes), the martial arts with
 // their formulas and trees, the items, the suit themes, the totem and the
-// paragon entries.
+// paragon entries, the achievements and the treasure shop's catalogue.
 TEST_F(MkInstallIntegrationTest, EveryDataTableLoadsWithItsRecords)
 {
     const std::string Folder = Path("Data/");
@@ -107,7 +108,10 @@ TEST_F(MkInstallIntegrationTest, EveryDataTableLoadsWithItsRecords)
                File == "Arena.dat" || File == "ActSkill.dat" ||
                // the achievements' own (the road of "achieve" reads them)
                File == "Achieve.dat" || File == "Achieve2.dat" || File == "AchieveTitle.dat" ||
-               File == "Achieve_Channel.dat";
+               File == "Achieve_Channel.dat" ||
+               // the treasure shop's catalogue (the road of "shop" reads it)
+               File == "JQ_Treasure.dat" || File == "YouHui.dat" || File == "TreaHokng.dat" ||
+               File == "Hang.dat";
     };
 #define ZK_LOAD_TABLE(File, Record, Key, Bytes, Class, Index, Source, Owner)                                 \
     if (std::string_view(Owner) != "none" && !OwnContent(File))                                              \
@@ -838,4 +842,143 @@ TEST_F(MkInstallRoadIntegrationTest, TheTradeRoadTradesWithTheWalkerAndBuysInThe
     EXPECT_TRUE(ServerLogged("entry 1 bought"));
     for (const char* Unbuilt : {"unhandled message main 28 sub 1", "unhandled message main 28 sub 3"})
         EXPECT_EQ(MainLog.find(Unbuilt), std::string::npos) << Unbuilt;
+}
+
+// "shop": the autopilot opens the treasure shop as the main menu's button
+// does; the lock code is asked for and typed (the code never shows), the
+// first opening asks for the goods and the shop opens; a gift fills its box
+// and the treasure bag, a lucky buyer is told on the HUD and in chat; the
+// second opening sends the kept code at once; then the auction page opens
+// on its first sub-class and lists the two batches' swords in position
+// order.
+TEST_F(MkInstallRoadIntegrationTest, TheShopRoadOpensTheTreasureShopTwiceAndListsTheAuction)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("shop", 162, true, "autopilot: done", 215));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             "autopilot: opens the treasure shop from the main menu",
+             "page opened: ZKGUI.XQ_Lock_GoldKeyInput \"1\" \"\"",
+             "autopilot: types the lock code",
+             "page closed: ZKGUI.XQ_Lock_GoldKeyInput",
+             "page opened: ZKGUI.JQ_Treasure \"\" \"\"",
+             Utf8(u8"柳青風 買虛寶送您|商品：金創藥|數量：5(置物櫃)\" \"RevTrea\""),
+             Utf8(u8"treasure bag: 1 \"金創藥\" x5"),
+             Utf8(u8"本次消費<1000大洋>獲得了<100大洋>的回饋"),
+             "autopilot: closes the treasure shop and opens it again",
+             "autopilot: the treasure shop opened again without the lock code page",
+             "autopilot: opens the auction house from its button",
+             "page opened: ZKGUI.VORN_Auction",
+             Utf8(u8"auction page: shows class 1 \"武器\", sub-class 1 \"刀劍\""),
+             Utf8(u8"auction list 1: \"青鋒劍\" 1200, \"白素素\""),
+             Utf8(u8"auction list 2: \"玄鐵劍\" 800, \"柳青風\""),
+             Utf8(u8"auction list 3: \"龍泉劍\" 2500, \"柳青風\""),
+             "auction list: 3 items",
+             "autopilot: leaves the auction house",
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    // The lucky buyer on the HUD and in chat, with the name the server gave.
+    for (const char* Shown : {"HUD #FFFF00 3.0s: \"<", "chat [0]: \"<"})
+    {
+        const size_t Line = PlayLog.find(Shown);
+        ASSERT_NE(Line, std::string::npos) << Shown << "\n" << PlayLog;
+        const std::string Text = PlayLog.substr(Line, PlayLog.find('\n', Line) - Line);
+        EXPECT_NE(Text.find(Utf8(u8"<白素素>")), std::string::npos) << Text;
+        EXPECT_NE(Text.find(Utf8(u8"本次消費<1000大洋>獲得了<100大洋>的回饋")), std::string::npos) << Text;
+    }
+    // One lock code page only: the second opening sent the kept code.
+    const std::string LockPage = "page opened: ZKGUI.XQ_Lock_GoldKeyInput";
+    EXPECT_EQ(PlayLog.find(LockPage, PlayLog.find(LockPage) + 1), std::string::npos) << PlayLog;
+    // The code goes only to the server: no log shows it.
+    for (const std::string* Log : {&PlayLog, &MainLog})
+        EXPECT_EQ(Log->find(ZkSampleShop::GoldKey), std::string::npos) << *Log;
+    for (const std::string& Line : ServerLog)
+        EXPECT_EQ(Line.find(ZkSampleShop::GoldKey), std::string::npos) << Line;
+    size_t Server = 0;
+    for (const std::string Step :
+         {"the item shop is available", "lock state asked for purpose 1; a code is set",
+          "lock code sent for purpose 1; accepted", "treasure goods asked for", "a gift of item",
+          "a lucky buyer spent", "lock state asked for purpose 1; a code is set",
+          "lock code sent for purpose 1; accepted",
+          "first auction batch of class 1 sub-class 1: 2 items, more follow",
+          "Send_AskNextAuctionItems received",
+          "further auction batch of class 1 sub-class 1: 1 items, the last"})
+    {
+        const auto Found =
+            std::find_if(ServerLog.begin() + static_cast<std::ptrdiff_t>(Server), ServerLog.end(),
+                         [&](const std::string& Line) { return Line.rfind(Step, 0) == 0; });
+        EXPECT_NE(Found, ServerLog.end()) << Step << " (in this order)\n"
+                                          << testing::PrintToString(ServerLog);
+        if (Found != ServerLog.end())
+            Server = static_cast<size_t>(Found - ServerLog.begin()) + 1;
+    }
+    EXPECT_EQ(
+        std::count(ServerLog.begin(), ServerLog.end(), std::string("treasure goods asked for; 4 goods sent")),
+        1)
+        << "only the first opening asks for the goods";
+}
+
+// "events": the autopilot clicks the villager and walks up; touching it runs
+// its event, which the client judges itself (the level) and whose talk it
+// opens itself: the villager's first line with its name in the villager's
+// colour, the player's line, the last sentence's options; the
+// trace tells the event's start, its condition and talk, and its end.
+// Walking on into the field's block, the client stops and hands the block's
+// event to the server, which it cannot judge.
+TEST_F(MkInstallRoadIntegrationTest, TheEventsRoadTalksWithTheVillagerAndEntersTheBlock)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("events", 197, true, "autopilot: done", 90));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             "autopilot: sees the villager",
+             Utf8(u8"autopilot: clicks the villager at"),
+             Utf8(u8"page opened: ZKGUI.XQ_QuestTalk"),
+             Utf8(u8"quest talk: opens with 3 sentences: "
+                  u8"\"{255,128,1}村民阿福：|少俠，村外的山賊又來搗亂了。\""),
+             Utf8(u8"quest talk: sentence 2: \"俠客：|我願意幫忙，要我做什麼？\""),
+             Utf8(u8"quest talk: options of sentence 3: 1. \"我這就去\" 2. \"改天再說\""),
+             "quest talk: closes the talk",
+             "page closed: ZKGUI.XQ_QuestTalk",
+             "autopilot: walks on into the event block",
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    // The trace of the villager's event (Big5, as the client writes it).
+    const std::string Trace = ZkTest::ReadFile(InstallTarget + "/System/EvtFlow.txt");
+    At = 0;
+    for (const std::string& Sentence :
+         {std::string("-----觸發事件ID = 5001-----"), std::string("狀況105_OK: 判斷玩家等級"),
+          std::string("效果 201: 無選項對話"), std::string("-----結束事件ID = 5001-----")})
+    {
+        const size_t Found = Trace.find(Sentence, At);
+        EXPECT_NE(Found, std::string::npos) << "in this order: " << Sentence << "\n" << Trace;
+        At = Found == std::string::npos ? At : Found + Sentence.size();
+    }
+    // The client judged the villager's event itself; the block's it handed on
+    // after stopping the role.
+    EXPECT_FALSE(ServerLogged("event trigger from npc")) << testing::PrintToString(ServerLog);
+    const auto Starting = [&](const char* Start)
+    {
+        return std::find_if(ServerLog.begin(), ServerLog.end(),
+                            [&](const std::string& Line) { return Line.rfind(Start, 0) == 0; });
+    };
+    const auto Closed = Starting("event talk closed by the client");
+    const auto Block = Starting("event trigger from block 1");
+    ASSERT_NE(Closed, ServerLog.end()) << testing::PrintToString(ServerLog);
+    ASSERT_NE(Block, ServerLog.end()) << testing::PrintToString(ServerLog);
+    EXPECT_NE(Block->find("type 2 (touch)"), std::string::npos) << *Block;
+    ASSERT_LT(Closed, Block) << "the block comes after the talk";
+    // Between the talk's end and the block's trigger: the stop in the block.
+    EXPECT_NE(std::find_if(Closed, Block,
+                           [](const std::string& Line)
+                           { return Line.rfind("the role stops (move kind 4) at", 0) == 0; }),
+              Block)
+        << testing::PrintToString(ServerLog);
+    EXPECT_EQ(MainLog.find("unhandled message main 7 sub 1"), std::string::npos);
 }

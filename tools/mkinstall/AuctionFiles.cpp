@@ -1,7 +1,7 @@
 // The auction house's category tree, "BidCat.dat": a class count, then per
 // class a 13-byte name, a sub-class count and its sub-classes, each a
 // 13-byte name, a kind count and the item kinds. Names are stored scrambled
-// (reversed), as the client unscrambles them.
+// (the 13 bytes reversed), as the client's DataEnDeCode unscrambles them.
 #include "InstallWriters.h"
 
 #include <algorithm>
@@ -22,14 +22,22 @@ struct FClass
     std::vector<FSubClass> Subs;
 };
 
-// The sample's tree: the sword (kind 11), the garment (kind 21) and the
-// medicines (kind 41) each have a sub-class.
+// The auction house's tree as the game sells: weapons, armour, costumes,
+// mounts, pet looks, martial-art books, celestial stones and goods, each
+// sub-class with the item types it lists (its first type is its ID). The
+// sample's sword (kind 11) and the auction's swords are in the first
+// sub-class, the garment (kind 21) and the medicines (kind 41) in theirs.
 std::vector<FClass> Classes()
 {
     return {
-        {"武器", {{"刀劍", {11, 10, 12, 13}}}},
-        {"防具", {{"衣服", {21, 20, 22}}}},
-        {"道具", {{"藥品", {41}}}},
+        {"武器", {{"刀劍", {11, 10, 12, 13}}, {"槍棍", {14, 15, 16}}, {"暗器", {17, 18, 19}}}},
+        {"防具", {{"衣服", {21, 20, 22}}, {"頭飾", {23, 24}}, {"鞋子", {25, 26, 27, 28, 29}}}},
+        {"時裝", {{"時裝", {33, 34, 35, 36, 37, 38}}, {"飾品", {62, 63, 64, 65, 66, 67, 68, 69, 70}}}},
+        {"坐騎", {{"坐騎", {49, 50, 51}}}},
+        {"寵物", {{"寵物外觀", {88}}}},
+        {"武學", {{"秘笈", {57, 58}}}},
+        {"天石", {{"天石", {115}}}},
+        {"道具", {{"藥品", {41}}, {"材料", {42, 43, 44}}}},
     };
 }
 

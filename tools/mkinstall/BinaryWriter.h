@@ -22,6 +22,13 @@ public:
         U16(static_cast<std::uint16_t>(V));
         U16(static_cast<std::uint16_t>(V >> 16));
     }
+    void I32(std::int32_t V) { U32(static_cast<std::uint32_t>(V)); }
+    // Count bytes of zero: the fields the client does not read.
+    void Zeros(int Count)
+    {
+        for (int i = 0; i < Count; i++)
+            U8(0);
+    }
     // A text in a field of Width bytes, cut to leave room for its terminator
     // and padded with zeros.
     void Text(const char* S, std::size_t Width)

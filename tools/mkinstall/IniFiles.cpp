@@ -7,6 +7,8 @@
 #include "SampleActivity.h"
 #include "SampleArts.h"
 #include "SampleBag.h"
+#include "SampleEvents.h"
+#include "SampleShop.h"
 #include "SampleTrade.h"
 
 #include <cstdio>
@@ -47,7 +49,10 @@ std::string AutopilotSection(const std::string& Steps)
            // The activity "activity" attends once the server announces it.
            "\nAttend=" + std::to_string(ZkSampleActivity::ActivityID) + "\nAnswer=Yes\n" +
            // The money "trade" offers and the shop entries it buys.
-           ZkSampleTrade::AutopilotKeys() + (Steps.empty() ? std::string() : "Steps=" + Steps + "\n");
+           ZkSampleTrade::AutopilotKeys() +
+           // The trade lock code "shop" types.
+           ZkSampleShop::AutopilotKeys() + ZkSampleEvents::AutopilotKeys() +
+           (Steps.empty() ? std::string() : "Steps=" + Steps + "\n");
 }
 } // namespace
 

@@ -67,6 +67,8 @@ void WriteSlotFiles(const fs::path& Data);
 void WriteAchieveFiles(const fs::path& Data);
 // Data/: the auction house's category tree.
 void WriteAuctionFiles(const fs::path& Data);
+// Data/: the treasure shop's catalogue (after the tables).
+void WriteTreasureFiles(const fs::path& Data);
 // The scenes: map packs, scene records and their levels.
 void WriteScenes(const fs::path& Target);
 // The music files of the scenes.

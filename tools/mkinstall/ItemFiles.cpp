@@ -5,9 +5,11 @@
 #include "InstallWriters.h"
 #include "SampleGroundItem.h"
 #include "SampleItems.h"
+#include "SampleShop.h"
 
 #include "items/FZkItemMgr.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -26,6 +28,12 @@ std::string ObjectFile()
     }
     for (const _ZK_ItemDataType& Item : ZkSampleItems::Records())
         All.push_back(Item);
+    // The auction's swords (SampleShop.h), in ID order with the rest.
+    for (const _ZK_ItemDataType& Item : ZkSampleShop::AuctionItems())
+        All.insert(std::upper_bound(All.begin(), All.end(), Item,
+                                    [](const _ZK_ItemDataType& A, const _ZK_ItemDataType& B)
+                                    { return A.ItemID < B.ItemID; }),
+                   Item);
     All.push_back(ZkSampleGroundItem::Record());
     return CountedFile(All);
 }

@@ -8,6 +8,7 @@
 // left in Save/ is kept.
 #include "InstallWriters.h"
 #include "SampleActivity.h"
+#include "SampleEvents.h"
 #include "SampleNpcs.h"
 #include "SampleTexts.h"
 #include "SampleTotems.h"
@@ -98,8 +99,10 @@ void WriteDataFolder(const fs::path& Data)
     WriteSlotFiles(Data);
     WriteAchieveFiles(Data);
     WriteAuctionFiles(Data);
+    WriteTreasureFiles(Data);
     ZkSampleTexts::WriteTextFiles(Data);
     WriteNpcData(Data);
+    WriteSampleEvents(Data);                    // the event road's events and block, after the NPC files
     ZkSampleActivity::WriteActivityFiles(Data); // replaces the generic activity and arena tables
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "InstallWriters.h"
 #include "SampleActivity.h"
 #include "SampleDevices.h"
+#include "SampleEvents.h"
 #include "SampleNpcs.h"
 #include "SampleScenes.h"
 
@@ -102,6 +103,10 @@ void WriteEventData(const fs::path& Events)
     Villager.Kind = Monster.Kind = LAYOUT_Single;
     Villager.RecordNo = 1;
     Monster.RecordNo = 2;
+    // The villager carries the event road's event; the monster none.
+    Villager.EventIndex = ZkSampleEvents::VillagerEventIndex;
+    Villager.EventID = ZkSampleEvents::VillagerEventID;
+    Monster.EventIndex = -1;
     WriteWholeFile(
         Events / "NPC_EventDat.dat",
         Counted(std::vector<R_NPCLayoutClient>{Villager, Monster, ZkSampleDevices::GateLayoutRecord()}, 2));
@@ -121,10 +126,18 @@ void WriteEventData(const fs::path& Events)
         const auto Run = Texts.Add(VillagerLine(i));
         Sentences.push_back(R_TalkSentence{VillagerTalk, 2, Run.first, Run.second});
     }
+    // The event road's talk (head 2) follows the villager's common talk.
+    for (int i = 0; i < ZkSampleEvents::TalkLineCount; i++)
+    {
+        const ZkSampleEvents::FTalkLine& Line = ZkSampleEvents::TalkLines()[i];
+        const auto Run = Texts.Add(Line.Text);
+        Sentences.push_back(R_TalkSentence{ZkSampleEvents::TalkNo, Line.Speaker, Run.first, Run.second});
+    }
     const auto Title = Texts.Add(VillagerTitleText());
     // The activity's announcement, which the server names by its number.
     const auto Announce = Texts.Add(ZkSampleActivity::AnnounceText());
-    WriteWholeFile(Events / "Talk1.dat", Raw(std::vector<R_TalkHead>{{1, 2}}));
+    WriteWholeFile(Events / "Talk1.dat", Raw(std::vector<R_TalkHead>{
+                                             {1, 2}, {3, static_cast<BYTE>(ZkSampleEvents::TalkLineCount)}}));
     WriteWholeFile(Events / "Talk2.dat", Raw(Sentences));
     WriteWholeFile(
         Events / "Str1.dat",

@@ -36,6 +36,8 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"slot", "scene", &ZkInstallSlotScenario},             // the slot machine opened, coins inserted
         {"achieve", "scene", &ZkInstallAchieveScenario},       // an achievement met, reported, confirmed
         {"trade", "players", &ZkInstallTradeScenario},         // the walker's trade, then an NPC shop
+        {"shop", "scene", &ZkInstallShopScenario},             // the treasure shop, then the auction
+        {"events", "npcs", &ZkInstallEventScenario},           // the villager's talk, the field's block
         {"leave", "scene", &ZkInstallLeaveScenario},           // the end of the road
     };
     return Groups;

@@ -113,3 +113,11 @@ void ZkInstallAchieveScenario(FZkServer& Server);
 // the client's acceptance opens it, both sides offer, lock and confirm and
 // it completes; then an NPC shop opens and answers the client's purchases.
 void ZkInstallTradeScenario(FZkServer& Server);
+// "events": the triggers the client sends (from the villager, from the
+// field's event block) and its stop before a block's event logged; the talk
+// the client closes ends the event.
+void ZkInstallEventScenario(FZkServer& Server);
+// "shop": the item shop made available at world entry; late in the road the
+// treasure shop's lock code checked, its goods, a gift and a lucky buyer,
+// then the auction's first sub-class in two batches.
+void ZkInstallShopScenario(FZkServer& Server);

@@ -45,7 +45,7 @@ bool EndPendingMode()
 
 bool Talking(FZkGameMgr& Mgr)
 {
-    return Mgr.m_FZkEventMgr && Mgr.m_FZkEventMgr->bTalking;
+    return Mgr.m_FZkEventMgr && Mgr.m_FZkEventMgr->bEventRunning;
 }
 
 // The role window asked for a click: the click opens it instead.

@@ -282,7 +282,7 @@ bool FZkGameMgr::SimLeftClick(FVector Dest)
     APlayerController* PC = ZkClick::ViewportController();
     CI_ZKGameMapDataManager* Map = ZkClick::MapData();
     if (!PC || (PC->ScreenFade != 0.f && PC->ScreenFade != 1.f) || !Map ||
-        (m_FZkEventMgr && m_FZkEventMgr->bTalking))
+        (m_FZkEventMgr && m_FZkEventMgr->bEventRunning))
         return false;
     if (FZkPlayer* Own = GetMyPlayer())
     {

@@ -5,6 +5,7 @@
 
 #include "combat/CI_ZkEffectMgr.h"
 #include "data/ZKNet.h"
+#include "events/FZkEventBlock.h"
 #include "events/FZkEventMgr.h"
 #include "game/clicks/ClickHelpers.h"
 #include "game/clicks/EventBlocks.h"
@@ -29,9 +30,9 @@ const FLOAT BlockPeriod = 0.3f;
 const INT MinTouchDistance = 90;
 const TCHAR* const QuestTalkPage = TEXT("ZKGUI.XQ_QuestTalk");
 
-const TArray<FZkMapBlock>* Blocks(const FZkGameMgr& Mgr)
+const TArray<R_MapJumpClient*>* Blocks(const FZkGameMgr& Mgr)
 {
-    return static_cast<const TArray<FZkMapBlock>*>(Mgr.CurEvtBlock);
+    return Mgr.CurEvtBlock;
 }
 
 BlockRect* RectAt(const FZkGameMgr& Mgr, INT Index)
@@ -67,7 +68,7 @@ void TouchNpc(FZkGameMgr& Mgr, FZkNpc& Npc, APawn& NpcPawn, FZkPlayer& Own)
     Mgr.UIMoveNpcLocation = FVector(0, 0, 0);
     Mgr.UIMoveNpcPending = 0;
     if (Mgr.m_FZkEventMgr)
-        Mgr.m_FZkEventMgr->Trigger(FZkEventMgr::TRIGGER_Touch, Npc.RoleID, Npc.NpcType, 0);
+        Mgr.m_FZkEventMgr->Trigger(ETT_Touch, static_cast<INT>(Npc.RoleID), Npc.LayoutIndex, 0);
     Own.FaceLoc(NpcPawn.Location);
     const BYTE S = Npc.ServiceType;
     if (!NpcPawn.bZkMoving && S != 14 && S != 18 && S != 29 && S != 38 && S != 64)
@@ -141,7 +142,7 @@ void TouchDevice(FZkGameMgr& Mgr, APawn& Pawn, FLOAT Distance)
     if (!Device || (Device->AttackMode != 1 && Device->AttackMode != 2) || ZkPageOpen(QuestTalkPage))
         return;
     if (Mgr.m_FZkEventMgr)
-        Mgr.m_FZkEventMgr->Trigger(FZkEventMgr::TRIGGER_Touch, Device->NpcID, 0, 0);
+        Mgr.m_FZkEventMgr->Trigger(ETT_Touch, static_cast<INT>(Device->NpcID), Device->LayoutNo, 0);
     Mgr.GetMyPlayer()->FaceLoc(Pawn.Location);
     char Line[96];
     std::snprintf(Line, sizeof(Line), "Trigger Event NpcID:%u EventID:%u AttackMode%d\n", Device->NpcID,
@@ -160,6 +161,13 @@ void FreeBlockRects(FZkGameMgr& Mgr)
 void FZkGameMgr::FreeEvtBlockAreas()
 {
     FreeBlockRects(*this);
+}
+
+INT FZkGameMgr::CurEvtBlockTableIndex() const
+{
+    if (CurEvtBlockIndex < 0 || CurEvtBlockIndex >= EvtBlockAreas.Num() || !EvtBlockAreas(CurEvtBlockIndex))
+        return -1;
+    return static_cast<const BlockRect*>(EvtBlockAreas(CurEvtBlockIndex))->Index;
 }
 
 INT FZkGameMgr::ZkSetMyTouchPawnDist()
@@ -216,32 +224,31 @@ void FZkGameMgr::SetEvtBlock(INT Scene, bool Flag)
         m_CI_ZkSceneMgr->LoadMapNpcHints(Scene);
         m_CI_ZkSceneMgr->LoadTransferPoints(Scene);
     }
-    CurEvtBlock =
-        const_cast<TArray<FZkMapBlock>*>(m_FZkEventMgr ? m_FZkEventMgr->GetMapBlock(Scene) : nullptr);
-    const TArray<FZkMapBlock>* Table = Blocks(*this);
+    CurEvtBlock = m_FZkEventMgr ? m_FZkEventMgr->GetMapBlock(Scene) : nullptr;
+    const TArray<R_MapJumpClient*>* Table = Blocks(*this);
     CI_ZKGameMapDataManager* Map = ZkClick::MapData();
     if (!Table)
         return;
     CurEvtBlockIndex = -1;
     for (INT k = 0; k < Table->Num(); k++)
     {
-        const FZkMapBlock& B = (*Table)(k);
+        const R_MapJumpClient& B = *(*Table)(k);
         if (!CheckRegion(B.Region, GAME_VERSION, false))
             continue;
         auto* Rect = new BlockRect{};
         auto World = [&](INT X, INT Y)
         { return Map ? Map->GetZKWorldPos(X, Y, nullptr, B.Floor) : FVector(X, Y, 0); };
-        Rect->Corners[0] = World(B.MinX, B.MaxY);
-        Rect->Corners[1] = World(B.MinX, B.MinY);
-        Rect->Corners[2] = World(B.MaxX, B.MinY);
-        Rect->Corners[3] = World(B.MaxX, B.MaxY);
+        Rect->Corners[0] = World(B.X1, B.Y2);
+        Rect->Corners[1] = World(B.X1, B.Y1);
+        Rect->Corners[2] = World(B.X2, B.Y1);
+        Rect->Corners[3] = World(B.X2, B.Y2);
         Rect->Kind = B.Kind;
         Rect->Floor = B.Floor;
         Rect->Index = static_cast<BYTE>(k);
         EvtBlockAreas.AddItem(Rect);
-        const FVector Centre = World((B.MinX + B.MaxX) / 2, (B.MinY + B.MaxY) / 2);
+        const FVector Centre = World((B.X1 + B.X2) / 2, (B.Y1 + B.Y2) / 2);
         if (m_CI_ZkEffectMgr)
-            m_CI_ZkEffectMgr->AddBlockEffect(B.Kind, Centre - FVector(0, 0, 100), B.EffectSize * 0.01f);
+            m_CI_ZkEffectMgr->AddBlockEffect(B.Kind, Centre - FVector(0, 0, 100), B.EffectScale * 0.01f);
     }
     unguard;
 }
@@ -251,7 +258,7 @@ void FZkGameMgr::CheckEvtBlock(FLOAT DeltaSeconds)
     guard(FZkGameMgr::CheckEvtBlock);
     FZkPlayer* Own = GetMyPlayer();
     APawn* Pawn = GetMyPawn();
-    const TArray<FZkMapBlock>* Table = Blocks(*this);
+    const TArray<R_MapJumpClient*>* Table = Blocks(*this);
     if (!Table || (Own && Own->IsCoMounting()))
         return;
     EvtBlockClock += DeltaSeconds;
@@ -272,8 +279,10 @@ void FZkGameMgr::CheckEvtBlock(FLOAT DeltaSeconds)
                 continue;
             CurEvtBlockIndex = i;
             EvtBlockStay = 0.f;
-            const FZkMapBlock& B = (*Table)(R.Index);
-            if (!B.bSilent && m_FZkEventMgr)
+            // A block with a condition trigger code runs only through that
+            // condition.
+            const R_MapJumpClient& B = *(*Table)(R.Index);
+            if (!B.ConditionCode && m_FZkEventMgr)
                 m_FZkEventMgr->TriggerB(static_cast<BYTE>(R.Index + 1), static_cast<eTriggerType>(2),
                                         B.Kind == 1);
             return;
@@ -294,11 +303,11 @@ void FZkGameMgr::CheckEvtBlock(FLOAT DeltaSeconds)
 
 void FZkGameMgr::TriggerVirtualB(DWORD BlockID)
 {
-    const TArray<FZkMapBlock>* Table = Blocks(*this);
+    const TArray<R_MapJumpClient*>* Table = Blocks(*this);
     if (!Table || !m_FZkEventMgr)
         return;
     for (INT k = 0; k < Table->Num(); k++)
-        if ((*Table)(k).ID == BlockID)
+        if ((*Table)(k)->ID == BlockID)
             m_FZkEventMgr->TriggerB(static_cast<BYTE>(k + 1), static_cast<eTriggerType>(2), true);
 }
 

@@ -1,6 +1,8 @@
 // The native the bag page calls to read the bag: one slot at a time, with
-// the item's name and its count as the page shows them.
+// the item's name and its count as the page shows them (the treasure bag's
+// native shows its slots the same way).
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/BagSlotView.h"
 
 #include "game/manager/FZkGameMgr.h"
 #include "items/FZkItemMgr.h"
@@ -8,27 +10,33 @@
 
 #include <cstring>
 
+void ZkShowBagSlot(FGUINativeBagSlot& Parms, const _ZK_ObjType* Entry)
+{
+    Parms.ReturnValue = 0;
+    Parms.ItemID = Parms.Count = 0;
+    Parms.Name = FString();
+    if (!Entry)
+        return;
+    Parms.ReturnValue = 1;
+    Parms.ItemID = Entry->ItemID;
+    if (!Entry->ItemID)
+        return;
+    const FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    const _ZK_ItemDataType* Item = Items ? Items->GetItemData(Entry->ItemID) : nullptr;
+    Parms.Count = Item && Item->StackMode == 1 ? static_cast<WORD>(Entry->Quantity) : 1;
+    if (Item)
+        Parms.Name = appBig5ToString(Item->Name, static_cast<INT>(strnlen(Item->Name, sizeof(Item->Name))));
+}
+
 void UBaseGUIController::execGetBagSlot(UObject*, void* P)
 {
     guard(UBaseGUIController::execGetBagSlot);
     FGUINativeBagSlot& Parms = *static_cast<FGUINativeBagSlot*>(P);
-    Parms.ReturnValue = 0;
-    Parms.ItemID = Parms.Count = 0;
-    Parms.Name = FString();
     const _ZK_RoleObjType* Bag =
         GZkGameMgr && GZkGameMgr->GetMyRoleData() ? GZkGameMgr->GetMyObjData() : nullptr;
-    if (!Bag || Parms.Slot < 1 || Parms.Slot > Bag->Capacity || Parms.Slot > _ZK_RoleObjType::PLACES)
-        return;
-    const _ZK_ObjType& Entry = Bag->Items[Parms.Slot - 1];
-    Parms.ReturnValue = 1;
-    Parms.ItemID = Entry.ItemID;
-    if (!Entry.ItemID)
-        return;
-    const FZkItemMgr* Items = GZkGameMgr->m_FZkItemMgr;
-    const _ZK_ItemDataType* Item = Items ? Items->GetItemData(Entry.ItemID) : nullptr;
-    Parms.Count = Item && Item->StackMode == 1 ? static_cast<WORD>(Entry.Quantity) : 1;
-    if (Item)
-        Parms.Name = appBig5ToString(Item->Name, static_cast<INT>(strnlen(Item->Name, sizeof(Item->Name))));
+    const bool bInBag =
+        Bag && Parms.Slot >= 1 && Parms.Slot <= Bag->Capacity && Parms.Slot <= _ZK_RoleObjType::PLACES;
+    ZkShowBagSlot(Parms, bInBag ? &Bag->Items[Parms.Slot - 1] : nullptr);
     unguard;
 }
 

@@ -362,4 +362,6 @@ void UBaseGUIController::RegisterNatives()
     RegisterActivityNatives();
     RegisterGuideNatives();
     RegisterTradeNatives();
+    RegisterEventNatives();
+    RegisterShopNatives();
 }

@@ -383,6 +383,19 @@ struct FGUINativeSafeTrade
     UBOOL ReturnValue = 0;
 };
 
+// The quest talk page's reading (EventNatives.cpp): the next sentence of
+// the open talk (GetNextSentence), whether its last sentence is a choice
+// (HasSelection, FGUINativeRetInt) and that choice's options (GetSelection).
+struct FGUINativeSentence
+{
+    FString ReturnValue{};
+};
+struct FGUINativeSelection
+{
+    TArray<FString> Options{};
+    INT ReturnValue = 0; // the number of options
+};
+
 // The trade and shop pages' other natives (TradeNatives.cpp): an item's
 // name by ID, and the end of a trade request's box once it is answered.
 struct FGUINativeItemName
@@ -391,6 +404,56 @@ struct FGUINativeItemName
     FString Name{};
     UBOOL ReturnValue = 0; // false for an item the table does not hold
 };
+
+// --- The treasure shop's and the auction house's pages (ShopNatives.cpp).
+// The shop button: FZkGUIDataMgr::f_OpenTreasure (Type) (OpenTreasure).
+struct FGUINativeOpenTreasure
+{
+    INT Type = 0; // 0 the shop, 1 the treasure bag, 2 the buy page
+};
+// The lock code page's code, set on the treasure shop manager
+// (SetTypedLockCode); false without one. The page wipes its copy.
+struct FGUINativeLockCode
+{
+    FString Code{};
+    UBOOL ReturnValue = 0;
+};
+// A button of the other skills (UseOtherSkill): FZkGUIDataMgr::UseOtherSkill.
+struct FGUINativeOtherSkill
+{
+    INT Number = 0;
+};
+// The auction's sub-class of an array ID (GetAuctionSubClass): false past
+// the last; and the array ID the page shows (SetAuctionShownArray,
+// CreateAuctionLists: false without the auction manager).
+struct FGUINativeAuctionSubClass
+{
+    INT ArrayID = 0;
+    INT ClassNo = 0; // 1-based
+    INT SubNo = 0;   // 1-based
+    FString ClassName{};
+    FString SubName{};
+    UBOOL ReturnValue = 0;
+};
+struct FGUINativeAuctionArray
+{
+    INT ArrayID = 0;
+    UBOOL ReturnValue = 0;
+};
+// An entry of the shown auction list (GetAuctionShownItem): false past its
+// end.
+struct FGUINativeAuctionShown
+{
+    INT Index = 0; // 0-based place in the shown list
+    INT Position = 0;
+    INT ItemID = 0;
+    FString Name{};   // the item's
+    FString Seller{}; // the offer's text
+    DWORD Price = 0;
+    UBOOL ReturnValue = 0;
+};
+// The treasure bag's slots 1 to 66 are read with FGUINativeBagSlot
+// (GetTreasureBagSlot).
 
 #pragma pack(push, 1)
 // The trace teleport's area, filled by the package before a destination or
@@ -446,6 +509,11 @@ public:
     // 1 while the NPC search page lists the roles in sight (it is refreshed
     // when a player comes or goes).
     BYTE GUIState = 0;
+    // --- event conditions ---
+    // A value the GUI package sets; the event conditions of the master and
+    // apprentice and of the GUI's state compare it.
+    INT EventCondValue = 0;
+    // --- end of the event conditions ---
     // Parts of the pages to refresh (REFRESH_OwnLooks: the own player's
     // head-wear or slot 10 changed); the package reads and clears them.
     enum
@@ -707,9 +775,16 @@ private:
     // The safe-trade page's view of the trade.
     static void RegisterTradeNatives();
     static void execGetSafeTrade(UObject* Self, void* Parms);
+    // The quest talk page's reading of its talk (EventNatives.cpp).
+    static void RegisterEventNatives();
+    static void execGetNextSentence(UObject* Self, void* Parms);
+    static void execHasSelection(UObject* Self, void* Parms);
+    static void execGetSelection(UObject* Self, void* Parms);
     // The trade and shop pages' item names and the answered request box.
     static void execGetItemName(UObject* Self, void* Parms);
     static void execEndSafeTradeRequest(UObject* Self, void* Parms);
+    // The treasure shop's and the auction house's pages (ShopNatives.cpp).
+    static void RegisterShopNatives();
     template <class P> void SendEvent(const TCHAR* Event, P& Parms) { ProcessEvent(FName(Event), &Parms); }
     void SendEvent(const TCHAR* Event);
 };

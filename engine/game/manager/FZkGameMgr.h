@@ -335,6 +335,8 @@ public:
     BYTE bFightFlag{};
     BYTE bClickFlag{};
     FLOAT TravelStartTime{};
+    // The item shop is available (the login family's sub 20 sets it; the
+    // shop button and the scene travel read it).
     BYTE bItemShopOpened{};
     // The units of item 39999 in the bag (bag code: FZkGUIDataMgr::RoleWeight
     // counts them afresh).
@@ -387,7 +389,8 @@ public:
     // Clicks go to the floor whatever they hit (double Shift switches it).
     BYTE bForceClickGround{};
     USound* SelectSound{}; // "effect_s2.157z", kept in the root set
-    void* CurEvtBlock{};
+    // The current map's blocks (the event manager's block list).
+    TArray<struct R_MapJumpClient*>* CurEvtBlock{};
     INT CurEvtBlockIndex{};
     BYTE RegionValue{};
     BYTE GameVersion{};
@@ -622,7 +625,6 @@ public:
     FZkServerClock ServerClock{};
     FZkServerClock LoginDate{}; // set once per login
     DWORD SmallMapClock{};
-    BYTE bTreasureShopOn{}; // the item shop is available
     // The speed check's reference: the server's time of day and the local
     // clock when it arrived.
     DOUBLE SpeedCheckServerSeconds{};
@@ -764,6 +766,9 @@ public:
     // Frees the current scene's block rectangles (a new scene's blocks and
     // the manager's end).
     void FreeEvtBlockAreas();
+    // The place in the scene's block table of the block the player stands
+    // in, or -1 outside the blocks.
+    INT CurEvtBlockTableIndex() const;
     void TriggerVirtualB(DWORD BlockID);
     INT GetMyEventStaticMark(INT Index);
 

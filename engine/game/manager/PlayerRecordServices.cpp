@@ -44,7 +44,7 @@ bool FZkGameMgr::IsMarrying()
     if (!m_FZkEventMgr)
         return false;
     for (WORD Mark : WeddingMarks)
-        if (m_FZkEventMgr->FindMyDynMarkData(0, Mark))
+        if (m_FZkEventMgr->FindMyDynMarkData(INT(Mark)).MarkID)
             return true;
     return false;
 }

@@ -305,7 +305,7 @@ void FZkGameMgr::PreCacheResource()
     if (!m_EvtBlockNo || !m_FZkEventMgr)
         return;
     WORD First = 0, Count = 0;
-    if (!m_FZkEventMgr->EventNPC.GetNPCIndexRangeBySceneID(m_EvtBlockNo, First, Count))
+    if (!m_FZkEventMgr->EventNPC->GetNPCIndexRangeBySceneID(m_EvtBlockNo, First, Count))
         return;
     // The layout, NPC attribute and variant records that choose what each
     // layout index loads come with the event data; until the event data

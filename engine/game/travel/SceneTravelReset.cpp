@@ -80,7 +80,7 @@ void FZkGameMgr::ResetAllZkGameActors(WORD SceneNo)
     if (m_Marquee)
         m_Marquee->ClearMarquee();
     if (m_FZkEventMgr)
-        m_FZkEventMgr->bEventRunning = 0;
+        m_FZkEventMgr->bClientRunning = 0;
     if (m_FTzActivity)
         m_FTzActivity->Clear();
 

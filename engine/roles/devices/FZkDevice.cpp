@@ -66,7 +66,7 @@ const R_NPCDevice* FZkDevice::DeviceRecordOf(WORD LayoutIndex, DWORD* OutEventID
     FZkEventMgr* Events = ZkNpc::Events();
     if (!Events)
         return nullptr;
-    const FZkEventNPC& Npcs = Events->EventNPC;
+    const FZkEventNPC& Npcs = *Events->EventNPC;
     const R_NPCLayoutClient* Layout = Npcs.GetLayoutNPCByIndex(LayoutIndex);
     if (!Layout || Layout->Kind != LAYOUT_Device)
         return nullptr;
@@ -84,7 +84,7 @@ _ZK_NpcClientDataType* FZkDevice::NpcTypeOf(const R_NPCDevice& Record)
     return Npcs ? Npcs->GetClientData(Record.NpcNo) : nullptr;
 }
 
-FZkDevice::FZkDevice(DWORD InNpcID, WORD LayoutIndex) : NpcID(InNpcID)
+FZkDevice::FZkDevice(DWORD InNpcID, WORD LayoutIndex) : NpcID(InNpcID), LayoutNo(LayoutIndex)
 {
     guard(FZkDevice::FZkDevice);
     const R_NPCDevice* Record = DeviceRecordOf(LayoutIndex, &EventID);

@@ -71,6 +71,7 @@ public:
     BYTE bValid{};
     DWORD NpcID{};
     DWORD EventID{};
+    WORD LayoutNo{};   // the layout index the device stands for (its event trigger)
     BYTE AttackMode{}; // 1 and 2: touching the device triggers its event
     BYTE bSceneHide{};
     DWORD HPStamp{};

@@ -84,7 +84,7 @@ void FZkDeviceMgr::RemoveAllDevice()
 bool FZkDeviceMgr::IsDeviceNpc(WORD LayoutIndex)
 {
     FZkEventMgr* Events = GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
-    const R_NPCLayoutClient* Layout = Events ? Events->EventNPC.GetLayoutNPCByIndex(LayoutIndex) : nullptr;
+    const R_NPCLayoutClient* Layout = Events ? Events->EventNPC->GetLayoutNPCByIndex(LayoutIndex) : nullptr;
     return Layout && Layout->Kind == LAYOUT_Device;
 }
 

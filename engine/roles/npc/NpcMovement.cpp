@@ -21,7 +21,7 @@ const FLOAT PushSpeed = 60000.f;
 const FLOAT FightStanceSeconds = 6.f;
 const FLOAT LeisureSeconds = 8.f;
 const FLOAT DeathWaitSeconds = 2.f;
-const FLOAT ShortTimerLimit = 1.5f;
+const FLOAT TouchTimerLimit = 1.5f;
 const DWORD GroundTraceFlags = 0xDF;
 const DWORD AnimNamesChanged = 0x10;
 
@@ -153,8 +153,9 @@ void FZkNpc::Tick(FLOAT DeltaTime)
     }
     if (!Pawn)
         return;
-    if (Pawn->ZkShortTimer <= ShortTimerLimit)
-        Pawn->ZkShortTimer += DeltaTime;
+    // The touch timer: a touch waits until the NPC has stood 1.5 s.
+    if (Pawn->ZkTouchTime <= TouchTimerLimit)
+        Pawn->ZkTouchTime += DeltaTime;
     const bool bBusy = Pawn->bZkMoving || bFighting || bPlayingAnim || bDying || bDazing || bKnockDown ||
                        bActivatingInnerKungfu;
     if (bBusy)

@@ -25,7 +25,7 @@ const BYTE NpcChatKind = 5;
 FZkEventSpeech* Speech()
 {
     FZkEventMgr* Events = ZkNpc::Events();
-    return Events ? &Events->EventSpeech : nullptr;
+    return Events ? Events->EventSpeech : nullptr;
 }
 
 // The next common text's index: in turn, or at random.
@@ -166,7 +166,7 @@ void FZkNpc::ServerForceSpeech(WORD StringID)
     FZkEventMgr* Events = ZkNpc::Events();
     if (!Pawn || !Events)
         return;
-    const FString Text = Events->EventStr.GetEventString(StringID);
+    const FString Text = Events->EventStr->GetEventString(StringID);
     if (Text.IsEmpty())
         return;
     if (GGUIController)

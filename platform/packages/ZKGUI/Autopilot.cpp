@@ -97,6 +97,8 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("achieve"), TEXT("scene"), &FAutopilot::BeginAchieve},       // an achievement confirmed
         {TEXT("arena"), TEXT("scene"), &FAutopilot::BeginArena},           // the arena's sign-up result
         {TEXT("trade"), TEXT("players"), &FAutopilot::BeginTrade},         // the walker's trade, an NPC shop
+        {TEXT("shop"), TEXT("scene"), &FAutopilot::BeginTreasure},         // the treasure shop, the auction
+        {TEXT("events"), TEXT("npcs"), &FAutopilot::BeginEvents},          // the villager's talk, a block
         {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},           // the end of the road
     };
     return Groups;
@@ -203,6 +205,10 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return Trade(GUI);
     case STEP_Shop:
         return Shop(GUI);
+    case STEP_Treasure:
+        return Treasure(GUI);
+    case STEP_Events:
+        return Events(GUI);
     case STEP_Leave:
         return Leave(GUI);
     case STEP_AwaitLeave:

@@ -35,6 +35,9 @@
 //   Attend=9              ; the activity "activity" attends once it is announced
 //   TradeMoney=100        ; the money "trade" offers once the trade page opens
 //   ShopBuy=3,1           ; the goods entries "trade" buys once the NPC shop opens
+//   GoldKey=...           ; the trade lock code "shop" types when the shop asks
+//                         ; for it (never logged, like the password)
+//   EventWalk=1500,4200   ; the spot "events" walks to after the villager's talk
 //   Steps=scene,chat,walk,players,leave ; the step groups it plays, with those they
 //                         ; need (all without the key)
 #pragma once
@@ -85,6 +88,8 @@ struct FAutopilotSettings
     // goods entries (1-20) bought, in order.
     INT TradeMoney = 0;
     std::vector<INT> ShopBuy;
+    // "shop": the trade lock code typed on the lock code page.
+    FString GoldKey;
 };
 
 // Reads the section of the main ini; false when it has no "Account".
@@ -131,6 +136,8 @@ public:
         STEP_Activity,        // "activity": the announced activity attended, then watched
         STEP_Trade,           // "trade": a trade request accepted, money offered, locked, confirmed
         STEP_Shop,            // "trade": then goods bought from the NPC shop
+        STEP_Treasure,        // "shop": the treasure shop opened twice, then the auction house
+        STEP_Events,          // "events": the villager's talk, then the walk into the block
         STEP_Leave,
         STEP_AwaitLeave,
         STEP_Done,
@@ -277,6 +284,57 @@ private:
     bool AnswerTradeRequest(UZK_GUIController& GUI);
     void BeginShop();
     void Shop(UZK_GUIController& GUI);
+    // "shop" (AutopilotTreasure.cpp): late in the road the player opens the
+    // treasure shop as the main menu's shop button does and types the lock
+    // code when its page asks; it looks on while a gift and a lucky buyer's
+    // news arrive, closes the shop and opens it again (the code is kept, so
+    // no page asks); then it opens the auction house from its button, picks
+    // the first sub-class and waits for its list.
+    enum ETreasureStage
+    {
+        TREASURE_AwaitWindow,
+        TREASURE_AwaitShop,
+        TREASURE_LookAround,
+        TREASURE_AwaitShopAgain,
+        TREASURE_AwaitAuction,
+        TREASURE_AwaitAuctionList,
+    };
+    void BeginTreasure();
+    // "events" (AutopilotEvents.cpp): the player clicks the villager where
+    // it shows (walking up first when it stands far), so that touching it
+    // opens its quest talk; once the talk page has read its lines and closed,
+    // the player walks on to the spot of "EventWalk", inside the scene's event
+    // block.
+    enum EEventsStage
+    {
+        EVENTS_Find,
+        EVENTS_Approach,
+        EVENTS_AwaitApproach,
+        EVENTS_Select,
+        EVENTS_Touch,
+        EVENTS_AwaitTalk,
+        EVENTS_AwaitTalkEnd,
+        EVENTS_WalkOn,
+        EVENTS_AwaitBlock,
+        EVENTS_Over,
+    };
+    void BeginEvents();
+    void Events(UZK_GUIController& GUI);
+    void EventsStep(UZK_GUIController& GUI);
+    void ClickVillager(UZK_GUIController& GUI, const TCHAR* Why);
+    EEventsStage EventsStage = EVENTS_Find;
+    DOUBLE EventsNextAt = 0.0;
+    DOUBLE EventsUntil = 0.0;
+    class APawn* VillagerPawn = nullptr;
+    bool bVillagerHovered = false;
+    void Treasure(UZK_GUIController& GUI);
+    void AwaitTreasureShop(UZK_GUIController& GUI, bool bAgain);
+    void OpenAuction(UZK_GUIController& GUI);
+    void EndTreasure(UZK_GUIController& GUI, const TCHAR* Why);
+    ETreasureStage TreasureStage = TREASURE_AwaitWindow;
+    DOUBLE TreasureStageAt = 0.0;
+    bool bLockPageSeen = false;
+    INT AuctionListsBefore = 0;
     ETradeStage TradeStage = TRADE_AwaitPage;
     DOUBLE TradeStageAt = 0.0;
     bool bShopOpen = false;

@@ -5,6 +5,7 @@
 // cooldown refuses it). Meanwhile the dummy's HP as the game keeps it, its
 // death and its going are reported.
 #include "Autopilot.h"
+#include "AutopilotSight.h"
 
 #include "Engine.h"
 #include "PlayLog.h"
@@ -13,6 +14,8 @@
 
 namespace
 {
+using namespace ZkAutopilot;
+
 void Say(const FString& Text)
 {
     FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
@@ -40,12 +43,6 @@ constexpr DOUBLE WalkSeconds = 20.0;
 // The stance outlasts the fight a little; the road goes on after it.
 constexpr DOUBLE AfterFightSeconds = 3.0;
 
-ULevel* CurrentLevel()
-{
-    UGameEngine* Game = Cast<UGameEngine>(GEngine);
-    return Game ? Game->GLevel : nullptr;
-}
-
 bool InLevel(APawn* Pawn)
 {
     if (ULevel* Level = CurrentLevel())
@@ -53,13 +50,6 @@ bool InLevel(APawn* Pawn)
             if (Actor == Pawn)
                 return !Actor->bDeleteMe;
     return false;
-}
-
-// Whether the pawn is drawn whole: a pawn still fading in is not picked by
-// a click.
-bool FullyShown(const APawn* Pawn)
-{
-    return !(Pawn->ZkActorFlags & AActor::ZKF_AlphaDrawing) || Pawn->DrawAlpha == 255;
 }
 
 // The nearest living NPC pawn drawn whole that carries the dummy's name.
@@ -81,27 +71,6 @@ APawn* FindDummy(UZK_GUIController& GUI, const FVector& From)
                 Best = Pawn, BestDistance = Distance;
         }
     return Best;
-}
-
-FGUINativeGamePawn Describe(UZK_GUIController& GUI, APawn* Pawn)
-{
-    FGUINativeGamePawn Role;
-    Role.Pawn = Pawn;
-    GUI.CallNative(TEXT("GetGamePawn"), Role);
-    return Role;
-}
-
-FGUINativeGameState State(UZK_GUIController& GUI)
-{
-    FGUINativeGameState S;
-    GUI.CallNative(TEXT("GetZkGameState"), S);
-    return S;
-}
-
-UViewport* FirstViewport()
-{
-    UClient* Client = GEngine ? GEngine->Client : nullptr;
-    return Client && Client->Viewports.Num() ? Client->Viewports(0) : nullptr;
 }
 } // namespace
 

@@ -126,6 +126,7 @@ bool ReadAutopilotSettings(FAutopilotSettings& Out)
     GConfig->GetInt(Section, TEXT("TradeMoney"), Out.TradeMoney);
     if (GConfig->GetString(Section, TEXT("ShopBuy"), Text))
         Out.ShopBuy = ParseAutopilotShopEntries(Text);
+    GConfig->GetString(Section, TEXT("GoldKey"), Out.GoldKey);
     if (GConfig->GetString(Section, TEXT("Answer"), Text))
         Out.Answer = appStricmp(*Text, TEXT("Yes")) == 0 ? 1 : appStricmp(*Text, TEXT("No")) == 0 ? 0 : -1;
     FString Steps;

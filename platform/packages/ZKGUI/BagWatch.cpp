@@ -5,13 +5,18 @@
 
 bool FBagWatch::DescribeBag(UZK_GUIController& GUI, FString& Text)
 {
+    return DescribeSlots(GUI, TEXT("GetBagSlot"), Text);
+}
+
+bool FBagWatch::DescribeSlots(UZK_GUIController& GUI, const TCHAR* Native, FString& Text)
+{
     Text = FString();
     INT Filled = 0;
     for (INT Slot = 1;; Slot++)
     {
         FGUINativeBagSlot View;
         View.Slot = Slot;
-        if (!GUI.CallNative(TEXT("GetBagSlot"), View) || !View.ReturnValue)
+        if (!GUI.CallNative(Native, View) || !View.ReturnValue)
             return Slot > 1;
         if (!View.ItemID)
             continue;

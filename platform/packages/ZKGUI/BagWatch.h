@@ -14,6 +14,9 @@ public:
     void Tick(UZK_GUIController& GUI);
     // The bag as one log text; false without a bag (before the world).
     static bool DescribeBag(UZK_GUIController& GUI, FString& Text);
+    // The filled slots of the bag a native of GetBagSlot's form reads, as
+    // one log text; false when it gives no slot.
+    static bool DescribeSlots(UZK_GUIController& GUI, const TCHAR* Native, FString& Text);
 
 private:
     FString Logged;

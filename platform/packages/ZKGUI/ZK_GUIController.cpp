@@ -73,8 +73,15 @@ UBOOL UZK_GUIController::OpenPage(const FString& PageName, const FString& Param1
     if (IsMessageBoxPage(PageName))
         ShowMessageBox(PageName, Param1, Param2);
     else
+        // A talk line's colour codes are written out.
         FPlayLog::Get().Line(FString(TEXT("page opened: ")) + PageName + TEXT(" ") +
-                             FPlayLog::Quoted(Param1) + TEXT(" ") + FPlayLog::Quoted(Param2));
+                             FPlayLog::Quoted(PageName == FQuestTalkPage::PageName
+                                                  ? FQuestTalkPage::Readable(Param1)
+                                                  : Param1) +
+                             TEXT(" ") + FPlayLog::Quoted(Param2));
+    if (PageName == FQuestTalkPage::PageName)
+        QuestTalkPage.Opened(Param1, Param2);
+    AuctionPage.PageOpened(*this, PageName);
     return 1;
 }
 
@@ -85,6 +92,8 @@ UBOOL UZK_GUIController::ClosePage(const FString& PageName)
         return 0;
     FPlayLog::Get().Line(FString(TEXT("page closed: ")) + Pages(i).Name);
     Pages.Remove(i);
+    if (PageName == FQuestTalkPage::PageName)
+        QuestTalkPage.Closed();
     return 1;
 }
 
@@ -155,6 +164,7 @@ UBOOL UZK_GUIController::CheckUI()
     MeshActorWatch.Tick(*this);
     BagWatch.Tick(*this);
     Autopilot.Tick(*this);
+    QuestTalkPage.Tick(*this);
     BoundedPlay.Tick();
     return bMouseOverUI;
 }
@@ -232,6 +242,8 @@ void UZK_GUIController::UpDateUI(FString Page, INT What)
     ActivityBoardPage.Updated(*this, Page, What);
     TradePage.Updated(*this, Page, What);
     ShopPage.Updated(Page, What);
+    TreasureBagPage.Updated(*this, Page, What);
+    AuctionPage.Updated(*this, Page, What);
 }
 
 void UZK_GUIController::MoveRoleSave()

@@ -17,7 +17,9 @@
 #include "MeshActorWatch.h"
 #include "NumberWatch.h"
 #include "PlateWatch.h"
+#include "QuestTalkPage.h"
 #include "TradePage.h"
+#include "ShopPages.h"
 #include "game/hooks/BaseGUIController.h"
 
 // An open page: its class name as the game names it ("ZKGUI.XQ_Item"), the
@@ -143,6 +145,12 @@ public:
     // the package's refreshes of the trade and of the money go there.
     FTradePage TradePage;
     FShopPage ShopPage;
+    // The quest talk page, read on line by line (QuestTalkPage.cpp).
+    FQuestTalkPage QuestTalkPage;
+    // The treasure shop's lock code, treasure bag and auction pages
+    // (ShopPages.cpp).
+    FTreasureBagPage TreasureBagPage;
+    FAuctionPage AuctionPage;
     UBOOL bMoneyShown = 0;
     DWORD ShownMoney = 0;
     void ZKGUI_UpDate(INT What) override;

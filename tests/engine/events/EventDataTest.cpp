@@ -8,7 +8,7 @@
 TEST(EventNpcScenes, TheFirstRunOfTheSceneGivesItsLayouts)
 {
     FZkEventMgr Events;
-    FZkEventNPC& Npc = Events.EventNPC;
+    FZkEventNPC& Npc = *Events.EventNPC;
     WORD First = 77, Count = 88;
     const WORD Scene = 1001;
     EXPECT_FALSE(Npc.GetNPCIndexRangeBySceneID(Scene, First, Count)) << "an empty table";
@@ -32,8 +32,8 @@ TEST(EventNpcScenes, TheFirstRunOfTheSceneGivesItsLayouts)
 TEST(EventTexts, ByID)
 {
     FZkEventMgr Events;
-    Events.EventStr.SetEventString(245, appBig5ToString("傳送"));
-    EXPECT_EQ(Events.EventStr.GetEventString(245), appBig5ToString("傳送"));
-    EXPECT_TRUE(Events.EventStr.GetEventString(246).IsEmpty());
+    Events.EventStr->SetEventString(245, appBig5ToString("傳送"));
+    EXPECT_EQ(Events.EventStr->GetEventString(245), appBig5ToString("傳送"));
+    EXPECT_TRUE(Events.EventStr->GetEventString(246).IsEmpty());
     EXPECT_EQ(Events.GetMapBlock(1001), nullptr);
 }

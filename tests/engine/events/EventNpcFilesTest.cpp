@@ -73,7 +73,7 @@ TEST_F(EventNpcFilesTest, GettersByLayoutKind)
     Files().Write();
     Talks().Write();
     FZkEventMgr Events;
-    FZkEventNPC& N = Events.EventNPC;
+    FZkEventNPC& N = *Events.EventNPC;
     EXPECT_EQ(N.GetLayoutCount(), 6);
     EXPECT_EQ(N.GetNpcName(1, 0), FString(TEXT("Smith"))) << "the first string of an ID";
     EXPECT_EQ(N.GetNpcTitleName(1, 0), FString(TEXT("FourteenChars!")));

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(ActivityNet, AnAnnouncementOpensItsPageUnlessInAnArenaOrWhileBlocked)
 {
-    Mgr->m_FZkEventMgr->EventStr.SetEventString(ANNOUNCEMENT, FString(TEXT("射擊大賽即將開始")));
+    Mgr->m_FZkEventMgr->EventStr->SetEventString(ANNOUNCEMENT, FString(TEXT("射擊大賽即將開始")));
     const struct
     {
         bool bArena;

@@ -157,10 +157,10 @@ TEST_F(NetRcvLoginValuesTest, ValuesGoToTheGameManagerAndShortOnesAreDropped)
 TEST_F(NetRcvLoginValuesTest, TheItemShopClosesWhenItIsNotAvailable)
 {
     Rcv(20, "\x01");
-    EXPECT_EQ(Mgr->bTreasureShopOn, 1);
+    EXPECT_EQ(Mgr->bItemShopOpened, 1);
     EXPECT_TRUE(GUI->Of("close").empty());
     Rcv(20, "\x02");
-    EXPECT_EQ(Mgr->bTreasureShopOn, 0);
+    EXPECT_EQ(Mgr->bItemShopOpened, 0);
     EXPECT_EQ(GUI->Of("close"), std::vector<std::string>{"close ZKGUI.JQ_Treasure"});
 }
 

@@ -206,7 +206,7 @@ TEST_F(MailNet, SendResultsAndTheNamesOfAMailThatReachedSome)
 TEST_F(MailNet, TheGamesMailFillsItsTemplatesFromTheMessage)
 {
     ASSERT_NE(Mgr->m_FZkEventMgr, nullptr);
-    FZkEventStr& Texts = Mgr->m_FZkEventMgr->EventStr;
+    FZkEventStr& Texts = *Mgr->m_FZkEventMgr->EventStr;
     Texts.SetEventString(11, appBig5ToString("給%I的一封信，它的標題很長很長很長很長很長很長"));
     Texts.SetEventString(12, appBig5ToString("送你item00123"));
     const std::string Payload = Le(11, 2) + Le(12, 2) + Le(2026, 2) + std::string(4, '\x01') + Le(5, 4) +

@@ -164,7 +164,7 @@ TEST_F(TradeCodeMessages, ResultsShowTheirTextAndOpenWhatTheCodeGuarded)
         {4, 5, {Same}, {}},
         {5, 2, {Invalid}, {"Send_EventClose"}},
         {5, 0, {Invalid}, {}},
-        {6, 1, {}, {}},
+        {6, 1, {}, {"Send_AskTreasureData"}}, // the first opening asks for the goods
         {6, 2, {}, {"Send_TradeCommand"}},
         {6, 3, {Coffer}, {}},
         {6, 4, {Warehouse}, {}},

@@ -82,8 +82,8 @@ TEST_F(AllyModel, StaticFlagsByTheBitRule)
 
 TEST_F(AllyModel, DynamicFlagsTakeFreeSlotsAndOpenTheQuestBookForPlotFlags)
 {
-    FZkEventPlot Plot; // every title "-", so not empty
-    Mgr->m_FZkEventMgr->m_FZkEventPlot = &Plot;
+    // The event manager's plot store gives every title "-", so not empty.
+    ASSERT_NE(Mgr->m_FZkEventMgr->m_FZkEventPlot, nullptr);
     Society->RoleAlly = {};
     Society->SetAllyDynamicFlag({20001, 1, 0, 0});
     Society->SetAllyDynamicFlag({500, 2, 0, 0});
@@ -108,7 +108,6 @@ TEST_F(AllyModel, DynamicFlagsTakeFreeSlotsAndOpenTheQuestBookForPlotFlags)
     Society->SetAllyDynamicFlag({2, 1, 0, 0});
     EXPECT_EQ(Society->GetAllyDynamicFlag(2), nullptr);
     EXPECT_TRUE(GUI->Log.empty());
-    Mgr->m_FZkEventMgr->m_FZkEventPlot = nullptr;
 }
 
 TEST_F(AllyModel, ReputationAndDonationSumsOnRequest)

@@ -131,7 +131,7 @@ TEST_F(GuiModelTest, TheStateLineRefreshesTheMainMenu)
 // Layouts 1..7 place the six flag NPCs (250966..250971) and one other NPC.
 TEST_F(GuiModelTest, TheBattleFlagOfALayoutIsItsSidesPlace)
 {
-    FZkEventNPC& Npcs = Mgr->m_FZkEventMgr->EventNPC;
+    FZkEventNPC& Npcs = *Mgr->m_FZkEventMgr->EventNPC;
     Npcs.Layouts.Empty();
     Npcs.Layouts.AddZeroed(8);
     for (INT i = 1; i <= 6; i++)

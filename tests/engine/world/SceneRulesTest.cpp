@@ -9,6 +9,9 @@
 #include "Content.h"
 #include "InfoActors.h"
 #include "Material.h"
+#include "EventDataWriters.h"
+#include "EventFileWriters.h"
+#include "events/FZkEventBlock.h"
 #include "events/FZkEventMgr.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/hooks/GameNativeClasses.h"
@@ -101,6 +104,7 @@ protected:
         GZkGameMgr = nullptr;
         delete Mgr;
         std::filesystem::remove(ManagerTables::DataPath("EventData/EventMark.dat"));
+        std::filesystem::remove(ManagerTables::DataPath("EventData/Block_Client.dat"));
         WorldFixture::TearDown();
     }
     void EnterScene(WORD SceneNo)
@@ -267,44 +271,35 @@ TEST_F(SceneRulesTest, AShortOrMissingHintFileGivesOnlyWholeHints)
     EXPECT_EQ(Scenes->GetNpcMapHintIndices().Num(), 2) << "the cut index keeps its whole entries";
 }
 
-// Blocks of map jumps (element 0 unused): two of scene 1201, one of 1202.
-TArray<FZkEventBlock> JumpBlocks()
+// The event data's map blocks of map jumps: two entries of scene 1201, one
+// of 1202, written as "Block_Client.dat" lays them out.
+void WriteJumpBlocks()
 {
-    auto Jump = [](BYTE Kind, WORD Text, WORD Region = 0)
+    auto Jump = [](std::uint8_t Kind, std::uint16_t Text, std::uint16_t Region = 0)
     {
-        FZkMapJumpRecord R{};
-        R.Kind = Kind, R.TextID = Text, R.Region = Region;
-        R.X1 = 10, R.Y1 = 20, R.X2 = 30, R.Y2 = 60;
-        return R;
+        ZkEventFiles::FBlock B;
+        B.Kind = Kind, B.TextID = Text, B.Region = Region;
+        B.X1 = 10, B.Y1 = 20, B.X2 = 30, B.Y2 = 60;
+        return B;
     };
-    TArray<FZkEventBlock> Blocks;
-    Blocks.AddZeroed(4);
-    Blocks(0).SceneNo = 1201; // never read
-    Blocks(0).Count = 1;
-    Blocks(0).Records[1] = Jump(2, 1);
-    Blocks(1).SceneNo = 1201;
-    Blocks(1).Count = 3;
-    Blocks(1).Records[1] = Jump(2, 1);
-    Blocks(1).Records[2] = Jump(4, 1);
-    Blocks(1).Records[3] = Jump(3, 0);
-    Blocks(2).SceneNo = 1202;
-    Blocks(2).Count = 1;
-    Blocks(2).Records[1] = Jump(5, 1);
-    Blocks(3).SceneNo = 1201;
-    Blocks(3).Count = 2;
-    Blocks(3).Records[1] = Jump(5, 2, 2); // another region
-    Blocks(3).Records[2] = Jump(5, 2, 3);
-    return Blocks;
+    const std::vector<ZkEventFiles::FBlockMap> Maps = {
+        {1201, {Jump(2, 1), Jump(4, 1), Jump(3, 0)}},
+        {1202, {Jump(5, 1)}},
+        {1201, {Jump(5, 2, 2), Jump(5, 2, 3)}}, // the first of another region
+    };
+    ZkEventFiles::WriteEventFile(ManagerTables::DataPath("EventData"), "Block_Client.dat",
+                                 ZkEventFiles::BlocksFile(Maps));
 }
 
 TEST_F(SceneRulesTest, TransferPointsComeFromEveryBlockOfTheScene)
 {
-    Mgr->m_FZkEventMgr->EventStr.SetEventString(1, appBig5ToString("往洛陽城的東門大道口外面"));
-    Mgr->m_FZkEventMgr->EventStr.SetEventString(2, TEXT("Gate"));
-    Mgr->m_FZkEventMgr->MapAreaBlocks = JumpBlocks();
+    Mgr->m_FZkEventMgr->EventStr->SetEventString(1, appBig5ToString("往洛陽城的東門大道口外面"));
+    Mgr->m_FZkEventMgr->EventStr->SetEventString(2, TEXT("Gate"));
+    WriteJumpBlocks();
+    Mgr->m_FZkEventMgr->EventBlock->Read_Blk_File();
     Scenes->LoadTransferPoints(1201);
     TArray<FI_ZkTransferPoint>& Points = Scenes->GetTransferPoints();
-    ASSERT_EQ(Points.Num(), 3) << "kind 4, another region and block 0 give none";
+    ASSERT_EQ(Points.Num(), 3) << "kind 4 and another region give none";
     EXPECT_EQ(Points(0).Kind, 2);
     EXPECT_EQ(FString(Points(0).Name), appBig5ToString("往洛陽城的東門大道口")) << "cut to 10 characters";
     EXPECT_EQ(Points(0).NameWidth, 160);
@@ -324,9 +319,11 @@ TEST_F(SceneRulesTest, TransferPointsComeFromEveryBlockOfTheScene)
 TEST_F(SceneRulesTest, WorldMapListsByMode)
 {
     EnterScene(1201);
-    Mgr->m_FZkEventMgr->EventStr.SetEventString(1, TEXT("North"));
-    Mgr->m_FZkEventMgr->EventStr.SetEventString(2, TEXT("Gate"));
-    Scenes->LoadTransferPoints(1201, JumpBlocks());
+    Mgr->m_FZkEventMgr->EventStr->SetEventString(1, TEXT("North"));
+    Mgr->m_FZkEventMgr->EventStr->SetEventString(2, TEXT("Gate"));
+    WriteJumpBlocks();
+    const FZkEventBlock Blocks;
+    Scenes->LoadTransferPoints(1201, Blocks);
     TArray<FString> Names;
     TArray<FVector> Positions;
     TArray<INT> Npcs, Indices;

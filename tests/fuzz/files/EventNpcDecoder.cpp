@@ -17,7 +17,7 @@ const char* const Files[] = {"NPC_SingleDat.dat", "NPC_CrowdDat.dat",        "NP
 
 void AskEveryLayout(FZkEventMgr& Events)
 {
-    FZkEventNPC& N = Events.EventNPC;
+    FZkEventNPC& N = *Events.EventNPC;
     for (INT Layout = -1; Layout <= N.GetLayoutCount() + 1; Layout++)
     {
         for (BYTE Member : {BYTE(0), BYTE(1), BYTE(3), BYTE(5), BYTE(6), BYTE(255)})

@@ -1,7 +1,7 @@
 // The event texts: one of "Talk1.dat", "Talk2.dat", "Str1.dat" and
-// "StrAll.dat" is the input over small valid others (a talk of two
-// sentences and two strings); then strings by ID and the talks' sentences
-// are read.
+// "StrAll.dat" is the input over small valid others (a talk of three
+// sentences, the last a choice, and two strings); then strings by ID and
+// position, the talks' automatic sentences and the quest talk are read.
 #include "DecoderFamily.h"
 #include "FuzzInstall.h"
 
@@ -22,10 +22,10 @@ template <class R> std::string Raw(const R& Record)
 void Decode(INT Which, const uint8_t* Data, size_t Size)
 {
     const std::string Valid[4] = {
-        Raw(R_TalkHead{1, 2}),
-        Raw(R_TalkSentence{7, 2, 1, 2}) + Raw(R_TalkSentence{7, 0, 3, 40}),
+        Raw(R_TalkHead{1, 3}),
+        Raw(R_TalkSentence{7, 2, 1, 2}) + Raw(R_TalkSentence{7, 0, 3, 40}) + Raw(R_TalkSentence{7, 1, 1, 6}),
         Raw(R_StrEntry{1, 1, 2}) + Raw(R_StrEntry{2, 5, 200}),
-        std::string("Hello\nworld!", 12),
+        std::string("Hello\nworld!~^", 14),
     };
     const char* const Files[4] = {"Talk1.dat", "Talk2.dat", "Str1.dat", "StrAll.dat"};
     for (INT i = 0; i < 4; i++)
@@ -48,6 +48,23 @@ void Decode(INT Which, const uint8_t* Data, size_t Size)
     }
     for (INT Head = 1; Head < Str->Heads.Num() && Head < 64; Head++)
         Speech.GetAutoMSG(static_cast<INT>(Str->Sentences.Num() > 1 ? Str->Sentences(1).TalkNo : 0), Head);
+    for (INT Position = 0; Position <= Str->Entries.Num() && Position < 64; Position++)
+        Str->GetWord(Position);
+    // The quest talk read on to its options, back and on again.
+    for (INT Talk : {7, 8, Str->Sentences.Num() > 1 ? INT(Str->Sentences(1).TalkNo) : 0})
+    {
+        if (!Str->FindDialogIdx(7, Talk))
+            continue;
+        Str->GetFirstSentence();
+        for (INT i = 0; i <= Str->GetTotalSNum() && i < 300; i++)
+        {
+            Str->GetNextSentence();
+            Str->getNPCid();
+        }
+        Str->GetPrevSentence();
+        Str->GetSelection();
+        Str->HasSelection();
+    }
 }
 
 void DecodeHeads(const uint8_t* Data, size_t Size)

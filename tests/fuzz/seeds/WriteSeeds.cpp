@@ -63,6 +63,7 @@ void WriteSampleInstallation()
     WriteVersionInfo(GSample / "Data");
     WriteDataTables(GSample / "Data");
     WriteItemFiles(GSample / "Data");
+    WriteTreasureFiles(GSample / "Data");
     WriteCombatFiles(GSample / "Data");
     WriteUiDataFiles(GSample / "Data");
     WriteGuideFiles(GSample / "Data");

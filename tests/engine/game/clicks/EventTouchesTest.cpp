@@ -2,7 +2,13 @@
 // approach, a ground item is picked up within 60 units, a kind-3 block
 // comes back after a second of standing in it, and the event-mark bits.
 #include "../ClickFixture.h"
+#include "EventDataWriters.h"
+#include "EventFileWriters.h"
+#include "TestEnv.h"
+#include "events/FZkEventBlock.h"
 #include "events/FZkEventMgr.h"
+
+#include <filesystem>
 #include "roles/npc/FZkNpc.h"
 #include "roles/managers/FZkNpcMgr.h"
 
@@ -62,12 +68,19 @@ TEST_F(TouchTest, AGroundItemIsPickedUpWithin60)
 
 TEST_F(TouchTest, BlocksTriggerOnEntryAndKindThreeComesBack)
 {
-    FZkMapBlock Stay{1, 0, 0, 100, 100, 0, 0, 10, 3, 0};
-    FZkMapBlock Once{2, 200, 0, 300, 100, 0, 0, 10, 1, 0};
-    TArray<FZkMapBlock> Table;
-    Table.AddItem(Stay);
-    Table.AddItem(Once);
-    Mgr->m_FZkEventMgr->MapBlocks.Set(77, Table);
+    auto Block = [](std::uint32_t ID, std::uint16_t X1, std::uint16_t X2, std::uint8_t Kind)
+    {
+        ZkEventFiles::FBlock B;
+        B.ID = ID, B.Kind = Kind, B.EffectScale = 10;
+        B.X1 = X1, B.Y1 = 0, B.X2 = X2, B.Y2 = 100;
+        return B;
+    };
+    const std::string Folder = ZkTest::InstallRoot() + "/Data/EventData";
+    ZkEventFiles::WriteEventFile(
+        Folder, "Block_Client.dat",
+        ZkEventFiles::BlocksFile({{77, {Block(1, 0, 100, 3), Block(2, 200, 300, 1)}}}));
+    Mgr->m_FZkEventMgr->EventBlock->Read_Blk_File();
+    std::filesystem::remove(Folder + "/Block_Client.dat");
     Mgr->SetEvtBlock(77, true);
     ASSERT_EQ(Mgr->EvtBlockAreas.Num(), 2);
     FVector Start, End;

@@ -99,7 +99,8 @@ protected:
     }
     void HoldMark(WORD Mark, bool bHeld = true)
     {
-        BYTE& Byte = Mgr->GetMyRoleData()->EventFlags[Mark / 8];
+        // Bool mark n is bit n % 8 of position (n - 1) / 8 + 1.
+        BYTE& Byte = Mgr->GetMyRoleData()->EventFlags[(Mark - 1) / 8 + 1];
         Byte = static_cast<BYTE>(bHeld ? Byte | 1 << (Mark % 8) : Byte & ~(1 << (Mark % 8)));
     }
     void SetDynMark(WORD Mark, WORD Value)

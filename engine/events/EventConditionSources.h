@@ -1,0 +1,65 @@
+// Where the condition handlers read what they judge: the own role record,
+// the game manager's clock and the managers, each null while absent.
+#pragma once
+
+#include "Core.h"
+
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "game/manager/RoleDataRecord.h"
+
+#include <cstring>
+
+namespace ZkEventCond
+{
+inline _ZK_RoleDataType* Role()
+{
+    return GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+}
+inline DWORD OwnRoleID()
+{
+    const _ZK_RoleDataType* R = Role();
+    return R ? R->Lobby.RoleID : 0;
+}
+inline FZkFightMgr* Fight()
+{
+    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+}
+inline FXqSocietyMgr* Society()
+{
+    return GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
+}
+inline FZkGUIDataMgr* GUIData()
+{
+    return GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+}
+inline FZkItemMgr* Items()
+{
+    return GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+}
+
+// A little-endian value at a byte of the own role record, for the fields
+// the record names only by position.
+template <class T> T RoleValueAt(const _ZK_RoleDataType& R, INT Position)
+{
+    T Value;
+    std::memcpy(&Value, R.Bytes + Position, sizeof(T));
+    return Value;
+}
+
+// The game clock the time condition reads: month, day and two-hour period
+// (0 to 11, from the server clock's hour).
+struct FGameClock
+{
+    INT Month;
+    INT Day;
+    INT Period;
+};
+inline FGameClock GameClock()
+{
+    if (!GZkGameMgr)
+        return FGameClock{};
+    const FZkGameMgr::FZkServerClock& C = GZkGameMgr->ServerClock;
+    return FGameClock{C.Month, C.Day, C.Hour / 2};
+}
+} // namespace ZkEventCond

@@ -1,0 +1,380 @@
+// The conditions on the own role itself: the game time, sex and inner arts,
+// its attribute and bag values, its fighting values, its martial-art and
+// crafting levels.
+#include "combat/FZkFightMgr.h"
+#include "events/EventConditionOperators.h"
+#include "events/EventConditionSources.h"
+#include "events/FZkEventMgr.h"
+#include "game/manager/PlayerRecordTypes.h"
+#include "roles/player/FZkPlayer.h"
+#include "society/FXqSocietyMgr.h"
+#include "ui/FZkGUIDataMgr.h"
+
+#include <vector>
+
+using namespace ZkEventCond;
+
+namespace
+{
+// Trace groups of the compared values (Part of the sentence table).
+const WORD TraceLoad = 32;  // 104, columns 6 to 8
+const WORD TraceRole = 39;  // 104, columns 11 to 19
+const WORD TraceFight = 46; // 105
+const WORD TraceWogon = 53; // 107
+const WORD TraceCraft = 60; // 108
+const WORD TraceTimeStart = 107, TraceTimeEnd = 108;
+const WORD TraceOddDay = 105, TraceEvenDay = 106;
+
+// The first crafting level byte (column c at 7082 + 5c).
+const INT CraftBase = 7082;
+
+// A row whose column 1 must be 1 (else the server judges it).
+bool FirstColumnIsOne(const FZkEventMgr& M, INT Row)
+{
+    return M.Cell(Row, 1) == 1;
+}
+} // namespace
+
+// --- 102: the game time ---------------------------------------------------
+
+BYTE FZkEventMgr::Ilvo_102Cond_GameTime(INT Row, bool bTrace)
+{
+    const FGameClock Clock = GameClock();
+    const INT Parity = Cell(Row, 6);
+    if (IsSet(Parity))
+    {
+        if (Parity != 1 && Parity != 2)
+            return COND_Malformed;
+        const bool bPassed = (Clock.Day % 2 == 1) == (Parity == 1);
+        if (bTrace)
+            CondResult(Parity == 1 ? TraceOddDay : TraceEvenDay, 0, false, 0, 0, bPassed);
+        if (!bPassed)
+            return COND_False;
+    }
+    // Month, day and period (columns 11 to 13, their ends 16 to 18); with
+    // the parity only the period.
+    const INT Values[] = {Clock.Month, Clock.Day, Clock.Period};
+    for (INT Col = IsSet(Parity) ? 13 : 11; Col <= 13; Col++)
+    {
+        const INT From = Cell(Row, Col), To = Cell(Row, Col + 5), A = Values[Col - 11];
+        if (!IsSet(From) || !IsSet(To))
+            return COND_Malformed;
+        const bool bFrom = From <= A;
+        if (bTrace)
+            CondResult(TraceTimeStart, Col, false, From, A, bFrom);
+        if (!bFrom)
+            return COND_False;
+        const bool bTo = A <= To;
+        if (bTrace)
+            CondResult(TraceTimeEnd, Col, false, To, A, bTo);
+        if (!bTo)
+            return COND_False;
+    }
+    return COND_True;
+}
+
+// --- 103: sex and inner arts ----------------------------------------------
+
+namespace
+{
+// Whose sex and arts a 103 row judges.
+enum EWhose
+{
+    WHOSE_Self = 1,
+    WHOSE_Leader = 2,
+    WHOSE_Everyone = 3,
+};
+const INT MustBe = 1, MustNotBe = 2;
+const INT AnyMaster = 7;
+
+struct FSexAndArts
+{
+    INT Sex; // 0 male, 1 female
+    INT Path;
+    INT Master;
+    bool bArts; // the path and master are known (not for a leader in sight)
+};
+
+FSexAndArts OwnSexAndArts(const _ZK_RoleDataType& R)
+{
+    return FSexAndArts{R.Bytes[97], R.Attrib.Sect, R.Attrib.InnerMaster, true};
+}
+} // namespace
+
+BYTE FZkEventMgr::Ilvo_103Cond_GenderCareer(INT Row, bool bTrace)
+{
+    const INT Whose = Cell(Row, 1), Mode = Cell(Row, 2), Sex = Cell(Row, 3);
+    if (Whose < WHOSE_Self || Whose > WHOSE_Everyone || Mode < 1 || Mode > 8)
+        return COND_AskServer;
+    if (IsSet(Sex) && (Sex < 1 || Sex > 3))
+        return COND_AskServer;
+    const _ZK_RoleDataType* R = Role();
+    if (!R)
+        return COND_AskServer;
+    FSexAndArts Who = OwnSexAndArts(*R);
+    if (Whose != WHOSE_Self)
+    {
+        FZkFightMgr* F = Fight();
+        if (!F || F->GetTeamMemberCount() < 2)
+            return COND_False;
+        if (Whose == WHOSE_Leader && F->GetTeamMemberID(0) != R->Lobby.RoleID)
+        {
+            FZkPlayer* Leader =
+                F->IsTeamMemberOnline(0) ? GZkGameMgr->GetPlayerbyID(F->GetTeamMemberID(0)) : nullptr;
+            if (!Leader)
+                return COND_AskServer;
+            Who = FSexAndArts{Leader->IsFemale() ? 1 : 0, 0, 0, false};
+        }
+        if (Whose == WHOSE_Everyone)
+            for (INT i = 0; i < F->GetTeamMemberCount(); i++)
+                if (F->GetTeamMemberID(i) != R->Lobby.RoleID && F->IsTeamMemberOnline(i))
+                    return COND_AskServer;
+    }
+    if (Mode != MustBe && Mode != MustNotBe)
+        return COND_True;
+    const bool bMust = Mode == MustBe;
+    if (IsSet(Sex) && Sex != 3)
+    {
+        const bool bSame = Who.Sex == Sex - 1;
+        const bool bPassed = bMust ? bSame : !bSame;
+        if (bTrace)
+            CondResult(bMust ? 72 : 73, Sex, false, Who.Sex, 0, bPassed);
+        if (!bPassed)
+            return COND_False;
+    }
+    if (!Who.bArts)
+        return COND_True;
+    if (const INT Path = Cell(Row, 6); IsSet(Path))
+    {
+        const bool bPassed = bMust ? Who.Path == Path : Who.Path != Path;
+        // The must-not sentence has a failed form only.
+        if (bTrace && (bMust || !bPassed))
+            CondResult(bMust ? 74 : 77, Path, false, Who.Path, 0, bPassed);
+        if (!bPassed)
+            return COND_False;
+    }
+    if (const INT Master = Cell(Row, 8); IsSet(Master))
+    {
+        const bool bHas = Master == AnyMaster ? Who.Master != 0 : Who.Master == Master;
+        const bool bPassed = bMust ? bHas : !bHas;
+        if (bTrace)
+            CondResult(bMust ? 76 : 79, Master, false, Who.Master, 0, bPassed);
+        if (!bPassed)
+            return COND_False;
+    }
+    return COND_True;
+}
+
+// --- 104: attribute, bag and society values --------------------------------
+
+namespace
+{
+const INT MarkRoom = 200;
+const INT TeamNone = 0, TeamMember = 1, TeamLeader = 2;
+const INT Member = 1, NotMember = 2;
+
+INT TeamSize()
+{
+    FZkFightMgr* F = Fight();
+    const INT N = F ? F->GetTeamMemberCount() : 0;
+    return N < 2 ? 0 : N;
+}
+
+INT TeamRole(DWORD OwnID)
+{
+    if (TeamSize() == 0)
+        return TeamNone;
+    return Fight()->GetTeamMemberID(0) == OwnID ? TeamLeader : TeamMember;
+}
+
+// Remaining bag slots: the capacity the spent counters open, kept to a
+// byte, less the slots in use.
+INT FreeBagSlots(const _ZK_RoleDataType& R)
+{
+    FZkGUIDataMgr* G = GUIData();
+    const INT Spent =
+        G ? G->GetItemSpent(5) + G->GetItemSpent(6) + G->GetItemSpent(7) + G->GetItemSpent(36) : 0;
+    return static_cast<BYTE>((Spent + 6) * 6) - R.Obj.ItemCount;
+}
+
+INT FreeMartialRoom()
+{
+    FZkFightMgr* F = Fight();
+    return F ? static_cast<INT>(F->GetRoleMaxMartialNum()) - F->GetLearnedWogonAmount() : 0;
+}
+
+INT MateByte110()
+{
+    FI_MateData Mate{};
+    GZkGameMgr->GetMateData(Mate);
+    return reinterpret_cast<const BYTE*>(&Mate)[110];
+}
+} // namespace
+
+BYTE FZkEventMgr::Ilvo_104Cond_RoleAttr(INT Row, bool bTrace)
+{
+    const _ZK_RoleDataType* R = Role();
+    if (!FirstColumnIsOne(*this, Row) || !R)
+        return COND_AskServer;
+    std::vector<FCondValue> Values;
+    // Columns 3 to 10: room left; a negative room fails the row.
+    INT MarkRoomLeft = 0;
+    for (INT Col = 3; Col <= 10; Col++)
+    {
+        const INT P = Cell(Row, Col);
+        if (!IsSet(P))
+            continue;
+        FCondValue V{Col, 0, P, static_cast<WORD>(Col >= 6 && Col <= 8 ? TraceLoad : 0)};
+        switch (Col)
+        {
+        case 3:
+            V.Value = GUIData() ? GUIData()->GetEmptyQuestItemNo() : 0;
+            break;
+        case 4:
+            V.Value = MateByte110();
+            break;
+        case 5:
+            V.Early = COND_AskServer;
+            break;
+        case 6:
+            V.Value = R->Obj.WeightLimit - R->Obj.Weight;
+            break;
+        case 7:
+            V.Value = FreeBagSlots(*R);
+            break;
+        case 8:
+            V.Value = MarkRoomLeft = MarkRoom - GetMyDynMarkNum();
+            break;
+        case 9: // no source of its own: the mark room of column 8
+            V.Value = MarkRoomLeft;
+            break;
+        case 10:
+            V.Value = FreeMartialRoom();
+            break;
+        }
+        if (V.Early == COND_True && V.Value < 0)
+        {
+            V.Early = COND_False;
+            V.EarlyCode = V.TraceFirst ? 31 : 0;
+        }
+        Values.push_back(V);
+    }
+    // Columns 11 to 20: the role's society and team values.
+    FXqSocietyMgr* S = Society();
+    for (INT Col = 11; Col <= 20; Col++)
+    {
+        const INT P = Cell(Row, Col);
+        if (!IsSet(P) || (Col >= 16 && P == 0) || (Col >= 17 && !S))
+            continue;
+        INT A = 0;
+        switch (Col)
+        {
+        case 11:
+            A = R->Attrib.Money;
+            break;
+        case 12:
+            A = static_cast<INT>(R->Attrib.Fame);
+            break;
+        case 13:
+            A = R->Attrib.PvPValue;
+            break;
+        case 14: // no source of its own
+            A = 0;
+            break;
+        case 15:
+            A = TeamSize();
+            break;
+        case 16:
+            A = TeamRole(R->Lobby.RoleID);
+            break;
+        case 17:
+            A = S->GetRoleGuildDatum().GuildID ? Member : NotMember;
+            break;
+        case 18:
+            A = S->GetMyGuildRank();
+            break;
+        case 19:
+            A = S->GetRoleAllyDatum().AllyID ? Member : NotMember;
+            break;
+        case 20:
+            A = S->GetMyAllyRank();
+            break;
+        }
+        if ((Col == 18 || Col == 20) && A == 0)
+            continue;
+        Values.push_back(FCondValue{Col, A, P, static_cast<WORD>(Col <= 19 ? TraceRole : 0)});
+    }
+    const FCompareRule Rule{Cell(Row, 2), 45, 0, 38, 0};
+    return CompareAll(*this, bTrace, Rule, Values.data(), static_cast<INT>(Values.size()));
+}
+
+// --- 105: fighting values -------------------------------------------------
+
+BYTE FZkEventMgr::Ilvo_105Cond_FightAttr(INT Row, bool bTrace)
+{
+    const _ZK_RoleDataType* R = Role();
+    if (!FirstColumnIsOne(*this, Row) || !R)
+        return COND_AskServer;
+    const _ZK_RoleAttribData& At = R->Attrib;
+    // Columns 6 to 15: level, combat experience, martial points, reward
+    // points, attribute points, then the five primaries.
+    const INT Actual[] = {R->Lobby.Level,
+                          RoleValueAt<INT>(*R, 207),
+                          static_cast<INT>(At.MartialPoints),
+                          At.Karma,
+                          At.AttrPoints,
+                          At.Allocated[0],
+                          At.Allocated[1],
+                          At.Allocated[2],
+                          At.Allocated[3],
+                          At.Allocated[4]};
+    std::vector<FCondValue> Values;
+    for (INT Col = 6; Col <= 15; Col++)
+        if (const INT P = Cell(Row, Col); IsSet(P))
+            Values.push_back(FCondValue{Col, Actual[Col - 6], P, TraceFight});
+    const FCompareRule Rule{Cell(Row, 2), 52, 0, 0, 0};
+    return CompareAll(*this, bTrace, Rule, Values.data(), static_cast<INT>(Values.size()));
+}
+
+// --- 107: martial-art levels ----------------------------------------------
+
+BYTE FZkEventMgr::Ilvo_107Cond_WugonLv(INT Row, bool bTrace)
+{
+    if (!FirstColumnIsOne(*this, Row))
+        return COND_AskServer;
+    FZkFightMgr* F = Fight();
+    std::vector<FCondValue> Values;
+    for (INT i = 0; i < 5; i++)
+    {
+        const INT ID = Cell(Row, 6 + i), Level = Cell(Row, 11 + i), Second = Cell(Row, 16 + i);
+        if (!IsSet(ID) || !IsSet(Level))
+            continue;
+        WORD ArtID = 0;
+        const _ZK_MartialType Learned =
+            F && AsID(ID, ArtID) ? F->GetLearnedWogonByID(ArtID) : _ZK_MartialType{};
+        Values.push_back(FCondValue{ID, Learned.Level, Level, TraceWogon});
+        if (IsSet(Second))
+            Values.push_back(FCondValue{ID, Learned.Rank, Second, TraceWogon});
+    }
+    const FCompareRule Rule{Cell(Row, 2), 59, 0, 0, 0};
+    return CompareAll(*this, bTrace, Rule, Values.data(), static_cast<INT>(Values.size()));
+}
+
+// --- 108: crafting levels -------------------------------------------------
+
+BYTE FZkEventMgr::Ilvo_108Cond_SkillLv(INT Row, bool bTrace)
+{
+    const _ZK_RoleDataType* R = Role();
+    if (!FirstColumnIsOne(*this, Row) || !R)
+        return COND_AskServer;
+    std::vector<FCondValue> Values;
+    for (INT Col = 6; Col <= 14; Col++)
+    {
+        // Column 14 has no level of its own: it takes the shoes' (13).
+        const INT LevelCol = Col == 14 ? 13 : Col;
+        if (const INT P = Cell(Row, Col); IsSet(P))
+            Values.push_back(FCondValue{Col, R->Bytes[CraftBase + 5 * LevelCol], P, TraceCraft});
+    }
+    const FCompareRule Rule{Cell(Row, 2), 67, 0, 66, 0};
+    return CompareAll(*this, bTrace, Rule, Values.data(), static_cast<INT>(Values.size()));
+}

@@ -1,0 +1,211 @@
+// The conditions on the role's state in the game: the NPC it escorts, the
+// GUI's value, the client version, the mate, its equipment, the week of the
+// activities; and those only the server judges.
+#include "combat/FZkFightMgr.h"
+#include "events/EventConditionOperators.h"
+#include "events/EventConditionSources.h"
+#include "events/FZkEventMgr.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/PlayerRecordTypes.h"
+#include "items/FZkItemMgr.h"
+#include "items/ItemDataType.h"
+#include "pets/FTzPetMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "society/activity/FTzActivity.h"
+#include "ui/FZkGUIDataMgr.h"
+
+using namespace ZkEventCond;
+
+// --- 115: the escorted NPC ------------------------------------------------
+
+BYTE FZkEventMgr::Durm_115Cond_FollowNPC(INT Row, bool)
+{
+    FZkPlayer* Player = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    if (Cell(Row, 1) != 1 || !Player)
+        return COND_AskServer;
+    const INT Following = Player->GetFollowNpcID(), Escorted = Cell(Row, 6);
+    switch (Cell(Row, 7))
+    {
+    case 1:
+        if (Following != Escorted)
+            return COND_False;
+        break;
+    case 2:
+        if (Following != 0 && Following == Escorted)
+            return COND_False;
+        break;
+    case 3:
+        return Following == 0 ? COND_True : COND_False;
+    case 4:
+        return Following != 0 ? COND_True : COND_False;
+    }
+    // The minutes the escort has left (column 11 its operator, 6 none).
+    const INT Op = Cell(Row, 11), Limit = Cell(Row, 12);
+    if (Op == 6 || !IsSet(Limit))
+        return COND_True;
+    const FTzPetMgr* Pets = GZkGameMgr->m_FTzPetMgr;
+    const INT Minutes = Pets ? static_cast<INT>(Pets->FollowNpcTime / 60.f) : 0;
+    bool bPassed = false;
+    switch (Op)
+    {
+    case 1:
+        bPassed = Minutes < Limit;
+        break;
+    case 2:
+        bPassed = Minutes > Limit;
+        break;
+    case 3:
+        bPassed = Minutes == Limit;
+        break;
+    case 4:
+        bPassed = Minutes >= Limit;
+        break;
+    case 5:
+        bPassed = Minutes <= Limit;
+        break;
+    default:
+        return COND_AskServer;
+    }
+    return bPassed ? COND_True : COND_False;
+}
+
+// --- 119, 145, 147: fixed verdicts ----------------------------------------
+
+BYTE FZkEventMgr::Durm_119Cond_PetState(INT, bool)
+{
+    return COND_True;
+}
+
+BYTE FZkEventMgr::Durm_145Cond_GuildAlly(INT, bool)
+{
+    return COND_AskServer;
+}
+
+BYTE FZkEventMgr::Durm_147Cond_Simulator(INT, bool)
+{
+    return COND_AskServer;
+}
+
+// --- 121: the GUI package's value ------------------------------------------
+
+BYTE FZkEventMgr::Durm_121Cond(INT Row, bool)
+{
+    const INT Op = Cell(Row, 1), Limit = Cell(Row, 2);
+    if (Op < 1 || Op > 4 || Limit < 0 || Limit > 255 || !GGUIController)
+        return COND_AskServer;
+    const INT V = GGUIController->EventCondValue % 100;
+    // 1 <=, 2 =, 3 >=, 4 <>.
+    const INT AsOperator[] = {3, 2, 1, 4};
+    return Compare(AsOperator[Op - 1], V, Limit) ? COND_True : COND_False;
+}
+
+// --- 130: the client version ----------------------------------------------
+
+BYTE FZkEventMgr::Durm_130Cond_GameVersion(INT Row, bool)
+{
+    if (!GZkGameMgr || !GZkGameMgr->CheckRegion(static_cast<WORD>(Cell(Row, 1)), 5, true))
+        return COND_False;
+    const INT Op = Cell(Row, 2);
+    if (Op < 1 || Op > 6)
+        return COND_True;
+    return Compare(Op, GZkGameMgr->GetVornVersion(), Cell(Row, 3)) ? COND_True : COND_False;
+}
+
+// --- 133: the mate --------------------------------------------------------
+
+BYTE FZkEventMgr::Durm_133Cond_Mate(INT Row, bool)
+{
+    if (Cell(Row, 1) != 1 || !GZkGameMgr)
+        return COND_AskServer;
+    for (INT Col = 6; Col <= 8; Col++)
+    {
+        const INT Wanted = Cell(Row, Col);
+        if (!IsSet(Wanted) || Wanted == 1)
+            continue;
+        INT Value = 0;
+        if (Col == 6)
+            Value = GZkGameMgr->GetMarried() ? 3 : 2;
+        else
+        {
+            // The mate must be the other of a team of two.
+            FZkFightMgr* F = Fight();
+            if (!F || F->GetTeamMemberCount() != 2)
+                return COND_False;
+            FI_MateData Mate{};
+            GZkGameMgr->GetMateData(Mate);
+            const bool bTeamed =
+                Mate.MateRoleID == F->GetTeamMemberID(0) || Mate.MateRoleID == F->GetTeamMemberID(1);
+            Value = bTeamed ? 2 : 3;
+        }
+        if (Value != Wanted)
+            return COND_False;
+    }
+    return COND_True;
+}
+
+// --- 138, 153: equipment --------------------------------------------------
+
+namespace
+{
+// The equipment slots that columns 11 to 20 select.
+const INT SelectedSlots[] = {1, 2, 4, 3, 7, 6, 9, 8, 5, 10};
+const INT EquipSlots = _ZK_RoleDataType::EQUIP_SLOTS;
+
+// One of the three tests of 138: 1 to 6 compare, 7 never fails, any other
+// operator tests nothing.
+bool EquipTest(INT Op, INT A, INT Limit)
+{
+    return Op < 1 || Op >= OperatorAnyOne || Compare(Op, A, Limit);
+}
+} // namespace
+
+BYTE FZkEventMgr::Durm_138Cond_Equip(INT Row, bool)
+{
+    if (Cell(Row, 1) != 1)
+        return COND_AskServer;
+    const _ZK_RoleDataType* R = Role();
+    FZkItemMgr* Itm = Items();
+    FZkGUIDataMgr* G = GUIData();
+    if (!R || !Itm || !GGUIController || !G)
+        return COND_False;
+    for (INT i = 0; i < 10; i++)
+    {
+        if (Cell(Row, 11 + i) != 1)
+            continue;
+        const _ZK_ObjType& Worn = R->Equipment[SelectedSlots[i] - 1];
+        const _ZK_ItemDataType* Item = Itm->GetItemData(Worn.ItemID);
+        if (!Item)
+            continue;
+        if (!EquipTest(Cell(Row, 2), Item->EquipClass, Cell(Row, 3)) ||
+            !EquipTest(Cell(Row, 6), G->GetWDPoint(Worn.ItemID, Worn.Value), Cell(Row, 7)) ||
+            !EquipTest(Cell(Row, 8), Item->NeedLevel, Cell(Row, 9)))
+            return COND_False;
+    }
+    return COND_True;
+}
+
+BYTE FZkEventMgr::Durm_153Cond_RoleEquip(INT Row, bool)
+{
+    if (Cell(Row, 1) != 1)
+        return COND_AskServer;
+    const INT Slot = Cell(Row, 2), ItemID = Cell(Row, 3);
+    const _ZK_RoleDataType* R = Role();
+    FZkItemMgr* Itm = Items();
+    if (Slot < 1 || Slot > EquipSlots || ItemID < 0 || ItemID > 0xFFFF || !R || !Itm ||
+        !Itm->GetItemData(static_cast<WORD>(ItemID)))
+        return COND_False;
+    return R->Equipment[Slot - 1].ItemID == ItemID ? COND_True : COND_False;
+}
+
+// --- 149: the week of the activities ----------------------------------------
+
+BYTE FZkEventMgr::Durm_149Cond_Week(INT Row, bool)
+{
+    const INT Op = Cell(Row, 1), Limit = Cell(Row, 2);
+    const FTzActivity* Act = GZkGameMgr ? GZkGameMgr->m_FTzActivity : nullptr;
+    if (Op > 6 || Limit < 0 || Limit > 100 || !Act)
+        return COND_AskServer;
+    if (Op <= 0)
+        return COND_False;
+    return Compare(Op, Act->WeekValue, Limit) ? COND_True : COND_False;
+}

@@ -1,0 +1,165 @@
+// The direct runner: runs a touch's result rows without judging its
+// conditions (a touch with conditions goes to the server). Nothing in the
+// client calls it; it is kept for the event tools that drive it.
+#include "events/FZkEventMgr.h"
+
+#include "GameEngine.h"
+#include "events/EventConditionOperators.h"
+#include "data/ZKNet.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/GameGlobals.h"
+
+namespace
+{
+const TCHAR* const QuestTalkPage = TEXT("ZKGUI.XQ_QuestTalk");
+
+// The bag counts a row of code 111 compares: (item column, count column).
+const INT ItemPairs[][2] = {{2, 7},   {3, 8},   {4, 9},   {5, 10}, {11, 16},
+                            {12, 17}, {13, 18}, {14, 19}, {15, 20}};
+
+// Gotos nest at most this deep: a touch that goes to itself stops there
+// instead of running until the stack is gone.
+const INT MaxGotoDepth = 61;
+INT GotoDepth = 0;
+
+UZKNet* Net()
+{
+    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+}
+} // namespace
+
+void FZkEventMgr::Check_EventID(eTriggerType Type, BYTE TouchNo)
+{
+    guard(FZkEventMgr::Check_EventID);
+    if (CurEventIndex < 0 || CurEventIndex >= EventCount)
+        return;
+    const R_Event& Event = Events[CurEventIndex];
+    INT Touch = 0;
+    if (TouchNo == 0)
+    {
+        for (INT k = 0; k < Event.TouchCount; k++)
+        {
+            const INT t = Event.FirstTouch + k;
+            if (t >= 1 && t <= TouchCount && Touches[t].TriggerType == Type && Touches[t].Flag == 0)
+            {
+                Touch = t;
+                TouchOffset = k;
+                break;
+            }
+        }
+    }
+    else if (Type == ETT_TouchNo)
+    {
+        Touch = Event.FirstTouch + TouchNo - 1;
+        TouchOffset = TouchNo - 1;
+    }
+    if (!Touch || TouchOffset > Event.TouchCount || Touch < 1 || Touch > TouchCount)
+        return;
+    const R_EventTouch& T = Touches[Touch];
+    if (T.FirstCond > 0 && T.FirstCond + T.CondCount - 1 > 0)
+    {
+        bClientRunning = 1;
+        if (UZKNet* N = Net())
+            N->Send_EventTrigger(NpcID, static_cast<BYTE>(Type));
+        return;
+    }
+    if (bClientRunning == 0)
+        bClientRunning = 1;
+    else if (bClientRunning == 1)
+        bClientRunning = 7;
+    RunEvent(T.FirstPass, T.FirstPass + T.PassCount - 1);
+    unguard;
+}
+
+void FZkEventMgr::RunEvent(INT FirstRow, INT LastRow)
+{
+    guard(FZkEventMgr::RunEvent);
+    for (INT Row = FirstRow; Row <= LastRow; Row++)
+    {
+        const INT Code = Cell(Row, 0);
+        if (Code == 3)
+            ZEV_003_ClientGotoTouch(Row);
+        else if (Code == 201 && CurEventIndex >= 0 && CurEventIndex < EventCount)
+            ZEV_201_GenerallyDialogue(Events[CurEventIndex].EventID, Cell(Row, 1));
+    }
+    ReturnToIdle();
+    unguard;
+}
+
+bool FZkEventMgr::ZEV_003_ClientGotoTouch(INT Row)
+{
+    if (GotoDepth >= MaxGotoDepth)
+        return false;
+    GotoDepth++;
+    Check_EventID(ETT_TouchNo, static_cast<BYTE>(Cell(Row, 1)));
+    GotoDepth--;
+    return true;
+}
+
+bool FZkEventMgr::ZEV_201_GenerallyDialogue(DWORD EventID, INT DialogNo)
+{
+    guard(FZkEventMgr::ZEV_201_GenerallyDialogue);
+    DialogEventID = EventID;
+    if (!EventStr)
+        return true;
+    EventStr->FindDialogIdx(EventID, DialogNo);
+    const FString First = EventStr->GetFirstSentence();
+    const INT Count = EventStr->GetTotalSNum();
+    if (GGUIController)
+    {
+        if (GGUIController->eventFindZKUI(QuestTalkPage) != -1)
+            GGUIController->eventCloseZKMenu(QuestTalkPage);
+        GGUIController->eventOpenMenu(QuestTalkPage, First, FString::Printf(TEXT("%d"), Count));
+    }
+    return true;
+    unguard;
+}
+
+bool FZkEventMgr::Check_State(INT& FirstRow, INT& LastRow)
+{
+    bool bVerdict = false;
+    bool bItemFailed = false;
+    for (INT Row = FirstRow; Row <= LastRow; Row++)
+    {
+        if (bItemFailed)
+            return false;
+        const INT Code = Cell(Row, 0);
+        if (Code == 3 || Code == 101 || Code == 999)
+            return true;
+        if ((Code >= 102 && Code <= 110) || (Code >= 112 && Code <= 114) || Code == 117)
+            bVerdict = true;
+        else if (Code == 111)
+        {
+            bVerdict = ZEV_111_SelfItem(Row);
+            bItemFailed = !bVerdict;
+        }
+        else
+            return false;
+    }
+    return bVerdict;
+}
+
+bool FZkEventMgr::ZEV_111_SelfItem(INT& Row)
+{
+    const INT Operator = Cell(Row, 1);
+    INT Pairs = 0;
+    bool bAll = true;
+    for (const auto& Pair : ItemPairs)
+    {
+        const INT Item = Cell(Row, Pair[0]);
+        if (Item == EventUnset)
+            break;
+        const INT Have = GGUIController ? GGUIController->FindObjByID(Item) : 0;
+        const INT Want = Cell(Row, Pair[1]);
+        if (Operator == 7)
+            return Have >= Want;
+        Pairs++;
+        bAll = bAll && ZkEventCond::Compare(Operator, Have, Want);
+    }
+    if (Operator == 7 || Operator < 1 || Operator > 6)
+        return false;
+    // Equal and at most need a pair to hold for.
+    if ((Operator == 2 || Operator == 3) && Pairs == 0)
+        return false;
+    return bAll;
+}

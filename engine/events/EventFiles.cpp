@@ -1,0 +1,200 @@
+// Loading the three event files: the events, their touches, and the cells
+// of the row table that the touches' condition and result rows live in.
+// Each is a headerless array of packed records; a remainder is ignored.
+#include "events/FZkEventMgr.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace
+{
+// The largest row table loaded (21 columns of four bytes a row); a larger
+// one is refused like a missing file.
+const long long MaxRowTableBytes = 256ll * 1024 * 1024;
+// Cells are read this many at a time.
+const INT CellPiece = 4096;
+
+struct FEventFile
+{
+    const char* Name;
+    const TCHAR* LogName; // the diagnostic's name of the file
+};
+const FEventFile EventsFile{"Evt.dat", TEXT("EVT_OUT_FILENAME")};
+const FEventFile TouchesFile{"Evt_Trig.dat", TEXT("TOUCH_OUT_FILENAME")};
+const FEventFile CellsFile{"Evt_SEA.dat", TEXT("RESULT_FILENAME")};
+
+void ReportMissing(const FEventFile& File)
+{
+    GNull->Logf(TEXT("Quorvel: Can not open %s file!"), File.LogName);
+    appDebugMessagef(TEXT("Open %s error!"), *appBig5ToString(File.Name));
+}
+
+FILE* OpenEventFile(const FString& Folder, const FEventFile& File)
+{
+    return appFopen(*(Folder + appBig5ToString(File.Name)), "rb");
+}
+
+// The number of whole records of R in the open file.
+template <class R> INT RecordCount(FILE* F)
+{
+    std::fseek(F, 0, SEEK_END);
+    const long Size = std::ftell(F);
+    std::fseek(F, 0, SEEK_SET);
+    return Size > 0 ? static_cast<INT>(Size / static_cast<long>(sizeof(R))) : 0;
+}
+
+// The whole records of the file read into Buffer from element Skip on
+// (the Skip leading elements zeroed); the count, or -1 when it cannot be
+// opened.
+template <class R> INT ReadRecords(const FString& Folder, const FEventFile& File, R*& Buffer, INT Skip)
+{
+    FILE* F = OpenEventFile(Folder, File);
+    if (!F)
+        return -1;
+    const INT Count = RecordCount<R>(F);
+    Buffer = new R[static_cast<size_t>(Count) + Skip];
+    std::memset(static_cast<void*>(Buffer), 0, Skip * sizeof(R));
+    const size_t Got = Count ? std::fread(Buffer + Skip, sizeof(R), static_cast<size_t>(Count), F) : 0;
+    std::fclose(F);
+    // A file cut short while reading: the records it did not give are zero.
+    std::memset(static_cast<void*>(Buffer + Skip + Got), 0, (Count - Got) * sizeof(R));
+    return static_cast<INT>(Got);
+}
+
+// The row table filled with EventUnset as the cells reach it, a run of
+// rows at a time, so that the cells land in rows still in the cache (cells
+// come in ascending rows; a cell behind the filled rows is stored as it is,
+// so their order does not matter).
+class FRowFiller
+{
+public:
+    FRowFiller(INT* InTable, INT InRowCount) : Table(InTable), RowCount(InRowCount) {}
+    void Store(const R_EventCell& C)
+    {
+        if (C.Row < 0 || C.Row >= RowCount || C.Column >= EventColumns)
+            return;
+        if (C.Row >= Filled)
+            FillTo(std::min(RowCount, C.Row + Run));
+        INT* const Row = Table + static_cast<size_t>(C.Row) * EventColumns;
+        Row[0] = C.Code;
+        Row[C.Column] = C.Value;
+    }
+    void FillTo(INT End)
+    {
+        std::fill(Table + static_cast<size_t>(Filled) * EventColumns,
+                  Table + static_cast<size_t>(End) * EventColumns, EventUnset);
+        Filled = std::max(Filled, End);
+    }
+    void FillRest() { FillTo(RowCount); }
+
+private:
+    static constexpr INT Run = 64;
+    INT* Table;
+    INT RowCount;
+    INT Filled = 0;
+};
+
+// The row of the file's last cell (the largest row), false without cells.
+bool LastCellRow(FILE* F, INT CellCount, INT& Row)
+{
+    R_EventCell Last{};
+    if (CellCount <= 0 ||
+        std::fseek(F, static_cast<long>(CellCount - 1) * sizeof(R_EventCell), SEEK_SET) != 0 ||
+        std::fread(&Last, sizeof(Last), 1, F) != 1)
+        return false;
+    Row = Last.Row;
+    std::fseek(F, 0, SEEK_SET);
+    return true;
+}
+} // namespace
+
+FString FZkEventMgr::EventFolder(const FString& BaseDir)
+{
+    // The base directory's parent: cut after the second-to-last separator.
+    const std::u16string Base(*BaseDir);
+    const size_t Last = Base.find_last_of(u"\\/");
+    const size_t Parent = Last == std::u16string::npos || Last == 0 ? std::u16string::npos
+                                                                    : Base.find_last_of(u"\\/", Last - 1);
+    if (Parent == std::u16string::npos)
+        return FString(TEXT("..\\Data\\EventData\\"));
+    return FString(Base.substr(0, Parent + 1).c_str()) + TEXT("Data\\EventData\\");
+}
+
+bool FZkEventMgr::ReadEventData()
+{
+    return ReadEventData(EventFolder(appBaseDir()));
+}
+
+bool FZkEventMgr::ReadEventData(const FString& Folder)
+{
+    FreeEventData();
+    EventCount = ReadRecords(Folder, EventsFile, Events, 0);
+    if (EventCount < 0)
+    {
+        EventCount = 0;
+        ReportMissing(EventsFile);
+        return false;
+    }
+    TouchCount = ReadRecords(Folder, TouchesFile, Touches, 1);
+    if (TouchCount < 0)
+    {
+        TouchCount = 0;
+        ReportMissing(TouchesFile);
+        return false;
+    }
+    FILE* F = OpenEventFile(Folder, CellsFile);
+    if (!F)
+    {
+        ReportMissing(CellsFile);
+        return false;
+    }
+    const bool bRead = ReadCells(F);
+    std::fclose(F);
+    if (!bRead)
+        ReportMissing(CellsFile);
+    return bRead;
+}
+
+bool FZkEventMgr::ReadCells(FILE* F)
+{
+    const INT CellCount = RecordCount<R_EventCell>(F);
+    INT LastRow = 0;
+    if (!LastCellRow(F, CellCount, LastRow))
+        return true;
+    const long long Rows64 = static_cast<long long>(LastRow) + 1;
+    if (Rows64 <= 0 || Rows64 * EventColumns * static_cast<long long>(sizeof(INT)) > MaxRowTableBytes)
+        return false;
+    RowCount = static_cast<INT>(Rows64);
+    RowTable = new INT[static_cast<size_t>(RowCount) * EventColumns];
+    FRowFiller Filler(RowTable, RowCount);
+    // The cells in pieces, in file order (a later cell wins).
+    std::unique_ptr<R_EventCell[]> Piece(new R_EventCell[CellPiece]);
+    for (INT Done = 0; Done < CellCount;)
+    {
+        const size_t Want = static_cast<size_t>(std::min(CellPiece, CellCount - Done));
+        const size_t Got = std::fread(Piece.get(), sizeof(R_EventCell), Want, F);
+        for (size_t i = 0; i < Got; i++)
+            Filler.Store(Piece[i]);
+        if (Got < Want)
+            break;
+        Done += static_cast<INT>(Got);
+    }
+    Filler.FillRest();
+    return true;
+}
+
+void FZkEventMgr::FreeEventData()
+{
+    delete[] Events;
+    Events = nullptr;
+    EventCount = 0;
+    delete[] Touches;
+    Touches = nullptr;
+    TouchCount = 0;
+    delete[] RowTable;
+    RowTable = nullptr;
+    RowCount = 0;
+}

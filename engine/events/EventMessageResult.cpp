@@ -1,0 +1,53 @@
+// Result 223: a message. The client shows one of kind 3 itself, an event
+// string with its placeholders filled, in the chat, a message box or the
+// HUD; the other kinds the server shows.
+#include "events/EventTraceSentences.h"
+#include "events/FZkEventMgr.h"
+
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "ui/FZkGUIDataMgr.h"
+
+namespace
+{
+enum : INT
+{
+    KIND_Client = 3,
+    MODE_MessageBox = 5,
+    MODE_Hud = 6,
+};
+
+// The chat line kind of display modes 1 to 4.
+constexpr BYTE ChatKinds[] = {2, 3, 1, 0};
+
+void Show(INT Mode, const FString& Text)
+{
+    if (!GGUIController)
+        return;
+    if (Mode == MODE_MessageBox)
+        GGUIController->eventOpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")), Text, FString());
+    else if (Mode == MODE_Hud)
+        GGUIController->AddHUDMsg(FColor(255, 255, 0, 255), 5.f, Text);
+    else
+        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, ChatKinds[Mode - 1], 0, nullptr, nullptr, 0,
+                               nullptr, 0, 0, 0);
+}
+} // namespace
+
+BYTE FZkEventMgr::Ilvo_223Result_ShowMsg(INT Row)
+{
+    guard(FZkEventMgr::Ilvo_223Result_ShowMsg);
+    const INT Kind = Cell(Row, 1), Mode = Cell(Row, 3);
+    if (Kind < 1 || Kind > 3 || Mode < 1 || Mode > 6)
+        return 0;
+    if (Kind != KIND_Client)
+        return 2;
+    FString Text = EventStr ? EventStr->GetEventString(static_cast<WORD>(Cell(Row, 6))) : FString();
+    if (GZkGameMgr && GZkGameMgr->m_FZkGUIDataMgr)
+        Text = GZkGameMgr->m_FZkGUIDataMgr->TransStr(Text, false, 0, 0);
+    Show(Mode, Text);
+    CondResult(EVTTRACE_Message, 0, false);
+    return 1;
+    unguard;
+}

@@ -1,0 +1,77 @@
+// Opening the shop: the first opening after a login asks the server for the
+// goods (their arrival opens the page), later ones open the shop, the
+// treasure bag or the buy page of the stored type; and the fresh start of a
+// new session.
+#include "items/FWTreasureMgr.h"
+
+#include "Engine.h"
+#include "GameEngine.h"
+#include "data/ZKNet.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/GameGlobals.h"
+
+namespace
+{
+const TCHAR* const ShopPage = TEXT("ZKGUI.JQ_Treasure");
+const TCHAR* const BagPage = TEXT("ZKGUI.JQ_Bag");
+const TCHAR* const BuyPage = TEXT("ZKGUI.JQ_BuyTreasure");
+
+UZKNet* Net()
+{
+    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+}
+
+void Open(const TCHAR* Page, const FString& First = FString(), const FString& Second = FString())
+{
+    if (GGUIController)
+        GGUIController->eventOpenMenu(FString(Page), First, Second);
+}
+} // namespace
+
+void FWTreasureMgr::DoOpenTreaByType()
+{
+    guard(FWTreasureMgr::DoOpenTreaByType);
+    if (bFirstOpenTreasure)
+    {
+        if (UZKNet* N = Net())
+            N->Send_AskTreasureData();
+        bFirstOpenTreasure = 0;
+        return;
+    }
+    switch (OpenTreaType)
+    {
+    case 0:
+        if (!ZkPageOpen(ShopPage))
+            Open(ShopPage);
+        break;
+    case 1:
+        if (ZkPageOpen(BagPage))
+            ZkClosePageIfOpen(BagPage);
+        else
+            Open(BagPage);
+        break;
+    case 2:
+    {
+        const TreasureItem* Good = TmpSaveLimitID ? GetTreasureData(TmpSaveLimitID) : nullptr;
+        const WORD ServerIndex = Good ? FindServerTreasureIndex(TmpSaveLimitID) : 0;
+        if (ServerIndex)
+            Open(BuyPage, FString::Printf(TEXT("%d"), Good->Category),
+                 FString::Printf(TEXT("%d:%d:%d"), ServerIndex, TmpSaveLimitID, 1));
+        break;
+    }
+    default:
+        break;
+    }
+    unguard;
+}
+
+void FWTreasureMgr::Reset()
+{
+    guard(FWTreasureMgr::Reset);
+    bFirstOpenTreasure = 1;
+    TmpSaveLimitID = 0;
+    if (UZKNet* N = Net())
+        N->Send_TreasureReset();
+    ClearAllFeedbackData();
+    unguard;
+}

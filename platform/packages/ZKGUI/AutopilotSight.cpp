@@ -1,0 +1,37 @@
+// What the autopilot sees of the game.
+#include "AutopilotSight.h"
+
+namespace ZkAutopilot
+{
+ULevel* CurrentLevel()
+{
+    UGameEngine* Game = Cast<UGameEngine>(GEngine);
+    return Game ? Game->GLevel : nullptr;
+}
+
+bool FullyShown(const APawn* Pawn)
+{
+    return !(Pawn->ZkActorFlags & AActor::ZKF_AlphaDrawing) || Pawn->DrawAlpha == 255;
+}
+
+FGUINativeGamePawn Describe(UZK_GUIController& GUI, APawn* Pawn)
+{
+    FGUINativeGamePawn Role;
+    Role.Pawn = Pawn;
+    GUI.CallNative(TEXT("GetGamePawn"), Role);
+    return Role;
+}
+
+FGUINativeGameState State(UZK_GUIController& GUI)
+{
+    FGUINativeGameState S;
+    GUI.CallNative(TEXT("GetZkGameState"), S);
+    return S;
+}
+
+UViewport* FirstViewport()
+{
+    UClient* Client = GEngine ? GEngine->Client : nullptr;
+    return Client && Client->Viewports.Num() ? Client->Viewports(0) : nullptr;
+}
+} // namespace ZkAutopilot
