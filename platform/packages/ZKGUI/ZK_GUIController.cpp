@@ -91,8 +91,10 @@ UBOOL UZK_GUIController::ClosePage(const FString& PageName)
     if (i < 0)
         return 0;
     FPlayLog::Get().Line(FString(TEXT("page closed: ")) + Pages(i).Name);
+    // PageName may be the page's own name, which the removal frees.
+    const bool bQuestTalk = PageName == FQuestTalkPage::PageName;
     Pages.Remove(i);
-    if (PageName == FQuestTalkPage::PageName)
+    if (bQuestTalk)
         QuestTalkPage.Closed();
     return 1;
 }
