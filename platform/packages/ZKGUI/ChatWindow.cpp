@@ -35,21 +35,6 @@ FColor KindColour(BYTE Kind)
     }
 }
 
-// A line as the player reads it: a colour code (the byte 27 and three
-// colour bytes) changes the colour of what follows and shows nothing.
-FString WithoutColourCodes(const FString& Text)
-{
-    FString Shown;
-    const TCHAR* Chars = *Text;
-    for (INT i = 0, Len = Text.Len(); i < Len; i++)
-    {
-        if (Chars[i] == 0x1B)
-            i += 3;
-        else
-            Shown += FString::Chr(Chars[i]);
-    }
-    return Shown;
-}
 } // namespace
 
 bool UZK_GUIController::MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE Kind, BYTE, BYTE*, BYTE*, DWORD,
@@ -63,7 +48,7 @@ bool UZK_GUIController::MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE Kind,
     FString Line = FString::Printf(TEXT("chat [%d]"), Kind);
     if (!LastChat.Speaker.IsEmpty())
         Line += FString(TEXT(" ")) + LastChat.Speaker;
-    FPlayLog::Get().Line(Line + TEXT(": ") + FPlayLog::Quoted(WithoutColourCodes(LastChat.Text)));
+    FPlayLog::Get().Line(Line + TEXT(": ") + FPlayLog::Quoted(FPlayLog::ColourCodes(LastChat.Text, false)));
     return true;
 }
 

@@ -20,6 +20,9 @@ public:
 
     // A text as the log quotes it.
     static FString Quoted(const FString& Text);
+    // A text without its colour codes (the byte 27 and three colour bytes),
+    // or with each written as "{R,G,B}".
+    static FString ColourCodes(const FString& Text, bool bWritten);
 
 private:
     FPlayLog() = default;

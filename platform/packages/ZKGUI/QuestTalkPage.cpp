@@ -7,7 +7,6 @@ const TCHAR* const FQuestTalkPage::PageName = TEXT("ZKGUI.XQ_QuestTalk");
 
 namespace
 {
-const TCHAR ColourCode = 27;
 // A count raised by this marks a talk whose opening row asks for it.
 const INT CountRaise = 1000;
 
@@ -25,20 +24,7 @@ INT FQuestTalkPage::SentenceCount(const FString& Count)
 
 FString FQuestTalkPage::Readable(const FString& Line)
 {
-    FString Out;
-    const std::u16string& Chars = Line.GetCharArray();
-    for (size_t i = 0; i < Chars.size(); i++)
-    {
-        if (Chars[i] == ColourCode && i + 3 < Chars.size())
-        {
-            Out += FString::Printf(TEXT("{%d,%d,%d}"), static_cast<INT>(Chars[i + 1]),
-                                   static_cast<INT>(Chars[i + 2]), static_cast<INT>(Chars[i + 3]));
-            i += 3;
-            continue;
-        }
-        Out += Chars[i];
-    }
-    return Out;
+    return FPlayLog::ColourCodes(Line, true);
 }
 
 void FQuestTalkPage::Opened(const FString& Line, const FString& InCount)
