@@ -170,14 +170,15 @@ FDamageTerms DamageTerms(FZkFightMgr& F, WORD WogonID, const WogonDataType& Art,
         if (Mgr && Mgr->m_FTzPetMgr)
             Prep = Mgr->m_FTzPetMgr->GetPetWogonPrepareTime(PetNdx, true, WogonID, 0, nullptr, false);
         const FVornPetAttrMgr* Pets = Mgr ? Mgr->m_FVornPetAttrMgr : nullptr;
-        const INT* Damage = !Pets                       ? nullptr
-                            : PetNdx == EPNT_CurrentPet ? Pets->CurPetDamage
-                            : PetNdx == EPNT_SummonPet  ? Pets->SummonPetDamage
-                                                        : nullptr;
-        if (Damage)
+        if (Pets && PetNdx == EPNT_CurrentPet)
         {
-            T.X = T.InternalX = Damage[0];
-            T.Y = Damage[1];
+            T.X = T.InternalX = Pets->UIAttr.MeleeDamage;
+            T.Y = Pets->UIAttr.InternalDamage;
+        }
+        else if (Pets && PetNdx == EPNT_SummonPet)
+        {
+            T.X = T.InternalX = Pets->SummonMeleeDamage;
+            T.Y = Pets->SummonInternalDamage;
         }
         if (FJqRoleAttrMgr* Attr = Mgr ? Mgr->m_FJqRoleAttrMgr : nullptr)
             T.ChargeSpeed = Attr->TotalAttr.Value(RAI_ChargeSpeed);

@@ -3,6 +3,7 @@
 #include "combat/FZkFightMgr.h"
 
 #include "Engine.h"
+#include "combat/KungfuGateRules.h"
 #include "combat/OwnRoleClass.h"
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
@@ -20,6 +21,8 @@
 #include "world/CI_ZKGameMapDataManager.h"
 
 #include <cmath>
+
+using namespace ZkKungfuGate;
 
 namespace
 {
@@ -40,18 +43,10 @@ enum : BYTE
 };
 const WORD FateComboArt = 3913, FateConfirmArt = 3914, FateSkillSellArt = 3915;
 const WORD ChargeFreeStatus = 21; // no fighting points are asked while it lasts
-const BYTE GuardModes[] = {30, 31, 32, 33, 34, 36};
-const BYTE FriendlyNpcMode = 16;
 
 UZKNet* Net()
 {
     return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
-
-void Refuse(bool bShowMsg, const char* Big5)
-{
-    if (bShowMsg && GGUIController)
-        GGUIController->AddHUDMsg_CheckLatestMsg(FColor(255, 0, 0, 255), 5.f, appBig5ToString(Big5));
 }
 
 // Which hand must hold a weapon of which item kind for an art's weapon
@@ -96,14 +91,6 @@ const char* WeaponRefusal(const _ZK_RoleDataType& Role, const WogonDataType& Art
             return HandRefusal(Role, 1, Rule.ItemKind);
     }
     return "";
-}
-
-bool IsGuard(BYTE Mode)
-{
-    for (BYTE Guard : GuardModes)
-        if (Mode == Guard)
-            return true;
-    return false;
 }
 
 void OpenModal(const TCHAR* Page, const FString& P1, const FString& P2)

@@ -73,7 +73,9 @@ INT PetAttributeValue(EPetNdxType PetNdx, BYTE Kind)
         return 0;
     // The manager keeps strength, physique, agility, spirit and fortune.
     static const INT Place[] = {0, 0, 2, 1, 3, 4};
-    return (PetNdx == EPNT_CurrentPet ? Attr->CurPetAttr : Attr->SummonPetAttr)[Place[Kind]];
+    INT Primaries[FVornPetAttrMgr::PRIMARIES];
+    Attr->GetPrimaries(PetNdx, Primaries);
+    return Primaries[Place[Kind]];
 }
 
 // A previous art's requirement text: "name N級" for a ranked art, else
@@ -198,7 +200,7 @@ FZkFightMgr::ELearnWogonLimitResult FZkFightMgr::IsPetPassLearnWogonLimit(WORD W
             return ELWR_None;
         if (bMakeText)
             Text = Text2("神獸等級", Art->NeedLevel);
-        return Pass(Pet && Pet->Level >= Art->NeedLevel);
+        return Pass(Pet && Pet->PetLevel >= Art->NeedLevel);
     case ELWL_PreWogon:
     case ELWL_PreRank:
         return PreArtLimit(*this, WogonID, *Art, Limit == ELWL_PreRank, Text, bMakeText,
@@ -225,14 +227,14 @@ FZkFightMgr::ELearnWogonLimitResult FZkFightMgr::IsPetPassLearnWogonLimit(WORD W
         }
         FTzPetMgr* Pets = GZkGameMgr->m_FTzPetMgr;
         const VORN_Pet_Val_Table* Type =
-            Pets->m_PetValTable ? Pets->m_PetValTable->GetRecordByID(Pet->PetTypeID) : nullptr;
+            Pets->PetValTable ? Pets->PetValTable->GetRecordByID(Pet->PetKind) : nullptr;
         const BYTE PetKind = Type ? reinterpret_cast<const BYTE*>(Type)[PetTypeKindByte] : 0;
         if (PetKind < PetKindFirst || PetKind > TypeKindLast)
             return ELWR_Invalid;
         if (bMakeText)
             Text = KindName;
         return Pass(PetKind == Art->Class || Art->Class == PetKindEvery ||
-                    (Art->Class == PetKindLowTypes && Pet->PetTypeID >= 1 && Pet->PetTypeID <= LowTypeLast));
+                    (Art->Class == PetKindLowTypes && Pet->PetKind >= 1 && Pet->PetKind <= LowTypeLast));
     }
     default:
     {

@@ -126,14 +126,15 @@ void FillPetValues(EPetNdxType PetNdx, INT Slot, FFormulaInputs& In)
         return;
     // The attribute manager keeps strength, physique, agility, spirit,
     // fortune; the formulas take strength, agility, physique, spirit, fortune.
-    const WORD* Attr = PetNdx == EPNT_CurrentPet ? PetAttr->CurPetAttr : PetAttr->SummonPetAttr;
+    INT Attr[FVornPetAttrMgr::PRIMARIES];
+    PetAttr->GetPrimaries(PetNdx, Attr);
     const INT Order[5] = {0, 2, 1, 3, 4};
     for (INT i = 0; i < 5; i++)
         In.Values[14 + i] = Attr[Order[i]];
     if (PetNdx == EPNT_CurrentPet)
         In.Values[19] = PetAttr->GetPetHpMaxValue(static_cast<BYTE>(Slot));
-    else if (FTzPetMgr* Pets = GZkGameMgr->m_FTzPetMgr)
-        In.Values[19] = Pets->PetMaxHP[Slot - 1];
+    else
+        In.Values[19] = PetAttr->SummonMaxHP;
 }
 
 // The charge-speed total of the role's attributes.

@@ -18,7 +18,7 @@ INT PetSlotByte(EPetNdxType PetNdx)
     const FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
     if (!Pets)
         return 0;
-    return PetNdx == EPNT_CurrentPet ? Pets->SelectedPet : PetNdx == EPNT_SummonPet ? Pets->SummonSlot : 0;
+    return PetNdx == EPNT_CurrentPet ? Pets->CurrentSlot : PetNdx == EPNT_SummonPet ? Pets->SummonSlot : 0;
 }
 } // namespace
 
@@ -30,8 +30,8 @@ void FZkFightMgr::UpdateNowUsePetLearnedNdx(EPetNdxType PetNdx, INT PetSlot)
         return;
     const VORN_Pet_Data& Pet = Pets->PetSlots[PetSlot - 1];
     for (INT i = 0; i < VORN_Pet_Data::WUGONS; i++)
-        if (Pet.Wugon[i].WogonID)
-            SetPetLearnedWogonNdx(Pet.Wugon[i].WogonID, static_cast<BYTE>(i), PetNdx);
+        if (Pet.LearnedWugon[i].WogonID)
+            SetPetLearnedWogonNdx(Pet.LearnedWugon[i].WogonID, static_cast<BYTE>(i), PetNdx);
 }
 
 VORN_Pet_Wugon FZkFightMgr::GetPetLearnedWogonByID(WORD WogonID, EPetNdxType PetNdx)
@@ -49,7 +49,7 @@ VORN_Pet_Wugon FZkFightMgr::GetPetLearnedWogonByID(WORD WogonID, EPetNdxType Pet
     const BYTE Position = PetNdx == EPNT_CurrentPet ? Art->CurPetSlot : Art->SummonPetSlot;
     if (Position >= VORN_Pet_Data::WUGONS)
         return {};
-    return GZkGameMgr->m_FTzPetMgr->PetSlots[Slot - 1].Wugon[Position];
+    return GZkGameMgr->m_FTzPetMgr->PetSlots[Slot - 1].LearnedWugon[Position];
 }
 
 INT FZkFightMgr::GetPetLearnedWogonLVByID(WORD WogonID, EPetNdxType PetNdx)

@@ -46,6 +46,20 @@ const FHandlerEntry Handlers[] = {
     {159, &FZkEventMgr::Durm_159Cond_FriendNo},
 };
 
+// The handlers by code, from the lowest code on: a direct look-up, since
+// the mission hints judge every touch of a chain for each NPC in view.
+constexpr INT FirstCode = 102, LastCode = 159;
+struct FHandlerIndex
+{
+    FHandler ByCode[LastCode - FirstCode + 1]{};
+    constexpr FHandlerIndex()
+    {
+        for (const FHandlerEntry& E : Handlers)
+            ByCode[E.Code - FirstCode] = E.Handler;
+    }
+};
+constexpr FHandlerIndex HandlerIndex;
+
 // Code 999 is the always-true row.
 const INT AlwaysTrue = 999;
 // The verdict JudgeCondition gives a code without a handler.
@@ -72,10 +86,9 @@ BYTE FZkEventMgr::JudgeCondition(INT Row, bool bTrace)
     const INT Code = Cell(Row, 0);
     if (Code == AlwaysTrue)
         return COND_True;
-    for (const FHandlerEntry& E : Handlers)
-        if (E.Code == Code)
-            return (this->*E.Handler)(Row, bTrace);
-    return ServerCode;
+    const FHandler Handler =
+        Code >= FirstCode && Code <= LastCode ? HandlerIndex.ByCode[Code - FirstCode] : nullptr;
+    return Handler ? (this->*Handler)(Row, bTrace) : ServerCode;
 }
 
 bool FZkEventMgr::ConditionProcess()

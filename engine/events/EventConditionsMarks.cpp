@@ -4,6 +4,8 @@
 #include "events/EventConditionSources.h"
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 
 #include <vector>
 
@@ -15,7 +17,6 @@ const WORD TraceStep = 6, TraceTime = 12;
 const WORD TraceBadStep = 18, TraceBadTime = 19, TraceStepNone = 20;
 const WORD TraceItem = 23, TraceItemBad = 29, TraceItemNone = 30;
 const WORD TraceFormation = 80, TraceFormationNone = 86;
-const INT BoolMarkLast = 9000;
 } // namespace
 
 // --- 109: dynamic marks ---------------------------------------------------
@@ -81,7 +82,9 @@ BYTE FZkEventMgr::Ilvo_109Cond_DynamicMark(INT Row, bool bTrace)
 BYTE FZkEventMgr::Ilvo_110Cond_BoolSign(INT Row, bool bTrace)
 {
     const FMarkRule Rule{Cell(Row, 2), BoolMarkLast, 21};
-    return JudgeMarks(*this, Row, bTrace, Rule, [this](INT ID) { return FindMyBoolMarkData(ID); });
+    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    const BYTE* Flags = Role ? Role->EventFlags : nullptr;
+    return JudgeMarks(*this, Row, bTrace, Rule, [Flags](INT ID) { return BoolMarkOf(Flags, ID); });
 }
 
 // --- 111: bag item counts -------------------------------------------------

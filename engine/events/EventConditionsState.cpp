@@ -44,7 +44,7 @@ BYTE FZkEventMgr::Durm_115Cond_FollowNPC(INT Row, bool)
     if (Op == 6 || !IsSet(Limit))
         return COND_True;
     const FTzPetMgr* Pets = GZkGameMgr->m_FTzPetMgr;
-    const INT Minutes = Pets ? static_cast<INT>(Pets->FollowNpcTime / 60.f) : 0;
+    const INT Minutes = Pets ? static_cast<INT>(Pets->FollowNpcTimeLeft / 60.f) : 0;
     bool bPassed = false;
     switch (Op)
     {

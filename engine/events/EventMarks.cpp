@@ -16,7 +16,6 @@
 namespace
 {
 const INT DynaMarkCount = 200;
-const INT BoolMarkLast = 9000;
 const FLOAT NoticeSeconds = 3.f;
 
 _ZK_RoleDataType* OwnRole()
@@ -63,9 +62,7 @@ INT FZkEventMgr::GetMyDynMarkNum()
 bool FZkEventMgr::FindMyBoolMarkData(INT Mark)
 {
     const _ZK_RoleDataType* Role = OwnRole();
-    if (!Role || Mark < 0 || Mark > BoolMarkLast)
-        return false;
-    return (Role->EventFlags[(Mark - 1) / 8 + 1] >> (Mark % 8)) & 1;
+    return BoolMarkOf(Role ? Role->EventFlags : nullptr, Mark);
 }
 
 void FZkEventMgr::SetMyBoolMarkData(WORD Position, BYTE Value)

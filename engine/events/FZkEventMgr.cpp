@@ -45,13 +45,6 @@ void FZkEventMgr::ReturnToIdle()
     CurEventIndex = 0;
 }
 
-INT FZkEventMgr::Cell(INT Row, INT Col) const
-{
-    if (Row < 0 || Row >= RowCount || Col < 0 || Col >= EventColumns || !RowTable)
-        return EventUnset;
-    return RowTable[static_cast<size_t>(Row) * EventColumns + Col];
-}
-
 bool FZkEventMgr::CanBeNearLook(INT LayoutIndex, INT Member)
 {
     return EventNPC && EventNPC->CanBeNearLook(LayoutIndex, Member);

@@ -60,8 +60,22 @@ public:
     // The running event is over: the manager is idle again.
     void ReturnToIdle();
 
-    // Column Col of row Row of the row table, EventUnset outside it.
-    INT Cell(INT Row, INT Col) const;
+    // Column Col of row Row of the row table, EventUnset outside it (inline:
+    // the condition walks of the mission hints read it in bulk).
+    INT Cell(INT Row, INT Col) const
+    {
+        if (Row < 0 || Row >= RowCount || Col < 0 || Col >= EventColumns || !RowTable)
+            return EventUnset;
+        return RowTable[static_cast<size_t>(Row) * EventColumns + Col];
+    }
+    // The EventColumns cells of row Row, null outside the table (for
+    // handlers that read many columns of one row).
+    const INT* RowCells(INT Row) const
+    {
+        if (Row < 0 || Row >= RowCount || !RowTable)
+            return nullptr;
+        return RowTable + static_cast<size_t>(Row) * EventColumns;
+    }
 
     // Whether the close-up camera may show the NPC of that layout.
     bool CanBeNearLook(INT LayoutIndex, INT Member);
@@ -73,6 +87,15 @@ public:
     INT GetMyDynMarkNum();
     // Bool mark Mark (1 to 9000) of the own role; false outside.
     bool FindMyBoolMarkData(INT Mark);
+    // The last bool mark, and whether mark Mark is set in a role's event
+    // flags (null: none is); inline, as the mission hints read marks in bulk.
+    static constexpr INT BoolMarkLast = 9000;
+    static bool BoolMarkOf(const BYTE* EventFlags, INT Mark)
+    {
+        if (!EventFlags || Mark < 0 || Mark > BoolMarkLast)
+            return false;
+        return (EventFlags[(Mark - 1) / 8 + 1] >> (Mark % 8)) & 1;
+    }
     // The level of the own role's formation of that ID, -1 without it.
     INT GetMyArrayLv(WORD FormationID);
     // Offers the quest of the quest item in that bag slot (for the GUI
@@ -222,11 +245,30 @@ public:
     // talks with their lengths. Always true.
     bool GetAutoTalk(INT LayoutIndex, BYTE& Order, DWORD& CommonGroup, BYTE& CommonCount, DWORD& FightGroup,
                      BYTE& FightCount);
-    // The mission hint (0 none, 1 to 5) the own player's missions give the
-    // NPC of that layout.
+    // The mission hint the own player's missions give the NPC of that
+    // layout: the hint byte of the touch its event's evaluation ends at,
+    // 255 for none or an error.
     BYTE MyMissionHint(INT LayoutIndex);
-    // The mission hint (1 to 3: the player is stopped) of a block's event.
+    // The mission hint (1 to 3: the player is stopped) of a block's event:
+    // 5 none, 1 when the evaluation met a talk.
     BYTE ChkBlockMissionHint(INT EventIndex);
+    // --- mission hints and plot state: the event's touches judged as a
+    // touch would judge them, without applying, sending, showing or tracing
+    // anything (EventMissionHints.cpp) ---
+    // As MyMissionHint, from an event index (255 none).
+    BYTE GetDPlotState(INT EventIndex);
+    // 1 when the event's first touch of that key has all its conditions
+    // holding now, else 0.
+    BYTE GetDPlotStateEx(INT EventIndex, BYTE Key);
+    // Judges HintTouch's condition rows into HintCondState; true for the
+    // states 0 and 3.
+    bool TempConditionProcess();
+    // Judges HintTouch and looks at its results (following chains).
+    void TempTouchProcess(INT EventIndex);
+    // Classifies HintTouch's first pass or fail row into HintOutcome (0 or
+    // 2), following a chain; false when the rows are not usable.
+    bool TempResultProcess(INT EventIndex);
+    // --- end of the mission hints ---
     // Bool-mark byte Position (0 to 1125) of the own role record; a larger
     // position is ignored.
     void SetMyBoolMarkData(WORD Position, BYTE Value);
@@ -249,15 +291,16 @@ public:
     DWORD TriggerType{};
     BYTE bFromNpc{};
     BYTE BlockNo{};
-    INT CurTouch{}; // from 1; 0 none
-    INT HintTouch{};
+    INT CurTouch{};    // from 1; 0 none
+    INT HintTouch{};   // the mission hints' touch, apart from CurTouch
     DWORD CondState{}; // 0 all true, 1 a condition false, 2 error, 3 ask the server
     DWORD HintCondState{};
     INT ResultOutcome{}; // 0 finished here, 1 chaining, 2 the server judges
-    INT HintOutcome{};
+    INT HintOutcome{};   // 0 or 2 the results were classified, 3 unusable
     BYTE ChainDepth{};
     BYTE TalkMarker{}; // 255 after a local talk
     BYTE HintChainDepth{};
+    BYTE bHintTalk{}; // the mission hint met a talk row
     FString TraceText;
     WORD TraceLines{};
     SWORD StoredValue{};

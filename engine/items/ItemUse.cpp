@@ -80,7 +80,7 @@ const _ZK_ObjType* RepairTarget(INT Index, INT Where)
         FTzPetMgr* Pets = GZkGameMgr->m_FTzPetMgr;
         if (!Pets)
             return nullptr;
-        if (Pets->SelectedPet != Pets->SummonSlot)
+        if (Pets->CurrentSlot != Pets->SummonSlot)
         {
             Hud(Yellow(), 3.f, "只有出戰中的神獸，才可修理此神獸裝備");
             return nullptr;
@@ -88,7 +88,7 @@ const _ZK_ObjType* RepairTarget(INT Index, INT Where)
         const VORN_Pet_Data* Pet = Pets->GetSummonPetSlotPet();
         if (!Pet || Index < 1 || Index > 3)
             return nullptr;
-        return reinterpret_cast<const _ZK_ObjType*>(Pet->Equipment[Index - 1]);
+        return &Pet->PetEquip[Index - 1];
     }
     return BagEntry(Index);
 }

@@ -212,10 +212,10 @@ DWORD PetExpForLevel(WORD Level)
 {
     FTzPetMgr* Mgr = Pets();
     const VORN_Pet_Exp_Table* Record =
-        Mgr && Mgr->m_PetExpTable ? Mgr->m_PetExpTable->GetRecordByID(Level) : nullptr;
+        Mgr && Mgr->PetExpTable ? Mgr->PetExpTable->GetRecordByID(Level) : nullptr;
     DWORD Exp = 0;
     if (Record)
-        std::memcpy(&Exp, Record->Data, sizeof(Exp));
+        Exp = Record->NeedExp;
     return Exp;
 }
 
@@ -233,8 +233,8 @@ bool PetItemAllowed(const FUse& Use, const VORN_Pet_Data& Pet)
     {
         if (Item.Effect1 == 1 && Pet.SpiritLevel < 130)
             return Hud(Red(), 5.f, "神獸靈力等級不足"), false;
-        if (Item.Effect1 == 2 && Pet.Level >= ZkOwnRole::Level(Use.Role) &&
-            Pet.Exp >= PetExpForLevel(Pet.Level + 1))
+        if (Item.Effect1 == 2 && Pet.PetLevel >= ZkOwnRole::Level(Use.Role) &&
+            Pet.PetExp >= PetExpForLevel(Pet.PetLevel + 1))
             Hud(Red(), 5.f, "神獸無法超過主人等級"); // the request still goes
         if (Item.Effect1 == 3 && Pet.SpiritLevel >= Item.Value2)
             return Hud(Red(), 5.f, "神獸靈力等級已達上限"), false;
@@ -270,14 +270,14 @@ void UsePetItem(const FUse& Use)
 bool PetPageBusy()
 {
     FTzPetMgr* Mgr = Pets();
-    return Mgr->bItemPageBusy || Mgr->PetModifying();
+    return Mgr->bPetItemPending || Mgr->PetModifying();
 }
 
 void OpenPetToolPage(const FUse& Use, const TCHAR* Page, BYTE Lock)
 {
     if (Open(Page, SlotAndItem(Use)))
         LockSlot(Use.BagSlot, Lock);
-    Pets()->bItemPageBusy = 1;
+    Pets()->bPetItemPending = 1;
 }
 
 void UsePetTool(const FUse& Use)
@@ -338,9 +338,9 @@ void UsePetEquipment(const FUse& Use)
     if (!Mgr || Mgr->GetMyPetCount() == 0)
         return;
     OpenPetPage();
-    const BYTE Selected = Mgr->SelectedPet;
+    const BYTE Selected = Mgr->CurrentSlot;
     const VORN_Pet_Data* Pet = Selected >= 1 && Selected <= 3 ? &Mgr->PetSlots[Selected - 1] : nullptr;
-    if (!Pet || !Pet->PetTypeID || Pet->Level < Use.Item.NeedLevel)
+    if (!Pet || !Pet->PetKind || Pet->PetLevel < Use.Item.NeedLevel)
         return Hud(Red(), 5.f, "神獸等級不足");
     if (UZKNet* N = Net())
         N->Send_PetCommand(9, Selected, 1, 0, 0, Use.Item.ItemType - 82, 0, Use.BagSlot, Use.ItemID);

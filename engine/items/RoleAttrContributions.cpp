@@ -20,11 +20,6 @@ constexpr INT MaxLearnedEntries = 255;
 constexpr BYTE ArtTypeStatusValues = 2;    // an art whose statuses add attributes
 constexpr BYTE PetArtTypeStatusValues = 7; // a pet art that adds to its master
 constexpr INT FirstCountedPetLook = 30, LastCountedPetLook = 1279;
-
-WORD ReadWord(const BYTE* Bytes)
-{
-    return static_cast<WORD>(Bytes[0] | (Bytes[1] << 8));
-}
 } // namespace
 
 void FJqRoleAttrMgr::AddToColumn(INT Column, INT Kind, DOUBLE Value)
@@ -118,9 +113,9 @@ void FJqRoleAttrMgr::f_CalcRolePetValue()
     FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
     FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
     const VORN_Pet_Data* Pet = Pets ? Pets->GetSummonPetSlotPet() : nullptr;
-    if (!Fight || !Pet || Pet->PetTypeID == 0)
+    if (!Fight || !Pet || Pet->PetKind == 0)
         return;
-    for (const VORN_Pet_Wugon& Learned : Pet->Wugon)
+    for (const VORN_Pet_Wugon& Learned : Pet->LearnedWugon)
     {
         const WogonDataType* Art = Learned.WogonID ? Fight->GetWogonData(Learned.WogonID) : nullptr;
         if (!Art || Art->Type != PetArtTypeStatusValues)
@@ -143,14 +138,14 @@ void FJqRoleAttrMgr::f_PetSurfaceEff()
         return;
     WORD Owned = 0;
     for (INT Look = FirstCountedPetLook; Look <= LastCountedPetLook; Look++)
-        Owned += Pets->PetLookOwned[Look - 1] == 1;
+        Owned += Pets->TamingFlags[Look - 1] == 1;
     const FVornPetAttrMgr* PetAttr = GZkGameMgr->m_FVornPetAttrMgr;
-    const PetLookEffTable* Effects = PetAttr ? PetAttr->m_PetLookEffTable : nullptr;
+    const PetLookEffTable* Effects = PetAttr ? PetAttr->LookEffTable : nullptr;
     for (INT i = 0; Effects && i < Owned / 5 && i < Effects->GetRecordAmount(); i++)
         if (const PetLookEffRecord* Record = Effects->GetRecordByIndex(static_cast<WORD>(i)))
         {
-            AddPetSurfaceEffValue(Record->Data[0], ReadWord(Record->Data + 1));
-            AddPetSurfaceEffValue(Record->Data[3], ReadWord(Record->Data + 4));
+            AddPetSurfaceEffValue(Record->EffKindA, Record->EffValueA);
+            AddPetSurfaceEffValue(Record->EffKindB, Record->EffValueB);
         }
     if (FVORN_AchievementMgr* Achievements = GZkGameMgr->m_FVORN_AchievementMgr)
         if (Achievements->CheckValueChanged(33, Owned))

@@ -90,8 +90,7 @@ EOwned OwnedState(WORD ItemID, const _ZK_ItemDataType& Item)
         return EOwned::None;
     if (Item.ItemType == 88 && Game->m_FTzPetMgr)
     {
-        const WORD* Look = Game->m_FTzPetMgr->PetLookByItemKey.Find(Item.AtkRankID);
-        if (Look && *Look >= 1 && *Look < FTzPetMgr::PET_LOOKS && Game->m_FTzPetMgr->PetLookOwned[*Look] == 1)
+        if (Game->m_FTzPetMgr->IsLookOwned(Item.AtkRankID))
             return EOwned::Look;
     }
     if ((Item.ItemType == 57 || Item.ItemType == 58) && Game->m_FZkGUIDataMgr)

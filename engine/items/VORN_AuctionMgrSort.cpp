@@ -153,8 +153,7 @@ bool OwnsPetLook(FZkGameMgr& Mgr, WORD ItemID)
     FTzPetMgr* Pets = Mgr.m_FTzPetMgr;
     if (!Def || !Pets)
         return false;
-    const WORD* Look = Pets->PetLookByItemKey.Find(Def->AtkRankID);
-    return Look && *Look >= 1 && *Look < FTzPetMgr::PET_LOOKS && Pets->PetLookOwned[*Look] == 1;
+    return Pets->IsLookOwned(Def->AtkRankID);
 }
 } // namespace
 

@@ -374,3 +374,29 @@ enum class ETotemSub : BYTE
     CountDown = 8,
     DamageCast = 9,
 };
+
+// FZKNetRcv::RCV_Pet: the player's pet slots, pets entering and leaving the
+// world, the look-collection cabinet and the pet operations' results.
+enum class EPetSub : BYTE
+{
+    SlotRecord = 1,
+    Summoned = 2,
+    SlotField = 3,
+    PetLeaves = 4,
+    SlotEmptied = 5,
+    Result = 6,
+    PetEnters = 7,
+    LookAnswer = 8,
+    LookAdded = 9,
+    SlotReleased = 10,
+    Power = 11,
+    LookRemoved = 12,
+    Cabinet = 13,
+    LookOwned = 14,
+    Equipment = 15,
+    ArtFailed = 18,
+    ItemFailed = 19,
+    RefineReward = 20,
+    Enchant = 21,
+    ManualGained = 22,
+};

@@ -10,6 +10,7 @@
 #include "net/NetRcvShow.h"
 #include "net/NetRcvOnlineChange.h"
 #include "net/PacketReader.h"
+#include "pets/FTzPetMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "world/CI_ZkSceneMgr.h"
@@ -194,8 +195,10 @@ bool SceneChange(FZkGameMgr& Mgr, FPacketReader& In)
     Mgr.m_AreaNo = Scene;
     PrintLog(Mgr, "Rcv SceneNo %d", Scene);
     Mgr.PreTravelMap(Scene, X, Y, static_cast<WORD>(Floor), static_cast<WORD>(Mount));
-    // The automatic play and the pets follow the travel (their CheckTravelMap
-    // comes with those managers).
+    // The own pet forgets its fight and stands by at the arrival point; the
+    // automatic play's CheckTravelMap comes with that manager.
+    if (Mgr.m_FTzPetMgr)
+        Mgr.m_FTzPetMgr->CheckTravelMap(Scene, X, Y);
     return true;
 }
 

@@ -27,6 +27,8 @@
 
 #include <vector>
 
+#include <type_traits>
+
 using ESub = EBasicAttackSub;
 
 namespace
@@ -70,7 +72,10 @@ template <class TRole> void StoreHP(TRole* Role, DWORD Current, DWORD Maximum)
         return;
     Role->CurHP = Current;
     Role->MaxHP = Maximum;
-    Role->HPStamp = appTimeGetTime();
+    if constexpr (std::is_same_v<std::remove_cv_t<TRole>, FTzPet>)
+        Role->LastHPTime = appTimeGetTime();
+    else
+        Role->HPStamp = appTimeGetTime();
 }
 
 // --- An attacker starts attacking ---

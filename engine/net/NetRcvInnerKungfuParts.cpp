@@ -13,6 +13,8 @@
 #include "roles/npc/FZkNpc.h"
 #include "roles/player/FZkPlayer.h"
 
+#include <type_traits>
+
 namespace ZkCombatRcv
 {
 namespace
@@ -116,7 +118,10 @@ template <class T> void StoreOn(T* Role, FTargetHP HP)
         return;
     Role->CurHP = HP.Cur;
     Role->MaxHP = HP.Max;
-    Role->HPStamp = appTimeGetTime();
+    if constexpr (std::is_same_v<std::remove_cv_t<T>, FTzPet>)
+        Role->LastHPTime = appTimeGetTime();
+    else
+        Role->HPStamp = appTimeGetTime();
 }
 } // namespace
 

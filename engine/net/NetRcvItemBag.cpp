@@ -129,7 +129,7 @@ void PetRepaired(FZkGameMgr& Mgr, BYTE PetSlot, BYTE Place, WORD ItemID, BYTE Du
     FTzPetMgr* Pets = Mgr.m_FTzPetMgr;
     if (Pets && PetSlot >= 1 && PetSlot <= PET_SLOTS && Place >= 1 && Place <= PET_EQUIPMENT)
     {
-        auto* Record = reinterpret_cast<_ZK_ObjType*>(Pets->PetSlots[PetSlot - 1].Equipment[Place - 1]);
+        auto* Record = &Pets->PetSlots[PetSlot - 1].PetEquip[Place - 1];
         RepairRecord(Record, ItemID, Durability, Limit);
         RepairBonus(Mgr);
     }

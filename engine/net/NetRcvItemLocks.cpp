@@ -134,7 +134,7 @@ void LockPetItems(FZkGameMgr& Mgr, const FLockList& List)
         const FLockEntry& E = List.Entries[i];
         if (E.Slot < 1 || E.Slot > PET_SLOTS || E.Place < 1 || E.Place > PET_SLOTS)
             continue;
-        auto* Record = reinterpret_cast<_ZK_ObjType*>(Pets->PetSlots[E.Slot - 1].Equipment[E.Place - 1]);
+        auto* Record = &Pets->PetSlots[E.Slot - 1].PetEquip[E.Place - 1];
         Record->TimeLock = E.Lock;
     }
     if (List.Count)

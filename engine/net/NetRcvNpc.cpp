@@ -304,7 +304,7 @@ bool FollowerEnters(FZkGameMgr& Mgr, FPacketReader& In)
         if (!bOwn)
             Pets->InsertNpc(Master, Type);
         else if (Pets->SearchNpc(Master))
-            Pets->FollowNpcTime = Minutes * 60.f;
+            Pets->FollowNpcTimeLeft = Minutes * 60.f;
         else
             Pets->SummonNpc(Master, Type, Minutes);
     }

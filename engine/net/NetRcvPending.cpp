@@ -14,14 +14,6 @@ void FZKNetRcv::RCV_CoMount(FSMessagePacket& Packet)
     ZkRcvUnhandled(Packet);
 }
 
-void FZKNetRcv::RCV_Pet(FSMessagePacket& Packet)
-{
-    ZkRcvUnhandled(Packet);
-}
-
-// The pet bank's messages carry nothing the client uses.
-void FZKNetRcv::RCV_PetBank(FSMessagePacket&) {}
-
 // The handlers that a top-level handler passes its packet on to.
 void FZKNetRcv::RCV_Emotion(FSMessagePacket&) {}
 void FZKNetRcv::RCV_DisplayEquip(FSMessagePacket&) {}

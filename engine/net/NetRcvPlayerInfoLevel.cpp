@@ -99,8 +99,8 @@ void LevelAchievements(FZkGameMgr& Mgr, WORD Level)
         return;
     for (const VORN_Pet_Data& Pet : Mgr.m_FTzPetMgr->PetSlots)
     {
-        const BYTE PetLevel = Pet.Bytes48To50[2]; // the pet's level byte, record byte 50
-        if (PetLevel > Achievements->CondValue[PetLevelCondition] && Pet.Level <= Level)
+        const BYTE PetLevel = Pet.PetGrade; // the pet's level byte, record byte 50
+        if (PetLevel > Achievements->CondValue[PetLevelCondition] && Pet.PetLevel <= Level)
         {
             Achievements->CondValue[PetLevelCondition] = PetLevel;
             Achievements->CondiCaculator(PetLevelCondition, 0);

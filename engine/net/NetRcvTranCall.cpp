@@ -1,27 +1,193 @@
 // The teleport-call messages, which arrive inside the item family (payload
-// byte 0 is its kind): payload byte 1 is the family, byte 2 the step. Only
-// the positioner's family is read so far; the calls, the teleport requests
-// and the return-to-town scroll (families 1, 2 and 4) come with their own
-// handlers and do nothing until then.
+// byte 0 is its kind): payload byte 1 is the family, byte 2 the step. A
+// player calls another to his side, or asks to be teleported to another's;
+// the positioner's results are handed on; and the return-to-town scroll of
+// any player in view is prepared, interrupted and cast. Each question is a
+// yes/no box whose answer always reaches the server: when a box is open
+// already the question is refused at once.
+#include "GameEngine.h"
+#include "combat/FZkFightMgr.h"
+#include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 #include "net/NetRcvFamily.h"
+#include "net/NetRcvShow.h"
+#include "net/NetRcvTranCall.h"
 #include "net/PacketReader.h"
+#include "roles/RoleWorld.h"
+#include "roles/managers/FZkRoleMgr.h"
+#include "roles/player/FightQueueData.h"
+#include "ui/FZkGUIDataMgr.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace
 {
 enum class ETranCallFamily : BYTE
 {
+    Call = 1,
+    TeleportRequest = 2,
     Positioner = 3,
+    ReturnScroll = 4,
 };
 enum : INT
 {
     FAMILY_OFFSET = 1,
     // Where a family's data start: its step byte.
     DATA_OFFSET = 2,
+    // The name that follows a question's fixed fields: at most this many
+    // bytes are kept (and a terminator).
+    NAME_BYTES = 1023,
+    QUESTION_SECONDS = 10,
 };
+enum EReplyType : BYTE
+{
+    REPLY_Call = 1,
+    REPLY_TeleportRequest = 2,
+};
+enum EReplyAnswer : BYTE
+{
+    ANSWER_Accept = 1,
+    ANSWER_Refuse = 2,
+};
+
+// The player who asked to be teleported to this player's side, for the
+// answer to his question.
+DWORD GRequesterID = 0;
+
+UZKNet* Net()
+{
+    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+}
+
+void SendReply(BYTE Type, BYTE Answer, DWORD RequesterID)
+{
+    if (UZKNet* N = Net())
+        N->Send_TranCallReply(Type, Answer, RequesterID);
+}
+
+// A text as a chat line of kind 0 and as a white HUD line.
+void Say(const FString& Text)
+{
+    if (!GGUIController)
+        return;
+    GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    GGUIController->AddHUDMsg(ZkRcvShow::White, 3.f, Text);
+}
+
+void Say(const char* Big5)
+{
+    Say(appBig5ToString(Big5));
+}
+
+// A step's reason byte chooses its text; other reasons show nothing.
+void SayReason(BYTE Reason, std::initializer_list<const char*> Texts)
+{
+    if (Reason >= 1 && Reason <= Texts.size())
+        Say(Texts.begin()[Reason - 1]);
+}
+
+// The name that fills the rest of the message, cut to what the buffer
+// holds.
+FString NameOfRest(FPacketReader& In)
+{
+    const std::string_view Rest = In.Rest();
+    const std::string Name(Rest.substr(0, NAME_BYTES));
+    return appBig5ToString(Name.c_str());
+}
+
+// Shows the question; false when a yes/no box is open already (nothing is
+// shown then).
+bool Ask(FZkGameMgr& Mgr, const char* Format, const FString& Name, FZkGUIDataMgr::FAnswerProc Yes,
+         FZkGUIDataMgr::FAnswerProc No)
+{
+    const FString Question = FString::Printf(*appBig5ToString(Format), *Name);
+    return Mgr.m_FZkGUIDataMgr &&
+           Mgr.m_FZkGUIDataMgr->OpenMessageBox(Question, Yes, No, QUESTION_SECONDS, 0, false);
+}
+
+bool Call(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Step = In.Byte();
+    const BYTE Reason = Step == 4 ? In.Byte() : 0;
+    if (!In.Ok())
+        return false;
+    switch (Step)
+    {
+    case 1:
+        Say("已呼叫玩家，等待對方回答!");
+        break;
+    case 2:
+        if (!Ask(Mgr, "%s呼叫你,你同意被傳送嗎?", NameOfRest(In), &OnTranCallAccept, &OnTranCallRefuse))
+            OnTranCallRefuse();
+        break;
+    case 3:
+        Say("對方拒絕你的呼叫!");
+        break;
+    case 4:
+        SayReason(Reason, {"呼叫失敗:對方目前無法被呼叫!", "呼叫失敗:呼叫對象已下線!",
+                           "呼叫失敗:目前無法使用呼叫功能!"});
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+// Step 2: the requester is kept only for a question that is shown; one that
+// cannot be shown is refused at once with its own requester, and the open
+// question keeps the requester its answer is meant for.
+void TeleportAsked(FZkGameMgr& Mgr, DWORD RequesterID, const FString& Name)
+{
+    if (Ask(Mgr, "%s想要傳送到你身邊,同意嗎?", Name, &OnTeleportRequestAccept, &OnTeleportRequestRefuse))
+        GRequesterID = RequesterID;
+    else
+        SendReply(REPLY_TeleportRequest, ANSWER_Refuse, RequesterID);
+}
+
+void TeleportWithdrawn(FZkGameMgr& Mgr, DWORD AskerID)
+{
+    const char* Name = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetNamebyRoleID(AskerID) : "";
+    if (*Name)
+        Say(FString::Printf(*appBig5ToString("%s已取消傳送要求!"), *appBig5ToString(Name)));
+    else
+        Say("對方已取消傳送要求!");
+}
+
+bool TeleportRequest(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Step = In.Byte();
+    const BYTE Reason = Step == 4 ? In.Byte() : 0;
+    const DWORD RoleID = Step == 2 || Step == 5 ? In.Dword() : 0;
+    if (!In.Ok())
+        return false;
+    switch (Step)
+    {
+    case 1:
+        Say("已要求傳送，等待對方回答!");
+        break;
+    case 2:
+        TeleportAsked(Mgr, RoleID, NameOfRest(In));
+        break;
+    case 3:
+        Say("對方拒絕你的傳送請求!");
+        break;
+    case 4:
+        SayReason(Reason, {"傳送失敗:傳送方目前無法讓你傳送過去!", "傳送失敗:要求傳送方已下線!",
+                           "傳送失敗:目前無法使用傳送功能!", "傳送失敗:對方並沒有要求傳送!"});
+        break;
+    case 5:
+        TeleportWithdrawn(Mgr, RoleID);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
 
 // The positioner is handed the rest of the payload from the step byte.
 bool Positioner(FZkGameMgr&, FPacketReader& In)
@@ -32,8 +198,64 @@ bool Positioner(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
+// The return-to-town scroll: its preparing art and its cast.
+enum : WORD
+{
+    SCROLL_PREPARE_ART = 18,
+    SCROLL_CAST_ART = 79,
+};
+const FLOAT ScrollCountdown = 8.f;
+
+void ScrollInterrupted(FZkGameMgr& Mgr, DWORD RoleID)
+{
+    if (Mgr.m_FZkFightMgr)
+        Mgr.m_FZkFightMgr->CancelPlayerActInnerKungfu(RoleID);
+    if (RoleID != ZkRoles::OwnRoleID())
+        return;
+    if (Mgr.m_FZkGUIDataMgr)
+    {
+        Mgr.m_FZkGUIDataMgr->ReturnScrollSlot = 0;
+        Mgr.m_FZkGUIDataMgr->ReturnScrollTime = 0.f;
+    }
+    Say("回城卷軸使用中斷!");
+}
+
+void ScrollStarted(FZkGameMgr& Mgr, DWORD RoleID)
+{
+    if (Mgr.m_FZkFightMgr)
+        Mgr.m_FZkFightMgr->PlayerActInnerKungfu(RoleID, 0, SCROLL_PREPARE_ART, FQ_ActInnerKungfuSelf, true);
+    if (RoleID == ZkRoles::OwnRoleID() && Mgr.m_FZkGUIDataMgr)
+        Mgr.m_FZkGUIDataMgr->ReturnScrollTime = ScrollCountdown;
+}
+
+void ScrollCast(FZkGameMgr& Mgr, DWORD RoleID)
+{
+    if (Mgr.m_FZkFightMgr)
+        Mgr.m_FZkFightMgr->PlayerCastInnerKungfu(RoleID, SCROLL_CAST_ART, 0, 0, 0, 0, 0, 0, 0,
+                                                 new TArray<ZkInnerKungfuTargetData*>(), FQ_CastInnerKungfuF,
+                                                 0xFFFFFFFFu, 0);
+}
+
+bool ReturnScroll(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Step = In.Byte();
+    const DWORD RoleID = In.Dword();
+    if (!In.Ok())
+        return false;
+    if (Step == 1)
+        ScrollInterrupted(Mgr, RoleID);
+    else if (Step == 2)
+        ScrollStarted(Mgr, RoleID);
+    else if (Step == 3)
+        ScrollCast(Mgr, RoleID);
+    return true;
+}
+
 const FZkRcvCase TranCallCases[] = {
+    {ETranCallFamily::Call, &Call},
+    {ETranCallFamily::TeleportRequest, &TeleportRequest},
     {ETranCallFamily::Positioner, &Positioner},
+    {ETranCallFamily::ReturnScroll, &ReturnScroll},
 };
 const FZkRcvFamily TranCallFamily{TEXT("FZKNetRcv::RCV_TranCall"), TranCallCases, nullptr, FAMILY_OFFSET};
 } // namespace
@@ -52,4 +274,29 @@ void FZKNetRcv::Rcv_Positioner(const char* Data)
     const FSMessagePacket& Packet =
         *reinterpret_cast<const FSMessagePacket*>(Data - DATA_OFFSET - offsetof(FSMessagePacket, Payload));
     Rcv_Positioner(Data, INT(Packet.Length) - DATA_OFFSET);
+}
+
+void OnTranCallAccept()
+{
+    SendReply(REPLY_Call, ANSWER_Accept, 0);
+    GRequesterID = 0;
+}
+
+void OnTranCallRefuse()
+{
+    SendReply(REPLY_Call, ANSWER_Refuse, 0);
+}
+
+void OnTeleportRequestAccept()
+{
+    if (GRequesterID)
+        SendReply(REPLY_TeleportRequest, ANSWER_Accept, GRequesterID);
+    GRequesterID = 0;
+}
+
+void OnTeleportRequestRefuse()
+{
+    if (GRequesterID)
+        SendReply(REPLY_TeleportRequest, ANSWER_Refuse, GRequesterID);
+    GRequesterID = 0;
 }

@@ -1,5 +1,6 @@
-// A record of "Pet_AssWogon.dat" as stored there, packed; PetAssWogonTable of FTzPetMgr reads them.
-// The fields after the ID are laid out by its owner.
+// A record of "Pet_AssWogon.dat", packed. Its key is the first byte, yet the
+// table is held with 16-bit keys (so the key it indexes also takes byte 1);
+// the pet manager loads and keeps it, nothing reads its records.
 #pragma once
 
 #include "CoreTypes.h"
@@ -7,8 +8,8 @@
 #pragma pack(push, 1)
 struct VORN_Pet_AssWogon_Table
 {
-    WORD ID;
-    BYTE Data[19];
+    BYTE ID;
+    BYTE Data[20];
 };
 #pragma pack(pop)
 

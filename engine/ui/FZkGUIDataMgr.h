@@ -628,6 +628,13 @@ public:
     TArray<SuitThemeItemType> SuitThemeItems;
     // The event system's: the kind of the page an event asked the server for.
     DWORD PendingEventPageKind{};
+    // The event messages': the player who asked to be teleported to this
+    // player's side, whom the two answers of that question name.
+    DWORD TeleportAskerID{};
+    // The void battlefield's notice: its pending flag and its kind (2 or 3),
+    // cleared by the game manager once the next map has loaded.
+    BYTE bVoidBattleNotice{};
+    BYTE VoidBattleNoticeKind{};
 
     // Step 1: the settings area (automatic use, hot keys, the form, the
     // automatic play's condition) is zeroed but for the first option bit.
@@ -694,6 +701,10 @@ public:
     BYTE bCanTalk{1};
     FLOAT TalkBanTime{};
     BYTE PKSwitch{};
+    // The master's HP and MP percents below which the pet's heal arts are
+    // used on it (set by the GUI package).
+    BYTE PetHealMasterHPPercent{};
+    BYTE PetHealMasterMPPercent{};
     BYTE bEventMusic{};
     FLOAT EventMusicTime{};
     WORD PkCDMinutes{};
@@ -865,7 +876,6 @@ public:
 
     // State read by the game manager and the receive handlers.
     BYTE bChildAccount{};
-    BYTE PrisonNotice[2]{};
     BYTE SimulatorMode{}; // 1 full, 2 mini
     BYTE bSystemAsked{};
     DOUBLE PrisonTime{};
@@ -873,6 +883,9 @@ public:
     BYTE PKProtect[PK_PROTECTIONS]{};
     BYTE bModal{};
     FColor WarningColour{255, 0, 0, 255};
+    // The role's saved UI data kept for each pet slot (slot n is n - 1).
+    BYTE PetSlotSaveData[3][270]{};
+    BYTE bContinuousMerge{}; // a continuous pet merge runs; its finish clears it
     APawn* StatusPawn{};
     FString WorldText;
     // The save folder's name (the selected server's): the blacklist and the

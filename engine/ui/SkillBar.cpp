@@ -49,9 +49,9 @@ const char* DivineBeastRefusal(const VORN_Pet_Data& Pet, BYTE Class)
     if (Pet.DivineKind != DivineBeast)
         return nullptr;
     if (Class == LowBeasts)
-        return Pet.PetTypeID <= LowBeastLast ? nullptr : "習武條件不符";
-    const PetValTable* Types = GZkGameMgr->m_FTzPetMgr->m_PetValTable;
-    const VORN_Pet_Val_Table* Type = Types ? Types->GetRecordByID(Pet.PetTypeID) : nullptr;
+        return Pet.PetKind <= LowBeastLast ? nullptr : "習武條件不符";
+    const auto* Types = GZkGameMgr->m_FTzPetMgr->PetValTable;
+    const VORN_Pet_Val_Table* Type = Types ? Types->GetRecordByID(Pet.PetKind) : nullptr;
     const BYTE Kind = Type ? reinterpret_cast<const BYTE*>(Type)[KindByte] : 0;
     return Class == EveryBeast || Kind == Class ? nullptr : "神獸種類不符";
 }
@@ -62,7 +62,7 @@ INT FreePetPlace(const VORN_Pet_Data& Pet, bool bLastPlaces)
 {
     const INT First = bLastPlaces ? 16 : 1, Last = bLastPlaces ? 18 : 15;
     for (INT Place = First; Place <= Last; Place++)
-        if (!Pet.Wugon[Place - 1].WogonID)
+        if (!Pet.LearnedWugon[Place - 1].WogonID)
             return Place;
     return 0;
 }

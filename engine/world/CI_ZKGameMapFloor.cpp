@@ -8,6 +8,7 @@
 #include "world/CI_ZKGameMapData.h"
 #include "world/MapEntryReader.h"
 #include "world/MapGeometry.h"
+#include "world/SectorLineCheck.h"
 
 bool CI_ZKGameMapFloor::LoadFromFILE(CI_MergeFile* Pack, int Entry, CI_ZKGameMapData* Terrain)
 {
@@ -264,27 +265,5 @@ bool CI_ZKGameMapFloor::LineCheck(UViewport* Viewport, FCheckResult& Result, FVe
 bool CI_ZKGameMapFloor::LineCheckFrom(const FVector& Eye, FCheckResult& Result, const FVector& FarPoint,
                                       const FVector& NearPoint) const
 {
-    if (!Box.IsValid || !BoundingBoxLineCheck(NearPoint, FarPoint, Box.Min, Box.Max, true))
-        return false;
-    bool bHit = false;
-    FLOAT Best = 0.f;
-    for (const CI_ZKMapSector& S : Sectors)
-    {
-        if (!S.PrimitiveCount || !SegmentRectOverlaps(NearPoint, FarPoint, S.Box) ||
-            !BoundingBoxLineCheck(NearPoint, FarPoint, S.Box.Min, S.Box.Max, true))
-            continue;
-        for (size_t T = 0; T + 2 < S.Indices.size(); T += 3)
-        {
-            FCheckResult Hit;
-            const FVector& A = Vertices[S.FirstVertex + S.Indices[T]].Position;
-            const FVector& B = Vertices[S.FirstVertex + S.Indices[T + 1]].Position;
-            const FVector& C = Vertices[S.FirstVertex + S.Indices[T + 2]].Position;
-            if (!LineCheckResult(Hit, A, B, C, FarPoint, NearPoint, false))
-                continue;
-            const FLOAT Dist = (Hit.Location - Eye).Size2D();
-            if (!bHit || Dist < Best)
-                bHit = true, Best = Dist, Result = Hit;
-        }
-    }
-    return bHit;
+    return ZkSectorsLineCheck(Box, Sectors, Vertices, Eye, Result, FarPoint, NearPoint);
 }

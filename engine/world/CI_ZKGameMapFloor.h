@@ -9,6 +9,7 @@
 
 #include "EngineTypes.h"
 #include "world/CI_ZKMapSector.h"
+#include "world/editor/FI_HIVertex.h"
 
 class CI_MergeFile;
 class CI_ZKGameMapData;
@@ -32,15 +33,8 @@ struct FI_ContactData
     INT TargetX; // the matching vertex on the terrain or the other floor
     INT TargetY;
 };
-// A vertex of the map grids as the renderer takes it.
-struct FI_HIVertex
-{
-    FVector Position;
-    FColor Color;
-};
 #pragma pack(pop)
 static_assert(sizeof(FI_ContactData) == 28);
-static_assert(sizeof(FI_HIVertex) == 16);
 
 class ENGINE_API CI_ZKGameMapFloor
 {

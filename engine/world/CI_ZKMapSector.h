@@ -1,22 +1,10 @@
-// A block of at most 17 x 17 vertices (16 x 16 cells) of a map grid: its
-// place in the grid, its box and, for floors, the triangles of its free cells.
+// The sector record of the map grids, shared with the editor, and the sector
+// layout of the run-time grids.
 #pragma once
 
 #include "Core.h"
 
-#include <vector>
-
-struct CI_ZKMapSector
-{
-    std::vector<WORD> Indices; // six a free cell, relative to FirstVertex
-    INT Columns = 0;           // vertices along X
-    INT Rows = 0;              // vertices along Y
-    FBox Box;
-    INT FirstVertex = 0; // grid index of the corner with the smallest X and Y
-    INT MinIndex = 0;
-    INT MaxIndex = 0; // relative index of the far corner
-    INT PrimitiveCount = 0;
-};
+#include "world/editor/CI_ZKMapSector.h"
 
 // The sector layout of a grid of Columns x Rows vertices: how many sectors
 // along one axis, and how many vertices the sector at Pos has along it.

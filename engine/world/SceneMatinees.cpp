@@ -99,12 +99,6 @@ void CI_ZkSceneMgr::ExecuteMatineeEndProc(ASceneManager* Scene)
     unguard;
 }
 
-void CI_ZkSceneMgr::InterruptMatinee()
-{
-    // Skipping needs the matinees' skippable switch, which comes with the
-    // matinee flags of the scene managers.
-}
-
 void CI_ZkSceneMgr::MovingMover(const TCHAR* MoverTag, FVector Location, FRotator Rotation)
 {
     guard(CI_ZkSceneMgr::MovingMover);

@@ -8,6 +8,7 @@
 IMPLEMENT_CLASS(UEngine)
 
 UEngine* GEngine = nullptr;
+DWORD GEngineTickCount = 0;
 UBOOL GIsLoadingLevel = 0;
 
 UEngine::UEngine()

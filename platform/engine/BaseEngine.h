@@ -55,6 +55,8 @@ public:
 
 // The engine object, from its construction to its destruction.
 extern ENGINE_API UEngine* GEngine;
+// Counts the game engine's ticks; what was posed in this tick carries it.
+extern ENGINE_API DWORD GEngineTickCount;
 // Set while a level package is read: each actor read then is a step of the
 // load.
 extern ENGINE_API UBOOL GIsLoadingLevel;

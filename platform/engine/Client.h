@@ -49,6 +49,8 @@ public:
     // Set after a map load: the next frame precaches the level's resources.
     UBOOL bPendingPrecache = 0;
     INT FrameCount = 0;
+    // What the viewport's frame draws through (the editor's grids draw into it).
+    class FRenderInterface* RI = nullptr;
 
     void Serialize(FArchive& Ar) override;
     void Destroy() override;

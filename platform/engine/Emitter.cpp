@@ -3,6 +3,7 @@
 #include "Level.h"
 #include "Material.h"
 #include "Mesh.h"
+#include "SceneNode.h"
 
 IMPLEMENT_CLASS(UParticleEmitter)
 IMPLEMENT_CLASS(URibbonEmitter)
@@ -108,6 +109,21 @@ void AEmitter::Tick(FLOAT DeltaSeconds)
             Reset();
     }
     GameTick(DeltaSeconds);
+}
+
+void AEmitter::Render(FLevelSceneNode* SceneNode, FRenderInterface* RI)
+{
+    if (!Emitters.Num() || !GameRender(SceneNode, RI))
+        return;
+    if (RI)
+        RI->EmittersDrawn++;
+}
+
+void AEmitter::BindToMeshModel(USkeletalMesh* InMesh, INT ModelIndex)
+{
+    BoundModel = InMesh && ModelIndex >= 0 && ModelIndex < InMesh->LODModels.Num()
+                     ? &InMesh->LODModels(ModelIndex)
+                     : nullptr;
 }
 
 UParticleEmitter* AEmitter::AddEmitter(UClass* InClass)

@@ -11,6 +11,10 @@
 #include "Actor.h"
 
 class AEmitter;
+class FLevelSceneNode;
+class FRenderInterface;
+class USkeletalMesh;
+struct FSkeletalLODModel;
 
 class ENGINE_API UParticleEmitter : public UObject
 {
@@ -133,9 +137,16 @@ public:
     void Kill();
     void Reset();
     UBOOL AllEmittersDead() const;
-    // The game's part at the end of every tick (ENGINE_GAME_HOOK default:
-    // nothing).
+    // Draws the particle emitters; an actor without any draws nothing.
+    void Render(FLevelSceneNode* SceneNode, FRenderInterface* RI);
+    // Spawns the particles over a model of a skeletal mesh (ModelIndex: its level
+    // of detail); null or a missing model unbinds.
+    void BindToMeshModel(USkeletalMesh* InMesh, INT ModelIndex);
+    const FSkeletalLODModel* BoundModel = nullptr;
+    // The game's parts (ENGINE_GAME_HOOK defaults: nothing, and draw): at the
+    // end of every tick, and before the drawing, which it may skip.
     void GameTick(FLOAT DeltaSeconds);
+    UBOOL GameRender(FLevelSceneNode* SceneNode, FRenderInterface* RI);
     // --- The game's fields and members.
 #if __has_include("widen/EmitterFields.h")
 #include "widen/EmitterFields.h"

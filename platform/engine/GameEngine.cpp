@@ -4,9 +4,11 @@
 #include "Client.h"
 #include "Content.h"
 #include "Controller.h"
+#include "Emitter.h"
 #include "InfoActors.h"
 #include "Interaction.h"
 #include "Level.h"
+#include "MeshInstance.h"
 #include "Pawn.h"
 #include "RenderDevice.h"
 #include "Stats.h"
@@ -144,6 +146,7 @@ void UGameEngine::Tick(FLOAT DeltaSeconds)
     guard(UGameEngine::Tick);
     if (DeltaSeconds < 0.f)
         appErrorf(TEXT("Negative delta time!"));
+    GEngineTickCount++;
     if (GIsClient && Client && !Client->Viewports.Num())
     {
         GLog->Log(TEXT("All Windows Closed"));
@@ -290,10 +293,18 @@ void UGameEngine::Draw(UViewport* Viewport, UBOOL Blit, BYTE* HitData, INT* HitS
     {
         AActor* ViewActor = PC->ViewTarget ? PC->ViewTarget : PC->Pawn ? static_cast<AActor*>(PC->Pawn) : PC;
         FLevelSceneNode Node(Viewport, Level, ViewActor, ViewActor->Location, PC->Rotation, 90.f);
+        // The skeletons of what is drawn are posed first, so that effects on
+        // their bones find this tick's pose whatever the actors' order.
+        for (INT i = 0; i < Level->Actors.Num(); i++)
+            if (AActor* A = Level->Actors(i); A && !A->bDeleteMe && !A->bHidden)
+                if (USkeletalMeshInstance* Instance = Cast<USkeletalMeshInstance>(A->MeshInstance))
+                    Instance->PoseTick = GEngineTickCount;
         for (INT i = 0; i < Level->Actors.Num(); i++)
             if (AActor* A = Level->Actors(i); A && !A->bDeleteMe && !A->bHidden)
             {
                 DrawAvatarParts(A, RI);
+                if (AEmitter* Emitter = Cast<AEmitter>(A))
+                    Emitter->Render(&Node, RI);
                 A->PostRender(&Node, RI);
             }
     }

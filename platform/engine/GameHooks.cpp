@@ -29,6 +29,10 @@ ENGINE_GAME_HOOK void APawn::GameNotifyAnimEnd(INT Channel)
 ENGINE_GAME_HOOK void APawn::GamePostRender(FLevelSceneNode*, FRenderInterface*) {}
 ENGINE_GAME_HOOK void APawn::GameRotationStep(FLOAT, FRotator&) {}
 ENGINE_GAME_HOOK void AEmitter::GameTick(FLOAT) {}
+ENGINE_GAME_HOOK UBOOL AEmitter::GameRender(FLevelSceneNode*, FRenderInterface*)
+{
+    return 1;
+}
 ENGINE_GAME_HOOK AActor* APlayerController::GameFilterViewTarget(AActor* NewViewTarget)
 {
     return NewViewTarget;

@@ -81,6 +81,14 @@ public:
     // --- audio ---
     // The height map: one texel a vertex of the terrain.
     class UTexture* TerrainMap = nullptr;
+    // --- editor map grids ---
+    // The terrain's vertices in world space, HeightmapX x HeightmapY row by
+    // row, and the transform from world to height-map coordinates (one unit
+    // a vertex).
+    TArray<FVector> Vertices;
+    INT HeightmapX = 0;
+    INT HeightmapY = 0;
+    FMatrix ToHeightmap;
 };
 
 // The loading screen shown while a level loads: drawn by its script event

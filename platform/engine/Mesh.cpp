@@ -43,6 +43,19 @@ INT USkeletalMesh::MatchRefBone(FName Bone) const
     return INDEX_NONE;
 }
 
+UBOOL USkeletalMesh::SetAttachmentLocation(AActor* Owner, AActor* Attached)
+{
+    UMeshInstance* Instance = Owner && Attached ? Owner->GetMeshInstance() : nullptr;
+    const INT Bone = Instance ? Instance->MatchRefBone(Attached->AttachmentBone) : INDEX_NONE;
+    if (Bone == INDEX_NONE)
+        return 0;
+    const FCoords C = Instance->GetBoneCoords(Bone);
+    const FVector& R = Attached->RelativeLocation;
+    Attached->Location = C.Origin + C.XAxis * R.X + C.YAxis * R.Y + C.ZAxis * R.Z;
+    Attached->Rotation = C.XAxis.Rotation() + Attached->RelativeRotation;
+    return 1;
+}
+
 FMeshAnimSeq* USkeletalMesh::GetAnimSeq(FName Sequence)
 {
     for (FMeshAnimSeq& Seq : AnimSeqs)

@@ -3,7 +3,10 @@
 // sequence calls at a point of its play.
 #pragma once
 
+#include <vector>
+
 #include "EngineTypes.h"
+#include "RenderResources.h"
 
 class AActor;
 class UMeshInstance;
@@ -56,11 +59,19 @@ public:
 
 class UMaterial;
 
+// One level of detail of a skeletal mesh: the vertices it is drawn with.
+struct FSkeletalLODModel
+{
+    INT NumVertices = 0;
+};
+
 class ENGINE_API USkeletalMesh : public UMesh
 {
     DECLARE_CLASS(USkeletalMesh, UMesh, Engine)
 public:
     TArray<FMeshBone> RefBones;
+    // The levels of detail, the full one first.
+    TArray<FSkeletalLODModel> LODModels;
     TArray<FMeshAnimSeq> AnimSeqs;
     // The materials the mesh is drawn with, by material index; an entry
     // that did not load is null.
@@ -71,6 +82,10 @@ public:
     // The bone's index, or INDEX_NONE.
     INT MatchRefBone(FName Bone) const;
     FMeshAnimSeq* GetAnimSeq(FName Sequence);
+    // Puts Attached on Owner's bone Attached->AttachmentBone, moved by its
+    // RelativeLocation along the bone's axes and turned by its
+    // RelativeRotation; false (nothing moves) when the bone is not there.
+    UBOOL SetAttachmentLocation(AActor* Owner, AActor* Attached);
 };
 
 // The vertices a skeletal mesh's renderer builds for one actor's drawing of
@@ -81,10 +96,24 @@ struct FSkinVertexStream
     INT LOD = 0;
 };
 
+// A vertex of a static mesh's stream, as far as the game reads it.
+struct FStaticMeshVertex
+{
+    FVector Position;
+    FVector Normal;
+};
+
+class CI_ZKMapObjData;
+
 class ENGINE_API UStaticMesh : public UObject
 {
     DECLARE_CLASS(UStaticMesh, UObject, Engine)
 public:
     INT Triangles = 0;
     FVector BoundsMin, BoundsMax;
+    // The geometry: vertices and a triangle list of indices into them.
+    std::vector<FStaticMeshVertex> VertexStream;
+    FRawIndexBuffer IndexBuffer;
+    // Game-added: the mesh's map object data, set by its manager (not owned).
+    CI_ZKMapObjData* MapObjData = nullptr;
 };

@@ -89,6 +89,9 @@ class ENGINE_API USkeletalMeshInstance : public UMeshInstance
     DECLARE_CLASS(USkeletalMeshInstance, UMeshInstance, Engine)
 public:
     TArray<FAnimChannel> Channels;
+    // The engine tick (GEngineTickCount) in which the skeleton was last
+    // posed for drawing.
+    DWORD PoseTick = 0;
 
     USkeletalMesh* GetSkeletalMesh() { return Cast<USkeletalMesh>(Mesh); }
     FMeshAnimSeq* GetAnimNamed(FName Sequence) override;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "EngineTypes.h"
+#include "RenderResources.h"
 
 class AActor;
 class ULevel;
@@ -20,6 +21,8 @@ public:
     INT ClearCount = 0;
     // Avatar parts drawn on their actors' skeletons (DrawAvatarParts).
     INT AvatarPartsDrawn = 0;
+    // Emitter actors drawn (AEmitter::Render).
+    INT EmittersDrawn = 0;
 
     // --- audio ---
     // The render state is saved and restored as a stack; drawing goes to
@@ -40,6 +43,41 @@ public:
     }
     class FRenderTarget* Target = nullptr;
     TArray<class FRenderTarget*> SavedTargets;
+
+    // --- editor map grids ---
+    // The transform, material, vertex stream (Count vertices of Stride
+    // bytes) and index buffer (indices relative to BaseVertex) that the next
+    // primitives are drawn with; the stand-in records each primitive call.
+    struct FDrawnPrimitive
+    {
+        EPrimitiveType Type;
+        const WORD* Indices;
+        INT BaseVertex, NumPrimitives, MinIndex, MaxIndex;
+        UMaterial* Material;
+    };
+    virtual void SetTransform(const FMatrix& InTransform) { Transform = InTransform; }
+    virtual void SetMaterial(UMaterial* InMaterial) { Material = InMaterial; }
+    virtual void SetVertexStream(const void* InVertices, INT InStride, INT InCount)
+    {
+        Vertices = InVertices, VertexStride = InStride, VertexCount = InCount;
+    }
+    virtual void SetIndexBuffer(const WORD* InIndices, INT InBaseVertex)
+    {
+        Indices = InIndices, BaseVertex = InBaseVertex;
+    }
+    virtual void DrawPrimitive(EPrimitiveType Type, INT /*FirstIndex*/, INT NumPrimitives, INT MinIndex,
+                               INT MaxIndex)
+    {
+        Drawn.AddItem(
+            FDrawnPrimitive{Type, Indices, BaseVertex, NumPrimitives, MinIndex, MaxIndex, Material});
+    }
+    FMatrix Transform;
+    UMaterial* Material = nullptr;
+    const void* Vertices = nullptr;
+    INT VertexStride = 0, VertexCount = 0;
+    const WORD* Indices = nullptr;
+    INT BaseVertex = 0;
+    TArray<FDrawnPrimitive> Drawn;
 };
 
 class ENGINE_API FSceneNode

@@ -305,7 +305,14 @@ protected:
         FServerConfig Config;
         std::string Error;
         ASSERT_TRUE(ParseServerConfig(ZkTest::ReadFile(Target + "/zkserver.ini"), Config, Error)) << Error;
-        FZkServer Server(std::move(Config), {Steps});
+        // The server plays the same groups ("a,b" names two).
+        std::vector<std::string> Groups;
+        for (size_t From = 0, Comma; From <= Steps.size(); From = Comma + 1)
+        {
+            Comma = std::min(Steps.find(',', From), Steps.size());
+            Groups.push_back(Steps.substr(From, Comma - From));
+        }
+        FZkServer Server(std::move(Config), Groups);
         Server.Log = [&](const std::string& Line) { ServerLog.push_back(Line); };
         ASSERT_TRUE(Server.Listen(6877, ntohl(inet_addr(Host))));
         std::atomic<bool> bDone{false};
@@ -981,4 +988,43 @@ TEST_F(MkInstallRoadIntegrationTest, TheEventsRoadTalksWithTheVillagerAndEntersT
               Block)
         << testing::PrintToString(ServerLog);
     EXPECT_EQ(MainLog.find("unhandled message main 7 sub 1"), std::string::npos);
+}
+
+// "quests" (after "events", with "players" for the sharer's name): the
+// villager's hint, the quest item used and its quest accepted, the hint
+// changing with the mark, the server's talk of the quest done, the block's
+// red HUD line, and the walker's call and shared quest refused.
+TEST_F(MkInstallRoadIntegrationTest, TheQuestsRoadTakesTheQuestDoesItAndRefusesTheCallAndTheShare)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("players,quests", 198, true, "autopilot: done", 150));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             Utf8(u8"mission hint of NPC 3001 村民阿福: UI01_RQ.task_icon_001b"),
+             Utf8(u8"autopilot: uses the quest item of bag slot 12: 山賊懸賞令 (item 32001)"),
+             Utf8(u8"message box (ZKGUI.ZK_YNBox): \"是否承接「驅逐山賊」任務？\""),
+             Utf8(u8"autopilot: answers yes to \"是否承接「驅逐山賊」任務？\""),
+             "page opened: ZKGUI.VORN_QuestBook",
+             Utf8(u8"mission hint of NPC 3001 村民阿福: UI01_RQ.task_ask_001b"),
+             Utf8(u8"autopilot: clicks the villager at"),
+             Utf8(u8"quest talk: opens with 2 sentences: \"{255,128,1}村民阿福：|多謝少俠出手相助！\""),
+             Utf8(u8"chat [0]: \"任務獲得經驗值500。\""),
+             Utf8(u8"chat [0]: \"完成任務：驅逐山賊\""),
+             "quest talk: closes the talk",
+             Utf8(u8"HUD #FF0000 5.0s: \"山賊的足跡到此為止。\""),
+             Utf8(u8"autopilot: answers no to \"柳青風呼叫你,你同意被傳送嗎?"),
+             Utf8(u8"autopilot: answers no to \"柳青風 分享任務：驅逐山賊 給您，是否接受?"),
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    // The accepted and completed texts with their effects' sounds.
+    for (const std::string& Heard :
+         {std::string(Utf8(u8"HUD #FF0000 5.0s: \"已接任務：驅逐山賊\"")),
+          std::string("heard: sound MenuSounds.talkover"), std::string("heard: sound NewSound.51_6z")})
+        EXPECT_NE(PlayLog.find(Heard), std::string::npos) << Heard << "\n" << PlayLog;
+    for (const char* Line : {"quest request slot 12 item 32001", "event trigger from npc",
+                             "Send_TranCallReply 1 2 0", "Send_ShareQuestReply 2 1 2001"})
+        EXPECT_TRUE(ServerLogged(Line)) << Line << "\n" << testing::PrintToString(ServerLog);
 }

@@ -14,6 +14,7 @@
 #include "SampleItems.h"
 #include "SampleNpcs.h"
 #include "SamplePlayerContent.h"
+#include "SampleQuests.h"
 #include "SampleScenes.h"
 #include "SampleDevices.h"
 #include "SampleDuelContent.h"
@@ -101,6 +102,7 @@ void WriteContentCatalogue(const fs::path& System)
             "Sound effect_s2.157z Duration=0.5\n";
     Text += UiMaterials();
     Text += SampleNpcContent();
+    Text += SampleQuestContent();
     Text += ZkSampleTrainingDummy::CatalogueText();
     Text += ZkSampleDevices::CatalogueText();
     Text += ZkSampleGroundItem::CatalogueText();

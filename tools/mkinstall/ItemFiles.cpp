@@ -5,6 +5,7 @@
 #include "InstallWriters.h"
 #include "SampleGroundItem.h"
 #include "SampleItems.h"
+#include "SampleQuests.h"
 #include "SampleShop.h"
 
 #include "items/FZkItemMgr.h"
@@ -28,8 +29,11 @@ std::string ObjectFile()
     }
     for (const _ZK_ItemDataType& Item : ZkSampleItems::Records())
         All.push_back(Item);
-    // The auction's swords (SampleShop.h), in ID order with the rest.
-    for (const _ZK_ItemDataType& Item : ZkSampleShop::AuctionItems())
+    // The auction's swords (SampleShop.h) and the quest road's quest item
+    // (SampleQuests.h), in ID order with the rest.
+    std::vector<_ZK_ItemDataType> Others = ZkSampleShop::AuctionItems();
+    Others.push_back(ZkSampleQuests::QuestItemRecord());
+    for (const _ZK_ItemDataType& Item : Others)
         All.insert(std::upper_bound(All.begin(), All.end(), Item,
                                     [](const _ZK_ItemDataType& A, const _ZK_ItemDataType& B)
                                     { return A.ItemID < B.ItemID; }),

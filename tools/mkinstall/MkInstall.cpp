@@ -10,6 +10,7 @@
 #include "SampleActivity.h"
 #include "SampleEvents.h"
 #include "SampleNpcs.h"
+#include "SampleQuests.h"
 #include "SampleTexts.h"
 #include "SampleTotems.h"
 
@@ -103,6 +104,7 @@ void WriteDataFolder(const fs::path& Data)
     ZkSampleTexts::WriteTextFiles(Data);
     WriteNpcData(Data);
     WriteSampleEvents(Data);                    // the event road's events and block, after the NPC files
+    WriteSampleQuests(Data);                    // the quest road's plot books, shared quests, resets
     ZkSampleActivity::WriteActivityFiles(Data); // replaces the generic activity and arena tables
 }
 } // namespace

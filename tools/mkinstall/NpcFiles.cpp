@@ -8,6 +8,7 @@
 #include "SampleDevices.h"
 #include "SampleEvents.h"
 #include "SampleNpcs.h"
+#include "SampleQuests.h"
 #include "SampleScenes.h"
 
 #include "events/EventNpcRecords.h"
@@ -94,10 +95,11 @@ struct FTexts
 
 void WriteEventData(const fs::path& Events)
 {
+    // The villager's mode is one that carries a mission hint (the quest road).
+    R_NPCSingle VillagerRecord = Single(VillagerType, 3, VillagerTalk, 1, VillagerTitle);
+    VillagerRecord.NpcMode = ZkSampleQuests::HintingMode;
     WriteWholeFile(Events / "NPC_SingleDat.dat",
-                   Counted(std::vector<R_NPCSingle>{Single(VillagerType, 3, VillagerTalk, 1, VillagerTitle),
-                                                    Single(MonsterType, 0, 0, 3, 0)},
-                           2));
+                   Counted(std::vector<R_NPCSingle>{VillagerRecord, Single(MonsterType, 0, 0, 3, 0)}, 2));
     WriteWholeFile(Events / "NPC_CrowdDat.dat", Counted(std::vector<R_NPCCrowd>{}, 2));
     R_NPCLayoutClient Villager{}, Monster{};
     Villager.Kind = Monster.Kind = LAYOUT_Single;
@@ -133,16 +135,31 @@ void WriteEventData(const fs::path& Events)
         const auto Run = Texts.Add(Line.Text);
         Sentences.push_back(R_TalkSentence{ZkSampleEvents::TalkNo, Line.Speaker, Run.first, Run.second});
     }
+    // The quest road's talk, which the server opens (head 3).
+    const std::int32_t ServerTalkFirst = static_cast<std::int32_t>(Sentences.size()) + 1;
+    for (const auto& [Speaker, Text] : ZkSampleQuests::ServerTalk())
+    {
+        const auto Run = Texts.Add(Text.c_str());
+        Sentences.push_back(R_TalkSentence{ZkSampleQuests::ServerTalkNo, Speaker, Run.first, Run.second});
+    }
     const auto Title = Texts.Add(VillagerTitleText());
     // The activity's announcement, which the server names by its number.
     const auto Announce = Texts.Add(ZkSampleActivity::AnnounceText());
-    WriteWholeFile(Events / "Talk1.dat", Raw(std::vector<R_TalkHead>{
-                                             {1, 2}, {3, static_cast<BYTE>(ZkSampleEvents::TalkLineCount)}}));
+    WriteWholeFile(Events / "Talk1.dat",
+                   Raw(std::vector<R_TalkHead>{
+                       {1, 2},
+                       {3, static_cast<BYTE>(ZkSampleEvents::TalkLineCount)},
+                       {ServerTalkFirst, static_cast<BYTE>(ZkSampleQuests::ServerTalk().size())}}));
     WriteWholeFile(Events / "Talk2.dat", Raw(Sentences));
-    WriteWholeFile(
-        Events / "Str1.dat",
-        Raw(std::vector<R_StrEntry>{{VillagerTitle, Title.first, Title.second},
-                                    {ZkSampleActivity::AnnounceString, Announce.first, Announce.second}}));
+    std::vector<R_StrEntry> Strings{{VillagerTitle, Title.first, Title.second},
+                                    {ZkSampleActivity::AnnounceString, Announce.first, Announce.second}};
+    // The quest road's texts, which the server names by their numbers.
+    for (const auto& [ID, Text] : ZkSampleQuests::Strings())
+    {
+        const auto Run = Texts.Add(Text.c_str());
+        Strings.push_back(R_StrEntry{ID, Run.first, Run.second});
+    }
+    WriteWholeFile(Events / "Str1.dat", Raw(Strings));
     WriteWholeFile(Events / "StrAll.dat", Texts.Units);
 }
 } // namespace

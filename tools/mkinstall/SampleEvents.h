@@ -1,6 +1,7 @@
 // The event road of the sample installation: the villager's event, which
-// the client judges itself (a level condition, then a talk of the villager,
-// the player and a last sentence of options), and an event block of the
+// the client judges itself (a level condition and, for a role without the
+// quest's mark of SampleQuests.h, a talk of the villager, the player and a
+// last sentence of options), and an event block of the
 // first scene whose event only the server can judge (condition 145), which
 // the autopilot walks into after the talk. The local server logs the
 // triggers and ends the talk the client closes.

@@ -38,6 +38,7 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"trade", "players", &ZkInstallTradeScenario},         // the walker's trade, then an NPC shop
         {"shop", "scene", &ZkInstallShopScenario},             // the treasure shop, then the auction
         {"events", "npcs", &ZkInstallEventScenario},           // the villager's talk, the field's block
+        {"quests", "events", &ZkInstallQuestScenario},         // a quest taken, done, called and shared
         {"leave", "scene", &ZkInstallLeaveScenario},           // the end of the road
     };
     return Groups;

@@ -117,6 +117,11 @@ void ZkInstallTradeScenario(FZkServer& Server);
 // field's event block) and its stop before a block's event logged; the talk
 // the client closes ends the event.
 void ZkInstallEventScenario(FZkServer& Server);
+// "quests": the quest item given after the map loads, the quest request
+// answered with its mark; with the mark the villager's and the block's
+// triggers answered (talk, experience, completion, a HUD line), then the
+// walker's call and shared quest, whose refusals are logged.
+void ZkInstallQuestScenario(FZkServer& Server);
 // "shop": the item shop made available at world entry; late in the road the
 // treasure shop's lock code checked, its goods, a gift and a lucky buyer,
 // then the auction's first sub-class in two batches.

@@ -136,7 +136,7 @@ bool MayMoveEarly(FZkGameMgr& Mgr, FZkPlayer& Own, const FMapTurn* Path, INT Cou
 {
     const bool bFloorTurn =
         std::any_of(Path, Path + Count, [](const FMapTurn& T) { return T.Type == ZkMap::PATHTURN_Floor; });
-    const bool bPetBlocks = Mgr.m_FTzPetMgr && Mgr.m_FTzPetMgr->bBlocking;
+    const bool bPetBlocks = Mgr.m_FTzPetMgr && Mgr.m_FTzPetMgr->bCallOutPending;
     return !Mgr.ClickSend.bSurfaceChange && !Mgr.PendingDestX && !Mgr.PendingDestY &&
            Mgr.MoveRoundTrip < 0.3f && bSendToServer && !bFloorTurn && !Mgr.SkillMove &&
            !GroundTargetMode(Mgr) && !Own.IsDazing() && !Own.IsKnockDown() && !bPetBlocks &&

@@ -135,7 +135,7 @@ void FZkGameMgr::SetAutoSelected(AActor* Actor)
     else if (FZkPlayer* Player = ZkClick::PlayerOf(*this, Actor))
         Player->bAutoSelected = 1;
     else if (FTzPet* Pet = ZkClick::PetOf(*this, Actor))
-        Pet->AutoSelected = 1;
+        Pet->bAutoSelected = 1;
     else if (FTotem* Totem = ZkClick::TotemOf(*this, Actor))
         Totem->AutoSelected = 1;
 }

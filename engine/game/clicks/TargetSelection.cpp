@@ -80,8 +80,8 @@ void TryPlayers(FZkGameMgr& Mgr, FSlots& Slots, INT Order)
     }
     if (Order == 2)
         return;
-    for (FTzPet* Pet : Mgr.m_FTzPetMgr->Pets)
-        if (Pet && !Pet->AutoSelected && !Pet->IsDead() && Attackable(Mgr, Pet->Pawn, 28))
+    for (FTzPet* Pet : Mgr.m_FTzPetMgr->PetList)
+        if (Pet && !Pet->bAutoSelected && !Pet->IsDead() && Attackable(Mgr, Pet->Pawn, 28))
             Slots.Try(Pet->Pawn);
     for (FTotem* Totem : Mgr.m_FTotemMgr->Totems)
         if (Totem && !Totem->AutoSelected && Totem->TotemID && Attackable(Mgr, Totem->Pawn, 28))

@@ -289,6 +289,7 @@ struct FGUINativeBagSlot // GetBagSlot
     FString Name{}; // the item's name; empty for an item without a definition
     INT Count = 0;  // the stack count of a stackable item, else 1 (0 when empty)
     UBOOL ReturnValue = 0;
+    INT ItemType = 0; // the item's kind (32 a quest item); 0 without a definition
 };
 
 // The chat code's natives (TextHUDNatives.cpp): the HUD message and the
@@ -780,6 +781,8 @@ private:
     static void execGetNextSentence(UObject* Self, void* Parms);
     static void execHasSelection(UObject* Self, void* Parms);
     static void execGetSelection(UObject* Self, void* Parms);
+    // The bag page's use of a quest item: the quest is offered (FGUINativeUseItem).
+    static void execCheckGetQuest(UObject* Self, void* Parms);
     // The trade and shop pages' item names and the answered request box.
     static void execGetItemName(UObject* Self, void* Parms);
     static void execEndSafeTradeRequest(UObject* Self, void* Parms);

@@ -1,5 +1,6 @@
 // The natives of the quest talk page: it reads the open talk on sentence by
-// sentence and takes its last choice sentence as a list of options.
+// sentence and takes its last choice sentence as a list of options; and the
+// bag page's use of a quest item, which offers its quest.
 #include "game/hooks/BaseGUIController.h"
 
 #include "events/FZkEventMgr.h"
@@ -48,12 +49,23 @@ void UBaseGUIController::execGetSelection(UObject*, void* Parms)
     unguard;
 }
 
+void UBaseGUIController::execCheckGetQuest(UObject*, void* Parms)
+{
+    guard(UBaseGUIController::execCheckGetQuest);
+    const FGUINativeUseItem& P = *static_cast<FGUINativeUseItem*>(Parms);
+    FZkEventMgr* E = Events();
+    if (E && P.BagSlot >= 1 && P.BagSlot <= 0xFF && P.ItemID >= 0 && P.ItemID <= 0xFFFF)
+        E->CheckGetQuest(static_cast<BYTE>(P.BagSlot), static_cast<WORD>(P.ItemID));
+    unguard;
+}
+
 void UBaseGUIController::RegisterEventNatives()
 {
     static const FNativeBinding Natives[] = {
         {TEXT("GetNextSentence"), &execGetNextSentence},
         {TEXT("HasSelection"), &execHasSelection},
         {TEXT("GetSelection"), &execGetSelection},
+        {TEXT("CheckGetQuest"), &execCheckGetQuest},
     };
     BindNatives(Natives);
 }

@@ -3,10 +3,11 @@
 // them by name. The pawn and actor classes and the animation notifies are
 // the roles' (roles/pawns, roles/effects); the others' behaviour comes with
 // the world, combat and rendering code, and here each is its class. The
-// engine stand-in has no camera effects and no matinee sub-actions, so those
-// classes stand under UObject.
+// game's other camera effects stand under UObject until the renderer draws
+// them; the matinee sub-actions are the world's (world/scene).
 #pragma once
 
+#include "CameraEffect.h"
 #include "Mesh.h"
 #include "Pawn.h"
 #include "Projector.h"
@@ -20,6 +21,12 @@
 #include "roles/pawns/AZkSceneObjPawn.h"
 #include "roles/pawns/AZkPickUp.h"
 #include "roles/pawns/ZkActors.h"
+#include "world/scene/USubActionSetEquip.h"
+#include "world/scene/USubActionZkFadeBlackWhite.h"
+#include "world/scene/USubActionZkMotionBlur.h"
+#include "world/scene/USubActionZkMover.h"
+#include "world/scene/USubActionZkPawnFade.h"
+#include "world/scene/USubActionZkSetVisibility.h"
 
 #define ZK_NATIVE_CLASS(TClass, TSuper)                                                                      \
     class ENGINE_API TClass : public TSuper                                                                  \
@@ -30,12 +37,5 @@
 ZK_NATIVE_CLASS(AShadowProjector, AProjector)
 ZK_NATIVE_CLASS(UZkCameraTalking, UObject)
 ZK_NATIVE_CLASS(UBlackWhite, UObject)
-ZK_NATIVE_CLASS(UFadeBlackWhite, UObject)
-ZK_NATIVE_CLASS(USubActionZkMover, UObject)
-ZK_NATIVE_CLASS(USubActionZkSetVisibility, UObject)
-ZK_NATIVE_CLASS(USubActionZkPawnFade, UObject)
-ZK_NATIVE_CLASS(USubActionZkMotionBlur, UObject)
-ZK_NATIVE_CLASS(USubActionZkFadeBlackWhite, UObject)
-ZK_NATIVE_CLASS(USubActionSetEquip, UObject)
 
 #undef ZK_NATIVE_CLASS

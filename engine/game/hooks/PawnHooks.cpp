@@ -30,12 +30,9 @@ UViewport* FirstViewport()
 
 bool IsOwnPetPawn(const FZkGameMgr& Mgr, APawn* Pawn)
 {
-    if (!Mgr.m_FTzPetMgr)
-        return false;
-    for (FTzPet* Pet : Mgr.m_FTzPetMgr->MyPets)
-        if (Pet && Pet->Pawn == Pawn)
-            return true;
-    return false;
+    const DWORD OwnID = Mgr.GetMyRoleData() ? Mgr.GetMyRoleData()->Lobby.RoleID : 0;
+    const FTzPet* Pet = Mgr.m_FTzPetMgr && OwnID ? Mgr.m_FTzPetMgr->SearchPet(OwnID) : nullptr;
+    return Pet && Pet->Pawn && Pet->Pawn == Pawn;
 }
 
 // How far the label sits above the collision top for the player's pose.

@@ -63,23 +63,20 @@ void OpenSpecialScenePages(const FZkGameMgr& Mgr)
         ZkTravel::OpenPage(TEXT("ZKGUI.JQ_Activity"));
 }
 
-// The own pet chosen by number 1 to 3 exists and has a pet ID.
-bool SelectedPetShown(const FTzPetMgr* Pets)
+// The pet slot chosen by number 1 to 3 holds a pet.
+bool SelectedPetShown(FTzPetMgr* Pets)
 {
-    if (!Pets || Pets->SelectedPet < 1 || Pets->SelectedPet > 3 || Pets->SelectedPet > Pets->MyPets.Num())
-        return false;
-    const FTzPet* Pet = Pets->MyPets(Pets->SelectedPet - 1);
-    return Pet && Pet->PetID != 0;
+    return Pets && Pets->GetCurrentPetSlotPet();
 }
 
 void ShowEscapeNotice(FZkGameMgr& Mgr)
 {
     if (Mgr.EscapeCount == 0)
     {
-        if (Mgr.m_FZkGUIDataMgr && Mgr.m_FZkGUIDataMgr->PrisonNotice[0])
+        if (Mgr.m_FZkGUIDataMgr && Mgr.m_FZkGUIDataMgr->bVoidBattleNotice)
         {
-            Mgr.m_FZkGUIDataMgr->PrisonNotice[0] = 0;
-            Mgr.m_FZkGUIDataMgr->PrisonNotice[1] = 0;
+            Mgr.m_FZkGUIDataMgr->bVoidBattleNotice = 0;
+            Mgr.m_FZkGUIDataMgr->VoidBattleNoticeKind = 0;
         }
         return;
     }

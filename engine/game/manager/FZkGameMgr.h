@@ -22,6 +22,8 @@ class USound;
 class AEmitter;
 class AZKDynamicProjector;
 class FZkPlayer;
+class FTzPet;
+class AZkPetPawn;
 class FZkPathMove;
 class FZkNpc;
 struct SceneAttrRecord;
@@ -400,6 +402,10 @@ public:
     BYTE bHideNPCInMatinee{};
     APawn* MyPawn{};
     FZkPlayer* MyPlayer{};
+    // The own pet and its pawn: set by the pet's constructor, cleared by its
+    // destructor.
+    FTzPet* MyPet{};
+    AZkPetPawn* MyPetPawn{};
     WORD NearlookModel{};
     // The base glow of new pawns, 0..1 (SetPawnBrightness).
     FLOAT PawnBrightness{};

@@ -5,6 +5,7 @@
 #include "Pawn.h"
 #include "game/hooks/GameNativeClasses.h"
 #include "roles/ActorRemoval.h"
+#include "roles/base/HitStop.h"
 #include "roles/effects/RibbonHandle.h"
 
 FZkBaseRole::FZkBaseRole() = default;
@@ -76,13 +77,5 @@ bool FZkBaseRole::IsCoMountOn(DWORD ID) const
 
 void FZkBaseRole::FaceLoc(FVector Point)
 {
-    if (!Pawn)
-        return;
-    const FVector Dir = Point - Pawn->Location;
-    if (Dir.X == 0.f && Dir.Y == 0.f)
-        return;
-    FRotator Facing = Pawn->Rotation;
-    Facing.Yaw = Dir.Rotation().Yaw;
-    Pawn->SetRotation(Facing);
-    Pawn->DesiredRotation.Yaw = Facing.Yaw;
+    ZkFacePoint(Pawn, Point);
 }

@@ -10,7 +10,7 @@
 #include "game/hooks/GameNativeClasses.h"
 #include "game/manager/FZkGameMgr.h"
 #include "roles/ActorRemoval.h"
-#include "roles/base/RoleColors.h"
+#include "roles/base/BodyEffects.h"
 #include "roles/FadeSteps.h"
 
 #include <cmath>
@@ -127,54 +127,17 @@ void FZkBaseRole::TickFade(FLOAT DeltaTime)
 
 void FZkBaseRole::TickBodyEffects(FLOAT DeltaTime)
 {
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
-    for (BodyEffectData* Data : BodyEffects)
-    {
-        Data->Elapsed += DeltaTime;
-        if (Data->Elapsed < Data->Period)
-            continue;
-        Data->Elapsed -= Data->Period;
-        AEmitter* Emitter = Effects && Pawn ? Effects->SpawnEmitter(*Data->Effect, ScaleFactor) : nullptr;
-        if (!Emitter)
-            continue;
-        if (Data->Type == BET_RepeatAtHead)
-        {
-            Emitter->SetEmitterSpAttachment(Pawn, FName(TEXT("Bip01 HeadNub")));
-            Emitter->RelativeRotation = FRotator(16384, 0, 0);
-            Emitter->RelativeLocation = FVector(5.f * ScaleFactor, 0, 0);
-            continue;
-        }
-        FVector Where = Pawn->Location;
-        if (Data->Type == BET_RepeatAtFeet)
-            Where.Z -= Pawn->CollisionHeight;
-        Emitter->SetLocation(Where);
-        Emitter->bHardAttach = 1;
-        Emitter->SetBase(Pawn);
-    }
+    ZkTickRepeatedBodyEffects(BodyEffects, DeltaTime, GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr,
+                              Pawn, ScaleFactor);
 }
 
 void FZkBaseRole::TickColorEffects(FLOAT DeltaTime)
 {
-    if (ColorEffects.Num() == 0)
-    {
-        if (bTexColorMod)
-            SetTexColorMod(NEUTRAL_COLOR, NEUTRAL_COLOR, NEUTRAL_COLOR);
-        return;
-    }
-    ColorEffectTime += DeltaTime;
-    if (ColorEffectTime >= 2.f)
-    {
-        ColorEffectTime = 0.f;
-        ColorEffectIndex = (ColorEffectIndex + 1) % ColorEffects.Num();
-    }
-    if (ColorEffectIndex >= ColorEffects.Num())
-        ColorEffectIndex = 0;
-    // Swells from neutral to the colour over a second and back over the next.
-    const FZkRoleColor Full = ZkRoleColor(ColorEffects(ColorEffectIndex)->Color);
-    const FLOAT Swell = static_cast<FLOAT>(std::sin(ColorEffectTime * 0.5f * PI));
-    auto Channel = [Swell](BYTE C)
-    { return static_cast<BYTE>(NEUTRAL_COLOR + static_cast<INT>(Swell * (C - NEUTRAL_COLOR))); };
-    SetTexColorMod(Channel(Full.R), Channel(Full.G), Channel(Full.B));
+    BYTE R, G, B;
+    if (ZkTickColorPulse(ColorEffects, {ColorEffectIndex, ColorEffectTime}, DeltaTime, R, G, B))
+        SetTexColorMod(R, G, B);
+    else if (bTexColorMod)
+        SetTexColorMod(NEUTRAL_COLOR, NEUTRAL_COLOR, NEUTRAL_COLOR);
 }
 
 void FZkBaseRole::TickSize(FLOAT DeltaTime)

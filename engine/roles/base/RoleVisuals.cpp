@@ -11,32 +11,13 @@
 #include "game/hooks/GameNativeClasses.h"
 #include "game/manager/FZkGameMgr.h"
 #include "roles/ActorRemoval.h"
+#include "roles/base/BodyEffects.h"
+#include "roles/base/HitStop.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
 
 namespace
 {
-USkeletalMeshInstance* SkeletalInstance(APawn* Pawn)
-{
-    return Pawn ? Cast<USkeletalMeshInstance>(Pawn->GetMeshInstance()) : nullptr;
-}
-
-// Forces channels 0 and 12, the body's and the upper body's.
-void ForceBodyRate(APawn* Pawn, FLOAT Rate)
-{
-    if (USkeletalMeshInstance* Instance = SkeletalInstance(Pawn))
-    {
-        Instance->ForceAnimRate(0, Rate);
-        Instance->ForceAnimRate(12, Rate);
-    }
-}
-
-FLOAT ActiveBodyRate(APawn* Pawn)
-{
-    USkeletalMeshInstance* Instance = SkeletalInstance(Pawn);
-    return Instance ? Instance->GetActiveAnimRate(0) : 0.f;
-}
-
 // The bone and the placement of an attached body effect.
 struct FBodyPlacement
 {
@@ -115,29 +96,14 @@ void FZkBaseRole::SetTexColorMod(BYTE R, BYTE G, BYTE B)
 void FZkBaseRole::SetSlowMotion(FLOAT Time)
 {
     guard(FZkBaseRole::SetSlowMotion);
-    if (Time == 0.f)
-        return;
-    SlowMotionTime = Time;
-    if (SavedAnimRate == 0.f)
-        SavedAnimRate = ActiveBodyRate(Pawn);
-    ForceBodyRate(Pawn, 0.f);
+    ZkStartHitStop(Pawn, {SlowMotionTime, SavedAnimRate}, Time);
     unguard;
 }
 
 void FZkBaseRole::SetAccelAnim()
 {
     guard(FZkBaseRole::SetAccelAnim);
-    FLOAT Rate;
-    if (SlowMotionTime > 0.f)
-    {
-        // A running stop ends here.
-        Rate = SavedAnimRate;
-        SlowMotionTime = 0.f;
-        SavedAnimRate = 0.f;
-    }
-    else
-        Rate = ActiveBodyRate(Pawn);
-    ForceBodyRate(Pawn, Rate * 3.f);
+    ZkAccelBody(Pawn, {SlowMotionTime, SavedAnimRate});
     unguard;
 }
 
@@ -204,11 +170,7 @@ void FZkBaseRole::AddBodyEffect(bool bReplace, bool bAttach, FName Effect, _Body
     AEmitter* Emitter = Effects ? Effects->SpawnEmitter(*Effect, Size) : nullptr;
     if (!Emitter)
         return;
-    // Kept until it is taken away; found again by its effect name.
-    for (UParticleEmitter* Particles : Emitter->Emitters)
-        if (Particles)
-            Particles->EmitterFlags |= UParticleEmitter::EF_KeepEmitting;
-    Emitter->Tag = Effect;
+    ZkKeepBodyEmitter(*Emitter, Effect);
     if (bAttach)
     {
         if (Type == BET_Hands || Type == BET_Feet)
@@ -226,16 +188,7 @@ void FZkBaseRole::AddBodyEffect(bool bReplace, bool bAttach, FName Effect, _Body
         Emitter->SetEmitterSpAttachment(Pawn, FName(Place.Bone));
     }
     else
-    {
-        FVector Where = Pawn->Location;
-        if (Type == BET_Head)
-            Where.Z += Pawn->CollisionHeight;
-        else if (Type == BET_BodyAtFeet)
-            Where.Z -= Pawn->CollisionHeight;
-        Emitter->SetLocation(Where);
-        Emitter->bHardAttach = 1;
-        Emitter->SetBase(Pawn);
-    }
+        ZkBaseBodyEmitter(*Emitter, *Pawn, ZkBodyRise(*Pawn, Type));
     BodyEffectEmitters.AddItem(Emitter);
     Pawn->ClearRenderData();
     unguard;
@@ -244,38 +197,14 @@ void FZkBaseRole::AddBodyEffect(bool bReplace, bool bAttach, FName Effect, _Body
 void FZkBaseRole::RemoveBodyEffect(FName Effect)
 {
     guard(FZkBaseRole::RemoveBodyEffect);
-    for (INT i = BodyEffectEmitters.Num() - 1; i >= 0; i--)
-    {
-        AEmitter* Emitter = ZkLiveActor(BodyEffectEmitters(i));
-        if (Emitter && Emitter->Tag != Effect)
-            continue;
-        ZkDestroyActor(Emitter);
-        BodyEffectEmitters.Remove(i);
-    }
-    for (INT i = BodyEffects.Num() - 1; i >= 0; i--)
-        if (BodyEffects(i)->Effect == Effect)
-        {
-            delete BodyEffects(i);
-            BodyEffects.Remove(i);
-        }
+    ZkRemoveBodyEffect(BodyEffectEmitters, BodyEffects, Effect);
     unguard;
 }
 
 void FZkBaseRole::ClearBodyEffect()
 {
     guard(FZkBaseRole::ClearBodyEffect);
-    for (INT i = BodyEffectEmitters.Num() - 1; i >= 0; i--)
-    {
-        AEmitter* Emitter = ZkLiveActor(BodyEffectEmitters(i));
-        ZkDestroyActor(Emitter);
-    }
-    BodyEffectEmitters.Empty();
-    for (BodyEffectData* Data : BodyEffects)
-        delete Data;
-    BodyEffects.Empty();
-    for (ColorEffectData* Data : ColorEffects)
-        delete Data;
-    ColorEffects.Empty();
+    ZkClearBodyEffects(BodyEffectEmitters, BodyEffects, ColorEffects);
     unguard;
 }
 
@@ -291,23 +220,7 @@ void FZkBaseRole::AddColorEffect(bool bReplace, WORD StatusID, BYTE Color)
 void FZkBaseRole::RemoveColorEffect(WORD StatusID)
 {
     guard(FZkBaseRole::RemoveColorEffect);
-    INT k = INDEX_NONE;
-    for (INT i = 0; i < ColorEffects.Num() && k == INDEX_NONE; i++)
-        if (ColorEffects(i)->StatusID == StatusID)
-            k = i;
-    if (k == INDEX_NONE)
-        return;
-    delete ColorEffects(k);
-    ColorEffects.Remove(k);
-    if (ColorEffectIndex >= ColorEffects.Num())
-    {
-        ColorEffectIndex = 0;
-        ColorEffectTime = 0.f;
-    }
-    else if (ColorEffectIndex > k)
-        ColorEffectIndex--; // the same effect stays shown
-    else if (ColorEffectIndex == k)
-        ColorEffectTime = 0.f; // the next one starts its cycle
+    ZkRemoveColorEffect(ColorEffects, {ColorEffectIndex, ColorEffectTime}, StatusID);
     unguard;
 }
 

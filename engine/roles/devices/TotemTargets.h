@@ -1,15 +1,5 @@
 // The list of strike targets a totem's cast carries, owned by whoever
-// takes it off the queue.
+// takes it off the queue; it is freed as every area target list is.
 #pragma once
 
-#include "roles/player/FightQueueData.h"
-
-// Frees the list and every target in it; null is nothing to free.
-inline void ZkFreeTargetList(TArray<ZkInnerKungfuTargetData*>* List)
-{
-    if (!List)
-        return;
-    for (ZkInnerKungfuTargetData* Data : *List)
-        delete Data;
-    delete List;
-}
+#include "combat/TargetLists.h"

@@ -61,6 +61,11 @@ const FHitKindRule& ZkHitKinds::RuleOf(DWORD Kind)
 
 INT ZkHitKinds::LabelOf(DWORD Kind, BYTE HitKind)
 {
+    return LabelOf(Kind, HitKind, 15, 17);
+}
+
+INT ZkHitKinds::LabelOf(DWORD Kind, BYTE HitKind, INT Label9, INT Label11)
+{
     switch (Kind)
     {
     case 0:
@@ -68,13 +73,13 @@ INT ZkHitKinds::LabelOf(DWORD Kind, BYTE HitKind)
     case 2:
     case 25:
     case 26:
-        return HitKind == 2 ? 15 : NO_NUMBER;
+        return HitKind == 2 ? Label9 : NO_NUMBER;
     case 9:
     case 10:
-        return 15;
+        return Label9;
     case 11:
     case 12:
-        return 17;
+        return Label11;
     case 13:
     case 15:
         return HitKind == 0 ? 2 : NO_NUMBER;

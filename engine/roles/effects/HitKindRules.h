@@ -36,6 +36,9 @@ constexpr INT NO_NUMBER = -1;
 ENGINE_API const FHitKindRule& RuleOf(DWORD Kind);
 // The value-less label shown before the number, or NO_NUMBER.
 ENGINE_API INT LabelOf(DWORD Kind, BYTE HitKind);
+// The same with the label of kinds 9 and 10 (and of hit kind 2 of a blow)
+// and that of kinds 11 and 12 given, as the pets number them apart.
+ENGINE_API INT LabelOf(DWORD Kind, BYTE HitKind, INT Label9, INT Label11);
 // The type of the damage's own number, or NO_NUMBER.
 ENGINE_API INT DamageTypeOf(DWORD Kind, BYTE HitKind, DWORD Damage);
 // The effect number's name "L%03db" with Last in place of its 'b'.

@@ -49,7 +49,7 @@ FZkNpc* NpcOf(AActor* Owner)
 FTzPet* PetOf(AActor* Owner)
 {
     AZkPetPawn* Pawn = Owner && Owner->IsAZkPetPawn() ? Cast<AZkPetPawn>(Owner) : nullptr;
-    return Pawn ? Pawn->OwnerRole : nullptr;
+    return Pawn ? Pawn->Pet : nullptr;
 }
 
 UAudioSubsystem* AudioOf(AActor*)

@@ -7,12 +7,9 @@
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkSimulator.h"
-#include "pets/FTzPet.h"
-#include "pets/FTzPetMgr.h"
 #include "roles/RoleLookData.h"
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkRoleMgr.h"
-#include "roles/pawns/AZkPetPawn.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -222,10 +219,6 @@ void FZkRoleMgr::PlayerReborn(DWORD RoleID)
         return;
     Player->Reborn();
     AddReviveEffect(*Player);
-    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
-    if (FTzPet* Pet = Pets ? Pets->SearchPet(RoleID) : nullptr)
-        if (AZkPetPawn* PetPawn = Cast<AZkPetPawn>(Pet->Pawn))
-            PetPawn->ScriptText = FString();
     if (!GZkGameMgr || RoleID != ZkRoles::OwnRoleID())
         return;
     GZkGameMgr->bRebornPending = 0;

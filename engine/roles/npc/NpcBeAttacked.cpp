@@ -8,6 +8,7 @@
 #include "MeshInstance.h"
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
+#include "roles/effects/HitImpact.h"
 #include "roles/effects/HitKindRules.h"
 #include "roles/effects/HitSound.h"
 #include "roles/npc/NpcServices.h"
@@ -81,46 +82,7 @@ void FZkNpc::PlayHitReaction()
 
 void FZkNpc::ShowImpact(DWORD Kind, INT EffectNumber, FRotator AttackerRotation, ZkDamageClass Class)
 {
-    CI_ZkEffectMgr* Effects = ZkNpc::Effects();
-    const FVector Hit = ZkHitKinds::HitPointOf(*Pawn);
-    const FVector Foot = Pawn->Location - FVector(0, 0, Pawn->CollisionHeight);
-    EHitImpact Impact = ZkHitKinds::RuleOf(Kind).Impact;
-    if (Impact == EHitImpact::ClassOrTwice)
-        Impact = EffectNumber ? EHitImpact::Twice : EHitImpact::Class;
-    if (Impact == EHitImpact::Class)
-    {
-        if (Effects)
-            Effects->AddNormalAttackEffect(Class, Hit, AttackerRotation, ScaleFactor);
-        return;
-    }
-    if (Impact == EHitImpact::None || !EffectNumber)
-        return;
-    const FString Name = ZkHitKinds::EffectName(EffectNumber, 'b');
-    const FString FootName = ZkHitKinds::EffectName(EffectNumber, 'z');
-    if (Effects)
-        switch (Impact)
-        {
-        case EHitImpact::Twice:
-            Effects->AddEffect(*Name, Hit, AttackerRotation, ScaleFactor, false);
-            Effects->AddEffect(*FootName, Foot, AttackerRotation, ScaleFactor, false);
-            break;
-        case EHitImpact::Once:
-        {
-            AEmitter* Emitter = Effects->AddEffect(*Name, Hit, AttackerRotation, ScaleFactor, false);
-            if (!Emitter)
-                Emitter = Effects->AddEffect(*FootName, Foot, AttackerRotation, ScaleFactor, false);
-            if (Emitter)
-            {
-                Emitter->bHardAttach = 1;
-                Emitter->SetBase(Pawn);
-            }
-            break;
-        }
-        default:
-            Effects->AddEffect(*Name, Hit, Pawn->Rotation, ScaleFactor, false);
-            break;
-        }
-    ZkPlayEffectSound(Pawn, Name);
+    ZkHitKinds::ShowImpact(ZkNpc::Effects(), *Pawn, ScaleFactor, Kind, EffectNumber, AttackerRotation, Class);
 }
 
 void FZkNpc::ShowHitNumbers(DWORD Kind, DWORD Damage, BYTE HitKind, bool bLastHit)

@@ -9,6 +9,7 @@
 #include "MeshInstance.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkSimulator.h"
+#include "combat/TargetLists.h"
 #include "game/hooks/AZKDynamicProjector.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
@@ -18,71 +19,14 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/managers/NpcRecords.h"
 #include "roles/npc/NpcHitTargets.h"
+#include "roles/npc/NpcQueueKinds.h"
 #include "roles/npc/NpcServices.h"
 #include "roles/pawns/AZkNpcPawn.h"
 #include "roles/player/FZkPlayer.h"
 
 namespace
 {
-// The kinds whose arrival behind a playing animation makes it faster.
-bool HurriesQueue(DWORD Kind)
-{
-    return (Kind >= FQ_ActInnerKungfuNpc && Kind <= FQ_StopChannelKungfu) || Kind == FQ_Dazing ||
-           Kind == FQ_KnockDown;
-}
-
-// The attack kind of a sender's target code (0 NPC, 1 player, 2 device,
-// 3 pet, 4 totem), the miss kind (0 NPC, 1 player, 3 pet); 0 for none.
-DWORD AttackKind(BYTE Code)
-{
-    static const DWORD Kinds[] = {FQ_AttackNpc, FQ_AttackPlayer, FQ_AttackDevice, FQ_AttackPet,
-                                  FQ_AttackTotem};
-    return Code < ARRAY_COUNT(Kinds) ? Kinds[Code] : 0;
-}
-
-DWORD MissKind(BYTE Code)
-{
-    switch (Code)
-    {
-    case 0:
-        return FQ_MissNpc;
-    case 1:
-        return FQ_MissPlayer;
-    case 3:
-        return FQ_MissPet;
-    default:
-        return 0;
-    }
-}
-
-// The indicator kind of a flying kungfu's target code; 0 leaves it.
-BYTE FlightTargetKind(BYTE Code)
-{
-    switch (Code)
-    {
-    case 1:
-        return FTargetIndicator::TARGET_Player;
-    case 2:
-        return FTargetIndicator::TARGET_Npc;
-    case 3:
-        return FTargetIndicator::TARGET_GroundPoint;
-    case 5:
-        return FTargetIndicator::TARGET_Pet;
-    case 6:
-        return FTargetIndicator::TARGET_Totem;
-    default:
-        return 0;
-    }
-}
-
-void FreeTargetList(FZkNpc::TargetList* List)
-{
-    if (!List)
-        return;
-    for (INT i = 0; i < List->Num(); i++)
-        delete (*List)(i);
-    delete List;
-}
+using namespace ZkNpcQueue;
 
 // An NPC whose attack was announced but will not be shown.
 void LowerBeHitCount(DWORD NpcID)
@@ -131,9 +75,7 @@ const TCHAR* const FZkNpc::DramaAnimNames[24] = {
 
 ZkFightQueueData* FZkNpc::NewQueueEntry(DWORD Kind)
 {
-    ZkFightQueueData* Entry = new ZkFightQueueData{};
-    Entry->Kind = Kind;
-    return Entry;
+    return ZkNewFightQueueData(Kind);
 }
 
 void FZkNpc::QueueEntry(ZkFightQueueData* Entry)
@@ -192,7 +134,7 @@ void FZkNpc::CastInnerKungfu(WORD KungfuID, BYTE TargetMode, BYTE NpcCount, BYTE
     // Only the cast kinds own a list: any other would lose it.
     if (!ZkFightQueueData::HasTargetList(Kind) || Kind > FQ_CastInnerKungfuF)
     {
-        FreeTargetList(List);
+        ZkFreeTargetList(List);
         return;
     }
     ZkFightQueueData* E = NewQueueEntry(Kind);
@@ -608,7 +550,7 @@ void FZkNpc::AnimEndNotify(INT Channel)
     {
         if (ZkFightQueueData::HasTargetList(Head->Kind) && Head->TargetList)
         {
-            FreeTargetList(Head->TargetList);
+            ZkFreeTargetList(Head->TargetList);
             Head->TargetList = nullptr;
         }
         if (Head->Kind >= FQ_CastInnerKungfu && Head->Kind <= FQ_AbsorbNpc)

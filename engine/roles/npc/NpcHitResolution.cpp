@@ -19,6 +19,7 @@
 #include "roles/RoleWorld.h"
 #include "roles/effects/HitSound.h"
 #include "roles/managers/NpcRecords.h"
+#include "roles/npc/ListedTargets.h"
 #include "roles/npc/NpcHitTargets.h"
 #include "roles/npc/NpcServices.h"
 #include "roles/player/FZkPlayer.h"
@@ -82,40 +83,11 @@ void ShowAreaAt(APawn& Pawn, INT Number, FLOAT Scale)
              Scale);
 }
 
+// Frees the list and forgets it.
 void FreeTargetList(FZkNpc::TargetList*& List)
 {
-    if (!List)
-        return;
-    for (INT i = 0; i < List->Num(); i++)
-        delete (*List)(i);
-    delete List;
+    ZkFreeTargetList(List);
     List = nullptr;
-}
-
-// The groups of a target list in their order: NPCs, players, pets, totems,
-// with the target mode that names each.
-struct FTargetGroup
-{
-    BYTE Count;
-    BYTE Kind; // the target indicator's kind
-    DWORD Mode;
-};
-
-template <class F> void ForListedTargets(const ZkFightQueueData& Entry, F&& Each)
-{
-    const FTargetGroup Groups[] = {
-        {Entry.ByteA, FTargetIndicator::TARGET_Npc, 2},
-        {Entry.ByteB, FTargetIndicator::TARGET_Player, 1},
-        {Entry.ByteC, FTargetIndicator::TARGET_Pet, 5},
-        {Entry.ByteD, FTargetIndicator::TARGET_Totem, 6},
-    };
-    const FZkNpc::TargetList* List = Entry.TargetList;
-    INT Index = 0;
-    for (const FTargetGroup& G : Groups)
-        // The counts reach only as far as the list holds records.
-        for (INT n = 0; n < G.Count && List && Index < List->Num(); n++, Index++)
-            if (ZkInnerKungfuTargetData* Record = (*List)(Index))
-                Each(G, n, *Record);
 }
 
 // The hit kind of a cast by its kind and martial art.
@@ -260,26 +232,26 @@ void FZkNpc::ResolveCast(ZkFightQueueData& Entry, INT HitCount, bool bLastHit, U
     else if (Area && Pawn && Entry.Value == 0)
         ShowAreaAt(*Pawn, Area, Scale);
     const FRotator Rotation = Pawn ? Pawn->Rotation : FRotator(0, 0, 0);
-    ForListedTargets(Entry,
-                     [&](const FTargetGroup& Group, INT Nth, const ZkInnerKungfuTargetData& Record)
-                     {
-                         ZkDamageQueueType Kind = DamageKind;
-                         if (Group.Kind != FTargetIndicator::TARGET_Totem && Record.Result == 1)
-                             Kind = DQT_LabelledA;
-                         else if (Group.Kind != FTargetIndicator::TARGET_Totem && Record.Result == 2)
-                             Kind = DQT_LabelledB;
-                         const FNpcHitTarget Victim = FNpcHitTarget::Find(Group.Kind, Record.ID);
-                         APawn* VictimPawn = Victim.Pawn();
-                         if (Area && Nth == 0 && Entry.Value == Group.Mode && VictimPawn)
-                             ShowAreaAt(*VictimPawn, Area, Scale);
-                         if (!Victim.Exists())
-                             return;
-                         Victim.BeAttacked(Kind, ZkNpcHitShare(Record.Damage, HitCount, bLastHit),
-                                           Entry.QueuedTime, bLastHit, Entry.HitKind, Effect, Rotation,
-                                           Class);
-                         if (Kind >= 3 && Kind <= 14)
-                             WarnPets(Victim, NpcID);
-                     });
+    ZkForListedTargets(Entry,
+                       [&](const FZkTargetGroup& Group, INT Nth, const ZkInnerKungfuTargetData& Record)
+                       {
+                           ZkDamageQueueType Kind = DamageKind;
+                           if (Group.Kind != FTargetIndicator::TARGET_Totem && Record.Result == 1)
+                               Kind = DQT_LabelledA;
+                           else if (Group.Kind != FTargetIndicator::TARGET_Totem && Record.Result == 2)
+                               Kind = DQT_LabelledB;
+                           const FNpcHitTarget Victim = FNpcHitTarget::Find(Group.Kind, Record.ID);
+                           APawn* VictimPawn = Victim.Pawn();
+                           if (Area && Nth == 0 && Entry.Value == Group.Mode && VictimPawn)
+                               ShowAreaAt(*VictimPawn, Area, Scale);
+                           if (!Victim.Exists())
+                               return;
+                           Victim.BeAttacked(Kind, ZkNpcHitShare(Record.Damage, HitCount, bLastHit),
+                                             Entry.QueuedTime, bLastHit, Entry.HitKind, Effect, Rotation,
+                                             Class);
+                           if (Kind >= 3 && Kind <= 14)
+                               WarnPets(Victim, NpcID);
+                       });
     if (bLastHit)
         FreeTargetList(Entry.TargetList);
 }
@@ -362,16 +334,16 @@ void FZkNpc::HandleRangeAttack(APawn* ImpactPawn)
         RangeAttackCount--;
     const ZkDamageClass Class = GetDamageClass();
     const FRotator Rotation = Pawn ? Pawn->Rotation : FRotator(0, 0, 0);
-    ForListedTargets(*Entry,
-                     [&](const FTargetGroup& Group, INT, const ZkInnerKungfuTargetData& Record)
-                     {
-                         const FNpcHitTarget Victim = FNpcHitTarget::Find(Group.Kind, Record.ID);
-                         if (!Victim.Exists())
-                             return;
-                         Victim.BeAttacked(DQT_Plain, Record.Damage, Entry->QueuedTime, true, 0, 0, Rotation,
-                                           Class);
-                         WarnPets(Victim, NpcID);
-                     });
+    ZkForListedTargets(*Entry,
+                       [&](const FZkTargetGroup& Group, INT, const ZkInnerKungfuTargetData& Record)
+                       {
+                           const FNpcHitTarget Victim = FNpcHitTarget::Find(Group.Kind, Record.ID);
+                           if (!Victim.Exists())
+                               return;
+                           Victim.BeAttacked(DQT_Plain, Record.Damage, Entry->QueuedTime, true, 0, 0,
+                                             Rotation, Class);
+                           WarnPets(Victim, NpcID);
+                       });
     FreeTargetList(Entry->TargetList);
     if (!ImpactPawn)
         return;

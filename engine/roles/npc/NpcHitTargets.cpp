@@ -80,22 +80,25 @@ void FNpcHitTarget::BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp
                                INT EffectNumber, FRotator Rotation, ZkDamageClass Class) const
 {
     // An NPC is never the own player, and it passes no hit-point report.
-    const DWORD NoReport = 0xFFFFFFFF;
+    BeAttacked(Kind, Damage, Stamp, bLastHit, false, HitKind, EffectNumber, Rotation, Class, 0xFFFFFFFF);
+}
+
+void FNpcHitTarget::BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp, bool bLastHit, bool bFromMe,
+                               BYTE HitKind, INT EffectNumber, FRotator Rotation, ZkDamageClass Class,
+                               DWORD HP) const
+{
     if (Player)
-        Player->BeAttacked(Kind, Damage, Stamp, bLastHit, false, HitKind, EffectNumber, Rotation, Class,
-                           NoReport);
+        Player->BeAttacked(Kind, Damage, Stamp, bLastHit, bFromMe, HitKind, EffectNumber, Rotation, Class,
+                           HP);
     else if (Npc)
-        Npc->BeAttacked(Kind, Damage, Stamp, bLastHit, false, HitKind, EffectNumber, Rotation, Class,
-                        NoReport);
+        Npc->BeAttacked(Kind, Damage, Stamp, bLastHit, bFromMe, HitKind, EffectNumber, Rotation, Class, HP);
     else if (Device)
-        Device->BeAttacked(Kind, Damage, Stamp, bLastHit, false, HitKind, EffectNumber, Rotation, Class,
-                           NoReport);
+        Device->BeAttacked(Kind, Damage, Stamp, bLastHit, bFromMe, HitKind, EffectNumber, Rotation, Class,
+                           HP);
     else if (Pet)
-        Pet->BeAttacked(Kind, Damage, Stamp, bLastHit, false, HitKind, EffectNumber, Rotation, Class,
-                        NoReport);
+        Pet->BeAttacked(Kind, Damage, Stamp, bLastHit, bFromMe, HitKind, EffectNumber, Rotation, Class, HP);
     else if (Totem)
-        Totem->BeAttacked(Kind, Damage, Stamp, bLastHit, false, HitKind, EffectNumber, Rotation, Class,
-                          NoReport);
+        Totem->BeAttacked(Kind, Damage, Stamp, bLastHit, bFromMe, HitKind, EffectNumber, Rotation, Class, HP);
 }
 
 bool FNpcHitTarget::IsOwnSide() const

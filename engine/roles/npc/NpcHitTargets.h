@@ -29,6 +29,10 @@ struct FNpcHitTarget
     APawn* Pawn() const;
     void BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp, bool bLastHit, BYTE HitKind,
                     INT EffectNumber, FRotator Rotation, ZkDamageClass Class) const;
+    // The same with the attacker's own-side flag and the hit points the
+    // server reports (a pet's blows pass both).
+    void BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp, bool bLastHit, bool bFromMe,
+                    BYTE HitKind, INT EffectNumber, FRotator Rotation, ZkDamageClass Class, DWORD HP) const;
     // The own player, or a pet of the own player: the automatic play learns
     // who attacks it.
     bool IsOwnSide() const;

@@ -179,12 +179,7 @@ void AZkNpcPawn::UpdateSpeech(FLevelSceneNode*, FRenderInterface* RI, UFont* Fon
     if (!Target)
         return;
     using namespace ZkSpeech;
-    INT W = 0, H = 0;
-    if (GZkGameMgr->m_FZkGUIDataMgr)
-        GZkGameMgr->m_FZkGUIDataMgr->GetTextHeightWidth(W, H, Font, *SpeechText, IMAGE_SIZE, MARGIN,
-                                                        LINE_GAP);
-    SpeechWidth = W;
-    SpeechHeight = H > IMAGE_SIZE ? IMAGE_SIZE : H;
+    SizePlainText(this, Font);
     if (UMaterial* Backdrop = GZkGameMgr->m_CI_ZkSceneMgr->GetSpeechBackdrop())
     {
         FCanvasUtil Util(Target, RI);
@@ -193,8 +188,6 @@ void AZkNpcPawn::UpdateSpeech(FLevelSceneNode*, FRenderInterface* RI, UFont* Fon
                       FColor(255, 255, 255, 255));
         Util.Flush();
     }
-    UFinalBlend* Image = Cast<UFinalBlend>(SpeechImage);
-    DrawTextOnMaterial(RI, MARGIN, MARGIN, Image, Font, *SpeechText, FColor(255, 255, 255, 255), MARGIN,
-                       LINE_GAP);
+    DrawPlainText(this, RI, Font);
     End(RI);
 }

@@ -23,7 +23,8 @@ inline FZkNpc* ZkNpcOf(AActor* Actor)
 }
 inline FTzPet* ZkPetOf(AActor* Actor)
 {
-    return ZkOwnerRole<AZkPetPawn>(Actor);
+    AZkPetPawn* Pawn = Cast<AZkPetPawn>(Actor);
+    return Pawn ? Pawn->Pet : nullptr;
 }
 inline FZkDevice* ZkDeviceOf(AActor* Actor)
 {

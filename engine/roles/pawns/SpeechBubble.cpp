@@ -5,10 +5,12 @@
 #include "Material.h"
 #include "SceneNode.h"
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/ImageHelpers.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
+#include "ui/FZkGUIDataMgr.h"
 
 #include <cmath>
 #include <cstring>
@@ -112,3 +114,20 @@ void Draw(UCanvas* Canvas, APawn* Pawn, const TArray<FIMICONINFO>* Icons)
             DrawIcon(Canvas, Icon, X, Y);
 }
 } // namespace ZkSpeech
+
+void ZkSpeech::SizePlainText(APawn* Pawn, UFont* Font)
+{
+    INT W = 0, H = 0;
+    if (GZkGameMgr->m_FZkGUIDataMgr)
+        GZkGameMgr->m_FZkGUIDataMgr->GetTextHeightWidth(W, H, Font, *Pawn->SpeechText, IMAGE_SIZE, MARGIN,
+                                                        LINE_GAP);
+    Pawn->SpeechWidth = W;
+    Pawn->SpeechHeight = H > IMAGE_SIZE ? IMAGE_SIZE : H;
+}
+
+void ZkSpeech::DrawPlainText(APawn* Pawn, FRenderInterface* RI, UFont* Font)
+{
+    UFinalBlend* Image = Cast<UFinalBlend>(Pawn->SpeechImage);
+    DrawTextOnMaterial(RI, MARGIN, MARGIN, Image, Font, *Pawn->SpeechText, FColor(255, 255, 255, 255), MARGIN,
+                       LINE_GAP);
+}

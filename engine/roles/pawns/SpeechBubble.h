@@ -7,6 +7,7 @@
 #include "roles/pawns/SpeechLayout.h"
 
 class FRenderTarget;
+class UFont;
 
 namespace ZkSpeech
 {
@@ -22,6 +23,12 @@ enum
 // cleared; null when nothing is to be drawn. The caller ends it with End.
 FRenderTarget* Begin(APawn* Pawn, FRenderInterface* RI);
 void End(FRenderInterface* RI);
+
+// A plain speech (NPCs, pets), between Begin and End: the bubble's size of
+// the pawn's text in Font (the height no more than the image), and the text
+// drawn white on the image.
+void SizePlainText(APawn* Pawn, UFont* Font);
+void DrawPlainText(APawn* Pawn, FRenderInterface* RI, UFont* Font);
 
 // The bubble over the pawn's head, with its emoticons and item links
 // (players only: Icons null for NPCs).

@@ -65,6 +65,7 @@ enum ZkFightQueueType : DWORD
     FQ_Transform = 52,
     FQ_StartTrueAura = 53,
     FQ_StopTrueAura = 54,
+    FQ_CastAtkSkill = 55, // the pets' own kind: a skill attack on an NPC
     FQ_Dazing = 56,
     FQ_KnockDown = 57,
     FQ_GetUp = 58,
@@ -134,6 +135,17 @@ struct ZkFightQueueData
         Word = EffectScale;
     }
 };
+
+// A new record of the kind, cleared; bTimed stamps the time it was queued
+// (attacks and casts).
+inline ZkFightQueueData* ZkNewFightQueueData(DWORD Kind, bool bTimed = false)
+{
+    ZkFightQueueData* Entry = new ZkFightQueueData{};
+    Entry->Kind = Kind;
+    if (bTimed)
+        Entry->QueuedTime = appTimeGetTime();
+    return Entry;
+}
 
 // Frees a record with the target list it owns.
 ENGINE_API void ZkFreeFightQueueData(ZkFightQueueData* Data);

@@ -76,9 +76,7 @@ void FreeTargetList(TArray<ZkInnerKungfuTargetData*>* List)
 
 ZkFightQueueData* FZkPlayer::NewTimedEntry(ZkFightQueueType Kind)
 {
-    ZkFightQueueData* Entry = NewQueueEntry(Kind);
-    Entry->QueuedTime = appTimeGetTime();
-    return Entry;
+    return ZkNewFightQueueData(Kind, true);
 }
 
 void FZkPlayer::AttackTarget(DWORD TargetID, BYTE Code, DWORD Damage, BYTE HitKind, WORD TimeBudgetMs,

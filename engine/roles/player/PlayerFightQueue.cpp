@@ -105,9 +105,7 @@ void RetargetByCode(FTargetIndicator& Indicator, const FCodeTarget (&Table)[N], 
 
 ZkFightQueueData* FZkPlayer::NewQueueEntry(ZkFightQueueType Kind)
 {
-    ZkFightQueueData* Entry = new ZkFightQueueData{};
-    Entry->Kind = Kind;
-    return Entry;
+    return ZkNewFightQueueData(Kind);
 }
 
 void FZkPlayer::QueueEntry(ZkFightQueueData* Entry)

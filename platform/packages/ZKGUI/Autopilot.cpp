@@ -99,7 +99,8 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("trade"), TEXT("players"), &FAutopilot::BeginTrade},         // the walker's trade, an NPC shop
         {TEXT("shop"), TEXT("scene"), &FAutopilot::BeginTreasure},         // the treasure shop, the auction
         {TEXT("events"), TEXT("npcs"), &FAutopilot::BeginEvents},          // the villager's talk, a block
-        {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},           // the end of the road
+        {TEXT("quests"), TEXT("events"), &FAutopilot::BeginQuests}, // a quest taken and done, a call, a share
+        {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},    // the end of the road
     };
     return Groups;
 }
@@ -209,6 +210,8 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return Treasure(GUI);
     case STEP_Events:
         return Events(GUI);
+    case STEP_Quests:
+        return Quests(GUI);
     case STEP_Leave:
         return Leave(GUI);
     case STEP_AwaitLeave:

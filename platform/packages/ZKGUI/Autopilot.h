@@ -38,6 +38,7 @@
 //   GoldKey=...           ; the trade lock code "shop" types when the shop asks
 //                         ; for it (never logged, like the password)
 //   EventWalk=1500,4200   ; the spot "events" walks to after the villager's talk
+//                         ; ("quests" too, after the server's talk)
 //   Steps=scene,chat,walk,players,leave ; the step groups it plays, with those they
 //                         ; need (all without the key)
 #pragma once
@@ -138,6 +139,7 @@ public:
         STEP_Shop,            // "trade": then goods bought from the NPC shop
         STEP_Treasure,        // "shop": the treasure shop opened twice, then the auction house
         STEP_Events,          // "events": the villager's talk, then the walk into the block
+        STEP_Quests,          // "quests": the quest item used, the quest done at the villager
         STEP_Leave,
         STEP_AwaitLeave,
         STEP_Done,
@@ -327,6 +329,31 @@ private:
     DOUBLE EventsUntil = 0.0;
     class APawn* VillagerPawn = nullptr;
     bool bVillagerHovered = false;
+    // Ends the events' steps: the next group, or back to "quests" when its
+    // second touch of the villager played them.
+    void EndEvents();
+    // "quests" (AutopilotQuests.cpp): the player sees the villager's mission
+    // hint, uses the quest item the server gives from the bag as the bag
+    // page does (its offer is answered like every yes/no box) and waits for
+    // the villager's hint to change with the quest's mark; then it plays the
+    // events' steps again (the touch, now the server's talk, and the walk into
+    // the block) and waits while another player calls and shares a quest,
+    // both answered no.
+    enum EQuestsStage
+    {
+        QUESTS_AwaitHint,
+        QUESTS_AwaitItem,
+        QUESTS_AwaitMark,
+        QUESTS_Touch,
+        QUESTS_AwaitCalls,
+    };
+    void BeginQuests();
+    void Quests(UZK_GUIController& GUI);
+    void QuestsStep(UZK_GUIController& GUI);
+    EQuestsStage QuestsStage = QUESTS_AwaitHint;
+    DOUBLE QuestsUntil = 0.0;
+    FString QuestsHint;
+    bool bEventsForQuests = false;
     void Treasure(UZK_GUIController& GUI);
     void AwaitTreasureShop(UZK_GUIController& GUI, bool bAgain);
     void OpenAuction(UZK_GUIController& GUI);

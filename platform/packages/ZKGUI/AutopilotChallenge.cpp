@@ -22,5 +22,8 @@ INT FAutopilot::AnswerTo(const FString& Question) const
     // The player does not take up another guild's arranged battle.
     if (Question.InStr(TEXT("約戰")) != INDEX_NONE)
         return 0;
+    // Nor another player's call to his side or his shared quest.
+    if (Question.InStr(TEXT("同意被傳送")) != INDEX_NONE || Question.InStr(TEXT("分享任務")) != INDEX_NONE)
+        return 0;
     return Settings.Answer;
 }

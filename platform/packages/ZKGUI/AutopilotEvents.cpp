@@ -39,6 +39,8 @@ constexpr DOUBLE TalkSeconds = 30.0;
 constexpr DOUBLE AfterBlockSeconds = 3.0;
 constexpr FLOAT ApproachDistance = 300.f;
 constexpr FLOAT ApproachShort = 120.f;
+// "quests": the walker's call and shared quest after the block's answer.
+constexpr DOUBLE QuestCallsSeconds = 12.0;
 
 APawn* FindVillager(UZK_GUIController& GUI)
 {
@@ -106,7 +108,7 @@ void FAutopilot::Events(UZK_GUIController& GUI)
     if (EventsStage == EVENTS_Over)
     {
         if (appSeconds() >= EventsNextAt)
-            NextGroup();
+            EndEvents();
         return;
     }
     if (appSeconds() >= EventsUntil)
@@ -115,7 +117,7 @@ void FAutopilot::Events(UZK_GUIController& GUI)
             : EventsStage >= EVENTS_WalkOn    ? TEXT("the walk into the block takes too long")
             : EventsStage >= EVENTS_AwaitTalk ? TEXT("no quest talk comes")
                                               : TEXT("the villager cannot be reached"));
-        return NextGroup();
+        return EndEvents();
     }
     if (appSeconds() >= EventsNextAt)
         EventsStep(GUI);
@@ -179,6 +181,14 @@ void FAutopilot::EventsStep(UZK_GUIController& GUI)
     // moves on before it clicks (a click ticks the autopilot again).
     case EVENTS_Select:
     case EVENTS_Touch:
+        // Standing close, the selecting click touched it already.
+        if (EventsStage == EVENTS_Touch && GUI.QuestTalkPage.IsOpen())
+        {
+            bVillagerHovered = false;
+            EventsStage = EVENTS_AwaitTalk;
+            EventsUntil = appSeconds() + WalkSeconds;
+            return;
+        }
         if (!bVillagerHovered)
         {
             bVillagerHovered = true;
@@ -251,6 +261,17 @@ void FAutopilot::EventsStep(UZK_GUIController& GUI)
     default:
         return;
     }
+}
+
+void FAutopilot::EndEvents()
+{
+    if (!bEventsForQuests)
+        return NextGroup();
+    bEventsForQuests = false;
+    Step = STEP_Quests;
+    QuestsStage = QUESTS_AwaitCalls;
+    QuestsUntil = appSeconds() + QuestCallsSeconds;
+    Say(TEXT("waits for the other players' questions"));
 }
 
 void FAutopilot::ClickVillager(UZK_GUIController& GUI, const TCHAR* Why)

@@ -164,6 +164,7 @@ UBOOL UZK_GUIController::CheckUI()
     PumpDelayTimers();
     PawnWatch.Tick(*this);
     MeshActorWatch.Tick(*this);
+    HintWatch.Tick(*this);
     BagWatch.Tick(*this);
     Autopilot.Tick(*this);
     QuestTalkPage.Tick(*this);

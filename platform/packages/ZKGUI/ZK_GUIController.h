@@ -13,6 +13,7 @@
 #include "BagWatch.h"
 #include "BoundedPlay.h"
 #include "CountDownWatch.h"
+#include "HintWatch.h"
 #include "PawnWatch.h"
 #include "MeshActorWatch.h"
 #include "NumberWatch.h"
@@ -124,6 +125,8 @@ public:
     FPawnWatch PawnWatch;
     // The free-standing meshes the player sees, such as the duel's flag.
     FMeshActorWatch MeshActorWatch;
+    // The mission hints above the NPCs (HintWatch.cpp).
+    FHintWatch HintWatch;
     FPlateWatch PlateWatch;
     FNumberWatch NumberWatch;
     // The bag page: the bag in the play log, the slots offered for sale,

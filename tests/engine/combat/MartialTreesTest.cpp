@@ -184,10 +184,10 @@ TEST_F(MartialTreesTest, PetTreeCountsEveryNodesDescendantsAndMarksLearnedArts)
     EXPECT_EQ(Node(11).NextID, 0xEEEE) << "a fifth tab ends the linking";
 
     FTzPetMgr& Pets = *Mgr->m_FTzPetMgr;
-    Pets.SelectedPet = 2;
-    Pets.PetSlots[1].PetTypeID = 7;
-    Pets.PetSlots[1].Level = 12;
-    Pets.PetSlots[1].Wugon[3] = VORN_Pet_Wugon{PetArt, 2, 0};
+    Pets.CurrentSlot = 2;
+    Pets.PetSlots[1].PetKind = 7;
+    Pets.PetSlots[1].PetLevel = 12;
+    Pets.PetSlots[1].LearnedWugon[3] = VORN_Pet_Wugon{PetArt, 2, 0};
     T.UpdateCanLearnedWogon(2, false);
     EXPECT_EQ(Node(4).LearnMark, 1);
     EXPECT_EQ(Node(5).LearnMark, 0);
@@ -202,7 +202,7 @@ TEST_F(MartialTreesTest, PetTreeCountsEveryNodesDescendantsAndMarksLearnedArts)
     EXPECT_EQ(
         Fight.IsPetPassLearnWogonLimit(PetArt, FZkFightMgr::ELWL_Exclusive1, Text, true, EPNT_CurrentPet),
         FZkFightMgr::ELWR_Passed);
-    Pets.PetSlots[1].Wugon[4] = VORN_Pet_Wugon{PetExclusive, 1, 0};
+    Pets.PetSlots[1].LearnedWugon[4] = VORN_Pet_Wugon{PetExclusive, 1, 0};
     Fight.UpdateNowUsePetLearnedNdx(EPNT_CurrentPet, 2);
     EXPECT_EQ(
         Fight.IsPetPassLearnWogonLimit(PetArt, FZkFightMgr::ELWL_Exclusive1, Text, true, EPNT_CurrentPet),
@@ -231,7 +231,7 @@ TEST_F(MartialTreesTest, PetKindRequirement)
     {
         VORN_Pet_Val_Table Type{};
         Type.ID = ID;
-        Type.Data[35] = Kind; // record byte 37
+        Type.PetClass = Kind;
         Types.push_back(Type);
     }
     Write("Pets_Val.dat", Types);
@@ -251,7 +251,7 @@ TEST_F(MartialTreesTest, PetKindRequirement)
     };
     for (const auto& C : Cases)
     {
-        Pets.PetSlots[0].PetTypeID = C.PetType;
+        Pets.PetSlots[0].PetKind = C.PetType;
         FString Text;
         EXPECT_EQ(Mgr->m_FZkFightMgr->IsPetPassLearnWogonLimit(static_cast<WORD>(500 + C.ArtKind),
                                                                FZkFightMgr::ELWL_Class, Text, true,

@@ -107,8 +107,8 @@ TEST_F(EventMarksTest, AQuestItemOffersItsQuestAndTheAnswerAsksTheServer)
 {
     Events->CheckGetQuest(7, QuestItem);
     ASSERT_EQ(GUI->Of("open ZKGUI.ZK_YNBox").size(), 1u);
-    EXPECT_NE(GUI->Of("open ZKGUI.ZK_YNBox")[0].find("是否承接「」任務？"), std::string::npos)
-        << "the plot books know no title yet";
+    EXPECT_NE(GUI->Of("open ZKGUI.ZK_YNBox")[0].find("是否承接「-」任務？"), std::string::npos)
+        << "the plot books have no such quest";
     ASSERT_NE(Mgr->m_FZkGUIDataMgr->MsgBoxYes, nullptr);
 
     // A level equal to the required one accepts.

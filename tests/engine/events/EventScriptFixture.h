@@ -55,6 +55,9 @@ public:
         Scripts.Touches.push_back(T);
         return static_cast<INT>(Scripts.Touches.size());
     }
+    // The record of touch No (from 1): what Touch leaves at its defaults
+    // (the mission hint, the key, the trigger type).
+    ZkEventFiles::FTouch& TouchRecord(INT No) { return Scripts.Touches[static_cast<size_t>(No) - 1]; }
     void Write(const std::string& Folder) const
     {
         ZkEventFiles::FEventScripts Files = Scripts;

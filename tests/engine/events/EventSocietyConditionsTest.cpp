@@ -111,7 +111,7 @@ TEST_F(StateConditions, EscortedNpc)
     Own->RoleID = 9;
     Mgr->m_FZkRoleMgr->AddPlayer(Own);
     Mgr->SetMyPlayer(Own);
-    Mgr->m_FTzPetMgr->FollowNpcTime = 600.f; // 10 minutes
+    Mgr->m_FTzPetMgr->FollowNpcTimeLeft = 600.f; // 10 minutes
     Check({
         {"mode 3, following none: the time is not read", {115, {{1, 1}, {7, 3}, {11, 1}, {12, 0}}}, V_True},
         {"mode 4, following none", {115, {{1, 1}, {7, 4}}}, V_False},

@@ -377,7 +377,7 @@ TEST_F(ItemUseTest, PetPillsKeepToTheirTier)
     Pets.SummonSlot = 1;
     EXPECT_TRUE(Use(1, PetPill).empty()) << "an empty pet slot";
     EXPECT_TRUE(Huds().empty());
-    Pets.PetSlots[0].PetTypeID = 3;
+    Pets.PetSlots[0].PetKind = 3;
     BYTE* Counter = reinterpret_cast<BYTE*>(&Pets.PetSlots[0]) + 182 + 2; // counter 2
     const struct
     {

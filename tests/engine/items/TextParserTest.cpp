@@ -155,9 +155,8 @@ TEST_F(TextParserTest, OneItemsName)
 
     // A pet look the player owns: the remark in red after the name, and
     // without the colour in texts.
-    Game->m_FTzPetMgr->PetLookByItemKey.Set(7, 40);
     EXPECT_EQ(FText(*Parser->ExchangeItemIDToName(300, 0, true)), Wide("白虎"));
-    Game->m_FTzPetMgr->PetLookOwned[40] = 1;
+    Game->m_FTzPetMgr->TamingFlags[7 - 1] = 1; // the item's look ID is 7
     EXPECT_EQ(FText(*Parser->ExchangeItemIDToName(300, 0, true)),
               Wide("白虎") + Esc(255, 1, 1) + Wide("(已擁有此外型)"));
     EXPECT_EQ(Parse("*x00300", true, true), Wide("白虎") + Wide("(已擁有此外型)"));

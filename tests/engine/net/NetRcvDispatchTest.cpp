@@ -66,10 +66,10 @@ TEST_F(NetRcvDispatchTest, ADroppedMessageIsLoggedOncePerPairOfIds)
 
 TEST_F(NetRcvDispatchTest, AFamilyNotBuiltLogsEachPairOfIdsOnce)
 {
-    Dispatch(ZKMSG_Pet, 3, "abc");
-    Dispatch(ZKMSG_Pet, 3, "");
-    Dispatch(ZKMSG_Pet, 4, "");
-    EXPECT_EQ(Log.Lines, (FLines{Unhandled(20, 3), Unhandled(20, 4)}));
+    Dispatch(ZKMSG_CoMount, 3, "abc");
+    Dispatch(ZKMSG_CoMount, 3, "");
+    Dispatch(ZKMSG_CoMount, 4, "");
+    EXPECT_EQ(Log.Lines, (FLines{Unhandled(15, 3), Unhandled(15, 4)}));
 }
 
 TEST_F(NetRcvDispatchTest, IdsWithoutAHandlerAreIgnoredWithoutAWord)
@@ -156,6 +156,10 @@ TEST_F(NetRcvDispatchTest, EveryBuiltFamilyDropsItsShortMessagesOnceAndChangesNo
          "",
          "FZKNetRcv::RCV_Move"},
         {ZKMSG_ItemMisc, {4, 5, 7, 13, 22, 41}, "", "FZKNetRcv::RCV_ItemMisc"},
+        {ZKMSG_Pet,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 18, 19, 20, 21, 22},
+         "",
+         "FZKNetRcv::RCV_Pet"},
         {ZKMSG_ItemMisc, {1}, "\x03\x01", "FZKNetRcv::RCV_Mount", &FZKNetRcv::RCV_Mount},
         {ZKMSG_ItemMisc, {2}, "\x03\x02", "FZKNetRcv::RCV_Mount", &FZKNetRcv::RCV_Mount},
         {ZKMSG_ItemMisc, {3}, "\x03\x03", "FZKNetRcv::RCV_Mount", &FZKNetRcv::RCV_Mount},

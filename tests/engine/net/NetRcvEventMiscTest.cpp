@@ -1,6 +1,6 @@
 // The event family's start and end of a server-run event (subs 1 and 2):
-// an ending of 2 closes the event's pages first, the event manager is left
-// idle, and the family's other messages are logged as not handled.
+// an ending of 2 closes the event's pages first and the event manager is
+// left idle; the sub ids without a case do nothing.
 #include "../GameRig.h"
 #include "RcvLogLines.h"
 #include "WireBytes.h"
@@ -94,14 +94,15 @@ TEST_F(EventMiscMessages, TheStartMarksTheServersEventRunning)
     EXPECT_EQ(Events->bClientRunning, 0) << "client triggers are not refused on its account";
 }
 
-TEST_F(EventMiscMessages, AnEndWithoutItsByteIsDroppedAndOtherSubsAreNotHandled)
+TEST_F(EventMiscMessages, AnEndWithoutItsByteIsDroppedAndSubsWithoutACaseAreIgnored)
 {
     Running();
     Send(1, "");
     EXPECT_FALSE(Idle()) << "nothing is applied";
-    Send(13, B(4) + D(7));
-    Send(13, B(4) + D(7));
-    const std::vector<std::string> Expected = {"FZKNetRcv::RCV_EventMisc: message 7/1 of 0 bytes dropped",
-                                               "unhandled message main 7 sub 13"};
+    for (BYTE Sub : {3, 4, 5, 8, 11, 12, 34, 37, 38, 40})
+        Send(Sub, B(4) + D(7));
+    const std::vector<std::string> Expected = {"FZKNetRcv::RCV_EventMisc: message 7/1 of 0 bytes dropped"};
     EXPECT_EQ(Log.Lines, Expected);
+    EXPECT_TRUE(GUI->Log.empty());
+    EXPECT_TRUE(Net->Calls.empty());
 }

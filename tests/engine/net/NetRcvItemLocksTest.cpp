@@ -29,7 +29,7 @@ protected:
     }
     _ZK_ObjType& PetItem(INT Pet, INT Place)
     {
-        return *reinterpret_cast<_ZK_ObjType*>(Mgr->m_FTzPetMgr->PetSlots[Pet - 1].Equipment[Place - 1]);
+        return Mgr->m_FTzPetMgr->PetSlots[Pet - 1].PetEquip[Place - 1];
     }
     // The three lists of 151/34: bag and worn entries {slot, lock}, pet
     // entries {pet slot, place, lock}.

@@ -134,7 +134,7 @@ TEST_F(NetRcvItemMiscTest, RepairsSetTheRecordOnlyWhenItHoldsTheItem)
 
 TEST_F(NetRcvItemMiscTest, APetRepairOutsideThePetSlotsChangesNothingButRefreshesThePages)
 {
-    auto* PetGear = reinterpret_cast<_ZK_ObjType*>(Mgr->m_FTzPetMgr->PetSlots[2].Equipment[2]);
+    auto* PetGear = &Mgr->m_FTzPetMgr->PetSlots[2].PetEquip[2];
     PetGear->ItemID = SWORD;
     Send(5, Le(4, 1) + Le(3, 1) + Le(3, 1) + Le(SWORD, 2) + Le(7, 1) + Le(8, 1));
     EXPECT_EQ(PetGear->Durability, 7);

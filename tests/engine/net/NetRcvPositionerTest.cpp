@@ -123,12 +123,13 @@ TEST_F(PositionerMessages, ATeleportFailureIsShownInRed)
     EXPECT_EQ(GUI->HudColours, std::vector<FColor>{Red});
 }
 
-// Other actions and the other teleport-call families change nothing.
+// Other actions and the teleport-call families without a handler change
+// nothing.
 TEST_F(PositionerMessages, OtherActionsAndFamiliesAreIgnored)
 {
     Send(4, B(1) + Place(1, 2, 3));
     Send(0, B(1));
-    for (BYTE Family : {1, 2, 4, 9})
+    for (BYTE Family : {0, 9})
         SendFamily(Family, B(1) + B(1) + Place(1, 2, 3));
     EXPECT_EQ(Mgr->GetPositionerNum(), 0);
     EXPECT_EQ(Saved(0), "0:0:0");

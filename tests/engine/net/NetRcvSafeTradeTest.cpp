@@ -300,8 +300,8 @@ TEST_F(SafeTradeMessages, PetsTakeTheFirstFreePointer)
     EXPECT_EQ(G->PartnerTradeItems[3].ItemID, PetMarker);
     EXPECT_EQ(G->PartnerTradeItems[3].Durability, 3);
     ASSERT_NE(G->PartnerTradePets[0], nullptr);
-    EXPECT_STREQ(G->PartnerTradePets[0]->Name, "Cat");
-    EXPECT_EQ(G->PartnerTradePets[0]->Serial, 0x11223344u);
+    EXPECT_STREQ(G->PartnerTradePets[0]->PetName, "Cat");
+    EXPECT_EQ(G->PartnerTradePets[0]->PetSerial, 0x11223344u);
 
     for (BYTE S = 1; S <= 4; S++)
         Offer(OwnID, PET, B(S) + PetRecord(0, ""));
@@ -311,7 +311,7 @@ TEST_F(SafeTradeMessages, PetsTakeTheFirstFreePointer)
         EXPECT_EQ(G->MyTradeItems[i].Durability, i);
         EXPECT_NE(G->MyTradePets[i], nullptr);
     }
-    EXPECT_EQ(G->MyTradePets[0]->Name[0], 0) << "a length of 0 leaves the record";
+    EXPECT_EQ(G->MyTradePets[0]->PetName[0], 0) << "a length of 0 leaves the record";
     EXPECT_EQ(G->MyTradeItems[3].ItemID, 0) << "a fourth pet finds no pointer";
 
     Offer(OwnID, REMOVED, B(2));

@@ -54,7 +54,7 @@ protected:
         Write("Object.dat", std::vector<_ZK_ItemDataType>{Book});
         VORN_Pet_Val_Table PetType{};
         PetType.ID = 3;
-        PetType.Data[35] = 13; // record byte 37: the pet kind
+        PetType.PetClass = 13;
         Write("Pets_Val.dat", std::vector<VORN_Pet_Val_Table>{PetType});
         AddMgr();
         Mgr->m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
@@ -187,11 +187,11 @@ TEST_F(SkillBarTest, LearningCheck)
     EXPECT_TRUE(GUI->Saw("hud 神獸未出戰 5"));
     FTzPetMgr& Pets = *Mgr->m_FTzPetMgr;
     Pets.SummonSlot = 1;
-    Pets.PetSlots[0].PetTypeID = 3;
+    Pets.PetSlots[0].PetKind = 3;
     EXPECT_TRUE(Gui->CheckWugonRule(PetArt, Place, 0, 0, false));
     Place = 0;
     for (INT i = 0; i < 15; i++)
-        Pets.PetSlots[0].Wugon[i].WogonID = 900;
+        Pets.PetSlots[0].LearnedWugon[i].WogonID = 900;
     GUI->Log.clear();
     EXPECT_FALSE(Gui->CheckWugonRule(PetArt, Place, 0, 0, false));
     EXPECT_TRUE(GUI->Saw("hud 武功已滿 5")) << "places 1 to 15 of the pet are full";

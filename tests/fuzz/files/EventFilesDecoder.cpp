@@ -58,6 +58,7 @@ void Decode(INT Which, const uint8_t* Data, size_t Size)
             Events.ClientTrigger(Type, e, e % 2 == 0);
             Events.GetInitTouch(e, Type);
         }
+        Events.GetDPlotState(e), Events.ChkBlockMissionHint(e), Events.GetDPlotStateEx(e, 0);
         Events.Init();
         Events.CurEventIndex = e;
         Events.Check_EventID(ETT_Touch, 0);

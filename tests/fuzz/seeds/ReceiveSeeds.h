@@ -12,4 +12,7 @@ std::vector<std::string> ReceiveSeedMessages();
 std::vector<std::string> ReceivePlayerSeedMessages();
 // NPCs coming into sight, walking, changing and leaving.
 std::vector<std::string> ReceiveNpcSeedMessages();
+// The pet family: slot records and their fields, pets entering and leaving,
+// the look cabinet, results and equipment answers.
+std::vector<std::string> ReceivePetSeedMessages();
 } // namespace ZkFuzz

@@ -9,8 +9,11 @@
 #include "FuzzInstall.h"
 #include "ReceiveSeeds.h"
 
+#include "EventPlotWriters.h"
 #include "InstallWriters.h"
 #include "SampleNpcs.h"
+#include "EditorFloorRecord.h"
+#include "MapObjDataFile.h"
 #include "MapPackBuilder.h"
 
 #include "data/TableCatalog.h"
@@ -133,6 +136,18 @@ void MapSeeds()
     Seed("maps", "pack", BuildPack({{"100", Scenes[0]}, {"0120", Scenes[1]}, {"101", Scenes[2]}}), 1);
     Seed("maps", "pack", BuildPack({{"100", StaticEntry}}), 2);
     Seed("maps", "pack", BuildPack({{"100", DynamicEntry}, {"7", DynamicEntry}}), 3);
+    FEditorFloorRecord Floor = FEditorFloorRecord::Flat(2, 3, 4, 5, 4, 12.f);
+    Floor.Obstacles[5] = 1;
+    Floor.Contacts = {{1, 2, 0, 1, 1, 4, 5}, {2, 2, 3, 0, 2, 1, 1}};
+    Seed("maps", "editorfloor", Floor.Bytes(), 1);
+    Seed("maps", "editorfloor", FEditorFloorRecord().Bytes(), 2);
+    FMapObjDataFile ObjData;
+    ObjData.AX = 0, ObjData.AY = 0, ObjData.BX = 40, ObjData.BY = 20;
+    ObjData.Heights = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    ObjData.Obstacles = {0, 1, 0, 1, 0, 1};
+    Seed("maps", "mapobjdata", ObjData.Bytes(), 1);
+    ObjData.Obstacles.resize(2);
+    Seed("maps", "mapobjdata", ObjData.Bytes(), 2);
 }
 
 // A 24-bit bitmap of 3 x 2 pixels, bottom-up, or top-down with a negative
@@ -157,6 +172,23 @@ std::string Bitmap(bool bTopDown)
     return Bytes;
 }
 
+// The plot books' files from their writers: a placeholder and two books of
+// one plot ID, a cut step file, the 300-count share list.
+void PlotSeeds()
+{
+    using namespace ZkEventFiles;
+    Seed(
+        "files", "Plot_DBook.dat",
+        PlotBooksFile({{}, {7, "T", "S", 1, 10, 2, 3, 4, 5, 1, 2}, {7, "twin", "", 0, 0, 0, 0, 0, 0, 0, 0}}));
+    Seed("files", "Plot_DStep.dat", PlotStepsFile({{}, {"H", 3, 1, "K"}, {"H2", 4, 2, "K2"}}));
+    Seed("files", "Plot_DStep.dat", PlotStepsFile({{}, {"H", 3, 1, "K"}}, 300), 2);
+    Seed("files", "Plot_DNPC.dat", PlotSearchNPCsFile({{7, 1, {{"N", 5, 6}, {"M", 7, 8}}}}));
+    Seed("files", "Plot_DPrize.dat", PlotPrizesFile({{9, "P"}, {9, "Q"}}));
+    Seed("files", "ShareEvent.dat", ShareEventFile({{1, 7}, {2, 8}}));
+    Seed("files", "ShareEvent.dat", ShareEventFile({{1, 7}, {2, 8}}, 300), 2);
+    Seed("files", "ResetFB.dat", ResetFBFile({100, 200, 300}));
+}
+
 void FileSeeds()
 {
     Seed("files", "EventMark.dat", ReadWhole(GSample / "Data" / "EventData" / "EventMark.dat"));
@@ -175,6 +207,7 @@ void FileSeeds()
          {"NPC_SingleDat.dat", "NPC_CrowdDat.dat", "NPC_EventDat.dat", "NPC_RoamDat.dat",
           "NPC_DeviceDatClient.dat", "ZEV_K9.dat", "Talk1.dat", "Talk2.dat", "Str1.dat", "StrAll.dat"})
         Seed("files", File, ReadWhole(GSample / "Data" / "EventData" / File));
+    PlotSeeds();
     Seed("files", "TransStr", "%N, %B %AC %A1101/5% %Z7% %XY1,2% %AI1101% %S%V", 1);
     Seed("files", "TransStr", "%AA%AB%AE%AF%AG%AJ%X1/9%Y2%U%W%C%I%", 2);
     Seed("files", "f_PraseString", "%rRed%wWhite*gGo%%y*x01101*x00000%q", 1);
@@ -199,6 +232,9 @@ void ReceiveSeeds()
     Number = 0;
     for (const std::string& Message : ZkFuzz::ReceiveNpcSeedMessages())
         RawSeed("receive", "npcs", Message, ++Number);
+    Number = 0;
+    for (const std::string& Message : ZkFuzz::ReceivePetSeedMessages())
+        RawSeed("receive", "pets", Message, ++Number);
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 // The GUI stand-in's bag page: the bag in the play log when it changed, the
-// slot marks the sort asks for, the busy byte of a modal page and the item
-// icons it loads.
+// slot marks the sort asks for, the busy byte of a modal page, the item
+// icons it loads and the use of a quest item, which offers its quest.
 #include "GUIWorldFixture.h"
 
 #include "../../engine/ManagerTables.h"
@@ -34,21 +34,35 @@ protected:
         delete Mgr;
         GZkGameMgr = nullptr;
         ManagerTables::RemoveFile("Object.dat");
+        ManagerTables::RemoveFile("EventData/Plot_DBook.dat");
         GUIWorldFixture::TearDown();
     }
     static void WriteItems()
     {
-        _ZK_ItemDataType Herb{}, Sword{};
+        _ZK_ItemDataType Herb{}, Sword{}, Notice{};
         Herb.ItemID = 500;
         Herb.StackMode = 1;
         std::memcpy(Herb.Name, "藥草", 4);
         Sword.ItemID = 20;
         std::memcpy(Sword.Name, "長劍", 4);
+        // A quest item (kind 32) of plot 2001.
+        Notice.ItemID = 600;
+        Notice.ItemType = 32;
+        Notice.QuestID = 2001;
+        std::memcpy(Notice.Name, "告示", 4);
         std::string Bytes(4, '\0');
-        Bytes[2] = 2;
-        Bytes.append(reinterpret_cast<const char*>(&Herb), sizeof(Herb));
-        Bytes.append(reinterpret_cast<const char*>(&Sword), sizeof(Sword));
+        Bytes[2] = 3;
+        for (const _ZK_ItemDataType* Item : {&Sword, &Herb, &Notice})
+            Bytes.append(reinterpret_cast<const char*>(Item), sizeof(*Item));
         ZkTest::WriteFile(ManagerTables::DataPath("Object.dat"), Bytes);
+        // The role's plot books: the placeholder at position 0, then plot
+        // 2001 (its ID at 0, its title at 2 of a 167-byte record).
+        std::string Books(2 + 2 * 167, '\0');
+        Books[0] = 2;
+        Books[2 + 167] = char(2001 & 0xFF);
+        Books[2 + 167 + 1] = char(2001 >> 8);
+        std::memcpy(&Books[2 + 167 + 2], "剿匪", 4);
+        ZkTest::WriteFile(ManagerTables::DataPath("EventData/Plot_DBook.dat"), Books);
     }
     void Put(INT Place, WORD ItemID, DWORD Quantity)
     {
@@ -99,4 +113,22 @@ TEST_F(BagPageTest, SlotMarksModalPagesAndIconsAnswerTheGame)
 
     EXPECT_EQ(GUI->LoadZKTexture(1, TEXT("1500")), nullptr);
     EXPECT_EQ(GUI->LastTextureAsked, FString(TEXT("ItemIcon.1500")));
+}
+
+// A quest item's slot tells its kind; using it as the bag page does offers
+// its quest by the plot's title in a yes/no box.
+TEST_F(BagPageTest, AQuestItemsUseOffersItsQuestByThePlotsTitle)
+{
+    GGUIController = GUI;
+    Put(11, 600, 1);
+    FGUINativeBagSlot View;
+    View.Slot = 12;
+    GUI->CallNative(TEXT("GetBagSlot"), View);
+    EXPECT_EQ(View.ItemType, 32);
+    FGUINativeUseItem Use;
+    Use.BagSlot = 12;
+    Use.ItemID = 600;
+    GUI->CallNative(TEXT("CheckGetQuest"), Use);
+    EXPECT_EQ(LastPlayLogLine(), Utf8(u8"message box (ZKGUI.ZK_YNBox): \"是否承接「剿匪」任務？\""));
+    GGUIController = nullptr;
 }

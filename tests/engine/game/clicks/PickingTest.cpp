@@ -161,8 +161,8 @@ TEST_F(PickingTest, CursorRules)
     // A pet whose master is not loaded shows 28.
     auto* Pet = new FTzPet();
     Pet->Pawn = Spawn<AZkPetPawn>();
-    Cast<AZkPetPawn>(Pet->Pawn)->OwnerRole = Pet;
-    Mgr->m_FTzPetMgr->AddPet(Pet, false);
+    Pet->Pawn->Pet = Pet;
+    Mgr->m_FTzPetMgr->GetPetList().AddItem(Pet);
     EXPECT_EQ(Mgr->CheckHitActorCursor(Pet->Pawn, 1), 28);
     // Without a scene record nothing has a cursor of its own.
     Mgr->m_SceneAttr = nullptr;

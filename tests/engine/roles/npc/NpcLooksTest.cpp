@@ -97,7 +97,11 @@ TEST_F(NpcLooksTest, NamedEffectsPlayOnTheNpcTheCapitalZAtItsFeet)
 
 TEST_F(NpcLooksTest, TheMissionHintKeepsItsActor)
 {
-    FZkNpc* Npc = Built(10, 1);
+    // Attack mode 3: the building asks the event data for no hint.
+    _ZK_NpcAttribData R = NpcTest::Record(10, 1, 10, 10, 3);
+    Npcs->PutNpctoQue(&R);
+    FZkNpc* Npc = Npcs->GetNpcbyID(10);
+    ASSERT_NE(Npc, nullptr);
     Npc->SetMissionHint(0);
     EXPECT_EQ(Npc->GetHintActor(), nullptr) << "the same value does nothing";
     Npc->SetMissionHint(1);

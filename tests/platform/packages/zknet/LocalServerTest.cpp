@@ -5,6 +5,7 @@
 #include "LoopbackFixture.h"
 #include "SampleBag.h"
 #include "SampleItems.h"
+#include "SampleQuests.h"
 
 using namespace ZkTest;
 
@@ -319,4 +320,67 @@ TEST_F(LocalServerIntegrationTest, TheTeleportToATeamMemberIsLoggedWithTheCardsS
                              std::to_string(ZkSampleBag::TeleportCard) + " of bag slot " +
                              std::to_string(ZkSampleBag::TeleportCardSlot);
     EXPECT_TRUE(Pump([&] { return std::find(ServerLog.begin(), ServerLog.end(), Line) != ServerLog.end(); }));
+}
+
+// The quest road's answers: the villager's and the block's triggers stay
+// unanswered until the quest request has given the role the quest's mark;
+// then the villager's talk of the quest done, the block's HUD line, and the
+// walker's call and shared quest.
+TEST_F(LocalServerIntegrationTest, TheQuestAnswersWaitForTheQuestsMark)
+{
+    using namespace ZkSampleQuests;
+    LogIn();
+    Client->Send(ESendSlot::SelectRole, 1);
+    ASSERT_TRUE(RepliesReach(1));
+    const auto Subs = [&](BYTE Main)
+    {
+        std::vector<int> Out;
+        for (const FReply& R : Client->Replies)
+            if (R.MainID == Main)
+                Out.push_back(R.SubID);
+        return Out;
+    };
+    // The first reply of these ids (and of that first payload byte, when given).
+    const auto Payload = [&](BYTE Main, BYTE Sub, int First = -1)
+    {
+        for (const FReply& R : Client->Replies)
+            if (R.MainID == Main && R.SubID == Sub &&
+                (First < 0 || (!R.Payload.empty() && R.Payload[0] == First)))
+                return R.Payload;
+        return std::string();
+    };
+    const auto Number = [](std::initializer_list<int> Bytes)
+    {
+        std::string Out;
+        for (int B : Bytes)
+            Out += static_cast<char>(B);
+        return Out;
+    };
+    Client->Replies.clear();
+    Client->Send(ESendSlot::EventTrigger, 3001, 2);
+    Client->Send(ESendSlot::EventTriggerB, 1, 2);
+    Settle();
+    EXPECT_TRUE(Subs(ZKMSG_EventMisc).empty()) << "no answer before the mark";
+
+    Client->Send(ESendSlot::GetQuest, QuestItemSlot, QuestItem);
+    ASSERT_TRUE(Pump([&] { return Subs(ZKMSG_EventMisc).size() >= 1; }));
+    // Attribute kind 9, entry 1: mark 2001 at step 1, time 0; the accepted
+    // text shown on the HUD and in the chat (display 7).
+    EXPECT_EQ(Payload(ZKMSG_PlayerInfo, 1, 9), Number({9, 1, PlotID & 0xFF, PlotID >> 8, MarkStep, 0, 0}));
+    EXPECT_EQ(Payload(ZKMSG_EventMisc, 13), Number({7, AcceptedString & 0xFF, AcceptedString >> 8, 0, 0}));
+
+    Client->Replies.clear();
+    Client->Send(ESendSlot::EventTrigger, 3001, 2);
+    ASSERT_TRUE(Pump([&] { return Subs(ZKMSG_EventMisc).size() >= 5; }));
+    EXPECT_EQ(Subs(ZKMSG_EventMisc), (std::vector<int>{2, 7, 22, 13, 1}));
+    EXPECT_EQ(Payload(ZKMSG_EventMisc, 7),
+              Number({0x89, 0x13, 0, 0, ServerTalkNo & 0xFF, ServerTalkNo >> 8, 0, 0}));
+    EXPECT_EQ(Payload(ZKMSG_EventMisc, 13), Number({4, CompletedString & 0xFF, CompletedString >> 8, 0, 0}));
+
+    Client->Replies.clear();
+    Client->Send(ESendSlot::EventTriggerB, 1, 2);
+    ASSERT_TRUE(Pump([&] { return !Payload(ZKMSG_EventMisc, 27).empty(); }, 10000));
+    EXPECT_EQ(Payload(ZKMSG_EventMisc, 13), Number({6, BlockString & 0xFF, BlockString >> 8, 0, 0}));
+    EXPECT_EQ(Payload(ZKMSG_ItemMisc, 1), Number({5, 1, 2}) + CallerName());
+    EXPECT_EQ(Payload(ZKMSG_EventMisc, 27), Number({1, 0xD1, 0x07, 0, 0, ShareIndex}));
 }

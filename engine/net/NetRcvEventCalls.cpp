@@ -1,0 +1,254 @@
+// The event family's questions between players: a player asks to be
+// teleported to this player's side, calls this player to his, or shares a
+// quest, each a yes/no box whose answers go back to the server; and the
+// answers others gave to this player's trace teleport, call and sharing.
+// The asker, caller or sharer is kept only when his box opened: a question
+// that comes while a box is open is not shown, and the open box keeps the
+// player its yes and no are meant for.
+#include "GameEngine.h"
+#include "data/ZKNet.h"
+#include "events/FZkEventMgr.h"
+#include "events/FZkEventPlot.h"
+#include "events/FZkEventStr.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "net/NetRcvEventParts.h"
+#include "net/PacketReader.h"
+#include "society/FXqSocietyMgr.h"
+#include "ui/FZkGUIDataMgr.h"
+#include "world/CI_ZkSceneMgr.h"
+
+namespace
+{
+using namespace ZkEventRcv;
+
+const INT TeleportAskSeconds = 10;
+const INT CallToSideSeconds = 15;
+const INT ShareQuestSeconds = 10;
+// The teleport to a role's answer, and the shared quest's reply kind.
+const BYTE TeleportAnswer = 12;
+const BYTE ShareReplyKind = 2;
+enum EAnswer : BYTE
+{
+    ANSWER_Yes = 0,
+    ANSWER_No = 1,
+};
+
+UZKNet* Net()
+{
+    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+}
+
+FZkEventPlot* Plot(FZkGameMgr& Mgr)
+{
+    return Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->m_FZkEventPlot : nullptr;
+}
+
+FString NameOf(FZkGameMgr& Mgr, DWORD RoleID)
+{
+    return appBig5ToString(RoleName(Mgr, RoleID));
+}
+
+bool Ask(FZkGameMgr& Mgr, const FString& Text, FZkGUIDataMgr::FAnswerProc Yes, FZkGUIDataMgr::FAnswerProc No,
+         INT Seconds)
+{
+    return Mgr.m_FZkGUIDataMgr && Mgr.m_FZkGUIDataMgr->OpenMessageBox(Text, Yes, No, Seconds, 0, false);
+}
+
+void SendShareReply(BYTE Answer, DWORD SharerID)
+{
+    if (UZKNet* N = Net())
+        N->Send_ShareQuestReply(ShareReplyKind, Answer, SharerID);
+}
+
+// Form 1: a quest offered to this player; refused at once when the sharer
+// or the quest is unknown.
+void ShareOffered(FZkGameMgr& Mgr, DWORD SharerID, BYTE ShareIndex)
+{
+    FZkEventPlot* Books = Plot(Mgr);
+    const FString Name = NameOf(Mgr, SharerID);
+    const WORD QuestID = Books ? Books->GetShareQuestID(ShareIndex) : 0;
+    if (!Books || Name.Len() == 0 || QuestID == 0)
+        return SendShareReply(ANSWER_No, SharerID);
+    const FString Text = FString::Printf(*appBig5ToString("%s 分享任務：%s 給您，是否接受?"), *Name,
+                                         *Books->GetDTitle(INT(QuestID)));
+    if (Ask(Mgr, Text, &RCV_EventMisc_OnShareQuestAccept, &RCV_EventMisc_OnShareQuestRefuse,
+            ShareQuestSeconds))
+        Books->SharerRoleID = SharerID;
+}
+
+// Form 2: another's answer to this player's sharing.
+void ShareAnswered(FZkGameMgr& Mgr, BYTE Answer, DWORD RoleID)
+{
+    const FString Name = NameOf(Mgr, RoleID);
+    if (Name.Len() == 0)
+        return;
+    const char* What = Answer == ANSWER_Yes  ? "接受了您的分享。"
+                       : Answer == ANSWER_No ? "拒絕了您的分享。"
+                                             : nullptr;
+    ChatLine(What ? FString::Printf(TEXT("%s %s"), *Name, *appBig5ToString(What)) : FString(), 0);
+}
+
+// Form 3: a notice about a shared quest.
+void ShareNotice(FZkGameMgr& Mgr, DWORD RoleID, WORD StringNumber)
+{
+    const FString Name = NameOf(Mgr, RoleID);
+    if (Name.Len() == 0)
+        return;
+    FZkEventMgr* Events = Mgr.m_FZkEventMgr;
+    const FString Text =
+        Events && Events->EventStr ? Events->EventStr->GetEventString(StringNumber) : FString();
+    ChatLine(FString::Printf(TEXT("%s %s"), *Name, *Text), 0);
+}
+
+void SendTeleportAnswer(BYTE Answer)
+{
+    FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    UZKNet* N = Net();
+    if (GUIData && N)
+        N->Send_TeleportToRole(TeleportAnswer, GUIData->TeleportAskerID, Answer);
+}
+
+// The caller is forgotten before the answer goes.
+void SendCallAnswer(BYTE Answer)
+{
+    FXqSocietyMgr* Society = GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
+    if (!Society)
+        return;
+    const DWORD Caller = Society->CallerRoleID;
+    Society->CallerRoleID = 0;
+    if (UZKNet* N = Net())
+        N->Send_CallToSideReply(Caller, Answer);
+}
+
+void SendSharerAnswer(BYTE Answer)
+{
+    FZkEventPlot* Books = GZkGameMgr ? Plot(*GZkGameMgr) : nullptr;
+    if (Books)
+        SendShareReply(Answer, Books->SharerRoleID);
+}
+} // namespace
+
+namespace ZkEventRcv
+{
+bool TeleportAsk(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD AskerID = In.Dword();
+    if (!In.Ok())
+        return false;
+    const FString Text =
+        FString::Printf(*appBig5ToString("%s詢問是否同意讓他傳送至你身邊?"), *NameOf(Mgr, AskerID));
+    if (Ask(Mgr, Text, &RCV_EventMisc_OnTeleportAskAgree, &RCV_EventMisc_OnTeleportAskRefuse,
+            TeleportAskSeconds))
+        Mgr.m_FZkGUIDataMgr->TeleportAskerID = AskerID;
+    return true;
+}
+
+bool TraceAnswer(FZkGameMgr&, FPacketReader& In)
+{
+    In.Skip(4);
+    const BYTE Refused = In.Byte();
+    if (!In.Ok())
+        return false;
+    if (Refused)
+        ChatLine(appBig5ToString("對方拒絕你的傳送"), 0);
+    else if (UZKNet* N = Net(); N && GGUIController)
+        N->Send_TraceTeleportConfirmed(reinterpret_cast<const char*>(&GGUIController->TraceArea.Name));
+    return true;
+}
+
+bool ShareQuest(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    enum : BYTE
+    {
+        FORM_Offered = 1,
+        FORM_Answered = 2,
+        FORM_Notice = 3,
+    };
+    const BYTE Form = In.Byte();
+    BYTE Answer = 0, ShareIndex = 0;
+    DWORD RoleID = 0;
+    WORD StringNumber = 0;
+    if (Form == FORM_Offered)
+        RoleID = In.Dword(), ShareIndex = In.Byte();
+    else if (Form == FORM_Answered)
+        Answer = In.Byte(), RoleID = In.Dword(), In.Skip(1);
+    else if (Form == FORM_Notice)
+        RoleID = In.Dword(), In.Skip(1), StringNumber = In.Word();
+    if (!In.Ok())
+        return false;
+    if (Form == FORM_Offered)
+        ShareOffered(Mgr, RoleID, ShareIndex);
+    else if (Form == FORM_Answered)
+        ShareAnswered(Mgr, Answer, RoleID);
+    else if (Form == FORM_Notice)
+        ShareNotice(Mgr, RoleID, StringNumber);
+    return true;
+}
+
+bool CallToSide(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD CallerID = In.Dword();
+    const WORD Scene = In.Word();
+    const WORD X = In.Word();
+    const WORD Y = In.Word();
+    if (!In.Ok())
+        return false;
+    if (!Mgr.m_CI_ZkSceneMgr || !Mgr.m_FXqSocietyMgr)
+        return true;
+    const FString Text =
+        FString::Printf(*appBig5ToString("%s呼叫您到他身邊，是否前往?|%s (%d,%d)"), *NameOf(Mgr, CallerID),
+                        Mgr.m_CI_ZkSceneMgr->GetSceneName(Scene), X, Y);
+    if (Ask(Mgr, Text, &RCV_EventMisc_OnCallToSideGo, &RCV_EventMisc_OnCallToSideRefuse, CallToSideSeconds))
+        Mgr.m_FXqSocietyMgr->CallerRoleID = CallerID;
+    return true;
+}
+
+bool CallToSideAnswer(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD RoleID = In.Dword();
+    const BYTE Answer = In.Byte();
+    if (!In.Ok())
+        return false;
+    const FString Name = NameOf(Mgr, RoleID);
+    if (Answer == ANSWER_No)
+        ChatLine(Name + appBig5ToString("拒絕您的傳呼"), 0);
+    else if (Answer == ANSWER_Yes && Mgr.m_FXqSocietyMgr)
+    {
+        Mgr.m_FXqSocietyMgr->bTraceAnswered = 1;
+        Mgr.m_FXqSocietyMgr->TraceTeleport(0, 13, Name);
+    }
+    return true;
+}
+} // namespace ZkEventRcv
+
+void RCV_EventMisc_OnTeleportAskAgree()
+{
+    SendTeleportAnswer(ANSWER_Yes);
+}
+
+void RCV_EventMisc_OnTeleportAskRefuse()
+{
+    SendTeleportAnswer(ANSWER_No);
+}
+
+void RCV_EventMisc_OnCallToSideGo()
+{
+    SendCallAnswer(ANSWER_Yes);
+}
+
+void RCV_EventMisc_OnCallToSideRefuse()
+{
+    SendCallAnswer(ANSWER_No);
+}
+
+void RCV_EventMisc_OnShareQuestAccept()
+{
+    SendSharerAnswer(ANSWER_Yes);
+}
+
+void RCV_EventMisc_OnShareQuestRefuse()
+{
+    SendSharerAnswer(ANSWER_No);
+}

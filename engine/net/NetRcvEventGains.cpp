@@ -1,0 +1,115 @@
+// The event family's gains of a quest: experience, points, money, reputation
+// and contribution, each one number in a chat line of kind 0, and the
+// reward rate with its money, also shown on the HUD.
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "net/NetRcvEventParts.h"
+#include "net/PacketReader.h"
+#include "ui/FZkGUIDataMgr.h"
+
+namespace ZkEventRcv
+{
+namespace
+{
+// How a gain's number is put into its text.
+enum class EGainForm : BYTE
+{
+    Unsigned, // "%u"
+    Signed,   // "%d"
+    Money,    // "%s" with the money text
+};
+struct FGain
+{
+    BYTE Sub;
+    INT Width; // bytes of the number
+    EGainForm Form;
+    const char* Format;
+};
+const FGain Gains[] = {
+    {22, 4, EGainForm::Unsigned, "任務獲得經驗值%u。"},
+    {23, 4, EGainForm::Unsigned, "任務獲得武點%u。"},
+    {24, 4, EGainForm::Money, "任務獲得金錢%s。"},
+    {25, 4, EGainForm::Money, "任務扣除金錢%s。"},
+    // Left to us: the sect reputation's line, in the style of its neighbours.
+    {26, 2, EGainForm::Signed, "任務獲得門派聲望%d。"},
+    {28, 1, EGainForm::Signed, "師父獲得師道值%d。"},
+    {29, 4, EGainForm::Signed, "幫會聲望提升%d。"},
+    {30, 2, EGainForm::Signed, "聲望貢獻增加%d。"},
+};
+const BYTE BonusMoneySub = 39;
+const BYTE SupplementBonus = 1;
+
+FString MoneyText(FZkGameMgr& Mgr, DWORD Money)
+{
+    return FString(Mgr.f_FormatMoneyStr(Money, true));
+}
+
+DWORD ReadNumber(FPacketReader& In, INT Width)
+{
+    return Width == 1 ? In.Byte() : Width == 2 ? In.Word() : In.Dword();
+}
+
+FString GainText(FZkGameMgr& Mgr, const FGain& Gain, DWORD Number)
+{
+    const FString Format = appBig5ToString(Gain.Format);
+    switch (Gain.Form)
+    {
+    case EGainForm::Unsigned:
+        return FString::Printf(*Format, Number);
+    case EGainForm::Signed:
+        return FString::Printf(*Format, static_cast<INT>(Number));
+    case EGainForm::Money:
+        return FString::Printf(*Format, *MoneyText(Mgr, Number));
+    }
+    return FString();
+}
+
+bool BonusMoney(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD Money = In.Dword();
+    const BYTE Supplement = In.Byte();
+    if (!In.Ok())
+        return false;
+    const FString Amount = MoneyText(Mgr, Money);
+    ChatLine(Supplement == SupplementBonus
+                 ? FString::Printf(*appBig5ToString("%s獲得%s。"), *appBig5ToString("補單"), *Amount)
+                 : FString::Printf(*appBig5ToString("獲得 %s"), *Amount),
+             0);
+    return true;
+}
+} // namespace
+
+bool Gain(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    if (In.SubID() == BonusMoneySub)
+        return BonusMoney(Mgr, In);
+    for (const FGain& Gain : Gains)
+        if (Gain.Sub == In.SubID())
+        {
+            const DWORD Number = ReadNumber(In, Gain.Width);
+            if (!In.Ok())
+                return false;
+            ChatLine(GainText(Mgr, Gain, Number), 0);
+            return true;
+        }
+    return true;
+}
+
+bool RewardRate(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD Rate = In.Word();
+    const DWORD Money = In.Dword();
+    if (!In.Ok())
+        return false;
+    const FString RateText = FString::Printf(*appBig5ToString("取得倍率:%.1f倍"), Rate * 0.1);
+    const FString Amount = FString::Printf(*appBig5ToString("獲得 %s"), *MoneyText(Mgr, Money));
+    ChatLine(RateText, 0);
+    if (!GGUIController)
+        return true;
+    const FColor Colour =
+        Mgr.m_FZkGUIDataMgr ? Mgr.m_FZkGUIDataMgr->HUDNoticeColor : FColor(255, 240, 0, 255);
+    GGUIController->AddHUDMsg(Colour, 5.f, RateText);
+    GGUIController->AddHUDMsg(Colour, 5.f, Amount);
+    return true;
+}
+} // namespace ZkEventRcv

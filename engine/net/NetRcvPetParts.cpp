@@ -1,0 +1,105 @@
+#include "net/NetRcvPetParts.h"
+
+#include "combat/FZkFightMgr.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "net/NetRcvShow.h"
+#include "pets/FTzPetMgr.h"
+#include "pets/FVornPetAttrMgr.h"
+#include "society/achievements/FVORN_AchievementMgr.h"
+
+namespace ZkPetRcv
+{
+namespace
+{
+// The achievement condition of the pets' highest grade.
+const ACHIEVECONDITIONKIND PetGradeCondition = 38;
+const FLOAT HudSeconds = 5.f;
+
+BYTE GView = 0;
+} // namespace
+
+BYTE View()
+{
+    return GView;
+}
+
+void SetView(BYTE InView)
+{
+    GView = InView;
+}
+
+void Chat(const FString& Text)
+{
+    if (GGUIController)
+        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+}
+
+void Chat(const char* Big5)
+{
+    Chat(appBig5ToString(Big5));
+}
+
+void Hud(const FColor& Color, const FString& Text)
+{
+    if (GGUIController)
+        GGUIController->AddHUDMsg(Color, HudSeconds, Text);
+}
+
+void Hud(const FColor& Color, const char* Big5)
+{
+    Hud(Color, appBig5ToString(Big5));
+}
+
+void ChatAndHud(const FString& Text)
+{
+    Chat(Text);
+    Hud(ZkRcvShow::Yellow, Text);
+}
+
+void ChatAndHud(const char* Big5)
+{
+    ChatAndHud(appBig5ToString(Big5));
+}
+
+void Refresh(const TCHAR* Page, INT Part)
+{
+    ZkRcvShow::UpdatePage(Page, Part);
+}
+
+VORN_Pet_Data* SlotRecord(FTzPetMgr& Pets, BYTE Slot)
+{
+    return Slot >= 1 && Slot <= FTzPetMgr::SLOTS ? &Pets.PetSlots[Slot - 1] : nullptr;
+}
+
+void SummonUpdate(FZkGameMgr& Mgr, BYTE Slot)
+{
+    if (Slot && Mgr.m_FTzPetMgr->SummonSlot == Slot && Mgr.m_FVornPetAttrMgr)
+        Mgr.m_FVornPetAttrMgr->UpdateSummonPetAttr();
+}
+
+void EndCallOutCastBar(FZkGameMgr& Mgr)
+{
+    FTzPetMgr& Pets = *Mgr.m_FTzPetMgr;
+    if (!Pets.bCallOutPending || !Mgr.m_FZkFightMgr)
+        return;
+    Pets.bCallOutPending = 0;
+    Mgr.m_FZkFightMgr->SetCastBarVisible(false, 0, 0.f, false, ECBT_Kungfu);
+}
+
+void PetGradeAchievement(FZkGameMgr& Mgr)
+{
+    FVORN_AchievementMgr* Achievements = Mgr.m_FVORN_AchievementMgr;
+    const _ZK_RoleDataType* Role = Mgr.GetMyRoleData();
+    if (!Achievements || !Role)
+        return;
+    DWORD& Highest = Achievements->CondValue[PetGradeCondition];
+    Highest = 0;
+    for (const VORN_Pet_Data& Pet : Mgr.m_FTzPetMgr->PetSlots)
+        if (Pet.PetGrade > Highest && Pet.PetLevel <= Role->Lobby.Level)
+        {
+            Highest = Pet.PetGrade;
+            Achievements->CondiCaculator(PetGradeCondition, 0);
+        }
+}
+} // namespace ZkPetRcv

@@ -1,0 +1,8 @@
+// The editor's fields of UViewport that the map grid's drawing and picking
+// read, included inside the class.
+
+// The camera's render map (top views 13 and 37, side views 14 and 15).
+INT RendMap = 0;
+// How many sectors around the one under the view centre the map grid draws
+// (0: every visible sector).
+INT MapDrawRadius = 0;

@@ -1,0 +1,4 @@
+#include "CameraEffect.h"
+
+IMPLEMENT_CLASS(UCameraEffect)
+IMPLEMENT_CLASS(UMotionBlur)

@@ -1,0 +1,3 @@
+#include "RenderResources.h"
+
+INT GMakeCacheIDIndex = 0;
