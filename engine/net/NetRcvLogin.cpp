@@ -24,6 +24,8 @@
 #include "net/NetRcvLoginRecords.h"
 #include "net/NetRcvShow.h"
 #include "net/PacketReader.h"
+#include "pets/FTzPetMgr.h"
+#include "pets/FVornPetAttrMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
@@ -301,7 +303,10 @@ bool WorldEntry(FZkGameMgr& Mgr, FPacketReader& In)
     }
     ZkLoginItemResets(Mgr);
     Mgr.ForgetTradeLock();
-    // The society forgets the last role before the server's lists come.
+    // The pets, and the society, forget the last role before the server's
+    // lists come.
+    if (Mgr.m_FTzPetMgr)
+        Mgr.m_FTzPetMgr->Reset();
     if (Mgr.m_FXqSocietyMgr)
         Mgr.m_FXqSocietyMgr->Reset();
     // So do the activities and the challenges.
@@ -317,6 +322,8 @@ bool WorldEntry(FZkGameMgr& Mgr, FPacketReader& In)
         Achievements->SetCompleteAchieveWhileLogin();
         Achievements->ReCaculateAllAchieve();
     }
+    if (Mgr.m_FVornPetAttrMgr)
+        Mgr.m_FVornPetAttrMgr->Reset();
     if (Mgr.m_XQ_RookieGuideMgr)
         Mgr.m_XQ_RookieGuideMgr->Reset();
     Mgr.m_eZkGameStage = FZkGameMgr::STAGE_InWorld;

@@ -6,6 +6,8 @@
 #include "events/FZkEventMgr.h"
 #include "society/activity/FTzActivity.h"
 #include "net/NetRcvLoginRecords.h"
+#include "pets/FTzPetMgr.h"
+#include "pets/FVornPetAttrMgr.h"
 
 #include <cstring>
 
@@ -256,6 +258,23 @@ TEST_F(NetRcvLoginTest, WorldEntryCutsTheEquipmentAndSkipsFlagsOutsideTheTable)
     EXPECT_EQ(R[4956 + 3], 9);
     EXPECT_EQ(R[955], 36);
     EXPECT_EQ(R[7162], 0x22);
+}
+
+// The pets were the last role's: the world entry forgets the slots, the
+// summoned one and the pets' attributes before the server's pet messages.
+TEST_F(NetRcvLoginTest, WorldEntryForgetsTheLastRolesPets)
+{
+    Lobby->SelectedSlot = 1;
+    std::memcpy(Lobby->ListRoles[0], WireRole(1, "Me", 3).data(), 207);
+    FTzPetMgr& Pets = *Mgr->m_FTzPetMgr;
+    Pets.PetSlots[1].PetKind = 7;
+    Pets.SummonSlot = 2;
+    Mgr->m_FVornPetAttrMgr->MeleeDamagePct = 30.0;
+    Rcv(4, FWorldEntry().Build());
+    ASSERT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_InWorld);
+    EXPECT_EQ(Pets.PetSlots[1].PetKind, 0);
+    EXPECT_EQ(Pets.SummonSlot, 0);
+    EXPECT_EQ(Mgr->m_FVornPetAttrMgr->MeleeDamagePct, 0.0);
 }
 
 TEST_F(NetRcvLoginTest, AShortWorldEntryLeavesTheRoleRecordAlone)
