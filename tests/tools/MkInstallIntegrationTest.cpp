@@ -111,7 +111,10 @@ TEST_F(MkInstallIntegrationTest, EveryDataTableLoadsWithItsRecords)
                File == "Achieve_Channel.dat" ||
                // the treasure shop's catalogue (the road of "shop" reads it)
                File == "JQ_Treasure.dat" || File == "YouHui.dat" || File == "TreaHokng.dat" ||
-               File == "Hang.dat";
+               File == "Hang.dat" ||
+               // the sample pet's own (the road of "pets" reads them)
+               File == "Pets_Ext.dat" || File == "Pets_Val.dat" || File == "Pets_Exp.dat" ||
+               File == "Pet_AssWogon.dat" || File == "Pim_PetEffect.dat";
     };
 #define ZK_LOAD_TABLE(File, Record, Key, Bytes, Class, Index, Source, Owner)                                 \
     if (std::string_view(Owner) != "none" && !OwnContent(File))                                              \
@@ -140,8 +143,8 @@ TEST_F(MkInstallIntegrationTest, TheSampleArtsHaveTheirFormulas)
     CExternalTable<WogonDataType, WORD> Arts("wogon1.DAT", Folder.c_str(), ETI_Index, EMS_LargestID, 0);
     CExternalTable<FuncFactorRecord, WORD> Formulas("Wogon2.dat", Folder.c_str(), ETI_Index, EMS_LastRecord,
                                                     0);
-    ASSERT_EQ(Arts.GetRecordAmount(), 4);
-    for (int i = 0; i < 4; i++)
+    ASSERT_EQ(Arts.GetRecordAmount(), 6);
+    for (int i = 0; i < 6; i++)
         EXPECT_NE(Arts.GetRecordByIndex(static_cast<WORD>(i))->Type, 0);
     const WogonDataType* Attack = Arts.GetRecordByID(201);
     const WogonDataType* Self = Arts.GetRecordByID(202);
@@ -152,6 +155,39 @@ TEST_F(MkInstallIntegrationTest, TheSampleArtsHaveTheirFormulas)
     for (WORD Factor : {Attack->MaxDistanceFactor, Attack->PrepareTimeFactor, Attack->CostMPFactor,
                         Attack->CommonCDFactor, Attack->IndependentCDFactor})
         EXPECT_NE(Formulas.GetRecordByID(Factor), nullptr) << Factor;
+    // The sample pet's bite and self heal.
+    const WogonDataType* Bite = Arts.GetRecordByID(205);
+    const WogonDataType* Heal = Arts.GetRecordByID(206);
+    ASSERT_TRUE(Bite && Heal);
+    EXPECT_EQ(Bite->TargetKind, 23);
+    EXPECT_EQ(Heal->TargetKind, 14);
+    EXPECT_EQ(Heal->bHelpful, 1);
+}
+
+// The sample pet's tables as the pet manager reads them: the fox's look
+// (its look item's rank ID, the road shows the item's link), growing with
+// its power, with its enchant effects; its kind of class 14; the look
+// effects.
+TEST_F(MkInstallIntegrationTest, TheSamplePetHasItsLookKindAndEffects)
+{
+    const std::string Folder = Path("Data/");
+    CExternalTable<VORN_Pet_Look_Table, WORD> Looks("Pets_Ext.dat", Folder.c_str(), ETI_Index, EMS_LastRecord,
+                                                    0);
+    const VORN_Pet_Look_Table* Look = Looks.GetRecordByID(1);
+    ASSERT_NE(Look, nullptr);
+    EXPECT_EQ(std::string(Look->MeshPackage, 6) + "." + std::string(Look->MeshName, 6), "NpcPet.pet001");
+    EXPECT_LT(Look->SizePercent, Look->SizePercent100);
+    EXPECT_LT(Look->SizePercent200, Look->SizePercent400);
+    EXPECT_NE(Look->EnchantEffect[0][0], '0');
+    EXPECT_GT(Look->CollisionHeight, 0);
+    CExternalTable<VORN_Pet_Val_Table, WORD> Kinds("Pets_Val.dat", Folder.c_str(), ETI_Index, EMS_LastRecord,
+                                                   0);
+    ASSERT_NE(Kinds.GetRecordByID(1), nullptr);
+    EXPECT_EQ(Kinds.GetRecordByID(1)->PetClass, 14);
+    CExternalTable<PetLookEffRecord, WORD> Effects("Pim_PetEffect.dat", Folder.c_str(), ETI_Index,
+                                                   EMS_LastRecord, 0);
+    EXPECT_EQ(Effects.GetRecordAmount(), 2);
+    EXPECT_EQ(appShownMessages().Num(), 0);
 }
 
 // The list files as the name filters read them: a count, then records whose
@@ -1026,5 +1062,37 @@ TEST_F(MkInstallRoadIntegrationTest, TheQuestsRoadTakesTheQuestDoesItAndRefusesT
         EXPECT_NE(PlayLog.find(Heard), std::string::npos) << Heard << "\n" << PlayLog;
     for (const char* Line : {"quest request slot 12 item 32001", "event trigger from npc",
                              "Send_TranCallReply 1 2 0", "Send_ShareQuestReply 2 1 2001"})
+        EXPECT_TRUE(ServerLogged(Line)) << Line << "\n" << testing::PrintToString(ServerLog);
+}
+
+// The pet road: the fox of slot 1 called out (the cast bar, its plate: its
+// name and its kind), an attack order with nothing selected refused, the
+// second call a recall answered by its leaving; the server logs the orders.
+TEST_F(MkInstallRoadIntegrationTest, ThePetsRoadCallsTheFoxOutOrdersItAndRecallsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("pets", 199, false, "autopilot: done", 60));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             "autopilot: calls the pet of slot 1 out",
+             "cast bar:",
+             Utf8(u8"shows: \"旺財\""),
+             "autopilot: the pet of slot 1 is out; 2 arts set for it",
+             "autopilot: orders the pet to attack with nothing selected",
+             Utf8(u8"請先點選目標"),
+             "autopilot: calls the pet of slot 1 back",
+             "autopilot: the pet is recalled",
+             Utf8(u8"hides: \"旺財\""),
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    for (const std::string& Seen : {std::string(Utf8(u8"shows: \"火狐\"")), std::string("fades in: pet 1001"),
+                                    std::string("looks: pet 1001 mesh NpcPet.pet001"),
+                                    std::string("fades out: pet 1001"), std::string("gone: pet 1001")})
+        EXPECT_NE(PlayLog.find(Seen), std::string::npos) << Seen << "\n" << PlayLog;
+    for (const char* Line : {"pet slot 1: kind 1 look item 48801", "pet command 1 values 1 1 0",
+                             "pet of slot 1 enters", "pet command 2", "pet recalled (mode 1)"})
         EXPECT_TRUE(ServerLogged(Line)) << Line << "\n" << testing::PrintToString(ServerLog);
 }

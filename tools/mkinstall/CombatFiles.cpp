@@ -73,7 +73,12 @@ std::vector<WogonDataType> Arts()
     Unlearned.MaxDistanceFactor = F_Distance;
     // The sample totem's art, for its name.
     WogonDataType Barrier = BaseArt(ZkSampleArts::Barrier, "結界法杖", 10, 104);
-    return {Attack, Self, Unlearned, Barrier};
+    // The sample pet's bite and its self heal.
+    WogonDataType Bite = BaseArt(ZkSampleArts::PetBite, "撲咬", 23, 105);
+    Bite.MaxDistanceFactor = F_Distance;
+    WogonDataType Heal = BaseArt(ZkSampleArts::PetHeal, "舔傷", 14, 106);
+    Heal.bHelpful = 1;
+    return {Attack, Self, Unlearned, Barrier, Bite, Heal};
 }
 
 std::string FormulaFile()

@@ -20,6 +20,7 @@
 #include "SampleDuelContent.h"
 #include "SampleTexts.h"
 #include "SampleTotems.h"
+#include "SamplePets.h"
 #include "SampleTrainingDummy.h"
 
 #include <cstdio>
@@ -104,6 +105,7 @@ void WriteContentCatalogue(const fs::path& System)
     Text += SampleNpcContent();
     Text += SampleQuestContent();
     Text += ZkSampleTrainingDummy::CatalogueText();
+    Text += ZkSamplePets::CatalogueText();
     Text += ZkSampleDevices::CatalogueText();
     Text += ZkSampleGroundItem::CatalogueText();
     Text += ZkSampleItems::CatalogueText();

@@ -52,6 +52,8 @@ void WriteAttributeFiles(const fs::path& Data);
 void WriteCombatFiles(const fs::path& Data);
 // The content catalogue's lines of the cast bar's textures.
 std::string CastBarContent();
+// Data/: the pet tables with the sample pet's records (after the tables).
+void WritePetFiles(const fs::path& Data);
 // Data/: the UI data model's own files (after the tables: its suit theme
 // replaces theirs).
 void WriteUiDataFiles(const fs::path& Data);

@@ -92,6 +92,7 @@ void WriteDataFolder(const fs::path& Data)
     WriteItemFiles(Data);
     WriteAttributeFiles(Data);
     WriteCombatFiles(Data);
+    WritePetFiles(Data);
     ZkSampleTotems::WriteTotemFile(Data);
     WriteUiDataFiles(Data);
     WriteGuideFiles(Data);

@@ -6,6 +6,8 @@
 // 10 and teleport cards), with the medicine's use sound.
 #pragma once
 
+#include "SamplePets.h"
+
 #include "items/ItemDataType.h"
 
 #include <algorithm>
@@ -101,6 +103,20 @@ inline _ZK_ItemDataType TeleportCardItem()
     return R;
 }
 
+// The pet's look item (kind 88): its rank ID is the look's key.
+inline _ZK_ItemDataType PetLookItem()
+{
+    _ZK_ItemDataType R{};
+    R.ItemID = ZkSamplePets::LookItem;
+    R.ItemType = 88;
+    SetName(R, "火狐外型");
+    R.IconNo = 88;
+    R.AtkRankID = ZkSamplePets::LookID;
+    std::memcpy(R.ModelMeshA, "0", 2);
+    std::memcpy(R.ModelMeshB, "0", 2);
+    return R;
+}
+
 // In ascending ID order.
 inline std::vector<_ZK_ItemDataType> Records()
 {
@@ -126,6 +142,7 @@ inline std::vector<_ZK_ItemDataType> Records()
         MedicineItem(Medicine, "金創藥", 1),
         MedicineItem(HighLevel, "九轉還魂丹", 50),
         Horse,
+        PetLookItem(),
         TeleportCardItem(),
         Item(Garment, 21, "boupm_k", "cu001_k", 'b', "boupg_k", "cu001_k", 'b'),
     };

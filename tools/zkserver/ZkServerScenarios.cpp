@@ -39,6 +39,7 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"shop", "scene", &ZkInstallShopScenario},             // the treasure shop, then the auction
         {"events", "npcs", &ZkInstallEventScenario},           // the villager's talk, the field's block
         {"quests", "events", &ZkInstallQuestScenario},         // a quest taken, done, called and shared
+        {"pets", "scene", &ZkInstallPetScenario},              // the pet called out, followed and recalled
         {"leave", "scene", &ZkInstallLeaveScenario},           // the end of the road
     };
     return Groups;

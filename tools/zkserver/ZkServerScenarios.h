@@ -122,6 +122,10 @@ void ZkInstallEventScenario(FZkServer& Server);
 // triggers answered (talk, experience, completion, a HUD line), then the
 // walker's call and shared quest, whose refusals are logged.
 void ZkInstallQuestScenario(FZkServer& Server);
+// "pets": the role's pet slot 1 and the look cabinet after the map loads;
+// the call-out answered with the pet entering and summoned, the recall with
+// its leaving; every pet command and move logged.
+void ZkInstallPetScenario(FZkServer& Server);
 // "shop": the item shop made available at world entry; late in the road the
 // treasure shop's lock code checked, its goods, a gift and a lucky buyer,
 // then the auction's first sub-class in two batches.

@@ -364,4 +364,5 @@ void UBaseGUIController::RegisterNatives()
     RegisterTradeNatives();
     RegisterEventNatives();
     RegisterShopNatives();
+    RegisterPetNatives();
 }

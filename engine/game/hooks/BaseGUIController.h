@@ -292,6 +292,15 @@ struct FGUINativeBagSlot // GetBagSlot
     INT ItemType = 0; // the item's kind (32 a quest item); 0 without a definition
 };
 
+// The pet page's orders (PetNatives.cpp): a slot called out (0 the hotkey's
+// pet), a command given (PetCommandType), the arts of the summoned pet set
+// for its AI; which slot is summoned (0 none) and the kind in a slot (0 empty).
+struct FGUINativePetOrder // CallOutPet, UsePetCommand, UpdatePetKungfuIDs, GetSummonPetSlot, GetPetSlotKind
+{
+    INT Value = 0;
+    INT ReturnValue = 0;
+};
+
 // The chat code's natives (TextHUDNatives.cpp): the HUD message and the
 // banner drawn each frame, with what they show for the package's play log,
 // and the chat windows' channels.
@@ -788,6 +797,8 @@ private:
     static void execEndSafeTradeRequest(UObject* Self, void* Parms);
     // The treasure shop's and the auction house's pages (ShopNatives.cpp).
     static void RegisterShopNatives();
+    // The pet page's orders (PetNatives.cpp).
+    static void RegisterPetNatives();
     template <class P> void SendEvent(const TCHAR* Event, P& Parms) { ProcessEvent(FName(Event), &Parms); }
     void SendEvent(const TCHAR* Event);
 };

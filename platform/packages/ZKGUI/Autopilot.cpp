@@ -100,6 +100,7 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("shop"), TEXT("scene"), &FAutopilot::BeginTreasure},         // the treasure shop, the auction
         {TEXT("events"), TEXT("npcs"), &FAutopilot::BeginEvents},          // the villager's talk, a block
         {TEXT("quests"), TEXT("events"), &FAutopilot::BeginQuests}, // a quest taken and done, a call, a share
+        {TEXT("pets"), TEXT("scene"), &FAutopilot::BeginPets},      // the pet called out, ordered, recalled
         {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},    // the end of the road
     };
     return Groups;
@@ -212,6 +213,8 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return Events(GUI);
     case STEP_Quests:
         return Quests(GUI);
+    case STEP_Pets:
+        return Pets(GUI);
     case STEP_Leave:
         return Leave(GUI);
     case STEP_AwaitLeave:

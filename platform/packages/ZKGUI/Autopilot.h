@@ -140,6 +140,7 @@ public:
         STEP_Treasure,        // "shop": the treasure shop opened twice, then the auction house
         STEP_Events,          // "events": the villager's talk, then the walk into the block
         STEP_Quests,          // "quests": the quest item used, the quest done at the villager
+        STEP_Pets,            // "pets": the pet of slot 1 called out, ordered and recalled
         STEP_Leave,
         STEP_AwaitLeave,
         STEP_Done,
@@ -354,6 +355,24 @@ private:
     DOUBLE QuestsUntil = 0.0;
     FString QuestsHint;
     bool bEventsForQuests = false;
+    // "pets" (AutopilotPets.cpp): the player calls the pet of slot 1 out as
+    // the pet page does (the cast bar opens, the pet fades in beside the
+    // role), sets its arts for its AI once the summon reply has come, orders
+    // an attack with nothing selected, then calls it again, which recalls it,
+    // and waits until it is gone.
+    enum EPetsStage
+    {
+        PETS_CallOut,
+        PETS_AwaitSummon,
+        PETS_Watch,
+        PETS_Order,
+        PETS_AwaitGone,
+        PETS_Fade,
+    };
+    void BeginPets();
+    void Pets(UZK_GUIController& GUI);
+    EPetsStage PetsStage = PETS_CallOut;
+    DOUBLE PetsUntil = 0.0;
     void Treasure(UZK_GUIController& GUI);
     void AwaitTreasureShop(UZK_GUIController& GUI, bool bAgain);
     void OpenAuction(UZK_GUIController& GUI);
