@@ -92,7 +92,7 @@ void OnSearchJoinNo()
 bool AutoAccepts(INT ConditionByte)
 {
     FZkSimulator* Sim = GZkGameMgr ? GZkGameMgr->m_FZkSimulator : nullptr;
-    return Sim && Sim->IsRunning() && Sim->GetSimCondition()->Bytes[ConditionByte] != 0;
+    return Sim && Sim->IsOn() && Sim->GetSimCondition()->Bytes()[ConditionByte] != 0;
 }
 
 bool Ask(const FString& Text, FZkGUIDataMgr::FAnswerProc OnYes, FZkGUIDataMgr::FAnswerProc OnNo, INT Seconds)

@@ -204,6 +204,9 @@ public:
     BYTE LuckySuitNum{};
     BYTE bFirstOpenTreasure{1}; // 1 until the shop's goods were asked for
     BYTE OpenTreaType{};
+    // The shop flags byte and the copy of its bit 1, for the menu pages.
+    BYTE ShopFlags{};
+    BYTE ShopFlagBit1{};
     WORD TreaLimitID[2]{}; // limit kinds 1 and 2
     WORD TmpSaveLimitID{};
     BYTE bItemBagOpenTreasure{};

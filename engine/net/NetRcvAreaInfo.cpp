@@ -1,6 +1,7 @@
 // The area family: roles entering and leaving the player's area, the own
 // player's first appearance, scene changes, death and revival, changes of a
 // role's look and standing, the spawn page, look preloads and pets.
+#include "combat/FZkSimulator.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
@@ -195,8 +196,9 @@ bool SceneChange(FZkGameMgr& Mgr, FPacketReader& In)
     Mgr.m_AreaNo = Scene;
     PrintLog(Mgr, "Rcv SceneNo %d", Scene);
     Mgr.PreTravelMap(Scene, X, Y, static_cast<WORD>(Floor), static_cast<WORD>(Mount));
-    // The own pet forgets its fight and stands by at the arrival point; the
-    // automatic play's CheckTravelMap comes with that manager.
+    // Automatic play and the own pet learn of the arrival.
+    if (Mgr.m_FZkSimulator)
+        Mgr.m_FZkSimulator->CheckTravelMap(Scene, X, Y);
     if (Mgr.m_FTzPetMgr)
         Mgr.m_FTzPetMgr->CheckTravelMap(Scene, X, Y);
     return true;

@@ -1,87 +1,135 @@
-// The miscellaneous family: the prison time left, the role rename's result,
-// the banner's one-time announcement and the stop of a repeating one, and
-// the slot machines (NetRcvSlotMachine.cpp); the family's other messages
-// come with their pages and are logged as not handled.
+// The miscellaneous family: one table of its sub ids; the subs that pass the
+// whole packet on go to the receive object's handlers, the others through
+// the family's dispatcher. Sub ids without a row do nothing.
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvGuildAllyParts.h"
+#include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvSlotMachine.h"
-#include "net/PacketReader.h"
-#include "ui/Marquee.h"
 
-#include <cstring>
+using namespace ZkOtherMiscRcv;
 
 namespace
 {
 enum class EOtherMiscSub : BYTE
 {
+    UpgradeWugon = 1,
+    InstanceAsk = 4,
+    InstanceFailed = 5,
+    RebirthPoint = 6,
+    PlayerBusy = 7,
+    ChallengeTime = 8,
+    ChallengeTimeToo = 9,
+    PlayerEffect = 10,
+    DisplayEquip = 11,
+    CalTired = 12,
     PrisonTime = 14,
+    BetaGift = 15,
+    BonusList = 16,
+    KarmaExchange = 17,
+    DeletionLockCode = 18,
+    DeletionResult = 19,
+    EventFlags = 20,
+    EscapeCount = 22,
     ChangeMyNameResult = 26,
+    QuizAnnounced = 27,
+    QuizPicture = 28,
+    QuizResult = 29,
+    SmallMapFlag = 30,
+    GameMgrByte = 31,
+    GuildWarBanner = 32,
     BannerOnce = 33,
     BannerStop = 34,
-    // The slot machines.
+    ForumLinks = 35,
+    MassacreBoard = 36,
+    ChallengeMinutes = 37,
+    InfoCard = 39,
+    FunctionClosed = 51,
+    NoSuchPlayer = 60,
+    EveryPlayerEffect = 61,
+    LuckyDraw = 62,
+    ResetResult = 63,
+    ActivityEnding = 64,
+    PetSurfaceRanking = 65,
+    PlayerCloset = 66,
+    GMFilterWords = 67,
+    GMFilterWord = 68,
+    SocialLinks = 69,
     SlotMachine = 70,
+    UIByte = 71,
+    ActivityValue = 76,
+    WeaponPointItem = 77,
+    GiftCountDown = 78,
+    ExpStoreState = 79,
+    ExpStoreTaken = 80,
+    ExpStoreBought = 81,
+    ExpStoreData = 82,
+    ShopFlags = 83,
     SimpleSlotMachine = 87,
 };
 
-// The banner's colours, numbered 1 to 16.
-const FColor BannerColours[16] = {
-    FColor(0, 161, 42, 255),    FColor(222, 39, 255, 255),  FColor(255, 45, 45, 255),
-    FColor(200, 179, 82, 255),  FColor(66, 242, 190, 255),  FColor(255, 239, 178, 255),
-    FColor(185, 185, 185, 255), FColor(255, 255, 255, 255), FColor(255, 142, 142, 255),
-    FColor(103, 150, 255, 255), FColor(255, 159, 88, 255),  FColor(187, 142, 255, 255),
-    FColor(255, 240, 0, 255),   FColor(78, 247, 27, 255),   FColor(255, 168, 252, 255),
-    FColor(0, 228, 255, 255),
+// The subs whose handler of the receive object takes the whole packet.
+struct FPacketCase
+{
+    EOtherMiscSub Sub;
+    void (FZKNetRcv::*Handler)(FSMessagePacket& Packet);
 };
-// The one-time text takes the payload after its colour, below 201 bytes.
-const INT BannerPayloadMin = 2;
-const INT BannerPayloadEnd = 202;
-
-bool BannerOnce(FZkGameMgr& Mgr, FPacketReader& In)
-{
-    const INT Length = In.Remaining();
-    const BYTE Colour = In.Byte();
-    char Text[BannerPayloadEnd]{};
-    if (Length >= BannerPayloadMin && Length < BannerPayloadEnd)
-        In.Bytes(Text, sizeof(Text) - 1, Length - 1);
-    if (!In.Ok())
-        return false;
-    if (!Mgr.m_Marquee || Colour < 1 || Colour > 16 || Length < BannerPayloadMin ||
-        Length >= BannerPayloadEnd)
-        return true;
-    Mgr.m_Marquee->StartGWMarqueeOnce(appBig5ToString(Text, INT(strnlen(Text, sizeof(Text)))),
-                                      BannerColours[Colour - 1], 0.5f);
-    return true;
-}
-
-bool BannerStop(FZkGameMgr& Mgr, FPacketReader& In)
-{
-    const BYTE Slot = In.Byte();
-    if (!In.Ok())
-        return false;
-    if (Mgr.m_Marquee)
-        Mgr.m_Marquee->StopGWMarquee(Slot);
-    return true;
-}
-
-// The minutes of prison left, kept in seconds.
-bool PrisonTime(FZkGameMgr& Mgr, FPacketReader& In)
-{
-    const WORD Minutes = In.Word();
-    if (!In.Ok())
-        return false;
-    Mgr.SetRestImprisonedTime(static_cast<FLOAT>(Minutes) * 60.f);
-    return true;
-}
+const FPacketCase PacketCases[] = {
+    {EOtherMiscSub::UpgradeWugon, &FZKNetRcv::RCV_UpgradeWugon},
+    {EOtherMiscSub::DisplayEquip, &FZKNetRcv::RCV_DisplayEquip},
+    {EOtherMiscSub::CalTired, &FZKNetRcv::RCV_CalTired},
+};
 
 const FZkRcvCase OtherMiscCases[] = {
+    {EOtherMiscSub::InstanceAsk, &InstanceAsk},
+    {EOtherMiscSub::InstanceFailed, &InstanceFailed},
+    {EOtherMiscSub::RebirthPoint, &RebirthPoint},
+    {EOtherMiscSub::PlayerBusy, &PlayerBusy},
+    {EOtherMiscSub::ChallengeTime, &ChallengeTime},
+    {EOtherMiscSub::ChallengeTimeToo, &ChallengeTime},
+    {EOtherMiscSub::PlayerEffect, &PlayerEffect},
     {EOtherMiscSub::PrisonTime, &PrisonTime},
+    {EOtherMiscSub::BetaGift, &BetaGift},
+    {EOtherMiscSub::BonusList, &BonusList},
+    {EOtherMiscSub::KarmaExchange, &KarmaExchange},
+    {EOtherMiscSub::DeletionLockCode, &DeletionLockCode},
+    {EOtherMiscSub::DeletionResult, &DeletionResult},
+    {EOtherMiscSub::EventFlags, &EventFlags},
+    {EOtherMiscSub::EscapeCount, &EscapeCount},
     {EOtherMiscSub::ChangeMyNameResult, &ZkRcvChangeMyNameResult},
+    {EOtherMiscSub::QuizAnnounced, &QuizAnnounced},
+    {EOtherMiscSub::QuizPicture, &QuizPicture},
+    {EOtherMiscSub::QuizResult, &QuizResult},
+    {EOtherMiscSub::SmallMapFlag, &SmallMapFlag},
+    {EOtherMiscSub::GameMgrByte, &GameMgrByte},
+    {EOtherMiscSub::GuildWarBanner, &GuildWarBanner},
     {EOtherMiscSub::BannerOnce, &BannerOnce},
     {EOtherMiscSub::BannerStop, &BannerStop},
-    // The slot machines.
+    {EOtherMiscSub::ForumLinks, &ForumLinks},
+    {EOtherMiscSub::MassacreBoard, &MassacreBoard},
+    {EOtherMiscSub::ChallengeMinutes, &ChallengeMinutes},
+    {EOtherMiscSub::InfoCard, &InfoCard},
+    {EOtherMiscSub::FunctionClosed, &FunctionClosed},
+    {EOtherMiscSub::NoSuchPlayer, &NoSuchPlayer},
+    {EOtherMiscSub::EveryPlayerEffect, &EveryPlayerEffect},
+    {EOtherMiscSub::LuckyDraw, &LuckyDraw},
+    {EOtherMiscSub::ResetResult, &ResetResult},
+    {EOtherMiscSub::ActivityEnding, &ActivityEnding},
+    {EOtherMiscSub::PetSurfaceRanking, &PetSurfaceRanking},
+    {EOtherMiscSub::PlayerCloset, &PlayerCloset},
+    {EOtherMiscSub::GMFilterWords, &GMFilterWords},
+    {EOtherMiscSub::GMFilterWord, &GMFilterWord},
+    {EOtherMiscSub::SocialLinks, &SocialLinks},
     {EOtherMiscSub::SlotMachine, &ZkRcvSlotMachine},
+    {EOtherMiscSub::UIByte, &UIByte},
+    {EOtherMiscSub::ActivityValue, &ActivityValue},
+    {EOtherMiscSub::WeaponPointItem, &WeaponPointItem},
+    {EOtherMiscSub::GiftCountDown, &GiftCountDown},
+    {EOtherMiscSub::ExpStoreState, &ExpStoreState},
+    {EOtherMiscSub::ExpStoreTaken, &ExpStoreTaken},
+    {EOtherMiscSub::ExpStoreBought, &ExpStoreBought},
+    {EOtherMiscSub::ExpStoreData, &ExpStoreData},
+    {EOtherMiscSub::ShopFlags, &ShopFlags},
     {EOtherMiscSub::SimpleSlotMachine, &ZkRcvSimpleSlotMachine},
 };
 const FZkRcvFamily OtherMiscFamily{TEXT("FZKNetRcv::RCV_OtherMisc"), OtherMiscCases};
@@ -89,13 +137,13 @@ const FZkRcvFamily OtherMiscFamily{TEXT("FZKNetRcv::RCV_OtherMisc"), OtherMiscCa
 
 void FZKNetRcv::RCV_OtherMisc(FSMessagePacket& Packet)
 {
-    for (const FZkRcvCase& Case : OtherMiscCases)
-        if (Case.Sub == Packet.SubID)
+    for (const FPacketCase& Case : PacketCases)
+        if (static_cast<BYTE>(Case.Sub) == Packet.SubID)
         {
-            ZkRcvDispatch(OtherMiscFamily, Packet);
+            (this->*Case.Handler)(Packet);
             return;
         }
-    ZkRcvUnhandled(Packet);
+    ZkRcvDispatch(OtherMiscFamily, Packet);
 }
 
 void FZKNetRcv::Rcv_RestImprisonedTime(const char* Payload)

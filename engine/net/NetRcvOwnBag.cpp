@@ -421,7 +421,7 @@ void GearBroke(FZkGameMgr& Mgr, BYTE SlotNo)
     Hud(Red, 5.f, appBig5ToString("裝備已損壞"));
     if (Mgr.m_FJqRoleAttrMgr)
         Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(1, false);
-    if (Mgr.m_FZkSimulator && Mgr.m_FZkSimulator->IsRunning())
+    if (Mgr.m_FZkSimulator && Mgr.m_FZkSimulator->IsOn())
         Mgr.m_FZkSimulator->CheckEquipPre(SlotNo);
 }
 

@@ -299,7 +299,7 @@ bool DurabilityChanged(const FChange& C, FPacketReader& In)
         C.Pet->PetEquip[Entry - 1].MaxDurability = Limit;
     }
     Refresh(MainMenu, MENU_Pets);
-    if (C.Mgr.m_FZkSimulator && C.Mgr.m_FZkSimulator->IsRunning())
+    if (C.Mgr.m_FZkSimulator && C.Mgr.m_FZkSimulator->IsOn())
         C.Mgr.m_FZkSimulator->CheckPetEquipPre();
     if (Durability == 0)
     {

@@ -31,7 +31,7 @@ void FZkGUIDataMgr::CheckUseWugon(FLOAT DeltaSeconds)
 {
     guard(FZkGUIDataMgr::CheckUseWugon);
     FZkFightMgr* F = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
-    if (!F || (GZkGameMgr->m_FZkSimulator && GZkGameMgr->m_FZkSimulator->IsRunning()))
+    if (!F || (GZkGameMgr->m_FZkSimulator && GZkGameMgr->m_FZkSimulator->IsOn()))
         return;
     if (AutoCastCountdown > 0.f)
     {

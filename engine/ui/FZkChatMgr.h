@@ -11,6 +11,7 @@
 #include <cstddef>
 
 #include "data/MailRecord.h"
+#include "ui/InfoCard.h"
 #include "ui/RoleCard.h"
 #include "ui/UiTables.h"
 
@@ -220,6 +221,8 @@ public:
 
     // The card of the role the player looks at; the fate proposals fill it.
     FZkRoleCard ShownCard{};
+    // The information card of another player, for "ZKGUI.JQ_CardInfo".
+    FZkInfoCard InfoCard{};
 
 private:
     void ShowLine(const FString& Text, BYTE Channel = 0) const;

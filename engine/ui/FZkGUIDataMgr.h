@@ -13,9 +13,12 @@
 #include "Core.h"
 
 #include "game/manager/RoleItemRecords.h" // the safe trade's slots
+#include "ui/PetSurfaceRank.h"
 #include "ui/CDStruct.h"
 #include "ui/UiDataRecords.h"
+#include "combat/SimulatorCondition.h"
 #include "ui/ScenarioRankRecords.h"
+#include "ui/SkillShopRecords.h"
 #include "ui/UiTables.h"
 #include "ui/_XQUISetting.h"
 
@@ -286,9 +289,6 @@ public:
     FString TransStr(FString Template, bool Flag, DWORD RoleID, WORD ServerNo);
 
     // --- Members other pages of the model bring; least bodies until then.
-    void ReadPetSkillShop();
-    void XorPetTeacherData();
-    void ReadSkillShop();
     void InitialSafeTrade(INT Full);
     void ExchangeCardClear();
     void ResetCountDownGift();
@@ -299,6 +299,59 @@ public:
     void CheckAutoUseItem(FLOAT DeltaSeconds);
     void CheckAutoUsePet(FLOAT DeltaSeconds);
     void SendContinuousSellItem();
+    // --- The skill shops (SkillShops.cpp): the teachers and the pet
+    // trainers, loaded at construction; false when the file is missing.
+    enum
+    {
+        SKILL_SHOP_PLACES = 1000,
+    };
+    bool ReadSkillShop();
+    bool ReadPetSkillShop();
+    // Unscrambles the teachers once; later calls change nothing.
+    void XorTeacherData();
+    void XorPetTeacherData();
+    TIlvo_LearnWugon* GetOneTeacher(WORD TeacherID);
+    PTIlvo_LearnWugon* GetOnePetTeacher(WORD TrainerID);
+    TIlvo_LearnWugon TeacherData[SKILL_SHOP_PLACES]{};
+    PTIlvo_LearnWugon PetTeacherData[SKILL_SHOP_PLACES]{};
+    BYTE bTeacherDataPlain{}; // XorTeacherData ran since the last read
+    BYTE bPetTeacherDataPlain{};
+    // --- Teleports from the scenario tree and the world map (Transfers.cpp):
+    // paid with a transfer item or money, asked with a yes/no box.
+    void ScenarioTransfer(WORD Destination);
+    void WorldMapTransfer(BYTE Destination);
+    static void ScenarioTransferYes();
+    static void WorldMapTransferYes();
+    static void CloseYesNoBox();
+    // --- Automatic use (AutoUseSettings.cpp, AutoUseDrugs.cpp,
+    // AutoUseRevive.cpp): the pages' settings, the drop checks, the medicine,
+    // the revival.
+    void SetbAuto_Gold(BYTE Which);
+    bool CheckDropToSimulator(BYTE Type, WORD ID, BYTE ShowText);
+    UMaterial* LoadTexture_Sim(BYTE Kind, WORD ID);
+    // True when a revival was asked for.
+    bool CheckAutoRevive();
+    SimulatorCondition* GetSimCondition() { return &SimCondition; }
+    BYTE AutoHPPercent{};
+    BYTE AutoMPPercent{};
+    WORD AutoHPDrugID{};
+    WORD AutoMPDrugID{};
+    WORD AutoExtraItemID{};
+    WORD PetHPDrugID{};
+    WORD PetMPDrugID{};
+    DWORD AutoHPValue{};
+    DWORD AutoMPValue{};
+    // The next medicine checks, the maxima of the last thresholds and the
+    // used-up warnings shown (once per shortage).
+    FLOAT AutoItemTimer{};
+    FLOAT AutoPetTimer{};
+    INT LastMaxHP{};
+    INT LastMaxMP{};
+    BYTE bHPDrugWarned{};
+    BYTE bMPDrugWarned{};
+    BYTE bPetHPDrugWarned{};
+    BYTE bPetMPDrugWarned{};
+    SimulatorCondition SimCondition{};
     // --- Skill bar and skill use (SkillBar.cpp, OtherSkills.cpp, AutoCast.cpp).
     // Fills the other-skill buttons; at each world entry.
     void SkillInitial();
@@ -337,11 +390,28 @@ public:
         AUTO_WOGONS = 30,
     };
     WORD AutoWogonList[AUTO_WOGONS]{};
+    WORD AutoBuffItemList[8]{}; // items automatic play keeps in effect (written by the GUI package)
     // The continuous item uses of the tick: the return scroll's second
     // request, the next exchange card, the next lucky bag.
     void TickReturnScroll(FLOAT DeltaSeconds);
     void TickExchangeCards();
     void TickLuckyBags();
+    // The continuous uses' start values, written by the GUI package; the
+    // counts and go flags are the item handlers' ContinuousCardCount (the
+    // exchange cards') and ContinuousUseCount / bContinuousUseReady (the
+    // lucky bags'). Times are appSeconds of the last use sent.
+    BYTE bExchangeCardGo{};
+    DOUBLE ExchangeCardTime{};
+    WORD ExchangeCardID{};
+    WORD ExchangeCardResultID{};
+    WORD ExchangeCardChoice{};
+    BYTE ExchangeCardOption{};
+    BYTE LuckyBagKind{}; // 1 to 9: the rule of the sequence
+    WORD LuckyBagItemID{};
+    DOUBLE LuckyBagTime{};
+    void LuckyBagClear();
+    // One lucky-bag step by the sequence's kind, on the item's record.
+    void LuckyBagStep(const _ZK_ItemDataType& R);
     // The pixel width of a text in a font; 0 without a font.
     INT GetTextWidth(class UFont* Font, const TCHAR* Text);
     // The size of a text wrapped at MaxWidth, with Pad around it and LineGap
@@ -635,6 +705,32 @@ public:
     // cleared by the game manager once the next map has loaded.
     BYTE bVoidBattleNotice{};
     BYTE VoidBattleNoticeKind{};
+    // The miscellaneous messages' values: the martial-art deletion waiting
+    // for its lock code, the quiz's answer time, the event flags (B marks a
+    // bank an event opened), the bonus list's count (its IDs in
+    // BonusItemList), the small-map flag, the UI byte, the add-point limit
+    // and word, the gifts that can be taken, the experience store and the
+    // pet-look ranking.
+    WORD KungfuDeleteA{};
+    WORD KungfuDeleteB{};
+    BYTE KungfuDeleteC{};
+    DOUBLE SystemAskAnswerTime{};
+    BYTE EventFlagA{};
+    BYTE EventFlagB{};
+    BYTE BonusItemNum{};
+    BYTE bSmallMapFlag{};
+    BYTE MiscUIByte{};
+    INT AddPointLimit{};
+    WORD AddPointWord{};
+    BYTE CanTakeGiftNum{};
+    void SetCanTakeGiftNum(const BYTE& Number)
+    {
+        CanTakeGiftNum = Number;
+    }
+    BYTE bExpStoreOn{};
+    BYTE ExpStoreData[8]{};
+    FPetSurfaceRank PetSurfaceRanks[PET_SURFACE_RANKS]{};
+    BYTE PetSurfaceFlags[PET_SURFACE_FLAGS]{};
 
     // Step 1: the settings area (automatic use, hot keys, the form, the
     // automatic play's condition) is zeroed but for the first option bit.

@@ -134,7 +134,7 @@ void FZkGUIDataMgr::CheckAllEquipPre(FLOAT DeltaSeconds)
         return;
     CheckAllEquipTimer = 0.f;
     FZkSimulator* Sim = GZkGameMgr ? GZkGameMgr->m_FZkSimulator : nullptr;
-    if (!Sim || !Sim->IsRunning())
+    if (!Sim || !Sim->IsOn())
     {
         bCheckAllEquipPre = 0;
         return;

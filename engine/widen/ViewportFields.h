@@ -6,3 +6,7 @@ INT RendMap = 0;
 // How many sectors around the one under the view centre the map grid draws
 // (0: every visible sector).
 INT MapDrawRadius = 0;
+// What the editor's map data draws over the scene (bits: 1 height grid, 2
+// blocked and suspicious cells, 4 property grid and letters, 8 floors, 0x20
+// dynamic obstacles).
+DWORD MapShowFlags = 0;

@@ -11,21 +11,101 @@
 #include "world/CI_ZKGameMapData.h"
 #include "world/CI_ZKGameMapFloor.h"
 #include "world/MapPathTurn.h"
+#include "world/editor/FI_HIVertex.h"
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 class AActor;
 class CI_PathFinding;
 class FMapEntryReader;
 class UViewport;
 
-// A rectangle of terrain cells that the server opens and closes.
-struct CI_ZKDynamicObstacle
+class CI_ZKMapData;
+class FSceneNode;
+class FVisibilityInterface;
+
+// A rectangle of terrain cells that the server opens and closes. The run
+// time reads only the IDs, the cells and the switch state; in the editor the
+// obstacle is also a wire frame over a copy of the height grid's vertices,
+// drawn 5 units above it (a vertex stream like the editor grid's).
+struct ENGINE_API CI_ZKDynamicObstacle
 {
+    CI_ZKDynamicObstacle();
+    ~CI_ZKDynamicObstacle();
+
+    // Covers the cells of A and B on the grid, with obstacle ID InID; false
+    // when it comes out without vertices or sectors.
+    bool Initialize(CI_ZKMapData* Grid, const int& InID, const FVector& A, const FVector& B);
+    // One scene-file record, its cells clamped to the grid, then built.
+    bool LoadFromFILE(FILE* File, CI_ZKMapData* Grid);
+    // One record of a pack entry, field by field (no mesh is built).
+    void LoadFromFILE(CI_MergeFile* Pack, int Entry);
+    void SaveToFILE(FILE* File) const;
+    // Whether any of its cells is non-zero in an obstacle table of rows of
+    // Stride bytes (Count bytes in all; a cell beyond them counts as free).
+    bool CheckObstacle(const BYTE* Table, int Stride, int Count) const;
+    void GetStartEndIndex(int& OutStartX, int& OutStartY, int& OutEndX, int& OutEndY) const
+    {
+        OutStartX = StartX, OutStartY = StartY, OutEndX = EndX, OutEndY = EndY;
+    }
+
+    BYTE GetID() const { return ID; }
+    BYTE GetGroupID() const { return GroupID; }
+    void SetGroupID(BYTE InGroupID) { GroupID = InGroupID; }
+    void ClearGroupID() { GroupID = 0; }
+    bool GetOpened() const { return bOpened; }
+    void SetOpened(bool bOpen) { bOpened = bOpen; }
+    // The selection, shown in the line and label colours.
+    void SetSelected(bool bSelect);
+    bool GetSelected() const { return bSelected; }
+
+    // The nearest hit (in X and Y from the eye) of the segment on its cells.
+    bool LineCheck(UViewport* Viewport, FCheckResult& Hit, FVector& End, FVector& Start) const;
+    bool LineCheckFrom(const FVector& Eye, FCheckResult& Hit, const FVector& End, const FVector& Start) const;
+    // The sector under the centre of the viewport, or -1.
+    int HitSector(UViewport* Viewport) const;
+    // The wire frame, a short post and the "ID = n" label (and the group's).
+    void Render(FSceneNode* Node, FVisibilityInterface* Visibility);
+
+    // The vertex stream: 16 bytes a vertex, position and diffuse colour.
+    QWORD GetCacheId() const { return CacheId; }
+    INT GetRevision() const { return Revision; }
+    INT GetStride() const { return sizeof(FI_HIVertex); }
+    INT GetSize() const { return static_cast<INT>(Vertices.size() * sizeof(FI_HIVertex)); }
+    void GetStreamData(void* Dest) const;
+    const std::vector<FI_HIVertex>& GetVertices() const { return Vertices; }
+    const std::vector<CI_ZKMapSector>& GetSectors() const { return Sectors; }
+    void GetQuad(int& OutColumns, int& OutRows) const { OutColumns = Columns, OutRows = Rows; }
+    void GetXYCount(int& OutColumns, int& OutRows) const { OutColumns = SectorColumns, OutRows = SectorRows; }
+    FColor GetLineColor() const { return LineColor; }
+    FColor GetLabelColor() const { return LabelColor; }
+
     BYTE ID = 0;
+    // 0 no group; the head's ID otherwise (a head carries its own).
     BYTE GroupID = 0;
-    INT StartX = 0, StartY = 0, EndX = 0, EndY = 0; // inclusive
+    // Kept as read and written back; nothing reads it.
+    DWORD Stored = 0;
+    INT StartX = 0, StartY = 0, EndX = 0, EndY = 0; // cells, inclusive
     bool bOpened = true;
+
+private:
+    bool BuildSector(CI_ZKMapSector& S, int Row, int Column, int U, int V);
+
+    std::vector<FI_HIVertex> Vertices;
+    QWORD CacheId = 0;
+    INT Revision = 0;
+    std::vector<CI_ZKMapSector> Sectors;
+    FColor LineColor;
+    FColor LabelColor;
+    int Columns = 0, Rows = 0;
+    int SectorColumns = 0, SectorRows = 0;
+    FVector StartPos, EndPos;
+    EPrimitiveType PrimitiveType = PT_LineList;
+    int CellSizeX = 0, CellSizeY = 0, SizeZ = 0;
+    FMatrix LocalToWorld;
+    bool bSelected = false;
 };
 
 #pragma pack(push, 1)

@@ -197,26 +197,8 @@ bool CI_ZKGameMapFloor::InRegion(FVector& A, FVector& B, bool bWithZ) const
 bool CI_ZKGameMapFloor::LineIntersectFloor(const FVector& From, const FVector& To, FVector& First,
                                            FVector& Last) const
 {
-    const FVector Delta(To.X - From.X, To.Y - From.Y, 0);
-    const FLOAT Length = Delta.Size2D();
-    if (Length <= 0.f)
-        return false;
-    const FVector Dir = Delta / Length;
-    const int Steps = static_cast<int>(std::ceil(Length / 16));
-    bool bFound = false;
-    for (int K = 1; K <= Steps; K++)
-    {
-        const FLOAT Dist = std::fmin(16.f * K, Length);
-        const FVector P(From.X + std::floor(Dir.X * Dist + 0.5f), From.Y + std::floor(Dir.Y * Dist + 0.5f),
-                        From.Z);
-        if (IsOutSide(P))
-            continue;
-        if (!bFound)
-            First.X = P.X, First.Y = P.Y;
-        Last.X = P.X, Last.Y = P.Y;
-        bFound = true;
-    }
-    return bFound;
+    return ZkFloorLineSpan(
+        From, To, [this](const FVector& P) { return IsOutSide(P); }, First, Last);
 }
 
 bool CI_ZKGameMapFloor::GetClosedContact(FVector& Pos, int Type, int& Index, bool bMatchFloor,

@@ -81,7 +81,7 @@ void CI_ZkSceneMgr::Clear()
     TransferPoints.Empty();
     TeleportPoints.Empty();
     OrgTowers.Empty();
-    Planets.Empty();
+    ClearLightLists();
     for (TCHAR& C : NowMapFileName)
         C = 0;
 }
@@ -110,6 +110,7 @@ void CI_ZkSceneMgr::PostLoadMap(TCHAR* MapName)
             if (AZkMatineeNPCPawn* Pawn = Cast<AZkMatineeNPCPawn>(Actor))
                 MatineeNPCPawns.AddItem(Pawn);
         }
+        LoadLevelLights(Level);
     }
     CheckWorldFastSkyBox();
     if (MapName)

@@ -8,7 +8,7 @@
 
 #include "Core.h"
 
-#include "world/DayLight.h"
+#include "world/scene/SceneLightData.h"
 #include "world/WorldTables.h"
 #include "world/SceneMapRecords.h"
 
@@ -20,6 +20,8 @@ class AZkMatineeNPCPawn;
 class AZoneInfo;
 class FZkDevice;
 class UMaterial;
+class UColorModifier;
+class ULevel;
 
 // The sight range of the user's setting plus one.
 enum ZkViewRange : INT
@@ -106,14 +108,26 @@ public:
     // False when the scales were set, true without the table or the record.
     bool GetZkMapTextureScale(INT SceneNo, FLOAT& ScaleX, FLOAT& ScaleY);
 
-    // Starts the level's matinee of that name (letter case ignored); EndProc,
-    // when given, runs once when it ends. A name no matinee has does nothing.
+    // Starts the level's matinee of that tag (letter case ignored) with its
+    // player doubles, and stops the others; EndProc, when given, runs once
+    // when it ends. A name no matinee has does nothing.
     void ExecuteMatinee(const TCHAR* MatineeName, FEndProc EndProc);
     // The end of a matinee: runs the stored end callback when it belongs to
     // Scene, once.
     void ExecuteMatineeEndProc(ASceneManager* Scene);
     // Skips the running skippable matinees.
     void InterruptMatinee();
+    // The pawns that play roles in a scene (MatineePawns.cpp): the player's
+    // doubles dressed in the player's looks and the scene's NPCs with their
+    // names, weapons and material sets are shown when the scene starts; the
+    // others are hidden, and all of them again when it ends.
+    void ShowMatineePlayer(ASceneManager* Scene);
+    void HideMatineePlayer();
+    void ShowMatineeNPC(ASceneManager* Scene);
+    void HideMatineeNPC();
+    // Dressing an NPC pawn (MatineeNpcDress.cpp).
+    void SpawnMatineeNPCWeapon(AZkMatineeNPCPawn* Pawn);
+    void PutOnMatineeNPCMaterialSet(AZkMatineeNPCPawn* Pawn);
     // Raises "ZkInterpolateTo" on every mover of the level with that tag.
     void MovingMover(const TCHAR* MoverTag, FVector Location, FRotator Rotation);
     TArray<AZkMatineeNPCPawn*>& GetMatineeNPCPawns() { return MatineeNPCPawns; }
@@ -153,11 +167,31 @@ public:
     void SetLightDataChange(INT Value) { LightDataChange = Value; }
     const TCHAR* GetNowMapFileName() const { return NowMapFileName; }
 
-    // The sky bodies' light data, found by the actor's object name (exact).
+    // The light lists' elements, found by the actor's object name (exact);
+    // null when none.
+    FI_ZKTerrainLightData* FindTerrain(const TCHAR* Name);
+    FI_ZKFluidSurfaceLightData* FindFluidSurface(const TCHAR* Name);
     FI_ZKPlanetLightData* FindPlanet(const TCHAR* Name);
+    FI_ZKZoneLightData* FindZone(const TCHAR* Name);
     // Moves every sky body to its place at that time of day.
     void UpdatePlanetLocation(INT Hour, INT Minute, INT Second);
     TArray<FI_ZKPlanetLightData>& GetPlanets() { return Planets; }
+    TArray<FI_ZKTerrainLightData>& GetTerrains() { return Terrains; }
+    TArray<FI_ZKFluidSurfaceLightData>& GetFluidSurfaces() { return FluidSurfaces; }
+    TArray<FI_ZKZoneLightData>& GetZones() { return Zones; }
+    TArray<UColorModifier*>& GetSkyModifiers() { return SkyModifiers; }
+    const FColor* GetSkyColours() const { return SkyColours; }
+    // Relights the level for that time when the light-data-changed flag is
+    // set (and clears it).
+    void ChangeLevelLightData(INT Hour, INT Minute);
+    // In the world scene, applies its level light file 1 to 3.
+    void SetWorldFastLightData(INT Index);
+    // After a level load: one light element for each terrain, fluid surface,
+    // sky body and zone of the level, then their slot files and the sky.
+    void LoadLevelLights(ULevel* Level);
+    // Each game minute: asks for the level's and the meshes' relighting and
+    // relights the level at that time.
+    void OnGameMinute(INT Hour, INT Minute);
     UMaterial* GetSpeechBackdrop() const { return SpeechBackdrop; }
 
     SceneAttrTable* m_SceneAttrTable{};
@@ -168,17 +202,32 @@ public:
     FEndProc MatineeEndProc{};
     ASceneManager* MatineeEndScene{};
     TArray<AZkMatineeNPCPawn*> MatineeNPCPawns;
+    // Role copies the scenes play with (owned; HideMatineePlayer deletes them).
+    TArray<class FZkBaseRole*> MatineeRoles;
     TArray<_ZK_NPCMapHintIndex> NpcMapHintIndices;
     TArray<_ZK_NPCMapHint> NpcMapHints;
     SWORD MatchedHintIndex{-1};
     TArray<FI_ZkTransferPoint> TransferPoints;
     TArray<FI_ZkTeleportPoint> TeleportPoints;
     TArray<FZkDevice*> OrgTowers;
+    TArray<FI_ZKTerrainLightData> Terrains;
+    TArray<FI_ZKFluidSurfaceLightData> FluidSurfaces;
     TArray<FI_ZKPlanetLightData> Planets;
+    TArray<FI_ZKZoneLightData> Zones;
+    // The six sky colour modifiers (null when missing) and their colours:
+    // four rows (background, cloud, sky top, stars) of six slots.
+    TArray<UColorModifier*> SkyModifiers;
+    FColor SkyColours[4 * DAY_SLOTS];
     AZoneInfo* WorldFastZone{};
     AZoneInfo* SkyZones[3]{};
 
 private:
+    // The time-of-day light (scene/): the sky, the six slot files, one
+    // vertex light map into one slot, and emptying the light lists.
+    void Load_1800VLM();
+    void LoadMapVertexLightMap(const char* Path, INT Slot);
+    void LoadSkyModifiers();
+    void ClearLightLists();
     // The matinees' script event and end hand-over (SceneMatinees.cpp).
     void RegisterMatineeEvents();
     void UnregisterMatineeEvents();

@@ -8,6 +8,7 @@
 #include "WorldActors.h"
 #include "game/manager/GameGlobals.h"
 #include "roles/pawns/AZkMatineePawns.h"
+#include "world/scene/SceneTag.h"
 
 namespace
 {
@@ -23,27 +24,25 @@ void OnZKTrigger(UObject* Self, void*)
     static_cast<ASceneManager*>(Self)->Trigger();
 }
 
-// Tells every player double of the scene that its scene has started.
-void StartPlayerDoubles(ULevel* Level, const TCHAR* MatineeName)
+ASceneManager* FindScene(ULevel* Level, const TCHAR* MatineeName)
 {
-    if (!Level)
-        return;
     for (AActor* Actor : Level->Actors)
-        if (AZkMatineePlayerPawn* Double = Actor && Actor->IsAZkMatineePlayerPawn()
-                                               ? static_cast<AZkMatineePlayerPawn*>(Actor)
-                                               : nullptr)
-            if (appStricmp(*Double->MatineeSceneName, MatineeName) == 0)
-                Double->SceneStarted(nullptr);
+        if (ASceneManager* Scene = Cast<ASceneManager>(Actor))
+            if (!Scene->bDeleteMe && appStricmp(ZkSceneTag(Scene), MatineeName) == 0)
+                return Scene;
+    return nullptr;
 }
 
 // The one scene manager of the client: a matinee that ends after it is gone
 // calls nothing back.
 CI_ZkSceneMgr* GSceneMgr = nullptr;
 
-// Hands the end of a matinee to the scene manager.
+// The engine's end callback: hands the end to the scene manager when the
+// game's end steps have not (they run only with a game manager). A scene
+// that its callback restarted there has not ended.
 void OnMatineeEnded(ASceneManager* Scene, void*)
 {
-    if (GSceneMgr)
+    if (GSceneMgr && !Scene->bIsRunning)
         GSceneMgr->ExecuteMatineeEndProc(Scene);
 }
 
@@ -72,18 +71,38 @@ void CI_ZkSceneMgr::UnregisterMatineeEvents()
 void CI_ZkSceneMgr::ExecuteMatinee(const TCHAR* MatineeName, FEndProc EndProc)
 {
     guard(CI_ZkSceneMgr::ExecuteMatinee);
-    ASceneManager* Scene = MatineeName ? ASceneManager::FindByName(CurrentLevel(), MatineeName) : nullptr;
-    if (!Scene)
+    ULevel* Level = CurrentLevel();
+    if (!Level || !MatineeName || !FindScene(Level, MatineeName))
         return;
-    MatineeEndProc = EndProc;
-    MatineeEndScene = EndProc ? Scene : nullptr;
-    if (EndProc)
+    for (AActor* Actor : Level->Actors)
     {
-        Scene->EndCallback = &OnMatineeEnded;
-        Scene->EndCallbackData = nullptr;
+        if (!Actor || Actor->bDeleteMe)
+            continue;
+        if (Actor->IsAZkMatineePlayerPawn())
+        {
+            AZkMatineePlayerPawn* Double = static_cast<AZkMatineePlayerPawn*>(Actor);
+            if (appStricmp(*Double->MatineeSceneName, MatineeName) == 0)
+                Double->SceneStarted(nullptr);
+            continue;
+        }
+        ASceneManager* Scene = Cast<ASceneManager>(Actor);
+        if (!Scene)
+            continue;
+        if (appStricmp(ZkSceneTag(Scene), MatineeName) != 0)
+        {
+            // One scene plays at a time: the others stop without their end.
+            Scene->bIsRunning = 0;
+            continue;
+        }
+        MatineeEndProc = EndProc;
+        MatineeEndScene = EndProc ? Scene : nullptr;
+        if (EndProc)
+        {
+            Scene->EndCallback = &OnMatineeEnded;
+            Scene->EndCallbackData = nullptr;
+        }
+        Scene->CallEvent(FName(TEXT("ZKTrigger")));
     }
-    StartPlayerDoubles(CurrentLevel(), MatineeName);
-    Scene->CallEvent(FName(TEXT("ZKTrigger")));
     unguard;
 }
 

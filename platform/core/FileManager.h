@@ -102,6 +102,9 @@ CORE_API std::string appMapPath(const TCHAR* Path);
 // 't' is dropped, as text and binary are one here).
 CORE_API FILE* appFopen(const ANSICHAR* Path, const ANSICHAR* Mode);
 CORE_API FILE* appFopen(const TCHAR* Path, const ANSICHAR* Mode);
+// The base name of a path: the part after the last backslash and after the
+// last slash, cut at the first '.' ("Maps\\Town01.unr" gives "Town01").
+CORE_API FString appFileName(const TCHAR* Path);
 // Reads or writes a whole file.
 CORE_API UBOOL appLoadFileToArray(TArray<BYTE>& Result, const TCHAR* Filename);
 CORE_API UBOOL appLoadFileToString(FString& Result, const TCHAR* Filename);

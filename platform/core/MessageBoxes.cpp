@@ -20,6 +20,12 @@ TArray<FString>& ShownMessages()
     return *Messages;
 }
 
+INT& MsgAnswer()
+{
+    static INT Answer = 1;
+    return Answer;
+}
+
 void Show(const TCHAR* Fmt, va_list Args)
 {
     TCHAR Text[4096];
@@ -47,7 +53,12 @@ INT appMsgf(INT /*Type*/, const TCHAR* Fmt, ...)
     va_start(Args, Fmt);
     Show(Fmt, Args);
     va_end(Args);
-    return 1;
+    return MsgAnswer();
+}
+
+void appSetMsgAnswer(INT Answer)
+{
+    MsgAnswer() = Answer;
 }
 
 const TArray<FString>& appShownMessages()

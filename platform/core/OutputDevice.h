@@ -36,6 +36,17 @@ class CORE_API FFeedbackContext : public FOutputDevice
 public:
     INT WarningCount = 0;
     INT ErrorCount = 0;
+
+    // A long operation: its title, then progress lines with a position of a
+    // count, then its end. Nothing is drawn here: the titles begun and the
+    // progress lines are kept (a bounded number, oldest first) so tests can
+    // read them.
+    virtual void BeginSlowTask(const TCHAR* Task, UBOOL StatusWindow, UBOOL Cancelable = 0);
+    virtual void EndSlowTask();
+    virtual UBOOL StatusUpdatef(INT Numerator, INT Denominator, const TCHAR* Fmt, ...);
+    INT SlowTaskDepth = 0;
+    TArray<FString> SlowTasks;
+    TArray<FString> StatusLines;
 };
 
 // The standard devices: GLog writes "main.log" beside the program (and the
@@ -66,6 +77,17 @@ CORE_API void appCloseLogFile();
 // 1 (the "OK"/"Yes" answer).
 CORE_API void appDebugMessagef(const TCHAR* Fmt, ...);
 CORE_API INT appMsgf(INT Type, const TCHAR* Fmt, ...);
+// The kinds of question appMsgf asks.
+enum EAppMsgType
+{
+    AMT_OK,
+    AMT_YesNo,
+    AMT_OKCancel,
+    AMT_YesNoCancel,
+};
+// The answer appMsgf gives from now on (1 "OK"/"Yes", 0 "Cancel"/"No"), so
+// tests can answer the questions; 1 at the start.
+CORE_API void appSetMsgAnswer(INT Answer);
 // The last messages shown by the two (oldest first, a bounded number).
 CORE_API const TArray<FString>& appShownMessages();
 CORE_API void appClearShownMessages();

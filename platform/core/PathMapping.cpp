@@ -152,3 +152,15 @@ std::string appMapPath(const TCHAR* Path)
         return std::string();
     return MapLocalPath(appToUtf8(Path));
 }
+
+FString appFileName(const TCHAR* Path)
+{
+    const TCHAR* Name = Path ? Path : TEXT("");
+    for (const TCHAR* P = Name; *P; P++)
+        if (*P == '\\' || *P == '/')
+            Name = P + 1;
+    INT Length = 0;
+    while (Name[Length] && Name[Length] != '.')
+        Length++;
+    return FString(Name).Left(Length);
+}

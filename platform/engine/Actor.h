@@ -71,8 +71,14 @@ public:
     UMaterial* Texture = nullptr;
     TArray<UMaterial*> Skins;
     BYTE AmbientGlow = 0;
+    // Selected in the editor.
+    UBOOL bSelected = 0;
     // Raised whenever the renderer must rebuild the actor's render data.
     DWORD RenderRevision = 0;
+    // Lighting: a static-mesh actor's instance (its vertex colours) and the
+    // ambient colour the actor's render data holds.
+    class UStaticMeshInstance* StaticMeshInstance = nullptr;
+    FColor RenderAmbientColor;
 
     // Collision: a vertical cylinder around Location.
     FLOAT CollisionRadius = 22.f;

@@ -2,3 +2,4 @@
 
 IMPLEMENT_CLASS(UCameraEffect)
 IMPLEMENT_CLASS(UMotionBlur)
+IMPLEMENT_CLASS(UCameraOverlay)

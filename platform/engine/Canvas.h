@@ -117,6 +117,10 @@ public:
     // The whole of Material over XL × YL at (X, Y) in the draw colour, cut
     // to the clip (the texels cut with it); nothing when it lies outside.
     void DrawTileBound(UMaterial* Material, FLOAT X, FLOAT Y, FLOAT XL, FLOAT YL);
+    // Lines that fit Width, broken only before a space, an EOL or the end;
+    // the spaces that would start a new line are dropped.
+    virtual void WrapStringToArray(const TCHAR* Text, TArray<FString>* OutArray, FLOAT Width, UFont* InFont,
+                                   TCHAR EOL);
     // Text in the box from (X1, Y1) to (X2, Y2), vertically centred;
     // Justification 0 left, 1 centred, 2 right.
     void DrawTextJustified(const TCHAR* Text, BYTE Justification, FLOAT X1, FLOAT Y1, FLOAT X2, FLOAT Y2);

@@ -40,6 +40,7 @@ void UViewport::Destroy()
 void UViewport::Init(UClient* InClient)
 {
     Client = InClient;
+    RenderTarget.bFrameTiles = 1;
     InteractionMaster = InClient ? InClient->InteractionMaster : nullptr;
     Canvas = static_cast<UCanvas*>(StaticConstructObject(UCanvas::StaticClass(), this));
     Canvas->Init(this);

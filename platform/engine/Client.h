@@ -6,6 +6,7 @@
 #pragma once
 
 #include "EngineTypes.h"
+#include "Material.h"
 
 class APlayerController;
 class UCanvas;
@@ -51,6 +52,8 @@ public:
     INT FrameCount = 0;
     // What the viewport's frame draws through (the editor's grids draw into it).
     class FRenderInterface* RI = nullptr;
+    // The viewport's own render target (the screen); its tiles last a frame.
+    FRenderTarget RenderTarget;
 
     void Serialize(FArchive& Ar) override;
     void Destroy() override;

@@ -35,6 +35,11 @@ public:
     // The fade of the view: 0 and 1 are its rest values, anything between
     // means a fade is running.
     FLOAT ScreenFade = 0.f;
+    // What the view renders (SHOW_ bits of the viewport's show flags).
+    DWORD ShowFlags = 0;
+    // The zone whose distance fog the renderer applied last (null: apply
+    // the current zone's again).
+    class AZoneInfo* LastFogZone = nullptr;
     // --- The game's fields.
 #if __has_include("widen/PlayerControllerFields.h")
 #include "widen/PlayerControllerFields.h"

@@ -6,7 +6,6 @@
 #include "SceneNode.h"
 
 IMPLEMENT_CLASS(UParticleEmitter)
-IMPLEMENT_CLASS(URibbonEmitter)
 IMPLEMENT_CLASS(UBeamEmitter)
 IMPLEMENT_CLASS(USpriteEmitter)
 IMPLEMENT_CLASS(UMeshEmitter)
@@ -19,11 +18,12 @@ void UParticleEmitter::Serialize(FArchive& Ar)
     SerializeRef(Ar, Texture);
 }
 
-void UParticleEmitter::UpdateParticles(FLOAT DeltaTime)
+INT UParticleEmitter::UpdateParticles(FLOAT DeltaTime)
 {
     if (!bWarmedUp)
     {
         bWarmedUp = 1;
+        Initialize(MaxParticles);
         // The warm-up: that share of a particle's life, in its own ticks.
         if (WarmupTicksPerSecond > 0.f && RelativeWarmupTime > 0.f)
         {
@@ -35,15 +35,16 @@ void UParticleEmitter::UpdateParticles(FLOAT DeltaTime)
         }
     }
     Advance(DeltaTime);
+    return ActiveParticles;
 }
 
 void UParticleEmitter::Advance(FLOAT DeltaTime)
 {
-    for (INT i = Ages.Num() - 1; i >= 0; i--)
-        if ((Ages(i) += DeltaTime) >= LifetimeRange.Max)
-            Ages.Remove(i);
+    for (INT i = Particles.Num() - 1; i >= 0; i--)
+        if ((Particles(i).Time += DeltaTime) >= Particles(i).MaxLifetime)
+            Particles.Remove(i);
 
-    INT Budget = MaxParticles - Ages.Num();
+    INT Budget = MaxParticles - Particles.Num();
     const UBOOL bRespawns = RespawnDeadParticles || (EmitterFlags & EF_KeepEmitting);
     if (!bRespawns)
         Budget = Min(Budget, MaxParticles - SpawnedParticles);
@@ -59,12 +60,31 @@ void UParticleEmitter::Advance(FLOAT DeltaTime)
             SpawnCredit -= Spawn;
         }
         for (INT i = 0; i < Spawn; i++)
-            Ages.AddItem(0.f);
+        {
+            const INT NewIndex = Particles.AddZeroed();
+            SpawnParticle(NewIndex, 0.f, 0, 0, FVector());
+        }
         SpawnedParticles += Spawn;
     }
-    ActiveParticles = Ages.Num();
+    ActiveParticles = Particles.Num();
     UBOOL WillSpawn = !Disabled && (bRespawns || SpawnedParticles < MaxParticles);
     AllParticlesDead = ActiveParticles == 0 && !WillSpawn;
+}
+
+void UParticleEmitter::SpawnParticle(INT ParticleIndex, FLOAT, INT, INT, const FVector& LocalLocationOffset)
+{
+    FParticle& P = Particles(ParticleIndex);
+    P = FParticle();
+    P.Location = (Owner ? Owner->Location : FVector()) + StartLocationOffset + LocalLocationOffset;
+    P.Size = StartSize;
+    P.MaxLifetime = LifetimeRange.Max;
+    P.Flags = FParticle::PTF_Active;
+}
+
+INT UParticleEmitter::RenderParticles(FDynamicActor*, FLevelSceneNode*, TList<FDynamicLight*>*,
+                                      FRenderInterface*)
+{
+    return 0;
 }
 
 void UParticleEmitter::Scale(FLOAT Factor)
@@ -74,10 +94,15 @@ void UParticleEmitter::Scale(FLOAT Factor)
     AccumulatedScale *= Factor;
 }
 
+void UParticleEmitter::CleanUp()
+{
+    Particles.Empty();
+    ActiveParticles = 0;
+}
+
 void UParticleEmitter::Reset()
 {
-    Ages.Empty();
-    ActiveParticles = 0;
+    CleanUp();
     SpawnedParticles = 0;
     SpawnCredit = 0.f;
     AllParticlesDead = 0;
@@ -115,8 +140,13 @@ void AEmitter::Render(FLevelSceneNode* SceneNode, FRenderInterface* RI)
 {
     if (!Emitters.Num() || !GameRender(SceneNode, RI))
         return;
-    if (RI)
-        RI->EmittersDrawn++;
+    if (!RI)
+        return;
+    RI->EmittersDrawn++;
+    FDynamicActor DynActor(this);
+    for (UParticleEmitter* E : Emitters)
+        if (E)
+            E->RenderParticles(&DynActor, SceneNode, nullptr, RI);
 }
 
 void AEmitter::BindToMeshModel(USkeletalMesh* InMesh, INT ModelIndex)
@@ -139,7 +169,10 @@ void AEmitter::Kill()
 {
     for (UParticleEmitter* E : Emitters)
         if (E)
+        {
             E->StopSpawning();
+            E->bKilled = 1;
+        }
     AutoDestroy = 1;
     AutoReset = 0;
 }

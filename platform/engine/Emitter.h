@@ -16,6 +16,36 @@ class FRenderInterface;
 class USkeletalMesh;
 struct FSkeletalLODModel;
 
+// One particle. An emitter keeps its live particles; the first is the head
+// that the ribbons follow.
+struct FParticle
+{
+    enum
+    {
+        PTF_Active = 0x1,
+    };
+    FVector Location;
+    FVector Velocity;
+    FPlane Color{1.f, 1.f, 1.f, 1.f}; // 0..1 a channel
+    FVector Size{1.f, 1.f, 1.f};
+    FLOAT Time = 0.f;        // age in seconds
+    FLOAT MaxLifetime = 1.f; // seconds
+    FLOAT Spin = 0.f;
+    DWORD Flags = 0;
+};
+
+template <class T> class TList;
+class FDynamicActor;
+class FDynamicLight;
+
+// How an emitter's particles move with its actor.
+enum EParticleCoordinateSystem
+{
+    PTCS_Independent = 0,
+    PTCS_Relative = 1,
+    PTCS_Absolute = 2,
+};
+
 class ENGINE_API UParticleEmitter : public UObject
 {
     DECLARE_CLASS(UParticleEmitter, UObject, Engine)
@@ -37,9 +67,26 @@ public:
     FLOAT Opacity = 1.f;
     FVector StartLocationOffset;
     FVector StartSize{1.f, 1.f, 1.f};
+    // The particles alive, in spawn order.
+    TArray<FParticle> Particles;
     // Live particles and the particles spawned since the last reset.
     INT ActiveParticles = 0;
     INT SpawnedParticles = 0;
+    // The emitter's script bools, packed in words as the engine stores them.
+    enum
+    {
+        EB0_SizeScalesGlobally = 1u << 28, // the head's size scales what the emitter draws
+    };
+    DWORD BoolWord0 = 0;
+    DWORD BoolWord1 = 0;
+    BYTE CoordinateSystem = PTCS_Independent;
+    // Turns what the emitter aims (0: none).
+    FRotator RotationOffset;
+    // Set by AEmitter::Kill.
+    UBOOL bKilled = 0;
+    FBox BoundingBox;
+    // How the particles are blended (0 the engine's default; 1 alpha only).
+    BYTE DrawStyle = 0;
     // Engine flags of the emitter. EF_KeepEmitting: it spawns on whatever
     // its respawn setting says (an effect that must last until it is taken
     // away).
@@ -53,12 +100,28 @@ public:
     FLOAT AccumulatedScale = 1.f;
 
     void Serialize(FArchive& Ar) override;
-    virtual void UpdateParticles(FLOAT DeltaTime);
+    // After loading and after an edit.
+    virtual void PostLoad() {}
+    virtual void PostEditChange() {}
+    // Called on the first update (and after a reset) with MaxParticles.
+    virtual void Initialize(INT /*Count*/) {}
+    // Lets go of the particles (a reset).
+    virtual void CleanUp();
+    // Fills the new particle Index (the stand-in's spawn: at the actor plus
+    // the start offset, the upper end of the lifetime range).
+    virtual void SpawnParticle(INT ParticleIndex, FLOAT SpawnTime, INT Flags, INT SpawnFlags,
+                               const FVector& LocalLocationOffset);
+    // Ages, kills and spawns; returns the live particle count.
+    virtual INT UpdateParticles(FLOAT DeltaTime);
+    // Draws the particles; returns what it drew (the plain stand-in draws
+    // nothing).
+    virtual INT RenderParticles(FDynamicActor* DynActor, FLevelSceneNode* SceneNode,
+                                TList<FDynamicLight*>* Lights, FRenderInterface* RI);
     // Starts again from no particles.
     virtual void Reset();
     // Multiplies sizes, speeds and offsets by Factor, and the accumulated
     // factor with them.
-    void Scale(FLOAT Factor);
+    virtual void Scale(FLOAT Factor);
     // No more particles; the live ones run out.
     void StopSpawning()
     {
@@ -73,18 +136,8 @@ public:
 
 private:
     void Advance(FLOAT DeltaTime);
-    TArray<FLOAT> Ages;
     FLOAT SpawnCredit = 0.f;
     UBOOL bWarmedUp = 0;
-};
-
-// A strip drawn between two bones of the owner's skeleton.
-class ENGINE_API URibbonEmitter : public UParticleEmitter
-{
-    DECLARE_CLASS(URibbonEmitter, UParticleEmitter, Engine)
-public:
-    FName StartBoneName;
-    FName EndBoneName;
 };
 
 // A beam from the emitter to an end point: the actor tagged BeamTargetTag

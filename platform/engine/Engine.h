@@ -15,6 +15,8 @@
 #include "Controller.h"
 #include "InfoActors.h"
 #include "WorldActors.h"
+#include "TerrainSector.h"
+#include "StaticMeshInstance.h"
 #include "Emitter.h"
 #include "Projector.h"
 #include "SceneManager.h"

@@ -56,6 +56,7 @@ enum EDrawType : BYTE
     DT_Brush,
     DT_StaticMesh = 8,
     DT_Particle = 10,
+    DT_FluidSurface = 12,
 };
 
 enum ERenderStyle : BYTE

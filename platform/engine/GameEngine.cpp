@@ -307,6 +307,8 @@ void UGameEngine::Draw(UViewport* Viewport, UBOOL Blit, BYTE* HitData, INT* HitS
                     Emitter->Render(&Node, RI);
                 A->PostRender(&Node, RI);
             }
+        if (RI)
+            GameAfterPlayerScene(Viewport, RI);
     }
     // Visible interactions draw over the scene ("PostRender" with the canvas).
     static const FName NAME_PostRender(TEXT("PostRender"));

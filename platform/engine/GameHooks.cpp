@@ -7,17 +7,23 @@
 #include "Controller.h"
 #include "Emitter.h"
 #include "GameEngine.h"
+#include "InfoActors.h"
 #include "Input.h"
 #include "Level.h"
 #include "Pawn.h"
 #include "SceneManager.h"
 #include "Stats.h"
+#include "TerrainTools.h"
 #include "Url.h"
 #include "WorldActors.h"
 
 // Actors.
 ENGINE_GAME_HOOK void AActor::GameSerialize(FArchive&) {}
 ENGINE_GAME_HOOK void AActor::GameDestroy() {}
+ENGINE_GAME_HOOK void ATerrainInfo::GameUpdate(INT, INT, INT, INT, UBOOL) {}
+ENGINE_GAME_HOOK void ATerrainInfo::GameTerrainDestroy() {}
+ENGINE_GAME_HOOK void UTerrainBrushVisibility::GameQuadHidden(ATerrainInfo*, INT, INT) {}
+ENGINE_GAME_HOOK void FTerrainTools::GameInit() {}
 ENGINE_GAME_HOOK UBOOL APawn::GameRefusesTrace(AActor*, DWORD)
 {
     return 0;
@@ -108,6 +114,7 @@ ENGINE_GAME_HOOK void UGameEngine::GameViewportsMatched(const FURL&) {}
 ENGINE_GAME_HOOK void UGameEngine::GameLoadMapEnd(const FURL&) {}
 ENGINE_GAME_HOOK void UGameEngine::GameBeginPrecache(UViewport*) {}
 ENGINE_GAME_HOOK void UGameEngine::GameEndPrecache(UViewport*) {}
+ENGINE_GAME_HOOK void UGameEngine::GameAfterPlayerScene(UViewport*, FRenderInterface*) {}
 ENGINE_GAME_HOOK UBOOL UGameEngine::GameOpensMainMenu(UViewport*, UBOOL bEngineOpens)
 {
     return bEngineOpens;

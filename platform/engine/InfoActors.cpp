@@ -58,6 +58,40 @@ void AGameInfo::PostLogin(APlayerController* NewPlayer)
     CallEvent(FName(TEXT("PostLogin")), &NewPlayer);
 }
 
+UBOOL ATerrainInfo::GetQuadVisibilityBitmap(INT X, INT Y) const
+{
+    const INT Bit = X + Y * HeightmapX;
+    if (X < 0 || Y < 0 || X >= HeightmapX || Bit / 32 >= QuadVisibilityBitmap.Num())
+        return 1;
+    return (QuadVisibilityBitmap(Bit / 32) >> (Bit % 32)) & 1;
+}
+
+void ATerrainInfo::SetQuadVisibilityBitmap(INT X, INT Y, UBOOL Visible)
+{
+    const INT Bit = X + Y * HeightmapX;
+    if (X < 0 || Y < 0 || X >= HeightmapX || Y >= HeightmapY)
+        return;
+    // A bitmap made now starts with every quad visible.
+    while (QuadVisibilityBitmap.Num() <= Bit / 32)
+        QuadVisibilityBitmap.AddItem(0xFFFFFFFFu);
+    if (Visible)
+        QuadVisibilityBitmap(Bit / 32) |= 1u << (Bit % 32);
+    else
+        QuadVisibilityBitmap(Bit / 32) &= ~(1u << (Bit % 32));
+}
+
+void ATerrainInfo::Destroy()
+{
+    GameTerrainDestroy();
+    Super::Destroy();
+}
+
+void ATerrainInfo::Update(FLOAT, INT StartX, INT StartY, INT EndX, INT EndY, UBOOL UpdateLighting)
+{
+    UpdateCount++;
+    GameUpdate(StartX, StartY, EndX, EndY, UpdateLighting);
+}
+
 void AVignette::Serialize(FArchive& Ar)
 {
     Super::Serialize(Ar);

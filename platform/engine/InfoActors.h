@@ -23,6 +23,19 @@ class ENGINE_API AZoneInfo : public AInfo
 {
     DECLARE_CLASS(AZoneInfo, AInfo, Engine)
 public:
+    // Ambient lighting of the zone.
+    FVector AmbientVector;
+    BYTE AmbientBrightness = 0;
+    BYTE AmbientHue = 0;
+    BYTE AmbientSaturation = 0;
+    // Distance fog: the renderer reads the colour, the start, the end and the
+    // blend time; the two further distances are kept beside them.
+    FColor DistanceFogColor;
+    FLOAT DistanceFogStart = 0.f;
+    FLOAT DistanceFogEnd = 0.f;
+    FLOAT DistanceFogThird = 0.f;
+    FLOAT DistanceFogFourth = 0.f;
+    FLOAT DistanceFogBlendTime = 0.f;
     // --- The game's fields and members.
 #if __has_include("widen/ZoneInfoFields.h")
 #include "widen/ZoneInfoFields.h"
@@ -69,6 +82,23 @@ public:
     virtual void PostLogin(APlayerController* NewPlayer);
 };
 
+// A height-map vertex that a terrain brush works on.
+struct FSelectedTerrainVertex
+{
+    INT HeightmapX = 0, HeightmapY = 0;
+    FLOAT Weight = 1.f;
+};
+
+class UTerrainSector;
+
+// The terrain's vertex stream: its sectors' vertices one after the other,
+// each with its colour; the renderer rebuilds it when the revision changes.
+struct FTerrainVertexStream
+{
+    TArray<FColor> Colors;
+    INT Revision = 0;
+};
+
 class ENGINE_API ATerrainInfo : public AInfo
 {
     DECLARE_CLASS(ATerrainInfo, AInfo, Engine)
@@ -89,6 +119,32 @@ public:
     INT HeightmapX = 0;
     INT HeightmapY = 0;
     FMatrix ToHeightmap;
+    // --- lighting ---
+    // The terrain's sectors, the colour of each height-map vertex (row by
+    // row) and the vertex stream the sectors draw from.
+    TArray<UTerrainSector*> Sectors;
+    TArray<FColor> VertexColors;
+    FTerrainVertexStream VertexStream;
+    // --- terrain editing ---
+    // One bit a quad, bit X + Y x HeightmapX; a quad the bitmap does not
+    // reach (a terrain made without one) is visible.
+    TArray<DWORD> QuadVisibilityBitmap;
+    UBOOL GetQuadVisibilityBitmap(INT X, INT Y) const;
+    void SetQuadVisibilityBitmap(INT X, INT Y, UBOOL Visible);
+    // The height-map vertices the terrain brushes work on.
+    TArray<FSelectedTerrainVertex> SelectedVertices;
+    // How often Update ran (the stand-in keeps its vertices as they are set).
+    INT UpdateCount = 0;
+
+    void Destroy() override;
+    // After an edit of the height-map rectangle StartX, StartY - EndX, EndY
+    // (all 0: the whole terrain): the vertices and triangles are rebuilt.
+    void Update(FLOAT Time, INT StartX = 0, INT StartY = 0, INT EndX = 0, INT EndY = 0,
+                UBOOL UpdateLighting = 0);
+    // The game's parts (ENGINE_GAME_HOOK defaults: nothing): at the end of
+    // Update with its arguments, and in Destroy before the actor's.
+    void GameUpdate(INT StartX, INT StartY, INT EndX, INT EndY, UBOOL UpdateLighting);
+    void GameTerrainDestroy();
 };
 
 // The loading screen shown while a level loads: drawn by its script event

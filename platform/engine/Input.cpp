@@ -129,6 +129,19 @@ void UInput::Init(UViewport* InViewport)
 
 UBOOL UInput::Process(FOutputDevice& Ar, EInputKey Key, EInputAction Action, FLOAT Delta)
 {
+    // A key reads as held while its release runs, and up afterwards.
+    if (Action == IST_Press)
+        KeyDownTable[Key] = 1;
+    struct FReleaseAfter
+    {
+        BYTE& Down;
+        bool bRelease;
+        ~FReleaseAfter()
+        {
+            if (bRelease)
+                Down = 0;
+        }
+    } ReleaseAfter{KeyDownTable[Key], Action == IST_Release};
     if (Bindings[Key].IsEmpty())
         return 0;
     EInputAction OldAction = CurrentAction;

@@ -24,6 +24,9 @@ public:
     // The values the input commands set, by name ("bXAxis", "aMouseX").
     TMap<FString, FLOAT> Values;
     UViewport* Viewport = nullptr;
+    // Which keys are held: set by a press, cleared once a release has run.
+    BYTE KeyDownTable[IK_MAX + 1] = {};
+    UBOOL KeyDown(INT Key) const { return Key >= 0 && Key <= IK_MAX && KeyDownTable[Key]; }
 
     void Serialize(FArchive& Ar) override;
     // Loads the bindings of the configuration.

@@ -377,3 +377,9 @@ void ULevel::CompactActors()
         Actors.Remove(Write, Actors.Num() - Write);
     iFirstDynamicActor = Max(0, iFirstDynamicActor - RemovedBeforeDynamic);
 }
+
+void ULevel::ResetStaticFilterState(AActor* Actor)
+{
+    if (Actor)
+        Actor->ClearRenderData();
+}

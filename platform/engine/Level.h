@@ -54,6 +54,10 @@ public:
     // inside another blocking actor fails; with Test nothing moves.
     UBOOL FarMoveActor(AActor* Actor, FVector DestLocation, UBOOL Test = 0, UBOOL NoCheck = 0,
                        UBOOL AttachMove = 0);
+    // Sorts the actor into the level's static render filtering again after
+    // its visibility changed; this renderer filters nothing ahead, so only
+    // its render data is rebuilt.
+    void ResetStaticFilterState(AActor* Actor);
     // Traces from Start to End: 1 when nothing was hit, else 0 with Hit
     // filled with the nearest hit (the ground hits as the level info).
     UBOOL SingleLineCheck(FCheckResult& Hit, AActor* SourceActor, const FVector& End, const FVector& Start,

@@ -1,4 +1,5 @@
 #include "MatSubAction.h"
+#include "Content.h"
 
 IMPLEMENT_CLASS(UMatSubAction)
 
@@ -27,3 +28,19 @@ UBOOL UMatSubAction::IsRunning()
 {
     return Status == SASTATUS_Running || Status == SASTATUS_Ending;
 }
+
+namespace
+{
+// A sub-action's line: its span as fractions of the scene.
+void ImportSubAction(UObject* Object, const FContentEntry& Entry)
+{
+    UMatSubAction* Action = static_cast<UMatSubAction*>(Object);
+    Action->PctStarting = Entry.GetFloat(TEXT("PctStarting"), Action->PctStarting);
+    Action->PctEnding = Entry.GetFloat(TEXT("PctEnding"), Action->PctEnding);
+    Action->PctDuration = Action->PctEnding - Action->PctStarting;
+    Action->Desc = Entry.Get(TEXT("Desc"), *Action->Desc);
+}
+
+const bool Registered =
+    (FContentCatalogue::RegisterImporter(UMatSubAction::StaticClass(), &ImportSubAction), true);
+} // namespace

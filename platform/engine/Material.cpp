@@ -5,6 +5,7 @@ IMPLEMENT_CLASS(UMaterial)
 IMPLEMENT_CLASS(UTexture)
 IMPLEMENT_CLASS(UScriptedTexture)
 IMPLEMENT_CLASS(UFinalBlend)
+IMPLEMENT_CLASS(UProxyBitmapMaterial)
 IMPLEMENT_CLASS(UColorModifier)
 
 INT UTexture::BytesPerTexel() const

@@ -85,9 +85,46 @@ public:
     UTexture* Texture = nullptr;
     TArray<FRenderTile> Tiles;
     INT FlushCount = 0;
+    // Set for targets whose tiles last one frame: they are emptied when the
+    // first tiles of a later frame (FRenderInterface::FrameNumber) arrive.
+    UBOOL bFrameTiles = 0;
+    INT TilesFrame = 0;
 
     INT GetWidth() const { return Texture ? Texture->USize : 0; }
     INT GetHeight() const { return Texture ? Texture->VSize : 0; }
+};
+
+// A render target of its own size and format, for effects that draw the
+// scene into it; raising Revision makes the device create it anew. Its tiles
+// last one frame (the device empties them as the next frame begins).
+class ENGINE_API FAuxRenderTarget : public FRenderTarget
+{
+public:
+    FAuxRenderTarget(INT InWidth, INT InHeight, BYTE InFormat)
+        : Width(InWidth), Height(InHeight), Format(InFormat)
+    {
+        bFrameTiles = 1;
+    }
+    INT Width, Height;
+    BYTE Format;
+    INT Revision = 0;
+};
+
+// A material that shows a render target: its texture interface and the
+// target's format, clamp sizes, size and size bits.
+class ENGINE_API UProxyBitmapMaterial : public UMaterial
+{
+    DECLARE_CLASS(UProxyBitmapMaterial, UMaterial, Engine)
+public:
+    FRenderTarget* TextureInterface = nullptr;
+    BYTE Format = TEXF_RGBA8;
+    INT UClamp = 0, VClamp = 0;
+    INT USize = 0, VSize = 0;
+    BYTE UBits = 0, VBits = 0;
+
+    void SetTextureInterface(FRenderTarget* InTarget) { TextureInterface = InTarget; }
+    INT MaterialUSize() override { return USize; }
+    INT MaterialVSize() override { return VSize; }
 };
 
 // A texture drawn into at run time (name plates, labels).

@@ -36,6 +36,8 @@ void URenderDevice::ReadCaps()
 
 FRenderInterface* URenderDevice::Lock(UViewport*, BYTE*, INT*)
 {
+    RI.FrameNumber++;
+    RI.Calls.Empty();
     return &RI;
 }
 
@@ -44,6 +46,12 @@ void URenderDevice::Unlock(FRenderInterface*) {}
 void URenderDevice::Present(UViewport*)
 {
     FrameCount++;
+}
+
+void UD3D9RenderDevice::SetBloomParameter(FLOAT InFirst, FLOAT InSecond)
+{
+    URenderDevice::SetBloomParameter(InFirst, InSecond);
+    debugf(TEXT("RenderDevice: bloom %.2f %.2f"), InFirst, InSecond);
 }
 
 void URenderDevice::Destroy()
@@ -103,6 +111,11 @@ void FCanvasUtil::Flush()
         return;
     if (Target)
     {
+        if (Target->bFrameTiles && RI && Target->TilesFrame != RI->FrameNumber)
+        {
+            Target->Tiles.Empty();
+            Target->TilesFrame = RI->FrameNumber;
+        }
         for (const FRenderTile& Tile : Pending)
             Target->Tiles.AddItem(Tile);
         Target->FlushCount++;

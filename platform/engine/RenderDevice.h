@@ -47,6 +47,16 @@ public:
     virtual void Unlock(FRenderInterface* RI);
     virtual void Present(UViewport* Viewport);
     virtual FRenderCaps* GetRenderCaps() { return &Caps; }
+    // The current resolution; the null device leaves both as they are.
+    virtual void ZkGetRes(INT& /*SizeX*/, INT& /*SizeY*/) {}
+    // The light bloom's two values; the stand-in keeps the last pair.
+    virtual void SetBloomParameter(FLOAT InFirst, FLOAT InSecond)
+    {
+        BloomParameters[0] = InFirst, BloomParameters[1] = InSecond;
+        BloomParameterCount++;
+    }
+    FLOAT BloomParameters[2] = {0.f, 0.f};
+    INT BloomParameterCount = 0;
     // --- The game's virtual slots (right after GetRenderCaps).
 #if __has_include("widen/RenderDeviceSlots.h")
 #include "widen/RenderDeviceSlots.h"
@@ -122,4 +132,7 @@ class ENGINE_API UNullRenderDevice : public URenderDevice
 class ENGINE_API UD3D9RenderDevice : public URenderDevice
 {
     DECLARE_CLASS(UD3D9RenderDevice, URenderDevice, D3D9Drv)
+public:
+    // The driver's values go to the log, so that a run shows them.
+    void SetBloomParameter(FLOAT InFirst, FLOAT InSecond) override;
 };

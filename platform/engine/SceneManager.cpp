@@ -1,6 +1,7 @@
 #include "SceneManager.h"
 #include "Content.h"
 #include "Level.h"
+#include "MatSubAction.h"
 
 IMPLEMENT_CLASS(ASceneManager)
 
@@ -8,6 +9,7 @@ void ASceneManager::Serialize(FArchive& Ar)
 {
     Super::Serialize(Ar);
     SerializeRef(Ar, Viewer);
+    SerializeRefs(Ar, SubActions);
 }
 
 void ASceneManager::Tick(FLOAT DeltaSeconds)
@@ -21,6 +23,10 @@ void ASceneManager::Tick(FLOAT DeltaSeconds)
         return;
     }
     CurrentTime += DeltaSeconds;
+    const FLOAT Pct = TotalSceneTime > 0.f ? Min(CurrentTime / TotalSceneTime, 1.f) : 1.f;
+    for (UMatSubAction* Action : SubActions)
+        if (Action)
+            Action->Update(Pct, this);
     if (CurrentTime < TotalSceneTime)
         return;
     if (bLooping)
@@ -44,6 +50,10 @@ void ASceneManager::Interrupt()
 void ASceneManager::SceneStarted()
 {
     GameSceneStarted();
+    // A scene played again runs its actions again.
+    for (UMatSubAction* Action : SubActions)
+        if (Action)
+            Action->Status = UMatSubAction::SASTATUS_Waiting;
     bIsSceneStarted = 1;
     CurrentTime = 0.f;
     SceneStartTime = Level ? Level->TimeSeconds : 0.f;
@@ -86,6 +96,11 @@ void ImportSceneManager(UObject* Object, const FContentEntry& Entry)
     ASceneManager* Scene = static_cast<ASceneManager*>(Object);
     Scene->TotalSceneTime = Entry.GetFloat(TEXT("TotalTime"), Scene->TotalSceneTime);
     Scene->bLooping = Entry.GetInt(TEXT("Loop"), Scene->bLooping);
+    Scene->SceneFlags = static_cast<DWORD>(Entry.GetInt(TEXT("Flags"), static_cast<INT>(Scene->SceneFlags)));
+    for (const FString& Name : Entry.GetList(TEXT("SubActions")))
+        if (UMatSubAction* Action =
+                Cast<UMatSubAction>(FContentCatalogue::LoadObject(UMatSubAction::StaticClass(), *Name)))
+            Scene->SubActions.AddItem(Action);
 }
 
 const bool Registered =

@@ -24,6 +24,9 @@ public:
     // The scene that follows this one, and the engine's flag word after it.
     FString NextSceneTag;
     DWORD SceneFlags = 0;
+    // The scene's timed actions, updated each tick with the scene's fraction
+    // of its time (the content line's "SubActions", by name).
+    TArray<class UMatSubAction*> SubActions;
 
     void Serialize(FArchive& Ar) override;
     void Tick(FLOAT DeltaSeconds) override;

@@ -78,6 +78,86 @@ public:
     const WORD* Indices = nullptr;
     INT BaseVertex = 0;
     TArray<FDrawnPrimitive> Drawn;
+
+    // --- clearing, pixel shaders and the light bloom's passes ---
+    // A clear of the colour, depth and stencil as each is asked.
+    virtual void Clear(UBOOL UseColor, FColor Color, UBOOL UseDepth, FLOAT Depth, UBOOL UseStencil,
+                       DWORD Stencil)
+    {
+        if (UseColor)
+            Clear(Color);
+        Record(TEXT("Clear"), (UseDepth ? 1 : 0) | (UseStencil ? 2 : 0));
+        ClearDepth = Depth, ClearStencil = Stencil;
+    }
+    virtual void SetViewport(INT X, INT Y, INT Width, INT Height)
+    {
+        ViewportRect[0] = X, ViewportRect[1] = Y, ViewportRect[2] = Width, ViewportRect[3] = Height;
+    }
+    // The device's pixel shader by number (0: the fixed pipeline), and its
+    // constant registers.
+    virtual void SetPixelShader(INT Index)
+    {
+        PixelShader = Index;
+        Record(TEXT("SetPixelShader"), Index);
+    }
+    virtual void SetPixelShaderConstant(INT Register, const FPlane& Value)
+    {
+        if (Register >= 0 && Register < 8)
+            PixelShaderConstants[Register] = Value;
+    }
+    // The bloom: the frame so far copied into a target, a pass bracketed
+    // by its number, and the device's normal state again after the passes.
+    virtual void CopyBackBuffer(FRenderTarget* InTarget) { Record(TEXT("CopyBackBuffer"), 0, InTarget); }
+    virtual void BeginBloomEffect(INT Pass) { Record(TEXT("BeginBloomEffect"), Pass, Target); }
+    virtual void EndBloomEffect() { Record(TEXT("EndBloomEffect")); }
+    virtual void RestoreHardwareState() { Record(TEXT("RestoreHardwareState")); }
+    FLOAT ClearDepth = 0.f;
+    DWORD ClearStencil = 0;
+    INT ViewportRect[4] = {0, 0, 0, 0};
+    INT PixelShader = 0;
+    FPlane PixelShaderConstants[8];
+
+    // The calls of the frame above, in order (emptied as a frame begins).
+    struct FRecordedCall
+    {
+        FString Op;
+        INT Value;
+        FRenderTarget* Target;
+    };
+    void Record(const TCHAR* Op, INT Value = 0, FRenderTarget* InTarget = nullptr)
+    {
+        Calls.AddItem(FRecordedCall{Op, Value, InTarget});
+    }
+    TArray<FRecordedCall> Calls;
+    // Counts the frames the device began (see FRenderTarget::bFrameTiles).
+    INT FrameNumber = 0;
+
+    // --- lines (FLineBatcher) ---
+    // World-space lines in flat colours; the stand-in keeps each.
+    struct FDrawnLine
+    {
+        FVector Start, End;
+        FColor Color;
+    };
+    virtual void DrawLines(const FDrawnLine* InLines, INT Count)
+    {
+        for (INT i = 0; i < Count; i++)
+            Lines.AddItem(InLines[i]);
+    }
+    TArray<FDrawnLine> Lines;
+};
+
+// An actor as the renderer draws it this frame: the actor and the transform
+// its geometry is drawn with.
+class ENGINE_API FDynamicActor
+{
+public:
+    AActor* Actor = nullptr;
+    FMatrix LocalToWorld;
+    explicit FDynamicActor(AActor* InActor = nullptr, const FMatrix& InLocalToWorld = FMatrix())
+        : Actor(InActor), LocalToWorld(InLocalToWorld)
+    {
+    }
 };
 
 class ENGINE_API FSceneNode

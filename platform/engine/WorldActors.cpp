@@ -5,6 +5,7 @@ IMPLEMENT_CLASS(APlayerStart)
 IMPLEMENT_CLASS(AMover)
 IMPLEMENT_CLASS(AStaticMeshActor)
 IMPLEMENT_CLASS(AFluidSurfaceInfo)
+IMPLEMENT_CLASS(ALight)
 
 #if __has_include("widen/MoverFields.h")
 namespace

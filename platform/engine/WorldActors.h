@@ -62,15 +62,55 @@ public:
         bCollideActors = 1;
         bBlockActors = 1;
     }
+    // The map editor's flags (one flag word): the mesh is a floor, the value
+    // bMapFloor had when the map data last took the actor in or out, and its
+    // heights replace the ground's even below it.
+    DWORD : 1;
+    DWORD bMapFloor : 1 = 0;
+    DWORD bWasMapFloor : 1 = 0;
+    DWORD bMapHeightOverride : 1 = 0;
 };
 
 class ENGINE_API AFluidSurfaceInfo : public AInfo
 {
     DECLARE_CLASS(AFluidSurfaceInfo, AInfo, Engine)
 public:
+    // The colour of the surface's vertices.
+    FColor VertexColor;
+    AFluidSurfaceInfo() { DrawType = DT_FluidSurface; }
     // --- The game's fields and members.
 #if __has_include("widen/FluidSurfaceInfoFields.h")
 #include "widen/FluidSurfaceInfoFields.h"
 #endif
     // ---
+};
+
+// A light: its colour, reach and effect. LightFlags holds the lighting bits
+// of the actor's first flag word as the engine keeps them (bSpecialLit is
+// 0x1).
+class ENGINE_API ALight : public AActor
+{
+    DECLARE_CLASS(ALight, AActor, Engine)
+public:
+    enum
+    {
+        LF_SpecialLit = 0x1,
+    };
+    FLOAT LightBrightness = 64.f;
+    BYTE LightHue = 0;
+    BYTE LightSaturation = 255;
+    DWORD LightFlags = 0;
+    BYTE LightType = 1;
+    BYTE LightEffect = 0;
+    BYTE LightPeriod = 0;
+    BYTE LightPhase = 0;
+    // The byte after LightPhase, kept as it is.
+    BYTE LightCone = 0;
+    FLOAT LightRadius = 64.f;
+
+    ALight()
+    {
+        bHidden = 1;
+        bStatic = 1;
+    }
 };

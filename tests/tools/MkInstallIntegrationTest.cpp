@@ -370,7 +370,8 @@ protected:
         const int Status = Client.Wait();
         bDone = true;
         Serving.join();
-        ASSERT_EQ(Status, 0) << ZkTest::ReadFile(System + "/main.log");
+        ASSERT_EQ(Status, 0) << ZkTest::ReadFile(System + "/main.log")
+                             << ZkTest::ReadFile(System + "/play.log");
 
         PlayLog = ZkTest::ReadFile(System + "/play.log");
         InstallTarget = Target;
@@ -1066,19 +1067,33 @@ TEST_F(MkInstallRoadIntegrationTest, TheQuestsRoadTakesTheQuestDoesItAndRefusesT
 }
 
 // The pet road: the fox of slot 1 called out (the cast bar, its plate: its
-// name and its kind), an attack order with nothing selected refused, the
-// second call a recall answered by its leaving; the server logs the orders.
-TEST_F(MkInstallRoadIntegrationTest, ThePetsRoadCallsTheFoxOutOrdersItAndRecallsIt)
+// name in orange over its kind in yellow), an attack order with nothing
+// selected refused, the walk it follows, the second dummy it fights with its
+// bites and its art until the dummy dies, the follow NPC's countdown and
+// leaving, and the second call a recall answered by its leaving; the server
+// logs the orders, moves, fight commands and arts.
+TEST_F(MkInstallRoadIntegrationTest, ThePetsRoadCallsTheFoxOutWalksFightsWithItAndRecallsIt)
 {
-    ASSERT_NO_FATAL_FAILURE(PlayRoad("pets", 199, false, "autopilot: done", 60));
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("pets", 199, false, "autopilot: done", 120));
     size_t At = 0;
     for (const std::string& Step : std::vector<std::string>{
              "autopilot: calls the pet of slot 1 out",
              "cast bar:",
-             Utf8(u8"shows: \"旺財\""),
+             Utf8(u8"plate: pet 1001 \"旺財\" #FF8000 over \"火狐\" #FFFF00"),
              "autopilot: the pet of slot 1 is out; 2 arts set for it",
              "autopilot: orders the pet to attack with nothing selected",
              Utf8(u8"請先點選目標"),
+             "autopilot: walks towards the second training dummy",
+             "walks: pet 1001 to",
+             "autopilot: clicks the second training dummy at",
+             "autopilot: clicks the second training dummy at",
+             "autopilot: orders the pet to attack the second training dummy",
+             "autopilot: the second training dummy dies",
+             "autopilot: the follow NPC comes",
+             // Two minutes less the first frame: the whole minutes left.
+             Utf8(u8"plate: pet 1001 \"跟隨倒數：1分鐘\" #FF2D2D over \"小翠\" #00FF00"),
+             Utf8(u8"HUD #FFFF00 5.0s: \"小翠離開！\""),
+             "autopilot: the follow NPC leaves",
              "autopilot: calls the pet of slot 1 back",
              "autopilot: the pet is recalled",
              Utf8(u8"hides: \"旺財\""),
@@ -1088,11 +1103,59 @@ TEST_F(MkInstallRoadIntegrationTest, ThePetsRoadCallsTheFoxOutOrdersItAndRecalls
         EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
         At = Found == std::string::npos ? At : Found + Step.size();
     }
-    for (const std::string& Seen : {std::string(Utf8(u8"shows: \"火狐\"")), std::string("fades in: pet 1001"),
-                                    std::string("looks: pet 1001 mesh NpcPet.pet001"),
-                                    std::string("fades out: pet 1001"), std::string("gone: pet 1001")})
+    for (const std::string& Seen :
+         {std::string(Utf8(u8"shows: \"火狐\"")), std::string("fades in: pet 1001"),
+          std::string("looks: pet 1001 mesh NpcPet.pet001"), std::string("number: 45 (kind 6)"),
+          std::string("fades out: pet 1001"), std::string("gone: pet 1001")})
         EXPECT_NE(PlayLog.find(Seen), std::string::npos) << Seen << "\n" << PlayLog;
-    for (const char* Line : {"pet slot 1: kind 1 look item 48801", "pet command 1 values 1 1 0",
-                             "pet of slot 1 enters", "pet command 2", "pet recalled (mode 1)"})
+    // The pet's bites (20 each, or two halves) show between the attack and
+    // the death.
+    const size_t Attack = PlayLog.find("attacks it"), Death = PlayLog.find("training dummy dies");
+    ASSERT_LT(Attack, Death) << PlayLog;
+    const std::string Fight = PlayLog.substr(Attack, Death - Attack);
+    EXPECT_TRUE(Fight.find("number: 20 (kind 4)") != std::string::npos ||
+                Fight.find("number: 10 (kind 4)") != std::string::npos)
+        << Fight;
+    for (const char* Line :
+         {"pet slot 1: kind 1 look item 48801", "pet command 1 values 1 1 0", "pet of slot 1 enters",
+          "second dummy 3102 placed", "pet move kind 11 (", "pet fight command 12 target 3102 kind 2",
+          "pet fight starts on the second dummy", "pet hit on the second dummy (attacker kind 5)",
+          "pet art request 205 target 3102", "pet art 205 cast on the second dummy (caster kind 5)",
+          "second dummy 3102 dies", "follow NPC 4 follows the role for 2 minutes",
+          "follow NPC 4 leaves (mode 2)", "pet command 2", "pet recalled (mode 1)"})
+        EXPECT_TRUE(ServerLogged(Line)) << Line << "\n" << testing::PrintToString(ServerLog);
+}
+
+TEST_F(MkInstallRoadIntegrationTest, TheCutSceneRoadHidesTheCrowdShowsTheScenesPawnsAndRestoresTheMusic)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("players,npcs,cutscene", 200, true, "autopilot: done", 90));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             "autopilot: steps into the cut-scene block 12",
+             "autopilot: cut scene 12_MAT starts",
+             "autopilot: players and NPCs shown 0, hidden ",
+             "autopilot: the stand-in pawn shows in the role's looks",
+             "autopilot: the scene's NPC pawn shows",
+             "heard: music",
+             "autopilot: cut scene ends",
+             "autopilot: players and NPCs shown 2, hidden 0",
+             "autopilot: the scene's pawns are gone",
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    // The field's light follows the clock: the day starts at midnight, and
+    // four game hours later the zone has the dawn's fog.
+    for (const char* Light : {"light at 00:", "light at 04:"})
+    {
+        const size_t Found = PlayLog.find(Light);
+        ASSERT_NE(Found, std::string::npos) << Light << "\n" << PlayLog;
+        EXPECT_EQ(PlayLog.compare(Found + 16, 27, "zone FieldZone fog colour ("), 0)
+            << PlayLog.substr(Found, 80);
+    }
+    for (const char* Line :
+         {"sends event sub 9: the cut scene 12", "Send_MatineeFinished: the cut scene 12 finished"})
         EXPECT_TRUE(ServerLogged(Line)) << Line << "\n" << testing::PrintToString(ServerLog);
 }

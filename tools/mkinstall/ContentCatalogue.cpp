@@ -4,6 +4,7 @@
 // objects the game manager loads at start-up, and the players' bodies.
 #include "InstallWriters.h"
 #include "SampleAchievements.h"
+#include "SampleCutScene.h"
 #include "SampleActivity.h"
 #include "SampleEffectContent.h"
 #include "SampleFonts.h"
@@ -51,6 +52,8 @@ std::string SceneLevels()
         Text += std::string("\n; The level of scene ") + std::to_string(Scene.SceneNo) + ".\n" + "Level " +
                 Scene.MapFile + ".MyLevel DefaultGameType=ZkGame.ZkGameInfo Ground=0\n" + "PlayerStart " +
                 Scene.MapFile + ".PlayerStart0 Location=" + Start + "\n";
+        if (Scene.SceneNo == ZkSampleScenes::FieldScene)
+            Text += ZkSampleCutScene::Lines(Scene.MapFile, Scene.StartX, Scene.StartY, Scene.StartZ);
     }
     return Text;
 }

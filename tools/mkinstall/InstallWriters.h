@@ -71,6 +71,8 @@ void WriteAchieveFiles(const fs::path& Data);
 void WriteAuctionFiles(const fs::path& Data);
 // Data/: the treasure shop's catalogue (after the tables).
 void WriteTreasureFiles(const fs::path& Data);
+// Data/ZKLightData/: the field zone's six day captures.
+void WriteLightFiles(const fs::path& Data);
 // The scenes: map packs, scene records and their levels.
 void WriteScenes(const fs::path& Target);
 // The music files of the scenes.

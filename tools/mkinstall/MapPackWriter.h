@@ -73,6 +73,7 @@ struct FMapDynObstacle
 {
     BYTE ID, GroupID;
     DWORD StartX, StartY, EndX, EndY;
+    DWORD Stored = 0; // kept as the editor stores it; the client does not read it
 };
 
 struct FMapSceneSpec
@@ -81,7 +82,9 @@ struct FMapSceneSpec
     bool bObstacles = false, bBlock4 = false, bHeights = false, bFloors = false, bDynObstacles = false;
     FMapBits Obstacles;
     std::vector<DWORD> Block4;
+    DWORD Block4Columns = 0, Block4Rows = 0; // the property grid's cells
     std::vector<SWORD> Heights;
+    DWORD HeightColumns = 0, HeightRows = 0; // not read by the client
     std::vector<FMapFloorSpec> Floors;
     std::vector<FMapDynObstacle> DynObstacles;
 
@@ -140,7 +143,7 @@ inline void PutDynObstacles(std::string& Out, const std::vector<FMapDynObstacle>
 {
     PutDword(Out, static_cast<DWORD>(List.size()));
     for (const FMapDynObstacle& O : List)
-        PutRecord(Out, FDynamicObstacleRecord{O.ID, O.GroupID, 0, O.StartX, O.StartY, O.EndX, O.EndY});
+        PutRecord(Out, FDynamicObstacleRecord{O.ID, O.GroupID, O.Stored, O.StartX, O.StartY, O.EndX, O.EndY});
 }
 } // namespace Detail
 
@@ -176,16 +179,16 @@ inline std::string BuildSceneEntry(const FMapSceneSpec& S)
         Detail::PutBitmap(Out, S.Obstacles);
     if (S.bBlock4)
     {
-        PutDword(Out, 0);
-        PutDword(Out, 0);
+        PutDword(Out, S.Block4Columns);
+        PutDword(Out, S.Block4Rows);
         PutDword(Out, static_cast<DWORD>(S.Block4.size()));
         for (DWORD V : S.Block4)
             PutDword(Out, V);
     }
     if (S.bHeights)
     {
-        PutDword(Out, 0);
-        PutDword(Out, 0);
+        PutDword(Out, S.HeightColumns);
+        PutDword(Out, S.HeightRows);
         PutDword(Out, static_cast<DWORD>(S.Heights.size()));
         for (SWORD H : S.Heights)
             PutWord(Out, static_cast<WORD>(H));

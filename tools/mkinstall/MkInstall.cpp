@@ -102,6 +102,7 @@ void WriteDataFolder(const fs::path& Data)
     WriteAchieveFiles(Data);
     WriteAuctionFiles(Data);
     WriteTreasureFiles(Data);
+    WriteLightFiles(Data);
     ZkSampleTexts::WriteTextFiles(Data);
     WriteNpcData(Data);
     WriteSampleEvents(Data);                    // the event road's events and block, after the NPC files

@@ -8,6 +8,7 @@
 #include "SampleDevices.h"
 #include "SampleEvents.h"
 #include "SampleNpcs.h"
+#include "SamplePets.h"
 #include "SampleQuests.h"
 #include "SampleScenes.h"
 
@@ -170,13 +171,16 @@ void WriteNpcData(const fs::path& Data)
         Data / "NPC_CLIENT.DAT",
         Counted(std::vector<_ZK_NpcClientDataType>{Type("none00", "NpcVil", 0), Type("vil001", "NpcVil", 1),
                                                    Type("mon001", "NpcMon", 2),
-                                                   ZkSampleDevices::GateNpcType()},
+                                                   ZkSampleDevices::GateNpcType(),
+                                                   Type("vil001", "NpcVil", ZkSamplePets::FollowNpcNameID)},
                 0));
     WriteWholeFile(Data / "NPC_NAME_Clinet.DAT",
-                   Counted(std::vector<_ZK_NpcNameDataType>{Name(1, VillagerName()), Name(2, MonsterName()),
-                                                            Name(ZkSampleDevices::GateNameID,
-                                                                 ZkSampleDevices::GateName())},
-                           0));
+                   Counted(
+                       std::vector<_ZK_NpcNameDataType>{
+                           Name(1, VillagerName()), Name(2, MonsterName()),
+                           Name(ZkSampleDevices::GateNameID, ZkSampleDevices::GateName()),
+                           Name(ZkSamplePets::FollowNpcNameID, ZkSamplePets::FollowNpcName())},
+                       0));
     WriteEventData(Data / "EventData");
 }
 

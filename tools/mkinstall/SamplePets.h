@@ -40,6 +40,16 @@ inline const char* MeshName()
 }
 constexpr char SkinLetter = 'b';
 
+// The follow NPC: a row of "NPC_CLIENT.DAT" after the sample NPCs' (the
+// villager's mesh) with its name, and the minutes it follows the role.
+constexpr WORD FollowNpcRow = 4;
+constexpr WORD FollowNpcNameID = 4;
+constexpr BYTE FollowMinutes = 2;
+inline const char* FollowNpcName()
+{
+    return "小翠";
+}
+
 // The content catalogue's lines of the pet's mesh and skins: idle, ready,
 // three attacks whose hit notifies land their hits, the hit reaction, the
 // death, the rest and the gathering.

@@ -4,8 +4,10 @@
 // the suit theme with its pieces.
 #include "BinaryWriter.h"
 #include "InstallWriters.h"
+#include "SampleArts.h"
 #include "SampleItems.h"
 
+#include "ui/SkillShopRecords.h"
 #include "ui/SuitThemeItemType.h"
 #include "ui/SuitThemeRecord.h"
 #include "ui/UiDataRecords.h"
@@ -77,6 +79,7 @@ std::string GleafFile()
                                            {EGLF_GuildRescue, 10},
                                            {EGLF_AutoRevive, 3},
                                            {EGLF_AutoEquipPrepare, 5},
+                                           {16, 4}, // the world map's transfer
                                            {34, 20},
                                            {35, 20}};
     std::vector<sCostGleafData> Records;
@@ -149,6 +152,38 @@ std::string SuitThemeFile()
     return RecordFile<SuitThemeRecord>({Theme});
 }
 
+// The skill teachers: the teacher ID and the arts taught (the teaching
+// window's); stored scrambled as the client reads them.
+std::string TeachersFile()
+{
+    std::vector<TIlvo_LearnWugon> Records(2);
+    Records[0].Words[0] = 1;
+    Records[0].Words[1] = ZkSampleArts::Attack;
+    Records[0].Words[2] = ZkSampleArts::Self;
+    Records[1].Words[0] = 2;
+    Records[1].Words[1] = ZkSampleArts::Barrier;
+    for (TIlvo_LearnWugon& Record : Records)
+        SkillShopScramble::Teacher(Record);
+    return RecordFile(Records);
+}
+
+// The pet trainers: no header, the trainer ID at byte 2, scrambled.
+std::string TrainersFile()
+{
+    PTIlvo_LearnWugon Records[2]{};
+    Records[0].Words[1] = 1;
+    Records[0].Words[2] = ZkSampleArts::PetBite;
+    Records[1].Words[1] = 2;
+    Records[1].Words[2] = ZkSampleArts::PetHeal;
+    FBinaryWriter Out;
+    for (PTIlvo_LearnWugon& Record : Records)
+    {
+        SkillShopScramble::Trainer(Record);
+        Out.Record(Record);
+    }
+    return Out.Data();
+}
+
 std::string SuitPiecesFile()
 {
     return RecordFile<SuitThemeItemType>({{1, 19, ZkSampleItems::Garment},
@@ -164,6 +199,8 @@ void WriteUiDataFiles(const fs::path& Data)
     WriteWholeFile(Data / "Bonus.dat", BonusFile());
     WriteWholeFile(Data / "Mission.DAT", MissionFile());
     WriteWholeFile(Data / "RQGleaf.dat", GleafFile());
+    WriteWholeFile(Data / "npcteacher.dat", TeachersFile());
+    WriteWholeFile(Data / "Trainer.dat", TrainersFile());
     WriteWholeFile(Data / "RookieGuideTitle.dat",
                    GuideFile<RookieGuideTitleDataType>({"移動與視角", "戰鬥與武學", "物品與背包"}));
     WriteWholeFile(Data / "RookieGuideContent.dat",

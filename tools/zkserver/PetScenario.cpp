@@ -3,8 +3,10 @@
 // look owned. The client's call-out (pet command 1) is answered with the
 // pet entering beside the role and the slot summoned; the recall (pet
 // command 2, a summoned pet called again) with the pet leaving in mode 1.
-// Every pet command and pet move the client sends is logged.
+// Every pet command and pet move the client sends is logged. The second
+// dummy comes with the pet (PetFightScenario.cpp).
 #include "PayloadBuilder.h"
+#include "PetFightScenario.h"
 #include "ScenarioSteps.h"
 #include "SceneSpots.h"
 #include "ZkServer.h"
@@ -14,6 +16,7 @@
 #include "mkinstall/SamplePets.h"
 #include "net/NetCodes.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -27,7 +30,11 @@ enum : BYTE
     CMD_CallOut = 1, // value 1: the slot
     CMD_Recall = 2,
     LEAVE_Recalled = 1,
-    FIELD_Out = 8, // slot field 8: the pet is summoned (1 byte)
+    FIELD_Out = 8,     // slot field 8: the pet is summoned (1 byte)
+    MOVE_RoleStop = 4, // the role's move kind 4: it stopped at a point
+    MOVE_Leg = 11,     // the pet's moves: a leg of its route, its stop
+    MOVE_Stop = 14,
+    PetSpeed = 17, // the speed index of a role on foot
 };
 enum : int
 {
@@ -42,6 +49,37 @@ std::map<int, bool>& Out()
 {
     static std::map<int, bool> Map;
     return Map;
+}
+
+// Where each connection's role last stopped (the call-out stops it first);
+// the pet and the second dummy come near it.
+std::map<int, FSpot>& Stops()
+{
+    static std::map<int, FSpot> Map;
+    return Map;
+}
+
+WORD WordAt(const std::string& Bytes, size_t Offset)
+{
+    return Bytes.size() < Offset + 2 ? 0
+                                     : static_cast<WORD>(static_cast<BYTE>(Bytes[Offset]) |
+                                                         static_cast<BYTE>(Bytes[Offset + 1]) << 8);
+}
+
+void OnRoleMove(FZkServer&, int Client, const std::vector<FSendValue>& Values)
+{
+    if (ValueAt(Values, 0) == MOVE_RoleStop && Values.size() > 2 && Values[2].Bytes.size() >= 4)
+        Stops()[Client] = {WordAt(Values[2].Bytes, 0), WordAt(Values[2].Bytes, 2)};
+}
+
+// The role's stop moved by DX, DY; the start's before it stopped.
+FSpot NearRole(int Client, int DX, int DY)
+{
+    const auto Found = Stops().find(Client);
+    if (Found == Stops().end())
+        return NearStart(DX, DY);
+    const auto Moved = [](WORD At, int By) { return static_cast<WORD>(std::max(0, At + By)); };
+    return {Moved(Found->second.X, DX), Moved(Found->second.Y, DY)};
 }
 
 DWORD OwnID(FZkServer& Server, int Client)
@@ -98,7 +136,7 @@ void CallOut(FZkServer& Server, int Client, DWORD Slot)
         return;
     Out()[Client] = true;
     const std::string Name = P::Name();
-    const FSpot Spot = NearStart(20, 20);
+    const FSpot Spot = NearRole(Client, 20, 20);
     FPayload Enters;
     Enters.U32(OwnID(Server, Client)).U16(P::Kind).U16(P::LookItem).U8(static_cast<BYTE>(Name.size()));
     Enters.Bytes(Name.data(), static_cast<int>(Name.size()));
@@ -108,6 +146,7 @@ void CallOut(FZkServer& Server, int Client, DWORD Slot)
     SendOutFlag(Server, Client, true);
     ScenarioLog(Server, "pet of slot " + std::to_string(P::Slot) + " enters at " + std::to_string(Spot.X) +
                             "," + std::to_string(Spot.Y) + "; slot summoned");
+    PlacePetDummy(Server, Client, NearRole(Client, -PetDummyOffset, PetDummyOffset));
 }
 
 void Recall(FZkServer& Server, int Client)
@@ -133,16 +172,44 @@ void OnPetCommand(FZkServer& Server, int Client, const std::vector<FSendValue>& 
         Recall(Server, Client);
 }
 
-void OnPetMove(FZkServer& Server, int, const std::vector<FSendValue>& Values)
+// A move (kind 11) carries the grid point aimed at and the one the pet
+// stands on, a stop (14) the point it stopped at; the server echoes both,
+// which moves the pet's pawn (the client only plans its route).
+void OnPetMove(FZkServer& Server, int Client, const std::vector<FSendValue>& Values)
 {
-    ScenarioLog(Server, "pet move kind " + std::to_string(ValueAt(Values, 0)));
+    const BYTE Kind = static_cast<BYTE>(ValueAt(Values, 0));
+    const std::string Points = Values.size() > 1 ? Values[1].Bytes : std::string();
+    std::string Line = "pet move kind " + std::to_string(Kind);
+    for (size_t At = 0; At + 4 <= Points.size(); At += 4)
+        Line += " (" + std::to_string(static_cast<short>(WordAt(Points, At))) + "," +
+                std::to_string(static_cast<short>(WordAt(Points, At + 2))) + ")";
+    const DWORD Own = OwnID(Server, Client);
+    if (Kind == MOVE_Leg && Points.size() >= 8)
+    {
+        FPayload Pay;
+        Pay.U32(Own).U8(PetSpeed).U16(WordAt(Points, 4)).U16(WordAt(Points, 6));
+        Pay.U16(WordAt(Points, 0)).U16(WordAt(Points, 2));
+        Server.Send(Client, ZKMSG_Move, static_cast<BYTE>(EMoveSub::PetMove), Pay.Get());
+        Line += "; echoed";
+    }
+    else if (Kind == MOVE_Stop && Points.size() >= 4)
+    {
+        FPayload Pay;
+        Pay.U32(Own).U16(WordAt(Points, 0)).U16(WordAt(Points, 2)).U8(0);
+        Server.Send(Client, ZKMSG_Move, static_cast<BYTE>(EMoveSub::PetStop16), Pay.Get());
+        Line += "; echoed";
+    }
+    ScenarioLog(Server, Line);
 }
 } // namespace
 
 void ZkInstallPetScenario(FZkServer& Server)
 {
     Out().clear();
+    Stops().clear();
     ScheduleAfterMapLoad(Server, {{SlotAfter, &SendSlot}});
     Server.OnRequest(ESendSlot::PetCommand, &OnPetCommand);
     Server.OnRequest(ESendSlot::PetMove, &OnPetMove);
+    Server.OnRequest(ESendSlot::Move, &OnRoleMove);
+    ZkInstallPetFightScenario(Server);
 }

@@ -39,7 +39,8 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"shop", "scene", &ZkInstallShopScenario},             // the treasure shop, then the auction
         {"events", "npcs", &ZkInstallEventScenario},           // the villager's talk, the field's block
         {"quests", "events", &ZkInstallQuestScenario},         // a quest taken, done, called and shared
-        {"pets", "scene", &ZkInstallPetScenario},              // the pet called out, followed and recalled
+        {"pets", "walk", &ZkInstallPetScenario},               // the pet walks and fights beside the role
+        {"cutscene", "scene", &ZkInstallCutSceneScenario},     // the field's cut scene 12_MAT plays
         {"leave", "scene", &ZkInstallLeaveScenario},           // the end of the road
     };
     return Groups;

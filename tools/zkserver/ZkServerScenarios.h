@@ -31,6 +31,9 @@ void ZkInstallSceneScenario(FZkServer& Server);
 void ZkInstallMoveScenario(FZkServer& Server);
 // "chat": nothing of the server's; the client's chat guard plays alone.
 void ZkInstallChatScenario(FZkServer& Server);
+// "cutscene": the cut-scene block's trigger is answered with the cut scene
+// "12_MAT"; its end is logged.
+void ZkInstallCutSceneScenario(FZkServer& Server);
 // "leave": the player's goodbye ends the session.
 void ZkInstallLeaveScenario(FZkServer& Server);
 // "players": two other players enter after the map loads; one walks and

@@ -51,7 +51,7 @@ FWalk WalkTo(const FVector& Point, const AActor* Actor)
 
 bool TooFar(FZkGameMgr& Mgr, FLOAT Distance, bool bSimulatorMatters)
 {
-    const bool bSimulating = bSimulatorMatters && Mgr.m_FZkSimulator && Mgr.m_FZkSimulator->IsRunning();
+    const bool bSimulating = bSimulatorMatters && Mgr.m_FZkSimulator && Mgr.m_FZkSimulator->IsOn();
     if (Distance <= AttackReach || bSimulating)
         return false;
     const FColor Colour = Mgr.m_FZkGUIDataMgr ? Mgr.m_FZkGUIDataMgr->WarningColour : ZkClick::Red;

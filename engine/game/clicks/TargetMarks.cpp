@@ -172,6 +172,8 @@ void FZkGameMgr::PurgeSelectActor(AActor* Actor)
         UpdateLClickMark(nullptr, 0);
     if (m_FZkItemMgr)
         m_FZkItemMgr->PurgeTarget(Actor);
+    if (m_FZkSimulator)
+        m_FZkSimulator->PurgeSelectActor(Actor);
     if (m_FZkChaseMgr)
         m_FZkChaseMgr->CheckPurgedChaseTarget(Actor);
     if (m_FTzPetMgr)
@@ -211,7 +213,7 @@ void FZkGameMgr::FollowTargetActor()
         return;
     if (Pawn->IsA(AZkNpcPawn::StaticClass()))
     {
-        const bool bSimulating = m_FZkSimulator && m_FZkSimulator->IsRunning();
+        const bool bSimulating = m_FZkSimulator && m_FZkSimulator->IsOn();
         if (!bSimulating && Pawn->ZkCursor != 5)
             return;
     }

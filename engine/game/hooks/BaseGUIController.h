@@ -495,6 +495,8 @@ class ENGINE_API UBaseGUIController : public UInteraction
     DECLARE_CLASS(UBaseGUIController, UInteraction, Engine)
 public:
     DWORD bUpdateLFSkillPractice : 1 = 0;
+    // Which martial-art deletion book is in use (38143, 38773 or 2).
+    INT ItemUseMode = 0;
     // Camera values given by the engine object at start-up.
     FLOAT CameraDistance = 0.f;
     FLOAT CameraSpeed = 0.f;

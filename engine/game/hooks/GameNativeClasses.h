@@ -3,8 +3,8 @@
 // them by name. The pawn and actor classes and the animation notifies are
 // the roles' (roles/pawns, roles/effects); the others' behaviour comes with
 // the world, combat and rendering code, and here each is its class. The
-// game's other camera effects stand under UObject until the renderer draws
-// them; the matinee sub-actions are the world's (world/scene).
+// camera effects are the renderer's (render/), the matinee sub-actions the
+// world's (world/scene).
 #pragma once
 
 #include "CameraEffect.h"
@@ -21,6 +21,8 @@
 #include "roles/pawns/AZkSceneObjPawn.h"
 #include "roles/pawns/AZkPickUp.h"
 #include "roles/pawns/ZkActors.h"
+#include "render/UBlackWhite.h"
+#include "render/UZkCameraTalking.h"
 #include "world/scene/USubActionSetEquip.h"
 #include "world/scene/USubActionZkFadeBlackWhite.h"
 #include "world/scene/USubActionZkMotionBlur.h"
@@ -35,7 +37,5 @@
     };
 
 ZK_NATIVE_CLASS(AShadowProjector, AProjector)
-ZK_NATIVE_CLASS(UZkCameraTalking, UObject)
-ZK_NATIVE_CLASS(UBlackWhite, UObject)
 
 #undef ZK_NATIVE_CLASS

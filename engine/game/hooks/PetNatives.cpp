@@ -1,6 +1,6 @@
 // The natives of the pet page "ZKGUI.JQ_Pet": the call-out of a slot, the
 // pet commands, and after each summon reply the summoned pet's learned arts
-// set as the arts its AI uses.
+// set as the arts its AI uses; and whether the own follow NPC is there.
 #include "game/hooks/BaseGUIController.h"
 
 #include "game/manager/FZkGameMgr.h"
@@ -67,6 +67,14 @@ void GetSummonPetSlot(UObject*, void* Parms)
     const FTzPetMgr* M = Pets();
     Order(Parms).ReturnValue = M ? M->SummonSlot : 0;
 }
+
+// A follow NPC that is leaving is no longer found (its ID is 0).
+void HasFollowNpc(UObject*, void* Parms)
+{
+    FTzPetMgr* M = Pets();
+    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    Order(Parms).ReturnValue = M && Role && Role->Lobby.RoleID && M->SearchNpc(Role->Lobby.RoleID) ? 1 : 0;
+}
 } // namespace
 
 void UBaseGUIController::RegisterPetNatives()
@@ -77,6 +85,7 @@ void UBaseGUIController::RegisterPetNatives()
         {TEXT("UpdatePetKungfuIDs"), &UpdatePetKungfuIDs},
         {TEXT("GetSummonPetSlot"), &GetSummonPetSlot},
         {TEXT("GetPetSlotKind"), &GetPetSlotKind},
+        {TEXT("HasFollowNpc"), &HasFollowNpc},
     };
     BindNatives(Natives);
 }

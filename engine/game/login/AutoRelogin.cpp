@@ -1,10 +1,12 @@
-// The automatic relogin: after a lost connection while meditating or
-// gathering the client logs in again by itself, selects the same role and
-// resumes the activity once the role is back in the world.
+// The automatic relogin: after a lost connection while meditating,
+// gathering or playing automatically the client logs in again by itself,
+// selects the same role and resumes the activity once the role is back in
+// the world.
 #include "game/login/FZkRoleLobby.h"
 
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
+#include "combat/FZkSimulator.h"
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
@@ -53,6 +55,18 @@ FZkRoleLobby* Lobby()
 {
     return GZkGameMgr ? GZkGameMgr->m_FZkRoleLobby : nullptr;
 }
+
+FZkSimulator* Simulator()
+{
+    return GZkGameMgr ? GZkGameMgr->m_FZkSimulator : nullptr;
+}
+
+// An exit of automatic play chose to leave and log in again.
+bool SimulatorWantsRelogin()
+{
+    const FZkSimulator* Sim = Simulator();
+    return Sim && Sim->ReloginPending;
+}
 } // namespace
 
 void AskReLoginYes()
@@ -83,9 +97,9 @@ void CheckReloginNo()
 void FZkRoleLobby::AskReLogin(BYTE Kind)
 {
     guard(FZkRoleLobby::AskReLogin);
-    // The automatic-play simulator does not run in this client, so only the
-    // server switch holds the question back.
-    if (SwitchServerIndex != 0)
+    // Automatic play relogs by its own option: it is not asked while on.
+    const FZkSimulator* Sim = Simulator();
+    if ((Sim && Sim->IsOn()) || SwitchServerIndex != 0)
         return;
     if (!bReLoginAsked)
     {
@@ -121,8 +135,10 @@ bool FZkRoleLobby::SetReLogin(INT Mode)
             return true;
         if (bNoReLogin)
             return false;
-        if (!Mgr->UserSetting.bAutoReconnecting)
-            return false; // the simulator's relogin option is never set here
+        const BYTE Reason = Mgr->DisconnectReason;
+        if (!Mgr->UserSetting.bAutoReconnecting &&
+            !((Reason == 25 || Reason == 34) && SimulatorWantsRelogin()))
+            return false;
         FZkPlayer* Player = Mgr->GetMyPlayer();
         if (Mgr->m_eZkGameStage != FZkGameMgr::STAGE_InWorld || !Player)
             return false;
@@ -131,9 +147,12 @@ bool FZkRoleLobby::SetReLogin(INT Mode)
             ReLoginKind = 2;
         else if (Player->RoleState == RoleStateMeditating)
             ReLoginKind = 1;
+        else if (SimulatorWantsRelogin())
+            ReLoginKind = 3;
         if (ReLoginKind == 0)
             return false;
-        ReLoginCountdown = RandomRetry(300, 300);
+        // The simulator's relogin delay is in minutes.
+        ReLoginCountdown = SimulatorWantsRelogin() ? Simulator()->ReloginDelay * 60 : RandomRetry(300, 300);
         Mgr->m_SceneNo = 0;
         Mgr->m_LoadSceneNo = 0;
         ZkTravelToLoginScene();
@@ -141,6 +160,8 @@ bool FZkRoleLobby::SetReLogin(INT Mode)
         Mgr->m_eZkGameStage = FZkGameMgr::STAGE_ReLogin;
         if (Mgr->m_FZkFightMgr)
             Mgr->m_FZkFightMgr->ClearTeamMember(1);
+        if (FZkSimulator* Sim = Simulator())
+            Sim->SetOn(false);
         return true;
     }
     case 2:
@@ -164,6 +185,14 @@ bool FZkRoleLobby::SetReLogin(INT Mode)
             bReLoginAsked = 1;
             if (N)
                 N->Send_Emotion(7, 3, 0);
+            ReLoginKind = 0;
+            return true;
+        }
+        FZkSimulator* Sim = Simulator();
+        if (ReLoginKind == 3 && Sim && !Sim->IsOn())
+        {
+            Sim->ReloginPending = 1;
+            Sim->SetOn(true);
             ReLoginKind = 0;
             return true;
         }

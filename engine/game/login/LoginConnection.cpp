@@ -6,6 +6,7 @@
 
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
+#include "combat/FZkSimulator.h"
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
@@ -114,6 +115,25 @@ void ReconnectToShiftIP(UGameEngine& Engine, FZkGameMgr& Mgr, FZkRoleLobby& Lobb
     ClearFightState(Mgr);
     CloseAllPages();
     Mgr.m_eZkGameStage = FZkGameMgr::STAGE_ShiftIP;
+    if (Mgr.m_FZkSimulator)
+        Mgr.m_FZkSimulator->SetOn(false);
+}
+
+// A drop while automatic play runs with the model's reconnect flag: the
+// automatic-play relogin takes over (not in a special scene, not for 22).
+bool SimulatorReconnects(const FZkGameMgr& Mgr, const FZkRoleLobby& Lobby)
+{
+    const FZkSimulator* Sim = Mgr.m_FZkSimulator;
+    return Mgr.DisconnectReason != 22 && Sim && Sim->IsOn() && Mgr.m_FZkGUIDataMgr &&
+           Mgr.m_FZkGUIDataMgr->bAutoPlayReconnect && !Lobby.bInSpecialScene;
+}
+
+// An exit of automatic play chose to log in again, and the server closed
+// the connection with reason 25 or 34.
+bool SimulatorRelogs(const FZkGameMgr& Mgr)
+{
+    const FZkSimulator* Sim = Mgr.m_FZkSimulator;
+    return (Mgr.DisconnectReason == 25 || Mgr.DisconnectReason == 34) && Sim && Sim->ReloginPending;
 }
 
 // The disconnect reasons without a reconnect address; false when a relogin
@@ -139,8 +159,11 @@ bool ShowDisconnectReason(FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
     }
     if (Mgr.m_FZkNpcMgr)
         Mgr.m_FZkNpcMgr->StopAllNpc();
-    // The automatic-play reconnect (rule 1) needs the simulator, which this
-    // client does not run, so it never applies.
+    if (SimulatorReconnects(Mgr, Lobby))
+    {
+        Lobby.SetReLogin(6);
+        return false;
+    }
     switch (Reason)
     {
     case 2:
@@ -183,7 +206,7 @@ bool ShowDisconnectReason(FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
     default:
         break;
     }
-    if (Text.Len() == 0)
+    if (Text.Len() == 0 || SimulatorRelogs(Mgr))
     {
         if (GGUIController)
             GGUIController->SaveRoleDate();

@@ -8,7 +8,9 @@
 #include "roles/player/FZkPlayer.h"
 
 #include "Engine.h"
+#include "Client.h"
 #include "GameEngine.h"
+#include "RenderDevice.h"
 
 #include <cstring>
 
@@ -220,6 +222,9 @@ FZkPlayer* FZkRoleLobby::GetSelectRole() const
 
 void FZkRoleLobby::SetLoginLightBloom()
 {
-    // The bloom belongs to the render driver, which this client's driver
-    // does not offer; the lobby relies on nothing it gives back.
+    UClient* Client = GGameEngine ? GGameEngine->Client : nullptr;
+    if (!Client || !Client->Viewports.Num())
+        return;
+    if (URenderDevice* Device = Client->Viewports(0)->GetRenDev())
+        Device->SetBloomParameter(0.9f, 0.1f);
 }

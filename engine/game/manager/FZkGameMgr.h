@@ -209,6 +209,9 @@ public:
         bHideOtherPlayerInMatinee = HideOtherPlayers;
         bHideNPCInMatinee = HideNPC;
     }
+    // After a cut scene (MatineeVisibility.cpp): the in-matinee flag cleared
+    // and every role and ground item shown again; the three hide flags stay.
+    void MatineeShowAll();
     bool GetbHideGUIInMatinee() const { return bHideGUIInMatinee; }
     bool GetbHideOtherPlayerInMatinee() const { return bHideOtherPlayerInMatinee; }
     bool GetbHideNPCInMatinee() const { return bHideNPCInMatinee; }
@@ -682,6 +685,11 @@ public:
     BYTE bPostLoginPending{};
     // How often the player has left the anti-cheat prison area.
     BYTE EscapeCount{};
+    // The miscellaneous messages': a byte the GUI package reads, the social
+    // links' four bytes, and the guild-war banner's texts by index.
+    BYTE MiscGameByte{};
+    BYTE SocialLinks[4]{};
+    TArray<FString> GuildWarTexts;
     // The own role's revival waits for the next travel.
     BYTE bRebornPending{};
     // The society's block: the player's gold-leaf balance (大洋) as the

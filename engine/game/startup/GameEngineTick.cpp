@@ -8,6 +8,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/login/FZkRoleLobby.h"
+#include "world/CI_ZkSceneMgr.h"
 #include "widen/TTFontInterface.h"
 
 namespace
@@ -57,6 +58,9 @@ void UGameEngine::AdvanceGameClock(FLOAT DeltaSeconds)
     }
     while (ClockHour >= 24)
         ClockHour -= 24;
+    // The level's light follows the clock minute by minute.
+    if (GZkGameMgr && GZkGameMgr->m_CI_ZkSceneMgr)
+        GZkGameMgr->m_CI_ZkSceneMgr->OnGameMinute(ClockHour, ClockMinute);
 }
 
 UBOOL UGameEngine::GameClientTravel()

@@ -20,6 +20,9 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/effects/RibbonEffectMgr.h"
 
+#include "Client.h"
+#include "RenderDevice.h"
+
 namespace
 {
 const TCHAR* const LoadingSection = TEXT("LevelLoadingData");
@@ -33,7 +36,7 @@ void Paint(UGameEngine* Engine, FLOAT Progress)
 void ImportTerrain(UObject* Object, const FContentEntry& Entry)
 {
     auto* Terrain = static_cast<ATerrainInfo*>(Object);
-    Terrain->ZkSceneNo = static_cast<WORD>(Entry.GetInt(TEXT("SceneNo")));
+    Terrain->SceneNo = Entry.GetInt(TEXT("SceneNo"));
     Terrain->ZkPawnBrightness = Entry.GetFloat(TEXT("Brightness"));
     Terrain->ZkBloom[0] = Entry.GetFloat(TEXT("Bloom1"));
     Terrain->ZkBloom[1] = Entry.GetFloat(TEXT("Bloom2"));
@@ -223,11 +226,12 @@ void UGameEngine::GameBeforeMatchViewports(const FURL&)
     for (AActor* Actor : GLevel->Actors)
     {
         auto* Terrain = Cast<ATerrainInfo>(Actor);
-        if (!Terrain || Terrain->ZkSceneNo != Mgr.m_LoadSceneNo)
+        if (!Terrain || Terrain->SceneNo != Mgr.m_LoadSceneNo)
             continue;
         Mgr.PawnBrightness = Terrain->ZkPawnBrightness;
-        // The render device takes the bloom values once it has the game's
-        // SetBloomParameter.
+        UViewport* Viewport = Client && Client->Viewports.Num() ? Client->Viewports(0) : nullptr;
+        if (URenderDevice* Device = Viewport ? Viewport->GetRenDev() : nullptr)
+            Device->SetBloomParameter(Terrain->ZkBloom[0], Terrain->ZkBloom[1]);
         break;
     }
 }

@@ -5,6 +5,7 @@
 #include "Level.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "render/RibbonEmitter.h"
 #include "roles/effects/RibbonHandle.h"
 
 namespace

@@ -64,7 +64,7 @@ void RibbonHandle::SetRibbonDying()
             Emitters.Remove(i);
         }
         else if (URibbonEmitterEx_Base* Fading = Cast<URibbonEmitterEx_Base>(First))
-            Fading->RibbonFlags |= URibbonEmitterEx_Base::RIBBON_Dying;
+            Fading->bDying = 1;
         else if (First && First->IsA(URibbonEmitter::StaticClass()))
         {
             Destroy(Level, Emitter);
@@ -104,7 +104,7 @@ void RibbonHandle::Tick(FLOAT)
         const bool bFinished = (First &&
                                 (First->IsA(URibbonEmitterEx_A::StaticClass()) ||
                                  First->IsA(URibbonEmitterEx_B::StaticClass())) &&
-                                static_cast<URibbonEmitterEx_Base*>(First)->IsDead());
+                                static_cast<URibbonEmitterEx_Base*>(First)->bFinished);
         if (Emitter->Emitters.Num() == 0 || bFinished)
         {
             Destroy(Level, Emitter);

@@ -54,7 +54,7 @@ bool BuildsNow(DWORD NpcID)
         return true;
     UViewport* Viewport = ZkRoles::FirstViewport();
     const bool bMinimized = Viewport && Viewport->IsMinimized();
-    return !bMinimized || (GZkGameMgr->m_FZkSimulator && GZkGameMgr->m_FZkSimulator->IsRunning());
+    return !bMinimized || (GZkGameMgr->m_FZkSimulator && GZkGameMgr->m_FZkSimulator->IsOn());
 }
 
 FLOAT HorizontalDistance(const FVector& A, const FVector& B)
@@ -217,6 +217,9 @@ void FZkNpcMgr::BuildQueued(_ZK_NpcAttribData* Data)
         }
     }
     delete Data;
+    // Automatic play looks at every monster that comes into view.
+    if (Npc && GZkGameMgr && GZkGameMgr->m_FZkSimulator)
+        GZkGameMgr->m_FZkSimulator->CheckNpcAttemptToAttackMe(Npc, Npc->Pawn->Location, true);
 }
 
 void FZkNpcMgr::WalkQueued()

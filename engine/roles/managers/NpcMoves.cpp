@@ -4,6 +4,7 @@
 #include "roles/managers/FZkNpcMgr.h"
 
 #include "Engine.h"
+#include "combat/FZkSimulator.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "roles/RoleWorld.h"
@@ -71,6 +72,8 @@ bool FZkNpcMgr::NpcSetMove(DWORD NpcID, BYTE SpeedClass, WORD DestX, WORD DestY,
     const BYTE Class = SpeedClassOf(SpeedClass);
     Npc->Pawn->GroundSpeed = 2.f * FZkPathMove::SpeedOf(Class);
     Npc->SetMove(MoveSpeedOf(Class), Dest);
+    if (GZkGameMgr && GZkGameMgr->m_FZkSimulator)
+        GZkGameMgr->m_FZkSimulator->CheckNpcAttemptToAttackMe(Npc, Dest, false);
     return false;
     unguard;
 }

@@ -223,7 +223,7 @@ void FZkRoleMgr::PlayerReborn(DWORD RoleID)
         return;
     GZkGameMgr->bRebornPending = 0;
     FZkSimulator* Simulator = GZkGameMgr->m_FZkSimulator;
-    if (Simulator && Simulator->IsRunning() && GZkGameMgr->m_FZkGUIDataMgr)
+    if (Simulator && Simulator->IsOn() && GZkGameMgr->m_FZkGUIDataMgr)
         GZkGameMgr->m_FZkGUIDataMgr->BeginCheckAllEquipPre();
     unguard;
 }

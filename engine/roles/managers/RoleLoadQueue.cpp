@@ -20,7 +20,7 @@ constexpr FLOAT FadeInSeconds = 2.f;
 
 bool SimulatorOn()
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkSimulator && GZkGameMgr->m_FZkSimulator->IsRunning();
+    return GZkGameMgr && GZkGameMgr->m_FZkSimulator && GZkGameMgr->m_FZkSimulator->IsOn();
 }
 
 bool ViewportPaused()

@@ -101,6 +101,10 @@ public:
     BYTE GetDontShowNpcLv() const;
     // The touch radius of the NPC's type record (0 without one).
     WORD GetNpcRadius() const;
+    // What automatic play's hunt reads: the level of the NPC's type record
+    // (0 without one) and the rank (0 none).
+    WORD GetLv() const;
+    BYTE GetNpcNewRank() const { return NewRank; }
 
     // --- The base's slots (FZkNpc.cpp) ---
     void SubCreateTargetSpinnyAvatar(AActor* Target) override;
@@ -223,6 +227,10 @@ public:
     BYTE ServiceType{};
     BYTE Camp{};
     BYTE bTransformed{};
+    // The rank 1 to 4 ("頭目" to "神魔"); no data file carries it yet.
+    BYTE NewRank{};
+    // Left out of automatic play's hunt.
+    BYTE bSimExcluded{};
     TArray<ZkFightQueueData*> FightQueue; // owned, head first
     BYTE bCheckingQueue{};                // the dispatcher runs
 

@@ -23,8 +23,10 @@ public:
     INT ScriptValuesA[2] = {};
     UBOOL bScriptFlagC = 0;
     UBOOL bScriptFlagD = 0;
-    // The cut-scene in which the pawn stands in for the player.
+    // The cut-scene in which the pawn stands in for the player, and whether
+    // it keeps its own mesh and skins there instead of the player's looks.
     FString MatineeSceneName;
+    UBOOL bKeepOwnLook = 0;
     INT ScriptValuesB[6] = {};
     TArray<FIMICONINFO> SpeechIcons;
     TArray<FLINE_INFO> SpeechLines;

@@ -21,7 +21,15 @@ public:
     INT ScriptValuesA[2] = {};
     // The scene in which the NPC is shown.
     FString MatineeSceneName;
-    INT ScriptValuesB[5] = {};
+    // How the scene manager dresses it: its name from the event strings (0:
+    // keep its name), the items in its hands (0: none), smaller weapons (1)
+    // and the two-digit material set its skins are loaded in (below 2: the
+    // mesh's own).
+    INT TextID = 0;
+    INT RightHandItemID = 0;
+    INT LeftHandItemID = 0;
+    BYTE bSmallWeapon = 0;
+    INT MaterialSet = 0;
     FLOAT LastBlinkTime = 0.f;
     FLOAT BlinkSetTime = 0.f;
     FLOAT BlinkClearTime = 0.f;
@@ -49,9 +57,10 @@ public:
     UBOOL bScriptFlagC = 0;
     UBOOL bScriptFlagD = 0;
     INT ScriptValuesA[6] = {};
-    // The scene the double plays in.
+    // The scene the double plays in, and whether it keeps its own mesh and
+    // skins there instead of the player's looks.
     FString MatineeSceneName;
-    INT ScriptValueB = 0;
+    UBOOL bKeepOwnLook = 0;
     INT EyeStyle = 0;
     INT ScriptValueC = 0;
     UBOOL bSceneStarted = 0;

@@ -405,6 +405,9 @@ public:
     BYTE bPawnReady{}; // the constructor built the pawn and body
     char Name[NAME_LEN]{};
     char SubName[NAME_LEN]{};
+    // A value the effect messages raise up to its cap (0: no cap).
+    INT GaugeValue{};
+    INT GaugeCap{};
     WORD GuildID{};
     EGuildRank GuildRank{};
     WORD AllyID{};

@@ -459,6 +459,17 @@ public:
     // The massacre step, the shown activity mark and two values that the
     // own attribute messages set.
     WORD MassacreStep{};
+    // The massacre board and the activity value with its rate.
+    struct FMassacreEntry
+    {
+        char Name[15];
+        WORD Value;
+        BYTE Value2;
+    };
+    FMassacreEntry MassacreBoard[10]{};
+    BYTE MassacreBoardNum{};
+    DWORD ActivityValue{};
+    FLOAT ActivityRate{};
     BYTE ShownActMark[5]{};
     DWORD AttrValue86{};
     WORD AttrValue90{};

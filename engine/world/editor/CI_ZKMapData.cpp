@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "world/editor/MapGridLayout.h"
+#include "world/editor/MapSectorLayout.h"
 
 CI_ZKMapData::CI_ZKMapData(EPrimitiveType Type, FVector A, FVector B, INT InCellSizeX, INT InCellSizeY,
                            INT InSizeZ, FColor InWireColor, FLOAT InExtra)
@@ -62,11 +63,7 @@ bool CI_ZKMapData::BuildSector(CI_ZKMapSector& S, int Row, int Column, int U, in
     if (PrimitiveType != PT_TriangleList && PrimitiveType != PT_LineList)
         return false;
     const int W = Columns;
-    S.Columns = U, S.Rows = V;
-    S.FirstVertex = (Row * W + Column) * 16;
-    S.MinIndex = 0;
-    S.MaxIndex = (V - 1) * W + U - 1;
-    S.CacheId = MakeCacheID(CID_RenderIndices);
+    PlaceGridSector(S, Row, Column, U, V, W);
     std::vector<WORD>& I = S.Indices;
     auto Line = [&I](int A, int B) { I.insert(I.end(), {static_cast<WORD>(A), static_cast<WORD>(B)}); };
     if (PrimitiveType == PT_TriangleList)
@@ -83,10 +80,7 @@ bool CI_ZKMapData::BuildSector(CI_ZKMapSector& S, int Row, int Column, int U, in
     else
     {
         S.PrimitiveCount = 2 * U * V - U - V;
-        for (int i = 0; i < U - 1; i++)
-            Line(i, i + 1);
-        for (int j = 0, k = U - 1; j < V - 1; j++, k += W)
-            Line(k, k + W);
+        AddSectorEdgeLines(I, U, V, W);
         for (int j = 1; j < V; j++)
             for (int i = 0; i < U - 1; i++)
             {

@@ -77,7 +77,10 @@ public:
     const FI_HIVertex& GetVertex(int X, int Y) const { return Vertices[X + Y * Columns]; }
     FI_HIVertex& GetVertex(int X, int Y) { return Vertices[X + Y * Columns]; }
     const std::vector<FI_HIVertex>& GetVertices() const { return Vertices; }
+    std::vector<FI_HIVertex>& GetVertices() { return Vertices; }
     const std::vector<CI_ZKMapSector>& GetSectors() const { return Sectors; }
+    // The sectors' boxes, for the map data manager that rebuilds them.
+    std::vector<CI_ZKMapSector>& GetSectors() { return Sectors; }
     EPrimitiveType GetPrimitiveType() const { return PrimitiveType; }
     FColor GetWireColor() const { return WireColor; }
     FLOAT GetExtra() const { return Extra; }

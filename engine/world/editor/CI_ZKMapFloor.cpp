@@ -6,6 +6,7 @@
 #include "Client.h"
 #include "Controller.h"
 #include "world/MapGeometry.h"
+#include "world/FileBytesLeft.h"
 #include "world/SectorLineCheck.h"
 #include "world/editor/CI_ZKMapData.h"
 
@@ -27,17 +28,6 @@ bool WriteDword(FILE* File, DWORD V)
 bool ReadDword(FILE* File, DWORD& V)
 {
     return std::fread(&V, sizeof(V), 1, File) == 1;
-}
-// Bytes left in the file from its position: a count must fit them before
-// anything is allocated for it.
-unsigned long long BytesLeft(FILE* File)
-{
-    const long Here = std::ftell(File);
-    if (Here < 0 || std::fseek(File, 0, SEEK_END) != 0)
-        return 0;
-    const long End = std::ftell(File);
-    std::fseek(File, Here, SEEK_SET);
-    return End > Here ? static_cast<unsigned long long>(End - Here) : 0;
 }
 } // namespace
 
@@ -329,7 +319,7 @@ bool CI_ZKMapFloor::LoadFromFILE(FILE* File, CI_ZKMapData* Grid)
                        static_cast<long long>(StartX) + Columns <= GridColumns &&
                        static_cast<long long>(StartY) + Rows <= GridRows &&
                        static_cast<unsigned long long>(Columns) * Rows == VertexCount &&
-                       VertexCount <= BytesLeft(File) / sizeof(FLOAT);
+                       VertexCount <= FileBytesLeft(File) / sizeof(FLOAT);
     auto Fail = [this]
     {
         Clear();
@@ -350,7 +340,7 @@ bool CI_ZKMapFloor::LoadFromFILE(FILE* File, CI_ZKMapData* Grid)
     Obstacles.resize(ObstacleCount);
     if (ObstacleCount && std::fread(Obstacles.data(), 1, ObstacleCount, File) != ObstacleCount)
         return Fail();
-    if (!ReadDword(File, ContactCount) || ContactCount > BytesLeft(File) / sizeof(FI_ContactData))
+    if (!ReadDword(File, ContactCount) || ContactCount > FileBytesLeft(File) / sizeof(FI_ContactData))
         return Fail();
     Contacts.resize(ContactCount);
     if (ContactCount &&
@@ -378,26 +368,8 @@ bool CI_ZKMapFloor::LoadFromFILE(FILE* File, CI_ZKMapData* Grid)
 bool CI_ZKMapFloor::LineIntersectFloor(const FVector& From, const FVector& To, FVector& First,
                                        FVector& Last) const
 {
-    const FVector Delta(To.X - From.X, To.Y - From.Y, 0);
-    const FLOAT Length = Delta.Size2D();
-    if (Length <= 0.f)
-        return false;
-    const FVector Dir = Delta / Length;
-    const int Steps = static_cast<int>(std::ceil(Length / 16));
-    bool bFound = false;
-    for (int K = 1; K <= Steps; K++)
-    {
-        const FLOAT Dist = std::fmin(16.f * K, Length);
-        const FVector P(From.X + std::floor(Dir.X * Dist + 0.5f), From.Y + std::floor(Dir.Y * Dist + 0.5f),
-                        From.Z);
-        if (IsOutSide(P))
-            continue;
-        if (!bFound)
-            First.X = P.X, First.Y = P.Y;
-        Last.X = P.X, Last.Y = P.Y;
-        bFound = true;
-    }
-    return bFound;
+    return ZkFloorLineSpan(
+        From, To, [this](const FVector& P) { return IsOutSide(P); }, First, Last);
 }
 
 bool CI_ZKMapFloor::LineCheck(UViewport* Viewport, FCheckResult& Result, FVector& FarPoint,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Mesh.h"
+#include "world/FileBytesLeft.h"
 #include "world/editor/MapGridLayout.h"
 
 namespace
@@ -23,23 +24,12 @@ bool Skip(FILE* File, long Bytes)
 {
     return std::fseek(File, Bytes, SEEK_CUR) == 0;
 }
-// Bytes left in the file from its position: a count must fit them before
-// anything is allocated for it.
-unsigned long long BytesLeft(FILE* File)
-{
-    const long Here = std::ftell(File);
-    if (Here < 0 || std::fseek(File, 0, SEEK_END) != 0)
-        return 0;
-    const long End = std::ftell(File);
-    std::fseek(File, Here, SEEK_SET);
-    return End > Here ? static_cast<unsigned long long>(End - Here) : 0;
-}
 // One block: 8 unread bytes, a count, then that many elements; false when
 // it is missing, cut short or longer than the file.
 template <typename T> bool ReadBlock(FILE* File, std::vector<T>& Out)
 {
     DWORD Count = 0;
-    if (!Skip(File, 8) || !ReadBytes(File, &Count, sizeof(Count)) || Count > BytesLeft(File) / sizeof(T))
+    if (!Skip(File, 8) || !ReadBytes(File, &Count, sizeof(Count)) || Count > FileBytesLeft(File) / sizeof(T))
         return false;
     Out.resize(Count);
     return Count == 0 || ReadBytes(File, Out.data(), Count * sizeof(T));

@@ -12,6 +12,9 @@
 #include "world/editor/CI_ZKMapData.h"
 
 class UStaticMesh;
+class UViewport;
+class FDynamicActor;
+class FRenderInterface;
 
 // The folder of the ".ogd" files, beside the base folder, without a trailing
 // separator.
@@ -47,6 +50,9 @@ public:
     // The world-space X/Y bounds of the mesh's region.
     void GetRegion(const FMatrix& LocalToWorld, FVector& Min, FVector& Max);
     bool HaveHeightMap() const { return bHasHeights != 0; }
+    // Both wire frames at the actor's placement, when the viewport shows map
+    // object data (its map show flag 0x10).
+    void Render(UViewport* Viewport, FDynamicActor* Actor, FRenderInterface* RI);
 
     // Static-mesh water: a flat grid over A-B, then the mesh's top surface
     // cast onto it, then the wire frame.

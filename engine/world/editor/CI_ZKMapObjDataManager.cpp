@@ -7,6 +7,9 @@
 
 CI_ZKMapObjDataManager::~CI_ZKMapObjDataManager()
 {
+    for (INT i = 0; i < Selected.Num(); i++)
+        Unlink(Selected(i).Actor);
+    Selected.Empty();
     for (CI_ZKMapObjData* D : Data)
         delete D;
     Data.clear();

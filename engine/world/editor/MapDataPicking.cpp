@@ -7,6 +7,7 @@
 #include "SceneNode.h"
 #include "world/MapGeometry.h"
 #include "world/editor/CI_ZKMapData.h"
+#include "world/editor/MapSectorPicking.h"
 
 namespace
 {
@@ -69,41 +70,14 @@ bool CI_ZKMapData::LineCheckSector(const CI_ZKMapSector& S, const FVector& Eye, 
                                    const FVector& EndPoint, const FVector& StartPoint, bool& bHit,
                                    FLOAT& Best) const
 {
-    auto At = [&](int Relative) -> const FVector& { return Vertices[S.FirstVertex + Relative].Position; };
-    auto Try = [&](int A, int B, int C)
-    {
-        FCheckResult Result;
-        if (!LineCheckResult(Result, At(A), At(B), At(C), EndPoint, StartPoint, false))
-            return;
-        const FLOAT Dist = (Result.Location - Eye).Size2D();
-        if (!bHit || Dist < Best)
-            bHit = true, Best = Dist, Hit = Result;
-    };
-    if (PrimitiveType == PT_TriangleList)
-        for (size_t T = 0; T + 2 < S.Indices.size(); T += 3)
-            Try(S.Indices[T], S.Indices[T + 1], S.Indices[T + 2]);
-    else
-        for (int j = 0; j < S.Rows - 1; j++)
-            for (int i = 0; i < S.Columns - 1; i++)
-            {
-                const int W = Columns, q = j * W + i;
-                Try(q, q + W, q + W + 1);
-                Try(q, q + W + 1, q + 1);
-            }
+    LineCheckGridSector(S, Vertices, Columns, PrimitiveType == PT_TriangleList, Eye, Hit, EndPoint,
+                        StartPoint, bHit, Best);
     return bHit;
 }
 
 int CI_ZKMapData::SectorEnclosing(const FVector& P) const
 {
-    for (size_t i = 0; i < Sectors.size(); i++)
-    {
-        const CI_ZKMapSector& S = Sectors[i];
-        const FVector& A = Vertices[S.FirstVertex].Position;
-        const FVector& B = Vertices[S.FirstVertex + S.MaxIndex].Position;
-        if (P.X >= A.X && P.X <= B.X && P.Y >= A.Y && P.Y <= B.Y)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return GridSectorEnclosing(Sectors, Vertices, P);
 }
 
 int CI_ZKMapData::HitSectorFrom(const FSceneNode& View, int RendMap) const

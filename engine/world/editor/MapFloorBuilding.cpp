@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Actor.h"
+#include "world/editor/MapActorTransforms.h"
 #include "world/editor/CI_ZKMapData.h"
 #include "world/editor/CI_ZKMapFloor.h"
 #include "world/editor/CI_ZKMapObjData.h"
@@ -11,40 +12,6 @@
 namespace
 {
 constexpr FLOAT HeightLift = 5.f;
-
-FVector ActorScale(const AActor& A)
-{
-    return FVector(A.DrawScale3D.X * A.DrawScale, A.DrawScale3D.Y * A.DrawScale,
-                   A.DrawScale3D.Z * A.DrawScale);
-}
-
-// The actor's transforms: scaled, rotated, then moved to its location, and
-// back.
-FMatrix ActorLocalToWorld(const AActor& A)
-{
-    const FCoords C = GMath_RotationCoords(A.Rotation);
-    const FVector S = ActorScale(A);
-    FMatrix M;
-    const FVector Rows[3] = {C.XAxis * S.X, C.YAxis * S.Y, C.ZAxis * S.Z};
-    for (int i = 0; i < 3; i++)
-        M.M[i][0] = Rows[i].X, M.M[i][1] = Rows[i].Y, M.M[i][2] = Rows[i].Z;
-    M.M[3][0] = A.Location.X, M.M[3][1] = A.Location.Y, M.M[3][2] = A.Location.Z;
-    return M;
-}
-FMatrix ActorWorldToLocal(const AActor& A)
-{
-    const FCoords C = GMath_RotationCoords(A.Rotation);
-    const FVector S = ActorScale(A);
-    const FVector Axes[3] = {C.XAxis / (S.X ? S.X : 1.f), C.YAxis / (S.Y ? S.Y : 1.f),
-                             C.ZAxis / (S.Z ? S.Z : 1.f)};
-    FMatrix M;
-    for (int j = 0; j < 3; j++)
-    {
-        M.M[0][j] = Axes[j].X, M.M[1][j] = Axes[j].Y, M.M[2][j] = Axes[j].Z;
-        M.M[3][j] = -(A.Location | Axes[j]);
-    }
-    return M;
-}
 } // namespace
 
 bool CI_ZKMapFloor::Init(AActor* Actor, CI_ZKMapData* Grid)
@@ -55,7 +22,7 @@ bool CI_ZKMapFloor::Init(AActor* Actor, CI_ZKMapData* Grid)
     CI_ZKMapObjData Data;
     if (!Data.Load(Actor->StaticMesh))
         return false;
-    const FMatrix LocalToWorld = ActorLocalToWorld(*Actor), WorldToLocal = ActorWorldToLocal(*Actor);
+    const FMatrix LocalToWorld = MapActorLocalToWorld(*Actor), WorldToLocal = MapActorWorldToLocal(*Actor);
     FFloorGround Ground;
     Data.GetRegion(LocalToWorld, Ground.Min, Ground.Max);
     Ground.OriginZ = Actor->Location.Z;

@@ -1,32 +1,16 @@
-// Drawing of the editor's map grids and floors in the editor viewports: flat
-// wire frames (or triangles) in one colour each.
+// Drawing of the editor's map grids, floors and static-mesh map object data
+// in the editor viewports: flat wire frames (or triangles) in one colour each.
 #include "Client.h"
-#include "Material.h"
 #include "SceneNode.h"
 #include "world/editor/CI_ZKMapData.h"
 #include "world/editor/CI_ZKMapFloor.h"
+#include "world/editor/CI_ZKMapObjData.h"
+#include "world/editor/MapWireMaterial.h"
 
 #include <algorithm>
 
 namespace
 {
-// One material for every grid and floor, made on first use and kept for the
-// engine's life: a final blend over a constant colour, set before each draw.
-UMaterial* WireMaterial(FColor Color)
-{
-    static UFinalBlend* Blend = nullptr;
-    static UColorModifier* Constant = nullptr;
-    if (!Blend)
-    {
-        Constant = ConstructObject<UColorModifier>(UColorModifier::StaticClass(), GetTransientPackage());
-        Blend = ConstructObject<UFinalBlend>(UFinalBlend::StaticClass(), GetTransientPackage());
-        Blend->Material = Constant;
-        Constant->AddToRoot();
-        Blend->AddToRoot();
-    }
-    Constant->Color = Color;
-    return Blend;
-}
 
 bool Visible(FVisibilityInterface* Visibility, const FBox& Box)
 {
@@ -49,7 +33,7 @@ void CI_ZKMapData::Render(UViewport* Viewport, FVisibilityInterface* Visibility)
     if (!RI)
         return;
     RI->SetTransform(LocalToWorld);
-    RI->SetMaterial(WireMaterial(WireColor));
+    RI->SetMaterial(MapWireMaterial(WireColor));
     RI->SetVertexStream(Vertices.data(), GetStride(), static_cast<INT>(Vertices.size()));
     const int Radius = Viewport->MapDrawRadius;
     if (Radius == 0)
@@ -84,7 +68,7 @@ void CI_ZKMapFloor::Render(UViewport* Viewport, FVisibilityInterface* Visibility
 void CI_ZKMapFloor::RenderHeightWireFrame(FRenderInterface* RI, FVisibilityInterface* Visibility)
 {
     RI->SetTransform(FMatrix());
-    RI->SetMaterial(WireMaterial(FloorColor));
+    RI->SetMaterial(MapWireMaterial(FloorColor));
     RI->SetVertexStream(Vertices.data(), sizeof(FI_HIVertex), static_cast<INT>(Vertices.size()));
     for (const CI_ZKMapSector& S : Sectors)
     {
@@ -100,10 +84,33 @@ void CI_ZKMapFloor::RenderContactWireFrame(FRenderInterface* RI)
     if (!ContactPrimitiveCount)
         return;
     RI->SetTransform(FMatrix());
-    RI->SetMaterial(WireMaterial(ContactColor));
+    RI->SetMaterial(MapWireMaterial(ContactColor));
     RI->SetVertexStream(ContactVertices.data(), sizeof(FI_HIVertex),
                         static_cast<INT>(ContactVertices.size()));
     RI->SetIndexBuffer(ContactIndices.data(), 0);
     RI->DrawPrimitive(ContactPrimitiveType, 0, ContactPrimitiveCount, 0,
                       static_cast<INT>(ContactVertices.size()) - 1);
+}
+
+void CI_ZKMapObjData::Render(UViewport* Viewport, FDynamicActor* Actor, FRenderInterface* RI)
+{
+    guard(CI_ZKMapObjData::Render);
+    constexpr DWORD ShowMapObjData = 0x10;
+    if (!Viewport || !RI || !(Viewport->MapShowFlags & ShowMapObjData))
+        return;
+    const std::vector<FI_HIVertex>& V = Grid.GetVertices();
+    RI->SetTransform(Actor ? Actor->LocalToWorld : FMatrix());
+    RI->SetVertexStream(V.data(), sizeof(FI_HIVertex), static_cast<INT>(V.size()));
+    // The obstacle frame draws the same sectors in its own colour.
+    for (FColor Color : {HeightColor, ObstacleColor})
+    {
+        RI->SetMaterial(MapWireMaterial(Color));
+        for (const CI_ZKMapSector& S : Grid.GetSectors())
+            if (!S.Indices.empty())
+            {
+                RI->SetIndexBuffer(S.Indices.data(), S.FirstVertex);
+                RI->DrawPrimitive(Grid.GetPrimitiveType(), 0, S.PrimitiveCount, S.MinIndex, S.MaxIndex);
+            }
+    }
+    unguard;
 }

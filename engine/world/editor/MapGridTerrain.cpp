@@ -4,13 +4,19 @@
 
 #include "InfoActors.h"
 #include "world/editor/CI_ZKMapData.h"
+#include "world/editor/MapTerrainHeight.h"
 
 namespace
 {
-// The terrain's height at height-map point P (inside its map): bilinear
-// between its vertices; on its last column or row only the neighbour that
-// exists is used.
-FLOAT TerrainHeight(const ATerrainInfo& T, int X, int Y, FLOAT FX, FLOAT FY)
+int ClampedIndex(double V, int Count)
+{
+    if (!(V > 0))
+        return 0;
+    return V >= Count - 1 ? Count - 1 : static_cast<int>(V);
+}
+} // namespace
+
+FLOAT MapTerrainHeight(const ATerrainInfo& T, int X, int Y, FLOAT FX, FLOAT FY)
 {
     auto Z = [&T](int i, int j) { return T.Vertices(i + j * T.HeightmapX).Z; };
     const bool bLastColumn = X >= T.HeightmapX - 1, bLastRow = Y >= T.HeightmapY - 1;
@@ -25,13 +31,10 @@ FLOAT TerrainHeight(const ATerrainInfo& T, int X, int Y, FLOAT FX, FLOAT FY)
     return H0 + FY * (H1 - H0);
 }
 
-int ClampedIndex(double V, int Count)
+bool MapTerrainIsWhole(const ATerrainInfo& T)
 {
-    if (!(V > 0))
-        return 0;
-    return V >= Count - 1 ? Count - 1 : static_cast<int>(V);
+    return T.HeightmapX > 0 && T.HeightmapY > 0 && T.Vertices.Num() >= T.HeightmapX * T.HeightmapY;
 }
-} // namespace
 
 void CI_ZKMapData::UpdateVertices(ATerrainInfo* Terrain, FVector& Min, FVector& Max)
 {
@@ -39,8 +42,7 @@ void CI_ZKMapData::UpdateVertices(ATerrainInfo* Terrain, FVector& Min, FVector& 
     if (Sectors.empty() || !Terrain)
         return;
     // The terrain's vertex table must hold its whole height map.
-    const bool bTerrainWhole = Terrain->HeightmapX > 0 && Terrain->HeightmapY > 0 &&
-                               Terrain->Vertices.Num() >= Terrain->HeightmapX * Terrain->HeightmapY;
+    const bool bTerrainWhole = MapTerrainIsWhole(*Terrain);
     const int X0 = ClampedIndex(std::floor((Min.X - Start.X) / CellSizeX), Columns);
     const int Y0 = ClampedIndex(std::floor((Min.Y - Start.Y) / CellSizeY), Rows);
     const int X1 = ClampedIndex(std::ceil((Max.X - Start.X) / CellSizeX), Columns);
@@ -53,7 +55,7 @@ void CI_ZKMapData::UpdateVertices(ATerrainInfo* Terrain, FVector& Min, FVector& 
             const FLOAT TX = std::floor(P.X), TY = std::floor(P.Y);
             if (!(TX >= 0 && TY >= 0 && TX < Terrain->HeightmapX && TY < Terrain->HeightmapY))
                 continue;
-            V.Z = TerrainHeight(*Terrain, static_cast<int>(TX), static_cast<int>(TY), P.X - TX, P.Y - TY);
+            V.Z = MapTerrainHeight(*Terrain, static_cast<int>(TX), static_cast<int>(TY), P.X - TX, P.Y - TY);
             UpdateSectorBoundingBox(V);
         }
     Revision++;

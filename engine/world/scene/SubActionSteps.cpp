@@ -1,5 +1,6 @@
 #include "world/scene/SubActionSteps.h"
 
+#include "Controller.h"
 #include "Level.h"
 #include "Mesh.h"
 
@@ -94,9 +95,14 @@ INT ZkSetTaggedStaticMeshes(ULevel& Level, const FString& Tag, BYTE Hide)
         if (FString(*Actor->Tag).Caps() == Wanted)
         {
             Actor->bHidden = Hide;
-            Actor->ClearRenderData();
+            Level.ResetStaticFilterState(Actor);
             Matched++;
         }
     }
     return Matched;
+}
+
+void ZkSetShowFlag(APlayerController& Controller, DWORD Flag, bool bOn)
+{
+    Controller.ShowFlags = bOn ? (Controller.ShowFlags | Flag) : (Controller.ShowFlags & ~Flag);
 }

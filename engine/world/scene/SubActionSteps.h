@@ -5,6 +5,7 @@
 
 #include "Pawn.h"
 
+class APlayerController;
 class ULevel;
 
 // The sub-action state that finishes a one-shot sub-action.
@@ -50,5 +51,8 @@ void ZkApplyActorFade(AActor& Actor, bool bFading, BYTE Alpha);
 void ZkApplyPawnFade(APawn& Pawn, bool bFading, BYTE Alpha);
 
 // Hides (Hide 1) or shows the level's static-mesh actors whose tag equals
-// Tag in any letter case; the number of actors matched.
+// Tag in any letter case, each filtered again by the level; the number of
+// actors matched.
 INT ZkSetTaggedStaticMeshes(ULevel& Level, const FString& Tag, BYTE Hide);
+// Sets Flag in the controller's show flags when bOn, else clears it.
+void ZkSetShowFlag(APlayerController& Controller, DWORD Flag, bool bOn);

@@ -3,18 +3,8 @@
 // ("CheckFadeBlackWhite") creates the effect object.
 #pragma once
 
-#include "CameraEffect.h"
 #include "MatSubAction.h"
-
-// The black-and-white fade drawn over the view (the renderer hands
-// FadeAmount to its shader); the fade sub-action moves it.
-class ENGINE_API UFadeBlackWhite : public UCameraEffect
-{
-    DECLARE_CLASS(UFadeBlackWhite, UCameraEffect, Engine)
-public:
-    void* RenderTarget = nullptr;
-    FLOAT FadeAmount = 0.f;
-};
+#include "render/UBlackWhite.h"
 
 class ENGINE_API USubActionZkFadeBlackWhite : public UMatSubAction
 {

@@ -100,8 +100,9 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("shop"), TEXT("scene"), &FAutopilot::BeginTreasure},         // the treasure shop, the auction
         {TEXT("events"), TEXT("npcs"), &FAutopilot::BeginEvents},          // the villager's talk, a block
         {TEXT("quests"), TEXT("events"), &FAutopilot::BeginQuests}, // a quest taken and done, a call, a share
-        {TEXT("pets"), TEXT("scene"), &FAutopilot::BeginPets},      // the pet called out, ordered, recalled
-        {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},    // the end of the road
+        {TEXT("pets"), TEXT("scene"), &FAutopilot::BeginPets},      // the pet follows, fights, is recalled
+        {TEXT("cutscene"), TEXT("scene"), &FAutopilot::BeginCutScene}, // the field's cut scene plays
+        {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},       // the end of the road
     };
     return Groups;
 }
@@ -215,6 +216,8 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return Quests(GUI);
     case STEP_Pets:
         return Pets(GUI);
+    case STEP_CutScene:
+        return CutScene(GUI);
     case STEP_Leave:
         return Leave(GUI);
     case STEP_AwaitLeave:

@@ -141,6 +141,7 @@ public:
         STEP_Events,          // "events": the villager's talk, then the walk into the block
         STEP_Quests,          // "quests": the quest item used, the quest done at the villager
         STEP_Pets,            // "pets": the pet of slot 1 called out, ordered and recalled
+        STEP_CutScene,        // "cutscene": the field's cut scene watched from start to end
         STEP_Leave,
         STEP_AwaitLeave,
         STEP_Done,
@@ -358,7 +359,9 @@ private:
     // "pets" (AutopilotPets.cpp): the player calls the pet of slot 1 out as
     // the pet page does (the cast bar opens, the pet fades in beside the
     // role), sets its arts for its AI once the summon reply has come, orders
-    // an attack with nothing selected, then calls it again, which recalls it,
+    // an attack with nothing selected, walks up to the second training dummy
+    // (the pet follows), selects and attacks it (the pet joins), watches the
+    // follow NPC come and go, then calls the pet again, which recalls it,
     // and waits until it is gone.
     enum EPetsStage
     {
@@ -366,13 +369,37 @@ private:
         PETS_AwaitSummon,
         PETS_Watch,
         PETS_Order,
+        PETS_Walk,
+        PETS_WalkClick,
+        PETS_AwaitWalk,
+        PETS_AwaitStop,
+        PETS_Select,
+        PETS_Attack,
+        PETS_OrderAttack,
+        PETS_AwaitFight,
+        PETS_AwaitFollower,
+        PETS_AwaitFollowerGone,
+        PETS_Recall,
         PETS_AwaitGone,
         PETS_Fade,
     };
     void BeginPets();
+    // "cutscene" (AutopilotCutScene.cpp): the role steps into the field's
+    // cut-scene block; the player watches "12_MAT" play (the crowd hidden,
+    // the scene's pawns shown) and end (all shown again).
+    void BeginCutScene();
+    void CutScene(UZK_GUIController& GUI);
+    bool bCutSceneSeen = false;
+    DOUBLE CutSceneUntil = 0.0;
     void Pets(UZK_GUIController& GUI);
+    void PetsStep(UZK_GUIController& GUI, bool bDue);
+    void PetsFightStep(UZK_GUIController& GUI, bool bDue);
+    void PetsNext(EPetsStage Stage, DOUBLE Seconds);
     EPetsStage PetsStage = PETS_CallOut;
     DOUBLE PetsUntil = 0.0;
+    class APawn* PetDummy = nullptr;
+    INT PetDummyHP = -1;
+    bool bPetDummyHovered = false;
     void Treasure(UZK_GUIController& GUI);
     void AwaitTreasureShop(UZK_GUIController& GUI, bool bAgain);
     void OpenAuction(UZK_GUIController& GUI);

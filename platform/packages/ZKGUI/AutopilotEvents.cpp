@@ -44,17 +44,7 @@ constexpr DOUBLE QuestCallsSeconds = 12.0;
 
 APawn* FindVillager(UZK_GUIController& GUI)
 {
-    if (ULevel* Level = CurrentLevel())
-        for (AActor* Actor : Level->Actors)
-        {
-            APawn* Pawn = Actor && !Actor->bDeleteMe && !Actor->bHidden ? Actor->GetAPawn() : nullptr;
-            if (!Pawn || !FullyShown(Pawn))
-                continue;
-            const FGUINativeGamePawn Role = Describe(GUI, Pawn);
-            if (Role.ReturnValue && Role.Kind == TEXT("NPC") && Role.Name == VillagerName)
-                return Pawn;
-        }
-    return nullptr;
+    return FindShownNpc(GUI, [](const FGUINativeGamePawn& Role) { return Role.Name == VillagerName; });
 }
 
 FGUINativeWorldToMap MapSpot(UZK_GUIController& GUI, const FVector& World)

@@ -22,6 +22,21 @@ FGUINativeGamePawn Describe(UZK_GUIController& GUI, APawn* Pawn)
     return Role;
 }
 
+APawn* FindShownNpc(UZK_GUIController& GUI, const std::function<bool(const FGUINativeGamePawn&)>& Matches)
+{
+    if (ULevel* Level = CurrentLevel())
+        for (AActor* Actor : Level->Actors)
+        {
+            APawn* Pawn = Actor && !Actor->bDeleteMe && !Actor->bHidden ? Actor->GetAPawn() : nullptr;
+            if (!Pawn || !FullyShown(Pawn))
+                continue;
+            const FGUINativeGamePawn Role = Describe(GUI, Pawn);
+            if (Role.ReturnValue && Role.Kind == TEXT("NPC") && Matches(Role))
+                return Pawn;
+        }
+    return nullptr;
+}
+
 FGUINativeGameState State(UZK_GUIController& GUI)
 {
     FGUINativeGameState S;

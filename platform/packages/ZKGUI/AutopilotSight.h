@@ -5,6 +5,8 @@
 #include "Engine.h"
 #include "ZK_GUIController.h"
 
+#include <functional>
+
 namespace ZkAutopilot
 {
 ULevel* CurrentLevel();
@@ -13,6 +15,9 @@ ULevel* CurrentLevel();
 bool FullyShown(const APawn* Pawn);
 // The pawn as "GetGamePawn" describes it.
 FGUINativeGamePawn Describe(UZK_GUIController& GUI, APawn* Pawn);
+// The first NPC of the level, drawn whole and not hidden, whose description
+// Matches; null when none is.
+APawn* FindShownNpc(UZK_GUIController& GUI, const std::function<bool(const FGUINativeGamePawn&)>& Matches);
 // The game's state as "GetZkGameState" gives it.
 FGUINativeGameState State(UZK_GUIController& GUI);
 UViewport* FirstViewport();

@@ -165,6 +165,7 @@ UBOOL UZK_GUIController::CheckUI()
     PawnWatch.Tick(*this);
     MeshActorWatch.Tick(*this);
     HintWatch.Tick(*this);
+    LightWatch.Tick();
     BagWatch.Tick(*this);
     Autopilot.Tick(*this);
     QuestTalkPage.Tick(*this);

@@ -14,6 +14,7 @@
 #include "BoundedPlay.h"
 #include "CountDownWatch.h"
 #include "HintWatch.h"
+#include "LightWatch.h"
 #include "PawnWatch.h"
 #include "MeshActorWatch.h"
 #include "NumberWatch.h"
@@ -127,6 +128,8 @@ public:
     FMeshActorWatch MeshActorWatch;
     // The mission hints above the NPCs (HintWatch.cpp).
     FHintWatch HintWatch;
+    // The zones' light through the game's day (LightWatch.cpp).
+    FLightWatch LightWatch;
     FPlateWatch PlateWatch;
     FNumberWatch NumberWatch;
     // The bag page: the bag in the play log, the slots offered for sale,

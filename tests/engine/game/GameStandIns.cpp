@@ -115,9 +115,14 @@ void OnCheckUI(UObject* Object, void* Parms)
     static_cast<FGUIEventRetBool*>(Parms)->ReturnValue = Self(Object)->bOverUI;
 }
 
+// The cut scenes show and hide the interface; the start-up tests do not
+// look at it.
+void OnSetVisible(UObject*, void*) {}
+
 const bool Registered = []
 {
     UClass* C = UZK_GUIController::StaticClass();
+    C->AddEvent(FName(TEXT("SetVisible")), &OnSetVisible);
     C->AddEvent(FName(TEXT("InitializeController")), &OnInitializeController);
     C->AddEvent(FName(TEXT("OpenMenu")), &OnOpenMenu);
     C->AddEvent(FName(TEXT("CloseZKMenu")), &OnCloseZKMenu);

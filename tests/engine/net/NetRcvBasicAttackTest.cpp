@@ -50,13 +50,15 @@ TEST_F(NetRcvBasicAttackTest, AHitCarriesTheHPAfterOnlyForTheOwnAttacker)
         BYTE Flag;
         bool bHPAfter;
         DWORD Expected; // the queued HP after; 0 for no entry
-        DWORD Enemy;    // automatic play's enemy afterwards
+        DWORD Enemy;    // automatic play's engaged monster afterwards
     } Cases[] = {
         {OWN, 0, true, 55, NPC},
         {OWN, 3, true, 55, 0}, // flag 3 keeps automatic play's enemy
         {OWN, 0, false, 0, 0}, // the own hit without its field is dropped
         {OTHER, 0, false, None, 0},
     };
+    Mgr->m_FZkSimulator->bIsOn = 1; // automatic play notes the enemy only while on
+    Mgr->m_FZkSimulator->OwnPlayer = Own;
     for (const auto& C : Cases)
     {
         FZkPlayer* Attacker = C.Attacker == OWN ? Own : Other;
@@ -64,7 +66,7 @@ TEST_F(NetRcvBasicAttackTest, AHitCarriesTheHPAfterOnlyForTheOwnAttacker)
             ZkFreeFightQueueData(Left);
         Attacker->FightQueue.Empty();
         Dummy->BeHitCount = 0;
-        Mgr->m_FZkSimulator->EnemyNpcID = 0;
+        Mgr->m_FZkSimulator->EngagedNpc = nullptr;
         std::string Hit =
             Le(NPC, 4) + Le(25, 4) + Le(1, 1) + Le(C.Attacker, 4) + Le(1, 1) + Le(600, 2) + Le(C.Flag, 1);
         if (C.bHPAfter)
@@ -83,7 +85,7 @@ TEST_F(NetRcvBasicAttackTest, AHitCarriesTheHPAfterOnlyForTheOwnAttacker)
         EXPECT_EQ(Entry->Value, 25u);
         EXPECT_EQ(Entry->Extra, C.Expected);
         EXPECT_EQ(Dummy->BeHitCount, 1) << "a hit on its way to the NPC";
-        EXPECT_EQ(Mgr->m_FZkSimulator->EnemyNpcID, C.Enemy) << "flag " << int(C.Flag);
+        EXPECT_EQ(Mgr->m_FZkSimulator->EngagedNpc, C.Enemy ? Dummy : nullptr) << "flag " << int(C.Flag);
     }
 }
 

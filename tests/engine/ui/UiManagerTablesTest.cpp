@@ -42,6 +42,9 @@ void WriteModelFiles()
     // The rank boards' files, without boards.
     ZkTest::WriteFile(ManagerTables::DataPath("Rank.dat"), std::string(4, '\0'));
     ZkTest::WriteFile(ManagerTables::DataPath("HangRank.dat"), std::string(4, '\0'));
+    // The skill shops, without teachers or trainers.
+    ZkTest::WriteFile(ManagerTables::DataPath("npcteacher.dat"), std::string(4, '\0'));
+    ZkTest::WriteFile(ManagerTables::DataPath("Trainer.dat"), std::string());
 }
 } // namespace
 

@@ -7,12 +7,14 @@
 // replaces the seeds of the same name and leaves the reproducers alone.
 #include "DecoderFamily.h"
 #include "FuzzInstall.h"
+#include "LightSeeds.h"
 #include "ReceiveSeeds.h"
 
 #include "EventPlotWriters.h"
 #include "InstallWriters.h"
 #include "SampleNpcs.h"
 #include "EditorFloorRecord.h"
+#include "MapDataFile.h"
 #include "MapObjDataFile.h"
 #include "MapPackBuilder.h"
 
@@ -133,6 +135,9 @@ void MapSeeds()
         Seed("maps", "scene", Scene, ++Number);
     Seed("maps", "static", StaticEntry, 1);
     Seed("maps", "dynamic", DynamicEntry, 1);
+    // An editor scene file has the bytes of a dynamic-obstacle entry.
+    Seed("maps", "editordyo", DynamicEntry, 1);
+    Seed("maps", "editordyo", BuildDynamicObstacleEntry({{4, 4, 0, 0, 2, 1}, {5, 4, 3, 3, 40, 40}}), 2);
     Seed("maps", "pack", BuildPack({{"100", Scenes[0]}, {"0120", Scenes[1]}, {"101", Scenes[2]}}), 1);
     Seed("maps", "pack", BuildPack({{"100", StaticEntry}}), 2);
     Seed("maps", "pack", BuildPack({{"100", DynamicEntry}, {"7", DynamicEntry}}), 3);
@@ -148,6 +153,15 @@ void MapSeeds()
     Seed("maps", "mapobjdata", ObjData.Bytes(), 1);
     ObjData.Obstacles.resize(2);
     Seed("maps", "mapobjdata", ObjData.Bytes(), 2);
+    FMapDataFile MapData = FMapDataFile::Fresh(100, 0, 0, 100, 60, 4.f);
+    MapData.Obstacles[2] = 1;
+    MapData.Properties[0] = 3;
+    MapData.Flags |= 8;
+    MapData.Floors = {Floor.Bytes()};
+    Seed("maps", "mapdata", MapData.Bytes(), 1);
+    Seed("maps", "mapdata", FMapDataFile::Fresh(0, -40, -40, 20, 20).Bytes(), 2);
+    Seed("maps", "terrainfile", MapLinkFileBytes(u"TerrainA"), 1);
+    Seed("maps", "terrainfile", FMapDataFile::Fresh(100, 64, 0, 128, 64).Bytes(), 2);
 }
 
 // A 24-bit bitmap of 3 x 2 pixels, bottom-up, or top-down with a negative
@@ -194,7 +208,8 @@ void FileSeeds()
     Seed("files", "EventMark.dat", ReadWhole(GSample / "Data" / "EventData" / "EventMark.dat"));
     Seed("files", "ScenePath.dat", ReadWhole(GSample / "Data" / "ScenePath.dat"));
     Seed("files", "Tz_Book.dat", ReadWhole(GSample / "Data" / "Tz_Book.dat"));
-    for (const char* File : {"Bonus.dat", "Mission.DAT", "RQGleaf.dat", "UIPos.dat", "SuitTheme2.dat"})
+    for (const char* File : {"Bonus.dat", "Mission.DAT", "RQGleaf.dat", "UIPos.dat", "SuitTheme2.dat",
+                             "npcteacher.dat", "Trainer.dat"})
         Seed("files", File, ReadWhole(GSample / "Data" / File));
     Seed("files", "RookieGuide", ReadWhole(GSample / "Data" / "RandomTips.dat"));
     Seed("files", "RookieGuideLesson.dat", ReadWhole(GSample / "Data" / "RookieGuideLesson.dat"));
@@ -208,6 +223,9 @@ void FileSeeds()
           "NPC_DeviceDatClient.dat", "ZEV_K9.dat", "Talk1.dat", "Talk2.dat", "Str1.dat", "StrAll.dat"})
         Seed("files", File, ReadWhole(GSample / "Data" / "EventData" / File));
     PlotSeeds();
+    int LightNumber = 0;
+    for (const auto& [Decoder, Bytes] : ZkFuzz::LightDataSeeds())
+        Seed("files", Decoder, Bytes, ++LightNumber);
     Seed("files", "TransStr", "%N, %B %AC %A1101/5% %Z7% %XY1,2% %AI1101% %S%V", 1);
     Seed("files", "TransStr", "%AA%AB%AE%AF%AG%AJ%X1/9%Y2%U%W%C%I%", 2);
     Seed("files", "f_PraseString", "%rRed%wWhite*gGo%%y*x01101*x00000%q", 1);

@@ -1,5 +1,6 @@
 // Content by name from the catalogue, and levels made from it.
 #include "EngineFixture.h"
+#include "MatSubAction.h"
 
 class ContentTest : public ::testing::Test
 {
@@ -14,7 +15,8 @@ protected:
             "FinalBlend UI.FrameBlend Material=UI.Frame",
             "Level Dock.MyLevel GroundZ=-20",
             "PlayerStart Dock.Start Location=100,200,0",
-            "Engine.SceneManager Dock.Intro TotalTime=3",
+            "Engine.SceneManager Dock.Intro TotalTime=3 Flags=76 SubActions=Dock.Wave,Dock.Missing",
+            "MatSubAction Dock.Wave PctStarting=0.25 PctEnding=0.5",
             "Texture Dock.NotAnActor",
         });
     }
@@ -60,6 +62,11 @@ TEST_F(ContentTest, AListedMapBecomesALevelWithItsActors)
     ASceneManager* Intro = ASceneManager::FindByName(Level, TEXT("intro"));
     ASSERT_TRUE(Intro);
     EXPECT_FLOAT_EQ(Intro->TotalSceneTime, 3.f);
+    // Its switches and its actions by name; a name not listed is left out.
+    EXPECT_EQ(Intro->SceneFlags, 76u);
+    ASSERT_EQ(Intro->SubActions.Num(), 1);
+    EXPECT_FLOAT_EQ(Intro->SubActions(0)->PctStarting, 0.25f);
+    EXPECT_FLOAT_EQ(Intro->SubActions(0)->PctDuration, 0.25f);
 }
 
 TEST_F(ContentTest, AnUnlistedMapIsNoLevelButTheEntryAlwaysIs)

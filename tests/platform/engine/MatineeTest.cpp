@@ -1,6 +1,7 @@
 // A matinee starts on its first tick after a trigger and ends when its time
 // is up, calling its end callback once.
 #include "EngineFixture.h"
+#include "MatSubAction.h"
 
 namespace
 {
@@ -67,4 +68,24 @@ TEST_F(MatineeTest, ALoopingMatineeNeverEnds)
     TickFor(5.f, 0.1f);
     EXPECT_FALSE(Ended);
     EXPECT_TRUE(Scene->bIsRunning);
+}
+
+TEST_F(MatineeTest, ItsSubActionsRunInTheirSpanAndAgainWhenPlayedAgain)
+{
+    UMatSubAction* Action = static_cast<UMatSubAction*>(
+        StaticConstructObject(UMatSubAction::StaticClass(), GetTransientPackage()));
+    Action->PctStarting = 0.5f;
+    Action->PctEnding = 0.75f;
+    Scene->SubActions.AddItem(Action);
+    Scene->Trigger();
+    TickFor(0.5f, 0.1f);
+    EXPECT_EQ(Action->Status, UMatSubAction::SASTATUS_Waiting);
+    TickFor(0.7f, 0.1f); // 1.1 of 2 seconds
+    EXPECT_EQ(Action->Status, UMatSubAction::SASTATUS_Running);
+    TickFor(1.0f, 0.1f);
+    EXPECT_TRUE(Ended);
+    EXPECT_EQ(Action->Status, UMatSubAction::SASTATUS_Expired);
+    Scene->Trigger();
+    TickFor(0.1f, 0.1f);
+    EXPECT_EQ(Action->Status, UMatSubAction::SASTATUS_Waiting);
 }

@@ -1,6 +1,7 @@
 // The automatic relogin machine: the question, the decision after a drop,
 // the retries, the reselection and the resumed activity.
 #include "LoginFixture.h"
+#include "combat/FZkSimulator.h"
 #include "roles/player/FZkPlayer.h"
 
 #include <cstring>
@@ -111,4 +112,65 @@ TEST_F(AutoReloginTest, MeditationResumesOnceTheRoleIsBackInTheWorld)
     EXPECT_EQ(Net->Calls, (std::vector<FNetCall>{{"Send_Emotion", {7, 3, 0}}}));
     EXPECT_EQ(Lobby->ReLoginKind, 0);
     EXPECT_GE(Lobby->ReLoginCountdown, 300);
+}
+
+TEST_F(AutoReloginTest, AutomaticPlayIsNeverAskedAboutTheRelogin)
+{
+    Mgr->m_FZkSimulator->bIsOn = 1;
+    Lobby->AskReLogin(1);
+    EXPECT_TRUE(GUI->Of("open").empty());
+    EXPECT_EQ(Lobby->bReLoginAsked, 0);
+    Mgr->m_FZkSimulator->bIsOn = 0;
+    Lobby->AskReLogin(1);
+    EXPECT_EQ(GUI->Of("open").size(), 1u);
+}
+
+TEST_F(AutoReloginTest, AnExitOfAutomaticPlayRelogsOnReasonsTwentyFiveAndThirtyFourAfterItsDelay)
+{
+    const struct
+    {
+        BYTE Reason;
+        BYTE Pending;
+        bool bStarts;
+    } Cases[] = {{26, 1, false}, {25, 0, false}, {25, 1, true}, {34, 1, true}};
+    InWorld(0);
+    FZkSimulator* Sim = Mgr->m_FZkSimulator;
+    Mgr->UserSetting.bAutoReconnecting = 0;
+    for (const auto& Case : Cases)
+    {
+        Mgr->m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
+        Mgr->DisconnectReason = Case.Reason;
+        Sim->bIsOn = 1;
+        Sim->ReloginPending = Case.Pending;
+        Sim->ReloginDelay = 2;
+        Lobby->ReLoginKind = 0;
+        EXPECT_EQ(Lobby->SetReLogin(1), Case.bStarts) << int(Case.Reason);
+        if (!Case.bStarts)
+            continue;
+        EXPECT_EQ(Lobby->ReLoginKind, 3);
+        EXPECT_EQ(Lobby->ReLoginCountdown, 120) << "2 minutes";
+        EXPECT_FALSE(Sim->IsOn());
+    }
+    std::strcpy(Lobby->CurServerAddr, "10.1.1.1");
+    Net->Calls.clear();
+    Seconds(120);
+    EXPECT_TRUE(Net->Calls.empty()) << "the count-down still at 0 or above";
+    Seconds(2);
+    EXPECT_EQ(Net->Calls, (std::vector<FNetCall>{{"Connect", {std::string("10.1.1.1"), 6877}}}));
+}
+
+TEST_F(AutoReloginTest, AutomaticPlayResumesFiveSecondsAfterTheRoleIsBack)
+{
+    InWorld(0);
+    FZkSimulator* Sim = Mgr->m_FZkSimulator;
+    Lobby->ReLoginKind = 3;
+    Lobby->SetReLogin(3);
+    EXPECT_EQ(Lobby->ReLoginCountdown, 5);
+    Seconds(5);
+    EXPECT_FALSE(Sim->IsOn());
+    Seconds(2);
+    EXPECT_TRUE(Sim->IsOn());
+    EXPECT_EQ(Sim->State, SIM_Hunt);
+    EXPECT_EQ(Lobby->ReLoginKind, 0);
+    EXPECT_EQ(Net->CallsTo("Send_SimulatorOn").size(), 1u);
 }

@@ -1,5 +1,8 @@
 // The login request, the connection timers and the disconnect reasons.
 #include "LoginFixture.h"
+#include "combat/FZkSimulator.h"
+#include "roles/player/FZkPlayer.h"
+#include "ui/FZkGUIDataMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/login/LoginConnection.h"
 
@@ -215,4 +218,49 @@ TEST_F(DisconnectTest, AnEmptyTextWithoutRelogingAsksToLogInAgain)
     ASSERT_EQ(GUI->Of("open").size(), 1u);
     EXPECT_EQ(GUI->Of("open")[0].rfind("open ZKGUI.ZK_YNBox 連線中斷,需要重新登入?", 0), 0u);
     EXPECT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_ServerSelect);
+}
+
+TEST_F(DisconnectTest, AutomaticPlayTakesTheDropOverWhenItMay)
+{
+    const struct
+    {
+        const char* Name;
+        BYTE Reason;
+        BYTE bReconnectFlag, bSpecialScene, ReloginPending;
+        INT Countdown; // -1: no relogin, the message page instead
+    } Cases[] = {
+        {"on with the model's reconnect flag", 0, 1, 0, 0, 60},
+        {"reason 22", 22, 1, 0, 0, -1},
+        {"in a special scene", 0, 1, 1, 0, -1},
+        {"an exit chose the relogin: reason 25", 25, 0, 0, 1, 180},
+        {"an exit chose the relogin: reason 34", 34, 0, 0, 1, 180},
+        {"reason 25 without the relogin", 25, 0, 0, 0, -1},
+    };
+    FZkPlayer Player;
+    Mgr->SetMyPlayer(&Player);
+    Mgr->UserSetting.bAutoReconnecting = 0;
+    FZkSimulator* Sim = Mgr->m_FZkSimulator;
+    for (const auto& Case : Cases)
+    {
+        Mgr->m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
+        Mgr->m_FZkGUIDataMgr->bAutoPlayReconnect = Case.bReconnectFlag;
+        Lobby->bInSpecialScene = Case.bSpecialScene;
+        Lobby->ReLoginKind = 0;
+        Sim->bIsOn = 1;
+        Sim->ReloginPending = Case.ReloginPending;
+        Sim->ReloginDelay = 3;
+        GUI->Log.clear();
+        Drop(Case.Reason, TEXT("gone"));
+        if (Case.Countdown < 0)
+        {
+            EXPECT_EQ(GUI->Of("open"), std::vector<std::string>{"open ZKGUI.ZK_MessageBox gone Quit"})
+                << Case.Name;
+            EXPECT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_ServerSelect) << Case.Name;
+            continue;
+        }
+        EXPECT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_ReLogin) << Case.Name;
+        EXPECT_EQ(Lobby->ReLoginKind, 3) << Case.Name;
+        EXPECT_EQ(Lobby->ReLoginCountdown, Case.Countdown) << Case.Name;
+    }
+    Mgr->SetMyPlayer(nullptr);
 }

@@ -48,7 +48,7 @@ TEST_F(RibbonTrailsTest, AFadingTrailStaysUntilItsFadeEndsThenTheNextTickTakesIt
     EXPECT_EQ(Ribbon->EndBoneName, FName(TEXT("b.Weapon03")));
 
     Ribbons().SetRibbonDying(&Handle);
-    EXPECT_TRUE(Ribbon->IsDying());
+    EXPECT_TRUE(Ribbon->bDying);
     Ribbons().Tick(0.1f);
     EXPECT_EQ(Handle.GetRibbonNum(), 1) << "still fading";
     // The emitter fades with the level's ticks (255 a second).
@@ -56,7 +56,7 @@ TEST_F(RibbonTrailsTest, AFadingTrailStaysUntilItsFadeEndsThenTheNextTickTakesIt
     Ribbons().Tick(0.1f);
     EXPECT_EQ(Handle.GetRibbonNum(), 1);
     Level->Tick(LEVELTICK_All, 0.6f);
-    EXPECT_TRUE(Ribbon->IsDead());
+    EXPECT_TRUE(Ribbon->bFinished);
     Ribbons().Tick(0.1f);
     EXPECT_EQ(Handle.GetRibbonNum(), 0);
     EXPECT_EQ(EmittersNamed(TEXT("TrailFading")).size(), 0u);
@@ -87,7 +87,7 @@ TEST_F(RibbonTrailsTest, ADisabledKindAddsNothingAndTheOthersLiveOn)
     Add(&Handle, TEXT("TrailFading"));
     EXPECT_EQ(Handle.GetRibbonNum(), 1);
     Ribbons().SetRibbonDying(&Handle);
-    FadingRibbon(0)->RibbonFlags |= URibbonEmitterEx_Base::RIBBON_Dead;
+    FadingRibbon(0)->bFinished = 1;
     Ribbons().Tick(0.1f);
     EXPECT_EQ(Handle.GetRibbonNum(), 0) << "still dying and destroyed";
     Ribbons().EnableRibbonEffect(static_cast<ERibbonOwnerType>(4));

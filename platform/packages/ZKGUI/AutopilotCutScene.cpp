@@ -1,0 +1,124 @@
+// The autopilot's "cutscene" step group: the role steps into the field's
+// cut-scene block (the server answers with the cut scene "12_MAT"), and the
+// player watches it: the players and NPCs go, the double in the role's looks
+// and the armed NPC pawn appear; at its end they go and the crowd returns
+// (the map's music is heard again through the sound log).
+#include "Autopilot.h"
+#include "AutopilotSight.h"
+
+#include "Engine.h"
+#include "PlayLog.h"
+#include "SceneManager.h"
+#include "ZK_GUIController.h"
+#include "data/ZKNet.h"
+#include "game/manager/GameGlobals.h"
+
+namespace
+{
+using namespace ZkAutopilot;
+
+void Say(const FString& Text)
+{
+    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
+}
+
+constexpr BYTE CutSceneBlock = 12; // the block and the scene share the number
+const TCHAR* const SceneName = TEXT("12_MAT");
+constexpr BYTE TriggerWalkIn = 1;
+constexpr DOUBLE StartSeconds = 10.0;
+constexpr DOUBLE EndSeconds = 20.0;
+
+ASceneManager* FindScene()
+{
+    return ASceneManager::FindByName(CurrentLevel(), SceneName);
+}
+
+// The players and NPCs of the game shown and hidden, and the scene's pawns.
+struct FCrowd
+{
+    INT Shown = 0, Hidden = 0;
+    APawn* Double = nullptr;
+    APawn* ArmedNpc = nullptr;
+};
+
+FCrowd Look(UZK_GUIController& GUI)
+{
+    FCrowd Crowd;
+    ULevel* Level = CurrentLevel();
+    if (!Level)
+        return Crowd;
+    for (AActor* Actor : Level->Actors)
+    {
+        APawn* Pawn = Actor && !Actor->bDeleteMe ? Actor->GetAPawn() : nullptr;
+        if (!Pawn)
+            continue;
+        if (!Pawn->bHidden && Pawn->IsAZkMatineePlayerPawn())
+            Crowd.Double = Pawn;
+        if (!Pawn->bHidden && Pawn->IsAZkMatineeNPCPawn())
+            Crowd.ArmedNpc = Pawn;
+        const FGUINativeGamePawn Role = Describe(GUI, Pawn);
+        if (Role.ReturnValue && (Role.Kind == TEXT("player") || Role.Kind == TEXT("NPC")) &&
+            Pawn != State(GUI).MyPawn)
+            ++(Pawn->bHidden ? Crowd.Hidden : Crowd.Shown);
+    }
+    return Crowd;
+}
+
+void SayCrowd(const FCrowd& Crowd)
+{
+    Say(FString::Printf(TEXT("players and NPCs shown %d, hidden %d"), Crowd.Shown, Crowd.Hidden));
+}
+} // namespace
+
+void FAutopilot::BeginCutScene()
+{
+    if (!FindScene())
+    {
+        Say(TEXT("the field has no cut scene 12_MAT; goes on"));
+        return NextGroup();
+    }
+    UZKNet* N = GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+    if (!N)
+        return NextGroup();
+    Say(TEXT("steps into the cut-scene block 12"));
+    N->Send_EventTriggerB(CutSceneBlock, TriggerWalkIn);
+    bCutSceneSeen = false;
+    CutSceneUntil = appSeconds() + StartSeconds;
+    Step = STEP_CutScene;
+}
+
+void FAutopilot::CutScene(UZK_GUIController& GUI)
+{
+    ASceneManager* Scene = FindScene();
+    const bool bRunning = Scene && Scene->bIsRunning && Scene->bIsSceneStarted;
+    if (!bCutSceneSeen && bRunning)
+    {
+        bCutSceneSeen = true;
+        CutSceneUntil = appSeconds() + EndSeconds;
+        Say(TEXT("cut scene 12_MAT starts"));
+        const FCrowd Crowd = Look(GUI);
+        SayCrowd(Crowd);
+        APawn* Own = State(GUI).MyPawn;
+        if (Crowd.Double)
+            Say(Own && Crowd.Double->Mesh == Own->Mesh ? TEXT("the stand-in pawn shows in the role's looks")
+                                                       : TEXT("the stand-in pawn shows in its own looks"));
+        if (Crowd.ArmedNpc)
+            Say(FString::Printf(TEXT("the scene's NPC pawn shows, %d parts attached"),
+                                Crowd.ArmedNpc->Attached.Num()));
+        return;
+    }
+    if (bCutSceneSeen && !bRunning)
+    {
+        Say(TEXT("cut scene ends"));
+        const FCrowd Crowd = Look(GUI);
+        SayCrowd(Crowd);
+        if (!Crowd.Double && !Crowd.ArmedNpc)
+            Say(TEXT("the scene's pawns are gone"));
+        return NextGroup();
+    }
+    if (appSeconds() >= CutSceneUntil)
+    {
+        Say(bCutSceneSeen ? TEXT("the cut scene does not end") : TEXT("the cut scene does not start"));
+        NextGroup();
+    }
+}
