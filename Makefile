@@ -46,7 +46,7 @@ bench: build
 # stays in build/play/System/main.log. STEPS=scene,walk plays only these step
 # groups after world entry, on both sides (the autopilot's "Steps" and the
 # server's --steps); the default plays all.
-PLAYSECONDS ?= 350
+PLAYSECONDS ?= 440
 PLAYPORT := 6877
 STEPS ?=
 PLAYSTEPS = $(if $(STEPS),--steps=$(STEPS))

@@ -1,6 +1,7 @@
-// One frame of weapon trails: 50 A ribbons (IPM_Fixed 4) of 64 samples
-// each, every one moved, ticked and drawn on the recording render
-// interface. The frame of 100 trails (with the B half) must stay under 2 ms.
+// One frame of weapon trails: 100 ribbons of 64 samples each, half A
+// (IPM_Fixed 4) and half B (Hermite, IPM_Fixed 4, three sheets, cut to a
+// length of about 64 drawn points), every one moved, ticked and drawn on
+// the recording render interface. The frame must stay under 2 ms.
 #include "BenchStage.h"
 #include "Emitter.h"
 #include "SceneNode.h"
@@ -8,38 +9,54 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
 {
-constexpr INT Trails = 50;
+constexpr INT TrailsEach = 50;
 constexpr INT Points = 64;
 
-void BM_RibbonFrameOf50TrailsA(benchmark::State& State)
+URibbonEmitterEx_Base* AddTrail(AEmitter* Actor, bool bB)
+{
+    UClass* Class = bB ? URibbonEmitterEx_B::StaticClass() : URibbonEmitterEx_A::StaticClass();
+    auto* Ribbon = static_cast<URibbonEmitterEx_Base*>(Actor->AddEmitter(Class));
+    Ribbon->LifetimeRange.Min = Ribbon->LifetimeRange.Max = 1000.f;
+    Ribbon->MaxPoints = Points;
+    Ribbon->SampleInterval = 0.f;
+    Ribbon->InterPointMode = IPM_Fixed;
+    Ribbon->InterPointNum = 4;
+    Ribbon->PointAxisSource = PAXIS_OwnerZ;
+    if (bB)
+    {
+        auto* B = static_cast<URibbonEmitterEx_B*>(Ribbon);
+        B->InterpolationType = RINT_Hermite;
+        B->SheetCount = 3;
+        // The swing moves 5 units a frame, filled with five points a key.
+        B->bClampLength = 1;
+        B->MaxLength = 64.f;
+    }
+    return Ribbon;
+}
+
+void BM_RibbonFrameOf100Trails(benchmark::State& State)
 {
     ZkBench::StartCoreOnce();
-    std::vector<URibbonEmitterEx_A*> Ribbons;
+    std::vector<URibbonEmitterEx_Base*> Ribbons;
     std::vector<AEmitter*> Actors;
-    for (INT i = 0; i < Trails; i++)
+    for (INT i = 0; i < 2 * TrailsEach; i++)
     {
         AEmitter* Actor = ConstructObject<AEmitter>();
         Actor->AddToRoot();
-        auto* Ribbon = static_cast<URibbonEmitterEx_A*>(Actor->AddEmitter(URibbonEmitterEx_A::StaticClass()));
-        Ribbon->LifetimeRange.Min = Ribbon->LifetimeRange.Max = 1000.f;
-        Ribbon->MaxPoints = Points;
-        Ribbon->SampleInterval = 0.f;
-        Ribbon->InterPointMode = IPM_Fixed;
-        Ribbon->InterPointNum = 4;
-        Ribbon->PointAxisSource = PAXIS_OwnerZ;
         Actors.push_back(Actor);
-        Ribbons.push_back(Ribbon);
+        Ribbons.push_back(AddTrail(Actor, i >= TrailsEach));
     }
     FRenderInterface RI;
     FLOAT Angle = 0.f;
     auto Frame = [&]
     {
         Angle += 0.05f;
-        for (INT i = 0; i < Trails; i++)
+        for (size_t i = 0; i < Actors.size(); i++)
         {
             Actors[i]->Location = FVector(100.f * std::cos(Angle + i), 100.f * std::sin(Angle + i), 0.f);
             Ribbons[i]->UpdateParticles(1.f / 60);
@@ -51,8 +68,12 @@ void BM_RibbonFrameOf50TrailsA(benchmark::State& State)
         Frame();
     for (auto _ : State)
         Frame();
+    INT Drawn = 0;
+    for (size_t i = TrailsEach; i < Ribbons.size(); i++)
+        Drawn += static_cast<URibbonEmitterEx_B*>(Ribbons[i])->DrawPoints.Num();
+    State.counters["B drawn points"] = static_cast<double>(Drawn) / TrailsEach;
     for (AEmitter* Actor : Actors)
         Actor->RemoveFromRoot();
 }
-BENCHMARK(BM_RibbonFrameOf50TrailsA)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RibbonFrameOf100Trails)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -251,6 +251,7 @@ public:
     void AddTeamMemberStatus(DWORD RoleID, WORD StatusID);
     void RemoveTeamMemberStatus(DWORD RoleID, WORD StatusID);
     void SetTeamRequesting(bool bOn);
+    bool IsTeamRequesting() const { return bRequesting != 0; }
 
     // Following a member on foot and teleporting to one.
     void FollowTeamMember(INT Index);
@@ -287,6 +288,7 @@ public:
     void SetTeamPrivateMode(BYTE Mode) { PrivateMode = Mode; }
     BYTE GetTeamPrivateMode() const { return PrivateMode; }
     void SetAcceptJoinTeam(BYTE bAccept) { bAcceptJoinTeam = bAccept; }
+    BYTE GetAcceptJoinTeam() const { return bAcceptJoinTeam; }
     WORD GetTeamMemberOffLineRemoveTime() const { return OfflineRemovalTime; }
     void SetTeamMemberOffLineRemoveTime(WORD Seconds) { OfflineRemovalTime = Seconds; }
 

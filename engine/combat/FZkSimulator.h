@@ -6,7 +6,7 @@
 
 #include "Core.h"
 
-#include "combat/SimulatorCondition.h"
+#include "data/SimulatorCondition.h"
 
 class AActor;
 class FZkNpc;

@@ -321,7 +321,7 @@ WORD FZkFightMgr::GetTeamMemberMaxMP(INT Index) const
     if (!InTeam(Index))
         return 0xFFFF;
     const _ZK_RoleDataType* Own = OwnMember(TeamMembers[Index]);
-    return Own ? ZkOwnRole::Read<WORD>(*Own, ZkOwnRole::MaxMPByte) : TeamMembers[Index].MaxMP;
+    return Own ? Own->Lobby.MaxMP : TeamMembers[Index].MaxMP;
 }
 
 FZkStatusArray* FZkFightMgr::GetTeamMemberStatus(INT Index)

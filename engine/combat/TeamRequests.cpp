@@ -5,7 +5,7 @@
 
 #include "Engine.h"
 #include "combat/FZkSimulator.h"
-#include "combat/SimulatorCondition.h"
+#include "data/SimulatorCondition.h"
 #include "combat/TeamTexts.h"
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"

@@ -21,10 +21,6 @@ enum ELimitKind : BYTE
     LK_FightPointsNotFull = 6,
     LK_Chosen = 8,
 };
-// The own role record's maxima beside the values of OwnRoleFields.h.
-const INT MaxRageByte = 226;
-const INT GaugeByte = 221;    // the third gauge, 16-bit
-const INT MaxGaugeByte = 223; // 16-bit
 // The status name's field (the status record's text after its ID).
 const INT StatusNameBytes = 21;
 
@@ -39,7 +35,7 @@ EVerdict Test(const TriggerLimitRecord& Limit, const _ZK_RoleDataType& Role, FZk
 {
     auto Verdict = [](bool bPass) { return bPass ? EVerdict::Pass : EVerdict::Fail; };
     const BYTE Rage = ZkOwnRole::Rage(Role);
-    const BYTE MaxRage = Role.Bytes[MaxRageByte];
+    const BYTE MaxRage = Role.Attrib.MaxRage;
     switch (Limit.Kind)
     {
     case LK_HalfHP:
@@ -51,8 +47,7 @@ EVerdict Test(const TriggerLimitRecord& Limit, const _ZK_RoleDataType& Role, FZk
     case LK_RageNotFull:
         return Verdict(Rage < MaxRage);
     case LK_RageOrGaugeNotFull:
-        return Verdict(Rage < MaxRage ||
-                       ZkOwnRole::Read<WORD>(Role, GaugeByte) < ZkOwnRole::Read<WORD>(Role, MaxGaugeByte));
+        return Verdict(Rage < MaxRage || Role.Attrib.FatePoints < Role.Attrib.MaxFatePoints);
     case LK_FightPointsNotFull:
     {
         const FZkGUIDataMgr* Gui = GZkGameMgr->m_FZkGUIDataMgr;

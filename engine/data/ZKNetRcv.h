@@ -1,8 +1,8 @@
 // The receive object: the handlers that the network module calls with each
 // received packet, on the game thread. It holds no data: every handler works
 // on the packet it is given and on the game's managers. The handlers' bodies
-// belong to the receive code (net/); a family not built yet logs the ids of
-// its messages (net/NetRcvPending.cpp).
+// belong to the receive code (net/); a main id without a family logs its
+// ids once as an unhandled message.
 #pragma once
 
 #include "CoreTypes.h"

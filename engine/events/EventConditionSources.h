@@ -38,15 +38,6 @@ inline FZkItemMgr* Items()
     return GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
 }
 
-// A little-endian value at a byte of the own role record, for the fields
-// the record names only by position.
-template <class T> T RoleValueAt(const _ZK_RoleDataType& R, INT Position)
-{
-    T Value;
-    std::memcpy(&Value, R.Bytes + Position, sizeof(T));
-    return Value;
-}
-
 // The game clock the time condition reads: month, day and two-hour period
 // (0 to 11, from the server clock's hour).
 struct FGameClock

@@ -97,7 +97,7 @@ struct FSexAndArts
 
 FSexAndArts OwnSexAndArts(const _ZK_RoleDataType& R)
 {
-    return FSexAndArts{R.Bytes[97], R.Attrib.Sect, R.Attrib.InnerMaster, true};
+    return FSexAndArts{R.Lobby.Gender(), R.Attrib.Sect, R.Attrib.InnerMaster, true};
 }
 } // namespace
 
@@ -319,7 +319,7 @@ BYTE FZkEventMgr::Ilvo_105Cond_FightAttr(INT Row, bool bTrace)
     // Columns 6 to 15: level, combat experience, martial points, reward
     // points, attribute points, then the five primaries.
     const INT Actual[] = {R->Lobby.Level,
-                          RoleValueAt<INT>(*R, 207),
+                          static_cast<INT>(At.Exp), // its low 32 bits
                           static_cast<INT>(At.MartialPoints),
                           At.Karma,
                           At.AttrPoints,

@@ -14,6 +14,7 @@
 #include "pets/FTzPetMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
+#include "ui/FZkGUIDataMgr.h"
 #include "world/CI_ZkSceneMgr.h"
 
 #include <cstdarg>
@@ -220,6 +221,8 @@ bool Death(FZkGameMgr& Mgr, FPacketReader& In)
         In.Skip(1 + 1 + 4); // the death menu's values come with the GUI data
         if (!In.Ok())
             return false;
+        if (Mgr.m_FZkGUIDataMgr)
+            Mgr.m_FZkGUIDataMgr->bDeathMenu = 1;
         ZkRcvShow::OpenPage(TEXT("ZKGUI.XQ_DeathMenu"));
         if (GGUIController)
             GGUIController->UpDateUI(TEXT("ZKGUI.JQ_Synthesize"), 2);

@@ -56,22 +56,12 @@ FString NameOf(FZkGameMgr& Mgr, DWORD RoleID)
 
 DWORD OwnRoleID(FZkGameMgr& Mgr)
 {
-    DWORD ID = 0;
-    if (Mgr.GetMyRoleData())
-        std::memcpy(&ID, Mgr.GetMyRoleData()->Bytes + 1, sizeof(ID));
-    return ID;
+    return Mgr.GetMyRoleData() ? Mgr.GetMyRoleData()->Lobby.RoleID : 0;
 }
 
 DWORD OwnMoney(FZkGameMgr& Mgr)
 {
-    enum
-    {
-        MONEY_BYTE = 238,
-    };
-    DWORD Money = 0;
-    if (Mgr.GetMyRoleData())
-        std::memcpy(&Money, Mgr.GetMyRoleData()->Bytes + MONEY_BYTE, sizeof(Money));
-    return Money;
+    return Mgr.GetMyRoleData() ? static_cast<DWORD>(Mgr.GetMyRoleData()->Attrib.Money) : 0;
 }
 
 bool ValueItem(FZkGameMgr& Mgr, FPacketReader& In)
@@ -282,6 +272,11 @@ bool ZkRcvExchangeCard(FZkGameMgr& Mgr, FPacketReader& In)
             ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_MessageBox"),
                                 FString::Printf(*appBig5ToString("兌換成功|獲得：%s"), *DefinitionName(*D)),
                                 FString());
+        // A success lets a continuous use send its next card; a failure
+        // leaves the sequence waiting.
+        FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+        if (GUIData && GUIData->ContinuousCardCount >= 2)
+            GUIData->bExchangeCardGo = 1;
     }
     else if (Result == 2)
         GLog->Logf(TEXT("Use ExchangeCard Failed!!!"));

@@ -251,6 +251,7 @@ void ResetUIModelForWorld(FZkGUIDataMgr& GUIData)
     GUIData.ClearAuto_Gold();
     GUIData.bEventBar = 0;
     GUIData.ExchangeCardClear();
+    GUIData.LuckyBagClear();
     GUIData.InitialSuitTheme(1);
 }
 

@@ -219,7 +219,7 @@ const FPlainStore PlainStores[] = {
     {50, {Unused(1), Unused(1)}},
     {53, {ROLE_FIELD(Attrib.SocietyValue)}, &SocietyPage},
     {59, {ROLE_FIELD(Lobby.GuildID)}, &Guild},
-    {63, {ROLE_FIELD(Attrib.Rage), ROLE_FIELD(Attrib.Value226)}},
+    {63, {ROLE_FIELD(Attrib.Rage), ROLE_FIELD(Attrib.MaxRage)}},
     {67, {ManagerValue<WORD>(&AttributePageValue)}, &AttributePage5},
     {68, {Unused(1)}},
     {69, {Unused(1)}},

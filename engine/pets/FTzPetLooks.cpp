@@ -11,6 +11,8 @@
 #include "roles/npc/NpcServices.h"
 #include "roles/pawns/ZkActors.h"
 
+#include <cmath>
+
 void FTzPet::SetHidden(UBOOL bHidden)
 {
     guard(FTzPet::SetHidden);
@@ -142,6 +144,13 @@ void FTzPet::SetAccelAnim()
 void FTzPet::FaceLoc(FVector Loc)
 {
     guard(FTzPet::FaceLoc);
-    ZkFacePoint(Pawn, Loc);
+    if (!Pawn)
+        return;
+    // The yaw of the direction, a full turn being 65535 units, truncated.
+    const FVector Dir = Loc - Pawn->Location;
+    FRotator Facing = Pawn->Rotation;
+    Facing.Yaw = static_cast<INT>(std::atan2(Dir.Y, Dir.X) * 65535.0 / (2.0 * PI));
+    Pawn->SetRotation(Facing);
+    Pawn->DesiredRotation.Yaw = Facing.Yaw;
     unguard;
 }

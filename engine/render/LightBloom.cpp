@@ -87,8 +87,9 @@ void FLightBloomPass::Render(UViewport* Viewport, FRenderInterface* RI)
                   Composite, FColor(255, 255, 255, CompositeAlpha));
 }
 
-// The player's scene is drawn: the glow goes over it before the HUD.
-void UGameEngine::GameAfterPlayerScene(UViewport* Viewport, FRenderInterface* RI)
+// The level and the camera effects are drawn: the glow goes over them
+// before the controller's own drawing and the HUD.
+void FPlayerSceneNode::GameAfterCameraEffects(FRenderInterface* RI)
 {
     GLightBloomPass().Render(Viewport, RI);
 }

@@ -115,13 +115,23 @@ protected:
     FParticle* ActiveHead();
     // The actor that relative coordinates are taken against.
     AActor* ReferenceActor() const;
-    // The head follows the actor; the box grows over Points.
-    void PlaceHeadAndBounds(const TArray<FRibbonPoint>& Points);
-    // Steps 3b to 3f of the update: the head, the drift, storing a sample,
-    // the idle shrink and the point limit.
-    void AddSample(const FVector& Location, const FVector& Axis, FLOAT Width, FLOAT DeltaTime);
+    // The head follows the actor; the box grows over Points. The point list
+    // operations are built for the plain and the extended point
+    // (RibbonSampleList.h).
+    template <class TPoint> void PlaceHeadAndBounds(const TArray<TPoint>& Points);
+    // Steps 3b to 3f of the update on Points with Last its last stored
+    // sample: the head, the drift, storing a sample, the idle shrink and the
+    // point limit.
+    template <class TPoint>
+    void AddSample(TArray<TPoint>& Points, TPoint& Last, const FVector& Location, const FVector& Axis,
+                   FLOAT Width, FLOAT DeltaTime);
+    void AddSample(const FVector& Location, const FVector& Axis, FLOAT Width, FLOAT DeltaTime)
+    {
+        AddSample(RibbonPoints, LastSample, Location, Axis, Width, DeltaTime);
+    }
     // The update while not sampling or killed: one point less an interval.
-    void ShrinkStopped(FLOAT DeltaTime);
+    template <class TPoint> void ShrinkStopped(TArray<TPoint>& Points, FLOAT DeltaTime);
+    void ShrinkStopped(FLOAT DeltaTime) { ShrinkStopped(RibbonPoints, DeltaTime); }
     // The axis of EPointAxis for the sources that need no bones.
     FVector AxisFromSource() const;
     // Draws Points as the strip; Colour overrides the head's colour. Returns

@@ -2,6 +2,8 @@
 // two neighbours each time it is drawn, drawn in its own fading colour.
 #include "render/URibbonEmitterEx.h"
 
+#include <vector>
+
 INT URibbonEmitterEx_A::UpdateParticles(FLOAT DeltaTime)
 {
     LastDeltaTime = DeltaTime;
@@ -37,27 +39,31 @@ void URibbonEmitterEx_A::AdjustRibbonByBonePointInterpolation()
     const INT n = AdjustedPoints.Num();
     if (n <= 2)
         return;
-    auto Edge = [this](INT i)
-    {
-        const FRibbonPoint& P = AdjustedPoints(i);
-        return P.Location + P.AxisNormal * P.Width;
-    };
-    // Back to front, so that insertions leave the points still to visit.
+    const TArray<FRibbonPoint> P = AdjustedPoints;
+    auto Edge = [](const FRibbonPoint& Point) { return Point.Location + Point.AxisNormal * Point.Width; };
+    // Back to front, as if each segment's points were inserted in place:
+    // the point after the segment's end is then the first point filled into
+    // the segment after it. The filled points are gathered and put in place
+    // once, so that the list is not shifted for every segment.
+    std::vector<FRibbonPoint> Filled;
+    Filled.reserve((n - 1) * Max(InterPointNum, 1));
+    std::vector<INT> First(n - 1), Count(n - 1);
     for (INT i = n - 2; i >= 0; i--)
     {
-        CurLocation = AdjustedPoints(i).Location;
-        NextLocation = AdjustedPoints(i + 1).Location;
-        CurEdge = Edge(i);
-        NextEdge = Edge(i + 1);
+        CurLocation = P(i).Location;
+        NextLocation = P(i + 1).Location;
+        CurEdge = Edge(P(i));
+        NextEdge = Edge(P(i + 1));
         if (i > 0)
         {
-            PrevLocation = AdjustedPoints(i - 1).Location;
-            PrevEdge = Edge(i - 1);
+            PrevLocation = P(i - 1).Location;
+            PrevEdge = Edge(P(i - 1));
         }
         if (i < n - 2)
         {
-            AfterNextLocation = AdjustedPoints(i + 2).Location;
-            AfterNextEdge = Edge(i + 2);
+            const FRibbonPoint& After = Count[i + 1] ? Filled[First[i + 1]] : P(i + 2);
+            AfterNextLocation = After.Location;
+            AfterNextEdge = Edge(After);
         }
         NextTangent = NextLocation - CurLocation;
         NextEdgeTangent = NextEdge - CurEdge;
@@ -65,17 +71,26 @@ void URibbonEmitterEx_A::AdjustRibbonByBonePointInterpolation()
         CurEdgeTangent = i == 0 ? NextEdgeTangent : CurEdge - PrevEdge;
 
         InterPointCount = Max(ComputeInterPointCount(), 0);
-        const FLOAT Width = AdjustedPoints(i).Width;
-        AdjustedPoints.Insert(i + 1, InterPointCount);
+        First[i] = static_cast<INT>(Filled.size());
+        Count[i] = InterPointCount;
         for (INT j = 1; j <= InterPointCount; j++)
         {
             const FLOAT t = static_cast<FLOAT>(j) / (InterPointCount + 1);
-            FRibbonPoint& P = AdjustedPoints(i + j);
-            P.Location = FVector3Hermite(&CurLocation, &CurTangent, &NextLocation, &NextTangent, t);
-            P.AxisNormal = RibbonSafeNormal(
-                FVector3Hermite(&CurEdge, &CurEdgeTangent, &NextEdge, &NextEdgeTangent, t) - P.Location);
-            P.Width = Width;
+            FRibbonPoint Point;
+            Point.Location = FVector3Hermite(&CurLocation, &CurTangent, &NextLocation, &NextTangent, t);
+            Point.AxisNormal = RibbonSafeNormal(
+                FVector3Hermite(&CurEdge, &CurEdgeTangent, &NextEdge, &NextEdgeTangent, t) - Point.Location);
+            Point.Width = P(i).Width;
+            Filled.push_back(Point);
         }
+    }
+    AdjustedPoints.Empty(n + static_cast<INT>(Filled.size()));
+    for (INT i = 0; i < n; i++)
+    {
+        AdjustedPoints.AddItem(P(i));
+        if (i < n - 1)
+            for (INT j = 0; j < Count[i]; j++)
+                AdjustedPoints.AddItem(Filled[First[i] + j]);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "SceneNode.h"
 #include "render/RibbonBones.h"
+#include "render/RibbonStrip.h"
 
 #include <vector>
 
@@ -13,36 +14,12 @@ namespace
 // drawn.
 constexpr INT MaxDrawnPoints = 65536 / 2;
 
-// The direction the sheets turn around at point i.
-FVector SheetDirection(const TArray<FRibbonPoint>& P, INT i, INT n)
-{
-    if (i >= 2)
-        return RibbonSafeNormal(P(i).Location - P(i - 1).Location);
-    // The second point of a two-point ribbon has no point after it: it
-    // turns around the same segment as the head.
-    if (i + 1 >= n)
-        return RibbonSafeNormal(P(i).Location - P(i - 1).Location);
-    FVector D = RibbonSafeNormal(P(i + 1).Location - P(i).Location);
-    if (D.IsZero() && i + 2 < n)
-        D = RibbonSafeNormal(P(i + 2).Location - P(i).Location);
-    return D;
-}
-
 FColor HeadColour(const FParticle& Head)
 {
     auto Byte = [](FLOAT C) { return static_cast<BYTE>(Clamp(appRound(C * 255.f), 0, 255)); };
     return FColor(Byte(Head.Color.X), Byte(Head.Color.Y), Byte(Head.Color.Z), Byte(Head.Color.W));
 }
 
-FMatrix FrameMatrix(const AActor& Ref)
-{
-    const FCoords C = GMath_RotationCoords(Ref.Rotation);
-    FMatrix M;
-    const FVector Rows[3] = {C.XAxis, C.YAxis, C.ZAxis};
-    for (int r = 0; r < 3; r++)
-        M.M[r][0] = Rows[r].X, M.M[r][1] = Rows[r].Y, M.M[r][2] = Rows[r].Z;
-    return M * FMatrix::Translation(Ref.Location);
-}
 } // namespace
 
 INT URibbonEmitter::RenderParticles(FDynamicActor*, FLevelSceneNode*, TList<FDynamicLight*>*,
@@ -57,22 +34,19 @@ INT URibbonEmitter::DrawRibbon(const TArray<FRibbonPoint>& Points, const FColor*
     const INT n = Min(Points.Num(), MaxDrawnPoints);
     if (n < 2 || !Head || !RI)
         return 0;
-    // A zero interval (a setting the ribbon does not support) counts as no
-    // progress rather than dividing by zero.
-    const FLOAT f = CurrentInterval > 0.f ? Clamp(SampleTimer, 0.f, CurrentInterval) / CurrentInterval : 0.f;
+    const FRibbonStripTiming Timing(*this, Points.Num());
+    const FLOAT f = Timing.f;
     const DWORD Color = (Colour ? *Colour : HeadColour(*Head)).DWColor();
     const FLOAT RelativeAge = Head->MaxLifetime != 0.f ? Head->Time / Head->MaxLifetime : 0.f;
-    const bool bStopped = !bSampling || bKilled;
-    const bool bTailMoving = (bSampling && Points.Num() == MaxPoints) || (bStopped && bShrinkWhenStopped) ||
-                             (bSampling && bShrinkWhenIdle && bShrinking);
-    const bool bGrowing = bSampling && !bShrinking && Points.Num() < MaxPoints;
 
     std::vector<WORD> Indices;
+    Indices.reserve(6 * (n - 1));
     for (INT k = 0; k < n - 1; k++)
         for (INT v : {2 * k, 2 * k + 1, 2 * k + 2, 2 * k + 1, 2 * k + 3, 2 * k + 2})
             Indices.push_back(static_cast<WORD>(v));
     AActor* Ref = ReferenceActor();
-    RI->SetTransform(CoordinateSystem == PTCS_Relative && Ref ? FrameMatrix(*Ref) : FMatrix::Identity());
+    RI->SetTransform(CoordinateSystem == PTCS_Relative && Ref ? RibbonFrameMatrix(*Ref)
+                                                              : FMatrix::Identity());
     RI->SetMaterial(Texture);
 
     FRibbonVertexStream Stream;
@@ -91,27 +65,16 @@ INT URibbonEmitter::DrawRibbon(const TArray<FRibbonPoint>& Points, const FColor*
             const FLOAT Width = GetPointScale(RelativeAge, i + 1) * P.Width * SheetScale;
             FVector Axis = P.AxisNormal;
             if (ActiveSheetCount > 1)
-                if (const FVector Dir = SheetDirection(Points, i, n); !Dir.IsZero())
+                if (const FVector Dir = RibbonSheetDirection(Points, i, n); !Dir.IsZero())
                     Axis = Axis.RotateAngleAxis(Angle, Dir);
 
             FLOAT t = i == 0 ? 0.f : 1.f;
             if (i > 0 && i < n - 1)
-            {
-                const FLOAT b = 1.f / (n - 1);
-                if (bTextureUByLength)
-                    t = 0.f;
-                else if (!(bTailMoving && bShrinking) && !bGrowing)
-                    t = (i + f) / (n - 1);
-                else if (!bShrinking)
-                    t = (i + f) * ((1.f / n - b) * f + b);
-                else
-                    t = ((1.f / (n - 2) - b) * f + b) * i;
-                t = Clamp(t, 0.f, 1.f);
-            }
+                t = bTextureUByLength ? 0.f : Timing.InteriorU(i, n);
 
             FVector V1 = P.Location + Axis * Width * (1.f - WidthSplit);
             FVector V2 = P.Location - Axis * Width * WidthSplit;
-            if (bTailMoving && ((i == 1 && !bShrinking) || (i == n - 1 && !bGrowing)))
+            if (Timing.Smoothed(i, n))
             {
                 V1 += (Stream.Vertices(2 * i - 2).Position - V1) * f;
                 V2 += (Stream.Vertices(2 * i - 1).Position - V2) * f;

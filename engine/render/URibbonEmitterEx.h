@@ -7,6 +7,8 @@
 
 #include "render/RibbonEmitter.h"
 
+#include <vector>
+
 // How a trim value gives an offset along the bone axis (other values:
 // absolute).
 enum ERibbonTrimMode
@@ -66,7 +68,9 @@ public:
     FVector CurTangent, NextTangent;
     FVector PrevEdge, CurEdge, NextEdge, AfterNextEdge;
     FVector CurEdgeTangent, NextEdgeTangent;
-    INT ExWork0 = 0, ExWork1 = 0; // B's
+    // B's: the count of the key list being worked on (later of the trail),
+    // and the key point that starts the segment being filled.
+    INT KeyPointCount = 0, CurrentSegment = 0;
     INT InterPointCount = 0;
     INT FrameRateEstimate = 0;
     INT FrameRateEstimateSafe = 0;
@@ -110,9 +114,148 @@ public:
     void AdjustRibbonByBonePointInterpolation();
 };
 
+#pragma pack(push, 4)
+// One point of B's trail: a ribbon point with its flags, the number of
+// filled points that follow a key point in the trail, and the texture U a
+// point keeps once it is given one.
+struct FRibbonPointEx
+{
+    enum
+    {
+        RPF_Interpolated = 0x1,  // in KeyPoints: the segment from this key is filled
+        RPF_TexCoordFixed = 0x2, // in TrailPoints: StoredU holds the point's U
+    };
+    FVector Location;
+    FVector AxisNormal;
+    FLOAT Width = 0.f;
+    DWORD Flags = 0;
+    INT KeyInterCount = 0;
+    FLOAT StoredU = 0.f;
+
+    FVector Edge() const { return Location + AxisNormal * Width; }
+};
+static_assert(sizeof(FRibbonPointEx) == 40);
+#pragma pack(pop)
+
+enum ERibbonDrawMode
+{
+    RDM_Strip = 0,
+    RDM_StripWire = 1,
+    RDM_CrossLines = 2,
+    RDM_AlternateTriangles = 3,
+    RDM_HeadFan = 4,
+    RDM_Billboards = 5,
+    RDM_BoxStrands = 6,
+};
+
+enum ERibbonTexCoordMode
+{
+    RTC_Default = 0,
+    RTC_PerSegment = 1,
+    RTC_ByLength = 2,
+    RTC_Sticky = 3,
+    RTC_Hidden = 4,
+};
+
+enum ERibbonInterpolation
+{
+    RINT_None = 0,
+    RINT_Linear = 1,
+    RINT_Hermite = 2,
+    RINT_ByBonePoint = 3,
+};
+
+class UFinalBlend;
+
 class ENGINE_API URibbonEmitterEx_B : public URibbonEmitterEx_Base
 {
     DECLARE_CLASS(URibbonEmitterEx_B, URibbonEmitterEx_Base, Engine)
 public:
+    // Saved settings.
+    BYTE DrawMode = RDM_Strip;
+    FLOAT BillboardSize = 10.f; // half size of a billboard and of the strand square
+    INT SamplePointCount = 8;   // evenly spaced points of draw modes 5 and 6
+    UBOOL bShrinkBillboards = 0;
+    BYTE TexCoordMode = RTC_Default;
+    FLOAT TexTileLength = 100.f; // ribbon length a texture repeat
+    FLOAT TexVMax = 1.f;         // V of the second edge
+    BYTE InterpolationType = RINT_Hermite;
+    // The tangents' neighbour sources (0 to 4), their reversal (1) and
+    // factors.
+    BYTE CurTangentSource = 0, NextTangentSource = 0, CurEdgeTangentSource = 0, NextEdgeTangentSource = 0;
+    BYTE CurTangentNegate = 0, NextTangentNegate = 0, CurEdgeTangentNegate = 0, NextEdgeTangentNegate = 0;
+    FLOAT CurTangentScale = 1.f, NextTangentScale = 1.f, CurEdgeTangentScale = 1.f,
+          NextEdgeTangentScale = 1.f;
+    UBOOL bClampLength = 0;
+    FLOAT MaxLength = 1000.f;
+    FLOAT MinLength = 0.f;
+    FLOAT LengthDecayRate = 0.f; // length units lost a second
+    UBOOL bStepLengthDecay = 0;
+    FLOAT LengthDecayFactor = 0.5f;
+    FLOAT LengthDecayInterval = 0.1f; // seconds a step
+    FLOAT DeadLength = 0.f;           // at or below it the ribbon is finished
+    INT SheetAngle = 0;               // angle step between the sheets of the strips
+    UBOOL bOverrideMaterial = 0;
+    UFinalBlend* OverrideMaterial = nullptr;
+    BYTE OverrideBlending = 0;
+    UBOOL bFadeAlongRibbon = 0;
+
+    // Run-time state, newest first in every list.
+    TArray<FRibbonPointEx> RibbonPointsEx; // the samples, head first (in place of RibbonPoints)
+    TArray<FRibbonPointEx> KeyPoints;
+    TArray<FRibbonPointEx> TrailPoints; // each key point followed by its filled points
+    TArray<FRibbonPointEx> DrawPoints;  // the trail cut to RibbonLength; strand 0 of the box strands
+    TArray<FRibbonPointEx> StrandPoints1, StrandPoints2, StrandPoints3, StrandPoints4, StrandPoints5;
+    TArray<FVector> SamplePoints;
+    FRibbonPointEx LastSampleEx;
+    FLOAT RibbonLength = 0.f; // measured along the edge points
+    FLOAT LengthDecayTimer = 0.f;
+    UBOOL bLengthDecayedInRender = 0;
+
     INT UpdateParticles(FLOAT DeltaTime) override;
+    INT RenderParticles(FDynamicActor* DynActor, FLevelSceneNode* SceneNode, TList<FDynamicLight*>* Lights,
+                        FRenderInterface* RI) override;
+    // Fills the trail from the samples by InterpolationType.
+    void ProcessInterpolation();
+    void RibbonLinearInterpolation();
+    void RibbonHermiteInterpolation();
+    void RibbonByBonePointInterpolation();
+    // The four tangents of CurrentSegment from the working vectors.
+    void GetByBoneST1T2ET1T2();
+    // InterPointCount for the current segment, at least 1.
+    void GetAdjustInterPointNum();
+
+private:
+    // The update's parts (RibbonExB.cpp).
+    void DecayLength(FLOAT DeltaTime);
+    void FadeWhileDying(FLOAT DeltaTime);
+    void MeasureLength(FLOAT DeltaTime);
+    void BuildDrawnList();
+    void ShortenTrail(INT Cut, INT Keys);
+    // The fills (RibbonExBInterpolation.cpp).
+    void InterpolateTrail(BYTE Type);
+    void FillSegment(BYTE Type, INT Segment, INT TrailIndex);
+    void LoadWorkingVectors(BYTE Type, INT Segment, INT TrailIndex);
+    // The drawing (RibbonExBRender.cpp, RibbonExBBillboards.cpp,
+    // RibbonExBSubmit.cpp), with what a frame's passes share.
+    struct FDrawFrame
+    {
+        FLevelSceneNode* SceneNode = nullptr;
+        FRenderInterface* RI = nullptr;
+        FLOAT RelativeAge = 0.f;
+        FLOAT GlobalScale = 1.f;
+    };
+    FColor PointColour(INT k, INT m) const;
+    INT DrawStrip(const FDrawFrame& Frame, const TArray<FRibbonPointEx>& Points, INT Sheet, bool bStripPass);
+    void ApplyTexCoordMode(TArray<FRibbonVertex>& V, INT n, const std::vector<FLOAT>& Length1);
+    void StickyTexCoords(TArray<FRibbonVertex>& V, INT n, FLOAT PerTile);
+    INT DrawBillboards(const FDrawFrame& Frame);
+    INT DrawBoxStrands(const FDrawFrame& Frame, INT Sheet);
+    // The camera's directions (X the view axis, Y right, Z up), and the half
+    // sides of sample u of m's square, turned by the head's spin.
+    void CameraAxes(const FDrawFrame& Frame, FCoords& Camera) const;
+    void SquareAxes(const FCoords& Camera, INT u, INT m, FVector& Up, FVector& Right);
+    // Draws the triangles; with bHideable, RTC_Hidden stops before drawing.
+    void Submit(const FDrawFrame& Frame, const FRibbonVertexStream& Stream, const std::vector<WORD>& Indices,
+                INT Triangles, bool bHideable);
 };

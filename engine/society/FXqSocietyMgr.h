@@ -63,7 +63,7 @@ public:
     void SetEnrollPupilID(DWORD RoleID) { EnrollPupilID = RoleID; }
     DWORD GetMasterID() const { return MasterID; }
     void SetMasterID(DWORD RoleID) { MasterID = RoleID; }
-    BYTE GetBeTeachPupilRespect() const { return BeTeachPupilRespect; }
+    BYTE GetBeTeachPupilRespect() const { return static_cast<BYTE>(BeTeachPupilRespect & 0xFF); }
     void SetBeTeachPupilRespect(BYTE Respect) { BeTeachPupilRespect = Respect; }
     DOUBLE GetMasterSkillTeachTick() const { return MasterSkillTeachTick; }
     void SetMasterSkillTeachTick(DOUBLE Tick) { MasterSkillTeachTick = Tick; }
@@ -460,6 +460,14 @@ public:
     WORD EnemyPresentItemID{};
     BYTE EnemyPresentBagIndex{};
     BYTE EnemyPresentOffer[28]{};
+    // The automatic selling's batch, read by the network package when it
+    // sends the sell request: 1-based bag positions and their item IDs.
+    enum
+    {
+        SELL_BATCH = 5,
+    };
+    BYTE SellBatchSlots[SELL_BATCH]{};
+    WORD SellBatchItemIDs[SELL_BATCH]{};
     FXQ_GuildBriefDatum GuildBrief[GUILD_MAX_ID + 1]{};
     INT GuildBriefNum{}; // highest guild ID stored + 1, never shrinks
     FXQ_AllyBriefDatum AllyBrief[ALLY_MAX_ID + 1]{};
@@ -475,7 +483,7 @@ public:
     FXQ_SectInfo RoleSectInfo{};
     FXQ_MQRecord MQRecords[MQ_RECORDS]{};
     DWORD MQWordCount{};
-    BYTE BeTeachPupilRespect{};
+    WORD BeTeachPupilRespect{}; // a byte kept in a word: the high byte stays 0
     DOUBLE MasterSkillTeachTick{};
     FXQ_RoleGuildDatum RoleGuild{};
     DWORD GuildInviter{};

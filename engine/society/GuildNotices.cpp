@@ -9,26 +9,9 @@
 
 namespace
 {
-// Where the fields the guild code reads lie in the own role record; the
-// guild rank shares its byte with the lobby text at 51, as the alliance rank
-// does at 68.
-const INT RoleIDAt = 1;
-const INT LevelAt = 41;
-const INT GuildIDAt = 49;
-const INT GuildRankAt = 51;
-const INT MoneyAt = 238;
-
-BYTE* OwnRecord()
+_ZK_RoleDataType* OwnRecord()
 {
-    return GZkGameMgr && GZkGameMgr->GetMyRoleData() ? GZkGameMgr->GetMyRoleData()->Bytes : nullptr;
-}
-
-template <class T> T OwnField(INT At)
-{
-    T Value{};
-    if (const BYTE* Record = OwnRecord())
-        std::memcpy(&Value, Record + At, sizeof(Value));
-    return Value;
+    return GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
 }
 } // namespace
 
@@ -56,25 +39,25 @@ void CloseYesNo()
 
 DWORD OwnRoleID()
 {
-    return OwnField<DWORD>(RoleIDAt);
+    return OwnRecord() ? OwnRecord()->Lobby.RoleID : 0;
 }
 
 WORD OwnLevel()
 {
-    return OwnField<WORD>(LevelAt);
+    return OwnRecord() ? OwnRecord()->Lobby.Level : 0;
 }
 
 DWORD OwnMoney()
 {
-    return OwnField<DWORD>(MoneyAt);
+    return OwnRecord() ? static_cast<DWORD>(OwnRecord()->Attrib.Money) : 0;
 }
 
 void ClearOwnGuild()
 {
-    if (BYTE* Record = OwnRecord())
+    if (_ZK_RoleDataType* Record = OwnRecord())
     {
-        Record[GuildIDAt] = Record[GuildIDAt + 1] = 0;
-        Record[GuildRankAt] = 0;
+        Record->Lobby.GuildID = 0;
+        Record->Lobby.GuildRank = 0;
     }
 }
 } // namespace GuildUi

@@ -1,6 +1,7 @@
 // The automatic-use pages' settings: the thresholds of the medicine, the
 // stored medicine's switch, the gold-leaf price of re-buying a stored drug,
-// and what the automatic play's page accepts and shows.
+// the medicine and arts dropped on the pages, and what the automatic play's
+// page accepts and shows.
 #include "ui/FZkGUIDataMgr.h"
 #include "ui/BagAccess.h"
 
@@ -9,6 +10,7 @@
 #include "combat/FZkFightMgr.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "pets/FTzPetMgr.h"
 
 namespace
 {
@@ -48,6 +50,41 @@ WORD GoldFunctionOf(WORD ItemID)
 // on the automatic play's page.
 constexpr WORD NeverAutoArts[] = {835, 11, 734};
 constexpr WORD SellArt = 3915;
+
+constexpr WORD KindDrug = 30;
+constexpr WORD KindRefillable = 89;
+const FColor Yellow(255, 255, 0, 255);
+
+// The pet medicine's effects: HP and MP, for ordinary and refillable drugs.
+bool IsPetHPDrug(const _ZK_ItemDataType& Item)
+{
+    return (Item.ItemType == KindDrug && Item.Effect1 == 7) ||
+           (Item.ItemType == KindRefillable && Item.Effect1 == 3);
+}
+bool IsPetMPDrug(const _ZK_ItemDataType& Item)
+{
+    return (Item.ItemType == KindDrug && Item.Effect1 == 8) ||
+           (Item.ItemType == KindRefillable && Item.Effect1 == 4);
+}
+
+// A drop of the same ID clears the setting, another ID replaces it.
+void Toggle(WORD& Setting, WORD ItemID)
+{
+    Setting = Setting == ItemID ? 0 : ItemID;
+}
+
+// Whether an unlocked bag place holds the refillable drug with a charge.
+bool HasCharge(WORD ItemID)
+{
+    const _ZK_RoleObjType* Bag = ZkBag::Bag();
+    for (INT i = 0; Bag && i < ZkBag::Capacity(*Bag); i++)
+    {
+        const _ZK_ObjType& Entry = Bag->Items[i];
+        if (Entry.ItemID == ItemID && Entry.State == 0 && Entry.TimeLock == 0 && Entry.Quantity != 0)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 void FZkGUIDataMgr::ResetAutoUse()
@@ -111,4 +148,81 @@ UMaterial* FZkGUIDataMgr::LoadTexture_Sim(BYTE Kind, WORD ID)
     if (Kind == 2)
         return GGUIController->LoadVORNSkillTex(ID);
     return LoadObject<UMaterial>(nullptr, TEXT("pi01.65535"), nullptr, LOAD_NoWarn);
+}
+
+void FZkGUIDataMgr::CheckCanSetAuto(WORD ItemID)
+{
+    const _ZK_RoleDataType* Role = ZkBag::Role();
+    const _ZK_ItemDataType* Item = ZkBag::Item(ItemID);
+    if (!Role || !Item)
+        return;
+    if (Role->Lobby.Level < Item->NeedLevel)
+    {
+        if (GGUIController)
+            GGUIController->AddHUDMsg(HUDNoticeColor, 3.f, appBig5ToString("等級不足"));
+        return;
+    }
+    if (IsPetHPDrug(*Item) || IsPetMPDrug(*Item))
+    {
+        Toggle(IsPetHPDrug(*Item) ? PetHPDrugID : PetMPDrugID, ItemID);
+        if (GGUIController)
+            GGUIController->SaveRoleDate();
+        if (FTzPetMgr* Pets = GZkGameMgr->m_FTzPetMgr)
+        {
+            Pets->AutoUseHPItemID = PetHPDrugID;
+            Pets->AutoUseMPItemID = PetMPDrugID;
+        }
+        return;
+    }
+    if (Item->ItemType == KindRefillable)
+    {
+        if (ItemID == AutoHPDrugID)
+        {
+            AutoHPDrugID = 0;
+            return;
+        }
+        if (ItemID != AutoMPDrugID && !HasCharge(ItemID))
+        {
+            if (GGUIController)
+                GGUIController->AddHUDMsg(Yellow, 5.f, appBig5ToString("此藥品已使用完畢!"));
+            return;
+        }
+    }
+    if (ItemID == AutoHPDrugID)
+        AutoHPDrugID = 0;
+    else if (ItemID == AutoMPDrugID)
+        AutoMPDrugID = 0;
+    else if (ItemID == AutoExtraItemID)
+        AutoExtraItemID = 0;
+    else if (Item->ItemType == KindDrug || Item->ItemType == KindRefillable)
+    {
+        if (Item->Effect1 == 1)
+            AutoHPDrugID = ItemID, bAutoGoldHP = 0;
+        else if (Item->Effect1 == 2)
+            AutoMPDrugID = ItemID, bAutoGoldMP = 0;
+    }
+}
+
+void FZkGUIDataMgr::CheckCanSetWogon(WORD ArtID)
+{
+    for (WORD& Entry : AutoWogonList)
+        if (Entry == ArtID)
+        {
+            Entry = 0; // a second drop takes it off
+            return;
+        }
+    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    const WogonDataType* Art = Fight ? Fight->GetWogonData(ArtID) : nullptr;
+    if (Art && Art->bAutoCastable)
+    {
+        for (WORD& Entry : AutoWogonList)
+            if (Entry == 0)
+            {
+                Entry = ArtID;
+                return;
+            }
+        return;
+    }
+    if (GGUIController)
+        GGUIController->AddHUDMsg(Yellow, 3.f, appBig5ToString("此技能無法設置自動施放"));
 }

@@ -1,6 +1,6 @@
-// What the bag and role values read of the game: the own role record's
-// fields by their record bytes, its bag part and worn items, and item
-// definitions; each is null or 0 when its owner is missing.
+// What the bag and role values read of the game: the own role record, its
+// bag part and worn items, and item definitions; each is null or 0 when its
+// owner is missing.
 #pragma once
 
 #include "game/manager/FZkGameMgr.h"
@@ -13,13 +13,7 @@ namespace ZkBag
 {
 enum : INT
 {
-    LevelByte = 41,          // WORD
-    MoneyByte = 238,         // INT, in the smallest unit
-    MartialPointsByte = 248, // DWORD
-    WeightByte = 254,        // WORD, a copy of the bag head's weight
-    TirednessByte = 262,     // BYTE
-    WornByte = 310,          // 32 item slots
-    WornSlots = 32,
+    WornSlots = _ZK_RoleDataType::EQUIP_SLOTS,
     SpecialItem = 0xFFFC, // IDs from here carry their weight in the slot's Value
 };
 
@@ -33,22 +27,12 @@ inline _ZK_RoleObjType* Bag()
 }
 inline _ZK_ObjType* Worn(_ZK_RoleDataType& Record)
 {
-    return reinterpret_cast<_ZK_ObjType*>(Record.Bytes + WornByte);
+    return Record.Equipment;
 }
 inline const _ZK_ItemDataType* Item(WORD ItemID)
 {
     const FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
     return Items && ItemID ? Items->GetItemData(ItemID) : nullptr;
-}
-template <class T> T Read(const _ZK_RoleDataType& Record, INT Byte)
-{
-    T Value;
-    std::memcpy(&Value, Record.Bytes + Byte, sizeof(T));
-    return Value;
-}
-template <class T> void Write(_ZK_RoleDataType& Record, INT Byte, T Value)
-{
-    std::memcpy(Record.Bytes + Byte, &Value, sizeof(T));
 }
 // The bag places the loops visit: 0 to the capacity - 1.
 inline INT Capacity(const _ZK_RoleObjType& Bag)

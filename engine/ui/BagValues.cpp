@@ -128,6 +128,6 @@ INT FZkGUIDataMgr::RoleWeight()
             GZkGameMgr->Item39999Count = static_cast<WORD>(GZkGameMgr->Item39999Count + Units);
     }
     Bag.Weight = static_cast<WORD>(Weight);
-    ZkBag::Write<WORD>(*Role, ZkBag::WeightByte, static_cast<WORD>(Weight));
+    Role->Attrib.Weight = static_cast<WORD>(Weight);
     return Weight;
 }

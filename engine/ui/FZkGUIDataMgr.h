@@ -16,7 +16,7 @@
 #include "ui/PetSurfaceRank.h"
 #include "ui/CDStruct.h"
 #include "ui/UiDataRecords.h"
-#include "combat/SimulatorCondition.h"
+#include "data/SimulatorCondition.h"
 #include "ui/ScenarioRankRecords.h"
 #include "ui/SkillShopRecords.h"
 #include "ui/UiTables.h"
@@ -197,6 +197,8 @@ public:
     void SetCDTime(FLOAT DeltaSeconds);
     void SetPowerUpTime(FLOAT DeltaSeconds);
     void ClearPowerUpDelay();
+    bool GetbPowerUpDelay() const { return bPowerUpDelay != 0; }
+    BYTE GetPowerUpTextureIndex() const { return PowerUpTexIndex; }
     // The chat flood guard, asked before a line is sent.
     bool TalkSend();
     void SetTalkTime(FLOAT DeltaSeconds);
@@ -296,9 +298,6 @@ public:
     void BeginCheckAllEquipPre();
     void CheckAllEquipPre(FLOAT DeltaSeconds);
     void ClearAuto_Gold();
-    void CheckAutoUseItem(FLOAT DeltaSeconds);
-    void CheckAutoUsePet(FLOAT DeltaSeconds);
-    void SendContinuousSellItem();
     // --- The skill shops (SkillShops.cpp): the teachers and the pet
     // trainers, loaded at construction; false when the file is missing.
     enum
@@ -324,14 +323,37 @@ public:
     static void WorldMapTransferYes();
     static void CloseYesNoBox();
     // --- Automatic use (AutoUseSettings.cpp, AutoUseDrugs.cpp,
-    // AutoUseRevive.cpp): the pages' settings, the drop checks, the medicine,
-    // the revival.
+    // AutoUsePet.cpp, AutoUseRevive.cpp, AutoUseClearing.cpp): the pages'
+    // settings, the drop checks, the medicine of the player and the pet,
+    // the revival, clearing and selling the bag.
     void SetbAuto_Gold(BYTE Which);
+    // A medicine dropped on the automatic-use page: set, replaced or
+    // cleared by its kind and effect.
+    void CheckCanSetAuto(WORD ItemID);
+    // An art dropped on the automatic cast list: added, or taken off when
+    // it is there already.
+    void CheckCanSetWogon(WORD ArtID);
     bool CheckDropToSimulator(BYTE Type, WORD ID, BYTE ShowText);
     UMaterial* LoadTexture_Sim(BYTE Kind, WORD ID);
+    // The medicine checks of the timer pump while in the world.
+    void CheckAutoUseItem(FLOAT DeltaSeconds);
+    void CheckAutoUsePet(FLOAT DeltaSeconds);
     // True when a revival was asked for.
     bool CheckAutoRevive();
+    // The death message raises it; the end of the own player's death
+    // animation revives automatically or shows the death menu, and clears it.
+    BYTE bDeathMenu{};
+    // The automatic deletion, asked when automatic play starts and after a
+    // bag change; the selling runs one batch a frame while bContinuousSell.
+    void CheckAutoDeleteItem();
+    void SendContinuousSellItem();
     SimulatorCondition* GetSimCondition() { return &SimCondition; }
+    // The destination-flag materials of the own flag and the team's; nothing
+    // loads them in this client, so both stay null.
+    UMaterial* GetRoleDestFlagTx() const { return RoleDestFlagTx; }
+    UMaterial* GetTeamDestFlagTx() const { return TeamDestFlagTx; }
+    UMaterial* RoleDestFlagTx{};
+    UMaterial* TeamDestFlagTx{};
     BYTE AutoHPPercent{};
     BYTE AutoMPPercent{};
     WORD AutoHPDrugID{};
@@ -480,6 +502,13 @@ public:
     void RefreshTakeGiftNum();
     void UpDateGetCountDownGiftTime(const WORD& OnlineMinutes);
     void UpDateGetCountDownGiftTakeNum();
+    BYTE GetCountDownGiftTakeNum() const { return GiftTakeNum; }
+    WORD GetCountDownGiftRemainTime() const { return GiftRemainTime; }
+    // The item of the next gift; 0 once all five are taken.
+    DWORD GetCountDownGiftItemID() const;
+    // A sort order of two characters by their Big5 bytes, lead byte first
+    // (CharacterOrder.cpp).
+    static INT CompareTCHAR(const TCHAR& A, const TCHAR& B);
     bool IsElder(DWORD RoleID) const;
     // False when the role is listed already.
     bool AddElder(DWORD RoleID);
@@ -490,9 +519,12 @@ public:
     // an entry's lock byte must match while the mode is clear.
     BYTE ItemProtectMode{};
     BYTE ItemProtectUnlock{};
-    // The role's life-skill levels: 1 hunting, 2 mining, 3 herb gathering,
-    // 4 elixir seeking (index 0 unused).
+    // The role's life-skill records, the last level and experience the
+    // server sent (zero until then): 1 hunting, 2 mining, 3 herb gathering,
+    // 4 elixir seeking (index 0 unused). While a level is 9999 or more the
+    // skill shows no texts.
     WORD LifeSkillLevels[5]{};
+    DWORD LifeSkillExps[5]{};
     BYTE GiftTakeNum{};    // gifts taken, 0..5
     WORD GiftOnlineTime{}; // minutes on line as counted
     BYTE GiftReached{};    // thresholds reached
@@ -580,6 +612,9 @@ public:
     void SetItemTimeII(FLOAT DeltaSeconds);
     void ClearItemDelay();
     void ClearItemDelayII();
+    BYTE GetTextureIndex() const { return ItemDelay.Frame; }
+    bool GetbItemDelayII() const { return ItemDelayII.Running != 0; }
+    BYTE GetTextureIndexII() const { return ItemDelayII.Frame; }
 
 #pragma pack(push, 1)
     // A sort's work entry: where the item was, and what it is.
@@ -636,8 +671,6 @@ public:
         BYTE bArrived = 0;
     };
     FContinuousWait ContinuousWaits[2];
-    // The automatic deletion after a bag change.
-    void CheckAutoDeleteItem();
 
     // The enhancement page as its results read it (the page sets the item,
     // modes and flags; the results consume the bonus flags, the item to buy

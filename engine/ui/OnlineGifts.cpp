@@ -19,7 +19,7 @@
 namespace
 {
 const WORD GiftMinutes[FZkGUIDataMgr::ONLINE_GIFTS] = {5, 15, 35, 65, 125};
-// The gift items by the count taken, 1 to 5.
+// The gift items in the order they are given.
 const WORD GiftItems[FZkGUIDataMgr::ONLINE_GIFTS] = {39362, 39361, 39043, 39999, 55105};
 constexpr WORD FirstGiftMark = 101;
 // The equipment checks: one step each half second, steps 1 to 15.
@@ -32,6 +32,11 @@ void RefreshMainMenu(INT Value)
         GGUIController->UpDateUI(TEXT("ZKGUI.ZK_MainMenu"), Value);
 }
 } // namespace
+
+DWORD FZkGUIDataMgr::GetCountDownGiftItemID() const
+{
+    return GiftTakeNum < ONLINE_GIFTS ? GiftItems[GiftTakeNum] : 0;
+}
 
 bool FZkGUIDataMgr::bIsCountDownByC()
 {

@@ -130,7 +130,7 @@ const DOUBLE ButtonPace = 3.0, PKPace = 1.0;
 // Kinds and values of Send_Emotion.
 const BYTE PostureKind = 7, ButtonKind = 8;
 const BYTE StandUp = 2, SitDown = 1, MeditateDown = 3;
-const INT BackArmourByte = 570;
+const INT BackArmourSlot = 13; // the worn slot of the back armour
 
 UZKNet* Net()
 {
@@ -286,7 +286,7 @@ void FZkGUIDataMgr::UseOtherSkill(INT Number)
     case OA_BackArmour:
     {
         const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
-        if (!Role || !ZkOwnRole::Read<WORD>(*Role, BackArmourByte))
+        if (!Role || !Role->Equipment[BackArmourSlot].ItemID)
             return Hud(FColor(255, 255, 0, 255), 3.f, "請先裝備背甲!");
         if (!N)
             return;

@@ -43,13 +43,14 @@ void SplitCache(FZkGUIDataMgr::FDigitCache& Cache, DWORD Value)
 }
 
 // The six vitality values of the role record, in the order they are shown.
-struct FVitality
-{
-    INT Byte;
-    bool bWide; // 32-bit, else 16-bit
-};
+using FVitality = DWORD (*)(const _ZK_RoleDataType&);
 const FVitality Vitalities[FZkGUIDataMgr::VITALITIES] = {
-    {215, true}, {43, true}, {219, false}, {47, false}, {221, false}, {223, false},
+    [](const _ZK_RoleDataType& R) -> DWORD { return R.Attrib.HP; },
+    [](const _ZK_RoleDataType& R) -> DWORD { return R.Lobby.MaxHP; },
+    [](const _ZK_RoleDataType& R) -> DWORD { return R.Attrib.MP; },
+    [](const _ZK_RoleDataType& R) -> DWORD { return R.Lobby.MaxMP; },
+    [](const _ZK_RoleDataType& R) -> DWORD { return R.Attrib.FatePoints; },
+    [](const _ZK_RoleDataType& R) -> DWORD { return R.Attrib.MaxFatePoints; },
 };
 
 // The experience a level needs: 1,000 values rising from 20 to
@@ -89,7 +90,7 @@ void FZkGUIDataMgr::SetRoleLV()
 {
     const _ZK_RoleDataType* Role = ZkBag::Role();
     if (Role)
-        LVDigitCount = SplitDigits(ZkBag::Read<WORD>(*Role, ZkBag::LevelByte), 4, LVDigits);
+        LVDigitCount = SplitDigits(Role->Lobby.Level, 4, LVDigits);
 }
 
 void FZkGUIDataMgr::SetRoleBlood()
@@ -98,11 +99,7 @@ void FZkGUIDataMgr::SetRoleBlood()
     if (!Role)
         return;
     for (INT i = 0; i < VITALITIES; i++)
-    {
-        const FVitality& V = Vitalities[i];
-        SplitCache(RoleBlood[i],
-                   V.bWide ? ZkBag::Read<DWORD>(*Role, V.Byte) : ZkBag::Read<WORD>(*Role, V.Byte));
-    }
+        SplitCache(RoleBlood[i], Vitalities[i](*Role));
 }
 
 void FZkGUIDataMgr::SetRoleMartialPt()
@@ -110,7 +107,7 @@ void FZkGUIDataMgr::SetRoleMartialPt()
     const _ZK_RoleDataType* Role = ZkBag::Role();
     if (!Role)
         return;
-    SplitCache(RoleMartialPt[0], ZkBag::Read<DWORD>(*Role, ZkBag::MartialPointsByte));
+    SplitCache(RoleMartialPt[0], Role->Attrib.MartialPoints);
     if (GZkGameMgr->m_FZkFightMgr)
         SplitCache(RoleMartialPt[1], GZkGameMgr->m_FZkFightMgr->GetRoleMaxMartialPoint());
 }
@@ -138,7 +135,7 @@ void FZkGUIDataMgr::GetMyMoney(INT& Large, INT& Middle, INT& Small)
 {
     Large = Middle = Small = 0;
     const _ZK_RoleDataType* Role = ZkBag::Role();
-    const INT Money = Role ? ZkBag::Read<INT>(*Role, ZkBag::MoneyByte) : 0;
+    const INT Money = Role ? Role->Attrib.Money : 0;
     if (Money <= 0)
         return;
     Large = Money / 10000;

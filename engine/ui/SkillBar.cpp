@@ -125,11 +125,7 @@ bool FZkGUIDataMgr::CheckWugonRule(const INT& SkillID, INT& Place, const INT& It
     }
     else if (BagSlot >= 1)
     {
-        WORD InSlot = 0;
-        const INT Byte = 936 + 20 * BagSlot;
-        if (Byte + 2 <= _ZK_RoleDataType::SIZE)
-            InSlot = ZkOwnRole::Read<WORD>(*Role, Byte);
-        if (InSlot != ItemID)
+        if (BagSlot > _ZK_RoleObjType::PLACES || Role->Obj.Items[BagSlot - 1].ItemID != ItemID)
             return false;
     }
     return true;

@@ -29,26 +29,6 @@ namespace
 using FText = std::u16string;
 constexpr size_t None = FText::npos;
 
-// Fields of the own role record.
-constexpr INT RoleNameOffset = 5;
-constexpr INT RoleNameBytes = 15;
-constexpr INT RoleGenderOffset = 97;
-constexpr INT RoleSectOffset = 252;
-constexpr INT BagSlotsOffset = 956;
-constexpr INT BagSlots = 200;
-constexpr INT BagSlotBytes = 20;
-constexpr INT BagCountOffset = 15; // in a slot; its low 16 bits are the stack count
-constexpr INT DynMarksOffset = 6087;
-constexpr INT DynMarks = 200;
-constexpr INT DynMarkBytes = 5;
-
-template <class T> T RoleField(const _ZK_RoleDataType& Role, INT Offset)
-{
-    T Value{};
-    std::memcpy(&Value, Role.Bytes + Offset, sizeof(T));
-    return Value;
-}
-
 _ZK_RoleDataType* MyRole()
 {
     return GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
@@ -123,22 +103,20 @@ long BagCount(WORD ItemID)
     if (!Role || !Item)
         return 0;
     long Count = 0;
-    for (INT Slot = 0; Slot < BagSlots; Slot++)
-    {
-        const INT At = BagSlotsOffset + BagSlotBytes * Slot;
-        if (RoleField<WORD>(*Role, At) == ItemID)
-            Count += Item->StackMode == 1 ? RoleField<WORD>(*Role, At + BagCountOffset) : 1;
-    }
+    for (const _ZK_ObjType& Slot : Role->Obj.Items)
+        if (Slot.ItemID == ItemID)
+            Count += Item->StackMode == 1 ? static_cast<WORD>(Slot.Quantity) : 1;
     return Count;
 }
 
 bool DynMark(WORD Mark, long& Value)
 {
     const _ZK_RoleDataType* Role = MyRole();
-    for (INT k = 0; Role && Mark != 0 && k < DynMarks; k++)
-        if (RoleField<WORD>(*Role, DynMarksOffset + DynMarkBytes * k) == Mark)
+    // The quest marks 1 to 200.
+    for (INT k = 1; Role && Mark != 0 && k < _ZK_RoleDataType::DYNA_MARKS; k++)
+        if (Role->DynaMarks[k].MarkID == Mark)
         {
-            Value = RoleField<WORD>(*Role, DynMarksOffset + DynMarkBytes * k + 2);
+            Value = Role->DynaMarks[k].Step;
             return true;
         }
     return false;
@@ -239,7 +217,7 @@ private:
                 Name = Roles ? Big5(Roles->GetNamebyRoleID(RoleID), -1) : FText();
             }
             else if (Role)
-                Name = Big5(reinterpret_cast<const char*>(Role->Bytes + RoleNameOffset), RoleNameBytes);
+                Name = Big5(Role->Lobby.Name, sizeof(Role->Lobby.Name));
             return Replace(P, 2, Name);
         }
         if (Letter == u'C' && ServerNo != 0)
@@ -250,7 +228,7 @@ private:
         if (Letter == u'I' && Mgr.TransName[0])
             return Replace(P, 2, Big5(Mgr.TransName, sizeof(Mgr.TransName)));
         // Only 0 and 1 are genders; anything else is addressed as a man.
-        const INT Row = Role && RoleField<BYTE>(*Role, RoleGenderOffset) == 1 ? 1 : 0;
+        const INT Row = Role && Role->Lobby.Gender() == 1 ? 1 : 0;
         Replace(P, 2, Big5(TransAddressTable[Row][Letter - u'B'], TRANS_ADDRESS_CELL));
     }
 
@@ -266,7 +244,7 @@ private:
             Mgr.TransAllyID = 0;
         }
         else if (Letter == u'W' && Soc && Role)
-            Replace(P, 2, Wide(Soc->GetSectName(RoleField<BYTE>(*Role, RoleSectOffset))));
+            Replace(P, 2, Wide(Soc->GetSectName(Role->Attrib.Sect)));
     }
 
     // The guild or alliance of "%AA" / "%AB": the stored name, else the name

@@ -3,11 +3,18 @@
 
 // Set while the pawn walks a path (its move destination is set).
 UBOOL bZkMoving = 0;
+// Set on the controlled pawn by the first world entry of a login, unless
+// the graphics chip is a SiS one; nothing in the client reads it back.
+UBOOL bZkLoginEntry = 0;
 
 // --- Actor and pawn hooks ---
 // The two shadow actors the script event "RePlayerShadow" makes; a role's
 // fade-out takes them away.
 AActor* ShadowActors[2] = {};
+// The pawn's two shadow switches (its own shadow, and the shadows of the
+// players around it), kept in the pawn class's configuration.
+UBOOL bActorShadows = 0;
+UBOOL bPlayerShadows = 0;
 // Distance from the viewer, written every frame before drawing.
 FLOAT ViewDistance = 0.f;
 // The current speech: its text, its prepared image (null: nothing to show)
@@ -92,3 +99,12 @@ enum
 };
 DWORD ZkPawnFlags = 0;
 DWORD ZkGameFlags = 0;
+
+// --- Water ---
+// The water body the pawn belongs to (0: none), how deep it stands in it
+// (0 not in water, 1 shallow, 2 deep), and its current effect while moving
+// or standing there (at most one of the two).
+BYTE FluidSurfaceFlag = 0;
+BYTE FluidState = 0;
+class AEmitter* MoveWaterEmitter = nullptr;
+class AEmitter* StandWaterEmitter = nullptr;

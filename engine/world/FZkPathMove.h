@@ -64,6 +64,9 @@ public:
     INT GetTurnCount() const { return TurnCount; }
     INT GetTurnIndex() const { return TurnIndex; }
     const FI_PathTurn& GetTurn(INT Index) const { return Turns[Index]; }
+    // Where the route ends: its last turn's location (the origin for an
+    // empty route).
+    FVector GetPathDestination() const { return TurnCount > 0 ? Turns[TurnCount - 1].Loc : FVector(); }
     // The pawn's speeds as saved after the last route or speed change.
     FLOAT GetSavedMoveSpeed() const { return SavedMoveSpeed; }
     FLOAT GetSavedAnimSpeed() const { return SavedAnimSpeed; }

@@ -6,6 +6,7 @@
 #include "Material.h"
 #include "Pawn.h"
 #include "MeshInstance.h"
+#include "Sound.h"
 
 IMPLEMENT_CLASS(AActor)
 
@@ -45,6 +46,10 @@ void AActor::Serialize(FArchive& Ar)
     SerializeRef(Ar, Texture);
     SerializeRefs(Ar, Attached);
     SerializeRefs(Ar, Skins);
+    SerializeRefs(Ar, Touching);
+    SerializeRef(Ar, AmbientSound);
+    // The names it is found by stay in the name table while it lives.
+    Ar << Tag << AttachmentBone;
     GameSerialize(Ar);
 }
 
@@ -121,6 +126,51 @@ FCoords AActor::ToWorldCoords() const
     FCoords C = GMath_RotationCoords(Rotation);
     C.Origin = Location;
     return C;
+}
+
+namespace
+{
+FVector ActorScale(const AActor& A)
+{
+    return FVector(A.DrawScale3D.X * A.DrawScale, A.DrawScale3D.Y * A.DrawScale,
+                   A.DrawScale3D.Z * A.DrawScale);
+}
+} // namespace
+
+FMatrix AActor::LocalToWorld() const
+{
+    const FCoords C = GMath_RotationCoords(Rotation);
+    const FVector S = ActorScale(*this);
+    const FVector Rows[3] = {C.XAxis * S.X, C.YAxis * S.Y, C.ZAxis * S.Z};
+    FMatrix M;
+    for (int i = 0; i < 3; i++)
+        M.M[i][0] = Rows[i].X, M.M[i][1] = Rows[i].Y, M.M[i][2] = Rows[i].Z;
+    const FVector Origin = Location - M.TransformNormal(PrePivot);
+    M.M[3][0] = Origin.X, M.M[3][1] = Origin.Y, M.M[3][2] = Origin.Z;
+    return M;
+}
+
+FMatrix AActor::WorldToLocal() const
+{
+    const FCoords C = GMath_RotationCoords(Rotation);
+    const FVector S = ActorScale(*this);
+    const FVector Axes[3] = {C.XAxis / (S.X ? S.X : 1.f), C.YAxis / (S.Y ? S.Y : 1.f),
+                             C.ZAxis / (S.Z ? S.Z : 1.f)};
+    FMatrix M;
+    for (int j = 0; j < 3; j++)
+    {
+        M.M[0][j] = Axes[j].X, M.M[1][j] = Axes[j].Y, M.M[2][j] = Axes[j].Z;
+        M.M[3][j] = -(Location | Axes[j]) + (j == 0 ? PrePivot.X : j == 1 ? PrePivot.Y : PrePivot.Z);
+    }
+    return M;
+}
+
+FBox AActor::GetCollisionBoundingBox() const
+{
+    FBox Box;
+    Box += Location - FVector(CollisionRadius, CollisionRadius, CollisionHeight);
+    Box += Location + FVector(CollisionRadius, CollisionRadius, CollisionHeight);
+    return Box;
 }
 
 FVector AActor::GetRootLocation()
@@ -323,6 +373,8 @@ void ImportActor(UObject* Object, const FContentEntry& Entry)
     Actor->bBlockActors = Entry.GetInt(TEXT("bBlockActors"), Actor->bBlockActors);
     Actor->bHidden = Entry.GetInt(TEXT("bHidden"), Actor->bHidden);
     Actor->DrawScale = Entry.GetFloat(TEXT("DrawScale"), Actor->DrawScale);
+    Actor->CullDistance = Entry.GetFloat(TEXT("CullDistance"), Actor->CullDistance);
+    Actor->DrawType = static_cast<BYTE>(Entry.GetInt(TEXT("DrawType"), Actor->DrawType));
     if (Entry.Has(TEXT("Mesh")))
         Actor->SetMesh(Cast<UMesh>(
             StaticLoadObject(UMesh::StaticClass(), nullptr, Entry.Get(TEXT("Mesh")), nullptr, LOAD_NoWarn)));

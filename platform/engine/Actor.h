@@ -75,6 +75,11 @@ public:
     UBOOL bSelected = 0;
     // Raised whenever the renderer must rebuild the actor's render data.
     DWORD RenderRevision = 0;
+    // --- The level render: the zone the actor lies in (0: none) and the
+    // level time of the frame that last drew it.
+    BYTE ZoneNumber = 0;
+    FLOAT LastRenderTime = 0.f;
+    // ---
     // Lighting: a static-mesh actor's instance (its vertex colours) and the
     // ambient colour the actor's render data holds.
     class UStaticMeshInstance* StaticMeshInstance = nullptr;
@@ -87,6 +92,14 @@ public:
     UBOOL bBlockActors = 0;
     UBOOL bBlockPlayers = 0;
     UBOOL bCollideWorld = 0;
+    // The colliding actors this one overlaps, kept by the level as actors
+    // move ("Touch" and "UnTouch" are raised on both when it changes).
+    TArray<AActor*> Touching;
+    // Water surfaces make their effects on this actor.
+    UBOOL bWaterEffects = 0;
+    // The sound the actor gives off while it is set (the audio plays it
+    // looping at the actor).
+    USound* AmbientSound = nullptr;
 
     // Lifetime and timer.
     FLOAT LifeSpan = 0.f;
@@ -148,6 +161,12 @@ public:
     FCoords ToWorldCoords() const;
     // The location of the mesh's first bone (the root), or Location.
     FVector GetRootLocation();
+    // From the actor's space (pre-pivoted, scaled, rotated, moved) to the
+    // world, and back (a zero scale is taken as 1).
+    FMatrix LocalToWorld() const;
+    FMatrix WorldToLocal() const;
+    // The world box the actor touches others with: its cylinder's.
+    virtual FBox GetCollisionBoundingBox() const;
 
     // Relations.
     void SetOwner(AActor* NewOwner);

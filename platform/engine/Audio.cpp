@@ -1,7 +1,10 @@
 #include "Audio.h"
+
+#include <algorithm>
 #include "Client.h"
 #include "Controller.h"
 #include "InfoActors.h"
+#include "Level.h"
 #include "Sound.h"
 
 IMPLEMENT_CLASS(UAudioSubsystem)
@@ -87,8 +90,29 @@ UBOOL UAudioSubsystem::Exec(const TCHAR* Cmd, FOutputDevice&)
     return 0;
 }
 
+void UAudioSubsystem::UpdateAmbientSounds()
+{
+    APlayerController* Hearer = Viewport ? Viewport->Actor : nullptr;
+    ULevel* Level = Hearer && !Hearer->bDeleteMe ? Hearer->XLevel : nullptr;
+    // A source goes when its actor left the level or gives off another sound.
+    for (FSoundSource* S : Sources)
+        if (S->bPlaying && S->Id == AmbientSlot &&
+            (!Level || !Level->Actors.ContainsItem(S->Actor) || S->Actor->bDeleteMe ||
+             S->Actor->AmbientSound != S->Sound))
+            S->Stop();
+    if (!Level)
+        return;
+    for (AActor* A : Level->Actors)
+        if (A && !A->bDeleteMe && A->AmbientSound &&
+            std::none_of(Sources.begin(), Sources.end(),
+                         [A](const FSoundSource* S)
+                         { return S->bPlaying && S->Id == AmbientSlot && S->Actor == A; }))
+            PlaySound(A, AmbientSlot, A->AmbientSound, A->Location, 1.f, 0.f, 1.f, SF_Loop, 0.f);
+}
+
 void UAudioSubsystem::Update(FLOAT DeltaTime)
 {
+    UpdateAmbientSounds();
     for (INT i = Sources.Num() - 1; i >= 0; i--)
     {
         FSoundSource* S = Sources(i);

@@ -102,8 +102,16 @@ public:
         return Viewport;
     }
     virtual UBOOL Exec(const TCHAR* Cmd, FOutputDevice& Ar);
-    // One frame of every source; ended sources are dropped.
+    // One frame of every source; ended sources are dropped. First the
+    // ambient sounds: an actor of the hearer's level whose AmbientSound is
+    // set plays it looping in the slot AmbientSlot until it changes or is
+    // cleared.
     virtual void Update(FLOAT DeltaTime);
+    enum
+    {
+        AmbientSlot = 0x7FFF,
+    };
+    void UpdateAmbientSounds();
     // Starts a source; a sound already playing for the same actor and slot
     // (Id > 0) is replaced, except music: songs share their slot and end
     // only when stopped or faded out. False without a sound.

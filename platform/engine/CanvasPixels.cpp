@@ -29,6 +29,19 @@ INT PixelIndex(FLOAT F)
     return F > -Limit && F < Limit ? INT(F) : (F >= Limit ? INT(Limit) : -INT(Limit));
 }
 
+// The pixels of the render target a proxy shows (through its blends).
+const FCanvasPixels* TargetPixelsOf(UMaterial* Material)
+{
+    for (INT Depth = 0; Material && Depth < 8; Depth++)
+    {
+        if (UProxyBitmapMaterial* Proxy = Cast<UProxyBitmapMaterial>(Material))
+            return Proxy->TextureInterface ? Proxy->TextureInterface->Pixels : nullptr;
+        UFinalBlend* Blend = Cast<UFinalBlend>(Material);
+        Material = Blend ? Blend->Material : nullptr;
+    }
+    return nullptr;
+}
+
 UTexture* TextureOf(UMaterial* Material)
 {
     // A blend wrapper draws the texels of what it wraps.
@@ -45,6 +58,16 @@ UTexture* TextureOf(UMaterial* Material)
 
 FTexelSource::FTexelSource(UMaterial* Material)
 {
+    if (const FCanvasPixels* Target = TargetPixelsOf(Material))
+    {
+        Texels = Target->Bytes().data();
+        USize = Target->GetWidth();
+        VSize = Target->GetHeight();
+        bTargetPixels = USize > 0 && VSize > 0;
+        if (!bTargetPixels)
+            Texels = nullptr;
+        return;
+    }
     UTexture* Texture = TextureOf(Material);
     if (!Texture || Texture->Format != TEXF_RGBA8 || !Texture->Mips.Num())
         return;
@@ -65,7 +88,13 @@ FColor FTexelSource::Texel(INT U, INT V) const
     U += U < 0 ? USize : 0;
     V += V < 0 ? VSize : 0;
     const BYTE* T = Texels + (V * USize + U) * 4;
-    return FColor(T[2], T[1], T[0], T[3]);
+    const FColor C = bTargetPixels ? FColor(T[0], T[1], T[2], T[3]) : FColor(T[2], T[1], T[0], T[3]);
+    if (Grey <= 0.f)
+        return C;
+    const FLOAT L = 0.299f * C.R + 0.587f * C.G + 0.114f * C.B;
+    auto Mix = [&](BYTE From)
+    { return static_cast<BYTE>(Clamp(appRound(From + (L - From) * Grey), 0, 255)); };
+    return FColor(Mix(C.R), Mix(C.G), Mix(C.B), C.A);
 }
 
 void FCanvasPixels::Resize(INT InWidth, INT InHeight)

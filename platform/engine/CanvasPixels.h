@@ -22,6 +22,11 @@ struct ENGINE_API FTexelSource
     const BYTE* Texels = nullptr; // B, G, R, A
     INT USize = 0;
     INT VSize = 0;
+    // --- A render target's pixels as texels (R, G, B, A), and how much of
+    // their grey by luminance they give (a pixel shader's, 0 none).
+    bool bTargetPixels = false;
+    FLOAT Grey = 0.f;
+    // ---
 };
 
 // A corner of a rasterised triangle: screen position and texel position.
@@ -73,6 +78,7 @@ public:
 
     // R, G, B, A a pixel, rows from the top.
     const std::vector<BYTE>& Bytes() const { return Data; }
+    std::vector<BYTE>& MutableBytes() { return Data; }
 
 private:
     FPixelRect Cut(const FPixelRect& Clip) const;

@@ -1,4 +1,5 @@
 #include "Controller.h"
+#include "CameraEffect.h"
 #include "Audio.h"
 #include "BaseEngine.h"
 #include "Pawn.h"
@@ -45,6 +46,8 @@ void APlayerController::Serialize(FArchive& Ar)
 {
     Super::Serialize(Ar);
     SerializeRef(Ar, ViewTarget);
+    for (INT i = 0; i < CameraEffects.Num(); i++)
+        SerializeRef(Ar, CameraEffects(i));
 }
 
 void APlayerController::SetViewTarget(AActor* NewViewTarget)

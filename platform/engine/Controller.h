@@ -40,6 +40,16 @@ public:
     // The zone whose distance fog the renderer applied last (null: apply
     // the current zone's again).
     class AZoneInfo* LastFogZone = nullptr;
+    // --- The level render: the fog blended from the last zone's towards the
+    // current zone's since FogBlendStart (level seconds), and the camera
+    // effects drawn around the view ("AddCameraEffect",
+    // "RemoveCameraEffect").
+    FLOAT LastDistanceFogStart = 0.f, LastDistanceFogEnd = 0.f;
+    FLOAT CurrentDistanceFogStart = 0.f, CurrentDistanceFogEnd = 0.f;
+    FColor LastDistanceFogColor, CurrentDistanceFogColor;
+    FLOAT FogBlendStart = 0.f;
+    TArray<class UCameraEffect*> CameraEffects;
+    // ---
     // --- The game's fields.
 #if __has_include("widen/PlayerControllerFields.h")
 #include "widen/PlayerControllerFields.h"

@@ -113,6 +113,7 @@ void AEmitter::Serialize(FArchive& Ar)
 {
     Super::Serialize(Ar);
     SerializeRefs(Ar, Emitters);
+    SerializeRef(Ar, ParticleMaterial);
 }
 
 void AEmitter::Tick(FLOAT DeltaSeconds)

@@ -30,7 +30,8 @@ struct FParticle
     FVector Size{1.f, 1.f, 1.f};
     FLOAT Time = 0.f;        // age in seconds
     FLOAT MaxLifetime = 1.f; // seconds
-    FLOAT Spin = 0.f;
+    FLOAT Spin = 0.f;        // start spin, rotation units
+    FLOAT SpinRate = 0.f;    // rotation units a second
     DWORD Flags = 0;
 };
 
@@ -75,6 +76,7 @@ public:
     // The emitter's script bools, packed in words as the engine stores them.
     enum
     {
+        EB0_SpinParticles = 1u << 26,      // the particles turn by their spin
         EB0_SizeScalesGlobally = 1u << 28, // the head's size scales what the emitter draws
     };
     DWORD BoolWord0 = 0;
@@ -180,6 +182,9 @@ public:
     TArray<UParticleEmitter*> Emitters;
     UBOOL AutoDestroy = 0;
     UBOOL AutoReset = 0;
+    // What the emitters draw their particles with (made by the first that
+    // draws).
+    class UParticleMaterial* ParticleMaterial = nullptr;
 
     AEmitter() { DrawType = DT_Particle; }
     void Serialize(FArchive& Ar) override;

@@ -59,6 +59,14 @@ enum EDrawType : BYTE
     DT_FluidSurface = 12,
 };
 
+// How much physics the level simulates (the level info's setting).
+enum EPhysicsDetailLevel : BYTE
+{
+    PDL_Low,
+    PDL_Medium,
+    PDL_High,
+};
+
 enum ERenderStyle : BYTE
 {
     STY_None,

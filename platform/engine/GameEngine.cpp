@@ -292,23 +292,20 @@ void UGameEngine::Draw(UViewport* Viewport, UBOOL Blit, BYTE* HitData, INT* HitS
     if (Level && !PC->bDeleteMe)
     {
         AActor* ViewActor = PC->ViewTarget ? PC->ViewTarget : PC->Pawn ? static_cast<AActor*>(PC->Pawn) : PC;
-        FLevelSceneNode Node(Viewport, Level, ViewActor, ViewActor->Location, PC->Rotation, 90.f);
-        // The skeletons of what is drawn are posed first, so that effects on
-        // their bones find this tick's pose whatever the actors' order.
-        for (INT i = 0; i < Level->Actors.Num(); i++)
-            if (AActor* A = Level->Actors(i); A && !A->bDeleteMe && !A->bHidden)
-                if (USkeletalMeshInstance* Instance = Cast<USkeletalMeshInstance>(A->MeshInstance))
-                    Instance->PoseTick = GEngineTickCount;
-        for (INT i = 0; i < Level->Actors.Num(); i++)
-            if (AActor* A = Level->Actors(i); A && !A->bDeleteMe && !A->bHidden)
-            {
-                DrawAvatarParts(A, RI);
-                if (AEmitter* Emitter = Cast<AEmitter>(A))
-                    Emitter->Render(&Node, RI);
-                A->PostRender(&Node, RI);
-            }
+        FPlayerSceneNode Node(Viewport, Level, ViewActor, ViewActor->Location, PC->Rotation, 90.f);
+        // What the scene submits is filled into the canvas's pixels.
+        FCanvasPixels* Screen = &Viewport->Canvas->Pixels;
         if (RI)
-            GameAfterPlayerScene(Viewport, RI);
+        {
+            RI->ScenePixels = Screen, RI->SceneNode = &Node;
+            Viewport->RenderTarget.Pixels = Screen;
+        }
+        Node.Render(RI);
+        if (RI)
+        {
+            RI->ScenePixels = nullptr, RI->SceneNode = nullptr;
+            Viewport->RenderTarget.Pixels = nullptr;
+        }
     }
     // Visible interactions draw over the scene ("PostRender" with the canvas).
     static const FName NAME_PostRender(TEXT("PostRender"));

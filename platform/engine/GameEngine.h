@@ -132,9 +132,6 @@ public:
     // after the texture pass.
     void GameBeginPrecache(UViewport* Viewport);
     void GameEndPrecache(UViewport* Viewport);
-    // The player's view is drawn (level and camera effects), before the
-    // head-up display.
-    void GameAfterPlayerScene(UViewport* Viewport, FRenderInterface* RI);
     // MouseDelta: the release rule when the mouse is not captured (default:
     // the engine's, released on the last release unless the client keeps it).
     void GameMouseRelease(UViewport* Viewport, DWORD ClickFlags);

@@ -114,7 +114,6 @@ ENGINE_GAME_HOOK void UGameEngine::GameViewportsMatched(const FURL&) {}
 ENGINE_GAME_HOOK void UGameEngine::GameLoadMapEnd(const FURL&) {}
 ENGINE_GAME_HOOK void UGameEngine::GameBeginPrecache(UViewport*) {}
 ENGINE_GAME_HOOK void UGameEngine::GameEndPrecache(UViewport*) {}
-ENGINE_GAME_HOOK void UGameEngine::GameAfterPlayerScene(UViewport*, FRenderInterface*) {}
 ENGINE_GAME_HOOK UBOOL UGameEngine::GameOpensMainMenu(UViewport*, UBOOL bEngineOpens)
 {
     return bEngineOpens;

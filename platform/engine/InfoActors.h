@@ -36,6 +36,9 @@ public:
     FLOAT DistanceFogThird = 0.f;
     FLOAT DistanceFogFourth = 0.f;
     FLOAT DistanceFogBlendTime = 0.f;
+    // --- The level render: the zone's distance fog is on.
+    UBOOL bDistanceFog = 0;
+    // ---
     // --- The game's fields and members.
 #if __has_include("widen/ZoneInfoFields.h")
 #include "widen/ZoneInfoFields.h"
@@ -55,6 +58,7 @@ public:
     FString DefaultGameType;
     FString Title;
     BYTE NetMode = NM_Standalone;
+    BYTE PhysicsDetailLevel = PDL_Medium;
     // The level's music volume: below 0 means the audio setting's.
     FLOAT MusicVolumeOverride = -1.f;
 

@@ -140,6 +140,8 @@ ULevel* ULevel::LoadMap(UEngine* InEngine, const FURL& InURL)
         Level->bHasGround = Entry->GetInt(TEXT("Ground"), 1);
         Level->GetLevelInfo()->DefaultGameType = Entry->Get(TEXT("DefaultGameType"));
         Level->GetLevelInfo()->Title = Entry->Get(TEXT("Title"));
+        Level->GetLevelInfo()->PhysicsDetailLevel =
+            static_cast<BYTE>(Entry->GetInt(TEXT("PhysicsDetailLevel"), PDL_Medium));
     }
     for (const FContentEntry* Line : GContent.FindPackage(*Map))
     {
@@ -196,6 +198,7 @@ AActor* ULevel::SpawnActor(UClass* InClass, FName InName, FVector Location, FRot
     }
     Actor->Owner = Owner;
     Actor->Instigator = Instigator;
+    UpdateTouching(Actor);
     Actor->CallEvent(FName(TEXT("Spawned")));
     RaiseBeginPlay(Actor);
     return Actor->bDeleteMe ? nullptr : Actor;
@@ -211,6 +214,7 @@ UBOOL ULevel::DestroyActor(AActor* Actor, UBOOL bNetForce)
         return 0;
     Actor->bDeleteMe = 1;
     Actor->CallEvent(FName(TEXT("Destroyed")));
+    UpdateTouching(Actor);
     for (AActor*& Slot : Actors)
     {
         if (Slot == Actor)
@@ -257,7 +261,63 @@ UBOOL ULevel::FarMoveActor(AActor* Actor, FVector DestLocation, UBOOL Test, UBOO
         return 1;
     Actor->Location = DestLocation;
     Actor->UpdateAttachments();
+    UpdateTouching(Actor);
     return 1;
+}
+
+namespace
+{
+bool BoxesOverlap(const FBox& A, const FBox& B)
+{
+    return A.IsValid && B.IsValid && A.Min.X <= B.Max.X && B.Min.X <= A.Max.X && A.Min.Y <= B.Max.Y &&
+           B.Min.Y <= A.Max.Y && A.Min.Z <= B.Max.Z && B.Min.Z <= A.Max.Z;
+}
+
+void RaiseTouchEvent(AActor* Actor, const TCHAR* Event, AActor* Other)
+{
+    if (Actor && !Actor->bDeleteMe)
+        Actor->CallEvent(FName(Event), &Other);
+}
+
+void BeginTouch(AActor* A, AActor* B)
+{
+    A->Touching.AddUniqueItem(B);
+    B->Touching.AddUniqueItem(A);
+    RaiseTouchEvent(A, TEXT("Touch"), B);
+    RaiseTouchEvent(B, TEXT("Touch"), A);
+}
+
+void EndTouch(AActor* A, AActor* B)
+{
+    A->Touching.RemoveItem(B);
+    if (B)
+        B->Touching.RemoveItem(A);
+    RaiseTouchEvent(A, TEXT("UnTouch"), B);
+    RaiseTouchEvent(B, TEXT("UnTouch"), A);
+}
+} // namespace
+
+void ULevel::UpdateTouching(AActor* Actor)
+{
+    if (!Actor)
+        return;
+    auto CanTouch = [this](AActor* A)
+    { return A && !A->bDeleteMe && A->bCollideActors && A != GetLevelInfo(); };
+    const bool bTouches = CanTouch(Actor);
+    const FBox Box = bTouches ? Actor->GetCollisionBoundingBox() : FBox();
+    for (INT i = Actor->Touching.Num() - 1; i >= 0; i--)
+        if (i < Actor->Touching.Num())
+            if (AActor* Other = Actor->Touching(i);
+                !bTouches || !CanTouch(Other) || !BoxesOverlap(Box, Other->GetCollisionBoundingBox()))
+                EndTouch(Actor, Other);
+    if (!bTouches)
+        return;
+    // An event may spawn or destroy actors: the list is read by index.
+    for (INT i = 0; i < Actors.Num() && CanTouch(Actor); i++)
+        if (AActor* Other = Actors(i); Other != Actor && CanTouch(Other) &&
+                                       !Actor->Touching.ContainsItem(Other) &&
+                                       BoxesOverlap(Box, Other->GetCollisionBoundingBox()))
+            BeginTouch(Actor, Other);
 }
 
 UBOOL ULevel::SingleLineCheck(FCheckResult& Hit, AActor* SourceActor, const FVector& End,

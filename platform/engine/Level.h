@@ -25,6 +25,8 @@ public:
     UEngine* Engine = nullptr;
     FLOAT GroundZ = 0.f;
     UBOOL bHasGround = 1;
+    // Which actors are drawn by their detail: 0 low, 1 high, 2 super high.
+    INT DetailMode = 2;
     // While above 0, each spawn fails and counts it down.
     INT SpawnFailures = 0;
 
@@ -54,6 +56,10 @@ public:
     // inside another blocking actor fails; with Test nothing moves.
     UBOOL FarMoveActor(AActor* Actor, FVector DestLocation, UBOOL Test = 0, UBOOL NoCheck = 0,
                        UBOOL AttachMove = 0);
+    // Brings the actor's touching list up to date where it stands: the
+    // colliding actors whose boxes it overlaps start touching it ("Touch" on
+    // both, the other as the parameter), those it left stop ("UnTouch").
+    void UpdateTouching(AActor* Actor);
     // Sorts the actor into the level's static render filtering again after
     // its visibility changed; this renderer filters nothing ahead, so only
     // its render data is rebuilt.
@@ -62,6 +68,9 @@ public:
     // filled with the nearest hit (the ground hits as the level info).
     UBOOL SingleLineCheck(FCheckResult& Hit, AActor* SourceActor, const FVector& End, const FVector& Start,
                           DWORD TraceFlags, FVector Extent = FVector());
+
+    // The detail mode changes (this renderer draws every actor alike).
+    void DetailChange(INT NewDetailMode) { DetailMode = NewDetailMode; }
 
     // One frame: time, then every actor unless paused.
     virtual void Tick(ELevelTick TickType, FLOAT DeltaSeconds);

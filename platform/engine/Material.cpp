@@ -7,6 +7,7 @@ IMPLEMENT_CLASS(UScriptedTexture)
 IMPLEMENT_CLASS(UFinalBlend)
 IMPLEMENT_CLASS(UProxyBitmapMaterial)
 IMPLEMENT_CLASS(UColorModifier)
+IMPLEMENT_CLASS(UParticleMaterial)
 
 INT UTexture::BytesPerTexel() const
 {
@@ -64,6 +65,12 @@ void UFinalBlend::Serialize(FArchive& Ar)
 {
     Super::Serialize(Ar);
     SerializeRef(Ar, Material);
+}
+
+void UParticleMaterial::Serialize(FArchive& Ar)
+{
+    Super::Serialize(Ar);
+    SerializeRef(Ar, BitmapMaterial);
 }
 
 namespace

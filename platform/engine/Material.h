@@ -6,6 +6,7 @@
 #include "EngineTypes.h"
 
 class UTexture;
+class FCanvasPixels;
 
 // Texel formats: RGBA8 holds four bytes a texel (blue, green, red, alpha).
 enum ETextureFormat : BYTE
@@ -77,11 +78,14 @@ struct FRenderTile
     FColor Color;
 };
 
-// A surface that drawing can be aimed at instead of the viewport. Nothing is
-// rasterised: it keeps the tiles drawn on it.
+// A surface that drawing can be aimed at instead of the viewport. It keeps
+// the tiles drawn on it; while a frame is pictured they are rasterised into
+// its pixels too.
 class ENGINE_API FRenderTarget
 {
 public:
+    // Frees the picture the render interface made for it.
+    virtual ~FRenderTarget();
     UTexture* Texture = nullptr;
     TArray<FRenderTile> Tiles;
     INT FlushCount = 0;
@@ -90,8 +94,12 @@ public:
     UBOOL bFrameTiles = 0;
     INT TilesFrame = 0;
 
-    INT GetWidth() const { return Texture ? Texture->USize : 0; }
-    INT GetHeight() const { return Texture ? Texture->VSize : 0; }
+    virtual INT GetWidth() const { return Texture ? Texture->USize : 0; }
+    virtual INT GetHeight() const { return Texture ? Texture->VSize : 0; }
+    // --- The stand-in's picture of the target (SceneRaster.cpp): made by
+    // the render interface while a frame is pictured, or lent (the screen's).
+    FCanvasPixels* Pixels = nullptr;
+    // ---
 };
 
 // A render target of its own size and format, for effects that draw the
@@ -108,6 +116,8 @@ public:
     INT Width, Height;
     BYTE Format;
     INT Revision = 0;
+    INT GetWidth() const override { return Width; }
+    INT GetHeight() const override { return Height; }
 };
 
 // A material that shows a render target: its texture interface and the
@@ -156,6 +166,21 @@ public:
 
     INT MaterialUSize() override { return Material ? Material->MaterialUSize() : 0; }
     INT MaterialVSize() override { return Material ? Material->MaterialVSize() : 0; }
+    void Serialize(FArchive& Ar) override;
+};
+
+// The material an emitter actor draws its particles with, set up by each
+// emitter before it draws: blending (the emitter's draw style), texture and
+// switches.
+class ENGINE_API UParticleMaterial : public UMaterial
+{
+    DECLARE_CLASS(UParticleMaterial, UMaterial, Engine)
+public:
+    BYTE ParticleBlending = 0;
+    UMaterial* BitmapMaterial = nullptr;
+    UBOOL BlendBetweenSubdivisions = 0;
+    UBOOL Wireframe = 0;
+
     void Serialize(FArchive& Ar) override;
 };
 

@@ -30,9 +30,18 @@ void USkeletalMesh::Serialize(FArchive& Ar)
 {
     Super::Serialize(Ar);
     SerializeRefs(Ar, Materials);
+    // The names it is looked up by stay in the name table while it lives.
+    for (FMeshBone& Bone : RefBones)
+        Ar << Bone.Name;
     for (FMeshAnimSeq& Seq : AnimSeqs)
+    {
+        Ar << Seq.Name;
         for (FMeshAnimNotify& N : Seq.Notifys)
+        {
+            Ar << N.Function;
             SerializeRef(Ar, N.NotifyObject);
+        }
+    }
 }
 
 INT USkeletalMesh::MatchRefBone(FName Bone) const
@@ -158,6 +167,19 @@ void ImportStaticMesh(UObject* Object, const FContentEntry& Entry)
     Mesh->Triangles = Entry.GetInt(TEXT("Triangles"), 0);
     Mesh->BoundsMin = Entry.GetVector(TEXT("BoundsMin"));
     Mesh->BoundsMax = Entry.GetVector(TEXT("BoundsMax"));
+    // The geometry: "Vertices=X:Y:Z,..." and a triangle list "Indices=0,1,2,...".
+    for (const FString& Item : Entry.GetList(TEXT("Vertices")))
+    {
+        TArray<FString> F = Fields(Item);
+        FStaticMeshVertex V;
+        V.Position = FVector(FieldFloat(F, 0, 0.f), FieldFloat(F, 1, 0.f), FieldFloat(F, 2, 0.f));
+        V.Normal = FVector(0.f, 0.f, 1.f);
+        Mesh->VertexStream.push_back(V);
+    }
+    for (const FString& Item : Entry.GetList(TEXT("Indices")))
+        Mesh->IndexBuffer.Indices.push_back(static_cast<WORD>(appAtoi(*Item)));
+    if (Entry.Has(TEXT("Indices")) && !Entry.Has(TEXT("Triangles")))
+        Mesh->Triangles = static_cast<INT>(Mesh->IndexBuffer.Indices.size() / 3);
 }
 
 const bool Registered =

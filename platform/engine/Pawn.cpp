@@ -36,6 +36,8 @@ APawn::APawn()
     bCollideActors = 1;
     bBlockActors = 1;
     bBlockPlayers = 1;
+    // Water ripples and rings under the game's pawns (their script default).
+    bWaterEffects = 1;
     RotationRate = FRotator(4096, 20000, 3072);
     ControllerClass = AAIController::StaticClass();
 }

@@ -8,7 +8,16 @@ IMPLEMENT_CLASS(UD3D9RenderDevice)
 namespace
 {
 const TCHAR* CapsSection = TEXT("StandIn.RenderDevice");
+
+// A final blend of frame-buffer mode 6 (the light bloom's) adds its texels
+// over the frame.
+constexpr BYTE FB_Add = 6;
+BYTE TileStyle(UMaterial* Material, BYTE Style)
+{
+    const UFinalBlend* Blend = Cast<UFinalBlend>(Material);
+    return Blend && Blend->FrameBufferBlending == FB_Add ? BYTE(STY_Translucent) : Style;
 }
+} // namespace
 
 UBOOL URenderDevice::Init()
 {
@@ -89,7 +98,9 @@ void FCanvasUtil::Flush()
 {
     if (Pixels)
     {
-        const FTexelSource Source(ListMaterial);
+        const FLOAT Grey = RI ? RI->PictureGrey() : 0.f;
+        FTexelSource Source(ListMaterial);
+        Source.Grey = Grey;
         const FLOAT USize = Source.HasTexels() ? FLOAT(Source.USize) : 1.f;
         const FLOAT VSize = Source.HasTexels() ? FLOAT(Source.VSize) : 1.f;
         for (INT i = 0; i + 3 <= Vertices.Num(); i += 3)
@@ -103,8 +114,12 @@ void FCanvasUtil::Flush()
             Pixels->DrawTriangle(Source, Corners, Vertices(i).Color, PixelStyle, Pixels->Whole());
         }
         for (const FRenderTile& Tile : Pending)
-            Pixels->DrawTile(FTexelSource(Tile.Material), Tile.X, Tile.Y, Tile.XL, Tile.YL, Tile.U, Tile.V,
-                             Tile.UL, Tile.VL, Tile.Color, PixelStyle, Pixels->Whole());
+        {
+            FTexelSource TileSource(Tile.Material);
+            TileSource.Grey = Grey;
+            Pixels->DrawTile(TileSource, Tile.X, Tile.Y, Tile.XL, Tile.YL, Tile.U, Tile.V, Tile.UL, Tile.VL,
+                             Tile.Color, TileStyle(Tile.Material, PixelStyle), Pixels->Whole());
+        }
     }
     Vertices.Empty();
     if (!Pending.Num())

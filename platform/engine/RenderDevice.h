@@ -87,7 +87,10 @@ struct FCanvasVertex
 class ENGINE_API FCanvasUtil
 {
 public:
-    FCanvasUtil(FRenderTarget* InTarget, FRenderInterface* InRI) : Target(InTarget), RI(InRI) {}
+    FCanvasUtil(FRenderTarget* InTarget, FRenderInterface* InRI)
+        : Target(InTarget), RI(InRI), Pixels(InTarget ? InTarget->Pixels : nullptr)
+    {
+    }
     ~FCanvasUtil() { Flush(); }
     FCanvasUtil(const FCanvasUtil&) = delete;
     FCanvasUtil& operator=(const FCanvasUtil&) = delete;

@@ -15,7 +15,11 @@ class ENGINE_API FRenderInterface
 {
 public:
     virtual ~FRenderInterface() = default;
-    virtual void Clear(FColor Color) { ClearColor = Color, ClearCount++; }
+    virtual void Clear(FColor Color)
+    {
+        ClearColor = Color, ClearCount++;
+        PictureClear(Color);
+    }
 
     FColor ClearColor;
     INT ClearCount = 0;
@@ -65,11 +69,13 @@ public:
     {
         Indices = InIndices, BaseVertex = InBaseVertex;
     }
-    virtual void DrawPrimitive(EPrimitiveType Type, INT /*FirstIndex*/, INT NumPrimitives, INT MinIndex,
+    virtual void DrawPrimitive(EPrimitiveType Type, INT FirstIndex, INT NumPrimitives, INT MinIndex,
                                INT MaxIndex)
     {
         Drawn.AddItem(
             FDrawnPrimitive{Type, Indices, BaseVertex, NumPrimitives, MinIndex, MaxIndex, Material});
+        if (ScenePixels && SceneNode)
+            FillTriangles(Type, FirstIndex, NumPrimitives);
     }
     FMatrix Transform;
     UMaterial* Material = nullptr;
@@ -107,9 +113,23 @@ public:
     }
     // The bloom: the frame so far copied into a target, a pass bracketed
     // by its number, and the device's normal state again after the passes.
-    virtual void CopyBackBuffer(FRenderTarget* InTarget) { Record(TEXT("CopyBackBuffer"), 0, InTarget); }
-    virtual void BeginBloomEffect(INT Pass) { Record(TEXT("BeginBloomEffect"), Pass, Target); }
-    virtual void EndBloomEffect() { Record(TEXT("EndBloomEffect")); }
+    virtual void CopyBackBuffer(FRenderTarget* InTarget)
+    {
+        Record(TEXT("CopyBackBuffer"), 0, InTarget);
+        PictureCopy(InTarget);
+    }
+    virtual void BeginBloomEffect(INT Pass)
+    {
+        Record(TEXT("BeginBloomEffect"), Pass, Target);
+        BloomPass = Pass;
+    }
+    virtual void EndBloomEffect()
+    {
+        Record(TEXT("EndBloomEffect"));
+        PictureBloomPass();
+        BloomPass = -1;
+    }
+    INT BloomPass = -1;
     virtual void RestoreHardwareState() { Record(TEXT("RestoreHardwareState")); }
     FLOAT ClearDepth = 0.f;
     DWORD ClearStencil = 0;
@@ -131,6 +151,34 @@ public:
     TArray<FRecordedCall> Calls;
     // Counts the frames the device began (see FRenderTarget::bFrameTiles).
     INT FrameNumber = 0;
+
+    // --- distance fog and the scene's picture (LevelRender.cpp, SceneRaster.cpp) ---
+    // The distance fog the next primitives are drawn with.
+    virtual void SetDistanceFog(UBOOL Enable, FLOAT FogStart, FLOAT FogEnd, FColor Color)
+    {
+        bDistanceFog = Enable, DistanceFogStart = FogStart, DistanceFogEnd = FogEnd, DistanceFogColor = Color;
+    }
+    UBOOL bDistanceFog = 0;
+    FLOAT DistanceFogStart = 0.f, DistanceFogEnd = 0.f;
+    FColor DistanceFogColor;
+    // While both are set, submitted triangles (position first, a diffuse
+    // colour at byte 12) are projected through the scene node and filled
+    // flat in their vertex colours into the pixels: no depth, texture or
+    // lighting.
+    class FCanvasPixels* ScenePixels = nullptr;
+    const class FSceneNode* SceneNode = nullptr;
+    void FillTriangles(EPrimitiveType Type, INT FirstIndex, INT NumPrimitives);
+    // The device's side of the picture: the pixels drawing goes to (the
+    // target's, made at its size, or the scene's; null while no frame is
+    // pictured), a clear of them, the frame copied into a target at its
+    // size, and a bloom pass: a box blur of the pass's target.
+    class FCanvasPixels* PicturePixels();
+    void PictureClear(FColor Color);
+    void PictureCopy(FRenderTarget* InTarget);
+    void PictureBloomPass();
+    // How much of the pixel shader's grey texels take: 1 for the black and
+    // white shader (3), register 1's amount for the fading one (4).
+    FLOAT PictureGrey() const;
 
     // --- lines (FLineBatcher) ---
     // World-space lines in flat colours; the stand-in keeps each.
@@ -187,4 +235,68 @@ public:
     ULevel* Level = nullptr;
     FLevelSceneNode(UViewport* InViewport, ULevel* InLevel, AActor* InViewActor, const FVector& InOrigin,
                     const FRotator& InRotation, FLOAT InFov);
+    // --- The level render (LevelRender.cpp).
+    // The zone the view lies in (0: the level has no zones, so every actor
+    // goes into the general list) and the zones this frame sees.
+    INT ZoneNumber = 0;
+    TArray<UBOOL> VisibleZones;
+    // The viewport's mode without distance culling.
+    UBOOL bNoDistanceCulling = 0;
+    // What the frame gathered: the general list, one list a zone, and the
+    // actors it draws, in order.
+    TArray<AActor*> GeneralActors;
+    TArray<TArray<AActor*>> ZoneActors;
+    TArray<AActor*> VisibleActors;
+
+    virtual ~FLevelSceneNode() = default;
+    // The view zone's distance fog, then the level.
+    virtual void Render(FRenderInterface* RI);
+    // Whether the actor is drawn at all (hidden, no display, the game's
+    // matinee rule).
+    UBOOL FilterActor(AActor* Actor);
+    // Gathers, culls and draws the level's actors.
+    void RenderLevel(FRenderInterface* RI);
+    // The actor's bounding box touches the view's frustum.
+    UBOOL IsInFrustum(AActor* Actor) const;
+    // The per-actor cull-distance test.
+    UBOOL WithinCullDistance(AActor* Actor);
+    void RenderStaticMesh(FDynamicActor* Owner, FRenderInterface* RI);
+    // The tangent of half the field of view (clamped to 10-85 degrees): a
+    // distance times it is the distance the cull distances compare with.
+    FLOAT DistanceScale() const;
+    // The box of the actor that culling looks at.
+    static FBox ActorBox(AActor* Actor);
+
+    // The game's parts (ENGINE_GAME_HOOK defaults: the engine's own rule).
+    // After the engine's hidden tests: false filters the actor out.
+    UBOOL GameFilterActor(AActor* Actor);
+    // The factor of the view zone's fog distances (default 1).
+    FLOAT GameFogScale();
+    // The cull-distance test from the squared distance between the view and
+    // the actor's box (default: the distance scaled by DistanceScale within
+    // the cull distance).
+    UBOOL GameWithinCullDistance(AActor* Actor, FLOAT SquaredDistance);
+    // The actor goes into the general list instead of its zone's (default
+    // no), and from there into the visible list without culling (default
+    // no).
+    UBOOL GameRoutesToGeneralList(AActor* Actor);
+    UBOOL GameSkipsCulling(AActor* Actor);
+    // Before a static mesh's lighting; the ambient colour it is lit with
+    // (default: the actor's).
+    void GameBeforeStaticMeshLighting(FDynamicActor* Owner, FRenderInterface* RI);
+    FColor GameStaticMeshAmbient(AActor* Actor, FColor ActorAmbient);
+    // After the level's terrains, before the actors.
+    void GameAfterTerrains(FRenderInterface* RI);
+    // ---
+};
+
+// The player's view: the controller's camera effects around the level,
+// then the game's step before the controller's own drawing and the HUD.
+class ENGINE_API FPlayerSceneNode : public FLevelSceneNode
+{
+public:
+    using FLevelSceneNode::FLevelSceneNode;
+    void Render(FRenderInterface* RI) override;
+    // After the camera effects (ENGINE_GAME_HOOK default: nothing).
+    void GameAfterCameraEffects(FRenderInterface* RI);
 };

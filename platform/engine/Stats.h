@@ -15,6 +15,8 @@ public:
     FLOAT FrameMs = 0.f;
     FLOAT TickMs = 0.f;
     FLOAT RenderMs = 0.f;
+    // The level's part of the render (the level render, LevelRender.cpp).
+    FLOAT LevelMs = 0.f;
 
     void Render(UViewport* Viewport);
     // One line at (X, Y), which then moves down; a line that would not fit

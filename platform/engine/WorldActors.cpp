@@ -1,11 +1,32 @@
 #include "WorldActors.h"
 #include "InfoActors.h"
+#include "Mesh.h"
 
 IMPLEMENT_CLASS(APlayerStart)
 IMPLEMENT_CLASS(AMover)
 IMPLEMENT_CLASS(AStaticMeshActor)
-IMPLEMENT_CLASS(AFluidSurfaceInfo)
 IMPLEMENT_CLASS(ALight)
+
+FBox AStaticMeshActor::GetCollisionBoundingBox() const
+{
+    if (!StaticMesh)
+        return Super::GetCollisionBoundingBox();
+    FBox Local;
+    for (const FStaticMeshVertex& V : StaticMesh->VertexStream)
+        Local += V.Position;
+    if (!Local.IsValid)
+    {
+        Local += StaticMesh->BoundsMin;
+        Local += StaticMesh->BoundsMax;
+    }
+    const FMatrix ToWorld = LocalToWorld();
+    FBox World;
+    for (INT Corner = 0; Corner < 8; Corner++)
+        World += ToWorld.TransformFVector(FVector(Corner & 1 ? Local.Max.X : Local.Min.X,
+                                                  Corner & 2 ? Local.Max.Y : Local.Min.Y,
+                                                  Corner & 4 ? Local.Max.Z : Local.Min.Z));
+    return World;
+}
 
 #if __has_include("widen/MoverFields.h")
 namespace

@@ -1,7 +1,8 @@
 // Actors of a level's furniture: player starts, movers, static-mesh actors and
-// fluid surfaces.
+// lights (fluid surfaces have their own header).
 #pragma once
 
+#include "FluidSurface.h"
 #include "InfoActors.h"
 
 class ENGINE_API APlayerStart : public AActor
@@ -62,6 +63,9 @@ public:
         bCollideActors = 1;
         bBlockActors = 1;
     }
+    // The world box of the mesh's vertices (of its bounds when it has none);
+    // without a mesh, the cylinder's.
+    FBox GetCollisionBoundingBox() const override;
     // The map editor's flags (one flag word): the mesh is a floor, the value
     // bMapFloor had when the map data last took the actor in or out, and its
     // heights replace the ground's even below it.
@@ -69,20 +73,6 @@ public:
     DWORD bMapFloor : 1 = 0;
     DWORD bWasMapFloor : 1 = 0;
     DWORD bMapHeightOverride : 1 = 0;
-};
-
-class ENGINE_API AFluidSurfaceInfo : public AInfo
-{
-    DECLARE_CLASS(AFluidSurfaceInfo, AInfo, Engine)
-public:
-    // The colour of the surface's vertices.
-    FColor VertexColor;
-    AFluidSurfaceInfo() { DrawType = DT_FluidSurface; }
-    // --- The game's fields and members.
-#if __has_include("widen/FluidSurfaceInfoFields.h")
-#include "widen/FluidSurfaceInfoFields.h"
-#endif
-    // ---
 };
 
 // A light: its colour, reach and effect. LightFlags holds the lighting bits

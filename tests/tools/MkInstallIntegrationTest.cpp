@@ -13,6 +13,7 @@
 
 #include "SampleAllyFlag.h"
 #include "SampleActivity.h"
+#include "SampleAutoPlay.h"
 #include "SampleBag.h"
 #include "SampleShop.h"
 #include "SampleTrade.h"
@@ -1079,7 +1080,6 @@ TEST_F(MkInstallRoadIntegrationTest, ThePetsRoadCallsTheFoxOutWalksFightsWithItA
     for (const std::string& Step : std::vector<std::string>{
              "autopilot: calls the pet of slot 1 out",
              "cast bar:",
-             Utf8(u8"plate: pet 1001 \"旺財\" #FF8000 over \"火狐\" #FFFF00"),
              "autopilot: the pet of slot 1 is out; 2 arts set for it",
              "autopilot: orders the pet to attack with nothing selected",
              Utf8(u8"請先點選目標"),
@@ -1105,6 +1105,9 @@ TEST_F(MkInstallRoadIntegrationTest, ThePetsRoadCallsTheFoxOutWalksFightsWithItA
     }
     for (const std::string& Seen :
          {std::string(Utf8(u8"shows: \"火狐\"")), std::string("fades in: pet 1001"),
+          // The plate shows with the summon's reply, before or after the
+          // page has set the pet's arts.
+          std::string(Utf8(u8"plate: pet 1001 \"旺財\" #FF8000 over \"火狐\" #FFFF00")),
           std::string("looks: pet 1001 mesh NpcPet.pet001"), std::string("number: 45 (kind 6)"),
           std::string("fades out: pet 1001"), std::string("gone: pet 1001")})
         EXPECT_NE(PlayLog.find(Seen), std::string::npos) << Seen << "\n" << PlayLog;
@@ -1129,23 +1132,33 @@ TEST_F(MkInstallRoadIntegrationTest, ThePetsRoadCallsTheFoxOutWalksFightsWithItA
 TEST_F(MkInstallRoadIntegrationTest, TheCutSceneRoadHidesTheCrowdShowsTheScenesPawnsAndRestoresTheMusic)
 {
     ASSERT_NO_FATAL_FAILURE(PlayRoad("players,npcs,cutscene", 200, true, "autopilot: done", 90));
-    size_t At = 0;
-    for (const std::string& Step : std::vector<std::string>{
-             "autopilot: steps into the cut-scene block 12",
-             "autopilot: cut scene 12_MAT starts",
-             "autopilot: players and NPCs shown 0, hidden ",
-             "autopilot: the stand-in pawn shows in the role's looks",
-             "autopilot: the scene's NPC pawn shows",
-             "heard: music",
-             "autopilot: cut scene ends",
-             "autopilot: players and NPCs shown 2, hidden 0",
-             "autopilot: the scene's pawns are gone",
-         })
+    auto InOrder = [&](const std::vector<std::string>& Steps)
     {
-        const size_t Found = PlayLog.find(Step, At);
-        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
-        At = Found == std::string::npos ? At : Found + Step.size();
-    }
+        size_t At = 0;
+        for (const std::string& Step : Steps)
+        {
+            const size_t Found = PlayLog.find(Step, At);
+            EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+            At = Found == std::string::npos ? At : Found + Step.size();
+        }
+    };
+    InOrder({
+        "autopilot: steps into the cut-scene block 12",
+        "autopilot: cut scene 12_MAT starts",
+        "autopilot: players and NPCs shown 0, hidden ",
+        "autopilot: the stand-in pawn shows in the role's looks",
+        "autopilot: the scene's NPC pawn shows, 1 parts attached",
+        "heard: music",
+        "autopilot: cut scene ends",
+        "autopilot: players and NPCs shown 2, hidden 0",
+        "autopilot: the scene's pawns are gone",
+    });
+    // The armed pawn fades in and its alpha settles; the tagged stall goes
+    // and comes back while the scene plays.
+    InOrder({"autopilot: steps into the cut-scene block 12", "fades in: scene NPC pawn",
+             "alpha: scene NPC pawn 255", "autopilot: cut scene ends"});
+    InOrder({"autopilot: steps into the cut-scene block 12", "autopilot: the crowd's stall hides",
+             "autopilot: the crowd's stall shows again", "autopilot: cut scene ends"});
     // The field's light follows the clock: the day starts at midnight, and
     // four game hours later the zone has the dawn's fog.
     for (const char* Light : {"light at 00:", "light at 04:"})
@@ -1158,4 +1171,232 @@ TEST_F(MkInstallRoadIntegrationTest, TheCutSceneRoadHidesTheCrowdShowsTheScenesP
     for (const char* Line :
          {"sends event sub 9: the cut scene 12", "Send_MatineeFinished: the cut scene 12 finished"})
         EXPECT_TRUE(ServerLogged(Line)) << Line << "\n" << testing::PrintToString(ServerLog);
+}
+
+// "misc": from the world map the player teleports without a transfer item:
+// the question names the world map's price (4 in the sample costs), yes
+// sends slot 0 and item 16. The server's miscellaneous news follows: the
+// instance named by its event string, answered no; the rebirth point; the
+// challenge's 125 seconds as 02 and 05; the gift already taken; another
+// player's card page; the lucky draw on the HUD and in chat.
+TEST_F(MkInstallRoadIntegrationTest, TheMiscRoadTeleportsFromTheWorldMapAndShowsTheServersNews)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("misc", 160, true, "autopilot: done", 60));
+    const std::string LuckyDraw = Utf8(u8"恭喜 柳青風 從 福袋 中抽中<金創藥>3個！ ");
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             "autopilot: opens the world map and teleports to destination 3",
+             "page opened: ZKGUI.WorldMap",
+             Utf8(u8"autopilot: answers yes to \"使用傳送功能將扣除大洋4點，確定要前往？\""),
+             "autopilot: waits for the miscellaneous news",
+             Utf8(u8"autopilot: answers no to \"是否進入 幽冥地宮？|《 普通模式 》"),
+             Utf8(u8"HUD #FFFFFF 5.0s: \"設定重生點成功\""),
+             Utf8(u8"HUD #FFFF00 3.0s: \"挑戰時間：02分05秒\""),
+             Utf8(u8"HUD #FFFF00 3.0s: \"此帳號已領取過封測畢業禮物。\""),
+             "page opened: ZKGUI.JQ_CardInfo \"\" \"\"",
+             "HUD #FF0000 5.0s: \"" + LuckyDraw + "\"",
+             "chat [0]: \"" + LuckyDraw + "\"",
+             "autopilot: has read the information card and the lucky draw",
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    for (const char* Line : {"world-map transfer to 3 with slot 0, item 16",
+                             "sends misc sub 4: the instance of string 9101 offered",
+                             "instance entry reply 2", "sends misc sub 62: a lucky draw from the lucky bag"})
+        EXPECT_TRUE(ServerLogged(Line)) << Line << "\n" << testing::PrintToString(ServerLog);
+    EXPECT_FALSE(ServerLogged("instance entry reply 1"));
+}
+
+// "autoplay" (after "arts" and "equip", which teach the attack art and put
+// the sword on): the autopilot fills the automatic play's page and switches
+// it on; the server's dummies stand around the role. Automatic play hunts
+// the three inside the square, walking to each, fighting it with the basic
+// attack and the attack art while it hits back, drinks the HP medicine once
+// the HP falls to half (the bag one less; a kind-30 medicine's success shows
+// no "使用物品成功"), sees each die, then rests, rescans and walks back to the
+// centre; the dummy outside is left alone. Then the sword breaks and the
+// upkeep paid with money is asked for.
+TEST_F(MkInstallRoadIntegrationTest, TheAutoPlayRoadHuntsTheDummiesInsideDrinksAtHalfHPAndAsksForUpkeep)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("arts,equip,autoplay", 150, false, "autopilot: done", 130));
+    using ZkSampleAutoPlay::Dummies;
+    const std::string Outside = std::to_string(Dummies[3].ID);
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             "autopilot: switches automatic play on for 50 seconds: half-width 400, attack art 201",
+             "automatic play: Hunt",
+             "automatic play: walks to NPC 320",
+             "automatic play: fights NPC 320",
+             "automatic play: HP 430/500",
+             "automatic play: HP 220/500",
+             "heard: sound NewSound.7z",
+             Utf8(u8"20 \"回春丹\" x4"),
+             "automatic play: HP 500/500",
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    EXPECT_EQ(PlayLog.find(Utf8(u8"使用物品成功")), std::string::npos) << PlayLog;
+    // Each dummy inside walked to and seen dying; after the last death the
+    // rest, the rescan and the walk back, then the broken sword.
+    size_t LastDeath = 0;
+    for (int i = 0; i < 3; i++)
+    {
+        const std::string ID = std::to_string(Dummies[i].ID);
+        EXPECT_NE(PlayLog.find("automatic play: walks to NPC " + ID), std::string::npos) << ID << "\n"
+                                                                                         << PlayLog;
+        const size_t Death = PlayLog.find("automatic play: NPC " + ID + " dies");
+        EXPECT_NE(Death, std::string::npos) << ID << "\n" << PlayLog;
+        LastDeath = Death == std::string::npos ? LastDeath : std::max(LastDeath, Death);
+        EXPECT_TRUE(ServerLogged("autoplay fight request kind 1 target " + ID)) << ID;
+        EXPECT_TRUE(ServerLogged("autoplay dummy " + ID + " hits the role")) << ID;
+        EXPECT_TRUE(ServerLogged("autoplay dummy " + ID + " dies")) << ID;
+    }
+    At = LastDeath;
+    for (const std::string& Step :
+         std::vector<std::string>{"automatic play: Rest", "automatic play: Rescan", "automatic play: Travel",
+                                  Utf8(u8"裝備已損壞"), "autopilot: switches automatic play off"})
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order, after the last death)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    EXPECT_EQ(PlayLog.find("automatic play: walks to NPC " + Outside), std::string::npos) << PlayLog;
+    EXPECT_FALSE(ServerLogged("autoplay fight request kind 1 target " + Outside));
+    EXPECT_FALSE(ServerLogged("autoplay art request kind 1 art 201 target " + Outside));
+    for (const char* Line :
+         {"automatic play switched on at ", "autoplay art request kind 1 art 201 target 320",
+          "autoplay medicine used: HP 220 to 500, 4 left"})
+        EXPECT_TRUE(ServerLogged(Line)) << Line << "\n" << testing::PrintToString(ServerLog);
+    // After the break an upkeep request paid with money: no bag slot, the
+    // cost entry's function, the sword worn in part 1, the player's.
+    const auto Break = std::find_if(ServerLog.begin(), ServerLog.end(),
+                                    [](const std::string& L)
+                                    { return L.rfind("the sword of equipment slot 1 breaks", 0) == 0; });
+    ASSERT_NE(Break, ServerLog.end()) << testing::PrintToString(ServerLog);
+    EXPECT_NE(std::find(Break, ServerLog.end(),
+                        "autoplay upkeep request: bag slot 0 paying item 15 part 1 worn item " +
+                            std::to_string(ZkSampleBag::Sword) + " owner 1"),
+              ServerLog.end())
+        << testing::PrintToString(ServerLog);
+}
+
+// The life-skill road: the bag's collector used starts the collecting (the
+// 5-second cast bar); the client's tick has the collector shown and the
+// relogin-to-collect question asked (answered no); meanwhile a synthesis of
+// two, the walker's exceptional weapon, the gem set, the mining skill's level
+// and gain (with its floating number), a found item, an upgrade refused and
+// books used; then the stop (its cast bar and HUD line), the client's stop
+// tick, and the fatigue cast bar of the role's level 8.
+TEST_F(MkInstallRoadIntegrationTest, TheLifeSkillRoadCollectsAndShowsTheLifeSkillNews)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("lifeskill", 210, true, "autopilot: done", 90));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             Utf8(u8"autopilot: uses the collector in bag slot 15: 礦石採集器"),
+             " 5.0s",
+             Utf8(u8"若連線中斷,是否要自動重新登入啟動資源採集?"),
+             Utf8(u8"autopilot: answers no to \"若連線中斷"),
+             Utf8(u8"chat [0]: \"合成成功！ 得到 玄鐵錠 x2個\""),
+             Utf8(u8"chat [21]: \"柳青風 打造出絕世神兵「青鋒劍」！\""),
+             Utf8(u8"chat [0]: \"鑲嵌成功!\""),
+             Utf8(u8"chat [0]: \"挖礦技能提升至2級\""),
+             Utf8(u8"chat [0]: \"挖礦技能經驗值+25\""),
+             Utf8(u8"資源探測獲得物品<玄鐵錠> x1個"),
+             Utf8(u8"HUD #FFFFFF 3.0s: \"武點不足\""),
+             Utf8(u8"HUD #FF0000 3.0s: \"使用了太極拳譜共3本\""),
+             Utf8(u8"HUD #00FFFF 5.0s: \"資源採集準備結束中..\""),
+             " 5.0s",
+             " 10.0s",
+             "autopilot: done",
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    EXPECT_NE(PlayLog.find("number: 25 (kind 23)"), std::string::npos) << PlayLog;
+    EXPECT_EQ(PlayLog.find("cast bar:  400.0s"), std::string::npos);
+    for (const char* Line :
+         {"collecting started with bag slot 15", "collector shown", "synthesis of 2 of item 40501",
+          "player 2001 forged an exceptional weapon", "gem set into the sword in bag slot 3",
+          "collecting being stopped", "collecting stopped", "fatigue cast bar of 10 seconds"})
+        EXPECT_TRUE(ServerLogged(Line)) << Line << "\n" << testing::PrintToString(ServerLog);
+    EXPECT_EQ(MainLog.find("unhandled message main 8 "), std::string::npos) << MainLog;
+    EXPECT_EQ(MainLog.find("dropped"), std::string::npos) << MainLog;
+}
+
+// The shared-mount road (after "players", whose walker rides): the walker's
+// invitation is asked in its box and answered no, which the server hears as
+// (2, 0); the scene's refusal is told in chat and on the HUD; the walker's
+// wave toward the player is told in chat. Then every family the rest of the
+// road does not send arrives, and none of them is left unhandled or dropped.
+TEST_F(MkInstallRoadIntegrationTest, TheCoMountRoadRefusesTheSeatShowsTheEmotionAndDecodesEveryFamily)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("players,comount", 220, true, "autopilot: done", 70));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             Utf8(u8"autopilot: answers no to \"柳青風 邀請你共乘"),
+             Utf8(u8"chat [0]: \"此場景僅能邀請隊友共乘\""),
+             Utf8(u8"HUD #FFF000 5.0s: \"此場景僅能邀請隊友共乘\""),
+             Utf8(u8"chat [3]: \"柳青風向你揮手。\""),
+             "autopilot: done",
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    for (const char* Line : {"player 2001 invites the player onto his mount", "co-mount reply (2, 0)",
+                             "co-mount result 14", "player 2001 waves to the player", "family 10/2",
+                             "family 12/1", "family 13/7", "family 18/1", "family 21/1", "family 23/11",
+                             "family 24/3", "family 25/20", "family 29/1", "family 62/8", "family 32/11"})
+        EXPECT_TRUE(ServerLogged(Line)) << Line << "\n" << testing::PrintToString(ServerLog);
+    EXPECT_FALSE(ServerLogged("co-mount reply (2, 1)"));
+    EXPECT_NE(PlayLog.find("autopilot: waits for the shared mount, the emotion and the families"),
+              std::string::npos);
+    EXPECT_EQ(MainLog.find("unhandled message"), std::string::npos) << MainLog;
+    EXPECT_EQ(MainLog.find("dropped"), std::string::npos) << MainLog;
+}
+
+// "walk" through the first scene's water: the own role wades across the
+// crossing with its splash and its wet steps, the splash ends on dry ground,
+// and where the walk ends, in the pool, it stands in a ring.
+TEST_F(MkInstallRoadIntegrationTest, TheWalkWadesAcrossTheCrossingAndStandsInAPoolRing)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("walk", 170, false, "Water_Static (standing"));
+    size_t At = 0;
+    for (const char* Step :
+         {"water effect: player 1001 Water_Move (moving, shallow)",
+          "heard: sound WaterRippleSound.FootstepWater1", "water effect ends: player 1001 Water_Move",
+          "autopilot: the own role stands at (4776, 4104)",
+          "water effect: player 1001 Water_Static (standing, "})
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found;
+    }
+}
+
+// The scene render on the road ("walk"): the scene object beside the start
+// is drawn, fades and is no longer drawn as the role walks away; the device
+// logged the lobby's bloom values.
+TEST_F(MkInstallRoadIntegrationTest, TheSceneObjectFadesAndIsNoLongerDrawnAsTheRoleWalksAway)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("walk", 180));
+    size_t At = 0;
+    for (const char* Step :
+         {"scene object drawn: SceneLantern, alpha 255", "scene object fading: SceneLantern",
+          "scene object no longer drawn: SceneLantern, alpha 0"})
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + std::strlen(Step);
+    }
+    EXPECT_NE(MainLog.find("RenderDevice: bloom 0.90 0.10"), std::string::npos) << "the lobby's\n" << MainLog;
 }

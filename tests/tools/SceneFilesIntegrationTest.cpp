@@ -93,6 +93,36 @@ TEST_F(SceneFilesIntegrationTest, TheFieldLoadsWithItsWallGapBlocksAndClosedRing
     EXPECT_TRUE(Map.IsObstacle(301, 301));
 }
 
+// The packs come from the map editor: the client reads every height and
+// blocked cell of the field as the server's plan has them, and the editor's
+// scratch folder is gone from the installation.
+TEST_F(SceneFilesIntegrationTest, TheEditorBuiltFieldHoldsTheGroundTheServerKnows)
+{
+    CI_ZKGameMapDataManager Map;
+    ASSERT_TRUE(Map.Load(FieldScene));
+    const ZkMapPack::FMapSceneSpec Plan = FieldGround();
+    const int Cells = Plan.Obstacles.Width;
+    int Columns = 0, Rows = 0;
+    Map.GetTerrain()->GetQuad(Columns, Rows);
+    ASSERT_EQ(Columns, Cells + 1);
+    ASSERT_EQ(Rows, Cells + 1);
+    int WrongHeights = 0, WrongCells = 0, Blocked = 0;
+    for (int Y = 0; Y < Rows; Y++)
+        for (int X = 0; X < Columns; X++)
+        {
+            WrongHeights += Map.GetTerrain()->GetVertex(X, Y).Z != Plan.Heights[Y * Columns + X];
+            if (X < Cells && Y < Cells)
+            {
+                WrongCells += Map.IsObstacle(X, Y) != Plan.Obstacles.IsBlocked(X, Y);
+                Blocked += Plan.Obstacles.IsBlocked(X, Y);
+            }
+        }
+    EXPECT_EQ(WrongHeights, 0);
+    EXPECT_EQ(WrongCells, 0);
+    EXPECT_GT(Blocked, 2000) << "the blocks, the wall, the comb and the ring";
+    EXPECT_FALSE(fs::exists(Target + "/MapEditor"));
+}
+
 TEST_F(SceneFilesIntegrationTest, TheAutopilotsLastSpotIsAWindingRouteOfSeveralChunks)
 {
     // The last spot of [ZKGUI.Autopilot] "ClickSpots" in the main ini.

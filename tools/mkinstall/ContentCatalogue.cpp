@@ -16,6 +16,7 @@
 #include "SampleNpcs.h"
 #include "SamplePlayerContent.h"
 #include "SampleQuests.h"
+#include "SampleSceneRender.h"
 #include "SampleScenes.h"
 #include "SampleDevices.h"
 #include "SampleDuelContent.h"
@@ -23,6 +24,7 @@
 #include "SampleTotems.h"
 #include "SamplePets.h"
 #include "SampleTrainingDummy.h"
+#include "SampleWater.h"
 
 #include <cstdio>
 #include <sstream>
@@ -102,6 +104,8 @@ void WriteContentCatalogue(const fs::path& System)
             "Level Lobby_Map.MyLevel DefaultGameType=ZkGame.ZkGameInfo\n"
             "PlayerStart Lobby_Map.PlayerStart0 Location=0,0,100\n";
     Text += SceneLevels();
+    Text += ZkSampleWater::CatalogueText();       // the first scene's water
+    Text += ZkSampleSceneRender::CatalogueText(); // the weapon trails, the first scene's scene object
     Text += "\n; The left-click mark's sound.\n"
             "Sound effect_s2.157z Duration=0.5\n";
     Text += UiMaterials();

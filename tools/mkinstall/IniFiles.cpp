@@ -6,6 +6,7 @@
 #include "SampleAccount.h"
 #include "SampleActivity.h"
 #include "SampleArts.h"
+#include "SampleAutoPlay.h"
 #include "SampleBag.h"
 #include "SampleEvents.h"
 #include "SampleShop.h"
@@ -52,7 +53,8 @@ std::string AutopilotSection(const std::string& Steps)
            ZkSampleTrade::AutopilotKeys() +
            // The trade lock code "shop" types.
            ZkSampleShop::AutopilotKeys() + ZkSampleEvents::AutopilotKeys() +
-           (Steps.empty() ? std::string() : "Steps=" + Steps + "\n");
+           // The seconds of automatic play "autoplay" looks on.
+           ZkSampleAutoPlay::AutopilotKeys() + (Steps.empty() ? std::string() : "Steps=" + Steps + "\n");
 }
 } // namespace
 
@@ -85,6 +87,7 @@ void WriteUserSettingIni(const fs::path& System)
 {
     WriteWholeFile(System / "UserSetting.ini", "[ZKGameSetting]\n"
                                                "LightBloom=1\n"
+                                               "Ribbon=1\n"
                                                "SceneDetail=2\n"
                                                "DetailRange=2\n"
                                                "ViewRange=2\n"

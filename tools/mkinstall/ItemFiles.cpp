@@ -3,8 +3,11 @@
 // files.
 #include "BinaryWriter.h"
 #include "InstallWriters.h"
+#include "SampleAutoPlay.h"
 #include "SampleGroundItem.h"
 #include "SampleItems.h"
+#include "SampleLifeSkill.h"
+#include "SampleMisc.h"
 #include "SampleQuests.h"
 #include "SampleShop.h"
 
@@ -29,10 +32,16 @@ std::string ObjectFile()
     }
     for (const _ZK_ItemDataType& Item : ZkSampleItems::Records())
         All.push_back(Item);
-    // The auction's swords (SampleShop.h) and the quest road's quest item
-    // (SampleQuests.h), in ID order with the rest.
+    // The auction's swords (SampleShop.h), the quest road's quest item
+    // (SampleQuests.h), the lucky bag (SampleMisc.h) and the HP medicine of
+    // automatic play (SampleAutoPlay.h), in ID order with the rest.
     std::vector<_ZK_ItemDataType> Others = ZkSampleShop::AuctionItems();
     Others.push_back(ZkSampleQuests::QuestItemRecord());
+    Others.push_back(ZkSampleAutoPlay::MedicineItem());
+    Others.push_back(ZkSampleMisc::LuckyBagItem()); // the lucky draw's bag
+    // The life-skill road's items (SampleLifeSkill.h).
+    for (const _ZK_ItemDataType& Item : ZkSampleLifeSkill::Items())
+        Others.push_back(Item);
     for (const _ZK_ItemDataType& Item : Others)
         All.insert(std::upper_bound(All.begin(), All.end(), Item,
                                     [](const _ZK_ItemDataType& A, const _ZK_ItemDataType& B)

@@ -7,6 +7,7 @@
 #include "SampleActivity.h"
 #include "SampleDevices.h"
 #include "SampleEvents.h"
+#include "SampleMisc.h"
 #include "SampleNpcs.h"
 #include "SamplePets.h"
 #include "SampleQuests.h"
@@ -160,6 +161,9 @@ void WriteEventData(const fs::path& Events)
         const auto Run = Texts.Add(Text.c_str());
         Strings.push_back(R_StrEntry{ID, Run.first, Run.second});
     }
+    // The instance the miscellaneous road's server offers by its number.
+    const auto Instance = Texts.Add(ZkSampleMisc::InstanceName());
+    Strings.push_back(R_StrEntry{ZkSampleMisc::InstanceString, Instance.first, Instance.second});
     WriteWholeFile(Events / "Str1.dat", Raw(Strings));
     WriteWholeFile(Events / "StrAll.dat", Texts.Units);
 }

@@ -5,7 +5,9 @@
 // main ini); its "trace" spends a teleport card.
 #pragma once
 
+#include "SampleAutoPlay.h"
 #include "SampleItems.h"
+#include "SampleLifeSkill.h"
 
 #include <cstdint>
 #include <string>
@@ -30,6 +32,10 @@ constexpr FBagSlot Slots[] = {
     {2, HighLevel, 1},
     {3, Sword, 1},
     {TeleportCardSlot, TeleportCard, 3},
+    // The HP medicines automatic play drinks (SampleAutoPlay.h).
+    {ZkSampleAutoPlay::MedicineSlot, ZkSampleAutoPlay::Medicine, ZkSampleAutoPlay::MedicineCount},
+    // The resource collector the autopilot's "lifeskill" uses (SampleLifeSkill.h).
+    {ZkSampleLifeSkill::CollectorSlot, ZkSampleLifeSkill::Collector, 1},
 };
 // The gift: one more medicine in a slot of its own.
 constexpr FBagSlot Gift = {4, Medicine, 1};

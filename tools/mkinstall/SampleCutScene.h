@@ -1,7 +1,8 @@
 // The field's cut scene "12_MAT", which the server starts by its number: it
 // hides the players and NPCs, shows a double of the player in the role's
-// looks and an armed NPC pawn (the sample sword, material set 5), hides the
-// level's tagged crowd and brings the map's music back at its end. The
+// looks and an armed NPC pawn (the sample sword, material set 5) that fades
+// in, hides the level's tagged crowd (a stall) and shows it again before
+// its end, and brings the map's music back at its end. The
 // field's zone is placed with it, lit by the day captures.
 #pragma once
 
@@ -20,22 +21,48 @@ constexpr int Flags = 0x04 | 0x08 | 0x40;
 constexpr int MaterialSet = 5;
 // The guard's body: the players' skeleton, with the weapon bone "wr01".
 constexpr const char* GuardMesh = "motionm.BodyBone";
+// The mesh the cut-scene dress takes for the sample sword: its model field
+// "sw001_k" gives the code "sw001", so package "sw_k", mesh "sw00" + "_k";
+// variant '1' needs no skins.
+constexpr const char* SwordSceneMesh = "sw_k.sw00_k";
 // The field's zone, whose light the day captures hold.
 constexpr const char* FieldZone = "FieldZone";
+// The tag of the level's static meshes the scene hides and shows again,
+// and the one mesh so tagged: a market stall beside the scene's pawns.
+constexpr const char* CrowdTag = "Crowd";
+constexpr const char* CrowdStall = "CrowdStall";
+constexpr const char* CrowdStallMesh = "SceneProps.CrowdStall";
+// The guard fades in over the scene's first 30 per cent.
+constexpr float GuardFadeEnd = 0.3f;
 
-// The level lines of the scene in the level Map (its start at X, Y, Z).
+// The catalogue lines the scene needs outside its level: the sword's scene
+// mesh and the stall's mesh.
+inline std::string ContentLines()
+{
+    return std::string("\n; The cut scene's sword and stall.\nSkeletalMesh ") + SwordSceneMesh +
+           "\nStaticMesh " + CrowdStallMesh + " Triangles=12 BoundsMin=-48,-48,0 BoundsMax=48,48,96\n";
+}
+
+// The level lines of the scene in the level Map (its start at X, Y, Z),
+// after the lines it needs outside the level.
 inline std::string Lines(const std::string& Map, float X, float Y, float Z)
 {
-    const std::string Near = std::to_string(X + 100.f) + "," + std::to_string(Y) + "," + std::to_string(Z);
-    const std::string Far = std::to_string(X + 200.f) + "," + std::to_string(Y) + "," + std::to_string(Z);
-    return "\n; The field's zone, lit by the day captures, and the cut scene " + std::string(Name) + ".\n" +
-           "ZoneInfo " + Map + "." + FieldZone + "\n" + "ZkMatineePlayerPawn " + Map +
-           ".SceneDouble Scene=" + Name + " bKeepOwnLook=0 bHidden=1 Location=" + Near + "\n" +
+    auto At = [&](float DX, float DY)
+    { return std::to_string(X + DX) + "," + std::to_string(Y + DY) + "," + std::to_string(Z); };
+    const std::string Crowd = std::string(" Tag=") + CrowdTag;
+    return ContentLines() + "\n; The field's zone, lit by the day captures, and the cut scene " +
+           std::string(Name) + ".\n" + "ZoneInfo " + Map + "." + FieldZone + "\n" + "ZkMatineePlayerPawn " +
+           Map + ".SceneDouble Scene=" + Name + " bKeepOwnLook=0 bHidden=1 Location=" + At(100, 0) + "\n" +
            "ZkMatineeNPCPawn " + Map + ".SceneGuard Scene=" + Name + " Mesh=" + GuardMesh +
            " bHidden=1 RightHandItemID=" + std::to_string(ZkSampleItems::Sword) +
-           " MaterialSet=" + std::to_string(MaterialSet) + " Location=" + Far + "\n" +
-           "SubActionZkSetVisibility " + Map + ".HideCrowd Tag=Crowd bHide=1 PctStarting=0 PctEnding=0.1\n" +
-           "SceneManager " + Map + "." + Name + " TotalTime=" + std::to_string(Seconds) +
-           " Flags=" + std::to_string(Flags) + " SubActions=" + Map + ".HideCrowd\n";
+           " MaterialSet=" + std::to_string(MaterialSet) + " Location=" + At(200, 0) + "\n" +
+           "StaticMeshActor " + Map + "." + CrowdStall + " StaticMesh=" + CrowdStallMesh + Crowd +
+           " bCollideActors=0 bBlockActors=0 Location=" + At(150, 200) + "\n" + "SubActionZkSetVisibility " +
+           Map + ".HideCrowd" + Crowd + " bHide=1 PctStarting=0 PctEnding=0.1\n" + "SubActionZkPawnFade " +
+           Map + ".FadeInGuard Pawn=" + Map + ".MyLevel.SceneGuard FadeMode=0 " +
+           "PctStarting=0 PctEnding=" + std::to_string(GuardFadeEnd) + "\n" + "SubActionZkSetVisibility " +
+           Map + ".ShowCrowd" + Crowd + " bHide=0 PctStarting=0.9 PctEnding=0.95\n" + "SceneManager " + Map +
+           "." + Name + " TotalTime=" + std::to_string(Seconds) + " Flags=" + std::to_string(Flags) +
+           " SubActions=" + Map + ".HideCrowd," + Map + ".FadeInGuard," + Map + ".ShowCrowd\n";
 }
 } // namespace ZkSampleCutScene

@@ -1,5 +1,6 @@
 // The scenes: their map packs (where the client's map data manager opens
-// them, System/Data/MapData), their records of "SceneAttr.dat" and the NPC
+// them, System/Data/MapData), built by the map editor from the scenes'
+// plans (EditorScenes.cpp), their records of "SceneAttr.dat" and the NPC
 // map hints of "EventData/EventMark.dat". The levels are in the content
 // catalogue (ContentCatalogue.cpp).
 //
@@ -13,9 +14,10 @@
 //
 // Scene 1202, "渭水橋": 128 x 128 flat cells from (-1024, -1024), cut from
 // north to south by a river (blocked cells x 52..60); one floor, a bridge of
-// 32 x 8 cells rising to 128 units, crosses it and touches the terrain
-// through a contact at each end (terrain vertices (40, 52) and (72, 52)).
+// 33 x 8 cells rising to 128 units, crosses it and touches the terrain
+// through contacts at each end (terrain cells x 40 and 71..72, y 48..55).
 #include "BinaryWriter.h"
+#include "EditorScenes.h"
 #include "InstallWriters.h"
 #include "SampleScenes.h"
 
@@ -117,13 +119,18 @@ std::string EntryName(WORD SceneNo)
     return std::to_string(SceneNo);
 }
 
-void WriteMapPacks(const fs::path& MapData)
+// The packs from the map editor's data of each scene; only the field has
+// static and dynamic obstacles of its own.
+void WriteMapPacks(const fs::path& Target)
 {
     using namespace ZkMapPack;
-    const FMapSceneSpec Field = FieldGround();
-    WriteWholeFile(MapData / "CLI_ZKMAP.cli",
-                   BuildPack({{EntryName(FieldScene), BuildSceneEntry(Field)},
-                              {EntryName(BridgeScene), BuildSceneEntry(BridgeGround())}}));
+    const fs::path Scratch = Target / "MapEditor";
+    const FMapSceneSpec Field = BuildGroundInEditor(FieldScene, Scenes()[0].MapFile, FieldPlan(), Scratch);
+    const FMapSceneSpec Bridge = BuildGroundInEditor(BridgeScene, Scenes()[1].MapFile, BridgePlan(), Scratch);
+    fs::remove_all(Scratch);
+    const fs::path MapData = Target / "System" / "Data" / "MapData";
+    WriteWholeFile(MapData / "CLI_ZKMAP.cli", BuildPack({{EntryName(FieldScene), BuildSceneEntry(Field)},
+                                                         {EntryName(BridgeScene), BuildSceneEntry(Bridge)}}));
     WriteWholeFile(MapData / "MapObstacle.mos",
                    BuildPack({{EntryName(FieldScene), BuildStaticObstacleEntry(Field.Obstacles)}}));
     WriteWholeFile(MapData / "MapDynObstacle.mdo",
@@ -133,7 +140,7 @@ void WriteMapPacks(const fs::path& MapData)
 
 void WriteScenes(const fs::path& Target)
 {
-    WriteMapPacks(Target / "System" / "Data" / "MapData");
+    WriteMapPacks(Target);
     WriteWholeFile(Target / "Data" / "SceneAttr.dat", SceneAttrFile());
     WriteWholeFile(Target / "Data" / "EventData" / "EventMark.dat", EventMarkFile());
 }

@@ -9,6 +9,7 @@
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
+#include "mkinstall/SampleAutoPlay.h"
 #include "mkinstall/SampleBag.h"
 #include "net/NetCodes.h"
 
@@ -115,6 +116,8 @@ void ItemRequest(FZkServer& Server, int Client, const std::vector<FSendValue>& V
     ScenarioLog(Server, "item request slot " + std::to_string(Slot) + " item " + std::to_string(ItemID));
     if (ItemID == ZkSampleBag::Sword)
         return; // worn, not used up: EquipScenario.cpp answers it
+    if (ItemID == ZkSampleAutoPlay::Medicine)
+        return; // AutoPlayScenario.cpp answers it
     UseItem(Server, Client, Slot, ItemID, Seconds());
 }
 } // namespace

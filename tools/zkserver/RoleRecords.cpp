@@ -6,6 +6,7 @@
 
 #include "RoleRecordBuilder.h"
 #include "mkinstall/SampleBag.h"
+#include "mkinstall/SampleLifeSkill.h"
 #include "mkinstall/SampleRole.h"
 
 #include <algorithm>
@@ -58,6 +59,7 @@ FRoleRecordBuilder SampleRoleRecord(const FServerRole& Role)
     Attrib.Money = ZkSampleRole::Money;
     Attrib.Weight = ZkSampleRole::Weight;
     Attrib.WeightLimit = ZkSampleRole::WeightLimit;
+    Attrib.CastLevel = ZkSampleLifeSkill::FatigueLevel;
 
     B.Wear(ZkSampleRole::CoatSlot, Coat());
     for (const ZkSampleBag::FBagSlot& Slot : ZkSampleBag::Slots)

@@ -41,7 +41,11 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"quests", "events", &ZkInstallQuestScenario},         // a quest taken, done, called and shared
         {"pets", "walk", &ZkInstallPetScenario},               // the pet walks and fights beside the role
         {"cutscene", "scene", &ZkInstallCutSceneScenario},     // the field's cut scene 12_MAT plays
-        {"leave", "scene", &ZkInstallLeaveScenario},           // the end of the road
+        {"autoplay", "walk", &ZkInstallAutoPlayScenario},      // dummies hunted, the sword mended
+        {"misc", "scene", &ZkInstallMiscScenario},             // a world-map teleport, main id 32's news
+        {"lifeskill", "players", &ZkInstallLifeSkillScenario}, // collecting, synthesis, books
+        {"comount", "players", &ZkInstallCoMountScenario}, // a shared mount refused, an emotion, every family
+        {"leave", "scene", &ZkInstallLeaveScenario},       // the end of the road
     };
     return Groups;
 }

@@ -133,3 +133,20 @@ void ZkInstallPetScenario(FZkServer& Server);
 // treasure shop's lock code checked, its goods, a gift and a lucky buyer,
 // then the auction's first sub-class in two batches.
 void ZkInstallShopScenario(FZkServer& Server);
+// "misc": the world-map teleport logged with its slot and item, then subs 4,
+// 6, 8, 15, 39 and 62 of the miscellaneous messages a second apart; the
+// instance entry's answer logged.
+void ZkInstallMiscScenario(FZkServer& Server);
+// "autoplay": training dummies around the role once it switches automatic
+// play on (three inside the hunting square, one outside), which hit back;
+// the HP medicine's use, the sword's breaking and the upkeep request.
+void ZkInstallAutoPlayScenario(FZkServer& Server);
+// "lifeskill": the player's collector use answered with the collecting of
+// the own role; meanwhile synthesis, an inlay, the mining skill, a found
+// item, a martial-art upgrade and books; then the stop and the fatigue cast
+// bar (it needs "players", whose walker forges the weapon).
+void ZkInstallLifeSkillScenario(FZkServer& Server);
+// "comount": the walker of "players" invites the player onto his mount (the
+// answer logged), the scene refuses another invitation, the walker waves to
+// the player; then one message of every family the road sends nowhere else.
+void ZkInstallCoMountScenario(FZkServer& Server);

@@ -14,9 +14,12 @@
 #include "game/manager/GameGlobals.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/hooks/GameNativeClasses.h"
+#include "items/FZkItemMgr.h"
+#include "items/ItemDataType.h"
 #include "roles/devices/FZkDevice.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/player/FZkPlayer.h"
+#include "ui/FZkGUIDataMgr.h"
 #include "world/CI_ZKGameMapDataManager.h"
 #include "world/CI_ZkSceneMgr.h"
 
@@ -29,6 +32,7 @@ const FLOAT TouchPeriod = 0.1f;
 const FLOAT BlockPeriod = 0.3f;
 const INT MinTouchDistance = 90;
 const TCHAR* const QuestTalkPage = TEXT("ZKGUI.XQ_QuestTalk");
+const WORD QuestBagKind = 32;
 
 const TArray<R_MapJumpClient*>* Blocks(const FZkGameMgr& Mgr)
 {
@@ -105,7 +109,29 @@ void TouchPawn(FZkGameMgr& Mgr, APawn& Target, FLOAT Distance)
     }
 }
 
-void TouchPickUp(AZkPickUp& Item, FLOAT Distance)
+// A quest-bag item (kind 32) goes into the quest bag: room means one of its
+// places is empty.
+bool QuestBagHasRoom(const FZkGameMgr& Mgr)
+{
+    const _ZK_RoleObjType* Bag = Mgr.GetMyObjData();
+    if (!Bag)
+        return true;
+    const INT End = FZkGUIDataMgr::QUEST_FIRST + FZkGUIDataMgr::QUEST_PLACES;
+    for (INT Place = FZkGUIDataMgr::QUEST_FIRST; Place < End; Place++)
+        if (!Bag->Items[Place].ItemID)
+            return true;
+    return false;
+}
+
+void RefusePickUp(const char* Big5)
+{
+    ZkClick::HUD(ZkClick::Yellow, 3.f, Big5);
+    if (GGUIController)
+        GGUIController->MsgRcv(*appBig5ToString(Big5), 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0,
+                               nullptr, 0, 0, 0);
+}
+
+void TouchPickUp(FZkGameMgr& Mgr, AZkPickUp& Item, FLOAT Distance)
 {
     if (Item.bTouchPending)
     {
@@ -116,8 +142,15 @@ void TouchPickUp(AZkPickUp& Item, FLOAT Distance)
     if (Distance >= 60.f)
         return;
     Item.bTouchPending = 1;
-    // The bag-room and count-limit checks need the item records, which come
-    // with the item code.
+    // Only the quest bag's room is checked here: the item record has no
+    // field for the count limit or for ignoring space, and the other bags'
+    // room is the package's to find; the server refuses what does not fit.
+    const _ZK_ItemDataType* Data = Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemData(Item.ItemID) : nullptr;
+    if (Data && Data->ItemType == QuestBagKind && !QuestBagHasRoom(Mgr))
+    {
+        RefusePickUp("身上負重限制或物品空間不足，無法撿拾!");
+        return;
+    }
     if (UZKNet* Net = ZkClick::Net())
     {
         Net->Send_Emotion(5, 254, 0);
@@ -173,9 +206,11 @@ INT FZkGameMgr::CurEvtBlockTableIndex() const
 INT FZkGameMgr::ZkSetMyTouchPawnDist()
 {
     FZkPlayer* Own = GetMyPlayer();
-    // The weapon's attack range comes with the item records: reach without
-    // a weapon.
-    INT Reach = Own && ZkClick::HasStatusKind(Own, 24) ? 630 : 30;
+    INT Reach = 30;
+    if (Own && ZkClick::HasStatusKind(Own, 24))
+        Reach = 630;
+    else if (const _ZK_ItemDataType* Weapon = Own ? Own->GetWeaponData() : nullptr)
+        Reach = Weapon->LifeSkill + 30; // a weapon's record keeps its attack range there
     INT Distance = MinTouchDistance;
     APawn* Target = TargetActor ? TargetActor->GetAPawn() : nullptr;
     if (Target && Target->IsA(AZkBasePawn::StaticClass()))
@@ -206,7 +241,7 @@ void FZkGameMgr::CheckTouch(FLOAT DeltaSeconds)
     else if (TargetActorType == 2)
     {
         if (AZkPickUp* Item = Cast<AZkPickUp>(TargetActor))
-            TouchPickUp(*Item, Distance);
+            TouchPickUp(*this, *Item, Distance);
     }
     else if (TargetActorType == 4 && TargetActor->GetAPawn())
         TouchDevice(*this, *TargetActor->GetAPawn(), Distance);

@@ -43,14 +43,14 @@ void OpenMenu(INT Menu)
 void Bigger(const TCHAR*)
 {
     if (FZkPlayer* Player = OwnPlayer())
-        Player->DesiredScaleFactor = Player->GetScaleFactor() + ScaleStep;
+        Player->SetDesiredScaleFactor(Player->GetScaleFactor() + ScaleStep);
 }
 
 void Smaller(const TCHAR*)
 {
     FZkPlayer* Player = OwnPlayer();
     if (Player && Player->GetScaleFactor() > ScaleStep)
-        Player->DesiredScaleFactor = Player->GetScaleFactor() - ScaleStep;
+        Player->SetDesiredScaleFactor(Player->GetScaleFactor() - ScaleStep);
 }
 
 void Firework(const TCHAR*)

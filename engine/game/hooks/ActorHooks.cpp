@@ -65,7 +65,11 @@ void AActor::GameSerialize(FArchive& Ar)
     {
         SerializeRef(Ar, Pawn->SpeechImage);
         SerializeRef(Ar, Pawn->AllyFlagActor);
+        SerializeRef(Ar, Pawn->MoveWaterEmitter);
+        SerializeRef(Ar, Pawn->StandWaterEmitter);
     }
+    if (auto* Fluid = Cast<AFluidSurfaceInfo>(this))
+        Fluid->SerializeWaterRefs(Ar);
     // Each actor read while a level loads is a step of the loading bar.
     if (GIsLoadingLevel)
         if (TObjectIterator<UGameEngine> Engine; Engine)

@@ -93,6 +93,7 @@ void UBaseGUIController::execGetZkGameState(UObject*, void* Parms)
     P.Stage = GZkGameMgr->m_eZkGameStage;
     P.SceneNo = GZkGameMgr->m_SceneNo;
     P.MyPawn = GZkGameMgr->GetMyPawn();
+    P.Selected = GZkGameMgr->LClickActor;
     unguard;
 }
 
@@ -130,13 +131,23 @@ void UBaseGUIController::execZkWorldToMap(UObject*, void* Parms)
     unguard;
 }
 
+// A click on the map window at a map position: the own role walks there,
+// and the selection and the target are dropped.
+void UBaseGUIController::execMapWindowClick(UObject*, void* Parms)
+{
+    guard(UBaseGUIController::execMapWindowClick);
+    FGUINativeWorldToMap& P = *static_cast<FGUINativeWorldToMap*>(Parms);
+    P.ReturnValue = GZkGameMgr && GZkGameMgr->UILeftClickMove(P.X, P.Y, P.World, 0, false, true) ? 1 : 0;
+    unguard;
+}
+
 void UBaseGUIController::RegisterAutopilotNatives()
 {
     static const FNativeBinding Natives[] = {
         {TEXT("GetServerItem"), &execGetServerItem},     {TEXT("GetLobbyRole"), &execGetLobbyRole},
         {TEXT("SelectLobbyRole"), &execSelectLobbyRole}, {TEXT("GetZkGameState"), &execGetZkGameState},
         {TEXT("ZkMapToScreen"), &execZkMapToScreen},     {TEXT("ZkWorldToMap"), &execZkWorldToMap},
-        {TEXT("GetGamePawn"), &execGetGamePawn},
+        {TEXT("GetGamePawn"), &execGetGamePawn},         {TEXT("MapWindowClick"), &execMapWindowClick},
     };
     BindNatives(Natives);
 }

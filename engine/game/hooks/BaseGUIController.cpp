@@ -346,6 +346,7 @@ void UBaseGUIController::RegisterNatives()
     };
     BindNatives(Natives);
     RegisterAutopilotNatives();
+    RegisterTrailNatives();
     RegisterGUIDataNatives();
     RegisterFightHUDNatives();
     RegisterSkillBarNatives();
@@ -365,4 +366,6 @@ void UBaseGUIController::RegisterNatives()
     RegisterEventNatives();
     RegisterShopNatives();
     RegisterPetNatives();
+    RegisterTransferNatives();
+    RegisterSimulatorNatives();
 }

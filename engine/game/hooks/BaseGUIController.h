@@ -241,6 +241,7 @@ struct FGUINativeGameState // GetZkGameState: all 0 without a game manager
     INT Stage = 0; // the login and game stage: 2 server selection, 4 role lobby, 5 in the world
     INT SceneNo = 0;
     APawn* MyPawn = nullptr;
+    AActor* Selected = nullptr; // what the player's left click has selected
 };
 struct FGUINativeMapToScreen // ZkMapToScreen: false without a scene
 {
@@ -265,7 +266,21 @@ struct FGUINativeGamePawn // GetGamePawn: false for a pawn without a role of the
     FVector Screen{};
     UBOOL ReturnValue = 0;
 };
-struct FGUINativeWorldToMap // ZkWorldToMap: false without a scene
+// GetRibbonTrails: the level's ribbon trails as last drawn (TrailNatives.cpp).
+struct FGUIRibbonTrail
+{
+    AActor* Emitter = nullptr;
+    FString Class;     // the ribbon emitter's class
+    FString Owner;     // the emitter actor's owner ("None" without)
+    INT Points = 0;    // its samples
+    INT Segments = 0;  // segments of the strip it draws
+    UBOOL bFading = 0; // dying, or no longer sampling
+};
+struct FGUINativeRibbonTrails
+{
+    TArray<FGUIRibbonTrail> Trails;
+};
+struct FGUINativeWorldToMap // ZkWorldToMap: false without a scene; MapWindowClick at X, Y
 {
     FVector World{};
     INT X = 0;
@@ -333,6 +348,34 @@ struct FGUINativeTeamMember // GetTeamMember: false past the team's members
 struct FGUINativeTeamIndex // TraceTpTeamMember: the party panel's teleport to a member
 {
     INT Index = 0;
+};
+// WorldMapTransfer: the world map's teleport to a destination, asked with a
+// yes/no box (TransferNatives.cpp).
+struct FGUINativeWorldMapTransfer
+{
+    BYTE Destination = 0;
+};
+// The automatic-play pages' natives (SimulatorNatives.cpp): the UI model's
+// settings record, which the page fills and hands over with SetSimCondition
+// (FGUINativeRetBool), the switch, what the automatic play does now, and the
+// skill shops' unscrambling (XorTeacherData, FGUINativeRetBool).
+struct FGUINativeSimCondition // GetSimCondition: null without the UI model
+{
+    struct SimulatorCondition* ReturnValue = nullptr;
+};
+struct FGUINativeSimOn // SetSimOn: whether automatic play is on afterwards
+{
+    UBOOL bOn = 0;
+    UBOOL ReturnValue = 0;
+};
+struct FGUINativeSimState // GetSimState: all 0 without the automatic play
+{
+    UBOOL bOn = 0;
+    INT State = 0;     // EZkSimState: 0 Off, 1 Hunt, 2 Rest, 3 Rescan, 4 ZenSit, 5 Travel, ...
+    INT TargetID = 0;  // the monster approached, 0 none
+    INT EngagedID = 0; // the monster last hit, 0 none
+    INT HP = 0;        // the own role's, as the page's bar shows it
+    INT MaxHP = 0;
 };
 // GetRoleSaveFolder: false before a role is in the world or when the server's
 // folder name names no single folder.
@@ -560,6 +603,9 @@ public:
     BYTE WatchedBytes[WATCHED_BYTES] = {};
     DWORD WatchedValue = 0;
     BYTE CollectToolSlot = 0;
+    // The gathering tool's bag slot kept for the relogin-to-collect mode (0
+    // while that mode is off).
+    BYTE ReLoginCollectToolSlot = 0;
     BYTE MountSlot = 0;
     bool IsBusy() const { return BusyStates[0] != 0 || BusyStates[1] == 1; }
     // The item placed on the hole-drilling page (the package sets it); the
@@ -728,6 +774,7 @@ public:
     static void execGetZkGameState(UObject* Self, void* Parms);
     static void execZkMapToScreen(UObject* Self, void* Parms);
     static void execZkWorldToMap(UObject* Self, void* Parms);
+    static void execMapWindowClick(UObject* Self, void* Parms);
     static void execGetGamePawn(UObject* Self, void* Parms);
     // The chat code's natives: the HUD message and the banner, the chat
     // windows' channels.
@@ -752,6 +799,8 @@ private:
             StaticClass()->AddEvent(FName(B.Name), B.Native);
     }
     static void RegisterAutopilotNatives();
+    static void RegisterTrailNatives();
+    static void execGetRibbonTrails(UObject* Self, void* Parms);
     static void RegisterTextHUDNatives();
     static void RegisterGUIDataNatives();
     static void RegisterFightHUDNatives();
@@ -801,6 +850,11 @@ private:
     static void RegisterShopNatives();
     // The pet page's orders (PetNatives.cpp).
     static void RegisterPetNatives();
+    // The world map's teleport (TransferNatives.cpp).
+    static void RegisterTransferNatives();
+    // The automatic-play pages' settings and switch (SimulatorNatives.cpp).
+    static void RegisterSimulatorNatives();
+    static void execWorldMapTransfer(UObject* Self, void* Parms);
     template <class P> void SendEvent(const TCHAR* Event, P& Parms) { ProcessEvent(FName(Event), &Parms); }
     void SendEvent(const TCHAR* Event);
 };

@@ -95,6 +95,15 @@ public:
     // The role list as the login message handler stored it (its records of
     // the last role list, read as lobby records), by slot - 1.
     _ZK_RoleLobbyData* ReceivedRoles();
+    // The shown role of slot 0..2 (slot number - 1); the caller keeps to
+    // the range.
+    _ZK_RoleLobbyData* GetLobbyData(INT Slot) { return &SlotRoles[Slot]; }
+    // The shown role of the selected slot (1..3); null while none is
+    // selected, as the slot may come from the ini file.
+    _ZK_RoleLobbyData* GetNowLobbyData()
+    {
+        return SelectedSlot >= 1 && SelectedSlot <= LOBBY_SLOTS ? &SlotRoles[SelectedSlot - 1] : nullptr;
+    }
     void SetLoginLightBloom();
     // Puts a role's worn items on by the equipment positions, minding the
     // costume flags.

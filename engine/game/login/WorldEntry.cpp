@@ -122,8 +122,12 @@ void FZkGameMgr::MyPlayerPostLogin(FZkPlayer* Player)
     {
         bTravelling = 0;
         TravelStartTime = static_cast<FLOAT>(appSeconds()) - TravelStartTime;
-        // The status arrays of the fight manager catch up by TravelStartTime
-        // once they exist (FZkStatusArray::Tick).
+        // The effects keep counting while the map loads.
+        if (m_FZkFightMgr)
+        {
+            m_FZkFightMgr->OwnStatus.Tick(TravelStartTime);
+            m_FZkFightMgr->PetStatus.Tick(TravelStartTime);
+        }
     }
     char Line[] = "Recv MyPlayer OutLook";
     PrintCheckLog(Line, false);
@@ -143,9 +147,10 @@ void FZkGameMgr::MyPlayerPostLogin(FZkPlayer* Player)
         MyPawn->Rotation = MyPawn->DesiredRotation;
     }
 
-    // The pawn's flag words (the controlled bit, and on the first entry the
-    // bit that SiS chips go without) come with the pawn's game fields.
     APlayerController* PC = ZkTravel::FirstController();
+    APawn* Controlled = PC ? PC->Pawn : nullptr;
+    if (Controlled)
+        Controlled->bUprightOnSlope = 1; // as mounting keeps it
     if (PC)
     {
         AActor* View = MyPawn;
@@ -157,6 +162,8 @@ void FZkGameMgr::MyPlayerPostLogin(FZkPlayer* Player)
     }
     if (bPostLoginPending)
     {
+        if (Controlled && !GZK_GlobalData.bSiSChip)
+            Controlled->bZkLoginEntry = 1;
         bPostLoginPending = 0;
         if (UZKNet* Net = ZkTravel::Net())
             Net->Send_PostLogin();

@@ -8,6 +8,7 @@
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameManagers.h"
 #include "roles/player/FZkPlayer.h"
+#include "world/FZkPathMove.h"
 
 #include <new>
 
@@ -234,6 +235,11 @@ void FZkGameMgr::RemovePlayer(DWORD RoleID)
 bool FZkGameMgr::PlayerSetMove(DWORD RoleID, BYTE Speed, WORD X, WORD Y)
 {
     return m_FZkRoleMgr->PlayerSetMove(RoleID, Speed, X, Y);
+}
+
+FLOAT FZkGameMgr::SetZkVelocity(BYTE Index)
+{
+    return FZkPathMove::VelocityOf(Index);
 }
 
 FZkPathMove* FZkGameMgr::GetMyPathMove()

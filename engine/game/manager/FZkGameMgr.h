@@ -209,8 +209,11 @@ public:
         bHideOtherPlayerInMatinee = HideOtherPlayers;
         bHideNPCInMatinee = HideNPC;
     }
-    // After a cut scene (MatineeVisibility.cpp): the in-matinee flag cleared
-    // and every role and ground item shown again; the three hide flags stay.
+    // Around a cut scene (MatineeVisibility.cpp). Hiding sets the in-matinee
+    // flag first, so the players' hide calls follow the scene's flags;
+    // showing clears it first and shows every role and ground item again.
+    // Neither touches the three hide flags.
+    void MatineeHideAll();
     void MatineeShowAll();
     bool GetbHideGUIInMatinee() const { return bHideGUIInMatinee; }
     bool GetbHideOtherPlayerInMatinee() const { return bHideOtherPlayerInMatinee; }
@@ -226,6 +229,8 @@ public:
     FZkPlayer* InsertPlayer(_ZK_RoleLookData* Look);
     void RemovePlayer(DWORD RoleID);
     bool PlayerSetMove(DWORD RoleID, BYTE Speed, WORD X, WORD Y);
+    // The walking speed of a speed index (0 to 59; the path mover's table).
+    static FLOAT SetZkVelocity(BYTE Index);
     void SetSightRange(INT Range);
     FLOAT GetSightRangeCoeff();
 
@@ -736,6 +741,16 @@ public:
     void UpdateLClickMark(AActor* Actor, INT HitType);
     void UpdateTargetActor(AActor* Actor, INT TargetType);
     AActor* GetTargetActor() const { return TargetActor; }
+    INT GetTargetActorType() const { return TargetActorType; }
+    // Where the last mouse pick hit, and the surface's normal there.
+    const FVector& GetHitLocation() const { return HitLocation; }
+    FVector GetHitNormal() const { return HitNormal; }
+    // The own team's SOS position, X then Y.
+    void GetTeamSOS_XY(INT& X, INT& Y) const
+    {
+        X = TeamSOS_X;
+        Y = TeamSOS_Y;
+    }
     // The target key: the next attackable actor around the own pawn.
     void AutoSelectTarget();
     void SetAutoSelected(AActor* Actor);

@@ -29,7 +29,7 @@ struct _ZK_RoleAttribData
     WORD FatePoints;               // 221: the third bar
     WORD MaxFatePoints;            // 223: its limit
     BYTE Rage;                     // 225
-    BYTE Value226;                 // 226: read by the GUI
+    BYTE MaxRage;                  // 226: the rage's limit
     DWORD Fame;                    // 227
     BYTE Allocated[PRIMARIES];     // 231: the allocated primary values
     WORD PvPValue;                 // 236: read by the GUI

@@ -26,8 +26,12 @@ struct _ZK_RoleLobbyData
     DWORD MaxHP;                // 43: the first blood bar's limit
     WORD MaxMP;                 // 47: the second bar's limit
     WORD GuildID;               // 49: 0 = none; copied into the role shown
-    char Text51[15];            // 51: a lobby text, cut to 14
-    WORD AllianceID;            // 66: 0 = none
+    union
+    {
+        BYTE GuildRank;  // 51 of the own role's record
+        char Text51[15]; // 51 of a lobby record: a lobby text, cut to 14
+    };
+    WORD AllianceID; // 66: 0 = none
     union
     {
         BYTE AllianceRank; // 68 of the own role's record
@@ -57,7 +61,9 @@ static_assert(offsetof(_ZK_RoleLobbyData, SubName) == 20);
 static_assert(offsetof(_ZK_RoleLobbyData, Level) == 41);
 static_assert(offsetof(_ZK_RoleLobbyData, MaxHP) == 43);
 static_assert(offsetof(_ZK_RoleLobbyData, MaxMP) == 47);
+static_assert(offsetof(_ZK_RoleLobbyData, RoleID) == 1);
 static_assert(offsetof(_ZK_RoleLobbyData, GuildID) == 49);
+static_assert(offsetof(_ZK_RoleLobbyData, GuildRank) == 51);
 static_assert(offsetof(_ZK_RoleLobbyData, AllianceID) == 66);
 static_assert(offsetof(_ZK_RoleLobbyData, AllianceRank) == 68);
 static_assert(offsetof(_ZK_RoleLobbyData, Text86) == 86);

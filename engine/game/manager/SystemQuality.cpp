@@ -8,6 +8,7 @@
 #include "GameEngine.h"
 #include "InfoActors.h"
 #include "Level.h"
+#include "Pawn.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
 
@@ -46,6 +47,19 @@ void WriteInt(const TCHAR* Section, const TCHAR* Key, INT Value)
     if (GConfig)
         GConfig->SetInt(Section, Key, Value, UserIni);
 }
+
+// The pawn's shadow switches go to its class's section of the main ini.
+void SavePawnShadows(const APawn& Pawn)
+{
+    if (!GConfig)
+        return;
+    const UClass* Class = Pawn.GetClass();
+    const FString Section = Class->ConfigSection.Len()
+                                ? Class->ConfigSection
+                                : FString(Class->GetPackageName()) + TEXT(".") + Class->GetName();
+    GConfig->SetBool(*Section, TEXT("bActorShadows"), Pawn.bActorShadows);
+    GConfig->SetBool(*Section, TEXT("bPlayerShadows"), Pawn.bPlayerShadows);
+}
 } // namespace
 
 bool FZkGameMgr::CheckIsLowestSystemQuality()
@@ -69,13 +83,18 @@ void FZkGameMgr::AdjustToLowSystemQuality()
         {
             for (const TCHAR* Command : LowDetailCommands)
                 Player->ConsoleCommand(Command);
-            // The level's detail mode has no counterpart in the engine
-            // stand-in; the texture commands above carry the change.
+            if (ULevel* Level = CurrentLevel())
+                Level->DetailChange(0);
         }
         UserSetting.PlayerShadows = 0;
         WriteInt(GameSection, TEXT("PlayerShadows"), 0);
         if (Controller && MyPawn)
+        {
+            MyPawn->bActorShadows = 0;
+            MyPawn->bPlayerShadows = 0;
+            SavePawnShadows(*MyPawn);
             Controller->ProcessEvent(FName(TEXT("RePawnShadow")), nullptr);
+        }
         if (Player)
             Player->ConsoleCommand(TEXT("FLUSH"));
     }
@@ -142,10 +161,8 @@ void FZkGameMgr::UpdateDecoSetting(bool bNoRecompute, INT Density, INT Distance)
 void FZkGameMgr::TurnOffShadow(BYTE Kind)
 {
     guard(FZkGameMgr::TurnOffShadow);
-    // The own pawn's two shadow switches (actor and player shadows) decide;
-    // the pawn stand-in has none yet, so both read as off.
-    const bool bFirst = false;
-    const bool bSecond = false;
+    const bool bFirst = MyPawn && MyPawn->bActorShadows;
+    const bool bSecond = MyPawn && MyPawn->bPlayerShadows;
     const bool bAdvise = (Kind == 1 && bFirst && !bSecond) || (Kind == 2 && (bFirst || bSecond));
     if (bAdvise && GGUIController)
         GGUIController->AddHUDMsg(FColor(255, 255, 255, 255), 3.0f,

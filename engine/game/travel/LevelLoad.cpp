@@ -207,12 +207,8 @@ void UGameEngine::GameActorsSorted(const FURL&)
             BYTE Number = Counter++;
             Actor->ProcessEvent(NAME_InitStaticMeshFSHeight, &Number);
         }
-        else if (Actor->IsA(AFluidSurfaceInfo::StaticClass()))
-        {
-            // The surface keeps its number once AFluidSurfaceInfo carries the
-            // game's SetFluidSurfaceFlag; the numbering counts it already.
-            Counter++;
-        }
+        else if (auto* Fluid = Cast<AFluidSurfaceInfo>(Actor))
+            Fluid->SetFluidSurfaceFlag(Counter++);
     }
 }
 

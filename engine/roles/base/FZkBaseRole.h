@@ -161,7 +161,7 @@ public:
     DWORD GetFirstPassenger() const { return Passengers[0]; }
     bool IsCoMountOn(DWORD RoleID) const;
     bool IsFading() const { return bFading != 0; }
-    BYTE GetStealthStatus() const { return StealthStatus; }
+    bool GetStealthStatus() const { return StealthStatus != 0; }
     void SetStealthStatus(bool bOn) { StealthStatus = bOn ? 1 : 0; }
     bool IsTexColorMod() const { return bTexColorMod != 0; }
     FLOAT GetScaleFactor() const { return ScaleFactor; }

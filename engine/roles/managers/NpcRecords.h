@@ -29,7 +29,7 @@ struct _ZK_NpcAttribWire
 // One NPC type of "NPC_CLIENT.DAT".
 struct _ZK_NpcClientDataType
 {
-    BYTE Unused0[2];
+    WORD TypeID;      // the NPC type this record describes
     char MeshName[9]; // characters 4 and 5 also name the eye materials
     WORD ModelScale;  // 10,001 to 10,027 select a size factor
     WORD WeaponItem;
@@ -47,7 +47,9 @@ struct _ZK_NpcClientDataType
     WORD CastWeaponItem;
     WORD TransformAnim;
     WORD TransformScale;
-    BYTE Unused38[9];
+    BYTE Rank; // the NPC's rank
+    BYTE St;
+    BYTE Unused40[7];
     BYTE LookKind; // 0: skeletal mesh, 1 to 3: avatar-built
     BYTE MoveKind; // 2: always walks
     BYTE Unused49;
@@ -77,6 +79,8 @@ struct _ZK_NpcNameDataType
 static_assert(sizeof(_ZK_NpcAttribWire) == 23);
 static_assert(offsetof(_ZK_NpcAttribWire, SpeedClass) == 18);
 static_assert(sizeof(_ZK_NpcClientDataType) == 82);
+static_assert(offsetof(_ZK_NpcClientDataType, Rank) == 38);
+static_assert(offsetof(_ZK_NpcClientDataType, St) == 39);
 static_assert(offsetof(_ZK_NpcClientDataType, LookKind) == 47);
 static_assert(offsetof(_ZK_NpcClientDataType, SpEmitter) == 65);
 static_assert(offsetof(_ZK_NpcClientDataType, PackageName) == 69);

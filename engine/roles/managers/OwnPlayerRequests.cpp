@@ -27,7 +27,7 @@ UZKNet* Net()
 // The other player the own player has selected, 0 when none.
 DWORD SelectedPlayerID(const FZkPlayer& Own)
 {
-    if (GZkGameMgr->TargetActorType != TARGET_Actor)
+    if (GZkGameMgr->GetTargetActorType() != TARGET_Actor)
         return 0;
     AActor* Actor = GZkGameMgr->GetTargetActor();
     if (!Actor || Actor == Own.Pawn)

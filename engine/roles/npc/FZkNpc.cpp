@@ -84,6 +84,21 @@ WORD FZkNpc::GetNpcRadius() const
     return ClientData ? ClientData->CollisionRadius : 0;
 }
 
+WORD FZkNpc::GetNpcType() const
+{
+    return ClientData ? ClientData->TypeID : 0;
+}
+
+BYTE FZkNpc::GetNpcRank() const
+{
+    return ClientData ? ClientData->Rank : 0;
+}
+
+BYTE FZkNpc::GetNpcSt() const
+{
+    return ClientData ? ClientData->St : 0;
+}
+
 void FZkNpc::SetPawnOwner(FZkNpc* Npc)
 {
     if (NpcPawn)

@@ -105,6 +105,16 @@ public:
     // (0 without one) and the rank (0 none).
     WORD GetLv() const;
     BYTE GetNpcNewRank() const { return NewRank; }
+    BYTE GetMissionHint() const { return MissionHint; }
+    bool IsActivatingInnerKungfu() const { return bActivatingInnerKungfu != 0; }
+    void SetSpeechTime(FLOAT Seconds) { SpeechTime = Seconds; }
+    INT GetCommonSpeechCount() const { return CommonSpeechCount; }
+    INT GetFightingSpeechCount() const { return FightSpeechCount; }
+    // The type, rank and St byte of the client record; 0 until SpawnNpcMesh
+    // binds one.
+    WORD GetNpcType() const;
+    BYTE GetNpcRank() const;
+    BYTE GetNpcSt() const;
 
     // --- The base's slots (FZkNpc.cpp) ---
     void SubCreateTargetSpinnyAvatar(AActor* Target) override;

@@ -32,6 +32,8 @@ public:
     TArray<FLINE_INFO> SpeechLines;
     // The plate shows "????" and nothing else of the player; no ally flag.
     UBOOL bMaskName = 0;
+    // Set by script: drawn without zone, frustum and distance culling.
+    UBOOL bAlwaysRender = 0;
 
     INT IsAZkBasePawn() override { return 1; }
     INT IsMatineeUsePlayer() override { return MatineeSceneName.Len() > 0; }

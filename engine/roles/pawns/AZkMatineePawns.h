@@ -33,6 +33,8 @@ public:
     FLOAT LastBlinkTime = 0.f;
     FLOAT BlinkSetTime = 0.f;
     FLOAT BlinkClearTime = 0.f;
+    // Set by script: drawn without zone, frustum and distance culling.
+    UBOOL bAlwaysRender = 0;
 
     INT IsAZkMatineeNPCPawn() override { return 1; }
     void ShowInformation(UCanvas*) override {}
@@ -65,6 +67,8 @@ public:
     INT ScriptValueC = 0;
     UBOOL bSceneStarted = 0;
     FVector SceneStartLocation;
+    // Set by script: drawn without zone, frustum and distance culling.
+    UBOOL bAlwaysRender = 0;
 
     INT IsAZkMatineePlayerPawn() override { return 1; }
     // Blinks: the eye material becomes "eye?NNaA" or "eye?NNaB", NN the eye

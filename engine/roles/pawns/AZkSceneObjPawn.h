@@ -13,6 +13,8 @@ public:
     UBOOL bScriptFlagB = 0;
     FName ScriptNamesA[4];
     FName ScriptNamesB[4];
+    // Set by script: drawn without zone, frustum and distance culling.
+    UBOOL bAlwaysRender = 0;
 
     INT IsAZkSceneObjPawn() override { return 1; }
     INT ShouldTrace(AActor* SourceActor, DWORD TraceFlags) override;

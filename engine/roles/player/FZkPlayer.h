@@ -437,7 +437,9 @@ public:
     BYTE bElder{};
     BYTE StatusMark{};
     UMaterial* TitleMaterial{};
-    WORD DisplayFlags{}; // bit 3: no weapon enchant emitters
+    // The hidden-equipment mask: bit 1 << (piece - 1) while equipment piece
+    // 1-10 is hidden (bit 3, piece 4: no weapon enchant emitters).
+    WORD DisplayFlags{};
     WORD ServerEquipIDs[SERVER_EQUIPS]{};
     WORD Pos28ItemID{}; // the item worn at equipment position 28
     BYTE bHasTotem{};

@@ -4,12 +4,18 @@
 #include "roles/player/FZkPlayer.h"
 
 #include "Emitter.h"
+#include "Engine.h"
 #include "MeshInstance.h"
 #include "Pawn.h"
+#include "combat/FZkSimulator.h"
+#include "data/ZKNet.h"
 #include "events/FZkEventMgr.h"
+#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 #include "roles/ActorRemoval.h"
 #include "roles/effects/RibbonEffectMgr.h"
+#include "ui/FZkGUIDataMgr.h"
 
 namespace
 {
@@ -38,6 +44,33 @@ bool RestoresTarget(const ZkFightQueueData& Entry)
     if (Entry.Kind >= FQ_CastInnerKungfu && Entry.Kind <= FQ_AbsorbNpc)
         return true;
     return Entry.Kind >= FQ_KungfuAttackPlayer && Entry.Kind <= FQ_KungfuMissNpc && Entry.ByteB == 2;
+}
+
+// The end of the own player's death while the death menu is due: automatic
+// play revives by itself, or else asks to revive in place when its revive
+// option is set; otherwise the death menu opens.
+constexpr INT DeathMenuHeldStatusKind = 6;
+void EndOwnDeath(FZkPlayer& Player)
+{
+    FZkGUIDataMgr* Model = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    if (!Model || !Model->bDeathMenu || Player.IsInStatusKind(DeathMenuHeldStatusKind))
+        return;
+    FZkSimulator* Sim = GZkGameMgr->m_FZkSimulator;
+    const bool bSimOn = Sim && Sim->IsOn();
+    if (!bSimOn || !Model->CheckAutoRevive())
+    {
+        UZKNet* Net = GGameEngine ? GGameEngine->ZKNet : nullptr;
+        if (bSimOn && Sim->GetSimCondition()->bAutoRevive)
+        {
+            if (Net)
+                Net->Send_FightCommand(4, 1, 0);
+        }
+        else if (GGUIController)
+            GGUIController->eventOpenMenu(TEXT("ZKGUI.XQ_DeathMenu"), FString(), FString());
+    }
+    if (GGUIController)
+        GGUIController->eventCloseZKMenu(TEXT("ZKGUI.VORN_Delivery"));
+    Model->bDeathMenu = 0;
 }
 } // namespace
 
@@ -143,6 +176,8 @@ void FZkPlayer::ReleaseFinishedHead(ZkFightQueueData& Head)
     case FQ_Death:
         SetKnockBack(false);
         bMoveEffect = 0;
+        if (IsOwnPlayer())
+            EndOwnDeath(*this);
         break;
     case FQ_DevilTransform:
         ZkDestroyActor(ActionEmitter);

@@ -116,6 +116,9 @@ public:
     // --- Accessors.
     WORD getActivityID() const { return ActivityID; }
     bool isPlaying() const { return ActivityID != 0 || bPlaying != 0; }
+    // The activity timer is the page games' shared game timer; the
+    // count-down is a timer of its own.
+    FLOAT getTimer() const { return GameTimer; }
     bool isCounting() const { return CountDownLeft > 0.f; }
     BYTE getActivityFlag() const { return ActivityFlag; }
     void setActivityFlag(BYTE Flag) { ActivityFlag = Flag; }

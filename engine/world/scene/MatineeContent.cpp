@@ -1,8 +1,9 @@
 // The content lines of a cut scene's actors and actions: the doubles and
-// NPC pawns placed for a scene, and the visibility switch, as a level's
-// catalogue describes them.
+// NPC pawns placed for a scene, the visibility switch and the pawn fade, as
+// a level's catalogue describes them.
 #include "Content.h"
 #include "roles/pawns/AZkMatineePawns.h"
+#include "world/scene/USubActionZkPawnFade.h"
 #include "world/scene/USubActionZkSetVisibility.h"
 
 namespace
@@ -31,9 +32,19 @@ void ImportSetVisibility(UObject* Object, const FContentEntry& Entry)
     Action->bHide = static_cast<BYTE>(Entry.GetInt(TEXT("bHide"), Action->bHide));
 }
 
+// The pawn by its path in the loaded level ("Map.MyLevel.Name"): its line
+// comes before the scene's, whose import loads the sub-action.
+void ImportPawnFade(UObject* Object, const FContentEntry& Entry)
+{
+    USubActionZkPawnFade* Action = static_cast<USubActionZkPawnFade*>(Object);
+    if (Entry.Has(TEXT("Pawn")))
+        Action->Pawn = Cast<APawn>(StaticFindObject(APawn::StaticClass(), nullptr, Entry.Get(TEXT("Pawn"))));
+    Action->FadeMode = static_cast<BYTE>(Entry.GetInt(TEXT("FadeMode"), Action->FadeMode));
+}
+
 const bool Registered =
     (FContentCatalogue::RegisterImporter(AZkMatineePlayerPawn::StaticClass(), &ImportPlayerDouble),
      FContentCatalogue::RegisterImporter(AZkMatineeNPCPawn::StaticClass(), &ImportSceneNpc),
      FContentCatalogue::RegisterImporter(USubActionZkSetVisibility::StaticClass(), &ImportSetVisibility),
-     true);
+     FContentCatalogue::RegisterImporter(USubActionZkPawnFade::StaticClass(), &ImportPawnFade), true);
 } // namespace

@@ -101,7 +101,11 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("events"), TEXT("npcs"), &FAutopilot::BeginEvents},          // the villager's talk, a block
         {TEXT("quests"), TEXT("events"), &FAutopilot::BeginQuests}, // a quest taken and done, a call, a share
         {TEXT("pets"), TEXT("scene"), &FAutopilot::BeginPets},      // the pet follows, fights, is recalled
-        {TEXT("cutscene"), TEXT("scene"), &FAutopilot::BeginCutScene}, // the field's cut scene plays
+        {TEXT("cutscene"), TEXT("scene"), &FAutopilot::BeginCutScene},     // the field's cut scene plays
+        {TEXT("autoplay"), TEXT("arts"), &FAutopilot::BeginAutoPlay},      // automatic play hunts the dummies
+        {TEXT("misc"), TEXT("scene"), &FAutopilot::BeginMisc},             // a world-map teleport, the news
+        {TEXT("lifeskill"), TEXT("players"), &FAutopilot::BeginLifeSkill}, // a collector used, the news
+        {TEXT("comount"), TEXT("players"), &FAutopilot::BeginCoMount}, // a shared mount refused, an emotion
         {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},       // the end of the road
     };
     return Groups;
@@ -218,6 +222,12 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return Pets(GUI);
     case STEP_CutScene:
         return CutScene(GUI);
+    case STEP_AutoPlay:
+        return AutoPlay(GUI);
+    case STEP_Misc:
+        return Misc(GUI);
+    case STEP_LifeSkill:
+        return UseCollector(GUI);
     case STEP_Leave:
         return Leave(GUI);
     case STEP_AwaitLeave:

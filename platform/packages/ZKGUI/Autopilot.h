@@ -91,6 +91,8 @@ struct FAutopilotSettings
     std::vector<INT> ShopBuy;
     // "shop": the trade lock code typed on the lock code page.
     FString GoldKey;
+    // "autoplay": the seconds automatic play runs (0: the group is skipped).
+    FLOAT AutoPlaySeconds = 0.f;
 };
 
 // Reads the section of the main ini; false when it has no "Account".
@@ -142,6 +144,9 @@ public:
         STEP_Quests,          // "quests": the quest item used, the quest done at the villager
         STEP_Pets,            // "pets": the pet of slot 1 called out, ordered and recalled
         STEP_CutScene,        // "cutscene": the field's cut scene watched from start to end
+        STEP_AutoPlay,        // "autoplay": automatic play switched on, watched, switched off
+        STEP_Misc,            // "misc": a world-map teleport, then the server's news
+        STEP_LifeSkill,       // "lifeskill": the bag's collector used, the collecting watched
         STEP_Leave,
         STEP_AwaitLeave,
         STEP_Done,
@@ -368,6 +373,7 @@ private:
         PETS_CallOut,
         PETS_AwaitSummon,
         PETS_Watch,
+        PETS_Dropped, // after the click that drops an earlier selection
         PETS_Order,
         PETS_Walk,
         PETS_WalkClick,
@@ -391,6 +397,34 @@ private:
     void CutScene(UZK_GUIController& GUI);
     bool bCutSceneSeen = false;
     DOUBLE CutSceneUntil = 0.0;
+    // What the player sees change while the scene plays: the tagged stall
+    // going and coming back, the scene NPC pawn's fade and where its alpha
+    // settles (as the pawn watch tells the game's pawns).
+    struct FCutSceneWatch
+    {
+        INT StallHidden = -1; // -1 before it is first seen
+        INT LastAlpha = -1;
+        INT LoggedAlpha = -1;
+        INT FadeDirection = 0;
+        INT SteadyFrames = 0;
+    } CutSceneWatch;
+    void WatchCutScene(bool bRunning);
+    // --- "autoplay" (AutopilotAutoPlay.cpp): the player fills the automatic
+    // play's page (a half-width of 400, the attack art, the fighting HP
+    // rule with the medicine, upkeep with money), switches it on and looks
+    // on for AutoPlaySeconds: each change of its state, the monster it walks
+    // to and fights, the own HP and each death of those monsters go to the
+    // play log; then it switches it off.
+    void BeginAutoPlay();
+    void AutoPlay(UZK_GUIController& GUI);
+    void SwitchAutoPlayOn(UZK_GUIController& GUI);
+    void WatchAutoPlay(UZK_GUIController& GUI);
+    void WatchAutoPlayDeaths(UZK_GUIController& GUI);
+    DOUBLE AutoPlayUntil = 0.0; // 0: not switched on yet
+    FGUINativeSimState AutoPlaySeen;
+    std::vector<INT> AutoPlayFought; // the monsters it fought, and whether their death was told
+    std::vector<bool> AutoPlayDeathTold;
+    // --- end "autoplay" ---
     void Pets(UZK_GUIController& GUI);
     void PetsStep(UZK_GUIController& GUI, bool bDue);
     void PetsFightStep(UZK_GUIController& GUI, bool bDue);
@@ -499,4 +533,30 @@ private:
     INT DummyHP = -1;
     bool bDummyDead = false;
     bool bDummyHovered = false;
+
+    // --- "misc" (AutopilotMisc.cpp): the world map's teleport, its price
+    // answered yes; then the server's news, the instance answered no. ---
+    enum EMiscStage
+    {
+        MISC_Teleport,
+        MISC_AwaitAnswer,
+        MISC_AwaitNews,
+    };
+    void BeginMisc();
+    void Misc(UZK_GUIController& GUI);
+    EMiscStage MiscStage = MISC_Teleport;
+    DOUBLE MiscUntil = 0.0;
+    // --- end "misc" ---
+    // --- "lifeskill" (AutopilotLifeSkill.cpp): the player uses the first
+    // resource collector of the bag; the server's collecting and its news
+    // are waited for. ---
+    void BeginLifeSkill();
+    void UseCollector(UZK_GUIController& GUI);
+    // --- end "lifeskill" ---
+    // --- "comount" (AutopilotCoMount.cpp): another player's co-mount
+    // invitation is answered like every yes/no box (no), the refusal and an
+    // emotion toward the player are read, then one message of every family
+    // the road sends nowhere else; the player waits for them. ---
+    void BeginCoMount();
+    // --- end "comount" ---
 };

@@ -25,5 +25,14 @@ INT FAutopilot::AnswerTo(const FString& Question) const
     // Nor another player's call to his side or his shared quest.
     if (Question.InStr(TEXT("同意被傳送")) != INDEX_NONE || Question.InStr(TEXT("分享任務")) != INDEX_NONE)
         return 0;
+    // Nor an instance the server offers on the road.
+    if (Question.InStr(TEXT("是否進入")) != INDEX_NONE)
+        return 0;
+    // Nor a relogin by itself after a lost connection (the collecting's question).
+    if (Question.InStr(TEXT("若連線中斷")) != INDEX_NONE)
+        return 0;
+    // Nor a seat behind another player.
+    if (Question.InStr(TEXT("邀請你共乘")) != INDEX_NONE)
+        return 0;
     return Settings.Answer;
 }

@@ -1,8 +1,9 @@
 // The autopilot's "cutscene" step group: the role steps into the field's
 // cut-scene block (the server answers with the cut scene "12_MAT"), and the
 // player watches it: the players and NPCs go, the double in the role's looks
-// and the armed NPC pawn appear; at its end they go and the crowd returns
-// (the map's music is heard again through the sound log).
+// and the armed NPC pawn appear, the pawn fades in and the tagged stall goes;
+// before the end the stall comes back, at its end the scene's pawns go and
+// the crowd returns (the map's music is heard again through the sound log).
 #include "Autopilot.h"
 #include "AutopilotSight.h"
 
@@ -64,6 +65,41 @@ FCrowd Look(UZK_GUIController& GUI)
     return Crowd;
 }
 
+// The level's static mesh with the scene's tag, and the scene's NPC pawn
+// (hidden or not).
+AActor* FindStall()
+{
+    ULevel* Level = CurrentLevel();
+    if (Level)
+        for (AActor* Actor : Level->Actors)
+            if (Actor && !Actor->bDeleteMe && Actor->DrawType == DT_StaticMesh &&
+                FString(*Actor->Tag) == TEXT("Crowd"))
+                return Actor;
+    return nullptr;
+}
+
+APawn* FindSceneNpc()
+{
+    ULevel* Level = CurrentLevel();
+    if (Level)
+        for (AActor* Actor : Level->Actors)
+            if (APawn* Pawn = Actor && !Actor->bDeleteMe ? Actor->GetAPawn() : nullptr;
+                Pawn && Pawn->IsAZkMatineeNPCPawn())
+                return Pawn;
+    return nullptr;
+}
+
+// The alpha the pawn is drawn with (0 while hidden).
+INT DrawnAlpha(const APawn* Pawn)
+{
+    if (Pawn->bHidden)
+        return 0;
+    return (Pawn->ZkActorFlags & AActor::ZKF_AlphaDrawing) ? Pawn->DrawAlpha : 255;
+}
+
+constexpr INT SteadyAlphaFrames = 10;
+const TCHAR* const SceneNpcWho = TEXT("scene NPC pawn");
+
 void SayCrowd(const FCrowd& Crowd)
 {
     Say(FString::Printf(TEXT("players and NPCs shown %d, hidden %d"), Crowd.Shown, Crowd.Hidden));
@@ -83,14 +119,47 @@ void FAutopilot::BeginCutScene()
     Say(TEXT("steps into the cut-scene block 12"));
     N->Send_EventTriggerB(CutSceneBlock, TriggerWalkIn);
     bCutSceneSeen = false;
+    CutSceneWatch = FCutSceneWatch();
     CutSceneUntil = appSeconds() + StartSeconds;
     Step = STEP_CutScene;
+}
+
+// Told as they change: the stall's going and coming back; while the scene
+// runs, the scene NPC pawn's fade in or out, and its alpha once unchanged
+// for ten frames after a fade.
+void FAutopilot::WatchCutScene(bool bRunning)
+{
+    FCutSceneWatch& W = CutSceneWatch;
+    if (AActor* Stall = FindStall())
+    {
+        const INT Hidden = Stall->bHidden ? 1 : 0;
+        if (W.StallHidden >= 0 && Hidden != W.StallHidden)
+            Say(Hidden ? TEXT("the crowd's stall hides") : TEXT("the crowd's stall shows again"));
+        W.StallHidden = Hidden;
+    }
+    APawn* Npc = bRunning ? FindSceneNpc() : nullptr;
+    if (!Npc)
+        return;
+    const INT Alpha = DrawnAlpha(Npc);
+    const INT Direction = W.LastAlpha < 0 ? 0 : (Alpha < W.LastAlpha ? -1 : (Alpha > W.LastAlpha ? 1 : 0));
+    if (Direction && Direction != W.FadeDirection)
+        FPlayLog::Get().Line(FString(Direction < 0 ? TEXT("fades out: ") : TEXT("fades in: ")) + SceneNpcWho);
+    if (Direction)
+        W.FadeDirection = Direction, W.SteadyFrames = 0;
+    else if (++W.SteadyFrames == SteadyAlphaFrames && Alpha != W.LoggedAlpha && W.FadeDirection)
+    {
+        FPlayLog::Get().Line(FString::Printf(TEXT("alpha: %s %d"), SceneNpcWho, Alpha));
+        W.LoggedAlpha = Alpha;
+        W.FadeDirection = 0;
+    }
+    W.LastAlpha = Alpha;
 }
 
 void FAutopilot::CutScene(UZK_GUIController& GUI)
 {
     ASceneManager* Scene = FindScene();
     const bool bRunning = Scene && Scene->bIsRunning && Scene->bIsSceneStarted;
+    WatchCutScene(bRunning);
     if (!bCutSceneSeen && bRunning)
     {
         bCutSceneSeen = true;

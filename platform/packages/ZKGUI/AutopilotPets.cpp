@@ -1,8 +1,9 @@
 // The autopilot's "pets" step group: the player calls the pet of slot 1 out
 // as the pet page "ZKGUI.JQ_Pet" does; once the summon reply has come the
 // page sets the summoned pet's arts for its AI. It looks on while the pet
-// stands beside the role (its plate: its name over its kind), orders an
-// attack with nothing selected (the game asks for a target), walks up to
+// stands beside the role (its plate: its name over its kind), drops what an
+// earlier road left selected with a click on the map window, orders an attack
+// with nothing selected (the game asks for a target), walks up to
 // the second training dummy (the pet follows), selects and attacks it and
 // orders the pet at it (the pet joins the fight), watches the follow NPC come and go, then calls the
 // pet again, which recalls it, and waits until it has faded out.
@@ -45,6 +46,9 @@ constexpr DOUBLE GoneSeconds = 10.0;
 constexpr DOUBLE FadeSeconds = 4.0;
 // The walk ends this far short of the dummy.
 constexpr FLOAT WalkShort = 150.f;
+// The step before the role that the click dropping a selection walks.
+constexpr FLOAT DropStep = 80.f;
+constexpr DOUBLE DropSeconds = 2.0;
 
 INT PetOrder(UZK_GUIController& GUI, const TCHAR* Native, INT Value = 0)
 {
@@ -84,16 +88,14 @@ void TurnTo(UZK_GUIController& GUI, const APawn& Target)
         Viewport->Actor->Rotation.Yaw = (Target.Location - S.MyPawn->Location).Rotation().Yaw;
 }
 
-// A click on the ground a little short of the pawn: the player walks there.
-bool WalkTowards(UZK_GUIController& GUI, const APawn& Target)
+// A click on the ground at the spot: the player walks there.
+bool ClickGround(UZK_GUIController& GUI, const FVector& World, const TCHAR* What)
 {
-    const FGUINativeGameState S = State(GUI);
     UViewport* Viewport = FirstViewport();
-    if (!S.MyPawn || !Viewport || !GGameEngine)
+    if (!Viewport || !GGameEngine)
         return false;
-    const FVector Toward = (Target.Location - S.MyPawn->Location).SafeNormal();
     FGUINativeWorldToMap Spot;
-    Spot.World = Target.Location - FVector(Toward.X, Toward.Y, 0.f) * WalkShort;
+    Spot.World = World;
     GUI.CallNative(TEXT("ZkWorldToMap"), Spot);
     FGUINativeMapToScreen Screen{Spot.X, Spot.Y};
     if (!GUI.CallNative(TEXT("ZkMapToScreen"), Screen) || !Screen.ReturnValue)
@@ -101,12 +103,40 @@ bool WalkTowards(UZK_GUIController& GUI, const APawn& Target)
     const INT X = appRound(Screen.Screen.X), Y = appRound(Screen.Screen.Y);
     if (X < 0 || Y < 0 || X >= Viewport->SizeX || Y >= Viewport->SizeY)
         return false;
-    Say(FString::Printf(
-        TEXT("walks towards the second training dummy: click on the spot (%d, %d) at (%d, %d)"), Spot.X,
-        Spot.Y, X, Y));
+    Say(FString(What) +
+        FString::Printf(TEXT(": click on the spot (%d, %d) at (%d, %d)"), Spot.X, Spot.Y, X, Y));
     Viewport->SetMousePosition(X, Y);
     GGameEngine->Exec(TEXT("LeftClick"), *GLog);
     return true;
+}
+
+// A click on the ground a little short of the pawn.
+bool WalkTowards(UZK_GUIController& GUI, const APawn& Target)
+{
+    const FGUINativeGameState S = State(GUI);
+    if (!S.MyPawn)
+        return false;
+    const FVector Toward = (Target.Location - S.MyPawn->Location).SafeNormal();
+    return ClickGround(GUI, Target.Location - FVector(Toward.X, Toward.Y, 0.f) * WalkShort,
+                       TEXT("walks towards the second training dummy"));
+}
+
+// A click on the map window beside the role drops what an earlier road
+// left selected, as a player does before an order that needs no target (a
+// click on the ground keeps the selection).
+bool DropSelection(UZK_GUIController& GUI)
+{
+    const FGUINativeGameState S = State(GUI);
+    if (!S.MyPawn || !S.Selected)
+        return false;
+    const FVector Ahead = S.MyPawn->Rotation.Vector();
+    FGUINativeWorldToMap Spot;
+    Spot.World = S.MyPawn->Location + FVector(Ahead.X, Ahead.Y, 0.f).SafeNormal() * DropStep;
+    if (!GUI.CallNative(TEXT("ZkWorldToMap"), Spot) || !Spot.ReturnValue)
+        return false;
+    Say(FString::Printf(TEXT("clicks the map window at (%d, %d) to drop the selection"), Spot.X, Spot.Y));
+    GUI.CallNative(TEXT("MapWindowClick"), Spot);
+    return Spot.ReturnValue != 0;
 }
 
 void HoverPawn(UZK_GUIController& GUI, APawn* Pawn)
@@ -188,6 +218,15 @@ void FAutopilot::PetsStep(UZK_GUIController& GUI, bool bDue)
         }
         return;
     case PETS_Watch:
+        if (!bDue)
+            return;
+        // The stage moves on before the click: a click asks the pages whether
+        // the mouse is over them, which ticks the autopilot again.
+        PetsNext(PETS_Dropped, DropSeconds);
+        if (!DropSelection(GUI))
+            PetsNext(PETS_Dropped, 0.0);
+        return;
+    case PETS_Dropped:
         if (!bDue)
             return;
         Say(TEXT("orders the pet to attack with nothing selected"));

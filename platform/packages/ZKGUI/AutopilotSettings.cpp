@@ -127,6 +127,7 @@ bool ReadAutopilotSettings(FAutopilotSettings& Out)
     if (GConfig->GetString(Section, TEXT("ShopBuy"), Text))
         Out.ShopBuy = ParseAutopilotShopEntries(Text);
     GConfig->GetString(Section, TEXT("GoldKey"), Out.GoldKey);
+    GConfig->GetFloat(Section, TEXT("AutoPlaySeconds"), Out.AutoPlaySeconds);
     if (GConfig->GetString(Section, TEXT("Answer"), Text))
         Out.Answer = appStricmp(*Text, TEXT("Yes")) == 0 ? 1 : appStricmp(*Text, TEXT("No")) == 0 ? 0 : -1;
     FString Steps;

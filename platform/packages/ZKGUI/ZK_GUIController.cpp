@@ -164,6 +164,7 @@ UBOOL UZK_GUIController::CheckUI()
     PumpDelayTimers();
     PawnWatch.Tick(*this);
     MeshActorWatch.Tick(*this);
+    WaterWatch.Tick(*this);
     HintWatch.Tick(*this);
     LightWatch.Tick();
     BagWatch.Tick(*this);
@@ -205,7 +206,7 @@ void UZK_GUIController::AddHUDMsg(FColor Color, FLOAT Seconds, FString Text)
     LastHUD = FGUIHUDLine{Color, Seconds, Text};
     HUDCount++;
     FPlayLog::Get().Line(FString::Printf(TEXT("HUD %s %.1fs: "), *ColourText(Color), Seconds) +
-                         FPlayLog::Quoted(Text));
+                         FPlayLog::Quoted(FPlayLog::ColourCodes(Text, false)));
 }
 
 void UZK_GUIController::AddHUDMsg_CheckLatestMsg(FColor Color, FLOAT Seconds, FString Text)
@@ -276,6 +277,9 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
     // The picture of the run goes beside the play log.
     if (Canvas && !bPictureTaken)
         Canvas->PicturePath = TEXT("play.png");
+    // The trails as the world drew them, before the HUD covers them.
+    TrailWatch.Tick(*this, Canvas);
+    SceneObjectWatch.Tick();
     // The plates and labels over the actors first, then what the play log
     // tells of them.
     FGUINativePawnPlates Plates;

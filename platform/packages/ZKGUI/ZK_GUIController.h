@@ -16,9 +16,12 @@
 #include "HintWatch.h"
 #include "LightWatch.h"
 #include "PawnWatch.h"
+#include "WaterWatch.h"
 #include "MeshActorWatch.h"
 #include "NumberWatch.h"
 #include "PlateWatch.h"
+#include "SceneObjectWatch.h"
+#include "TrailWatch.h"
 #include "QuestTalkPage.h"
 #include "TradePage.h"
 #include "ShopPages.h"
@@ -126,6 +129,12 @@ public:
     FPawnWatch PawnWatch;
     // The free-standing meshes the player sees, such as the duel's flag.
     FMeshActorWatch MeshActorWatch;
+    // The pawns' effects in the water (WaterWatch.cpp).
+    FWaterWatch WaterWatch;
+    // The weapon trails (TrailWatch.cpp).
+    FTrailWatch TrailWatch;
+    // The map's scene objects fading with the distance (SceneObjectWatch.cpp).
+    FSceneObjectWatch SceneObjectWatch;
     // The mission hints above the NPCs (HintWatch.cpp).
     FHintWatch HintWatch;
     // The zones' light through the game's day (LightWatch.cpp).

@@ -5,6 +5,7 @@
 
 #include "data/ZKNetRcv.h"
 #include "net/SendTable.h"
+#include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>
 
@@ -90,6 +91,19 @@ TEST_F(AreaInfoTest, RevivalOfTheOwnRoleWaitsForTheNextTravelUnlessItIsInPlace)
     Mgr->bRebornPending = 0;
     Area(10, Le(77, 4)); // the kind is missing
     EXPECT_EQ(Mgr->bRebornPending, 0);
+}
+
+// The own death raises the death-menu flag that the end of the death
+// animation reads; another role's death or a cut message does not.
+TEST_F(AreaInfoTest, TheOwnDeathRaisesTheDeathMenuFlag)
+{
+    SetOwnRole(77);
+    FZkGUIDataMgr& GUIData = *Mgr->m_FZkGUIDataMgr;
+    Area(9, Le(77, 4) + Le(3, 1)); // cut before the death menu's values
+    Area(9, Le(78, 4) + Le(0, 1));
+    EXPECT_EQ(GUIData.bDeathMenu, 0);
+    Area(9, Le(77, 4) + Le(3, 1) + Le(0, 1) + Le(0, 4) + Le(0, 1));
+    EXPECT_EQ(GUIData.bDeathMenu, 1);
 }
 
 TEST_F(AreaInfoTest, ListsWithCountsBeyondThePayloadAreDropped)

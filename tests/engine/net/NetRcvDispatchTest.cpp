@@ -66,10 +66,13 @@ TEST_F(NetRcvDispatchTest, ADroppedMessageIsLoggedOncePerPairOfIds)
 
 TEST_F(NetRcvDispatchTest, AFamilyNotBuiltLogsEachPairOfIdsOnce)
 {
-    Dispatch(ZKMSG_CoMount, 3, "abc");
-    Dispatch(ZKMSG_CoMount, 3, "");
-    Dispatch(ZKMSG_CoMount, 4, "");
-    EXPECT_EQ(Log.Lines, (FLines{Unhandled(15, 3), Unhandled(15, 4)}));
+    // What the least body of a handler not built yet does with its messages.
+    for (const auto& [Sub, Payload] : {std::pair{3, "abc"}, std::pair{3, ""}, std::pair{4, ""}})
+    {
+        FSMessagePacket P = Packet(201, BYTE(Sub), Payload);
+        ZkRcvUnhandled(P);
+    }
+    EXPECT_EQ(Log.Lines, (FLines{Unhandled(201, 3), Unhandled(201, 4)}));
 }
 
 TEST_F(NetRcvDispatchTest, IdsWithoutAHandlerAreIgnoredWithoutAWord)

@@ -198,6 +198,21 @@ TEST_F(NetRcvItemUseTest, ExchangeCardsNameTheGainedItem)
     EXPECT_EQ(GUI->Of("open"), std::vector<std::string>{"open ZKGUI.ZK_MessageBox 兌換成功|獲得：金創藥 "});
 }
 
+// A successful exchange lets a continuous use send its next card while
+// two or more remain; a failure leaves it waiting.
+TEST_F(NetRcvItemUseTest, AnExchangeLetsTheNextCardGo)
+{
+    for (BYTE Count : {1, 2})
+    {
+        GUIData->ContinuousCardCount = Count;
+        GUIData->bExchangeCardGo = 0;
+        Use(18, Le(2, 1));
+        EXPECT_EQ(GUIData->bExchangeCardGo, 0);
+        Use(18, Le(1, 1) + Le(MEDICINE, 2));
+        EXPECT_EQ(GUIData->bExchangeCardGo, Count >= 2 ? 1 : 0) << int(Count);
+    }
+}
+
 TEST_F(NetRcvItemUseTest, MessagesTooShortForTheirKindChangeNothing)
 {
     AddOnline(OTHER_ID, "Ann");

@@ -8,6 +8,7 @@
 #include "net/NetRcvLoginRecords.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/FVornPetAttrMgr.h"
+#include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>
 
@@ -275,6 +276,22 @@ TEST_F(NetRcvLoginTest, WorldEntryForgetsTheLastRolesPets)
     EXPECT_EQ(Pets.PetSlots[1].PetKind, 0);
     EXPECT_EQ(Pets.SummonSlot, 0);
     EXPECT_EQ(Mgr->m_FVornPetAttrMgr->MeleeDamagePct, 0.0);
+}
+
+// A continuous use of the last role does not go on in the next one.
+TEST_F(NetRcvLoginTest, WorldEntryEndsTheContinuousUses)
+{
+    Lobby->SelectedSlot = 1;
+    std::memcpy(Lobby->ListRoles[0], WireRole(1, "Me", 3).data(), 207);
+    FZkGUIDataMgr& GUIData = *Mgr->m_FZkGUIDataMgr;
+    GUIData.ContinuousUseCount = GUIData.ContinuousCardCount = 5;
+    GUIData.bContinuousUseReady = GUIData.bExchangeCardGo = 1;
+    GUIData.LuckyBagItemID = 1042;
+    Rcv(4, FWorldEntry().Build());
+    ASSERT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_InWorld);
+    EXPECT_EQ(GUIData.ContinuousUseCount + GUIData.ContinuousCardCount, 0);
+    EXPECT_EQ(GUIData.bContinuousUseReady + GUIData.bExchangeCardGo, 0);
+    EXPECT_EQ(GUIData.LuckyBagItemID, 0);
 }
 
 TEST_F(NetRcvLoginTest, AShortWorldEntryLeavesTheRoleRecordAlone)

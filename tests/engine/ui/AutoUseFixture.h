@@ -36,11 +36,19 @@ protected:
     static constexpr WORD KEYED_BAG = 1040;   // its key is KEY; opening adds a load of 3
     static constexpr WORD KEY = 1041;
     static constexpr WORD PLAIN_BAG = 1042;
-    static constexpr WORD HERB_BOOK = 1043;    // life skill 5 (herb gathering), levels 10 to 20
-    static constexpr WORD SCENARIO_PRICE = 50; // function 1
-    static constexpr WORD REVIVE_PRICE = 30;   // function 13
-    static constexpr WORD MAP_PRICE = 40;      // function 16
-    static constexpr WORD GOLD36_PRICE = 77;   // function 36
+    static constexpr WORD HERB_BOOK = 1043;     // life skill 5 (herb gathering), levels 10 to 20
+    static constexpr WORD PET_HP_DRUG = 1050;   // kind 30, effect 7
+    static constexpr WORD PET_MP_REFILL = 1051; // kind 89, effect 4
+    static constexpr WORD HIGH_DRUG = 1052;     // kind 30, effect 1, needs level 50
+    static constexpr WORD SWORD = 1060;         // kind 11, class 1, not stackable
+    static constexpr WORD COAT = 1061;          // kind 21, class 2
+    static constexpr WORD JUNK = 1062;          // kind 39: always sold
+    static constexpr WORD KEEPSAKE = 1063;      // kind 43, effect 1, value 5: deleted, never sold
+    static constexpr WORD HERB = 1064;          // kind 1, stackable
+    static constexpr WORD SCENARIO_PRICE = 50;  // function 1
+    static constexpr WORD REVIVE_PRICE = 30;    // function 13
+    static constexpr WORD MAP_PRICE = 40;       // function 16
+    static constexpr WORD GOLD36_PRICE = 77;    // function 36
     void SetUp() override
     {
         GameRig::SetUp();
@@ -107,13 +115,34 @@ protected:
         _ZK_ItemDataType Book = Item(HERB_BOOK, "採藥心得", 1, 5);
         Book.ValueLow = 20;
         Book.Effect2 = 10;
-        FightDataFiles::Write("Object.dat",
-                              std::vector<_ZK_ItemDataType>{
-                                  Bind1, Bind2, Item(SCROLL_BIND0, "舊傳送符", 204, 1),
-                                  Item(MAP_SCROLL, "地圖卷", 204, 6), Item(RETURN_SCROLL, "回城卷", 204, 7),
-                                  Item(REVIVE, "還魂丹", 202, 2), Item(HP_DRUG, "金創藥", 30, 1),
-                                  Item(MP_DRUG, "清心丹", 30, 2), Refill, Item(CARD, "兌換卡", 1, 0), Result,
-                                  Keyed, Item(KEY, "鑰匙", 1, 0), Item(PLAIN_BAG, "福袋", 1, 0), Book});
+        _ZK_ItemDataType High = Item(HIGH_DRUG, "大還丹", 30, 1);
+        High.NeedLevel = 50;
+        _ZK_ItemDataType PetRefill = Item(PET_MP_REFILL, "靈泉壺", 89, 4);
+        PetRefill.MaxDurability = 2;
+        _ZK_ItemDataType Sword = Item(SWORD, "鐵劍", 11, 0), Coat = Item(COAT, "布衣", 21, 0);
+        Sword.StackMode = Coat.StackMode = 0;
+        Sword.EquipClass = 1;
+        Coat.EquipClass = 2;
+        _ZK_ItemDataType Keepsake = Item(KEEPSAKE, "信物", 43, 1);
+        Keepsake.Value1 = 5;
+        auto Items = std::vector<_ZK_ItemDataType>{Bind1,
+                                                   Bind2,
+                                                   Item(SCROLL_BIND0, "舊傳送符", 204, 1),
+                                                   Item(MAP_SCROLL, "地圖卷", 204, 6),
+                                                   Item(RETURN_SCROLL, "回城卷", 204, 7),
+                                                   Item(REVIVE, "還魂丹", 202, 2),
+                                                   Item(HP_DRUG, "金創藥", 30, 1),
+                                                   Item(MP_DRUG, "清心丹", 30, 2),
+                                                   Refill,
+                                                   Item(CARD, "兌換卡", 1, 0),
+                                                   Result,
+                                                   Keyed,
+                                                   Item(KEY, "鑰匙", 1, 0),
+                                                   Item(PLAIN_BAG, "福袋", 1, 0),
+                                                   Book};
+        Items.insert(Items.end(), {Item(PET_HP_DRUG, "靈獸丹", 30, 7), PetRefill, High, Sword, Coat,
+                                   Item(JUNK, "雜物", 39, 0), Keepsake, Item(HERB, "草藥", 1, 0)});
+        FightDataFiles::Write("Object.dat", Items);
     }
     // Bag place (0-based) holds the item with that count; Locked sets its
     // lock mark.

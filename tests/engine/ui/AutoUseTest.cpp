@@ -1,7 +1,10 @@
 // The automatic use: the thresholds, the player's medicine and its supply
 // warnings, the gold-leaf prices of the stored drugs, what the automatic
-// play's page accepts, and the automatic revival's modes.
+// play's page accepts, the automatic revival's modes and the end of the
+// death that asks for it.
 #include "AutoUseFixture.h"
+
+#include "roles/player/FightQueueData.h"
 
 #include <gtest/gtest.h>
 
@@ -225,4 +228,50 @@ TEST_F(AutoUse, AutomaticRevival)
     C.bAutoRevive = 1;
     Sim.bIsOn = 0;
     EXPECT_FALSE(Data->CheckAutoRevive());
+}
+
+// The end of the own player's death animation after the death message:
+// automatic play revives by itself, or asks to revive in place when its
+// revive option is set but nothing could pay; otherwise the death menu
+// opens. Each way closes the delivery page and lowers the flag; without
+// the flag, or while a status of kind 6 holds it, nothing happens.
+TEST_F(AutoUse, TheDeathsEndRevivesOrOpensTheDeathMenu)
+{
+    FZkSimulator& Sim = *Mgr->m_FZkSimulator;
+    const struct
+    {
+        const char* Case;
+        BYTE bOn, bRevive, bFlag, bHeld;
+        bool bItem;
+        std::vector<FNetCall> Calls;
+        bool bMenu;
+    } Cases[] = {
+        {"revived by item", 1, 1, 1, 0, true, {{"Send_ReviveByItem", {FNetArg(1), FNetArg(REVIVE)}}}, false},
+        {"in place", 1, 1, 1, 0, false, {{"Send_FightCommand", {FNetArg(4), FNetArg(1), FNetArg(0)}}}, false},
+        {"no revive option", 1, 0, 1, 0, true, {}, true},
+        {"automatic play off", 0, 1, 1, 0, true, {}, true},
+        {"no death message", 1, 1, 0, 0, true, {}, false},
+        {"held by a status", 0, 0, 1, 1, true, {}, false},
+    };
+    for (const auto& C : Cases)
+    {
+        Sim.bIsOn = C.bOn;
+        Sim.GetSimCondition()->bAutoRevive = C.bRevive;
+        Sim.GetSimCondition()->ReviveMode = 0;
+        Put(0, C.bItem ? REVIVE : HP_DRUG);
+        Data->bDeathMenu = C.bFlag;
+        Own->KindCount[6] = C.bHeld;
+        ZkFightQueueData* Death = new ZkFightQueueData{};
+        Death->Kind = FQ_Death;
+        Own->FightQueue.AddItem(Death);
+        Own->bPlayingAnim = 1;
+        Net->Calls.clear();
+        GUI->Log.clear();
+        Own->AnimEndNotify(0);
+        EXPECT_EQ(Net->Calls, C.Calls) << C.Case;
+        EXPECT_EQ(GUI->Saw("open ZKGUI.XQ_DeathMenu  "), C.bMenu) << C.Case;
+        EXPECT_EQ(GUI->Saw("close ZKGUI.VORN_Delivery"), C.bFlag && !C.bHeld) << C.Case;
+        EXPECT_EQ(Data->bDeathMenu, C.bHeld) << C.Case;
+        EXPECT_EQ(Own->FightQueue.Num(), 0) << C.Case;
+    }
 }

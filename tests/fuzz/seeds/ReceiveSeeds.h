@@ -15,4 +15,7 @@ std::vector<std::string> ReceiveNpcSeedMessages();
 // The pet family: slot records and their fields, pets entering and leaving,
 // the look cabinet, results and equipment answers.
 std::vector<std::string> ReceivePetSeedMessages();
+// The shared mount (invitation, getting on and off, results) and the
+// emotion, posture and effect messages.
+std::vector<std::string> ReceiveCoMountSeedMessages();
 } // namespace ZkFuzz

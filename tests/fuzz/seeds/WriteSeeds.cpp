@@ -253,6 +253,9 @@ void ReceiveSeeds()
     Number = 0;
     for (const std::string& Message : ZkFuzz::ReceivePetSeedMessages())
         RawSeed("receive", "pets", Message, ++Number);
+    Number = 0;
+    for (const std::string& Message : ZkFuzz::ReceiveCoMountSeedMessages())
+        RawSeed("receive", "comount", Message, ++Number);
 }
 } // namespace
 

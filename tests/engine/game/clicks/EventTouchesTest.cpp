@@ -7,6 +7,10 @@
 #include "TestEnv.h"
 #include "events/FZkEventBlock.h"
 #include "events/FZkEventMgr.h"
+#include "../../ManagerTables.h"
+#include "game/manager/RoleItemRecords.h"
+#include "items/FZkItemMgr.h"
+#include "items/ItemDataType.h"
 
 #include <filesystem>
 #include "roles/npc/FZkNpc.h"
@@ -64,6 +68,97 @@ TEST_F(TouchTest, AGroundItemIsPickedUpWithin60)
     Item->SetLocation(FVector(81, 0, 0));
     Tick();
     EXPECT_FALSE(Item->bTouchPending);
+}
+
+// The quest bag (places 96 .. 131) takes a kind-32 item only with an empty
+// place; other kinds are left to the server.
+TEST_F(TouchTest, AQuestItemNeedsAnEmptyQuestBagPlace)
+{
+    std::string File(4, '\0');
+    File[2] = 2;
+    for (auto [ID, Kind] : {std::pair<WORD, WORD>{400, 32}, {401, 30}})
+    {
+        _ZK_ItemDataType R{};
+        R.ItemID = ID, R.ItemType = Kind;
+        File.append(reinterpret_cast<const char*>(&R), sizeof(R));
+    }
+    ZkTest::WriteFile(ManagerTables::DataPath("Object.dat"), File);
+    ASSERT_TRUE(Mgr->m_FZkItemMgr->ReadItemData());
+    ManagerTables::RemoveFile("Object.dat");
+    _ZK_RoleObjType& Bag = *Mgr->GetMyObjData();
+    for (INT Place = 96; Place <= 131; Place++)
+        Bag.Items[Place].ItemID = 7;
+    auto PickUp = [&](WORD ItemID)
+    {
+        Net->Calls.clear();
+        AZkPickUp* Item = Spawn<AZkPickUp>(FVector(30, 0, 0));
+        Item->ItemID = ItemID;
+        Mgr->UpdateTargetActor(Item, 2);
+        Tick();
+        return !Net->CallsTo("Send_ItemCommand").empty();
+    };
+    EXPECT_FALSE(PickUp(400));
+    ASSERT_EQ(HUD().size(), 1u);
+    EXPECT_EQ(HUD()[0], U8(u8"gui.HUD 身上負重限制或物品空間不足，無法撿拾! 3.000000"));
+    EXPECT_TRUE(PickUp(401)); // not a quest item
+    Bag.Items[131].ItemID = 0;
+    EXPECT_TRUE(PickUp(400));
+}
+
+// The reach: 30 bare-handed, the weapon's range + 30, 630 under status 24;
+// a player target is approached to reach + 20 - half its speed, at least 90.
+TEST_F(TouchTest, TheTouchDistanceFollowsTheWeaponRange)
+{
+    FZkPlayer* Other = AddPlayer(2, FVector(500, 0, 0));
+    Other->Pawn->GroundSpeed = 100.f;
+    Mgr->UpdateTargetActor(Other->Pawn, 1);
+    _ZK_ItemDataType Spear{};
+    struct Case
+    {
+        INT Range; // -1: no weapon
+        INT Expected;
+    };
+    for (const Case& C : {Case{-1, 90}, Case{90, 90}, Case{200, 200}, Case{600, 600}})
+    {
+        Spear.LifeSkill = static_cast<WORD>(C.Range < 0 ? 0 : C.Range);
+        Own->WeaponData = C.Range < 0 ? nullptr : &Spear;
+        EXPECT_EQ(Mgr->ZkSetMyTouchPawnDist(), C.Expected) << C.Range;
+        EXPECT_EQ(Mgr->TouchPawnDist, C.Expected);
+    }
+}
+
+// Out of reach the walk is planned again once the target has moved 50 units
+// since the last plan (from the second check on), or at once when the own
+// pawn stands still; each plan notes where the target stood.
+TEST_F(TouchTest, AMovingTargetIsWalkedUpToAgain)
+{
+    FZkPlayer* Other = AddPlayer(2, FVector(500, 0, 0));
+    Mgr->UpdateTargetActor(Other->Pawn, 1);
+    Mgr->TouchPawnDist = 90;
+    APawn* Pawn = Mgr->GetMyPawn();
+    Pawn->bZkMoving = 1;
+    Mgr->TouchPathTarget = FVector(500, 0, 0);
+    struct Step
+    {
+        FLOAT TargetX;
+        bool bMoving;
+        bool bPlans;
+    };
+    const Step Steps[] = {
+        {560, true, false}, // first rise: no plan though it moved
+        {549, true, false}, // 49 from the last plan
+        {560, true, true},  // 60 from the last plan
+        {560, false, true}, // the own pawn stopped
+    };
+    for (const Step& S : Steps)
+    {
+        Other->Pawn->SetLocation(FVector(S.TargetX, 0, 0));
+        Pawn->bZkMoving = S.bMoving;
+        const FVector Before = Mgr->TouchPathTarget;
+        Tick();
+        EXPECT_EQ(Mgr->TouchRepaths == 0, S.bPlans) << S.TargetX;
+        EXPECT_EQ(Mgr->TouchPathTarget.X, S.bPlans ? S.TargetX : Before.X) << S.TargetX;
+    }
 }
 
 TEST_F(TouchTest, BlocksTriggerOnEntryAndKindThreeComesBack)

@@ -1,6 +1,8 @@
 // The own player's entry after a map arrival, and its placing in the world.
 #include "../TravelFixture.h"
 
+#include "combat/FZkFightMgr.h"
+#include "game/manager/GameGlobals.h"
 #include "roles/player/FZkPlayer.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
@@ -13,9 +15,20 @@ TEST_F(WorldEntryTest, ArrivingWhileTravellingEndsTheTravelWithItsDuration)
     GiveOwnPawn();
     Mgr->bTravelling = 1;
     Mgr->TravelStartTime = static_cast<FLOAT>(appSeconds()) - 4.f;
+    for (FZkStatusArray* Statuses : {&Mgr->m_FZkFightMgr->OwnStatus, &Mgr->m_FZkFightMgr->PetStatus})
+    {
+        Statuses->StatusList[0] = Status{};
+        Statuses->StatusList[0].RemainTime = 10.f;
+        Statuses->StatusCount = 1;
+    }
     Mgr->MyPlayerPostLogin(Player);
     EXPECT_EQ(Mgr->bTravelling, 0);
     EXPECT_NEAR(Mgr->TravelStartTime, 4.f, 0.5f);
+    // The effects counted through the load, once.
+    EXPECT_NEAR(Mgr->m_FZkFightMgr->OwnStatus.StatusList[0].RemainTime, 6.f, 0.5f);
+    EXPECT_NEAR(Mgr->m_FZkFightMgr->PetStatus.StatusList[0].RemainTime, 6.f, 0.5f);
+    Mgr->MyPlayerPostLogin(Player);
+    EXPECT_NEAR(Mgr->m_FZkFightMgr->OwnStatus.StatusList[0].RemainTime, 6.f, 0.5f);
     EXPECT_EQ(Controller->ViewTarget, Pawn);
     EXPECT_EQ(Controller->ClickTiming, -1.f);
     EXPECT_TRUE(GUI->Saw("visible 1"));
@@ -47,6 +60,26 @@ TEST_F(WorldEntryTest, TheFirstEntryOfALoginTellsTheServerOnce)
     Mgr->MyPlayerPostLogin(Player);
     Mgr->MyPlayerPostLogin(Player);
     EXPECT_EQ(Net->CallsTo("Send_PostLogin").size(), 1u);
+}
+
+// The controlled pawn stands upright on slopes after every entry; the
+// login's first entry marks it too, except on a SiS chip.
+TEST_F(WorldEntryTest, TheControlledPawnGetsItsEntryFlags)
+{
+    GiveOwnPawn();
+    for (const BYTE SiS : {0, 1})
+    {
+        APawn* Controlled = Spawn<APawn>();
+        Controller->Pawn = Controlled;
+        GZK_GlobalData.bSiSChip = SiS;
+        Mgr->MyPlayerPostLogin(Player);
+        EXPECT_TRUE(Controlled->bUprightOnSlope);
+        EXPECT_FALSE(Controlled->bZkLoginEntry); // not the first entry
+        Mgr->bPostLoginPending = 1;
+        Mgr->MyPlayerPostLogin(Player);
+        EXPECT_EQ(Controlled->bZkLoginEntry, !SiS) << int(SiS);
+    }
+    GZK_GlobalData.bSiSChip = 0;
 }
 
 TEST_F(WorldEntryTest, SpecialScenesOpenTheirPages)

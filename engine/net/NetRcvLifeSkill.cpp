@@ -1,0 +1,245 @@
+// The life-skill family: its sub ids pass the packet on to synthesis, inlay
+// and resource collecting (NetRcvMinerStone.cpp); each of these selects its
+// case by the first payload byte. Sub ids and results without a row do
+// nothing.
+#include "combat/FZkFightMgr.h"
+#include "data/ZKNetRcv.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "items/ItemDataType.h"
+#include "net/NetRcvEventParts.h"
+#include "net/NetRcvFamily.h"
+#include "net/NetRcvItemParts.h"
+#include "net/NetRcvLifeSkillParts.h"
+#include "net/NetRcvOtherMiscParts.h"
+#include "net/NetRcvShow.h"
+#include "net/OnlineRecord.h"
+#include "net/PacketReader.h"
+#include "roles/RoleWorld.h"
+#include "roles/managers/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+#include "ui/FZkGUIDataMgr.h"
+
+#include <cstring>
+
+namespace ZkLifeSkillRcv
+{
+FZkPlayer* PlayerOf(FZkGameMgr& Mgr, DWORD RoleID)
+{
+    if (RoleID && RoleID == ZkRoles::OwnRoleID() && Mgr.GetMyPlayer())
+        return Mgr.GetMyPlayer();
+    return Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(RoleID) : nullptr;
+}
+
+bool IsOwn(const FZkGameMgr& Mgr, const FZkPlayer* Player)
+{
+    return Player && Player == Mgr.GetMyPlayer();
+}
+
+void ShowCastBar(FZkGameMgr& Mgr, FLOAT Seconds)
+{
+    if (Mgr.m_FZkFightMgr)
+        Mgr.m_FZkFightMgr->SetCastBarVisible(true, 0, Seconds, false, ECBT_Kungfu);
+}
+
+void HideCastBar(FZkGameMgr& Mgr)
+{
+    if (Mgr.m_FZkFightMgr)
+        Mgr.m_FZkFightMgr->SetCastBarVisible(false, 0, 0.f, false, ECBT_Kungfu);
+}
+} // namespace ZkLifeSkillRcv
+
+namespace
+{
+using ZkOtherMiscRcv::Big5;
+
+enum class ELifeSkillSub : BYTE
+{
+    Synthesis = 1,
+    Inlay = 2,
+    MinerStone = 7,
+};
+
+struct FPacketCase
+{
+    ELifeSkillSub Sub;
+    void (FZKNetRcv::*Handler)(FSMessagePacket& Packet);
+};
+const FPacketCase LifeSkillCases[] = {
+    {ELifeSkillSub::Synthesis, &FZKNetRcv::RCV_Synthesis},
+    {ELifeSkillSub::Inlay, &FZKNetRcv::RCV_Inlay},
+    {ELifeSkillSub::MinerStone, &FZKNetRcv::RCV_MinerStone},
+};
+
+// --- Synthesis ---
+const TCHAR* const SynthesisPage = TEXT("ZKGUI.JQ_Synthesize");
+enum class ESynthesis : BYTE
+{
+    Done = 1,
+    Failed = 2,
+    Nothing = 3,
+    LevelLow = 4,
+    MoneyLow = 5,
+    Announced = 6,
+};
+enum : INT
+{
+    // The page's redraws by result.
+    SYNTH_Done = 18,
+    SYNTH_Failed = 3,
+    SYNTH_Nothing = 4,
+    SYNTH_Refused = 2,
+    CHAT_Announcement = 21,
+};
+const FColor Yellow(255, 255, 0, 255);
+
+FString ItemName(FZkGameMgr& Mgr, WORD ItemID, bool& bFound)
+{
+    const _ZK_ItemDataType* Item = ZkItemRcv::Definition(Mgr, ItemID);
+    bFound = Item != nullptr;
+    return Item ? ZkItemRcv::DefinitionName(*Item) : FString();
+}
+
+bool SynthesisDone(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD ItemID = In.Word();
+    const BYTE Count = In.Byte();
+    if (!In.Ok())
+        return false;
+    bool bFound = false;
+    const FString Name = ItemName(Mgr, ItemID, bFound);
+    // A product the client does not know changes nothing, not even the page.
+    if (!bFound)
+        return true;
+    const FString Text = Count == 1 ? FString::Printf(*Big5("%c%c%c%c%s%c%c%c%c%s"), 27, 255, 255, 1,
+                                                      *Big5("合成成功！ 得到 "), 27, 255, 200, 38, *Name)
+                                    : FString::Printf(*Big5("%c%c%c%c%s%c%c%c%c%s x%d%s"), 27, 255, 255, 1,
+                                                      *Big5("合成成功！ 得到 "), 27, 255, 200, 38, *Name,
+                                                      INT(Count), *Big5("個"));
+    ZkOtherMiscRcv::Chat(Text);
+    ZkRcvShow::UpdatePage(SynthesisPage, SYNTH_Done);
+    return true;
+}
+
+bool SynthesisFailed(FZkGameMgr&, FPacketReader&)
+{
+    ZkOtherMiscRcv::Chat(FString::Printf(*Big5("%c%c%c%c%s"), 27, 255, 1, 1, *Big5("真可惜，合成失敗。")));
+    ZkRcvShow::UpdatePage(SynthesisPage, SYNTH_Failed);
+    return true;
+}
+
+bool SynthesisNothing(FZkGameMgr&, FPacketReader&)
+{
+    ZkRcvShow::UpdatePage(SynthesisPage, SYNTH_Nothing);
+    return true;
+}
+
+bool SynthesisLevelLow(FZkGameMgr&, FPacketReader&)
+{
+    ZkOtherMiscRcv::Chat(Big5("等級不足"));
+    ZkRcvShow::UpdatePage(SynthesisPage, SYNTH_Refused);
+    return true;
+}
+
+bool SynthesisMoneyLow(FZkGameMgr&, FPacketReader&)
+{
+    ZkOtherMiscRcv::Chat(Big5("金錢不足"));
+    ZkRcvShow::UpdatePage(SynthesisPage, SYNTH_Refused);
+    return true;
+}
+
+// Another player forged an exceptional weapon: told on the HUD and in the
+// announcement chat.
+bool SynthesisAnnounced(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const DWORD RoleID = In.Dword();
+    const WORD ItemID = In.Word();
+    if (!In.Ok())
+        return false;
+    const _ZK_RoleOnlineData* Role =
+        Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetZkOnlinePlayerHash()->FindRef(RoleID) : nullptr;
+    bool bFound = false;
+    const FString Item = ItemName(Mgr, ItemID, bFound);
+    if (!Role || !bFound)
+        return true;
+    const FString Who = appBig5ToString(Role->Name, INT(strnlen(Role->Name, sizeof(Role->Name))));
+    const FString Format = Big5("%s%c%c%c%c 打造出絕世神兵「%s」！");
+    ZkOtherMiscRcv::Hud(Yellow, 5.f, FString::Printf(*Format, *Who, 27, 255, 255, 255, *Item));
+    const FString Line = FString::Printf(*Format, *Who, 27, 255, 21, 243, *Item);
+    ZkEventRcv::ChatLine(FString::Printf(*Big5("%c%c%c%c%s"), 27, 255, 255, 255, *Line), CHAT_Announcement);
+    return true;
+}
+
+const FZkRcvCase SynthesisCases[] = {
+    {ESynthesis::Done, &SynthesisDone},         {ESynthesis::Failed, &SynthesisFailed},
+    {ESynthesis::Nothing, &SynthesisNothing},   {ESynthesis::LevelLow, &SynthesisLevelLow},
+    {ESynthesis::MoneyLow, &SynthesisMoneyLow}, {ESynthesis::Announced, &SynthesisAnnounced},
+};
+const FZkRcvFamily SynthesisFamily{TEXT("FZKNetRcv::RCV_Synthesis"), SynthesisCases, nullptr, 0};
+
+// --- Inlay ---
+const TCHAR* const InlayPage = TEXT("ZKGUI.JQ_TransItem");
+enum class EInlay : BYTE
+{
+    Done = 1,
+    Failed = 2,
+    SameGem = 3,
+};
+
+// The bag slot's record is replaced; a slot outside the bag (1 to 200) would
+// be written past it, so such a message is dropped whole.
+bool InlayDone(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const BYTE Slot = In.Byte();
+    const _ZK_ObjType Record = ZkItemRcv::ReadSlot(In);
+    _ZK_ObjType* Target = In.Ok() ? ZkItemRcv::BagSlot(Mgr, Slot) : nullptr;
+    if (!Target)
+        return false;
+    *Target = Record;
+    const FString Text = Big5("鑲嵌成功!");
+    ZkOtherMiscRcv::Chat(Text);
+    ZkOtherMiscRcv::Hud(Yellow, 3.f, Text);
+    ZkRcvShow::UpdatePage(InlayPage, 0);
+    return true;
+}
+
+bool InlayFailed(FZkGameMgr& Mgr, FPacketReader&)
+{
+    if (Mgr.m_FZkGUIDataMgr)
+        Mgr.m_FZkGUIDataMgr->OpenMessage(Big5("鑲嵌失敗!"));
+    ZkRcvShow::UpdatePage(InlayPage, 1);
+    return true;
+}
+
+bool InlaySameGem(FZkGameMgr& Mgr, FPacketReader&)
+{
+    if (Mgr.m_FZkGUIDataMgr)
+        Mgr.m_FZkGUIDataMgr->OpenMessage(Big5("鑲嵌失敗，同一裝備上的同類寶石只能鑲嵌一個!"));
+    ZkRcvShow::UpdatePage(InlayPage, 1);
+    return true;
+}
+
+const FZkRcvCase InlayCases[] = {
+    {EInlay::Done, &InlayDone},
+    {EInlay::Failed, &InlayFailed},
+    {EInlay::SameGem, &InlaySameGem},
+};
+const FZkRcvFamily InlayFamily{TEXT("FZKNetRcv::RCV_Inlay"), InlayCases, nullptr, 0};
+} // namespace
+
+void FZKNetRcv::RCV_LifeSkill(FSMessagePacket& Packet)
+{
+    for (const FPacketCase& Case : LifeSkillCases)
+        if (static_cast<BYTE>(Case.Sub) == Packet.SubID)
+            return (this->*Case.Handler)(Packet);
+}
+
+void FZKNetRcv::RCV_Synthesis(FSMessagePacket& Packet)
+{
+    ZkRcvDispatch(SynthesisFamily, Packet);
+}
+
+void FZKNetRcv::RCV_Inlay(FSMessagePacket& Packet)
+{
+    ZkRcvDispatch(InlayFamily, Packet);
+}

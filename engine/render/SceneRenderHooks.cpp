@@ -1,0 +1,157 @@
+// The game's hooks in the level render: pawns hidden in a cut scene, fog and
+// cull distances scaled by the sight range, far meshes faded out, pawns
+// drawn without culling, the time-of-day light of static meshes and, in the
+// editor, the map data of meshes and terrains.
+#include "Client.h"
+#include "GameEngine.h"
+#include "InfoActors.h"
+#include "Level.h"
+#include "Mesh.h"
+#include "SceneNode.h"
+#include "StaticMeshInstance.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "roles/pawns/AZkBasePawn.h"
+#include "roles/pawns/AZkMatineePawns.h"
+#include "roles/pawns/AZkSceneObjPawn.h"
+#include "world/CI_ZkSceneMgr.h"
+#include "world/editor/CI_ZKMapDataManager.h"
+#include "world/editor/CI_ZKMapObjData.h"
+
+#include <cmath>
+
+namespace
+{
+// The widest sight range: nothing is culled by distance.
+constexpr INT SightRangeNoCulling = 5;
+// Over the last units of its cull distance a mesh fades out.
+constexpr FLOAT FadeRange = 255.f;
+
+FLOAT SightFactor()
+{
+    return GZkGameMgr && GZkGameMgr->m_CI_ZkSceneMgr ? GZkGameMgr->m_CI_ZkSceneMgr->GetSightRangeCoeff()
+                                                     : 1.f;
+}
+
+// Static meshes and scene objects fade with their distance.
+bool Fadeable(AActor* Actor)
+{
+    return Actor->DrawType == DT_StaticMesh || (Actor->DrawType == DT_Mesh && Actor->IsAZkSceneObjPawn());
+}
+
+void Fade(AActor* Actor, BYTE Alpha)
+{
+    // The editor shows the change at once (the render data is refreshed).
+    if (Fadeable(Actor) && Actor->SetFadeAlpha(Alpha) && GIsEditor)
+        Actor->AppliedFadeAlpha = Actor->FadeAlpha;
+}
+
+template <class T> bool Flagged(AActor* Actor)
+{
+    const T* Pawn = Cast<T>(Actor);
+    return Pawn && Pawn->bAlwaysRender;
+}
+
+// The cut scene's own pawns that script marks to be drawn always.
+bool AlwaysRenderedMatineePawn(AActor* Actor)
+{
+    return (Actor->IsAZkMatineeNPCPawn() && Flagged<AZkMatineeNPCPawn>(Actor)) ||
+           (Actor->IsMatineeUsePlayer() && Flagged<AZkBasePawn>(Actor)) ||
+           (Actor->IsAZkMatineePlayerPawn() && Flagged<AZkMatineePlayerPawn>(Actor));
+}
+
+bool AlwaysRenderedSceneObject(AActor* Actor)
+{
+    return Actor->IsAZkSceneObjPawn() && Flagged<AZkSceneObjPawn>(Actor);
+}
+} // namespace
+
+UBOOL FLevelSceneNode::GameFilterActor(AActor* Actor)
+{
+    const FZkGameMgr* Mgr = GZkGameMgr;
+    if (!Mgr || !Mgr->IsInMatinee() || Mgr->m_eZkGameStage != FZkGameMgr::STAGE_InWorld)
+        return 1;
+    const bool bHiddenPlayer =
+        Actor->IsAZkBasePawn() && !Actor->IsMatineeUsePlayer() && Mgr->GetbHideOtherPlayerInMatinee();
+    const bool bHiddenNpc = Actor->IsAZkNpcPawn() && Mgr->GetbHideNPCInMatinee();
+    return !(bHiddenPlayer || bHiddenNpc);
+}
+
+FLOAT FLevelSceneNode::GameFogScale()
+{
+    return SightFactor();
+}
+
+UBOOL FLevelSceneNode::GameWithinCullDistance(AActor* Actor, FLOAT SquaredDistance)
+{
+    const FLOAT Cull = Actor->CullDistance;
+    if (Cull <= 0.f || bNoDistanceCulling || (GZkGameMgr && GZkGameMgr->SightRange == SightRangeNoCulling))
+    {
+        Fade(Actor, 255);
+        return 1;
+    }
+    const FLOAT Scale = DistanceScale();
+    FLOAT D = std::sqrt(Scale * Scale * SquaredDistance);
+    if (GZkGameMgr)
+        D /= SightFactor();
+    if (D > Cull)
+    {
+        Fade(Actor, GIsEditor ? 255 : 0);
+        return 0;
+    }
+    Fade(Actor, Cull - D >= FadeRange ? 255 : static_cast<BYTE>(std::floor(Cull - D)));
+    return 1;
+}
+
+UBOOL FLevelSceneNode::GameRoutesToGeneralList(AActor* Actor)
+{
+    if (GZkGameMgr && GZkGameMgr->IsInMatinee() && AlwaysRenderedMatineePawn(Actor))
+        return 1;
+    return AlwaysRenderedSceneObject(Actor);
+}
+
+UBOOL FLevelSceneNode::GameSkipsCulling(AActor* Actor)
+{
+    return AlwaysRenderedMatineePawn(Actor) || AlwaysRenderedSceneObject(Actor);
+}
+
+void FLevelSceneNode::GameBeforeStaticMeshLighting(FDynamicActor* Owner, FRenderInterface* RI)
+{
+    AActor* Actor = Owner->Actor;
+    if (GIsEditor && Actor->bSelected && Actor->StaticMesh && Actor->StaticMesh->MapObjData)
+        Actor->StaticMesh->MapObjData->Render(Viewport, Owner, RI);
+    UStaticMeshInstance* Instance = Actor->StaticMeshInstance;
+    if (Instance && Instance->ZKRelightPending && GGameEngine)
+        Instance->ChangeLightData(GGameEngine->ClockHour, GGameEngine->ClockMinute);
+}
+
+FColor FLevelSceneNode::GameStaticMeshAmbient(AActor* Actor, FColor ActorAmbient)
+{
+    const UStaticMeshInstance* Instance = Actor->StaticMeshInstance;
+    const bool bOwnColours =
+        Instance && Actor->StaticMesh &&
+        size_t(Instance->ColorStream.Colors.Num()) == Actor->StaticMesh->VertexStream.size();
+    return GGameEngine && GGameEngine->bAltLightData && bOwnColours ? Instance->ZKAmbientColor : ActorAmbient;
+}
+
+void FLevelSceneNode::GameAfterTerrains(FRenderInterface* RI)
+{
+    if (!GIsEditor || !Level || !RI)
+        return;
+    // Terrains of a merged map share one manager: each is drawn once.
+    TArray<CI_ZKMapDataManager*> Drawn;
+    FVisibilityInterface Visibility;
+    for (INT i = 0; i < Level->Actors.Num(); i++)
+    {
+        ATerrainInfo* Terrain = Cast<ATerrainInfo>(Level->Actors(i));
+        if (!Terrain || !Terrain->MapDataManager || Drawn.ContainsItem(Terrain->MapDataManager))
+            continue;
+        if (Terrain->ZoneNumber &&
+            (Terrain->ZoneNumber >= VisibleZones.Num() || !VisibleZones(Terrain->ZoneNumber)))
+            continue;
+        Drawn.AddItem(Terrain->MapDataManager);
+        RI->PushState();
+        Terrain->MapDataManager->Render(this, &Visibility);
+        RI->PopState();
+    }
+}

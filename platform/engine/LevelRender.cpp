@@ -1,0 +1,325 @@
+// The level render of a frame: the player's view with its camera effects,
+// the view zone's distance fog, the actor filter, the general and zone
+// lists, the frustum and cull-distance tests, and the static meshes.
+#include "Actor.h"
+#include "BaseEngine.h"
+#include "CameraEffect.h"
+#include "Client.h"
+#include "Controller.h"
+#include "Emitter.h"
+#include "InfoActors.h"
+#include "Level.h"
+#include "MeshInstance.h"
+#include "RenderDevice.h"
+#include "SceneNode.h"
+#include "StaticMeshInstance.h"
+#include "Stats.h"
+
+#include <cmath>
+
+namespace
+{
+FLOAT Blend(FLOAT From, FLOAT To, FLOAT T)
+{
+    return From + (To - From) * T;
+}
+
+BYTE BlendByte(BYTE From, BYTE To, FLOAT T)
+{
+    return static_cast<BYTE>(appRound(Blend(From, To, T)));
+}
+
+// The zone the view lies in: the level's own info in a level without zones.
+AZoneInfo* ViewZone(ULevel* Level)
+{
+    return Level ? Level->GetLevelInfo() : nullptr;
+}
+
+// Blends the controller's fog from the last zone's to the target over the
+// zone's blend time and hands it to the render interface.
+void BlendZoneFog(APlayerController* PC, AZoneInfo* Zone, FLOAT Scale, FLOAT Now, FRenderInterface* RI)
+{
+    if (PC->LastFogZone != Zone)
+    {
+        PC->LastDistanceFogStart = PC->CurrentDistanceFogStart;
+        PC->LastDistanceFogEnd = PC->CurrentDistanceFogEnd;
+        PC->LastDistanceFogColor = PC->CurrentDistanceFogColor;
+        PC->FogBlendStart = Now;
+        PC->LastFogZone = Zone;
+    }
+    const FLOAT T = Zone->DistanceFogBlendTime > 0.f
+                        ? Clamp((Now - PC->FogBlendStart) / Zone->DistanceFogBlendTime, 0.f, 1.f)
+                        : 1.f;
+    PC->CurrentDistanceFogStart = Blend(PC->LastDistanceFogStart, Zone->DistanceFogStart * Scale, T);
+    PC->CurrentDistanceFogEnd = Blend(PC->LastDistanceFogEnd, Zone->DistanceFogEnd * Scale, T);
+    const FColor &From = PC->LastDistanceFogColor, &To = Zone->DistanceFogColor;
+    PC->CurrentDistanceFogColor = FColor(BlendByte(From.R, To.R, T), BlendByte(From.G, To.G, T),
+                                         BlendByte(From.B, To.B, T), BlendByte(From.A, To.A, T));
+    RI->SetDistanceFog(1, PC->CurrentDistanceFogStart, PC->CurrentDistanceFogEnd,
+                       PC->CurrentDistanceFogColor);
+}
+
+// The squared distance from a point to a box: per axis 0 inside the box's
+// range, else the distance to the nearer face.
+FLOAT SquaredBoxDistance(const FVector& P, const FBox& Box)
+{
+    auto Axis = [](FLOAT V, FLOAT Min, FLOAT Max)
+    {
+        const FLOAT D = V < Min ? Min - V : V > Max ? V - Max : 0.f;
+        return D * D;
+    };
+    return Axis(P.X, Box.Min.X, Box.Max.X) + Axis(P.Y, Box.Min.Y, Box.Max.Y) +
+           Axis(P.Z, Box.Min.Z, Box.Max.Z);
+}
+
+// Nothing of the actor is drawn, so no test has anything to cull.
+bool DrawsNothing(const AActor* Actor)
+{
+    return Actor->DrawType == DT_None;
+}
+} // namespace
+
+FBox FLevelSceneNode::ActorBox(AActor* Actor)
+{
+    FBox Box;
+    if (AEmitter* Emitter = Actor->DrawType == DT_Particle ? Cast<AEmitter>(Actor) : nullptr)
+        for (UParticleEmitter* E : Emitter->Emitters)
+            if (E && E->BoundingBox.IsValid)
+                Box += E->BoundingBox.Min, Box += E->BoundingBox.Max;
+    if (Box.IsValid)
+        return Box;
+    if (Actor->DrawType == DT_StaticMesh && Actor->StaticMesh)
+    {
+        const FVector& S = Actor->DrawScale3D;
+        const FLOAT K = Actor->DrawScale;
+        const FVector A = Actor->StaticMesh->BoundsMin, B = Actor->StaticMesh->BoundsMax;
+        Box += Actor->Location + FVector(A.X * S.X, A.Y * S.Y, A.Z * S.Z) * K;
+        Box += Actor->Location + FVector(B.X * S.X, B.Y * S.Y, B.Z * S.Z) * K;
+        return Box;
+    }
+    const FVector Extent(Actor->CollisionRadius, Actor->CollisionRadius, Actor->CollisionHeight);
+    Box += Actor->Location - Extent;
+    Box += Actor->Location + Extent;
+    return Box;
+}
+
+FLOAT FLevelSceneNode::DistanceScale() const
+{
+    const FLOAT Fov = Clamp(FovAngle, 10.f, 85.f);
+    return std::tan(Fov * PI / 360.f);
+}
+
+UBOOL FLevelSceneNode::FilterActor(AActor* Actor)
+{
+    if (!Actor || Actor->bDeleteMe || Actor->bHidden)
+        return 0;
+    if (!GIsEditor && !GameFilterActor(Actor))
+        return 0;
+    return 1;
+}
+
+UBOOL FLevelSceneNode::IsInFrustum(AActor* Actor) const
+{
+    if (DrawsNothing(Actor))
+        return 1;
+    const FBox Box = ActorBox(Actor);
+    const FVector Centre = (Box.Min + Box.Max) * 0.5f;
+    const FVector Half = (Box.Max - Box.Min) * 0.5f;
+    const FCoords C = GMath_RotationCoords(ViewRotation);
+    const FLOAT TanX = std::tan(FovAngle * PI / 360.f);
+    const FLOAT TanY = SizeX > 0 ? TanX * SizeY / SizeX : TanX;
+    // The box against each plane: ahead of the viewer and inside the four
+    // sides (each plane's normal points out of the frustum).
+    const FVector Normals[] = {
+        -C.XAxis,
+        (C.YAxis - C.XAxis * TanX).SafeNormal(),
+        (-C.YAxis - C.XAxis * TanX).SafeNormal(),
+        (C.ZAxis - C.XAxis * TanY).SafeNormal(),
+        (-C.ZAxis - C.XAxis * TanY).SafeNormal(),
+    };
+    for (const FVector& N : Normals)
+    {
+        const FLOAT Reach = std::fabs(N.X) * Half.X + std::fabs(N.Y) * Half.Y + std::fabs(N.Z) * Half.Z;
+        if (((Centre - ViewOrigin) | N) - Reach > 0.f)
+            return 0;
+    }
+    return 1;
+}
+
+UBOOL FLevelSceneNode::WithinCullDistance(AActor* Actor)
+{
+    if (DrawsNothing(Actor))
+        return 1;
+    return GameWithinCullDistance(Actor, SquaredBoxDistance(ViewOrigin, ActorBox(Actor)));
+}
+
+ENGINE_GAME_HOOK UBOOL FLevelSceneNode::GameFilterActor(AActor*)
+{
+    return 1;
+}
+ENGINE_GAME_HOOK FLOAT FLevelSceneNode::GameFogScale()
+{
+    return 1.f;
+}
+ENGINE_GAME_HOOK UBOOL FLevelSceneNode::GameWithinCullDistance(AActor* Actor, FLOAT SquaredDistance)
+{
+    if (Actor->CullDistance <= 0.f || bNoDistanceCulling)
+        return 1;
+    return std::sqrt(SquaredDistance) * DistanceScale() <= Actor->CullDistance;
+}
+ENGINE_GAME_HOOK UBOOL FLevelSceneNode::GameRoutesToGeneralList(AActor*)
+{
+    return 0;
+}
+ENGINE_GAME_HOOK UBOOL FLevelSceneNode::GameSkipsCulling(AActor*)
+{
+    return 0;
+}
+ENGINE_GAME_HOOK void FLevelSceneNode::GameBeforeStaticMeshLighting(FDynamicActor*, FRenderInterface*) {}
+ENGINE_GAME_HOOK FColor FLevelSceneNode::GameStaticMeshAmbient(AActor*, FColor ActorAmbient)
+{
+    return ActorAmbient;
+}
+ENGINE_GAME_HOOK void FLevelSceneNode::GameAfterTerrains(FRenderInterface*) {}
+ENGINE_GAME_HOOK void FPlayerSceneNode::GameAfterCameraEffects(FRenderInterface*) {}
+
+void FLevelSceneNode::Render(FRenderInterface* RI)
+{
+    const DOUBLE Start = appSeconds();
+    APlayerController* PC = Viewport ? Viewport->Actor : nullptr;
+    AZoneInfo* Zone = ViewZone(Level);
+    if (RI && PC && Zone)
+    {
+        if (Zone->bDistanceFog)
+            BlendZoneFog(PC, Zone, GameFogScale(), Zone->Level ? Zone->Level->TimeSeconds : 0.f, RI);
+        else
+            RI->SetDistanceFog(0, 0.f, 0.f, FColor(0, 0, 0, 0));
+    }
+    RenderLevel(RI);
+    GStats.LevelMs = FLOAT((appSeconds() - Start) * 1000.0);
+}
+
+void FLevelSceneNode::RenderLevel(FRenderInterface* RI)
+{
+    if (!Level)
+        return;
+    GeneralActors.Empty();
+    ZoneActors.Empty();
+    VisibleActors.Empty();
+    // Gathered: each actor that passes the filter into the general list or
+    // the list of its zone.
+    for (INT i = 0; i < Level->Actors.Num(); i++)
+    {
+        AActor* A = Level->Actors(i);
+        if (!FilterActor(A))
+            continue;
+        const bool bGeneral =
+            ZoneNumber == 0 || A->ZoneNumber == 0 || (!GIsEditor && GameRoutesToGeneralList(A));
+        if (bGeneral)
+        {
+            GeneralActors.AddItem(A);
+            continue;
+        }
+        while (ZoneActors.Num() <= A->ZoneNumber)
+            ZoneActors.AddZeroed();
+        ZoneActors(A->ZoneNumber).AddItem(A);
+    }
+    // Culled: the general list, then the lists of the zones the frame sees.
+    // The distance goes first, so that far actors fade whichever way the
+    // view looks.
+    auto Cull = [&](AActor* A)
+    {
+        if ((!GIsEditor && GameSkipsCulling(A)) || (WithinCullDistance(A) && IsInFrustum(A)))
+            VisibleActors.AddItem(A);
+    };
+    for (AActor* A : GeneralActors)
+        Cull(A);
+    for (INT Z = 0; Z < ZoneActors.Num(); Z++)
+        if (Z < VisibleZones.Num() && VisibleZones(Z))
+            for (AActor* A : ZoneActors(Z))
+                Cull(A);
+
+    GameAfterTerrains(RI);
+    // The skeletons of what is drawn are posed first, so that effects on
+    // their bones find this tick's pose whatever the actors' order.
+    for (AActor* A : VisibleActors)
+        if (USkeletalMeshInstance* Instance = Cast<USkeletalMeshInstance>(A->MeshInstance))
+            Instance->PoseTick = GEngineTickCount;
+    const FLOAT Now = Level->GetLevelInfo() ? Level->GetLevelInfo()->TimeSeconds : 0.f;
+    for (AActor* A : VisibleActors)
+    {
+        // The render data takes the fade asked for.
+        A->AppliedFadeAlpha = A->FadeAlpha;
+        A->LastRenderTime = Now;
+        if (A->DrawType == DT_StaticMesh)
+        {
+            FDynamicActor Dynamic(A);
+            RenderStaticMesh(&Dynamic, RI);
+        }
+        DrawAvatarParts(A, RI);
+        if (AEmitter* Emitter = Cast<AEmitter>(A))
+            Emitter->Render(this, RI);
+        A->PostRender(this, RI);
+    }
+}
+
+void FLevelSceneNode::RenderStaticMesh(FDynamicActor* Owner, FRenderInterface* RI)
+{
+    if (!Owner || !Owner->Actor)
+        return;
+    GameBeforeStaticMeshLighting(Owner, RI);
+    AActor* A = Owner->Actor;
+    A->RenderAmbientColor = GameStaticMeshAmbient(A, A->RenderAmbientColor);
+}
+
+void FPlayerSceneNode::Render(FRenderInterface* RI)
+{
+    APlayerController* PC = Viewport ? Viewport->Actor : nullptr;
+    // The effects may remove themselves while drawing: a copy is walked.
+    TArray<UCameraEffect*> Effects;
+    if (PC)
+        Effects = PC->CameraEffects;
+    if (RI)
+        for (UCameraEffect* Effect : Effects)
+            if (Effect)
+                Effect->PreRender(Viewport, RI);
+    FLevelSceneNode::Render(RI);
+    if (RI)
+    {
+        for (INT i = Effects.Num() - 1; i >= 0; i--)
+            if (Effects(i))
+                Effects(i)->PostRender(Viewport, RI);
+        GameAfterCameraEffects(RI);
+    }
+}
+
+// The controller's list of camera effects: "AddCameraEffect" appends (once
+// when the existing entries are to go first), "RemoveCameraEffect" drops
+// every entry of the effect.
+namespace
+{
+void OnAddCameraEffect(UObject* Self, void* Parms)
+{
+    auto& P = *static_cast<FAddCameraEffectParms*>(Parms);
+    auto* PC = static_cast<APlayerController*>(Self);
+    if (!P.NewEffect)
+        return;
+    if (P.RemoveExisting)
+        PC->CameraEffects.RemoveItem(P.NewEffect);
+    PC->CameraEffects.AddItem(P.NewEffect);
+}
+
+void OnRemoveCameraEffect(UObject* Self, void* Parms)
+{
+    auto& P = *static_cast<FRemoveCameraEffectParms*>(Parms);
+    static_cast<APlayerController*>(Self)->CameraEffects.RemoveItem(P.ExEffect);
+}
+
+const bool CameraEffectEventsBound = []
+{
+    UClass* Class = APlayerController::StaticClass();
+    Class->AddEvent(FName(TEXT("AddCameraEffect")), &OnAddCameraEffect);
+    Class->AddEvent(FName(TEXT("RemoveCameraEffect")), &OnRemoveCameraEffect);
+    return true;
+}();
+} // namespace

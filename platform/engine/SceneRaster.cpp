@@ -1,0 +1,206 @@
+// The stand-in's picture of the scene: the triangles a frame submits,
+// projected through its scene node and filled into the canvas's pixels in
+// their vertex colours, blended by their alpha. There is no depth, texture
+// or lighting: it shows where things are drawn and how they fade.
+#include "CanvasPixels.h"
+#include "Material.h"
+#include "SceneNode.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+
+namespace
+{
+// The vertex layout the fill reads: a position, then a diffuse colour.
+constexpr INT ColourOffset = 12;
+constexpr INT MinStride = ColourOffset + 4;
+
+struct FScreenCorner
+{
+    FLOAT X, Y;
+    FColor Colour;
+};
+
+FColor ColourAt(const FScreenCorner (&C)[3], FLOAT W0, FLOAT W1, FLOAT W2)
+{
+    auto Mix = [&](BYTE A, BYTE B, BYTE D)
+    { return static_cast<BYTE>(Clamp(appRound(A * W0 + B * W1 + D * W2), 0, 255)); };
+    return FColor(
+        Mix(C[0].Colour.R, C[1].Colour.R, C[2].Colour.R), Mix(C[0].Colour.G, C[1].Colour.G, C[2].Colour.G),
+        Mix(C[0].Colour.B, C[1].Colour.B, C[2].Colour.B), Mix(C[0].Colour.A, C[1].Colour.A, C[2].Colour.A));
+}
+
+// Fills the pixels whose centres lie inside the triangle, the colours
+// interpolated between the corners.
+void Fill(FCanvasPixels& Pixels, const FScreenCorner (&C)[3])
+{
+    const FLOAT Area = (C[1].X - C[0].X) * (C[2].Y - C[0].Y) - (C[2].X - C[0].X) * (C[1].Y - C[0].Y);
+    if (std::fabs(Area) < 1e-6f)
+        return;
+    const FLOAT Left = std::max(0.f, std::floor(std::min({C[0].X, C[1].X, C[2].X})));
+    const FLOAT Top = std::max(0.f, std::floor(std::min({C[0].Y, C[1].Y, C[2].Y})));
+    const FLOAT Right = std::min(FLOAT(Pixels.GetWidth()), std::ceil(std::max({C[0].X, C[1].X, C[2].X})));
+    const FLOAT Bottom = std::min(FLOAT(Pixels.GetHeight()), std::ceil(std::max({C[0].Y, C[1].Y, C[2].Y})));
+    for (INT Y = INT(Top); Y < INT(Bottom); Y++)
+        for (INT X = INT(Left); X < INT(Right); X++)
+        {
+            const FLOAT PX = X + 0.5f, PY = Y + 0.5f;
+            const FLOAT W0 = ((C[1].X - PX) * (C[2].Y - PY) - (C[2].X - PX) * (C[1].Y - PY)) / Area;
+            const FLOAT W1 = ((C[2].X - PX) * (C[0].Y - PY) - (C[0].X - PX) * (C[2].Y - PY)) / Area;
+            const FLOAT W2 = 1.f - W0 - W1;
+            if (W0 < 0.f || W1 < 0.f || W2 < 0.f)
+                continue;
+            Pixels.Blend(X, Y, ColourAt(C, W0, W1, W2), STY_Alpha);
+        }
+}
+} // namespace
+
+void FRenderInterface::FillTriangles(EPrimitiveType Type, INT FirstIndex, INT NumPrimitives)
+{
+    if ((Type != PT_TriangleList && Type != PT_TriangleStrip) || !Vertices || !Indices ||
+        VertexStride < MinStride)
+        return;
+    FCanvasPixels* Pixels = PicturePixels();
+    if (!Pixels)
+        return;
+    const BYTE* Stream = static_cast<const BYTE*>(Vertices);
+    auto Corner = [&](INT Index, FScreenCorner& Out)
+    {
+        const INT V = BaseVertex + Indices[FirstIndex + Index];
+        if (V < 0 || V >= VertexCount)
+            return false;
+        FVector P;
+        DWORD Colour;
+        std::memcpy(&P, Stream + size_t(V) * VertexStride, sizeof(P));
+        std::memcpy(&Colour, Stream + size_t(V) * VertexStride + ColourOffset, sizeof(Colour));
+        const FPlane S = SceneNode->Project(Transform.TransformFVector(P));
+        if (S.W <= 0.f)
+            return false;
+        Out = FScreenCorner{S.X, S.Y,
+                            FColor(BYTE(Colour >> 16), BYTE(Colour >> 8), BYTE(Colour), BYTE(Colour >> 24))};
+        return true;
+    };
+    for (INT i = 0; i < NumPrimitives; i++)
+    {
+        const INT First = Type == PT_TriangleList ? 3 * i : i;
+        FScreenCorner C[3];
+        if (Corner(First, C[0]) && Corner(First + 1, C[1]) && Corner(First + 2, C[2]))
+            Fill(*Pixels, C);
+    }
+}
+
+namespace
+{
+// The bloom's blur: a box of this radius, across and then down.
+constexpr INT BlurRadius = 2;
+constexpr INT PS_BlackWhite = 3;
+constexpr INT PS_FadeBlackWhite = 4;
+
+// One line of Count pixels Step bytes apart, box-blurred in place.
+void BlurLine(BYTE* First, INT Count, INT Step, std::vector<BYTE>& Line)
+{
+    Line.resize(size_t(Count) * 4);
+    for (INT i = 0; i < Count; i++)
+        std::memcpy(&Line[size_t(i) * 4], First + size_t(i) * Step, 4);
+    for (INT c = 0; c < 4; c++)
+    {
+        INT Sum = 0, Taken = 0;
+        for (INT i = -BlurRadius; i <= BlurRadius; i++)
+            if (i >= 0 && i < Count)
+                Sum += Line[size_t(i) * 4 + c], Taken++;
+        for (INT i = 0; i < Count; i++)
+        {
+            First[size_t(i) * Step + c] = static_cast<BYTE>(Sum / Max(Taken, 1));
+            const INT Out = i - BlurRadius, In = i + BlurRadius + 1;
+            if (Out >= 0)
+                Sum -= Line[size_t(Out) * 4 + c], Taken--;
+            if (In < Count)
+                Sum += Line[size_t(In) * 4 + c], Taken++;
+        }
+    }
+}
+
+void BoxBlur(FCanvasPixels& Pixels)
+{
+    const INT W = Pixels.GetWidth(), H = Pixels.GetHeight();
+    BYTE* Data = Pixels.MutableBytes().data();
+    std::vector<BYTE> Line;
+    for (INT Y = 0; Y < H; Y++)
+        BlurLine(Data + size_t(Y) * W * 4, W, 4, Line);
+    for (INT X = 0; X < W; X++)
+        BlurLine(Data + size_t(X) * 4, H, W * 4, Line);
+}
+
+// The pictures made for targets, freed with their targets (kept past the
+// end of the process, as targets may outlive static objects).
+using FMadePictures = std::unordered_map<const FRenderTarget*, std::unique_ptr<FCanvasPixels>>;
+FMadePictures& MadePictures()
+{
+    static FMadePictures* Made = new FMadePictures;
+    return *Made;
+}
+
+// The target's pixels at its size (made anew when it changed); a target of
+// no size of its own (the screen) keeps the pixels it was lent.
+FCanvasPixels* PixelsOf(FRenderTarget* Target)
+{
+    const INT W = Target->GetWidth(), H = Target->GetHeight();
+    if (W <= 0 || H <= 0)
+        return Target->Pixels;
+    if (!Target->Pixels)
+        Target->Pixels = (MadePictures()[Target] = std::make_unique<FCanvasPixels>()).get();
+    if (Target->Pixels->GetWidth() != W || Target->Pixels->GetHeight() != H)
+        Target->Pixels->Resize(W, H);
+    return Target->Pixels;
+}
+} // namespace
+
+FRenderTarget::~FRenderTarget()
+{
+    MadePictures().erase(this);
+}
+
+FCanvasPixels* FRenderInterface::PicturePixels()
+{
+    if (!ScenePixels)
+        return nullptr;
+    return Target ? PixelsOf(Target) : ScenePixels;
+}
+
+void FRenderInterface::PictureClear(FColor Color)
+{
+    if (FCanvasPixels* Pixels = PicturePixels())
+        Pixels->Clear(Color);
+}
+
+void FRenderInterface::PictureCopy(FRenderTarget* InTarget)
+{
+    FCanvasPixels* Into = ScenePixels && InTarget ? PixelsOf(InTarget) : nullptr;
+    if (!Into || Into == ScenePixels || !ScenePixels->GetWidth() || !ScenePixels->GetHeight())
+        return;
+    FCanvasPixels& To = *Into;
+    const FCanvasPixels& From = *ScenePixels;
+    // Each pixel of the target takes the frame's pixel at its place.
+    for (INT Y = 0; Y < To.GetHeight(); Y++)
+        for (INT X = 0; X < To.GetWidth(); X++)
+            To.Put(X, Y,
+                   From.Get(X * From.GetWidth() / To.GetWidth(), Y * From.GetHeight() / To.GetHeight()));
+}
+
+void FRenderInterface::PictureBloomPass()
+{
+    if (FCanvasPixels* Pixels = ScenePixels && Target && BloomPass >= 0 ? PixelsOf(Target) : nullptr)
+        BoxBlur(*Pixels);
+}
+
+FLOAT FRenderInterface::PictureGrey() const
+{
+    if (PixelShader == PS_BlackWhite)
+        return 1.f;
+    if (PixelShader == PS_FadeBlackWhite)
+        return Clamp(PixelShaderConstants[1].X, 0.f, 1.f);
+    return 0.f;
+}
