@@ -1,9 +1,12 @@
 // The item use answers that announce rather than confirm: gifts between
-// players (the value items), fireworks, merit items used nearby, the stored
-// drugs, a revive offered by another player's item and exchange cards.
+// players (the value items), fireworks, a quest the item gave, merit items
+// used nearby, the stored drugs, a revive offered by another player's item
+// and exchange cards.
 #include "Engine.h"
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
+#include "events/FZkEventMgr.h"
+#include "events/FZkEventPlot.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
@@ -139,6 +142,19 @@ bool ZkRcvFirework(FZkGameMgr& Mgr, FPacketReader& In)
         Mgr.m_FZkChaseMgr->AddFirework(1, Value, ItemID);
     else if (Form == 2)
         FireworkOnPlayer(Mgr, Value, ItemID);
+    return true;
+}
+
+// The quest an item gave is told by its title, and the quest book opens.
+bool ZkRcvQuestAccepted(FZkGameMgr& Mgr, FPacketReader& In)
+{
+    const WORD QuestID = In.Word();
+    if (!In.Ok())
+        return false;
+    FZkEventPlot* Plot = Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->m_FZkEventPlot : nullptr;
+    const FString Title = Plot ? Plot->GetDTitle(QuestID) : FString();
+    Chat(FString::Printf(*appBig5ToString("已接任務：%s"), *Title));
+    ZkRcvShow::OpenPage(TEXT("ZKGUI.VORN_QuestBook"));
     return true;
 }
 

@@ -82,6 +82,7 @@ bool ZkRcvExtractStore(FZkGameMgr& Mgr, FPacketReader& In); // sub 19
 
 // Kinds of the item use answers (sub 1) read in NetRcvItemNotices.cpp.
 bool ZkRcvFirework(FZkGameMgr& Mgr, FPacketReader& In);       // kind 8
+bool ZkRcvQuestAccepted(FZkGameMgr& Mgr, FPacketReader& In);  // kind 10
 bool ZkRcvMeritItem(FZkGameMgr& Mgr, FPacketReader& In);      // kind 12
 bool ZkRcvStoredDrugs(FZkGameMgr& Mgr, FPacketReader& In);    // kind 16
 bool ZkRcvReviveQuestion(FZkGameMgr& Mgr, FPacketReader& In); // kind 17

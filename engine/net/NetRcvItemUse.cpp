@@ -224,6 +224,7 @@ const FZkRcvCase UseCases[] = {
     {USE_Failed, &Failed},
     {USE_Done, &Done},
     {USE_Firework, &ZkRcvFirework},
+    {USE_Quest, &ZkRcvQuestAccepted},
     {USE_Merit, &ZkRcvMeritItem},
     {USE_Drugs, &ZkRcvStoredDrugs},
     {USE_Revive, &ZkRcvReviveQuestion},
@@ -253,8 +254,6 @@ void FZKNetRcv::RCV_ItemMisc_Item(FSMessagePacket& Packet)
         for (const FUsePassOn& PassOn : UsePassOns)
             if (PassOn.Kind == Kind)
                 return (this->*PassOn.Handler)(Packet);
-        if (Kind == USE_Quest)
-            return ZkRcvUnhandled(Packet);
     }
     ZkRcvDispatch(UseFamily, Packet);
 }

@@ -170,3 +170,24 @@ TEST_F(EventCalls, AShortQuestionIsDroppedAndAsksNothing)
     EXPECT_TRUE(Net->Calls.empty());
     EXPECT_EQ(Log.Lines.size(), 3u);
 }
+
+// A quest an item gave (item use kind 10) is told by its title and opens
+// the quest book; one without its quest ID changes nothing.
+TEST_F(EventCalls, AQuestFromAnItemIsToldAndOpensTheQuestBook)
+{
+    const auto ItemUse = [&](const std::string& Payload)
+    {
+        FSMessagePacket P = Wire::Packet(ZKMSG_ItemMisc, 1, Payload);
+        Rcv.RCV_ItemMisc(P);
+    };
+    Clear();
+    ItemUse(B(10) + W(SHARED_QUEST));
+    const std::string Title = ZkTest::Big5(Plot().GetDTitle(INT(SHARED_QUEST)));
+    ASSERT_FALSE(Title.empty());
+    EXPECT_EQ(GUI->Chat, std::vector<std::string>{"0 已接任務：" + Title});
+    EXPECT_EQ(GUI->Of("open ZKGUI.VORN_QuestBook").size(), 1u);
+    Clear();
+    ItemUse(B(10) + B(1));
+    EXPECT_TRUE(GUI->Chat.empty());
+    EXPECT_TRUE(GUI->Of("open ZKGUI.VORN_QuestBook").empty());
+}
