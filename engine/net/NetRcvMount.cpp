@@ -28,7 +28,7 @@ struct FMountRole
     bool bOwn = false;   // the role is the own player
     bool bOwnID = false; // the message names the own role's ID
     WORD ItemID = 0;
-    BYTE Riding = 0; // for the GUI controller's riding byte, the GUI package's
+    BYTE Riding = 0; // the mount's bag slot, for the GUI controller
 };
 
 // Reads the role ID, with the item and riding value for the first two
@@ -56,6 +56,14 @@ void RefreshMainMenu(INT Part)
         GGUIController->UpDateUI(MainMenu, Part);
 }
 
+// The GUI controller's riding byte: the bag slot of the mount in use, which
+// the item use reads to tell the ridden mount from the others.
+void SetRiding(BYTE Value)
+{
+    if (GGUIController)
+        GGUIController->MountSlot = Value;
+}
+
 void CastBar(FZkGameMgr& Mgr, bool bVisible)
 {
     if (Mgr.m_FZkFightMgr)
@@ -74,6 +82,7 @@ bool Summoning(FZkGameMgr& Mgr, FPacketReader& In)
     {
         CastBar(Mgr, true);
         ZkRcvShow::Hud(FColor(0, 255, 255, 255), 5.f, "騎乘座騎準備中..");
+        SetRiding(M.Riding);
     }
     return true;
 }
@@ -89,6 +98,7 @@ bool Mounted(FZkGameMgr& Mgr, FPacketReader& In)
     M.Player->RoleState = 0;
     if (M.bOwn)
     {
+        SetRiding(M.Riding);
         CastBar(Mgr, false);
         RefreshMainMenu(MenuMounted);
     }
@@ -105,6 +115,7 @@ bool Cancelled(FZkGameMgr& Mgr, FPacketReader& In)
     M.Player->RoleState = 0;
     if (M.bOwn)
     {
+        SetRiding(0);
         CastBar(Mgr, false);
         RefreshMainMenu(MenuUnmounted);
     }
@@ -118,8 +129,12 @@ bool Dismounted(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (!M.Player || !M.Player->IsMounting())
         return true;
-    // The follower's saved speed goes back with the role code's mounts.
     M.Player->Dismount();
+    if (M.bOwn)
+    {
+        SetRiding(0);
+        M.Player->PathMove.ResetSavedMoveSpeed();
+    }
     if (M.bOwnID)
         RefreshMainMenu(MenuUnmounted);
     return true;

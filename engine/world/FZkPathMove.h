@@ -70,6 +70,8 @@ public:
     // The pawn's speeds as saved after the last route or speed change.
     FLOAT GetSavedMoveSpeed() const { return SavedMoveSpeed; }
     FLOAT GetSavedAnimSpeed() const { return SavedAnimSpeed; }
+    // Back to the walking speed on foot, when the own player gets off its mount.
+    void ResetSavedMoveSpeed() { SavedMoveSpeed = 216.f; }
 
     // The speed table: 0, then 12 x (i + 1) for i = 1 .. 59.
     static WORD SpeedOf(BYTE SpeedIndex);

@@ -1400,3 +1400,20 @@ TEST_F(MkInstallRoadIntegrationTest, TheSceneObjectFadesAndIsNoLongerDrawnAsTheR
     }
     EXPECT_NE(MainLog.find("RenderDevice: bloom 0.90 0.10"), std::string::npos) << "the lobby's\n" << MainLog;
 }
+
+// The sword's trails on the automatic play's road: once the sword is put on,
+// each attack of the own role draws a trail along the blade, which fades and
+// is gone.
+TEST_F(MkInstallRoadIntegrationTest, TheAutoPlaySwordDrawsTrailsThatFadeAndGo)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("arts,equip,autoplay", 185, false, "autopilot: done", 130));
+    size_t At = PlayLog.find("autopilot: puts on bag slot 3");
+    ASSERT_NE(At, std::string::npos) << PlayLog;
+    for (const char* Step : {"trail drawn: RibbonEmitterEx_A of ", "trail fading: RibbonEmitterEx_A of ",
+                             "trail gone: RibbonEmitterEx_A of "})
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + std::strlen(Step);
+    }
+}

@@ -21,6 +21,7 @@ enum : BYTE
 {
     SUB_Equipment = 3,
     SUB_Enhancement = 6,
+    EQUIP_PutOn = 2,
     EQUIP_OwnDone = 3,
     ENHANCE_Succeeded = 1,
     WEAPON_SLOT = 1,
@@ -63,6 +64,19 @@ void EquipRequest(FZkServer& Server, int Client, const std::vector<FSendValue>& 
         return;
     Server.Send(Client, ZKMSG_ItemMisc, SUB_Equipment,
                 FPayload().U8(EQUIP_OwnDone).U8(WEAPON_SLOT).U8(Slot).Get());
+    // The role's look follows: the sword in its hands (the trails of its
+    // attacks come from this weapon).
+    if (const FServerRole* Role = Server.RoleOf(Client))
+        Server.Send(Client, ZKMSG_ItemMisc, SUB_Equipment,
+                    FPayload()
+                        .U8(EQUIP_PutOn)
+                        .U32(Role->RoleID)
+                        .U8(WEAPON_SLOT)
+                        .U16(ZkSampleBag::Sword)
+                        .U16(ZkSampleItems::SwordRefinedValue)
+                        .U8(0)
+                        .U8(0)
+                        .Get());
     ScenarioLog(Server, "sword from bag slot " + std::to_string(Slot) + " put on in equipment slot " +
                             std::to_string(WEAPON_SLOT));
 }

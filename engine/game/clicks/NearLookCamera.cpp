@@ -11,6 +11,7 @@
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
+#include "roles/ActorRemoval.h"
 #include "roles/NpcModels.h"
 
 #include <cstdlib>
@@ -117,6 +118,18 @@ bool NpcAllowsNearLook(const FZkGameMgr& Mgr, FZkNpc& Npc)
 // The engine's flag of a pawn that the near look leaves as it is.
 const DWORD KeepShownFlag = 0x1000;
 
+// The own player's weapon display actor, shown or hidden; it would stand
+// between the camera and the NPC while the camera is close.
+void ShowDisplayActor(FZkGameMgr& Mgr, bool bShown)
+{
+    FZkPlayer* Own = Mgr.GetMyPlayer();
+    if (!Own)
+        return;
+    Own->WeaponDisplayActor = ZkLiveActor(Own->WeaponDisplayActor);
+    if (Own->WeaponDisplayActor)
+        Own->WeaponDisplayActor->bHidden = !bShown;
+}
+
 void ShowOwnPlayer(FZkGameMgr& Mgr)
 {
     APawn* Own = Mgr.GetMyPawn();
@@ -124,6 +137,7 @@ void ShowOwnPlayer(FZkGameMgr& Mgr)
         return;
     if (Own->bHidden && Mgr.m_FZkRoleMgr && Mgr.m_FTzPetMgr && Mgr.GetMyPlayer())
         Mgr.GetMyPlayer()->ZkSetHidden(false);
+    ShowDisplayActor(Mgr, Mgr.GetMyPlayer() && Mgr.GetMyPlayer()->WeaponDisplay == 1);
 }
 
 // The own pawn stays where it is while the camera looks at the NPC.
@@ -151,6 +165,7 @@ void FZkGameMgr::SetNearlookTarget(APawn* Pawn)
     }
     else
     {
+        ShowDisplayActor(*this, false);
         HoldOwnPawn(*this);
         if (FZkNpc* Npc = NpcOfPawn(*this, Pawn))
         {

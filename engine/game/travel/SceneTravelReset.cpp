@@ -50,8 +50,13 @@ void FZkGameMgr::ResetAllZkGameActors(WORD SceneNo)
     if (m_FZkFightMgr)
         m_FZkFightMgr->SetCastBarVisible(false, 0, 0.f, false, ECBT_Kungfu);
     UZKNet* Net = ZkTravel::Net();
-    if (MyPlayer && MyPlayer->RoleState == FZkPlayer::STATE_MountSummon && Net)
-        Net->Send_Mount(3, 0, 0);
+    if (MyPlayer && MyPlayer->RoleState == FZkPlayer::STATE_MountSummon)
+    {
+        if (Net)
+            Net->Send_Mount(3, 0, 0);
+        if (GGUIController)
+            GGUIController->MountSlot = 0; // the summoning's mount is in use no more
+    }
     if (GGUIController)
         GGUIController->ClearDnDItem();
     GGUIStateFlags &= ~GUISTATE_ChaseCamera;

@@ -440,6 +440,10 @@ public:
     // The hidden-equipment mask: bit 1 << (piece - 1) while equipment piece
     // 1-10 is hidden (bit 3, piece 4: no weapon enchant emitters).
     WORD DisplayFlags{};
+    // The weapon display actor attached to the pawn, and whether the player
+    // shows it (1); the near look hides it while the camera is close.
+    AActor* WeaponDisplayActor{};
+    BYTE WeaponDisplay{};
     WORD ServerEquipIDs[SERVER_EQUIPS]{};
     WORD Pos28ItemID{}; // the item worn at equipment position 28
     BYTE bHasTotem{};

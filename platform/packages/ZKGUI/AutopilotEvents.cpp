@@ -3,7 +3,9 @@
 // (the selection) and again (the walk up to it: touching it runs its event,
 // which opens the quest talk). The talk page reads its lines by itself; once
 // it has closed, the player walks on to the spot "EventWalk" of the section,
-// inside the scene's event block, whose event the server judges.
+// inside the scene's event block, whose event the server judges: by a click
+// on the map window, since the villager may stand before the spot on the
+// screen (a click there would touch it again).
 #include "Autopilot.h"
 #include "AutopilotSight.h"
 
@@ -67,6 +69,16 @@ bool ClickSpot(UZK_GUIController& GUI, INT X, INT Y, const TCHAR* What)
     Viewport->SetMousePosition(SX, SY);
     GGameEngine->Exec(TEXT("LeftClick"), *GLog);
     return true;
+}
+
+// A click on the map window at the map spot: the walk there picks no actor.
+void ClickMapWindow(UZK_GUIController& GUI, INT X, INT Y, const TCHAR* What)
+{
+    Say(FString(What) + FString::Printf(TEXT(": click on the map window at (%d, %d)"), X, Y));
+    FGUINativeWorldToMap Spot;
+    Spot.X = X;
+    Spot.Y = Y;
+    GUI.CallNative(TEXT("MapWindowClick"), Spot);
 }
 
 // The spot of "EventWalk", or false without one.
@@ -232,7 +244,7 @@ void FAutopilot::EventsStep(UZK_GUIController& GUI)
         EventWalkSpot(Spot);
         EventsStage = EVENTS_AwaitBlock;
         EventsNextAt = appSeconds() + StepDelay;
-        ClickSpot(GUI, Spot.X, Spot.Y, TEXT("walks on into the event block"));
+        ClickMapWindow(GUI, Spot.X, Spot.Y, TEXT("walks on into the event block"));
         return;
     }
     case EVENTS_AwaitBlock:

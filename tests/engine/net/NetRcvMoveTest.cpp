@@ -236,3 +236,36 @@ TEST_F(NetRcvMoveTest, MountActions)
     EXPECT_FALSE(Own->IsMounting());
     EXPECT_EQ(GUI->Of("update"), (std::vector<std::string>{"update ZKGUI.ZK_MainMenu 614"}));
 }
+
+// The riding byte follows the own player's mount actions only, and getting
+// off puts the own follower back to the walking speed.
+TEST_F(NetRcvMoveTest, MountRidingByteAndSavedSpeed)
+{
+    struct
+    {
+        BYTE Action;
+        DWORD Role;
+        std::string Rest;
+        BYTE Riding;
+    } const Cases[] = {
+        {1, OWN, Le(0, 2) + Le(7, 1), 7},    // summoning takes the value
+        {1, OTHER, Le(0, 2) + Le(9, 1), 7},  // another role's does not
+        {3, OWN, "", 0},                     // cancelled
+        {2, OWN, Le(4100, 2) + Le(5, 1), 5}, // mounted
+        {4, OWN, "", 0},                     // got off
+    };
+    for (const auto& C : Cases)
+    {
+        Mount(C.Action, C.Role, C.Rest);
+        EXPECT_EQ(GUI->MountSlot, C.Riding) << "action " << int(C.Action) << " role " << C.Role;
+    }
+    Mount(2, OWN, Le(4100, 2) + Le(5, 1));
+    Own->PathMove.UpdateSpeednAnim(59);
+    ASSERT_NE(Own->PathMove.GetSavedMoveSpeed(), 216.f);
+    Mount(4, OWN);
+    EXPECT_FLOAT_EQ(Own->PathMove.GetSavedMoveSpeed(), 216.f);
+    Other->Mount(4100);
+    Other->PathMove.UpdateSpeednAnim(59);
+    Mount(4, OTHER);
+    EXPECT_NE(Other->PathMove.GetSavedMoveSpeed(), 216.f) << "another role's follower keeps its speed";
+}

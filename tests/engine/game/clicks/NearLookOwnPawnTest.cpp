@@ -66,3 +66,38 @@ TEST_F(NearLookOwnPawnTest, TheEndShowsTheOwnPawnUnlessFlagged)
     EXPECT_FALSE(Own->Pawn->bHidden);
 }
 } // namespace
+
+namespace
+{
+// The own weapon display actor hides while the camera is close; the end
+// shows it again only when the player shows it, and leaves it alone under
+// the pawn's flag 0x1000.
+TEST_F(NearLookOwnPawnTest, TheDisplayActorHidesDuringTheNearLook)
+{
+    Own->WeaponDisplayActor = Spawn<AActor>(FVector(40, 50, 0));
+    struct
+    {
+        BYTE Display;
+        bool bKeepFlag;
+        bool bHiddenAfter;
+    } const Cases[] = {
+        {1, false, false},
+        {0, false, true},
+        {2, false, true},
+        {1, true, true}, // the flag keeps what the start did
+    };
+    for (const auto& C : Cases)
+    {
+        Own->WeaponDisplay = C.Display;
+        Own->WeaponDisplayActor->bHidden = 0;
+        Mgr->SetNearlookTarget(Npc->Pawn);
+        EXPECT_TRUE(Own->WeaponDisplayActor->bHidden) << "display " << int(C.Display);
+        if (C.bKeepFlag)
+            Own->Pawn->SetFlags(0x1000);
+        Mgr->SetNearlookTarget(nullptr);
+        Own->Pawn->ClearFlags(0x1000);
+        EXPECT_EQ(Own->WeaponDisplayActor->bHidden != 0, C.bHiddenAfter)
+            << "display " << int(C.Display) << " flag " << C.bKeepFlag;
+    }
+}
+} // namespace
