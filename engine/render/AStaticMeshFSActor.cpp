@@ -17,10 +17,22 @@ const FName NAME_InitStaticMeshFSHeight(TEXT("InitStaticMeshFSHeight"));
 
 // The grids this actor class made and owns; another owner's grid on a mesh
 // (the editor's) is let go of, not freed.
+// The grids made here; freed with the program, since a mesh keeps its grid
+// as long as it lives.
+struct FOwnedGrids
+{
+    std::set<CI_ZKMapObjData*> Grids;
+    ~FOwnedGrids()
+    {
+        for (CI_ZKMapObjData* Grid : Grids)
+            delete Grid;
+    }
+};
+
 std::set<CI_ZKMapObjData*>& OwnedGrids()
 {
-    static std::set<CI_ZKMapObjData*> Grids;
-    return Grids;
+    static FOwnedGrids Owned;
+    return Owned.Grids;
 }
 
 void MeshPosHeight(AActor* Body, APawn* Pawn, FVector& Out)

@@ -190,6 +190,8 @@ TEST_F(CoMountEmotion, EmotionsPlayTheirAnimationAndTellTheirSentence)
     };
     for (const auto& C : Cases)
     {
+        for (INT i = 0; i < Other->FightQueue.Num(); i++)
+            ZkFreeFightQueueData(Other->FightQueue(i));
         Other->FightQueue.Empty();
         GUI->ChatCalls.clear();
         Comu(5, Emote(OTHER, OWN, C.ID));
