@@ -9,15 +9,12 @@
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "ui/AutoUseKinds.h"
 #include "roles/player/FZkPlayer.h"
 
 namespace
 {
-constexpr WORD KindDrug = 30;
-constexpr WORD KindRefillable = 89;
-constexpr INT PlentifulSupply = 11; // a supply below this is low
-constexpr FLOAT CheckSeconds = 0.5f;
-constexpr FLOAT DelayedSeconds = 0.1f;
+using namespace ZkAutoUse;
 const FColor Yellow(255, 255, 0, 255);
 
 // One side of the check: HP or MP.

@@ -8,17 +8,14 @@
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "ui/AutoUseKinds.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/VORN_Pet_Data.h"
 #include "roles/player/FZkPlayer.h"
 
 namespace
 {
-constexpr WORD KindRefillable = 89;
-constexpr WORD KindDrug = 30;
-constexpr INT PlentifulSupply = 11; // a supply below this is low
-constexpr FLOAT CheckSeconds = 0.5f;
-constexpr FLOAT DelayedSeconds = 0.1f;
+using namespace ZkAutoUse;
 const FColor Red(255, 0, 0, 255);
 
 // One side of the check: HP or MP. DrugID is the pet manager's copy; the
