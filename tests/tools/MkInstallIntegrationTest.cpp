@@ -315,6 +315,21 @@ TEST_F(MkInstallIntegrationTest, TheActivityFilesHoldTheDailyShootingGameItsScen
 class MkInstallRoadIntegrationTest : public ::testing::Test
 {
 protected:
+    // A message box the road itself opened. The game asks to lower the
+    // drawing quality when the frames stay slow, which a loaded machine or
+    // the sanitizer's build may cause: that box is not the road's.
+    static bool HasRoadBox(const std::string& PlayLog)
+    {
+        for (size_t At = PlayLog.find("message box"); At != std::string::npos;
+             At = PlayLog.find("message box", At + 1))
+        {
+            const size_t End = PlayLog.find('\n', At);
+            if (PlayLog.substr(At, End - At).find(Utf8(u8"繪圖效能不足")) == std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
     void SetUp() override { appClearShownMessages(); }
 
     // Writes the installation with --steps=Steps and runs the program there
@@ -385,7 +400,7 @@ protected:
             EXPECT_NE(PlayLog.find(Step), std::string::npos) << Step << "\n" << PlayLog;
         if (!bBoxes)
         {
-            EXPECT_EQ(PlayLog.find("message box"), std::string::npos) << PlayLog;
+            EXPECT_FALSE(HasRoadBox(PlayLog)) << PlayLog;
         }
         EXPECT_EQ(PlayLog.find("tester1"), std::string::npos) << "the password is never shown";
 
