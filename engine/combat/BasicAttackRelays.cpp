@@ -1,8 +1,8 @@
 // The fight manager's relays of the server's basic attacks: stances,
-// attacks, misses, sieges and the start of an inner art, each passed to the
-// player, NPC or pet of the ID; an attack on an NPC raises its count of hits
-// on the way first, and an NPC that fell under the ground is put back on it
-// before it attacks a player.
+// attacks, misses, sieges, the start of an inner art, a player's PK state
+// and death, each passed to the player, NPC or pet of the ID; an attack on
+// an NPC raises its count of hits on the way first, and an NPC that fell
+// under the ground is put back on it before it attacks a player.
 #include "combat/FZkFightMgr.h"
 
 #include "Engine.h"
@@ -157,5 +157,13 @@ void FZkFightMgr::SetPlayerPKStatus(DWORD RoleID, BYTE On)
     guard(FZkFightMgr::SetPlayerPKStatus);
     if (FZkPlayer* Player = ZkRelay::Player(RoleID))
         Player->SetPKStatus(On == 1);
+    unguard;
+}
+
+void FZkFightMgr::SetPlayerDeath(DWORD RoleID, DWORD Value)
+{
+    guard(FZkFightMgr::SetPlayerDeath);
+    if (FZkPlayer* Player = ZkRelay::Player(RoleID))
+        Player->SetDeath(Value);
     unguard;
 }

@@ -359,6 +359,9 @@ public:
     void GuardTowerAttack(DWORD DeviceID, WORD Damage, BYTE TargetKind, DWORD TargetID, BYTE PlayerCount,
                           BYTE NpcCount, TArray<ZkInnerKungfuTargetData*>* Targets);
     void SetPlayerPKStatus(DWORD RoleID, BYTE On);
+    // A player's death; Value goes to the player's death as it is (its
+    // death spot, 0 for none).
+    void SetPlayerDeath(DWORD RoleID, DWORD Value);
     // Another player offers to revive the own player: a yes/no box.
     void PlayerResurrect(DWORD CasterID, WORD WogonID);
     // The online record of a role, or null.

@@ -4,7 +4,7 @@
 #include "combat/FZkFightMgr.h"
 
 #include "Engine.h"
-#include "combat/OwnRoleFields.h"
+#include "game/manager/GameMgrRecords.h"
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
@@ -26,19 +26,19 @@ struct FCostRule
 
 const FCostRule HPRule{&WogonDataType::CostHPFactor, "氣血不足無法使用", true,
                        [](const _ZK_RoleDataType* R, INT Cost, const WogonDataType&)
-                       { return static_cast<double>(ZkOwnRole::HP(*R)) >= Cost; }};
+                       { return static_cast<double>(R->Attrib.HP) >= Cost; }};
 const FCostRule MPRule{&WogonDataType::CostMPFactor, "內力不足無法使用", true,
                        [](const _ZK_RoleDataType* R, INT Cost, const WogonDataType&)
-                       { return static_cast<INT>(static_cast<SWORD>(ZkOwnRole::MP(*R))) >= Cost; }};
+                       { return static_cast<INT>(static_cast<SWORD>(R->Attrib.MP)) >= Cost; }};
 const FCostRule SPRule{&WogonDataType::CostSPFactor, "怒氣不足無法使用", true,
                        [](const _ZK_RoleDataType* R, INT Cost, const WogonDataType& Art)
                        {
-                           const BYTE Rage = ZkOwnRole::Rage(*R);
+                           const BYTE Rage = R->Attrib.Rage;
                            return Art.Type == WT_Rage ? Rage > 0 : Rage >= Cost;
                        }};
 const FCostRule KDRule{&WogonDataType::LinkedID, "善緣不足無法使用", true,
                        [](const _ZK_RoleDataType* R, INT Cost, const WogonDataType&)
-                       { return ZkOwnRole::FatePoints(*R) >= Cost; }};
+                       { return R->Attrib.FatePoints >= Cost; }};
 const FCostRule FPRule{&WogonDataType::CostFPFactor, "鬥氣不足無法使用", false,
                        [](const _ZK_RoleDataType*, INT Cost, const WogonDataType&)
                        {

@@ -3,7 +3,7 @@
 // filled, hidden sections dropped and colour codes inserted.
 #include "combat/FZkFightMgr.h"
 
-#include "combat/OwnRoleClass.h"
+#include "game/manager/GameMgrRecords.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
@@ -162,7 +162,7 @@ FDamageTerms DamageTerms(FZkFightMgr& F, WORD WogonID, const WogonDataType& Art,
             T.ChargeSpeed = Attr->TotalAttr.Value(RAI_ChargeSpeed);
         }
         const _ZK_RoleDataType* Role = Mgr ? Mgr->GetMyRoleData() : nullptr;
-        if (!Role || ZkOwnRole::Class(*Role) != InternalDamageClass)
+        if (!Role || Role->Lobby.BodyType() != InternalDamageClass)
             T.InternalX = T.X;
     }
     else

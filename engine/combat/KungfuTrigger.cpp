@@ -4,7 +4,7 @@
 
 #include "Engine.h"
 #include "combat/KungfuGateRules.h"
-#include "combat/OwnRoleClass.h"
+#include "game/manager/GameMgrRecords.h"
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
 #include "game/hooks/BaseGUIController.h"
@@ -66,13 +66,13 @@ const FWeaponRule WeaponRules[] = {
 // else the refusal.
 const char* HandRefusal(const _ZK_RoleDataType& Role, INT Slot, WORD ItemKind)
 {
-    const BYTE* Item = ZkOwnRole::Equipment(Role, Slot);
-    const WORD ItemID = static_cast<WORD>(Item[0] | Item[1] << 8);
+    const _ZK_ObjType& Item = Role.Equipment[Slot];
+    const WORD ItemID = Item.ItemID;
     const _ZK_ItemDataType* Data =
         GZkGameMgr->m_FZkItemMgr && ItemID ? GZkGameMgr->m_FZkItemMgr->GetItemData(ItemID) : nullptr;
-    if (Data && Data->ItemType == ItemKind && Item[2])
+    if (Data && Data->ItemType == ItemKind && Item.Durability)
         return "";
-    const bool bBroken = ItemID && !Item[2];
+    const bool bBroken = ItemID && !Item.Durability;
     if (Slot == 0)
         return bBroken ? "主武器損壞無法使用" : "需裝備主武器才可使用";
     return bBroken ? "副武器損壞無法使用" : "需裝備副武器才可使用";
@@ -80,7 +80,7 @@ const char* HandRefusal(const _ZK_RoleDataType& Role, INT Slot, WORD ItemKind)
 
 const char* WeaponRefusal(const _ZK_RoleDataType& Role, const WogonDataType& Art)
 {
-    const BYTE K = ZkOwnRole::Class(Role);
+    const BYTE K = Role.Lobby.BodyType();
     for (const FWeaponRule& Rule : WeaponRules)
     {
         if (Rule.W != Art.WeaponClass)
@@ -126,7 +126,7 @@ bool FZkFightMgr::TriggerKungfu(WORD WogonID, bool bShowMsg, bool bAtTargetGroun
         return Refuse(bShowMsg, "未習得此武功"), false;
     if (Art->UseKind == 2)
         return Refuse(bShowMsg, "永久型武功不需使用"), false;
-    if (ZkOwnRole::Level(*Role) < Advanced->NeedLevel)
+    if (Role->Lobby.Level < Advanced->NeedLevel)
         return Refuse(bShowMsg, Art->Type == WT_Outer ? "等級不夠，無法施展此外功" : "等級不足無法使用"),
                false;
     if (Level == 0 && !bFate)
@@ -221,7 +221,7 @@ bool FZkFightMgr::SelfCast(WORD WogonID, const WogonDataType& Art)
 {
     if (UZKNet* N = Net())
         N->Send_KungfuAttack(Art.TargetKind == TargetOwnPet ? RQ_Pet : RQ_Role, WogonID,
-                             ZkOwnRole::RoleID(*GZkGameMgr->GetMyRoleData()), 0, 0);
+                             GZkGameMgr->GetMyRoleData()->Lobby.RoleID, 0, 0);
     return true;
 }
 

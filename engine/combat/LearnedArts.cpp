@@ -1,15 +1,16 @@
 // The learned martial arts: the marks of the own and the pets' learned
-// entries in the art records, the learned level of an art and the walks
-// along an art's rank chain.
+// entries in the art records, the learned level of an art (from the own
+// list, or granted by a gem, a transformation stone or the activity) and
+// the walks along an art's rank chain.
 #include "combat/FZkFightMgr.h"
 
-#include "combat/OwnRoleFields.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
 #include "items/EquipDigEffType.h"
 #include "items/ItemTables.h"
+#include "items/VORN_HenshinMgr.h"
+#include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
-
-#include <cstring>
 
 namespace
 {
@@ -27,19 +28,36 @@ _ZK_MartialType Entry(WORD WogonID, INT Level)
 // The art a gem in the gem slot carries, as a learned entry.
 _ZK_MartialType GemArt(const _ZK_RoleDataType& Role, const VORN_EquipDigTable& Gems, WORD WogonID)
 {
-    const BYTE* Item = ZkOwnRole::Equipment(Role, GemSlot);
-    WORD ItemID, Inlays[2];
-    std::memcpy(&ItemID, Item, 2);
-    std::memcpy(Inlays, Item + 6, 4);
-    if (!ItemID || !Item[2])
+    const _ZK_ObjType& Item = Role.Equipment[GemSlot];
+    if (!Item.ItemID || !Item.Durability)
         return {};
-    for (WORD Inlay : Inlays)
+    for (WORD Inlay : Item.InlayEff)
     {
         const EquipDigEffType* Gem = Gems.GetRecordByID(Inlay);
         if (Gem && Gem->Effect1 == WogonID)
             return Entry(WogonID, Gem->ArtLevel + 1);
     }
     return {};
+}
+
+// The art a transformation stone grants while its slot is filled.
+_ZK_MartialType StoneArt(const VORN_HenshinMgr* Henshin, WORD StoneID, WORD WogonID)
+{
+    const VORN_HenshinMgr::FStoneSlot* Slot = Henshin ? Henshin->FindStoneSlot(StoneID) : nullptr;
+    return Slot && Slot->bFilled ? Entry(WogonID, static_cast<BYTE>(Slot->Level) + 1) : _ZK_MartialType{};
+}
+
+// The activity manager's learned art at Position (0-9).
+_ZK_MartialType ActivityArt(const FTzActivity* Activity, BYTE Position)
+{
+    const _ZK_MartialType* Art = Activity ? Activity->GetLearnedArt(Position) : nullptr;
+    return Art ? *Art : _ZK_MartialType{};
+}
+
+_ZK_MartialType OwnListArt(const _ZK_RoleDataType& Role, BYTE Position)
+{
+    const _ZK_LearnedWogon& Learned = Role.Learned[Position];
+    return _ZK_MartialType{Learned.WogonID, Learned.Data[0], Learned.Data[1], Learned.Data[2]};
 }
 } // namespace
 
@@ -89,7 +107,7 @@ void FZkFightMgr::UpdateLearnedWogonAmount()
     if (!Role)
         return;
     INT Amount = 0;
-    for (INT e = 1; e < ZkOwnRole::LearnedEntries; e++)
+    for (INT e = 1; e < _ZK_RoleDataType::LEARNED_ENTRIES; e++)
         Amount += Role->Learned[e].WogonID != 0;
     LearnedWogonAmount = Amount;
 }
@@ -103,23 +121,17 @@ _ZK_MartialType FZkFightMgr::GetLearnedWogonByID(WORD WogonID)
         return {};
     if (Art->SourceKind == 1 && Art->SourceID)
         return GemArt(*Role, *Gems, WogonID);
-    // The transformation slots that grant arts come with the transformation.
     if ((Art->SourceKind == 2 || Art->SourceKind == 3) && Art->SourceID)
-        return {};
-    // The activity's learned arts come with the activities.
+        return StoneArt(GZkGameMgr->m_VORN_HenshinMgr, Art->SourceID, WogonID);
     if (Art->Class == ActivityArtClass)
-        return {};
+        return ActivityArt(GZkGameMgr->m_FTzActivity, Art->LearnedSlot);
     if (Art->Type == WT_Fate)
     {
         FString Text;
         const INT Result = IsPassLearnWogonLimit(WogonID, ELWL_Attribute, Text, false);
         return Result == ELWR_None || Result == ELWR_Passed ? Entry(WogonID, 1) : _ZK_MartialType{};
     }
-    if (!Art->LearnedSlot)
-        return {};
-    _ZK_MartialType Learned;
-    std::memcpy(&Learned, ZkOwnRole::Learned(*Role, Art->LearnedSlot), sizeof(Learned));
-    return Learned;
+    return Art->LearnedSlot ? OwnListArt(*Role, Art->LearnedSlot) : _ZK_MartialType{};
 }
 
 INT FZkFightMgr::GetLearnedWogonLVByID(WORD WogonID)

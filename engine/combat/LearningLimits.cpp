@@ -2,7 +2,7 @@
 // the text the learning pages show for each.
 #include "combat/FZkFightMgr.h"
 
-#include "combat/OwnRoleClass.h"
+#include "game/manager/GameMgrRecords.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "pets/FTzPetMgr.h"
@@ -28,7 +28,6 @@ const BYTE PetAttrs = 5;
 const BYTE PetKindFirst = 13, PetKindLast = 18, PetKindEvery = 13, PetKindLowTypes = 18;
 const BYTE TypeKindLast = 17;
 const WORD LowTypeLast = 30; // the pet types that the kind-18 arts fit
-const INT PetTypeKindByte = 37;
 
 // A requirement's text: a name (or a prefix) followed by a number, or by a
 // suffix after the number.
@@ -136,7 +135,7 @@ FZkFightMgr::ELearnWogonLimitResult FZkFightMgr::IsPassLearnWogonLimit(WORD Wogo
             return ELWR_None;
         if (bMakeText)
             Text = Text2("角色等級", Art->NeedLevel);
-        return Result(ZkOwnRole::Level(*Role) >= Art->NeedLevel);
+        return Result(Role->Lobby.Level >= Art->NeedLevel);
     case ELWL_PreWogon:
     case ELWL_PreRank:
         return PreArtLimit(*this, WogonID, *Art, Limit == ELWL_PreRank, Text, bMakeText,
@@ -154,7 +153,7 @@ FZkFightMgr::ELearnWogonLimitResult FZkFightMgr::IsPassLearnWogonLimit(WORD Wogo
     {
         if (!Art->Class)
             return ELWR_None;
-        const BYTE Own = ZkOwnRole::Class(*Role);
+        const BYTE Own = Role->Lobby.BodyType();
         if (Art->Class > MaxClass || Art->SecondClass > MaxClass || Own > MaxClass)
             return ELWR_Invalid;
         if (Art->SecondClass)
@@ -228,7 +227,7 @@ FZkFightMgr::ELearnWogonLimitResult FZkFightMgr::IsPetPassLearnWogonLimit(WORD W
         FTzPetMgr* Pets = GZkGameMgr->m_FTzPetMgr;
         const VORN_Pet_Val_Table* Type =
             Pets->PetValTable ? Pets->PetValTable->GetRecordByID(Pet->PetKind) : nullptr;
-        const BYTE PetKind = Type ? reinterpret_cast<const BYTE*>(Type)[PetTypeKindByte] : 0;
+        const BYTE PetKind = Type ? Type->PetClass : 0;
         if (PetKind < PetKindFirst || PetKind > TypeKindLast)
             return ELWR_Invalid;
         if (bMakeText)

@@ -3,7 +3,7 @@
 // role's attributes and, for pet arts, the pet's level and attributes.
 #include "combat/FZkFightMgr.h"
 
-#include "combat/OwnRoleFields.h"
+#include "game/manager/GameMgrRecords.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/VORN_HenshinMgr.h"
@@ -115,8 +115,8 @@ void FillRoleValues(const _ZK_RoleDataType& Role, FFormulaInputs& In)
         In.Values[22] = T.Value(RAI_MeleeCritical) * 10;
         In.Values[23] = T.Value(RAI_InternalCritical) * 10;
     }
-    In.Values[12] = ZkOwnRole::Rage(Role);
-    In.Values[13] = ZkOwnRole::LevelValue(Role);
+    In.Values[12] = Role.Attrib.Rage;
+    In.Values[13] = Role.Lobby.MaxHP;
 }
 
 void FillPetValues(EPetNdxType PetNdx, INT Slot, FFormulaInputs& In)

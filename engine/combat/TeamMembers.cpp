@@ -4,7 +4,7 @@
 #include "combat/FZkFightMgr.h"
 
 #include "Engine.h"
-#include "combat/OwnRoleFields.h"
+#include "game/manager/GameMgrRecords.h"
 #include "combat/RelayLookups.h"
 #include "combat/TeamTexts.h"
 #include "game/hooks/BaseGUIController.h"
@@ -282,7 +282,7 @@ WORD FZkFightMgr::GetTeamMemberLv(INT Index) const
     if (!InTeam(Index))
         return 0;
     const _ZK_RoleDataType* Own = OwnMember(TeamMembers[Index]);
-    return Own ? ZkOwnRole::Level(*Own) : TeamMembers[Index].Level;
+    return Own ? Own->Lobby.Level : TeamMembers[Index].Level;
 }
 
 WORD FZkFightMgr::GetTeamMemberSceneID(INT Index) const
@@ -297,7 +297,7 @@ DWORD FZkFightMgr::GetTeamMemberCurHP(INT Index) const
     if (!InTeam(Index))
         return 0;
     const _ZK_RoleDataType* Own = OwnMember(TeamMembers[Index]);
-    return Own ? ZkOwnRole::HP(*Own) : TeamMembers[Index].CurHP;
+    return Own ? Own->Attrib.HP : TeamMembers[Index].CurHP;
 }
 
 DWORD FZkFightMgr::GetTeamMemberMaxHP(INT Index) const
@@ -305,7 +305,7 @@ DWORD FZkFightMgr::GetTeamMemberMaxHP(INT Index) const
     if (!InTeam(Index))
         return 0xFFFFFFFFu;
     const _ZK_RoleDataType* Own = OwnMember(TeamMembers[Index]);
-    return Own ? ZkOwnRole::LevelValue(*Own) : TeamMembers[Index].MaxHP;
+    return Own ? Own->Lobby.MaxHP : TeamMembers[Index].MaxHP;
 }
 
 WORD FZkFightMgr::GetTeamMemberCurMP(INT Index) const
@@ -313,7 +313,7 @@ WORD FZkFightMgr::GetTeamMemberCurMP(INT Index) const
     if (!InTeam(Index))
         return 0xFFFF;
     const _ZK_RoleDataType* Own = OwnMember(TeamMembers[Index]);
-    return Own ? ZkOwnRole::MP(*Own) : TeamMembers[Index].CurMP;
+    return Own ? Own->Attrib.MP : TeamMembers[Index].CurMP;
 }
 
 WORD FZkFightMgr::GetTeamMemberMaxMP(INT Index) const

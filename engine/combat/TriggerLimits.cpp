@@ -4,7 +4,7 @@
 #include "combat/TriggerLimitTable.h"
 
 #include "combat/FZkFightMgr.h"
-#include "combat/OwnRoleFields.h"
+#include "game/manager/GameMgrRecords.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -34,12 +34,12 @@ enum class EVerdict
 EVerdict Test(const TriggerLimitRecord& Limit, const _ZK_RoleDataType& Role, FZkStatusArray& Statuses)
 {
     auto Verdict = [](bool bPass) { return bPass ? EVerdict::Pass : EVerdict::Fail; };
-    const BYTE Rage = ZkOwnRole::Rage(Role);
+    const BYTE Rage = Role.Attrib.Rage;
     const BYTE MaxRage = Role.Attrib.MaxRage;
     switch (Limit.Kind)
     {
     case LK_HalfHP:
-        return Verdict(ZkOwnRole::HP(Role) <= ZkOwnRole::LevelValue(Role) * 0.5);
+        return Verdict(Role.Attrib.HP <= Role.Lobby.MaxHP * 0.5);
     case LK_InStatus:
         return Verdict(!Limit.StatusID || Statuses.IsInStatus(Limit.StatusID));
     case LK_NotInStatus:

@@ -82,7 +82,7 @@ struct WogonDataType
     char Text[TEXT_LEN];           // 110
     BYTE DescParams[6];            // 310: description parameter codes
     char ActivationAnim[ANIM_LEN]; // 316: base name of the sitting animation
-    BYTE Columns64To67[6];         // 327
+    BYTE Columns64To67[6];         // 327: the first two the activation emitter number
     char CastAnim[ANIM_LEN];       // 333: "0" none
     BYTE Column69;                 // 344
     WORD Column70;                 // 345
@@ -109,6 +109,11 @@ struct WogonDataType
     BYTE LearnedSlot;              // 414: run-time, the own learned-list slot (0 none)
     BYTE CurPetSlot;               // 415: run-time, the current pet's slot (NO_PET_SLOT none)
     BYTE SummonPetSlot;            // 416: run-time, the summoned pet's slot
+
+    // The emitter number of the activation (NPC casters show it).
+    WORD ActivationEmitter() const { return static_cast<WORD>(Columns64To67[0] | Columns64To67[1] << 8); }
+    // Byte 25 also tells whether the action enters the fight stance (2).
+    bool EntersStance() const { return bHelpful == 2; }
 };
 #pragma pack(pop)
 
@@ -121,7 +126,14 @@ static_assert(offsetof(WogonDataType, CostSPFactor) == 68);
 static_assert(offsetof(WogonDataType, LinkedID) == 92);
 static_assert(offsetof(WogonDataType, StatusValueID1) == 106);
 static_assert(offsetof(WogonDataType, ActivationAnim) == 316);
+static_assert(offsetof(WogonDataType, Columns64To67) == 327);
 static_assert(offsetof(WogonDataType, CastAnim) == 333);
+static_assert(offsetof(WogonDataType, bHelpful) == 25);
+static_assert(offsetof(WogonDataType, Type) == 26);
+static_assert(offsetof(WogonDataType, AreaFlag) == 29);
+static_assert(offsetof(WogonDataType, NpcCastEffect) == 348);
+static_assert(offsetof(WogonDataType, HitEffects) == 352);
+static_assert(offsetof(WogonDataType, Column77) == 358);
 static_assert(offsetof(WogonDataType, bNeedsWeapon) == 361);
 static_assert(offsetof(WogonDataType, IconGroup) == 364);
 static_assert(offsetof(WogonDataType, TriggerLimits) == 392);

@@ -25,9 +25,6 @@ const WORD TraceCraft = 60; // 108
 const WORD TraceTimeStart = 107, TraceTimeEnd = 108;
 const WORD TraceOddDay = 105, TraceEvenDay = 106;
 
-// The first crafting level byte (column c at 7082 + 5c).
-const INT CraftBase = 7082;
-
 // A row whose column 1 must be 1 (else the server judges it).
 bool FirstColumnIsOne(const FZkEventMgr& M, INT Row)
 {
@@ -373,7 +370,7 @@ BYTE FZkEventMgr::Ilvo_108Cond_SkillLv(INT Row, bool bTrace)
         // Column 14 has no level of its own: it takes the shoes' (13).
         const INT LevelCol = Col == 14 ? 13 : Col;
         if (const INT P = Cell(Row, Col); IsSet(P))
-            Values.push_back(FCondValue{Col, R->Bytes[CraftBase + 5 * LevelCol], P, TraceCraft});
+            Values.push_back(FCondValue{Col, R->CraftSkills[LevelCol].Level, P, TraceCraft});
     }
     const FCompareRule Rule{Cell(Row, 2), 67, 0, 66, 0};
     return CompareAll(*this, bTrace, Rule, Values.data(), static_cast<INT>(Values.size()));

@@ -1,7 +1,7 @@
 // Which wardrobe kind an item type belongs to, and the starter numbers.
 #include "items/FJqClosetMgr.h"
 
-#include "combat/OwnRoleClass.h"
+#include "game/manager/GameMgrRecords.h"
 #include "game/manager/FZkGameMgr.h"
 
 namespace
@@ -56,7 +56,7 @@ INT FJqClosetMgr::GetClosetKindByPartyAndMartialType(WORD ItemKind, BYTE Party, 
     {
         // The martial type is the class (1-10), two to each party.
         Party = Role->Lobby.Faction;
-        MartialType = ZkOwnRole::Class(*Role);
+        MartialType = Role->Lobby.BodyType();
     }
     if (Party < 1 || Party > 5)
         return -1;

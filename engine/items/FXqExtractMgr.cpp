@@ -202,7 +202,7 @@ void FXqExtractMgr::SetExtractAwardSlot(INT Index, WORD EffectKind)
     _ZK_ObjType& Slot = AwardSlots[Index];
     std::memset(&Slot, 0, sizeof(Slot));
     Slot.ItemID = GemID;
-    reinterpret_cast<BYTE*>(&Slot)[4] = GetAddValueFromItemEffectKind(EffectKind);
+    Slot.Value = GetAddValueFromItemEffectKind(EffectKind);
 }
 
 void FXqExtractMgr::SetExtractAwardSlot(INT Index, const _ZK_ObjType& Object)

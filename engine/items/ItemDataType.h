@@ -26,15 +26,15 @@ struct _ZK_ItemDataType
     BYTE EquipPos;                 // 33: also the wearable kind
     BYTE Unread34;                 // 34
     BYTE MaxDurability;            // 35
-    WORD ValueLow;                 // 36
-    WORD ValueHigh;                // 38
+    WORD ValueLow;                 // 36: also the most places a limited item takes
+    WORD ValueHigh;                // 38: also 1 = limited by ValueLow
     WORD Weight;                   // 40
     WORD NeedLevel;                // 42
     WORD Unread44;                 // 44
     WORD LifeSkill;                // 46: a mount's size percent, the weapon range
     BYTE StackMode;                // 48
     BYTE StackMax;                 // 49
-    BYTE Unread50;                 // 50
+    BYTE IgnoreSpace;              // 50: not 0 = picked up without bag room (a free byte, our choice)
     WORD Effect1;                  // 51
     WORD Value1;                   // 53
     WORD Effect2;                  // 55
@@ -51,7 +51,8 @@ struct _ZK_ItemDataType
     WORD EquipClass;               // 72: grade; a weapon's ribbon and enchant kind
     WORD Rank;                     // 74
     WORD KeyItemID;                // 76
-    BYTE Unread78[3];              // 78
+    BYTE Unread78[2];              // 78
+    BYTE GatherMaterial;           // 80: not 0 = a material the gather filter keeps
     WORD ProductID;                // 81
     BYTE ProductCount;             // 83
     WORD QuestID;                  // 84
@@ -86,11 +87,20 @@ struct _ZK_ItemDataType
     char MountAnim[MODEL_LEN];     // 166
     char PassengerAnim[MODEL_LEN]; // 175
     BYTE Unread184[20];            // 184
+
+    // A quest item (kind 32) may limit how many quest-bag places hold it;
+    // the limit takes the pair of fields of the life-skill items' level
+    // limit (our choice of fields).
+    bool LimitsCount() const { return ValueHigh == 1; }
+    INT CountLimit() const { return ValueLow; }
+    // The weapon's attack range, in the field that a mount keeps its size in.
+    INT WeaponRange() const { return LifeSkill; }
 };
 #pragma pack(pop)
 
 static_assert(sizeof(_ZK_ItemDataType) == 204);
 static_assert(offsetof(_ZK_ItemDataType, ItemType) == 30);
+static_assert(offsetof(_ZK_ItemDataType, IgnoreSpace) == 50);
 static_assert(offsetof(_ZK_ItemDataType, EquipClass) == 72);
 static_assert(offsetof(_ZK_ItemDataType, MountHeight) == 90);
 static_assert(offsetof(_ZK_ItemDataType, ModelPackageA) == 114);

@@ -4,7 +4,7 @@
 // alliance donation rule.
 #include "items/FZkItemMgr.h"
 
-#include "combat/OwnRoleFields.h"
+#include "game/manager/GameMgrRecords.h"
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
@@ -182,7 +182,7 @@ bool FZkItemMgr::CheckItemUse(WORD ItemID)
         return false;
     }
     const bool bPetEquipment = Item->ItemType >= 83 && Item->ItemType <= 85;
-    if (!bPetEquipment && ZkOwnRole::Level(*Role) < Item->NeedLevel)
+    if (!bPetEquipment && Role->Lobby.Level < Item->NeedLevel)
     {
         Hud(Colour, 3.f, "等級不足");
         return false;

@@ -2,7 +2,7 @@
 // (or a range of types), each a small handler; the types no row lists take
 // the generic use.
 #include "combat/FZkFightMgr.h"
-#include "combat/OwnRoleFields.h"
+#include "game/manager/GameMgrRecords.h"
 #include "data/ZKNet.h"
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
@@ -121,7 +121,7 @@ void UseMount(const FUse& Use)
         return Hud(Red(), 3.f, "此場景無法使用座騎");
     if (Item.UseRestrict >= 4 && Item.UseRestrict <= 7 && Use.Role.Attrib.Sect + 3 != Item.UseRestrict)
         return Hud(Red(), 5.f, "門派不符無法騎乘!");
-    if (Item.NeedLevel && Item.NeedLevel > ZkOwnRole::Level(Use.Role))
+    if (Item.NeedLevel && Item.NeedLevel > Use.Role.Lobby.Level)
         return Hud(Red(), 5.f, "等級不足無法騎乘!");
     FZkPlayer* Player = MyPlayer();
     const BYTE MountSlot = GGUIController ? GGUIController->MountSlot : 0;
@@ -219,10 +219,10 @@ DWORD PetExpForLevel(WORD Level)
     return Exp;
 }
 
-// The pet's use counter k (1..9): byte 182 + k of its record.
+// The pet's use counter k (1..9).
 BYTE PetUseCounter(const VORN_Pet_Data& Pet, INT K)
 {
-    return reinterpret_cast<const BYTE*>(&Pet)[182 + K];
+    return Pet.UseCounter(K);
 }
 
 // 78, 80: pet items for the summoned pet; false when refused.
@@ -233,7 +233,7 @@ bool PetItemAllowed(const FUse& Use, const VORN_Pet_Data& Pet)
     {
         if (Item.Effect1 == 1 && Pet.SpiritLevel < 130)
             return Hud(Red(), 5.f, "神獸靈力等級不足"), false;
-        if (Item.Effect1 == 2 && Pet.PetLevel >= ZkOwnRole::Level(Use.Role) &&
+        if (Item.Effect1 == 2 && Pet.PetLevel >= Use.Role.Lobby.Level &&
             Pet.PetExp >= PetExpForLevel(Pet.PetLevel + 1))
             Hud(Red(), 5.f, "神獸無法超過主人等級"); // the request still goes
         if (Item.Effect1 == 3 && Pet.SpiritLevel >= Item.Value2)

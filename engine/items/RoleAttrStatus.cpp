@@ -4,7 +4,7 @@
 #include "items/FJqRoleAttrMgr.h"
 
 #include "combat/FZkFightMgr.h"
-#include "combat/OwnRoleFields.h"
+#include "game/manager/GameMgrRecords.h"
 #include "game/manager/FZkGameMgr.h"
 
 #include <algorithm>

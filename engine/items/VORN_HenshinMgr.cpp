@@ -131,12 +131,18 @@ void VORN_HenshinMgr::TriggerHenshinKungFu()
     unguard;
 }
 
+const VORN_HenshinMgr::FStoneSlot* VORN_HenshinMgr::FindStoneSlot(WORD ItemID) const
+{
+    const CeletialStoneData* Stone = FindStone(ItemID);
+    return Stone && Stone->SlotNo >= 1 && Stone->SlotNo <= SLOTS ? &StoneSlots[Stone->SlotNo - 1] : nullptr;
+}
+
 BYTE VORN_HenshinMgr::CheckIfCeletialStoneExist(WORD ItemID)
 {
-    const CeletialStoneData* Stone = ItemID ? FindStone(ItemID) : nullptr;
-    if (!Stone || Stone->SlotNo < 1 || Stone->SlotNo > SLOTS)
+    const FStoneSlot* Slot = ItemID ? FindStoneSlot(ItemID) : nullptr;
+    if (!Slot)
         return 0;
-    if (StoneSlots[Stone->SlotNo - 1].bFilled)
+    if (Slot->bFilled)
         return 1;
     const _ZK_RoleObjType* Bag =
         GZkGameMgr && GZkGameMgr->GetMyRoleData() ? GZkGameMgr->GetMyObjData() : nullptr;

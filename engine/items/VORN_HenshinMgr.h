@@ -103,6 +103,9 @@ public:
     void TriggerHenshinKungFu();
     // 1 slotted, 2 in the bag only, 0 otherwise.
     BYTE CheckIfCeletialStoneExist(WORD ItemID);
+    // The slot named by the stone's slot number, or null for a stone without
+    // a record or with a slot number outside 1-40.
+    const FStoneSlot* FindStoneSlot(WORD ItemID) const;
 
     static WORD GetAttrValue(WORD Growth, WORD Value);
     static void AttrAccumlator(WORD Kind, WORD Value, HenshinAttr& Record);

@@ -1,8 +1,8 @@
 // The alliance warehouse and donations as the server answers them: the
 // result of a donation, of storing and taking out money and items, of
 // setting a member's warehouse right, and the notice of a right granted.
-// They only tell the player; the warehouse itself comes with the alliance
-// data.
+// They only tell the player; the warehouse's items, money and rights reach
+// the society manager with the alliance records.
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvGuildAllyParts.h"

@@ -1,6 +1,7 @@
 // The area family: roles entering and leaving the player's area, the own
 // player's first appearance, scene changes, death and revival, changes of a
 // role's look and standing, the spawn page, look preloads and pets.
+#include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
@@ -211,25 +212,51 @@ bool RoleChanges(FZkGameMgr& Mgr, FPacketReader& In)
     return ZkRcvRoleChange(Mgr, In, OwnRoleID(Mgr));
 }
 
+// The own death's values, which the death menu shows.
+struct FDeathMenu
+{
+    BYTE Minutes;
+    BYTE Value;
+    DWORD Value32;
+};
+
+void OpenDeathMenu(FZkGameMgr& Mgr, const FDeathMenu& Menu)
+{
+    if (FZkGUIDataMgr* GUI = Mgr.m_FZkGUIDataMgr)
+    {
+        GUI->DeathMenuMinutes = Menu.Minutes;
+        GUI->DeathMenuValue = Menu.Value;
+        GUI->DeathMenuValue32 = Menu.Value32;
+        GUI->ReviveTimeText = FString::Printf(TEXT("%d:%d"), Menu.Minutes, 0);
+        GUI->bDeathMenu = 1;
+    }
+    ZkRcvShow::OpenPage(TEXT("ZKGUI.XQ_DeathMenu"));
+    if (GGUIController)
+        GGUIController->UpDateUI(TEXT("ZKGUI.JQ_Synthesize"), 2);
+}
+
+// The own role's death carries the death menu's values before the killer
+// part: a flag byte, then when set a 32-bit value that goes to the player's
+// death as it is (the death reads it as the grid spot the body slides to).
 bool Death(FZkGameMgr& Mgr, FPacketReader& In)
 {
     const DWORD ID = In.Dword();
+    const bool bOwn = In.Ok() && ID == OwnRoleID(Mgr);
+    FDeathMenu Menu{};
+    if (bOwn)
+    {
+        Menu.Minutes = In.Byte();
+        Menu.Value = In.Byte();
+        Menu.Value32 = In.Dword();
+    }
+    const DWORD Killer = In.Byte() ? In.Dword() : 0;
     if (!In.Ok())
         return false;
-    if (ID == OwnRoleID(Mgr))
-    {
-        In.Skip(1 + 1 + 4); // the death menu's values come with the GUI data
-        if (!In.Ok())
-            return false;
-        if (Mgr.m_FZkGUIDataMgr)
-            Mgr.m_FZkGUIDataMgr->bDeathMenu = 1;
-        ZkRcvShow::OpenPage(TEXT("ZKGUI.XQ_DeathMenu"));
-        if (GGUIController)
-            GGUIController->UpDateUI(TEXT("ZKGUI.JQ_Synthesize"), 2);
-    }
-    if (In.Byte())
-        In.Skip(4);
-    return In.Ok();
+    if (bOwn)
+        OpenDeathMenu(Mgr, Menu);
+    if (Mgr.m_FZkFightMgr)
+        Mgr.m_FZkFightMgr->SetPlayerDeath(ID, Killer);
+    return true;
 }
 
 bool Revival(FZkGameMgr& Mgr, FPacketReader& In)

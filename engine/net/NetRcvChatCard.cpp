@@ -1,5 +1,6 @@
 // The chat family: lines of the fixed channels, the loudspeaker and the
-// custom channels; the two profile messages come with the profile code.
+// custom channels; the two profile messages go to their handlers with the
+// nickname result (NetRcvSysSetup.cpp).
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"

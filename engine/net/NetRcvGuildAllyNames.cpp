@@ -54,7 +54,7 @@ std::optional<bool> Refused(FPacketReader& In, std::span<const FResultText> Refu
 }
 
 // A rename by item: the members are told who renamed their guild or
-// alliance (the new names come with the guild and alliance data).
+// alliance; the new names arrive with the guild and alliance records.
 bool ItemRename(FZkGameMgr& Mgr, FPacketReader& In)
 {
     if (const std::optional<bool> Done = Refused(In, ItemRenameTexts, 5.f))

@@ -178,7 +178,7 @@ bool MutedGain(const FZkGameMgr& Mgr, const _ZK_ItemDataType& Item)
     const WORD Kind = Item.ItemType;
     const bool bMaterial = Kind == 16 || Kind == 21 || Kind == 22 || Kind == 24 || Kind == 30 || Kind == 40 ||
                            Kind == 41 || Kind == 46;
-    const BYTE MaterialFlag = reinterpret_cast<const BYTE*>(&Item)[80];
+    const BYTE MaterialFlag = Item.GatherMaterial;
     if (Mgr.m_FZkGUIDataMgr && Mgr.m_FZkGUIDataMgr->bGatherFilter && bMaterial && MaterialFlag)
         return true;
     return Kind == 80;

@@ -16,7 +16,6 @@
 #include "ui/FZkGUIDataMgr.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cstring>
 #include <string_view>
 
@@ -31,16 +30,16 @@ const INT PagePairs = _ZK_RoleAttribData::PAGE_PAIRS;
 // new value is stored, and Shown runs with the gain when it grew.
 // Unused bytes that follow the value are read too.
 template <class T>
-bool RcvRising(FZkGameMgr& Mgr, FPacketReader& In, size_t Byte, void (*Shown)(T Gain), INT Unused = 0)
+bool RcvRising(FZkGameMgr& Mgr, FPacketReader& In, T _ZK_RoleAttribData::*Field, void (*Shown)(T Gain),
+               INT Unused = 0)
 {
     const T Value = static_cast<T>(sizeof(T) == 2 ? In.Word() : In.Dword());
     In.Skip(Unused);
     if (!In.Ok())
         return false;
-    BYTE* Stored = Mgr.GetMyRoleData()->Bytes + Byte;
-    T Old;
-    std::memcpy(&Old, Stored, sizeof(T));
-    std::memcpy(Stored, &Value, sizeof(T));
+    _ZK_RoleAttribData& Attrib = Mgr.GetMyRoleData()->Attrib;
+    const T Old = Attrib.*Field;
+    Attrib.*Field = Value;
     if (Value > Old)
         Shown(static_cast<T>(Value - Old));
     return true;
@@ -117,7 +116,7 @@ bool RcvLearnedArts(FZkGameMgr& Mgr, FPacketReader& In)
 
 bool RcvFame(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    return RcvRising<DWORD>(Mgr, In, offsetof(_ZK_RoleDataType, Attrib.Fame),
+    return RcvRising<DWORD>(Mgr, In, &_ZK_RoleAttribData::Fame,
                             [](DWORD Gain)
                             { Chat(Format("任務獲得名聲%u。", static_cast<unsigned>(Gain))); });
 }
@@ -126,13 +125,12 @@ bool RcvFame(FZkGameMgr& Mgr, FPacketReader& In)
 bool RcvKarma(FZkGameMgr& Mgr, FPacketReader& In)
 {
     return RcvRising<WORD>(
-        Mgr, In, offsetof(_ZK_RoleDataType, Attrib.Karma),
-        [](WORD Gain) { Chat(Format("獲得善緣 %d", Gain)); }, 1);
+        Mgr, In, &_ZK_RoleAttribData::Karma, [](WORD Gain) { Chat(Format("獲得善緣 %d", Gain)); }, 1);
 }
 
 bool RcvKillValue(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    return RcvRising<WORD>(Mgr, In, offsetof(_ZK_RoleDataType, Attrib.KillValue),
+    return RcvRising<WORD>(Mgr, In, &_ZK_RoleAttribData::KillValue,
                            [](WORD Gain) { Hud(ZkRcvShow::Red, 5.f, Format("殺戮值+%d", Gain)); });
 }
 

@@ -23,9 +23,7 @@ namespace
 {
 const INT LastMark = 200;
 const BYTE QuestCondition = 2;
-const INT LearnedMarkByte = 7187;
-const INT LearnedMarkStride = 5;
-static_assert(LearnedMarkByte + LearnedMarkStride * 255 < _ZK_RoleDataType::SIZE);
+static_assert(_ZK_RoleDataType::LEARNED_MARKS > 255, "every byte value names a mark");
 
 struct FRange
 {
@@ -223,14 +221,14 @@ bool RcvLessonMarks(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-// Record byte 7187 + 5 i := 1 (a byte of the learned-art list's entries;
-// every byte index lies inside the record).
+// Learned-art mark i := 1 (a byte of the learned-art list's entries; every
+// byte value names a mark inside the record).
 bool RcvLearnedMark(FZkGameMgr& Mgr, FPacketReader& In)
 {
     const BYTE Index = In.Byte();
     if (!In.Ok())
         return false;
-    Mgr.GetMyRoleData()->Bytes[LearnedMarkByte + LearnedMarkStride * Index] = 1;
+    Mgr.GetMyRoleData()->LearnedMarks[Index].Mark = 1;
     return true;
 }
 } // namespace ZkPlayerInfo

@@ -11,6 +11,7 @@
 #include "net/PacketReader.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
+#include "pets/VORN_Pet_Look_Table.h"
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
@@ -22,16 +23,6 @@ enum
 {
     KIND_PetName = 15,
     KIND_FightingPoint = 22,
-    // The own role record's look bytes: body, hair style, face style, skin
-    // colour, hair colour, trait, underwear style.
-    RECORD_Look = 97,
-    LOOK_Body = 0,
-    LOOK_HairStyle = 1,
-    LOOK_FaceStyle = 2,
-    LOOK_SkinColor = 3,
-    LOOK_HairColor = 4,
-    LOOK_Trait = 5,
-    LOOK_Underwear = 6,
     LOOK_BYTES = 7,
     PET_NAME_MAX = 10,
     EMOTION_FaceOff = 11,
@@ -47,17 +38,18 @@ struct FRoleChange
     FPacketReader& In;
 };
 
-BYTE* OwnLook(FZkGameMgr& Mgr)
+// The own role record's look; null for another role or without the record.
+_ZK_RoleLobbyLook* OwnLook(const FRoleChange& C)
 {
-    _ZK_RoleDataType* Record = Mgr.GetMyRoleData();
-    return Record ? Record->Bytes + RECORD_Look : nullptr;
+    _ZK_RoleDataType* Record = C.bOwn ? C.Mgr.GetMyRoleData() : nullptr;
+    return Record ? &Record->Lobby.Look : nullptr;
 }
 
 // The own role record keeps the look the server gave.
-void KeepOwnLook(const FRoleChange& C, INT Index, BYTE Value)
+void KeepOwnLook(const FRoleChange& C, BYTE _ZK_RoleLobbyLook::*Choice, BYTE Value)
 {
-    if (BYTE* Look = C.bOwn ? OwnLook(C.Mgr) : nullptr)
-        Look[Index] = Value;
+    if (_ZK_RoleLobbyLook* Look = OwnLook(C))
+        Look->*Choice = Value;
 }
 
 bool RoleState(const FRoleChange& C)
@@ -107,7 +99,7 @@ bool FaceStyle(const FRoleChange& C)
     if (!C.In.Ok())
         return false;
     C.Player.ChangeFaceStyle(Value);
-    KeepOwnLook(C, LOOK_FaceStyle, Value);
+    KeepOwnLook(C, &_ZK_RoleLobbyLook::FaceStyle, Value);
     return true;
 }
 
@@ -117,7 +109,7 @@ bool HairStyle(const FRoleChange& C)
     if (!C.In.Ok())
         return false;
     C.Player.ChangeHair(Value, C.Player.Look.HairColor);
-    KeepOwnLook(C, LOOK_HairStyle, Value);
+    KeepOwnLook(C, &_ZK_RoleLobbyLook::HairStyle, Value);
     return true;
 }
 
@@ -127,7 +119,7 @@ bool HairColor(const FRoleChange& C)
     if (!C.In.Ok())
         return false;
     C.Player.ChangeHair(C.Player.Look.HairStyle, Value);
-    KeepOwnLook(C, LOOK_HairColor, Value);
+    KeepOwnLook(C, &_ZK_RoleLobbyLook::HairColor, Value);
     return true;
 }
 
@@ -137,7 +129,7 @@ bool SkinColor(const FRoleChange& C)
     if (!C.In.Ok())
         return false;
     C.Player.ChangeSkinColor(Value);
-    KeepOwnLook(C, LOOK_SkinColor, Value);
+    KeepOwnLook(C, &_ZK_RoleLobbyLook::SkinColor, Value);
     return true;
 }
 
@@ -168,11 +160,10 @@ bool WholeLook(const FRoleChange& C)
     C.Player.ChangeFaceStyle(B[4]);
     C.Player.ChangeSkinColor(B[5]);
     C.Player.ChangeUnderwearStyle(B[6]);
-    BYTE* Look = C.bOwn ? OwnLook(C.Mgr) : nullptr;
+    _ZK_RoleLobbyLook* Look = OwnLook(C);
     if (!Look)
         return true;
-    const BYTE Kept[LOOK_BYTES] = {B[0], B[1], B[4], B[5], B[2], B[3], B[6]};
-    std::memcpy(Look, Kept, sizeof(Kept));
+    *Look = _ZK_RoleLobbyLook{B[0], B[1], B[4], B[5], B[2], B[3], B[6]};
     ShowNewOwnLook(C.Mgr, C.Player);
     ZkRcvShow::Hud(ZkRcvShow::Yellow, 3.f, "造型置換成功");
     ZkRcvShow::ClosePage(TEXT("ZKGUI.VORN_FaceOff"));
@@ -251,8 +242,11 @@ bool PetName(FZkGameMgr& Mgr, FPacketReader& In, DWORD MasterID)
     if (!Pet || !Pet->Pawn)
         return true;
     Pet->Pawn->NameWidth = 0;
-    // The look table's default name comes with the pet code.
-    Pet->Pawn->ShowName = appBig5ToString(Name);
+    const VORN_Pet_Look_Table* Look = Pet->GetPetData();
+    if (Name[0])
+        Pet->Pawn->ShowName = appBig5ToString(Name);
+    else
+        Pet->Pawn->ShowName = Look ? appBig5ToString(Look->TypeName, sizeof(Look->TypeName)) : FString();
     return true;
 }
 } // namespace

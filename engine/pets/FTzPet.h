@@ -237,6 +237,8 @@ public:
     FLOAT SavedAnimRate{}; // 0: none saved
     BYTE bDazing{};
     BYTE bKnockDown{};
+    // Knocked back: the pet's follower plays the slide while it moves.
+    BYTE bKnockBack{};
     BYTE ChargeCount{};
     FLOAT SpeechElapsed{};
     FLOAT SpeechShowTime{};

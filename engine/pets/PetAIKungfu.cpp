@@ -4,7 +4,7 @@
 #include "pets/FTzPetMgr.h"
 
 #include "combat/FZkFightMgr.h"
-#include "combat/OwnRoleFields.h"
+#include "game/manager/GameMgrRecords.h"
 #include "pets/PetAIParts.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -83,8 +83,8 @@ bool FTzPetMgr::NeedsHeal(const WogonDataType& Art, AActor*& Target)
         if (!Role || !G)
             return false;
         Target = MasterPawn;
-        return bHP ? G->PetHealMasterHPPercent > Percent(ZkOwnRole::HP(*Role), ZkOwnRole::LevelValue(*Role))
-                   : G->PetHealMasterMPPercent > Percent(ZkOwnRole::MP(*Role), Role->Lobby.MaxMP);
+        return bHP ? G->PetHealMasterHPPercent > Percent(Role->Attrib.HP, Role->Lobby.MaxHP)
+                   : G->PetHealMasterMPPercent > Percent(Role->Attrib.MP, Role->Lobby.MaxMP);
     }
     case TK_PetHealer:
         if (Art.Type != EA_PetHP)

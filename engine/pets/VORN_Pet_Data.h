@@ -54,6 +54,11 @@ struct VORN_Pet_Data
     BYTE InternalDamageFeeds; // 193: internal-damage pet items used
     BYTE BonusRageGain;
     BYTE BonusMoveSpeed;
+
+    // The pet items' consumption counter K (1 to 9): byte 182 + K, read over
+    // the last equipment record's tail and the bonuses as the item checks
+    // count them.
+    BYTE UseCounter(INT K) const { return reinterpret_cast<const BYTE*>(this)[182 + K]; }
 };
 #pragma pack(pop)
 

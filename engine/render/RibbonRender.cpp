@@ -39,11 +39,14 @@ INT URibbonEmitter::DrawRibbon(const TArray<FRibbonPoint>& Points, const FColor*
     const DWORD Color = (Colour ? *Colour : HeadColour(*Head)).DWColor();
     const FLOAT RelativeAge = Head->MaxLifetime != 0.f ? Head->Time / Head->MaxLifetime : 0.f;
 
-    std::vector<WORD> Indices;
-    Indices.reserve(6 * (n - 1));
+    // Written in place: a trail's strips are rebuilt every frame.
+    std::vector<WORD> Indices(6 * (n - 1));
     for (INT k = 0; k < n - 1; k++)
-        for (INT v : {2 * k, 2 * k + 1, 2 * k + 2, 2 * k + 1, 2 * k + 3, 2 * k + 2})
-            Indices.push_back(static_cast<WORD>(v));
+    {
+        WORD* I = &Indices[6 * k];
+        const WORD b = static_cast<WORD>(2 * k);
+        I[0] = b, I[1] = b + 1, I[2] = b + 2, I[3] = b + 1, I[4] = b + 3, I[5] = b + 2;
+    }
     AActor* Ref = ReferenceActor();
     RI->SetTransform(CoordinateSystem == PTCS_Relative && Ref ? RibbonFrameMatrix(*Ref)
                                                               : FMatrix::Identity());

@@ -33,16 +33,26 @@ FLOAT SightFactor()
                                                      : 1.f;
 }
 
-// Static meshes and scene objects fade with their distance.
-bool Fadeable(AActor* Actor)
-{
-    return Actor->DrawType == DT_StaticMesh || (Actor->DrawType == DT_Mesh && Actor->IsAZkSceneObjPawn());
-}
-
+// Static meshes and scene objects fade with their distance. Most actors keep
+// their alpha from frame to frame, so SetFadeAlpha is called only where it
+// does something: not for the alpha the renderer applied already, and in the
+// game not for the alpha asked for already (it would only mark the render
+// data again), but for a scene object that has a mesh (its own SetFadeAlpha
+// applies the alpha then). The type is asked last.
 void Fade(AActor* Actor, BYTE Alpha)
 {
+    if (Actor->DrawType != DT_StaticMesh && Actor->DrawType != DT_Mesh)
+        return;
+    if (Alpha == Actor->AppliedFadeAlpha)
+        return;
+    const bool bAskedAlready = !GIsEditor && Alpha == Actor->FadeAlpha;
+    if (bAskedAlready && !Actor->Mesh && !Actor->StaticMesh)
+        return;
+    const bool bSceneObject = Actor->IsAZkSceneObjPawn();
+    if ((Actor->DrawType == DT_Mesh && !bSceneObject) || (bAskedAlready && !bSceneObject))
+        return;
     // The editor shows the change at once (the render data is refreshed).
-    if (Fadeable(Actor) && Actor->SetFadeAlpha(Alpha) && GIsEditor)
+    if (Actor->SetFadeAlpha(Alpha) && GIsEditor)
         Actor->AppliedFadeAlpha = Actor->FadeAlpha;
 }
 
@@ -90,16 +100,24 @@ UBOOL FLevelSceneNode::GameWithinCullDistance(AActor* Actor, FLOAT SquaredDistan
         Fade(Actor, 255);
         return 1;
     }
+    // D = scale * distance / sight factor, compared squared and multiplied
+    // out: the root and the quotient are taken only in the band where it
+    // fades.
     const FLOAT Scale = DistanceScale();
-    FLOAT D = std::sqrt(Scale * Scale * SquaredDistance);
-    if (GZkGameMgr)
-        D /= SightFactor();
-    if (D > Cull)
+    const FLOAT Factor = GZkGameMgr ? SightFactor() : 1.f;
+    const FLOAT Viewed = Scale * Scale * SquaredDistance;
+    const FLOAT Reach = Cull * Factor;
+    if (Viewed > Reach * Reach)
     {
         Fade(Actor, GIsEditor ? 255 : 0);
         return 0;
     }
-    Fade(Actor, Cull - D >= FadeRange ? 255 : static_cast<BYTE>(std::floor(Cull - D)));
+    const FLOAT Opaque = (Cull - FadeRange) * Factor;
+    if (Cull >= FadeRange && Viewed <= Opaque * Opaque)
+        Fade(Actor, 255);
+    else
+        // Not below 0 where the squared test and the root round apart.
+        Fade(Actor, static_cast<BYTE>(std::floor(Max(Cull - std::sqrt(Viewed) / Factor, 0.f))));
     return 1;
 }
 

@@ -6,7 +6,7 @@
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
-#include "combat/OwnRoleClass.h"
+#include "game/manager/GameMgrRecords.h"
 #include "data/ZKNet.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
@@ -75,7 +75,7 @@ void FZkGUIDataMgr::CheckUseWugon(FLOAT DeltaSeconds)
         if (Art->TargetKind >= SelfFirst && Art->TargetKind <= SelfLast)
             N->Send_KungfuAttack(3, ListedID, 0, 0, 0);
         else
-            N->Send_KungfuAttack(2, ListedID, ZkOwnRole::RoleID(*GZkGameMgr->GetMyRoleData()), 0, 0);
+            N->Send_KungfuAttack(2, ListedID, GZkGameMgr->GetMyRoleData()->Lobby.RoleID, 0, 0);
         return;
     }
     unguard;

@@ -343,6 +343,12 @@ public:
     // The death message raises it; the end of the own player's death
     // animation revives automatically or shows the death menu, and clears it.
     BYTE bDeathMenu{};
+    // The own death's values for the death menu, which only the GUI package
+    // reads, and its revive-time text ("minutes:0").
+    BYTE DeathMenuMinutes{};
+    BYTE DeathMenuValue{};
+    DWORD DeathMenuValue32{};
+    FString ReviveTimeText;
     // The automatic deletion, asked when automatic play starts and after a
     // bag change; the selling runs one batch a frame while bContinuousSell.
     void CheckAutoDeleteItem();

@@ -51,7 +51,7 @@ bool PetCounter(const _ZK_ItemDataType& Item, INT& Used)
     const VORN_Pet_Data* Pet = Pets && K >= 1 && K <= 9 ? Pets->GetSummonPetSlotPet() : nullptr;
     if (!Pet)
         return false;
-    Used = reinterpret_cast<const BYTE*>(Pet)[182 + K];
+    Used = Pet->UseCounter(K);
     return true;
 }
 

@@ -5,7 +5,7 @@
 // elder list.
 #include "ui/FZkGUIDataMgr.h"
 
-#include "combat/OwnRoleFields.h"
+#include "game/manager/GameMgrRecords.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"

@@ -4,12 +4,19 @@
 
 #include "CoreTypes.h"
 
+#include <cstddef>
+
 #pragma pack(push, 1)
 struct LifeExpRecord
 {
-    WORD ID;
-    BYTE Data[4];
+    WORD ID; // the level
+    union
+    {
+        BYTE Data[4];
+        DWORD NeedExp; // the experience the level needs
+    };
 };
 #pragma pack(pop)
 
 static_assert(sizeof(LifeExpRecord) == 6);
+static_assert(offsetof(LifeExpRecord, NeedExp) == 2);

@@ -6,7 +6,7 @@
 #include "Engine.h"
 #include "Pawn.h"
 #include "combat/FZkFightMgr.h"
-#include "combat/OwnRoleFields.h"
+#include "game/manager/GameMgrRecords.h"
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
@@ -158,7 +158,7 @@ void ClosePage(const TCHAR* Page)
 WORD OwnLevel()
 {
     const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
-    return Role ? ZkOwnRole::Level(*Role) : 0;
+    return Role ? Role->Lobby.Level : 0;
 }
 } // namespace
 

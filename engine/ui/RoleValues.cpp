@@ -194,9 +194,7 @@ DWORD FZkGUIDataMgr::GetNeedMinerExp(WORD Level)
     const LifeExpRecord* Record = m_LifeExpTable && Level ? m_LifeExpTable->GetRecordByID(Level) : nullptr;
     if (!Record)
         return 0;
-    DWORD Exp;
-    std::memcpy(&Exp, reinterpret_cast<const BYTE*>(Record) + sizeof(WORD), sizeof(Exp));
-    return Exp;
+    return Record->NeedExp;
 }
 
 void FZkGUIDataMgr::SetFightingPoint(BYTE Current, BYTE Maximum)

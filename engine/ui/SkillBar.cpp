@@ -4,7 +4,7 @@
 #include "ui/FZkGUIDataMgr.h"
 
 #include "combat/FZkFightMgr.h"
-#include "combat/OwnRoleClass.h"
+#include "game/manager/GameMgrRecords.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/FZkItemMgr.h"
@@ -45,14 +45,13 @@ const char* DivineBeastRefusal(const VORN_Pet_Data& Pet, BYTE Class)
 {
     const BYTE DivineBeast = 1, EveryBeast = 13, LowBeasts = 18;
     const WORD LowBeastLast = 30;
-    const INT KindByte = 37;
     if (Pet.DivineKind != DivineBeast)
         return nullptr;
     if (Class == LowBeasts)
         return Pet.PetKind <= LowBeastLast ? nullptr : "習武條件不符";
     const auto* Types = GZkGameMgr->m_FTzPetMgr->PetValTable;
     const VORN_Pet_Val_Table* Type = Types ? Types->GetRecordByID(Pet.PetKind) : nullptr;
-    const BYTE Kind = Type ? reinterpret_cast<const BYTE*>(Type)[KindByte] : 0;
+    const BYTE Kind = Type ? Type->PetClass : 0;
     return Class == EveryBeast || Kind == Class ? nullptr : "神獸種類不符";
 }
 
@@ -119,7 +118,7 @@ bool FZkGUIDataMgr::CheckWugonRule(const INT& SkillID, INT& Place, const INT& It
     if (!ByItem)
     {
         // Points × 100 / cost in 64 bits: the points may be any 32-bit value.
-        const unsigned long long Points = ZkOwnRole::MartialPoints(*Role);
+        const unsigned long long Points = Role->Attrib.MartialPoints;
         if (Cost && Points * 100ULL / static_cast<unsigned>(Cost) == 0)
             return Yellow(appBig5ToString("武點不足")), false;
     }

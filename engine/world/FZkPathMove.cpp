@@ -230,10 +230,12 @@ void FZkPathMove::CheckMove(FLOAT)
 void FZkPathMove::Arrive()
 {
     FZkPlayer* Player = Kind == KIND_Player ? ZkPlayerOf(Pawn) : nullptr;
-    // The daze that movement sub id 21 set ends with the move. Its body
-    // effect "L7706z" goes with the effect code's removal.
+    // The daze and its body effect that a push set end with the move.
     if (Player && Player->IsDazing())
+    {
         Player->bDazing = false;
+        Player->RemoveBodyEffect(FName(TEXT("L7706z")));
+    }
     StopAndGround();
     if (IsOwnPawn())
         ContinueOwnClick();
@@ -263,13 +265,14 @@ void FZkPathMove::StopAndGround()
     Pawn->SetLocation(Spot);
 }
 
-// The own player's click goes on after an arrival: the stop is reported, or
-// the player hears that the rest of a long route is still being sent.
-// Following a moving target again comes with the click code's target
-// handling.
+// The own player's click goes on after an arrival: a target that walked
+// away is followed again, else the stop is reported, or the player hears
+// that the rest of a long route is still being sent.
 void FZkPathMove::ContinueOwnClick()
 {
     FZkGameMgr& Mgr = *GZkGameMgr;
+    if (FollowMovingTarget(Mgr))
+        return;
     if (Mgr.QueuedTurnCount > 0 && TurnCount >= 3)
     {
         if (GGUIController)
@@ -288,4 +291,22 @@ void FZkPathMove::ContinueOwnClick()
     const WORD Stop[2] = {Point.X, Point.Y};
     if (UZKNet* ZKNet = Net())
         ZKNet->Send_Move(3, 0, Stop, static_cast<BYTE>(GetNowFloorID()));
+}
+
+// A moving target pawn is walked up to again: to the point the touch
+// distance less 30 from it, on the line towards the own pawn, as the touch
+// check walks up to it. The walk's own checks refuse it while the player may
+// not move.
+bool FZkPathMove::FollowMovingTarget(FZkGameMgr& Mgr)
+{
+    APawn* Target = Mgr.GetTargetActor() ? Mgr.GetTargetActor()->GetAPawn() : nullptr;
+    const FLOAT StandOff = static_cast<FLOAT>(Mgr.TouchPawnDist - 30);
+    if (!Target || Target == Pawn || !Target->bZkMoving || (Pawn->ZkPawnFlags & PAWNFLAG_NoFollow) ||
+        StandOff <= 5.f)
+        return false;
+    FVector Towards = Pawn->Location - Target->Location;
+    Towards.Z = 0.f;
+    const FVector Dest = Target->Location + Towards.SafeNormal() * StandOff;
+    Mgr.SimLeftClick(Dest);
+    return true;
 }

@@ -30,6 +30,9 @@ public:
     static constexpr FLOAT ArriveDistance = 15.f;
     // The push towards the target each frame; the physics caps the speed.
     static constexpr FLOAT Push = 60000.f;
+    // The own pawn's flag (second bit of its flag word) that keeps it from
+    // following a moving target after an arrival.
+    static constexpr DWORD PAWNFLAG_NoFollow = 0x2;
 
     FZkPathMove();
     virtual ~FZkPathMove() = default;
@@ -89,6 +92,7 @@ protected:
     void StopAndGround();
     FLOAT GroundHeight(const FVector& Loc);
     void ContinueOwnClick();
+    bool FollowMovingTarget(class FZkGameMgr& Mgr);
     void ChooseAnim();
 
     FLOAT SavedMoveSpeed = 216.f;

@@ -6,6 +6,7 @@
 #include "Mesh.h"
 #include "MeshInstance.h"
 #include "Pawn.h"
+#include "pets/FTzPet.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/pawns/PawnOwners.h"
 
@@ -131,13 +132,23 @@ void FZkPathMove::CheckChangeAnim(BYTE)
     WriteAnims(*Pawn, Anims);
 }
 
-// Pets run or walk by their movement speed. A knocked-back pet's slide
-// animation comes with the pet code's knock-back state.
+// Pets run or walk by their movement speed; a knocked-back pet slides with
+// the players' knock-back animation.
 void FZkPathMove::PetCheckChangeAnim()
 {
     if (!Pawn)
         return;
     const FLOAT S = Pawn->GroundSpeed;
+    const FTzPet* Pet = ZkPetOf(Pawn);
+    if (Pet && Pet->bKnockBack)
+    {
+        FZkPlayer::InitNames();
+        FLOAT Rate = Pawn->ZkMovementAnimRate;
+        KnockBackRate(*Pawn, S, Rate);
+        Pawn->ZkMovementAnimRate = Rate;
+        WriteAnims(*Pawn, One(FZkPlayer::KnockBackName));
+        return;
+    }
     static const TCHAR *const Run01 = TEXT("run01"), *const Walk01 = TEXT("walk01");
     const bool bFast = S >= 180.f && !Pawn->bIsWalking;
     Pawn->ZkMovementAnimRate = bFast ? S / 216.f : S / 48.f;

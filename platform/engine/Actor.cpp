@@ -89,7 +89,14 @@ void AActor::Tick(FLOAT DeltaSeconds)
                                         appRound(RotationRate.Yaw * DeltaSeconds),
                                         appRound(RotationRate.Roll * DeltaSeconds)));
     if (Mesh)
-        GetMeshInstance()->UpdateAnimation(DeltaSeconds);
+    {
+        // What hangs on bones goes with them, up to the pose a sequence ends on.
+        UMeshInstance* Instance = GetMeshInstance();
+        const UBOOL bMovedBones = Instance->AnimatesBones();
+        Instance->UpdateAnimation(DeltaSeconds);
+        if (bMovedBones || Instance->AnimatesBones())
+            UpdateAttachments();
+    }
     if (!bDeleteMe)
         CallEvent(FName(TEXT("Tick")), &DeltaSeconds);
 }

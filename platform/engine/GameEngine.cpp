@@ -292,7 +292,10 @@ void UGameEngine::Draw(UViewport* Viewport, UBOOL Blit, BYTE* HitData, INT* HitS
     if (Level && !PC->bDeleteMe)
     {
         AActor* ViewActor = PC->ViewTarget ? PC->ViewTarget : PC->Pawn ? static_cast<AActor*>(PC->Pawn) : PC;
-        FPlayerSceneNode Node(Viewport, Level, ViewActor, ViewActor->Location, PC->Rotation, 90.f);
+        // A controller that keeps the camera behind what it views is where
+        // the view is from.
+        const FVector ViewFrom = PC->bBehindView && PC->ViewTarget ? PC->Location : ViewActor->Location;
+        FPlayerSceneNode Node(Viewport, Level, ViewActor, ViewFrom, PC->Rotation, 90.f);
         // What the scene submits is filled into the canvas's pixels.
         FCanvasPixels* Screen = &Viewport->Canvas->Pixels;
         if (RI)

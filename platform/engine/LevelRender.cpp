@@ -72,6 +72,61 @@ FLOAT SquaredBoxDistance(const FVector& P, const FBox& Box)
            Axis(P.Z, Box.Min.Z, Box.Max.Z);
 }
 
+// The box between two opposite corners, whichever way round they lie.
+FBox CornersBox(const FVector& A, const FVector& B)
+{
+    auto Lo = [](FLOAT X, FLOAT Y) { return X < Y ? X : Y; };
+    auto Hi = [](FLOAT X, FLOAT Y) { return X < Y ? Y : X; };
+    FBox Box;
+    Box.Min = FVector(Lo(A.X, B.X), Lo(A.Y, B.Y), Lo(A.Z, B.Z));
+    Box.Max = FVector(Hi(A.X, B.X), Hi(A.Y, B.Y), Hi(A.Z, B.Z));
+    Box.IsValid = 1;
+    return Box;
+}
+
+// The box culling looks at: the emitters' particles, a static mesh's bounds
+// or the collision cylinder. Built from two corners without growing: this
+// runs for every actor of every frame.
+FBox CullBox(AActor* Actor)
+{
+    if (Actor->DrawType == DT_Particle)
+        if (AEmitter* Emitter = Cast<AEmitter>(Actor))
+        {
+            FBox Box;
+            for (UParticleEmitter* E : Emitter->Emitters)
+                if (E && E->BoundingBox.IsValid)
+                    Box += E->BoundingBox.Min, Box += E->BoundingBox.Max;
+            if (Box.IsValid)
+                return Box;
+        }
+    if (Actor->DrawType == DT_StaticMesh && Actor->StaticMesh)
+    {
+        const FVector& S = Actor->DrawScale3D;
+        const FLOAT K = Actor->DrawScale;
+        const FVector A = Actor->StaticMesh->BoundsMin, B = Actor->StaticMesh->BoundsMax;
+        return CornersBox(Actor->Location + FVector(A.X * S.X, A.Y * S.Y, A.Z * S.Z) * K,
+                          Actor->Location + FVector(B.X * S.X, B.Y * S.Y, B.Z * S.Z) * K);
+    }
+    const FVector Extent(Actor->CollisionRadius, Actor->CollisionRadius, Actor->CollisionHeight);
+    return CornersBox(Actor->Location - Extent, Actor->Location + Extent);
+}
+
+// The squared distance from P to the actor's cull box; the collision
+// cylinder's box is measured from its centre without being built.
+FLOAT SquaredCullDistance(const FVector& P, AActor* Actor)
+{
+    if (Actor->DrawType == DT_Particle || (Actor->DrawType == DT_StaticMesh && Actor->StaticMesh))
+        return SquaredBoxDistance(P, CullBox(Actor));
+    auto Gap = [](FLOAT Offset, FLOAT Extent)
+    {
+        const FLOAT G = std::fabs(Offset) - std::fabs(Extent);
+        return G > 0.f ? G * G : 0.f;
+    };
+    const FVector& L = Actor->Location;
+    return Gap(P.X - L.X, Actor->CollisionRadius) + Gap(P.Y - L.Y, Actor->CollisionRadius) +
+           Gap(P.Z - L.Z, Actor->CollisionHeight);
+}
+
 // Nothing of the actor is drawn, so no test has anything to cull.
 bool DrawsNothing(const AActor* Actor)
 {
@@ -81,32 +136,15 @@ bool DrawsNothing(const AActor* Actor)
 
 FBox FLevelSceneNode::ActorBox(AActor* Actor)
 {
-    FBox Box;
-    if (AEmitter* Emitter = Actor->DrawType == DT_Particle ? Cast<AEmitter>(Actor) : nullptr)
-        for (UParticleEmitter* E : Emitter->Emitters)
-            if (E && E->BoundingBox.IsValid)
-                Box += E->BoundingBox.Min, Box += E->BoundingBox.Max;
-    if (Box.IsValid)
-        return Box;
-    if (Actor->DrawType == DT_StaticMesh && Actor->StaticMesh)
-    {
-        const FVector& S = Actor->DrawScale3D;
-        const FLOAT K = Actor->DrawScale;
-        const FVector A = Actor->StaticMesh->BoundsMin, B = Actor->StaticMesh->BoundsMax;
-        Box += Actor->Location + FVector(A.X * S.X, A.Y * S.Y, A.Z * S.Z) * K;
-        Box += Actor->Location + FVector(B.X * S.X, B.Y * S.Y, B.Z * S.Z) * K;
-        return Box;
-    }
-    const FVector Extent(Actor->CollisionRadius, Actor->CollisionRadius, Actor->CollisionHeight);
-    Box += Actor->Location - Extent;
-    Box += Actor->Location + Extent;
-    return Box;
+    return CullBox(Actor);
 }
 
-FLOAT FLevelSceneNode::DistanceScale() const
+FLOAT FLevelSceneNode::MeasureDistanceScale() const
 {
     const FLOAT Fov = Clamp(FovAngle, 10.f, 85.f);
-    return std::tan(Fov * PI / 360.f);
+    DistanceScaleFov = FovAngle;
+    DistanceScaleOfFov = std::tan(Fov * PI / 360.f);
+    return DistanceScaleOfFov;
 }
 
 UBOOL FLevelSceneNode::FilterActor(AActor* Actor)
@@ -150,7 +188,7 @@ UBOOL FLevelSceneNode::WithinCullDistance(AActor* Actor)
 {
     if (DrawsNothing(Actor))
         return 1;
-    return GameWithinCullDistance(Actor, SquaredBoxDistance(ViewOrigin, ActorBox(Actor)));
+    return GameWithinCullDistance(Actor, SquaredCullDistance(ViewOrigin, Actor));
 }
 
 ENGINE_GAME_HOOK UBOOL FLevelSceneNode::GameFilterActor(AActor*)
@@ -165,7 +203,8 @@ ENGINE_GAME_HOOK UBOOL FLevelSceneNode::GameWithinCullDistance(AActor* Actor, FL
 {
     if (Actor->CullDistance <= 0.f || bNoDistanceCulling)
         return 1;
-    return std::sqrt(SquaredDistance) * DistanceScale() <= Actor->CullDistance;
+    const FLOAT Scale = DistanceScale();
+    return SquaredDistance * Scale * Scale <= Actor->CullDistance * Actor->CullDistance;
 }
 ENGINE_GAME_HOOK UBOOL FLevelSceneNode::GameRoutesToGeneralList(AActor*)
 {

@@ -41,7 +41,34 @@ void USkeletalMesh::Serialize(FArchive& Ar)
             Ar << N.Function;
             SerializeRef(Ar, N.NotifyObject);
         }
+        for (FAnalogTrack& Track : Seq.AnimTracks)
+            Ar << Track.Bone;
     }
+}
+
+FVector FAnalogTrack::PosAt(FLOAT Time) const
+{
+    const INT Keys = Min(KeyTime.Num(), KeyPos.Num());
+    if (Keys == 0)
+        return FVector();
+    if (Time <= KeyTime(0))
+        return KeyPos(0);
+    for (INT i = 1; i < Keys; i++)
+        if (Time < KeyTime(i))
+        {
+            const FLOAT Span = KeyTime(i) - KeyTime(i - 1);
+            const FLOAT Alpha = Span > 0.f ? (Time - KeyTime(i - 1)) / Span : 1.f;
+            return KeyPos(i - 1) + (KeyPos(i) - KeyPos(i - 1)) * Alpha;
+        }
+    return KeyPos(Keys - 1);
+}
+
+const FAnalogTrack* FMeshAnimSeq::FindTrack(FName Bone) const
+{
+    for (const FAnalogTrack& Track : AnimTracks)
+        if (Track.Bone == Bone)
+            return &Track;
+    return nullptr;
 }
 
 INT USkeletalMesh::MatchRefBone(FName Bone) const
@@ -108,7 +135,27 @@ FLOAT FieldFloat(const TArray<FString>& F, INT i, FLOAT Default)
     return F.IsValidIndex(i) && !F(i).IsEmpty() ? appAtof(*F(i)) : Default;
 }
 
+// Adds a key to the sequence's track of the bone, in time order.
+void AddTrackKey(FMeshAnimSeq& Seq, FName Bone, FLOAT Time, const FVector& Pos)
+{
+    FAnalogTrack* Track = nullptr;
+    for (FAnalogTrack& Each : Seq.AnimTracks)
+        if (Each.Bone == Bone)
+            Track = &Each;
+    if (!Track)
+    {
+        Seq.AnimTracks.AddItem(FAnalogTrack{Bone, {}, {}});
+        Track = &Seq.AnimTracks(Seq.AnimTracks.Num() - 1);
+    }
+    INT At = 0;
+    while (At < Track->KeyTime.Num() && Track->KeyTime(At) <= Time)
+        At++;
+    Track->KeyTime.InsertItem(At, Time);
+    Track->KeyPos.InsertItem(At, Pos);
+}
+
 // Bones=Name:X:Y:Z,...  Anims=Name:Frames:Rate,...  Notifies=Anim:Time:Function,...
+// Tracks=Anim:Bone:Time:X:Y:Z,... (one key of the bone's move in the sequence)
 // (a Function with a '.' names an anim notify class instead, whose object
 // takes the Key=Value parts that follow as its properties, through the
 // importers of its class)
@@ -158,6 +205,14 @@ void ImportSkeletalMesh(UObject* Object, const FContentEntry& Entry)
         else
             N.Function = FName(*F(2));
         Seq->Notifys.AddItem(N);
+    }
+    for (const FString& Item : Entry.GetList(TEXT("Tracks")))
+    {
+        TArray<FString> F = Fields(Item);
+        FMeshAnimSeq* Seq = F.Num() >= 6 ? Mesh->GetAnimSeq(FName(*F(0))) : nullptr;
+        if (Seq)
+            AddTrackKey(*Seq, FName(*F(1)), FieldFloat(F, 2, 0.f),
+                        FVector(FieldFloat(F, 3, 0.f), FieldFloat(F, 4, 0.f), FieldFloat(F, 5, 0.f)));
     }
 }
 

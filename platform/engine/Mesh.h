@@ -35,12 +35,30 @@ struct FMeshAnimNotify
     UAnimNotify* NotifyObject = nullptr;
 };
 
+// How a sequence moves one bone: the bone's place away from its reference
+// place (mesh units, the mesh's axes) at each key time (a fraction of the
+// sequence, rising). Between keys the place runs straight; before the first
+// key and after the last it holds.
+struct FAnalogTrack
+{
+    FName Bone;
+    TArray<FLOAT> KeyTime;
+    TArray<FVector> KeyPos;
+
+    FVector PosAt(FLOAT Time) const;
+};
+
 struct FMeshAnimSeq
 {
     FName Name;
     INT NumFrames = 1;
     FLOAT Rate = 30.f; // frames a second at play rate 1
     TArray<FMeshAnimNotify> Notifys;
+    // The bones the sequence moves; a bone without a track stays in its
+    // reference place.
+    TArray<FAnalogTrack> AnimTracks;
+
+    const FAnalogTrack* FindTrack(FName Bone) const;
 };
 
 struct FMeshBone

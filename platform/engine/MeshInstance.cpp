@@ -273,13 +273,47 @@ INT USkeletalMeshInstance::MatchRefBone(FName Bone)
     return SkelMesh ? SkelMesh->MatchRefBone(Bone) : INDEX_NONE;
 }
 
+UBOOL USkeletalMeshInstance::AnimatesBones()
+{
+    for (const FAnimChannel& C : Channels)
+    {
+        const FMeshAnimSeq* Seq = C.bAnimating ? GetAnimNamed(C.Sequence) : nullptr;
+        if (Seq && Seq->AnimTracks.Num())
+            return 1;
+    }
+    return 0;
+}
+
+FVector USkeletalMeshInstance::GetBoneMotion(INT BoneIndex)
+{
+    USkeletalMesh* SkelMesh = GetSkeletalMesh();
+    FVector Motion;
+    if (!SkelMesh || !SkelMesh->RefBones.IsValidIndex(BoneIndex))
+        return Motion;
+    const FName Bone = SkelMesh->RefBones(BoneIndex).Name;
+    // The bones have no parents here, so a channel's blend bone does not
+    // narrow the bones it moves.
+    for (INT i = 0; i < Channels.Num(); i++)
+    {
+        const FAnimChannel& C = Channels(i);
+        const FMeshAnimSeq* Seq = C.Sequence != NAME_None ? GetAnimNamed(C.Sequence) : nullptr;
+        if (!Seq)
+            continue;
+        const FAnalogTrack* Track = Seq->FindTrack(Bone);
+        const FVector Place = Track ? Track->PosAt(C.Frame) : FVector();
+        const FLOAT Alpha = i == 0 ? 1.f : C.BlendAlpha;
+        Motion = Motion + (Place - Motion) * Alpha;
+    }
+    return Motion;
+}
+
 FCoords USkeletalMeshInstance::GetBoneCoords(INT BoneIndex)
 {
     FCoords Coords = Super::GetBoneCoords(BoneIndex);
     USkeletalMesh* SkelMesh = GetSkeletalMesh();
     if (Owner && SkelMesh && SkelMesh->RefBones.IsValidIndex(BoneIndex))
     {
-        FVector Offset = SkelMesh->RefBones(BoneIndex).Offset;
+        FVector Offset = SkelMesh->RefBones(BoneIndex).Offset + GetBoneMotion(BoneIndex);
         FVector Scale = Owner->DrawScale3D * Owner->DrawScale;
         Offset = FVector(Offset.X * Scale.X, Offset.Y * Scale.Y, Offset.Z * Scale.Z);
         Coords.Origin += Coords.XAxis * Offset.X + Coords.YAxis * Offset.Y + Coords.ZAxis * Offset.Z;

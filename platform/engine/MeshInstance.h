@@ -34,6 +34,8 @@ public:
     // also takes away every channel above 0.
     virtual void StopAnimating(UBOOL /*ClearAllButBase*/ = 0) {}
     virtual void UpdateAnimation(FLOAT /*DeltaSeconds*/) {}
+    // Whether a playing sequence moves bones (what hangs on them moves too).
+    virtual UBOOL AnimatesBones() { return 0; }
     virtual FName GetActiveAnimSequence(INT /*Channel*/) { return NAME_None; }
     virtual FLOAT GetActiveAnimRate(INT /*Channel*/) { return 0.f; }
     virtual FLOAT GetActiveAnimFrame(INT /*Channel*/) { return 0.f; }
@@ -133,10 +135,17 @@ public:
     TArray<FBoneDirection> BoneDirections;
     TArray<FBoneScale> BoneScales;
 
+    UBOOL AnimatesBones() override;
+
     INT MatchRefBone(FName Bone) override;
     // The bone in world space: the actor's location plus its rotated, scaled
-    // offset, with the actor's axes.
+    // offset (its reference place moved by the channels' tracks), with the
+    // actor's axes.
     FCoords GetBoneCoords(INT BoneIndex) override;
+    // How far the channels' sequences move the bone from its reference place,
+    // in mesh units: each channel with a sequence blends its track's place
+    // (none: the reference place) over those below it with its BlendAlpha.
+    FVector GetBoneMotion(INT BoneIndex);
     // --- The game's fields and members.
 #if __has_include("widen/SkeletalMeshInstanceFields.h")
 #include "widen/SkeletalMeshInstanceFields.h"

@@ -263,7 +263,15 @@ public:
     void RenderStaticMesh(FDynamicActor* Owner, FRenderInterface* RI);
     // The tangent of half the field of view (clamped to 10-85 degrees): a
     // distance times it is the distance the cull distances compare with.
-    FLOAT DistanceScale() const;
+    // Kept with the field of view it was taken for: the cull test asks for it
+    // once an actor.
+    FLOAT DistanceScale() const
+    {
+        return FovAngle == DistanceScaleFov ? DistanceScaleOfFov : MeasureDistanceScale();
+    }
+    FLOAT MeasureDistanceScale() const;
+    mutable FLOAT DistanceScaleFov = -1.f;
+    mutable FLOAT DistanceScaleOfFov = 1.f;
     // The box of the actor that culling looks at.
     static FBox ActorBox(AActor* Actor);
 

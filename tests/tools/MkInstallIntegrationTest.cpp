@@ -3,6 +3,7 @@
 // the first scene.
 #include "CanvasPixels.h"
 #include "ChildProcess.h"
+#include "FamiliesScenario.h"
 #include "PngWriter.h"
 #include "TestEnv.h"
 
@@ -434,6 +435,8 @@ TEST_F(MkInstallRoadIntegrationTest, TheSceneRoadArrivesInTheFirstSceneAndHearsI
         std::string::npos)
         << PlayLog;
     EXPECT_NE(PlayLog.find("heard: music ../Music\\M1201_1.ogg"), std::string::npos) << PlayLog;
+    // The selected role stands in the lobby, of faction 1 at its stand place.
+    EXPECT_NE(PlayLog.find(Utf8(u8"seen: player 0 \"俠客\" at -27856,1056")), std::string::npos) << PlayLog;
     EXPECT_EQ(PlayLog.find("autopilot: click"), std::string::npos) << PlayLog;
     EXPECT_TRUE(ServerLogged("scene 1201 at 1032,4104"));
     EXPECT_FALSE(ServerLogged("move request")) << "no walk in this road";
@@ -1379,6 +1382,26 @@ TEST_F(MkInstallRoadIntegrationTest, TheCoMountRoadRefusesTheSeatShowsTheEmotion
     EXPECT_EQ(MainLog.find("dropped"), std::string::npos) << MainLog;
 }
 
+// After the co-mount group's own families come those the rest of the road
+// leaves unsent, one message each: the server sends every one, the last (the
+// walker's refusal to listen) shows in chat, so all before it were read, and
+// none of them is left unhandled or dropped.
+TEST_F(MkInstallRoadIntegrationTest, TheRoadSendsEveryFamilyTheOtherGroupsLeaveUnsent)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("players,comount", 230, true, "autopilot: done", 70));
+    for (const FFamilySample& M : ZkFamilySamples())
+    {
+        const std::string Line =
+            "family " + std::to_string(M.Main) + "/" + std::to_string(M.Sub) + ": " + M.What;
+        EXPECT_TRUE(ServerLogged(Line)) << Line << "\n" << testing::PrintToString(ServerLog);
+    }
+    const size_t Refusal = PlayLog.find(Utf8(u8"柳青風拒聽您的訊息"));
+    EXPECT_NE(Refusal, std::string::npos) << PlayLog;
+    EXPECT_LT(Refusal, PlayLog.find("autopilot: done")) << PlayLog;
+    EXPECT_EQ(MainLog.find("unhandled message"), std::string::npos) << MainLog;
+    EXPECT_EQ(MainLog.find("dropped"), std::string::npos) << MainLog;
+}
+
 // "walk" through the first scene's water: the own role wades across the
 // crossing with its splash and its wet steps, the splash ends on dry ground,
 // and where the walk ends, in the pool, it stands in a ring.
@@ -1431,4 +1454,15 @@ TEST_F(MkInstallRoadIntegrationTest, TheAutoPlaySwordDrawsTrailsThatFadeAndGo)
         EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
         At = Found == std::string::npos ? At : Found + std::strlen(Step);
     }
+    // The swing draws a trail long enough for its picture, where its band
+    // is lit.
+    EXPECT_NE(PlayLog.find("picture: trail.png"), std::string::npos) << PlayLog;
+    FCanvasPixels Picture;
+    ASSERT_TRUE(ReadPng((InstallTarget + "/System/trail.png").c_str(), Picture));
+    EXPECT_GT(Picture.CountLit(0, 0, Picture.GetWidth(), Picture.GetHeight()), 20);
+    // The render device's glow: the lobby's, then the scene's from its terrain.
+    const size_t Lobby = PlayLog.find("bloom: 0.90 0.10");
+    const size_t World = PlayLog.find("autopilot: enters the world");
+    EXPECT_LT(Lobby, World) << PlayLog;
+    EXPECT_NE(PlayLog.find("bloom: 0.60 0.30", World), std::string::npos) << PlayLog;
 }

@@ -117,7 +117,8 @@ inline std::string Skeleton(const char* Package)
     for (const std::string& A : ZkSamplePlayerFightContent::Sequences())
         Anims.push_back(A + ":30:30");
     return std::string("SkeletalMesh ") + Package + ".BodyBone \"Bones=" + List(Bones) +
-           "\" \"Anims=" + List(Anims) + "\" \"Notifies=" + ZkSamplePlayerFightContent::Notifies() + "\"\n";
+           "\" \"Anims=" + List(Anims) + "\" \"Notifies=" + ZkSamplePlayerFightContent::Notifies() +
+           "\" \"Tracks=" + ZkSamplePlayerFightContent::Tracks() + "\"\n";
 }
 
 // A part mesh listing its materials (of its own package) and the materials

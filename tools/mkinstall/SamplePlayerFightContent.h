@@ -1,13 +1,14 @@
 // The fight sequences of the sample player body: the plain attacks of every
 // weapon, the double and triple hits, the martial-art status's dagger skill,
 // the true aura of each school, the exception skills and the sample art's
-// cast, with the hit notifies that land their hits. The body's skeleton
-// (SamplePlayerContent.h) carries them.
+// cast, with the hit notifies that land their hits and the swing of the
+// weapon hands. The body's skeleton (SamplePlayerContent.h) carries them.
 #pragma once
 
 #include "SampleHitContent.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ZkSamplePlayerFightContent
@@ -70,6 +71,26 @@ inline std::string Notifies()
                    ":Engine.ZkAnimNotify_HitEffectSound:HitCount=" + std::to_string(S.Hits) + ":bHitFlag" +
                    ZkSampleHitContent::NotifySounds() + (Hit == S.Hits ? ":bLastHit" : "");
         }
+    return Out;
+}
+
+// The catalogue's track list of the hit sequences: each swings the weapon
+// hands ("wr01", "wl01" mirrored) from rest up to the side, across the front
+// by the last hit and back to rest, so a held blade sweeps its trail.
+inline std::string Tracks()
+{
+    struct FKey
+    {
+        const char* Time;
+        int X, Y, Z; // the right hand's move from its reference place
+    };
+    static const FKey Swing[] = {{"0", 0, 0, 0}, {"0.25", 4, -8, 24}, {"0.7", 26, 28, -2}, {"1", 0, 0, 0}};
+    std::string Out;
+    for (const FHitSequence& S : HitSequences())
+        for (const auto& [Bone, Side] : {std::pair<const char*, int>{"wr01", 1}, {"wl01", -1}})
+            for (const FKey& K : Swing)
+                Out += (Out.empty() ? "" : ",") + S.Name + ":" + Bone + ":" + K.Time + ":" +
+                       std::to_string(K.X) + ":" + std::to_string(K.Y * Side) + ":" + std::to_string(K.Z);
     return Out;
 }
 } // namespace ZkSamplePlayerFightContent

@@ -3,7 +3,9 @@
 // with two points a segment; kind 2 is "Ribbon71a", a B trail with Hermite
 // curves, three sheets and a fade along its length) and, in the first
 // scene, a scene object beside the start with a cull distance of 1500: it
-// fades and is no longer drawn as the role walks away along the scene.
+// fades and is no longer drawn as the role walks away along the scene; and
+// each scene's terrain with the glow's pair the level load gives the render
+// device.
 #pragma once
 
 #include "SampleScenes.h"
@@ -14,6 +16,19 @@
 namespace ZkSampleSceneRender
 {
 constexpr float CullDistance = 1500.f;
+// The scenes' glow (the terrain's Bloom1 and Bloom2).
+constexpr float Bloom1 = 0.6f, Bloom2 = 0.3f;
+
+inline std::string TerrainText()
+{
+    std::string Text = "\n; The scenes' terrains with their glow.\n";
+    char Pair[64];
+    std::snprintf(Pair, sizeof(Pair), " Bloom1=%g Bloom2=%g\n", Bloom1, Bloom2);
+    for (const ZkSampleScenes::FSampleScene& Scene : ZkSampleScenes::Scenes())
+        Text += std::string("TerrainInfo ") + Scene.MapFile +
+                ".TerrainInfo0 SceneNo=" + std::to_string(Scene.SceneNo) + Pair;
+    return Text;
+}
 
 inline std::string CatalogueText()
 {
@@ -29,6 +44,6 @@ inline std::string CatalogueText()
            "ZkSceneObjPawn " +
            std::string(First.MapFile) + ".SceneLantern Location=" + Where +
            " DrawType=2 CullDistance=" + std::to_string(int(CullDistance)) +
-           " CollisionRadius=20 CollisionHeight=40\n";
+           " CollisionRadius=20 CollisionHeight=40\n" + TerrainText();
 }
 } // namespace ZkSampleSceneRender

@@ -4,6 +4,7 @@
 // stranger, and the walker waves to the player. Then one message of every
 // receive family the rest of the road sends nowhere, each a plausible one
 // that changes nothing lasting, so that a run shows every family decoded.
+#include "FamiliesScenario.h"
 #include "PayloadBuilder.h"
 #include "ScenarioSteps.h"
 #include "ZkServer.h"
@@ -32,6 +33,9 @@ constexpr double RefuseAfter = 6.0;
 constexpr double WaveAfter = 8.0;
 constexpr double FamiliesFrom = 10.0;
 constexpr double FamilyGap = 0.5;
+// The other groups' unsent families follow, closer together, so that the
+// last is past before the autopilot stops waiting.
+constexpr double SampleGap = 0.05;
 
 void Invite(FZkServer& Server, int Client)
 {
@@ -104,6 +108,7 @@ void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
         Server.After(At, [Client, Message](FZkServer& S) { SendFamily(S, Client, *Message); });
         At += FamilyGap;
     }
+    ZkScheduleFamilySamples(Server, Client, At, SampleGap);
 }
 
 void CoMountReply(FZkServer& Server, int, const std::vector<FSendValue>& Values)

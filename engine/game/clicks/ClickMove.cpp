@@ -47,9 +47,10 @@ WORD WireCoord(FLOAT World, FLOAT Corner)
 bool FreeToMove(FZkGameMgr& Mgr, FZkPlayer& Own)
 {
     const bool bGroundActivity = Mgr.m_FZkFightMgr && Mgr.m_FZkFightMgr->GetClickGroundActivityID();
-    // Knock-backs and server-driven moves come with the role code.
+    // A knock-back or a move the server drives keeps the pawn on the
+    // server's way until it ends.
     return (!Own.IsCoMounting() || bGroundActivity) && !Own.IsActivatingNonmovingInnerKungfu() &&
-           !Own.IsCastingChannelKungfu();
+           !Own.IsCastingChannelKungfu() && !Own.bKnockBack && !Own.bMoveEffect;
 }
 
 bool GroundTargetMode(FZkGameMgr& Mgr)

@@ -7,6 +7,7 @@
 #include "data/ZKNet.h"
 #include "events/FZkEventBlock.h"
 #include "events/FZkEventMgr.h"
+#include "events/FZkEventStr.h"
 #include "game/clicks/ClickHelpers.h"
 #include "game/clicks/EventBlocks.h"
 #include "game/manager/FZkGameMgr.h"
@@ -33,6 +34,8 @@ const FLOAT BlockPeriod = 0.3f;
 const INT MinTouchDistance = 90;
 const TCHAR* const QuestTalkPage = TEXT("ZKGUI.XQ_QuestTalk");
 const WORD QuestBagKind = 32;
+// The event text that tells the player it carries as many as it may.
+const WORD CountLimitText = 245;
 
 const TArray<R_MapJumpClient*>* Blocks(const FZkGameMgr& Mgr)
 {
@@ -109,26 +112,56 @@ void TouchPawn(FZkGameMgr& Mgr, APawn& Target, FLOAT Distance)
     }
 }
 
-// A quest-bag item (kind 32) goes into the quest bag: room means one of its
-// places is empty.
-bool QuestBagHasRoom(const FZkGameMgr& Mgr)
+// The quest bag (places 96 .. 131) that takes the kind-32 items: how many
+// of its places hold an item, and whether one is empty.
+struct FQuestBagCount
 {
+    INT Held = 0;
+    bool bEmptyPlace = false;
+};
+
+FQuestBagCount CountInQuestBag(const FZkGameMgr& Mgr, WORD ItemID)
+{
+    FQuestBagCount C;
     const _ZK_RoleObjType* Bag = Mgr.GetMyObjData();
     if (!Bag)
-        return true;
+        return C;
     const INT End = FZkGUIDataMgr::QUEST_FIRST + FZkGUIDataMgr::QUEST_PLACES;
     for (INT Place = FZkGUIDataMgr::QUEST_FIRST; Place < End; Place++)
-        if (!Bag->Items[Place].ItemID)
-            return true;
-    return false;
+    {
+        C.Held += Bag->Items[Place].ItemID == ItemID;
+        C.bEmptyPlace |= !Bag->Items[Place].ItemID;
+    }
+    return C;
 }
 
-void RefusePickUp(const char* Big5)
+void TellPlayer(const FColor& Colour, const FString& Text)
 {
-    ZkClick::HUD(ZkClick::Yellow, 3.f, Big5);
-    if (GGUIController)
-        GGUIController->MsgRcv(*appBig5ToString(Big5), 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0,
-                               nullptr, 0, 0, 0);
+    if (!GGUIController)
+        return;
+    GGUIController->AddHUDMsg(Colour, 3.f, Text);
+    GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+}
+
+// Whether the item may be picked up; the player hears why not.
+bool MayPickUp(const FZkGameMgr& Mgr, const _ZK_ItemDataType& Data)
+{
+    const bool bQuestItem = Data.ItemType == QuestBagKind;
+    const FQuestBagCount Quest = bQuestItem ? CountInQuestBag(Mgr, Data.ItemID) : FQuestBagCount{};
+    if (bQuestItem && Data.LimitsCount() && Quest.Held >= Data.CountLimit())
+    {
+        const FZkEventMgr* Events = Mgr.m_FZkEventMgr;
+        TellPlayer(ZkClick::Red,
+                   Events && Events->EventStr ? Events->EventStr->GetEventString(CountLimitText) : FString());
+        return false;
+    }
+    // Other bags: the bag page knows where the item would go (0: nowhere).
+    const bool bRoom =
+        Data.IgnoreSpace ||
+        (bQuestItem ? Quest.bEmptyPlace : GGUIController && GGUIController->GetSlot(Data.ItemID));
+    if (!bRoom)
+        TellPlayer(ZkClick::Yellow, appBig5ToString("身上負重限制或物品空間不足，無法撿拾!"));
+    return bRoom;
 }
 
 void TouchPickUp(FZkGameMgr& Mgr, AZkPickUp& Item, FLOAT Distance)
@@ -142,15 +175,9 @@ void TouchPickUp(FZkGameMgr& Mgr, AZkPickUp& Item, FLOAT Distance)
     if (Distance >= 60.f)
         return;
     Item.bTouchPending = 1;
-    // Only the quest bag's room is checked here: the item record has no
-    // field for the count limit or for ignoring space, and the other bags'
-    // room is the package's to find; the server refuses what does not fit.
     const _ZK_ItemDataType* Data = Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemData(Item.ItemID) : nullptr;
-    if (Data && Data->ItemType == QuestBagKind && !QuestBagHasRoom(Mgr))
-    {
-        RefusePickUp("身上負重限制或物品空間不足，無法撿拾!");
+    if (Data && !MayPickUp(Mgr, *Data))
         return;
-    }
     if (UZKNet* Net = ZkClick::Net())
     {
         Net->Send_Emotion(5, 254, 0);
@@ -210,7 +237,7 @@ INT FZkGameMgr::ZkSetMyTouchPawnDist()
     if (Own && ZkClick::HasStatusKind(Own, 24))
         Reach = 630;
     else if (const _ZK_ItemDataType* Weapon = Own ? Own->GetWeaponData() : nullptr)
-        Reach = Weapon->LifeSkill + 30; // a weapon's record keeps its attack range there
+        Reach = Weapon->WeaponRange() + 30;
     INT Distance = MinTouchDistance;
     APawn* Target = TargetActor ? TargetActor->GetAPawn() : nullptr;
     if (Target && Target->IsA(AZkBasePawn::StaticClass()))
@@ -348,11 +375,8 @@ void FZkGameMgr::TriggerVirtualB(DWORD BlockID)
 
 INT FZkGameMgr::GetMyEventStaticMark(INT Index)
 {
-    // Where the own role record keeps its event-mark bitmap (its layout
-    // comes with the role record; this is the place the client reads).
-    const INT MarkBitmapOffset = 7010;
-    const INT Byte = MarkBitmapOffset + Index / 8;
-    if (!MyRoleData || Index < 0 || Byte >= _ZK_RoleDataType::SIZE)
+    const INT Byte = Index / 8;
+    if (!MyRoleData || Index < 0 || Byte >= _ZK_RoleDataType::EVENT_STATIC_MARK_BYTES)
         return 0;
-    return (MyRoleData->Bytes[Byte] >> (Index % 8)) & 1;
+    return (MyRoleData->EventStaticMarks[Byte] >> (Index % 8)) & 1;
 }

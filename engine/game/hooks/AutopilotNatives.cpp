@@ -30,12 +30,6 @@ FString FieldText(const char* Field, size_t Size)
 {
     return appBig5ToString(Field, static_cast<INT>(strnlen(Field, Size)));
 }
-
-// The level of a role record (the 16-bit value at byte 41).
-INT RecordLevel(const BYTE* Record)
-{
-    return Record[41] | (Record[42] << 8);
-}
 } // namespace
 
 void UBaseGUIController::execGetServerItem(UObject*, void* Parms)
@@ -70,7 +64,7 @@ void UBaseGUIController::execGetLobbyRole(UObject*, void* Parms)
         return;
     const _ZK_RoleLobbyData& Role = *reinterpret_cast<const _ZK_RoleLobbyData*>(Record);
     P.Name = FieldText(Role.Name, sizeof(Role.Name));
-    P.Level = RecordLevel(Record);
+    P.Level = Role.Level;
     P.ReturnValue = 1;
     unguard;
 }

@@ -13,7 +13,7 @@
 void ZkShowBagSlot(FGUINativeBagSlot& Parms, const _ZK_ObjType* Entry)
 {
     Parms.ReturnValue = 0;
-    Parms.ItemID = Parms.Count = Parms.ItemType = 0;
+    Parms.ItemID = Parms.Count = Parms.ItemType = Parms.StackMax = 0;
     Parms.Name = FString();
     if (!Entry)
         return;
@@ -25,6 +25,7 @@ void ZkShowBagSlot(FGUINativeBagSlot& Parms, const _ZK_ObjType* Entry)
     const _ZK_ItemDataType* Item = Items ? Items->GetItemData(Entry->ItemID) : nullptr;
     Parms.Count = Item && Item->StackMode == 1 ? static_cast<WORD>(Entry->Quantity) : 1;
     Parms.ItemType = Item ? Item->ItemType : 0;
+    Parms.StackMax = Items ? Items->GetItemStackMax(Entry->ItemID) : 0;
     if (Item)
         Parms.Name = appBig5ToString(Item->Name, static_cast<INT>(strnlen(Item->Name, sizeof(Item->Name))));
 }

@@ -305,6 +305,7 @@ struct FGUINativeBagSlot // GetBagSlot
     INT Count = 0;  // the stack count of a stackable item, else 1 (0 when empty)
     UBOOL ReturnValue = 0;
     INT ItemType = 0; // the item's kind (32 a quest item); 0 without a definition
+    INT StackMax = 0; // the most pieces one slot holds of the item (0 without a definition)
 };
 
 // The pet page's orders (PetNatives.cpp): a slot called out (0 the hotkey's

@@ -1,10 +1,11 @@
 // The game's native classes, known to the object system from the module's
 // load on (package "Engine"), so that the script packages that use them find
 // them by name. The pawn and actor classes and the animation notifies are
-// the roles' (roles/pawns, roles/effects); the others' behaviour comes with
-// the world, combat and rendering code, and here each is its class. The
-// camera effects are the renderer's (render/), the matinee sub-actions the
-// world's (world/scene).
+// the roles' (roles/pawns, roles/effects), the camera effects the
+// renderer's (render/), the matinee sub-actions the world's (world/scene),
+// the game-master tool base the console's, the mark projector this folder's
+// (AZKDynamicProjector.h). The shadow projector, declared here, is only its
+// class: the game gives it no behaviour of its own.
 #pragma once
 
 #include "CameraEffect.h"

@@ -7,6 +7,7 @@
 #include "game/manager/RoleLobbyRecord.h"
 
 class FZkPlayer;
+struct _ZK_RoleBaseLook;
 
 // One line of the server list.
 struct _ZK_ServerItem
@@ -36,6 +37,7 @@ public:
         MAX_ISP_GROUP = 100,
         LOBBY_SLOTS = 3,   // role slots 1..3
         LOBBY_PLAYERS = 5, // the three slots and the two new-role models
+        MODEL_FIRST = 3,   // LobbyPlayers index of the gender-0 model
         FACTIONS = 6,
         NAME_CHARS = 32,
         CLOTHES = 5, // avatar parts 4, 7, 3, 9, 10
@@ -105,6 +107,12 @@ public:
         return SelectedSlot >= 1 && SelectedSlot <= LOBBY_SLOTS ? &SlotRoles[SelectedSlot - 1] : nullptr;
     }
     void SetLoginLightBloom();
+    // A player of that look at a stand place (by faction), or null after
+    // the error box when its pawn did not spawn.
+    FZkPlayer* SpawnLobbyPlayer(const _ZK_RoleBaseLook& Look, INT StandIndex);
+    // A shown role of a record: its look, values, aura and worn items; null
+    // when it did not spawn.
+    FZkPlayer* BuildLobbyRole(const _ZK_RoleLobbyData& Role);
     // Puts a role's worn items on by the equipment positions, minding the
     // costume flags.
     static void PutOnLobbyEquipment(FZkPlayer& Player, const _ZK_RoleLobbyData& Role);

@@ -6,6 +6,7 @@
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
 #include "items/FZkItemMgr.h"
+#include "roles/RoleLookData.h"
 #include "roles/player/FZkPlayer.h"
 
 #include "Engine.h"
@@ -15,7 +16,6 @@
 
 namespace
 {
-constexpr INT MODEL_FIRST = 3; // LobbyPlayers index of the gender-0 model
 constexpr BYTE ClothesParts[FZkRoleLobby::CLOTHES] = {4, 7, 3, 9, 10};
 // The first item of each clothes part for factions 1..5; styles 1..3 follow.
 constexpr WORD ClothesBase[FZkRoleLobby::CLOTHES][5] = {
@@ -66,14 +66,19 @@ void FZkRoleLobby::LoadLobbyNewRole()
     for (INT Gender = 0; Gender < 2; Gender++)
         if (!LobbyPlayers[MODEL_FIRST + Gender])
         {
-            FZkPlayer* Model = new FZkPlayer();
+            _ZK_RoleBaseLook Look{};
+            Look.Gender = BYTE(Gender);
+            // The models stand at the first stand place; a failed one ends
+            // the building.
+            FZkPlayer* Model = SpawnLobbyPlayer(Look, 0);
+            if (!Model)
+                return;
             LobbyPlayers[MODEL_FIRST + Gender] = Model;
-            if (APawn* Pawn = Model->Pawn)
-            {
-                Pawn->Rotation = Pawn->DesiredRotation = FRotator(0, 32768, 0);
-                Pawn->RotationRate = FRotator(30000, 30000, 30000);
-                Pawn->AmbientGlow = 51;
-            }
+            FZkPlayer::SetPawnOwner(Model);
+            APawn* Pawn = Model->Pawn;
+            Pawn->Rotation = Pawn->DesiredRotation = FRotator(0, 32768, 0);
+            Pawn->RotationRate = FRotator(30000, 30000, 30000);
+            Pawn->AmbientGlow = 51;
         }
     unguard;
 }
@@ -123,8 +128,13 @@ void FZkRoleLobby::NewRoleUpDateWeapon()
     if (!Weapon)
         return;
     for (INT i = 0; i < 2; i++)
-        if (LobbyPlayers[MODEL_FIRST + i])
-            LobbyPlayers[MODEL_FIRST + i]->PutOnEquipment(WORD(Weapon), APT_Weapon, true);
+        if (FZkPlayer* Model = LobbyPlayers[MODEL_FIRST + i])
+        {
+            Model->PutOnEquipment(WORD(Weapon), APT_Weapon, true);
+            // The models show the weapon put away.
+            if (!Model->IsSheathed())
+                Model->SheatheNotify(false);
+        }
 }
 
 void FZkRoleLobby::NewRoleUpDateOnItem(INT Part)

@@ -2,6 +2,7 @@
 // hair and hair colour for the chosen gender, and the names of the look
 // shown on the creation page.
 #include "game/login/FZkRoleLobby.h"
+#include "roles/player/FZkPlayer.h"
 
 #include <vector>
 
@@ -63,8 +64,16 @@ void FZkRoleLobby::SetLookPreset(INT Preset)
     NewRoleSkin = BYTE(Row[3] - 1);
     NewRoleHair = BYTE(Row[4] - 1);
     NewRoleHairColour = BYTE(Row[5] - 1);
-    // The preview models carry no look of their own in this client; the
-    // creation page shows the names.
+    // Both models show the look, whatever their gender.
+    for (INT i = 0; i < 2; i++)
+        if (FZkPlayer* Model = LobbyPlayers[MODEL_FIRST + i])
+        {
+            Model->ChangeFaceStyle(NewRoleFace);
+            Model->ChangeTrait(NewRoleTrait);
+            Model->ChangeUnderwearStyle(NewRoleUnderwear);
+            Model->ChangeSkinColor(NewRoleSkin);
+            Model->ChangeHair(NewRoleHair, NewRoleHairColour);
+        }
     SetLookString();
 }
 

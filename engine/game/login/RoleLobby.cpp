@@ -4,7 +4,6 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
-#include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 
 #include "Engine.h"
@@ -43,27 +42,6 @@ FRotator Turned(FRotator R, INT Yaw)
 {
     R.Yaw += Yaw;
     return R;
-}
-
-// The lobby knows the equipment but not its aura: it grades the aura from
-// the equipment pairs (item, enchant value), unless costume bit 3 hides it.
-void WearLobbyAura(FZkPlayer& Player, _ZK_RoleLobbyData& Role)
-{
-    constexpr WORD COSTUME_NoAura = 0x0008;
-    FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
-    if ((Role.CostumeFlags & COSTUME_NoAura) || !Roles)
-        return;
-    WORD IDs[_ZK_RoleLobbyData::EQUIP_VALUE_NUM], Values[_ZK_RoleLobbyData::EQUIP_VALUE_NUM];
-    for (INT i = 0; i < _ZK_RoleLobbyData::EQUIP_VALUE_NUM; i++)
-    {
-        IDs[i] = Role.EquipValues[i][0];
-        Values[i] = Role.EquipValues[i][1];
-    }
-    BYTE Codes[2];
-    Roles->CalcuItemAddDefForEquipEmitters(IDs, Values, Codes);
-    Player.EquipAuraClass = Codes[0];
-    Player.EquipAuraLevel = Codes[1];
-    Player.CheckEquipEmitter();
 }
 
 void OpenPage(const TCHAR* Page)
@@ -128,20 +106,21 @@ void FZkRoleLobby::LoadLobbyRole(INT Slot, _ZK_RoleLobbyData* Data)
         Record = *Data;
     FZkPlayer*& Player = LobbyPlayers[Slot - 1];
     if (!Player)
-    {
-        Player = new FZkPlayer();
-        // The faction indexes the stand places: a wrong one must not read
-        // past them.
-        Player->School = Record.Faction < FACTIONS ? Record.Faction : 0;
-        WearLobbyAura(*Player, Record);
-        PutOnLobbyEquipment(*Player, Record);
-    }
+        Player = BuildLobbyRole(Record);
+    if (!Player)
+        return;
     SlotRoles[Slot - 1] = Record;
     if (APawn* Pawn = Player->Pawn)
     {
         Pawn->Rotation = Pawn->DesiredRotation = Turned(RoleRotation, 30000);
         Pawn->RotationRate = FRotator(30000, 30000, 30000);
+        Pawn->ShowName = appBig5ToString(Record.Name, INT(strnlen(Record.Name, sizeof(Record.Name))));
     }
+    // The role's own name too, as the GUI asks the player for it.
+    static_assert(sizeof(Player->Name) == sizeof(Record.Name));
+    std::memcpy(Player->Name, Record.Name, sizeof(Player->Name) - 1);
+    FZkPlayer::SetPawnOwner(Player);
+    Player->CreateDate = DWORD(Record.Year) * 10000 + Record.Month * 100 + Record.Day;
     unguard;
 }
 

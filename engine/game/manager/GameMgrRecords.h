@@ -75,7 +75,9 @@ struct FI_AntiAddictionTime
     INT Hours;
 };
 
-// The friendship record of the own role; its fields come with the friends code.
+// The friendship record the game manager holds for the own role. Nothing
+// reads its fields: the friend, enemy and blacklist lists are the society
+// manager's.
 struct _ZK_FriendShipData
 {
     BYTE Reserved;

@@ -7,22 +7,10 @@
 #include "items/FZkItemMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
-#include <cstring>
-
 namespace
 {
-// Fields of the item definition record ("Object.dat", 204 bytes) by offset.
-constexpr INT ItemKindOffset = 30;
-constexpr INT ItemLevelOffset = 72;
 // Resource collectors are repaired by the per cent of wear.
 constexpr WORD CollectorKind = 48;
-
-WORD ItemWord(const _ZK_ItemDataType* Item, INT Offset)
-{
-    WORD Value;
-    memcpy(&Value, reinterpret_cast<const BYTE*>(Item) + Offset, sizeof(Value));
-    return Value;
-}
 } // namespace
 
 DWORD FZkGameMgr::f_GetFixEquipPrice(WORD ItemID, BYTE Durability, BYTE MaxDurability)
@@ -36,13 +24,14 @@ DWORD FZkGameMgr::f_GetFixEquipPrice(WORD ItemID, BYTE Durability, BYTE MaxDurab
     if (Durability >= MaxDurability)
         return 0;
     const FLOAT Wear = 1.0f - static_cast<FLOAT>(Durability) / MaxDurability;
-    if (ItemWord(Item, ItemKindOffset) == CollectorKind)
+    if (Item->ItemType == CollectorKind)
         return Max<DWORD>(static_cast<DWORD>(Wear * 100), 1);
 
     const StoreFixPriceTable* Table = m_FZkGUIDataMgr ? m_FZkGUIDataMgr->m_StoreFixPriceTable : nullptr;
     if (!Table)
         return 0;
-    const WORD Level = ItemWord(Item, ItemLevelOffset);
+    // The item's grade picks the price step.
+    const WORD Level = Item->EquipClass;
     for (INT i = 0; i < Table->GetRecordAmount(); i++)
     {
         const FixPriceTable* Step = Table->GetRecordByIndex(static_cast<BYTE>(i));

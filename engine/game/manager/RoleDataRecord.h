@@ -88,6 +88,23 @@ struct _ZK_LearnedWogon
 };
 static_assert(sizeof(_ZK_LearnedWogon) == 5);
 
+// A crafting skill's place in the record: its level byte, then four bytes.
+struct _ZK_RoleCraftSkill
+{
+    BYTE Level;
+    BYTE Data[4];
+};
+static_assert(sizeof(_ZK_RoleCraftSkill) == 5);
+
+// A mark byte of the learned-art list that the attribute message sets, then
+// the four bytes to the next one.
+struct _ZK_RoleLearnedMark
+{
+    BYTE Mark;
+    BYTE Data[4];
+};
+static_assert(sizeof(_ZK_RoleLearnedMark) == 5);
+
 // A formation the role knows.
 struct _ZK_RoleFormation
 {
@@ -112,6 +129,10 @@ struct _ZK_RoleDataType
         BLOCK7162_OFFSET = 7162,
         LEARNED_OFFSET = 7169,
         FORMATIONS_OFFSET = 8500,
+        // Views that read the same bytes by another stride (below).
+        EVENT_STATIC_MARKS_OFFSET = 7010,
+        CRAFT_SKILLS_OFFSET = 7082,
+        LEARNED_MARKS_OFFSET = 7187,
 
         EQUIP_SLOTS = 32,      // worn slots 1..32 as they travel
         EVENT_FLAGS = 1126,    // bool-mark bytes 0..1125
@@ -120,6 +141,9 @@ struct _ZK_RoleDataType
         BLOCK7162_LEN = 7,     // read by the GUI
         LEARNED_ENTRIES = 256, // entries 1..255; entry 0 is never used
         FORMATIONS = 10,
+        EVENT_STATIC_MARK_BYTES = SIZE - EVENT_STATIC_MARKS_OFFSET,
+        CRAFT_SKILLS = 16,   // columns 0..15; the event conditions read 6..13
+        LEARNED_MARKS = 256, // marks 0..255, one for each byte value
     };
     union
     {
@@ -137,6 +161,27 @@ struct _ZK_RoleDataType
             BYTE Reserve8449[FORMATIONS_OFFSET - 8449];      // 8449
             _ZK_RoleFormation Formations[FORMATIONS];        // 8500
         };
+        // The event manager's bitmap of static marks: bit i % 8 of byte i / 8.
+        // Where it starts is the client's choice (inside the quest marks).
+        struct
+        {
+            BYTE BeforeStaticMarks[EVENT_STATIC_MARKS_OFFSET];
+            BYTE EventStaticMarks[EVENT_STATIC_MARK_BYTES]; // 7010
+        };
+        // The crafting levels of the event conditions: column c at 7082 + 5 c,
+        // the first byte of second mark c - 1.
+        struct
+        {
+            BYTE BeforeCraftSkills[CRAFT_SKILLS_OFFSET];
+            _ZK_RoleCraftSkill CraftSkills[CRAFT_SKILLS]; // 7082
+        };
+        // The learned-art marks: mark i at 7187 + 5 i, a byte of learned entry
+        // i + 3 (past the list for the last three).
+        struct
+        {
+            BYTE BeforeLearnedMarks[LEARNED_MARKS_OFFSET];
+            _ZK_RoleLearnedMark LearnedMarks[LEARNED_MARKS]; // 7187
+        };
         BYTE Bytes[SIZE];
     };
 };
@@ -150,4 +195,11 @@ static_assert(offsetof(_ZK_RoleDataType, SecondMarks) == _ZK_RoleDataType::SECON
 static_assert(offsetof(_ZK_RoleDataType, Block7162) == _ZK_RoleDataType::BLOCK7162_OFFSET);
 static_assert(offsetof(_ZK_RoleDataType, Learned) == _ZK_RoleDataType::LEARNED_OFFSET);
 static_assert(offsetof(_ZK_RoleDataType, Formations) == _ZK_RoleDataType::FORMATIONS_OFFSET);
+static_assert(offsetof(_ZK_RoleDataType, EventStaticMarks) == _ZK_RoleDataType::EVENT_STATIC_MARKS_OFFSET);
+static_assert(offsetof(_ZK_RoleDataType, CraftSkills) == _ZK_RoleDataType::CRAFT_SKILLS_OFFSET);
+static_assert(offsetof(_ZK_RoleDataType, CraftSkills[1]) == _ZK_RoleDataType::SECOND_MARKS_OFFSET);
+static_assert(offsetof(_ZK_RoleDataType, LearnedMarks) == _ZK_RoleDataType::LEARNED_MARKS_OFFSET);
+static_assert(offsetof(_ZK_RoleDataType, LearnedMarks[1]) == offsetof(_ZK_RoleDataType, Learned[4].Data[1]));
+static_assert(offsetof(_ZK_RoleDataType, LearnedMarks) + sizeof(_ZK_RoleDataType::LearnedMarks) <=
+              _ZK_RoleDataType::SIZE);
 #pragma pack(pop)

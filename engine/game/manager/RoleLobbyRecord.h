@@ -8,6 +8,19 @@
 #include <cstddef>
 
 #pragma pack(push, 1)
+// The seven look bytes of a role record, in the order of the player's look.
+struct _ZK_RoleLobbyLook
+{
+    BYTE Body; // 0 male, 1 female
+    BYTE HairStyle;
+    BYTE FaceStyle; // also read as the role's body type (1 to 10)
+    BYTE SkinColor;
+    BYTE HairColor;
+    BYTE Trait;
+    BYTE UnderwearStyle;
+};
+static_assert(sizeof(_ZK_RoleLobbyLook) == 7);
+
 struct _ZK_RoleLobbyData
 {
     enum
@@ -39,9 +52,16 @@ struct _ZK_RoleLobbyData
     };
     BYTE Unknown83[3];
     char Text86[11]; // 86: a lobby text, cut to 10
-    DWORD BaseLook;  // 97: its first byte is the gender (0 or 1), its third the body type
-    WORD BaseLook2;  // 101
-    BYTE BaseLook3;  // 103
+    union
+    {
+        struct
+        {
+            DWORD BaseLook; // 97: its first byte is the gender (0 or 1), its third the body type
+            WORD BaseLook2; // 101
+            BYTE BaseLook3; // 103
+        };
+        _ZK_RoleLobbyLook Look; // 97: the same bytes, one a look choice
+    };
     WORD EquipIDs[EQUIP_NUM];
     WORD EquipValues[EQUIP_VALUE_NUM][2];
     BYTE Unknown192[4];
@@ -54,7 +74,9 @@ struct _ZK_RoleLobbyData
     BYTE Unknown204[2];
     BYTE Restriction; // 206: matched by the achievements' role restriction
 
-    BYTE Gender() const { return BYTE(BaseLook & 0xFF); }
+    BYTE Gender() const { return Look.Body; }
+    // The body type that the skills and the NPCs built in the role's look read.
+    BYTE BodyType() const { return Look.FaceStyle; }
 };
 static_assert(sizeof(_ZK_RoleLobbyData) == _ZK_RoleLobbyData::SIZE);
 static_assert(offsetof(_ZK_RoleLobbyData, SubName) == 20);
@@ -68,6 +90,8 @@ static_assert(offsetof(_ZK_RoleLobbyData, AllianceID) == 66);
 static_assert(offsetof(_ZK_RoleLobbyData, AllianceRank) == 68);
 static_assert(offsetof(_ZK_RoleLobbyData, Text86) == 86);
 static_assert(offsetof(_ZK_RoleLobbyData, BaseLook) == 97);
+static_assert(offsetof(_ZK_RoleLobbyData, Look) == 97);
+static_assert(offsetof(_ZK_RoleLobbyData, Look.FaceStyle) == 99);
 static_assert(offsetof(_ZK_RoleLobbyData, EquipIDs) == 104);
 static_assert(offsetof(_ZK_RoleLobbyData, EquipValues) == 132);
 static_assert(offsetof(_ZK_RoleLobbyData, EventStartKnown) == 196);

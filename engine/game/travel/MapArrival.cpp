@@ -1,9 +1,11 @@
 // The end of a level load: the login map plays the login cut-scene, the
 // lobby map builds the role lobby, and a game map gets its marks, music, the
 // own player, its event blocks and pages, and tells the server it is ready.
+// The scene's NPC and device looks load during the level load.
 #include "game/travel/SceneTravel.h"
 
 #include "events/FZkEventMgr.h"
+#include "events/FZkEventNPC.h"
 
 #include "combat/CI_ZkEffectMgr.h"
 #include "data/ZKNet.h"
@@ -14,7 +16,7 @@
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
 #include "roles/devices/FZkDevice.h"
-#include "roles/devices/FZkDeviceMgr.h"
+#include "roles/npc/FZkNpc.h"
 #include "society/activity/FTzActivity.h"
 #include "society/guide/XQ_RookieGuideMgr.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -56,6 +58,21 @@ void ChallengeHudWarning()
 WORD OwnRoleLevel(const FZkGameMgr& Mgr)
 {
     return Mgr.MyRoleData ? Mgr.MyRoleData->Lobby.Level : 0;
+}
+
+// The record of a 1-based event table, or null outside what was read.
+template <class R> const R* RecordAt(const TArray<R>& Table, INT RecordNo)
+{
+    return RecordNo >= 0 && RecordNo < Table.Num() ? &Table(RecordNo) : nullptr;
+}
+
+// A crowd loads the looks of its first present member (the crowd's head
+// word names them, with the member counted from 1).
+void PrecacheFirstMember(const R_NPCCrowd& Crowd)
+{
+    for (INT Member = 0; Member < INT(ARRAY_COUNT(Crowd.Members)); Member++)
+        if (Crowd.Members[Member].NpcMode)
+            return FZkNpc::PrecacheNpcResource(Crowd.Head, static_cast<WORD>(Member + 1));
 }
 } // namespace
 
@@ -275,10 +292,12 @@ void FZkGameMgr::ReSpawnZkGameObjs()
         DestMark->MarkKindValue = 0.5f;
     if (m_SceneNo && m_CI_ZkEffectMgr)
     {
-        // (The effect's float that the block effects also clear has no field
-        // in the stand-in's emitter.)
+        // The marker is moved about for the whole map: like the block
+        // markers, it must not end with its life span.
         DestActor =
             m_CI_ZkEffectMgr->AddEffect(TEXT("L8002Z"), FVector(0, 0, 0), FRotator(0, 0, 0), 1.f, false);
+        if (DestActor)
+            DestActor->LifeSpan = 0.f;
     }
     unguard;
 }
@@ -302,17 +321,42 @@ AZKDynamicProjector* FZkGameMgr::SpawnMarkProjector(const TCHAR* Material, INT K
 void FZkGameMgr::PreCacheResource()
 {
     guard(FZkGameMgr::PreCacheNpcResource);
-    if (!m_EvtBlockNo || !m_FZkEventMgr)
+    if (!m_EvtBlockNo || !m_FZkEventMgr || !m_FZkEventMgr->EventNPC)
         return;
+    const FZkEventNPC& Npcs = *m_FZkEventMgr->EventNPC;
     WORD First = 0, Count = 0;
-    if (!m_FZkEventMgr->EventNPC->GetNPCIndexRangeBySceneID(m_EvtBlockNo, First, Count))
+    if (!Npcs.GetNPCIndexRangeBySceneID(m_EvtBlockNo, First, Count))
         return;
-    // The layout, NPC attribute and variant records that choose what each
-    // layout index loads come with the event data; until the event data
-    // carries them the scene's looks load when their NPCs appear.
-    // The scene's devices load their meshes now.
-    for (INT Index = First; Index < First + Count; Index++)
-        if (m_FZkDeviceMgr && m_FZkDeviceMgr->IsDeviceNpc(static_cast<WORD>(Index)))
-            FZkDevice::PrecacheDeviceResource(static_cast<WORD>(Index));
+    // The record counts are inclusive upper bounds of the 1-based tables;
+    // the walk stops at the first layout that points past them.
+    for (INT Index = First; Index < First + Count && Index <= Npcs.LayoutCount; Index++)
+    {
+        const R_NPCLayoutClient* Layout = Npcs.GetLayoutNPCByIndex(Index);
+        if (!Layout || Layout->RecordNo > Npcs.SingleCount)
+            return;
+        const WORD LayoutIndex = static_cast<WORD>(Index);
+        switch (Layout->Kind)
+        {
+        case LAYOUT_Single:
+            if (const R_NPCSingle* Single = RecordAt(Npcs.Singles, Layout->RecordNo);
+                Single && Single->NpcMode > 2)
+                FZkNpc::PrecacheNpcResource(LayoutIndex, 0);
+            break;
+        case LAYOUT_Roam:
+            FZkNpc::PrecacheNpcResource(LayoutIndex, 0);
+            break;
+        case LAYOUT_Crowd:
+            if (Layout->RecordNo > Npcs.CrowdCount)
+                return;
+            if (const R_NPCCrowd* Crowd = RecordAt(Npcs.Crowds, Layout->RecordNo))
+                PrecacheFirstMember(*Crowd);
+            break;
+        case LAYOUT_Device:
+            FZkDevice::PrecacheDeviceResource(LayoutIndex);
+            break;
+        default:
+            break;
+        }
+    }
     unguard;
 }

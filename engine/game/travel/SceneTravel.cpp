@@ -190,9 +190,10 @@ void FZkGameMgr::PlaceMyPawn(WORD X, WORD Y, WORD FloorID, bool bInPlace)
     if (!MyPawn || !Map)
         return;
     const FVector Pos = Map->GetZKWorldPos(X, Y, MyPawn, 0);
-    // (The path follower's move destination comes with the pawn's path
-    // fields; the location and the far move below place the pawn.)
+    // The path follower steers to the move destination: it must not walk
+    // the pawn back to where it stood before.
     MyPawn->Location = Pos;
+    MyPawn->ZkMoveTarget = Pos;
     if (bInPlace)
     {
         MyPawn->Velocity = FVector(0, 0, 0);

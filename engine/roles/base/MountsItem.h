@@ -3,7 +3,7 @@
 // world that riding touches: the own player's camera and the ground clicks.
 #pragma once
 
-#include <cstring>
+#include <bit>
 
 #include "Core.h"
 #include "items/ItemDataType.h"
@@ -20,22 +20,16 @@ struct FMountItem
 {
     const _ZK_ItemDataType& Item;
 
-    BYTE ByteAt(INT Offset) const { return reinterpret_cast<const BYTE*>(&Item)[Offset]; }
-    WORD WordAt(INT Offset) const
-    {
-        WORD Value;
-        std::memcpy(&Value, reinterpret_cast<const BYTE*>(&Item) + Offset, sizeof(Value));
-        return Value;
-    }
-
     bool IsMount() const { return Item.ItemType >= 49 && Item.ItemType <= 51; }
     // Size in percent; 0 counts as 100 (a size of 0 would undo to nothing).
     FLOAT Scale() const { return Item.LifeSkill ? Item.LifeSkill * 0.01f : 1.f; }
-    BYTE TransformedSlopeMode() const { return ByteAt(69); }
-    BYTE SlopeMode() const { return ByteAt(74); }
-    bool HidesRiderWeapons() const { return WordAt(81) == 1; }
-    bool HidesRiderBack() const { return ByteAt(83) == 1; }
-    bool HidesPassengerBack() const { return WordAt(84) == 1; }
+    BYTE TransformedSlopeMode() const { return Item.MountAltMode; }
+    // The low byte of the rank field.
+    BYTE SlopeMode() const { return static_cast<BYTE>(Item.Rank & 0xFF); }
+    // In the places of the product and the quest fields.
+    bool HidesRiderWeapons() const { return Item.ProductID == 1; }
+    bool HidesRiderBack() const { return Item.ProductCount == 1; }
+    bool HidesPassengerBack() const { return Item.QuestID == 1; }
     bool HidesShields() const { return Item.MountHidePart == 1; }
     BYTE RiderAnimMode() const { return Item.MountAnimFlag; }
     BYTE PassengerAnimMode() const { return Item.PassengerAnimFlag; }
@@ -69,26 +63,15 @@ struct FMountEffect
 
 inline FMountEffect ReadMountEffect(const ItemEffRecord& Record)
 {
-    // Places in the record (after the two ID bytes): names at 4 and 25,
-    // the placement from 46 on.
-    const BYTE* At = reinterpret_cast<const BYTE*>(&Record);
-    auto Int = [At](INT Offset)
-    {
-        INT Value;
-        std::memcpy(&Value, At + Offset, sizeof(Value));
-        return Value;
-    };
-    auto Float = [At](INT Offset)
-    {
-        FLOAT Value;
-        std::memcpy(&Value, At + Offset, sizeof(Value));
-        return Value;
-    };
+    // The parameters hold the placement: three floats of the location, then
+    // pitch and roll, and the yaw in the sixth.
+    const auto Float = [](DWORD Bits) { return std::bit_cast<FLOAT>(Bits); };
+    const auto Int = [](DWORD Bits) { return static_cast<INT>(Bits); };
     FMountEffect Effect;
-    Effect.Emitter = appBig5ToString(reinterpret_cast<const char*>(At + 4), 21);
-    Effect.Bone = FName(*appBig5ToString(reinterpret_cast<const char*>(At + 25), 21));
-    Effect.Location = FVector(Float(46), Float(50), Float(54));
-    Effect.Rotation = FRotator(Int(58), Int(66), Int(62));
+    Effect.Emitter = appBig5ToString(Record.EmitterName, ItemEffRecord::NAME_LEN);
+    Effect.Bone = FName(*appBig5ToString(Record.BoneName, ItemEffRecord::NAME_LEN));
+    Effect.Location = FVector(Float(Record.Params[0]), Float(Record.Params[1]), Float(Record.Params[2]));
+    Effect.Rotation = FRotator(Int(Record.Params[3]), Int(Record.Param6), Int(Record.Params[4]));
     return Effect;
 }
 

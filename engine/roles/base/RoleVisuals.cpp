@@ -13,6 +13,7 @@
 #include "roles/ActorRemoval.h"
 #include "roles/base/BodyEffects.h"
 #include "roles/base/HitStop.h"
+#include "roles/base/MountsItem.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
 
@@ -140,13 +141,18 @@ void FZkBaseRole::SetScaleFactor(FLOAT Scale, bool bSetDesired)
     if (RiderMesh)
         RiderMesh->SetDrawScale3D(FVector(Scale, Scale, Scale));
     SetSubScaleFactor(Scale);
-    // Passengers grow with the mount (the own passenger's camera comes with
-    // the mount code).
+    // Passengers grow with the mount; the own passenger's camera keeps to
+    // the seat's new height.
     FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
     if (Roles && CoMountCount > 0 && !bCoMounting)
         for (DWORD ID : Passengers)
             if (FZkPlayer* Passenger = ID ? Roles->GetPlayerbyID(ID) : nullptr)
+            {
                 Passenger->DesiredScaleFactor = Scale;
+                if (ZkMounts::IsOwnRole(Passenger) && Pawn && RiderMesh)
+                    ZkMounts::SetCameraHeightOffset(Pawn->Location.Z -
+                                                    ZkMounts::BoneZ(Pawn, *RiderMesh->AttachmentBone));
+            }
     unguard;
 }
 

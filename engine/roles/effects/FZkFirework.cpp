@@ -35,12 +35,6 @@ FLOAT Jitter()
     return static_cast<FLOAT>(appRand() % 30 - 15);
 }
 
-// The item's byte at a record offset; the record is a packed file layout.
-BYTE ItemByte(const _ZK_ItemDataType& Item, size_t Offset)
-{
-    return reinterpret_cast<const BYTE*>(&Item)[Offset];
-}
-
 bool ValidEnd(BYTE End)
 {
     return End <= 6 || (End >= 11 && End <= 18);
@@ -75,9 +69,10 @@ FZkFirework::FZkFirework(WORD ItemID, FLOAT X, FLOAT Y, FLOAT Z) : Location(X, Y
     const _ZK_ItemDataType* Item = Items ? Items->GetItemData(ItemID) : nullptr;
     if (!Item || Item->ItemType != FireworkItemType)
         return;
-    const BYTE Shots = ItemByte(*Item, 51);
-    const BYTE End = ItemByte(*Item, 55);
-    const BYTE Shot = ItemByte(*Item, 59);
+    // The low bytes of the three effect words.
+    const BYTE Shots = static_cast<BYTE>(Item->Effect1 & 0xFF);
+    const BYTE End = static_cast<BYTE>(Item->Effect2 & 0xFF);
+    const BYTE Shot = static_cast<BYTE>(Item->Effect3 & 0xFF);
     if (Shots < 1 || !ValidEnd(End) || !ValidShot(Shot))
         return;
     ShotsLeft = Shots;

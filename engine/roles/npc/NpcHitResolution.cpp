@@ -28,20 +28,6 @@ namespace
 {
 const DWORD NoReport = 0xFFFFFFFF;
 
-// Fields of a martial art read by byte offset.
-enum EArtField : size_t
-{
-    ART_StanceKind = 25, // 2: a cast of kind 36 is a hit of kind 13
-    ART_SkillKind = 26,  // 4: a weapon skill
-    ART_HitAreas = 29,   // 2 and more: the cast shows its area effect
-    ART_ChaseKind = 358, // the projectile's path
-};
-
-BYTE ArtByte(const WogonDataType& Art, size_t Offset)
-{
-    return reinterpret_cast<const BYTE*>(&Art)[Offset];
-}
-
 WogonDataType* ArtOf(WORD KungfuID)
 {
     FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
@@ -96,7 +82,7 @@ ZkDamageQueueType CastDamageKind(DWORD Kind, const WogonDataType* Art)
     switch (Kind)
     {
     case FQ_CastInnerKungfu:
-        return Art && ArtByte(*Art, ART_SkillKind) == 4 ? DQT_InnerHitB : DQT_InnerHit;
+        return Art && Art->Type == 4 ? DQT_InnerHitB : DQT_InnerHit;
     case FQ_CastInnerKungfuB:
         return DQT_CastA;
     case FQ_CastInnerKungfuC:
@@ -104,7 +90,7 @@ ZkDamageQueueType CastDamageKind(DWORD Kind, const WogonDataType* Art)
     case FQ_CastInnerKungfuD:
         return DQT_Heal;
     default:
-        return Art && ArtByte(*Art, ART_StanceKind) == 2 ? DQT_CastResultA : DQT_CastResultB;
+        return Art && Art->EntersStance() ? DQT_CastResultA : DQT_CastResultB;
     }
 }
 
@@ -220,7 +206,7 @@ void FZkNpc::ResolveCast(ZkFightQueueData& Entry, INT HitCount, bool bLastHit, U
         return;
     const WogonDataType* Art = ArtOf(Entry.SkillID);
     const INT Effect = Art ? Art->HitEffects[0] : 0;
-    const INT Area = Art && ArtByte(*Art, ART_HitAreas) >= 2 ? Art->HitEffects[1] : 0;
+    const INT Area = Art && Art->AreaFlag >= 2 ? Art->HitEffects[1] : 0;
     const ZkDamageQueueType DamageKind = CastDamageKind(Entry.Kind, Art);
     const FLOAT Scale = Entry.Word / 256.f;
     if (Area && Pawn && Entry.Value == 3)
@@ -276,7 +262,7 @@ void FZkNpc::ResolveFlight(ZkFightQueueData& Entry, USound* Sound)
         // Signed: a flight whose time ran out starts nothing.
         const INT Left = static_cast<INT>(Entry.QueuedTime + Entry.Word - appTimeGetTime());
         const FString Name = EffectName(Projectile, 'b');
-        const ChaseType Path = ChaseType(ArtByte(*Art, ART_ChaseKind));
+        const ChaseType Path = ChaseType(Art->Column77);
         if (Left > 0 && Entry.ByteB == 3)
         {
             const FVector Point = ZkRoles::WorldPos(Entry.Target & 0xFFFF,

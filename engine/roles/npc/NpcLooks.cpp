@@ -8,7 +8,7 @@
 #include "Engine.h"
 #include "roles/ActorRemoval.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "combat/OwnRoleClass.h"
+#include "game/manager/GameMgrRecords.h"
 #include "events/FZkEventMgr.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
@@ -135,7 +135,7 @@ void FZkNpc::DressAvatarLook()
     if (Kind == 1)
         BodyType = ClientData->BodyType;
     else if (GZkGameMgr && GZkGameMgr->GetMyRoleData())
-        BodyType = ZkOwnRole::Class(*GZkGameMgr->GetMyRoleData());
+        BodyType = GZkGameMgr->GetMyRoleData()->Lobby.BodyType();
     // The NPC carries the weapon the own player wears (and its type keeps it).
     if (Kind == 3 && Own)
         ClientData->WeaponItem = Own->WeaponID;

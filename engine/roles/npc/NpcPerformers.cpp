@@ -17,8 +17,6 @@
 #include "roles/npc/NpcServices.h"
 #include "roles/pawns/AZkNpcPawn.h"
 
-#include <cstring>
-
 namespace
 {
 // A queued attack shorter than this is not animated: the hit shows at once.
@@ -31,24 +29,9 @@ const FName& GatherName()
     return Name;
 }
 
-// Fields of a martial art read by byte offset.
-enum EArtField : size_t
-{
-    ART_StanceKind = 25,         // 2: the action enters the fight stance
-    ART_ActivationEmitter = 327, // 16-bit
-    ART_SelfEffect = 348,        // 16-bit
-};
-
-WORD ArtWord(const WogonDataType& Art, size_t Offset)
-{
-    WORD Value;
-    std::memcpy(&Value, reinterpret_cast<const BYTE*>(&Art) + Offset, sizeof(Value));
-    return Value;
-}
-
 bool EntersStance(const WogonDataType* Art)
 {
-    return Art && reinterpret_cast<const BYTE*>(Art)[ART_StanceKind] == 2;
+    return Art && Art->EntersStance();
 }
 
 WogonDataType* ArtOf(WORD KungfuID)
@@ -141,7 +124,7 @@ void FZkNpc::PerformActInnerKungfu(WORD KungfuID, BYTE Slot)
     if (NpcPawn)
         NpcPawn->StandAnim = GatherName();
     PlayOnBothChannels(GatherName(), 1.f, 0.1f);
-    const WORD EmitterNo = Art ? ArtWord(*Art, ART_ActivationEmitter) : 0;
+    const WORD EmitterNo = Art ? Art->ActivationEmitter() : 0;
     if (EmitterNo && GZkGameMgr && GZkGameMgr->LightEffectMode == 1)
         SpawnActivationEmitter(EmitterNo);
     unguard;
@@ -191,7 +174,7 @@ void FZkNpc::PerformCastInnerKungfu(WORD KungfuID)
     if (!HasSequence(Pawn, Cast))
         Cast = PickNormalAttack();
     const WogonDataType* Art = ArtOf(KungfuID);
-    if (const WORD SelfEffect = Art ? ArtWord(*Art, ART_SelfEffect) : 0)
+    if (const WORD SelfEffect = Art ? Art->NpcCastEffect : 0)
         BeAttacked(DQT_SelfEffect, 0, 0, false, false, 0, SelfEffect,
                    Pawn ? Pawn->Rotation : FRotator(0, 0, 0), ZDC_None, 0xFFFFFFFF);
     if (EntersStance(Art))

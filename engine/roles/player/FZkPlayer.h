@@ -416,6 +416,8 @@ public:
     TCHAR Title[TITLE_LEN]{};
     DWORD OnlineValue{};
     BYTE OnlineFlag{};
+    // A lobby role's creation date, year x 10000 + month x 100 + day.
+    DWORD CreateDate{};
     INT RoleState{}; // 20, 21 and 22 collecting
     const _ZK_ItemDataType* WeaponData{};
     const _ZK_ItemDataType* SecondWeaponData{};

@@ -31,8 +31,6 @@
 #include "roles/npc/FZkNpc.h"
 #include "roles/player/PlayerHitPoints.h"
 
-#include <cstring>
-
 using ZkHitPoints::NO_HP;
 
 namespace
@@ -197,30 +195,35 @@ void FreeList(ZkFightQueueData& Entry)
     Entry.TargetList = nullptr;
 }
 
-// Bytes of a definition record by offset.
-BYTE DefByte(const WogonDataType* D, INT Offset)
+// Fields of a definition record; 0 without one.
+BYTE DefByte(const WogonDataType* D, BYTE WogonDataType::*Field)
 {
-    return D ? reinterpret_cast<const BYTE*>(D)[Offset] : 0;
+    return D ? D->*Field : 0;
 }
 
-WORD DefWord(const WogonDataType* D, INT Offset)
+bool EntersStance(const WogonDataType* D)
 {
-    WORD W = 0;
-    if (D)
-        std::memcpy(&W, reinterpret_cast<const BYTE*>(D) + Offset, sizeof(W));
-    return W;
+    return D && D->EntersStance();
+}
+
+// The combo step 2 effect (the field NPC casters show as theirs).
+WORD ComboStep2Effect(const WogonDataType* D)
+{
+    return D ? D->NpcCastEffect : 0;
+}
+
+// Hit effect I: 0 the hit (and combo step 3), 1 the cast's area, 2 the
+// flying projectile.
+WORD HitEffect(const WogonDataType* D, INT I)
+{
+    return D ? D->HitEffects[I] : 0;
 }
 
 enum : INT
 {
-    DEF_StanceKind = 25,
-    DEF_SkillKind = 26,
-    DEF_HitAreas = 29,
-    DEF_ComboStep2 = 348,
-    DEF_HitEffect = 352,
-    DEF_AreaEffect = 354,
-    DEF_Projectile = 356,
-    DEF_ChaseKind = 358,
+    HIT_Hit = 0,
+    HIT_Area = 1,
+    HIT_Projectile = 2,
 };
 constexpr BYTE SKILL_Weapon = 4;
 
@@ -442,7 +445,7 @@ struct FPlayerHitResolution
         const BYTE Step = E.ByteA;
         INT Fx = -1;
         if (D && Step >= 1 && Step <= 3)
-            Fx = Step == 1 ? 0 : DefWord(D, Step == 2 ? DEF_ComboStep2 : DEF_HitEffect);
+            Fx = Step == 1 ? 0 : Step == 2 ? ComboStep2Effect(D) : HitEffect(D, HIT_Hit);
         if (E.Kind != FQ_KungfuAttackDevice)
             SpecialRange(Fx);
         if (const FVictim V = Target(AttackVictim(E.Kind)))
@@ -479,7 +482,7 @@ struct FPlayerHitResolution
         switch (E.Kind)
         {
         case FQ_CastInnerKungfu:
-            return DefByte(D, DEF_SkillKind) == SKILL_Weapon ? 5 : 3;
+            return DefByte(D, &WogonDataType::Type) == SKILL_Weapon ? 5 : 3;
         case FQ_CastInnerKungfuB:
             return 7;
         case FQ_CastInnerKungfuC:
@@ -490,7 +493,7 @@ struct FPlayerHitResolution
         case FQ_CastInnerKungfuE:
             return 18;
         default:
-            return DefByte(D, DEF_StanceKind) == 2 ? 13 : 15;
+            return EntersStance(D) ? 13 : 15;
         }
     }
 
@@ -500,10 +503,10 @@ struct FPlayerHitResolution
         if (!E.TargetList)
             return false;
         const WogonDataType* D = Definition(E.SkillID);
-        if (DefByte(D, DEF_SkillKind) == SKILL_Weapon && !P.IsGunDrawn())
+        if (DefByte(D, &WogonDataType::Type) == SKILL_Weapon && !P.IsGunDrawn())
             P.SetSlowMotion(0.1f);
-        const INT Fx = DefWord(D, DEF_HitEffect);
-        const INT Area = DefByte(D, DEF_HitAreas) > 1 ? DefWord(D, DEF_AreaEffect) : 0;
+        const INT Fx = HitEffect(D, HIT_Hit);
+        const INT Area = DefByte(D, &WogonDataType::AreaFlag) > 1 ? HitEffect(D, HIT_Area) : 0;
         const DWORD Kind = CastDamageKind(D);
         if (E.Kind == FQ_CastInnerKungfu)
             TakeCombo();
@@ -585,7 +588,7 @@ struct FPlayerHitResolution
     void LaunchProjectile()
     {
         const WogonDataType* D = Definition(E.SkillID);
-        const WORD Projectile = DefWord(D, DEF_Projectile);
+        const WORD Projectile = HitEffect(D, HIT_Projectile);
         FZkChaseMgr* Chases = GZkGameMgr ? GZkGameMgr->m_FZkChaseMgr : nullptr;
         if (E.Target && Projectile && Chases && P.Pawn)
         {
@@ -596,7 +599,7 @@ struct FPlayerHitResolution
             // Signed: a flight that ran out already starts nothing.
             const INT Left = INT(DWORD(E.Word) + E.QueuedTime - appTimeGetTime());
             const FString Name = EffectName(Projectile, 'b');
-            const ChaseType Kind = ChaseType(DefByte(D, DEF_ChaseKind));
+            const ChaseType Kind = ChaseType(DefByte(D, &WogonDataType::Column77));
             const WORD Yaw = WORD(P.Pawn->Rotation.Yaw);
             if (Left > 0 && E.ByteB == 3)
             {
@@ -711,7 +714,7 @@ struct FPlayerHitResolution
         PlaySound();
         if (!E.Target)
             return false;
-        const INT Fx = DefWord(Definition(E.SkillID), DEF_HitEffect);
+        const INT Fx = HitEffect(Definition(E.SkillID), HIT_Hit);
         const DWORD Kind = E.ByteB == 1 ? 20 : E.ByteB == 2 ? 21 : E.ByteB == 3 ? 22 : 23;
         const bool bNpc = E.Kind == FQ_AbsorbNpc;
         if (const FVictim V = FindVictim(bNpc ? VK_Npc : VK_Player, E.Target))

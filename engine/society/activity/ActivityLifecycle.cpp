@@ -89,7 +89,7 @@ void FTzActivity::Reset()
     PlayerLock = 0.f;
     bActionInfo = 0;
     bEntryReminder = 1;
-    Zero(SpecialArea50);
+    Zero(LearnedArts);
     Zero(SpecialArea5);
     GuildChallengeInit();
     AllyChallengeInit();

@@ -82,7 +82,8 @@ void FTzActivity::setPlayerState(BYTE Kind, DWORD RoleID, WORD Value, BYTE State
     FZkPlayer* Other = PlayerOf(OtherRoleID);
     if (Kind == 1)
     {
-        // The own player's bomb comes with the bomb effect of AddEffect.
+        // The own player's bomb is given and taken by the bomb effect
+        // (AddEffect, RemoveEffect).
         if (State == 1 && !IsOwn(*Role, RoleID))
         {
             ActivityBomb::Give(*Role);

@@ -4,6 +4,7 @@
 
 #include "Core.h"
 
+#include "combat/LearnedMartialTypes.h"
 #include "society/SocietyTables.h"
 #include "society/activity/ActivityGameRecords.h"
 #include "society/activity/ArenaEntries.h"
@@ -56,6 +57,7 @@ public:
         BoardSize = 15,
         MarkSlots = 401,
         LoadingPictures = 13,
+        LearnedArtCount = 10,
     };
 
     FTzActivity();
@@ -123,7 +125,12 @@ public:
     BYTE getActivityFlag() const { return ActivityFlag; }
     void setActivityFlag(BYTE Flag) { ActivityFlag = Flag; }
     BYTE getActivityTimeTotal() const { return ActivityTimeTotal; }
-    const ActTime& getActivityTime() const { return ActivityTime; }
+    // Learned activity art Index (0-9), or null outside the list.
+    const _ZK_MartialType* GetLearnedArt(INT Index) const
+    {
+        return Index >= 0 && Index < LearnedArtCount ? &LearnedArts[Index] : nullptr;
+    }
+    const ActTime* getActivityTime() const { return &ActivityTime; }
     WORD getMyScore() const { return MyScore; }
     void setMyScore(WORD Score) { MyScore = Score; }
     DWORD getAffectedRole() const { return AffectedRole; }
@@ -269,9 +276,10 @@ public:
     CExternalTable<ActSkillRecord, WORD>* m_ActSkillTable{};
     // MarkSlots pointers: slot ID - 400 for 400-600, ID - 600 for 801-1000.
     ActMark** m_ActMarks{};
-    // 17: cleared by the constructor and Reset.
+    // 17: cleared by the constructor and Reset; the ten learned activity
+    // arts are what the fight manager answers for an art of the activities.
     BYTE SpecialArea5[5]{};
-    BYTE SpecialArea50[50]{};
+    _ZK_MartialType LearnedArts[LearnedArtCount]{};
     // 18: the count-down.
     FLOAT CountDownLeft{};
     FLOAT CountDownTotal{};

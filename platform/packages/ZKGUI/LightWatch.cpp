@@ -5,8 +5,21 @@
 #include "PlayLog.h"
 #include "game/manager/GameGlobals.h"
 
+void FLightWatch::TickBloom()
+{
+    UClient* Client = GGameEngine ? GGameEngine->Client : nullptr;
+    UViewport* Viewport = Client && Client->Viewports.Num() ? Client->Viewports(0) : nullptr;
+    URenderDevice* Device = Viewport ? Viewport->GetRenDev() : nullptr;
+    if (!Device || Device->BloomParameterCount == BloomLogged)
+        return;
+    BloomLogged = Device->BloomParameterCount;
+    FPlayLog::Get().Line(
+        FString::Printf(TEXT("bloom: %.2f %.2f"), Device->BloomParameters[0], Device->BloomParameters[1]));
+}
+
 void FLightWatch::Tick()
 {
+    TickBloom();
     ULevel* Level = ZkAutopilot::CurrentLevel();
     if (!Level || !GGameEngine)
     {

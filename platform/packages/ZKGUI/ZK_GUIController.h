@@ -303,4 +303,7 @@ public:
     INT MailToFile(MailStructType* Mail) override;
     INT MailToFileA(MailStructType* Mail) override;
     UMaterial* LoadZKTexture(BYTE Package, const TCHAR* TextureName) override;
+    // The 1-based bag slot that takes one more piece of the item, 0 none
+    // (BagRoom.cpp).
+    INT GetSlot(INT ItemID) override;
 };

@@ -13,6 +13,7 @@ void AZkPlayerController::Tick(FLOAT DeltaSeconds)
     // The yaw is the player's own turn of the camera, not the pawn's.
     Rotation = FRotator(CameraPitch, Rotation.Yaw, 0);
     Location = Viewed->Location - Rotation.Vector() * CameraDistance;
+    bBehindView = 1;
 }
 
 namespace

@@ -5,7 +5,7 @@
 #include "../GameRig.h"
 
 #include "RecordingGUI.h"
-#include "combat/OwnRoleClass.h"
+#include "game/manager/GameMgrRecords.h"
 #include "items/FJqRoleAttrMgr.h"
 
 using namespace FightDataFiles;
@@ -101,7 +101,7 @@ TEST_F(KungfuDescriptionsTest, ArtPlaceholders)
     for (const auto& C : Cases)
         EXPECT_EQ(Decode(C.Template, C.Parms), C.Expected) << C.Template;
 
-    Mgr->GetMyRoleData()->Bytes[ZkOwnRole::ClassByte] = 8;
+    Mgr->GetMyRoleData()->Bytes[99] = 8; // the body type
     EXPECT_EQ(Decode("^A", {1}), "171.0") << "class 8 adds the internal damage for ^A";
     EXPECT_EQ(ZkTest::Big5(Fight->DecodeWogonDescriptionStr(NoSuchArt, appBig5ToString("^0"),
                                                             TArray<DOUBLE>(), false, EPNT_CurrentPet)),

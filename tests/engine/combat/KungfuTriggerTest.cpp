@@ -5,14 +5,18 @@
 #include "../GameRig.h"
 
 #include "RecordingGUI.h"
-#include "combat/OwnRoleClass.h"
+#include "game/manager/GameMgrRecords.h"
 #include "items/EquipDigEffType.h"
+#include "items/VORN_HenshinMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/pawns/PawnOwners.h"
 #include "roles/player/FZkPlayer.h"
+#include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "world/SceneAttrRecord.h"
+
+#include <cstdio>
 
 using namespace FightDataFiles;
 
@@ -20,9 +24,11 @@ namespace
 {
 const WORD Unlearned = 200, SelfArt = 201, AttackArt = 202, GroundArt = 203, OuterArt = 204;
 const WORD Rank1 = 300, Rank2 = 301, Rank3 = 302, LoopA = 400, LoopB = 401, GemArt = 500;
+const WORD StoneArt = 501, SecondStoneArt = 502, LostStoneArt = 503, ActivityArt = 504;
 const WORD Cost10 = 1, Far300 = 2, Zero = 3;
 const BYTE HalfHPLimit = 1, Kind7Limit = 7, StatusLimit = 2;
-const WORD GemID = 77;
+const WORD GemID = 77, StoneID = 31001, LostStoneID = 31002;
+const BYTE StoneSlotNo = 7;
 
 class KungfuTriggerTest : public GameRig
 {
@@ -60,6 +66,15 @@ protected:
         Add(LoopB, 3, 10).NextRankID = LoopA;
         Add(GemArt, 3, 10).SourceKind = 1;
         Arts.back().SourceID = 1;
+        // Arts of a transformation stone (source kinds 2 and 3) and of the
+        // activity (class 20).
+        Add(StoneArt, 3, 10).SourceKind = 2;
+        Arts.back().SourceID = StoneID;
+        Add(SecondStoneArt, 3, 10).SourceKind = 3;
+        Arts.back().SourceID = StoneID;
+        Add(LostStoneArt, 3, 10).SourceKind = 2;
+        Arts.back().SourceID = LostStoneID;
+        Add(ActivityArt, 3, 10).Class = 20;
         WriteArts(Arts);
         WriteFormulas({Formula(Cost10, 1, 10), Formula(Far300, 1, 300), Formula(Zero, 1, 0)});
         TriggerLimitRecord Half{HalfHPLimit, 1, 0, "HP^N"}, Seven{Kind7Limit, 7, 0, "never"},
@@ -70,6 +85,10 @@ protected:
         Gem.Effect1 = GemArt;
         Gem.ArtLevel = 4;
         Write("Effect_Dig.dat", std::vector<EquipDigEffType>{Gem});
+        CeletialStoneData Stone{};
+        Stone.SlotNo = StoneSlotNo;
+        Stone.StoneID = StoneID;
+        Write("Mosan.dat", std::vector<CeletialStoneData>{Stone});
         AddMgr();
         Mgr->m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
         Mgr->m_SceneAttr = &Scene;
@@ -79,7 +98,7 @@ protected:
         Mgr->m_FZkRoleMgr->AddPlayer(Own);
         Mgr->SetMyPlayer(Own);
         Mgr->SetMyPawn(Spawn<AZkBasePawn>());
-        Role().Bytes[ZkOwnRole::RoleIDByte] = 9;
+        Role().Bytes[1] = 9; // role ID
         SetMP(100);
         Learn(1, SelfArt, 1, 0);
         Learn(2, AttackArt, 1, 0);
@@ -91,20 +110,20 @@ protected:
     {
         Mgr->m_SceneAttr = nullptr;
         GameRig::TearDown();
+        std::remove((ZkTest::InstallRoot() + "/Data/Mosan.dat").c_str());
     }
     _ZK_RoleDataType& Role() { return *Mgr->GetMyRoleData(); }
     void Learn(INT Entry, WORD ID, BYTE Lv, BYTE Rank)
     {
         const _ZK_MartialType M{ID, Lv, 0, Rank};
-        std::memcpy(Role().Bytes + ZkOwnRole::LearnedByte + ZkOwnRole::LearnedEntryBytes * Entry, &M,
-                    sizeof(M));
+        std::memcpy(Role().Bytes + 7169 + 5 * Entry, &M, sizeof(M));
         Fight->SetLearnedWogonNdx(ID, static_cast<BYTE>(Entry));
     }
-    void SetMP(WORD MP) { std::memcpy(Role().Bytes + ZkOwnRole::MPByte, &MP, 2); }
+    void SetMP(WORD MP) { std::memcpy(Role().Bytes + 219, &MP, 2); }
     void SetHP(DWORD HP, DWORD Max)
     {
-        std::memcpy(Role().Bytes + ZkOwnRole::HPByte, &HP, 4);
-        std::memcpy(Role().Bytes + ZkOwnRole::LevelValueByte, &Max, 4);
+        std::memcpy(Role().Bytes + 215, &HP, 4);
+        std::memcpy(Role().Bytes + 43, &Max, 4);
     }
     // What one use shows (the last red HUD text, or "") and sends.
     struct FUse
@@ -258,12 +277,35 @@ TEST_F(KungfuTriggerTest, RankChainsGemsAndLoops)
     EXPECT_TRUE(ID == LoopA || ID == LoopB) << "a looping chain ends";
 
     EXPECT_EQ(Fight->GetLearnedWogonLVByID(GemArt), -1) << "no gem worn";
-    BYTE* Slot = Role().Bytes + ZkOwnRole::EquipmentByte + ZkOwnRole::EquipmentSlotBytes * 15;
+    BYTE* Slot = Role().Bytes + 310 + 20 * 15; // the gem slot
     Slot[0] = 0x10;
     Slot[6] = GemID;
     EXPECT_EQ(Fight->GetLearnedWogonLVByID(GemArt), -1) << "a broken gem carrier grants nothing";
     Slot[2] = 1;
     EXPECT_EQ(Fight->GetLearnedWogonLVByID(GemArt), 5) << "the gem's level byte + 1";
+}
+
+// A transformation stone's art is learned at the slot's growth + 1 while
+// its slot is filled; an activity art is the activity's list entry at the
+// art's position.
+TEST_F(KungfuTriggerTest, ArtsOfTransformationStonesAndOfTheActivity)
+{
+    VORN_HenshinMgr::FStoneSlot& Slot = Mgr->m_VORN_HenshinMgr->StoneSlots[StoneSlotNo - 1];
+    EXPECT_EQ(Fight->GetLearnedWogonLVByID(StoneArt), -1) << "an empty slot grants nothing";
+    Slot.bFilled = 1;
+    Slot.Level = 4;
+    EXPECT_EQ(Fight->GetLearnedWogonLVByID(StoneArt), 5);
+    EXPECT_EQ(Fight->GetLearnedWogonLVByID(SecondStoneArt), 5);
+    EXPECT_EQ(Fight->GetLearnedWogonLVByID(LostStoneArt), -1) << "a stone without a record";
+
+    FTzActivity& Activity = *Mgr->m_FTzActivity;
+    Activity.LearnedArts[3] = _ZK_MartialType{ActivityArt, 6, 40, 0};
+    EXPECT_EQ(Fight->GetLearnedWogonLVByID(ActivityArt), -1) << "unmarked: the activity's entry 0 is empty";
+    Fight->SetLearnedWogonNdx(ActivityArt, 3);
+    EXPECT_EQ(Fight->GetLearnedWogonLVByID(ActivityArt), 6);
+    EXPECT_EQ(Fight->GetLearnedWogonLVPercentByID(ActivityArt), 40);
+    Fight->SetLearnedWogonNdx(ActivityArt, 10);
+    EXPECT_EQ(Fight->GetLearnedWogonLVByID(ActivityArt), -1) << "beyond the activity's ten";
 }
 
 TEST_F(KungfuTriggerTest, TriggerLimits)

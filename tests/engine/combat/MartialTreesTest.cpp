@@ -6,7 +6,7 @@
 #include "../GameRig.h"
 
 #include "RecordingGUI.h"
-#include "combat/OwnRoleFields.h"
+#include "game/manager/GameMgrRecords.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/FVornPetAttrMgr.h"
 
@@ -134,10 +134,10 @@ TEST_F(MartialTreesTest, LearnableArtsAreMarkedAndCountedBelowTheirGroups)
           Tree<MartialTreeRecord>({{1}, {2}, {3}, {4, Fresh}, {4, AtFull}, {5, TooHigh}, {4, WrongClass}}));
     AddMgr();
     _ZK_RoleDataType& Role = *Mgr->GetMyRoleData();
-    Role.Bytes[ZkOwnRole::LevelByte] = 10;
-    Role.Bytes[99] = 1; // class 1
+    Role.Bytes[41] = 10; // level
+    Role.Bytes[99] = 1;  // class 1
     const _ZK_MartialType Full{AtFull, 5, 0, 0};
-    std::memcpy(Role.Bytes + ZkOwnRole::LearnedByte + ZkOwnRole::LearnedEntryBytes, &Full, sizeof(Full));
+    std::memcpy(Role.Bytes + 7169 + 5, &Full, sizeof(Full));
     FZkFightMgr& Fight = *Mgr->m_FZkFightMgr;
     Fight.SetLearnedWogonNdx(AtFull, 1);
     MartialTreeTable& T = *Fight.m_MartialTreeTable;

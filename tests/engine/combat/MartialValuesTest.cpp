@@ -3,7 +3,7 @@
 #include "../FightDataFiles.h"
 #include "../GameRig.h"
 
-#include "combat/OwnRoleFields.h"
+#include "game/manager/GameMgrRecords.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/VORN_HenshinMgr.h"
 
@@ -49,9 +49,9 @@ protected:
         T.Doubles[RAI_MeleeCritical - RAI_IntCount] = 1.5;
         T.Doubles[RAI_InternalCritical - RAI_IntCount] = 2.5;
         _ZK_RoleDataType& Role = *Mgr->GetMyRoleData();
-        Role.Bytes[ZkOwnRole::RageByte] = 16;
+        Role.Bytes[225] = 16; // rage
         const DWORD LevelValue = 1000;
-        std::memcpy(Role.Bytes + ZkOwnRole::LevelValueByte, &LevelValue, 4);
+        std::memcpy(Role.Bytes + 43, &LevelValue, 4);
     }
     void SetChargeSpeed(DOUBLE Value)
     {

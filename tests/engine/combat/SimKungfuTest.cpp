@@ -4,7 +4,7 @@
 #include "../FightDataFiles.h"
 #include "SimHuntFixture.h"
 
-#include "combat/OwnRoleFields.h"
+#include "game/manager/GameMgrRecords.h"
 
 #include <cstring>
 

@@ -6,7 +6,7 @@
 #include "../ui/ChatFixture.h"
 
 #include "combat/FZkFightMgr.h"
-#include "combat/OwnRoleFields.h"
+#include "game/manager/GameMgrRecords.h"
 #include "world/SceneAttrRecord.h"
 
 #include <cstring>

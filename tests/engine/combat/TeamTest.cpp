@@ -117,7 +117,7 @@ TEST_F(TeamTest, GettersAnswerForTheOwnMemberAndOutsideThePlaces)
     Add(41, "四", true, 33);
     _ZK_RoleDataType& Own = *Mgr->GetMyRoleData();
     const WORD OwnLevel = 57;
-    std::memcpy(Own.Bytes + ZkOwnRole::LevelByte, &OwnLevel, sizeof(OwnLevel));
+    std::memcpy(Own.Bytes + 41, &OwnLevel, sizeof(OwnLevel));
     EXPECT_EQ(Fight().GetTeamMemberLv(0), 57) << "the own member's level is the own role's";
     EXPECT_EQ(Fight().GetTeamMemberLv(1), 33);
     EXPECT_EQ(Fight().GetTeamMemberStatus(0), &Fight().OwnStatus);

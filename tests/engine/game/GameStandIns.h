@@ -47,8 +47,11 @@ public:
     // The pages open now.
     std::vector<std::string> OpenPages;
     INT MoveRoleSaves = 0;
+    // What "GetSlot" answers: the bag slot that takes an item, 0 none.
+    INT FreeBagSlot = 1;
 
     void AddHUDMsg(FColor Color, FLOAT Seconds, FString Text) override;
+    INT GetSlot(INT) override { return FreeBagSlot; }
     void AddHUDMsg_CheckLatestMsg(FColor Color, FLOAT Seconds, FString Text) override;
     void MoveRoleSave() override { MoveRoleSaves++; }
 };

@@ -7,7 +7,7 @@
 #include "CursorTable.h"
 #include "RecordingGUI.h"
 #include "combat/FZkFightMgr.h"
-#include "combat/OwnRoleFields.h"
+#include "game/manager/GameMgrRecords.h"
 #include "items/FZkItemMgr.h"
 #include "items/VORN_HenshinMgr.h"
 #include "pets/FTzPetMgr.h"
@@ -189,10 +189,7 @@ protected:
         std::remove((ZkTest::InstallRoot() + "/Data/Mosan.dat").c_str());
     }
     _ZK_RoleObjType& Bag() { return *Mgr->GetMyObjData(); }
-    void SetLevel(WORD RoleLevel)
-    {
-        std::memcpy(Mgr->GetMyRoleData()->Bytes + ZkOwnRole::LevelByte, &RoleLevel, 2);
-    }
+    void SetLevel(WORD RoleLevel) { std::memcpy(Mgr->GetMyRoleData()->Bytes + 41, &RoleLevel, 2); }
     _ZK_ObjType& Put(INT Slot, WORD ItemID, DWORD Count = 1)
     {
         _ZK_ObjType& Entry = Bag().Items[Slot - 1];
@@ -276,7 +273,7 @@ TEST_F(ItemUseTest, CheckFixRaisesTheMaximumBelow245)
     for (const auto& C : Cases)
     {
         Target.MaxDurability = C.Max;
-        std::memcpy(Mgr->GetMyRoleData()->Bytes + ZkOwnRole::EquipmentByte, &Target, sizeof(Target));
+        std::memcpy(Mgr->GetMyRoleData()->Bytes + 310, &Target, sizeof(Target));
         EXPECT_EQ(Items->CheckFix(C.Where == 1 ? 1 : 2, C.Where), C.bFix) << int(C.Max) << " at " << C.Where;
     }
     GUI->RepairSlot = 3; // an empty slot: no repair item

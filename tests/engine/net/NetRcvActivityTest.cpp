@@ -154,7 +154,7 @@ TEST_F(ActivityNet, TheTimeKindIsKeptAndItsValueSetsTheClock)
         Act().ActivityTimeTotal = 10;
         Send(8, W(0) + B(Case.Kind) + B(Case.Value));
         EXPECT_EQ(Act().TimeKind, Case.Kind);
-        EXPECT_EQ(Act().getActivityTime().Minutes, Case.Minutes) << int(Case.Kind) << " " << int(Case.Value);
+        EXPECT_EQ(Act().getActivityTime()->Minutes, Case.Minutes) << int(Case.Kind) << " " << int(Case.Value);
     }
 }
 

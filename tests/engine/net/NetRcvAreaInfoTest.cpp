@@ -5,6 +5,8 @@
 
 #include "data/ZKNetRcv.h"
 #include "net/SendTable.h"
+#include "roles/managers/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>
@@ -28,7 +30,7 @@ protected:
         FSMessagePacket P = Packet(ZKMSG_AreaInfo, Sub, Payload);
         Rcv.RCV_AreaInfo(P);
     }
-    void SetOwnRole(DWORD ID) { std::memcpy(Mgr->GetMyRoleData()->Bytes + 1, &ID, sizeof(ID)); }
+    void SetOwnRole(DWORD ID) { Mgr->GetMyRoleData()->Lobby.RoleID = ID; }
     FZKNetRcv Rcv;
 };
 
@@ -93,17 +95,34 @@ TEST_F(AreaInfoTest, RevivalOfTheOwnRoleWaitsForTheNextTravelUnlessItIsInPlace)
     EXPECT_EQ(Mgr->bRebornPending, 0);
 }
 
-// The own death raises the death-menu flag that the end of the death
-// animation reads; another role's death or a cut message does not.
-TEST_F(AreaInfoTest, TheOwnDeathRaisesTheDeathMenuFlag)
+// The own death stores the death menu's values and raises the flag that the
+// end of the death animation reads; every death reaches the player's fight
+// queue. A cut message changes nothing.
+TEST_F(AreaInfoTest, TheOwnDeathKeepsTheDeathMenusValuesAndEveryDeathReachesThePlayer)
 {
     SetOwnRole(77);
+    FZkPlayer* Other = new FZkPlayer();
+    Other->RoleID = 78;
+    Mgr->m_FZkRoleMgr->AddPlayer(Other);
     FZkGUIDataMgr& GUIData = *Mgr->m_FZkGUIDataMgr;
     Area(9, Le(77, 4) + Le(3, 1)); // cut before the death menu's values
-    Area(9, Le(78, 4) + Le(0, 1));
+    Area(9, Le(77, 4) + Le(3, 1) + Le(5, 1) + Le(0x01020304, 4) + Le(1, 1)); // cut in the killer
+    Area(9, Le(78, 4) + Le(1, 1)); // another role's death cut in the killer
     EXPECT_EQ(GUIData.bDeathMenu, 0);
-    Area(9, Le(77, 4) + Le(3, 1) + Le(0, 1) + Le(0, 4) + Le(0, 1));
+    EXPECT_EQ(Other->bDeathMark, 0);
+    EXPECT_TRUE(GUI->Of("open ZKGUI.XQ_DeathMenu").empty());
+
+    Area(9, Le(78, 4) + Le(1, 1) + Le(77, 4));
+    EXPECT_EQ(Other->bDeathMark, 1);
+    EXPECT_EQ(GUIData.bDeathMenu, 0) << "another role's death opens no menu";
+
+    Area(9, Le(77, 4) + Le(3, 1) + Le(5, 1) + Le(0x01020304, 4) + Le(0, 1));
     EXPECT_EQ(GUIData.bDeathMenu, 1);
+    EXPECT_EQ(GUIData.DeathMenuMinutes, 3);
+    EXPECT_EQ(GUIData.DeathMenuValue, 5);
+    EXPECT_EQ(GUIData.DeathMenuValue32, 0x01020304u);
+    EXPECT_EQ(GUIData.ReviveTimeText, FString(TEXT("3:0")));
+    EXPECT_FALSE(GUI->Of("open ZKGUI.XQ_DeathMenu").empty());
 }
 
 TEST_F(AreaInfoTest, ListsWithCountsBeyondThePayloadAreDropped)

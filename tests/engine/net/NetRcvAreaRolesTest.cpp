@@ -101,3 +101,22 @@ TEST_F(NetRcvAreaRolesTest, ANicknameIsCutToItsFieldAndValuesBeyondThePayloadCha
     EXPECT_EQ(P->TitleID, 6);
     EXPECT_EQ(P->StampedValue, 0u);
 }
+
+// The own role record keeps the own look at bytes 97 to 103 (body, hair
+// style, face style, skin colour, hair colour, trait, underwear style); the
+// whole-look kind carries them in another order.
+TEST_F(NetRcvAreaRolesTest, TheOwnLookChangesReachTheRecordsLookBytes)
+{
+    ASSERT_NE(EnterOwn(1), nullptr);
+    ASSERT_NE(Insert(42), nullptr);
+    const BYTE* Look = Mgr->GetMyRoleData()->Bytes + 97;
+    Area(7, Le(1, 4) + Le(10, 1) + Le(4, 1));
+    Area(7, Le(1, 4) + Le(12, 1) + Le(8, 1));
+    EXPECT_EQ(Look[2], 4) << "face style";
+    EXPECT_EQ(Look[4], 8) << "hair colour";
+    Area(7, Le(42, 4) + Le(13, 1) + Le(9, 1));
+    EXPECT_EQ(Look[3], 0) << "another player's skin stays out of the record";
+    Area(7, Le(1, 4) + Le(14, 1) + std::string("\x01\x02\x03\x04\x05\x06\x07", 7));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(Look), 7),
+              std::string("\x01\x02\x05\x06\x03\x04\x07", 7));
+}

@@ -5,7 +5,7 @@
 // cannot hold.
 #include "KungfuNetFixture.h"
 
-#include "combat/OwnRoleFields.h"
+#include "game/manager/GameMgrRecords.h"
 #include "ui/CDStruct.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "world/SceneAttrRecord.h"
@@ -218,8 +218,7 @@ TEST_F(NetRcvInnerKungfuTest, TheRoadsArtStartCastAndCooldown)
     EXPECT_TRUE(Mgr->m_FZkGUIDataMgr->CheckCD(CDTIME_Wugon, ART_ATTACK));
 
     const _ZK_MartialType Learned{ART_ATTACK, 1, 0, 0};
-    std::memcpy(Mgr->GetMyRoleData()->Bytes + ZkOwnRole::LearnedByte + ZkOwnRole::LearnedEntryBytes, &Learned,
-                sizeof(Learned));
+    std::memcpy(Mgr->GetMyRoleData()->Bytes + 7169 + 5, &Learned, sizeof(Learned));
     Fight->SetLearnedWogonNdx(ART_ATTACK, 1);
     SceneAttrRecord Scene{}; // a scene that allows every art
     Mgr->m_SceneAttr = &Scene;

@@ -5,7 +5,7 @@
 #include "../GameRig.h"
 #include "WireBytes.h"
 
-#include "combat/OwnRoleFields.h"
+#include "game/manager/GameMgrRecords.h"
 #include "data/ZKNetRcv.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"

@@ -13,6 +13,7 @@
 #include "net/NetCodes.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
+#include "roles/RoleFixture.h"
 #include "roles/RoleLookData.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -113,6 +114,17 @@ protected:
         FZKNetRcv().RCV_Mount(P);
     }
     static FLOAT AnimSpeedOf(BYTE Index) { return 2.f * FZkPathMove::SpeedOf(Index); }
+    // The role walks its route to the end: each step the pawn stands on its
+    // target and the follower goes on.
+    static void WalkToTheEnd(FZkPlayer& Player)
+    {
+        for (INT i = 0; i < 100 && Player.Pawn->bZkMoving; i++)
+        {
+            Player.Pawn->SetLocation(Player.Pawn->ZkMoveTarget);
+            Player.PathMove.CheckMove(0.05f);
+        }
+        ASSERT_FALSE(Player.Pawn->bZkMoving);
+    }
 
     URecordingGUI* GUI = nullptr;
     FZkPlayer* Own = nullptr;
@@ -268,4 +280,67 @@ TEST_F(NetRcvMoveTest, MountRidingByteAndSavedSpeed)
     Other->PathMove.UpdateSpeednAnim(59);
     Mount(4, OTHER);
     EXPECT_NE(Other->PathMove.GetSavedMoveSpeed(), 216.f) << "another role's follower keeps its speed";
+}
+
+// A push walks the role along a found route, dazed and with its effect; the
+// arrival ends both.
+TEST_F(NetRcvMoveTest, APushDazesTheRoleUntilItArrives)
+{
+    RoleTest::RegisterEffect(TEXT("L7706z"));
+    Move(EMoveSub::Pushed, Le(OTHER, 4) + Le(75, 1) + Le(0, 2) + Le(0, 2) + Le(200, 2) + Le(100, 2));
+    EXPECT_TRUE(Other->IsDazing());
+    ASSERT_EQ(Other->BodyEffectEmitters.Num(), 1);
+    EXPECT_EQ(Other->BodyEffectEmitters(0)->Tag, FName(TEXT("L7706z")));
+    EXPECT_FLOAT_EQ(Other->Pawn->ZkAnimSpeed, AnimSpeedOf(59));
+    const auto& End = Other->PathMove.GetTurn(Other->PathMove.GetTurnCount() - 1);
+    // The route ends in the point's cell.
+    EXPECT_NEAR(End.Loc.X, OriginX + 200.f, 8.f);
+    EXPECT_NEAR(End.Loc.Y, OriginY + 100.f, 8.f);
+    WalkToTheEnd(*Other);
+    EXPECT_FALSE(Other->IsDazing());
+    EXPECT_EQ(Other->BodyEffectEmitters.Num(), 0);
+}
+
+// The server walks a role straight to a point at speed index 4; the own
+// role's forced move holds the paths back until the own pawn arrives.
+TEST_F(NetRcvMoveTest, AForcedMoveOfTheOwnRoleEndsOnArrival)
+{
+    Move(EMoveSub::ForcedMove, Le(OWN, 4) + Le(200, 2) + Le(100, 2) + Le(0, 1));
+    EXPECT_EQ(Mgr->bForcedMove, 1);
+    EXPECT_EQ(Own->Pawn->ZkMoveTarget, Engine->MapDataManager->GetZKWorldPos(200, 100, Own->Pawn, 0));
+    EXPECT_FLOAT_EQ(Own->Pawn->ZkAnimSpeed, AnimSpeedOf(4));
+    WalkToTheEnd(*Own);
+    EXPECT_EQ(Mgr->bForcedMove, 0);
+    Move(EMoveSub::ForcedMove, Le(OTHER, 4) + Le(200, 2) + Le(100, 2) + Le(0, 1));
+    EXPECT_EQ(Mgr->bForcedMove, 0) << "another role's forced move holds nothing back";
+    EXPECT_TRUE(Other->Pawn->bZkMoving);
+}
+
+// A slide sends the pawn straight to the point at the speed it has.
+TEST_F(NetRcvMoveTest, ASlideKeepsThePawnsSpeed)
+{
+    Other->Pawn->GroundSpeed = 150.f;
+    Move(EMoveSub::Slide, Le(OTHER, 4) + Le(0, 1) + Le(200, 2) + Le(100, 2) + Le(0, 2));
+    EXPECT_TRUE(Other->Pawn->bZkMoving);
+    EXPECT_EQ(Other->Pawn->ZkMoveTarget, Engine->MapDataManager->GetZKWorldPos(200, 100, Other->Pawn, 0));
+    EXPECT_FLOAT_EQ(Other->Pawn->GroundSpeed, 150.f);
+}
+
+// The answer to a stuck own player counts only for the pending point: the
+// pawn steps aside from a server position near it, without telling the
+// server, and the click is planned again.
+TEST_F(NetRcvMoveTest, AStuckAnswerStepsAsideAndClicksAgain)
+{
+    Mgr->PendingDestX = 200;
+    Mgr->PendingDestY = 100;
+    const INT Turns = Own->PathMove.GetTurnCount();
+    Move(EMoveSub::StuckAnswer, Le(165, 2) + Le(160, 2) + Le(201, 2) + Le(100, 2));
+    EXPECT_EQ(Own->PathMove.GetTurnCount(), Turns) << "an answer to another point";
+    EXPECT_TRUE(Net->Calls.empty());
+    Move(EMoveSub::StuckAnswer, Le(165, 2) + Le(160, 2) + Le(200, 2) + Le(100, 2));
+    EXPECT_EQ(Mgr->SendSuppressed, 0);
+    // Off line, the planned click is walked at once.
+    const auto& End = Own->PathMove.GetTurn(Own->PathMove.GetTurnCount() - 1);
+    EXPECT_NEAR(End.Loc.X, OriginX + 200.f, 8.f) << "the click is planned again";
+    EXPECT_NEAR(End.Loc.Y, OriginY + 100.f, 8.f);
 }

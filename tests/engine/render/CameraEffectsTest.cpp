@@ -266,6 +266,7 @@ TEST_F(Caption, NoLetterTimeShowsTheWholeCaptionAndOtherModesNothing)
     EXPECT_EQ(Whole(0).String, FString(TEXT("ABC")));
     Talk->TalkMode = 3;
     EXPECT_EQ(Frame(10.5).Num(), 0);
+    EXPECT_FLOAT_EQ(GUI->WideFont->Scale, 0.8f) << "a frame that draws nothing keeps the font's scale";
     Talk->TalkMode = UZkCameraTalking::TALK_All;
     Talk->StringID = 0;
     EXPECT_EQ(Frame(10.6).Num(), 0) << "sentence 0 shows nothing";

@@ -109,6 +109,48 @@ TEST_F(SceneHooks, CullingIsTheEnginesWithoutACullDistanceOrInTheEditor)
     EXPECT_TRUE(N.WithinCullDistance(A)) << "the viewport's mode without culling";
 }
 
+// The render data is marked for rebuilding once a change of fade, not on
+// every frame the actor stays where it is; the editor applies it at once.
+TEST_F(SceneHooks, AFadeIsAskedForOnceAChangeAndTheEditorAppliesItAtOnce)
+{
+    FLevelSceneNode N = Node();
+    const FLOAT Inside100 = 899.5f / N.DistanceScale(), Beyond = 1000.5f / N.DistanceScale();
+    AStaticMeshActor* A = PointAt<AStaticMeshActor>(Inside100, DT_StaticMesh);
+    A->CullDistance = 1000.f;
+    const DWORD Revision = A->RenderRevision;
+    EXPECT_TRUE(N.WithinCullDistance(A));
+    EXPECT_TRUE(N.WithinCullDistance(A));
+    EXPECT_EQ(A->FadeAlpha, 100);
+    EXPECT_EQ(A->AppliedFadeAlpha, 255) << "the game applies it when the actor is drawn";
+    EXPECT_EQ(A->RenderRevision, Revision + 1);
+    A->AppliedFadeAlpha = A->FadeAlpha;
+    EXPECT_TRUE(N.WithinCullDistance(A));
+    EXPECT_EQ(A->RenderRevision, Revision + 1) << "applied already";
+    A->Location.X = Beyond;
+    EXPECT_FALSE(N.WithinCullDistance(A));
+    EXPECT_FALSE(N.WithinCullDistance(A));
+    EXPECT_EQ(A->FadeAlpha, 0);
+    EXPECT_EQ(A->RenderRevision, Revision + 2);
+
+    // A scene object's own SetFadeAlpha draws it with the alpha once it has
+    // a mesh: it is asked again when the mesh came after the first fade.
+    AZkSceneObjPawn* Pawn = PointAt<AZkSceneObjPawn>(Inside100, DT_Mesh);
+    Pawn->CullDistance = 1000.f;
+    EXPECT_TRUE(N.WithinCullDistance(Pawn));
+    EXPECT_EQ(Pawn->DrawAlpha, 255) << "nothing to draw yet";
+    Pawn->Mesh = ConstructObject<USkeletalMesh>(USkeletalMesh::StaticClass());
+    EXPECT_TRUE(N.WithinCullDistance(Pawn));
+    EXPECT_EQ(Pawn->DrawAlpha, 100);
+    EXPECT_EQ(Pawn->AppliedFadeAlpha, 100);
+
+    GIsEditor = 1;
+    AStaticMeshActor* Edited = PointAt<AStaticMeshActor>(Inside100, DT_StaticMesh);
+    Edited->CullDistance = 1000.f;
+    EXPECT_TRUE(N.WithinCullDistance(Edited));
+    EXPECT_EQ(Edited->FadeAlpha, 100);
+    EXPECT_EQ(Edited->AppliedFadeAlpha, 100) << "the editor refreshes the render data at once";
+}
+
 TEST_F(SceneHooks, AMatineeHidesOtherPlayersAndNpcsOnlyInTheWorld)
 {
     FLevelSceneNode N = Node();

@@ -5,7 +5,7 @@
 #include "../GameRig.h"
 
 #include "RecordingGUI.h"
-#include "combat/OwnRoleFields.h"
+#include "game/manager/GameMgrRecords.h"
 #include "items/FZkItemMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "world/SceneAttrRecord.h"
@@ -198,11 +198,11 @@ TEST_F(ItemChecksTest, AGenderChangeNeedsNoEquipmentWorn)
 {
     EXPECT_EQ(Model->CheckCanIChangeGender(), 1);
     const WORD Helmet = 100;
-    std::memcpy(Mgr->GetMyRoleData()->Bytes + ZkOwnRole::EquipmentByte + 20 * 12, &Helmet, 2);
+    std::memcpy(Mgr->GetMyRoleData()->Bytes + 310 + 20 * 12, &Helmet, 2);
     EXPECT_EQ(Model->CheckCanIChangeGender(), 0);
     EXPECT_EQ(GUI->Log, std::vector<std::string>{"hud 需脫下所有裝備含外觀裝備,才能變更性別! 3"});
-    std::memset(Mgr->GetMyRoleData()->Bytes + ZkOwnRole::EquipmentByte + 20 * 12, 0, 2);
-    std::memcpy(Mgr->GetMyRoleData()->Bytes + ZkOwnRole::EquipmentByte + 20 * 13, &Helmet, 2);
+    std::memset(Mgr->GetMyRoleData()->Bytes + 310 + 20 * 12, 0, 2);
+    std::memcpy(Mgr->GetMyRoleData()->Bytes + 310 + 20 * 13, &Helmet, 2);
     EXPECT_EQ(Model->CheckCanIChangeGender(), 1) << "past the 13 equipment slots";
 }
 

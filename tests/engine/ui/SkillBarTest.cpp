@@ -5,7 +5,7 @@
 #include "../GameRig.h"
 
 #include "RecordingGUI.h"
-#include "combat/OwnRoleClass.h"
+#include "game/manager/GameMgrRecords.h"
 #include "items/ItemDataType.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -75,13 +75,12 @@ protected:
         GameRig::TearDown();
     }
     _ZK_RoleDataType& Role() { return *Mgr->GetMyRoleData(); }
-    void SetPoints(DWORD Points) { std::memcpy(Role().Bytes + ZkOwnRole::MartialPointsByte, &Points, 4); }
-    void SetLevel(WORD RoleLevel) { std::memcpy(Role().Bytes + ZkOwnRole::LevelByte, &RoleLevel, 2); }
+    void SetPoints(DWORD Points) { std::memcpy(Role().Bytes + 248, &Points, 4); }
+    void SetLevel(WORD RoleLevel) { std::memcpy(Role().Bytes + 41, &RoleLevel, 2); }
     void Learn(INT Entry, WORD ID, BYTE ArtLevel)
     {
         const _ZK_MartialType M{ID, ArtLevel, 0, 0};
-        std::memcpy(Role().Bytes + ZkOwnRole::LearnedByte + ZkOwnRole::LearnedEntryBytes * Entry, &M,
-                    sizeof(M));
+        std::memcpy(Role().Bytes + 7169 + 5 * Entry, &M, sizeof(M));
         Fight->SetLearnedWogonNdx(ID, static_cast<BYTE>(Entry));
     }
     // The requests one use of an other skill sends.

@@ -8,7 +8,9 @@
 #include "RecordingNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
+#include "roles/pawns/AZkPetPawn.h"
 #include "roles/player/FZkPlayer.h"
 #include "world/FPetPathMove.h"
 #include "roles/pawns/AZkBasePawn.h"
@@ -229,6 +231,30 @@ protected:
     URecordingNet* Net = nullptr;
     FPetPathMove Pet;
 };
+
+// A knocked-back pet slides with the players' knock-back animation (its
+// rate stays as it was when the mesh lacks it); otherwise it runs.
+TEST_F(PetFollow, AKnockedBackPetPlaysTheSlide)
+{
+    FTzPet Owner(0, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    AZkPetPawn* PetPawn = Spawn<AZkPetPawn>(FVector(0, 0, 0));
+    PetPawn->Pet = &Owner;
+    PetPawn->GroundSpeed = 432.f;
+    PetPawn->ZkMovementAnimRate = 0.7f;
+    FZkPathMove Follower;
+    Follower.SetPawn(PetPawn);
+    Follower.SetKind(FZkPathMove::KIND_Pet);
+    Owner.bKnockBack = 1;
+    Follower.PetCheckChangeAnim();
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(Name(PetPawn->ZkMovementAnims[i]), "shock01") << "slot " << i;
+    EXPECT_FLOAT_EQ(PetPawn->ZkMovementAnimRate, 0.7f);
+    Owner.bKnockBack = 0;
+    Follower.PetCheckChangeAnim();
+    EXPECT_EQ(Name(PetPawn->ZkMovementAnims[0]), "run01");
+    EXPECT_FLOAT_EQ(PetPawn->ZkMovementAnimRate, 2.f);
+    PetPawn->Pet = nullptr;
+}
 
 TEST_F(PetFollow, BackToMasterAtMostOnceASecond)
 {

@@ -59,7 +59,8 @@ std::vector<std::string> RoadIntoTheWorld()
 
 // Players in sight, each message on its own in the rig's world: two enter
 // together (one dressed and armed, one riding), the own role changes its
-// nickname, hair colour and whole look, and a role leaves.
+// nickname, hair colour and whole look, a role leaves, a pet is renamed,
+// and the own role and another die.
 std::vector<std::string> PlayersInSight()
 {
     std::vector<std::string> Out;
@@ -93,6 +94,18 @@ std::vector<std::string> PlayersInSight()
     Out.push_back(Message(ZKMSG_AreaInfo, 7, Whole.Data()));
     Leave.U32(2002);
     Out.push_back(Message(ZKMSG_AreaInfo, 2, Leave.Data()));
+    // A pet's new name, the own death with the death menu's values and
+    // another player's death with its killer part.
+    FBinaryWriter PetName, OwnDeath, OtherDeath;
+    PetName.U32(2001), PetName.U8(15), PetName.U8(5);
+    for (char C : std::string("Tiger"))
+        PetName.U8(static_cast<std::uint8_t>(C));
+    Out.push_back(Message(ZKMSG_AreaInfo, 7, PetName.Data()));
+    OwnDeath.U32(1), OwnDeath.U8(3), OwnDeath.U8(5), OwnDeath.U32(7), OwnDeath.U8(1),
+        OwnDeath.U32(0x000C000A);
+    Out.push_back(Message(ZKMSG_AreaInfo, 9, OwnDeath.Data()));
+    OtherDeath.U32(2001), OtherDeath.U8(1), OtherDeath.U32(1);
+    Out.push_back(Message(ZKMSG_AreaInfo, 9, OtherDeath.Data()));
     return Out;
 }
 

@@ -42,6 +42,7 @@ protected:
         _ZK_ItemDataType Herb{}, Sword{}, Notice{};
         Herb.ItemID = 500;
         Herb.StackMode = 1;
+        Herb.StackMax = 5;
         std::memcpy(Herb.Name, "藥草", 4);
         Sword.ItemID = 20;
         std::memcpy(Sword.Name, "長劍", 4);
@@ -131,4 +132,20 @@ TEST_F(BagPageTest, AQuestItemsUseOffersItsQuestByThePlotsTitle)
     GUI->CallNative(TEXT("CheckGetQuest"), Use);
     EXPECT_EQ(LastPlayLogLine(), Utf8(u8"message box (ZKGUI.ZK_YNBox): \"是否承接「剿匪」任務？\""));
     GGUIController = nullptr;
+}
+
+// The slot the bag page finds for one more piece: a stack of the item with
+// room comes first, else the first empty slot; a full bag has none.
+TEST_F(BagPageTest, TheSlotForAPieceIsAStackWithRoomOrTheFirstEmptyOne)
+{
+    for (INT Place = 0; Place < 36; Place++)
+        Put(Place, 20, 1);
+    EXPECT_EQ(GUI->GetSlot(500), 0) << "the bag is full";
+    Put(30, 500, 5); // a full stack
+    EXPECT_EQ(GUI->GetSlot(500), 0);
+    Put(7, 0, 0);
+    EXPECT_EQ(GUI->GetSlot(500), 8);
+    EXPECT_EQ(GUI->GetSlot(20), 8) << "a sword does not stack";
+    Put(33, 500, 4);
+    EXPECT_EQ(GUI->GetSlot(500), 34);
 }

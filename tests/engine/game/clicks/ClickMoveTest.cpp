@@ -141,6 +141,25 @@ TEST_F(ClickMoveTest, NotConnectedTheOwnPawnWalksAtOnce)
     EXPECT_TRUE(Net->CallsTo("Send_Move").empty());
 }
 
+// A knock-back or a move the server drives keeps the own pawn on the
+// server's way: a click plans nothing and sends nothing until it ends.
+TEST_F(ClickMoveTest, AKnockedBackOrServerMovedPlayerDoesNotWalk)
+{
+    for (BYTE FZkBaseRole::*Flag : {&FZkBaseRole::bKnockBack, &FZkBaseRole::bMoveEffect})
+    {
+        Own->*Flag = 1;
+        Queue(3);
+        Move();
+        Mgr->CheckSendLeftClick(1.f);
+        EXPECT_TRUE(Net->CallsTo("Send_Move").empty());
+        EXPECT_EQ(Mgr->QueuedTurnCount, 3) << "the queue waits";
+        Own->*Flag = 0;
+    }
+    Move();
+    Mgr->CheckSendLeftClick(1.f);
+    EXPECT_EQ(Net->CallsTo("Send_Move").size(), 1u);
+}
+
 TEST_F(ClickMoveTest, LeftClickRefusals)
 {
     EXPECT_TRUE(Mgr->CanbeLeftClick());

@@ -170,4 +170,43 @@ TEST_F(ClickRouteTest, StoppingLocallyLeavesTheFollowerOnItsCurrentTurn)
     EXPECT_EQ(Own->PathMove.GetTurn(0).Yindex, 4);
     EXPECT_FALSE(Own->Pawn->bZkMoving);
 }
+
+// An arrival while the target pawn walks on plans a new walk to the touch
+// distance less 30 before it; a target standing still, or the own pawn's
+// no-follow flag, ends the walk there.
+TEST_F(ClickRouteTest, AnArrivalFollowsATargetThatMovedOn)
+{
+    Net->ConnectState = 0; // walks at once
+    FZkPlayer* Other = AddPlayer(2, Cell(40, 4));
+    Mgr->UpdateTargetActor(Other->Pawn, 1);
+    Mgr->TouchPawnDist = 90;
+    FZkPathMove& Follower = *Mgr->GetMyPathMove();
+    auto ArriveHere = [&]
+    {
+        const FMapTurn Here = TurnAt(Own->Pawn->Location);
+        Follower.SetMovePath(&Here, 1);
+    };
+    struct Case
+    {
+        const char* What;
+        UBOOL bTargetMoving;
+        DWORD OwnFlags;
+        bool bFollows;
+    };
+    const Case Cases[] = {
+        {"standing target", 0, 0, false},
+        {"no-follow flag", 1, FZkPathMove::PAWNFLAG_NoFollow, false},
+        {"moving target", 1, 0, true},
+    };
+    for (const Case& C : Cases)
+    {
+        Other->Pawn->bZkMoving = C.bTargetMoving;
+        Own->Pawn->ZkPawnFlags = C.OwnFlags;
+        ArriveHere();
+        EXPECT_EQ(Follower.GetTurnCount() > 1, C.bFollows) << C.What;
+    }
+    const FVector End = Follower.GetPathDestination();
+    EXPECT_NEAR(End.X, Cell(40, 4).X - 60.f, 16.f);
+    EXPECT_NEAR(End.Y, Cell(40, 4).Y, 16.f);
+}
 } // namespace

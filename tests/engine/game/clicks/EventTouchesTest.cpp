@@ -70,39 +70,67 @@ TEST_F(TouchTest, AGroundItemIsPickedUpWithin60)
     EXPECT_FALSE(Item->bTouchPending);
 }
 
-// The quest bag (places 96 .. 131) takes a kind-32 item only with an empty
-// place; other kinds are left to the server.
-TEST_F(TouchTest, AQuestItemNeedsAnEmptyQuestBagPlace)
+// What may be picked up: a quest item (kind 32) needs an empty quest-bag
+// place (96 .. 131) and, when its record limits it, fewer places holding it
+// than the limit (event text 245 says so, in red); any other item needs a
+// bag slot the bag page finds; an item that ignores space needs neither.
+TEST_F(TouchTest, APickUpNeedsRoomAndRespectsTheCountLimit)
 {
+    const WORD Quest = 400, LimitedQuest = 402, Herb = 401, Feather = 403;
     std::string File(4, '\0');
-    File[2] = 2;
-    for (auto [ID, Kind] : {std::pair<WORD, WORD>{400, 32}, {401, 30}})
+    File[2] = 4;
+    for (WORD ID : {Quest, LimitedQuest, Herb, Feather})
     {
         _ZK_ItemDataType R{};
-        R.ItemID = ID, R.ItemType = Kind;
+        R.ItemID = ID;
+        R.ItemType = ID == Quest || ID == LimitedQuest ? 32 : 30;
+        if (ID == LimitedQuest)
+            R.ValueHigh = 1, R.ValueLow = 2; // at most two places
+        R.IgnoreSpace = ID == Feather;
         File.append(reinterpret_cast<const char*>(&R), sizeof(R));
     }
     ZkTest::WriteFile(ManagerTables::DataPath("Object.dat"), File);
     ASSERT_TRUE(Mgr->m_FZkItemMgr->ReadItemData());
     ManagerTables::RemoveFile("Object.dat");
+    ASSERT_TRUE(Mgr->m_FZkEventMgr && Mgr->m_FZkEventMgr->EventStr);
+    Mgr->m_FZkEventMgr->EventStr->SetEventString(245, appBig5ToString("任務物品已達上限"));
+    const std::string Full = U8(u8"gui.HUD 身上負重限制或物品空間不足，無法撿拾! 3.000000");
+    const std::string AtLimit = U8(u8"gui.HUD 任務物品已達上限 3.000000");
     _ZK_RoleObjType& Bag = *Mgr->GetMyObjData();
-    for (INT Place = 96; Place <= 131; Place++)
-        Bag.Items[Place].ItemID = 7;
-    auto PickUp = [&](WORD ItemID)
+    struct Case
     {
+        WORD ItemID;
+        INT QuestPlacesHeld; // places 96 .. holding the item itself
+        bool bQuestBagFull;  // every other quest place taken
+        INT FreeBagSlot;     // the bag page's answer
+        std::string Refusal; // empty: picked up
+    };
+    const Case Cases[] = {
+        {Quest, 0, true, 1, Full},
+        {Quest, 0, false, 0, ""}, // the bag page is not asked for quest items
+        {LimitedQuest, 1, false, 1, ""},
+        {LimitedQuest, 2, false, 1, AtLimit},
+        {LimitedQuest, 2, true, 1, AtLimit}, // the limit is told first
+        {Herb, 0, true, 5, ""},
+        {Herb, 0, false, 0, Full},
+        {Feather, 0, true, 0, ""},
+    };
+    for (const Case& C : Cases)
+    {
+        for (INT Place = 96; Place <= 131; Place++)
+            Bag.Items[Place].ItemID = Place - 96 < C.QuestPlacesHeld ? C.ItemID : (C.bQuestBagFull ? 7 : 0);
+        GUI->FreeBagSlot = C.FreeBagSlot;
         Net->Calls.clear();
+        GameTest::Journal().clear();
         AZkPickUp* Item = Spawn<AZkPickUp>(FVector(30, 0, 0));
-        Item->ItemID = ItemID;
+        Item->ItemID = C.ItemID;
         Mgr->UpdateTargetActor(Item, 2);
         Tick();
-        return !Net->CallsTo("Send_ItemCommand").empty();
-    };
-    EXPECT_FALSE(PickUp(400));
-    ASSERT_EQ(HUD().size(), 1u);
-    EXPECT_EQ(HUD()[0], U8(u8"gui.HUD 身上負重限制或物品空間不足，無法撿拾! 3.000000"));
-    EXPECT_TRUE(PickUp(401)); // not a quest item
-    Bag.Items[131].ItemID = 0;
-    EXPECT_TRUE(PickUp(400));
+        const bool bPicked = !Net->CallsTo("Send_ItemCommand").empty();
+        EXPECT_EQ(bPicked, C.Refusal.empty()) << C.ItemID << " held " << C.QuestPlacesHeld;
+        EXPECT_EQ(HUD(), C.Refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{C.Refusal})
+            << C.ItemID << " held " << C.QuestPlacesHeld;
+    }
 }
 
 // The reach: 30 bare-handed, the weapon's range + 30, 630 under status 24;

@@ -1,18 +1,27 @@
 // The role lobby and role creation: which role is selected, which pages
-// open, how removing roles rebuilds the lobby, what a role wears, and the
-// new role's looks, clothes and weapon.
+// open, how removing roles rebuilds the lobby, what a role wears and the
+// aura it shows, the pawns that fail to spawn, and the new role's looks,
+// clothes and weapon on its two models.
 #include "Audio.h"
+#include "Emitter.h"
 #include "../WornParts.h"
 #include "GameEngine.h"
+#include "GameRig.h"
+#include "ManagerTables.h"
 #include "Pawn.h"
 #include "../GameStandIns.h"
 #include "game/manager/GameGlobals.h"
 #include "game/login/FZkRoleLobby.h"
+#include "items/ItemDataType.h"
+#include "roles/RoleFixture.h"
+#include "roles/pawns/AZkBasePawn.h"
 #include "roles/player/FZkPlayer.h"
+#include "roles/player/PlayerEquipmentTables.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 using GameStandIn::UZK_GUIController;
 
@@ -35,19 +44,65 @@ namespace
 {
 using GameTest::Worn;
 
-class RoleLobbyTest : public ::testing::Test
+enum : WORD
+{
+    ITEM_SWORD = 31001,
+    ITEM_AURA_FIRST = 61001, // six pieces of a high-quality set
+};
+// The equipment entries of a complete set's first group.
+constexpr INT SetEntries[] = {2, 3, 4, 7, 8, 9};
+
+// The lobby in a level, with the game's managers over an "Object.dat" of a
+// sword and the six set pieces (quality 4, level 3: aura class 13).
+class RoleLobbyTest : public GameRig
 {
 protected:
     void SetUp() override
     {
-        GUI = ConstructObject<UZK_GUIController>();
-        GUI->AddToRoot();
-        GGUIController = GUI;
+        GameRig::SetUp();
+        WriteItems();
+        GUI = AddGUI<UZK_GUIController>();
+        AddMgr();
     }
     void TearDown() override
     {
-        GGUIController = nullptr;
-        GUI->RemoveFromRoot();
+        for (FZkPlayer*& Player : Lobby.LobbyPlayers)
+        {
+            delete Player;
+            Player = nullptr;
+        }
+        GameRig::TearDown();
+        ManagerTables::RemoveFile("Object.dat");
+    }
+    static void WriteItems()
+    {
+        std::vector<_ZK_ItemDataType> Items;
+        _ZK_ItemDataType Sword{};
+        Sword.ItemID = ITEM_SWORD;
+        Sword.ItemType = 11;
+        Sword.EquipPos = 1;
+        std::memcpy(Sword.ModelPackageA, "weapon_k", 8);
+        std::memcpy(Sword.ModelMeshA, "sw001_k", 7);
+        Sword.ModelVariantA = 'a';
+        std::memcpy(Sword.ModelMeshB, "0", 1);
+        Items.push_back(Sword);
+        for (WORD i = 0; i < 6; i++)
+        {
+            _ZK_ItemDataType Piece{};
+            Piece.ItemID = WORD(ITEM_AURA_FIRST + i);
+            Piece.ItemType = 21;
+            Piece.EquipClass = 3;
+            Piece.Rank = 4;
+            std::memcpy(Piece.ModelMeshA, "0", 1);
+            std::memcpy(Piece.ModelMeshB, "0", 1);
+            Items.push_back(Piece);
+        }
+        std::string Bytes(4, '\0');
+        const WORD N = WORD(Items.size());
+        std::memcpy(&Bytes[2], &N, sizeof(N));
+        for (const _ZK_ItemDataType& R : Items)
+            Bytes.append(reinterpret_cast<const char*>(&R), sizeof(R));
+        ZkTest::WriteFile(ManagerTables::DataPath("Object.dat"), Bytes);
     }
     // A role of the received list, as the login handler stores it.
     void Receive(INT Slot, BYTE Faction, const char* Name = "Role")
@@ -156,22 +211,78 @@ TEST_F(RoleLobbyTest, InitForgetsTheRolesWithoutDestroyingThem)
     delete Shown;
 }
 
-TEST_F(RoleLobbyTest, ARoleWearsTheItemsThatNeedNoItemTable)
+TEST_F(RoleLobbyTest, ARoleWearsTheItemsTheItemTableKnows)
 {
     Receive(1, 1);
     _ZK_RoleLobbyData& R = Lobby.ReceivedRoles()[0];
-    R.EquipIDs[0] = 31001; // weapon, part 1
-    R.EquipIDs[1] = 500;   // part 6
-    R.EquipIDs[2] = 61000; // part 2: unknown to the (missing) item table
-    R.EquipIDs[11] = 700;  // part 12
+    R.EquipIDs[0] = ITEM_SWORD; // weapon, part 1
+    R.EquipIDs[2] = 61999;      // part 2: unknown to the item table
     Lobby.LoadLoginLobby(false);
     const FZkPlayer& P = *Lobby.LobbyPlayers[0];
-    EXPECT_EQ(Worn(P, 1), 31001);
-    EXPECT_EQ(Worn(P, 6), 500);
+    EXPECT_EQ(Worn(P, 1), ITEM_SWORD);
     EXPECT_EQ(Worn(P, 2), 0);
-    // A tattoo takes its letter from its item record: without one it is
-    // not put on.
-    EXPECT_EQ(Worn(P, 12), 0);
+}
+
+// A shown role stands at its faction's place with the record's look, name,
+// guild, weapon pairs, costume flags and date, owned by its player.
+TEST_F(RoleLobbyTest, AShownRoleTakesItsRecord)
+{
+    Receive(1, 3, "Hero");
+    _ZK_RoleLobbyData& R = Lobby.ReceivedRoles()[0];
+    R.BaseLook = 1; // a woman of the default looks
+    R.GuildID = 77;
+    R.EquipValues[0][0] = ITEM_SWORD;
+    R.EquipValues[0][1] = 1234;
+    R.EquipValues[1][0] = 500;
+    R.EquipValues[1][1] = 56;
+    R.CostumeFlags = 0x0201;
+    R.Year = 2024;
+    R.Month = 3;
+    R.Day = 9;
+    Lobby.LoadLoginLobby(false);
+    FZkPlayer* P = Lobby.LobbyPlayers[0];
+    ASSERT_TRUE(P && P->Pawn);
+    EXPECT_EQ(P->Look.Gender, 1);
+    EXPECT_EQ(std::memcmp(&P->Look, &R.BaseLook, sizeof(P->Look)), 0);
+    const FVector Stand = Lobby.StandPositions[3];
+    EXPECT_FLOAT_EQ(P->Pawn->Location.X, Stand.X);
+    EXPECT_FLOAT_EQ(P->Pawn->Location.Y, Stand.Y);
+    EXPECT_EQ(P->Pawn->ShowName, FString(TEXT("Hero")));
+    EXPECT_EQ(static_cast<AZkBasePawn*>(P->Pawn)->OwnerRole, P);
+    EXPECT_EQ(P->School, 3);
+    EXPECT_EQ(P->GuildID, 77);
+    EXPECT_EQ(P->ServerEquipIDs[0], ITEM_SWORD);
+    EXPECT_EQ(P->WeaponWDValue, 1234);
+    EXPECT_EQ(P->ServerEquipIDs[1], 500);
+    EXPECT_EQ(P->SecondWeaponWDValue, 56);
+    EXPECT_EQ(P->DisplayFlags, 0x0201);
+    EXPECT_EQ(P->CreateDate, 20240309u);
+}
+
+// The lobby grades the aura from the equipment pairs and shows it on the
+// body; costume bit 3 hides it.
+TEST_F(RoleLobbyTest, AFullHighQualitySetShowsItsAuraUnlessCostumeBitThreeHidesIt)
+{
+    const FString Aura = ZkEquipmentTables::EquipAuraName(0, 0, 13, 0);
+    ASSERT_FALSE(Aura.IsEmpty());
+    RoleTest::RegisterEffect(*Aura);
+    for (INT Slot : {1, 2})
+    {
+        Receive(Slot, 1);
+        for (INT i = 0; i < 6; i++)
+            Lobby.ReceivedRoles()[Slot - 1].EquipValues[SetEntries[i]][0] = WORD(ITEM_AURA_FIRST + i);
+    }
+    Lobby.ReceivedRoles()[1].CostumeFlags = 0x0008;
+    Lobby.LoadLoginLobby(false);
+    const FZkPlayer& Shown = *Lobby.LobbyPlayers[0];
+    EXPECT_EQ(Shown.EquipAuraClass, 13);
+    ASSERT_NE(Shown.EquipEmitter, nullptr);
+    EXPECT_EQ(Shown.EquipEmitter->GetClass()->GetName(), Aura);
+    EXPECT_EQ(Shown.EquipEmitter->Owner, Shown.Pawn);
+    EXPECT_EQ(Shown.EquipEmitter->AttachmentBone, FName(TEXT("Bip01")));
+    const FZkPlayer& Hidden = *Lobby.LobbyPlayers[1];
+    EXPECT_EQ(Hidden.EquipAuraClass, 0);
+    EXPECT_EQ(Hidden.EquipEmitter, nullptr);
 }
 
 TEST(RoleLobbyCameraTest, AWideScreenWidensTheView)
@@ -239,35 +350,79 @@ TEST_F(RoleLobbyTest, ClothesFollowFactionAndStyle)
             << C.Part << " " << C.Faction << " " << C.Style;
 }
 
-TEST_F(RoleLobbyTest, TheModelsPutOnClothesAndWeapon)
+TEST_F(RoleLobbyTest, TheModelsPutOnClothesAndTheirWeaponPutAway)
 {
     Lobby.LoadLobbyNewRole();
+    ASSERT_TRUE(Lobby.LobbyPlayers[3] && Lobby.LobbyPlayers[4]);
+    FZkPlayer& Male = *Lobby.LobbyPlayers[3];
+    FZkPlayer& Female = *Lobby.LobbyPlayers[4];
     Lobby.NewRoleFaction = 2;
     Lobby.NewRoleStyles[3] = 3; // part 9
     Lobby.NewRoleUpDateOnItem(9);
-    EXPECT_EQ(Worn(*Lobby.LobbyPlayers[3], 9), 63506);
-    EXPECT_EQ(Worn(*Lobby.LobbyPlayers[4], 9), 63506);
+    EXPECT_EQ(Worn(Male, 9), 63506);
+    EXPECT_EQ(Worn(Female, 9), 63506);
 
     Lobby.NewRoleStyles[0] = 0; // part 4 without a style
     Lobby.NewRoleUpDateOnItem(4);
-    EXPECT_EQ(Worn(*Lobby.LobbyPlayers[3], 4), 0);
+    EXPECT_EQ(Worn(Male, 4), 0);
 
-    Lobby.NewRoleWeaponType = 7;
+    Lobby.NewRoleWeaponType = 1;
     Lobby.NewRoleUpDateWeapon();
-    EXPECT_EQ(Worn(*Lobby.LobbyPlayers[4], APT_Weapon), 31109);
+    for (const FZkPlayer* Model : {&Male, &Female})
+    {
+        EXPECT_EQ(Worn(*Model, APT_Weapon), ITEM_SWORD);
+        EXPECT_TRUE(Model->IsSheathed()) << "the models hold no drawn weapon";
+    }
     Lobby.NewRoleWeaponType = 11;
     Lobby.NewRoleUpDateWeapon();
-    EXPECT_EQ(Worn(*Lobby.LobbyPlayers[4], APT_Weapon), 31109);
+    EXPECT_EQ(Worn(Female, APT_Weapon), ITEM_SWORD);
 
-    // Taking off needs the body the parts are on: the models stand in the
-    // lobby's level with their pawns.
-    APawn* Pawns[2] = {ConstructObject<APawn>(), ConstructObject<APawn>()};
-    Lobby.LobbyPlayers[3]->Pawn = Pawns[0];
-    Lobby.LobbyPlayers[4]->Pawn = Pawns[1];
     Lobby.NewRoleUpDateOnItem(0);
-    EXPECT_EQ(Worn(*Lobby.LobbyPlayers[3], 9), 0);
-    EXPECT_EQ(Worn(*Lobby.LobbyPlayers[4], APT_Weapon), 0);
-    Lobby.LobbyPlayers[3]->Pawn = Lobby.LobbyPlayers[4]->Pawn = nullptr;
+    EXPECT_EQ(Worn(Male, 9), 0);
+    EXPECT_EQ(Worn(Female, APT_Weapon), 0);
+}
+
+// The models stand in the lobby with their pawns, owned by them, facing the
+// camera; a preset's look goes on both, whatever their gender.
+TEST_F(RoleLobbyTest, BothModelsShowTheRolledLook)
+{
+    Lobby.LoadLobbyNewRole();
+    for (INT Gender = 0; Gender < 2; Gender++)
+    {
+        FZkPlayer* Model = Lobby.LobbyPlayers[3 + Gender];
+        ASSERT_TRUE(Model && Model->Pawn);
+        EXPECT_EQ(Model->Look.Gender, Gender);
+        EXPECT_EQ(Model->Pawn->Rotation, FRotator(0, 32768, 0));
+        EXPECT_EQ(Model->Pawn->AmbientGlow, 51);
+        EXPECT_EQ(static_cast<AZkBasePawn*>(Model->Pawn)->OwnerRole, Model);
+    }
+    Lobby.NewRoleGender = 1;
+    Lobby.SetLookPreset(9); // face 1, trait 3, underwear 3, skin 0, hair 11, colour 1
+    for (INT Gender = 0; Gender < 2; Gender++)
+    {
+        const _ZK_RoleBaseLook& Look = Lobby.LobbyPlayers[3 + Gender]->Look;
+        EXPECT_EQ((std::vector<INT>{Look.FaceStyle, Look.Trait, Look.UnderwearStyle, Look.SkinColor,
+                                    Look.HairStyle, Look.HairColor}),
+                  (std::vector<INT>{1, 3, 3, 0, 11, 1}))
+            << "model " << Gender;
+        EXPECT_EQ(Lobby.LobbyPlayers[3 + Gender]->Pawn->DesiredRotation.Yaw, Lobby.RoleRotation.Yaw + 36000);
+    }
+}
+
+// Without a level no pawn spawns: the error box opens, the slot stays
+// empty and its record is not kept; the second model is not tried.
+TEST_F(RoleLobbyTest, APawnThatDoesNotSpawnLeavesItsSlotEmpty)
+{
+    Engine->GLevel = nullptr;
+    Receive(2, 1);
+    Lobby.LoadLobbyRole(2, &Lobby.ReceivedRoles()[1]);
+    EXPECT_EQ(Lobby.LobbyPlayers[1], nullptr);
+    EXPECT_EQ(Lobby.SlotRoles[1].Slot, 0);
+    Lobby.LoadLobbyNewRole();
+    EXPECT_EQ(Lobby.LobbyPlayers[3], nullptr);
+    EXPECT_EQ(Lobby.LobbyPlayers[4], nullptr);
+    EXPECT_EQ(GameTest::JournalOf("gui.OpenMenu ZKGUI.ZK_MessageBox LobbyRole Spawned Error!").size(), 2u);
+    Engine->GLevel = Level;
 }
 
 TEST_F(RoleLobbyTest, SelectingShowsOnlyTheSelectedRole)
@@ -299,19 +454,14 @@ protected:
     void SetUp() override
     {
         RoleLobbyTest::SetUp();
-        Engine = static_cast<UGameEngine*>(StaticConstructObject(UGameEngine::StaticClass()));
         Audio = ConstructObject<UNotingAudio>();
         Engine->Audio = Audio;
-        GGameEngine = Engine;
     }
     void TearDown() override
     {
-        GGameEngine = nullptr;
         Engine->Audio = nullptr;
-        Engine->ConditionalDestroy();
         RoleLobbyTest::TearDown();
     }
-    UGameEngine* Engine = nullptr;
     UNotingAudio* Audio = nullptr;
 };
 

@@ -1,13 +1,43 @@
 // The branches of the arrival: the entry level, the login map, the lobby
 // map, and a game map with and without a scene, its challenge pages and the
-// map-loaded message.
+// map-loaded message; the destination marker and the scene's look preloads.
 #include "../TravelFixture.h"
 
+#include "Emitter.h"
+#include "events/FZkEventMgr.h"
 #include "game/hooks/AZKDynamicProjector.h"
+#include "roles/managers/FZkNpcMgr.h"
 #include "game/login/FZkRoleLobby.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "game/travel/SceneTravel.h"
 #include "society/activity/FTzActivity.h"
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+// The destination marker of the effect package, made with a life span.
+class ATestDestMarker : public AEmitter
+{
+public:
+    static UObject* Make() { return new ATestDestMarker(); }
+    void PostBeginPlay() override { LifeSpan = 3.f; }
+};
+const bool DestMarkerClass = (appRegisterClass(TEXT("ZkEffect"), TEXT("L8002Z"), AEmitter::StaticClass(),
+                                               &ATestDestMarker::Make, sizeof(ATestDestMarker)),
+                              true);
+
+// The objects asked of the content loader while it is installed.
+std::vector<std::string> GAskedContent;
+UObject* RecordAsked(UClass*, const TCHAR* Name)
+{
+    GAskedContent.push_back(appToUtf8(Name));
+    return nullptr;
+}
+} // namespace
 
 class MapArrivalTest : public TravelFixture
 {
@@ -150,4 +180,85 @@ TEST_F(MapArrivalTest, AntiAddictionScenesShowTheirMessageOnEveryArrival)
     Arrive(TEXT("ZK1202"));
     Arrive(TEXT("ZK1202"));
     EXPECT_EQ(GUI->Of("open ZKGUI.ZK_MessageBox_SysMsg 1 防沉迷系統訊息").size(), 2u);
+}
+
+TEST_F(MapArrivalTest, TheDestinationMarkerOfASceneLastsAsLongAsTheMap)
+{
+    Mgr->LightEffectMode = 1;
+    Mgr->m_SceneNo = FIELD;
+    Arrive(TEXT("ZK1201"));
+    ASSERT_NE(Mgr->DestActor, nullptr);
+    EXPECT_EQ(Mgr->DestActor->LifeSpan, 0.f);
+}
+
+// The scene's layouts load their looks by kind: a single NPC of mode above
+// 2, a roaming one, a crowd's first present member and a device; the walk
+// stops at the first layout whose record lies past the single records.
+TEST_F(MapArrivalTest, TheScenesLayoutsLoadTheirLooksUntilABadRecord)
+{
+    FZkEventNPC& Npcs = *Mgr->m_FZkEventMgr->EventNPC;
+    Npcs.Singles.Empty();
+    Npcs.Singles.AddZeroed(3);
+    Npcs.Singles(1).NpcNo = 1;
+    Npcs.Singles(1).NpcMode = 3;
+    Npcs.Singles(2).NpcNo = 2;
+    Npcs.Singles(2).NpcMode = 2;
+    Npcs.SingleCount = 2;
+    Npcs.Crowds.Empty();
+    Npcs.Crowds.AddZeroed(2);
+    R_NPCCrowd& Crowd = Npcs.Crowds(1);
+    Crowd.Head = 4; // the crowd's own layout
+    Crowd.Members[0].NpcNo = 8;
+    Crowd.Members[1].NpcNo = 3;
+    Crowd.Members[1].NpcMode = 1;
+    Npcs.CrowdCount = 1;
+    Npcs.Roams.Empty();
+    Npcs.Roams.AddZeroed(3);
+    Npcs.Roams(1).NpcNo = 5;
+    Npcs.Roams(2).NpcNo = 7;
+    Npcs.RoamCount = 2;
+    Npcs.Devices.Empty();
+    Npcs.Devices.AddZeroed(2);
+    Npcs.Devices(1).NpcNo = 6;
+    Npcs.DeviceCount = 1;
+    // Kind and record of layouts 1 to 7.
+    const std::pair<BYTE, INT> Layouts[] = {{LAYOUT_Single, 1}, {LAYOUT_Single, 2}, {LAYOUT_Roam, 1},
+                                            {LAYOUT_Crowd, 1},  {LAYOUT_Device, 1}, {LAYOUT_Single, 3},
+                                            {LAYOUT_Roam, 2}};
+    Npcs.Layouts.Empty();
+    Npcs.Layouts.AddZeroed(1);
+    for (const auto& [Kind, Record] : Layouts)
+    {
+        R_NPCLayoutClient Layout{};
+        Layout.Kind = Kind;
+        Layout.RecordNo = Record;
+        Npcs.Layouts.AddItem(Layout);
+    }
+    Npcs.LayoutCount = 7;
+    Npcs.SceneRanges.Empty();
+    Npcs.SceneRanges.AddItem(FZkNpcSceneRange{FIELD, 1, 7});
+    TArray<_ZK_NpcClientDataType>& Types = Mgr->m_FZkNpcMgr->NpcClientData;
+    Types.Empty();
+    Types.AddZeroed(9);
+    for (INT Type = 0; Type < Types.Num(); Type++)
+    {
+        std::memcpy(Types(Type).PackageName, "NpcMesh", sizeof("NpcMesh"));
+        Types(Type).MeshName[0] = 'm';
+        Types(Type).MeshName[1] = static_cast<char>('0' + Type);
+    }
+
+    Mgr->m_EvtBlockNo = FIELD;
+    GAskedContent.clear();
+    const FContentLoader Saved = appSetContentLoader(&RecordAsked);
+    Mgr->PreCacheResource();
+    appSetContentLoader(Saved);
+    EXPECT_EQ(GAskedContent,
+              (std::vector<std::string>{"NpcMesh.m1", "NpcMesh.m5", "NpcMesh.m3", "NpcMesh.m6"}));
+
+    GAskedContent.clear();
+    Mgr->m_EvtBlockNo = FIELD_TOO; // a scene without layouts
+    appSetContentLoader(&RecordAsked);
+    Mgr->PreCacheResource();
+    appSetContentLoader(Saved);
+    EXPECT_TRUE(GAskedContent.empty());
 }

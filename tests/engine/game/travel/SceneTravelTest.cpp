@@ -25,10 +25,14 @@ TEST_F(SceneTravelTest, TheSameSceneMovesTheOwnPawnToThePlayerStartInPlace)
     GiveOwnPawn();
     Spawn<APlayerStart>(FVector(100, 200, 0));
     Pawn->Velocity = FVector(5, 5, 0);
+    Pawn->ZkMoveTarget = FVector(900, 900, 0);
     Mgr->PreTravelMap(FIELD, 0, 0, 0, 0);
 
     EXPECT_FLOAT_EQ(Pawn->Location.X, 100.f);
     EXPECT_FLOAT_EQ(Pawn->Location.Y, 200.f);
+    // The path follower aims at the new place, not at the old destination.
+    EXPECT_FLOAT_EQ(Pawn->ZkMoveTarget.X, 100.f);
+    EXPECT_FLOAT_EQ(Pawn->ZkMoveTarget.Y, 200.f);
     EXPECT_EQ(Pawn->Velocity, FVector(0, 0, 0));
     EXPECT_EQ(Net->CallsTo("Send_MapLoadDone").size(), 1u);
     EXPECT_TRUE(Engine->TravelURL.IsEmpty());

@@ -1,8 +1,10 @@
 // Riding: the pawn becomes the mount and the body rides on the rider mesh,
 // sizes of the mount, the body's return, and passengers on the driver's
-// bones, also when their driver is gone.
+// bones, also when their driver is gone, with the own passenger's camera.
 #include "../MountFixture.h"
 
+#include "Client.h"
+#include "Controller.h"
 #include "Emitter.h"
 
 #include <cmath>
@@ -193,4 +195,39 @@ TEST_F(MountsTest, MountPointsAreNumberedFromTheSecond)
     EXPECT_EQ(FZkBaseRole::GetMountPointNam(1), FName(TEXT("mountpoint")));
     EXPECT_EQ(FZkBaseRole::GetMountPointNam(3), FName(TEXT("mountpoint3")));
     EXPECT_EQ(FZkBaseRole::GetMountPointNam(0), FName(TEXT("mountpoint0")));
+}
+
+TEST_F(MountsTest, AGrowingDriverKeepsTheOwnPassengersCameraAtTheSeat)
+{
+    Engine->Client = ConstructObject<UClient>();
+    UViewport* Viewport = ConstructObject<UViewport>(UViewport::StaticClass(), Engine->Client);
+    Engine->Client->Viewports.AddItem(Viewport);
+    APlayerController* Controller = Spawn<APlayerController>();
+    Viewport->Actor = Controller;
+    FZkPlayer* Driver = NewPlayer(1);
+    Driver->Mount(HORSE);
+    FZkPlayer* Own = NewPlayer(10);
+    FZkPlayer* Other = NewPlayer(11);
+    Driver->CoMount(Other);
+    Mgr->SetMyPlayer(Own);
+    Driver->CoMount(Own);
+    ASSERT_EQ(Driver->GetCoMountCount(), 2);
+
+    Controller->CameraHeightOffset = 12345.f;
+    Driver->SetDesiredScaleFactor(2.f);
+    Driver->Tick(10.f);
+    ASSERT_EQ(Driver->Pawn->DrawScale3D.X, 2.f);
+    const FLOAT Seat = Driver->Pawn->GetBoneCoords(FName(TEXT("mountpoint"))).Origin.Z;
+    EXPECT_FLOAT_EQ(Controller->CameraHeightOffset, Driver->Pawn->Location.Z - Seat);
+    EXPECT_EQ(Own->DesiredScaleFactor, 2.f);
+    EXPECT_EQ(Other->DesiredScaleFactor, 2.f);
+
+    // Another player's passengers leave the own camera alone.
+    Mgr->SetMyPlayer(NewPlayer(12));
+    Controller->CameraHeightOffset = 12345.f;
+    Driver->SetDesiredScaleFactor(1.f);
+    Driver->Tick(10.f);
+    EXPECT_EQ(Controller->CameraHeightOffset, 12345.f);
+    Mgr->SetMyPlayer(nullptr);
+    Engine->Client = nullptr;
 }

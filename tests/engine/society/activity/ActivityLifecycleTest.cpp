@@ -40,8 +40,8 @@ TEST_F(ActivityLifecycle, ClearEndsTheActivityAndKeepsTheBoardsOnlyInABoardScene
         EXPECT_FALSE(Act->isPlaying()) << SceneNo;
         EXPECT_EQ(Act->bStarted, 0) << SceneNo;
         EXPECT_EQ(Act->getActivityFlag(), 0) << SceneNo;
-        EXPECT_EQ(Act->getActivityTime().Minutes, 0) << SceneNo;
-        EXPECT_FLOAT_EQ(Act->getActivityTime().Seconds, 0.f) << SceneNo;
+        EXPECT_EQ(Act->getActivityTime()->Minutes, 0) << SceneNo;
+        EXPECT_FLOAT_EQ(Act->getActivityTime()->Seconds, 0.f) << SceneNo;
         EXPECT_EQ(Act->getActivityTimeTotal(), 0) << SceneNo;
         EXPECT_EQ(Act->getAffectedRole(), 0u) << SceneNo;
         EXPECT_FALSE(Act->isCounting()) << SceneNo;
@@ -68,7 +68,7 @@ TEST_F(ActivityLifecycle, ResetStartsTheLoginAgain)
     Act->setPlayerLock(5.f);
     Act->EffectCountDown = 3.f;
     Act->EffectRoleID = 7;
-    Act->SpecialArea50[49] = 1;
+    Act->LearnedArts[9].Rank = 1;
     Act->Reset();
     EXPECT_FALSE(Act->isPlaying());
     EXPECT_EQ(Act->WeekValue, 0);
@@ -83,7 +83,7 @@ TEST_F(ActivityLifecycle, ResetStartsTheLoginAgain)
     EXPECT_EQ(Mgr->m_FZkEventMgr->bPlayerLock, 0);
     EXPECT_FLOAT_EQ(Act->EffectCountDown, 0.f);
     EXPECT_EQ(Act->EffectRoleID, 0u);
-    EXPECT_EQ(Act->SpecialArea50[49], 0);
+    EXPECT_EQ(Act->LearnedArts[9].Rank, 0);
     EXPECT_EQ(Act->ChallengeState, 0);
     EXPECT_TRUE(GUI->Saw("update ZKGUI.ZK_MainMenu 400"));
 }

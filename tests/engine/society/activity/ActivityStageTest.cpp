@@ -201,8 +201,8 @@ TEST_F(ActivityStage, SetActivityTimeByMinutesAndMode)
         EXPECT_EQ(Huds(), Case.Hud) << Case.Name;
         EXPECT_FLOAT_EQ(Act->CountDownLeft, Case.CountDown) << Case.Name;
         EXPECT_EQ(Act->getActivityTimeTotal(), Case.Total) << Case.Name;
-        EXPECT_EQ(Act->getActivityTime().Minutes, Case.ClockMinutes) << Case.Name;
-        EXPECT_EQ(Act->getActivityTime().Seconds, 59.f) << Case.Name;
+        EXPECT_EQ(Act->getActivityTime()->Minutes, Case.ClockMinutes) << Case.Name;
+        EXPECT_EQ(Act->getActivityTime()->Seconds, 59.f) << Case.Name;
     }
 }
 
