@@ -84,7 +84,7 @@ inline std::string Tracks()
         const char* Time;
         int X, Y, Z; // the right hand's move from its reference place
     };
-    static const FKey Swing[] = {{"0", 0, 0, 0}, {"0.25", 4, -8, 24}, {"0.7", 26, 28, -2}, {"1", 0, 0, 0}};
+    static const FKey Swing[] = {{"0", 0, 0, 0}, {"0.08", 40, -90, 80}, {"0.7", 90, 90, -10}, {"1", 0, 0, 0}};
     std::string Out;
     for (const FHitSequence& S : HitSequences())
         for (const auto& [Bone, Side] : {std::pair<const char*, int>{"wr01", 1}, {"wl01", -1}})

@@ -36,7 +36,7 @@ inline std::string CatalogueText()
     char Where[96];
     std::snprintf(Where, sizeof(Where), "%g,%g,%g", First.StartX - 200.f, First.StartY + 200.f, First.StartZ);
     return "\n; The weapon trails.\n"
-           "Emitter ZkEffect.Ribbon70a Ribbon=A Lifetime=100 SampleInterval=0.03 MaxPoints=24 RibbonWidth=30 "
+           "Emitter ZkEffect.Ribbon70a Ribbon=A Lifetime=100 SampleInterval=0.03 MaxPoints=24 RibbonWidth=100 "
            "InterPointMode=0 InterPointNum=2 FadeSpeed=400 bStopSamplingWhenDying=1\n"
            "Emitter ZkEffect.Ribbon71a Ribbon=B Lifetime=100 SampleInterval=0.03 MaxPoints=24 RibbonWidth=30 "
            "InterpolationType=2 DrawMode=0 TexCoordMode=3 SheetCount=3 bFadeAlongRibbon=1 FadeSpeed=400\n"
