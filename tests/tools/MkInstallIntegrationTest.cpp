@@ -1447,8 +1447,8 @@ TEST_F(MkInstallRoadIntegrationTest, TheAutoPlaySwordDrawsTrailsThatFadeAndGo)
     ASSERT_NO_FATAL_FAILURE(PlayRoad("arts,equip,autoplay", 185, false, "autopilot: done", 130));
     size_t At = PlayLog.find("autopilot: puts on bag slot 3");
     ASSERT_NE(At, std::string::npos) << PlayLog;
-    for (const char* Step : {"trail drawn: RibbonEmitterEx_A of ", "trail fading: RibbonEmitterEx_A of ",
-                             "trail gone: RibbonEmitterEx_A of "})
+    for (const char* Step : {"trail drawn: RibbonEmitterEx_B of ", "trail fading: RibbonEmitterEx_B of ",
+                             "trail gone: RibbonEmitterEx_B of "})
     {
         const size_t Found = PlayLog.find(Step, At);
         EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;

@@ -130,7 +130,7 @@ inline std::vector<_ZK_ItemDataType> Records()
     Blade.ValueHigh = 18;
     Blade.Weight = 10;
     Blade.NeedLevel = 1;
-    Blade.EquipClass = 1;
+    Blade.EquipClass = 2; // the ribbon kind: a B trail that fades along its length
     Blade.AtkRankID = SwordRankRow;
     Blade.BindType = 1;
     _ZK_ItemDataType Horse = Item(Mount, 49, "mount_k", "mo001_k", 'a', "0", "0", '1');

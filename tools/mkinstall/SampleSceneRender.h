@@ -1,6 +1,6 @@
 // The scene render's sample content: the weapon trails of the effect
-// package (the sword's ribbon kind 1 is "Ribbon70a", an A trail smoothed
-// with two points a segment; kind 2 is "Ribbon71a", a B trail with Hermite
+// package (ribbon kind 1 is "Ribbon70a", an A trail smoothed
+// with two points a segment; kind 2, the sword's, is "Ribbon71a", a B trail with Hermite
 // curves, three sheets and a fade along its length) and, in the first
 // scene, a scene object beside the start with a cull distance of 1500: it
 // fades and is no longer drawn as the role walks away along the scene; and
@@ -36,9 +36,9 @@ inline std::string CatalogueText()
     char Where[96];
     std::snprintf(Where, sizeof(Where), "%g,%g,%g", First.StartX - 200.f, First.StartY + 200.f, First.StartZ);
     return "\n; The weapon trails.\n"
-           "Emitter ZkEffect.Ribbon70a Ribbon=A Lifetime=100 SampleInterval=0.03 MaxPoints=24 RibbonWidth=100 "
+           "Emitter ZkEffect.Ribbon70a Ribbon=A Lifetime=100 SampleInterval=0.03 MaxPoints=24 RibbonWidth=30 "
            "InterPointMode=0 InterPointNum=2 FadeSpeed=400 bStopSamplingWhenDying=1\n"
-           "Emitter ZkEffect.Ribbon71a Ribbon=B Lifetime=100 SampleInterval=0.03 MaxPoints=24 RibbonWidth=30 "
+           "Emitter ZkEffect.Ribbon71a Ribbon=B Lifetime=100 SampleInterval=0.03 MaxPoints=24 RibbonWidth=80 "
            "InterpolationType=2 DrawMode=0 TexCoordMode=3 SheetCount=3 bFadeAlongRibbon=1 FadeSpeed=400\n"
            "\n; The first scene's scene object with a cull distance.\n"
            "ZkSceneObjPawn " +
