@@ -57,6 +57,14 @@ public:
         BYTE Colour;
     };
     std::vector<FChatCall> ChatCalls;
+    // The chat lines as "<kind> <text>".
+    std::vector<std::string> ChatLines() const
+    {
+        std::vector<std::string> Out;
+        for (const FChatCall& Call : ChatCalls)
+            Out.push_back(std::to_string(Call.Kind) + " " + Call.Text);
+        return Out;
+    }
     // The bag page's marks (bag code): "lock <slot> <kind>", "unlock
     // <slot>" and "unlockeid <kind>" go to Log; GetSellIndex answers 1 for
     // the slots in SellSlots, GetLockEID the kind in LockKinds,

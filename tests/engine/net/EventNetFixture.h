@@ -86,13 +86,7 @@ protected:
     }
 
     FZkGUIDataMgr& Data() { return *Mgr->m_FZkGUIDataMgr; }
-    std::vector<std::string> ChatTexts() const
-    {
-        std::vector<std::string> Out;
-        for (const auto& Call : GUI->ChatCalls)
-            Out.push_back(std::to_string(Call.Kind) + " " + Call.Text);
-        return Out;
-    }
+    std::vector<std::string> ChatTexts() const { return GUI->ChatLines(); }
     std::vector<std::string> Shown() const
     {
         std::vector<std::string> Out = GUI->Log;

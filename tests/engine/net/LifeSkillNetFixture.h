@@ -60,13 +60,7 @@ protected:
         FZKNetRcv().RCV_OtherMisc(P);
     }
     // Chat lines as "<kind> <text>".
-    std::vector<std::string> Chat() const
-    {
-        std::vector<std::string> Out;
-        for (const auto& Call : GUI->ChatCalls)
-            Out.push_back(std::to_string(Call.Kind) + " " + Call.Text);
-        return Out;
-    }
+    std::vector<std::string> Chat() const { return GUI->ChatLines(); }
     void Clear()
     {
         GUI->Log.clear();

@@ -40,13 +40,7 @@ protected:
         FSMessagePacket P = Packet(ZKMSG_OtherMisc, Sub, Payload);
         FZKNetRcv().RCV_OtherMisc(P);
     }
-    std::vector<std::string> Chat() const
-    {
-        std::vector<std::string> Out;
-        for (const auto& Call : GUI->ChatCalls)
-            Out.push_back(std::to_string(Call.Kind) + " " + Call.Text);
-        return Out;
-    }
+    std::vector<std::string> Chat() const { return GUI->ChatLines(); }
     void Clear()
     {
         GUI->Log.clear();
