@@ -38,18 +38,18 @@ FLOAT SightFactor()
 // does something: not for the alpha the renderer applied already, and in the
 // game not for the alpha asked for already (it would only mark the render
 // data again), but for a scene object that has a mesh (its own SetFadeAlpha
-// applies the alpha then). The type is asked last.
+// applies the alpha then).
 void Fade(AActor* Actor, BYTE Alpha)
 {
-    if (Actor->DrawType != DT_StaticMesh && Actor->DrawType != DT_Mesh)
+    const bool bSkeletal = Actor->DrawType == DT_Mesh;
+    if ((!bSkeletal && Actor->DrawType != DT_StaticMesh) || Alpha == Actor->AppliedFadeAlpha)
         return;
-    if (Alpha == Actor->AppliedFadeAlpha)
+    const bool bRepeat = !GIsEditor && Alpha == Actor->FadeAlpha;
+    if (bRepeat && !Actor->Mesh && !Actor->StaticMesh)
         return;
-    const bool bAskedAlready = !GIsEditor && Alpha == Actor->FadeAlpha;
-    if (bAskedAlready && !Actor->Mesh && !Actor->StaticMesh)
-        return;
-    const bool bSceneObject = Actor->IsAZkSceneObjPawn();
-    if ((Actor->DrawType == DT_Mesh && !bSceneObject) || (bAskedAlready && !bSceneObject))
+    // Of skeletal meshes only scene objects fade; the type (a virtual call)
+    // is asked last.
+    if ((bSkeletal || bRepeat) && !Actor->IsAZkSceneObjPawn())
         return;
     // The editor shows the change at once (the render data is refreshed).
     if (Actor->SetFadeAlpha(Alpha) && GIsEditor)
