@@ -39,16 +39,16 @@ struct FRoleChange
 };
 
 // The own role record's look; null for another role or without the record.
-_ZK_RoleLobbyLook* OwnLook(const FRoleChange& C)
+_ZK_RoleBaseLook* OwnLook(const FRoleChange& C)
 {
     _ZK_RoleDataType* Record = C.bOwn ? C.Mgr.GetMyRoleData() : nullptr;
     return Record ? &Record->Lobby.Look : nullptr;
 }
 
 // The own role record keeps the look the server gave.
-void KeepOwnLook(const FRoleChange& C, BYTE _ZK_RoleLobbyLook::*Choice, BYTE Value)
+void KeepOwnLook(const FRoleChange& C, BYTE _ZK_RoleBaseLook::*Choice, BYTE Value)
 {
-    if (_ZK_RoleLobbyLook* Look = OwnLook(C))
+    if (_ZK_RoleBaseLook* Look = OwnLook(C))
         Look->*Choice = Value;
 }
 
@@ -99,7 +99,7 @@ bool FaceStyle(const FRoleChange& C)
     if (!C.In.Ok())
         return false;
     C.Player.ChangeFaceStyle(Value);
-    KeepOwnLook(C, &_ZK_RoleLobbyLook::FaceStyle, Value);
+    KeepOwnLook(C, &_ZK_RoleBaseLook::FaceStyle, Value);
     return true;
 }
 
@@ -109,7 +109,7 @@ bool HairStyle(const FRoleChange& C)
     if (!C.In.Ok())
         return false;
     C.Player.ChangeHair(Value, C.Player.Look.HairColor);
-    KeepOwnLook(C, &_ZK_RoleLobbyLook::HairStyle, Value);
+    KeepOwnLook(C, &_ZK_RoleBaseLook::HairStyle, Value);
     return true;
 }
 
@@ -119,7 +119,7 @@ bool HairColor(const FRoleChange& C)
     if (!C.In.Ok())
         return false;
     C.Player.ChangeHair(C.Player.Look.HairStyle, Value);
-    KeepOwnLook(C, &_ZK_RoleLobbyLook::HairColor, Value);
+    KeepOwnLook(C, &_ZK_RoleBaseLook::HairColor, Value);
     return true;
 }
 
@@ -129,7 +129,7 @@ bool SkinColor(const FRoleChange& C)
     if (!C.In.Ok())
         return false;
     C.Player.ChangeSkinColor(Value);
-    KeepOwnLook(C, &_ZK_RoleLobbyLook::SkinColor, Value);
+    KeepOwnLook(C, &_ZK_RoleBaseLook::SkinColor, Value);
     return true;
 }
 
@@ -160,10 +160,10 @@ bool WholeLook(const FRoleChange& C)
     C.Player.ChangeFaceStyle(B[4]);
     C.Player.ChangeSkinColor(B[5]);
     C.Player.ChangeUnderwearStyle(B[6]);
-    _ZK_RoleLobbyLook* Look = OwnLook(C);
+    _ZK_RoleBaseLook* Look = OwnLook(C);
     if (!Look)
         return true;
-    *Look = _ZK_RoleLobbyLook{B[0], B[1], B[4], B[5], B[2], B[3], B[6]};
+    *Look = _ZK_RoleBaseLook{B[0], B[1], B[4], B[5], B[2], B[3], B[6]};
     ShowNewOwnLook(C.Mgr, C.Player);
     ZkRcvShow::Hud(ZkRcvShow::Yellow, 3.f, "造型置換成功");
     ZkRcvShow::ClosePage(TEXT("ZKGUI.VORN_FaceOff"));

@@ -7,22 +7,10 @@
 
 #include "Core.h"
 
+#include "roles/RoleBaseLook.h"
 #include "roles/status/FZkStatusArray.h"
 
 #pragma pack(push, 1)
-// One look choice a byte; kept inside the player as its Look.
-struct _ZK_RoleBaseLook
-{
-    BYTE Gender; // 0 male, 1 female
-    BYTE HairStyle;
-    BYTE FaceStyle;
-    BYTE SkinColor;
-    BYTE HairColor;
-    BYTE Trait;
-    BYTE UnderwearStyle;
-};
-static_assert(sizeof(_ZK_RoleBaseLook) == 7);
-
 // A role's look in the wire layout of the area message, copied unchanged
 // from the payload. Positions are grid offsets from the map's origin.
 struct FZkRoleLookBytes

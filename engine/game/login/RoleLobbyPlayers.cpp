@@ -11,25 +11,12 @@
 
 #include "Pawn.h"
 
-#include <cstddef>
-#include <cstring>
-
 namespace
 {
 // The players stand this much above their stand places and fall to the
 // ground.
 constexpr FLOAT STAND_RAISE = 50.f;
 constexpr WORD COSTUME_NoAura = 0x0008;
-
-// The seven look bytes of the record, from byte 97 on.
-static_assert(offsetof(_ZK_RoleLobbyData, EquipIDs) - offsetof(_ZK_RoleLobbyData, BaseLook) ==
-              sizeof(_ZK_RoleBaseLook));
-_ZK_RoleBaseLook LookOf(const _ZK_RoleLobbyData& Role)
-{
-    _ZK_RoleBaseLook Look;
-    std::memcpy(&Look, &Role.BaseLook, sizeof(Look));
-    return Look;
-}
 
 // The weapons' pairs (item, enchant value) give their glow; the costume
 // flags hide pieces and, with bit 3, the enchant glow.
@@ -86,7 +73,7 @@ FZkPlayer* FZkRoleLobby::SpawnLobbyPlayer(const _ZK_RoleBaseLook& Look, INT Stan
 FZkPlayer* FZkRoleLobby::BuildLobbyRole(const _ZK_RoleLobbyData& Role)
 {
     guard(FZkRoleLobby::BuildLobbyRole);
-    FZkPlayer* Player = SpawnLobbyPlayer(LookOf(Role), Role.Faction < FACTIONS ? Role.Faction : 0);
+    FZkPlayer* Player = SpawnLobbyPlayer(Role.Look, Role.Faction < FACTIONS ? Role.Faction : 0);
     if (!Player)
         return nullptr;
     TakeRecord(*Player, Role);

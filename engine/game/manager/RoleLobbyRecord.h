@@ -4,23 +4,11 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "roles/RoleBaseLook.h"
 
 #include <cstddef>
 
 #pragma pack(push, 1)
-// The seven look bytes of a role record, in the order of the player's look.
-struct _ZK_RoleLobbyLook
-{
-    BYTE Body; // 0 male, 1 female
-    BYTE HairStyle;
-    BYTE FaceStyle; // also read as the role's body type (1 to 10)
-    BYTE SkinColor;
-    BYTE HairColor;
-    BYTE Trait;
-    BYTE UnderwearStyle;
-};
-static_assert(sizeof(_ZK_RoleLobbyLook) == 7);
-
 struct _ZK_RoleLobbyData
 {
     enum
@@ -60,7 +48,7 @@ struct _ZK_RoleLobbyData
             WORD BaseLook2; // 101
             BYTE BaseLook3; // 103
         };
-        _ZK_RoleLobbyLook Look; // 97: the same bytes, one a look choice
+        _ZK_RoleBaseLook Look; // 97: the same bytes, one a look choice
     };
     WORD EquipIDs[EQUIP_NUM];
     WORD EquipValues[EQUIP_VALUE_NUM][2];
@@ -74,7 +62,7 @@ struct _ZK_RoleLobbyData
     BYTE Unknown204[2];
     BYTE Restriction; // 206: matched by the achievements' role restriction
 
-    BYTE Gender() const { return Look.Body; }
+    BYTE Gender() const { return Look.Gender; }
     // The body type that the skills and the NPCs built in the role's look read.
     BYTE BodyType() const { return Look.FaceStyle; }
 };
