@@ -1097,7 +1097,8 @@ TEST_F(MkInstallRoadIntegrationTest, ThePetsRoadCallsTheFoxOutWalksFightsWithItA
     size_t At = 0;
     for (const std::string& Step : std::vector<std::string>{
              "autopilot: calls the pet of slot 1 out",
-             "cast bar:",
+             // The call's bar names no art.
+             "cast bar: 3.0s",
              "autopilot: the pet of slot 1 is out; 2 arts set for it",
              "autopilot: orders the pet to attack with nothing selected",
              Utf8(u8"請先點選目標"),
@@ -1122,7 +1123,8 @@ TEST_F(MkInstallRoadIntegrationTest, ThePetsRoadCallsTheFoxOutWalksFightsWithItA
         At = Found == std::string::npos ? At : Found + Step.size();
     }
     for (const std::string& Seen :
-         {std::string(Utf8(u8"shows: \"火狐\"")), std::string("fades in: pet 1001"),
+         {std::string(Utf8(u8"shows: \"火狐\"")), std::string(Utf8(u8"seen: pet 1001 \"旺財\"")),
+          std::string("fades in: pet 1001"),
           // The plate shows with the summon's reply, before or after the
           // page has set the pet's arts.
           std::string(Utf8(u8"plate: pet 1001 \"旺財\" #FF8000 over \"火狐\" #FFFF00")),
@@ -1339,7 +1341,7 @@ TEST_F(MkInstallRoadIntegrationTest, TheLifeSkillRoadCollectsAndShowsTheLifeSkil
         At = Found == std::string::npos ? At : Found + Step.size();
     }
     EXPECT_NE(PlayLog.find("number: 25 (kind 23)"), std::string::npos) << PlayLog;
-    EXPECT_EQ(PlayLog.find("cast bar:  400.0s"), std::string::npos);
+    EXPECT_EQ(PlayLog.find("cast bar: 400.0s"), std::string::npos);
     for (const char* Line :
          {"collecting started with bag slot 15", "collector shown", "synthesis of 2 of item 40501",
           "player 2001 forged an exceptional weapon", "gem set into the sword in bag slot 3",

@@ -16,7 +16,9 @@ void UBaseGUIController::execDrawFightHUD(UObject*, void* P)
     Fight->Draw(Parms.Canvas);
     Parms.bBarVisible = Fight->bBarVisible && !Fight->bBarClosing;
     Parms.BarSeconds = Fight->BarTotal;
-    Parms.BarCaption = Fight->BarCaption;
+    // The caption shows only beside an art's icon; a bar opened for a time
+    // alone keeps the last art's name unseen.
+    Parms.BarCaption = Fight->BarIcon ? Fight->BarCaption : FString();
     unguard;
 }
 

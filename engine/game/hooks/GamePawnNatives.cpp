@@ -45,6 +45,7 @@ void UBaseGUIController::execGetGamePawn(UObject*, void* Parms)
     {
         P.Kind = TEXT("pet");
         P.ID = static_cast<INT>(Pet->PetID);
+        P.Name = P.Pawn->ShowName;
     }
     else if (FZkDevice* Device = ZkDeviceOf(P.Pawn))
     {

@@ -291,7 +291,9 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
     HUD.Canvas = Canvas;
     CallNative(TEXT("DrawFightHUD"), HUD);
     if (HUD.bBarVisible && !bCastBarLogged)
-        FPlayLog::Get().Line(FString::Printf(TEXT("cast bar: %s %.1fs"), *HUD.BarCaption, HUD.BarSeconds));
+        FPlayLog::Get().Line(FString(TEXT("cast bar: ")) +
+                             (HUD.BarCaption.Len() ? HUD.BarCaption + TEXT(" ") : FString()) +
+                             FString::Printf(TEXT("%.1fs"), HUD.BarSeconds));
     bCastBarLogged = HUD.bBarVisible;
     // The floating numbers and the activity banner, each frame.
     FGUINativeEffectHUD Effects;
