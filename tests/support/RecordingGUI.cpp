@@ -143,6 +143,14 @@ void OnSetMessageBoxQueue(UObject* Object, void* Parms)
     Self(Object)->Log.push_back("queue " + Big5(P->First) + " " + Big5(P->Second));
 }
 
+void OnSetPagBounds(UObject* Object, void* Parms)
+{
+    auto* P = static_cast<FGUIEventPagBounds*>(Parms);
+    char Line[96];
+    snprintf(Line, sizeof(Line), " %g %g %g %g %u", P->X, P->Y, P->W, P->H, P->bFlag);
+    Self(Object)->Log.push_back("bounds " + Big5(P->Page) + Line);
+}
+
 const bool Registered = []
 {
     UClass* C = URecordingGUI::StaticClass();
@@ -151,6 +159,7 @@ const bool Registered = []
     C->AddEvent(FName(TEXT("FindZKUI")), &OnFindZKUI);
     C->AddEvent(FName(TEXT("CloseAll")), &OnCloseAll);
     C->AddEvent(FName(TEXT("SetModal")), &OnSetModal);
+    C->AddEvent(FName(TEXT("SetPagBounds")), &OnSetPagBounds);
     C->AddEvent(FName(TEXT("SetVisible")), &OnSetVisible);
     C->AddEvent(FName(TEXT("VisibleAll")), &OnVisibleAll);
     C->AddEvent(FName(TEXT("LoadMapCloseUI")), &Ignore);

@@ -113,6 +113,13 @@ void UBaseGUIController::eventSetMessageBoxQueue(const FString& First, const FSt
     SendEvent(TEXT("SetMessageBoxQueue"), Parms);
 }
 
+void UBaseGUIController::eventSetPagBounds(const FString& Page, FLOAT X, FLOAT Y, FLOAT W, FLOAT H,
+                                           DWORD bFlag)
+{
+    FGUIEventPagBounds Parms{Page, X, Y, W, H, bFlag ? 1u : 0u};
+    SendEvent(TEXT("SetPagBounds"), Parms);
+}
+
 UBOOL UBaseGUIController::eventCheckUI()
 {
     FGUIEventRetBool Parms;

@@ -86,6 +86,12 @@ struct FGUIEventModal // SetModal
     BYTE Kind = 0;
     UBOOL ReturnValue = 0;
 };
+struct FGUIEventPagBounds // SetPagBounds
+{
+    FString Page;
+    FLOAT X = 0.f, Y = 0.f, W = 0.f, H = 0.f;
+    UBOOL bFlag = 0;
+};
 struct FGUIEventTwoStrings // SetMessageBoxQueue
 {
     FString First;
@@ -713,6 +719,7 @@ public:
     UBOOL eventCloseZKMenu(const FString& Menu);
     UBOOL eventSetModal(const FString& Menu, const FString& Param, UBOOL bModal, BYTE Kind);
     void eventSetMessageBoxQueue(const FString& First, const FString& Second);
+    void eventSetPagBounds(const FString& Page, FLOAT X, FLOAT Y, FLOAT W, FLOAT H, DWORD bFlag);
     UBOOL eventCheckUI();
     void eventLoadMapCloseUI();
     void eventSetVisible(UBOOL bInVisible);

@@ -12,7 +12,9 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/login/LoginConnection.h"
+#include "items/ItemDataType.h"
 #include "roles/player/FZkPlayer.h"
+#include "ui/BagAccess.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace
@@ -66,6 +68,137 @@ bool SimulatorWantsRelogin()
 {
     const FZkSimulator* Sim = Simulator();
     return Sim && Sim->ReloginPending;
+}
+
+// The collector type (1 to 4) of a bag entry's item, 0 for anything else.
+WORD CollectorType(const _ZK_ObjType& Entry)
+{
+    const _ZK_ItemDataType* Item = ZkBag::Item(Entry.ItemID);
+    return Item && Item->ItemType == 48 && Item->Effect1 >= 1 && Item->Effect1 <= 4 ? Item->Effect1 : 0;
+}
+
+// The 1-based bag slot of the first collector in stock of that type (any
+// type for 0), or 0.
+BYTE CollectorInStock(const _ZK_RoleObjType& Bag, WORD Type)
+{
+    for (INT i = 0; i < ZkBag::Capacity(Bag); i++)
+    {
+        const WORD Found = CollectorType(Bag.Items[i]);
+        if (Found && (Type == 0 || Found == Type) && ZkBag::StackCount(Bag.Items[i]) > 0)
+            return static_cast<BYTE>(i + 1);
+    }
+    return 0;
+}
+
+void ShowNoCollectorLeft()
+{
+    if (GGUIController)
+        GGUIController->eventOpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")),
+                                      appBig5ToString("已沒有資源採集器可供使用！"), FString());
+}
+
+// The collector to gather with again: the saved slot while its collector
+// lasts, then another of its type, then any; 0 when none is left or the
+// saved slot holds no collector.
+BYTE CollectorToResume(const _ZK_RoleObjType& Bag, BYTE Saved)
+{
+    if (Saved == 0 || Saved > ZkBag::Capacity(Bag))
+        return 0;
+    const _ZK_ObjType& Entry = Bag.Items[Saved - 1];
+    const WORD Type = CollectorType(Entry);
+    if (!Type)
+        return 0;
+    if (ZkBag::StackCount(Entry) > 0)
+        return Saved;
+    const BYTE Same = CollectorInStock(Bag, Type);
+    return Same ? Same : CollectorInStock(Bag, 0);
+}
+
+// The interrupted gathering starts again with a collector of the bag; with
+// none left the client says so and leaves the game.
+bool ResumeCollecting(FZkRoleLobby& L)
+{
+    const _ZK_RoleObjType* Bag = ZkBag::Bag();
+    const BYTE Slot =
+        Bag && GGUIController ? CollectorToResume(*Bag, GGUIController->ReLoginCollectToolSlot) : 0;
+    UZKNet* N = Net();
+    L.ReLoginKind = 0;
+    if (!Slot)
+    {
+        ShowNoCollectorLeft();
+        if (N)
+            N->Send_ExitGame(0);
+        return false;
+    }
+    L.bReLoginAsked = 1;
+    if (N)
+        N->Send_ResourceCollect(1, Slot, Bag->Items[Slot - 1].ItemID);
+    return true;
+}
+
+// A gathering player relogs to gather again only when the bag holds a
+// collector in stock; the slot in use is kept for the resume.
+bool KeepCollectorForRelogin()
+{
+    const _ZK_RoleObjType* Bag = ZkBag::Bag();
+    if (Bag && CollectorInStock(*Bag, 0))
+    {
+        if (GGUIController)
+            GGUIController->ReLoginCollectToolSlot = GGUIController->CollectToolSlot;
+        return true;
+    }
+    ShowNoCollectorLeft();
+    if (GGUIController)
+        GGUIController->eventSetPagBounds(FString(TEXT("ZKGUI.ZK_MessageBox")), 0.f, -200.f, 0.f, 0.f, 1);
+    return false;
+}
+
+// The server-list entry of the switch's 1-based position, or null.
+const _ZK_ServerItem* SwitchTarget(const FZkRoleLobby& L)
+{
+    const INT At = L.SwitchServerIndex;
+    return At >= 1 && At <= L.ServerList.Num() ? L.ServerList(At - 1) : nullptr;
+}
+
+// A server switch asked from outside: the client leaves for the login scene
+// and connects to the switch's server.
+bool StartServerSwitch(FZkRoleLobby& L, FZkGameMgr& Mgr)
+{
+    Mgr.PreTravelMap(0, 0, 0, 0, 0);
+    L.ReLoginCountdown = 7;
+    ZkTravelToLoginScene();
+    if (const _ZK_ServerItem* Server = SwitchTarget(L))
+        snprintf(L.CurServerAddr, sizeof(L.CurServerAddr), "%s", Server->Address);
+    Mgr.m_eZkGameStage = FZkGameMgr::STAGE_ReLogin;
+    Mgr.bTravelling = 0;
+    return true;
+}
+
+// The switched-to server becomes the selected one, remembered in the main
+// ini; the model's server texts name it.
+void SelectSwitchedServer(FZkRoleLobby& L, FZkGameMgr& Mgr)
+{
+    const _ZK_ServerItem* Listed = SwitchTarget(L);
+    const _ZK_ServerItem* Server = Listed ? L.GetServerItemBySrvNo(Listed->SrvNo) : nullptr;
+    L.SwitchServerIndex = 0;
+    if (!Server || !GGUIController)
+        return;
+    if (FZkGUIDataMgr* Model = Mgr.m_FZkGUIDataMgr)
+    {
+        Model->WorldText = Server->WorldName;
+        Model->SetSaveFolder(Server->ServerName);
+        const INT Tag = Server->WorldName.InStr(TEXT("<"));
+        Model->WorldTextShort = Tag >= 0 ? Server->WorldName.Left(Tag) : Server->WorldName;
+    }
+    const FString Current = GGUIController->SelectServerName;
+    const INT Blank = Current.InStr(TEXT(" "));
+    GGUIController->SelectServerNo = Server->SrvNo;
+    GGUIController->SelectServerName =
+        (Blank >= 0 ? Current.Left(Blank) : Server->WorldName) + TEXT(" ") + Server->ServerName;
+    GConfig->SetInt(TEXT("ZKGameSetting"), TEXT("SelectServer"), Server->SrvNo, TEXT("Main"));
+    GConfig->SetString(TEXT("ZKGameSetting"), TEXT("SelectServerName"), *GGUIController->SelectServerName,
+                       TEXT("Main"));
+    GConfig->Flush(0, TEXT("Main"));
 }
 } // namespace
 
@@ -133,6 +266,8 @@ bool FZkRoleLobby::SetReLogin(INT Mode)
     {
         if (Mgr->m_eZkGameStage == FZkGameMgr::STAGE_ReLogin)
             return true;
+        if (SwitchServerIndex != 0)
+            return StartServerSwitch(*this, *Mgr);
         if (bNoReLogin)
             return false;
         const BYTE Reason = Mgr->DisconnectReason;
@@ -144,7 +279,7 @@ bool FZkRoleLobby::SetReLogin(INT Mode)
             return false;
         ReLoginKind = 0;
         if (Player->IsCollecting())
-            ReLoginKind = 2;
+            ReLoginKind = KeepCollectorForRelogin() ? 2 : 0;
         else if (Player->RoleState == RoleStateMeditating)
             ReLoginKind = 1;
         else if (SimulatorWantsRelogin())
@@ -168,7 +303,8 @@ bool FZkRoleLobby::SetReLogin(INT Mode)
         Mgr->m_SceneNo = 0;
         Mgr->m_LoadSceneNo = 0;
         Mgr->m_MapName[0] = 0;
-        SwitchServerIndex = 0;
+        if (SwitchServerIndex != 0)
+            SelectSwitchedServer(*this, *Mgr);
         if (N)
             N->Send_SelectRole(static_cast<BYTE>(SelectedSlot));
         return false;
@@ -188,6 +324,8 @@ bool FZkRoleLobby::SetReLogin(INT Mode)
             ReLoginKind = 0;
             return true;
         }
+        if (ReLoginKind == 2 && !Player->IsCollecting())
+            return ResumeCollecting(*this);
         FZkSimulator* Sim = Simulator();
         if (ReLoginKind == 3 && Sim && !Sim->IsOn())
         {

@@ -63,6 +63,8 @@ const FEventBinding EventBindings[] = {
     {TEXT("VisibleAll"), [](UObject* S, void* P) { GUI(S).bUIVisible = Parms<FGUIEventBool>(P).Value != 0; }},
     {TEXT("CloseAll"), [](UObject* S, void*) { GUI(S).CloseAllPages(); }},
     {TEXT("ClearPersistentStack"), [](UObject*, void*) {}},
+    // The stand-in's pages have no place on a screen to move.
+    {TEXT("SetPagBounds"), [](UObject*, void*) {}},
     {TEXT("ClearAllIndex"),
      [](UObject* S, void*)
      {

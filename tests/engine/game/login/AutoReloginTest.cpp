@@ -2,9 +2,12 @@
 // the retries, the reselection and the resumed activity.
 #include "LoginFixture.h"
 #include "combat/FZkSimulator.h"
+#include "game/hooks/BaseGUIController.h"
+#include "ui/FZkGUIDataMgr.h"
 #include "roles/player/FZkPlayer.h"
 
 #include <cstring>
+#include <tuple>
 
 namespace
 {
@@ -173,4 +176,43 @@ TEST_F(AutoReloginTest, AutomaticPlayResumesFiveSecondsAfterTheRoleIsBack)
     EXPECT_EQ(Sim->State, SIM_Hunt);
     EXPECT_EQ(Lobby->ReLoginKind, 0);
     EXPECT_EQ(Net->CallsTo("Send_SimulatorOn").size(), 1u);
+}
+
+// A server switch asked from outside: the drop leads to the login scene and
+// the list entry of the switch's position; once its role list has come the
+// server is the selected one, remembered in the main ini.
+TEST_F(AutoReloginTest, AServerSwitchConnectsToTheListedServerAndSelectsIt)
+{
+    for (const auto& [SrvNo, World, Name, Address] :
+         {std::tuple{101, TEXT("東方<新>"), TEXT("青龍"), "10.0.0.1"},
+          {102, TEXT("東方<新>"), TEXT("白虎"), "10.0.0.2"}})
+    {
+        auto* Item = new _ZK_ServerItem();
+        Item->SrvNo = static_cast<WORD>(SrvNo);
+        Item->WorldName = World;
+        Item->ServerName = Name;
+        snprintf(Item->Address, sizeof(Item->Address), "%s", Address);
+        Lobby->AddServerLine(Item, FString());
+    }
+    InWorld(0);
+    Mgr->UserSetting.bAutoReconnecting = 0; // a switch goes whatever the setting
+    GGUIController->SelectServerName = TEXT("東方 青龍");
+    Lobby->SwitchServerIndex = 2;
+    EXPECT_TRUE(Lobby->SetReLogin(1));
+    EXPECT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_ReLogin);
+    EXPECT_STREQ(Lobby->CurServerAddr, "10.0.0.2");
+    EXPECT_EQ(Lobby->ReLoginCountdown, 7);
+    EXPECT_EQ(Mgr->bTravelling, 0);
+
+    Lobby->SelectedSlot = 3;
+    Net->Calls.clear();
+    EXPECT_FALSE(Lobby->SetReLogin(2));
+    EXPECT_EQ(Net->Calls, (std::vector<FNetCall>{{"Send_SelectRole", {3}}}));
+    EXPECT_EQ(Lobby->SwitchServerIndex, 0);
+    EXPECT_EQ(GGUIController->SelectServerNo, 102);
+    EXPECT_EQ(ZkTest::Big5(GGUIController->SelectServerName), "東方 白虎");
+    EXPECT_EQ(ZkTest::Big5(Mgr->m_FZkGUIDataMgr->WorldTextShort), "東方");
+    INT Remembered = 0;
+    GConfig->GetInt(TEXT("ZKGameSetting"), TEXT("SelectServer"), Remembered, TEXT("Main"));
+    EXPECT_EQ(Remembered, 102);
 }
