@@ -1262,6 +1262,8 @@ TEST_F(MkInstallRoadIntegrationTest, TheAutoPlayRoadHuntsTheDummiesInsideDrinksA
         At = Found == std::string::npos ? At : Found + Step.size();
     }
     EXPECT_EQ(PlayLog.find(Utf8(u8"使用物品成功")), std::string::npos) << PlayLog;
+    // The attack art's bar names it beside its icon.
+    EXPECT_NE(PlayLog.find(Utf8(u8"cast bar: 破風拳 1.5s")), std::string::npos) << PlayLog;
     // Each dummy inside walked to and seen dying; after the last death the
     // rest, the rescan and the walk back, then the broken sword.
     size_t LastDeath = 0;

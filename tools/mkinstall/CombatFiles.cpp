@@ -170,7 +170,14 @@ std::string CastBarContent()
            "Texture UI01_RQ.mp_line_001b USize=256 VSize=16\n"
            "Texture UI01_RQ.mp_line_002b USize=256 VSize=16\n"
            "Texture UI01_RQ.time_bartop_001b USize=8 VSize=16\n"
-           "Texture UI01_RQ.mp_id_001b USize=256 VSize=16\n";
+           "Texture UI01_RQ.mp_id_001b USize=256 VSize=16\n"
+           "; The sample arts' icons (group 1), beside which the bar names the art.\n"
+           "Texture UI01_RQ.P101 USize=32 VSize=32\n"
+           "Texture UI01_RQ.P102 USize=32 VSize=32\n"
+           "Texture UI01_RQ.P103 USize=32 VSize=32\n"
+           "Texture UI01_RQ.P104 USize=32 VSize=32\n"
+           "Texture UI01_RQ.P105 USize=32 VSize=32\n"
+           "Texture UI01_RQ.P106 USize=32 VSize=32\n";
 }
 
 void WriteCombatFiles(const fs::path& Data)
