@@ -95,6 +95,9 @@ struct _ZK_ItemDataType
     INT CountLimit() const { return ValueLow; }
     // The weapon's attack range, in the field that a mount keeps its size in.
     INT WeaponRange() const { return LifeSkill; }
+    // A resource collector (kind 48) keeps its collector type (1 to 4) in its
+    // first effect word; 0 for any other item.
+    WORD CollectorType() const { return ItemType == 48 && Effect1 >= 1 && Effect1 <= 4 ? Effect1 : 0; }
 };
 #pragma pack(pop)
 

@@ -112,7 +112,7 @@ void FZkItemMgr::XQUseItem(BYTE BagSlot, WORD ItemID, bool AnySlot)
     if (!Role || !Item || !Entry)
         return;
     const FUse Use{BagSlot, ItemID, AnySlot, *Item, *Entry, *Role};
-    if (Item->ItemType == 48 && Item->Effect1 >= 1 && Item->Effect1 <= 4)
+    if (Item->CollectorType())
         UseCollector(Use);
     else
         UseOther(*this, Use);

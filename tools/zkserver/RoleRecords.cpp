@@ -41,7 +41,8 @@ FRoleRecordBuilder SampleRoleRecord(const FServerRole& Role)
     Lobby.Level = static_cast<WORD>(Role.Level);
     Lobby.MaxHP = ZkSampleRole::MaxHP;
     Lobby.MaxMP = ZkSampleRole::MaxMP;
-    Lobby.BaseLook = static_cast<BYTE>(Role.Gender);
+    Lobby.Look = _ZK_RoleBaseLook{};
+    Lobby.Look.Gender = static_cast<BYTE>(Role.Gender);
     Lobby.Faction = static_cast<BYTE>(Role.Faction);
     // The guild it leads and that guild's alliance (the "guild" road).
     Lobby.GuildID = ZkSampleGuild::GuildID;

@@ -74,7 +74,7 @@ bool SimulatorWantsRelogin()
 WORD CollectorType(const _ZK_ObjType& Entry)
 {
     const _ZK_ItemDataType* Item = ZkBag::Item(Entry.ItemID);
-    return Item && Item->ItemType == 48 && Item->Effect1 >= 1 && Item->Effect1 <= 4 ? Item->Effect1 : 0;
+    return Item ? Item->CollectorType() : 0;
 }
 
 // The 1-based bag slot of the first collector in stock of that type (any

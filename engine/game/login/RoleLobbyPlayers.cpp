@@ -18,13 +18,18 @@ namespace
 constexpr FLOAT STAND_RAISE = 50.f;
 constexpr WORD COSTUME_NoAura = 0x0008;
 
+// The faction indexes the stand places: a wrong one must not read past
+// them.
+BYTE StandOf(const _ZK_RoleLobbyData& Role)
+{
+    return Role.Faction < FZkRoleLobby::FACTIONS ? Role.Faction : 0;
+}
+
 // The weapons' pairs (item, enchant value) give their glow; the costume
 // flags hide pieces and, with bit 3, the enchant glow.
 void TakeRecord(FZkPlayer& Player, const _ZK_RoleLobbyData& Role)
 {
-    // The faction indexes the stand places: a wrong one must not read past
-    // them.
-    Player.School = Role.Faction < FZkRoleLobby::FACTIONS ? Role.Faction : 0;
+    Player.School = StandOf(Role);
     Player.GuildID = Role.GuildID;
     Player.ServerEquipIDs[0] = Role.EquipValues[0][0];
     Player.WeaponWDValue = Role.EquipValues[0][1];
@@ -73,7 +78,7 @@ FZkPlayer* FZkRoleLobby::SpawnLobbyPlayer(const _ZK_RoleBaseLook& Look, INT Stan
 FZkPlayer* FZkRoleLobby::BuildLobbyRole(const _ZK_RoleLobbyData& Role)
 {
     guard(FZkRoleLobby::BuildLobbyRole);
-    FZkPlayer* Player = SpawnLobbyPlayer(Role.Look, Role.Faction < FACTIONS ? Role.Faction : 0);
+    FZkPlayer* Player = SpawnLobbyPlayer(Role.Look, StandOf(Role));
     if (!Player)
         return nullptr;
     TakeRecord(*Player, Role);

@@ -39,17 +39,8 @@ struct _ZK_RoleLobbyData
         char Text68[15];   // 68 of a lobby record: a lobby text, cut to 14
     };
     BYTE Unknown83[3];
-    char Text86[11]; // 86: a lobby text, cut to 10
-    union
-    {
-        struct
-        {
-            DWORD BaseLook; // 97: its first byte is the gender (0 or 1), its third the body type
-            WORD BaseLook2; // 101
-            BYTE BaseLook3; // 103
-        };
-        _ZK_RoleBaseLook Look; // 97: the same bytes, one a look choice
-    };
+    char Text86[11];       // 86: a lobby text, cut to 10
+    _ZK_RoleBaseLook Look; // 97: one look choice a byte; the gender first, the body type third
     WORD EquipIDs[EQUIP_NUM];
     WORD EquipValues[EQUIP_VALUE_NUM][2];
     BYTE Unknown192[4];
@@ -77,7 +68,6 @@ static_assert(offsetof(_ZK_RoleLobbyData, GuildRank) == 51);
 static_assert(offsetof(_ZK_RoleLobbyData, AllianceID) == 66);
 static_assert(offsetof(_ZK_RoleLobbyData, AllianceRank) == 68);
 static_assert(offsetof(_ZK_RoleLobbyData, Text86) == 86);
-static_assert(offsetof(_ZK_RoleLobbyData, BaseLook) == 97);
 static_assert(offsetof(_ZK_RoleLobbyData, Look) == 97);
 static_assert(offsetof(_ZK_RoleLobbyData, Look.FaceStyle) == 99);
 static_assert(offsetof(_ZK_RoleLobbyData, EquipIDs) == 104);

@@ -229,7 +229,8 @@ TEST_F(RoleLobbyTest, AShownRoleTakesItsRecord)
 {
     Receive(1, 3, "Hero");
     _ZK_RoleLobbyData& R = Lobby.ReceivedRoles()[0];
-    R.BaseLook = 1; // a woman of the default looks
+    R.Look = _ZK_RoleBaseLook{};
+    R.Look.Gender = 1; // a woman of the default looks
     R.GuildID = 77;
     R.EquipValues[0][0] = ITEM_SWORD;
     R.EquipValues[0][1] = 1234;
@@ -243,7 +244,7 @@ TEST_F(RoleLobbyTest, AShownRoleTakesItsRecord)
     FZkPlayer* P = Lobby.LobbyPlayers[0];
     ASSERT_TRUE(P && P->Pawn);
     EXPECT_EQ(P->Look.Gender, 1);
-    EXPECT_EQ(std::memcmp(&P->Look, &R.BaseLook, sizeof(P->Look)), 0);
+    EXPECT_EQ(std::memcmp(&P->Look, &R.Look, sizeof(P->Look)), 0);
     const FVector Stand = Lobby.StandPositions[3];
     EXPECT_FLOAT_EQ(P->Pawn->Location.X, Stand.X);
     EXPECT_FLOAT_EQ(P->Pawn->Location.Y, Stand.Y);

@@ -55,7 +55,8 @@ FRoleRecordBuilder FullRecord()
     L.AllianceID = 88;
     L.AllianceRank = 3;
     std::strcpy(L.Text86, "ten-chars!");
-    L.BaseLook = 0x00050001;
+    L.Look.Gender = 1;
+    L.Look.FaceStyle = 5;
     L.EquipIDs[13] = 31001;
     L.Faction = 4;
     L.Restriction = 9;
