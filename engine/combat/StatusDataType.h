@@ -26,12 +26,13 @@ struct StatusDataType
 {
     enum
     {
+        NAME_LEN = 21,
         EFFECT_NAME_LEN = 13,
         SOUND_NAME_LEN = 26,
         KIND_COUNT = 28, // kinds below this are counted by the status container
     };
     WORD StatusID;                     // 0
-    BYTE Unread2[21];                  // 2
+    char Name[NAME_LEN];               // 2: the status's name, Big5
     BYTE GoodBadType;                  // 23: 2 bad; 1 highlights the own player's number
     BYTE Kind;                         // 24: EStatusKind
     BYTE Unread25[16];                 // 25

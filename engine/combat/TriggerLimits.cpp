@@ -21,9 +21,6 @@ enum ELimitKind : BYTE
     LK_FightPointsNotFull = 6,
     LK_Chosen = 8,
 };
-// The status name's field (the status record's text after its ID).
-const INT StatusNameBytes = 21;
-
 enum class EVerdict
 {
     Pass,
@@ -122,7 +119,7 @@ FString TriggerLimitTable::GetTriggerLimitStr(const char* Text, WORD WogonID, WO
         else if (Chars[i] == '^' && (Next == 'S' || Next == 's'))
         {
             if (const StatusDataType* Status = Fight->GetStatusData(StatusID))
-                Result += appBig5ToString(reinterpret_cast<const char*>(Status->Unread2), StatusNameBytes);
+                Result += appBig5ToString(Status->Name, sizeof(Status->Name));
             i++;
         }
         else
