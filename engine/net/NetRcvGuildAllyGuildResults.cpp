@@ -32,7 +32,7 @@ constexpr FResultText InviteTexts[] = {
     {"對方拒絕加入幫會", EShow::Red},
     NoPermission,
     {"人數已達上限，無法邀請", EShow::Red},
-    {"此場景無法加入幫會", EShow::Red},
+    {"此人所在場景無法加入幫會", EShow::Red},
     {"此玩家不在線上或不同分流", EShow::Red},
     {nullptr, EShow::Red},
     {nullptr, EShow::Red},

@@ -164,6 +164,7 @@ TEST_F(GuildOrgan, ResultCodesShowTheirTextInTheirColourOrNothing)
         {7, "\x09", {}},
         {7, "\x0B", {"hud 加入幫會成功 3"}, White},
         {7, "\x0C", {"hud 人數已達上限，無法加入 3"}, Red},
+        {7, "\x05", {"hud 此人所在場景無法加入幫會 3"}, Red},
         {5, "\x03", {"hud 等級未滿 10 級，無法創立！ 3"}, Red},
         {11, "\x02", {"hud 文字長度不可超過200個中文 3"}, Red},
         {26, std::string("\x00", 1), {"hud 成功購買幫會召集令一張  5"}, Red},
