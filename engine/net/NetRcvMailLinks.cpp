@@ -12,6 +12,8 @@ namespace
 const TCHAR* const LinkWord = TEXT("item");
 const INT LinkWordChars = 4;
 const INT LinkDigits = 5;
+// Item IDs are 16-bit: a link above names no item.
+const INT LastItemID = 0xFFFF;
 
 // The value of the five characters after a link word, or -1 when the text
 // ends before them or one is not a digit.
@@ -48,7 +50,7 @@ FString NameItemLinks(const FString& Text, const FZkItemMgr& Items, INT* LastID)
         const INT ID = LinkID(Out, At);
         if (ID >= 0)
             Last = ID;
-        const _ZK_ItemDataType* Item = ID >= 1 ? Items.GetItemData(WORD(ID)) : nullptr;
+        const _ZK_ItemDataType* Item = ID >= 1 && ID <= LastItemID ? Items.GetItemData(WORD(ID)) : nullptr;
         if (Item)
             Out = Out.Left(At) + ItemName(*Item) + Out.Mid(At + LinkWordChars + LinkDigits);
         else

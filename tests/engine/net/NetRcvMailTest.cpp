@@ -115,6 +115,7 @@ TEST_F(MailNet, TheGamesBodyHasItsItemLinksExpanded)
         {"拿item00123去", "拿玄鐵劍去"}, {"item00123與item00123", "玄鐵劍與玄鐵劍"},
         {"itemX1234", "ItemX1234"},   // not five digits
         {"item54321", "Item54321"},   // no such item
+        {"item65659", "Item65659"},   // above 16 bits: not item 123
         {"看item0012", "看Item0012"}, // four characters after the word
         {"item00000", "item00000"},   // an ID of 0 keeps the body as sent
         {"ITEM00123", "ITEM00123"},   // the word is case-sensitive
