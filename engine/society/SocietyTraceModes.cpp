@@ -42,16 +42,18 @@ DWORD PlayerLine()
 }
 
 // A friend or an enemy of that name: offline, on another line, or the
-// target in the mode given.
+// target in the mode given. A friend is offline by its status, an enemy by
+// its status value.
 template <class TDatum>
-void ChooseListed(FXQ_TraceDatum& Trace, const TDatum* List, INT Num, const FString& Name, BYTE Mode)
+void ChooseListed(FXQ_TraceDatum& Trace, const TDatum* List, INT Num, const FString& Name, BYTE Mode,
+                  bool bOfflineByValue)
 {
     for (INT i = 0; i < Num; i++)
     {
         const TDatum& Entry = List[i];
         if (!(Entry.Name == Name))
             continue;
-        if (Entry.Status == 0)
+        if ((bOfflineByValue ? Entry.StatusValue : Entry.Status) == 0)
             Trace.Mode = MODE_Offline;
         else if (Entry.StatusValue != PlayerLine())
             Trace.Mode = MODE_OtherLine;
@@ -76,11 +78,11 @@ void ChooseMode(FXqSocietyMgr& Society, BYTE PartyFlag, BYTE Kind, const FString
     {
     case KIND_Friend:
         ChooseListed(Trace, Society.FriendList, std::min<INT>(Society.FriendNum, FXqSocietyMgr::MAX_FRIENDS),
-                     Name, bParty ? MODE_FriendParty : MODE_FriendAlone);
+                     Name, bParty ? MODE_FriendParty : MODE_FriendAlone, false);
         break;
     case KIND_Enemy:
         ChooseListed(Trace, Society.EnemyList, std::min<INT>(Society.EnemyNum, FXqSocietyMgr::MAX_ENEMIES),
-                     Name, bParty ? MODE_EnemyParty : MODE_EnemyAlone);
+                     Name, bParty ? MODE_EnemyParty : MODE_EnemyAlone, true);
         break;
     case KIND_Destination:
         Trace.Mode = MODE_Destination, Trace.Target = 1;

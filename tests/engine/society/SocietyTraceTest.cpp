@@ -61,7 +61,8 @@ protected:
         Friend(1, 11, TEXT("Far"), 1, 4);
         Friend(2, 12, TEXT("Gone"), 0, 3);
         Society->FriendNum = 3;
-        Society->EnemyList[0] = {ELK, FString(TEXT("Elk")), 1, 3};
+        // An enemy is online by its status value alone: its status says nothing.
+        Society->EnemyList[0] = {ELK, FString(TEXT("Elk")), 0, 3};
         Society->EnemyNum = 1;
         auto* Owl = new _ZK_RoleOnlineData{};
         Owl->RoleID = OWL;
@@ -291,6 +292,13 @@ TEST_F(SocietyTrace, RefusalsAskNothing)
         {"friend offline", nullptr, 0, 1, TEXT("Gone"), {NotHere}, {}},
         {"friend on another line", nullptr, 0, 1, TEXT("Far"), {NotHere}, {}},
         {"no such friend", nullptr, 0, 1, TEXT("Nobody"), {NotHere}, {}},
+        {"enemy offline",
+         [this] { Society->EnemyList[0].Status = 1, Society->EnemyList[0].StatusValue = 0; },
+         0,
+         2,
+         TEXT("Elk"),
+         {NotHere},
+         {}},
         {"no such role to call", nullptr, 0, 13, TEXT("Nobody"), {NotHere}, {}},
         {"team member without a target",
          [this] { Society->TraceData.Target = 0; },
@@ -363,6 +371,7 @@ TEST_F(SocietyTrace, RefusalsAskNothing)
         Mgr->m_FZkFightMgr->PartyMemberCount = 2;
         Mgr->m_FZkGUIDataMgr->CostGleafCount = 9;
         Mgr->GoldLeafBalance = 0;
+        Society->EnemyList[0].Status = 0, Society->EnemyList[0].StatusValue = 3;
         Put(3, CARD, 1);
         Society->TraceData.Target = C.Kind == 11 || C.Kind == 12 ? 77 : 0;
         if (C.Setup)
