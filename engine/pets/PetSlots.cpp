@@ -115,7 +115,7 @@ void FTzPetMgr::ChangePetName(BYTE Slot, char* Name)
     if (!Look || !Own || !Own->Pawn)
         return;
     Own->Pawn->ShowName =
-        Name[0] ? appBig5ToString(Pet.PetName) : appBig5ToString(Look->TypeName, sizeof(Look->TypeName));
+        Name[0] ? appBig5ToString(Name) : appBig5ToString(Look->TypeName, sizeof(Look->TypeName));
     Own->Pawn->NameWidth = 0; // measured again for the new name
     unguard;
 }

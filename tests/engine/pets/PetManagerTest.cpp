@@ -288,7 +288,7 @@ TEST_F(PetSceneTest, ABanishedPetLeavesItsSlotAndItsSavedData)
     EXPECT_EQ(Mgr->m_FZkGUIDataMgr->PetSlotSaveData[0][0], 0xAB);
 }
 
-TEST_F(PetSceneTest, ARenameIsCutToTheFieldAndShownOnTheSummonedPet)
+TEST_F(PetSceneTest, ARenameIsCutToTheFieldAndShownWholeOnTheSummonedPet)
 {
     FillSlot(1);
     Pets->SummonSlot = 1;
@@ -297,7 +297,7 @@ TEST_F(PetSceneTest, ARenameIsCutToTheFieldAndShownOnTheSummonedPet)
     char Long[] = "abcdefghijkl";
     Pets->ChangePetName(1, Long);
     EXPECT_STREQ(Pets->PetSlots[0].PetName, "abcdefghij");
-    EXPECT_EQ(ZkTest::Big5(Pet->Pawn->ShowName), "abcdefghij");
+    EXPECT_EQ(ZkTest::Big5(Pet->Pawn->ShowName), "abcdefghijkl") << "the name given, not the slot's copy";
     char Empty[] = "";
     Pets->ChangePetName(1, Empty);
     EXPECT_EQ(ZkTest::Big5(Pet->Pawn->ShowName), "白虎") << "the look's type name";
