@@ -266,17 +266,14 @@ void FTotem::Tick(FLOAT DeltaSeconds)
         FadeElapsed = DeltaSeconds;
         SetFadeStatus(1);
         if (FadeType == FADE_Out)
-            for (AActor*& Shadow : Pawn->ShadowActors)
-                ZkDestroyActor(Shadow);
+            ZkDestroyShadows(*Pawn);
     }
     else
         FadeElapsed += DeltaSeconds;
-    // Past its time (or without one) a fade is at its end.
-    const INT Step = FadeTime > 0.f ? INT(Min(FadeElapsed / FadeTime, 2.f) * 255.f) : 511;
-    INT Alpha;
+    // The device's fade, whose fade-out ends in the manager's deletion.
+    INT Alpha = ZkFadeAlpha(FadeType == FADE_In, FadeElapsed, FadeTime);
     if (FadeType == FADE_In)
     {
-        Alpha = Step;
         if (Alpha > 255)
         {
             SetFadeStatus(0);
@@ -285,14 +282,10 @@ void FTotem::Tick(FLOAT DeltaSeconds)
             Alpha = 255;
         }
     }
-    else
+    else if (Alpha < 0)
     {
-        Alpha = 255 - Step;
-        if (Alpha < 0)
-        {
-            bDelete = 1;
-            Alpha = 0;
-        }
+        bDelete = 1;
+        Alpha = 0;
     }
     SetFadeAlphaValue(BYTE(Alpha));
     unguard;

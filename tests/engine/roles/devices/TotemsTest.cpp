@@ -5,6 +5,7 @@
 
 #include "Canvas.h"
 #include "Font.h"
+#include "roles/FadeSteps.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/player/FightQueueData.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -174,6 +175,32 @@ TEST_F(TotemsTest, TheFadeOutEndsInDeletionAndTheFadeInAtFullAlpha)
     EXPECT_LT(Totem->Pawn->DrawAlpha, 255);
     TickPastFade();
     EXPECT_EQ(Totems->Totems.Num(), 0);
+}
+
+// The totem fades as a device does: the same alpha at the same time, and a
+// fade-out drops only the shadows that still exist (one freed with its
+// level is only forgotten).
+TEST_F(TotemsTest, TheFadeIsTheDevicesAndForgetsAShadowAlreadyFreed)
+{
+    FTotem* Totem = Insert(7);
+    ASSERT_NE(Totem, nullptr);
+    TickPastFade();
+    AActor* Kept = Spawn<AActor>();
+    AActor* Freed = Spawn<AActor>();
+    Totem->Pawn->ShadowActors[0] = Kept;
+    Totem->Pawn->ShadowActors[1] = Freed;
+    Level->DestroyActor(Freed);
+    for (INT i = 0; i < UObject::GetObjectArrayNum(); i++)
+        if (UObject::GetIndexedObject(i) == Freed)
+            UObject::DeleteIndexedObject(i);
+
+    Totems->RemoveTotem(0, 7);
+    EXPECT_EQ(Totem->Pawn->ShadowActors[0], nullptr);
+    EXPECT_EQ(Totem->Pawn->ShadowActors[1], nullptr);
+    EXPECT_TRUE(Kept->bDeleteMe);
+    Totems->Tick(0.5f);
+    EXPECT_EQ(Totem->Pawn->DrawAlpha, ZkFadeAlpha(false, 0.5f, 2.f));
+    EXPECT_EQ(Totem->Pawn->DrawAlpha, 191) << "255 - 63.75, cut once";
 }
 
 TEST_F(TotemsTest, HitsShakeShowTheirNumberKindAndKeepOrChangeTheHitPoints)
