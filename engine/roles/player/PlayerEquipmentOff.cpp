@@ -115,13 +115,17 @@ bool TakeOffShadowSuit(FZkPlayer& P)
         P.PerformPutOnEquipment(P.WeaponID, APT_Weapon, true);
     if (P.SecondWeaponID)
         P.PerformPutOnEquipment(P.SecondWeaponID, APT_SecondWeapon, true);
-    // The slots every suit dresses come back to what is worn or the
-    // default; the others only where something is worn.
-    for (SkeletalAvatarType Slot : {SAT_UpperGarment, SAT_LowerGarment, SAT_Gloves, SAT_Shoes, SAT_Slot10})
+    // Every slot a suit dresses comes back to what is worn, else to its
+    // default (the hair) or to nothing (the slots only items fill), so that
+    // no part of the suit stays.
+    for (SkeletalAvatarType Slot :
+         {SAT_UpperGarment, SAT_LowerGarment, SAT_Gloves, SAT_Shoes, SAT_Slot10, SAT_Hair})
         P.SpawnSkeletalAvatarPart(P.EquipIDs[Slot], Slot, true);
-    for (SkeletalAvatarType Slot : {SAT_Hair, SAT_Slot2, SAT_Slot4, SAT_Slot6})
+    for (SkeletalAvatarType Slot : {SAT_Slot2, SAT_Slot4, SAT_Slot6})
         if (P.EquipIDs[Slot])
             P.SpawnSkeletalAvatarPart(P.EquipIDs[Slot], Slot, true);
+        else if (AActor* Body = ZkBodyActor(P))
+            Body->ClearAvatarMesh(static_cast<BYTE>(Slot));
     if (P.BackArmorID)
         P.SpawnAttachedAvatarPart(P.BackArmorID, APT_BackArmor, true);
     if (P.ShieldID)

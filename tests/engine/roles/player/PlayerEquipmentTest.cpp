@@ -114,6 +114,23 @@ TEST_F(PlayerEquipmentTest, ShadowSuitEightDressesEachGenderItsOwnWay)
     }
 }
 
+// Off again, the suit leaves none of its parts, even in the slots where
+// nothing is worn: the hair gets its default, the item-only slots nothing.
+TEST_F(PlayerEquipmentTest, TakingTheShadowSuitOffLeavesNoneOfItsParts)
+{
+    for (BYTE Gender : {0, 1})
+    {
+        FZkPlayer* P = MakePlayer(Gender);
+        ASSERT_TRUE(P->PerformPutOnEquipment(8, APT_ShadowSuit, false));
+        ASSERT_TRUE(P->PerformTakeOffEquipment(APT_ShadowSuit));
+        for (INT Slot = 0; Slot < SAT_Count; Slot++)
+            EXPECT_NE(SlotMesh(P->Pawn, Slot).rfind("s6", 0), 0u) << int(Gender) << " " << Slot;
+        for (INT Slot : {SAT_Slot2, SAT_Slot4, SAT_Slot6})
+            EXPECT_EQ(SlotMesh(P->Pawn, Slot), "") << int(Gender) << " " << Slot;
+        EXPECT_NE(SlotMesh(P->Pawn, SAT_Hair), "") << "the default hair";
+    }
+}
+
 TEST_F(PlayerEquipmentTest, TheRobotGivesBackTheBattleSuitItWasPutOver)
 {
     FZkPlayer* P = MakePlayer();
