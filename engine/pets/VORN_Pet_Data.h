@@ -55,10 +55,14 @@ struct VORN_Pet_Data
     BYTE BonusRageGain;
     BYTE BonusMoveSpeed;
 
-    // The pet items' consumption counter K (1 to 9): byte 182 + K, read over
-    // the last equipment record's tail and the bonuses as the item checks
-    // count them.
-    BYTE UseCounter(INT K) const { return reinterpret_cast<const BYTE*>(this)[182 + K]; }
+    // The pet items' consumption counter K (1 to 9): the K-th of the nine
+    // item-effect bytes from byte 187, the bytes the pet message's field
+    // kinds 21 to 29 set (the item checks' bytes 183 to 191 would read the
+    // third equipment piece).
+    BYTE UseCounter(INT K) const
+    {
+        return reinterpret_cast<const BYTE*>(this)[offsetof(VORN_Pet_Data, BonusStrength) + K - 1];
+    }
 };
 #pragma pack(pop)
 

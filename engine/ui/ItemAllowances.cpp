@@ -43,7 +43,7 @@ const _ZK_ItemDataType* ItemOf(WORD ItemID)
 }
 
 // The pet items' spend kinds 1..9 count on the summoned pet's own
-// counters, bytes 183..191 of its record; false without a summoned pet.
+// counters (VORN_Pet_Data::UseCounter); false without a summoned pet.
 bool PetCounter(const _ZK_ItemDataType& Item, INT& Used)
 {
     const INT K = Item.Effect1 & 0xFF;

@@ -7,9 +7,11 @@
 #include "CursorTable.h"
 #include "RecordingGUI.h"
 #include "combat/FZkFightMgr.h"
+#include "data/ZKNetRcv.h"
 #include "game/manager/GameMgrRecords.h"
 #include "items/FZkItemMgr.h"
 #include "items/VORN_HenshinMgr.h"
+#include "net/NetCodes.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/pawns/AZkBasePawn.h"
@@ -375,7 +377,19 @@ TEST_F(ItemUseTest, PetPillsKeepToTheirTier)
     EXPECT_TRUE(Use(1, PetPill).empty()) << "an empty pet slot";
     EXPECT_TRUE(Huds().empty());
     Pets.PetSlots[0].PetKind = 3;
-    BYTE* Counter = reinterpret_cast<BYTE*>(&Pets.PetSlots[0]) + 182 + 2; // counter 2
+    // Counter 2 is the pet's second item-effect byte, which the pet message's
+    // field kind 22 sets; the third equipment piece beside it counts nothing.
+    std::memset(&Pets.PetSlots[0].PetEquip[2], 0xEE, sizeof(_ZK_ObjType));
+    auto SetCounter = [](BYTE Used)
+    {
+        FSMessagePacket P{};
+        P.MainID = ZKMSG_Pet;
+        P.SubID = static_cast<BYTE>(EPetSub::SlotField);
+        const BYTE Payload[] = {1, 22, Used};
+        P.Length = sizeof(Payload);
+        std::memcpy(P.Payload, Payload, sizeof(Payload));
+        FZKNetRcv().RCV_Pet(P);
+    };
     const struct
     {
         BYTE Used;
@@ -383,7 +397,8 @@ TEST_F(ItemUseTest, PetPillsKeepToTheirTier)
     } Cases[] = {{2, "hud 前階物品使用未完全 5"}, {25, "hud 使用已達上限 5"}, {24, nullptr}, {5, nullptr}};
     for (const auto& C : Cases)
     {
-        *Counter = C.Used;
+        SetCounter(C.Used);
+        ASSERT_EQ(Pets.PetSlots[0].BonusAgility, C.Used);
         const std::vector<FNetCall> Sent = Use(1, PetPill);
         if (C.Refusal)
         {
