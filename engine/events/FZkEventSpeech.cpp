@@ -7,6 +7,16 @@ FString FZkEventSpeech::get_str_C(INT Start, INT Count) const
     return Str->RunText(Start, Count, false);
 }
 
+const TCHAR* FZkEventSpeech::GetAutoMSGT(const INT&, const INT&) const
+{
+    return TEXT("");
+}
+
+FString FZkEventSpeech::get_str_3(INT, INT) const
+{
+    return FString();
+}
+
 bool FZkEventSpeech::FindHead(INT TalkNo, INT From)
 {
     const TArray<R_TalkHead>& Heads = Str->Heads;

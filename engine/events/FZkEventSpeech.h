@@ -18,6 +18,11 @@ public:
     // Sentence N (from 0) of the talk, up to its first zero byte; empty
     // when N is not below the talk's length or the sentence has no text.
     FString GetAutoMSG(const INT& TalkNo, const INT& N);
+    // A wide-text form of a sentence and a third conversion that the game
+    // keeps without a use: both answer an empty text (their arguments are
+    // those of their neighbours).
+    const TCHAR* GetAutoMSGT(const INT& TalkNo, const INT& N) const;
+    FString get_str_3(INT Start, INT Count) const;
 
 private:
     // The first head from head From on whose first sentence carries the

@@ -82,7 +82,7 @@ FZkGUIDataMgr::FZkGUIDataMgr()
     GUITexts1[0].Empty();
     bServerEventTalk = 1;
     GUIByte1 = 2;
-    AutoUseOptions = 1;
+    AutoOptions = 1;
     // 2. The GUI's heap lists.
     for (TArray<FGUIListRecord>*& List : HeapLists)
         List = new (std::nothrow) TArray<FGUIListRecord>();

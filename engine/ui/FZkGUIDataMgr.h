@@ -776,7 +776,7 @@ public:
     BYTE bServerEventTalk{};
     WORD GUIWords1[3]{};
     BYTE GUIByte1{};
-    DWORD AutoUseOptions{};
+    DWORD AutoOptions{};
     BYTE HotKeyPos[2]{};
     BYTE HenshinForm{};
     // Step 2: GUI lists on the heap.

@@ -147,6 +147,8 @@ TEST_F(EventNpcFilesTest, StringsCutAtControlBytesWhileSpeechKeepsThem)
     EXPECT_EQ(Speech.GetAutoMSG(77, 0), FString(TEXT("One")));
     EXPECT_EQ(Speech.GetAutoMSG(77, 1), FString(TEXT("Two\nlines")));
     EXPECT_TRUE(Speech.GetAutoMSG(77, 2).IsEmpty()) << "N equal to the talk's length";
+    EXPECT_EQ(FString(Speech.GetAutoMSGT(77, 0)), FString()) << "the wide form answers nothing";
+    EXPECT_TRUE(Speech.get_str_3(0, 2).IsEmpty());
 
     // "Talk2.dat" of 23 bytes holds two sentences.
     std::string Sentences = NpcTest::FTalkFiles::Raw(Talks().Sentences) + "abc";

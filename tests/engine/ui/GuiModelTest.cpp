@@ -45,7 +45,7 @@ protected:
 TEST_F(GuiModelTest, ConstructionLeavesTheModelIdle)
 {
     EXPECT_EQ(Data->bServerEventTalk, 1);
-    EXPECT_EQ(Data->AutoUseOptions, 1u);
+    EXPECT_EQ(Data->AutoOptions, 1u);
     EXPECT_EQ(Data->HUDNoticeColor, FColor(255, 240, 0, 255));
     EXPECT_EQ(Data->bSystemAskIdle, 1);
     EXPECT_EQ(Data->SystemAskTexture, nullptr);
