@@ -108,6 +108,13 @@ public:
     // The effect texts: "%s+%d", or "%s+%2.1f%%" of a tenth for percent kinds.
     bool GetEffectString(WORD EffectID, FString& Out);
     bool GetEffStringTransValueByKind(BYTE Kind, WORD Value, FString& Out);
+    // The items the own player shows in its look slots (the GUI's preview):
+    // LOOK_SLOTS entries, zero without the player or where nothing shows.
+    enum
+    {
+        LOOK_SLOTS = 15,
+    };
+    void LoadMyPlayerEquip(WORD (&Out)[LOOK_SLOTS]);
 
     // The suit families' bonuses in force, summed.
     struct FSuitSummary

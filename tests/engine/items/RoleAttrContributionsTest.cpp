@@ -7,7 +7,12 @@
 #include "RecordingGUI.h"
 
 #include "items/FJqRoleAttrMgr.h"
+#include "roles/managers/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
+
+#include <algorithm>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -165,4 +170,31 @@ TEST_F(RoleAttrContributionsTest, TitlesApplyByTensAndParagonPointsByTheirValue)
     const BYTE Points[25] = {3};
     Attr().SetParagonLevelAttr(Points);
     EXPECT_EQ(Attr().Contribution[RAI_MeleeDamage][FJqRoleAttrMgr::COL_Paragon], 12);
+}
+
+// The look slots the GUI shows: a costume wins over the piece of its slot,
+// a hidden piece is left out but its costume shows, slots 11-13 show the
+// role's items as they are, and the last entry stays empty.
+TEST_F(RoleAttrContributionsTest, TheLookSlotsShowCostumesOverPiecesAndLeaveHiddenOnesOut)
+{
+    WORD Looks[FJqRoleAttrMgr::LOOK_SLOTS];
+    std::fill(std::begin(Looks), std::end(Looks), WORD(9));
+    Attr().LoadMyPlayerEquip(Looks);
+    EXPECT_TRUE(std::all_of(std::begin(Looks), std::end(Looks), [](WORD W) { return W == 0; }))
+        << "no player";
+
+    auto* Me = new FZkPlayer();
+    Me->RoleID = 1;
+    Mgr->m_FZkRoleMgr->AddPlayer(Me);
+    Mgr->SetMyPlayer(Me);
+    for (int Slot = 0; Slot < 14; Slot++)
+        Wear(Slot, WORD(100 + Slot));
+    Wear(16 + 1, 501);                     // a costume over slot 1
+    Wear(16 + 3, 503);                     // over slot 3, which is hidden
+    Me->DisplayFlags = 0x02 | 0x20 | 0x10; // slots 3, 4 and 10
+    Attr().LoadMyPlayerEquip(Looks);
+    const WORD Expected[FJqRoleAttrMgr::LOOK_SLOTS] = {100, 501, 102, 503, 0,   105, 106, 107,
+                                                       108, 109, 0,   111, 112, 113, 0};
+    for (int i = 0; i < FJqRoleAttrMgr::LOOK_SLOTS; i++)
+        EXPECT_EQ(Looks[i], Expected[i]) << i;
 }
