@@ -118,6 +118,16 @@ void FZkFightMgr::PetAttackMissTarget(DWORD PetID, DWORD TargetID, BYTE TargetKi
     unguard;
 }
 
+void FZkFightMgr::PetCastAtkSkill(DWORD PetID, DWORD TargetID, BYTE TargetKind, WORD SkillID, DWORD Damage,
+                                  WORD Duration, DWORD TargetHPAfter)
+{
+    guard(FZkFightMgr::PetCastAtkSkill);
+    ZkRelay::PassHit(ZkRelay::Pet(PetID), TargetKind == AttackOnNpc, TargetID,
+                     [&](FTzPet& Pet)
+                     { Pet.CastAtkSkill(TargetID, TargetKind, SkillID, Damage, Duration, TargetHPAfter); });
+    unguard;
+}
+
 void FZkFightMgr::SetNpcBesiege(DWORD NpcID, DWORD RoleID)
 {
     guard(FZkFightMgr::SetNpcBesiege);

@@ -347,6 +347,9 @@ public:
     void PlayerAttackMissTarget(DWORD RoleID, DWORD TargetID, BYTE TargetKind, WORD AttackSpeed);
     void NpcAttackMissTarget(DWORD NpcID, DWORD TargetID, BYTE TargetKind, WORD AttackSpeed);
     void PetAttackMissTarget(DWORD PetID, DWORD TargetID, BYTE TargetKind, WORD AttackSpeed);
+    // A pet's skill attack (on an NPC with target kind 0).
+    void PetCastAtkSkill(DWORD PetID, DWORD TargetID, BYTE TargetKind, WORD SkillID, DWORD Damage,
+                         WORD Duration, DWORD TargetHPAfter);
     void SetNpcBesiege(DWORD NpcID, DWORD RoleID);
     void SetNpcStopBesiege(DWORD NpcID);
     // Starts preparing an inner art (queue kinds 23 to 28).
@@ -410,6 +413,8 @@ public:
     void PlayerLaunchFlyingInnerKungfu(DWORD RoleID, WORD SkillID, BYTE TargetKind, DWORD Target,
                                        WORD FlightMilliseconds);
     void NpcLaunchFlyingInnerKungfu(DWORD NpcID, WORD SkillID, BYTE TargetKind, DWORD Target,
+                                    WORD FlightMilliseconds);
+    void PetLaunchFlyingInnerKungfu(DWORD PetID, WORD SkillID, BYTE TargetKind, DWORD Target,
                                     WORD FlightMilliseconds);
     // Area attacks: the first NpcCount targets are NPCs.
     void PlayerUltraAreaEffect(DWORD RoleID, BYTE A, BYTE B, BYTE NpcCount, BYTE PlayerCount, BYTE PetCount,

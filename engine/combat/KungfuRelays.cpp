@@ -120,6 +120,15 @@ void FZkFightMgr::NpcLaunchFlyingInnerKungfu(DWORD NpcID, WORD SkillID, BYTE Tar
     unguard;
 }
 
+void FZkFightMgr::PetLaunchFlyingInnerKungfu(DWORD PetID, WORD SkillID, BYTE TargetKind, DWORD Target,
+                                             WORD FlightMilliseconds)
+{
+    guard(FZkFightMgr::PetLaunchFlyingInnerKungfu);
+    if (FTzPet* Pet = ZkRelay::Pet(PetID))
+        Pet->LaunchFlyingInnerKungfu(SkillID, TargetKind, Target, FlightMilliseconds);
+    unguard;
+}
+
 void FZkFightMgr::PetActInnerKungfu(DWORD PetID, DWORD TargetID, WORD SkillID, ZkFightQueueType Kind)
 {
     guard(FZkFightMgr::PetActInnerKungfu);

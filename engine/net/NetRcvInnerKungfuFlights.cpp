@@ -15,6 +15,7 @@ using namespace ZkCombatRcv;
 
 const BYTE CasterPlayer = 1;
 const BYTE CasterNpc = 2;
+const BYTE CasterPet = 5;
 const BYTE FlightToGround = 4;
 // Flight times travel in milliseconds.
 const FLOAT SecondsPerMs = 0.001f;
@@ -50,6 +51,8 @@ bool FlyingCast(FZkGameMgr& Mgr, FPacketReader& In)
             Mgr.m_FZkFightMgr->PlayerLaunchFlyingInnerKungfu(Caster, Skill, TargetKind, Target, FlightMs);
         else if (CasterKind == CasterNpc)
             Mgr.m_FZkFightMgr->NpcLaunchFlyingInnerKungfu(Caster, Skill, TargetKind, Target, FlightMs);
+        else if (CasterKind == CasterPet)
+            Mgr.m_FZkFightMgr->PetLaunchFlyingInnerKungfu(Caster, Skill, TargetKind, Target, FlightMs);
         return true;
     }
     AActor* From = ActorOf(CasterKind, Caster);

@@ -3,6 +3,11 @@
 // its list, the broken-off charge, the speed-up of a playing action, the
 // death, and what a blow on the pet shows.
 #include "PetFightFixture.h"
+#include "../net/WireBytes.h"
+
+#include "combat/FZkFightMgr.h"
+#include "data/ZKNetRcv.h"
+#include "net/NetCodes.h"
 
 #include <functional>
 #include <utility>
@@ -196,6 +201,29 @@ TEST_F(PetFightQueueTest, AProjectileFliesToItsTargetOrPointInTheTimeLeft)
         EXPECT_EQ(Chases() - Before, C.Chases) << C.What;
         EXPECT_EQ(P->FightQueue.Num(), 0) << C.What << ": without a cast animation it ends at once";
     }
+}
+
+// The fight manager's pet relays: a flying cast of a pet caster (kind 5)
+// reaches the pet's launch, and a skill attack counts its hit on the NPC
+// before the pet queues it.
+TEST_F(PetFightQueueTest, TheRelaysHandAFlyingCastAndASkillAttackToThePet)
+{
+    FZkNpc* Npc = Dummy(50);
+    FTzPet* P = Pet(801);
+    const INT Before = Chases();
+    using Wire::Le;
+    FSMessagePacket Flight =
+        Wire::Packet(ZKMSG_InnerKungfuAttack, static_cast<BYTE>(EInnerKungfuSub::FlyingCast),
+                     Le(5, 1) + Le(801, 4) + Le(2, 1) + Le(50, 4) + Le(FLYING_ART, 2) + Le(500, 2));
+    FZKNetRcv().RCV_InnerKungfuAttack(Flight);
+    EXPECT_EQ(Chases() - Before, 1) << "the pet's projectile flies to the NPC";
+
+    Mgr->m_FZkFightMgr->PetCastAtkSkill(801, 50, 0, FLYING_ART, 40, 500, NoHP);
+    EXPECT_EQ(Npc->BeHitCount, 1);
+    ASSERT_EQ(P->FightQueue.Num(), 1);
+    EXPECT_EQ(P->FightQueue(0)->Kind, FQ_CastAtkSkill);
+    Mgr->m_FZkFightMgr->PetCastAtkSkill(999, 50, 0, FLYING_ART, 40, 500, NoHP);
+    EXPECT_EQ(Npc->BeHitCount, 1) << "an unknown pet is skipped";
 }
 
 TEST_F(PetFightQueueTest, AChargeIsBrokenOffByAnyEntryButAStanceChange)
