@@ -104,6 +104,17 @@ void FZkPlayer::SpawnCastEmitter(WORD EffectNumber, BYTE AttachMode)
     CastEmitters[1] = Spawn(Mode.First, Mode.FirstBone);
     if (Mode.Second != HOLD_None)
         CastEmitters[2] = Spawn(Mode.Second, Mode.SecondBone);
+    // On a held orb the effect takes the orb's size: half the length
+    // between its two bones.
+    AActor* First = WeaponActor[Weapon];
+    const bool bOrbHeld =
+        (CurEWT == EWT_Orb && bSecondSheathed) || (CurSecondEWT == EWT_Orb && First && First->Mesh);
+    if (CastEmitters[1] && bOrbHeld && First)
+    {
+        const FVector A = First->GetBoneCoords(FName(TEXT("b.Weapon02"))).Origin;
+        const FVector B = First->GetBoneCoords(FName(TEXT("b.Weapon03"))).Origin;
+        CastEmitters[1]->ZkEffectSize = (A - B).Size() * 0.5f;
+    }
     if (Mode.Extra & EXTRA_HideLegEmitters)
         for (INT Hand = 0; Hand < 2; Hand++)
             if (AEmitter* Enchant = WeaponEnchantEmitter[Weapon + Hand])

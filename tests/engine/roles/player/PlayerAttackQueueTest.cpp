@@ -329,4 +329,23 @@ TEST_F(PlayerAttackQueueTest, ACastEmitterGoesOnTheBonesOfItsModeAndNoOtherModeS
         }
     }
 }
+
+// On a held orb the cast effect takes half the orb's length between its two
+// bones as its size; on another weapon it has none.
+TEST_F(PlayerAttackQueueTest, ACastEffectOnAHeldOrbTakesHalfTheOrbsLength)
+{
+    GContent.AddLine(TEXT("SkeletalMesh OrbPkg.orb001 Bones=b.Weapon02:0:0:10,b.Weapon03:0:0:40"));
+    USkeletalMesh* Orb = LoadObject<USkeletalMesh>(nullptr, TEXT("OrbPkg.orb001"), nullptr, LOAD_NoWarn);
+    ASSERT_NE(Orb, nullptr);
+    for (EquipedWeaponType Weapon : {EWT_Orb, EWT_Blade})
+    {
+        FZkPlayer* P = MakeFighter(Weapon);
+        P->bSecondSheathed = 1;
+        P->WeaponActor[0] = Spawn<AActor>();
+        P->WeaponActor[0]->SetMesh(Orb);
+        P->SpawnCastEmitter(FightQueue::CAST_EMITTER, 4);
+        ASSERT_NE(P->CastEmitters[1], nullptr);
+        EXPECT_FLOAT_EQ(P->CastEmitters[1]->ZkEffectSize, Weapon == EWT_Orb ? 15.f : 0.f) << int(Weapon);
+    }
+}
 } // namespace
