@@ -248,8 +248,8 @@ FTzPet::FTzPet(FZkPlayer* InMaster, WORD NpcRow)
                                         sizeof(Record->MeshName));
     if (!Mesh)
         return;
-    // The stand-in engine picks the movement animation when the pawn moves.
     Pawn->SetMesh(Mesh);
+    Pawn->UpdateMovementAnimation(0.f);
     if (!ZkDressVariantSkins(*Pawn, *Mesh, Record->SkinLetter))
         return;
     if (Record->WeaponItem)

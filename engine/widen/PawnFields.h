@@ -58,7 +58,9 @@ FVector ZkMoveTarget;
 // The speed the movement animations are chosen and played for.
 FLOAT ZkAnimSpeed = 0.f;
 // The four movement animations, the game pawn's second copy of them, the
-// rate they play at, and the animation flags (0x10: the names changed).
+// rate they play at, and the animation flags (0x10: the animations are set
+// up; cleared with a new mesh or new names so that UpdateMovementAnimation
+// sets them up again).
 FName ZkMovementAnims[4];
 FName ZkMovementAnimsCopy[4];
 FLOAT ZkMovementAnimRate = 1.f;

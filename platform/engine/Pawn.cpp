@@ -116,6 +116,17 @@ void APawn::physicsRotation(FLOAT DeltaTime, FVector)
         SetRotation(NewRotation);
 }
 
+void APawn::UpdateMovementAnimation(FLOAT)
+{
+    const DWORD AnimsSetUp = 0x10;
+    if (ZkAnimFlags & AnimsSetUp)
+        return;
+    ZkAnimFlags |= AnimsSetUp;
+    const bool bMoving = bZkMoving || Velocity.Size2D() > 0.f;
+    if (bMoving && ZkMovementAnims[0] != NAME_None)
+        LoopAnim(ZkMovementAnims[0], ZkMovementAnimRate, 0.1f, 0);
+}
+
 UBOOL APawn::IsHumanControlled()
 {
     return Controller && Controller->IsAPlayerController();

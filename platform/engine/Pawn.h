@@ -57,6 +57,12 @@ public:
 
     UBOOL IsHumanControlled();
     UBOOL IsLocallyControlled();
+    // The movement animation: a pawn whose animations are not set up (the
+    // flag 0x10 of its animation flags clear: a new mesh or new names) is
+    // set up again, the flag raised; a moving one then loops its first
+    // movement animation on channel 0 at its movement rate. A pawn set up
+    // already keeps what it plays.
+    void UpdateMovementAnimation(FLOAT DeltaSeconds);
 
     // The game's parts (ENGINE_GAME_HOOK defaults: refuse nothing, raise the
     // pawn's "AnimEnd", nothing, keep the engine's step).

@@ -196,6 +196,7 @@ void FZkNpcMgr::BuildQueued(_ZK_NpcAttribData* Data)
         {
             const BYTE Class = SpeedClassOf(Data->SpeedClass);
             const FVector Dest = ZkRoles::WorldPos(Data->DestGridX, Data->DestGridY, Pawn, Data->FloorID);
+            Pawn->UpdateMovementAnimation(0.f);
             Pawn->GroundSpeed = 2.f * FZkPathMove::SpeedOf(Class);
             Npc->SetMove(static_cast<WORD>(FZkPathMove::VelocityOf(Class)), FVector(Dest.X, Dest.Y, 0.f));
         }

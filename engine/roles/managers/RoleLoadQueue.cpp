@@ -156,6 +156,7 @@ void FZkRoleMgr::LoadQueued(INT Index)
     if (Record->SpeedIndex)
     {
         const FVector Origin = ZkRoles::MapOrigin();
+        Player->Pawn->UpdateMovementAnimation(0.f);
         Player->Pawn->ZkAnimSpeed = 2.f * FZkPathMove::SpeedOf(Record->SpeedIndex);
         Player->PathMove.SetMove(static_cast<WORD>(FZkPathMove::VelocityOf(Record->SpeedIndex)),
                                  FVector(Record->TargetX + Origin.X, Record->TargetY + Origin.Y, 0.f));

@@ -125,6 +125,7 @@ bool FZkNpc::DressSkeletalMesh()
         return false;
     Pawn->SetMesh(Mesh);
     Pawn->ZkAnimFlags &= ~0x10u;
+    Pawn->UpdateMovementAnimation(0.f);
     return ZkDressVariantSkins(*Pawn, *Mesh, ClientData->SkinLetter);
 }
 

@@ -119,6 +119,8 @@ void ReadyBodyForm(FZkPlayer& P, bool bRestorePosture)
     APawn* Pawn = P.Pawn;
     if (bRestorePosture)
     {
+        Pawn->ZkAnimFlags &= ~DWORD(0x10);
+        Pawn->UpdateMovementAnimation(0.f);
         P.SetBlendParams(false, true);
         // The sheathing channels move the arms from the shoulders.
         if (USkeletalMeshInstance* Instance = SkeletalInstance(Pawn))

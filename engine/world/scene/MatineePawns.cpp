@@ -73,9 +73,12 @@ void ShowWithAttachments(AActor* Actor)
         }
 }
 
-// The pawn takes its idle pose and the scene's brightness.
+// The pawn's animations are set up again, then it takes its idle pose and
+// the scene's brightness.
 void StartIdle(APawn* Pawn, FName IdleAnim)
 {
+    Pawn->ZkAnimFlags &= ~DWORD(0x10);
+    Pawn->UpdateMovementAnimation(0.f);
     Pawn->LoopAnim(IdleAnim, 1.f, 0.1f, 0);
     if (GZkGameMgr)
         GZkGameMgr->SetPawnBrightness(Pawn);

@@ -111,3 +111,30 @@ TEST_F(AnimationTest, AttachmentsFollowTheirBone)
     EXPECT_TRUE(Wolf->DetachFromBone(Hat));
     EXPECT_EQ(Hat->Base, nullptr);
 }
+
+// The movement animation is set up only when the pawn's flag asks for it
+// (a new mesh or new names cleared it): a moving pawn then loops its first
+// movement animation at its movement rate; a standing one plays nothing.
+TEST_F(AnimationTest, TheMovementAnimationIsSetUpOnlyWhenItsFlagIsClear)
+{
+    APawn* Pawn = Spawn<APawn>(FVector(0, 0, 0));
+    Pawn->SetMesh(Wolf->Mesh);
+    Pawn->ZkMovementAnims[0] = FName(TEXT("Walk"));
+    Pawn->ZkMovementAnimRate = 2.f;
+    Pawn->UpdateMovementAnimation(0.f);
+    EXPECT_TRUE(Pawn->ZkAnimFlags & 0x10);
+    EXPECT_FALSE(Pawn->IsAnimating()) << "a standing pawn";
+
+    Pawn->bZkMoving = 1;
+    Pawn->UpdateMovementAnimation(0.f);
+    EXPECT_FALSE(Pawn->IsAnimating()) << "set up already";
+    Pawn->ZkAnimFlags &= ~0x10u;
+    Pawn->UpdateMovementAnimation(0.f);
+    EXPECT_EQ(Pawn->GetMeshInstance()->GetActiveAnimSequence(0), FName(TEXT("Walk")));
+    ASSERT_TRUE(Wolf->LoopAnim(FName(TEXT("Walk")), 2.f));
+    EXPECT_FLOAT_EQ(Pawn->GetMeshInstance()->GetActiveAnimRate(0),
+                    Wolf->GetMeshInstance()->GetActiveAnimRate(0))
+        << "at the movement rate";
+    TickFor(3.f, 0.1f);
+    EXPECT_TRUE(Pawn->IsAnimating()) << "it loops";
+}

@@ -210,6 +210,7 @@ TEST_F(MatineeNpcDressTest, OnlyTheScenesNpcsComeOutArmedAndGoBackUnarmed)
 
     Scenes().ShowMatineeNPC(Scene);
     EXPECT_FALSE(Guard->bHidden);
+    EXPECT_TRUE(Guard->ZkAnimFlags & 0x10) << "its animations set up again";
     EXPECT_EQ(Guard->ShowName, TEXT("Guard")) << "text ID 0 keeps the name";
     AActor* Spear = Guard->WeaponActors[0];
     EXPECT_TRUE(InLevel(Spear));
