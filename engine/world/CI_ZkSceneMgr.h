@@ -130,6 +130,8 @@ public:
     void PutOnMatineeNPCMaterialSet(AZkMatineeNPCPawn* Pawn);
     // Raises "ZkInterpolateTo" on every mover of the level with that tag.
     void MovingMover(const TCHAR* MoverTag, FVector Location, FRotator Rotation);
+    // The level's first mover of that tag (letter case counts), or null.
+    AMover* FindMover(const TCHAR* MoverTag);
     TArray<AZkMatineeNPCPawn*>& GetMatineeNPCPawns() { return MatineeNPCPawns; }
 
     // The world scene's sky boxes: slot 1 "WORLDFAST3", 2 "WORLDFAST1",

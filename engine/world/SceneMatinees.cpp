@@ -133,3 +133,17 @@ void CI_ZkSceneMgr::MovingMover(const TCHAR* MoverTag, FVector Location, FRotato
         }
     unguard;
 }
+
+AMover* CI_ZkSceneMgr::FindMover(const TCHAR* MoverTag)
+{
+    guard(CI_ZkSceneMgr::FindMover);
+    ULevel* Level = CurrentLevel();
+    if (!Level || !MoverTag)
+        return nullptr;
+    for (AActor* Actor : Level->Actors)
+        if (AMover* Mover = Cast<AMover>(Actor);
+            Mover && !Mover->bDeleteMe && Mover->Tag != NAME_None && appStrcmp(*Mover->Tag, MoverTag) == 0)
+            return Mover;
+    return nullptr;
+    unguard;
+}

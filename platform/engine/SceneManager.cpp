@@ -71,6 +71,11 @@ void ASceneManager::SceneEnded()
         EndCallback = nullptr;
         Callback(this, EndCallbackData);
     }
+    const bool bFollow = !(SceneFlags & SF_NoNextScene);
+    SceneFlags &= ~DWORD(SF_NoNextScene);
+    if (bFollow && !NextSceneTag.IsEmpty())
+        if (ASceneManager* Next = FindByTag(XLevel, *NextSceneTag); Next && Next != this)
+            Next->Trigger();
 }
 
 ASceneManager* ASceneManager::FindByName(ULevel* Level, const TCHAR* Name)
@@ -80,6 +85,17 @@ ASceneManager* ASceneManager::FindByName(ULevel* Level, const TCHAR* Name)
     for (AActor* A : Level->Actors)
         if (ASceneManager* S = Cast<ASceneManager>(A))
             if (!S->bDeleteMe && appStricmp(S->GetName(), Name) == 0)
+                return S;
+    return nullptr;
+}
+
+ASceneManager* ASceneManager::FindByTag(ULevel* Level, const TCHAR* Tag)
+{
+    if (!Level)
+        return nullptr;
+    for (AActor* A : Level->Actors)
+        if (ASceneManager* S = Cast<ASceneManager>(A))
+            if (!S->bDeleteMe && appStricmp(S->Tag != NAME_None ? *S->Tag : S->GetName(), Tag) == 0)
                 return S;
     return nullptr;
 }
@@ -97,6 +113,7 @@ void ImportSceneManager(UObject* Object, const FContentEntry& Entry)
     Scene->TotalSceneTime = Entry.GetFloat(TEXT("TotalTime"), Scene->TotalSceneTime);
     Scene->bLooping = Entry.GetInt(TEXT("Loop"), Scene->bLooping);
     Scene->SceneFlags = static_cast<DWORD>(Entry.GetInt(TEXT("Flags"), static_cast<INT>(Scene->SceneFlags)));
+    Scene->NextSceneTag = Entry.Get(TEXT("Next"), *Scene->NextSceneTag);
     for (const FString& Name : Entry.GetList(TEXT("SubActions")))
         if (UMatSubAction* Action =
                 Cast<UMatSubAction>(FContentCatalogue::LoadObject(UMatSubAction::StaticClass(), *Name)))

@@ -1,6 +1,7 @@
 // The login's way to the lobby from the opening map: the login matinee plays
 // first, and its end travels to the lobby's map, or after a disconnect of
-// reason 22 or 50 winds the login scene on to its loop instead.
+// reason 22 or 50 winds the login scene on to its loop instead, which the
+// engine then plays as the scene that follows.
 #include "../LoginFixture.h"
 
 #include "SceneManager.h"
@@ -24,6 +25,11 @@ protected:
             Level->SpawnActor(ASceneManager::StaticClass(), FName(TEXT("login_mat")), FVector(), FRotator()));
         ASSERT_NE(Matinee, nullptr);
         Matinee->TotalSceneTime = 1.f;
+        Loop = Cast<ASceneManager>(
+            Level->SpawnActor(ASceneManager::StaticClass(), FName(TEXT("1001_mat")), FVector(), FRotator()));
+        ASSERT_NE(Loop, nullptr);
+        Loop->TotalSceneTime = 30.f;
+        Loop->bLooping = 1;
     }
     // The login is accepted, and the matinee runs to its end.
     void AcceptAndPlay()
@@ -35,6 +41,7 @@ protected:
     }
     FZKNetRcv Rcv;
     ASceneManager* Matinee = nullptr;
+    ASceneManager* Loop = nullptr;
 };
 
 TEST_F(LoginMatineeTest, TheMatineeEndTravelsToTheLobbyMap)
@@ -55,11 +62,13 @@ TEST_F(LoginMatineeTest, AfterADisconnectOfReason22Or50TheLoginSceneLoops)
         Mgr->DisconnectReason = Reason;
         Matinee->NextSceneTag.Empty();
         Matinee->SceneFlags = 0;
+        Loop->bIsRunning = 0;
         AcceptAndPlay();
         EXPECT_TRUE(Engine->TravelURL.IsEmpty());
         EXPECT_EQ(Matinee->NextSceneTag, FString(TEXT("1001_mat")));
         EXPECT_EQ(Matinee->SceneFlags & 1, 1u);
         EXPECT_EQ(Matinee->CurrentTime, Matinee->TotalSceneTime);
+        EXPECT_TRUE(Loop->bIsRunning) << "the engine follows on to the loop";
     }
 }
 } // namespace

@@ -61,6 +61,29 @@ TEST_F(MatineeTest, AnInterruptEndsItAtOnce)
     EXPECT_FALSE(Scene->bIsRunning);
 }
 
+// Its end triggers the scene its next-scene tag names (an untagged scene
+// manager goes by its name), unless it was marked to end without it; the
+// mark holds for one end.
+TEST_F(MatineeTest, ItsEndTriggersTheFollowingSceneUnlessMarked)
+{
+    ASceneManager* Next =
+        static_cast<ASceneManager*>(Level->SpawnActor(ASceneManager::StaticClass(), FName(TEXT("LoopMat"))));
+    Next->TotalSceneTime = 5.f;
+    Scene->NextSceneTag = TEXT("loopmat");
+    Scene->SceneFlags = ASceneManager::SF_NoNextScene | 0x02;
+    Scene->Trigger();
+    TickFor(2.5f, 0.1f);
+    ASSERT_TRUE(Ended);
+    EXPECT_FALSE(Next->bIsRunning) << "marked: no following scene";
+    EXPECT_EQ(Scene->SceneFlags, 0x02u) << "the mark is taken back, the switches stay";
+
+    Scene->Trigger();
+    TickFor(2.5f, 0.1f);
+    EXPECT_TRUE(Next->bIsRunning);
+    EXPECT_TRUE(Next->bIsSceneStarted);
+    EXPECT_EQ(ASceneManager::FindByTag(Level, TEXT("LOOPMAT")), Next);
+}
+
 TEST_F(MatineeTest, ALoopingMatineeNeverEnds)
 {
     Scene->bLooping = 1;

@@ -2,6 +2,7 @@
 // its next tick without its following scene.
 #include "../../WorldFixture.h"
 
+#include "WorldActors.h"
 #include "world/CI_ZkSceneMgr.h"
 #include "world/scene/SceneFlags.h"
 
@@ -34,5 +35,19 @@ TEST_F(SceneInterruptTest, SkipsOnlyRunningSkippableScenes)
     EXPECT_FALSE(Fixed->SceneFlags & ZKSCENE_NoNextScene);
     EXPECT_FLOAT_EQ(NotBegun->CurrentTime, 0.f);
     EXPECT_FALSE(NotBegun->SceneFlags & ZKSCENE_NoNextScene);
+}
+
+// The mover of a tag is the level's first one, the tag's letter case
+// counting; none is null.
+TEST_F(SceneInterruptTest, TheMoverOfATagIsTheFirstWithThatTag)
+{
+    AMover* Gate = Spawn<AMover>();
+    Gate->Tag = FName(TEXT("Gate"));
+    AMover* Second = Spawn<AMover>();
+    Second->Tag = FName(TEXT("Gate"));
+    CI_ZkSceneMgr Mgr;
+    EXPECT_EQ(Mgr.FindMover(TEXT("Gate")), Gate);
+    EXPECT_EQ(Mgr.FindMover(TEXT("GATE")), nullptr);
+    EXPECT_EQ(Mgr.FindMover(TEXT("Door")), nullptr);
 }
 } // namespace
