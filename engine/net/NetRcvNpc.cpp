@@ -65,13 +65,17 @@ void Enter(FZkGameMgr& Mgr, _ZK_NpcAttribData& Record)
 }
 
 // An NPC going out of sight: a device goes, a known NPC fades out, any
-// other is removed.
+// other is removed. One already fading out (a dying one's body) goes on
+// from where its fade is, rather than flashing back to full sight.
 void Leave(FZkGameMgr& Mgr, DWORD ID)
 {
     if (Mgr.m_FZkDeviceMgr->GetDevicebyID(ID))
         Mgr.m_FZkDeviceMgr->RemoveDevice(ID);
     else if (FZkNpc* Npc = Mgr.m_FZkNpcMgr->GetNpcbyID(ID))
-        Npc->SetFade(FADE_Out, 1.f, false);
+    {
+        if (Npc->FadeType != FADE_Out)
+            Npc->SetFade(FADE_Out, 1.f, false);
+    }
     else
         Mgr.m_FZkNpcMgr->RemoveNpc(ID);
 }

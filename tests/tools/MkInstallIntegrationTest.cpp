@@ -565,6 +565,30 @@ TEST_F(MkInstallRoadIntegrationTest, TheTotemsRoadShowsTheStaffWithItsMastersLin
     EXPECT_TRUE(ServerLogged("totem 7 counts 1"));
 }
 
+// "fight" (after "scene" and "arts"): the training dummy dies and its body
+// fades; the server's leave comes inside the fade, which goes on from where
+// it is: after the death the dummy's alpha only falls until it is gone.
+TEST_F(MkInstallRoadIntegrationTest, TheFightRoadsDeadDummyFadesOutWithoutAJumpBack)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("scene,arts,fight", 240));
+    const size_t Death = PlayLog.find("autopilot: the training dummy dies");
+    ASSERT_NE(Death, std::string::npos) << PlayLog;
+    const size_t Gone = PlayLog.find("autopilot: the training dummy is gone", Death);
+    ASSERT_NE(Gone, std::string::npos) << PlayLog;
+    EXPECT_NE(PlayLog.find("fades out: NPC 3101", Death), std::string::npos) << PlayLog;
+    EXPECT_EQ(PlayLog.find("fades in: NPC 3101", Death), std::string::npos) << PlayLog;
+    const std::string Alpha = "alpha: NPC 3101 ";
+    int Last = 256;
+    for (size_t At = PlayLog.find(Alpha, Death); At != std::string::npos && At < Gone;
+         At = PlayLog.find(Alpha, At + 1))
+    {
+        const int Value = std::atoi(PlayLog.c_str() + At + Alpha.size());
+        EXPECT_LT(Value, Last) << "the dummy's alpha only falls\n" << PlayLog;
+        Last = Value;
+    }
+    EXPECT_TRUE(ServerLogged("training dummy 3101 is gone"));
+}
+
 // "equip" (after "scene"): the server's enhancement of the sword in the bag
 // is told, then the sword is put on from the bag: the attribute page opens
 // and its melee damage rises by the refined attack.

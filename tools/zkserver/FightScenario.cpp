@@ -31,8 +31,9 @@ constexpr double EnterAfter = 1.0;
 constexpr double FirstHitAfter = 0.5;
 constexpr double ArtCastAfter = 1.5; // the attack art's preparation
 constexpr DWORD ArtCooldownMs = 6000;
-// After the client's death animation, its wait and its 3-second fade.
-constexpr double LeaveAfterDeath = 8.0;
+// While the client's 3-second fade of the body goes on (it follows the
+// one-second death animation): the leave must not bring the body back.
+constexpr double LeaveAfterDeath = 3.0;
 
 // The client's fight command kinds, and the family's ids of the other
 // families the fight speaks in.

@@ -142,6 +142,26 @@ TEST_F(NetRcvNpcTest, LeavingNpcsAndDevices)
     Mgr->SetMyPlayer(Own);
 }
 
+// The server's leave may come while a dead NPC's body fades: the fade goes
+// on from where it is and never shows the body whole again.
+TEST_F(NetRcvNpcTest, ALeaveDuringTheDeathFadeLetsTheFadeGoOn)
+{
+    FZkNpc* Npc = Built(10);
+    Send(ENpcSub::Death, Le(10, 4));
+    ASSERT_TRUE(Npc->bDying);
+    if (Npc->IsPlayingAnim())
+        Npc->AnimEndNotify(0); // the death animation's end starts the fade
+    ASSERT_EQ(Npc->FadeType, FADE_Out);
+    Npc->Tick(1.5f);
+    const INT Halfway = Npc->Pawn->DrawAlpha;
+    EXPECT_LT(Halfway, 200);
+    Send(ENpcSub::NpcLeaves, Le(10, 4));
+    EXPECT_LE(Npc->Pawn->DrawAlpha, Halfway);
+    Npc->Tick(0.5f);
+    EXPECT_LT(Npc->Pawn->DrawAlpha, Halfway);
+    EXPECT_GT(Npc->Pawn->DrawAlpha, 0) << "the death's three seconds, not the leave's one";
+}
+
 TEST_F(NetRcvNpcTest, MovesStopsStatesAndLife)
 {
     FZkNpc* Npc = Built(10);
