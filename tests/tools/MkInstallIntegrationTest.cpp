@@ -9,6 +9,7 @@
 
 #include "data/TableCatalog.h"
 #include "game/manager/FZkGameMgr.h"
+#include "items/ItemDataType.h"
 #include "society/activity/ActivityRecords.h"
 #include "society/SocietyTables.h"
 
@@ -190,6 +191,22 @@ TEST_F(MkInstallIntegrationTest, TheSamplePetHasItsLookKindAndEffects)
                                                    EMS_LastRecord, 0);
     EXPECT_EQ(Effects.GetRecordAmount(), 2);
     EXPECT_EQ(appShownMessages().Num(), 0);
+}
+
+// The console word "fw" fires the firework 54053 at the own player: the
+// sample item table holds it as a firework (kind 54) whose shot and closing
+// effects the catalogue lists; the catalogue also has the event bar's sound.
+TEST_F(MkInstallIntegrationTest, TheSampleFireworkAndTheEventBarsSoundAreThere)
+{
+    CExternalTable<_ZK_ItemDataType, WORD> Items("Object.dat", Path("Data/").c_str(), ETI_Index,
+                                                 EMS_LastRecord, 0);
+    const _ZK_ItemDataType* Firework = Items.GetRecordByID(54053);
+    ASSERT_NE(Firework, nullptr);
+    EXPECT_EQ(Firework->ItemType, 54);
+    EXPECT_EQ(Firework->Effect1 & 0xFF, 3) << "three shots";
+    const std::string Content = ZkTest::ReadFile(Path("System/Content.txt"));
+    for (const char* Line : {"Emitter ZkEffect.L470b ", "Emitter ZkEffect.E001z ", "Sound NewSound.3z "})
+        EXPECT_NE(Content.find(Line), std::string::npos) << Line;
 }
 
 // The list files as the name filters read them: a count, then records whose

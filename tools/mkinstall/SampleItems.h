@@ -24,6 +24,9 @@ constexpr WORD Mount = 45001;     // a mount (kind 49) of 100 percent
 // A teleport card (transfer item kind 204, effect 1), spent by the teleport
 // to a team member.
 constexpr WORD TeleportCard = 52001;
+// The firework the console word "fw" fires at the own player: three shots
+// of "L470b", then "E001z".
+constexpr WORD Firework = 54053;
 constexpr WORD Garment = 62001; // an upper garment, variant letter 'b'
 constexpr WORD UseSound = 7;    // the medicine's: "NewSound.7z"
 // The sword's refinement: its row of "AtkRank_Val.dat" gives 5 attack a
@@ -117,6 +120,24 @@ inline _ZK_ItemDataType PetLookItem()
     return R;
 }
 
+// The firework (kind 54): the low bytes of its three effect words are the
+// shot count, the closing effect (1: "E001z") and the shot effect (1:
+// "L470b").
+inline _ZK_ItemDataType FireworkItem()
+{
+    _ZK_ItemDataType R{};
+    R.ItemID = Firework;
+    R.ItemType = 54;
+    SetName(R, "煙火");
+    R.IconNo = 54;
+    R.Effect1 = 3;
+    R.Effect2 = 1;
+    R.Effect3 = 1;
+    std::memcpy(R.ModelMeshA, "0", 2);
+    std::memcpy(R.ModelMeshB, "0", 2);
+    return R;
+}
+
 // In ascending ID order.
 inline std::vector<_ZK_ItemDataType> Records()
 {
@@ -144,6 +165,7 @@ inline std::vector<_ZK_ItemDataType> Records()
         Horse,
         PetLookItem(),
         TeleportCardItem(),
+        FireworkItem(),
         Item(Garment, 21, "boupm_k", "cu001_k", 'b', "boupg_k", "cu001_k", 'b'),
     };
 }

@@ -194,9 +194,10 @@ void WriteTextFiles(const std::filesystem::path& Data)
 
 std::string CatalogueText()
 {
-    return "\n; The announcement banner's background and sounds.\n"
+    return "\n; The announcement banner's background and sounds, and the event bar's sound.\n"
            "Texture UI01_RQ.backup_001b USize=336 VSize=20\n"
            "Sound NewSound.5z Duration=1.0\n"
-           "Sound NewSound.25z Duration=1.0\n";
+           "Sound NewSound.25z Duration=1.0\n"
+           "Sound NewSound.3z Duration=2.0\n";
 }
 } // namespace ZkSampleTexts
