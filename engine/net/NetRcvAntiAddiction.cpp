@@ -1,11 +1,11 @@
 // The anti-addiction times and warnings of the system family, the slot
 // machine's prize text, the item shop's values and the weariness value.
 #include "Engine.h"
+#include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvSystemMiscParts.h"
-#include "net/PacketReader.h"
 #include "society/games/CZkSlotMgr.h"
 
 #include <cstdio>

@@ -3,6 +3,7 @@
 // role's look and standing, the spawn page, look preloads and pets.
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
@@ -11,7 +12,6 @@
 #include "net/NetRcvRoleChange.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvOnlineChange.h"
-#include "net/PacketReader.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"

@@ -1,11 +1,11 @@
 // The devil arena: its sign-up result and entry notice, its page's value
 // and countdown, the end of its entry time and the notice that a devil
 // arena opens for sign-up.
+#include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvArenaSubs.h"
-#include "net/PacketReader.h"
 #include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
 

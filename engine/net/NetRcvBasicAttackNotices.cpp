@@ -6,12 +6,12 @@
 
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
+#include "data/OnlineRecord.h"
+#include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvShow.h"
-#include "net/OnlineRecord.h"
-#include "net/PacketReader.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkNpcMgr.h"
@@ -42,10 +42,12 @@ void Chat(const FString& Text, BYTE Kind, DWORD SpeakerID = 0, const FString& Sp
 {
     if (!GGUIController)
         return;
-    TArray<TCHAR> Name(Speaker.Len() + 1);
-    std::memcpy(&Name(0), *Speaker, (Speaker.Len() + 1) * sizeof(TCHAR));
-    GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, Kind, 0, nullptr, nullptr, SpeakerID,
-                           Speaker.Len() ? &Name(0) : nullptr, 0, 0, 0);
+    FChatWindowLine Line;
+    Line.Text = *Text;
+    Line.Kind = Kind;
+    Line.SpeakerID = SpeakerID;
+    Line.Speaker = Speaker.Len() ? *Speaker : nullptr;
+    ZkUi::ChatLine(Line);
 }
 
 // A text as a HUD line and a chat line of kind 0.

@@ -4,6 +4,7 @@
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvChatParts.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
@@ -74,7 +75,7 @@ namespace ZkChatShow
 void Notice(const FString& Text)
 {
     if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+        ZkUi::ChatLine(Text);
 }
 
 void HudAndNotice(const FString& Text)

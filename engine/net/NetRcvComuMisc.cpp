@@ -1,14 +1,15 @@
 // The communication family: mail, friends, enemies, emotions, the blacklist
 // notices and the fated ones go on to their handlers; the title messages
 // are handled here.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "net/NetRcvComuParts.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace
@@ -37,7 +38,7 @@ void ShowTitleGained(const TCHAR* Name)
         return;
     const FString Text = FString::Printf(*appBig5ToString("恭禧你獲得－「%s」稱號"), Name);
     GGUIController->AddHUDMsg(ZkRcvShow::Yellow, 3.f, Text);
-    GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text);
 }
 
 bool TitleGained(FZkGameMgr& Mgr, FPacketReader& In)

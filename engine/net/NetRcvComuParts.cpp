@@ -6,6 +6,8 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -24,7 +26,7 @@ FString ListedName(const char (&Name)[NAME_BYTES])
 void Chat(const FString& Text)
 {
     if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+        ZkUi::ChatLine(Text);
 }
 
 void Chat(const char* Big5)
@@ -50,10 +52,7 @@ FString RoleName(const FZkGameMgr& Mgr, DWORD RoleID)
     return appBig5ToString(Name ? Name : "");
 }
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 FXqSocietyMgr* Society(FZkGameMgr& Mgr)
 {

@@ -2,12 +2,13 @@
 // for silver; the client keeps the market's listing, the changes since it,
 // the own offers and a copy of them in five lists of the UI data model for
 // the store page, and tells the player the results.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cstdio>
@@ -71,7 +72,7 @@ const char* const ResultTexts[] = {
 void Chat(const FString& Text)
 {
     if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+        ZkUi::ChatLine(Text);
 }
 
 void Refresh(INT Part)

@@ -6,16 +6,18 @@
 // player sent to someone else than the page meant is reported to the GM in
 // a mail the send-mail page opens with.
 #include "Engine.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FVornDeliveryMgr.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "ui/FZkChatMgr.h"
 
 #include <cstdio>
@@ -92,7 +94,7 @@ void Hud(const FString& Text)
 void Chat(const FString& Text)
 {
     if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+        ZkUi::ChatLine(Text);
 }
 
 FString Big5(const std::string& Bytes)
@@ -250,7 +252,7 @@ bool Box1(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (bShown)
         ZkRcvShow::OpenPage(DeliveryPage);
-    if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+    if (UZKNet* Net = ZkGame::Net())
         Net->Send_DeliveryBox1Received();
     return true;
 }

@@ -1,10 +1,10 @@
 // The event family's gains of a quest: experience, points, money, reputation
 // and contribution, each one number in a chat line of kind 0, and the
 // reward rate with its money, also shown on the HUD.
+#include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvEventParts.h"
-#include "net/PacketReader.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace ZkEventRcv

@@ -3,11 +3,12 @@
 // role look-up for the tool's memo, and the data replies handed unchanged to
 // the tool the GUI package made.
 #include "Engine.h"
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/console/GMToolInterface.h"
 #include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvFamily.h"
-#include "net/PacketReader.h"
 
 #include <initializer_list>
 

@@ -2,12 +2,12 @@
 // its handler in one of four forms: a slot of the receive object, a plain
 // member of it, the society manager's guild board, or a few lines of the
 // dispatcher's own. Sub ids outside the table are ignored.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvGuildAllyParts.h"
-#include "net/PacketReader.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"

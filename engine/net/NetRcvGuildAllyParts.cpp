@@ -1,11 +1,13 @@
 #include "net/NetRcvGuildAllyParts.h"
 
 #include "GameEngine.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
-#include "net/PacketReader.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 
 #include <cstddef>
 #include <cstring>
@@ -27,10 +29,7 @@ FXqSocietyMgr& Society(FZkGameMgr& Mgr)
     return *Mgr.m_FXqSocietyMgr;
 }
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 FColor ColourOf(EShow Show)
 {
@@ -71,7 +70,7 @@ bool ShowResult(FPacketReader& In, std::span<const FResultText> Texts, BYTE& Cod
 void Chat(const FString& Text, BYTE Kind)
 {
     if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, Kind, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+        ZkUi::ChatLine(Text, Kind);
 }
 
 void Refresh(const TCHAR* Page, INT Code)

@@ -1,9 +1,9 @@
 #include "net/NetRcvGuildApplyParts.h"
 
+#include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "data/ZKNet.h"
-#include "net/PacketReader.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 

@@ -1,11 +1,11 @@
 // The brief pages a player reads before applying: a guild's (with its
 // introduction, also shown while its leader edits it) and an alliance's,
 // and the result of changing the guild introduction.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvGuildApplyParts.h"
-#include "net/PacketReader.h"
 #include "society/FXqSocietyMgr.h"
 
 #include <cstring>

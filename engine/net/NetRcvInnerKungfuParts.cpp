@@ -3,6 +3,7 @@
 #include "Pawn.h"
 #include "combat/FZkFightMgr.h"
 #include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/devices/FTotem.h"

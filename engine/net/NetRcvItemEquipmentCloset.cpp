@@ -2,6 +2,7 @@
 // on, a worn look put away, wardrobe numbers added and removed, the whole
 // wardrobe and its refusal. Numbers outside 1-12,000 and worn slots outside
 // the look slots 17-32 are ignored.
+#include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/FJqClosetMgr.h"
@@ -11,7 +12,6 @@
 #include "net/NetRcvItemEquipment.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 

@@ -1,13 +1,13 @@
 // The extraction store's messages (item sub 19): the slots' whole list, a
 // finished count-down, a cancelled extraction, refusals and a collected
 // product. The first byte is the kind; every text is a yellow HUD line.
+#include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/FXqExtractMgr.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 
 #include <vector>
 

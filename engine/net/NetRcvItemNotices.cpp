@@ -5,6 +5,7 @@
 #include "Engine.h"
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
+#include "data/PacketReader.h"
 #include "events/FZkEventMgr.h"
 #include "events/FZkEventPlot.h"
 #include "data/ZKNet.h"
@@ -12,11 +13,11 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "roles/FZkChaseMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
@@ -45,10 +46,7 @@ const FColor Orange(255, 165, 0, 255);
 const char GiftNames[LAST_GIFT - FIRST_GIFT + 1][16] = {"紅玫瑰", "粉玫瑰", "紫玫瑰", "百合花",
                                                         "鬱金香", "海芋",   "巧克力", "喜鵲"};
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 // The role's name as the role manager knows it; empty for an unknown role.
 FString NameOf(FZkGameMgr& Mgr, DWORD RoleID)

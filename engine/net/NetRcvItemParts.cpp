@@ -1,11 +1,12 @@
 #include "net/NetRcvItemParts.h"
 
+#include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameMgrRecords.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
-#include "net/PacketReader.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>
@@ -24,7 +25,7 @@ namespace ZkItemRcv
 void Chat(const FString& Text)
 {
     if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+        ZkUi::ChatLine(Text);
 }
 
 void Chat(const char* Big5)

@@ -3,6 +3,7 @@
 // the score board. The society manager keeps the holders and scores; the
 // stronghold devices of the current scene show their holder's mark.
 #include "CodePage.h"
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
@@ -10,7 +11,6 @@
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "roles/devices/FZkDevice.h"
 #include "roles/devices/FZkDeviceMgr.h"
 #include "roles/pawns/AZkDevicePawn.h"

@@ -4,6 +4,7 @@
 // web check page and a few lobby values.
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
@@ -12,6 +13,7 @@
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameMgrRecords.h"
 #include "events/FZkEventMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FJqClosetMgr.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FVornDeliveryMgr.h"
@@ -23,7 +25,6 @@
 #include "net/NetRcvLoginParts.h"
 #include "net/NetRcvLoginRecords.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/FVornPetAttrMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -40,10 +41,7 @@ using namespace ZkRcvShow;
 
 namespace
 {
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 // The family needs the lobby; every handler below may take it for granted.
 bool HasLobby(const FZkGameMgr& Mgr)

@@ -10,11 +10,11 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvComuParts.h"
-#include "net/NetRcvMailLinks.h"
 #include "roles/RoleWorld.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkChatMgr.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/MailLinks.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,6 +6,8 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 
 #include <cstring>
 
@@ -38,7 +40,7 @@ void Hud(const FColor& Color, FLOAT Seconds, const FString& Text)
 void Chat(const FString& Text)
 {
     if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+        ZkUi::ChatLine(Text);
 }
 
 void HudAndChat(const FColor& Color, FLOAT Seconds, const FString& Text)
@@ -47,10 +49,7 @@ void HudAndChat(const FColor& Color, FLOAT Seconds, const FString& Text)
     Chat(Text);
 }
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 void SendMateChanged()
 {

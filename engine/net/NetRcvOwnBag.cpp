@@ -14,6 +14,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/EquipEffMainType.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FWTreasureMgr.h"
@@ -215,7 +216,7 @@ void GainOne(FZkGameMgr& Mgr, const FBagRecord& R, BYTE Source, DWORD NpcID, boo
     FWTreasureMgr& Treasure = *Mgr.m_FWTreasureMgr;
     if (Treasure.GetTmpLuckyItemCount() >= 1)
         if (const WORD Lucky = Treasure.GetTmpLuckyItemID())
-            if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+            if (UZKNet* Net = ZkGame::Net())
                 Net->Send_ItemCommand(1, 1, R.Slot, 0, Lucky, 0);
     if (FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr)
     {

@@ -1,13 +1,13 @@
 // The results of the pet family: renaming, refining, summoning, merging and
 // equipping a pet, why a pet's martial art or a pet item could not be used,
 // and the items gained through pets.
+#include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvPetParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/FVornPetAttrMgr.h"
 #include "ui/FZkGUIDataMgr.h"

@@ -3,6 +3,7 @@
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "net/NetRcvPlayerInfoParts.h"
 #include "society/activity/FTzActivity.h"
@@ -28,7 +29,7 @@ void RefreshRoleAttr(INT Part)
 void Chat(const FString& Text)
 {
     if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+        ZkUi::ChatLine(Text);
 }
 
 void Hud(const FColor& Color, FLOAT Seconds, const FString& Text)

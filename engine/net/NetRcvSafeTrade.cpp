@@ -4,6 +4,7 @@
 // first byte is the action; each action's fixed fields must fit the payload
 // or the message is dropped before anything is applied.
 #include "Engine.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"
@@ -12,11 +13,11 @@
 #include "game/manager/GameGlobals.h"
 #include "game/manager/RoleDataRecord.h"
 #include "game/manager/RoleLobbyRecord.h"
+#include "game/manager/ZkGame.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "pets/FVornPetAttrMgr.h"
 #include "pets/VORN_Pet_Data.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -204,7 +205,7 @@ bool Request(FZkGameMgr& Mgr, FPacketReader& In)
     const FString Text = NameOf(Mgr, RoleID) + appBig5ToString("要求與你交易|10");
     if (RefusesAtOnce(Mgr))
     {
-        if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+        if (UZKNet* Net = ZkGame::Net())
             Net->Send_TradeCommand(1, 2, 2, 0, 0, 0, 0, nullptr, 0);
     }
     else

@@ -4,6 +4,7 @@
 // goes to the chat list.
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FWTreasureMgr.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvTreasureParts.h"
@@ -58,7 +59,7 @@ void Announce(const FString& Text)
     if (Text.Len() == 0 || !GGUIController)
         return;
     GGUIController->AddHUDMsg(ZkRcvShow::Yellow, LuckySeconds, Text);
-    GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text);
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/hooks/GameNativeClasses.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/devices/FTotem.h"
@@ -40,10 +41,7 @@ CI_ZKGameMapDataManager* MapData()
     return GGameEngine ? GGameEngine->MapDataManager : nullptr;
 }
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->ZKNet : nullptr;
-}
+using ZkGame::Net;
 
 bool Connected()
 {

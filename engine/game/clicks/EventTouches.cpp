@@ -15,6 +15,7 @@
 #include "game/manager/GameGlobals.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/hooks/GameNativeClasses.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "roles/devices/FZkDevice.h"
@@ -140,7 +141,7 @@ void TellPlayer(const FColor& Colour, const FString& Text)
     if (!GGUIController)
         return;
     GGUIController->AddHUDMsg(Colour, 3.f, Text);
-    GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text);
 }
 
 // Whether the item may be picked up; the player hears why not.

@@ -14,6 +14,7 @@
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameManagers.h"
 #include "game/hooks/AZKDynamicProjector.h"
+#include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
@@ -41,7 +42,7 @@ FString GameText(const char* Big5)
 
 UZKNet* GameNet()
 {
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+    return ZkGame::Net();
 }
 
 UViewport* FirstViewport()

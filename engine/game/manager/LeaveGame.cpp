@@ -6,6 +6,7 @@
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -28,7 +29,7 @@ bool MustStay(const FZkGameMgr& Mgr)
 // the session; otherwise the program ends at once.
 void AnswerLeave()
 {
-    UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+    UZKNet* Net = ZkGame::Net();
     if (Net && Net->GetConnectState() == UZKNet::CONNECT_Connected)
         Net->Send_ExitGame(0);
     else if (GGameEngine)

@@ -7,6 +7,7 @@
 #include "CursorTable.h"
 #include "RecordingGUI.h"
 #include "combat/FZkFightMgr.h"
+#include "game/hooks/GUIEventRecords.h"
 #include "game/manager/GameMgrRecords.h"
 #include "items/FZkItemMgr.h"
 #include "items/VORN_HenshinMgr.h"

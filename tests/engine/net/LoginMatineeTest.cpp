@@ -5,6 +5,7 @@
 
 #include "SceneManager.h"
 #include "data/ZKNetRcv.h"
+#include "game/manager/FZkGameMgr.h"
 #include "net/SendTable.h"
 
 namespace
