@@ -4,8 +4,8 @@
 // counter value of the achievement manager's block.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
 
@@ -93,7 +93,7 @@ bool RcvAnnouncement(FZkGameMgr& Mgr, FPacketReader& In)
     const INT Bytes = static_cast<INT>(Rest.size() % 256);
     const FString Name = appBig5ToString(Rest.data(), static_cast<INT>(strnlen(Rest.data(), Bytes)));
     const FString Text = Mgr.m_FVORN_AchievementMgr->TransAchieveChannelStr(AchieveID, GuildID, *Name);
-    if (GGUIController && Channel >= 1 && Channel <= std::size(ChannelLineKinds))
+    if (ZkUi::Present() && Channel >= 1 && Channel <= std::size(ChannelLineKinds))
     {
         FChatWindowLine Line;
         Line.Text = *Text;

@@ -132,9 +132,9 @@ bool ZkRcvTreasureShopValues(FZkGameMgr& Mgr, FPacketReader& In)
     Mgr.TreasureShopValues[1] = Second;
     if (GGUIController)
     {
-        GGUIController->UpDateUI(FString(TEXT("ZKGUI.XQ_NewTreasure")), 0);
-        GGUIController->UpDateUI(FString(TEXT("ZKGUI.XQ_Item")), 3);
-        GGUIController->UpDateUI(FString(TEXT("ZKGUI.XQ_SkillShop")), 3);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_NewTreasure")), 0);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_Item")), 3);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_SkillShop")), 3);
     }
     return true;
 }

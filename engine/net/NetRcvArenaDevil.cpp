@@ -2,8 +2,8 @@
 // and countdown, the end of its entry time and the notice that a devil
 // arena opens for sign-up.
 #include "data/PacketReader.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvArenaSubs.h"
 #include "society/activity/FTzActivity.h"
@@ -61,8 +61,7 @@ bool ZkRcvDevilArenaEnd(FZkGameMgr& Mgr, FPacketReader&)
     Act.DevilArenaNumber = 0;
     Act.DevilArenaEntryCountDown = 0.f;
     Refresh(SmallMapPage, SmallMapDevilArena);
-    if (GGUIController)
-        GGUIController->eventCloseZKMenu(DevilNoticePage);
+    ZkUi::CloseMenu(DevilNoticePage);
     return true;
 }
 

@@ -8,8 +8,8 @@
 #include "combat/FZkFightMgr.h"
 #include "data/OnlineRecord.h"
 #include "data/PacketReader.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvShow.h"
 #include "pets/FTzPetMgr.h"
@@ -34,13 +34,12 @@ const BYTE ChatKnockedOut = 21;
 
 void Hud(const FColor& Color, const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Color, HudSeconds, Text);
+    ZkUi::HudMsg(Color, HudSeconds, Text);
 }
 
 void Chat(const FString& Text, BYTE Kind, DWORD SpeakerID = 0, const FString& Speaker = FString())
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
     FChatWindowLine Line;
     Line.Text = *Text;

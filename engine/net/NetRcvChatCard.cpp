@@ -2,7 +2,6 @@
 // custom channels; the two profile messages go to their handlers with the
 // nickname result (NetRcvSysSetup.cpp).
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvChatParts.h"
@@ -74,14 +73,12 @@ namespace ZkChatShow
 {
 void Notice(const FString& Text)
 {
-    if (GGUIController)
-        ZkUi::ChatLine(Text);
+    ZkUi::ChatLine(Text);
 }
 
 void HudAndNotice(const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(ZkRcvShow::Yellow, 2.f, Text);
+    ZkUi::HudMsg(ZkRcvShow::Yellow, 2.f, Text);
     Notice(Text);
 }
 } // namespace ZkChatShow

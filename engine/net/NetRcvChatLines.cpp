@@ -3,11 +3,11 @@
 // links for the chat window. Every count and length is held to the payload.
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvChatParts.h"
 #include "roles/RoleWorld.h"
@@ -116,7 +116,7 @@ bool LocalSpeaker(FZkGameMgr& Mgr, BYTE Sub, DWORD SpeakerID, FString& Name)
 
 void Show(const FChatLine& L)
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
     FChatWindowLine Line;
     Line.Text = *L.Text;

@@ -3,7 +3,6 @@
 // are handled here.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
@@ -34,10 +33,10 @@ bool TitleChanged(FZkGameMgr&, FPacketReader& In)
 
 void ShowTitleGained(const TCHAR* Name)
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
     const FString Text = FString::Printf(*appBig5ToString("恭禧你獲得－「%s」稱號"), Name);
-    GGUIController->AddHUDMsg(ZkRcvShow::Yellow, 3.f, Text);
+    ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f, Text);
     ZkUi::ChatLine(Text);
 }
 
@@ -62,10 +61,10 @@ bool TitleGained(FZkGameMgr& Mgr, FPacketReader& In)
     }
     else
         GUI.OwnedTitles.Remove(TitleID);
-    if (GGUIController)
+    if (ZkUi::Present())
     {
-        GGUIController->UpDateUI(FString(TEXT("ZKGUI.JQ_RoleAttr")), 2000);
-        GGUIController->UpDateUI(FString(TEXT("ZKGUI.VORN_TitleEffect")), 0);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.JQ_RoleAttr")), 2000);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.VORN_TitleEffect")), 0);
     }
     if (Mgr.m_FJqRoleAttrMgr)
         Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(TitleAttrPart, false);

@@ -3,7 +3,6 @@
 
 #include "CodePage.h"
 #include "GameEngine.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
@@ -25,8 +24,7 @@ FString ListedName(const char (&Name)[NAME_BYTES])
 
 void Chat(const FString& Text)
 {
-    if (GGUIController)
-        ZkUi::ChatLine(Text);
+    ZkUi::ChatLine(Text);
 }
 
 void Chat(const char* Big5)
@@ -42,8 +40,7 @@ void ChatF(const char* Big5Template, const FString& First, const FString& Second
 
 void Refresh(const TCHAR* Page, INT Value)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(Page), Value);
+    ZkUi::UpdatePage(FString(Page), Value);
 }
 
 FString RoleName(const FZkGameMgr& Mgr, DWORD RoleID)

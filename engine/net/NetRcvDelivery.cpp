@@ -87,14 +87,12 @@ const char* const Outcomes[] = {"成功", "失敗"};
 
 void Hud(const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(ZkRcvShow::Yellow, NoticeSeconds, Text);
+    ZkUi::HudMsg(ZkRcvShow::Yellow, NoticeSeconds, Text);
 }
 
 void Chat(const FString& Text)
 {
-    if (GGUIController)
-        ZkUi::ChatLine(Text);
+    ZkUi::ChatLine(Text);
 }
 
 FString Big5(const std::string& Bytes)
@@ -247,7 +245,7 @@ bool Box1(FZkGameMgr& Mgr, FPacketReader& In)
     if (Busy())
     {
         if (bShown)
-            GGUIController->UpDateUI(DeliveryPage, PAGE_Refresh);
+            ZkUi::UpdatePage(DeliveryPage, PAGE_Refresh);
         return true;
     }
     if (bShown)
@@ -282,7 +280,7 @@ bool Box2(FZkGameMgr& Mgr, FPacketReader& In)
     if (!Busy())
         ZkRcvShow::OpenPage(DeliveryPage);
     else if (Delivery->GetRcvKind() == FVornDeliveryMgr::RCV_Box2)
-        GGUIController->UpDateUI(DeliveryPage, PAGE_Refresh);
+        ZkUi::UpdatePage(DeliveryPage, PAGE_Refresh);
     return true;
 }
 
@@ -301,8 +299,7 @@ bool Taken(FZkGameMgr& Mgr, FPacketReader& In)
     if (!Mgr.m_FVornDeliveryMgr)
         return true;
     Mgr.m_FVornDeliveryMgr->RemoveRcvBox1Data(static_cast<BYTE>(Number - 1));
-    if (GGUIController)
-        GGUIController->UpDateUI(DeliveryPage, PAGE_Refresh);
+    ZkUi::UpdatePage(DeliveryPage, PAGE_Refresh);
     Hud(appBig5ToString(Texts::Sent).Left(2) + appBig5ToString(Texts::Taken));
     return true;
 }

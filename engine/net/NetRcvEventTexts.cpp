@@ -9,7 +9,6 @@
 #include "data/PacketReader.h"
 #include "events/FZkEventMgr.h"
 #include "events/FZkEventStr.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkUi.h"
 #include "items/FWTreasureMgr.h"
@@ -50,8 +49,7 @@ const BYTE TemplateOnlyDisplay = 8;
 
 void RedHud(const FString& Text, FLOAT Seconds = 5.f)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(ZkRcvShow::Red, Seconds, Text);
+    ZkUi::HudMsg(ZkRcvShow::Red, Seconds, Text);
 }
 
 void RedHud(const char* Big5, FLOAT Seconds = 5.f)
@@ -343,8 +341,7 @@ FString TemplateTextOf(FZkGameMgr& Mgr, const FTemplate& T)
 
 void ChatLine(const FString& Text, BYTE Kind)
 {
-    if (GGUIController)
-        ZkUi::ChatLine(Text, Kind);
+    ZkUi::ChatLine(Text, Kind);
 }
 
 void ChatAndPage(const char* Big5)

@@ -8,6 +8,7 @@
 #include "game/console/GMToolInterface.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 
 #include <initializer_list>
@@ -142,8 +143,8 @@ void FZKNetRcv::RCV_GM(FSMessagePacket& Packet)
             continue;
         if (Row.Slot)
             (this->*Row.Slot)(Packet.Payload);
-        else if (GGUIController)
-            GGUIController->eventOpenMenu(FString(TEXT("ZKGUI.ZK_GMNotOnline")), FString(), FString());
+        else if (ZkUi::Present())
+            ZkUi::OpenMenu(FString(TEXT("ZKGUI.ZK_GMNotOnline")), FString(), FString());
         return;
     }
     unguard;

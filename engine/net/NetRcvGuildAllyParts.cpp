@@ -3,7 +3,6 @@
 #include "GameEngine.h"
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
@@ -46,12 +45,12 @@ FColor ColourOf(EShow Show)
 
 void Hud(EShow Show, const FString& Text, FLOAT Seconds)
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
     if (Show == EShow::Box)
-        GGUIController->eventOpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")), Text, FString());
+        ZkUi::OpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")), Text, FString());
     else
-        GGUIController->AddHUDMsg(ColourOf(Show), Seconds, Text);
+        ZkUi::HudMsg(ColourOf(Show), Seconds, Text);
 }
 
 bool ShowResult(FPacketReader& In, std::span<const FResultText> Texts, BYTE& Code, FLOAT Seconds)
@@ -69,14 +68,12 @@ bool ShowResult(FPacketReader& In, std::span<const FResultText> Texts, BYTE& Cod
 
 void Chat(const FString& Text, BYTE Kind)
 {
-    if (GGUIController)
-        ZkUi::ChatLine(Text, Kind);
+    ZkUi::ChatLine(Text, Kind);
 }
 
 void Refresh(const TCHAR* Page, INT Code)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(Page), Code);
+    ZkUi::UpdatePage(FString(Page), Code);
 }
 
 FString Big5(const char* Text, INT Bytes)

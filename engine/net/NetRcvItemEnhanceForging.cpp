@@ -3,8 +3,8 @@
 // martial-art book replacement (151/23).
 #include "data/OnlineRecord.h"
 #include "data/PacketReader.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvItemEnhance.h"
 #include "net/NetRcvItemParts.h"
@@ -128,8 +128,7 @@ bool ZkRcvForged(FZkGameMgr& Mgr, FPacketReader& In)
     const FString Text = Forms[Form - 1](Mgr, In);
     if (!In.Ok())
         return false;
-    if (GGUIController)
-        GGUIController->AddHUDMsg(ZkRcvShow::Red, ResultSeconds, Text);
+    ZkUi::HudMsg(ZkRcvShow::Red, ResultSeconds, Text);
     Chat(Text);
     if (Form == 1)
         ConsumeConversionBonus(Mgr);

@@ -3,8 +3,8 @@
 // wardrobe and its refusal. Numbers outside 1-12,000 and worn slots outside
 // the look slots 17-32 are ignored.
 #include "data/PacketReader.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FJqClosetMgr.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
@@ -50,9 +50,7 @@ const _ZK_ItemDataType* NamedPiece(FZkGameMgr& Mgr, WORD Number)
 void PieceLine(const char* Pattern, const _ZK_ItemDataType& D)
 {
     const FString Name = appBig5ToString(D.Name, static_cast<INT>(strnlen(D.Name, sizeof(D.Name))));
-    if (GGUIController)
-        GGUIController->AddHUDMsg(ZkRcvShow::White, PieceSeconds,
-                                  FString::Printf(*appBig5ToString(Pattern), *Name));
+    ZkUi::HudMsg(ZkRcvShow::White, PieceSeconds, FString::Printf(*appBig5ToString(Pattern), *Name));
 }
 
 void UpdateAttributes(FZkGameMgr& Mgr)

@@ -2,8 +2,8 @@
 // finished count-down, a cancelled extraction, refusals and a collected
 // product. The first byte is the kind; every text is a yellow HUD line.
 #include "data/PacketReader.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FXqExtractMgr.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvItemParts.h"
@@ -24,8 +24,7 @@ void Hud(const char* Big5)
 
 void Hud(const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(ZkRcvShow::Yellow, NoticeSeconds, Text);
+    ZkUi::HudMsg(ZkRcvShow::Yellow, NoticeSeconds, Text);
 }
 
 // The record of slot L (1-based), or null.

@@ -4,8 +4,8 @@
 #include "Engine.h"
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
@@ -94,8 +94,7 @@ bool DeleteResult(FZkGameMgr&, FPacketReader& In)
         return false;
     if (Code >= 1 && Code <= 5)
         ZkRcvShow::Hud(Orange, ResultSeconds, Texts[Code - 1]);
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(TEXT("ZKGUI.XQ_AddWDPoint")), 0);
+    ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_AddWDPoint")), 0);
     return true;
 }
 

@@ -10,10 +10,10 @@
 #include "events/FZkEventPlot.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemParts.h"
@@ -79,12 +79,12 @@ bool ValueItem(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     const FString Gift = appBig5ToString(GiftNames[ItemID - FIRST_GIFT]);
     const DWORD Own = OwnRoleID(Mgr);
-    if (GGUIController && Receiver == Own)
-        GGUIController->AddHUDMsg(ZkRcvShow::White, 5.f,
-                                  FString::Printf(*appBig5ToString("<%s送了%s給你!>"), *GiverName, *Gift));
-    else if (GGUIController && Giver == Own)
-        GGUIController->AddHUDMsg(ZkRcvShow::White, 5.f,
-                                  FString::Printf(*appBig5ToString("<你送了%s給%s!>"), *Gift, *ReceiverName));
+    if (ZkUi::Present() && Receiver == Own)
+        ZkUi::HudMsg(ZkRcvShow::White, 5.f,
+                     FString::Printf(*appBig5ToString("<%s送了%s給你!>"), *GiverName, *Gift));
+    else if (ZkUi::Present() && Giver == Own)
+        ZkUi::HudMsg(ZkRcvShow::White, 5.f,
+                     FString::Printf(*appBig5ToString("<你送了%s給%s!>"), *Gift, *ReceiverName));
     Chat(FString::Printf(*appBig5ToString("%s送了%s給%s!"), *GiverName, *Gift, *ReceiverName));
     return true;
 }

@@ -147,9 +147,7 @@ bool CreateRoleResult(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     }
     MessageBox(Texts[R]);
-    if (GGUIController)
-        GGUIController->eventSetModal(FString(TEXT("ZKGUI.VORN_NewRoleSub")),
-                                      FString(TEXT("ZKGUI.ZK_MessageBox")), 1, 1);
+    ZkUi::Modal(FString(TEXT("ZKGUI.VORN_NewRoleSub")), FString(TEXT("ZKGUI.ZK_MessageBox")), 1, 1);
     return true;
 }
 
@@ -220,9 +218,7 @@ bool DeleteRoleResult(FZkGameMgr& Mgr, FPacketReader& In)
     else if (R >= 2 && R <= 4)
     {
         MessageBox(Texts[R], TEXT("OpenDelChar"));
-        if (GGUIController)
-            GGUIController->eventSetModal(FString(TEXT("ZKGUI.Vorn_Lobby")),
-                                          FString(TEXT("ZKGUI.ZK_MessageBox")), 1, 1);
+        ZkUi::Modal(FString(TEXT("ZKGUI.Vorn_Lobby")), FString(TEXT("ZKGUI.ZK_MessageBox")), 1, 1);
     }
     // The last role gone: no lesson is left open.
     if (Lobby.GetLobbyRoleNum() == 0 && Mgr.m_XQ_RookieGuideMgr)

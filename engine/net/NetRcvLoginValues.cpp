@@ -47,7 +47,7 @@ bool ZkRcvTreasureShop(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     Mgr.bItemShopOpened = On == 1 ? 1 : 0;
     if (On != 1 && GGUIController)
-        GGUIController->eventCloseZKMenu(FString(TreasurePage));
+        ZkUi::CloseMenu(FString(TreasurePage));
     return true;
 }
 
@@ -156,7 +156,7 @@ bool ZkRcvServerDate(FZkGameMgr& Mgr, FPacketReader& In)
     Mgr.ServerClock = Date;
     if (Mgr.m_FTzActivity)
         Mgr.m_FTzActivity->CheckTime();
-    if (ZkPageOpen(TreasurePage))
+    if (ZkUi::PageOpen(TreasurePage))
     {
         if (UZKNet* N = Net())
             N->Send_AskTreasureData();

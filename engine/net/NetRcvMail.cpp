@@ -79,9 +79,8 @@ void TellNewMail(const FString& Sender)
 {
     if (!GGUIController)
         return;
-    GGUIController->eventOpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")),
-                                  FString::Printf(TEXT("%s%s"), *Sender, *appBig5ToString("寄信給你")),
-                                  FString());
+    ZkUi::OpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")),
+                   FString::Printf(TEXT("%s%s"), *Sender, *appBig5ToString("寄信給你")), FString());
     Refresh(TEXT("ZKGUI.ZK_MainMenu"), 300);
     Refresh(TEXT("ZKGUI.XQ_MailList"), 0);
 }

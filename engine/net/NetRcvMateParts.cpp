@@ -3,7 +3,6 @@
 #include "CodePage.h"
 #include "GameEngine.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
@@ -33,14 +32,12 @@ FString MateName(FZkGameMgr& Mgr)
 
 void Hud(const FColor& Color, FLOAT Seconds, const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Color, Seconds, Text);
+    ZkUi::HudMsg(Color, Seconds, Text);
 }
 
 void Chat(const FString& Text)
 {
-    if (GGUIController)
-        ZkUi::ChatLine(Text);
+    ZkUi::ChatLine(Text);
 }
 
 void HudAndChat(const FColor& Color, FLOAT Seconds, const FString& Text)

@@ -52,8 +52,7 @@ bool ReadMount(FZkGameMgr& Mgr, FPacketReader& In, bool bWithItem, FMountRole& M
 
 void RefreshMainMenu(INT Part)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(MainMenu, Part);
+    ZkUi::UpdatePage(MainMenu, Part);
 }
 
 // The GUI controller's riding byte: the bag slot of the mount in use, which

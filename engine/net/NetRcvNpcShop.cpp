@@ -98,7 +98,7 @@ bool Traded(FPacketReader& In, INT PagePart)
     if (!GGUIController)
         return true;
     GGUIController->ZKGUI_UpDate(TRADED_DISPLAY);
-    GGUIController->UpDateUI(ShopPage, PagePart);
+    ZkUi::UpdatePage(ShopPage, PagePart);
     return true;
 }
 

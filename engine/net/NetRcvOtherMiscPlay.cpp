@@ -6,9 +6,9 @@
 #include "data/PacketReader.h"
 #include "events/FZkEventMgr.h"
 #include "events/FZkEventStr.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvEventParts.h"
@@ -35,8 +35,7 @@ void RedHud(const FString& Text, FLOAT Seconds)
 
 void Hud(const FColor& Colour, FLOAT Seconds, const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Colour, Seconds, Text);
+    ZkUi::HudMsg(Colour, Seconds, Text);
 }
 
 void Chat(const FString& Text)
@@ -68,8 +67,7 @@ void SendEnterReply(BYTE Answer)
 
 void LatestHud(const FColor& Colour, FLOAT Seconds, const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg_CheckLatestMsg(Colour, Seconds, Text);
+    ZkUi::LatestHudMsg(Colour, Seconds, Text);
 }
 
 FString InstanceName(FZkGameMgr& Mgr, WORD StringNumber)

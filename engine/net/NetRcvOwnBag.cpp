@@ -87,8 +87,7 @@ void AddCount(FZkGameMgr& Mgr, WORD ItemID, INT Delta)
 
 void Hud(FColor Colour, FLOAT Seconds, const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Colour, Seconds, Text);
+    ZkUi::HudMsg(Colour, Seconds, Text);
 }
 
 FColor NoticeColour(const FZkGameMgr& Mgr)
@@ -294,9 +293,7 @@ bool RcvChanged(FZkGameMgr& Mgr, FPacketReader& In)
 
 bool RcvNoRoom(FZkGameMgr& Mgr, FPacketReader&)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg_CheckLatestMsg(Yellow, 3.f,
-                                                 appBig5ToString("負重或空間已滿,無法獲得物品!"));
+    ZkUi::LatestHudMsg(Yellow, 3.f, appBig5ToString("負重或空間已滿,無法獲得物品!"));
     CommonEnding(Mgr, false);
     return true;
 }

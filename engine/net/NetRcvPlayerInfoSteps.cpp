@@ -1,7 +1,6 @@
 // The steps that the own attribute messages' kinds share.
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
@@ -17,8 +16,7 @@ namespace ZkPlayerInfo
 {
 void Refresh(const TCHAR* Page, INT Part)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(Page), Part);
+    ZkUi::UpdatePage(FString(Page), Part);
 }
 
 void RefreshRoleAttr(INT Part)
@@ -28,14 +26,12 @@ void RefreshRoleAttr(INT Part)
 
 void Chat(const FString& Text)
 {
-    if (GGUIController)
-        ZkUi::ChatLine(Text);
+    ZkUi::ChatLine(Text);
 }
 
 void Hud(const FColor& Color, FLOAT Seconds, const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Color, Seconds, Text);
+    ZkUi::HudMsg(Color, Seconds, Text);
 }
 
 FString Format(const char* Big5Format, ...)

@@ -134,8 +134,7 @@ void GuiUpdate(INT Code)
 
 void Hud(FZkGameMgr& Mgr, FLOAT Seconds, const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Trade(Mgr).HUDNoticeColor, Seconds, Text);
+    ZkUi::HudMsg(Trade(Mgr).HUDNoticeColor, Seconds, Text);
 }
 
 DWORD OwnRoleID(const FZkGameMgr& Mgr)
@@ -194,7 +193,7 @@ bool RefusesAtOnce(FZkGameMgr& Mgr)
 {
     const FZkPlayer* Own = Mgr.GetMyPlayer();
     return !Mgr.UserSetting.DealConfirm || (Mgr.m_FZkEventMgr && Mgr.m_FZkEventMgr->bEventRunning) ||
-           (Own && Own->IsCoMounting()) || ZkPageOpen(RequestBox);
+           (Own && Own->IsCoMounting()) || ZkUi::PageOpen(RequestBox);
 }
 
 bool Request(FZkGameMgr& Mgr, FPacketReader& In)
@@ -225,8 +224,8 @@ void OpenTrade(FZkGameMgr& Mgr)
     ZkRcvShow::OpenPage(TradePage, OwnName(Mgr), NameOf(Mgr, G.TradePartnerID));
     GuiUpdate(GUI_TRADE_OPENED);
     G.bSafeTrade = 1;
-    if (GGUIController && !GGUIController->eventOpenMenu(FString(BagPage), FString(), FString()))
-        GGUIController->UpDateUI(FString(BagPage), BAG_REDRAW);
+    if (GGUIController && !ZkUi::OpenMenu(FString(BagPage), FString(), FString()))
+        ZkUi::UpdatePage(FString(BagPage), BAG_REDRAW);
     if (APawn* Pawn = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPawnbyRoleID(G.TradePartnerID) : nullptr)
         Mgr.SetNearlookTarget(Pawn);
 }

@@ -5,7 +5,6 @@
 #include "Engine.h"
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleLobbyRecord.h"
 #include "game/manager/ZkUi.h"
@@ -32,14 +31,12 @@ const FChannelName MutedChannels[] = {
 
 void Notice(const FString& Text)
 {
-    if (GGUIController)
-        ZkUi::ChatLine(Text);
+    ZkUi::ChatLine(Text);
 }
 
 void Hud(const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Yellow, 3.f, Text);
+    ZkUi::HudMsg(Yellow, 3.f, Text);
 }
 
 // A nickname longer than its field is cut to 20 bytes.

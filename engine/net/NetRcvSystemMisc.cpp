@@ -3,7 +3,6 @@
 // store-card market and the anti-addiction messages have files of their own.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/login/FZkRoleLobby.h"
 #include "events/FZkEventMgr.h"
@@ -127,16 +126,14 @@ FString Big5Text(std::string_view Bytes)
 bool Announcement(FZkGameMgr&, FPacketReader& In)
 {
     const FString Text = appBig5ToString("系統公告:") + Big5Text(In.Rest());
-    if (GGUIController)
-        ZkUi::ChatLine(Text);
+    ZkUi::ChatLine(Text);
     return true;
 }
 
 bool ServerText(FZkGameMgr& Mgr, FPacketReader& In)
 {
     const std::string_view Bytes = In.Rest();
-    if (GGUIController)
-        GGUIController->AddHUDMsg(ZkRcvShow::Red, 8.0f, Big5Text(Bytes));
+    ZkUi::HudMsg(ZkRcvShow::Red, 8.0f, Big5Text(Bytes));
     // The server's answer to a touch of an NPC out of reach ends the wait
     // for that touch.
     static const char TooFar[] = "觸發NPC,距離太遠";

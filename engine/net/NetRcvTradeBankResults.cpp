@@ -103,7 +103,7 @@ void ApplySort(FZkGameMgr& Mgr, FZkGUIDataMgr& GUI)
     if (GGUIController)
     {
         GGUIController->ZKGUI_UpDateBank(&Bank, 2);
-        GGUIController->UpDateUI(FString(BankPage), 0);
+        ZkUi::UpdatePage(FString(BankPage), 0);
     }
 }
 

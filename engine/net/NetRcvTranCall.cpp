@@ -10,7 +10,6 @@
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
@@ -72,10 +71,10 @@ void SendReply(BYTE Type, BYTE Answer, DWORD RequesterID)
 // A text as a chat line of kind 0 and as a white HUD line.
 void Say(const FString& Text)
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
     ZkUi::ChatLine(Text);
-    GGUIController->AddHUDMsg(ZkRcvShow::White, 3.f, Text);
+    ZkUi::HudMsg(ZkRcvShow::White, 3.f, Text);
 }
 
 void Say(const char* Big5)

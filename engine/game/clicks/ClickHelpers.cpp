@@ -97,14 +97,12 @@ bool HasStatusKind(const FZkBaseRole*, INT)
 
 void HUD(const FColor& Color, FLOAT Seconds, const char* Big5)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Color, Seconds, appBig5ToString(Big5));
+    ZkUi::HudMsg(Color, Seconds, appBig5ToString(Big5));
 }
 
 void HUDLatest(const FColor& Color, FLOAT Seconds, const char* Big5)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg_CheckLatestMsg(Color, Seconds, appBig5ToString(Big5));
+    ZkUi::LatestHudMsg(Color, Seconds, appBig5ToString(Big5));
 }
 
 bool MouseOverUI()

@@ -59,7 +59,7 @@ bool TalksOnTouch(FZkGameMgr& Mgr, const FZkNpc& Npc, const APawn& NpcPawn, cons
 {
     const bool bBusyService = (Npc.ServiceType == 14 || Npc.ServiceType == 29) && Own.IsFighting();
     return (Npc.AttackMode == 1 || Npc.AttackMode == 2) && NpcPawn.ZkTouchTime > 1.5f &&
-           !(Npc.ServiceType == 16 && NpcPawn.bZkMoving) && !bBusyService && !ZkPageOpen(QuestTalkPage) &&
+           !(Npc.ServiceType == 16 && NpcPawn.bZkMoving) && !bBusyService && !ZkUi::PageOpen(QuestTalkPage) &&
            !Mgr.IsInMatinee();
 }
 
@@ -140,7 +140,7 @@ void TellPlayer(const FColor& Colour, const FString& Text)
 {
     if (!GGUIController)
         return;
-    GGUIController->AddHUDMsg(Colour, 3.f, Text);
+    ZkUi::HudMsg(Colour, 3.f, Text);
     ZkUi::ChatLine(Text);
 }
 
@@ -200,7 +200,7 @@ void TouchDevice(FZkGameMgr& Mgr, APawn& Pawn, FLOAT Distance)
     Pawn.ZkTouchTime = 0.f;
     Pawn.bZkTouchPending = 1;
     FZkDevice* Device = ZkClick::DeviceOf(Mgr, &Pawn);
-    if (!Device || (Device->AttackMode != 1 && Device->AttackMode != 2) || ZkPageOpen(QuestTalkPage))
+    if (!Device || (Device->AttackMode != 1 && Device->AttackMode != 2) || ZkUi::PageOpen(QuestTalkPage))
         return;
     if (Mgr.m_FZkEventMgr)
         Mgr.m_FZkEventMgr->Trigger(ETT_Touch, static_cast<INT>(Device->NpcID), Device->LayoutNo, 0);
