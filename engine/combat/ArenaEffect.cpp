@@ -3,7 +3,7 @@
 #include "Emitter.h"
 #include "Level.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/RoleWorld.h"
 
 ArenaEffect::FCell ArenaEffect::RememberedCells[ArenaEffect::SLOTS]{};
@@ -60,7 +60,7 @@ void ArenaEffect::HandleArenaEffect(WORD X, WORD Y, WORD Current, WORD Maximum)
 
 void ArenaEffect::SpawnMarker(INT Slot, WORD X, WORD Y, FLOAT Ratio)
 {
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
     AEmitter* Emitter = Effects ? Effects->SpawnEmitter(TEXT("L8588z"), 1.f) : nullptr;
     if (!Emitter)
         return;

@@ -7,6 +7,7 @@
 
 #include "Engine.h"
 #include "combat/RelayLookups.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPet.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/player/FZkPlayer.h"
@@ -41,7 +42,7 @@ void PutBackOnGround(FZkNpc& Npc, DWORD PlayerID)
     const FVector Ground = Map->GetZKWorldPos(X, Y, NpcPawn, 0);
     Level->FarMoveActor(NpcPawn, Ground, 0, 0, 0);
     GNull->Logf(*appBig5ToString("NPC掉落地底: [%s] %d X:%f Y:%f"), *NpcPawn->ShowName,
-                INT(GZkGameMgr ? GZkGameMgr->m_SceneNo : 0), DOUBLE(X), DOUBLE(Y));
+                INT(ZkGame::Root() ? ZkGame::SceneNo() : 0), DOUBLE(X), DOUBLE(Y));
 }
 } // namespace
 

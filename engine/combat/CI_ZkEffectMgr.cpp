@@ -12,6 +12,7 @@
 #include "combat/ArenaEffect.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
 #include "roles/pawns/AZkPickUp.h"
 
@@ -20,11 +21,6 @@ namespace
 // The package of the game's effect classes; a name without a package is
 // looked up there.
 const TCHAR EffectPackage[] = TEXT("ZkEffect");
-
-ULevel* CurrentLevel()
-{
-    return GGameEngine ? GGameEngine->GLevel : nullptr;
-}
 
 UClass* EffectClass(const TCHAR* Name)
 {
@@ -39,7 +35,7 @@ UClass* EffectClass(const TCHAR* Name)
 // wanted class goes again.
 template <class T> T* SpawnOf(const TCHAR* Name, FVector Location, FRotator Rotation)
 {
-    ULevel* Level = CurrentLevel();
+    ULevel* Level = ZkGame::Level();
     UClass* Class = EffectClass(Name);
     if (!Level || !Class)
         return nullptr;
@@ -52,7 +48,7 @@ template <class T> T* SpawnOf(const TCHAR* Name, FVector Location, FRotator Rota
 
 bool InMatinee()
 {
-    return GZkGameMgr && GZkGameMgr->IsInMatinee();
+    return ZkGame::InMatinee();
 }
 
 // The level counts as paused under the first viewport's pause flag.

@@ -6,6 +6,7 @@
 #include "Engine.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace
@@ -94,7 +95,7 @@ void FZkFightMgr::SetCastBarVisible(bool bVisible, WORD WogonID, FLOAT Time, boo
             return;
         if (Art)
         {
-            if (FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr)
+            if (FZkGUIDataMgr* GUIData = ZkGame::Ui())
                 BarIcon =
                     GUIData->LoadWSIconPic(Art->IconGroup, FString::Printf(TEXT("%d"), Art->IconNumber));
             BarCaption = appBig5ToString(Art->Name, sizeof(Art->Name));
@@ -111,8 +112,8 @@ void FZkFightMgr::HideCastBar()
 {
     const bool bWasEventBar = bBarEventBar;
     bBarClosing = bBarVisible = bBarEventBar = 0;
-    if (bWasEventBar && GZkGameMgr && GZkGameMgr->m_FZkGUIDataMgr)
-        GZkGameMgr->m_FZkGUIDataMgr->SetEventBar(false);
+    if (bWasEventBar && ZkGame::Ui())
+        ZkGame::Ui()->SetEventBar(false);
 }
 
 void FZkFightMgr::TickCastBar(FLOAT DeltaSeconds)

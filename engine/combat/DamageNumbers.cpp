@@ -4,7 +4,7 @@
 #include "combat/CI_ZkEffectMgr.h"
 
 #include "combat/ArenaEffect.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 namespace
 {
@@ -89,7 +89,7 @@ void CI_ZkEffectMgr::AddActPattern(EActPatternType Pattern, FLOAT X, FLOAT Y, FL
 void CI_ZkEffectMgr::Tick(FLOAT DeltaSeconds)
 {
     guard(CI_ZkEffectMgr::Tick);
-    if (GZkGameMgr && GZkGameMgr->IsInMatinee())
+    if (ZkGame::InMatinee())
         return;
     Age(DamageValues, DeltaSeconds, [](const DamageValueEffect& E) { return E.Duration; });
     Age(ActValues, DeltaSeconds, [](const ActValueEffect&) { return ActValueLife; });

@@ -5,7 +5,7 @@
 
 #include "Engine.h"
 #include "combat/RelayLookups.h"
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/ZkUi.h"
 #include "roles/pawns/ZkActors.h"
 
 namespace
@@ -30,10 +30,10 @@ void FZkFightMgr::ReadyToDuel()
     DuelCountdownSeconds = CountdownSeconds;
     const FString Text =
         FString::Printf(*appBig5ToString("「切磋即將開始，還有%d秒」"), INT(DuelCountdownSeconds) + 1);
-    if (GGUIController)
+    if (ZkUi::Present())
     {
-        GGUIController->AddHUDMsg(FColor(255, 255, 0, 255), 2.f, Text);
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+        ZkUi::HudMsg(FColor(255, 255, 0, 255), 2.f, Text);
+        ZkUi::ChatLine(Text);
     }
     unguard;
 }

@@ -9,6 +9,7 @@
 #include "Pawn.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 namespace
 {
@@ -167,7 +168,7 @@ private:
 
 bool InMatinee()
 {
-    return GZkGameMgr && GZkGameMgr->IsInMatinee();
+    return ZkGame::InMatinee();
 }
 
 void ScreenSize(const UCanvas& Canvas, FLOAT& W, FLOAT& H)
@@ -247,7 +248,7 @@ void CI_ZkEffectMgr::DrawDamageValue(UCanvas* Canvas, const DamageValueEffect& E
 
 void CI_ZkEffectMgr::DrawGainValue(UCanvas* Canvas, const DamageValueEffect& E, FLOAT SX, FLOAT SY)
 {
-    APawn* Own = GZkGameMgr ? GZkGameMgr->GetMyPawn() : nullptr;
+    APawn* Own = ZkGame::MyPawn();
     const FLOAT T = E.Age, H = NumberHeight;
     if (!Own || T < 1.f)
         return;

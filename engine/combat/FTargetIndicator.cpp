@@ -2,6 +2,7 @@
 
 #include "Pawn.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/devices/FTotem.h"
@@ -30,7 +31,7 @@ template <class T> FFoundTarget Found(T* Object)
 // object and unknown kinds find nothing.
 FFoundTarget FindTarget(BYTE Kind, DWORD ID)
 {
-    FZkGameMgr* Mgr = GZkGameMgr;
+    FZkGameMgr* Mgr = ZkGame::Root();
     if (!Mgr)
         return {};
     switch (Kind)

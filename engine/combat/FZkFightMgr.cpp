@@ -6,6 +6,7 @@
 #include "game/hooks/AZKDynamicProjector.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -18,15 +19,12 @@ namespace
 // The cursor of the animated-cursor table shown when nothing is targeted.
 const INT NormalCursor = 1;
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 // The own player when it may act: present, on foot and alive.
 FZkPlayer* ActingPlayer(bool bOnFoot)
 {
-    FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    FZkPlayer* Own = ZkGame::MyPlayer();
     if (!Own || Own->IsDead() || (bOnFoot && Own->IsMounting()))
         return nullptr;
     return Own;
@@ -128,7 +126,7 @@ void FZkFightMgr::TriggerFight(BYTE Kind, DWORD TargetID)
 void FZkFightMgr::StopFight()
 {
     guard(FZkFightMgr::StopFight);
-    FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    FZkPlayer* Own = ZkGame::MyPlayer();
     if (Own && Own->IsFighting())
         if (UZKNet* N = Net())
             N->Send_FightCommand(3, 0, 0);
@@ -138,7 +136,7 @@ void FZkFightMgr::StopFight()
 void FZkFightMgr::PowerUpKungfu()
 {
     guard(FZkFightMgr::PowerUpKungfu);
-    FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    FZkPlayer* Own = ZkGame::MyPlayer();
     if ((Own && Own->IsDead()) || !KungfuID)
         return;
     if (UZKNet* N = Net())
@@ -185,12 +183,12 @@ void FZkFightMgr::SetClickGroundStatus(BYTE Status, WORD InKungfuID, BYTE Level,
 
 FZkPlayer* FZkFightMgr::SearchPlayer(DWORD RoleID)
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkRoleMgr ? GZkGameMgr->m_FZkRoleMgr->GetPlayerbyID(RoleID) : nullptr;
+    return ZkGame::Roles() ? ZkGame::Roles()->GetPlayerbyID(RoleID) : nullptr;
 }
 
 FZkNpc* FZkFightMgr::SearchNpc(DWORD NpcID)
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkNpcMgr ? GZkGameMgr->m_FZkNpcMgr->GetNpcbyID(NpcID) : nullptr;
+    return ZkGame::Npcs() ? ZkGame::Npcs()->GetNpcbyID(NpcID) : nullptr;
 }
 
 void FZkFightMgr::DestroyDuelFlag()

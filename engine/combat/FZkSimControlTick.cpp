@@ -4,7 +4,8 @@
 
 #include "combat/SimHuntWorld.h"
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 
@@ -113,8 +114,7 @@ void FZkSimulator::ShowAssistMessage(const char* Big5)
 {
     if (AssistMessageCountdown > 0.f)
         return;
-    if (GGUIController)
-        GGUIController->AddHUDMsg_CheckLatestMsg(FColor(255, 0, 0, 255), 5.0f, appBig5ToString(Big5));
+    ZkUi::LatestHudMsg(FColor(255, 0, 0, 255), 5.0f, appBig5ToString(Big5));
     AssistMessageCountdown = AssistMessageSeconds;
 }
 
@@ -204,7 +204,7 @@ void FZkSimulator::RunHunt(FLOAT DeltaSeconds)
 // closed.
 void FZkSimulator::CloseQuestTalk()
 {
-    if (!ZkPageOpen(QuestTalkPage))
+    if (!ZkUi::PageOpen(QuestTalkPage))
         return;
     FZkGameMgr* Game = ZkSim::Game();
     FZkGUIDataMgr* Model = ZkSim::Gui();
@@ -225,7 +225,7 @@ void FZkSimulator::CloseQuestTalk()
         if (Game)
             Game->SetNearlookTarget(nullptr);
     }
-    GGUIController->eventCloseZKMenu(FString(QuestTalkPage));
+    ZkUi::CloseMenu(FString(QuestTalkPage));
 }
 
 // An inner art activated for 10 s (but art 19) is cancelled, a channel of

@@ -4,7 +4,7 @@
 #include "combat/FZkSimulator.h"
 
 #include "combat/SimHuntWorld.h"
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/ZkUi.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -77,9 +77,7 @@ void FZkSimulator::CheckExit(FLOAT)
         ReloginDelay = Condition.ReloginSetting ? Condition.ReloginSetting : DefaultReloginDelay;
     }
     const std::string Message = ExitMessage(Condition, ExitReason, ExitAction);
-    if (GGUIController)
-        GGUIController->eventOpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")), appBig5ToString(Message.c_str()),
-                                      FString());
+    ZkUi::OpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")), appBig5ToString(Message.c_str()), FString());
     // Off without SetSimState: IsOn stays set for the relogin to read.
     State = SIM_Off;
     if (UZKNet* Net = ZkSim::Net())

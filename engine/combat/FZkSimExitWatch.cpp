@@ -4,6 +4,7 @@
 #include "combat/FZkSimulator.h"
 
 #include "combat/SimHuntWorld.h"
+#include "game/manager/FZkGameMgr.h"
 #include "world/SceneAttrRecord.h"
 
 namespace

@@ -5,6 +5,7 @@
 
 #include "combat/SimHuntWorld.h"
 #include "combat/WogonDataType.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/devices/FTotem.h"
 #include "roles/devices/FTotemMgr.h"
 #include "roles/pawns/PawnOwners.h"

@@ -5,6 +5,7 @@
 
 #include "combat/RelayLookups.h"
 #include "combat/SimHuntWorld.h"
+#include "game/manager/FZkGameMgr.h"
 
 namespace
 {

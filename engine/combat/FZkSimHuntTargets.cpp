@@ -5,6 +5,7 @@
 
 #include "combat/SimHuntWorld.h"
 #include "game/hooks/AZKDynamicProjector.h"
+#include "game/manager/FZkGameMgr.h"
 #include "pets/FTzPet.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/pawns/PawnOwners.h"

@@ -5,6 +5,7 @@
 
 #include "combat/SimHuntWorld.h"
 #include "combat/WogonDataType.h"
+#include "game/manager/FZkGameMgr.h"
 #include "items/ItemDataType.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"

@@ -4,7 +4,8 @@
 #include "combat/FZkSimulator.h"
 
 #include "combat/SimHuntWorld.h"
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/ItemDataType.h"
 #include "pets/FTzPetMgr.h"
 #include "ui/UiDataRecords.h"
@@ -59,8 +60,7 @@ bool FindPayment(BYTE Payment, FUpkeepPay& Pay)
     if (static_cast<long long>(Role->Attrib.Money) < Cost->Cost)
     {
         // Refusals are red on the HUD.
-        if (GGUIController)
-            GGUIController->AddHUDMsg(FColor(255, 0, 0, 255), 3.f, appBig5ToString("大洋不足無法使用"));
+        ZkUi::HudMsg(FColor(255, 0, 0, 255), 3.f, appBig5ToString("大洋不足無法使用"));
         return false;
     }
     Pay = {-1, Cost->FuncID};

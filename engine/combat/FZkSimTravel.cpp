@@ -4,7 +4,8 @@
 #include "combat/FZkSimulator.h"
 
 #include "combat/SimHuntWorld.h"
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "pets/FTzPetMgr.h"
 #include "world/CI_ZkSceneMgr.h"
 #include "world/SceneAttrRecord.h"
@@ -156,9 +157,7 @@ void FZkSimulator::CheckTravelMap(WORD Scene, WORD GridX, WORD GridY)
         Game->m_CI_ZkSceneMgr ? Game->m_CI_ZkSceneMgr->GetSceneAttr(Scene) : nullptr;
     if (Record && Record->NoSimulator)
     {
-        if (GGUIController)
-            GGUIController->AddHUDMsg(FColor(255, 255, 255, 255), 8.f,
-                                      appBig5ToString("此場景無法使用天羅傘系統"));
+        ZkUi::HudMsg(FColor(255, 255, 255, 255), 8.f, appBig5ToString("此場景無法使用天羅傘系統"));
         bIsOn = 0;
         SetSimState(SIM_Off);
         return;

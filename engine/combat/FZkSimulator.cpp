@@ -3,7 +3,8 @@
 #include "combat/FZkSimulator.h"
 
 #include "combat/SimHuntWorld.h"
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "world/SceneAttrRecord.h"
 
@@ -30,9 +31,7 @@ bool IsStrongNpc(const FZkNpc& Npc, BYTE RankIndex)
 
 void ShowForbiddenScene()
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(FColor(255, 255, 255, 255), 8.0f,
-                                  appBig5ToString("此場景無法使用天羅傘系統"));
+    ZkUi::HudMsg(FColor(255, 255, 255, 255), 8.0f, appBig5ToString("此場景無法使用天羅傘系統"));
 }
 } // namespace
 

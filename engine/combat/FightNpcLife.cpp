@@ -1,8 +1,8 @@
 // The fight manager's relays of an NPC's life from the server's messages.
 #include "combat/FZkFightMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/npc/FZkNpc.h"
 
@@ -10,7 +10,7 @@ namespace
 {
 FZkNpc* FindNpc(DWORD NpcID)
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkNpcMgr ? GZkGameMgr->m_FZkNpcMgr->GetNpcbyID(NpcID) : nullptr;
+    return ZkGame::Npcs() ? ZkGame::Npcs()->GetNpcbyID(NpcID) : nullptr;
 }
 } // namespace
 

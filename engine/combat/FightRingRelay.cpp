@@ -8,6 +8,7 @@
 #include "combat/FTargetIndicator.h"
 #include "combat/RelayLookups.h"
 #include "game/hooks/AZKDynamicProjector.h"
+#include "game/manager/FZkGameMgr.h"
 #include "pets/FTzPet.h"
 #include "roles/devices/FTotem.h"
 #include "roles/devices/FZkDevice.h"

@@ -4,8 +4,9 @@
 #include "combat/FZkFightMgr.h"
 
 #include "Engine.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cmath>
@@ -36,12 +37,12 @@ const FLOAT FlagEndTime = (std::sqrt(1540000.f) - 200.f) / 3000.f;
 
 void ShowHUD(const FColor& Color, FLOAT Seconds, const FString& Text, bool bLatest)
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
     if (bLatest)
-        GGUIController->AddHUDMsg_CheckLatestMsg(Color, Seconds, Text);
+        ZkUi::LatestHudMsg(Color, Seconds, Text);
     else
-        GGUIController->AddHUDMsg(Color, Seconds, Text);
+        ZkUi::HudMsg(Color, Seconds, Text);
 }
 } // namespace
 
@@ -49,12 +50,12 @@ void FZkFightMgr::Tick(FLOAT DeltaSeconds)
 {
     guard(FZkFightMgr::Tick);
     TickCastBar(DeltaSeconds);
-    if (GZkGameMgr && GZkGameMgr->m_FZkGUIDataMgr)
+    if (ZkGame::Ui())
     {
-        if (GZkGameMgr->GetTargetActor())
-            GZkGameMgr->m_FZkGUIDataMgr->OpenMenu(TargetMenu);
+        if (ZkGame::Target())
+            ZkGame::Ui()->OpenMenu(TargetMenu);
         else
-            GZkGameMgr->m_FZkGUIDataMgr->CloseMenu(TargetMenu);
+            ZkGame::Ui()->CloseMenu(TargetMenu);
     }
     TickFollow(DeltaSeconds);
     OwnStatus.Tick(DeltaSeconds);
@@ -84,7 +85,7 @@ void FZkFightMgr::TickFollow(FLOAT DeltaSeconds)
     if (FollowTimer <= FollowStep)
         return;
     FollowTimer -= FollowStep;
-    APawn* Own = GZkGameMgr ? GZkGameMgr->GetMyPawn() : nullptr;
+    APawn* Own = ZkGame::MyPawn();
     if (!Own)
         return;
     FVector Dir = FollowTargetPawn->Location - Own->Location;
@@ -121,9 +122,7 @@ void FZkFightMgr::TickDuel(FLOAT DeltaSeconds)
             const FString Text =
                 FString::Printf(*appBig5ToString("「切磋即將開始，還有%d秒」"), INT(DuelCountdownSeconds));
             ShowHUD(FColor(255, 255, 0, 255), 2.f, Text, false);
-            if (GGUIController)
-                GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0,
-                                       0);
+            ZkUi::ChatLine(Text);
             DuelCountdownTime = DuelCountdownSeconds == 1 ? -1.f : DuelCountdownTime - 1.f;
             DuelCountdownSeconds--;
         }
@@ -136,7 +135,7 @@ void FZkFightMgr::TickDuel(FLOAT DeltaSeconds)
     if (BoundaryCountdown > 0.f)
         return;
     BoundaryCountdown = 1.f;
-    APawn* Own = GZkGameMgr ? GZkGameMgr->GetMyPawn() : nullptr;
+    APawn* Own = ZkGame::MyPawn();
     if (DuelFlag && Own && Horizontal(DuelFlag->Location, Own->Location) > DuelArea)
         ShowHUD(FColor(255, 0, 0, 255), 1.f, appBig5ToString("你即將超出切磋的邊界"), true);
 }

@@ -6,9 +6,10 @@
 #include "Engine.h"
 #include "game/manager/GameMgrRecords.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cmath>
@@ -42,25 +43,25 @@ const FCostRule KDRule{&WogonDataType::LinkedID, "善緣不足無法使用", tru
 const FCostRule FPRule{&WogonDataType::CostFPFactor, "鬥氣不足無法使用", false,
                        [](const _ZK_RoleDataType*, INT Cost, const WogonDataType&)
                        {
-                           const FZkGUIDataMgr* Gui = GZkGameMgr->m_FZkGUIDataMgr;
+                           const FZkGUIDataMgr* Gui = ZkGame::Ui();
                            return (Gui ? Gui->FightingPoint[0] : 0) >= Cost;
                        }};
 
 bool CheckCost(FZkFightMgr& Fight, WORD WogonID, WogonDataType* Record, bool bShowMsg, const FCostRule& Rule)
 {
-    if (!WogonID || !GZkGameMgr)
+    if (!WogonID || !ZkGame::Root())
         return false;
     if (!Record && !(Record = Fight.GetWogonData(WogonID)))
         return false;
-    const _ZK_RoleDataType* Role = GZkGameMgr->GetMyRoleData();
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (Rule.bNeedsRole && !Role)
         return false;
     const INT Cost =
         Fight.CountMartialValue(WogonID, Record->*Rule.Factor, 0, false, EPNT_SummonPet, nullptr);
     if (Rule.Covered(Role, Cost, *Record))
         return true;
-    if (bShowMsg && GGUIController)
-        GGUIController->AddHUDMsg_CheckLatestMsg(FColor(255, 0, 0, 255), 5.f, appBig5ToString(Rule.Refusal));
+    if (bShowMsg && ZkUi::Present())
+        ZkUi::LatestHudMsg(FColor(255, 0, 0, 255), 5.f, appBig5ToString(Rule.Refusal));
     return false;
 }
 } // namespace
@@ -92,12 +93,12 @@ bool FZkFightMgr::IsFPEnoughToTriggerKungfu(WORD WogonID, WogonDataType* Record,
 
 bool FZkFightMgr::IsFitDistanceToTriggerKungfu(WORD WogonID, WogonDataType* Record, bool bShowMsg)
 {
-    if (!WogonID || !GZkGameMgr)
+    if (!WogonID || !ZkGame::Root())
         return false;
     if (!Record && !(Record = GetWogonData(WogonID)))
         return false;
-    const AActor* Target = GZkGameMgr->GetTargetActor();
-    const APawn* Pawn = GZkGameMgr->GetMyPawn();
+    const AActor* Target = ZkGame::Target();
+    const APawn* Pawn = ZkGame::MyPawn();
     if (!Target || !Pawn)
         return false;
     const double D = std::hypot(Target->Location.X - Pawn->Location.X, Target->Location.Y - Pawn->Location.Y);
@@ -110,15 +111,15 @@ bool FZkFightMgr::IsFitDistanceToTriggerKungfu(WORD WogonID, WogonDataType* Reco
         Refusal = "距離過近無法使用";
     if (!Refusal)
         return true;
-    if (bShowMsg && GGUIController)
-        GGUIController->AddHUDMsg_CheckLatestMsg(FColor(255, 0, 0, 255), 5.f, appBig5ToString(Refusal));
+    if (bShowMsg && ZkUi::Present())
+        ZkUi::LatestHudMsg(FColor(255, 0, 0, 255), 5.f, appBig5ToString(Refusal));
     return false;
 }
 
 void FZkFightMgr::SendClickGroundKungfu(WORD X, WORD Y)
 {
     guard(FZkFightMgr::SendClickGroundKungfu);
-    UZKNet* N = GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+    UZKNet* N = ZkGame::Net();
     const WORD ID = ClickGroundKungfuID;
     if (N)
         switch (ID)
@@ -134,7 +135,7 @@ void FZkFightMgr::SendClickGroundKungfu(WORD X, WORD Y)
             N->Send_GroundKungfu974(ID, X, Y);
             break;
         case 976:
-            if (GZkGameMgr && GZkGameMgr->m_SceneNo == 1017)
+            if (ZkGame::Root() && ZkGame::SceneNo() == 1017)
                 N->Send_GroundKungfu974(976, X, Y);
             else
                 N->Send_GroundKungfu976(976, 3, 0, X, Y);

@@ -7,6 +7,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/FVornPetAttrMgr.h"
@@ -151,7 +152,7 @@ FDamageTerms DamageTerms(FZkFightMgr& F, WORD WogonID, const WogonDataType& Art,
     FDamageTerms T;
     T.k = Art.DamageCoefficient * 0.001;
     double Prep = 0;
-    FZkGameMgr* Mgr = GZkGameMgr;
+    FZkGameMgr* Mgr = ZkGame::Root();
     if (!F.IsPetWogon(WogonID))
     {
         Prep = F.GetPrepareTime(WogonID, true, 0, nullptr, false);

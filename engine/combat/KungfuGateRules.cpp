@@ -1,7 +1,7 @@
 #include "combat/KungfuGateRules.h"
 
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkUi.h"
 
 namespace
 {
@@ -18,7 +18,7 @@ bool ZkKungfuGate::IsGuard(BYTE NpcMode)
 
 bool ZkKungfuGate::Refuse(bool bShowMsg, const char* Big5)
 {
-    if (bShowMsg && GGUIController)
-        GGUIController->AddHUDMsg_CheckLatestMsg(FColor(255, 0, 0, 255), 5.f, appBig5ToString(Big5));
+    if (bShowMsg && ZkUi::Present())
+        ZkUi::LatestHudMsg(FColor(255, 0, 0, 255), 5.f, appBig5ToString(Big5));
     return false;
 }

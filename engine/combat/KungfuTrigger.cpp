@@ -9,6 +9,8 @@
 #include "game/manager/GameGlobals.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "pets/FTzPet.h"
@@ -44,10 +46,7 @@ enum : BYTE
 const WORD FateComboArt = 3913, FateConfirmArt = 3914, FateSkillSellArt = 3915;
 const WORD ChargeFreeStatus = 21; // no fighting points are asked while it lasts
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 // Which hand must hold a weapon of which item kind for an art's weapon
 // class W and the role's class K.
@@ -68,8 +67,7 @@ const char* HandRefusal(const _ZK_RoleDataType& Role, INT Slot, WORD ItemKind)
 {
     const _ZK_ObjType& Item = Role.Equipment[Slot];
     const WORD ItemID = Item.ItemID;
-    const _ZK_ItemDataType* Data =
-        GZkGameMgr->m_FZkItemMgr && ItemID ? GZkGameMgr->m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+    const _ZK_ItemDataType* Data = ZkGame::Items() && ItemID ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
     if (Data && Data->ItemType == ItemKind && Item.Durability)
         return "";
     const bool bBroken = ItemID && !Item.Durability;
@@ -97,8 +95,8 @@ void OpenModal(const TCHAR* Page, const FString& P1, const FString& P2)
 {
     if (!GGUIController)
         return;
-    GGUIController->eventOpenMenu(FString(Page), P1, P2);
-    GGUIController->eventSetModal(FString(TEXT("ZKGUI.JQ_Society")), FString(Page), 1, 0);
+    ZkUi::OpenMenu(FString(Page), P1, P2);
+    ZkUi::Modal(FString(TEXT("ZKGUI.JQ_Society")), FString(Page), 1, 0);
 }
 } // namespace
 
@@ -108,9 +106,9 @@ bool FZkFightMgr::TriggerKungfu(WORD WogonID, bool bShowMsg, bool bAtTargetGroun
     if (ClickGroundStatus == CLICKGROUND_Waiting)
         SetClickGroundStatus(0, 0, 0, 0);
     WogonDataType* Art = GetWogonData(WogonID);
-    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
-    FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
-    FZkGUIDataMgr* Gui = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
+    FZkPlayer* Own = ZkGame::MyPlayer();
+    FZkGUIDataMgr* Gui = ZkGame::Ui();
     UZKNet* N = Net();
     if (!Gui || !Art || !Role || !Own || Own->IsCharging() || Own->IsWearingShadowSuit())
         return false;
@@ -139,8 +137,7 @@ bool FZkFightMgr::TriggerKungfu(WORD WogonID, bool bShowMsg, bool bAtTargetGroun
     if (Own->IsCollecting())
     {
         if (bShowMsg && GGUIController)
-            GGUIController->AddHUDMsg(FColor(255, 0, 0, 255), 5.f,
-                                      appBig5ToString("資源採集中，無法使用武功"));
+            ZkUi::HudMsg(FColor(255, 0, 0, 255), 5.f, appBig5ToString("資源採集中，無法使用武功"));
         return false;
     }
     if (bFate)
@@ -184,21 +181,19 @@ bool FZkFightMgr::TriggerKungfu(WORD WogonID, bool bShowMsg, bool bAtTargetGroun
 
 bool FZkFightMgr::TriggerFateKungfu(WORD WogonID, WogonDataType* Art, bool bShowMsg)
 {
-    FZkGUIDataMgr* Gui = GZkGameMgr->m_FZkGUIDataMgr;
+    FZkGUIDataMgr* Gui = ZkGame::Ui();
     if (Gui->CheckCD(CDTIME_Wugon, WogonID))
         return Refuse(bShowMsg, "冷卻中無法使用"), false;
     if (!IsKDEnoughToTriggerKungfu(WogonID, Art, bShowMsg))
         return false;
     if (WogonID == FateComboArt)
     {
-        FXqSocietyMgr* Society = GZkGameMgr->m_FXqSocietyMgr;
+        FXqSocietyMgr* Society = ZkGame::Society();
         if (!Society)
             return false;
         if (!Society->FateNum)
         {
-            if (GGUIController)
-                GGUIController->MsgRcv(*appBig5ToString("沒有有緣人"), 0, nullptr, nullptr, 0, 0, nullptr,
-                                       nullptr, 0, nullptr, 0, 0, 0);
+            ZkUi::ChatLine(appBig5ToString("沒有有緣人"));
             return false;
         }
         Society->bFateComboPending = 1;
@@ -211,7 +206,7 @@ bool FZkFightMgr::TriggerFateKungfu(WORD WogonID, WogonDataType* Art, bool bShow
     {
         const FString Page(TEXT("ZKGUI.JQ_Fate_Skill_Sell"));
         if (GGUIController->eventFindZKUI(Page) != -1)
-            GGUIController->eventCloseZKMenu(Page);
+            ZkUi::CloseMenu(Page);
         OpenModal(TEXT("ZKGUI.JQ_Fate_Skill_Sell"), FString(), FString());
     }
     return false;
@@ -221,7 +216,7 @@ bool FZkFightMgr::SelfCast(WORD WogonID, const WogonDataType& Art)
 {
     if (UZKNet* N = Net())
         N->Send_KungfuAttack(Art.TargetKind == TargetOwnPet ? RQ_Pet : RQ_Role, WogonID,
-                             GZkGameMgr->GetMyRoleData()->Lobby.RoleID, 0, 0);
+                             ZkGame::MyRoleData()->Lobby.RoleID, 0, 0);
     return true;
 }
 
@@ -230,7 +225,7 @@ bool FZkFightMgr::SelfCast(WORD WogonID, const WogonDataType& Art)
 // opponent.
 bool FZkFightMgr::HelpsRole(const FZkPlayer& Target)
 {
-    const FZkPlayer* Own = GZkGameMgr->GetMyPlayer();
+    const FZkPlayer* Own = ZkGame::MyPlayer();
     const bool bEnemy =
         (Own->GetPKStatus() && Target.GetPKStatus()) ||
         (Own->Target.Kind == FTargetIndicator::TARGET_Player && Own->Target.ID == Target.RoleID);
@@ -268,13 +263,13 @@ bool FZkFightMgr::SendKungfuToTarget(WORD WogonID, const WogonDataType& Art, WOR
                                      WogonDataType* Advanced, bool bShowMsg, bool bAtTargetGround)
 {
     const BYTE T = Art.TargetKind;
-    AActor* Target = GZkGameMgr->GetTargetActor();
+    AActor* Target = ZkGame::Target();
     UZKNet* N = Net();
     if (T == TargetGround)
     {
         if (!bAtTargetGround)
         {
-            if (GZkGameMgr->GetMyPlayer()->IsActivatingInnerKungfu() && N)
+            if (ZkGame::MyPlayer()->IsActivatingInnerKungfu() && N)
                 N->Send_KungfuAttack(RQ_Cancel, 0, 0, 0, 0);
             SetClickGroundStatus(CLICKGROUND_Waiting, WogonID, 0, 0);
             return false;
@@ -282,7 +277,7 @@ bool FZkFightMgr::SendKungfuToTarget(WORD WogonID, const WogonDataType& Art, WOR
         if (!Target || !IsFitDistanceToTriggerKungfu(AdvancedID, Advanced, bShowMsg))
             return false;
         FVector Start(0, 0, 0), End(0, 0, 0);
-        if (CI_ZKGameMapDataManager* Map = GGameEngine ? GGameEngine->MapDataManager : nullptr)
+        if (CI_ZKGameMapDataManager* Map = ZkGame::Map())
             Map->GetStartEnd(Start, End);
         if (N)
             N->Send_KungfuAttack(RQ_Ground, WogonID, 0,
@@ -320,12 +315,12 @@ bool FZkFightMgr::SendKungfuToTarget(WORD WogonID, const WogonDataType& Art, WOR
             return MoveToTarget(WogonID, AdvancedID, Advanced, bShowMsg);
         if (Art.bHelpful)
         {
-            const BYTE OwnCamp = GZkGameMgr->GetMyPlayer()->Camp;
+            const BYTE OwnCamp = ZkGame::MyPlayer()->Camp;
             if (Npc->GetNPCMode() == FriendlyNpcMode || (Npc->Camp && OwnCamp && Npc->Camp == OwnCamp))
                 return SendAtTarget(RQ_Npc, WogonID, Npc->NpcID, AdvancedID, Advanced, bShowMsg);
             return SelfCast(WogonID, Art);
         }
-        if (IsGuard(Npc->GetNPCMode()) && GZkGameMgr->m_FZkGUIDataMgr->PKSwitch != 1)
+        if (IsGuard(Npc->GetNPCMode()) && ZkGame::Ui()->PKSwitch != 1)
             return Refuse(bShowMsg, "未開啟PK狀態，無法攻擊守衛"), false;
         if (!TargetKindIs({23, 24, 27}))
             return Refuse(bShowMsg, WrongKind), false;

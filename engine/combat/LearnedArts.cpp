@@ -4,8 +4,9 @@
 // the walks along an art's rank chain.
 #include "combat/FZkFightMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleDataRecord.h"
+#include "game/manager/RoleItemRecords.h"
+#include "game/manager/ZkGame.h"
 #include "items/EquipDigEffType.h"
 #include "items/ItemTables.h"
 #include "items/VORN_HenshinMgr.h"
@@ -103,7 +104,7 @@ void FZkFightMgr::ClearPetLearnedWogonNdx(EPetNdxType PetNdx)
 
 void FZkFightMgr::UpdateLearnedWogonAmount()
 {
-    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (!Role)
         return;
     INT Amount = 0;
@@ -115,16 +116,16 @@ void FZkFightMgr::UpdateLearnedWogonAmount()
 _ZK_MartialType FZkFightMgr::GetLearnedWogonByID(WORD WogonID)
 {
     const WogonDataType* Art = GetWogonData(WogonID);
-    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
-    const VORN_EquipDigTable* Gems = GZkGameMgr ? GZkGameMgr->m_VORN_EquipDigTable : nullptr;
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
+    const VORN_EquipDigTable* Gems = ZkGame::EquipDig();
     if (!Art || !Role || !Gems)
         return {};
     if (Art->SourceKind == 1 && Art->SourceID)
         return GemArt(*Role, *Gems, WogonID);
     if ((Art->SourceKind == 2 || Art->SourceKind == 3) && Art->SourceID)
-        return StoneArt(GZkGameMgr->m_VORN_HenshinMgr, Art->SourceID, WogonID);
+        return StoneArt(ZkGame::Henshin(), Art->SourceID, WogonID);
     if (Art->Class == ActivityArtClass)
-        return ActivityArt(GZkGameMgr->m_FTzActivity, Art->LearnedSlot);
+        return ActivityArt(ZkGame::Activity(), Art->LearnedSlot);
     if (Art->Type == WT_Fate)
     {
         FString Text;
@@ -203,6 +204,6 @@ WORD FZkFightMgr::GetPreRankWogonID(WORD WogonID)
 
 DWORD FZkFightMgr::GetRoleMaxMartialPoint() const
 {
-    FZkGUIDataMgr* Gui = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* Gui = ZkGame::Ui();
     return (Gui ? Gui->GetItemSpentByID(MartialCapItem) + 1 : 1) * 10000;
 }

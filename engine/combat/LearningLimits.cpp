@@ -3,7 +3,8 @@
 #include "combat/FZkFightMgr.h"
 
 #include "game/manager/GameMgrRecords.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/FVornPetAttrMgr.h"
@@ -47,15 +48,15 @@ std::string NameOf(const WogonDataType& Art)
 INT AttributeValue(BYTE Kind)
 {
     if (Kind == FateAttr)
-        return GZkGameMgr->m_FXqSocietyMgr ? GZkGameMgr->m_FXqSocietyMgr->GetMaxFate() : 0;
-    FJqRoleAttrMgr* Attr = GZkGameMgr->m_FJqRoleAttrMgr;
+        return ZkGame::Society() ? ZkGame::Society()->GetMaxFate() : 0;
+    FJqRoleAttrMgr* Attr = ZkGame::RoleAttr();
     return Attr ? static_cast<INT>(Attr->TotalAttr.Value(RAI_Strength + Kind - 1)) : 0;
 }
 // The pet a requirement is tested on: the current (PetNdx 0) or the
 // summoned pet (1); none for PetNdx 2.
 VORN_Pet_Data* PetOf(EPetNdxType PetNdx)
 {
-    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     if (!Pets)
         return nullptr;
     return PetNdx == EPNT_CurrentPet  ? Pets->GetCurrentPetSlotPet()
@@ -67,7 +68,7 @@ VORN_Pet_Data* PetOf(EPetNdxType PetNdx)
 // fortune) of the selected pet; 0 for PetNdx 2.
 INT PetAttributeValue(EPetNdxType PetNdx, BYTE Kind)
 {
-    const FVornPetAttrMgr* Attr = GZkGameMgr ? GZkGameMgr->m_FVornPetAttrMgr : nullptr;
+    const FVornPetAttrMgr* Attr = ZkGame::PetAttr();
     if (!Attr || PetNdx == EPNT_None)
         return 0;
     // The manager keeps strength, physique, agility, spirit and fortune.
@@ -124,7 +125,7 @@ FZkFightMgr::ELearnWogonLimitResult FZkFightMgr::IsPassLearnWogonLimit(WORD Wogo
                                                                        FString& Text, bool bMakeText)
 {
     const WogonDataType* Art = GetWogonData(WogonID);
-    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (!Art || !Role)
         return ELWR_Invalid;
     auto Result = [](bool bPass) { return bPass ? ELWR_Passed : ELWR_Failed; };
@@ -224,7 +225,7 @@ FZkFightMgr::ELearnWogonLimitResult FZkFightMgr::IsPetPassLearnWogonLimit(WORD W
                 Text = KindName;
             return ELWR_Failed;
         }
-        FTzPetMgr* Pets = GZkGameMgr->m_FTzPetMgr;
+        FTzPetMgr* Pets = ZkGame::Pets();
         const VORN_Pet_Val_Table* Type =
             Pets->PetValTable ? Pets->PetValTable->GetRecordByID(Pet->PetKind) : nullptr;
         const BYTE PetKind = Type ? Type->PetClass : 0;

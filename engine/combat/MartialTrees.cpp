@@ -4,8 +4,8 @@
 #include "combat/MartialTreeTables.h"
 
 #include "combat/FZkFightMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 
 namespace
 {
@@ -130,10 +130,7 @@ BYTE& FTreeLinker<PetMartialTreeTable, PetMartialTreeRecord>::Count(PetMartialTr
     return Node.DescendantCount;
 }
 
-FZkFightMgr* Fight()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
-}
+using ZkGame::Fight;
 } // namespace
 
 MartialTreeTable::MartialTreeTable(const char* InTableName, const char* InFilePath)

@@ -4,7 +4,8 @@
 #include "combat/FZkFightMgr.h"
 
 #include "game/manager/GameMgrRecords.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/VORN_HenshinMgr.h"
 #include "pets/FTzPetMgr.h"
@@ -96,7 +97,7 @@ DOUBLE Evaluate(const FuncFactorRecord& F, const FFormulaInputs& In)
 // The pet slot the selector names, 1 to 3, or 0.
 INT SelectedPetSlot(EPetNdxType PetNdx)
 {
-    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     if (!Pets || PetNdx == EPNT_None)
         return 0;
     const BYTE Slot = PetNdx == EPNT_CurrentPet ? Pets->GetCurrentPetSlot() : Pets->GetSummonPetSlot();
@@ -105,7 +106,7 @@ INT SelectedPetSlot(EPetNdxType PetNdx)
 
 void FillRoleValues(const _ZK_RoleDataType& Role, FFormulaInputs& In)
 {
-    if (FJqRoleAttrMgr* Attr = GZkGameMgr->m_FJqRoleAttrMgr)
+    if (FJqRoleAttrMgr* Attr = ZkGame::RoleAttr())
     {
         const RoleAttrValues& T = Attr->TotalAttr;
         for (INT i = 0; i < 5; i++)
@@ -121,7 +122,7 @@ void FillRoleValues(const _ZK_RoleDataType& Role, FFormulaInputs& In)
 
 void FillPetValues(EPetNdxType PetNdx, INT Slot, FFormulaInputs& In)
 {
-    FVornPetAttrMgr* PetAttr = GZkGameMgr->m_FVornPetAttrMgr;
+    FVornPetAttrMgr* PetAttr = ZkGame::PetAttr();
     if (!Slot || !PetAttr)
         return;
     // The attribute manager keeps strength, physique, agility, spirit,
@@ -140,7 +141,7 @@ void FillPetValues(EPetNdxType PetNdx, INT Slot, FFormulaInputs& In)
 // The charge-speed total of the role's attributes.
 DOUBLE ChargeSpeed()
 {
-    FJqRoleAttrMgr* Attr = GZkGameMgr ? GZkGameMgr->m_FJqRoleAttrMgr : nullptr;
+    FJqRoleAttrMgr* Attr = ZkGame::RoleAttr();
     return Attr ? Attr->TotalAttr.Value(RAI_ChargeSpeed) : 0.0;
 }
 } // namespace
@@ -154,7 +155,7 @@ INT FZkFightMgr::CountMartialValue(WORD WogonID, WORD FactorID, BYTE AddLevel, b
         *OutValue = 0;
     if (GFormulaDepth > MaxFormulaDepth)
         return 0;
-    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     const FuncFactorRecord* Formula =
         m_FuncFactorTable ? m_FuncFactorTable->GetRecordByID(FactorID) : nullptr;
     if (!WogonID || !Role || !Formula)
@@ -301,7 +302,7 @@ INT FZkFightMgr::GetWogonIndependentCD(WORD WogonID, BYTE AddLevel, WogonDataTyp
     // shorten it further.
     const INT T = Truncate((1000 - R1) * 0.001 * Base);
     const INT T2 = Truncate(T * (R2 + 1000) * 0.001);
-    VORN_HenshinMgr* Henshin = GZkGameMgr ? GZkGameMgr->m_VORN_HenshinMgr : nullptr;
+    VORN_HenshinMgr* Henshin = ZkGame::Henshin();
     bool bGrown = Henshin != nullptr;
     for (INT Slot = 6; bGrown && Slot <= 10; Slot++)
         bGrown = Henshin->StoneSlots[Slot - 1].bFilled && Henshin->StoneSlots[Slot - 1].Level == 10;

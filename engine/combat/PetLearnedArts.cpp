@@ -3,8 +3,8 @@
 // pet has learned and the most advanced rank of a chain it has learned.
 #include "combat/FZkFightMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPetMgr.h"
 
 namespace
@@ -15,7 +15,7 @@ const INT MaxChainSteps = 50;
 // for another selector or without a pet manager.
 INT PetSlotByte(EPetNdxType PetNdx)
 {
-    const FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    const FTzPetMgr* Pets = ZkGame::Pets();
     if (!Pets)
         return 0;
     return PetNdx == EPNT_CurrentPet ? Pets->CurrentSlot : PetNdx == EPNT_SummonPet ? Pets->SummonSlot : 0;
@@ -25,7 +25,7 @@ INT PetSlotByte(EPetNdxType PetNdx)
 void FZkFightMgr::UpdateNowUsePetLearnedNdx(EPetNdxType PetNdx, INT PetSlot)
 {
     ClearPetLearnedWogonNdx(PetNdx);
-    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     if (!Pets || (PetNdx != EPNT_CurrentPet && PetNdx != EPNT_SummonPet) || PetSlot < 1 || PetSlot > 3)
         return;
     const VORN_Pet_Data& Pet = Pets->PetSlots[PetSlot - 1];
@@ -49,7 +49,7 @@ VORN_Pet_Wugon FZkFightMgr::GetPetLearnedWogonByID(WORD WogonID, EPetNdxType Pet
     const BYTE Position = PetNdx == EPNT_CurrentPet ? Art->CurPetSlot : Art->SummonPetSlot;
     if (Position >= VORN_Pet_Data::WUGONS)
         return {};
-    return GZkGameMgr->m_FTzPetMgr->PetSlots[Slot - 1].LearnedWugon[Position];
+    return ZkGame::Pets()->PetSlots[Slot - 1].LearnedWugon[Position];
 }
 
 INT FZkFightMgr::GetPetLearnedWogonLVByID(WORD WogonID, EPetNdxType PetNdx)

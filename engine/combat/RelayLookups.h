@@ -5,8 +5,8 @@
 // attacker: the target NPC's count of hits on the way goes up first.
 #pragma once
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/devices/FTotemMgr.h"
 #include "roles/devices/FZkDeviceMgr.h"
@@ -19,34 +19,33 @@ namespace ZkRelay
 {
 inline FZkPlayer* Player(DWORD RoleID)
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkRoleMgr ? GZkGameMgr->m_FZkRoleMgr->GetPlayerbyID(RoleID) : nullptr;
+    return ZkGame::Roles() ? ZkGame::Roles()->GetPlayerbyID(RoleID) : nullptr;
 }
 
 inline FZkNpc* Npc(DWORD NpcID)
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkNpcMgr ? GZkGameMgr->m_FZkNpcMgr->GetNpcbyID(NpcID) : nullptr;
+    return ZkGame::Npcs() ? ZkGame::Npcs()->GetNpcbyID(NpcID) : nullptr;
 }
 
 inline FTzPet* Pet(DWORD PetID)
 {
-    return GZkGameMgr && GZkGameMgr->m_FTzPetMgr ? GZkGameMgr->m_FTzPetMgr->SearchPet(PetID) : nullptr;
+    return ZkGame::Pets() ? ZkGame::Pets()->SearchPet(PetID) : nullptr;
 }
 
 inline FTotem* Totem(WORD TotemID)
 {
-    return GZkGameMgr && GZkGameMgr->m_FTotemMgr ? GZkGameMgr->m_FTotemMgr->GetTotemByID(TotemID) : nullptr;
+    return ZkGame::Totems() ? ZkGame::Totems()->GetTotemByID(TotemID) : nullptr;
 }
 
 inline FZkDevice* Device(DWORD DeviceID)
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkDeviceMgr ? GZkGameMgr->m_FZkDeviceMgr->GetDevicebyID(DeviceID)
-                                                    : nullptr;
+    return ZkGame::Devices() ? ZkGame::Devices()->GetDevicebyID(DeviceID) : nullptr;
 }
 
 // The own role: its record exists and the ID is its role ID.
 inline bool IsOwn(DWORD RoleID)
 {
-    return GZkGameMgr && GZkGameMgr->GetMyRoleData() && RoleID == ZkRoles::OwnRoleID();
+    return ZkGame::MyRoleData() && RoleID == ZkRoles::OwnRoleID();
 }
 
 // Raises the count of hits on the way of the NPC of the ID, where there is

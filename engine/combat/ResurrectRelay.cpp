@@ -5,8 +5,9 @@
 
 #include "Engine.h"
 #include "combat/RelayLookups.h"
+#include "data/OnlineRecord.h"
 #include "data/ZKNet.h"
-#include "net/OnlineRecord.h"
+#include "game/manager/ZkGame.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>
@@ -19,7 +20,7 @@ const INT YesNoBox = 0;
 
 void Answer(BYTE bAccept)
 {
-    if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+    if (UZKNet* Net = ZkGame::Net())
         Net->Send_FightCommand(ReviveAnswer, bAccept, 0);
 }
 
@@ -45,9 +46,7 @@ template <size_t N> FString FieldText(const char (&Field)[N])
 
 _ZK_RoleOnlineData* FZkFightMgr::SearchOnlineData(DWORD RoleID)
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkRoleMgr
-               ? GZkGameMgr->m_FZkRoleMgr->GetZkOnlinePlayerHash()->FindRef(RoleID)
-               : nullptr;
+    return ZkGame::Roles() ? ZkGame::Roles()->GetZkOnlinePlayerHash()->FindRef(RoleID) : nullptr;
 }
 
 void FZkFightMgr::PlayerResurrect(DWORD CasterID, WORD WogonID)
@@ -59,7 +58,7 @@ void FZkFightMgr::PlayerResurrect(DWORD CasterID, WORD WogonID)
         return;
     const FString Text = FString::Printf(*appBig5ToString("%s 施展 %s 復活你，接受？"),
                                          *FieldText(Caster->Name), *FieldText(Art->Name));
-    FZkGUIDataMgr* GUIData = GZkGameMgr->m_FZkGUIDataMgr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (!GUIData ||
         !GUIData->OpenMessageBox(Text, &OnReviveAccept, &OnReviveRefuse, OfferSeconds, YesNoBox, false))
         OnReviveRefuse();

@@ -9,6 +9,7 @@
 #include "data/ZKNet.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/player/FZkPlayer.h"
@@ -20,31 +21,22 @@ namespace ZkSim
 {
 inline FZkGameMgr* Game()
 {
-    return GZkGameMgr;
+    return ZkGame::Root();
 }
-inline UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 inline CI_ZKGameMapDataManager* MapData()
 {
-    return GGameEngine ? GGameEngine->MapDataManager : nullptr;
+    return ZkGame::Map();
 }
-inline FZkFightMgr* Fight()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
-}
+using ZkGame::Fight;
 inline FZkGUIDataMgr* Gui()
 {
-    return GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    return ZkGame::Ui();
 }
-inline FZkItemMgr* Items()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
-}
+using ZkGame::Items;
 inline _ZK_RoleDataType* OwnRole()
 {
-    return GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    return ZkGame::MyRoleData();
 }
 
 // Current of maximum in percent (unsigned division); 100 for a maximum of 0.
@@ -102,7 +94,7 @@ inline bool ItemDelayRunning()
 
 inline const _ZK_RoleObjType* OwnBag()
 {
-    return GZkGameMgr && GZkGameMgr->GetMyRoleData() ? GZkGameMgr->GetMyObjData() : nullptr;
+    return ZkGame::MyRoleData() ? ZkGame::MyObjData() : nullptr;
 }
 
 // A bag entry holds an item and neither its lock mark nor its protection

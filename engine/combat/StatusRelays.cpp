@@ -7,7 +7,8 @@
 
 #include "combat/RelayLookups.h"
 #include "combat/StatusDataType.h"
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "pets/FTzPet.h"
 #include "pets/FVornPetAttrMgr.h"
@@ -25,21 +26,21 @@ const BYTE ActivityStatusKindB = 22;
 
 void UpdateOwnAttributes()
 {
-    if (GZkGameMgr && GZkGameMgr->m_FJqRoleAttrMgr)
-        GZkGameMgr->m_FJqRoleAttrMgr->f_UpdateAttr(StatusAttrPart, false);
+    if (ZkGame::RoleAttr())
+        ZkGame::RoleAttr()->f_UpdateAttr(StatusAttrPart, false);
 }
 
 // The own pet's page and attributes after a change of its statuses.
 void UpdateOwnPet()
 {
-    if (GGUIController)
+    if (ZkUi::Present())
     {
-        FZkGUIDataMgr* Data = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+        FZkGUIDataMgr* Data = ZkGame::Ui();
         const INT Part = Data ? Data->GetUISetting()->PetStatusValue : 0;
-        GGUIController->UpDateUI(FString(TEXT("ZKGUI.JQ_Pet")), Part);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.JQ_Pet")), Part);
     }
-    if (GZkGameMgr && GZkGameMgr->m_FVornPetAttrMgr)
-        GZkGameMgr->m_FVornPetAttrMgr->UpdateSummonPetAttr();
+    if (ZkGame::PetAttr())
+        ZkGame::PetAttr()->UpdateSummonPetAttr();
 }
 
 // Makes one change of statuses (Change takes any holder of statuses) on the
@@ -89,8 +90,8 @@ void FZkFightMgr::PlayerRemoveStatus(DWORD RoleID, WORD StatusID, BYTE Slot)
             Player->ListedStatusIDs.Remove(Listed);
     }
     if (bOwn && (Record->Kind == ActivityStatusKindA || Record->Kind == ActivityStatusKindB) &&
-        GGUIController)
-        GGUIController->eventCloseZKMenu(FString(TEXT("ZKGUI.JQ_Activity")));
+        ZkUi::Present())
+        ZkUi::CloseMenu(FString(TEXT("ZKGUI.JQ_Activity")));
     unguard;
 }
 

@@ -5,8 +5,8 @@
 
 #include "Engine.h"
 #include "combat/TeamTexts.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/pawns/PawnOwners.h"
 #include "roles/player/FZkPlayer.h"
@@ -39,7 +39,7 @@ void FZkFightMgr::FollowTeamMember(INT Index)
         ZkTeam::Chat(appBig5ToString("對方已下線"));
         return;
     }
-    FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
+    FZkRoleMgr* Roles = ZkGame::Roles();
     FollowTargetPawn = Roles ? Roles->GetPawnbyRoleID(Member.RoleID) : nullptr;
     if (FollowTargetPawn)
         ZkTeam::ChatName("開始跟隨隊員 %s", Member.Name);
@@ -65,7 +65,7 @@ const char* FZkFightMgr::GetFollowingTeamMemberName() const
 void FZkFightMgr::TraceTpTeamMember(INT Index)
 {
     guard(FZkFightMgr::TraceTpTeamMember);
-    FXqSocietyMgr* Society = GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
+    FXqSocietyMgr* Society = ZkGame::Society();
     if (!Society || Index < 0 || Index >= PartyMemberCount || Index >= MAX_TEAM_MEMBERS)
         return;
     // A teleport to a member already pending is dropped first.

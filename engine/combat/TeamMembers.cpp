@@ -4,11 +4,12 @@
 #include "combat/FZkFightMgr.h"
 
 #include "Engine.h"
+#include "data/OnlineRecord.h"
 #include "game/manager/GameMgrRecords.h"
 #include "combat/RelayLookups.h"
 #include "combat/TeamTexts.h"
-#include "game/hooks/BaseGUIController.h"
-#include "net/OnlineRecord.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 
 #include <cstring>
 
@@ -19,14 +20,12 @@ const TCHAR* const TargetStatus = TEXT("ZKGUI.XQ_TargetStatusArrayGUI");
 
 void OpenPage(const FString& Page)
 {
-    if (GGUIController)
-        GGUIController->eventOpenMenu(Page, FString(), FString());
+    ZkUi::OpenMenu(Page, FString(), FString());
 }
 
 void ClosePage(const FString& Page)
 {
-    if (GGUIController)
-        GGUIController->eventCloseZKMenu(Page);
+    ZkUi::CloseMenu(Page);
 }
 
 // The member pages after a member's values or statuses changed.
@@ -41,8 +40,7 @@ namespace ZkTeam
 {
 void Chat(const FString& Text, BYTE Kind)
 {
-    if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, Kind, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text, Kind);
 }
 
 void ChatName(const char* Big5Format, const char* Big5Name, BYTE Kind)
@@ -52,14 +50,12 @@ void ChatName(const char* Big5Format, const char* Big5Name, BYTE Kind)
 
 void HUD(const FColor& Color, FLOAT Seconds, const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Color, Seconds, Text);
+    ZkUi::HudMsg(Color, Seconds, Text);
 }
 
 void Refresh(const TCHAR* Page, INT Part)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(Page), Part);
+    ZkUi::UpdatePage(FString(Page), Part);
 }
 
 FString MemberStatusPage(INT Index)
@@ -258,7 +254,7 @@ bool InTeam(INT Index)
 // The own role's record when the member of Index is the own role.
 const _ZK_RoleDataType* OwnMember(const FZkTeamMember& Member)
 {
-    return ZkRelay::IsOwn(Member.RoleID) ? GZkGameMgr->GetMyRoleData() : nullptr;
+    return ZkRelay::IsOwn(Member.RoleID) ? ZkGame::MyRoleData() : nullptr;
 }
 } // namespace
 
@@ -289,7 +285,7 @@ WORD FZkFightMgr::GetTeamMemberSceneID(INT Index) const
 {
     if (!InTeam(Index))
         return 0;
-    return OwnMember(TeamMembers[Index]) ? GZkGameMgr->m_SceneNo : TeamMembers[Index].SceneID;
+    return OwnMember(TeamMembers[Index]) ? ZkGame::SceneNo() : TeamMembers[Index].SceneID;
 }
 
 DWORD FZkFightMgr::GetTeamMemberCurHP(INT Index) const

@@ -5,13 +5,12 @@
 
 #include "Engine.h"
 #include "combat/FZkSimulator.h"
+#include "data/OnlineRecord.h"
 #include "data/SimulatorCondition.h"
 #include "combat/TeamTexts.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
-#include "net/OnlineRecord.h"
+#include "game/manager/ZkGame.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "world/CI_ZkSceneMgr.h"
@@ -51,7 +50,7 @@ DWORD PendingTeleportAsker = 0;
 
 void Send(BYTE Op, DWORD Value, BYTE Param, BYTE Flag)
 {
-    if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+    if (UZKNet* Net = ZkGame::Net())
         Net->Send_TeamMisc(Op, Value, Param, Flag);
 }
 
@@ -91,22 +90,21 @@ void OnSearchJoinNo()
 // Whether automatic play runs and answers this kind of question itself.
 bool AutoAccepts(INT ConditionByte)
 {
-    FZkSimulator* Sim = GZkGameMgr ? GZkGameMgr->m_FZkSimulator : nullptr;
+    FZkSimulator* Sim = ZkGame::Simulator();
     return Sim && Sim->IsOn() && Sim->GetSimCondition()->Bytes()[ConditionByte] != 0;
 }
 
 bool Ask(const FString& Text, FZkGUIDataMgr::FAnswerProc OnYes, FZkGUIDataMgr::FAnswerProc OnNo, INT Seconds)
 {
-    FZkGUIDataMgr* Data = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* Data = ZkGame::Ui();
     return Data && Data->OpenMessageBox(Text, OnYes, OnNo, Seconds, YesNoBox, false);
 }
 
 // An invitation or a join request from a role online: the same box.
 void AskTeamQuestion(DWORD RoleID, FZkGUIDataMgr::FAnswerProc OnYes, FZkGUIDataMgr::FAnswerProc OnNo)
 {
-    const _ZK_RoleOnlineData* Role = GZkGameMgr && GZkGameMgr->m_FZkRoleMgr
-                                         ? GZkGameMgr->m_FZkRoleMgr->GetZkOnlinePlayerHash()->FindRef(RoleID)
-                                         : nullptr;
+    const _ZK_RoleOnlineData* Role =
+        ZkGame::Roles() ? ZkGame::Roles()->GetZkOnlinePlayerHash()->FindRef(RoleID) : nullptr;
     if (!Role)
         return;
     if (AutoAccepts(AcceptTeamAtOnce))
@@ -123,7 +121,7 @@ void AskTeamQuestion(DWORD RoleID, FZkGUIDataMgr::FAnswerProc OnYes, FZkGUIDataM
 
 bool TeleportBanned()
 {
-    if (!GZkGameMgr || !GZkGameMgr->m_CI_ZkSceneMgr)
+    if (!ZkGame::Scene())
         return true;
     const SceneAttrRecord* Scene = CI_ZkSceneMgr::GetNowSceneAttr();
     return Scene && Scene->NoTeleportIn == 1 && Scene->NoTeleport == 1;
@@ -200,9 +198,7 @@ void FZkFightMgr::JoinRequest(DWORD RequesterID)
 void FZkFightMgr::JoinRequestBySearch(DWORD RequesterID)
 {
     guard(FZkFightMgr::JoinRequestBySearch);
-    const char* Name = GZkGameMgr && GZkGameMgr->m_FZkRoleMgr
-                           ? GZkGameMgr->m_FZkRoleMgr->GetNamebyRoleID(RequesterID)
-                           : nullptr;
+    const char* Name = ZkGame::Roles() ? ZkGame::Roles()->GetNamebyRoleID(RequesterID) : nullptr;
     if (!Name || !*Name)
         return;
     if (AutoAccepts(AcceptSearchJoinAtOnce))

@@ -6,6 +6,7 @@
 #include "Engine.h"
 #include "combat/RelayLookups.h"
 #include "combat/TargetLists.h"
+#include "game/manager/ZkGame.h"
 #include "roles/FZkChaseMgr.h"
 #include "roles/devices/FZkDevice.h"
 #include "roles/npc/FZkNpc.h"
@@ -47,11 +48,11 @@ void FZkFightMgr::GuardTowerFireArrow(DWORD DeviceID, BYTE TargetKind, DWORD Tar
     guard(FZkFightMgr::GuardTowerFireArrow);
     FZkDevice* Device = ZkRelay::Device(DeviceID);
     APawn* Target = TargetPawn(TargetKind, TargetID);
-    if (!Device || !Device->Pawn || !Target || !GZkGameMgr->m_FZkChaseMgr)
+    if (!Device || !Device->Pawn || !Target || !ZkGame::Chase())
         return;
     const FVector Start = Device->Pawn->Location + FVector(0, 0, Device->Pawn->CollisionHeight);
-    GZkGameMgr->m_FZkChaseMgr->AddChase(TEXT("L619b"), Start, Target, FlightTime * 0.001f, CHASE_Line, 1.f,
-                                        FVector(0, 0, 0), 0);
+    ZkGame::Chase()->AddChase(TEXT("L619b"), Start, Target, FlightTime * 0.001f, CHASE_Line, 1.f,
+                              FVector(0, 0, 0), 0);
     unguard;
 }
 

@@ -5,8 +5,9 @@
 
 #include "combat/FZkFightMgr.h"
 #include "game/manager/GameMgrRecords.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace
@@ -47,7 +48,7 @@ EVerdict Test(const TriggerLimitRecord& Limit, const _ZK_RoleDataType& Role, FZk
         return Verdict(Rage < MaxRage || Role.Attrib.FatePoints < Role.Attrib.MaxFatePoints);
     case LK_FightPointsNotFull:
     {
-        const FZkGUIDataMgr* Gui = GZkGameMgr->m_FZkGUIDataMgr;
+        const FZkGUIDataMgr* Gui = ZkGame::Ui();
         return Verdict(Gui && Gui->FightingPoint[0] < Gui->FightingPoint[1]);
     }
     case LK_Chosen:
@@ -62,13 +63,13 @@ bool TriggerLimitTable::CheckTriggerLimit(WORD WogonID, WogonDataType* Wogon, FZ
                                           bool bShowMessage)
 {
     guard(TriggerLimitTable::CheckTriggerLimit);
-    bShowMessage = bShowMessage && GGUIController;
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    bShowMessage = bShowMessage && ZkUi::Present();
+    FZkFightMgr* Fight = ZkGame::Fight();
     if (!WogonID || !Fight)
         return false;
     if (!Wogon)
         Wogon = Fight->GetWogonData(WogonID);
-    const _ZK_RoleDataType* Role = GZkGameMgr->GetMyRoleData();
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (!Wogon || !Role)
         return false;
     for (BYTE LimitID : Wogon->TriggerLimits)
@@ -87,9 +88,8 @@ bool TriggerLimitTable::CheckTriggerLimit(WORD WogonID, WogonDataType* Wogon, FZ
         if (bShowMessage)
         {
             const bool bStatusKind = Limit->Kind == LK_InStatus || Limit->Kind == LK_NotInStatus;
-            GGUIController->AddHUDMsg_CheckLatestMsg(
-                FColor(255, 0, 0, 255), 5.f,
-                GetTriggerLimitStr(Limit->Text, WogonID, bStatusKind ? Limit->StatusID : 0));
+            ZkUi::LatestHudMsg(FColor(255, 0, 0, 255), 5.f,
+                               GetTriggerLimitStr(Limit->Text, WogonID, bStatusKind ? Limit->StatusID : 0));
         }
         return false;
     }
@@ -100,7 +100,7 @@ bool TriggerLimitTable::CheckTriggerLimit(WORD WogonID, WogonDataType* Wogon, FZ
 FString TriggerLimitTable::GetTriggerLimitStr(const char* Text, WORD WogonID, WORD StatusID)
 {
     guard(TriggerLimitTable::GetTriggerLimitStr);
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     if (!Fight || !Text)
         return FString();
     const FString Source = appBig5ToString(Text, TriggerLimitRecord::TEXT_LEN);

@@ -7,6 +7,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
 
 #include <cstring>
 
@@ -14,29 +15,20 @@ namespace ZkEventCond
 {
 inline _ZK_RoleDataType* Role()
 {
-    return GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    return ZkGame::MyRoleData();
 }
 inline DWORD OwnRoleID()
 {
     const _ZK_RoleDataType* R = Role();
     return R ? R->Lobby.RoleID : 0;
 }
-inline FZkFightMgr* Fight()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
-}
-inline FXqSocietyMgr* Society()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
-}
+using ZkGame::Fight;
+using ZkGame::Society;
 inline FZkGUIDataMgr* GUIData()
 {
-    return GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    return ZkGame::Ui();
 }
-inline FZkItemMgr* Items()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
-}
+using ZkGame::Items;
 
 // The game clock the time condition reads: month, day and two-hour period
 // (0 to 11, from the server clock's hour).

@@ -4,8 +4,9 @@
 #include "events/EventConditionSources.h"
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
 
 #include <vector>
 
@@ -82,7 +83,7 @@ BYTE FZkEventMgr::Ilvo_109Cond_DynamicMark(INT Row, bool bTrace)
 BYTE FZkEventMgr::Ilvo_110Cond_BoolSign(INT Row, bool bTrace)
 {
     const FMarkRule Rule{Cell(Row, 2), BoolMarkLast, 21};
-    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     const BYTE* Flags = Role ? Role->EventFlags : nullptr;
     return JudgeMarks(*this, Row, bTrace, Rule, [Flags](INT ID) { return BoolMarkOf(Flags, ID); });
 }

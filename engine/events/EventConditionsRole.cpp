@@ -5,6 +5,7 @@
 #include "events/EventConditionOperators.h"
 #include "events/EventConditionSources.h"
 #include "events/FZkEventMgr.h"
+#include "game/manager/FZkGameMgr.h"
 #include "game/manager/PlayerRecordTypes.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/FXqSocietyMgr.h"

@@ -6,6 +6,7 @@
 #include "events/EventConditionSources.h"
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
+#include "game/manager/ZkGame.h"
 #include "society/FXqSocietyMgr.h"
 
 #include <algorithm>
@@ -129,7 +130,7 @@ BYTE FZkEventMgr::Durm_137Cond_GuildMemberNo(INT Row, bool)
             return COND_AskServer;
         for (INT i = 0; i < Size; i++)
             if (What == COUNT_InScene)
-                Count += F->GetTeamMemberSceneID(i) == GZkGameMgr->m_SceneNo;
+                Count += F->GetTeamMemberSceneID(i) == ZkGame::SceneNo();
             else if (What == COUNT_Differing || What == COUNT_Set)
                 Count += F->IsTeamMemberOnline(i);
         if (What == COUNT_All)

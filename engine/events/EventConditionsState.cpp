@@ -6,7 +6,9 @@
 #include "events/EventConditionSources.h"
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
 #include "game/manager/PlayerRecordTypes.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "pets/FTzPetMgr.h"
@@ -20,7 +22,7 @@ using namespace ZkEventCond;
 
 BYTE FZkEventMgr::Durm_115Cond_FollowNPC(INT Row, bool)
 {
-    FZkPlayer* Player = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    FZkPlayer* Player = ZkGame::MyPlayer();
     if (Cell(Row, 1) != 1 || !Player)
         return COND_AskServer;
     const INT Following = Player->GetFollowNpcID(), Escorted = Cell(Row, 6);
@@ -43,7 +45,7 @@ BYTE FZkEventMgr::Durm_115Cond_FollowNPC(INT Row, bool)
     const INT Op = Cell(Row, 11), Limit = Cell(Row, 12);
     if (Op == 6 || !IsSet(Limit))
         return COND_True;
-    const FTzPetMgr* Pets = GZkGameMgr->m_FTzPetMgr;
+    const FTzPetMgr* Pets = ZkGame::Pets();
     const INT Minutes = Pets ? static_cast<INT>(Pets->FollowNpcTimeLeft / 60.f) : 0;
     bool bPassed = false;
     switch (Op)
@@ -202,7 +204,7 @@ BYTE FZkEventMgr::Durm_153Cond_RoleEquip(INT Row, bool)
 BYTE FZkEventMgr::Durm_149Cond_Week(INT Row, bool)
 {
     const INT Op = Cell(Row, 1), Limit = Cell(Row, 2);
-    const FTzActivity* Act = GZkGameMgr ? GZkGameMgr->m_FTzActivity : nullptr;
+    const FTzActivity* Act = ZkGame::Activity();
     if (Op > 6 || Limit < 0 || Limit > 100 || !Act)
         return COND_AskServer;
     if (Op <= 0)

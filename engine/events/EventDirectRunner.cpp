@@ -8,6 +8,7 @@
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 
 namespace
 {
@@ -22,10 +23,7 @@ const INT ItemPairs[][2] = {{2, 7},   {3, 8},   {4, 9},   {5, 10}, {11, 16},
 const INT MaxGotoDepth = 61;
 INT GotoDepth = 0;
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 } // namespace
 
 void FZkEventMgr::Check_EventID(eTriggerType Type, BYTE TouchNo)
@@ -108,8 +106,8 @@ bool FZkEventMgr::ZEV_201_GenerallyDialogue(DWORD EventID, INT DialogNo)
     if (GGUIController)
     {
         if (GGUIController->eventFindZKUI(QuestTalkPage) != -1)
-            GGUIController->eventCloseZKMenu(QuestTalkPage);
-        GGUIController->eventOpenMenu(QuestTalkPage, First, FString::Printf(TEXT("%d"), Count));
+            ZkUi::CloseMenu(QuestTalkPage);
+        ZkUi::OpenMenu(QuestTalkPage, First, FString::Printf(TEXT("%d"), Count));
     }
     return true;
     unguard;

@@ -6,9 +6,10 @@
 #include "GameEngine.h"
 #include "data/ZKNet.h"
 #include "events/FZkEventPlot.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -18,30 +19,23 @@ namespace
 const INT DynaMarkCount = 200;
 const FLOAT NoticeSeconds = 3.f;
 
-_ZK_RoleDataType* OwnRole()
-{
-    return GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
-}
-
 const _ZK_ItemDataType* ItemOf(WORD ItemID)
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkItemMgr ? GZkGameMgr->m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+    return ZkGame::Items() ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
 }
 
 void Notice(const char* Big5)
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
-    const FColor Colour = GZkGameMgr && GZkGameMgr->m_FZkGUIDataMgr
-                              ? GZkGameMgr->m_FZkGUIDataMgr->HUDNoticeColor
-                              : FColor(255, 240, 0, 255);
-    GGUIController->AddHUDMsg(Colour, NoticeSeconds, appBig5ToString(Big5));
+    const FColor Colour = ZkGame::Ui() ? ZkGame::Ui()->HUDNoticeColor : FColor(255, 240, 0, 255);
+    ZkUi::HudMsg(Colour, NoticeSeconds, appBig5ToString(Big5));
 }
 } // namespace
 
 _ZK_RoleEventDynaMark FZkEventMgr::FindMyDynMarkData(INT MarkID)
 {
-    const _ZK_RoleDataType* Role = OwnRole();
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     for (INT k = 1; Role && k <= DynaMarkCount; k++)
         if (Role->DynaMarks[k].MarkID == MarkID)
             return Role->DynaMarks[k];
@@ -50,7 +44,7 @@ _ZK_RoleEventDynaMark FZkEventMgr::FindMyDynMarkData(INT MarkID)
 
 INT FZkEventMgr::GetMyDynMarkNum()
 {
-    const _ZK_RoleDataType* Role = OwnRole();
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     INT Used = 0;
     for (INT k = 1; Role && k <= DynaMarkCount; k++)
         Used += Role->DynaMarks[k].MarkID != 0;
@@ -61,20 +55,20 @@ INT FZkEventMgr::GetMyDynMarkNum()
 // bits 1 to 7 of position 1 and mark 8 is its bit 0.
 bool FZkEventMgr::FindMyBoolMarkData(INT Mark)
 {
-    const _ZK_RoleDataType* Role = OwnRole();
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     return BoolMarkOf(Role ? Role->EventFlags : nullptr, Mark);
 }
 
 void FZkEventMgr::SetMyBoolMarkData(WORD Position, BYTE Value)
 {
-    _ZK_RoleDataType* Role = OwnRole();
+    _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (Role && Position < _ZK_RoleDataType::EVENT_FLAGS)
         Role->EventFlags[Position] = Value;
 }
 
 INT FZkEventMgr::GetMyArrayLv(WORD FormationID)
 {
-    const _ZK_RoleDataType* Role = OwnRole();
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     for (INT k = 0; Role && k < _ZK_RoleDataType::FORMATIONS; k++)
         if (Role->Formations[k].FormationID == FormationID)
             return Role->Formations[k].Level;
@@ -87,22 +81,21 @@ void FZkEventMgr::CheckGetQuest(BYTE BagSlot, WORD ItemID)
     OfferedBagSlot = BagSlot;
     OfferedItemID = ItemID;
     const _ZK_ItemDataType* Item = ItemOf(ItemID);
-    if (!Item || !GZkGameMgr->m_FZkGUIDataMgr)
+    if (!Item || !ZkGame::Ui())
         return;
     const FString Title = m_FZkEventPlot ? m_FZkEventPlot->GetDTitle(INT(Item->QuestID)) : FString();
     FString Text = appBig5ToString("是否承接「");
     Text += Title;
     Text += appBig5ToString("」任務？");
-    GZkGameMgr->m_FZkGUIDataMgr->OpenMessageBox(Text, &FZkEventMgr::CheckGetQuestAnswer, nullptr, 0, 0,
-                                                false);
+    ZkGame::Ui()->OpenMessageBox(Text, &FZkEventMgr::CheckGetQuestAnswer, nullptr, 0, 0, false);
     unguard;
 }
 
 void FZkEventMgr::CheckGetQuestAnswer()
 {
     guard(FZkEventMgr::CheckGetQuestAnswer);
-    FZkEventMgr* Self = GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
-    const _ZK_RoleDataType* Role = OwnRole();
+    FZkEventMgr* Self = ZkGame::Events();
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     const _ZK_ItemDataType* Item = Self ? ItemOf(Self->OfferedItemID) : nullptr;
     if (!Item || !Role)
         return;
@@ -116,7 +109,7 @@ void FZkEventMgr::CheckGetQuestAnswer()
         return Notice("今天已無法再承接此任務");
     if (Self->GetMyDynMarkNum() >= DynaMarkCount)
         return Notice("已超過任務上限");
-    if (UZKNet* Net = GGameEngine ? GGameEngine->ZKNet : nullptr)
+    if (UZKNet* Net = ZkGame::Net())
         Net->Send_GetQuest(Self->OfferedBagSlot, Self->OfferedItemID);
     unguard;
 }

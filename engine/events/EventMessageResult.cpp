@@ -4,9 +4,9 @@
 #include "events/EventTraceSentences.h"
 #include "events/FZkEventMgr.h"
 
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace
@@ -23,15 +23,14 @@ constexpr BYTE ChatKinds[] = {2, 3, 1, 0};
 
 void Show(INT Mode, const FString& Text)
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
     if (Mode == MODE_MessageBox)
-        GGUIController->eventOpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")), Text, FString());
+        ZkUi::OpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")), Text, FString());
     else if (Mode == MODE_Hud)
-        GGUIController->AddHUDMsg(FColor(255, 255, 0, 255), 5.f, Text);
+        ZkUi::HudMsg(FColor(255, 255, 0, 255), 5.f, Text);
     else
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, ChatKinds[Mode - 1], 0, nullptr, nullptr, 0,
-                               nullptr, 0, 0, 0);
+        ZkUi::ChatLine(Text, ChatKinds[Mode - 1]);
 }
 } // namespace
 
@@ -44,8 +43,8 @@ BYTE FZkEventMgr::Ilvo_223Result_ShowMsg(INT Row)
     if (Kind != KIND_Client)
         return 2;
     FString Text = EventStr ? EventStr->GetEventString(static_cast<WORD>(Cell(Row, 6))) : FString();
-    if (GZkGameMgr && GZkGameMgr->m_FZkGUIDataMgr)
-        Text = GZkGameMgr->m_FZkGUIDataMgr->TransStr(Text, false, 0, 0);
+    if (ZkGame::Ui())
+        Text = ZkGame::Ui()->TransStr(Text, false, 0, 0);
     Show(Mode, Text);
     CondResult(EVTTRACE_Message, 0, false);
     return 1;

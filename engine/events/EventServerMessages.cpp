@@ -9,6 +9,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FWTreasureMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -38,14 +39,10 @@ const FRgb NobodyColour{255, 1, 1};
 
 void OpenMenu(const TCHAR* Page, const FString& First, const FString& Second)
 {
-    if (GGUIController)
-        GGUIController->eventOpenMenu(FString(Page), First, Second);
+    ZkUi::OpenMenu(FString(Page), First, Second);
 }
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 FString Coloured(const FRgb& C, const FString& Text)
 {
@@ -60,7 +57,7 @@ bool Names(const FString& Speaker, const FString& Name)
 
 FString OwnRoleName()
 {
-    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (!Role)
         return FString();
     const char* Name = Role->Lobby.Name;
@@ -70,7 +67,7 @@ FString OwnRoleName()
 // The line's markup turned into colour codes, at most the parser's buffer.
 FString Parsed(const FString& Sentence)
 {
-    FWTreasureMgr* Treasure = GZkGameMgr ? GZkGameMgr->m_FWTreasureMgr : nullptr;
+    FWTreasureMgr* Treasure = ZkGame::Treasure();
     if (!Treasure)
         return Sentence;
     std::vector<TCHAR> Out(FWTreasureMgr::PRASE_OUT_LEN, 0);
@@ -140,8 +137,8 @@ void FZkEventMgr::RCV_Event_OpenUI(BYTE Type, WORD Kind)
         if (Kind >= FirstSendMap && Kind < FirstSendMap + 5)
             return OpenMenu(SendMapPage, SendMapPairs[Kind - FirstSendMap][0],
                             SendMapPairs[Kind - FirstSendMap][1]);
-        if (GZkGameMgr && GZkGameMgr->m_FZkGUIDataMgr)
-            GZkGameMgr->m_FZkGUIDataMgr->PendingEventPageKind = Kind;
+        if (ZkGame::Ui())
+            ZkGame::Ui()->PendingEventPageKind = Kind;
         if (UZKNet* N = Net())
             N->Send_EventOpenUI(Kind);
         return;
@@ -164,14 +161,14 @@ void FZkEventMgr::RCV_Event_StartTalking(DWORD EventID, DWORD TalkNo, bool bBySe
         First = EventStr->GetFirstSentence();
         Count = EventStr->GetTotalSNum() + (EventStr->bParam6 ? Param6CountRaise : 0);
     }
-    if (GZkGameMgr && GZkGameMgr->m_FZkGUIDataMgr)
-        GZkGameMgr->m_FZkGUIDataMgr->bServerEventTalk = bByServer ? 1 : 0;
+    if (ZkGame::Ui())
+        ZkGame::Ui()->bServerEventTalk = bByServer ? 1 : 0;
     FString Line = Parsed(First);
     if (EventStr)
         Line = ColourSpeaker(Line, EventStr->SpeakerNames);
     ZkClosePageIfOpen(QuestTalkPage);
     OpenMenu(QuestTalkPage, Line, FString::Printf(TEXT("%d"), Count));
-    if (GZkGameMgr && GZkGameMgr->GetMyPawn() && GZkGameMgr->GetMyPawn()->bZkMoving)
+    if (ZkGame::MyPawn() && ZkGame::MyPawn()->bZkMoving)
         GZkGameMgr->SendStopToServer(4, true);
     unguard;
 }

@@ -8,13 +8,11 @@
 #include "GameEngine.h"
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 
 namespace
 {
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 } // namespace
 
 void FZkEventMgr::TouchProcess()

@@ -1,8 +1,8 @@
 #include "events/FZkEventNPC.h"
 
 #include "events/FZkEventStr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/managers/FZkNpcMgr.h"
 
 namespace
@@ -62,7 +62,7 @@ FString FZkEventNPC::NameOf(WORD NameID, WORD NpcNo) const
 {
     if (NameID && EventStr)
         return EventStr->GetEventString(NameID);
-    FZkNpcMgr* Npcs = GZkGameMgr ? GZkGameMgr->m_FZkNpcMgr : nullptr;
+    FZkNpcMgr* Npcs = ZkGame::Npcs();
     return Npcs ? Npcs->GetNpcTypeName(NpcNo) : FString();
 }
 

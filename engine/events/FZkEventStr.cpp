@@ -2,8 +2,9 @@
 
 #include "events/FZkEventMgr.h"
 #include "events/FZkEventNPC.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cstdio>
@@ -39,11 +40,6 @@ template <class R> bool ReadRecords(const char* Name, TArray<R>& Table)
     Table.Remove(static_cast<INT>(Read) + 1, Count - static_cast<INT>(Read));
     std::fclose(File);
     return true;
-}
-
-FZkEventMgr* EventMgr()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
 }
 
 // "%s%s|": the name, the full-width colon and a bar.
@@ -210,7 +206,7 @@ WORD FZkEventStr::getNPCid() const
 
 void FZkEventStr::AddSpeakers(DWORD EventID, INT Talk)
 {
-    FZkEventMgr* Mgr = EventMgr();
+    FZkEventMgr* Mgr = ZkGame::Events();
     const R_Event* Event = nullptr;
     for (INT i = 0; Mgr && Mgr->Events && i < Mgr->EventCount && !Event; i++)
         if (Mgr->Events[i].EventID == EventID)
@@ -284,7 +280,7 @@ FString FZkEventStr::make_talk_str() const
     FString Line;
     if (S->Speaker == TALK_Player)
     {
-        const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+        const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
         char Name[sizeof(Role->Lobby.Name) + 1]{};
         if (Role)
             std::memcpy(Name, Role->Lobby.Name, sizeof(Role->Lobby.Name));
@@ -295,7 +291,7 @@ FString FZkEventStr::make_talk_str() const
     else if (S->Speaker >= TALK_FirstListed && S->Speaker - TALK_FirstListed < SpeakerNames.Num())
         Line = Prefix(SpeakerNames(S->Speaker - TALK_FirstListed));
     Line += get_str_C(S->TextStart, S->TextUnits);
-    FZkGUIDataMgr* GUI = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* GUI = ZkGame::Ui();
     return GUI ? GUI->TransStr(Line, false, 0, 0) : Line;
 }
 

@@ -1,8 +1,7 @@
 // The borrowed items of the own player: which bag slot holds each, found by
 // the borrow ID its bag entry keeps in the amount field.
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
-
-#include "game/hooks/BaseGUIController.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,8 +10,7 @@ namespace
 {
 void RedrawItemPage()
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(TEXT("ZKGUI.XQ_Item")), 2);
+    ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_Item")), 2);
 }
 } // namespace
 

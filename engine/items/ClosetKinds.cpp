@@ -2,7 +2,8 @@
 #include "items/FJqClosetMgr.h"
 
 #include "game/manager/GameMgrRecords.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
 
 namespace
 {
@@ -49,7 +50,7 @@ INT FJqClosetMgr::GetClosetKindByItemType(WORD ItemType)
 
 INT FJqClosetMgr::GetClosetKindByPartyAndMartialType(WORD ItemKind, BYTE Party, BYTE MartialType)
 {
-    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (!Role)
         return -1;
     if (Party == 0 || MartialType == 0)

@@ -2,21 +2,17 @@
 // player's, filled from their bitmaps one wardrobe number a bit.
 #include "items/FJqClosetMgr.h"
 
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 
 namespace
 {
-FZkItemMgr* ItemMgr()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
-}
 
 // The item registered for a wardrobe number, or 0.
 WORD ClothItemID(WORD Number)
 {
-    FZkItemMgr* Items = ItemMgr();
+    FZkItemMgr* Items = ZkGame::Items();
     return Items ? Items->GetClothIDByClosetNo(Number) : 0;
 }
 
@@ -45,7 +41,7 @@ void CopyEntries(const ClosetKindList& List, TArray<JQ_ClosetType*>& Out)
 const _ZK_ItemDataType* ClothItem(WORD Number, WORD& ItemID)
 {
     ItemID = ClothItemID(Number);
-    return ItemID ? ItemMgr()->GetItemData(ItemID) : nullptr;
+    return ItemID ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
 }
 
 // The own wardrobe's kind positions 0-13 of the item page.
@@ -90,7 +86,7 @@ void FJqClosetMgr::RemoveClothFromCloset(WORD Number)
 
 const _ZK_ItemDataType* FJqClosetMgr::GetClothItemDataByClosetNo(WORD Number) const
 {
-    FZkItemMgr* Items = ItemMgr();
+    FZkItemMgr* Items = ZkGame::Items();
     if (!Items || Number == 0 || Number >= Items->GetClothIDDataNum())
         return nullptr;
     const WORD ItemID = Items->GetClothIDByClosetNo(Number);
@@ -125,7 +121,7 @@ bool FJqClosetMgr::CheckClothInCloset(INT Kind, WORD ItemID, WORD Number) const
         return false;
     if (Number == 0)
     {
-        FZkItemMgr* Items = ItemMgr();
+        FZkItemMgr* Items = ZkGame::Items();
         const _ZK_ItemDataType* Item = Items ? Items->GetItemData(ItemID) : nullptr;
         Number = Item ? Item->ClosetNo : 0;
         if (Number == 0)
@@ -152,10 +148,10 @@ void FJqClosetMgr::SetPlayerClosetData(const char* Payload)
     const BYTE MartialType = static_cast<BYTE>(Payload[1]);
     ForEachSetBit(reinterpret_cast<const BYTE*>(Payload + 2),
                   [&](WORD Number) { AddPlayerClothToCloset(Number, Party, MartialType); });
-    if (GGUIController)
+    if (ZkUi::Present())
     {
-        GGUIController->eventCloseZKMenu(TEXT("ZKGUI.JQ_ClosetPlayer"));
-        GGUIController->eventOpenMenu(TEXT("ZKGUI.JQ_ClosetPlayer"), TEXT(""), TEXT(""));
+        ZkUi::CloseMenu(TEXT("ZKGUI.JQ_ClosetPlayer"));
+        ZkUi::OpenMenu(TEXT("ZKGUI.JQ_ClosetPlayer"), TEXT(""), TEXT(""));
     }
     unguard;
 }

@@ -2,7 +2,9 @@
 // in the bag or worn, ownership of a wardrobe number, and the ride sets.
 #include "items/FJqClosetMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/RoleItemRecords.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "roles/player/FZkPlayer.h"
 
@@ -18,14 +20,9 @@ constexpr INT CostumeSlotOfKind[11] = {0, 0, 18, 21, 26, 22, 20, 24, 19, 25, 23}
 // The costume look type of each kind 2-10.
 constexpr WORD LookTypeOfKind[11] = {0, 0, 65, 68, 64, 69, 66, 62, 67, 70, 63};
 
-FZkItemMgr* ItemMgr()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
-}
-
 const _ZK_RoleDataType* RoleData()
 {
-    return GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    return ZkGame::MyRoleData();
 }
 
 const _ZK_ObjType& WornItem(const _ZK_RoleDataType& Role, INT Slot)
@@ -35,14 +32,14 @@ const _ZK_ObjType& WornItem(const _ZK_RoleDataType& Role, INT Slot)
 
 WORD ItemType(WORD ItemID)
 {
-    FZkItemMgr* Items = ItemMgr();
+    FZkItemMgr* Items = ZkGame::Items();
     const _ZK_ItemDataType* Item = Items && ItemID ? Items->GetItemData(ItemID) : nullptr;
     return Item ? Item->ItemType : 0;
 }
 
 WORD ClosetNumber(WORD ItemID)
 {
-    FZkItemMgr* Items = ItemMgr();
+    FZkItemMgr* Items = ZkGame::Items();
     const _ZK_ItemDataType* Item = Items && ItemID ? Items->GetItemData(ItemID) : nullptr;
     return Item ? Item->ClosetNo : 0;
 }
@@ -67,7 +64,7 @@ bool CountsForKind(INT Kind, WORD ItemID, WORD Type)
 // The own bag's places 0 to its capacity - 1 holding an item.
 template <class F> void ForEachBagItem(F&& Visit)
 {
-    const _ZK_RoleObjType* Bag = GZkGameMgr && RoleData() ? GZkGameMgr->GetMyObjData() : nullptr;
+    const _ZK_RoleObjType* Bag = ZkGame::Root() && RoleData() ? ZkGame::MyObjData() : nullptr;
     if (!Bag)
         return;
     const INT Places = std::min<INT>(Bag->Capacity, _ZK_RoleObjType::PLACES);
@@ -79,7 +76,7 @@ template <class F> void ForEachBagItem(F&& Visit)
 
 INT FJqClosetMgr::CalculateOneKindClothNumInBag(INT Kind) const
 {
-    const _ZK_RoleObjType* Bag = GZkGameMgr && RoleData() ? GZkGameMgr->GetMyObjData() : nullptr;
+    const _ZK_RoleObjType* Bag = ZkGame::Root() && RoleData() ? ZkGame::MyObjData() : nullptr;
     if (!Bag || Kind < 0 || Kind > 16)
         return 0;
     INT Count = 0;
@@ -127,7 +124,7 @@ bool FJqClosetMgr::CheckOwnedCloset(WORD ItemID, WORD, BYTE Mode, BYTE Flag)
 {
     guard(FJqClosetMgr::CheckOwnedCloset);
     const _ZK_RoleDataType* Role = RoleData();
-    if (ItemID == 0 || !Role || !ItemMgr())
+    if (ItemID == 0 || !Role || !ZkGame::Items())
         return false;
     const WORD Number = ClosetNumber(ItemID);
     if (Number == 0)
@@ -154,7 +151,7 @@ bool FJqClosetMgr::CheckOwnedCloset(WORD ItemID, WORD, BYTE Mode, BYTE Flag)
 
 bool FJqClosetMgr::CheckItemClosetType(WORD ItemID) const
 {
-    return ItemMgr() && FZkItemMgr::CheckItemClosetType(ItemType(ItemID));
+    return ZkGame::Items() && FZkItemMgr::CheckItemClosetType(ItemType(ItemID));
 }
 
 INT FJqClosetMgr::GetDTRecNum() const
@@ -182,9 +179,9 @@ void FJqClosetMgr::ChkCompleteSuit_Single()
 {
     guard(FJqClosetMgr::ChkCompleteSuit_Single);
     const INT Sets = GetDTRecNum();
-    if (!ItemMgr() || Sets == 0 || SuitCompleteFlags.Num() != Sets)
+    if (!ZkGame::Items() || Sets == 0 || SuitCompleteFlags.Num() != Sets)
         return;
-    const FZkPlayer* Player = GZkGameMgr->GetMyPlayer();
+    const FZkPlayer* Player = ZkGame::MyPlayer();
     const WORD Mount = Player ? Player->GetMountID() : 0;
     for (INT Index = 0; Index < Sets; Index++)
     {
@@ -197,7 +194,7 @@ void FJqClosetMgr::ChkCompleteSuit_Single()
         bool AllGrouped = true;
         for (const auto& Group : Set->GroupItems)
             for (WORD ID : Group)
-                if (ID && ItemMgr()->GetItemData(ID) && !CheckOwnedCloset(ID, ItemType(ID), 41, 0))
+                if (ID && ZkGame::Items()->GetItemData(ID) && !CheckOwnedCloset(ID, ItemType(ID), 41, 0))
                     AllGrouped = false;
         SuitCompleteFlags(Index) = AnyExtra && AllGrouped;
         return;

@@ -1,8 +1,7 @@
 // The names of the attribute kinds, and whether their values are tenths of
 // a percent, for the equipment and effect texts.
+#include "game/manager/ZkGame.h"
 #include "items/FJqRoleAttrMgr.h"
-
-#include "game/manager/FZkGameMgr.h"
 
 namespace
 {
@@ -57,7 +56,7 @@ bool FJqRoleAttrMgr::GetEffStringTransValueByKind(BYTE Kind, WORD Value, FString
 
 bool FJqRoleAttrMgr::GetEffectString(WORD EffectID, FString& Out)
 {
-    const VORN_EquipEffMainTable* Effects = GZkGameMgr ? GZkGameMgr->m_VORN_EquipEffMainTable : nullptr;
+    const VORN_EquipEffMainTable* Effects = ZkGame::EquipEffMain();
     const EquipEffMainType* Effect = Effects ? Effects->GetRecordByID(EffectID) : nullptr;
     if (!Effect)
         return false;

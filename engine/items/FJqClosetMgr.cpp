@@ -1,7 +1,7 @@
 #include "items/FJqClosetMgr.h"
 
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -41,7 +41,7 @@ void FJqClosetMgr::LoadTransformRideTable()
 
 BYTE FJqClosetMgr::GetClosetTimeLockState() const
 {
-    const FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    const FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (!GUIData || (GUIData->ItemLockState.Kinds & 1))
         return 255;
     return GUIData->ItemLockState.Hours[0];
@@ -57,7 +57,7 @@ bool FJqClosetMgr::CheckClosetItemHandleLimit(WORD ItemID, BYTE Flag, BYTE State
 bool FJqClosetMgr::CheckCanSendWearCloth() const
 {
     guard(FJqClosetMgr::CheckCanSendWearCloth);
-    const FZkPlayer* Player = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    const FZkPlayer* Player = ZkGame::MyPlayer();
     if (!Player)
         return false;
     const char* Refusal = nullptr;
@@ -73,8 +73,7 @@ bool FJqClosetMgr::CheckCanSendWearCloth() const
         Refusal = "調息、坐下中無法更換裝備";
     if (!Refusal)
         return true;
-    if (GGUIController)
-        GGUIController->AddHUDMsg(FColor(255, 0, 0, 255), 5.0f, appBig5ToString(Refusal));
+    ZkUi::HudMsg(FColor(255, 0, 0, 255), 5.0f, appBig5ToString(Refusal));
     return false;
     unguard;
 }

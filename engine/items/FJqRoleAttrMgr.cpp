@@ -1,7 +1,5 @@
 #include "items/FJqRoleAttrMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
-
 FJqRoleAttrMgr::FJqRoleAttrMgr()
 {
     guard(FJqRoleAttrMgr::FJqRoleAttrMgr);

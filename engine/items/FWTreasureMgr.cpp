@@ -2,8 +2,8 @@
 // kept until shut-down, the look-ups into them, and the typed lock code.
 #include "items/FWTreasureMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/TreasureKinds.h"
 
@@ -28,7 +28,7 @@ INT NewsRecordCount()
 
 const _ZK_ItemDataType* ZkTreasure::ItemOf(WORD ItemID)
 {
-    const FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    const FZkItemMgr* Items = ZkGame::Items();
     return Items && ItemID ? Items->GetItemData(ItemID) : nullptr;
 }
 
@@ -100,8 +100,7 @@ bool FWTreasureMgr::CheckBeLuckyItem(WORD ItemID) const
 bool FWTreasureMgr::CheckCanPlayHorseChange(WORD ItemID) const
 {
     const _ZK_ItemDataType* Item = ZkTreasure::ItemOf(ItemID);
-    return Item && ZkTreasure::IsMountKind(Item->ItemType) && Item->MountNo != 0 &&
-           GZkGameMgr->m_CI_ZkEffectMgr;
+    return Item && ZkTreasure::IsMountKind(Item->ItemType) && Item->MountNo != 0 && ZkGame::Effects();
 }
 
 void FWTreasureMgr::SetTypedLockCode(const char* Code)

@@ -2,7 +2,8 @@
 
 #include "Canvas.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleItemRecords.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -153,12 +154,11 @@ const ExtractList* FXqExtractMgr::GetExtractListDataByObjIdx(BYTE ObjIdx, WORD I
 void FXqExtractMgr::UpdateExtractStrData()
 {
     guard(FXqExtractMgr::UpdateExtractStrData);
-    if (!GZkGameMgr || !GZkGameMgr->m_FZkItemMgr || !GZkGameMgr->m_FZkGUIDataMgr)
+    if (!ZkGame::Items() || !ZkGame::Ui())
         return;
     for (ExtractList& Entry : ExtractLists)
     {
-        const _ZK_ItemDataType* Def =
-            Entry.ItemID ? GZkGameMgr->m_FZkItemMgr->GetItemData(Entry.ItemID) : nullptr;
+        const _ZK_ItemDataType* Def = Entry.ItemID ? ZkGame::Items()->GetItemData(Entry.ItemID) : nullptr;
         const bool bExtractable = Def && Def->ItemType <= 255 &&
                                   CheckBeWeaponDefense(static_cast<BYTE>(Def->ItemType)) && Def->Name[0];
         if (!bExtractable)

@@ -3,7 +3,8 @@
 // the gems of the item-effect kinds.
 #include "items/FXqExtractMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleItemRecords.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 
@@ -81,14 +82,14 @@ constexpr FGemRow GemRows[FXqExtractMgr::GEM_ROWS] = {
 
 const _ZK_ItemDataType* Definition(WORD ItemID)
 {
-    if (!ItemID || !GZkGameMgr || !GZkGameMgr->m_FZkItemMgr)
+    if (!ItemID || !ZkGame::Items())
         return nullptr;
-    return GZkGameMgr->m_FZkItemMgr->GetItemData(ItemID);
+    return ZkGame::Items()->GetItemData(ItemID);
 }
 
 bool HasItemMgr()
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkItemMgr;
+    return ZkGame::Items();
 }
 
 // The bracket of Point among the refinement levels: below 4, 7, 10, 13,

@@ -5,7 +5,7 @@
 #include "game/manager/GameGlobals.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
 
 #include <cstdlib>
@@ -119,7 +119,7 @@ void FZkItemMgr::ClearUsingItem()
 
 void FZkItemMgr::SendUsingItem()
 {
-    UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+    UZKNet* Net = ZkGame::Net();
     if (UsingItemID && UsingItemKind == EITEMKIND_Bag && Net)
         Net->Send_ItemCommand(1, 1, static_cast<BYTE>(UsingItemIndex), 0, UsingItemID, 0);
 }

@@ -5,6 +5,7 @@
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "roles/ActorRemoval.h"
 #include "roles/RoleWorld.h"
@@ -33,7 +34,7 @@ FVector GroundPoint(const FVector& Pos, BYTE Floor)
 {
     if (Pos.Z != 0.f)
         return Pos;
-    AActor* Own = GZkGameMgr ? GZkGameMgr->GetMyPawn() : nullptr;
+    AActor* Own = ZkGame::MyPawn();
     FVector World = ZkRoles::WorldPos(static_cast<WORD>(static_cast<INT>(Pos.X)),
                                       static_cast<WORD>(static_cast<INT>(Pos.Y)), Own, Floor);
     World.Z -= GroundDrop;
@@ -42,7 +43,7 @@ FVector GroundPoint(const FVector& Pos, BYTE Floor)
 
 AEmitter* PlayOn(const TCHAR* Name, const FVector& Location)
 {
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
     return Effects ? Effects->AddEffect(Name, Location, FRotator(0, 0, 0), 1.f, false) : nullptr;
 }
 
@@ -154,7 +155,7 @@ bool FZkItemMgr::InsertGrndObj(DWORD ObjID, DWORD ItemID, FVector Pos, BYTE Floo
         GNull->Logf(TEXT("Can not find Ground Obj Itemdata %d"), static_cast<INT>(ItemID));
         return false;
     }
-    if (Mode == DROP_Collect && !(GZkGameMgr && GZkGameMgr->GetMyPawn()))
+    if (Mode == DROP_Collect && !(ZkGame::MyPawn()))
         return false;
     Pos = GroundPoint(Pos, Floor);
     if (From != FVector(0.f, 0.f, 0.f))
@@ -177,7 +178,7 @@ bool FZkItemMgr::InsertGrndObj(DWORD ObjID, DWORD ItemID, FVector Pos, BYTE Floo
     PickUp->MotionTime = 0.f;
     PickUp->MotionPhase = DROPPHASE_Flying;
     PickUp->LabelText = LabelOf(*Item, Count);
-    FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     PickUp->LabelWidth =
         GUIData ? static_cast<FLOAT>(GUIData->GetTextWidth(nullptr, *PickUp->LabelText)) : 0.f;
     StartFlight(*PickUp, Mode, From, Target);

@@ -2,7 +2,7 @@
 // what the active form gives, what complete grown groups give.
 #include "items/VORN_HenshinMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FJqRoleAttrMgr.h"
 
 namespace
@@ -65,8 +65,8 @@ DOUBLE* TenthsExtra(HenshinAttr& R, WORD Kind)
 
 void UpdateRoleAttributes()
 {
-    if (GZkGameMgr && GZkGameMgr->m_FJqRoleAttrMgr)
-        GZkGameMgr->m_FJqRoleAttrMgr->f_UpdateAttr(0, false);
+    if (ZkGame::RoleAttr())
+        ZkGame::RoleAttr()->f_UpdateAttr(0, false);
 }
 
 // The bonus of a complete, fully grown group of forms 6, 7 and 8.

@@ -5,6 +5,7 @@
 #include "Engine.h"
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ void FZkItemMgr::TickFirework(FLOAT DeltaSeconds)
         return; // less than a whole second since the last shot
     if (Whole == 0)
         FWTimer += 1.f; // the first shot of a series goes at once
-    UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+    UZKNet* Net = ZkGame::Net();
     if (FWKind && FWItemID && FWTargetID && Net)
         Net->Send_Firework(FWKind, FWItemID, FWTargetID);
     if (--FWShots == 0)

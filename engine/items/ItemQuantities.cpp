@@ -1,8 +1,8 @@
 // How much of an item the own bag holds, and where the first of it lies.
 // A free entry has both lock bytes 0; the answers are 0-based bag places.
+#include "game/manager/RoleItemRecords.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
-
-#include "game/manager/FZkGameMgr.h"
 
 #include <algorithm>
 #include <climits>
@@ -36,7 +36,7 @@ bool IsItemID(const FZkItemMgr& Items, INT ItemID)
 
 const _ZK_RoleObjType* FZkItemMgr::OwnBag()
 {
-    return GZkGameMgr && GZkGameMgr->GetMyRoleData() ? GZkGameMgr->GetMyObjData() : nullptr;
+    return ZkGame::MyRoleData() ? ZkGame::MyObjData() : nullptr;
 }
 
 DWORD FZkItemMgr::EntryAmount(const _ZK_ObjType& Entry) const

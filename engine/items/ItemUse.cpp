@@ -9,6 +9,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FXqExtractMgr.h"
 #include "items/ItemUseSteps.h"
 #include "pets/FTzPetMgr.h"
@@ -70,14 +71,14 @@ const _ZK_ObjType* RepairTarget(INT Index, INT Where)
 {
     if (Where == 1)
     {
-        const _ZK_RoleDataType* Role = GZkGameMgr->GetMyRoleData();
+        const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
         if (!Role || Index < 1 || Index > 32)
             return nullptr;
         return &Role->Equipment[Index - 1];
     }
     if (Where == 3)
     {
-        FTzPetMgr* Pets = GZkGameMgr->m_FTzPetMgr;
+        FTzPetMgr* Pets = ZkGame::Pets();
         if (!Pets)
             return nullptr;
         if (Pets->CurrentSlot != Pets->SummonSlot)
@@ -162,7 +163,7 @@ void FZkItemMgr::UseItem(WORD BagSlot, WORD ItemID, EITEMKIND_TYPE Kind)
 
 void FZkItemMgr::UseItem_Yes()
 {
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
     if (Items && Items->UsingItemID && Items->UsingItemKind == EITEMKIND_Bag)
         SendUse(static_cast<BYTE>(Items->UsingItemIndex), Items->UsingItemID);
 }
@@ -170,7 +171,7 @@ void FZkItemMgr::UseItem_Yes()
 bool FZkItemMgr::CheckItemUse(WORD ItemID)
 {
     guard(FZkItemMgr::CheckItemUse);
-    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     const _ZK_ItemDataType* Item = GetItemData(ItemID);
     if (!Role || !Item)
         return false;
@@ -187,7 +188,7 @@ bool FZkItemMgr::CheckItemUse(WORD ItemID)
         Hud(Colour, 3.f, "等級不足");
         return false;
     }
-    const SceneAttrRecord* Scene = GZkGameMgr->m_SceneAttr;
+    const SceneAttrRecord* Scene = ZkGame::SceneAttr();
     if (!Scene)
         return true;
     bool bBanned = Item->SceneOnly == 1 && Scene->ID != Item->SceneNo;
@@ -239,10 +240,10 @@ bool FZkItemMgr::CheckFix(INT Index, INT Where)
 bool FZkItemMgr::ItemCanDonateAlly(WORD ItemID, INT, _ZK_ObjType* Entry)
 {
     guard(FZkItemMgr::ItemCanDonateAlly);
-    if (!Entry || Entry->TimeLock || !GZkGameMgr || !GZkGameMgr->m_FXqExtractMgr || !Gui())
+    if (!Entry || Entry->TimeLock || !ZkGame::Extract() || !Gui())
         return false;
     const _ZK_ItemDataType* Item = GetItemData(ItemID);
-    if (!Item || !GZkGameMgr->GetMyRoleData())
+    if (!Item || !ZkGame::MyRoleData())
         return false;
     switch (Item->BindType)
     {
@@ -257,7 +258,7 @@ bool FZkItemMgr::ItemCanDonateAlly(WORD ItemID, INT, _ZK_ObjType* Entry)
     default:
         break;
     }
-    if (!GZkGameMgr->m_FXqExtractMgr->CheckBeWeaponDefense(static_cast<BYTE>(Item->ItemType)))
+    if (!ZkGame::Extract()->CheckBeWeaponDefense(static_cast<BYTE>(Item->ItemType)))
         return true;
     if (Item->Rank == 0)
         return true;

@@ -7,8 +7,10 @@
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/RoleItemRecords.h"
+#include "game/manager/ZkGame.h"
 #include "items/ItemUseSteps.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/player/FZkPlayer.h"
@@ -42,7 +44,7 @@ void UseCollector(const FUse& Use)
         return Hud(Red(), 5.f, "PK狀態中,無法使用此物品");
     if (Player->PKColorIndex == PurpleNameState)
         return Hud(Red(), 5.f, "紫人狀態中，無法使用資源採集");
-    FZkFightMgr* Fight = GZkGameMgr->m_FZkFightMgr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     if (Fight && Fight->GetFlagrantCrimeSurplusSec() != 0.f)
         return Hud(Red(), 5.f, "現行犯狀態中，無法使用資源採集");
     if (Fight && Fight->IsInDuel())
@@ -81,7 +83,7 @@ void UseOther(FZkItemMgr& Items, const FUse& Use)
         return Items.UseItem(Use.BagSlot, Use.ItemID, EITEMKIND_Bag);
     if (IsPetSupplement(Item))
     {
-        FTzPetMgr* Pets = GZkGameMgr->m_FTzPetMgr;
+        FTzPetMgr* Pets = ZkGame::Pets();
         if (!Pets)
             return;
         if (Pets->SummonSlot < 1 || Pets->SummonSlot > 3)
@@ -105,7 +107,7 @@ void FZkItemMgr::XQUseItem(BYTE BagSlot, WORD ItemID, bool AnySlot)
         return;
     if (!CheckItemUse(ItemID))
         return;
-    const _ZK_RoleDataType* Role = GZkGameMgr->GetMyRoleData();
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     const _ZK_ItemDataType* Item = GetItemData(ItemID);
     // Slots are 1-based: slot 0 names no entry.
     _ZK_ObjType* Entry = BagEntry(BagSlot);
@@ -127,7 +129,7 @@ void FZkItemMgr::StopCollect_Yes()
 void FZkItemMgr::GoldBoxAndKey_Yes()
 {
     guard(FZkItemMgr::GoldBoxAndKey_Yes);
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
     FZkGUIDataMgr* Model = Gui();
     if (Items && Model)
     {

@@ -5,8 +5,10 @@
 #include "GameEngine.h"
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/RoleItemRecords.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -41,8 +43,7 @@ void Hud(FColor Colour, FLOAT Seconds, const char* Format, ...)
     va_start(Args, Format);
     const FString Line = Vformat(Format, Args);
     va_end(Args);
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Colour, Seconds, Line);
+    ZkUi::HudMsg(Colour, Seconds, Line);
 }
 
 void HudLatest(FColor Colour, FLOAT Seconds, const char* Format, ...)
@@ -51,26 +52,22 @@ void HudLatest(FColor Colour, FLOAT Seconds, const char* Format, ...)
     va_start(Args, Format);
     const FString Line = Vformat(Format, Args);
     va_end(Args);
-    if (GGUIController)
-        GGUIController->AddHUDMsg_CheckLatestMsg(Colour, Seconds, Line);
+    ZkUi::LatestHudMsg(Colour, Seconds, Line);
 }
 
 void Chat(const char* Big5Text)
 {
-    if (GGUIController)
-        GGUIController->MsgRcv(*appBig5ToString(Big5Text), 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0,
-                               nullptr, 0, 0, 0);
+    ZkUi::ChatLine(appBig5ToString(Big5Text));
 }
 
 bool Open(const TCHAR* Page, const FString& A, const FString& B)
 {
-    return GGUIController && GGUIController->eventOpenMenu(Page, A, B);
+    return ZkUi::OpenMenu(Page, A, B);
 }
 
 void Close(const TCHAR* Page)
 {
-    if (GGUIController)
-        GGUIController->eventCloseZKMenu(Page);
+    ZkUi::CloseMenu(Page);
 }
 
 void LockSlot(BYTE Slot, BYTE Kind)
@@ -79,24 +76,14 @@ void LockSlot(BYTE Slot, BYTE Kind)
         GGUIController->eventSetLockItem(Slot, Kind);
 }
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
-
 FZkGUIDataMgr* Gui()
 {
-    return GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
-}
-
-FZkPlayer* MyPlayer()
-{
-    return GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    return ZkGame::Ui();
 }
 
 _ZK_RoleObjType* Bag()
 {
-    return GZkGameMgr && GZkGameMgr->GetMyRoleData() ? GZkGameMgr->GetMyObjData() : nullptr;
+    return ZkGame::MyRoleData() ? ZkGame::MyObjData() : nullptr;
 }
 
 _ZK_ObjType* BagEntry(INT Slot)
@@ -112,7 +99,7 @@ DWORD Amount(const _ZK_ObjType& Entry, const _ZK_ItemDataType& Item)
 
 const _ZK_ItemDataType* ItemOf(WORD ItemID)
 {
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
     return Items && ItemID ? Items->GetItemData(ItemID) : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "Core.h"
 
 #include "game/manager/RoleItemRecords.h"
+#include "game/manager/ZkGame.h"
 #include "items/ItemDataType.h"
 
 class FZkGameMgr;
@@ -38,9 +39,9 @@ bool Open(const TCHAR* Page, const FString& A = FString(), const FString& B = FS
 void Close(const TCHAR* Page);
 void LockSlot(BYTE Slot, BYTE Kind);
 
-UZKNet* Net();
+using ZkGame::Net;
 FZkGUIDataMgr* Gui();
-FZkPlayer* MyPlayer();
+using ZkGame::MyPlayer;
 
 // The own bag, and its entry of a 1-based slot (null outside 1..200).
 _ZK_RoleObjType* Bag();

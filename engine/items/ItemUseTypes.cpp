@@ -6,8 +6,9 @@
 #include "data/ZKNet.h"
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/RoleItemRecords.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemUseSteps.h"
 #include "items/VORN_HenshinMgr.h"
@@ -38,10 +39,7 @@ FString SlotAndItem(const FUse& Use)
     return FString::Printf(TEXT("%d:%d"), INT(Use.BagSlot), INT(Use.ItemID));
 }
 
-FTzPetMgr* Pets()
-{
-    return GZkGameMgr->m_FTzPetMgr;
-}
+using ZkGame::Pets;
 
 WORD LifeSkillLevel(INT Skill)
 {
@@ -52,10 +50,10 @@ WORD LifeSkillLevel(INT Skill)
 // Items for a team with a friend: every check passes or its text shows.
 bool TeamHasOnlineFriend()
 {
-    FZkFightMgr* Fight = GZkGameMgr->m_FZkFightMgr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     if (!Fight || Fight->GetTeamMemberCount() < 2)
         return Hud(Red(), 3.f, "需為組隊狀態才可使用"), false;
-    FXqSocietyMgr* Society = GZkGameMgr->m_FXqSocietyMgr;
+    FXqSocietyMgr* Society = ZkGame::Society();
     bool bFriend = false, bOnline = false;
     for (INT i = 0; Society && i < Fight->GetTeamMemberCount(); i++)
         if (const FXQ_FriendDatum* Friend = Society->FindFriend(Fight->GetTeamMemberID(i)))
@@ -101,7 +99,7 @@ void UseLifeSkillMedicine(const FUse& Use)
 // 44.
 void UseEnchantPoints(const FUse& Use)
 {
-    FTzActivity* Activity = GZkGameMgr->m_FTzActivity;
+    FTzActivity* Activity = ZkGame::Activity();
     if (Activity && Activity->GetArenaState())
         return;
     Open(TEXT("ZKGUI.XQ_AddWDPoint"), Number(Use.ItemID), Number(Use.BagSlot));
@@ -110,13 +108,13 @@ void UseEnchantPoints(const FUse& Use)
 // 49, 50, 51.
 void UseMount(const FUse& Use)
 {
-    FZkItemMgr& Items = *GZkGameMgr->m_FZkItemMgr;
+    FZkItemMgr& Items = *ZkGame::Items();
     const DOUBLE Now = appSeconds();
     if (Now - Items.LastMountAttempt < 1.0)
         return;
     Items.LastMountAttempt = Now;
     const _ZK_ItemDataType& Item = Use.Item;
-    const SceneAttrRecord* Scene = GZkGameMgr->m_SceneAttr;
+    const SceneAttrRecord* Scene = ZkGame::SceneAttr();
     if (Scene && Scene->NoMount)
         return Hud(Red(), 3.f, "此場景無法使用座騎");
     if (Item.UseRestrict >= 4 && Item.UseRestrict <= 7 && Use.Role.Attrib.Sect + 3 != Item.UseRestrict)
@@ -150,9 +148,9 @@ void UseMount(const FUse& Use)
 void UsePetRefine(const FUse& Use)
 {
     const TCHAR* Page = TEXT("ZKGUI.JQ_Pet_Refine");
-    if (ZkPageOpen(Page))
+    if (ZkUi::PageOpen(Page))
     {
-        GGUIController->UpDateUI(Page, 100);
+        ZkUi::UpdatePage(Page, 100);
         Close(Page);
     }
     Open(Page, Number(Use.ItemID));
@@ -165,7 +163,7 @@ void UseKeyBox(const FUse& Use)
     const _ZK_ItemDataType& Item = Use.Item;
     if (!Item.KeyItemID)
         return Use.Generic();
-    FZkItemMgr& Items = *GZkGameMgr->m_FZkItemMgr;
+    FZkItemMgr& Items = *ZkGame::Items();
     INT Count = 0;
     const INT KeyPlace = Items.GetItemQuantityByID_State(Item.KeyItemID, Count);
     const _ZK_ItemDataType* Key = Items.GetItemData(Item.KeyItemID);
@@ -185,7 +183,7 @@ void UseKeyBox(const FUse& Use)
     Model->BoxItemID = Use.ItemID;
     LockSlot(Model->BoxKeySlot, 7);
     LockSlot(Use.BagSlot, 7);
-    GGUIController->eventSetModal(TEXT("ZKGUI.XQ_Item"), TEXT("ZKGUI.ZK_YNBox"), 1, 0);
+    ZkUi::Modal(TEXT("ZKGUI.XQ_Item"), TEXT("ZKGUI.ZK_YNBox"), 1, 0);
 }
 
 // 73.
@@ -301,7 +299,7 @@ void UsePetTool(const FUse& Use)
     }
     else if (Effect == 5)
     {
-        if (ZkPageOpen(TEXT("ZKGUI.JQ_Pet_ContinuousMerge")))
+        if (ZkUi::PageOpen(TEXT("ZKGUI.JQ_Pet_ContinuousMerge")))
             return;
         FZkGUIDataMgr* Model = Gui();
         if (Mgr->GetMyPetCount() < 2)
@@ -313,9 +311,9 @@ void UsePetTool(const FUse& Use)
                 Hud(Red(), 5.f, "背包空間已滿，無法脫下裝備！");
             else
             {
-                if (ZkPageOpen(Page))
+                if (ZkUi::PageOpen(Page))
                 {
-                    GGUIController->UpDateUI(Page, 0);
+                    ZkUi::UpdatePage(Page, 0);
                     Close(Page);
                 }
                 OpenPetToolPage(Use, Page, 10);
@@ -327,7 +325,7 @@ void UsePetTool(const FUse& Use)
 
 void OpenPetPage()
 {
-    if (!ZkPageOpen(TEXT("ZKGUI.JQ_Pet")))
+    if (!ZkUi::PageOpen(TEXT("ZKGUI.JQ_Pet")))
         Open(TEXT("ZKGUI.JQ_Pet"));
 }
 
@@ -380,7 +378,7 @@ void UsePetLook(const FUse& Use)
 // 107: compose crystals of one stack, or say why not.
 void UseCompose(const FUse& Use)
 {
-    FZkItemMgr& Items = *GZkGameMgr->m_FZkItemMgr;
+    FZkItemMgr& Items = *ZkGame::Items();
     const _ZK_ItemDataType& Item = Use.Item;
     const _ZK_ItemDataType* Product = Items.GetItemData(Item.ProductID);
     const _ZK_RoleObjType* Held = Bag();
@@ -412,7 +410,7 @@ void UseCompose(const FUse& Use)
 // 115: transformation stones: one stone of a kind may be slotted.
 void UseHenshinStone(const FUse& Use)
 {
-    VORN_HenshinMgr* Henshin = GZkGameMgr->m_VORN_HenshinMgr;
+    VORN_HenshinMgr* Henshin = ZkGame::Henshin();
     const CeletialStoneData* Stone = Henshin ? Henshin->FindStone(Use.ItemID) : nullptr;
     if (!Stone)
         return;
@@ -445,7 +443,7 @@ void UseLifeSkillSupplement(const FUse& Use)
 // 120, 121: achievement medals.
 void UseAchievementMedal(const FUse& Use)
 {
-    FZkEventMgr* Events = GZkGameMgr->m_FZkEventMgr;
+    FZkEventMgr* Events = ZkGame::Events();
     if (Events && Events->FindMyBoolMarkData(Use.Item.Effect1))
         return Hud(Red(), 3.f, "目前已有此成就，無法使用");
     Use.Generic();
@@ -453,7 +451,7 @@ void UseAchievementMedal(const FUse& Use)
 
 void UseCountedAchievementMedal(const FUse& Use)
 {
-    FZkEventMgr* Events = GZkGameMgr->m_FZkEventMgr;
+    FZkEventMgr* Events = ZkGame::Events();
     const WORD Limit = Use.Item.Value1;
     if (Limit && Events && Events->FindMyDynMarkData(INT(Use.Item.Effect1)).Step >= Limit)
         return Hud(Red(), 5.f, "成就使用次數已達上限，無法使用");

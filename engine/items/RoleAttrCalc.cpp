@@ -3,8 +3,9 @@
 // reductions of the statuses.
 #include "items/FJqRoleAttrMgr.h"
 
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/VORN_HenshinMgr.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
@@ -46,7 +47,7 @@ template <size_t N> DOUBLE Sum(const DOUBLE (&Row)[FJqRoleAttrMgr::COL_Count], c
 // An attack speed by the weapon's item type; 35 without one.
 INT WeaponSpeed(WORD ItemID)
 {
-    const FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    const FZkItemMgr* Items = ZkGame::Items();
     const _ZK_ItemDataType* Item = Items && ItemID ? Items->GetItemData(ItemID) : nullptr;
     switch (Item ? Item->ItemType : 0)
     {
@@ -161,14 +162,14 @@ void FJqRoleAttrMgr::f_UpdateAttr(BYTE Type, bool Preview)
     default:
         break;
     }
-    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (!Role)
         return;
 
     // 2. The inputs.
     const WORD Level = Role->Lobby.Level;
     const WORD WeaponID = Role->Equipment[0].ItemID;
-    const VORN_HenshinMgr* Henshin = GZkGameMgr->m_VORN_HenshinMgr;
+    const VORN_HenshinMgr* Henshin = ZkGame::Henshin();
     auto H = [&](INT Index) { return HenshinValue(Henshin, Index); };
     auto G = [&](INT Index) { return Contribution[Index][COL_Paragon]; };
     auto M = [&](INT Index) { return Contribution[Index][COL_Wugon]; };
@@ -286,13 +287,12 @@ void FJqRoleAttrMgr::f_UpdateAttr(BYTE Type, bool Preview)
     TotalAttr.Doubles[dCS] = Add + Paragon;
 
     // 9. The page.
-    if (GGUIController)
-        GGUIController->UpDateUI(TEXT("ZKGUI.JQ_RoleAttr"), 3);
+    ZkUi::UpdatePage(TEXT("ZKGUI.JQ_RoleAttr"), 3);
 
     // 10. The achievements, unless only trying points out.
     const bool Previewing = Preview || std::any_of(std::begin(PreviewAddAttr), std::end(PreviewAddAttr),
                                                    [](INT Points) { return Points > 0; });
-    FVORN_AchievementMgr* Achievements = GZkGameMgr->m_FVORN_AchievementMgr;
+    FVORN_AchievementMgr* Achievements = ZkGame::Achievements();
     if (Previewing || !Achievements)
         return;
     const INT Reports[][2] = {{22, St},

@@ -6,6 +6,7 @@
 #include "combat/FZkFightMgr.h"
 #include "game/manager/GameMgrRecords.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FJqClosetMgr.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/FVornPetAttrMgr.h"
@@ -60,7 +61,7 @@ void FJqRoleAttrMgr::AddParagonLevelsEffValue(BYTE Kind, WORD Value)
 
 void FJqRoleAttrMgr::AddArtStatusValues(INT Column, WORD ArtID, const WogonDataType& Art)
 {
-    FZkFightMgr* Fight = GZkGameMgr->m_FZkFightMgr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     for (WORD ValueID : {Art.StatusValueID1, Art.StatusValueID2})
     {
         const StatusValueRecord* Values = ValueID && Fight->m_StatusValueTable
@@ -79,7 +80,7 @@ void FJqRoleAttrMgr::f_ItemEffect()
 {
     guard(FJqRoleAttrMgr::f_ItemEffect);
     ClearColumn(COL_ItemEffect);
-    const FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    const FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (!m_AttrEffectTable || !GUIData)
         return;
     const BYTE Records = static_cast<BYTE>(m_AttrEffectTable->GetRecordAmount());
@@ -110,8 +111,8 @@ void FJqRoleAttrMgr::f_CalcRolePetValue()
 {
     guard(FJqRoleAttrMgr::f_CalcRolePetValue);
     ClearColumn(COL_Pet);
-    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
+    FZkFightMgr* Fight = ZkGame::Fight();
     const VORN_Pet_Data* Pet = Pets ? Pets->GetSummonPetSlotPet() : nullptr;
     if (!Fight || !Pet || Pet->PetKind == 0)
         return;
@@ -133,13 +134,13 @@ void FJqRoleAttrMgr::f_PetSurfaceEff()
 {
     guard(FJqRoleAttrMgr::f_PetSurfaceEff);
     ClearColumn(COL_PetSurface);
-    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     if (!Pets)
         return;
     WORD Owned = 0;
     for (INT Look = FirstCountedPetLook; Look <= LastCountedPetLook; Look++)
         Owned += Pets->TamingFlags[Look - 1] == 1;
-    const FVornPetAttrMgr* PetAttr = GZkGameMgr->m_FVornPetAttrMgr;
+    const FVornPetAttrMgr* PetAttr = ZkGame::PetAttr();
     const PetLookEffTable* Effects = PetAttr ? PetAttr->LookEffTable : nullptr;
     for (INT i = 0; Effects && i < Owned / 5 && i < Effects->GetRecordAmount(); i++)
         if (const PetLookEffRecord* Record = Effects->GetRecordByIndex(static_cast<WORD>(i)))
@@ -147,7 +148,7 @@ void FJqRoleAttrMgr::f_PetSurfaceEff()
             AddPetSurfaceEffValue(Record->EffKindA, Record->EffValueA);
             AddPetSurfaceEffValue(Record->EffKindB, Record->EffValueB);
         }
-    if (FVORN_AchievementMgr* Achievements = GZkGameMgr->m_FVORN_AchievementMgr)
+    if (FVORN_AchievementMgr* Achievements = ZkGame::Achievements())
         if (Achievements->CheckValueChanged(33, Owned))
             Achievements->CondiCaculator(33, 0);
     PetSurfaceCount = Owned;
@@ -158,8 +159,8 @@ void FJqRoleAttrMgr::f_UpdateWugonEffect()
 {
     guard(FJqRoleAttrMgr::f_UpdateWugonEffect);
     ClearColumn(COL_Wugon);
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
-    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (!Fight || !Role)
         return;
     const INT Entries = std::min<INT>(static_cast<INT>(Fight->GetRoleMaxMartialNum()), MaxLearnedEntries);
@@ -181,7 +182,7 @@ void FJqRoleAttrMgr::f_UpdateWugonEffect()
 void FJqRoleAttrMgr::f_UpdateTitleEff()
 {
     guard(FJqRoleAttrMgr::f_UpdateTitleEff);
-    const FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    const FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (!GUIData || GUIData->TitleCount == LastTitleCount)
         return;
     ClearColumn(COL_Title);
@@ -200,7 +201,7 @@ void FJqRoleAttrMgr::f_UpdateTitleEff()
 void FJqRoleAttrMgr::f_UpdateClosetEff()
 {
     guard(FJqRoleAttrMgr::f_UpdateClosetEff);
-    FJqClosetMgr* Closet = GZkGameMgr ? GZkGameMgr->m_FJqClosetMgr : nullptr;
+    FJqClosetMgr* Closet = ZkGame::Closet();
     if (!Closet)
         return;
     const INT SuitCount = Closet->CalculateSuitNum();

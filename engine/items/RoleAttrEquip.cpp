@@ -4,8 +4,10 @@
 #include "items/FJqRoleAttrMgr.h"
 
 #include "combat/FZkFightMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/RoleItemRecords.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -98,7 +100,7 @@ void FJqRoleAttrMgr::InitComplementEffData()
 
 void FJqRoleAttrMgr::AddEffByEquipEffMainTb(WORD EffectID)
 {
-    const VORN_EquipEffMainTable* Effects = GZkGameMgr ? GZkGameMgr->m_VORN_EquipEffMainTable : nullptr;
+    const VORN_EquipEffMainTable* Effects = ZkGame::EquipEffMain();
     const EquipEffMainType* Effect = EffectID && Effects ? Effects->GetRecordByID(EffectID) : nullptr;
     if (Effect)
         AddToColumn(COL_Equip, Effect->Kind, Effect->Value);
@@ -106,7 +108,7 @@ void FJqRoleAttrMgr::AddEffByEquipEffMainTb(WORD EffectID)
 
 void FJqRoleAttrMgr::f_WeaponAddForce(WORD ForceKey, BYTE Level, BYTE Slot)
 {
-    const VORN_EquipAddPointForceTable* Forces = GZkGameMgr->m_VORN_EquipAddPointForceTable;
+    const VORN_EquipAddPointForceTable* Forces = ZkGame::EquipAddPointForce();
     const EquipAddPointForceValType* Force = Forces ? Forces->GetRecordByID(ForceKey) : nullptr;
     if (Level > 10 || !Force)
         return;
@@ -122,7 +124,7 @@ void FJqRoleAttrMgr::f_EquipRandomEff(const _ZK_ObjType* Item)
 
 void FJqRoleAttrMgr::f_EquipAddPoint(const _ZK_ItemDataType* Item, BYTE Level)
 {
-    const VORN_EquipAddPointEffTable* Adds = GZkGameMgr->m_VORN_EquipAddPointEffTable;
+    const VORN_EquipAddPointEffTable* Adds = ZkGame::EquipAddPointEff();
     const EquipAddPointEffType* Add = Adds ? Adds->GetRecordByID(Item->AddPointID) : nullptr;
     const bool HighRank = Item->Rank >= 4;
     if (!Add || (Level < 5 && !HighRank))
@@ -149,7 +151,7 @@ void FJqRoleAttrMgr::f_EquipAddPoint(const _ZK_ItemDataType* Item, BYTE Level)
 
 void FJqRoleAttrMgr::f_InlayPoint(const _ZK_ObjType* Item)
 {
-    const VORN_EquipDigTable* Digs = GZkGameMgr->m_VORN_EquipDigTable;
+    const VORN_EquipDigTable* Digs = ZkGame::EquipDig();
     for (WORD InlayID : Item->InlayEff)
         if (const EquipDigEffType* Dig = InlayID && Digs ? Digs->GetRecordByID(InlayID) : nullptr)
         {
@@ -160,8 +162,8 @@ void FJqRoleAttrMgr::f_InlayPoint(const _ZK_ObjType* Item)
 
 void FJqRoleAttrMgr::f_InlaySpellWugon(const _ZK_ObjType* Item)
 {
-    const VORN_EquipDigTable* Digs = GZkGameMgr->m_VORN_EquipDigTable;
-    FZkFightMgr* Fight = GZkGameMgr->m_FZkFightMgr;
+    const VORN_EquipDigTable* Digs = ZkGame::EquipDig();
+    FZkFightMgr* Fight = ZkGame::Fight();
     for (WORD InlayID : Item->InlayEff)
     {
         const EquipDigEffType* Dig = InlayID && Digs ? Digs->GetRecordByID(InlayID) : nullptr;
@@ -220,14 +222,14 @@ void FJqRoleAttrMgr::f_CalcRoleEquipValue()
 {
     guard(FJqRoleAttrMgr::f_CalcRoleEquipValue);
     ClearColumn(COL_Equip);
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     if (Fight && Fight->OwnStatus.IsInStatusKind(SuspendingStatusKind))
         return;
-    const FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
-    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    const FZkItemMgr* Items = ZkGame::Items();
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (!Items || !Role)
         return;
-    FZkGUIDataMgr* GUIData = GZkGameMgr->m_FZkGUIDataMgr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     INT Refined[5] = {}, Purple[5] = {}, Gold = 0, Ultimate = 0, Legend = 0;
     INT Classes[3] = {}; // equipment classes 3, 4 and 5
     for (INT Slot = 0; Slot < EquipSlots; Slot++)
@@ -241,7 +243,7 @@ void FJqRoleAttrMgr::f_CalcRoleEquipValue()
         if (FZkItemMgr::IsWeapon(Item->ItemType, false))
         {
             Contribution[RAI_MeleeDamage][COL_Equip] += Slot == 0 ? Worn.Value : Worn.Value / 2;
-            const VORN_EquipAddPointAtkDefTable* Ranks = GZkGameMgr->m_VORN_EquipAddPointAtkDefTable;
+            const VORN_EquipAddPointAtkDefTable* Ranks = ZkGame::EquipAddPointAtkDef();
             if (const EquipAddPointAtkDefType* Rank = Ranks ? Ranks->GetRecordByID(Item->AtkRankID) : nullptr)
                 f_WeaponAddForce(Rank->ForceID, Level, static_cast<BYTE>(Slot));
         }
@@ -281,9 +283,8 @@ void FJqRoleAttrMgr::f_CalcRoleEquipValue()
     f_ComplementEffect_Gold(Gold);
     f_ComplementEffect_Legend(Legend);
     AddSuitsToColumn();
-    if (GGUIController)
-        GGUIController->UpDateUI(TEXT("ZKGUI.JQ_SuitEquipEffect"), 0);
-    if (FVORN_AchievementMgr* Achievements = GZkGameMgr->m_FVORN_AchievementMgr)
+    ZkUi::UpdatePage(TEXT("ZKGUI.JQ_SuitEquipEffect"), 0);
+    if (FVORN_AchievementMgr* Achievements = ZkGame::Achievements())
     {
         const INT Reports[3][2] = {{42, Classes[0]}, {43, Classes[1]}, {46, Classes[2]}};
         for (const auto& Report : Reports)

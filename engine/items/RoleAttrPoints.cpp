@@ -2,8 +2,8 @@
 // preview points, what raising an attribute costs, and the paragon levels.
 #include "items/FJqRoleAttrMgr.h"
 
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkUi.h"
 
 #include <algorithm>
 
@@ -60,8 +60,7 @@ void FJqRoleAttrMgr::PlayerAddPointNotice(_ZK_RoleAttribData* Attrib)
         if (Unspent >= f_GetCostPointByValue(Allocated, true))
         {
             bPointNoticeShown = 1;
-            if (GGUIController)
-                GGUIController->UpDateUI(TEXT("ZKGUI.ZK_MainMenu"), 306);
+            ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), 306);
             return;
         }
     unguard;

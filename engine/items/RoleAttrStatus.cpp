@@ -5,7 +5,8 @@
 
 #include "combat/FZkFightMgr.h"
 #include "game/manager/GameMgrRecords.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
 
 #include <algorithm>
 
@@ -57,8 +58,8 @@ void FJqRoleAttrMgr::AddStatusValue(BYTE Kind, DWORD V)
 
 void FJqRoleAttrMgr::SoftenDamageReductions()
 {
-    FZkFightMgr* Fight = GZkGameMgr->m_FZkFightMgr;
-    const _ZK_RoleDataType* Role = GZkGameMgr->GetMyRoleData();
+    FZkFightMgr* Fight = ZkGame::Fight();
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (!Role)
         return;
     const INT Entries = std::min<INT>(static_cast<INT>(Fight->GetRoleMaxMartialNum()), MaxLearnedEntries);
@@ -87,7 +88,7 @@ void FJqRoleAttrMgr::f_CalcRoleStatusValue()
     ClearColumn(COL_Status);
     ReduceAttr = RoleAttrValues{};
     std::fill(std::begin(ReducePercent), std::end(ReducePercent), 0.0);
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     if (!Fight)
         return;
     FZkStatusArray& Own = Fight->OwnStatus;

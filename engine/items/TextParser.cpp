@@ -6,6 +6,7 @@
 #include "items/FWTreasureMgr.h"
 
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FJqClosetMgr.h"
 #include "items/FZkItemMgr.h"
 #include "items/VORN_HenshinMgr.h"
@@ -85,7 +86,7 @@ const char* OwnedRemark(EOwned Owned)
 
 EOwned OwnedState(WORD ItemID, const _ZK_ItemDataType& Item)
 {
-    FZkGameMgr* Game = GZkGameMgr;
+    FZkGameMgr* Game = ZkGame::Root();
     if (!Game)
         return EOwned::None;
     if (Item.ItemType == 88 && Game->m_FTzPetMgr)
@@ -110,7 +111,7 @@ EOwned OwnedState(WORD ItemID, const _ZK_ItemDataType& Item)
 // The definition of an item that has a name, or null.
 const _ZK_ItemDataType* NamedItem(WORD ItemID)
 {
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
     const _ZK_ItemDataType* Item = ItemID && Items ? Items->GetItemData(ItemID) : nullptr;
     return Item && Item->Name[0] ? Item : nullptr;
 }
@@ -158,7 +159,7 @@ void FWTreasureMgr::ChangeTreasureStrColor(const TCHAR* Text, TCHAR* Out, bool I
         return;
     ClearOut(Out);
     const FText Coloured = ColourPass(Text ? FText(Text) : FText());
-    if (ItemNames && GZkGameMgr && GZkGameMgr->m_FZkItemMgr)
+    if (ItemNames && ZkGame::Items())
     {
         // The item pass writes through the same bounded buffer.
         TCHAR* Named = appStaticString1024();
@@ -177,10 +178,10 @@ void FWTreasureMgr::ExchangeItemIDToName(const TCHAR* Text, TCHAR* Out, bool Mar
         return;
     ClearOut(Out);
     FText E = Text ? FText(Text) : FText();
-    if (!GZkGameMgr || !GZkGameMgr->m_FZkItemMgr)
+    if (!ZkGame::Items())
         return CopyOut(E, Out, PRASE_OUT_LEN);
     FText F;
-    const bool bWardrobe = GZkGameMgr && GZkGameMgr->m_FJqClosetMgr;
+    const bool bWardrobe = ZkGame::Closet();
     for (size_t P = E.find(u"*x"); P != FText::npos; P = E.find(u"*x"))
     {
         F += E.substr(0, P);

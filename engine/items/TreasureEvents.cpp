@@ -2,9 +2,8 @@
 // weapons and pets of the preview, the limited goods, the sale date, the
 // lucky items still owed, the feedback period, and the texts and amounts
 // the shop pages show of them.
+#include "game/manager/ZkUi.h"
 #include "items/FWTreasureMgr.h"
-
-#include "game/hooks/BaseGUIController.h"
 
 #include <cstdio>
 #include <string>
@@ -15,8 +14,7 @@ const TCHAR* const ShopPage = TEXT("ZKGUI.JQ_Treasure");
 
 void Refresh(INT Value)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(ShopPage), Value);
+    ZkUi::UpdatePage(FString(ShopPage), Value);
 }
 
 // Copies the non-zero entries of In into their places of Out.

@@ -3,8 +3,8 @@
 // pages' (category, tab, sub-tab) address of each list.
 #include "items/FWTreasureMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/TreasureKinds.h"
 
 using namespace ZkTreasure;
@@ -109,7 +109,7 @@ void FWTreasureMgr::AddToList(INT List, WORD ShopItemID)
 void FWTreasureMgr::UpdateData()
 {
     guard(FWTreasureMgr::UpdateData);
-    if (!GZkGameMgr || !GZkGameMgr->m_FZkItemMgr)
+    if (!ZkGame::Items())
         return;
     ClearClientTreaIndexData();
     for (INT i = 0; i < ServerTreasures.Num(); i++)

@@ -9,6 +9,7 @@
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 
 namespace
 {
@@ -16,15 +17,11 @@ const TCHAR* const ShopPage = TEXT("ZKGUI.JQ_Treasure");
 const TCHAR* const BagPage = TEXT("ZKGUI.JQ_Bag");
 const TCHAR* const BuyPage = TEXT("ZKGUI.JQ_BuyTreasure");
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 void Open(const TCHAR* Page, const FString& First = FString(), const FString& Second = FString())
 {
-    if (GGUIController)
-        GGUIController->eventOpenMenu(FString(Page), First, Second);
+    ZkUi::OpenMenu(FString(Page), First, Second);
 }
 } // namespace
 
@@ -41,11 +38,11 @@ void FWTreasureMgr::DoOpenTreaByType()
     switch (OpenTreaType)
     {
     case 0:
-        if (!ZkPageOpen(ShopPage))
+        if (!ZkUi::PageOpen(ShopPage))
             Open(ShopPage);
         break;
     case 1:
-        if (ZkPageOpen(BagPage))
+        if (ZkUi::PageOpen(BagPage))
             ZkClosePageIfOpen(BagPage);
         else
             Open(BagPage);

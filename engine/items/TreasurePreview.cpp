@@ -6,8 +6,8 @@
 
 #include "Emitter.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/TreasureKinds.h"
 #include "roles/base/MountsItem.h"
@@ -131,7 +131,7 @@ void FWTreasureMgr::Set3DPetID(WORD Kind, WORD ItemID, WORD* Look, INT Part)
 
 void FWTreasureMgr::Set3DLuckyPetPos(WORD ID, WORD* Look, INT Index)
 {
-    if (!ID || !Look || Index == -1 || !GZkGameMgr || !GZkGameMgr->m_FZkItemMgr)
+    if (!ID || !Look || Index == -1 || !ZkGame::Items())
         return;
     const YouHuiRecord* Box = Bundle(m_YouHuiTable, ID);
     if (!Box)
@@ -161,9 +161,8 @@ void FWTreasureMgr::SetSpinnyAvatarHorseEffect(AActor* Avatar, WORD ItemID)
 {
     guard(FWTreasureMgr::SetSpinnyAvatarHorseEffect);
     const _ZK_ItemDataType* Item = ItemOf(ItemID);
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
-    const ItemEffTable* Table =
-        GZkGameMgr && GZkGameMgr->m_FZkItemMgr ? GZkGameMgr->m_FZkItemMgr->m_ItemEffTable : nullptr;
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
+    const ItemEffTable* Table = ZkGame::Items() ? ZkGame::Items()->m_ItemEffTable : nullptr;
     if (!Avatar || !Item || !IsMountKind(Item->ItemType) || !Effects || !Table)
         return;
     const FLOAT Scale = Item->LifeSkill / 100.f;

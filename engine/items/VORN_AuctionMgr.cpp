@@ -2,6 +2,7 @@
 
 #include "data/ExternalTable.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemRecordFile.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -83,7 +84,7 @@ VORN_AuctionClass* ReadClass(FILE* File, BYTE Number)
 
 const _ZK_ItemDataType* Definition(WORD ItemID)
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkItemMgr ? GZkGameMgr->m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+    return ZkGame::Items() ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
 }
 } // namespace
 
@@ -164,10 +165,10 @@ void VORN_AuctionMgr::ResetData()
     ItemLists.Empty();
     ShownArrayID = 0;
     ShownCompanion = 0;
-    if (GZkGameMgr && GZkGameMgr->m_FZkGUIDataMgr)
+    if (ZkGame::Ui())
     {
         BYTE Off = 0;
-        GZkGameMgr->m_FZkGUIDataMgr->SetUISetting(Off, AuctionSetting);
+        ZkGame::Ui()->SetUISetting(Off, AuctionSetting);
     }
     unguard;
 }

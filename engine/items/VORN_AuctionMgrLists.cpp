@@ -3,7 +3,7 @@
 // while the player browses the shown list.
 #include "items/VORN_AuctionMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemTables.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -32,7 +32,7 @@ bool IsRefinedType(WORD Type)
 
 const _ZK_ItemDataType* Definition(WORD ItemID)
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkItemMgr ? GZkGameMgr->m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+    return ZkGame::Items() ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
 }
 
 // A text of at most Size - 1 bytes, terminated in Dest.
@@ -50,9 +50,9 @@ WORD VORN_AuctionMgr::RankOf(const _ZK_ItemDataType& Def)
 
 BYTE VORN_AuctionMgr::RefineLevelOf(const _ZK_ItemDataType& Def, WORD ItemID, WORD Value)
 {
-    if (!IsRefinedType(Def.ItemType) || !GZkGameMgr || !GZkGameMgr->m_FZkGUIDataMgr)
+    if (!IsRefinedType(Def.ItemType) || !ZkGame::Ui())
         return 0;
-    return GZkGameMgr->m_FZkGUIDataMgr->GetWDPoint(ItemID, Value);
+    return ZkGame::Ui()->GetWDPoint(ItemID, Value);
 }
 
 void VORN_AuctionMgr::FillDerivedFields(VORN_AuctionItem& Entry, const _ZK_ItemDataType& Def)
@@ -65,7 +65,7 @@ void VORN_AuctionMgr::FillDerivedFields(VORN_AuctionItem& Entry, const _ZK_ItemD
     Entry.EffectSum = 0;
     for (WORD Effect : Entry.Item.Effect)
         Entry.EffectCount += Effect != 0;
-    const VORN_EquipEffMainTable* Effects = GZkGameMgr ? GZkGameMgr->m_VORN_EquipEffMainTable : nullptr;
+    const VORN_EquipEffMainTable* Effects = ZkGame::EquipEffMain();
     if (Entry.EffectCount && Effects)
         for (WORD Effect : Entry.Item.Effect)
             if (const EquipEffMainType* Record = Effects->GetRecordByID(Effect); Record && Record->Kind)

@@ -3,6 +3,7 @@
 #include "items/VORN_AuctionMgr.h"
 
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FJqClosetMgr.h"
 #include "items/FZkItemMgr.h"
 #include "items/VORN_HenshinMgr.h"
@@ -182,7 +183,7 @@ void VORN_AuctionMgr::SortArray(BYTE ArrayID, BYTE Order)
 
 bool VORN_AuctionMgr::IsOwned(BYTE SubClassID, const VORN_AuctionItem& Entry) const
 {
-    FZkGameMgr* Mgr = GZkGameMgr;
+    FZkGameMgr* Mgr = ZkGame::Root();
     if (!Mgr)
         return false;
     const WORD ItemID = Entry.Item.ItemID;

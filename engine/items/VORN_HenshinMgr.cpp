@@ -1,8 +1,9 @@
 #include "items/VORN_HenshinMgr.h"
 
 #include "combat/FZkFightMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleItemRecords.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/ItemRecordFile.h"
 #include "items/ItemTables.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -87,7 +88,7 @@ void VORN_HenshinMgr::Reset()
 void VORN_HenshinMgr::ChangeCeletial(CELETIAL_SWITCH Dir)
 {
     guard(VORN_HenshinMgr::ChangeCeletial);
-    FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (!GUIData)
         return;
     const INT Current = GUIData->HenshinForm;
@@ -113,21 +114,20 @@ void VORN_HenshinMgr::ChangeCeletial(CELETIAL_SWITCH Dir)
         for (INT Form = FORMS; !Found && Form > Current; Form--)
             Found = TryForm(Form);
     }
-    if (GGUIController)
-        GGUIController->UpDateUI(TEXT("ZKGUI.ZK_MainMenu"), 615);
+    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), 615);
     unguard;
 }
 
 void VORN_HenshinMgr::TriggerHenshinKungFu()
 {
     guard(VORN_HenshinMgr::TriggerHenshinKungFu);
-    FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (!GUIData || GUIData->HenshinForm < 1 || GUIData->HenshinForm > FORMS)
         return;
     const INT First = FORM_SLOTS * (GUIData->HenshinForm - 1);
     const CeletialStoneData* Stone = StoneOfSlot(First);
-    if (Stone && StoneSlots[First].bFilled && GZkGameMgr->m_FZkFightMgr)
-        GZkGameMgr->m_FZkFightMgr->TriggerKungfu(Stone->SkillID, true, false);
+    if (Stone && StoneSlots[First].bFilled && ZkGame::Fight())
+        ZkGame::Fight()->TriggerKungfu(Stone->SkillID, true, false);
     unguard;
 }
 
@@ -144,8 +144,7 @@ BYTE VORN_HenshinMgr::CheckIfCeletialStoneExist(WORD ItemID)
         return 0;
     if (Slot->bFilled)
         return 1;
-    const _ZK_RoleObjType* Bag =
-        GZkGameMgr && GZkGameMgr->GetMyRoleData() ? GZkGameMgr->GetMyObjData() : nullptr;
+    const _ZK_RoleObjType* Bag = ZkGame::MyRoleData() ? ZkGame::MyObjData() : nullptr;
     for (INT i = 0; Bag && i < Bag->Capacity && i < _ZK_RoleObjType::PLACES; i++)
         if (Bag->Items[i].ItemID == ItemID)
             return 2;

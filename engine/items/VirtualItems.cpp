@@ -7,6 +7,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemUseSteps.h"
 #include "roles/pawns/AZkBasePawn.h"
@@ -41,7 +42,7 @@ FString SlotAndItem(const FUse& Use)
 
 bool HasFatePartner()
 {
-    FXqSocietyMgr* Society = GZkGameMgr->m_FXqSocietyMgr;
+    FXqSocietyMgr* Society = ZkGame::Society();
     return Society && Society->FateNum != 0;
 }
 
@@ -58,7 +59,7 @@ void SendSpecial(const FUse& Use)
 FZkPlayer* DeadClickedPlayer()
 {
     if (!GZkGameMgr || GZkGameMgr->LClickActorType != 1 || !GZkGameMgr->LClickActor ||
-        !GZkGameMgr->LClickActor->IsAZkBasePawn() || GZkGameMgr->LClickActor == GZkGameMgr->GetMyPawn())
+        !GZkGameMgr->LClickActor->IsAZkBasePawn() || GZkGameMgr->LClickActor == ZkGame::MyPawn())
         return nullptr;
     FZkPlayer* Target = static_cast<AZkBasePawn*>(GZkGameMgr->LClickActor)->OwnerRole;
     return Target && Target->RoleState == FZkPlayer::STATE_Dead ? Target : nullptr;
@@ -106,21 +107,21 @@ void UseBankExpansion(const FUse& Use)
     if (Kind)
     {
         Open(TEXT("ZKGUI.XQ_UseCBank"), Kind);
-        GGUIController->eventSetModal(TEXT("ZKGUI.XQ_Item"), TEXT("ZKGUI.XQ_UseCBank"), 1, 0);
+        ZkUi::Modal(TEXT("ZKGUI.XQ_Item"), TEXT("ZKGUI.XQ_UseCBank"), 1, 0);
     }
     Use.Generic();
 }
 
 void UseAttrReset(const FUse& Use, const TCHAR* Kind)
 {
-    if (!ZkPageOpen(TEXT("ZKGUI.VORN_RoleAttrReset")))
+    if (!ZkUi::PageOpen(TEXT("ZKGUI.VORN_RoleAttrReset")))
         Open(TEXT("ZKGUI.VORN_RoleAttrReset"), Kind, SlotAndItem(Use));
     Use.Generic();
 }
 
 void AskEnemyList(const FUse& Use)
 {
-    FXqSocietyMgr* Society = GZkGameMgr->m_FXqSocietyMgr;
+    FXqSocietyMgr* Society = ZkGame::Society();
     if (!Society || Society->bEnemyPresentAsked >= 2)
         return;
     Society->bEnemyPresentAsked = 1;

@@ -2,11 +2,11 @@
 // answers to the client's reports and announcements of other players'
 // achievements (by the kind in payload byte 0); every other sub id is one
 // counter value of the achievement manager's block.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
-#include "net/PacketReader.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
 
 #include <cstring>
@@ -93,9 +93,14 @@ bool RcvAnnouncement(FZkGameMgr& Mgr, FPacketReader& In)
     const INT Bytes = static_cast<INT>(Rest.size() % 256);
     const FString Name = appBig5ToString(Rest.data(), static_cast<INT>(strnlen(Rest.data(), Bytes)));
     const FString Text = Mgr.m_FVORN_AchievementMgr->TransAchieveChannelStr(AchieveID, GuildID, *Name);
-    if (GGUIController && Channel >= 1 && Channel <= std::size(ChannelLineKinds))
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, ChannelLineKinds[Channel - 1], 0, nullptr, nullptr,
-                               0, nullptr, 0, 1, 0);
+    if (ZkUi::Present() && Channel >= 1 && Channel <= std::size(ChannelLineKinds))
+    {
+        FChatWindowLine Line;
+        Line.Text = *Text;
+        Line.Kind = ChannelLineKinds[Channel - 1];
+        Line.Extra = 1;
+        ZkUi::ChatLine(Line);
+    }
     return true;
 }
 

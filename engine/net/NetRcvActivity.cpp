@@ -3,6 +3,7 @@
 // and game results go whole to the activity manager, which reads them
 // itself. The notices, the boards and the football pages have files of
 // their own (NetRcvActivitySubs.h).
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
@@ -11,7 +12,6 @@
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvActivitySubs.h"
 #include "net/NetRcvFamily.h"
-#include "net/PacketReader.h"
 #include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
 

@@ -1,11 +1,11 @@
 // The activity family's notices: a refused join, a gift's result, the
 // closed bets, an effect that cannot be used, the gains of an activity, the
 // week's count, a new title and the guild's fame and contribution.
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvActivitySubs.h"
 #include "net/NetRcvActivityTexts.h"
-#include "net/PacketReader.h"
 #include "society/activity/FTzActivity.h"
 
 using namespace ZkActivity;

@@ -1,10 +1,10 @@
 // The activity family's scores: the player board (15 entries for the
 // running activity, the first 10 for another), the group board, the own
 // score, the two teams' scores and the boat race's table.
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvActivitySubs.h"
-#include "net/PacketReader.h"
 #include "society/activity/FTzActivity.h"
 
 #include <cstring>

@@ -2,10 +2,10 @@
 // or one entry by its date), a match's value, and the world cup's record.
 // The table keeps 32 entries of 4 matches; what a message carries beyond
 // that is read past, so the later entries keep their places.
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvActivitySubs.h"
-#include "net/PacketReader.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>

@@ -1,11 +1,11 @@
 // The alliance challenge's course: its state (bout and phase), the results
 // of signing up and of entering, the pairing, the end-of-fight count-downs,
 // the time to the start and the result of the contest.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvAllyChallengeParts.h"
 #include "net/NetRcvGuildAllyParts.h"
-#include "net/PacketReader.h"
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
 

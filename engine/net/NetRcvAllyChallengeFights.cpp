@@ -1,12 +1,12 @@
 // The alliance challenge's fights: the two sides at the start, their battle
 // values and points, the flags captured and their holders' marks on the flag
 // devices, the rewards and the fights won or lost without a battle.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvAllyChallengeParts.h"
 #include "net/NetRcvGuildAllyParts.h"
-#include "net/PacketReader.h"
 #include "roles/devices/FZkDevice.h"
 #include "roles/devices/FZkDeviceMgr.h"
 #include "roles/pawns/AZkDevicePawn.h"

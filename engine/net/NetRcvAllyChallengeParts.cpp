@@ -20,14 +20,12 @@ FTzActivity& Activity(FZkGameMgr& Mgr)
 
 void Notice(const FColor& Colour, FLOAT Seconds, const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Colour, Seconds, Text);
+    ZkUi::HudMsg(Colour, Seconds, Text);
 }
 
 void LatestNotice(const FColor& Colour, FLOAT Seconds, const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg_CheckLatestMsg(Colour, Seconds, Text);
+    ZkUi::LatestHudMsg(Colour, Seconds, Text);
 }
 
 void ChatNotice(const FString& Text)
@@ -43,13 +41,12 @@ void Tell(const FString& Text)
 
 void Open(const TCHAR* Page, const TCHAR* First, const TCHAR* Second)
 {
-    if (GGUIController)
-        GGUIController->eventOpenMenu(FString(Page), FString(First), FString(Second));
+    ZkUi::OpenMenu(FString(Page), FString(First), FString(Second));
 }
 
 void OpenIfClosed(const TCHAR* Page, const TCHAR* First, const TCHAR* Second)
 {
-    if (GGUIController && !ZkPageOpen(Page))
+    if (GGUIController && !ZkUi::PageOpen(Page))
         Open(Page, First, Second);
 }
 

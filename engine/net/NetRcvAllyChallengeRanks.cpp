@@ -2,11 +2,11 @@
 // which the society manager builds its three top-ten lists, and the final
 // list of alliances with the weekend schedule shown on Sundays.
 #include "CoreApp.h"
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvAllyChallengeParts.h"
 #include "net/NetRcvGuildAllyParts.h"
-#include "net/PacketReader.h"
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
 

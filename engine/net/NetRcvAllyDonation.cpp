@@ -1,11 +1,11 @@
 // The donation notice: a member gave items (and money) to the alliance, and
 // every member reads who and what in the alliance's chat lines. Long lists
 // are broken into lines at the first records past 110 and 220 characters.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvGuildAllyParts.h"
-#include "net/PacketReader.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/FXqSocietyMgr.h"
 

@@ -1,10 +1,10 @@
 // The alliance flag messages: the picture of an alliance's flag that the
 // society manager asked for, and the result of the leader's upload of a
 // new one.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvGuildAllyParts.h"
-#include "net/PacketReader.h"
 #include "society/FXqSocietyMgr.h"
 
 #include <string_view>

@@ -3,10 +3,10 @@
 // setting a member's warehouse right, and the notice of a right granted.
 // They only tell the player; the warehouse's items, money and rights reach
 // the society manager with the alliance records.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvGuildAllyParts.h"
-#include "net/PacketReader.h"
 #include "society/FXqSocietyMgr.h"
 
 #include <span>

@@ -1,11 +1,11 @@
 // The anti-addiction times and warnings of the system family, the slot
 // machine's prize text, the item shop's values and the weariness value.
 #include "Engine.h"
+#include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvSystemMiscParts.h"
-#include "net/PacketReader.h"
 #include "society/games/CZkSlotMgr.h"
 
 #include <cstdio>
@@ -132,9 +132,9 @@ bool ZkRcvTreasureShopValues(FZkGameMgr& Mgr, FPacketReader& In)
     Mgr.TreasureShopValues[1] = Second;
     if (GGUIController)
     {
-        GGUIController->UpDateUI(FString(TEXT("ZKGUI.XQ_NewTreasure")), 0);
-        GGUIController->UpDateUI(FString(TEXT("ZKGUI.XQ_Item")), 3);
-        GGUIController->UpDateUI(FString(TEXT("ZKGUI.XQ_SkillShop")), 3);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_NewTreasure")), 0);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_Item")), 3);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_SkillShop")), 3);
     }
     return true;
 }

@@ -3,15 +3,15 @@
 // role's look and standing, the spawn page, look preloads and pets.
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvRoleChange.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvOnlineChange.h"
-#include "net/PacketReader.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -231,8 +231,7 @@ void OpenDeathMenu(FZkGameMgr& Mgr, const FDeathMenu& Menu)
         GUI->bDeathMenu = 1;
     }
     ZkRcvShow::OpenPage(TEXT("ZKGUI.XQ_DeathMenu"));
-    if (GGUIController)
-        GGUIController->UpDateUI(TEXT("ZKGUI.JQ_Synthesize"), 2);
+    ZkUi::UpdatePage(TEXT("ZKGUI.JQ_Synthesize"), 2);
 }
 
 // The own role's death carries the death menu's values before the killer

@@ -4,13 +4,13 @@
 // own, "FZKNetRcv::RCV_ArenaCASE<sub>", inside the family's.
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvArenaSubs.h"
 #include "net/NetRcvFamily.h"
-#include "net/PacketReader.h"
 #include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
 

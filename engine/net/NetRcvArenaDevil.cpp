@@ -1,11 +1,11 @@
 // The devil arena: its sign-up result and entry notice, its page's value
 // and countdown, the end of its entry time and the notice that a devil
 // arena opens for sign-up.
-#include "game/hooks/BaseGUIController.h"
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvArenaSubs.h"
-#include "net/PacketReader.h"
 #include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -61,8 +61,7 @@ bool ZkRcvDevilArenaEnd(FZkGameMgr& Mgr, FPacketReader&)
     Act.DevilArenaNumber = 0;
     Act.DevilArenaEntryCountDown = 0.f;
     Refresh(SmallMapPage, SmallMapDevilArena);
-    if (GGUIController)
-        GGUIController->eventCloseZKMenu(DevilNoticePage);
+    ZkUi::CloseMenu(DevilNoticePage);
     return true;
 }
 

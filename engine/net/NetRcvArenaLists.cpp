@@ -1,11 +1,11 @@
 // The battlefield's lists: the roster of both halves with its ranking and
 // the player's own place, the top list, and the strongholds' lists and
 // states.
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleDataRecord.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvArenaSubs.h"
-#include "net/PacketReader.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/activity/FTzActivity.h"
 

@@ -4,8 +4,8 @@
 
 #include "Core.h"
 
+#include "data/PacketReader.h"
 #include "game/manager/RoleItemRecords.h"
-#include "net/PacketReader.h"
 
 class FZkGameMgr;
 class VORN_AuctionMgr;

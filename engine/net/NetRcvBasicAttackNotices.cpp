@@ -6,12 +6,12 @@
 
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
-#include "game/hooks/BaseGUIController.h"
+#include "data/OnlineRecord.h"
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvShow.h"
-#include "net/OnlineRecord.h"
-#include "net/PacketReader.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkNpcMgr.h"
@@ -34,18 +34,19 @@ const BYTE ChatKnockedOut = 21;
 
 void Hud(const FColor& Color, const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Color, HudSeconds, Text);
+    ZkUi::HudMsg(Color, HudSeconds, Text);
 }
 
 void Chat(const FString& Text, BYTE Kind, DWORD SpeakerID = 0, const FString& Speaker = FString())
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
-    TArray<TCHAR> Name(Speaker.Len() + 1);
-    std::memcpy(&Name(0), *Speaker, (Speaker.Len() + 1) * sizeof(TCHAR));
-    GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, Kind, 0, nullptr, nullptr, SpeakerID,
-                           Speaker.Len() ? &Name(0) : nullptr, 0, 0, 0);
+    FChatWindowLine Line;
+    Line.Text = *Text;
+    Line.Kind = Kind;
+    Line.SpeakerID = SpeakerID;
+    Line.Speaker = Speaker.Len() ? *Speaker : nullptr;
+    ZkUi::ChatLine(Line);
 }
 
 // A text as a HUD line and a chat line of kind 0.

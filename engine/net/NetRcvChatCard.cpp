@@ -2,8 +2,8 @@
 // custom channels; the two profile messages go to their handlers with the
 // nickname result (NetRcvSysSetup.cpp).
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvChatParts.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
@@ -73,14 +73,12 @@ namespace ZkChatShow
 {
 void Notice(const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text);
 }
 
 void HudAndNotice(const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(ZkRcvShow::Yellow, 2.f, Text);
+    ZkUi::HudMsg(ZkRcvShow::Yellow, 2.f, Text);
     Notice(Text);
 }
 } // namespace ZkChatShow

@@ -1,14 +1,15 @@
 // The lines of the fixed chat channels and of the loudspeaker: the speaker,
 // the blacklist and the chat windows' filter, then the body with its item
 // links for the chat window. Every count and length is held to the payload.
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvChatParts.h"
-#include "net/PacketReader.h"
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/activity/FTzActivity.h"
@@ -60,10 +61,7 @@ FString Big5(const char* Text)
     return appBig5ToString(Text);
 }
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 const char* OwnName()
 {
@@ -118,13 +116,22 @@ bool LocalSpeaker(FZkGameMgr& Mgr, BYTE Sub, DWORD SpeakerID, FString& Name)
 
 void Show(const FChatLine& L)
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
-    FString Speaker = L.Speaker;
-    GGUIController->MsgRcv(*L.Text, L.ExtCount, L.ExtCount ? const_cast<BYTE*>(L.ExtA) : nullptr,
-                           L.ExtCount ? const_cast<BYTE*>(L.ExtB) : nullptr, L.Kind, L.LinkCount,
-                           const_cast<BYTE*>(L.Links), const_cast<BYTE*>(L.LinkKinds), L.SpeakerID,
-                           const_cast<TCHAR*>(*Speaker), L.bShowSpeaker, 0, L.Colour);
+    FChatWindowLine Line;
+    Line.Text = *L.Text;
+    Line.ExtCount = L.ExtCount;
+    Line.ExtA = L.ExtCount ? L.ExtA : nullptr;
+    Line.ExtB = L.ExtCount ? L.ExtB : nullptr;
+    Line.Kind = L.Kind;
+    Line.LinkCount = L.LinkCount;
+    Line.Links = L.Links;
+    Line.LinkKinds = L.LinkKinds;
+    Line.SpeakerID = L.SpeakerID;
+    Line.Speaker = *L.Speaker;
+    Line.bShowSpeaker = L.bShowSpeaker;
+    Line.Colour = L.Colour;
+    ZkUi::ChatLine(Line);
 }
 
 // The body shared by the fixed channels and the custom ones: the links,

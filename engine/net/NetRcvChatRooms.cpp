@@ -2,12 +2,13 @@
 // members entering and leaving, invitations and the leader's settings.
 // Names are cut to 14 bytes and passwords to 4; a password is kept in the
 // room and the saved channels and goes only to the server.
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvChatParts.h"
-#include "net/PacketReader.h"
 #include "ui/FZkChatMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "GameEngine.h"
@@ -18,15 +19,11 @@ namespace
 {
 const TCHAR* const MemberListPage = TEXT("ZKGUI.JQ_ChannelMember_List");
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 void Refresh(const TCHAR* Page, INT What)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(Page), What);
+    ZkUi::UpdatePage(FString(Page), What);
 }
 
 FString Big5(const char* Text)
@@ -52,11 +49,6 @@ void ClearInvitation(FZkChatMgr& Chat)
     Chat.InviteRoomID = 0;
     std::memset(Chat.InviteName, 0, sizeof(Chat.InviteName));
     std::memset(Chat.InvitePassword, 0, sizeof(Chat.InvitePassword));
-}
-
-FZkChatMgr* ChatMgr()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkChatMgr : nullptr;
 }
 
 const char* const CreateTexts[] = {
@@ -85,7 +77,7 @@ const char* const InviteResultTexts[] = {
 
 void ZkChatRoomInviteYes()
 {
-    FZkChatMgr* Chat = ChatMgr();
+    FZkChatMgr* Chat = ZkGame::Chat();
     if (!Chat)
         return;
     if (UZKNet* N = Net())
@@ -95,7 +87,7 @@ void ZkChatRoomInviteYes()
 
 void ZkChatRoomInviteNo()
 {
-    FZkChatMgr* Chat = ChatMgr();
+    FZkChatMgr* Chat = ZkGame::Chat();
     if (!Chat)
         return;
     if (UZKNet* N = Net())

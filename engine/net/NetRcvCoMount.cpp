@@ -1,11 +1,11 @@
 // The shared-mount messages: another player's invitation onto the seat
 // behind, passengers getting on and off, and the server's refusals. The
 // role manager seats, places and asks.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
-#include "net/PacketReader.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -68,13 +68,13 @@ bool Result(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Code = In.Byte();
     if (!In.Ok())
         return false;
-    if (Code == 0 || Code > std::size(ResultTexts) || !GGUIController)
+    if (Code == 0 || Code > std::size(ResultTexts) || !ZkUi::Present())
         return true;
     const FString Text = appBig5ToString(ResultTexts[Code - 1]);
-    GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text);
     const FColor Colour =
         Mgr.m_FZkGUIDataMgr ? Mgr.m_FZkGUIDataMgr->HUDNoticeColor : FColor(255, 240, 0, 255);
-    GGUIController->AddHUDMsg(Colour, ResultSeconds, Text);
+    ZkUi::HudMsg(Colour, ResultSeconds, Text);
     return true;
 }
 

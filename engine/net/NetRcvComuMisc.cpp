@@ -1,14 +1,14 @@
 // The communication family: mail, friends, enemies, emotions, the blacklist
 // notices and the fated ones go on to their handlers; the title messages
 // are handled here.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "net/NetRcvComuParts.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace
@@ -33,11 +33,11 @@ bool TitleChanged(FZkGameMgr&, FPacketReader& In)
 
 void ShowTitleGained(const TCHAR* Name)
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
     const FString Text = FString::Printf(*appBig5ToString("恭禧你獲得－「%s」稱號"), Name);
-    GGUIController->AddHUDMsg(ZkRcvShow::Yellow, 3.f, Text);
-    GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f, Text);
+    ZkUi::ChatLine(Text);
 }
 
 bool TitleGained(FZkGameMgr& Mgr, FPacketReader& In)
@@ -61,10 +61,10 @@ bool TitleGained(FZkGameMgr& Mgr, FPacketReader& In)
     }
     else
         GUI.OwnedTitles.Remove(TitleID);
-    if (GGUIController)
+    if (ZkUi::Present())
     {
-        GGUIController->UpDateUI(FString(TEXT("ZKGUI.JQ_RoleAttr")), 2000);
-        GGUIController->UpDateUI(FString(TEXT("ZKGUI.VORN_TitleEffect")), 0);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.JQ_RoleAttr")), 2000);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.VORN_TitleEffect")), 0);
     }
     if (Mgr.m_FJqRoleAttrMgr)
         Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(TitleAttrPart, false);

@@ -3,9 +3,10 @@
 
 #include "CodePage.h"
 #include "GameEngine.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -23,8 +24,7 @@ FString ListedName(const char (&Name)[NAME_BYTES])
 
 void Chat(const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text);
 }
 
 void Chat(const char* Big5)
@@ -40,8 +40,7 @@ void ChatF(const char* Big5Template, const FString& First, const FString& Second
 
 void Refresh(const TCHAR* Page, INT Value)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(Page), Value);
+    ZkUi::UpdatePage(FString(Page), Value);
 }
 
 FString RoleName(const FZkGameMgr& Mgr, DWORD RoleID)
@@ -50,10 +49,7 @@ FString RoleName(const FZkGameMgr& Mgr, DWORD RoleID)
     return appBig5ToString(Name ? Name : "");
 }
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 FXqSocietyMgr* Society(FZkGameMgr& Mgr)
 {

@@ -5,6 +5,7 @@
 
 #include "Core.h"
 
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvFamily.h"
 
 class FZkGameMgr;
@@ -40,7 +41,7 @@ void ChatF(const char* Big5Template, const FString& First, const FString& Second
 void Refresh(const TCHAR* Page, INT Value);
 // The name of a role online (the role manager's), as an engine text.
 FString RoleName(const FZkGameMgr& Mgr, DWORD RoleID);
-UZKNet* Net();
+using ZkGame::Net;
 FXqSocietyMgr* Society(FZkGameMgr& Mgr);
 
 // The index of the role's entry among the first Num of a list, or -1.

@@ -2,12 +2,12 @@
 // for silver; the client keeps the market's listing, the changes since it,
 // the own offers and a copy of them in five lists of the UI data model for
 // the store page, and tells the player the results.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cstdio>
@@ -70,8 +70,7 @@ const char* const ResultTexts[] = {
 
 void Chat(const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text);
 }
 
 void Refresh(INT Part)
@@ -221,8 +220,7 @@ bool Sold(FZkGameMgr& Mgr, FPacketReader& In)
     char Text[96];
     std::snprintf(Text, sizeof(Text), "已賣出%d組金幣，共獲得%u大洋", Groups, static_cast<unsigned>(Silver));
     const FString Shown = appBig5ToString(Text);
-    if (GGUIController)
-        GGUIController->AddHUDMsg(ZkRcvShow::Yellow, SoldSeconds, Shown);
+    ZkUi::HudMsg(ZkRcvShow::Yellow, SoldSeconds, Shown);
     Chat(Shown);
     TArray<CreditStoreItem>* L = Lists(Mgr);
     if (!L || L[LIST_OWN].Num() != 1)

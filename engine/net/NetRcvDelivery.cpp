@@ -6,16 +6,18 @@
 // player sent to someone else than the page meant is reported to the GM in
 // a mail the send-mail page opens with.
 #include "Engine.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FVornDeliveryMgr.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "ui/FZkChatMgr.h"
 
 #include <cstdio>
@@ -85,14 +87,12 @@ const char* const Outcomes[] = {"成功", "失敗"};
 
 void Hud(const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(ZkRcvShow::Yellow, NoticeSeconds, Text);
+    ZkUi::HudMsg(ZkRcvShow::Yellow, NoticeSeconds, Text);
 }
 
 void Chat(const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text);
 }
 
 FString Big5(const std::string& Bytes)
@@ -245,12 +245,12 @@ bool Box1(FZkGameMgr& Mgr, FPacketReader& In)
     if (Busy())
     {
         if (bShown)
-            GGUIController->UpDateUI(DeliveryPage, PAGE_Refresh);
+            ZkUi::UpdatePage(DeliveryPage, PAGE_Refresh);
         return true;
     }
     if (bShown)
         ZkRcvShow::OpenPage(DeliveryPage);
-    if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+    if (UZKNet* Net = ZkGame::Net())
         Net->Send_DeliveryBox1Received();
     return true;
 }
@@ -280,7 +280,7 @@ bool Box2(FZkGameMgr& Mgr, FPacketReader& In)
     if (!Busy())
         ZkRcvShow::OpenPage(DeliveryPage);
     else if (Delivery->GetRcvKind() == FVornDeliveryMgr::RCV_Box2)
-        GGUIController->UpDateUI(DeliveryPage, PAGE_Refresh);
+        ZkUi::UpdatePage(DeliveryPage, PAGE_Refresh);
     return true;
 }
 
@@ -299,8 +299,7 @@ bool Taken(FZkGameMgr& Mgr, FPacketReader& In)
     if (!Mgr.m_FVornDeliveryMgr)
         return true;
     Mgr.m_FVornDeliveryMgr->RemoveRcvBox1Data(static_cast<BYTE>(Number - 1));
-    if (GGUIController)
-        GGUIController->UpDateUI(DeliveryPage, PAGE_Refresh);
+    ZkUi::UpdatePage(DeliveryPage, PAGE_Refresh);
     Hud(appBig5ToString(Texts::Sent).Left(2) + appBig5ToString(Texts::Taken));
     return true;
 }

@@ -3,13 +3,13 @@
 // taken off or put on again. A hidden piece whose item is of the piece's
 // kept kind stays visible; the weapons stay on while hidden and lose only
 // their effects.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvLifeSkillParts.h"
-#include "net/PacketReader.h"
 #include "roles/player/FZkPlayer.h"
 
 using namespace ZkLifeSkillRcv;

@@ -3,11 +3,11 @@
 // sitting down and standing up, and one effect on a player.
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/RelayLookups.h"
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvFamily.h"
-#include "net/PacketReader.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/EmotionTable.h"

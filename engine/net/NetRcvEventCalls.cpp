@@ -6,6 +6,7 @@
 // that comes while a box is open is not shown, and the open box keeps the
 // player its yes and no are meant for.
 #include "GameEngine.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "events/FZkEventMgr.h"
 #include "events/FZkEventPlot.h"
@@ -13,8 +14,8 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvEventParts.h"
-#include "net/PacketReader.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "world/CI_ZkSceneMgr.h"
@@ -35,10 +36,7 @@ enum EAnswer : BYTE
     ANSWER_No = 1,
 };
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 FZkEventPlot* Plot(FZkGameMgr& Mgr)
 {

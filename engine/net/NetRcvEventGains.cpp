@@ -1,10 +1,10 @@
 // The event family's gains of a quest: experience, points, money, reputation
 // and contribution, each one number in a chat line of kind 0, and the
 // reward rate with its money, also shown on the HUD.
-#include "game/hooks/BaseGUIController.h"
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvEventParts.h"
-#include "net/PacketReader.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace ZkEventRcv
@@ -104,12 +104,12 @@ bool RewardRate(FZkGameMgr& Mgr, FPacketReader& In)
     const FString RateText = FString::Printf(*appBig5ToString("取得倍率:%.1f倍"), Rate * 0.1);
     const FString Amount = FString::Printf(*appBig5ToString("獲得 %s"), *MoneyText(Mgr, Money));
     ChatLine(RateText, 0);
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return true;
     const FColor Colour =
         Mgr.m_FZkGUIDataMgr ? Mgr.m_FZkGUIDataMgr->HUDNoticeColor : FColor(255, 240, 0, 255);
-    GGUIController->AddHUDMsg(Colour, 5.f, RateText);
-    GGUIController->AddHUDMsg(Colour, 5.f, Amount);
+    ZkUi::HudMsg(Colour, 5.f, RateText);
+    ZkUi::HudMsg(Colour, 5.f, Amount);
     return true;
 }
 } // namespace ZkEventRcv

@@ -5,16 +5,17 @@
 // other NetRcvEvent*.cpp files; the one table of sub ids is here.
 #include "Engine.h"
 #include "GameEngine.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvEventParts.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "world/CI_ZkSceneMgr.h"
 #include "world/VORN_ScenePathMgr.h"
@@ -59,10 +60,7 @@ enum class EEventMiscSub : BYTE
 // An ending that asks for the event's pages to be closed first.
 const BYTE EndingClosesPages = 2;
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 bool EventEnded(FZkGameMgr& Mgr, FPacketReader& In)
 {

@@ -6,14 +6,14 @@
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkFightMgr.h"
+#include "data/PacketReader.h"
 #include "events/FZkEventMgr.h"
 #include "events/FZkEventStr.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FWTreasureMgr.h"
 #include "net/NetRcvEventParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/npc/FZkNpc.h"
@@ -49,8 +49,7 @@ const BYTE TemplateOnlyDisplay = 8;
 
 void RedHud(const FString& Text, FLOAT Seconds = 5.f)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(ZkRcvShow::Red, Seconds, Text);
+    ZkUi::HudMsg(ZkRcvShow::Red, Seconds, Text);
 }
 
 void RedHud(const char* Big5, FLOAT Seconds = 5.f)
@@ -342,8 +341,7 @@ FString TemplateTextOf(FZkGameMgr& Mgr, const FTemplate& T)
 
 void ChatLine(const FString& Text, BYTE Kind)
 {
-    if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, Kind, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text, Kind);
 }
 
 void ChatAndPage(const char* Big5)

@@ -7,8 +7,9 @@
 
 #include "Core.h"
 
+#include "data/DropLog.h"
 #include "data/MessagePacket.h"
-#include "net/PacketReader.h"
+#include "data/PacketReader.h"
 
 #include <span>
 
@@ -67,11 +68,6 @@ struct FZkRcvSlotRoute
 };
 ENGINE_API void ZkRcvRouteSlot(FZKNetRcv& Rcv, std::span<const FZkRcvSlotRoute> Routes,
                                const FSMessagePacket& Packet);
-
-// Logs, as the dispatcher does for its handlers, a message whose fields do
-// not fit, under Name (once per pair of ids); for the models that read a
-// whole message they are handed.
-ENGINE_API void ZkRcvDropped(const TCHAR* Name, const FSMessagePacket& Packet);
 
 // The receive handlers whose families are not built yet: logs "unhandled
 // message main %d sub %d" the first time each pair of ids arrives.

@@ -270,9 +270,8 @@ bool AnsSystemForFate(FZkGameMgr& Mgr, FPacketReader& In)
     else if (Answer == 1)
     {
         ZkClosePageIfOpen(InvitePage);
-        if (GGUIController)
-            GGUIController->AddHUDMsg(ZkRcvShow::Yellow, 3.f,
-                                      FString::Printf(*appBig5ToString("您與%s錯失了一次奇緣"), *Name));
+        ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f,
+                     FString::Printf(*appBig5ToString("您與%s錯失了一次奇緣"), *Name));
         Soc->SystemFateRoleID = 0;
     }
     return true;
@@ -429,7 +428,7 @@ void GiveNextPresent(FZkGameMgr& Mgr, FXqSocietyMgr& Soc)
 {
     const bool bBusy = GGUIController && (GGUIController->BusyStates[0] || GGUIController->BusyStates[1]);
     if (bBusy || (Mgr.m_FZkGUIDataMgr && Mgr.m_FZkGUIDataMgr->CheckUIClose()) ||
-        ZkPageOpen(TEXT("ZKGUI.XQ_Bank")))
+        ZkUi::PageOpen(TEXT("ZKGUI.XQ_Bank")))
         return ZkRcvShow::Hud(ZkRcvShow::Red, 5.f, "忙碌中,無法使用此功能");
     const bool bOnline =
         Mgr.m_FZkRoleMgr && Mgr.m_FZkRoleMgr->GetZkOnlinePlayerHash()->Find(Soc.FatePresentTarget) != nullptr;

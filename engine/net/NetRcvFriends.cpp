@@ -3,8 +3,8 @@
 // comes online, and the notice that someone blocks the player's messages.
 #include "CodePage.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvComuParts.h"
 #include "net/NetRcvShow.h"
 #include "combat/FZkFightMgr.h"
@@ -378,8 +378,8 @@ bool EnemyResult(FZkGameMgr&, FPacketReader& In)
         const FEnemyNotice& Notice = EnemyNotices[Code - 6];
         if (Notice.bBox)
             ZkRcvShow::MessageBox(Notice.Text);
-        else if (GGUIController)
-            GGUIController->AddHUDMsg_CheckLatestMsg(ZkRcvShow::Yellow, 4.f, appBig5ToString(Notice.Text));
+        else if (ZkUi::Present())
+            ZkUi::LatestHudMsg(ZkRcvShow::Yellow, 4.f, appBig5ToString(Notice.Text));
     }
     return true;
 }

@@ -3,11 +3,13 @@
 // role look-up for the tool's memo, and the data replies handed unchanged to
 // the tool the GUI package made.
 #include "Engine.h"
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/console/GMToolInterface.h"
 #include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
-#include "net/PacketReader.h"
 
 #include <initializer_list>
 
@@ -141,8 +143,8 @@ void FZKNetRcv::RCV_GM(FSMessagePacket& Packet)
             continue;
         if (Row.Slot)
             (this->*Row.Slot)(Packet.Payload);
-        else if (GGUIController)
-            GGUIController->eventOpenMenu(FString(TEXT("ZKGUI.ZK_GMNotOnline")), FString(), FString());
+        else if (ZkUi::Present())
+            ZkUi::OpenMenu(FString(TEXT("ZKGUI.ZK_GMNotOnline")), FString(), FString());
         return;
     }
     unguard;

@@ -2,12 +2,12 @@
 // marks, the dragon's state, the massacre's values and the football match's
 // scores. Several messages store their fields in another order than they
 // arrive; the pages read them in the stored order.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvGuildActionSubs.h"
-#include "net/PacketReader.h"
 #include "society/activity/FTzActivity.h"
 
 #include <cstring>

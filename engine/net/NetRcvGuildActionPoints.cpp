@@ -1,10 +1,10 @@
 // The guild action family's city points, goals and players: the point list,
 // a point passing to another owner (told when it changes camp), a goal of
 // the football match and the list of players.
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvGuildActionSubs.h"
-#include "net/PacketReader.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/activity/FTzActivity.h"

@@ -2,12 +2,12 @@
 // its handler in one of four forms: a slot of the receive object, a plain
 // member of it, the society manager's guild board, or a few lines of the
 // dispatcher's own. Sub ids outside the table are ignored.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvGuildAllyParts.h"
-#include "net/PacketReader.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
@@ -71,9 +71,9 @@ bool StageTimeLeft(FZkGameMgr& Mgr, FPacketReader& In)
         if (Mgr.m_FTzActivity)
             Mgr.m_FTzActivity->CountDown(60.f, true, 0.f);
     }
-    else if (Minutes >= 2 && GGUIController)
-        GGUIController->AddHUDMsg_CheckLatestMsg(FColor(255, 255, 0, 255), 5.f,
-                                                 FString::Printf(*Big5("剩餘闖關時間%d分"), Minutes));
+    else if (Minutes >= 2 && ZkUi::Present())
+        ZkUi::LatestHudMsg(FColor(255, 255, 0, 255), 5.f,
+                           FString::Printf(*Big5("剩餘闖關時間%d分"), Minutes));
     return true;
 }
 
@@ -92,7 +92,7 @@ bool WinningTreasureScores(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return true;
     FTzActivity& Activity = *Mgr.m_FTzActivity;
     std::memset(Activity.GroupScoreBoard, 0, sizeof(Activity.GroupScoreBoard));
@@ -102,7 +102,7 @@ bool WinningTreasureScores(FZkGameMgr& Mgr, FPacketReader& In)
         Activity.GroupScoreBoard[k].ID = Numbers[k];
         Activity.GroupScoreBoard[k].Score = Scores[k];
     }
-    GGUIController->UpDateUI(FString(TEXT("ZKGUI.JQ_WinningBao")), 0);
+    ZkUi::UpdatePage(FString(TEXT("ZKGUI.JQ_WinningBao")), 0);
     return true;
 }
 

@@ -1,12 +1,12 @@
 // The alliance's records and lists: the list of all alliances in batches,
 // a new or deleted alliance, the bulletin, the own alliance record and its
 // changes, an alliance's brief, and the invitation into an alliance.
+#include "data/OnlineRecord.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvGuildAllyParts.h"
-#include "net/OnlineRecord.h"
-#include "net/PacketReader.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"

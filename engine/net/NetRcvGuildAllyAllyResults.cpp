@@ -1,9 +1,9 @@
 // The results of the player's alliance requests: founding, disbanding,
 // inviting, expelling, leaving, the bulletin, levelling up, titles, ranks
 // and abdication. None of them changes the alliance model.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "net/NetRcvGuildAllyTexts.h"
-#include "net/PacketReader.h"
 
 namespace
 {

@@ -1,12 +1,12 @@
 // The guild's records and lists: the list of all guilds in batches, a new
 // or deleted guild, the own guild record and its changes, a guild's brief,
 // the invitation into a guild and a member's call for help.
+#include "data/OnlineRecord.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvGuildAllyParts.h"
-#include "net/OnlineRecord.h"
-#include "net/PacketReader.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"

@@ -2,10 +2,10 @@
 // inviting, expelling, leaving, the bulletin, levelling up, titles, ranks,
 // abdication, the coffer and the convening orders. Each code has its text;
 // codes without one show nothing.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvGuildAllyTexts.h"
-#include "net/PacketReader.h"
 #include "society/FXqSocietyMgr.h"
 
 #include <iterator>

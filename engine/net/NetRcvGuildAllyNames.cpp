@@ -2,11 +2,11 @@
 // alliance or the own role, the rename by item told to the members, the
 // salary's claim state and online time, its multipliers and the result of
 // a claim.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvGuildAllyParts.h"
-#include "net/PacketReader.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/FXqSocietyMgr.h"
 

@@ -4,8 +4,9 @@
 // prompts for founding a guild or an alliance with their callbacks.
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -21,11 +22,6 @@ const BYTE GoldKeyAskState = 1;
 const BYTE PurposeGuildCoffer = 3;
 const BYTE PurposeAllyWarehouse = 4;
 const TCHAR* const UpgradePage = TEXT("ZKGUI.XQ_GuildAllyUpGrade");
-
-FXqSocietyMgr* SocietyMgr()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
-}
 
 // Asks for the state of the trade lock before the store of that purpose.
 void AskGoldKey(FZkGameMgr& Mgr, BYTE Purpose)
@@ -51,7 +47,7 @@ void CopyBig5(const FString& Text, char (&Buffer)[1024])
 
 void GuildNameTyped(FString Name)
 {
-    FXqSocietyMgr* Society = SocietyMgr();
+    FXqSocietyMgr* Society = ZkGame::Society();
     if (!Society || !Society->CanApplyBrandNewGuild(true) || !Society->IsGuildNameValid(*Name, true))
         return;
     char Buffer[1024];
@@ -62,7 +58,7 @@ void GuildNameTyped(FString Name)
 
 void AllyNameTyped(FString Name)
 {
-    FXqSocietyMgr* Society = SocietyMgr();
+    FXqSocietyMgr* Society = ZkGame::Society();
     if (!Society || !Society->CanApplyBrandNewAlly(true) || !Society->IsAllyNameValid(*Name, true))
         return;
     char Buffer[1024];
@@ -86,8 +82,8 @@ void GuildPage(FZkGameMgr& Mgr, FXqSocietyMgr& Society, BYTE Kind)
             AskGoldKey(Mgr, PurposeGuildCoffer);
         break;
     case 25:
-        if (Society.CanUpGradeGuild(true, false) && GGUIController)
-            GGUIController->eventOpenMenu(FString(UpgradePage), FString(TEXT("1")), FString(TEXT("1")));
+        if (Society.CanUpGradeGuild(true, false) && ZkUi::Present())
+            ZkUi::OpenMenu(FString(UpgradePage), FString(TEXT("1")), FString(TEXT("1")));
         break;
     case 26:
         if (Society.CanApplyBrandNewGuild(true))
@@ -113,8 +109,8 @@ void AllyPage(FZkGameMgr& Mgr, FXqSocietyMgr& Society, BYTE Kind)
             AskGoldKey(Mgr, PurposeAllyWarehouse);
         break;
     case 29:
-        if (Society.CanUpGradeAlly(true) && GGUIController)
-            GGUIController->eventOpenMenu(FString(UpgradePage), FString(TEXT("2")), FString(TEXT("1")));
+        if (Society.CanUpGradeAlly(true) && ZkUi::Present())
+            ZkUi::OpenMenu(FString(UpgradePage), FString(TEXT("2")), FString(TEXT("1")));
         break;
     case 34:
         if (Society.GetMyAllyRank() != 1)
@@ -130,8 +126,8 @@ template <void (*Page)(FZkGameMgr&, FXqSocietyMgr&, BYTE)> void OpenUI(const TCH
     try
     {
         EndNpcTalk();
-        if (GZkGameMgr && GZkGameMgr->m_FXqSocietyMgr)
-            Page(*GZkGameMgr, *GZkGameMgr->m_FXqSocietyMgr, Kind);
+        if (ZkGame::Society())
+            Page(*ZkGame::Root(), *ZkGame::Society(), Kind);
     }
     catch (...)
     {

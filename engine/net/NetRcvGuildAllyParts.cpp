@@ -1,11 +1,12 @@
 #include "net/NetRcvGuildAllyParts.h"
 
 #include "GameEngine.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
-#include "net/PacketReader.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 
 #include <cstddef>
 #include <cstring>
@@ -27,10 +28,7 @@ FXqSocietyMgr& Society(FZkGameMgr& Mgr)
     return *Mgr.m_FXqSocietyMgr;
 }
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 FColor ColourOf(EShow Show)
 {
@@ -47,12 +45,12 @@ FColor ColourOf(EShow Show)
 
 void Hud(EShow Show, const FString& Text, FLOAT Seconds)
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
     if (Show == EShow::Box)
-        GGUIController->eventOpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")), Text, FString());
+        ZkUi::OpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")), Text, FString());
     else
-        GGUIController->AddHUDMsg(ColourOf(Show), Seconds, Text);
+        ZkUi::HudMsg(ColourOf(Show), Seconds, Text);
 }
 
 bool ShowResult(FPacketReader& In, std::span<const FResultText> Texts, BYTE& Code, FLOAT Seconds)
@@ -70,14 +68,12 @@ bool ShowResult(FPacketReader& In, std::span<const FResultText> Texts, BYTE& Cod
 
 void Chat(const FString& Text, BYTE Kind)
 {
-    if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, Kind, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text, Kind);
 }
 
 void Refresh(const TCHAR* Page, INT Code)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(Page), Code);
+    ZkUi::UpdatePage(FString(Page), Code);
 }
 
 FString Big5(const char* Text, INT Bytes)

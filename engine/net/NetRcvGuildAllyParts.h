@@ -5,6 +5,7 @@
 
 #include "Core.h"
 
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvFamily.h"
 
 #include <span>
@@ -18,7 +19,7 @@ bool HasSociety(const FZkGameMgr& Mgr);
 bool HasSocietyAndRoles(const FZkGameMgr& Mgr);
 FXqSocietyMgr& Society(FZkGameMgr& Mgr);
 // The engine's network object, or null.
-UZKNet* Net();
+using ZkGame::Net;
 
 // How a result is shown: a HUD text in white (success), red (failure) or
 // yellow, or the message box.

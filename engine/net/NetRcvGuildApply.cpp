@@ -1,11 +1,11 @@
 // A player's application to a guild and the guild leaders' side of it: the
 // result of applying, the replacement of an earlier application, the list
 // of applications and the answers to agreeing or rejecting one.
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvGuildApplyParts.h"
-#include "net/PacketReader.h"
 #include "society/FXqSocietyMgr.h"
 
 namespace

@@ -1,9 +1,9 @@
 #include "net/NetRcvGuildApplyParts.h"
 
-#include "game/hooks/BaseGUIController.h"
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
 #include "data/ZKNet.h"
-#include "net/PacketReader.h"
+#include "game/manager/ZkUi.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -69,9 +69,7 @@ void AskReplaceApplication(FZkGameMgr& Mgr, bool bAsk, const FString& Text, void
 {
     if (bAsk && Mgr.m_FZkGUIDataMgr)
         Mgr.m_FZkGUIDataMgr->OpenMessageBox(Text, Yes, &KeepEarlierApplication, 0, 0, false);
-    if (GGUIController)
-        GGUIController->eventSetModal(FString(TEXT("ZKGUI.JQ_Society")), FString(TEXT("ZKGUI.ZK_YNBox")), 1,
-                                      0);
+    ZkUi::Modal(FString(TEXT("ZKGUI.JQ_Society")), FString(TEXT("ZKGUI.ZK_YNBox")), 1, 0);
 }
 bool ApplyResult(FZkGameMgr& Mgr, FPacketReader& In, const FApplySide& Side)
 {
@@ -88,8 +86,7 @@ bool ApplyResult(FZkGameMgr& Mgr, FPacketReader& In, const FApplySide& Side)
         Applied = Requested;
         Requested = 0;
         Hud(EShow::Yellow, FString::Printf(*Big5(Side.DoneText), *FString(Side.NameOf(S, Applied))));
-        if (GGUIController)
-            GGUIController->eventCloseZKMenu(FString(Side.BriefPage));
+        ZkUi::CloseMenu(FString(Side.BriefPage));
     }
     else if (Code == Side.EarlierCode)
     {

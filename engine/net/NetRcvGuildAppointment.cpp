@@ -1,11 +1,11 @@
 // The guild appointment, a battle one guild arranges with another: the
 // invitation and its answer, the sign-in, the state, the reward and the
 // loss without a battle. Its battle messages are the guild challenge's.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "net/NetRcvGuildChallengeParts.h"
-#include "net/PacketReader.h"
 #include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
 

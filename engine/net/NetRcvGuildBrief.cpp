@@ -1,11 +1,11 @@
 // The brief pages a player reads before applying: a guild's (with its
 // introduction, also shown while its leader edits it) and an alliance's,
 // and the result of changing the guild introduction.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildApplyParts.h"
-#include "net/PacketReader.h"
 #include "society/FXqSocietyMgr.h"
 
 #include <cstring>
@@ -21,8 +21,7 @@ const TCHAR* const ModifyBriefPage = TEXT("ZKGUI.JQ_Guild_ModifyBrief");
 // Opens a brief page afresh for that guild or alliance ID.
 void OpenBriefPage(const TCHAR* Page, WORD ID)
 {
-    if (GGUIController)
-        GGUIController->eventOpenMenu(FString(Page), FString::Printf(TEXT("%d"), ID), FString());
+    ZkUi::OpenMenu(FString(Page), FString::Printf(TEXT("%d"), ID), FString());
 }
 
 bool GuildBriefRead(FZkGameMgr& Mgr, FPacketReader& In)
@@ -61,11 +60,11 @@ bool GuildBriefRead(FZkGameMgr& Mgr, FPacketReader& In)
         Refresh(ModifyBriefPage, 0);
         return true;
     }
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return true;
-    GGUIController->eventCloseZKMenu(FString(GuildBriefPage));
+    ZkUi::CloseMenu(FString(GuildBriefPage));
     OpenBriefPage(GuildBriefPage, GuildID);
-    GGUIController->eventSetModal(FString(TEXT("ZKGUI.JQ_Society")), FString(GuildBriefPage), 1, 0);
+    ZkUi::Modal(FString(TEXT("ZKGUI.JQ_Society")), FString(GuildBriefPage), 1, 0);
     Refresh(GuildBriefPage, 0);
     return true;
 }
@@ -81,8 +80,8 @@ bool ModifyGuildBrief(FZkGameMgr&, FPacketReader& In)
     BYTE Code = 0;
     if (!ShowResult(In, ModifyBriefTexts, Code))
         return false;
-    if (Code == 0 && GGUIController)
-        GGUIController->eventCloseZKMenu(FString(ModifyBriefPage));
+    if (Code == 0 && ZkUi::Present())
+        ZkUi::CloseMenu(FString(ModifyBriefPage));
     return true;
 }
 

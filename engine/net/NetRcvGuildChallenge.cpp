@@ -1,11 +1,11 @@
 // The guild challenge's course: its state, the results of signing up and of
 // entering, the pairing, the end-of-fight count-downs, the time to the
 // start, the result, the qualifying score and the stage time left.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "net/NetRcvGuildChallengeParts.h"
-#include "net/PacketReader.h"
 #include "society/activity/FTzActivity.h"
 
 namespace

@@ -7,14 +7,14 @@
 #include "Pawn.h"
 #include "Sound.h"
 #include "combat/FZkFightMgr.h"
+#include "data/OnlineRecord.h"
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "net/NetRcvGuildChallengeParts.h"
-#include "net/OnlineRecord.h"
-#include "net/PacketReader.h"
 #include "society/activity/FTzActivity.h"
 
 namespace

@@ -2,7 +2,8 @@
 
 #include "Pawn.h"
 #include "combat/FZkFightMgr.h"
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/devices/FTotem.h"
@@ -154,14 +155,12 @@ bool FightReady(const FZkGameMgr& Mgr)
 
 void Notice(const char* Big5)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(NoticeColor, NoticeSeconds, appBig5ToString(Big5));
+    ZkUi::HudMsg(NoticeColor, NoticeSeconds, appBig5ToString(Big5));
 }
 
 void LatestNotice(const char* Big5)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg_CheckLatestMsg(NoticeColor, NoticeSeconds, appBig5ToString(Big5));
+    ZkUi::LatestHudMsg(NoticeColor, NoticeSeconds, appBig5ToString(Big5));
 }
 
 void ReadTargets(FPacketReader& In, INT Count, ERecord Layout, FZkTargetList& List)

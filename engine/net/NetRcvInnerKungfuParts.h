@@ -8,7 +8,7 @@
 #include "Core.h"
 
 #include "combat/TargetLists.h"
-#include "net/PacketReader.h"
+#include "data/PacketReader.h"
 
 class AActor;
 class FTotem;

@@ -3,13 +3,13 @@
 // rented-bag record. Slot bytes are used only inside their arrays; a
 // message is read whole before any record changes.
 #include "Engine.h"
+#include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/FVornPetAttrMgr.h"
 #include "pets/VORN_Pet_Data.h"

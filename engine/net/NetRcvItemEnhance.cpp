@@ -6,10 +6,12 @@
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
 #include "combat/WogonDataType.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
@@ -17,7 +19,6 @@
 #include "net/NetRcvItemEnhance.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "ui/BagAccess.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -55,11 +56,6 @@ enum : WORD
 const INT AutoBuyPrice = 3;
 
 const char* const AllAtTarget = "設定之紫晶石皆達到目標值";
-
-FZkGUIDataMgr* GUIData()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
-}
 
 // The crystals never bought again by themselves, as ranges of item IDs.
 bool NeverBoughtAgain(WORD ItemID)
@@ -385,10 +381,10 @@ FString RankedName(const _ZK_ItemDataType* D)
 void ShowResult(const FString& Text)
 {
     Chat(Text);
-    if (GGUIController)
+    if (ZkUi::Present())
     {
-        const FZkGUIDataMgr* Page = GUIData();
-        GGUIController->AddHUDMsg(Page ? Page->HUDNoticeColor : FColor(255, 240, 0, 255), 3.f, Text);
+        const FZkGUIDataMgr* Page = ZkGame::Ui();
+        ZkUi::HudMsg(Page ? Page->HUDNoticeColor : FColor(255, 240, 0, 255), 3.f, Text);
     }
 }
 
@@ -422,12 +418,12 @@ bool ZkRcvEnhance(FZkGameMgr& Mgr, FPacketReader& In)
 
 void OnAutoBuyConfirm()
 {
-    FZkGUIDataMgr* Page = GUIData();
+    FZkGUIDataMgr* Page = ZkGame::Ui();
     if (!Page)
         return;
-    const _ZK_RoleDataType* Role = GZkGameMgr->GetMyRoleData();
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     const INT Money = Role ? Role->Attrib.Money : 0;
-    UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+    UZKNet* Net = ZkGame::Net();
     if (Money < AutoBuyPrice)
         Notice("大洋不足繼續自動購買");
     else if (Net)
@@ -437,6 +433,6 @@ void OnAutoBuyConfirm()
 
 void OnAutoBuyCancel()
 {
-    if (FZkGUIDataMgr* Page = GUIData())
+    if (FZkGUIDataMgr* Page = ZkGame::Ui())
         Page->AutoBuyItem = 0;
 }

@@ -1,14 +1,14 @@
 // The results of the transfer page (151/6 kinds 6, 7, 8 and 12): forging and
 // conversion, a failed conversion, a replacement and a restoration; and the
 // martial-art book replacement (151/23).
-#include "game/hooks/BaseGUIController.h"
+#include "data/OnlineRecord.h"
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvItemEnhance.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
-#include "net/OnlineRecord.h"
-#include "net/PacketReader.h"
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -128,8 +128,7 @@ bool ZkRcvForged(FZkGameMgr& Mgr, FPacketReader& In)
     const FString Text = Forms[Form - 1](Mgr, In);
     if (!In.Ok())
         return false;
-    if (GGUIController)
-        GGUIController->AddHUDMsg(ZkRcvShow::Red, ResultSeconds, Text);
+    ZkUi::HudMsg(ZkRcvShow::Red, ResultSeconds, Text);
     Chat(Text);
     if (Form == 1)
         ConsumeConversionBonus(Mgr);

@@ -2,6 +2,7 @@
 // visible equipment of any player in range (put on, taken off, weapons
 // sheathed) and the own equip and unequip results; the wardrobe kinds are in
 // NetRcvItemEquipmentCloset.cpp.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/FJqRoleAttrMgr.h"
@@ -11,7 +12,6 @@
 #include "net/NetRcvItemEquipment.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"

@@ -2,8 +2,9 @@
 // on, a worn look put away, wardrobe numbers added and removed, the whole
 // wardrobe and its refusal. Numbers outside 1-12,000 and worn slots outside
 // the look slots 17-32 are ignored.
-#include "game/hooks/BaseGUIController.h"
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FJqClosetMgr.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
@@ -11,7 +12,6 @@
 #include "net/NetRcvItemEquipment.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -50,9 +50,7 @@ const _ZK_ItemDataType* NamedPiece(FZkGameMgr& Mgr, WORD Number)
 void PieceLine(const char* Pattern, const _ZK_ItemDataType& D)
 {
     const FString Name = appBig5ToString(D.Name, static_cast<INT>(strnlen(D.Name, sizeof(D.Name))));
-    if (GGUIController)
-        GGUIController->AddHUDMsg(ZkRcvShow::White, PieceSeconds,
-                                  FString::Printf(*appBig5ToString(Pattern), *Name));
+    ZkUi::HudMsg(ZkRcvShow::White, PieceSeconds, FString::Printf(*appBig5ToString(Pattern), *Name));
 }
 
 void UpdateAttributes(FZkGameMgr& Mgr)

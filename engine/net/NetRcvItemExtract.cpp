@@ -1,13 +1,13 @@
 // The extraction store's messages (item sub 19): the slots' whole list, a
 // finished count-down, a cancelled extraction, refusals and a collected
 // product. The first byte is the kind; every text is a yellow HUD line.
-#include "game/hooks/BaseGUIController.h"
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FXqExtractMgr.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 
 #include <vector>
 
@@ -24,8 +24,7 @@ void Hud(const char* Big5)
 
 void Hud(const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(ZkRcvShow::Yellow, NoticeSeconds, Text);
+    ZkUi::HudMsg(ZkRcvShow::Yellow, NoticeSeconds, Text);
 }
 
 // The record of slot L (1-based), or null.

@@ -8,14 +8,14 @@
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkFightMgr.h"
-#include "game/hooks/BaseGUIController.h"
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FWTreasureMgr.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -173,15 +173,14 @@ bool ZkRcvFlowers(FZkGameMgr& Mgr, FPacketReader& In)
         const FString CharmText =
             FString::Printf(*appBig5ToString(Pattern), *Giver, *Flower, static_cast<INT>(D->Value1), Charm,
                             static_cast<INT>(CharmToday));
-        if (GGUIController)
-            GGUIController->AddHUDMsg(ZkRcvShow::Yellow, FlowerSeconds, CharmText);
+        ZkUi::HudMsg(ZkRcvShow::Yellow, FlowerSeconds, CharmText);
         Chat(CharmText);
     }
     FlowerOnPlayer(Mgr, Emitter);
     if (Mgr.m_FZkGUIDataMgr)
         KeepThankName(*Mgr.m_FZkGUIDataMgr, GiverBig5, Giver);
     const FString Reply = FString::Printf(*appBig5ToString("謝謝%s的%s"), *Giver, *Flower);
-    if (GGUIController && !GGUIController->eventOpenMenu(FString(FlowerReplyPage), Greeting, Reply))
+    if (ZkUi::Present() && !ZkUi::OpenMenu(FString(FlowerReplyPage), Greeting, Reply))
         Refresh(FlowerReplyPage, 0);
     return true;
 }

@@ -2,13 +2,13 @@
 // results of deleting an item and of picking one up. Counted lists are read
 // whole before any entry is applied.
 #include "Engine.h"
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "roles/pawns/AZkPickUp.h"
 
 #include <vector>
@@ -94,8 +94,7 @@ bool DeleteResult(FZkGameMgr&, FPacketReader& In)
         return false;
     if (Code >= 1 && Code <= 5)
         ZkRcvShow::Hud(Orange, ResultSeconds, Texts[Code - 1]);
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(TEXT("ZKGUI.XQ_AddWDPoint")), 0);
+    ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_AddWDPoint")), 0);
     return true;
 }
 

@@ -3,11 +3,11 @@
 // dug out. Fusion and refine work on the two bag slots the fusion page
 // keeps; a bag slot outside the bag names no record and is skipped.
 #include "Engine.h"
+#include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvItemParts.h"
-#include "net/PacketReader.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <algorithm>

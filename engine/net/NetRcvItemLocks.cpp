@@ -5,13 +5,13 @@
 // before anything changes; an entry whose slot lies outside its array is
 // skipped and the rest still applied.
 #include "Engine.h"
+#include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/VORN_Pet_Data.h"
 #include "ui/FZkGUIDataMgr.h"

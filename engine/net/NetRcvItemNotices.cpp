@@ -5,18 +5,19 @@
 #include "Engine.h"
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
+#include "data/PacketReader.h"
 #include "events/FZkEventMgr.h"
 #include "events/FZkEventPlot.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "roles/FZkChaseMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
@@ -45,10 +46,7 @@ const FColor Orange(255, 165, 0, 255);
 const char GiftNames[LAST_GIFT - FIRST_GIFT + 1][16] = {"紅玫瑰", "粉玫瑰", "紫玫瑰", "百合花",
                                                         "鬱金香", "海芋",   "巧克力", "喜鵲"};
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 // The role's name as the role manager knows it; empty for an unknown role.
 FString NameOf(FZkGameMgr& Mgr, DWORD RoleID)
@@ -81,12 +79,12 @@ bool ValueItem(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     const FString Gift = appBig5ToString(GiftNames[ItemID - FIRST_GIFT]);
     const DWORD Own = OwnRoleID(Mgr);
-    if (GGUIController && Receiver == Own)
-        GGUIController->AddHUDMsg(ZkRcvShow::White, 5.f,
-                                  FString::Printf(*appBig5ToString("<%s送了%s給你!>"), *GiverName, *Gift));
-    else if (GGUIController && Giver == Own)
-        GGUIController->AddHUDMsg(ZkRcvShow::White, 5.f,
-                                  FString::Printf(*appBig5ToString("<你送了%s給%s!>"), *Gift, *ReceiverName));
+    if (ZkUi::Present() && Receiver == Own)
+        ZkUi::HudMsg(ZkRcvShow::White, 5.f,
+                     FString::Printf(*appBig5ToString("<%s送了%s給你!>"), *GiverName, *Gift));
+    else if (ZkUi::Present() && Giver == Own)
+        ZkUi::HudMsg(ZkRcvShow::White, 5.f,
+                     FString::Printf(*appBig5ToString("<你送了%s給%s!>"), *Gift, *ReceiverName));
     Chat(FString::Printf(*appBig5ToString("%s送了%s給%s!"), *GiverName, *Gift, *ReceiverName));
     return true;
 }

@@ -1,11 +1,11 @@
 #include "net/NetRcvItemParts.h"
 
-#include "game/hooks/BaseGUIController.h"
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameMgrRecords.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
-#include "net/PacketReader.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>
@@ -23,8 +23,7 @@ namespace ZkItemRcv
 {
 void Chat(const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text);
 }
 
 void Chat(const char* Big5)
@@ -34,8 +33,7 @@ void Chat(const char* Big5)
 
 void Refresh(const TCHAR* Page, INT Part)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(Page), Part);
+    ZkUi::UpdatePage(FString(Page), Part);
 }
 
 void BagRefresh(FZkGameMgr& Mgr)
@@ -82,12 +80,12 @@ _ZK_ObjType ReadSlot(FPacketReader& In)
 
 void Notice(const FString& Text)
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
     const FColor Colour = GZkGameMgr && GZkGameMgr->m_FZkGUIDataMgr
                               ? GZkGameMgr->m_FZkGUIDataMgr->HUDNoticeColor
                               : FColor(255, 240, 0, 255);
-    GGUIController->AddHUDMsg(Colour, NoticeSeconds, Text);
+    ZkUi::HudMsg(Colour, NoticeSeconds, Text);
 }
 
 void Notice(const char* Big5)

@@ -3,6 +3,7 @@
 // to the mount, teleport-call and martial-art handlers; the other kinds are
 // in NetRcvItemNotices.cpp. Also the rename card's result (151/41).
 #include "Engine.h"
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
@@ -10,7 +11,6 @@
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"

@@ -3,14 +3,14 @@
 // the score board. The society manager keeps the holders and scores; the
 // stronghold devices of the current scene show their holder's mark.
 #include "CodePage.h"
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "roles/devices/FZkDevice.h"
 #include "roles/devices/FZkDeviceMgr.h"
 #include "roles/pawns/AZkDevicePawn.h"
@@ -56,14 +56,12 @@ bool InKingScene(const FZkGameMgr& Mgr)
 
 void Notice(const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(ZkRcvShow::Yellow, NoticeSeconds, Text);
+    ZkUi::HudMsg(ZkRcvShow::Yellow, NoticeSeconds, Text);
 }
 
 void RefreshBoard()
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(RankPage), 0);
+    ZkUi::UpdatePage(FString(RankPage), 0);
 }
 
 // Every holder at once; the whole table must be there before any is stored.
@@ -142,18 +140,17 @@ bool MinutesLeft(FZkGameMgr&, FPacketReader& In)
 bool Ended(FZkGameMgr&, FPacketReader&)
 {
     Notice(appBig5ToString("據點爭奪戰活動結束！"));
-    if (GGUIController)
-        GGUIController->eventCloseZKMenu(FString(RankPage));
+    ZkUi::CloseMenu(FString(RankPage));
     return true;
 }
 
 bool ScoreBoard(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return true;
     if (Mgr.m_eZkGameStage != FZkGameMgr::STAGE_InWorld)
     {
-        GGUIController->eventCloseZKMenu(FString(RankPage));
+        ZkUi::CloseMenu(FString(RankPage));
         return true;
     }
     if (!Mgr.GetMyPlayer())
@@ -161,8 +158,8 @@ bool ScoreBoard(FZkGameMgr& Mgr, FPacketReader& In)
     FXqSocietyMgr& Society = *Mgr.m_FXqSocietyMgr;
     if (!Society.CheckInKingAllyActivity(1))
     {
-        if (ZkPageOpen(RankPage))
-            GGUIController->eventCloseZKMenu(FString(RankPage));
+        if (ZkUi::PageOpen(RankPage))
+            ZkUi::CloseMenu(FString(RankPage));
         return true;
     }
     // The ten rows are read before any is stored.
@@ -177,8 +174,8 @@ bool ScoreBoard(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     for (INT Rank = 0; Rank < BoardRows; Rank++)
         Society.SetKingAllyScore(Rank, AllyIDs[Rank], Scores[Rank]);
-    if (!ZkPageOpen(RankPage))
-        GGUIController->eventOpenMenu(FString(RankPage), FString(), FString());
+    if (!ZkUi::PageOpen(RankPage))
+        ZkUi::OpenMenu(FString(RankPage), FString(), FString());
     RefreshBoard();
     return true;
 }

@@ -3,6 +3,8 @@
 // case by the first payload byte. Sub ids and results without a row do
 // nothing.
 #include "combat/FZkFightMgr.h"
+#include "data/OnlineRecord.h"
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
@@ -13,8 +15,6 @@
 #include "net/NetRcvLifeSkillParts.h"
 #include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvShow.h"
-#include "net/OnlineRecord.h"
-#include "net/PacketReader.h"
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"

@@ -4,6 +4,7 @@
 // web check page and a few lobby values.
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
@@ -12,6 +13,7 @@
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameMgrRecords.h"
 #include "events/FZkEventMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FJqClosetMgr.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FVornDeliveryMgr.h"
@@ -23,7 +25,6 @@
 #include "net/NetRcvLoginParts.h"
 #include "net/NetRcvLoginRecords.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/FVornPetAttrMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -40,10 +41,7 @@ using namespace ZkRcvShow;
 
 namespace
 {
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 // The family needs the lobby; every handler below may take it for granted.
 bool HasLobby(const FZkGameMgr& Mgr)
@@ -149,9 +147,7 @@ bool CreateRoleResult(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     }
     MessageBox(Texts[R]);
-    if (GGUIController)
-        GGUIController->eventSetModal(FString(TEXT("ZKGUI.VORN_NewRoleSub")),
-                                      FString(TEXT("ZKGUI.ZK_MessageBox")), 1, 1);
+    ZkUi::Modal(FString(TEXT("ZKGUI.VORN_NewRoleSub")), FString(TEXT("ZKGUI.ZK_MessageBox")), 1, 1);
     return true;
 }
 
@@ -222,9 +218,7 @@ bool DeleteRoleResult(FZkGameMgr& Mgr, FPacketReader& In)
     else if (R >= 2 && R <= 4)
     {
         MessageBox(Texts[R], TEXT("OpenDelChar"));
-        if (GGUIController)
-            GGUIController->eventSetModal(FString(TEXT("ZKGUI.Vorn_Lobby")),
-                                          FString(TEXT("ZKGUI.ZK_MessageBox")), 1, 1);
+        ZkUi::Modal(FString(TEXT("ZKGUI.Vorn_Lobby")), FString(TEXT("ZKGUI.ZK_MessageBox")), 1, 1);
     }
     // The last role gone: no lesson is left open.
     if (Lobby.GetLobbyRoleNum() == 0 && Mgr.m_XQ_RookieGuideMgr)

@@ -1,10 +1,10 @@
 // The online players of login subs 9-11: records built on the heap and given
 // to the role manager, which keeps the first record of a role; a refused
 // record is freed here.
+#include "data/OnlineRecord.h"
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvLoginParts.h"
-#include "net/OnlineRecord.h"
-#include "net/PacketReader.h"
 #include "roles/managers/FZkRoleMgr.h"
 
 #include <cstring>

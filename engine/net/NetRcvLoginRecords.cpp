@@ -1,8 +1,8 @@
 #include "net/NetRcvLoginRecords.h"
 
+#include "data/PacketReader.h"
 #include "game/manager/RoleDataRecord.h"
 #include "game/login/LoginConnection.h"
-#include "net/PacketReader.h"
 
 #include <cctype>
 #include <cstring>

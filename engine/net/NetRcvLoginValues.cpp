@@ -2,13 +2,14 @@
 // shop's availability, the alliance experience bonus, the server's time and
 // date with the speed check, and values kept for the GUI package.
 #include "Engine.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FWTreasureMgr.h"
 #include "net/NetRcvLoginParts.h"
-#include "net/PacketReader.h"
 #include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -16,10 +17,7 @@ namespace
 {
 const TCHAR* const TreasurePage = TEXT("ZKGUI.JQ_Treasure");
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 // The speed check compares the time that passed on the server since a
 // reference with the time that passed on the local clock. The client's clock
@@ -49,7 +47,7 @@ bool ZkRcvTreasureShop(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     Mgr.bItemShopOpened = On == 1 ? 1 : 0;
     if (On != 1 && GGUIController)
-        GGUIController->eventCloseZKMenu(FString(TreasurePage));
+        ZkUi::CloseMenu(FString(TreasurePage));
     return true;
 }
 
@@ -158,7 +156,7 @@ bool ZkRcvServerDate(FZkGameMgr& Mgr, FPacketReader& In)
     Mgr.ServerClock = Date;
     if (Mgr.m_FTzActivity)
         Mgr.m_FTzActivity->CheckTime();
-    if (ZkPageOpen(TreasurePage))
+    if (ZkUi::PageOpen(TreasurePage))
     {
         if (UZKNet* N = Net())
             N->Send_AskTreasureData();

@@ -10,11 +10,11 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvComuParts.h"
-#include "net/NetRcvMailLinks.h"
 #include "roles/RoleWorld.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkChatMgr.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/MailLinks.h"
 
 #include <algorithm>
 #include <cstring>
@@ -79,9 +79,8 @@ void TellNewMail(const FString& Sender)
 {
     if (!GGUIController)
         return;
-    GGUIController->eventOpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")),
-                                  FString::Printf(TEXT("%s%s"), *Sender, *appBig5ToString("寄信給你")),
-                                  FString());
+    ZkUi::OpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")),
+                   FString::Printf(TEXT("%s%s"), *Sender, *appBig5ToString("寄信給你")), FString());
     Refresh(TEXT("ZKGUI.ZK_MainMenu"), 300);
     Refresh(TEXT("ZKGUI.XQ_MailList"), 0);
 }

@@ -2,12 +2,12 @@
 // separating and divorcing, greetings, refusals and the dove mail's limits.
 // Each code shows a HUD line and may show a message box or a chat line,
 // clear the own mate record or tell the server the mate changed.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvMateParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 
 using namespace ZkMateRcv;
 

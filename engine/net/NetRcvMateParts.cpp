@@ -3,9 +3,10 @@
 #include "CodePage.h"
 #include "GameEngine.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 
 #include <cstring>
 
@@ -31,14 +32,12 @@ FString MateName(FZkGameMgr& Mgr)
 
 void Hud(const FColor& Color, FLOAT Seconds, const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Color, Seconds, Text);
+    ZkUi::HudMsg(Color, Seconds, Text);
 }
 
 void Chat(const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text);
 }
 
 void HudAndChat(const FColor& Color, FLOAT Seconds, const FString& Text)
@@ -47,10 +46,7 @@ void HudAndChat(const FColor& Color, FLOAT Seconds, const FString& Text)
     Chat(Text);
 }
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 void SendMateChanged()
 {

@@ -5,6 +5,7 @@
 #include "Core.h"
 
 #include "game/manager/PlayerRecordTypes.h"
+#include "game/manager/ZkGame.h"
 
 class FZkGameMgr;
 class UZKNet;
@@ -22,7 +23,7 @@ void Hud(const FColor& Color, FLOAT Seconds, const FString& Text);
 void Chat(const FString& Text);
 void HudAndChat(const FColor& Color, FLOAT Seconds, const FString& Text);
 
-UZKNet* Net();
+using ZkGame::Net;
 // Tells the server the player's mate changed, so that it sends the record.
 void SendMateChanged();
 } // namespace ZkMateRcv

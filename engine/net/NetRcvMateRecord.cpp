@@ -2,11 +2,11 @@
 // marriage family, and the mate's ID, flag and name and the intimacy level
 // that the own attribute messages carry. Each reads the record, changes its
 // fields and writes it back; the bytes it does not name keep their values.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvMateParts.h"
-#include "net/PacketReader.h"
 
 #include <cstring>
 #include <string_view>

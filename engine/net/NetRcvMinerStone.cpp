@@ -6,19 +6,20 @@
 #include "Engine.h"
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvLifeSkillParts.h"
 #include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "roles/RoleLookData.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
@@ -63,10 +64,7 @@ const char* const CollectorErrors[] = {
 // By skill 1 to 4.
 const char* const SkillNames[SKILLS] = {"狩獵", "挖礦", "採藥", "尋丹"};
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 void SetToolSlot(BYTE Slot)
 {

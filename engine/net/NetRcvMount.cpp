@@ -2,6 +2,7 @@
 // starts mounting, is mounted, cancels, or gets off.
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
@@ -9,7 +10,6 @@
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
 
@@ -52,8 +52,7 @@ bool ReadMount(FZkGameMgr& Mgr, FPacketReader& In, bool bWithItem, FMountRole& M
 
 void RefreshMainMenu(INT Part)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(MainMenu, Part);
+    ZkUi::UpdatePage(MainMenu, Part);
 }
 
 // The GUI controller's riding byte: the bag slot of the mount in use, which

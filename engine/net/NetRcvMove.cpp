@@ -3,13 +3,13 @@
 // looks, and the pets' moves. Paths become routes of path turns for the
 // roles' followers.
 #include "Engine.h"
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvMoveTurns.h"
-#include "net/PacketReader.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/FZkPhantomMgr.h"
 #include "roles/player/FZkPlayer.h"

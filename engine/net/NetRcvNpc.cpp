@@ -5,6 +5,7 @@
 // load queue. Counted lists are read whole before any entry is applied.
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"
 #include "game/manager/FZkGameMgr.h"
@@ -12,7 +13,6 @@
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/devices/FZkDevice.h"
 #include "roles/devices/FZkDeviceMgr.h"

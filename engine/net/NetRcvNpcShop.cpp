@@ -2,13 +2,13 @@
 // which the shop page reads from the UI data model, purchases and sales are
 // confirmed by refreshing the page, and a failed one is told in a message
 // box that replaces any box on screen.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <algorithm>
@@ -98,7 +98,7 @@ bool Traded(FPacketReader& In, INT PagePart)
     if (!GGUIController)
         return true;
     GGUIController->ZKGUI_UpDate(TRADED_DISPLAY);
-    GGUIController->UpDateUI(ShopPage, PagePart);
+    ZkUi::UpdatePage(ShopPage, PagePart);
     return true;
 }
 

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "Pawn.h"
+#include "data/OnlineRecord.h"
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
-#include "net/OnlineRecord.h"
-#include "net/PacketReader.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 

@@ -2,13 +2,13 @@
 // prison time left, the closed-beta gift, the bonus exchange list, the
 // small-map flag and two bytes the pages read, the weapon-point item, the
 // gift count-down, the experience store and the shop flags.
+#include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleDataRecord.h"
 #include "items/FWTreasureMgr.h"
 #include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "ui/BagAccess.h"
 #include "ui/FZkGUIDataMgr.h"
 

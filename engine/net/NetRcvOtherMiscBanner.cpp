@@ -1,11 +1,11 @@
 // The miscellaneous family's announcements and links: the guild-war banner
 // (its repeating texts, the one-time text and the stop of a slot), the
 // forum links of the login lobby and the social-link bytes.
+#include "data/PacketReader.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "ui/Marquee.h"
 
 #include <cstring>

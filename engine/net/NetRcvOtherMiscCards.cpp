@@ -2,12 +2,12 @@
 // card of another player, the pet-look ranking, the massacre board, another
 // player's wardrobe and the game masters' filter words. Each is read whole
 // before anything is kept.
+#include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/FJqClosetMgr.h"
 #include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "society/activity/FTzActivity.h"
 #include "ui/FZkChatMgr.h"
 #include "ui/FZkGUIDataMgr.h"

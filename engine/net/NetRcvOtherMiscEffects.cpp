@@ -3,9 +3,9 @@
 // of every player in sight.
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvOtherMiscParts.h"
-#include "net/PacketReader.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 

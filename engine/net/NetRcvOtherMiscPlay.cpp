@@ -3,16 +3,17 @@
 // timers, the lucky draw, resets and the activity's end and value; and the
 // family's ways of showing a text.
 #include "combat/CI_ZkEffectMgr.h"
+#include "data/PacketReader.h"
 #include "events/FZkEventMgr.h"
 #include "events/FZkEventStr.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvEventParts.h"
 #include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/activity/FTzActivity.h"
@@ -34,8 +35,7 @@ void RedHud(const FString& Text, FLOAT Seconds)
 
 void Hud(const FColor& Colour, FLOAT Seconds, const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Colour, Seconds, Text);
+    ZkUi::HudMsg(Colour, Seconds, Text);
 }
 
 void Chat(const FString& Text)
@@ -61,14 +61,13 @@ const INT InstanceBoxKind = 77;
 
 void SendEnterReply(BYTE Answer)
 {
-    if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+    if (UZKNet* Net = ZkGame::Net())
         Net->Send_EnterInstanceReply(Answer);
 }
 
 void LatestHud(const FColor& Colour, FLOAT Seconds, const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg_CheckLatestMsg(Colour, Seconds, Text);
+    ZkUi::LatestHudMsg(Colour, Seconds, Text);
 }
 
 FString InstanceName(FZkGameMgr& Mgr, WORD StringNumber)

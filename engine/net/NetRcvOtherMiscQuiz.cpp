@@ -2,15 +2,16 @@
 // announcement, the picture and the answer's result), the martial-art
 // deletion's lock code and result, the karma exchange, the event flags and
 // the black-hole escape count.
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "GameEngine.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/RoleLobbyRecord.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <string_view>
@@ -39,10 +40,7 @@ const FDeletionBook DeletionBooks[] = {
     {2, 38142, false},
 };
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 void SendDeletion(const FZkGUIDataMgr& Data)
 {

@@ -14,6 +14,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/EquipEffMainType.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FWTreasureMgr.h"
@@ -86,8 +87,7 @@ void AddCount(FZkGameMgr& Mgr, WORD ItemID, INT Delta)
 
 void Hud(FColor Colour, FLOAT Seconds, const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Colour, Seconds, Text);
+    ZkUi::HudMsg(Colour, Seconds, Text);
 }
 
 FColor NoticeColour(const FZkGameMgr& Mgr)
@@ -215,7 +215,7 @@ void GainOne(FZkGameMgr& Mgr, const FBagRecord& R, BYTE Source, DWORD NpcID, boo
     FWTreasureMgr& Treasure = *Mgr.m_FWTreasureMgr;
     if (Treasure.GetTmpLuckyItemCount() >= 1)
         if (const WORD Lucky = Treasure.GetTmpLuckyItemID())
-            if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+            if (UZKNet* Net = ZkGame::Net())
                 Net->Send_ItemCommand(1, 1, R.Slot, 0, Lucky, 0);
     if (FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr)
     {
@@ -293,9 +293,7 @@ bool RcvChanged(FZkGameMgr& Mgr, FPacketReader& In)
 
 bool RcvNoRoom(FZkGameMgr& Mgr, FPacketReader&)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg_CheckLatestMsg(Yellow, 3.f,
-                                                 appBig5ToString("負重或空間已滿,無法獲得物品!"));
+    ZkUi::LatestHudMsg(Yellow, 3.f, appBig5ToString("負重或空間已滿,無法獲得物品!"));
     CommonEnding(Mgr, false);
     return true;
 }

@@ -3,12 +3,12 @@
 // The field changes, the look cabinet and the results are the other
 // NetRcvPet*.cpp files; the one table of sub ids is here.
 #include "combat/FZkFightMgr.h"
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvPetParts.h"
-#include "net/PacketReader.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/FVornPetAttrMgr.h"

@@ -4,10 +4,10 @@
 // 1 to 3 changes no record; the refreshes of a few kinds still happen.
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvPetParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/FVornPetAttrMgr.h"
 

@@ -1,12 +1,12 @@
 // The look-collection cabinet of the pet family: the pet looks the player
 // has collected, added and taken out one at a time or sent whole, and the
 // cabinet's answers.
+#include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "net/NetRcvPetParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "pets/FTzPetMgr.h"
 
 namespace

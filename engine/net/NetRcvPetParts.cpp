@@ -1,8 +1,8 @@
 #include "net/NetRcvPetParts.h"
 
 #include "combat/FZkFightMgr.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvShow.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/FVornPetAttrMgr.h"
@@ -31,8 +31,7 @@ void SetView(BYTE InView)
 
 void Chat(const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text);
 }
 
 void Chat(const char* Big5)
@@ -42,8 +41,7 @@ void Chat(const char* Big5)
 
 void Hud(const FColor& Color, const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Color, HudSeconds, Text);
+    ZkUi::HudMsg(Color, HudSeconds, Text);
 }
 
 void Hud(const FColor& Color, const char* Big5)

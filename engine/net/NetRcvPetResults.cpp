@@ -1,13 +1,13 @@
 // The results of the pet family: renaming, refining, summoning, merging and
 // equipping a pet, why a pet's martial art or a pet item could not be used,
 // and the items gained through pets.
-#include "game/hooks/BaseGUIController.h"
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvPetParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/FVornPetAttrMgr.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -205,8 +205,8 @@ bool ZkRcvPetArtFailed(FZkGameMgr&, FPacketReader& In)
     const BYTE Code = In.Byte();
     if (!In.Ok())
         return false;
-    if (Code < std::size(ArtFailures) && ArtFailures[Code][0] && GGUIController)
-        GGUIController->AddHUDMsg_CheckLatestMsg(Orange, 5.f, appBig5ToString(ArtFailures[Code]));
+    if (Code < std::size(ArtFailures) && ArtFailures[Code][0] && ZkUi::Present())
+        ZkUi::LatestHudMsg(Orange, 5.f, appBig5ToString(ArtFailures[Code]));
     return true;
 }
 

@@ -4,6 +4,7 @@
 // The kinds with more logic have their own readers (NetRcvPlayerInfo*.cpp).
 // Sub id 2, the own bag, has its own file.
 #include "Engine.h"
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
@@ -11,7 +12,6 @@
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvOwnBag.h"
 #include "net/NetRcvPlayerInfoParts.h"
-#include "net/PacketReader.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"

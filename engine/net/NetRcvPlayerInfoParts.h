@@ -7,7 +7,7 @@
 
 #include "Core.h"
 
-#include "net/PacketReader.h"
+#include "data/PacketReader.h"
 
 class FZkGameMgr;
 struct _ZK_RoleDataType;

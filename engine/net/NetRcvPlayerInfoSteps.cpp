@@ -1,8 +1,8 @@
 // The steps that the own attribute messages' kinds share.
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "net/NetRcvPlayerInfoParts.h"
 #include "society/activity/FTzActivity.h"
@@ -16,8 +16,7 @@ namespace ZkPlayerInfo
 {
 void Refresh(const TCHAR* Page, INT Part)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(Page), Part);
+    ZkUi::UpdatePage(FString(Page), Part);
 }
 
 void RefreshRoleAttr(INT Part)
@@ -27,14 +26,12 @@ void RefreshRoleAttr(INT Part)
 
 void Chat(const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text);
 }
 
 void Hud(const FColor& Color, FLOAT Seconds, const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Color, Seconds, Text);
+    ZkUi::HudMsg(Color, Seconds, Text);
 }
 
 FString Format(const char* Big5Format, ...)

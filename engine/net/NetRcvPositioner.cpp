@@ -2,11 +2,11 @@
 // teleports the player back to one; the server sends the saved positions,
 // the result of saving one and the result of a teleport. The game manager
 // keeps the positions for the positioner page.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 
 #include <span>
 #include <vector>

@@ -10,8 +10,8 @@
 // and the row size is the sum of the W. A text takes 15 bytes in a row
 // whatever its W.
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -39,8 +39,7 @@ const TCHAR* const RankPage = TEXT("ZKGUI.VORN_TopRank");
 
 void Refresh(const TCHAR* Page, INT Value)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(Page), Value);
+    ZkUi::UpdatePage(FString(Page), Value);
 }
 
 // Where the rows of a table go, and how they end.
@@ -200,7 +199,7 @@ bool ResetRanks(FZkGameMgr& Mgr, FPacketReader&)
     FZkGUIDataMgr& GUI = *Mgr.m_FZkGUIDataMgr;
     const INT Asked = GUI.CurrentRankPage.Fields[0];
     GUI.ResetTopRank();
-    if (ZkPageOpen(RankPage))
+    if (ZkUi::PageOpen(RankPage))
         Refresh(RankPage, Asked + 1000);
     return true;
 }

@@ -4,6 +4,7 @@
 // first byte is the action; each action's fixed fields must fit the payload
 // or the message is dropped before anything is applied.
 #include "Engine.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"
@@ -12,11 +13,11 @@
 #include "game/manager/GameGlobals.h"
 #include "game/manager/RoleDataRecord.h"
 #include "game/manager/RoleLobbyRecord.h"
+#include "game/manager/ZkGame.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "pets/FVornPetAttrMgr.h"
 #include "pets/VORN_Pet_Data.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -133,8 +134,7 @@ void GuiUpdate(INT Code)
 
 void Hud(FZkGameMgr& Mgr, FLOAT Seconds, const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Trade(Mgr).HUDNoticeColor, Seconds, Text);
+    ZkUi::HudMsg(Trade(Mgr).HUDNoticeColor, Seconds, Text);
 }
 
 DWORD OwnRoleID(const FZkGameMgr& Mgr)
@@ -193,7 +193,7 @@ bool RefusesAtOnce(FZkGameMgr& Mgr)
 {
     const FZkPlayer* Own = Mgr.GetMyPlayer();
     return !Mgr.UserSetting.DealConfirm || (Mgr.m_FZkEventMgr && Mgr.m_FZkEventMgr->bEventRunning) ||
-           (Own && Own->IsCoMounting()) || ZkPageOpen(RequestBox);
+           (Own && Own->IsCoMounting()) || ZkUi::PageOpen(RequestBox);
 }
 
 bool Request(FZkGameMgr& Mgr, FPacketReader& In)
@@ -204,7 +204,7 @@ bool Request(FZkGameMgr& Mgr, FPacketReader& In)
     const FString Text = NameOf(Mgr, RoleID) + appBig5ToString("要求與你交易|10");
     if (RefusesAtOnce(Mgr))
     {
-        if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+        if (UZKNet* Net = ZkGame::Net())
             Net->Send_TradeCommand(1, 2, 2, 0, 0, 0, 0, nullptr, 0);
     }
     else
@@ -224,8 +224,8 @@ void OpenTrade(FZkGameMgr& Mgr)
     ZkRcvShow::OpenPage(TradePage, OwnName(Mgr), NameOf(Mgr, G.TradePartnerID));
     GuiUpdate(GUI_TRADE_OPENED);
     G.bSafeTrade = 1;
-    if (GGUIController && !GGUIController->eventOpenMenu(FString(BagPage), FString(), FString()))
-        GGUIController->UpDateUI(FString(BagPage), BAG_REDRAW);
+    if (GGUIController && !ZkUi::OpenMenu(FString(BagPage), FString(), FString()))
+        ZkUi::UpdatePage(FString(BagPage), BAG_REDRAW);
     if (APawn* Pawn = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPawnbyRoleID(G.TradePartnerID) : nullptr)
         Mgr.SetNearlookTarget(Pawn);
 }

@@ -1,10 +1,10 @@
 // The scene family: which scene copy the player is in and the scene whose
 // map it loads.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
-#include "net/PacketReader.h"
 
 namespace
 {

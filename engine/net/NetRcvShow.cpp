@@ -6,8 +6,7 @@ namespace ZkRcvShow
 {
 void Hud(const FColor& Color, FLOAT Seconds, const char* Big5)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Color, Seconds, appBig5ToString(Big5));
+    ZkUi::HudMsg(Color, Seconds, appBig5ToString(Big5));
 }
 
 void MessageBox(const char* Big5, const TCHAR* Command)
@@ -17,20 +16,17 @@ void MessageBox(const char* Big5, const TCHAR* Command)
 
 void OpenPage(const TCHAR* Page, const FString& First, const FString& Second)
 {
-    if (GGUIController)
-        GGUIController->eventOpenMenu(FString(Page), First, Second);
+    ZkUi::OpenMenu(FString(Page), First, Second);
 }
 
 void UpdatePage(const TCHAR* Page, INT Part)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(Page), Part);
+    ZkUi::UpdatePage(FString(Page), Part);
 }
 
 void ClosePage(const TCHAR* Page)
 {
-    if (GGUIController)
-        GGUIController->eventCloseZKMenu(FString(Page));
+    ZkUi::CloseMenu(FString(Page));
 }
 
 void CloseAll()

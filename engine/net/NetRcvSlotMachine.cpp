@@ -4,11 +4,11 @@
 // that form's fields; a form without its fields is dropped.
 #include "net/NetRcvSlotMachine.h"
 
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "society/games/CZkSlotMgr.h"
 
 namespace

@@ -8,8 +8,8 @@
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvInnerKungfuParts.h"
@@ -52,8 +52,7 @@ const TCHAR* const TeamMemberPages[] = {
 
 void Refresh(const TCHAR* Page)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(Page), 0);
+    ZkUi::UpdatePage(FString(Page), 0);
 }
 
 // The players' status pages, and the team page of each member index whose

@@ -1,13 +1,14 @@
 // The store-card market of the system family: the cards on sale, the results
 // of buying, selling and cancelling, the card value and the top-up result.
 #include "Engine.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvSystemMiscParts.h"
-#include "net/PacketReader.h"
 #include "roles/managers/FZkRoleMgr.h"
 
 #include <cstring>
@@ -34,7 +35,7 @@ void ShowResult(BYTE R, std::initializer_list<const char*> Texts)
 void SaleListChanged()
 {
     ClosePage(SellCardPage);
-    if (UZKNet* N = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+    if (UZKNet* N = ZkGame::Net())
         N->Send_StoreCardCommand(3, 0, 0, 0, 0);
 }
 

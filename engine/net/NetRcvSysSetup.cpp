@@ -3,12 +3,12 @@
 // the chat family passes on: a line refused because the player is muted on
 // its channel, and the city's first place, which carries no text any more.
 #include "Engine.h"
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleLobbyRecord.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
-#include "net/PacketReader.h"
 
 #include <algorithm>
 #include <cstring>
@@ -31,14 +31,12 @@ const FChannelName MutedChannels[] = {
 
 void Notice(const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text);
 }
 
 void Hud(const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Yellow, 3.f, Text);
+    ZkUi::HudMsg(Yellow, 3.f, Text);
 }
 
 // A nickname longer than its field is cut to 20 bytes.

@@ -1,16 +1,16 @@
 // The system family: the reason of a coming disconnection, missing game
 // points, maintenance warnings, announcements and server texts; the
 // store-card market and the anti-addiction messages have files of their own.
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/login/FZkRoleLobby.h"
 #include "events/FZkEventMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvSystemMiscParts.h"
-#include "net/PacketReader.h"
 
 #include <cstring>
 #include <strings.h>
@@ -126,16 +126,14 @@ FString Big5Text(std::string_view Bytes)
 bool Announcement(FZkGameMgr&, FPacketReader& In)
 {
     const FString Text = appBig5ToString("系統公告:") + Big5Text(In.Rest());
-    if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text);
     return true;
 }
 
 bool ServerText(FZkGameMgr& Mgr, FPacketReader& In)
 {
     const std::string_view Bytes = In.Rest();
-    if (GGUIController)
-        GGUIController->AddHUDMsg(ZkRcvShow::Red, 8.0f, Big5Text(Bytes));
+    ZkUi::HudMsg(ZkRcvShow::Red, 8.0f, Big5Text(Bytes));
     // The server's answer to a touch of an NPC out of reach ends the wait
     // for that touch.
     static const char TooFar[] = "觸發NPC,距離太遠";

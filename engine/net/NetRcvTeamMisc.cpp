@@ -9,14 +9,15 @@
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
 #include "combat/TeamTexts.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvTeamSubs.h"
-#include "net/PacketReader.h"
 #include "roles/managers/FZkRoleMgr.h"
 
 #include <cstring>
@@ -150,7 +151,7 @@ bool Question(FZkGameMgr& Mgr, FPacketReader& In, BYTE Op, void (FZkFightMgr::*A
         return false;
     if (!Settings(Mgr, Level))
     {
-        if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+        if (UZKNet* Net = ZkGame::Net())
             Net->Send_TeamMisc(Op, Refuse, 0, 1);
         return true;
     }

@@ -3,8 +3,8 @@
 
 #include "combat/FZkFightMgr.h"
 #include "combat/TeamTexts.h"
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
-#include "net/PacketReader.h"
 
 namespace
 {

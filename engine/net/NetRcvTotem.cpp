@@ -3,13 +3,13 @@
 // of one more. The totem manager does the rest.
 #include "combat/FZkSimulator.h"
 #include "combat/RelayLookups.h"
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
-#include "net/PacketReader.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/devices/FTotem.h"
 #include "roles/devices/FTotemMgr.h"
@@ -185,9 +185,9 @@ bool SceneFull(FZkGameMgr&, FPacketReader& In)
     const BYTE Flag = In.Byte();
     if (!In.Ok())
         return false;
-    if (Flag == 1 && GGUIController)
-        GGUIController->AddHUDMsg_CheckLatestMsg(
-            FColor(255, 240, 0, 255), 5.f, appBig5ToString("場景可容納之結界法杖已達上限，請稍候再施放"));
+    if (Flag == 1 && ZkUi::Present())
+        ZkUi::LatestHudMsg(FColor(255, 240, 0, 255), 5.f,
+                           appBig5ToString("場景可容納之結界法杖已達上限，請稍候再施放"));
     return true;
 }
 

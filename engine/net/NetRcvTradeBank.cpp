@@ -186,8 +186,8 @@ bool RCV_Bank_RoleList(FZkGameMgr& Mgr, FPacketReader& In)
     ReadListed(In, Count, RoleArea(Bank));
     // The role bank's list is what opens the bank.
     Mgr.m_FZkGUIDataMgr->OpenMenu(BankMenu);
-    if (GGUIController && !ZkPageOpen(BankPage))
-        GGUIController->eventOpenMenu(FString(BankPage), FString(), FString());
+    if (GGUIController && !ZkUi::PageOpen(BankPage))
+        ZkUi::OpenMenu(FString(BankPage), FString(), FString());
     UpdatePage(BankPage, BANKPAGE_Money);
     Refresh(Mgr, EBankAction::RoleList);
     return true;
@@ -363,8 +363,7 @@ bool RCV_Bank_AskPassword(FZkGameMgr&, FPacketReader& In)
     (void)In.Byte();
     if (!In.Ok())
         return false;
-    if (GGUIController)
-        GGUIController->eventOpenMenu(FString(LoginPage), FString(), FString());
+    ZkUi::OpenMenu(FString(LoginPage), FString(), FString());
     return true;
 }
 

@@ -4,7 +4,7 @@
 
 #include "Core.h"
 
-#include "net/PacketReader.h"
+#include "data/PacketReader.h"
 
 class FZkGameMgr;
 

@@ -6,6 +6,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameMgrRecords.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvTradeBankParts.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -17,10 +18,7 @@ namespace
 {
 using namespace ZkBankRcv;
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 void EndNpcTalk()
 {
@@ -105,7 +103,7 @@ void ApplySort(FZkGameMgr& Mgr, FZkGUIDataMgr& GUI)
     if (GGUIController)
     {
         GGUIController->ZKGUI_UpDateBank(&Bank, 2);
-        GGUIController->UpDateUI(FString(BankPage), 0);
+        ZkUi::UpdatePage(FString(BankPage), 0);
     }
 }
 

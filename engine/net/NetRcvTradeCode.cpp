@@ -7,6 +7,7 @@
 #include "GameEngine.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FWTreasureMgr.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
@@ -53,10 +54,7 @@ const BYTE TradeBankFamily = 2;
 const BYTE TradeOpenBank = 3;
 const BYTE SlotMachineOpen = 1;
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 FString Digit(BYTE Purpose)
 {

@@ -7,15 +7,16 @@
 // already the question is refused at once.
 #include "GameEngine.h"
 #include "combat/FZkFightMgr.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvTranCall.h"
-#include "net/PacketReader.h"
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FightQueueData.h"
@@ -59,10 +60,7 @@ enum EReplyAnswer : BYTE
 // answer to his question.
 DWORD GRequesterID = 0;
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 void SendReply(BYTE Type, BYTE Answer, DWORD RequesterID)
 {
@@ -73,10 +71,10 @@ void SendReply(BYTE Type, BYTE Answer, DWORD RequesterID)
 // A text as a chat line of kind 0 and as a white HUD line.
 void Say(const FString& Text)
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
-    GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
-    GGUIController->AddHUDMsg(ZkRcvShow::White, 3.f, Text);
+    ZkUi::ChatLine(Text);
+    ZkUi::HudMsg(ZkRcvShow::White, 3.f, Text);
 }
 
 void Say(const char* Big5)

@@ -2,8 +2,8 @@
 // (action 10), a box with the discount won and the feedback points, and the
 // announcement of a lucky buyer (action 19), a yellow HUD line that also
 // goes to the chat list.
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FWTreasureMgr.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvTreasureParts.h"
@@ -55,10 +55,10 @@ FString Luck(const FString& Deed)
 
 void Announce(const FString& Text)
 {
-    if (Text.Len() == 0 || !GGUIController)
+    if (Text.Len() == 0 || !ZkUi::Present())
         return;
-    GGUIController->AddHUDMsg(ZkRcvShow::Yellow, LuckySeconds, Text);
-    GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::HudMsg(ZkRcvShow::Yellow, LuckySeconds, Text);
+    ZkUi::ChatLine(Text);
 }
 } // namespace
 
@@ -71,7 +71,7 @@ bool LuckyDraw(FZkGameMgr& Mgr, FPacketReader& In)
     FWTreasureMgr& Shop = *Mgr.m_FWTreasureMgr;
     ZkRcvShow::ClosePage(ProfitPage);
     const INT Feedback = Shop.CalTreasureReserveProfit(Points);
-    if (ZkPageOpen(ShopPage))
+    if (ZkUi::PageOpen(ShopPage))
         ZkRcvShow::UpdatePage(ShopPage, ShopProfit);
     const FString Text =
         FString::Printf(*appBig5ToString("恭喜你抽中|商品折價〔%s〕優惠|大洋|消費點數：%d|紅利|回饋點數：%d"),

@@ -1,6 +1,7 @@
 // The martial-art book messages: the result of learning or upgrading an art
 // (miscellaneous sub 1), the use of the books (item-use form 6) and the
 // cast bar whose time the own role's fatigue sets (miscellaneous sub 12).
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
@@ -10,7 +11,6 @@
 #include "net/NetRcvLifeSkillParts.h"
 #include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvShow.h"
-#include "net/PacketReader.h"
 #include "ui/FZkGUIDataMgr.h"
 
 using namespace ZkLifeSkillRcv;

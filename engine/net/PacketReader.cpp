@@ -1,4 +1,4 @@
-#include "net/PacketReader.h"
+#include "data/PacketReader.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "net/SendTable.h"
 
-#include "net/PacketReader.h"
+#include "data/PacketReader.h"
 
 #include <cstring>
 

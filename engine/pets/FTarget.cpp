@@ -1,6 +1,8 @@
 // A combat target of the pet AI, answered by the object of its kind.
 #include "pets/FTarget.h"
 
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/PetMgrWorld.h"
@@ -17,9 +19,9 @@ namespace
 {
 void* FindObject(BYTE Type, DWORD ID)
 {
-    if (!GZkGameMgr)
+    if (!ZkGame::Root())
         return nullptr;
-    FZkGameMgr& Mgr = *GZkGameMgr;
+    FZkGameMgr& Mgr = *ZkGame::Root();
     switch (Type)
     {
     case ETT_Player:

@@ -8,6 +8,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "pets/FTzPetMgr.h"
@@ -46,7 +47,7 @@ template <size_t N> FString FieldText(const char (&Field)[N])
 
 INT PlateTextWidth(const FString& Text)
 {
-    FZkGUIDataMgr* GUI = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* GUI = ZkGame::Ui();
     return GUI && Text.Len() ? GUI->GetTextWidth(GGUIController ? GGUIController->PlateFont : nullptr, *Text)
                              : 0;
 }
@@ -54,7 +55,7 @@ INT PlateTextWidth(const FString& Text)
 // The look of a pet item: the battle suit's during such an activity.
 const VORN_Pet_Look_Table* LookOfItem(WORD PetItemID)
 {
-    FZkGameMgr* Mgr = GZkGameMgr;
+    FZkGameMgr* Mgr = ZkGame::Root();
     FTzPetMgr* Pets = Mgr ? Mgr->m_FTzPetMgr : nullptr;
     if (!Pets || !Pets->PetLookTable)
         return nullptr;
@@ -73,7 +74,7 @@ const VORN_Pet_Look_Table* LookOfItem(WORD PetItemID)
 
 FString DefaultName(WORD ValKey)
 {
-    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     const VORN_Pet_Val_Table* Val =
         Pets && Pets->PetValTable ? Pets->PetValTable->GetRecordByID(ValKey) : nullptr;
     return Val ? FieldText(Val->DefaultName) : FString();
@@ -170,7 +171,7 @@ FTzPet::FTzPet(DWORD MasterID, WORD ValKey, WORD PetItemID, char* Name, WORD Pow
                WORD Y, BYTE Floor)
 {
     guard(FTzPet::FTzPet);
-    FZkGameMgr* Mgr = GZkGameMgr;
+    FZkGameMgr* Mgr = ZkGame::Root();
     PetID = MasterID;
     Master = Mgr && Mgr->m_FZkRoleMgr ? Mgr->m_FZkRoleMgr->GetPlayerbyID(MasterID) : nullptr;
     PetData = LookOfItem(PetItemID);
@@ -305,7 +306,7 @@ FTzPet::FTzPet(FZkPlayer* InMaster, WORD NpcRow)
 FTzPet::~FTzPet()
 {
     guard(FZkPet::~FTzPet);
-    FZkGameMgr* Mgr = GZkGameMgr;
+    FZkGameMgr* Mgr = ZkGame::Root();
     if (Mgr && !bFollowNpc && Mgr->MyPet == this)
     {
         Mgr->PetPathMove.SetPawn(nullptr);

@@ -4,6 +4,7 @@
 
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "pets/PetMgrWorld.h"
@@ -88,7 +89,7 @@ bool DressAsKind(AActor& Avatar, const VORN_Pet_Val_Table& Kind, FLOAT& Height)
     ShowMesh(Avatar, Mesh, 1.f, TEXT("01idle01"));
     Height = Avatar.Location.Z - 10.f;
     DressSkins(Avatar, *Mesh, Kind.SkinLetter);
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
     AEmitter* Glow = Effects ? Effects->SpawnEmitter(ClassEffect(Kind.PetClass), 1.f) : nullptr;
     if (!Glow)
         return false;
@@ -101,7 +102,7 @@ bool DressAsKind(AActor& Avatar, const VORN_Pet_Val_Table& Kind, FLOAT& Height)
 bool FTzPetMgr::CreatePetSpinnyAvatar(AActor* Avatar, WORD ItemID, FLOAT& Height)
 {
     guard(FTzPetMgr::CreatePetSpinnyAvatar);
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
     const _ZK_ItemDataType* Item = Avatar && ItemID && Items ? Items->GetItemData(ItemID) : nullptr;
     if (!Item)
         return false;

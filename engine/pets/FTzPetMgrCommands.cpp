@@ -4,6 +4,9 @@
 
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNet.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPet.h"
 #include "pets/PetMgrWorld.h"
 #include "roles/devices/FTotem.h"
@@ -23,19 +26,16 @@ constexpr INT NpcAttackCursor = 5;
 constexpr INT RoleAttackCursor = 28;
 const TCHAR PetPage[] = TEXT("ZKGUI.JQ_Pet");
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 WORD OwnLevel()
 {
-    return GZkGameMgr && GZkGameMgr->GetMyRoleData() ? GZkGameMgr->GetMyRoleData()->Lobby.Level : 0;
+    return ZkGame::MyRoleData() ? ZkGame::MyRoleData()->Lobby.Level : 0;
 }
 
 bool SceneForbidsPets()
 {
-    return GZkGameMgr && GZkGameMgr->m_SceneAttr && GZkGameMgr->m_SceneAttr->NoDivineBeast == 1;
+    return ZkGame::SceneAttr() && ZkGame::SceneAttr()->NoDivineBeast == 1;
 }
 
 // A pet needs a look to go out: the pet window shows the look place.
@@ -45,17 +45,16 @@ void ShowLookNeeded()
     if (!GGUIController)
         return;
     if (GGUIController->eventFindZKUI(PetPage) == -1)
-        GGUIController->eventOpenMenu(PetPage, FString(), FString());
-    GGUIController->UpDateUI(PetPage, 5);
+        ZkUi::OpenMenu(PetPage, FString(), FString());
+    ZkUi::UpdatePage(PetPage, 5);
 }
 
 // Refusals of the call-out that say nothing.
 bool CallOutBlocked(const FZkPlayer& Own, BYTE bCallOutPending)
 {
-    if (!GZkGameMgr->m_FZkFightMgr || bCallOutPending || Own.IsDead() ||
-        Own.RoleState == FZkPlayer::STATE_MountSummon)
+    if (!ZkGame::Fight() || bCallOutPending || Own.IsDead() || Own.RoleState == FZkPlayer::STATE_MountSummon)
         return true;
-    const FTzActivity* Activity = GZkGameMgr->m_FTzActivity;
+    const FTzActivity* Activity = ZkGame::Activity();
     return Activity && Activity->isPlaying() && Activity->ShowUI();
 }
 
@@ -141,7 +140,7 @@ void FTzPetMgr::CallOutPet(int Slot)
     }
     if (PetModifying())
         return;
-    FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    FZkPlayer* Own = ZkGame::MyPlayer();
     if (!Own)
         return;
     if (Own->IsCollecting())
@@ -173,7 +172,7 @@ void FTzPetMgr::CallOutPet(int Slot)
         Network->Send_PetCommand(1, Chosen, 1, 0, 0, 0, 0, 0, 0);
     bCallOutPending = 1;
     CallOutPendingTime = 0.f;
-    GZkGameMgr->m_FZkFightMgr->SetCastBarVisible(true, 0, CastBarSeconds, true, ECBT_Kungfu);
+    ZkGame::Fight()->SetCastBarVisible(true, 0, CastBarSeconds, true, ECBT_Kungfu);
     unguard;
 }
 
@@ -210,7 +209,7 @@ void FTzPetMgr::UsePetCommand(PetCommandType Command)
     }
     if (MyPetPawn && ZkPets::Dist2D(MyPetPawn->Location, Actor->Location) > AttackCommandReach)
     {
-        const FZkGUIDataMgr* UI = GZkGameMgr->m_FZkGUIDataMgr;
+        const FZkGUIDataMgr* UI = ZkGame::Ui();
         ZkPets::LatestNotice("神獸距離目標太遠", UI ? UI->WarningColour : ZkPets::Red, 3.f);
         return;
     }

@@ -2,6 +2,9 @@
 // found, and the binding of pets to their master's player object.
 #include "pets/FTzPetMgr.h"
 
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "pets/FTzPet.h"
 #include "pets/PetMgrWorld.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -40,19 +43,19 @@ void ShowNewcomer(FTzPet* Pet)
 
 FZkPlayer* PlayerByID(DWORD ID)
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkRoleMgr ? GZkGameMgr->m_FZkRoleMgr->GetPlayerbyID(ID) : nullptr;
+    return ZkGame::Roles() ? ZkGame::Roles()->GetPlayerbyID(ID) : nullptr;
 }
 
 // The own follow NPC leaves by flight: Mode 2 it left, 3 its time ran out.
 void ShowOwnNpcLeaving(FTzPet* Npc, BYTE Mode)
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
     const FString Name = Npc->Pawn ? Npc->Pawn->ShowName : FString();
     const FString Format = appBig5ToString(Mode == 2 ? "%s離開！" : "限時時間已到，%s離開，任務失敗！");
     const FString Text = FString::Printf(*Format, *Name);
-    GGUIController->AddHUDMsg(ZkPets::Yellow, 5.f, Text);
-    GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::HudMsg(ZkPets::Yellow, 5.f, Text);
+    ZkUi::ChatLine(Text);
 }
 } // namespace
 

@@ -1,8 +1,8 @@
 #include "pets/FVornPetAttrMgr.h"
 
 #include "combat/FZkFightMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/VORN_Pet_Data.h"
 
@@ -19,10 +19,6 @@ bool IsPetSlot(BYTE Slot)
     return Slot >= 1 && Slot <= FVornPetAttrMgr::PET_SLOTS;
 }
 
-FTzPetMgr* PetMgr()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
-}
 } // namespace
 
 FVornPetAttrMgr::FVornPetAttrMgr()
@@ -69,13 +65,13 @@ void FVornPetAttrMgr::ClearSummonSet()
 
 WORD FVornPetAttrMgr::GetPetHpMaxValue(BYTE Slot)
 {
-    const FTzPetMgr* Pets = PetMgr();
+    const FTzPetMgr* Pets = ZkGame::Pets();
     return Pets && IsPetSlot(Slot) ? Pets->SlotMaxHP[Slot - 1] : 0;
 }
 
 WORD FVornPetAttrMgr::GetPetMpMaxValue(BYTE Slot)
 {
-    const FTzPetMgr* Pets = PetMgr();
+    const FTzPetMgr* Pets = ZkGame::Pets();
     return Pets && IsPetSlot(Slot) ? Pets->SlotMaxMP[Slot - 1] : 0;
 }
 
@@ -110,8 +106,7 @@ void FVornPetAttrMgr::PetAddPointNotice(VORN_Pet_Data* Pet, BYTE Slot, bool bFor
     if (!bAffordable)
         return;
     AddPointNotice[Slot - 1] = 1;
-    if (GGUIController)
-        GGUIController->UpDateUI(TEXT("ZKGUI.ZK_MainMenu"), 306);
+    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), 306);
     unguard;
 }
 

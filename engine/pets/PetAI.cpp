@@ -2,6 +2,8 @@
 // and the reset of a new summon.
 #include "pets/FTzPetMgr.h"
 
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "pets/PetAIParts.h"
 #include "roles/pawns/AZkPetPawn.h"
 #include "roles/player/FZkPlayer.h"
@@ -49,7 +51,7 @@ void FTzPetMgr::AI_Tick(FLOAT DeltaTime)
     }
     if (!MasterPlayer)
     {
-        MasterPlayer = GZkGameMgr->GetMyPlayer();
+        MasterPlayer = ZkGame::MyPlayer();
         if (!MasterPlayer)
         {
             MasterPawn = nullptr;

@@ -4,6 +4,8 @@
 #include "pets/FTzPetMgr.h"
 
 #include "game/hooks/AZKDynamicProjector.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "pets/PetAIParts.h"
 #include "roles/devices/FTotem.h"
 #include "roles/npc/FZkNpc.h"
@@ -218,7 +220,7 @@ void FTzPetMgr::CheckTravelMap(WORD, WORD X, WORD Y)
     guard(FTzPetMgr::CheckTravelMap);
     if (!SummonSlot)
         return;
-    if (CI_ZKGameMapDataManager* Map = GGameEngine ? GGameEngine->MapDataManager : nullptr)
+    if (CI_ZKGameMapDataManager* Map = ZkGame::Map())
         StandPoint = Map->GetZKWorldPos(X, Y, nullptr, 0);
     CommandTarget.Clear();
     AttackTarget.Clear();

@@ -2,6 +2,8 @@
 // fight requests.
 #include "pets/FTzPetMgr.h"
 
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "pets/PetAIParts.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
@@ -30,7 +32,7 @@ FVector ChasePoint(const AActor* Target, const AActor* Pet, FLOAT R, FLOAT& Chas
     if (SizeSquared >= 1e-8f)
         Dir = Dir * (1.f / appSqrt(SizeSquared));
     FVector P = Target->Location + Dir * R;
-    CI_ZKGameMapDataManager* Map = GGameEngine ? GGameEngine->MapDataManager : nullptr;
+    CI_ZKGameMapDataManager* Map = ZkGame::Map();
     if (Map && !Map->IsStraightLine(P, Target->Location))
     {
         P = Target->Location;

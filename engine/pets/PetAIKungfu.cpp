@@ -5,6 +5,7 @@
 
 #include "combat/FZkFightMgr.h"
 #include "game/manager/GameMgrRecords.h"
+#include "game/manager/ZkGame.h"
 #include "pets/PetAIParts.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -25,21 +26,13 @@ BYTE Percent(QWORD Value, QWORD Max)
     return static_cast<BYTE>(Max ? Value * 100 / Max : 100);
 }
 
-FZkFightMgr* Fight()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
-}
-
-FZkGUIDataMgr* Gui()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
-}
+using ZkGame::Fight;
 
 // The art's record when it is usable now (known and not cooling down).
 WogonDataType* ReadyArt(WORD ID)
 {
     FZkFightMgr* F = Fight();
-    FZkGUIDataMgr* G = Gui();
+    FZkGUIDataMgr* G = ZkGame::Ui();
     WogonDataType* Art = F ? F->GetWogonData(ID) : nullptr;
     if (!Art || (G && G->CheckCD(CDTIME_Wugon, ID)))
         return nullptr;
@@ -78,8 +71,8 @@ bool FTzPetMgr::NeedsHeal(const WogonDataType& Art, AActor*& Target)
     {
     case TK_Master:
     {
-        const _ZK_RoleDataType* Role = GZkGameMgr->GetMyRoleData();
-        FZkGUIDataMgr* G = Gui();
+        const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
+        FZkGUIDataMgr* G = ZkGame::Ui();
         if (!Role || !G)
             return false;
         Target = MasterPawn;
@@ -105,7 +98,7 @@ bool FTzPetMgr::NeedsHeal(const WogonDataType& Art, AActor*& Target)
 bool FTzPetMgr::CheckHealKungfu()
 {
     guard(FTzPetMgr::CheckHealKungfu);
-    if (!GZkGameMgr)
+    if (!ZkGame::Root())
         return false;
     for (INT i = 0; i < HealKungfuCount; i++)
     {
@@ -126,7 +119,7 @@ bool FTzPetMgr::ArtStepDue(FLOAT& Timer, FLOAT DeltaTime)
 {
     if (!TimerDue(Timer, DeltaTime))
         return false;
-    FZkGUIDataMgr* G = Gui();
+    FZkGUIDataMgr* G = ZkGame::Ui();
     if ((MyPet && MyPet->bActivatingInnerKungfu) || (G && G->GetbCommonCDActived(ECCD_PetWugon)))
     {
         Timer = ArtRetrySeconds;

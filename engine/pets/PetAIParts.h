@@ -4,16 +4,13 @@
 
 #include "Engine.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPet.h"
 
 namespace ZkPetAI
 {
-inline UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 // The distance on the ground (X and Y only).
 inline FLOAT FlatDist(const FVector& A, const FVector& B)

@@ -6,7 +6,7 @@
 #include "combat/CombatTables.h"
 #include "combat/FZkFightMgr.h"
 #include "combat/WogonDataType.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/VORN_Pet_Data.h"
 
@@ -20,7 +20,7 @@ bool RaisesAttributes(const WogonDataType& Art)
 
 void FVornPetAttrMgr::CalcArts(const FPetAttrSink& Sink, const VORN_Pet_Data& Pet, EPetNdxType PetNdx)
 {
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     if (!Fight)
         return;
     for (const VORN_Pet_Wugon& Entry : Pet.LearnedWugon)
@@ -60,7 +60,7 @@ void FVornPetAttrMgr::CalcSummonWugonEffVal()
     guard(FVornPetAttrMgr::CalcSummonWugonEffVal);
     const FPetAttrSink Sink{SummonSlots, true};
     PetSinkClear(Sink, PSR_Arts);
-    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     const BYTE Slot = Pets ? Pets->SummonSlot : 0;
     if (Slot >= 1 && Slot <= PET_SLOTS && Pets->PetSlots[Slot - 1].PetKind)
         CalcArts(Sink, Pets->PetSlots[Slot - 1], EPNT_SummonPet);

@@ -3,7 +3,7 @@
 #include "pets/FVornPetAttrMgr.h"
 
 #include "events/FZkEventMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/PetAttrFormulas.h"
 #include "pets/VORN_Pet_Data.h"
@@ -28,7 +28,7 @@ template <class T> void Store(FVornPetAttrMgr& M, INT Field, T Base, T Bonus)
 
 bool PointCapLifted()
 {
-    FZkEventMgr* Events = GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
+    FZkEventMgr* Events = ZkGame::Events();
     return Events && Events->FindMyBoolMarkData(LiftedCapMark);
 }
 } // namespace
@@ -36,7 +36,7 @@ bool PointCapLifted()
 void FVornPetAttrMgr::UpdateUIPetAttr()
 {
     guard(FVornPetAttrMgr::UpdateUIPetAttr);
-    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     const BYTE Slot = Pets ? Pets->CurrentSlot : 0;
     if (Slot < 1 || Slot > PET_SLOTS || !Pets->PetSlots[Slot - 1].PetSerial)
         return;

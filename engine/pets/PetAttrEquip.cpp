@@ -3,7 +3,8 @@
 // random, add-point, inlaid and built-in effects.
 #include "pets/FVornPetAttrMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleItemRecords.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "items/ItemTables.h"
@@ -43,10 +44,10 @@ void FVornPetAttrMgr::CalcSummonEquipEffVal(const VORN_Pet_Data& Pet)
 
 void FVornPetAttrMgr::CalcEquipment(const FPetAttrSink& Sink, const VORN_Pet_Data& Pet)
 {
-    const FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    const FZkItemMgr* Items = ZkGame::Items();
     if (!Items)
         return;
-    FZkGUIDataMgr* Gui = GZkGameMgr->m_FZkGUIDataMgr;
+    FZkGUIDataMgr* Gui = ZkGame::Ui();
     for (const _ZK_ObjType& Object : Pet.PetEquip)
     {
         const _ZK_ItemDataType* Item =
@@ -57,8 +58,7 @@ void FVornPetAttrMgr::CalcEquipment(const FPetAttrSink& Sink, const VORN_Pet_Dat
         if (Item->ItemType == WeaponType)
         {
             PetSinkAddField(Sink, PAF_MeleeDamage, Object.Value, PSR_Equip);
-            if (const EquipAddPointAtkDefType* Rank =
-                    Find(GZkGameMgr->m_VORN_EquipAddPointAtkDefTable, Item->AtkRankID))
+            if (const EquipAddPointAtkDefType* Rank = Find(ZkGame::EquipAddPointAtkDef(), Item->AtkRankID))
                 f_WeaponAddForce(Sink, Rank->ForceID, Point);
         }
         else if ((Item->ItemType == ArmourTypeA || Item->ItemType == ArmourTypeB) && !Sink.bSummon)
@@ -72,7 +72,7 @@ void FVornPetAttrMgr::CalcEquipment(const FPetAttrSink& Sink, const VORN_Pet_Dat
 
 void FVornPetAttrMgr::f_WeaponAddForce(const FPetAttrSink& Sink, WORD ForceID, BYTE Point)
 {
-    const EquipAddPointForceValType* Force = Find(GZkGameMgr->m_VORN_EquipAddPointForceTable, ForceID);
+    const EquipAddPointForceValType* Force = Find(ZkGame::EquipAddPointForce(), ForceID);
     if (Force && Point < EquipAddPointForceValType::LEVELS)
         PetSinkAddField(Sink, PAF_InternalDamage, Force->Value[Point], PSR_Equip);
 }
@@ -85,7 +85,7 @@ void FVornPetAttrMgr::CalcEquipRandomEff(const FPetAttrSink& Sink, const _ZK_Obj
 
 void FVornPetAttrMgr::CalcEquipAddPoint(const FPetAttrSink& Sink, const _ZK_ItemDataType& Item, BYTE Point)
 {
-    const EquipAddPointEffType* Add = Find(GZkGameMgr->m_VORN_EquipAddPointEffTable, Item.AddPointID);
+    const EquipAddPointEffType* Add = Find(ZkGame::EquipAddPointEff(), Item.AddPointID);
     const bool bAll = Item.Rank == AllAddPointsRank;
     if (!Add || (Point <= 4 && !bAll))
         return;
@@ -117,7 +117,7 @@ void FVornPetAttrMgr::CalcEquipAddPoint(const FPetAttrSink& Sink, const _ZK_Item
 void FVornPetAttrMgr::CalcInlayPoint(const FPetAttrSink& Sink, const _ZK_ObjType& Object)
 {
     for (WORD Gem : Object.InlayEff)
-        if (const EquipDigEffType* Dig = Gem ? Find(GZkGameMgr->m_VORN_EquipDigTable, Gem) : nullptr)
+        if (const EquipDigEffType* Dig = Gem ? Find(ZkGame::EquipDig(), Gem) : nullptr)
         {
             AddEffByEquipEffMainTb(Sink, Dig->Effect1);
             AddEffByEquipEffMainTb(Sink, Dig->Effect2);
@@ -131,6 +131,6 @@ void FVornPetAttrMgr::CalcEquipExtraEff(const FPetAttrSink& Sink, const _ZK_Item
 
 void FVornPetAttrMgr::AddEffByEquipEffMainTb(const FPetAttrSink& Sink, WORD Key)
 {
-    if (const EquipEffMainType* Effect = Key ? Find(GZkGameMgr->m_VORN_EquipEffMainTable, Key) : nullptr)
+    if (const EquipEffMainType* Effect = Key ? Find(ZkGame::EquipEffMain(), Key) : nullptr)
         PetSinkAddKind(Sink, Effect->Kind, Effect->Value, PSR_Equip);
 }

@@ -5,7 +5,7 @@
 #include "combat/CombatTables.h"
 #include "combat/FZkFightMgr.h"
 #include "combat/StatusDataType.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 namespace
 {
@@ -13,7 +13,7 @@ namespace
 // on the summoned pet that have a status value record.
 template <class TEach> void ForEachStatusEffect(TEach&& Each)
 {
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     if (!Fight || !Fight->m_StatusValueTable)
         return;
     FZkStatusArray& Statuses = Fight->PetStatus;

@@ -2,7 +2,7 @@
 // maximum HP, both damages and cast speed.
 #include "pets/FVornPetAttrMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/PetAttrFormulas.h"
@@ -22,7 +22,7 @@ void FVornPetAttrMgr::UpdateSummonPetAttr()
 {
     guard(FVornPetAttrMgr::UpdateSummonPetAttr);
     ClearSummonSet();
-    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     const BYTE Slot = Pets ? Pets->SummonSlot : 0;
     if (Slot)
     {
@@ -46,8 +46,8 @@ void FVornPetAttrMgr::UpdateSummonPetAttr()
         CalcSummonWugonEffVal();
         UpdateSummonValues(Pet);
     }
-    if (GZkGameMgr && GZkGameMgr->m_FJqRoleAttrMgr)
-        GZkGameMgr->m_FJqRoleAttrMgr->f_UpdateAttr(RoleAttrFromSummonedPet, false);
+    if (ZkGame::RoleAttr())
+        ZkGame::RoleAttr()->f_UpdateAttr(RoleAttrFromSummonedPet, false);
     unguard;
 }
 

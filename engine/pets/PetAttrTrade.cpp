@@ -6,7 +6,7 @@
 #include "combat/CombatTables.h"
 #include "combat/FZkFightMgr.h"
 #include "combat/WogonDataType.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/PetAttrFormulas.h"
 #include "pets/VORN_Pet_Data.h"
@@ -18,10 +18,7 @@ namespace
 {
 constexpr INT MaxLayerSteps = 50;
 
-FZkFightMgr* Fight()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
-}
+using ZkGame::Fight;
 
 // Integer division that tells a zero divisor.
 bool Div(INT A, INT B, INT& Out)
@@ -175,7 +172,7 @@ void FVornPetAttrMgr::UpdateTradePetAttr(BYTE Side, BYTE Index)
     guard(FVornPetAttrMgr::UpdateTradePetAttr);
     if (Index >= TRADE_PETS)
         return;
-    const FZkGUIDataMgr* Gui = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    const FZkGUIDataMgr* Gui = ZkGame::Ui();
     const VORN_Pet_Data* Pet = !Gui        ? nullptr
                                : Side == 0 ? Gui->MyTradePets[Index]
                                            : Gui->PartnerTradePets[Index];
@@ -186,7 +183,7 @@ void FVornPetAttrMgr::UpdateTradePetAttr(BYTE Side, BYTE Index)
 void FVornPetAttrMgr::UpdateReplacePetAttr(BYTE Slot)
 {
     guard(FVornPetAttrMgr::UpdateReplacePetAttr);
-    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     const bool bValid = Pets && Slot >= 1 && Slot <= PET_SLOTS;
     CalcOtherPetAttr(bValid ? &Pets->PetSlots[Slot - 1] : nullptr, true, ReplaceAttr);
     unguard;

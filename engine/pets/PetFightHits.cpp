@@ -9,8 +9,8 @@
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/TargetLists.h"
 #include "combat/WogonDataType.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/PetFightShared.h"
 #include "pets/VORN_Pet_Look_Table.h"
@@ -66,7 +66,7 @@ void ShowAreaAt(APawn& Pawn, INT Number, FRotator Rotation, FLOAT Scale)
 
 void WarnPets(DWORD PetID)
 {
-    if (FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr)
+    if (FTzPetMgr* Pets = ZkGame::Pets())
         Pets->CheckEnemyAttackUs(5, PetID);
 }
 } // namespace
@@ -178,7 +178,7 @@ void FTzPet::ApplyFlightBlow(ZkFightQueueData& Head)
 {
     const WogonDataType* Art = Head.Target ? PetFight::ArtOf(Head.SkillID) : nullptr;
     const WORD Projectile = Art ? Art->HitEffects[2] : 0;
-    FZkChaseMgr* Chases = GZkGameMgr ? GZkGameMgr->m_FZkChaseMgr : nullptr;
+    FZkChaseMgr* Chases = ZkGame::Chase();
     if (Projectile && Pawn && Chases)
     {
         FVector Start = Pawn->Location;

@@ -7,9 +7,9 @@
 #include "MeshInstance.h"
 #include "Pawn.h"
 #include "combat/WogonDataType.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkUi.h"
 #include "pets/PetFightShared.h"
 #include "roles/ActorRemoval.h"
 #include "roles/RoleWorld.h"
@@ -133,8 +133,8 @@ void FTzPet::PerformActInnerKungfu(WORD Skill)
     guard(FTzPet::PerformActInnerKungfu);
     bActivatingInnerKungfu = 1;
     const WogonDataType* Art = PetFight::ArtOf(Skill);
-    if (IsOwnPet() && GGUIController)
-        GGUIController->UpDateUI(PetMiniBarPage, Skill);
+    if (IsOwnPet() && ZkUi::Present())
+        ZkUi::UpdatePage(PetMiniBarPage, Skill);
     if (PetFight::IsFightingSkill(Art))
         EnterStance();
     const FName Gather(TEXT("gather01"));

@@ -8,9 +8,10 @@
 #include "MeshInstance.h"
 #include "combat/TargetLists.h"
 #include "game/hooks/AZKDynamicProjector.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "pets/PetFightShared.h"
 #include "roles/ActorRemoval.h"
 #include "roles/npc/NpcHitTargets.h"
@@ -181,8 +182,8 @@ void FTzPet::BreakOffCharge()
             Live->Kill();
         ChargeEmitter = nullptr;
     }
-    if (IsOwnPet() && GGUIController)
-        GGUIController->UpDateUI(PetMiniBarPage, 0);
+    if (IsOwnPet() && ZkUi::Present())
+        ZkUi::UpdatePage(PetMiniBarPage, 0);
 }
 
 bool FTzPet::PlayQueueHead(ZkFightQueueData& Head)
@@ -302,7 +303,7 @@ void FTzPet::PerformDeath()
         Pawn->ZkMoveTarget = Pawn->Location;
     }
     bDead = 1;
-    if (FZkGameMgr* Mgr = GZkGameMgr; Mgr && Pawn)
+    if (FZkGameMgr* Mgr = ZkGame::Root(); Mgr && Pawn)
     {
         if (Mgr->LClickActor == Pawn)
             Mgr->UpdateLClickMark(nullptr, 0);

@@ -4,26 +4,21 @@
 #include "Pawn.h"
 #include "combat/FTargetIndicator.h"
 #include "combat/FZkFightMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPet.h"
 #include "roles/player/FightQueueArt.h"
 #include "roles/pawns/ZkActors.h"
 
 const WogonDataType* PetFight::ArtOf(WORD Skill)
 {
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     return Fight ? Fight->GetWogonData(Skill) : nullptr;
 }
 
 bool PetFight::IsFightingSkill(const WogonDataType* Art)
 {
     return Art && ZkFightArt::StanceKind(*Art) == 2;
-}
-
-CI_ZkEffectMgr* PetFight::Effects()
-{
-    return GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
 }
 
 USkeletalMeshInstance* PetFight::SkeletalInstance(APawn* Pawn)

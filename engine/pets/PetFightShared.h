@@ -5,6 +5,7 @@
 
 #include "Core.h"
 
+#include "game/manager/ZkGame.h"
 #include "roles/player/FightQueueData.h"
 
 class APawn;
@@ -20,7 +21,7 @@ namespace PetFight
 const WogonDataType* ArtOf(WORD Skill);
 // A fighting skill: its charge and release enter the stance.
 bool IsFightingSkill(const WogonDataType* Art);
-CI_ZkEffectMgr* Effects();
+using ZkGame::Effects;
 USkeletalMeshInstance* SkeletalInstance(APawn* Pawn);
 // Whether the pawn's mesh has the sequence.
 bool HasSequence(APawn* Pawn, FName Sequence);

@@ -4,7 +4,8 @@
 
 #include "combat/FZkFightMgr.h"
 #include "combat/KungfuGateRules.h"
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "pets/PetAIParts.h"
 #include "roles/devices/FTotem.h"
 #include "roles/npc/FZkNpc.h"
@@ -39,8 +40,8 @@ bool FTzPetMgr::PetTriggerKungfu(WORD ArtID, bool bShowMsg, AActor* Target)
         return false;
     if (!MyPet)
         return Refuse(bShowMsg, "神獸不在視野範圍內");
-    FZkFightMgr* Fight = GZkGameMgr->m_FZkFightMgr;
-    FZkGUIDataMgr* Gui = GZkGameMgr->m_FZkGUIDataMgr;
+    FZkFightMgr* Fight = ZkGame::Fight();
+    FZkGUIDataMgr* Gui = ZkGame::Ui();
     WogonDataType* R = Fight ? Fight->GetWogonData(ArtID) : nullptr;
     const VORN_Pet_Data* S = GetSummonPetSlotPet();
     if (!R || !MasterPlayer || !S || !Gui)
@@ -80,7 +81,7 @@ bool FTzPetMgr::PetTriggerKungfu(WORD ArtID, bool bShowMsg, AActor* Target)
 
 DWORD FTzPetMgr::OwnPetTargetID() const
 {
-    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     return Role ? Role->Lobby.RoleID : 0;
 }
 
@@ -109,7 +110,7 @@ bool FTzPetMgr::SendPetKungfuOnOwnPet(const FPetKungfuAim& Aim)
 // the own pet instead: P is an enemy outside the team, or the duel opponent.
 bool FTzPetMgr::SupportGoesToOwnPet(const FZkPlayer& P) const
 {
-    FZkFightMgr* Fight = GZkGameMgr->m_FZkFightMgr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     const bool bEnemy =
         (MasterPlayer->GetPKStatus() && P.GetPKStatus()) || MasterPlayer->Target.ID == P.RoleID;
     if (bEnemy)
@@ -138,7 +139,7 @@ bool FTzPetMgr::AimPetKungfu(const FPetKungfuAim& Aim)
                 Npc->GetNPCMode() == FriendlyNpcMode || (Npc->Camp && Npc->Camp == MasterPlayer->Camp);
             return bFriend ? SendPetKungfuAt(Aim, Npc->NpcID, ETT_Npc) : SendPetKungfuOnOwnPet(Aim);
         }
-        FZkGUIDataMgr* Gui = GZkGameMgr->m_FZkGUIDataMgr;
+        FZkGUIDataMgr* Gui = ZkGame::Ui();
         if (IsGuard(Npc->GetNPCMode()) && Gui->PKSwitch != 1)
             return Refuse(Aim.bShowMsg, "未開啟PK狀態，無法攻擊守衛");
         if (!KindIn(K, {23, 24, 27}))

@@ -5,8 +5,10 @@
 
 #include "combat/FZkFightMgr.h"
 #include "combat/KungfuGateRules.h"
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "pets/FVornPetAttrMgr.h"
 #include "pets/PetAIParts.h"
 #include "roles/pawns/AZkPetPawn.h"
@@ -24,10 +26,7 @@ FString ArtName(const WogonDataType& Art)
     return appBig5ToString(Art.Name, INT(strnlen(Art.Name, sizeof(Art.Name))));
 }
 
-FZkFightMgr* Fight()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
-}
+using ZkGame::Fight;
 
 // The pet argument of the formulas for the distance, the range and the
 // costs: the summoned pet for 1, the current pet otherwise.
@@ -180,7 +179,7 @@ INT FTzPetMgr::GetPetWogonPrepareTime(EPetNdxType Ndx, bool bRaw, WORD ArtID, BY
     if (bRaw || V == 0)
         return V;
     DOUBLE Scaled = V;
-    const FVornPetAttrMgr* Attr = GZkGameMgr->m_FVornPetAttrMgr;
+    const FVornPetAttrMgr* Attr = ZkGame::PetAttr();
     if (Attr && Pet != EPNT_None)
     {
         const DOUBLE Reduction = Pet == EPNT_SummonPet ? Attr->SummonCastSpeed : Attr->UIAttr.CastSpeed;
@@ -215,8 +214,8 @@ bool FTzPetMgr::bPetMergeWogonIncomp(BYTE SlotA, BYTE SlotB)
                 if (Other.WogonID != Incompatible)
                     continue;
                 if (const WogonDataType* OtherArt = F->GetWogonData(Other.WogonID);
-                    OtherArt && GGUIController)
-                    GGUIController->AddHUDMsg(
+                    OtherArt && ZkUi::Present())
+                    ZkUi::HudMsg(
                         FColor(255, 0, 0, 255), 5.f,
                         FString::Printf(*appBig5ToString("「%s」與「%s」不可同時擁有，請先將其一武學消除"),
                                         *ArtName(*Art), *ArtName(*OtherArt)));

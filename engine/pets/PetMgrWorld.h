@@ -2,9 +2,8 @@
 // notices it shows and the run-time map data.
 #pragma once
 
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkUi.h"
 #include "roles/RoleWorld.h"
 
 namespace ZkPets
@@ -18,15 +17,13 @@ inline const FColor Red(255, 0, 0, 255);
 // A HUD notice of a Big5 text.
 inline void Notice(const char* Big5Text, const FColor& Colour = Yellow, FLOAT Seconds = 5.f)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Colour, Seconds, appBig5ToString(Big5Text));
+    ZkUi::HudMsg(Colour, Seconds, appBig5ToString(Big5Text));
 }
 
 // The same through the controller's repeat filter.
 inline void LatestNotice(const char* Big5Text, const FColor& Colour, FLOAT Seconds = 5.f)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg_CheckLatestMsg(Colour, Seconds, appBig5ToString(Big5Text));
+    ZkUi::LatestHudMsg(Colour, Seconds, appBig5ToString(Big5Text));
 }
 
 // Horizontal (X-Y) distance of two points.

@@ -4,6 +4,8 @@
 #include "pets/FTzPetMgr.h"
 
 #include "combat/FZkFightMgr.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/ZkGame.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
@@ -26,7 +28,7 @@ bool IsSlot(BYTE Slot)
 
 const _ZK_ItemDataType* ItemData(WORD ItemID)
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkItemMgr ? GZkGameMgr->m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+    return ZkGame::Items() ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
 }
 } // namespace
 
@@ -127,13 +129,13 @@ void FTzPetMgr::BanishPet(BYTE Slot)
         return;
     std::memset(&PetSlots[Slot - 1], 0, sizeof(VORN_Pet_Data));
     CurrentSlot = 0;
-    if (FZkGUIDataMgr* UI = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr)
+    if (FZkGUIDataMgr* UI = ZkGame::Ui())
     {
         std::memset(UI->PetSlotSaveData[Slot - 1], 0, sizeof(UI->PetSlotSaveData[0]));
         if (GGUIController)
             GGUIController->SaveRoleDate();
     }
-    if (FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr)
+    if (FZkFightMgr* Fight = ZkGame::Fight())
     {
         if (Fight->CurPetLearnedSlot == Slot)
             Fight->UpdateNowUsePetLearnedNdx(EPNT_CurrentPet, Slot);
@@ -169,8 +171,8 @@ void FTzPetMgr::RcvAllTamingPetInfo(const char* Data)
     for (INT i = 0; i < TamingBytes; i++)
         for (INT j = 0; j < 8; j++)
             TamingFlags[i * 8 + j] = (static_cast<BYTE>(Data[i]) >> j) & 1;
-    if (GZkGameMgr && GZkGameMgr->m_FJqRoleAttrMgr)
-        GZkGameMgr->m_FJqRoleAttrMgr->f_UpdateAttr(3, false);
+    if (ZkGame::RoleAttr())
+        ZkGame::RoleAttr()->f_UpdateAttr(3, false);
     unguard;
 }
 
@@ -182,7 +184,7 @@ void FTzPetMgr::PetSpit(BYTE)
 bool FTzPetMgr::PetTrading(BYTE Slot)
 {
     guard(FTzPetMgr::PetTrading);
-    const FZkGUIDataMgr* UI = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    const FZkGUIDataMgr* UI = ZkGame::Ui();
     if (!UI || !UI->bSafeTrade || !IsSlot(Slot))
         return false;
     const DWORD Serial = PetSlots[Slot - 1].PetSerial;

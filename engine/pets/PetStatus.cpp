@@ -9,8 +9,8 @@
 #include "Sound.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/StatusDataType.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "pets/PetFightShared.h"
 #include "roles/FZkPhantomMgr.h"
 #include "roles/effects/HitSound.h"
@@ -131,8 +131,8 @@ void FTzPet::ShowStatus(WORD StatusID, bool bCloned)
         if (!bCloned)
         {
             ZkPlayHitSound(Pawn, LoadSound(TEXT("Other"), TEXT("Charge")), 1.f, 0);
-            if (GZkGameMgr && GZkGameMgr->m_FZkPhantomMgr && Pawn)
-                GZkGameMgr->m_FZkPhantomMgr->AddPhantom(Pawn, 1.5f, PHANTOM_Fade);
+            if (ZkGame::Phantoms() && Pawn)
+                ZkGame::Phantoms()->AddPhantom(Pawn, 1.5f, PHANTOM_Fade);
         }
         AddChargeRibbon();
     }
@@ -142,7 +142,7 @@ void FTzPet::AddChargeRibbon()
 {
     if (!ChargeRibbon)
         ChargeRibbon = new RibbonHandle();
-    if (RibbonEffectMgr* Ribbons = GetRibbonEffectMgr(); Ribbons && Pawn)
+    if (RibbonEffectMgr* Ribbons = ZkGame::Ribbons(); Ribbons && Pawn)
         Ribbons->AddRibbonEffect(ChargeRibbon, ROT_Role, TEXT("Ribbon0b"), TEXT("ZkEffect"), NAME_None,
                                  Pawn->Location, FRotator(0, 0, 0), nullptr, 0, 0, Pawn,
                                  FName(TEXT("b.Weapon02")), FName(TEXT("b.Weapon03")), nullptr, 0);
@@ -189,7 +189,7 @@ void FTzPet::HideStatus(WORD StatusID)
         StatusKnockDown(false, true);
     else if (D->Kind == SK_Charge)
     {
-        if (RibbonEffectMgr* Ribbons = GetRibbonEffectMgr())
+        if (RibbonEffectMgr* Ribbons = ZkGame::Ribbons())
             Ribbons->SetRibbonDying(ChargeRibbon);
         ChargeCount--;
     }

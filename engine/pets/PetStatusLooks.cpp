@@ -10,9 +10,9 @@
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/StatusDataType.h"
+#include "game/manager/ZkGame.h"
 #include "items/ItemDataType.h"
 #include "items/FZkItemMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "pets/PetFightShared.h"
 #include "pets/VORN_Pet_Look_Table.h"
@@ -54,7 +54,7 @@ EDress DressSkins(AActor& Actor, USkeletalMesh& Mesh, char Letter)
 
 const _ZK_ItemDataType* ItemRecord(WORD ItemID)
 {
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
     return Items ? Items->GetItemData(ItemID) : nullptr;
 }
 

@@ -2,7 +2,7 @@
 
 #include "Material.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -34,7 +34,7 @@ UFont* DrawingFont(UCanvas& Canvas, TCHAR C, UFont* Given)
 
 INT GlyphIndex(UFont* Font, TCHAR C)
 {
-    FZkGUIDataMgr* Data = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* Data = ZkGame::Ui();
     if (GIsEditor || !Data)
         return Font->RemapChar(C);
     DWORD& Entry = Data->GlyphCache[C];
@@ -79,7 +79,7 @@ void GetCodeSize(UCanvas& Canvas, UFont* Font, TCHAR FirstDigit, INT Code, INT& 
     {
         // An item link: room for the item's name in brackets.
         Width = 0;
-        FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+        FZkItemMgr* Items = ZkGame::Items();
         const _ZK_ItemDataType* Item = Items ? Items->GetItemData(WORD(Code)) : nullptr;
         if (!Item)
             return;

@@ -11,6 +11,7 @@
 #include "StaticMeshInstance.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/pawns/AZkBasePawn.h"
 #include "roles/pawns/AZkMatineePawns.h"
 #include "roles/pawns/AZkSceneObjPawn.h"
@@ -29,8 +30,7 @@ constexpr FLOAT FadeRange = 255.f;
 
 FLOAT SightFactor()
 {
-    return GZkGameMgr && GZkGameMgr->m_CI_ZkSceneMgr ? GZkGameMgr->m_CI_ZkSceneMgr->GetSightRangeCoeff()
-                                                     : 1.f;
+    return ZkGame::Scene() ? ZkGame::Scene()->GetSightRangeCoeff() : 1.f;
 }
 
 // Static meshes and scene objects fade with their distance. Most actors keep
@@ -123,7 +123,7 @@ UBOOL FLevelSceneNode::GameWithinCullDistance(AActor* Actor, FLOAT SquaredDistan
 
 UBOOL FLevelSceneNode::GameRoutesToGeneralList(AActor* Actor)
 {
-    if (GZkGameMgr && GZkGameMgr->IsInMatinee() && AlwaysRenderedMatineePawn(Actor))
+    if (ZkGame::InMatinee() && AlwaysRenderedMatineePawn(Actor))
         return 1;
     return AlwaysRenderedSceneObject(Actor);
 }

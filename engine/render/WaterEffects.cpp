@@ -5,6 +5,7 @@
 #include "Sound.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "render/AStaticMeshFSActor.h"
 
 namespace ZkWater
@@ -128,7 +129,7 @@ namespace
 // A new effect at the water point, scaled unless its scale is exactly 1.
 AEmitter* SpawnEffect(UClass* Class, const FVector& At, FLOAT Scale)
 {
-    ULevel* Level = GGameEngine ? GGameEngine->GLevel : nullptr;
+    ULevel* Level = ZkGame::Level();
     if (!Level || !Class)
         return nullptr;
     AEmitter* Emitter = Cast<AEmitter>(Level->SpawnActor(Class, NAME_None, At, FRotator(0, 0, 0)));
@@ -151,7 +152,7 @@ void UpdateMoving(const FWaterBodyView& View, APawn* Pawn, BYTE Old, BYTE State,
         KillEmitter(Pawn->MoveWaterEmitter);
         return;
     }
-    if (Pawn == GZkGameMgr->GetMyPawn() && Pawn->AmbientSound != View.StepSound)
+    if (Pawn == ZkGame::MyPawn() && Pawn->AmbientSound != View.StepSound)
         Pawn->AmbientSound = View.StepSound;
     UClass* Change = State == FS_Deep && Old == FS_Shallow   ? View.DeepEffect
                      : State == FS_Shallow && Old == FS_Deep ? View.MoveEffect

@@ -10,7 +10,7 @@
 #include "Sound.h"
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace
@@ -56,13 +56,13 @@ private:
 
 FString SentenceOf(INT StringID)
 {
-    FZkEventMgr* Events = GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
+    FZkEventMgr* Events = ZkGame::Events();
     return Events && Events->EventStr ? Events->EventStr->GetEventString(WORD(StringID)) : FString();
 }
 
 INT LineWidth(UCanvas& Canvas, const FString& Line)
 {
-    FZkGUIDataMgr* Data = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* Data = ZkGame::Ui();
     return Data ? Data->GetTextWidth(Canvas.Font, *Line) : 0;
 }
 

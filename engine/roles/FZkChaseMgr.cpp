@@ -1,7 +1,7 @@
 #include "roles/FZkChaseMgr.h"
 
 #include "Pawn.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/npc/FZkNpc.h"
@@ -70,12 +70,12 @@ void FZkChaseMgr::AddChase(char* MeshName, char* MeshFile, FVector Start, AActor
 
 FZkPlayer* FZkChaseMgr::SearchPlayer(DWORD ID)
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkRoleMgr ? GZkGameMgr->m_FZkRoleMgr->GetPlayerbyID(ID) : nullptr;
+    return ZkGame::Roles() ? ZkGame::Roles()->GetPlayerbyID(ID) : nullptr;
 }
 
 FZkNpc* FZkChaseMgr::SearchNpc(DWORD ID)
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkNpcMgr ? GZkGameMgr->m_FZkNpcMgr->GetNpcbyID(ID) : nullptr;
+    return ZkGame::Npcs() ? ZkGame::Npcs()->GetNpcbyID(ID) : nullptr;
 }
 
 void FZkChaseMgr::AddFirework(BYTE RoleKind, DWORD RoleID, WORD ItemID)

@@ -5,21 +5,20 @@
 #include <cstring>
 
 #include "Engine.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameMgrRecords.h"
+#include "game/manager/ZkGame.h"
 #include "world/CI_ZKGameMapDataManager.h"
+#include "world/MapPathTurn.h"
 
 namespace ZkRoles
 {
 inline CI_ZKGameMapDataManager* MapData()
 {
-    return GGameEngine ? GGameEngine->MapDataManager : nullptr;
+    return ZkGame::Map();
 }
 
-inline ULevel* Level()
-{
-    return GGameEngine ? GGameEngine->GLevel : nullptr;
-}
+using ZkGame::Level;
 
 // The map's origin: grid offsets are counted from it.
 inline FVector MapOrigin()
@@ -59,7 +58,7 @@ inline ZkMap::FI_PathTurn TurnAt(const FVector& Location, BYTE Floor)
 // The own role's ID from the login's role record, 0 before it.
 inline DWORD OwnRoleID()
 {
-    return GZkGameMgr && GZkGameMgr->GetMyRoleData() ? GZkGameMgr->GetMyRoleData()->Lobby.RoleID : 0;
+    return ZkGame::MyRoleData() ? ZkGame::MyRoleData()->Lobby.RoleID : 0;
 }
 
 inline UViewport* FirstViewport()

@@ -1,8 +1,9 @@
 #include "society/AllyNotices.h"
 
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 
 #include <cstdarg>
 
@@ -12,7 +13,7 @@ const BYTE AllyLineKind = 7;
 
 _ZK_RoleLobbyData* OwnLobby()
 {
-    return GZkGameMgr && GZkGameMgr->GetMyRoleData() ? GZkGameMgr->GetMyRoleLobbyData() : nullptr;
+    return ZkGame::MyRoleData() ? ZkGame::MyRoleLobbyData() : nullptr;
 }
 } // namespace
 
@@ -28,7 +29,7 @@ void Announce(const char* Big5Template, ...)
 
 void RefreshIfOpen(const TCHAR* Page, INT Code)
 {
-    if (ZkPageOpen(Page))
+    if (ZkUi::PageOpen(Page))
         Refresh(Page, Code);
 }
 

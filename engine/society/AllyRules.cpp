@@ -7,9 +7,10 @@
 
 #include "CodePage.h"
 #include "combat/FZkFightMgr.h"
-#include "game/hooks/BaseGUIController.h"
+#include "data/OnlineRecord.h"
 #include "game/manager/FZkGameMgr.h"
-#include "net/OnlineRecord.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 
@@ -37,12 +38,12 @@ bool NameIsValid(std::string Big5)
 
 INT TeamSize()
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkFightMgr ? GZkGameMgr->m_FZkFightMgr->GetTeamMemberCount() : 0;
+    return ZkGame::Fight() ? ZkGame::Fight()->GetTeamMemberCount() : 0;
 }
 
 const _ZK_RoleOnlineData* OnlineRecord(DWORD RoleID)
 {
-    FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
+    FZkRoleMgr* Roles = ZkGame::Roles();
     _ZK_RoleOnlineData* const* Found = Roles ? Roles->GetZkOnlinePlayerHash()->Find(RoleID) : nullptr;
     return Found ? *Found : nullptr;
 }
@@ -143,10 +144,9 @@ bool FXqSocietyMgr::CanConferAllyMemberTitle(DWORD RoleID, const TCHAR* Title, b
         return true;
     if (Big5.size() > TitleBytes)
     {
-        if (bShow && GGUIController)
-            GGUIController->AddHUDMsg(
-                FColor(255, 64, 64, 255), 3.f,
-                FString::Printf(*appBig5ToString("文字長度不可超過%d個中文"), TitleBytes / 2));
+        if (bShow && ZkUi::Present())
+            ZkUi::HudMsg(FColor(255, 64, 64, 255), 3.f,
+                         FString::Printf(*appBig5ToString("文字長度不可超過%d個中文"), TitleBytes / 2));
         return false;
     }
     if (NameIsValid(Big5))
@@ -170,7 +170,7 @@ TCHAR* FXqSocietyMgr::GetGuildAllyTitleFromOnlineData(DWORD RoleID)
     const _ZK_RoleOnlineData* Online = OnlineRecord(RoleID);
     if (!Online || !IsGuildBriefDatumExists(Online->GuildID))
         return Text;
-    FZkPlayer* Player = GZkGameMgr->m_FZkRoleMgr->GetPlayerbyID(RoleID);
+    FZkPlayer* Player = ZkGame::Roles()->GetPlayerbyID(RoleID);
     if (!Player)
         return Text;
     const EGuildRank GuildRank = static_cast<EGuildRank>(Online->GuildRank);

@@ -4,7 +4,7 @@
 // (to 14 for names, 10 for titles) and so are the bytes that follow.
 #pragma once
 
-#include "net/PacketReader.h"
+#include "data/PacketReader.h"
 
 class FXqSocietyMgr;
 

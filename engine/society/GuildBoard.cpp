@@ -6,7 +6,7 @@
 #include "society/FXqSocietyMgr.h"
 
 #include "CodePage.h"
-#include "net/PacketReader.h"
+#include "data/PacketReader.h"
 #include "society/GuildNotices.h"
 
 #include <algorithm>

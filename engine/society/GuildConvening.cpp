@@ -8,9 +8,10 @@
 #include "GameEngine.h"
 #include "data/ZKNet.h"
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/GuildNotices.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -34,32 +35,26 @@ const INT ConveneBoxNumber = 15;
 // whole program).
 FLOAT GMinuteClock = 0.f;
 
-FXqSocietyMgr* Society()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
-}
+using ZkGame::Society;
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 // Whether the current scene blocks convening and going to a convener.
 bool SceneBlocksTeleport()
 {
-    const SceneAttrRecord* Scene = GZkGameMgr ? GZkGameMgr->m_SceneAttr : nullptr;
+    const SceneAttrRecord* Scene = ZkGame::SceneAttr();
     return !Scene || (Scene->NoTeleportIn && Scene->NoTeleport);
 }
 
 bool IsGathering()
 {
-    const FZkPlayer* Me = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    const FZkPlayer* Me = ZkGame::MyPlayer();
     return Me && Me->IsCollecting();
 }
 
 const sCostGleafData* ConveneCost()
 {
-    FZkGUIDataMgr* Model = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* Model = ZkGame::Ui();
     return Model ? Model->GetCostGleafDataByFuncID(ConveneCostFunction) : nullptr;
 }
 
@@ -132,12 +127,11 @@ void FXqSocietyMgr::UseGuildSOS()
     if (!IsValidUseGuildSOS(true))
         return;
     GuildUi::CloseYesNo();
-    if (FZkGUIDataMgr* Model = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr)
+    if (FZkGUIDataMgr* Model = ZkGame::Ui())
         Model->OpenMessageBox(
             appBig5ToString("召集令|可對同分流所有在線幫會成員發出召集令，|特定場景無法召集|您確定要使用？"),
             SendOrder, nullptr, 0, 0, false);
-    if (GGUIController)
-        GGUIController->eventSetModal(FString(GuildUi::SocietyPage), FString(GuildUi::YesNoPage), 1, 0);
+    ZkUi::Modal(FString(GuildUi::SocietyPage), FString(GuildUi::YesNoPage), 1, 0);
     unguard;
 }
 
@@ -152,7 +146,7 @@ bool FXqSocietyMgr::IsValidUseGuildSOS(bool)
     if (RoleGuild.SOSMinutes >= 1)
         return true;
     // No convening time left: the player may buy an order.
-    FZkGUIDataMgr* Model = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* Model = ZkGame::Ui();
     const sCostGleafData* Cost = ConveneCost();
     if (!Model || !Cost)
         return false;
@@ -198,7 +192,7 @@ void FXqSocietyMgr::RemoveGuildSOS(DWORD RoleID)
 void FXqSocietyMgr::CheckGoConvene(const FXQ_GuildSOSDatum& Datum)
 {
     guard(FXqSocietyMgr::CheckGoConvene);
-    CI_ZkSceneMgr* Scenes = GZkGameMgr ? GZkGameMgr->m_CI_ZkSceneMgr : nullptr;
+    CI_ZkSceneMgr* Scenes = ZkGame::Scene();
     const SceneAttrRecord* Scene = Scenes ? Scenes->GetSceneAttr(Datum.SceneNo) : nullptr;
     if (!Scene)
         return;
@@ -207,14 +201,14 @@ void FXqSocietyMgr::CheckGoConvene(const FXQ_GuildSOSDatum& Datum)
                 Datum.Name, *appBig5ToString(Scene->Name, sizeof(Scene->Name)), INT(Datum.X), INT(Datum.Y));
     GuildUi::CloseYesNo();
     Convener = Datum.RoleID;
-    if (FZkGUIDataMgr* Model = GZkGameMgr->m_FZkGUIDataMgr)
+    if (FZkGUIDataMgr* Model = ZkGame::Ui())
         Model->OpenMessageBox(FString(Text), GoToConvener, nullptr, ConveneBoxNumber, 0, false);
     unguard;
 }
 
 bool FXqSocietyMgr::IsValidSaveGuildMember(DWORD ConvenerID, bool bShow)
 {
-    if (GZkGameMgr && GZkGameMgr->m_FZkEventMgr && GZkGameMgr->m_FZkEventMgr->bEventRunning)
+    if (ZkGame::Events() && ZkGame::Events()->bEventRunning)
         return GuildUi::Red(bShow, "事件中，無法傳送"), false;
     if (IsGathering())
         return GuildUi::Red(bShow, "啟動能源聚合中，不可使用傳送功能 "), false;

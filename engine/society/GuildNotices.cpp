@@ -1,7 +1,8 @@
 #include "society/GuildNotices.h"
 
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "society/FXqSocietyMgr.h"
 
 #include <cstdarg>
@@ -9,10 +10,6 @@
 
 namespace
 {
-_ZK_RoleDataType* OwnRecord()
-{
-    return GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
-}
 } // namespace
 
 namespace GuildUi
@@ -27,34 +24,33 @@ void Line(BYTE Kind, const char* Big5Template, ...)
 
 void Hud(FColor Colour, FLOAT Seconds, const TCHAR* Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Colour, Seconds, FString(Text));
+    ZkUi::HudMsg(Colour, Seconds, FString(Text));
 }
 
 void CloseYesNo()
 {
-    if (ZkPageOpen(YesNoPage))
-        GGUIController->eventCloseZKMenu(FString(YesNoPage));
+    if (ZkUi::PageOpen(YesNoPage))
+        ZkUi::CloseMenu(FString(YesNoPage));
 }
 
 DWORD OwnRoleID()
 {
-    return OwnRecord() ? OwnRecord()->Lobby.RoleID : 0;
+    return ZkGame::MyRoleData() ? ZkGame::MyRoleData()->Lobby.RoleID : 0;
 }
 
 WORD OwnLevel()
 {
-    return OwnRecord() ? OwnRecord()->Lobby.Level : 0;
+    return ZkGame::MyRoleData() ? ZkGame::MyRoleData()->Lobby.Level : 0;
 }
 
 DWORD OwnMoney()
 {
-    return OwnRecord() ? static_cast<DWORD>(OwnRecord()->Attrib.Money) : 0;
+    return ZkGame::MyRoleData() ? static_cast<DWORD>(ZkGame::MyRoleData()->Attrib.Money) : 0;
 }
 
 void ClearOwnGuild()
 {
-    if (_ZK_RoleDataType* Record = OwnRecord())
+    if (_ZK_RoleDataType* Record = ZkGame::MyRoleData())
     {
         Record->Lobby.GuildID = 0;
         Record->Lobby.GuildRank = 0;
@@ -64,7 +60,7 @@ void ClearOwnGuild()
 
 void FXqSocietyMgr::ShowDonateMsg(const TCHAR* Text)
 {
-    if (!GGUIController || !Text)
+    if (!ZkUi::Present() || !Text)
         return;
     // One alliance line for each "|"-separated part.
     const FString Whole(Text);

@@ -5,8 +5,9 @@
 #include "society/FXqSocietyMgr.h"
 
 #include "CodePage.h"
+#include "data/OnlineRecord.h"
 #include "game/manager/FZkGameMgr.h"
-#include "net/OnlineRecord.h"
+#include "game/manager/ZkGame.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/GuildNotices.h"
@@ -86,8 +87,7 @@ bool FXqSocietyMgr::IsValidUseGuildCoffer(bool bShow)
 
 INT FXqSocietyMgr::CanResignGuild(bool bShow)
 {
-    const SceneAttrRecord* Scene =
-        GZkGameMgr && GZkGameMgr->m_CI_ZkSceneMgr ? GZkGameMgr->m_SceneAttr : nullptr;
+    const SceneAttrRecord* Scene = ZkGame::Scene() ? ZkGame::SceneAttr() : nullptr;
     if (!Scene || !RoleGuild.GuildID)
         return 0;
     if (Scene->NoGuildLeave)
@@ -169,8 +169,8 @@ bool FXqSocietyMgr::CanConferGuildMemberTitle(DWORD RoleID, const TCHAR* Title, 
 
 bool FXqSocietyMgr::CanInviteJoinGuild(DWORD RoleID)
 {
-    const FZkPlayer* Me = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
-    FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
+    const FZkPlayer* Me = ZkGame::MyPlayer();
+    FZkRoleMgr* Roles = ZkGame::Roles();
     if (!Me || !Roles || !Me->GuildID || !Me->GuildRank)
         return false;
     const _ZK_RoleOnlineData* Online = Roles->GetZkOnlinePlayerHash()->FindRef(RoleID);

@@ -6,11 +6,11 @@
 
 #include "CodePage.h"
 #include "Engine.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
-#include "net/PacketReader.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 
@@ -23,10 +23,7 @@ const INT NameBytes = 14;
 // The strongholds of a king scene and the flags of a challenge scene.
 const INT MarksPerScene = 4;
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 void AskFlag(WORD AllyID)
 {
@@ -49,7 +46,7 @@ void FXqSocietyMgr::SetAllyBriefDatum(WORD AllyID, const FXQ_AllyBriefDatum& Dat
     guard(FXqSocietyMgr::SetAllyBriefDatum);
     StoreBrief(*this, AllyID, Datum);
     // The name plates of the alliance's players take the new name and force.
-    FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
+    FZkRoleMgr* Roles = ZkGame::Roles();
     if (!Roles)
         return;
     for (TMap<DWORD, FZkPlayer*>::TIterator It(*Roles->GetZkPlayerHash()); It; ++It)
@@ -117,10 +114,8 @@ void FXqSocietyMgr::UpdateBriefAllyDatum(const char* Payload, INT Length)
         appStrncpy(OldName, Copy.Name, ARRAY_COUNT(OldName));
         AllyUi::StoreText(Copy.Name, ARRAY_COUNT(Copy.Name), Name, NameLength);
         SetAllyBriefDatum(AllyID, Copy);
-        if (GGUIController)
-            GGUIController->AddHUDMsg(
-                FColor(255, 255, 0, 255), 5.f,
-                FString::Printf(*appBig5ToString("<%s>已將名稱更改為<%s>"), OldName, Copy.Name));
+        ZkUi::HudMsg(FColor(255, 255, 0, 255), 5.f,
+                     FString::Printf(*appBig5ToString("<%s>已將名稱更改為<%s>"), OldName, Copy.Name));
         AllyUi::RefreshIfOpen(TEXT("ZKGUI.XQ_Top"), 1);
         return;
     }
@@ -168,13 +163,13 @@ void FXqSocietyMgr::UpdateBriefAllyDatum(const char* Payload, INT Length)
 // the alliance holds.
 void FXqSocietyMgr::AskFlagHolders(WORD AllyID)
 {
-    FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
+    FZkRoleMgr* Roles = ZkGame::Roles();
     if (Roles && Roles->IsExistAllyPlayer(AllyID))
     {
         AskFlag(AllyID);
         return;
     }
-    const WORD Scene = GZkGameMgr ? GZkGameMgr->m_SceneNo : 0;
+    const WORD Scene = ZkGame::Root() ? ZkGame::SceneNo() : 0;
     if (GetKingAllyFlagIdx(Scene, 1) >= 0)
         for (INT Stronghold = 1; Stronghold <= MarksPerScene; Stronghold++)
             if (GetKingAllyID(Scene, Stronghold) == AllyID)

@@ -1,10 +1,9 @@
 // The alliance challenge's flags: who holds each of the sixteen flags of the
 // four challenge scenes. Flags are counted 1 to 4 within the current scene;
 // outside the challenge scenes the first scene's row is meant.
+#include "game/manager/ZkGame.h"
 #include "society/ContestTables.h"
 #include "society/FXqSocietyMgr.h"
-
-#include "game/manager/FZkGameMgr.h"
 
 #include <cstring>
 
@@ -14,7 +13,7 @@ namespace
 {
 WORD CurrentScene()
 {
-    return GZkGameMgr ? GZkGameMgr->m_SceneNo : 0;
+    return ZkGame::Root() ? ZkGame::SceneNo() : 0;
 }
 
 // The flag index of a flag of the current scene; may fall outside 0 to 15.

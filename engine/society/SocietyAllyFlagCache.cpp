@@ -11,6 +11,7 @@
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 
 #include <cstring>
 #include <string>
@@ -39,7 +40,7 @@ std::string CachePath()
 
 void AskFlag(WORD AllyID)
 {
-    if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+    if (UZKNet* Net = ZkGame::Net())
         Net->Send_AskAllyFlagData(AllyID, 0);
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include "Engine.h"
 #include "events/FZkEventMgr.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/devices/FZkDevice.h"
 #include "roles/devices/FZkDeviceMgr.h"
 #include "roles/pawns/AZkDevicePawn.h"
@@ -58,7 +59,7 @@ void FXqSocietyMgr::SetAllyFlagTex(WORD AllyID, DWORD Version, const char* Data,
 // scene held by the alliance take its new picture.
 void FXqSocietyMgr::RefreshFlagHolders(WORD AllyID)
 {
-    FZkGameMgr* Mgr = GZkGameMgr;
+    FZkGameMgr* Mgr = ZkGame::Root();
     if (!Mgr || !Mgr->m_FZkDeviceMgr || !Mgr->m_FZkEventMgr)
         return;
     FZkEventMgr& Events = *Mgr->m_FZkEventMgr;

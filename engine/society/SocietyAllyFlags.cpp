@@ -6,8 +6,8 @@
 #include "society/SocietyFlags.h"
 
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 
 #include <cstring>
 
@@ -21,12 +21,11 @@ const INT AllyBook = 2;
 void OpenQuestBook(WORD FlagID)
 {
     const INT ID = FlagID;
-    FZkEventPlot* Plot =
-        GZkGameMgr && GZkGameMgr->m_FZkEventMgr ? GZkGameMgr->m_FZkEventMgr->m_FZkEventPlot : nullptr;
-    if (ID < PlotFirst || ID > PlotLast || !Plot || !GGUIController || Plot->GetAllyDTitle(ID).Len() == 0)
+    FZkEventPlot* Plot = ZkGame::Events() ? ZkGame::Events()->m_FZkEventPlot : nullptr;
+    if (ID < PlotFirst || ID > PlotLast || !Plot || !ZkUi::Present() || Plot->GetAllyDTitle(ID).Len() == 0)
         return;
-    GGUIController->eventOpenMenu(FString(AllyUi::QuestBookPage),
-                                  FString::Printf(TEXT("%d:%d"), AllyBook, ID), FString(TEXT("2")));
+    ZkUi::OpenMenu(FString(AllyUi::QuestBookPage), FString::Printf(TEXT("%d:%d"), AllyBook, ID),
+                   FString(TEXT("2")));
 }
 } // namespace
 

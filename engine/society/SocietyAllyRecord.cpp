@@ -5,8 +5,8 @@
 #include "society/FXqSocietyMgr.h"
 
 #include "CodePage.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 
 #include <algorithm>
 #include <cstring>
@@ -170,7 +170,7 @@ void FXqSocietyMgr::ResignAlly()
     std::memset(&RoleAlly, 0, sizeof(RoleAlly));
     AllyUi::Refresh(AllyUi::SocietyPage, 500);
     AllyUi::Refresh(AllyUi::SocietyPage, 700);
-    if (ZkPageOpen(AllyUi::WarehousePage))
-        GGUIController->eventCloseZKMenu(FString(AllyUi::WarehousePage));
+    if (ZkUi::PageOpen(AllyUi::WarehousePage))
+        ZkUi::CloseMenu(FString(AllyUi::WarehousePage));
     unguard;
 }

@@ -2,7 +2,7 @@
 // fields. Each kind reads all its fields before it changes anything, so a
 // message that does not fit changes nothing; after a kind's work the
 // society page is refreshed, unless the kind stopped.
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/ZkUi.h"
 #include "society/AllyNotices.h"
 #include "society/AllyWire.h"
 #include "society/FXqSocietyMgr.h"
@@ -12,6 +12,7 @@
 #include "data/ZKNet.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "Engine.h"
@@ -33,10 +34,7 @@ const INT NameBytes = 14;
 const INT ShortTextBytes = 10;
 const INT BulletinChars = 400;
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 FXQ_RoleAllyDatum& Ally(FXqSocietyMgr& S)
 {
@@ -46,13 +44,13 @@ FXQ_RoleAllyDatum& Ally(FXqSocietyMgr& S)
 // Re-applies the user's player-hiding choice after the member list changed.
 void HidePlayersAgain()
 {
-    if (!GZkGameMgr || !GZkGameMgr->m_FZkRoleMgr)
+    if (!ZkGame::Roles())
         return;
     const BYTE Mode = GZkGameMgr->ShowPlayerMode;
     if (Mode == 0)
-        GZkGameMgr->m_FZkRoleMgr->HideOtherPlayers(2);
+        ZkGame::Roles()->HideOtherPlayers(2);
     else if (Mode == 1 || Mode == 3 || Mode == 4)
-        GZkGameMgr->m_FZkRoleMgr->HideOtherPlayers(1);
+        ZkGame::Roles()->HideOtherPlayers(1);
 }
 
 // A warehouse slot (1-based) as an index, or -1 outside 1 to 120.
@@ -148,8 +146,8 @@ EStep Leader(FXqSocietyMgr& S, FPacketReader& In)
         S.UpdateAllyMemberRank(NewGuild, ALLY_RANK_Leader);
     }
     AllyUi::RefreshIfOpen(AllyUi::WarehousePage, 5);
-    if (GZkGameMgr && GZkGameMgr->m_XQ_RookieGuideMgr)
-        GZkGameMgr->m_XQ_RookieGuideMgr->TriggerLesson(XQ_RookieGuideMgr::ERGC_AllyLeader);
+    if (ZkGame::Guide())
+        ZkGame::Guide()->TriggerLesson(XQ_RookieGuideMgr::ERGC_AllyLeader);
     return EStep::Refresh;
 }
 
@@ -436,7 +434,7 @@ EStep WarehouseTake(FXqSocietyMgr& S, FPacketReader& In)
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return EStep::Cut;
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
     if (!Items)
         return EStep::Stop;
     const INT Index = WarehouseIndex(Slot) >= 0 ? Slot - 1 : ALLY_WAREHOUSE_SLOTS - 1;
@@ -559,7 +557,7 @@ EStep WarehouseRights(FXqSocietyMgr& S, FPacketReader& In)
 
 void AskApplicants()
 {
-    if (ZkPageOpen(AllyUi::SocietyPage))
+    if (ZkUi::PageOpen(AllyUi::SocietyPage))
         if (UZKNet* N = Net())
             N->Send_AllyApplicantChanged();
 }

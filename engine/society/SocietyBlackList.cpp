@@ -6,6 +6,7 @@
 #include "CodePage.h"
 #include "FileManager.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ const INT NameLineBytes = 31;
 // GUI data or a save folder name that names one folder.
 std::string BlackListPath()
 {
-    FZkGameMgr* Mgr = GZkGameMgr;
+    FZkGameMgr* Mgr = ZkGame::Root();
     if (!Mgr || !Mgr->GetMyRoleData())
     {
         GNull->Logf(TEXT("Can't find Player Role Data"));

@@ -1,7 +1,7 @@
 #include "society/SocietyFlags.h"
 
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "society/SocietyNotices.h"
 
@@ -31,8 +31,8 @@ void StoreSocietyDynamicFlag(FXQ_GADynamicFlag* Flags, INT Count, const FXQ_GADy
         OnNew(Flag.FlagID);
         SocietyUi::Refresh(SocietyUi::QuestBookPage, 1);
     }
-    if (GZkGameMgr && GZkGameMgr->m_FZkNpcMgr)
-        GZkGameMgr->m_FZkNpcMgr->CheckMissionHint();
+    if (ZkGame::Npcs())
+        ZkGame::Npcs()->CheckMissionHint();
     if (GGUIController)
         GGUIController->CheckTrack();
     SocietyUi::Refresh(SocietyUi::QuestTrackPage, 0);

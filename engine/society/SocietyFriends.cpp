@@ -6,8 +6,8 @@
 #include "CodePage.h"
 #include "GameEngine.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/GuildNotices.h"
 
@@ -105,10 +105,10 @@ void FXqSocietyMgr::AddNewFate(DWORD RoleID)
     for (const FXQ_FateDatum& Fate : FateList)
         if (Fate.RoleID == RoleID)
             return GuildUi::Line(GuildUi::PlainLine, "此人已在有緣人名單中");
-    FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
+    FZkRoleMgr* Roles = ZkGame::Roles();
     const FString Name = appBig5ToString(Roles ? Roles->GetNamebyRoleID(RoleID) : "");
     GuildUi::Line(GuildUi::PlainLine, "邀請%s結為有緣人，等待回應中...", *Name);
-    if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+    if (UZKNet* Net = ZkGame::Net())
         Net->Send_InviteFate(RoleID);
     unguard;
 }

@@ -4,7 +4,7 @@
 
 #include "GameEngine.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/GuildNotices.h"
@@ -16,15 +16,9 @@
 
 namespace
 {
-FZkRoleMgr* Roles()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
-}
+using ZkGame::Roles;
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 } // namespace
 
 void FXqSocietyMgr::SetGuildBriefDatum(WORD GuildID, const FXQ_GuildBriefDatum& Datum)

@@ -3,8 +3,8 @@
 #include "society/FXqSocietyMgr.h"
 
 #include "CodePage.h"
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
-#include "net/PacketReader.h"
 #include "society/GuildNotices.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 
 #include "CodePage.h"
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "society/GuildNotices.h"
 #include "society/SocietyFlags.h"
 
@@ -38,14 +38,13 @@ bool OpensQuestBook(WORD FlagID)
 void OpenQuestBook(WORD FlagID)
 {
     const INT ID = FlagID;
-    FZkEventPlot* Plot =
-        GZkGameMgr && GZkGameMgr->m_FZkEventMgr ? GZkGameMgr->m_FZkEventMgr->m_FZkEventPlot : nullptr;
-    if (!OpensQuestBook(FlagID) || !Plot || !GGUIController)
+    FZkEventPlot* Plot = ZkGame::Events() ? ZkGame::Events()->m_FZkEventPlot : nullptr;
+    if (!OpensQuestBook(FlagID) || !Plot || !ZkUi::Present())
         return;
     const FString Title = Plot->GetOrgDTitle(ID);
     if (**Title)
-        GGUIController->eventOpenMenu(FString(GuildUi::QuestBookPage), FString::Printf(TEXT("%d:%d"), 1, ID),
-                                      FString(TEXT("2")));
+        ZkUi::OpenMenu(FString(GuildUi::QuestBookPage), FString::Printf(TEXT("%d:%d"), 1, ID),
+                       FString(TEXT("2")));
 }
 } // namespace
 

@@ -6,11 +6,12 @@
 
 #include "CodePage.h"
 #include "GameEngine.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
-#include "net/PacketReader.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/GuildNotices.h"
 #include "society/guide/XQ_RookieGuideMgr.h"
@@ -28,10 +29,7 @@ enum
     INTRO_BYTES = 100,
 };
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 // A name field of at most Max bytes (longer lengths count as Max).
 struct FName14
@@ -49,13 +47,13 @@ FName14 ReadName(FPacketReader& In, INT Max)
 
 void HidePlayersBySetting()
 {
-    if (GZkGameMgr && GZkGameMgr->m_FZkRoleMgr)
-        GZkGameMgr->m_FZkRoleMgr->HideOtherPlayers(GZkGameMgr->ShowPlayerMode);
+    if (ZkGame::Roles())
+        ZkGame::Roles()->HideOtherPlayers(GZkGameMgr->ShowPlayerMode);
 }
 
 void ApplicantsChanged()
 {
-    if (ZkPageOpen(GuildUi::SocietyPage))
+    if (ZkUi::PageOpen(GuildUi::SocietyPage))
         if (UZKNet* N = Net())
             N->Send_GuildApplicantChanged();
 }
@@ -155,8 +153,8 @@ void FXqSocietyMgr::UpdateRoleGuildDatum(const char* Payload, INT Length)
         }
         if (New)
             UpdateGuildMemberRank(NewLeader, GUILD_RANK_Leader);
-        if (GZkGameMgr && GZkGameMgr->m_XQ_RookieGuideMgr)
-            GZkGameMgr->m_XQ_RookieGuideMgr->TriggerLesson(XQ_RookieGuideMgr::ERGC_GuildLeader);
+        if (ZkGame::Guide())
+            ZkGame::Guide()->TriggerLesson(XQ_RookieGuideMgr::ERGC_GuildLeader);
         break;
     }
     case 6:
@@ -426,7 +424,7 @@ void FXqSocietyMgr::UpdateBriefGuildDatum(const char* Payload, INT Length)
         appSnprintf(Text, STATIC_STRING_SIZE, *appBig5ToString("<%s>已將名稱更改為<%s>"), OldName,
                     Brief.Name);
         GuildUi::Hud(FColor(255, 255, 0, 255), 5.f, Text);
-        if (ZkPageOpen(GuildUi::TopPage))
+        if (ZkUi::PageOpen(GuildUi::TopPage))
             GuildUi::Refresh(GuildUi::TopPage, 1);
         return;
     }

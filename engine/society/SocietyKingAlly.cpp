@@ -5,7 +5,7 @@
 #include "society/FXqSocietyMgr.h"
 
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
 
 #include <cstring>
@@ -130,7 +130,7 @@ void FXqSocietyMgr::ClearKingAllyScore()
 
 bool FXqSocietyMgr::CheckInKingAllyActivity(INT Mode)
 {
-    FZkPlayer* Me = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    FZkPlayer* Me = ZkGame::MyPlayer();
     if (!Me || RoleAlly.AllyID == 0)
         return false;
     const bool bMarked = GetAllyStaticFlag(KingAllyStaticFlag) && Me->IsInStatusKind(KingAllyStatusKind);
@@ -138,7 +138,7 @@ bool FXqSocietyMgr::CheckInKingAllyActivity(INT Mode)
         return bMarked;
     if (!GGUIController || !bMarked)
         return false;
-    const WORD Scene = GZkGameMgr->m_SceneNo;
+    const WORD Scene = ZkGame::SceneNo();
     if (KingSceneOrder(Scene) < 0)
         return false;
     if (GetKingAllySelectServer(Scene) != GGUIController->SelectServerNo % 100)

@@ -1,7 +1,7 @@
 #include "society/SocietyNotices.h"
 
 #include "CodePage.h"
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/ZkUi.h"
 
 #include <cstring>
 #include <set>
@@ -12,7 +12,7 @@ namespace SocietyUi
 {
 void LineV(BYTE Kind, const char* Big5Template, va_list Args)
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
     TCHAR* Text = appStaticString1024();
     appVsnprintf(Text, STATIC_STRING_SIZE, *appBig5ToString(Big5Template), Args);
@@ -21,20 +21,18 @@ void LineV(BYTE Kind, const char* Big5Template, va_list Args)
 
 void ChatText(const TCHAR* Text, BYTE Kind)
 {
-    if (GGUIController)
-        GGUIController->MsgRcv(Text, 0, nullptr, nullptr, Kind, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text, Kind);
 }
 
 void Refresh(const TCHAR* Page, INT Code)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(Page), Code);
+    ZkUi::UpdatePage(FString(Page), Code);
 }
 
 void Red(bool bShow, const char* Big5Text, FLOAT Seconds)
 {
-    if (bShow && GGUIController)
-        GGUIController->AddHUDMsg(FColor(255, 64, 64, 255), Seconds, appBig5ToString(Big5Text));
+    if (bShow && ZkUi::Present())
+        ZkUi::HudMsg(FColor(255, 64, 64, 255), Seconds, appBig5ToString(Big5Text));
 }
 
 void Dropped(const char* Parser, INT Kind, INT Length)

@@ -5,9 +5,9 @@
 
 #include "CodePage.h"
 #include "combat/FZkFightMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/SocietyNotices.h"
 #include "society/SocietyTrace.h"
@@ -21,8 +21,7 @@ namespace
 {
 void RedHUD(const char* Big5Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(FColor(255, 0, 0, 255), 5.f, appBig5ToString(Big5Text));
+    ZkUi::HudMsg(FColor(255, 0, 0, 255), 5.f, appBig5ToString(Big5Text));
 }
 
 bool SceneForbidsTeleport()
@@ -33,7 +32,7 @@ bool SceneForbidsTeleport()
 
 bool IsGathering()
 {
-    const FZkPlayer* Me = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    const FZkPlayer* Me = ZkGame::MyPlayer();
     return Me && Me->IsCollecting();
 }
 
@@ -70,13 +69,13 @@ void FXqSocietyMgr::TraceTeleport(BYTE PartyFlag, BYTE Kind, FString Name)
     }
     if (PartyFlag == 1)
     {
-        const FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+        const FZkFightMgr* Fight = ZkGame::Fight();
         if (!Fight)
             return;
         if (Fight->GetTeamMemberCount() < 2)
             return Chat("您尚未組隊，請使用個人追蹤傳送功能!");
     }
-    if (!GZkGameMgr || !GZkGameMgr->m_FZkGUIDataMgr)
+    if (!ZkGame::Ui())
         return ClearTrace();
     ChooseMode(*this, PartyFlag, Kind, Name);
     if (TraceData.Mode < MODE_FriendAlone || !TraceData.Target)
@@ -86,8 +85,7 @@ void FXqSocietyMgr::TraceTeleport(BYTE PartyFlag, BYTE Kind, FString Name)
         return;
     }
     const WORD Function = PriceFunction(TraceData.Mode);
-    const sCostGleafData* Price =
-        Function ? GZkGameMgr->m_FZkGUIDataMgr->GetCostGleafDataByFuncID(Function) : nullptr;
+    const sCostGleafData* Price = Function ? ZkGame::Ui()->GetCostGleafDataByFuncID(Function) : nullptr;
     if (!Price && TraceData.Mode != MODE_TeamMember)
         return ClearTrace();
     Pay(*this, PartyFlag, Price, Name);

@@ -5,10 +5,11 @@
 #include "society/FXqSocietyMgr.h"
 
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/SocietyTrace.h"
+#include "world/FZkPathMove.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ enum EKind : BYTE
 
 DWORD RoleIDByName(const FString& Name)
 {
-    FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
+    FZkRoleMgr* Roles = ZkGame::Roles();
     return Roles ? Roles->GetRoleIDbyName(*Name) : 0;
 }
 

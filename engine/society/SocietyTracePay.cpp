@@ -8,9 +8,10 @@
 #include "GameEngine.h"
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "roles/RoleWorld.h"
 #include "society/SocietyNotices.h"
@@ -40,14 +41,14 @@ struct FCards
 
 WORD BagItemID(INT Index)
 {
-    const _ZK_RoleObjType* Bag = GZkGameMgr ? GZkGameMgr->GetMyObjData() : nullptr;
+    const _ZK_RoleObjType* Bag = ZkGame::MyObjData();
     return Bag && Index >= 0 && Index < _ZK_RoleObjType::PLACES ? Bag->Items[Index].ItemID : 0;
 }
 
 FCards CountCards(FXQ_TraceDatum& Trace)
 {
     FCards Cards;
-    const FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    const FZkItemMgr* Items = ZkGame::Items();
     if (!Items)
         return Cards;
     const WORD Effect = Trace.Mode == MODE_CallToSide ? PagerEffect : TeleportCardEffect;
@@ -83,7 +84,7 @@ FString ItemName(const sCostGleafData* Price)
 
 void Ask(const FString& Text, FZkGUIDataMgr::FAnswerProc Yes)
 {
-    if (FZkGUIDataMgr* Model = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr)
+    if (FZkGUIDataMgr* Model = ZkGame::Ui())
         Model->OpenMessageBox(Text, Yes, NoAction, 0, 0, false);
 }
 
@@ -94,15 +95,14 @@ void Chat(const char* Big5Text)
 
 void HUD(FColor Colour, FLOAT Seconds, const char* Big5Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Colour, Seconds, appBig5ToString(Big5Text));
+    ZkUi::HudMsg(Colour, Seconds, appBig5ToString(Big5Text));
 }
 
 // A member a party teleport cannot bring: in a scene closed both ways, or
 // not accepting teleports.
 bool Unreachable(const FZkFightMgr& Fight, INT Index)
 {
-    const CI_ZkSceneMgr* Scenes = GZkGameMgr ? GZkGameMgr->m_CI_ZkSceneMgr : nullptr;
+    const CI_ZkSceneMgr* Scenes = ZkGame::Scene();
     const SceneAttrRecord* Scene = Scenes ? Scenes->GetSceneAttr(Fight.GetTeamMemberSceneID(Index)) : nullptr;
     return (Scene && Scene->NoTeleportIn == 1 && Scene->NoTeleport == 1) || !Fight.TeleportAccept[Index];
 }
@@ -111,7 +111,7 @@ bool Unreachable(const FZkFightMgr& Fight, INT Index)
 FString PartyQuestion(const char* Big5Template, const FString& Name, INT Amount)
 {
     FString Text = Printf(Big5Template, *Name, Amount);
-    const FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    const FZkFightMgr* Fight = ZkGame::Fight();
     bool bListed = false;
     const INT Members = Fight ? Fight->GetTeamMemberCount() : 0;
     for (INT i = 0; i < Members && i < FZkFightMgr::MAX_TEAM_MEMBERS; i++)
@@ -127,10 +127,7 @@ FString PartyQuestion(const char* Big5Template, const FString& Name, INT Amount)
     return Text;
 }
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 // The called player has accepted: the confirmation goes at once.
 void ConfirmCall(FXqSocietyMgr& Society, BYTE PayKind, WORD ItemID)
@@ -170,7 +167,7 @@ void RefuseGoldLeaf(BYTE Mode)
 {
     if (Mode == MODE_Destination4)
     {
-        if (!GGUIController)
+        if (!ZkUi::Present())
             return;
         Chat("傳送卡或大洋不足，無法移動至不同場景");
         HUD(FColor(255, 240, 0, 255), 5.f, "傳送卡或大洋不足，無法移動至不同場景");

@@ -8,8 +8,9 @@
 #include "GameEngine.h"
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/RoleItemRecords.h"
+#include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/SocietyTrace.h"
 
@@ -50,19 +51,13 @@ void WritePayment(BYTE* Block, INT DataBytes, const FPayment& Pay)
     std::memcpy(Block + DataBytes + 2, &Pay.ItemID, sizeof(WORD));
 }
 
-FXqSocietyMgr* Society()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
-}
+using ZkGame::Society;
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 bool IsFighting()
 {
-    const FZkPlayer* Me = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    const FZkPlayer* Me = ZkGame::MyPlayer();
     return Me && Me->IsFighting();
 }
 
@@ -72,7 +67,7 @@ FPayment Payment(const FXQ_TraceDatum& Trace)
 {
     if (Trace.PayKind == PAY_GoldLeaf)
         return {PAY_GoldLeaf, static_cast<WORD>(Trace.BagIndex + 1), static_cast<WORD>(Trace.ItemID1)};
-    const _ZK_RoleObjType* Bag = GZkGameMgr ? GZkGameMgr->GetMyObjData() : nullptr;
+    const _ZK_RoleObjType* Bag = ZkGame::MyObjData();
     if (Bag && Trace.BagIndex < Bag->Capacity && Trace.BagIndex < _ZK_RoleObjType::PLACES)
     {
         const WORD Held = Bag->Items[Trace.BagIndex].ItemID;
@@ -90,8 +85,7 @@ bool StartAnswer(FXqSocietyMgr*& Out, FPayment& Pay)
         return false;
     if (IsFighting())
     {
-        if (GGUIController)
-            GGUIController->AddHUDMsg(FColor(255, 0, 0, 255), 5.f, appBig5ToString("戰鬥中無法使用。"));
+        ZkUi::HudMsg(FColor(255, 0, 0, 255), 5.f, appBig5ToString("戰鬥中無法使用。"));
         Out->ClearTrace();
         return false;
     }

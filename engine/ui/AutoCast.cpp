@@ -10,6 +10,7 @@
 #include "data/ZKNet.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/player/FZkPlayer.h"
 
@@ -22,7 +23,7 @@ const BYTE PetTargetFirst = 14, PetTargetLast = 15;
 // Whether the own player can cast at all now.
 bool CanCastNow(FZkGUIDataMgr& Gui, const FZkPlayer* Own)
 {
-    return Own && GZkGameMgr->GetMyRoleData() && !Gui.GetbCommonCDActived(ECCD_Wugon) && !Own->IsMounting() &&
+    return Own && ZkGame::MyRoleData() && !Gui.GetbCommonCDActived(ECCD_Wugon) && !Own->IsMounting() &&
            !Own->IsFlying() && !Own->IsDead() && !Own->IsCollecting() && !Own->IsCharging();
 }
 } // namespace
@@ -30,8 +31,8 @@ bool CanCastNow(FZkGUIDataMgr& Gui, const FZkPlayer* Own)
 void FZkGUIDataMgr::CheckUseWugon(FLOAT DeltaSeconds)
 {
     guard(FZkGUIDataMgr::CheckUseWugon);
-    FZkFightMgr* F = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
-    if (!F || (GZkGameMgr->m_FZkSimulator && GZkGameMgr->m_FZkSimulator->IsOn()))
+    FZkFightMgr* F = ZkGame::Fight();
+    if (!F || (ZkGame::Simulator() && ZkGame::Simulator()->IsOn()))
         return;
     if (AutoCastCountdown > 0.f)
     {
@@ -39,10 +40,10 @@ void FZkGUIDataMgr::CheckUseWugon(FLOAT DeltaSeconds)
         return;
     }
     AutoCastCountdown = AutoCastPace;
-    FZkPlayer* Own = GZkGameMgr->GetMyPlayer();
+    FZkPlayer* Own = ZkGame::MyPlayer();
     if (!CanCastNow(*this, Own))
         return;
-    FTzPetMgr* Pets = GZkGameMgr->m_FTzPetMgr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     for (WORD& ListedID : AutoWogonList)
     {
         WogonDataType* Art = ListedID ? F->GetWogonData(ListedID) : nullptr;
@@ -69,13 +70,13 @@ void FZkGUIDataMgr::CheckUseWugon(FLOAT DeltaSeconds)
                          !F->IsMPEnoughToTriggerKungfu(AdvancedID, Advanced, false) ||
                          !F->IsSPEnoughToTriggerKungfu(AdvancedID, Advanced, false)))
             continue;
-        UZKNet* N = GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+        UZKNet* N = ZkGame::Net();
         if (!N)
             return;
         if (Art->TargetKind >= SelfFirst && Art->TargetKind <= SelfLast)
             N->Send_KungfuAttack(3, ListedID, 0, 0, 0);
         else
-            N->Send_KungfuAttack(2, ListedID, GZkGameMgr->GetMyRoleData()->Lobby.RoleID, 0, 0);
+            N->Send_KungfuAttack(2, ListedID, ZkGame::MyRoleData()->Lobby.RoleID, 0, 0);
         return;
     }
     unguard;

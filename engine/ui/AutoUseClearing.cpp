@@ -12,6 +12,7 @@
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/FXqSocietyMgr.h"
 
@@ -22,14 +23,11 @@ constexpr BYTE LowGradeLimit = 4; // equipment below this grade may go
 constexpr WORD KindAlwaysSold = 39;
 constexpr WORD KindNeverSold = 43; // with effect 1 and value 5: deleted, never sold
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->ZKNet : nullptr;
-}
+using ZkGame::Net;
 
 const SimulatorCondition* RunningCondition()
 {
-    FZkSimulator* Sim = GZkGameMgr ? GZkGameMgr->m_FZkSimulator : nullptr;
+    FZkSimulator* Sim = ZkGame::Simulator();
     return Sim && Sim->IsOn() ? Sim->GetSimCondition() : nullptr;
 }
 
@@ -97,11 +95,11 @@ void DeletePlace(INT Place, const _ZK_ObjType& Entry, const _ZK_ItemDataType& It
 // points cover its cost.
 WogonDataType* SellArtIfCastable(bool bShowMsg, bool bNeedFate)
 {
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     WogonDataType* Art = Fight ? Fight->GetWogonData(SellArt) : nullptr;
     if (!Art)
         return nullptr;
-    const FXqSocietyMgr* Society = GZkGameMgr->m_FXqSocietyMgr;
+    const FXqSocietyMgr* Society = ZkGame::Society();
     if (bNeedFate && (!Society || Society->GetMaxFate() < Art->AttrNeedValue))
         return nullptr;
     return Fight->IsKDEnoughToTriggerKungfu(SellArt, Art, bShowMsg) ? Art : nullptr;
@@ -111,7 +109,7 @@ WogonDataType* SellArtIfCastable(bool bShowMsg, bool bNeedFate)
 void FZkGUIDataMgr::CheckAutoDeleteItem()
 {
     guard(FZkGUIDataMgr::CheckAutoDeleteItem);
-    const FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    const FZkPlayer* Own = ZkGame::MyPlayer();
     const SimulatorCondition* C = RunningCondition();
     const _ZK_RoleObjType* Bag = ZkBag::Bag();
     if (!Own || Own->IsDead() || Own->IsCollecting() || bContinuousSell || !C || !Bag)
@@ -160,7 +158,7 @@ void FZkGUIDataMgr::SendContinuousSellItem()
         CheckAutoDeleteItem();
         return;
     }
-    FXqSocietyMgr* Society = GZkGameMgr->m_FXqSocietyMgr;
+    FXqSocietyMgr* Society = ZkGame::Society();
     const _ZK_RoleObjType* Bag = ZkBag::Bag();
     if (!Society || !Bag)
     {

@@ -7,8 +7,9 @@
 #include "Engine.h"
 #include "combat/FZkSimulator.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "ui/AutoUseKinds.h"
 #include "roles/player/FZkPlayer.h"
 
@@ -31,10 +32,7 @@ struct FDrugSide
     const char* LowText;
 };
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->ZKNet : nullptr;
-}
+using ZkGame::Net;
 
 bool IsLocked(const _ZK_ObjType& Entry)
 {
@@ -43,8 +41,7 @@ bool IsLocked(const _ZK_ObjType& Entry)
 
 void Warn(const char* Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Yellow, 5.f, appBig5ToString(Text));
+    ZkUi::HudMsg(Yellow, 5.f, appBig5ToString(Text));
 }
 
 // The supply a slot adds: a refillable drug's level (plentiful above fifty
@@ -103,8 +100,8 @@ void FZkGUIDataMgr::CheckAutoUseItem(FLOAT DeltaSeconds)
 {
     guard(FZkGUIDataMgr::CheckAutoUseItem);
     // Automatic play takes its medicine itself.
-    const FZkSimulator* Sim = GZkGameMgr ? GZkGameMgr->m_FZkSimulator : nullptr;
-    const FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    const FZkSimulator* Sim = ZkGame::Simulator();
+    const FZkPlayer* Own = ZkGame::MyPlayer();
     if ((Sim && Sim->IsOn()) || !Own || Own->IsDead())
         return;
     if (AutoItemTimer > 0.f)

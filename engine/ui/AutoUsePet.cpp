@@ -6,8 +6,9 @@
 
 #include "Engine.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "ui/AutoUseKinds.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/VORN_Pet_Data.h"
@@ -34,8 +35,7 @@ struct FPetDrugSide
 
 void Warn(FLOAT Seconds, const char* Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg_CheckLatestMsg(Red, Seconds, appBig5ToString(Text));
+    ZkUi::LatestHudMsg(Red, Seconds, appBig5ToString(Text));
 }
 
 // The first unlocked bag place holding the drug that can be used (a
@@ -61,7 +61,7 @@ bool CheckPetSide(const FPetDrugSide& Side)
         return false;
     if (static_cast<double>(Side.Current) * 100.0 / Side.Max >= Side.Percent)
         return false;
-    const FZkItemMgr* Items = GZkGameMgr->m_FZkItemMgr;
+    const FZkItemMgr* Items = ZkGame::Items();
     const _ZK_RoleObjType* Bag = ZkBag::Bag();
     INT Count = 0;
     if (Items)
@@ -75,7 +75,7 @@ bool CheckPetSide(const FPetDrugSide& Side)
         return false;
     }
     const WORD DrugID = Side.DrugID;
-    if (UZKNet* N = GGameEngine ? GGameEngine->ZKNet : nullptr)
+    if (UZKNet* N = ZkGame::Net())
         N->Send_ItemCommand(1, 1, static_cast<BYTE>(Place + 1), 0, DrugID, 0);
     if (Drug->ItemType == KindDrug && Count < PlentifulSupply && !Side.bWarned)
     {
@@ -91,8 +91,8 @@ bool CheckPetSide(const FPetDrugSide& Side)
 void FZkGUIDataMgr::CheckAutoUsePet(FLOAT DeltaSeconds)
 {
     guard(FZkGUIDataMgr::CheckAutoUsePet);
-    const FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
-    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    const FZkPlayer* Own = ZkGame::MyPlayer();
+    FTzPetMgr* Pets = ZkGame::Pets();
     if (!Own || Own->IsDead() || !Pets)
         return;
     const VORN_Pet_Data* Pet = Pets->GetSummonPetSlotPet();

@@ -7,8 +7,9 @@
 #include "Engine.h"
 #include "combat/FZkSimulator.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 
 namespace
 {
@@ -22,14 +23,11 @@ enum EReviveMode : BYTE
     REVIVE_ItemThenMoney = 2,
 };
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->ZKNet : nullptr;
-}
+using ZkGame::Net;
 
 bool ReviveWithItem()
 {
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
     const _ZK_RoleObjType* Bag = ZkBag::Bag();
     INT Count = 0;
     const INT Slot = Items && Bag ? Items->GetItemQuantityByKE_State(ReviveKind, ReviveEffect, Count) : -1;
@@ -50,8 +48,7 @@ bool ReviveWithMoney(FZkGUIDataMgr& Model)
             N->Send_FightCommand(4, 3, 0);
         return true;
     }
-    if (GGUIController)
-        GGUIController->AddHUDMsg(FColor(255, 0, 0, 255), 3.f, appBig5ToString("身上大洋不足!"));
+    ZkUi::HudMsg(FColor(255, 0, 0, 255), 3.f, appBig5ToString("身上大洋不足!"));
     return false;
 }
 } // namespace
@@ -59,7 +56,7 @@ bool ReviveWithMoney(FZkGUIDataMgr& Model)
 bool FZkGUIDataMgr::CheckAutoRevive()
 {
     guard(FZkGUIDataMgr::CheckAutoRevive);
-    FZkSimulator* Sim = GZkGameMgr ? GZkGameMgr->m_FZkSimulator : nullptr;
+    FZkSimulator* Sim = ZkGame::Simulator();
     if (!Sim || !Sim->IsOn())
         return false;
     const SimulatorCondition& C = *Sim->GetSimCondition();

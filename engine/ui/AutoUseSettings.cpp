@@ -10,6 +10,7 @@
 #include "combat/FZkFightMgr.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPetMgr.h"
 
 namespace
@@ -129,13 +130,13 @@ bool FZkGUIDataMgr::CheckDropToSimulator(BYTE Type, WORD ID, BYTE ShowText)
     for (WORD Art : NeverAutoArts)
         if (ID == Art)
             Refusal = "此武學無法自動施放！";
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     if (!Refusal && (ID == SellArt || (Fight && Fight->IsPetWogon(ID))))
         Refusal = "該種類武學無法放置於此！";
     if (!Refusal)
         return true;
     if (ShowText == 1 && GGUIController)
-        GGUIController->AddHUDMsg_CheckLatestMsg(FColor(255, 255, 0, 255), 3.f, appBig5ToString(Refusal));
+        ZkUi::LatestHudMsg(FColor(255, 255, 0, 255), 3.f, appBig5ToString(Refusal));
     return false;
 }
 
@@ -158,8 +159,7 @@ void FZkGUIDataMgr::CheckCanSetAuto(WORD ItemID)
         return;
     if (Role->Lobby.Level < Item->NeedLevel)
     {
-        if (GGUIController)
-            GGUIController->AddHUDMsg(HUDNoticeColor, 3.f, appBig5ToString("等級不足"));
+        ZkUi::HudMsg(HUDNoticeColor, 3.f, appBig5ToString("等級不足"));
         return;
     }
     if (IsPetHPDrug(*Item) || IsPetMPDrug(*Item))
@@ -167,7 +167,7 @@ void FZkGUIDataMgr::CheckCanSetAuto(WORD ItemID)
         Toggle(IsPetHPDrug(*Item) ? PetHPDrugID : PetMPDrugID, ItemID);
         if (GGUIController)
             GGUIController->SaveRoleDate();
-        if (FTzPetMgr* Pets = GZkGameMgr->m_FTzPetMgr)
+        if (FTzPetMgr* Pets = ZkGame::Pets())
         {
             Pets->AutoUseHPItemID = PetHPDrugID;
             Pets->AutoUseMPItemID = PetMPDrugID;
@@ -183,8 +183,7 @@ void FZkGUIDataMgr::CheckCanSetAuto(WORD ItemID)
         }
         if (ItemID != AutoMPDrugID && !HasCharge(ItemID))
         {
-            if (GGUIController)
-                GGUIController->AddHUDMsg(Yellow, 5.f, appBig5ToString("此藥品已使用完畢!"));
+            ZkUi::HudMsg(Yellow, 5.f, appBig5ToString("此藥品已使用完畢!"));
             return;
         }
     }
@@ -211,7 +210,7 @@ void FZkGUIDataMgr::CheckCanSetWogon(WORD ArtID)
             Entry = 0; // a second drop takes it off
             return;
         }
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     const WogonDataType* Art = Fight ? Fight->GetWogonData(ArtID) : nullptr;
     if (Art && Art->bAutoCastable)
     {
@@ -223,6 +222,5 @@ void FZkGUIDataMgr::CheckCanSetWogon(WORD ArtID)
             }
         return;
     }
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Yellow, 3.f, appBig5ToString("此技能無法設置自動施放"));
+    ZkUi::HudMsg(Yellow, 3.f, appBig5ToString("此技能無法設置自動施放"));
 }

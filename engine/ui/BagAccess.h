@@ -3,7 +3,9 @@
 // owner is missing.
 #pragma once
 
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/RoleItemRecords.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 
@@ -19,11 +21,11 @@ enum : INT
 
 inline _ZK_RoleDataType* Role()
 {
-    return GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    return ZkGame::MyRoleData();
 }
 inline _ZK_RoleObjType* Bag()
 {
-    return Role() ? GZkGameMgr->GetMyObjData() : nullptr;
+    return Role() ? ZkGame::MyObjData() : nullptr;
 }
 inline _ZK_ObjType* Worn(_ZK_RoleDataType& Record)
 {
@@ -31,7 +33,7 @@ inline _ZK_ObjType* Worn(_ZK_RoleDataType& Record)
 }
 inline const _ZK_ItemDataType* Item(WORD ItemID)
 {
-    const FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    const FZkItemMgr* Items = ZkGame::Items();
     return Items && ItemID ? Items->GetItemData(ItemID) : nullptr;
 }
 // The bag places the loops visit: 0 to the capacity - 1.

@@ -8,7 +8,9 @@
 #include "data/ZKNet.h"
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/BagAccess.h"
 
@@ -35,19 +37,19 @@ bool IsBagPage(BYTE Page)
 
 bool PlayerIsDead()
 {
-    const FZkPlayer* Player = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    const FZkPlayer* Player = ZkGame::MyPlayer();
     return Player && Player->RoleState == FZkPlayer::STATE_Dead;
 }
 
 bool EventRunning()
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkEventMgr && GZkGameMgr->m_FZkEventMgr->bEventRunning;
+    return ZkGame::Events() && ZkGame::Events()->bEventRunning;
 }
 
 void HideCastBar()
 {
-    if (GZkGameMgr && GZkGameMgr->m_FZkFightMgr)
-        GZkGameMgr->m_FZkFightMgr->SetCastBarVisible(false, 0, 0.f, false, ECBT_Kungfu);
+    if (ZkGame::Fight())
+        ZkGame::Fight()->SetCastBarVisible(false, 0, 0.f, false, ECBT_Kungfu);
 }
 
 // Entry kinds whose places never move.
@@ -61,13 +63,13 @@ const _ZK_ObjType* PageEntry(BYTE Page, INT Place)
 {
     if (IsBagPage(Page))
         return &GZkGameMgr->GetMyObjData()->Items[Place];
-    const _ZK_BankType* Bank = GZkGameMgr->GetMyBankData();
+    const _ZK_BankType* Bank = ZkGame::MyBankData();
     return Page == PAGE_BankFirst ? &Bank->RoleBank[Place] : &Bank->RentedBank[Place];
 }
 
 bool SortBlocked(const FZkGUIDataMgr& Model, BYTE Page)
 {
-    const FZkPlayer* Player = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    const FZkPlayer* Player = ZkGame::MyPlayer();
     if ((Player && Player->IsCollecting()) || Model.bFreshBlocked || (Page == PAGE_Bag && EventRunning()) ||
         PlayerIsDead())
         return true;
@@ -91,13 +93,13 @@ static bool FreshRange(BYTE Page, INT Capacity, INT& First, INT& End)
     }
     else if (IsBagPage(Page))
         return true; // pages the package does not offer: nothing to sort
-    else if (!GZkGameMgr->GetMyBankData())
+    else if (!ZkGame::MyBankData())
         return false;
     else if (Page == PAGE_BankFirst)
         End = BankSectionPlaces;
     else if (Page >= PAGE_StoreFirst && Page <= PAGE_StoreLast)
     {
-        const INT Size = GZkGameMgr->GetMyBankData()->OpenRentedSlots;
+        const INT Size = ZkGame::MyBankData()->OpenRentedSlots;
         First = BankSectionPlaces * (Page - PAGE_StoreFirst);
         if (First >= Size)
             return false;
@@ -117,8 +119,7 @@ void FZkGUIDataMgr::FreshItem(BYTE Page)
                                                      : nullptr;
     if (Refusal)
     {
-        if (GGUIController)
-            GGUIController->AddHUDMsg(HUDNoticeColor, 3.f, appBig5ToString(Refusal));
+        ZkUi::HudMsg(HUDNoticeColor, 3.f, appBig5ToString(Refusal));
         return;
     }
     FreshPage = Page;
@@ -193,8 +194,8 @@ void FZkGUIDataMgr::FreshItem(BYTE Page)
     }
     FreshCount = static_cast<BYTE>(Last + 1 - First);
     FreshCastTime = static_cast<FLOAT>(Filled / (End - First)) + 0.5f;
-    if (GZkGameMgr->m_FZkFightMgr)
-        GZkGameMgr->m_FZkFightMgr->SetCastBarVisible(true, 0, FreshCastTime, false, ECBT_Kungfu);
+    if (ZkGame::Fight())
+        ZkGame::Fight()->SetCastBarVisible(true, 0, FreshCastTime, false, ECBT_Kungfu);
     FreshRunning = 1;
     unguard;
 }
@@ -217,14 +218,14 @@ void FZkGUIDataMgr::SetFreshTime(FLOAT DeltaSeconds)
         }
         if (GGUIController && GGUIController->eventGetbSetRedIndex())
         {
-            GGUIController->AddHUDMsg(HUDNoticeColor, 3.f, appBig5ToString("重整取消!"));
+            ZkUi::HudMsg(HUDNoticeColor, 3.f, appBig5ToString("重整取消!"));
             ClearFreshDelay();
             return;
         }
     }
     if (FreshElapsed < FreshCastTime)
         return;
-    UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+    UZKNet* Net = ZkGame::Net();
     if (Net && IsBagPage(FreshPage))
         Net->Send_FreshItem(FreshPage, FreshCount, FreshOrder + FreshFirst);
     else if (Net)

@@ -2,6 +2,8 @@
 // the places of items the pages look for, and the carried weight.
 #include "ui/FZkGUIDataMgr.h"
 
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "ui/BagAccess.h"
 
 namespace
@@ -104,7 +106,7 @@ INT FZkGUIDataMgr::RoleWeight()
     _ZK_RoleDataType* Role = ZkBag::Role();
     if (!Role)
         return 0;
-    _ZK_RoleObjType& Bag = *GZkGameMgr->GetMyObjData();
+    _ZK_RoleObjType& Bag = *ZkGame::MyObjData();
     INT Weight = 0;
     const _ZK_ObjType* Worn = ZkBag::Worn(*Role);
     for (INT i = 0; i < ZkBag::WornSlots; i++)

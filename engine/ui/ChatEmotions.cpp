@@ -2,7 +2,7 @@
 // line that tells an emotion from the player's side.
 #include "ui/FZkChatMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkRoleMgr.h"
 
@@ -18,7 +18,7 @@ bool SameName(const char* Field, INT Bytes, const char* Text)
 
 FString RoleName(DWORD RoleID)
 {
-    FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
+    FZkRoleMgr* Roles = ZkGame::Roles();
     const char* Name = Roles ? Roles->GetNamebyRoleID(RoleID) : nullptr;
     return Name ? appBig5ToString(Name) : FString();
 }

@@ -9,6 +9,7 @@
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/VORN_Pet_Data.h"
 #include "pets/VORN_Pet_Exp_Table.h"
@@ -25,14 +26,8 @@ constexpr WORD SpiritLevelNeeded = 130;
 constexpr WORD GoodwillLimit = 65505;
 const FColor Red(255, 0, 0, 255);
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->ZKNet : nullptr;
-}
-FZkItemMgr* Items()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
-}
+using ZkGame::Items;
+using ZkGame::Net;
 bool IsLocked(const _ZK_ObjType& Entry)
 {
     return Entry.State != 0 || Entry.TimeLock != 0;
@@ -43,18 +38,15 @@ FString NameOf(const _ZK_ItemDataType& Item)
 }
 void Red3(const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Red, 3.f, Text);
+    ZkUi::HudMsg(Red, 3.f, Text);
 }
 void Red5(const char* Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Red, 5.f, appBig5ToString(Text));
+    ZkUi::HudMsg(Red, 5.f, appBig5ToString(Text));
 }
 void MessageBox(const char* Text)
 {
-    if (GGUIController)
-        GGUIController->eventOpenMenu(TEXT("ZKGUI.ZK_MessageBox"), appBig5ToString(Text), FString());
+    ZkUi::OpenMenu(TEXT("ZKGUI.ZK_MessageBox"), appBig5ToString(Text), FString());
 }
 
 // The player may not go on: a modal state, a page that closes the others,
@@ -187,7 +179,7 @@ void FZkGUIDataMgr::LuckyBagStep(const _ZK_ItemDataType& R)
     INT KeyCount = 0;
     const INT KeyPlace = K ? ItemMgr->GetItemQuantityByID_State(K, KeyCount) : -1;
     const INT I = ItemMgr->GetItemIndexByID_State(ItemID, 0);
-    FTzPetMgr* Pets = GZkGameMgr->m_FTzPetMgr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     const BYTE PetNumber = Pets && Pets->SummonSlot >= 1 && Pets->SummonSlot <= 3 ? Pets->SummonSlot : 0;
     const VORN_Pet_Data* Pet = PetNumber ? Pets->GetSummonPetSlotPet() : nullptr;
     const bool bPetEmpty = !Pet || Pet->PetKind == 0;
@@ -288,7 +280,7 @@ void FZkGUIDataMgr::LuckyBagStep(const _ZK_ItemDataType& R)
     }
     case 4:
     {
-        const FXqSocietyMgr* Society = GZkGameMgr->m_FXqSocietyMgr;
+        const FXqSocietyMgr* Society = ZkGame::Society();
         bool bFated = false;
         for (INT f = 0; Society && f < FXqSocietyMgr::MAX_FATES; f++)
             bFated = bFated || Society->FateList[f].RoleID != 0;
@@ -315,12 +307,10 @@ void FZkGUIDataMgr::LuckyBagStep(const _ZK_ItemDataType& R)
     {
         if (Busy() || Missing())
             return;
-        const FZkFightMgr* Fight = GZkGameMgr->m_FZkFightMgr;
+        const FZkFightMgr* Fight = ZkGame::Fight();
         if (Fight && Role->Attrib.MartialPoints < Fight->GetRoleMaxMartialPoint())
             return UsePlain();
-        if (GGUIController)
-            GGUIController->AddHUDMsg(
-                Red, 5.f, FString::Printf(*appBig5ToString("武點已滿，終止連續使用%s"), *NameOf(R)));
+        ZkUi::HudMsg(Red, 5.f, FString::Printf(*appBig5ToString("武點已滿，終止連續使用%s"), *NameOf(R)));
         return Stop();
     }
     case 8:

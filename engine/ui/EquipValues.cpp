@@ -4,6 +4,7 @@
 #include "ui/FZkGUIDataMgr.h"
 
 #include "game/hooks/BaseGUIController.h"
+#include "game/manager/ZkGame.h"
 #include "items/EquipAddPointAtkDefType.h"
 #include "ui/BagAccess.h"
 
@@ -19,13 +20,13 @@ bool LevelIsValue(WORD Type, bool bWithKind115)
 
 const EquipAddPointAtkDefType* RankRecord(const _ZK_ItemDataType& Item)
 {
-    const VORN_EquipAddPointAtkDefTable* Table = GZkGameMgr->m_VORN_EquipAddPointAtkDefTable;
+    const VORN_EquipAddPointAtkDefTable* Table = ZkGame::EquipAddPointAtkDef();
     return Table->GetRecordByID(Item.AtkRankID);
 }
 
 bool HaveTable()
 {
-    return GZkGameMgr && GZkGameMgr->m_VORN_EquipAddPointAtkDefTable;
+    return ZkGame::EquipAddPointAtkDef();
 }
 
 struct FKindMap

@@ -2,8 +2,9 @@
 #include "ui/FZkChatMgr.h"
 
 #include "game/hooks/BaseGUIController.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "game/manager/FZkGameMgr.h"
 
 #include <cstring>
 
@@ -38,8 +39,7 @@ void FZkChatMgr::Tick(FLOAT) {}
 
 void FZkChatMgr::ShowLine(const FString& Text, BYTE Channel) const
 {
-    if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, Channel, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text, Channel);
 }
 
 void FZkChatMgr::ResetQueue()
@@ -70,9 +70,9 @@ void FZkChatMgr::SetTempNull(INT Slot)
 void FZkChatMgr::CheckLoadMapMissMsg()
 {
     guard(FZkChatMgr::CheckLoadMapMissMsg);
-    if (!GGUIController || !GZkGameMgr || !GZkGameMgr->m_FZkGUIDataMgr)
+    if (!GGUIController || !ZkGame::Ui())
         return;
-    const BYTE(&Flags)[3][15] = GZkGameMgr->m_FZkGUIDataMgr->ChatWindowFlags;
+    const BYTE(&Flags)[3][15] = ZkGame::Ui()->ChatWindowFlags;
     const FString Menu(TEXT("ZKGUI.ZK_MainMenu"));
     const BYTE Remembered = CurrentLine;
     for (INT i = 0; i < QueuedCount && i < QUEUE; i++)
@@ -85,16 +85,16 @@ void FZkChatMgr::CheckLoadMapMissMsg()
             GGUIController->RefreshFlags |= 1;
             const BYTE Type = Lines[CurrentLine].ChannelType;
             if (Type >= 15)
-                GGUIController->UpDateUI(Menu, 10);
+                ZkUi::UpdatePage(Menu, 10);
             else
             {
                 // Each window that shows the channel refreshes its part.
                 if (Flags[0][Type] == 1)
-                    GGUIController->UpDateUI(Menu, 10);
+                    ZkUi::UpdatePage(Menu, 10);
                 if (Flags[1][Type] == 1)
-                    GGUIController->UpDateUI(Menu, 16);
+                    ZkUi::UpdatePage(Menu, 16);
                 if (Flags[2][Type] == 1)
-                    GGUIController->UpDateUI(Menu, 13);
+                    ZkUi::UpdatePage(Menu, 13);
             }
         }
         Queue[i] = QUEUE_EMPTY;
@@ -168,7 +168,7 @@ SWORD FZkChatMgr::GetSaveIndex(BYTE Type)
 INT FZkChatMgr::StoreChatMsg(BYTE Type, FString& Message, BYTE Kind)
 {
     guard(FZkChatMgr::StoreChatMsg);
-    const FZkGUIDataMgr* GUI = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    const FZkGUIDataMgr* GUI = ZkGame::Ui();
     const bool bShownA = GUI && Type < 15 && GUI->ChatWindowFlags[0][Type];
     const bool bShownB = GUI && Type < 15 && GUI->ChatWindowFlags[1][Type];
     // Kinds 2 and 3 keep only what the windows do not show already.

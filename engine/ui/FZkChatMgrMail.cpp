@@ -4,8 +4,9 @@
 
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
-#include "net/NetRcvMailLinks.h"
+#include "game/manager/ZkGame.h"
 #include "roles/RoleWorld.h"
+#include "ui/MailLinks.h"
 
 #include <cstring>
 
@@ -24,7 +25,7 @@ void PutText(void* Field, INT Chars, const FString& Text)
 void FZkChatMgr::GotClientMail(const char* Sender, const char* Title, const char* Body)
 {
     guard(FZkChatMgr::GotClientMail);
-    if (!GZkGameMgr || !GZkGameMgr->GetMyRoleData())
+    if (!ZkGame::MyRoleData())
         return;
     std::memset(&ClientMail, 0, sizeof(ClientMail));
     const INT SenderBytes = Sender ? INT(std::strlen(Sender)) : 0;
@@ -37,9 +38,8 @@ void FZkChatMgr::GotClientMail(const char* Sender, const char* Title, const char
         PutText(ClientMail.Title, 21, appBig5ToString(Title));
     const INT BodyBytes = Body ? INT(std::strlen(Body)) : 0;
     ClientMail.BodyBytes = BYTE(BodyBytes);
-    if (BodyBytes >= 1 && BodyBytes <= 200 && GZkGameMgr->m_FZkItemMgr)
-        PutText(ClientMail.Body, 201,
-                ZkMailLinks::NameItemLinks(appBig5ToString(Body), *GZkGameMgr->m_FZkItemMgr));
+    if (BodyBytes >= 1 && BodyBytes <= 200 && ZkGame::Items())
+        PutText(ClientMail.Body, 201, ZkMailLinks::NameItemLinks(appBig5ToString(Body), *ZkGame::Items()));
     ClientMail.RoleID = ZkRoles::OwnRoleID();
     if (GZkGameMgr->ServerClock.Year == 0)
         GZkGameMgr->ServerClock = GZkGameMgr->LoginDate;
@@ -52,10 +52,9 @@ void FZkChatMgr::GotClientMail(const char* Sender, const char* Title, const char
     if (!GGUIController)
         return;
     GGUIController->MailToFile(&ClientMail);
-    GGUIController->eventOpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")),
-                                  FString::Printf(TEXT("%s%s"), *From, *appBig5ToString("寄信給你")),
-                                  FString());
-    GGUIController->UpDateUI(FString(TEXT("ZKGUI.ZK_MainMenu")), 300);
-    GGUIController->UpDateUI(FString(TEXT("ZKGUI.XQ_MailList")), 0);
+    ZkUi::OpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")),
+                   FString::Printf(TEXT("%s%s"), *From, *appBig5ToString("寄信給你")), FString());
+    ZkUi::UpdatePage(FString(TEXT("ZKGUI.ZK_MainMenu")), 300);
+    ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_MailList")), 0);
     unguard;
 }

@@ -7,7 +7,7 @@
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/RoleWorld.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -25,8 +25,7 @@ FString FieldText(const char* Field, INT Bytes)
 
 void Refresh(const TCHAR* Page, INT What)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(Page), What);
+    ZkUi::UpdatePage(FString(Page), What);
 }
 
 FString Formatted(const char* Big5Format, const FString& A)
@@ -39,10 +38,7 @@ FString Formatted(const char* Big5Format, const FString& A, const FString& B)
     return FString::Printf(*appBig5ToString(Big5Format), *A, *B);
 }
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 } // namespace
 
 INT FZkChatMgr::GetChatRoomIndexByID(WORD RoomID) const
@@ -126,8 +122,8 @@ void FZkChatMgr::LeaveChatRoom(WORD RoomID, INT RoleID, INT NewChiefID)
         Refresh(TEXT("ZKGUI.ZK_MainMenu"), 252 + Index);
         Refresh(TEXT("ZKGUI.VORN_ChannelSelect"), 1);
         Refresh(MemberListPage, Index);
-        if (GZkGameMgr && GZkGameMgr->m_FZkGUIDataMgr)
-            GZkGameMgr->m_FZkGUIDataMgr->SavedChannels[Index] = FZkGUIDataMgr::FSavedChannel{};
+        if (ZkGame::Ui())
+            ZkGame::Ui()->SavedChannels[Index] = FZkGUIDataMgr::FSavedChannel{};
         if (UZKNet* N = Net())
             N->Send_ChatRoomChanged();
         if (GGUIController)
@@ -180,9 +176,9 @@ void FZkChatMgr::ClearTempFlag()
 void FZkChatMgr::AutoMakeOrJoinRoom()
 {
     guard(FZkChatMgr::AutoMakeOrJoinRoom);
-    if (AutoJoinState >= 2 || !GZkGameMgr || !GZkGameMgr->m_FZkGUIDataMgr)
+    if (AutoJoinState >= 2 || !ZkGame::Ui())
         return;
-    const FZkGUIDataMgr::FSavedChannel Saved = GZkGameMgr->m_FZkGUIDataMgr->SavedChannels[AutoJoinState];
+    const FZkGUIDataMgr::FSavedChannel Saved = ZkGame::Ui()->SavedChannels[AutoJoinState];
     AutoJoinState++;
     char Name[16]{};
     char Password[16]{};

@@ -6,9 +6,9 @@
 #include "Engine.h"
 #include "GameEngine.h"
 #include "Pawn.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "society/activity/FTzActivity.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
@@ -44,24 +44,24 @@ template <size_t N> BYTE AreaAt(const FAreaRect (&Areas)[N], FLOAT X, FLOAT Y)
 
 void ShowAreaPage(const TCHAR* Page, BYTE Old, BYTE New)
 {
-    if (Old == New || !GGUIController)
+    if (Old == New || !ZkUi::Present())
         return;
     if (Old == 0)
-        GGUIController->eventOpenMenu(Page, FString(), FString());
+        ZkUi::OpenMenu(Page, FString(), FString());
     else if (New != 0)
-        GGUIController->UpDateUI(Page, 0);
+        ZkUi::UpdatePage(Page, 0);
     else
-        GGUIController->eventCloseZKMenu(Page);
+        ZkUi::CloseMenu(Page);
 }
 } // namespace
 
 void FZkGUIDataMgr::TickActivityAreas()
 {
-    if (!GZkGameMgr)
+    if (!ZkGame::Root())
         return;
-    const WORD Scene = GZkGameMgr->m_SceneNo;
-    APawn* Pawn = GZkGameMgr->GetMyPawn();
-    FTzActivity* Activity = GZkGameMgr->m_FTzActivity;
+    const WORD Scene = ZkGame::SceneNo();
+    APawn* Pawn = ZkGame::MyPawn();
+    FTzActivity* Activity = ZkGame::Activity();
     if ((Scene != 1014 && Scene != 1006) || !Pawn || !Activity)
         return;
     const BYTE Old = Activity->CurrentArea;
@@ -71,7 +71,7 @@ void FZkGUIDataMgr::TickActivityAreas()
         ShowAreaPage(TEXT("ZKGUI.JQ_ChinatownMassacreInfo"), Old, Activity->CurrentArea);
         return;
     }
-    CI_ZKGameMapDataManager* Map = GGameEngine ? GGameEngine->GetZKMapDataManager() : nullptr;
+    CI_ZKGameMapDataManager* Map = ZkGame::Map();
     if (!Map)
         return;
     FVector Start, End;

@@ -4,9 +4,10 @@
 
 #include "Audio.h"
 #include "BaseEngine.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "ui/CooldownClock.h"
 
 namespace
@@ -18,8 +19,7 @@ const FLOAT TalkBanSeconds = 60.f;
 
 void TellChat(const TCHAR* Text)
 {
-    if (GGUIController)
-        GGUIController->MsgRcv(Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text);
 }
 
 UAudioSubsystem* Audio()
@@ -32,8 +32,7 @@ void FZkGUIDataMgr::SetPowerUpTotalTime(INT Milliseconds)
 {
     guard(FZkGUIDataMgr::SetPowerUpTotalTime);
     PowerUpTotal = Milliseconds * 0.001f;
-    if (GZkGameMgr && GZkGameMgr->GetMyRoleData() &&
-        GZkGameMgr->GetMyRoleLobbyData()->EquipIDs[PowerUpEquipPosition] == PowerUpQuickItem)
+    if (ZkGame::MyRoleData() && ZkGame::MyRoleLobbyData()->EquipIDs[PowerUpEquipPosition] == PowerUpQuickItem)
         PowerUpTotal *= 0.8f;
     bPowerUpDelay = 1;
     unguard;
@@ -125,7 +124,7 @@ void FZkGUIDataMgr::SetPlayMusicDelta(FLOAT Delta)
     Sound->ZkStopAllMusic(2.f);
     const TCHAR* Music = GZkGameMgr ? GZkGameMgr->GetNowMapMusic() : nullptr;
     Sound->PlayMusic(FString(Music ? Music : TEXT("")), 1.f, 1);
-    Sound->PlayEnvironMusic(GZkGameMgr ? GZkGameMgr->m_SceneNo : 0, 3.f);
+    Sound->PlayEnvironMusic(GZkGameMgr ? ZkGame::SceneNo() : 0, 3.f);
     unguard;
 }
 

@@ -1,7 +1,6 @@
 // Pages by menu number, and the plain message page.
+#include "game/manager/ZkUi.h"
 #include "ui/FZkGUIDataMgr.h"
-
-#include "game/hooks/BaseGUIController.h"
 
 namespace
 {
@@ -16,20 +15,20 @@ bool IsMenuNumber(INT Menu)
 void FZkGUIDataMgr::OpenMenu(INT Menu)
 {
     guard(FZkGUIDataMgr::OpenMenu);
-    if (!IsMenuNumber(Menu) || !GGUIController || MenuPageNames[Menu].IsEmpty())
+    if (!IsMenuNumber(Menu) || !ZkUi::Present() || MenuPageNames[Menu].IsEmpty())
         return;
-    if (!ZkPageOpen(*MenuPageNames[Menu]))
-        GGUIController->eventOpenMenu(MenuPageNames[Menu], FString(), FString());
+    if (!ZkUi::PageOpen(*MenuPageNames[Menu]))
+        ZkUi::OpenMenu(MenuPageNames[Menu], FString(), FString());
     unguard;
 }
 
 void FZkGUIDataMgr::CloseMenu(INT Menu)
 {
     guard(FZkGUIDataMgr::CloseMenu);
-    if (!IsMenuNumber(Menu) || !GGUIController || MenuPageNames[Menu].IsEmpty())
+    if (!IsMenuNumber(Menu) || !ZkUi::Present() || MenuPageNames[Menu].IsEmpty())
         return;
-    if (ZkPageOpen(*MenuPageNames[Menu]))
-        GGUIController->eventCloseZKMenu(MenuPageNames[Menu]);
+    if (ZkUi::PageOpen(*MenuPageNames[Menu]))
+        ZkUi::CloseMenu(MenuPageNames[Menu]);
     unguard;
 }
 
@@ -37,10 +36,10 @@ void FZkGUIDataMgr::CloseMenu(INT Menu)
 void FZkGUIDataMgr::OpenMessage(FString Text)
 {
     guard(FZkGUIDataMgr::OpenMessage);
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
-    if (ZkPageOpen(MessagePage))
-        GGUIController->eventCloseZKMenu(MessagePage);
-    GGUIController->eventOpenMenu(MessagePage, Text, FString());
+    if (ZkUi::PageOpen(MessagePage))
+        ZkUi::CloseMenu(MessagePage);
+    ZkUi::OpenMenu(MessagePage, Text, FString());
     unguard;
 }

@@ -1,9 +1,8 @@
 // The yes/no boxes and the text box. A caller keeps what its answer needs in
 // its own state before it asks; the box page calls the stored operation of
 // the player's answer.
+#include "game/manager/ZkUi.h"
 #include "ui/FZkGUIDataMgr.h"
-
-#include "game/hooks/BaseGUIController.h"
 
 namespace
 {
@@ -35,17 +34,16 @@ bool FZkGUIDataMgr::OpenMessageBox(FString Text, FAnswerProc Yes, FAnswerProc No
 {
     guard(FZkGUIDataMgr::OpenMessageBox);
     const TCHAR* Page = MessageBoxPage(Kind);
-    if (!Page || !GGUIController)
+    if (!Page || !ZkUi::Present())
         return false;
     if (bRefresh)
-        GGUIController->UpDateUI(Page, 1);
+        ZkUi::UpdatePage(Page, 1);
     // The box that is showing keeps its question and its answers.
-    if (ZkPageOpen(Page))
+    if (ZkUi::PageOpen(Page))
         return false;
     MsgBoxYes = nullptr;
     MsgBoxNo = nullptr;
-    GGUIController->eventOpenMenu(Page, Number != 0 ? FString::Printf(TEXT("%s|%d"), *Text, Number) : Text,
-                                  FString());
+    ZkUi::OpenMenu(Page, Number != 0 ? FString::Printf(TEXT("%s|%d"), *Text, Number) : Text, FString());
     MsgBoxYes = Yes;
     MsgBoxNo = No;
     return true;
@@ -56,17 +54,17 @@ bool FZkGUIDataMgr::OpenMessageBox(FString Text, FAnswerProc Yes, FAnswerProc No
 bool FZkGUIDataMgr::OpenMessageBox_Edit(FString Text, FEditProc Ok, FEditProc Cancel, BYTE Mode)
 {
     guard(FZkGUIDataMgr::OpenMessageBox_Edit);
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return false;
-    if (ZkPageOpen(EditPage))
+    if (ZkUi::PageOpen(EditPage))
     {
         if (EditBoxCancel)
             EditBoxCancel(FString());
-        GGUIController->eventCloseZKMenu(EditPage);
+        ZkUi::CloseMenu(EditPage);
     }
     EditBoxOk = nullptr;
     EditBoxCancel = nullptr;
-    GGUIController->eventOpenMenu(EditPage, Text, FString::Printf(TEXT("%d"), Mode));
+    ZkUi::OpenMenu(EditPage, Text, FString::Printf(TEXT("%d"), Mode));
     EditBoxOk = Ok;
     EditBoxCancel = Cancel;
     return true;

@@ -8,9 +8,10 @@
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNet.h"
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FWTreasureMgr.h"
 
 #include <cstring>
@@ -29,8 +30,7 @@ void FZkGUIDataMgr::SetSState(FString Text)
 {
     guard(FZkGUIDataMgr::SetSState);
     SStateText = Text;
-    if (GGUIController)
-        GGUIController->UpDateUI(TEXT("ZKGUI.ZK_MainMenu"), 88);
+    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), 88);
     unguard;
 }
 
@@ -44,7 +44,7 @@ BYTE FZkGUIDataMgr::GetServerBattleFlagIndex(const WORD& Index, BYTE& OutFlag)
 {
     guard(FZkGUIDataMgr::GetServerBattleFlagIndex);
     OutFlag = 0;
-    const FZkEventMgr* Events = GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
+    const FZkEventMgr* Events = ZkGame::Events();
     if (!Events || Index >= Events->EventNPC->GetLayoutCount())
         return 255;
     const R_NPCLayoutClient* Layout = Events->EventNPC->GetLayoutNPCByIndex(Index);
@@ -81,8 +81,8 @@ void FZkGUIDataMgr::ClearDPlotPrize()
 INT FZkGUIDataMgr::GetNewSklIdx()
 {
     guard(FZkGUIDataMgr::GetNewSklIdx);
-    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
-    const FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
+    const FZkFightMgr* Fight = ZkGame::Fight();
     if (!Role || !Fight)
         return 0;
     const INT Last = Min<INT>(static_cast<INT>(Fight->GetRoleMaxMartialNum()), MartialEntries);
@@ -98,19 +98,19 @@ INT FZkGUIDataMgr::GetNewSklIdx()
 void FZkGUIDataMgr::f_OpenTreasure(INT Type)
 {
     guard(FZkGUIDataMgr::f_OpenTreasure);
-    if (!GGUIController || !GZkGameMgr)
+    if (!ZkUi::Present() || !GZkGameMgr)
         return;
-    FWTreasureMgr* Shop = GZkGameMgr->m_FWTreasureMgr;
+    FWTreasureMgr* Shop = ZkGame::Treasure();
     if (GZkGameMgr->bItemShopOpened && Shop)
     {
         Shop->SetOpenTreaType(static_cast<BYTE>(Type));
         // The trade lock's state is asked before the shop opens.
         GZkGameMgr->GoldKeyPurpose = 1;
-        if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+        if (UZKNet* Net = ZkGame::Net())
             Net->Send_GoldKeyCommand(1, reinterpret_cast<const char*>(&GZkGameMgr->GoldKeyPurpose));
         return;
     }
-    GGUIController->AddHUDMsg(HUDNoticeColor, 3.f, appBig5ToString("目前商城關閉中！"));
+    ZkUi::HudMsg(HUDNoticeColor, 3.f, appBig5ToString("目前商城關閉中！"));
     unguard;
 }
 

@@ -4,20 +4,21 @@
 
 #include "Pawn.h"
 #include "combat/FZkFightMgr.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 
 namespace
 {
 bool OwnPawnWalks()
 {
-    const APawn* Pawn = GZkGameMgr ? GZkGameMgr->GetMyPawn() : nullptr;
+    const APawn* Pawn = ZkGame::MyPawn();
     return Pawn && Pawn->bZkMoving;
 }
 
 bool InEventScene()
 {
-    const WORD Scene = GZkGameMgr ? GZkGameMgr->m_SceneNo : 0;
+    const WORD Scene = GZkGameMgr ? ZkGame::SceneNo() : 0;
     return Scene >= 6038 && Scene <= 6041;
 }
 } // namespace
@@ -52,18 +53,18 @@ void FZkGUIDataMgr::TickEventBar()
 {
     if (!bEventBar || (!bSafeTrade && !OwnPawnWalks()))
         return;
-    if (GZkGameMgr && GZkGameMgr->m_FZkFightMgr)
-        GZkGameMgr->m_FZkFightMgr->SetCastBarVisible(false, 0, 0.f, false, ECBT_Kungfu);
+    if (ZkGame::Fight())
+        ZkGame::Fight()->SetCastBarVisible(false, 0, 0.f, false, ECBT_Kungfu);
     SetEventBar(false);
 }
 
 // The question's pages show the time left.
 void FZkGUIDataMgr::TickSystemAsk()
 {
-    if (SystemAskStart == 0.0 || !GGUIController)
+    if (SystemAskStart == 0.0 || !ZkUi::Present())
         return;
-    GGUIController->UpDateUI(TEXT("ZKGUI.XQ_SystemAsk"), 0);
-    GGUIController->UpDateUI(TEXT("ZKGUI.XQ_SystemAskTimeInJail"), 0);
+    ZkUi::UpdatePage(TEXT("ZKGUI.XQ_SystemAsk"), 0);
+    ZkUi::UpdatePage(TEXT("ZKGUI.XQ_SystemAskTimeInJail"), 0);
 }
 
 void FZkGUIDataMgr::DelayTimeSet(FLOAT DeltaSeconds)

@@ -1,8 +1,7 @@
 // The UI settings record that the GUI package reads by address and writes
 // by index in any of six value types, and the hot-key bar positions.
+#include "game/manager/ZkGame.h"
 #include "ui/FZkGUIDataMgr.h"
-
-#include "game/manager/FZkGameMgr.h"
 
 #include <cmath>
 #include <cstddef>
@@ -49,7 +48,7 @@ bool FindField(WORD Index, FSettingField& Field)
 // Writes the low bits of Value into the field of Index, little-endian.
 INT StoreSetting(DWORD Value, WORD Index)
 {
-    FZkGUIDataMgr* Data = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* Data = ZkGame::Ui();
     FSettingField Field;
     if (!Data || !FindField(Index, Field))
         return 0;

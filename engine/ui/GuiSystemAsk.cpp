@@ -3,7 +3,7 @@
 #include "ui/FZkGUIDataMgr.h"
 
 #include "Material.h"
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/ZkUi.h"
 
 namespace
 {
@@ -66,8 +66,7 @@ void FZkGUIDataMgr::SetSystemAskData(BYTE Kind, WORD, const char* Pixels)
     Texture->AddToRoot();
     WritePicture(*Texture, reinterpret_cast<const BYTE*>(Pixels));
     SystemAskText.Empty();
-    if (GGUIController)
-        GGUIController->eventOpenMenu(TEXT("ZKGUI.XQ_SystemAsk"), FString(), FString());
+    ZkUi::OpenMenu(TEXT("ZKGUI.XQ_SystemAsk"), FString(), FString());
     SystemAskStart = appSeconds();
     unguard;
 }

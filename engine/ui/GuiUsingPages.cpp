@@ -30,10 +30,10 @@ const TCHAR* const ExtractListPage = TEXT("ZKGUI.XQ_Extract_List");
 void ClosePageOf(const FUsingPage& Using)
 {
     if (Using.Bit == FZkGUIDataMgr::UIUSING_FateSkillSell)
-        GGUIController->AddHUDMsg(FColor(255, 255, 0, 255), 5.f, appBig5ToString("忙碌中，無法使用緣定商道"));
-    GGUIController->eventCloseZKMenu(Using.Page);
+        ZkUi::HudMsg(FColor(255, 255, 0, 255), 5.f, appBig5ToString("忙碌中，無法使用緣定商道"));
+    ZkUi::CloseMenu(Using.Page);
     if (Using.Bit == FZkGUIDataMgr::UIUSING_Extract && GGUIController->eventFindZKUI(ExtractListPage) != -1)
-        GGUIController->eventCloseZKMenu(ExtractListPage);
+        ZkUi::CloseMenu(ExtractListPage);
 }
 } // namespace
 

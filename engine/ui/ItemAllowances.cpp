@@ -4,9 +4,11 @@
 // base B of the counter); and what a changed counter updates.
 #include "ui/FZkGUIDataMgr.h"
 
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameMgrRecords.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
 #include "events/FZkEventMgr.h"
@@ -38,7 +40,7 @@ ESpendKind KindOf(INT K)
 
 const _ZK_ItemDataType* ItemOf(WORD ItemID)
 {
-    FZkItemMgr* Items = GZkGameMgr && ItemID ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Root() && ItemID ? ZkGame::Items() : nullptr;
     return Items ? Items->GetItemData(ItemID) : nullptr;
 }
 
@@ -47,7 +49,7 @@ const _ZK_ItemDataType* ItemOf(WORD ItemID)
 bool PetCounter(const _ZK_ItemDataType& Item, INT& Used)
 {
     const INT K = Item.Effect1 & 0xFF;
-    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     const VORN_Pet_Data* Pet = Pets && K >= 1 && K <= 9 ? Pets->GetSummonPetSlotPet() : nullptr;
     if (!Pet)
         return false;
@@ -138,7 +140,7 @@ INT FZkGUIDataMgr::GetItemCanUseTimes(WORD ItemID) const
         return -1;
     if ((Item->ItemType == 30 || Item->ItemType == 116) && Item->Effect3 && Item->Value3)
     {
-        FZkEventMgr* Events = GZkGameMgr->m_FZkEventMgr;
+        FZkEventMgr* Events = ZkGame::Events();
         const _ZK_RoleEventDynaMark Mark =
             Events ? Events->FindMyDynMarkData(INT(Item->Effect3)) : _ZK_RoleEventDynaMark{};
         return INT(Item->Value3) - Mark.Step;
@@ -151,12 +153,12 @@ INT FZkGUIDataMgr::GetItemCanUseTimes(WORD ItemID) const
 void FZkGUIDataMgr::UpdateItemSpentFunc(BYTE Kind)
 {
     guard(FZkGUIDataMgr::UpdateItemSpentFunc);
-    if (!GZkGameMgr)
+    if (!ZkGame::Root())
         return;
     const INT K = Kind;
     if (K >= 1 && K <= 4)
     {
-        _ZK_BankType* Bank = GZkGameMgr->GetMyBankData();
+        _ZK_BankType* Bank = ZkGame::MyBankData();
         if (!Bank)
             return;
         // The sum is kept in a byte, as the server's count is.
@@ -164,26 +166,23 @@ void FZkGUIDataMgr::UpdateItemSpentFunc(BYTE Kind)
         for (INT Place = 0; Place < Size && Place < BankPlaces; Place++)
             Bank->RentedOpen[Place] = 1;
         Bank->OpenRentedSlots = Size;
-        if (GGUIController)
-            GGUIController->UpDateUI(TEXT("ZKGUI.XQ_Bank"), 2);
+        ZkUi::UpdatePage(TEXT("ZKGUI.XQ_Bank"), 2);
     }
     else if (K == 5 || K == 6 || K == 7 || K == 36)
     {
         RefreshItemNum();
-        if (GGUIController)
-            GGUIController->UpDateUI(TEXT("ZKGUI.XQ_Item"), 5);
+        ZkUi::UpdatePage(TEXT("ZKGUI.XQ_Item"), 5);
     }
     else if (K == 30)
     {
-        if (GGUIController)
-            GGUIController->UpDateUI(TEXT("ZKGUI.ZK_MsgImage"), 0);
+        ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MsgImage"), 0);
     }
     else if (K == 32)
         SetRoleMartialPt();
     else if ((K >= 12 && K <= 21) || K == 28 || K == 29 || K == 34 || K == 35 || (K >= 41 && K <= 49))
     {
-        if (GZkGameMgr->m_FJqRoleAttrMgr)
-            GZkGameMgr->m_FJqRoleAttrMgr->f_UpdateAttr(5, false);
+        if (ZkGame::RoleAttr())
+            ZkGame::RoleAttr()->f_UpdateAttr(5, false);
     }
     unguard;
 }

@@ -6,10 +6,11 @@
 #include "ui/FZkGUIDataMgr.h"
 
 #include "game/manager/GameMgrRecords.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/RoleItemRecords.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "world/SceneAttrRecord.h"
@@ -18,7 +19,7 @@ namespace
 {
 const _ZK_ItemDataType* ItemOf(WORD ItemID)
 {
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
     return Items ? Items->GetItemData(ItemID) : nullptr;
 }
 
@@ -31,7 +32,7 @@ bool FZkGUIDataMgr::CheckUseItem(WORD ItemID)
 {
     guard(FZkGUIDataMgr::CheckUseItem);
     const _ZK_ItemDataType* Item = ItemOf(ItemID);
-    const SceneAttrRecord* Scene = GZkGameMgr ? GZkGameMgr->m_SceneAttr : nullptr;
+    const SceneAttrRecord* Scene = ZkGame::SceneAttr();
     if (!Item || !Scene)
         return false;
     for (BYTE Kind : Scene->NoItemKinds)
@@ -71,7 +72,7 @@ bool FZkGUIDataMgr::CanbeSafeTradeItemHandle(BYTE HandlingType)
 
 bool FZkGUIDataMgr::CanbeStoreBankItemHandle(BYTE HandlingType)
 {
-    const _ZK_BankType* Bank = GZkGameMgr ? GZkGameMgr->GetMyBankData() : nullptr;
+    const _ZK_BankType* Bank = ZkGame::MyBankData();
     if (!Bank)
         return true;
     switch (Bank->Mode)
@@ -90,9 +91,8 @@ bool FZkGUIDataMgr::CheckTradeProtection(bool ShowText)
 {
     if (!bTradeProtection && !TpTime)
         return false;
-    if (ShowText && GGUIController)
-        GGUIController->AddHUDMsg(FColor(255, 255, 0, 255), 5.f,
-                                  appBig5ToString("目前處於交易限制狀態下無法使用此功能"));
+    if (ShowText && ZkUi::Present())
+        ZkUi::HudMsg(FColor(255, 255, 0, 255), 5.f, appBig5ToString("目前處於交易限制狀態下無法使用此功能"));
     return true;
 }
 
@@ -104,17 +104,14 @@ INT FZkGUIDataMgr::CheckCanIChangeGender()
     const FColor Yellow(255, 255, 0, 255);
     if (GZkGameMgr->HaveMate())
     {
-        if (GGUIController)
-            GGUIController->AddHUDMsg(Yellow, 3.f, appBig5ToString("需未婚及無伴侶狀態,才能變更性別!"));
+        ZkUi::HudMsg(Yellow, 3.f, appBig5ToString("需未婚及無伴侶狀態,才能變更性別!"));
         return 0;
     }
-    if (const _ZK_RoleDataType* Role = GZkGameMgr->GetMyRoleData())
+    if (const _ZK_RoleDataType* Role = ZkGame::MyRoleData())
         for (INT Slot = 0; Slot < GenderEquipSlots; Slot++)
             if (Role->Equipment[Slot].ItemID)
             {
-                if (GGUIController)
-                    GGUIController->AddHUDMsg(Yellow, 3.f,
-                                              appBig5ToString("需脫下所有裝備含外觀裝備,才能變更性別!"));
+                ZkUi::HudMsg(Yellow, 3.f, appBig5ToString("需脫下所有裝備含外觀裝備,才能變更性別!"));
                 return 0;
             }
     return 1;
@@ -123,7 +120,7 @@ INT FZkGUIDataMgr::CheckCanIChangeGender()
 
 bool FZkGUIDataMgr::IsPartyValid(INT MissionIndex)
 {
-    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (!Role || MissionIndex < 0 || MissionIndex >= MissionPrize.Num())
         return true;
     const BYTE R = MissionPrize(MissionIndex).PartyRule;
@@ -149,7 +146,7 @@ bool FZkGUIDataMgr::IsPartyValid(INT MissionIndex)
 
 bool FZkGUIDataMgr::CheckRoleState(WORD StatusID)
 {
-    FZkPlayer* Player = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    FZkPlayer* Player = ZkGame::MyPlayer();
     if (!Player)
         return false;
     const INT Count = Player->GetStatusCount();

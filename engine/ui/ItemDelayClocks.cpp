@@ -4,7 +4,7 @@
 
 #include "combat/FZkFightMgr.h"
 #include "combat/WogonDataType.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 namespace
 {
@@ -13,7 +13,7 @@ const WORD QuickUseArt = 625; // its line shortens the item delay
 // Seconds the learned line of the quick-use art takes off the delay.
 FLOAT QuickUseReduction()
 {
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     if (!Fight || Fight->GetLearnedWogonLVByID(QuickUseArt) <= 0 || !Fight->m_StatusValueTable)
         return 0.f;
     WORD AdvancedID = 0;

@@ -9,6 +9,7 @@
 #include "game/manager/GameGlobals.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cmath>
@@ -128,7 +129,7 @@ bool Marquee::AddMarquee(const TCHAR* Text, FColor Color, FLOAT Duration)
 
 bool Marquee::Active()
 {
-    if (!GZkGameMgr || !GZkGameMgr->GetMyPawn())
+    if (!ZkGame::MyPawn())
         return false;
     const INT Stage = GZkGameMgr->m_eZkGameStage;
     return Stage != FZkGameMgr::STAGE_ServerSelect && Stage != FZkGameMgr::STAGE_RoleLobby;
@@ -293,7 +294,7 @@ void Marquee::DrawText(UCanvas* Canvas, UFont* Font, const MTicker& Ticker, FLOA
 {
     FLOAT R = Ticker.Color.R / 255.f, G = Ticker.Color.G / 255.f, B = Ticker.Color.B / 255.f,
           A = Ticker.Color.A / 255.f;
-    FZkGUIDataMgr* GUI = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* GUI = ZkGame::Ui();
     bool bGlyphs = false;
     for (TCHAR C : Ticker.Text.GetCharArray())
     {

@@ -3,7 +3,7 @@
 // item names and the activity names.
 #include "ui/FZkGUIDataMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 
 #include <iterator>
@@ -93,9 +93,9 @@ FString FZkGUIDataMgr::GetIconPackageStr(BYTE Number)
 
 FString FZkGUIDataMgr::GetBonusNameByIndex(WORD Index) const
 {
-    if (Index >= BONUS_ITEMS || !GZkGameMgr || !GZkGameMgr->m_FZkItemMgr)
+    if (Index >= BONUS_ITEMS || !ZkGame::Items())
         return FString();
-    const _ZK_ItemDataType* Item = GZkGameMgr->m_FZkItemMgr->GetItemData(BonusItemList[Index]);
+    const _ZK_ItemDataType* Item = ZkGame::Items()->GetItemData(BonusItemList[Index]);
     return Item ? appBig5ToString(Item->Name, sizeof(Item->Name)) : FString();
 }
 

@@ -8,9 +8,9 @@
 #include "combat/FZkSimulator.h"
 #include "data/ZKNet.h"
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 
 #include <cstdio>
@@ -28,8 +28,7 @@ constexpr BYTE LastEquipCheck = 15;
 
 void RefreshMainMenu(INT Value)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(TEXT("ZKGUI.ZK_MainMenu"), Value);
+    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), Value);
 }
 } // namespace
 
@@ -54,7 +53,7 @@ void FZkGUIDataMgr::RefreshTakeGiftNum()
 {
     guard(FZkGUIDataMgr::RefreshTakeGiftNum);
     GiftTakeNum = 0;
-    if (FZkEventMgr* Events = GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr)
+    if (FZkEventMgr* Events = ZkGame::Events())
         for (WORD Mark = FirstGiftMark; Mark < FirstGiftMark + ONLINE_GIFTS; Mark++)
             if (Events->FindMyBoolMarkData(Mark))
                 GiftTakeNum++;
@@ -85,7 +84,7 @@ void FZkGUIDataMgr::UpDateGetCountDownGiftTakeNum()
     guard(FZkGUIDataMgr::UpDateGetCountDownGiftTakeNum);
     if (GiftTakeNum < 1 || GiftTakeNum > ONLINE_GIFTS)
         return;
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
     const _ZK_ItemDataType* Gift = Items ? Items->GetItemData(GiftItems[GiftTakeNum - 1]) : nullptr;
     if (!Gift)
         return;
@@ -93,8 +92,7 @@ void FZkGUIDataMgr::UpDateGetCountDownGiftTakeNum()
     std::memcpy(Name, Gift->Name, sizeof(Gift->Name));
     char Text[96];
     std::snprintf(Text, sizeof(Text), "成功領取%s！", Name);
-    if (GGUIController)
-        GGUIController->eventOpenMenu(TEXT("ZKGUI.ZK_MessageBox_SysMsg"), TEXT("1"), appBig5ToString(Text));
+    ZkUi::OpenMenu(TEXT("ZKGUI.ZK_MessageBox_SysMsg"), TEXT("1"), appBig5ToString(Text));
     if (GiftTakeNum < ONLINE_GIFTS)
     {
         const WORD Next = GiftMinutes[GiftTakeNum];
@@ -121,7 +119,7 @@ void FZkGUIDataMgr::CheckExpAdd(FLOAT DeltaSeconds)
     if (AllyExpCountdown > 0.f)
         return;
     AllyExpCountdown = AllyExpInterval;
-    if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+    if (UZKNet* Net = ZkGame::Net())
         Net->Send_AllyExpAdd();
 }
 
@@ -138,7 +136,7 @@ void FZkGUIDataMgr::CheckAllEquipPre(FLOAT DeltaSeconds)
     if (CheckAllEquipTimer < EquipCheckInterval)
         return;
     CheckAllEquipTimer = 0.f;
-    FZkSimulator* Sim = GZkGameMgr ? GZkGameMgr->m_FZkSimulator : nullptr;
+    FZkSimulator* Sim = ZkGame::Simulator();
     if (!Sim || !Sim->IsOn())
     {
         bCheckAllEquipPre = 0;

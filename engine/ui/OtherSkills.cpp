@@ -11,6 +11,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
@@ -132,32 +133,26 @@ const BYTE PostureKind = 7, ButtonKind = 8;
 const BYTE StandUp = 2, SitDown = 1, MeditateDown = 3;
 const INT BackArmourSlot = 13; // the worn slot of the back armour
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 void Hud(FColor Colour, FLOAT Seconds, const char* Big5)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Colour, Seconds, appBig5ToString(Big5));
+    ZkUi::HudMsg(Colour, Seconds, appBig5ToString(Big5));
 }
 
 void OpenPage(const TCHAR* Page, const TCHAR* Arg)
 {
-    if (GGUIController)
-        GGUIController->eventOpenMenu(FString(Page), FString(Arg ? Arg : TEXT("")), FString());
+    ZkUi::OpenMenu(FString(Page), FString(Arg ? Arg : TEXT("")), FString());
 }
 
 void ClosePage(const TCHAR* Page)
 {
-    if (GGUIController)
-        GGUIController->eventCloseZKMenu(FString(Page));
+    ZkUi::CloseMenu(FString(Page));
 }
 
 WORD OwnLevel()
 {
-    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     return Role ? Role->Lobby.Level : 0;
 }
 } // namespace
@@ -181,7 +176,7 @@ void FZkGUIDataMgr::UseOtherSkill(INT Number)
     if (Number < 1 || Number >= OTHER_SKILLS)
         return;
     const FOtherSkill& Skill = Skills[Number - 1];
-    FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    FZkPlayer* Own = ZkGame::MyPlayer();
     const bool bFlying = Own && Own->IsFlying();
     UZKNet* N = Net();
     auto Posture = [&](BYTE Value)
@@ -199,7 +194,7 @@ void FZkGUIDataMgr::UseOtherSkill(INT Number)
     case OA_Sit:
     {
         const bool bSit = Skill.Action == OA_Sit;
-        const APawn* Pawn = GZkGameMgr ? GZkGameMgr->GetMyPawn() : nullptr;
+        const APawn* Pawn = ZkGame::MyPawn();
         if (bFlying || (bSit && Pawn && Pawn->bZkMoving))
             return;
         if (bSafeTrade)
@@ -224,8 +219,8 @@ void FZkGUIDataMgr::UseOtherSkill(INT Number)
             GZkGameMgr->FollowTargetActor();
         return;
     case OA_PowerUp:
-        if (GZkGameMgr && GZkGameMgr->m_FZkFightMgr)
-            GZkGameMgr->m_FZkFightMgr->PowerUpKungfu();
+        if (ZkGame::Fight())
+            ZkGame::Fight()->PowerUpKungfu();
         return;
     case OA_PKSwitch:
         if (appSeconds() - LastPKSwitchTime < PKPace)
@@ -243,15 +238,15 @@ void FZkGUIDataMgr::UseOtherSkill(INT Number)
     case OA_Open:
         return OpenPage(Skill.Page, Skill.Arg);
     case OA_AddWDPoint:
-        if (GZkGameMgr && GZkGameMgr->m_FTzActivity && GZkGameMgr->m_FTzActivity->GetArenaState())
+        if (ZkGame::Activity() && ZkGame::Activity()->GetArenaState())
             return;
         [[fallthrough]];
     case OA_OpenIfShut:
-        if (!ZkPageOpen(Skill.Page))
+        if (!ZkUi::PageOpen(Skill.Page))
             OpenPage(Skill.Page, Skill.Arg);
         return;
     case OA_Toggle:
-        if (ZkPageOpen(Skill.Page))
+        if (ZkUi::PageOpen(Skill.Page))
             return ClosePage(Skill.Page);
         return OpenPage(Skill.Page, nullptr);
     case OA_SwitchOpen:
@@ -263,8 +258,8 @@ void FZkGUIDataMgr::UseOtherSkill(INT Number)
             N->Send_StoreCardCommand(3, 0, 0, 0, 0);
         return;
     case OA_Emotion:
-        if (GZkGameMgr && GZkGameMgr->m_FZkRoleMgr)
-            GZkGameMgr->m_FZkRoleMgr->TriggerEmotion(Skill.Value);
+        if (ZkGame::Roles())
+            ZkGame::Roles()->TriggerEmotion(Skill.Value);
         return;
     case OA_SimWindow:
         if (OwnLevel() < SimLevel)
@@ -275,17 +270,17 @@ void FZkGUIDataMgr::UseOtherSkill(INT Number)
             ClosePage(TEXT("ZKGUI.ZK_Simmini"));
         return OpenPage(TEXT("ZKGUI.ZK_Simulator"), nullptr);
     case OA_CallPet:
-        if (GZkGameMgr && GZkGameMgr->m_FTzPetMgr)
-            GZkGameMgr->m_FTzPetMgr->CallOutPet(0);
+        if (ZkGame::Pets())
+            ZkGame::Pets()->CallOutPet(0);
         return;
     case OA_Sheathe:
-        if (GZkGameMgr && GZkGameMgr->m_FZkRoleMgr)
-            GZkGameMgr->m_FZkRoleMgr->TriggerSheathe();
+        if (ZkGame::Roles())
+            ZkGame::Roles()->TriggerSheathe();
         return;
     case OA_AfterImage:
     case OA_BackArmour:
     {
-        const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+        const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
         if (!Role || !Role->Equipment[BackArmourSlot].ItemID)
             return Hud(FColor(255, 255, 0, 255), 3.f, "請先裝備背甲!");
         if (!N)

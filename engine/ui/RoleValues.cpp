@@ -5,6 +5,7 @@
 #include "ui/FZkGUIDataMgr.h"
 
 #include "combat/FZkFightMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "pets/FTzPetMgr.h"
 #include "society/FXqSocietyMgr.h"
@@ -108,8 +109,8 @@ void FZkGUIDataMgr::SetRoleMartialPt()
     if (!Role)
         return;
     SplitCache(RoleMartialPt[0], Role->Attrib.MartialPoints);
-    if (GZkGameMgr->m_FZkFightMgr)
-        SplitCache(RoleMartialPt[1], GZkGameMgr->m_FZkFightMgr->GetRoleMaxMartialPoint());
+    if (ZkGame::Fight())
+        SplitCache(RoleMartialPt[1], ZkGame::Fight()->GetRoleMaxMartialPoint());
 }
 
 void FZkGUIDataMgr::ClearRoleBlood()
@@ -170,18 +171,17 @@ DWORD FZkGUIDataMgr::GetPlayerTirednessVal()
 
 INT FZkGUIDataMgr::WhatAttrValue(BYTE SkillClass, INT Type)
 {
-    if (!GZkGameMgr || Type < 1)
+    if (!ZkGame::Root() || Type < 1)
         return 0;
     if (SkillClass < PlayerSkillClasses)
     {
-        if (Type <= 5 && GZkGameMgr->m_FJqRoleAttrMgr)
-            return GZkGameMgr->m_FJqRoleAttrMgr->TotalAttr.Ints[RAI_Strength + Type - 1];
-        if (Type == 6 && GZkGameMgr->m_FXqSocietyMgr)
-            return GZkGameMgr->m_FXqSocietyMgr->GetMaxFate();
+        if (Type <= 5 && ZkGame::RoleAttr())
+            return ZkGame::RoleAttr()->TotalAttr.Ints[RAI_Strength + Type - 1];
+        if (Type == 6 && ZkGame::Society())
+            return ZkGame::Society()->GetMaxFate();
         return 0;
     }
-    const VORN_Pet_Data* Pet =
-        GZkGameMgr->m_FTzPetMgr ? GZkGameMgr->m_FTzPetMgr->GetSummonPetSlotPet() : nullptr;
+    const VORN_Pet_Data* Pet = ZkGame::Pets() ? ZkGame::Pets()->GetSummonPetSlotPet() : nullptr;
     if (!Pet || Type > 5)
         return 0;
     WORD Value;

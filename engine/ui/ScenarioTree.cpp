@@ -3,7 +3,8 @@
 #include "ui/FZkGUIDataMgr.h"
 
 #include "events/FZkEventMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
 #include "ui/UiByteCursor.h"
 
 namespace
@@ -12,7 +13,7 @@ const INT TITLES = 4;
 
 bool OwnFlagSet(WORD Flag)
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkEventMgr && GZkGameMgr->m_FZkEventMgr->FindMyBoolMarkData(Flag);
+    return ZkGame::Events() && ZkGame::Events()->FindMyBoolMarkData(Flag);
 }
 
 bool FlagSet(const FMissionRole& Role, WORD Flag)
@@ -123,7 +124,7 @@ INT FZkGUIDataMgr::GetMissionState(BYTE TitleID, WORD Row)
     // place for the career, which counts as none.
     FMissionRole Role;
     Role.FlagSet = &OwnFlagSet;
-    if (const _ZK_RoleDataType* Own = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr)
+    if (const _ZK_RoleDataType* Own = ZkGame::MyRoleData())
     {
         Role.Level = Own->Lobby.Level;
         for (INT i = 0; i < FMissionRole::MARKS; i++)

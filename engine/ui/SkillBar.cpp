@@ -5,8 +5,10 @@
 
 #include "combat/FZkFightMgr.h"
 #include "game/manager/GameMgrRecords.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/RoleItemRecords.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "pets/FTzPetMgr.h"
@@ -20,21 +22,17 @@ const BYTE PetClassFirst = 13;
 const WORD FirstItemID = 10000;
 const INT LearnLimits = 9;
 
-FZkFightMgr* Fight()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
-}
+using ZkGame::Fight;
 
 void Yellow(const FString& Text)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(FColor(255, 255, 0, 255), 5.f, Text);
+    ZkUi::HudMsg(FColor(255, 255, 0, 255), 5.f, Text);
 }
 
 // The summoned pet's record, or null when no pet is out.
 VORN_Pet_Data* SummonedPet()
 {
-    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     return Pets ? Pets->GetSummonPetSlotPet() : nullptr;
 }
 
@@ -49,7 +47,7 @@ const char* DivineBeastRefusal(const VORN_Pet_Data& Pet, BYTE Class)
         return nullptr;
     if (Class == LowBeasts)
         return Pet.PetKind <= LowBeastLast ? nullptr : "習武條件不符";
-    const auto* Types = GZkGameMgr->m_FTzPetMgr->PetValTable;
+    const auto* Types = ZkGame::Pets()->PetValTable;
     const VORN_Pet_Val_Table* Type = Types ? Types->GetRecordByID(Pet.PetKind) : nullptr;
     const BYTE Kind = Type ? Type->PetClass : 0;
     return Class == EveryBeast || Kind == Class ? nullptr : "神獸種類不符";
@@ -81,7 +79,7 @@ bool FZkGUIDataMgr::CheckWugonRule(const INT& SkillID, INT& Place, const INT& It
     FZkFightMgr* F = Fight();
     const WORD ID = static_cast<WORD>(SkillID);
     WogonDataType* Art = F ? F->GetWogonData(ID) : nullptr;
-    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (!Art || !Role)
         return false;
     if (Place >= 1 && F->GetLearnedWogonLVByID(ID) == Art->FullLevel)
@@ -147,7 +145,7 @@ bool FZkGUIDataMgr::IsLearnedWugonBook(WORD ItemID, BYTE& Kind)
 {
     Kind = 0;
     FZkFightMgr* F = Fight();
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
     const _ZK_ItemDataType* Book = Items ? Items->GetItemData(ItemID) : nullptr;
     const WORD ArtID = Book ? Book->AtkRankID : 0;
     const WogonDataType* Art = F ? F->GetWogonData(ArtID) : nullptr;
@@ -183,7 +181,7 @@ bool FZkGUIDataMgr::CheckSetWogon(WORD SkillID) const
 WORD FZkGUIDataMgr::GetWogonItemStatusID(WORD ID)
 {
     FZkFightMgr* F = Fight();
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
     if (!F || !Items)
         return 0;
     if (ID < FirstItemID)
@@ -199,7 +197,7 @@ void FZkGUIDataMgr::SetWugonDelay(WORD SkillID, BYTE Mode, DWORD Value)
 {
     guard(FZkGUIDataMgr::SetWugonDelay);
     FZkFightMgr* F = Fight();
-    if (!F || !GZkGameMgr->m_FZkEventMgr)
+    if (!F || !ZkGame::Events())
         return;
     WogonDataType* Art = F->GetWogonData(SkillID);
     WORD LowID = 0;

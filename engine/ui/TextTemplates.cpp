@@ -7,8 +7,10 @@
 #include "ui/FZkGUIDataMgr.h"
 
 #include "game/login/FZkRoleLobby.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameMgrRecords.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/RoleItemRecords.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/FXqSocietyMgr.h"
@@ -29,19 +31,9 @@ namespace
 using FText = std::u16string;
 constexpr size_t None = FText::npos;
 
-_ZK_RoleDataType* MyRole()
-{
-    return GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
-}
-
-FXqSocietyMgr* SocietyMgr()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
-}
-
 const _ZK_ItemDataType* ItemData(WORD ItemID)
 {
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
     return Items ? Items->GetItemData(ItemID) : nullptr;
 }
 
@@ -98,7 +90,7 @@ void ClearText(char (&Text)[FZkGUIDataMgr::TRANS_TEXT_BYTES])
 // stack, any other slot one.
 long BagCount(WORD ItemID)
 {
-    const _ZK_RoleDataType* Role = MyRole();
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     const _ZK_ItemDataType* Item = ItemData(ItemID);
     if (!Role || !Item)
         return 0;
@@ -111,7 +103,7 @@ long BagCount(WORD ItemID)
 
 bool DynMark(WORD Mark, long& Value)
 {
-    const _ZK_RoleDataType* Role = MyRole();
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     // The quest marks 1 to 200.
     for (INT k = 1; Role && Mark != 0 && k < _ZK_RoleDataType::DYNA_MARKS; k++)
         if (Role->DynaMarks[k].MarkID == Mark)
@@ -207,13 +199,13 @@ private:
 
     void Person(size_t P, TCHAR Letter)
     {
-        const _ZK_RoleDataType* Role = MyRole();
+        const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
         if (Letter == u'N')
         {
             FText Name;
             if (RoleID != 0)
             {
-                FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
+                FZkRoleMgr* Roles = ZkGame::Roles();
                 Name = Roles ? Big5(Roles->GetNamebyRoleID(RoleID), -1) : FText();
             }
             else if (Role)
@@ -222,7 +214,7 @@ private:
         }
         if (Letter == u'C' && ServerNo != 0)
         {
-            FZkRoleLobby* Lobby = GZkGameMgr ? GZkGameMgr->m_FZkRoleLobby : nullptr;
+            FZkRoleLobby* Lobby = ZkGame::Lobby();
             return Replace(P, 2, Lobby ? Wide(Lobby->GetServerName(ServerNo)) : FText());
         }
         if (Letter == u'I' && Mgr.TransName[0])
@@ -234,8 +226,8 @@ private:
 
     void Society(size_t P, TCHAR Letter)
     {
-        const _ZK_RoleDataType* Role = MyRole();
-        FXqSocietyMgr* Soc = SocietyMgr();
+        const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
+        FXqSocietyMgr* Soc = ZkGame::Society();
         if (Letter == u'U' && Role)
             Replace(P, 2, Soc ? Wide(Soc->GetRoleGuildDatum().Name) : FText());
         else if (Letter == u'V' && Role && Mgr.TransAllyID != 0 && Soc)
@@ -251,7 +243,7 @@ private:
     // of the stored number.
     void GuildOrAlly(size_t P, char (&Name)[FZkGUIDataMgr::TRANS_TEXT_BYTES], WORD& ID, bool bGuild)
     {
-        FXqSocietyMgr* Soc = SocietyMgr();
+        FXqSocietyMgr* Soc = ZkGame::Society();
         if (Name[0])
         {
             Replace(P, 3, Big5(Name, sizeof(Name)));
@@ -325,7 +317,7 @@ private:
         const BYTE M = Slash == None ? 0 : static_cast<BYTE>(ReadNumber(Inner.substr(Slash + 1)));
         long V = 0;
         bool bFound = true;
-        FXqSocietyMgr* Soc = SocietyMgr();
+        FXqSocietyMgr* Soc = ZkGame::Society();
         if (Kind == u'A')
             V = BagCount(N);
         else if (Kind == u'Z')

@@ -6,8 +6,9 @@
 
 #include "Engine.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 
 #include <cstring>
 
@@ -30,10 +31,7 @@ constexpr WORD WorldMapFunction = 16;
 constexpr WORD WorldMapMoneyItem = 16;
 const TCHAR YesNoBox[] = TEXT("ZKGUI.ZK_YNBox");
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->ZKNet : nullptr;
-}
+using ZkGame::Net;
 
 bool IsTransferItem(WORD ItemID, WORD Effect, const _ZK_ItemDataType** Out = nullptr)
 {
@@ -87,8 +85,7 @@ bool MoneyQuestion(FZkGUIDataMgr& Model, WORD Function, FString& Question)
         return false;
     if (static_cast<long long>(Role->Attrib.Money) < Cost->Cost)
     {
-        if (GGUIController)
-            GGUIController->AddHUDMsg(FColor(255, 0, 0, 255), 3.f, appBig5ToString("身上大洋不足!"));
+        ZkUi::HudMsg(FColor(255, 0, 0, 255), 3.f, appBig5ToString("身上大洋不足!"));
         return false;
     }
     Question = FString::Printf(*appBig5ToString("使用傳送功能將扣除大洋%d點，確定要前往？"), INT(Cost->Cost));
@@ -98,8 +95,7 @@ bool MoneyQuestion(FZkGUIDataMgr& Model, WORD Function, FString& Question)
 void Ask(FZkGUIDataMgr& Model, const FString& Question, FZkGUIDataMgr::FAnswerProc Yes, const TCHAR* Owner)
 {
     Model.OpenMessageBox(Question, Yes, &FZkGUIDataMgr::CloseYesNoBox, 0, 0, true);
-    if (GGUIController)
-        GGUIController->eventSetModal(Owner, YesNoBox, 1, 0);
+    ZkUi::Modal(Owner, YesNoBox, 1, 0);
 }
 // The transfer's question: by the transfer item of that bag slot, else by
 // the function's price; false when the money path asks nothing.
@@ -167,6 +163,5 @@ void FZkGUIDataMgr::WorldMapTransferYes()
 
 void FZkGUIDataMgr::CloseYesNoBox()
 {
-    if (GGUIController)
-        GGUIController->eventCloseZKMenu(YesNoBox);
+    ZkUi::CloseMenu(YesNoBox);
 }

@@ -7,8 +7,8 @@
 
 #include "Engine.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "society/FXqSocietyMgr.h"
 
 #include <cstdlib>
@@ -114,7 +114,7 @@ void FZkGUIDataMgr::ReadMissionPrize()
 bool FZkGUIDataMgr::IsMissionGuildOrAlly(INT Position) const
 {
     guard(FZkGUIDataMgr::IsGuildOrAlly);
-    FXqSocietyMgr* Society = GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
+    FXqSocietyMgr* Society = ZkGame::Society();
     if (!Society || Position < 0 || Position >= MissionPrize.Num())
         return false;
     const MissionPrizeRecord& Mission = MissionPrize(Position);

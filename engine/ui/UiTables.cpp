@@ -4,9 +4,10 @@
 #include "ui/FZkGUIDataMgr.h"
 #include "ui/UiDataFileReader.h"
 
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameMgrRecords.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/player/FZkPlayer.h"
 
 #include <cstring>
@@ -76,7 +77,7 @@ void SortSuitPieces(TArray<SuitThemeItemType>& Pieces)
 // The item ID in worn slot Slot (0-based) of the own role record, 0 without one.
 WORD WornItem(INT Slot)
 {
-    _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (!Role || Slot < 0 || Slot >= 32)
         return 0;
     return Role->Equipment[Slot].ItemID;
@@ -152,7 +153,7 @@ bool FZkGUIDataMgr::IsSuitThemeClothingByEquipPos(BYTE Position) const
     {
         if (SuitThemeCount[Slot] == 0)
             return false;
-        const FZkPlayer* Player = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+        const FZkPlayer* Player = ZkGame::MyPlayer();
         Worn = Player ? Player->Pos28ItemID : 0;
     }
     else
@@ -176,11 +177,10 @@ bool FZkGUIDataMgr::IsSuitThemeClothing(BYTE ShowMessage) const
         bAll = IsSuitThemeClothingByEquipPos(Position);
     if (bAll)
         return true;
-    if (ShowMessage == 1 && GGUIController)
+    if (ShowMessage == 1 && ZkUi::Present())
     {
         const FString Name = appBig5ToString(SuitTheme.Name(), SuitThemeRecord::NameBytes());
-        GGUIController->AddHUDMsg(FColor(255, 255, 0, 255), 3.5f,
-                                  FString::Printf(TEXT("【%s】數量不齊全"), *Name));
+        ZkUi::HudMsg(FColor(255, 255, 0, 255), 3.5f, FString::Printf(TEXT("【%s】數量不齊全"), *Name));
     }
     return false;
 }

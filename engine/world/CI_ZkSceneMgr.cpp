@@ -3,10 +3,10 @@
 #include "GameEngine.h"
 #include "Level.h"
 #include "Material.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/hooks/GameNativeClasses.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 
 namespace
 {
@@ -14,11 +14,6 @@ namespace
 const TCHAR SpeechBackdropName[] = TEXT("UI01.every_as_004b");
 // The packages of the world-map textures, searched in this order.
 const TCHAR* const MapTexturePackages[] = {TEXT("CH_Map2_t"), TEXT("CH_Map1_t"), TEXT("CH_Map_t")};
-
-ULevel* CurrentLevel()
-{
-    return GGameEngine ? GGameEngine->GLevel : nullptr;
-}
 
 UMaterial* LoadMaterial(const TCHAR* PackageDotName)
 {
@@ -90,7 +85,7 @@ void CI_ZkSceneMgr::PostLoadMap(TCHAR* MapName)
 {
     guard(CI_ZkSceneMgr::PostLoadMap);
     Clear();
-    if (ULevel* Level = CurrentLevel())
+    if (ULevel* Level = ZkGame::Level())
     {
         const SceneAttrRecord* Now = GetNowSceneAttr();
         for (AActor* Actor : Level->Actors)
@@ -127,7 +122,7 @@ const SceneAttrRecord* CI_ZkSceneMgr::GetSceneAttr(INT SceneNo) const
 
 const SceneAttrRecord* CI_ZkSceneMgr::GetNowSceneAttr()
 {
-    return GZkGameMgr ? GZkGameMgr->m_SceneAttr : nullptr;
+    return ZkGame::SceneAttr();
 }
 
 const TCHAR* CI_ZkSceneMgr::NameOf(const SceneAttrRecord* Record)
@@ -215,8 +210,7 @@ bool CI_ZkSceneMgr::CheckCanInviteJoinGuildInScene()
     const SceneAttrRecord* Now = GetNowSceneAttr();
     if (Now && !Now->NoGuildLeave)
         return true;
-    if (GGUIController)
-        GGUIController->AddHUDMsg(FColor(255, 0, 255, 255), 5.f, appBig5ToString("此功能無法在此場景使用"));
+    ZkUi::HudMsg(FColor(255, 0, 255, 255), 5.f, appBig5ToString("此功能無法在此場景使用"));
     return false;
     unguard;
 }

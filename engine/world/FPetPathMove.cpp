@@ -4,10 +4,13 @@
 #include "Engine.h"
 #include "Pawn.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameMgrRecords.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPetMgr.h"
 #include "world/CI_ZKGameMapDataManager.h"
+#include "world/FZkPathMove.h"
+#include "world/MapPathTurn.h"
 
 using ZkMap::PATHTURN_Floor;
 
@@ -94,7 +97,7 @@ void FPetPathMove::CheckMove(FLOAT)
 {
     guard(FPetPathMove::CheckMove);
     // The own summoned pet's pawn, taken afresh each frame.
-    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     Pawn = Pets ? Cast<APawn>(Pets->MyPetPawn) : nullptr;
     if (!Pawn || TurnCount < 2 || Pawn->bZkMoving)
         return;

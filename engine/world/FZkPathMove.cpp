@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "Engine.h"
+#include "EngineTypes.h"
 #include "Level.h"
 #include "Pawn.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/pawns/PawnOwners.h"
 #include "world/CI_ZKGameMapDataManager.h"
@@ -34,12 +36,12 @@ FZkPathMove::FZkPathMove() {}
 
 CI_ZKGameMapDataManager* FZkPathMove::MapData()
 {
-    return GGameEngine ? GGameEngine->MapDataManager : nullptr;
+    return ZkGame::Map();
 }
 
 UZKNet* FZkPathMove::Net()
 {
-    return GGameEngine ? GGameEngine->ZKNet : nullptr;
+    return ZkGame::Net();
 }
 
 WORD FZkPathMove::SpeedOf(BYTE SpeedIndex)
@@ -57,7 +59,7 @@ FLOAT FZkPathMove::VelocityOf(BYTE SpeedIndex)
 
 bool FZkPathMove::IsOwnPawn() const
 {
-    return Pawn && GZkGameMgr && GZkGameMgr->GetMyPawn() == Pawn;
+    return Pawn && ZkGame::MyPawn() == Pawn;
 }
 
 void FZkPathMove::SaveSpeeds()
@@ -275,9 +277,7 @@ void FZkPathMove::ContinueOwnClick()
         return;
     if (Mgr.QueuedTurnCount > 0 && TurnCount >= 3)
     {
-        if (GGUIController)
-            GGUIController->AddHUDMsg(FColor(255, 255, 0, 255), 2.f,
-                                      appBig5ToString("路徑搜尋接續中,請稍候!"));
+        ZkUi::HudMsg(FColor(255, 255, 0, 255), 2.f, appBig5ToString("路徑搜尋接續中,請稍候!"));
         return;
     }
     Pawn->ZkMoveTarget.X = Turns[TurnIndex].Loc.X;

@@ -5,9 +5,11 @@
 #include "GameEngine.h"
 #include "Level.h"
 #include "SceneNode.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameMgrRecords.h"
+#include "game/manager/ZkGame.h"
 #include "world/CI_ZKGameMapDataManager.h"
+#include "world/MapPathTurn.h"
 
 bool CI_ZKGameMapDataManager::LineCheck(UViewport* Viewport, int MouseX, int MouseY, FI_PathTurn& Turn)
 {
@@ -81,7 +83,7 @@ FVector CI_ZKGameMapDataManager::GetZKWorldPos(int X, int Y, AActor* Actor, int 
     const int HalfHeight = static_cast<int>(Actor ? Actor->CollisionHeight : 50.f);
     FVector Point(static_cast<FLOAT>(X), static_cast<FLOAT>(Y), 0);
     int Ground = 0;
-    if (GZkGameMgr)
+    if (ZkGame::Root())
     {
         Point = FVector(Start.X + X, Start.Y + Y, 0);
         if (FloorID != 0)
@@ -98,7 +100,7 @@ FVector CI_ZKGameMapDataManager::GetZKWorldPos(int X, int Y, AActor* Actor, int 
     }
     const FVector Top(Point.X, Point.Y, static_cast<FLOAT>(Ground + 2 * HalfHeight));
     const FVector Bottom(Point.X, Point.Y, static_cast<FLOAT>(Ground - HalfHeight));
-    ULevel* Level = Actor && Actor->XLevel ? Actor->XLevel : (GGameEngine ? GGameEngine->GLevel : nullptr);
+    ULevel* Level = Actor && Actor->XLevel ? Actor->XLevel : (ZkGame::Level());
     if (Level)
     {
         const FVector Extent =

@@ -7,9 +7,11 @@
 #include <cstdlib>
 
 #include "combat/FZkFightMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameMgrRecords.h"
+#include "game/manager/ZkGame.h"
 #include "world/CI_PathFinding.h"
 #include "world/CI_ZKGameMapDataManager.h"
+#include "world/MapPathTurn.h"
 
 using ZkMap::PATHTURN_Floor;
 using ZkMap::PATHTURN_Terrain;
@@ -22,7 +24,7 @@ using FI_PathTurn = ZkMap::FI_PathTurn;
 // art waits for its point and its record asks for a straight approach.
 bool WaitingArtWalksStraight()
 {
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     if (!Fight || !Fight->IsClickGroundMode())
         return false;
     const WogonDataType* Art = Fight->GetWogonData(Fight->GetClickGroundKungfuID());

@@ -9,8 +9,8 @@
 #include "events/FZkEventBlock.h"
 #include "events/FZkEventMgr.h"
 #include "game/login/FZkRoleLobby.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FWTreasureMgr.h"
 #include "world/CI_ZKGameMapDataManager.h"
 #include "world/SceneMgrServices.h"
@@ -25,20 +25,15 @@ long HintOffset(INT IndexCount, INT Hint)
     return 4L + 6L * IndexCount + 23L * Hint;
 }
 
-FZkEventMgr* EventMgr()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
-}
-
 // The login reply's server flag lets kind 55 hints be listed.
 bool HintServerFlag()
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkRoleLobby && GZkGameMgr->m_FZkRoleLobby->HintServerFlag;
+    return ZkGame::Lobby() && ZkGame::Lobby()->HintServerFlag;
 }
 
 FVector WorldPos(WORD X, WORD Y)
 {
-    CI_ZKGameMapDataManager* Map = GGameEngine ? GGameEngine->GetZKMapDataManager() : nullptr;
+    CI_ZKGameMapDataManager* Map = ZkGame::Map();
     return Map ? Map->GetZKWorldPos(X, Y, nullptr, 0) : FVector(X, Y, 0);
 }
 } // namespace
@@ -104,7 +99,7 @@ void CI_ZkSceneMgr::LoadMapNpcHints(INT SceneNo)
 void CI_ZkSceneMgr::LoadTransferPoints(INT SceneNo)
 {
     guard(CI_ZkSceneMgr::LoadTransferPoints);
-    if (FZkEventMgr* Events = EventMgr(); Events && Events->EventBlock)
+    if (FZkEventMgr* Events = ZkGame::Events(); Events && Events->EventBlock)
         LoadTransferPoints(SceneNo, *Events->EventBlock);
     else
         TransferPoints.Empty();
@@ -160,7 +155,7 @@ bool CI_ZkSceneMgr::ListHint(_ZK_NPCMapHint& Hint, BYTE Mode)
     // Each name is measured once; the width stays with the hint.
     if (!Hint.NameWidth)
     {
-        FZkEventMgr* Events = EventMgr();
+        FZkEventMgr* Events = ZkGame::Events();
         const FString Name = Events ? Events->GetNpcName(Data.NpcID, 0) : FString();
         if (Name.Len() < HINT_NAME_CHARS)
         {
@@ -193,7 +188,7 @@ void CI_ZkSceneMgr::GetNPCByMode(BYTE Mode, TArray<FString>& Names, TArray<FVect
     if (Mode == MAP_KIND_ALL || Mode == MAP_KIND_TRANSFERS)
     {
         const TArray<FI_ZkTransferPoint> Points = TransferPoints;
-        FWTreasureMgr* Treasure = GZkGameMgr ? GZkGameMgr->m_FWTreasureMgr : nullptr;
+        FWTreasureMgr* Treasure = ZkGame::Treasure();
         for (const FI_ZkTransferPoint& Point : Points)
         {
             if (!Point.Name[0])

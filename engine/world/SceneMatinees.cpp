@@ -7,15 +7,12 @@
 #include "SceneManager.h"
 #include "WorldActors.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/pawns/AZkMatineePawns.h"
 #include "world/scene/SceneTag.h"
 
 namespace
 {
-ULevel* CurrentLevel()
-{
-    return GGameEngine ? GGameEngine->GLevel : nullptr;
-}
 
 // The script side of "ZKTrigger" starts the scene; without the script
 // package it is answered here.
@@ -71,7 +68,7 @@ void CI_ZkSceneMgr::UnregisterMatineeEvents()
 void CI_ZkSceneMgr::ExecuteMatinee(const TCHAR* MatineeName, FEndProc EndProc)
 {
     guard(CI_ZkSceneMgr::ExecuteMatinee);
-    ULevel* Level = CurrentLevel();
+    ULevel* Level = ZkGame::Level();
     if (!Level || !MatineeName || !FindScene(Level, MatineeName))
         return;
     for (AActor* Actor : Level->Actors)
@@ -121,7 +118,7 @@ void CI_ZkSceneMgr::ExecuteMatineeEndProc(ASceneManager* Scene)
 void CI_ZkSceneMgr::MovingMover(const TCHAR* MoverTag, FVector Location, FRotator Rotation)
 {
     guard(CI_ZkSceneMgr::MovingMover);
-    ULevel* Level = CurrentLevel();
+    ULevel* Level = ZkGame::Level();
     if (!Level || !MoverTag)
         return;
     const FName Tag(MoverTag);

@@ -4,6 +4,7 @@
 #include "Font.h"
 #include "events/FZkEventMgr.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 namespace
 {
@@ -40,7 +41,7 @@ INT ZkSceneTextWidth(const TCHAR* Text)
 
 FString ZkSceneEventText(WORD TextID)
 {
-    if (!GZkGameMgr || !GZkGameMgr->m_FZkEventMgr)
+    if (!ZkGame::Events())
         return FString();
-    return GZkGameMgr->m_FZkEventMgr->EventStr->GetEventString(TextID);
+    return ZkGame::Events()->EventStr->GetEventString(TextID);
 }

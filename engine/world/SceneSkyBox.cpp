@@ -5,8 +5,8 @@
 #include "GameEngine.h"
 #include "InfoActors.h"
 #include "Level.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 
 namespace
 {
@@ -26,12 +26,12 @@ const TCHAR* const SkySlotTags[3] = {TEXT("WORLDFAST3"), TEXT("WORLDFAST1"), TEX
 void CI_ZkSceneMgr::CheckWorldFastSkyBox()
 {
     guard(CI_ZkSceneMgr::CheckWorldFastSkyBox);
-    if (!GZkGameMgr || GZkGameMgr->m_SceneNo != WORLD_SCENE)
+    if (!ZkGame::Root() || ZkGame::SceneNo() != WORLD_SCENE)
         return;
     WorldFastZone = nullptr;
     for (AZoneInfo*& Zone : SkyZones)
         Zone = nullptr;
-    ULevel* Level = GGameEngine ? GGameEngine->GLevel : nullptr;
+    ULevel* Level = ZkGame::Level();
     if (!Level)
         return;
     for (AActor* Actor : Level->Actors)

@@ -2,9 +2,9 @@
 // the travel towards another scene.
 #include "world/VORN_ScenePathMgr.h"
 
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkUi.h"
 #include "world/CI_ZkSceneMgr.h"
 #include "world/SceneAttrRecord.h"
 
@@ -112,9 +112,7 @@ bool VORN_ScenePathMgr::PerformScenePathMove(WORD TargetScene, INT X, INT Y, FVe
     }
     if (!bHaveStaticPath(Current, TargetScene, X, Y))
     {
-        if (GGUIController)
-            GGUIController->AddHUDMsg_CheckLatestMsg(FColor(255, 0, 0, 255), 5.f,
-                                                     appBig5ToString("無法移動至目標"));
+        ZkUi::LatestHudMsg(FColor(255, 0, 0, 255), 5.f, appBig5ToString("無法移動至目標"));
         return false;
     }
     // A nameless request is named after the target scene and the point.

@@ -130,11 +130,6 @@ public:
         RespawnDeadParticles = 0;
         SpawnedParticles = Max(SpawnedParticles, MaxParticles);
     }
-    // --- The game's fields and members.
-#if __has_include("widen/ParticleEmitterFields.h")
-#include "widen/ParticleEmitterFields.h"
-#endif
-    // ---
 
 private:
     void Advance(FLOAT DeltaTime);

@@ -57,11 +57,6 @@ public:
     }
     FLOAT BloomParameters[2] = {0.f, 0.f};
     INT BloomParameterCount = 0;
-    // --- The game's virtual slots (right after GetRenderCaps).
-#if __has_include("widen/RenderDeviceSlots.h")
-#include "widen/RenderDeviceSlots.h"
-#endif
-    // ---
     void Destroy() override;
 
 protected:

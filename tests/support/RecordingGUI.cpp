@@ -1,5 +1,6 @@
 #include "RecordingGUI.h"
 
+#include "game/hooks/GUIEventRecords.h"
 #include "ui/FZkChatMgr.h"
 
 #include <algorithm>
@@ -194,10 +195,14 @@ void URecordingGUI::UpDateUI(FString Page, INT Value)
     Log.push_back("update " + Big5(Page) + " " + std::to_string(Value));
 }
 
-bool URecordingGUI::MsgRcv(const TCHAR* Text, BYTE ExtCount, BYTE*, BYTE*, BYTE Kind, BYTE LinkCount,
-                           BYTE* Links, BYTE* LinkKinds, DWORD SpeakerID, TCHAR* Speaker, INT bShowSpeaker,
-                           INT, BYTE Colour)
+bool URecordingGUI::MsgRcv(const FChatWindowLine& Line0)
 {
+    const TCHAR* Text = Line0.Text;
+    const BYTE Kind = Line0.Kind, LinkCount = Line0.LinkCount;
+    const DWORD SpeakerID = Line0.SpeakerID;
+    const TCHAR* Speaker = Line0.Speaker;
+    const BYTE* Links = Line0.Links;
+    const BYTE* LinkKinds = Line0.LinkKinds;
     std::string Line = std::to_string(Kind) + " " + Big5(FString(Text));
     if (SpeakerID)
         Line += " by " + std::to_string(SpeakerID);
@@ -206,12 +211,12 @@ bool URecordingGUI::MsgRcv(const TCHAR* Text, BYTE ExtCount, BYTE*, BYTE*, BYTE 
                    SpeakerID,
                    Speaker ? Big5(FString(Speaker)) : std::string(),
                    Big5(FString(Text)),
-                   ExtCount,
+                   Line0.ExtCount,
                    LinkCount,
                    {},
                    {},
-                   bShowSpeaker,
-                   Colour};
+                   Line0.bShowSpeaker,
+                   Line0.Colour};
     if (Links)
         Call.Links.assign(reinterpret_cast<const char*>(Links), LinkCount * 20u);
     if (LinkKinds)

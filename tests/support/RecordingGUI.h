@@ -39,9 +39,7 @@ public:
     // Chat lines, kept apart from Log: "<kind> <text>", and " by <speaker
     // ID>" for a spoken line (kind 5).
     std::vector<std::string> Chat;
-    bool MsgRcv(const TCHAR* Text, BYTE ExtCount, BYTE*, BYTE*, BYTE Kind, BYTE LinkCount, BYTE* Links,
-                BYTE* LinkKinds, DWORD SpeakerID, TCHAR* Speaker, INT bShowSpeaker, INT,
-                BYTE Colour) override;
+    bool MsgRcv(const FChatWindowLine& Line) override;
     // Each chat line with the arguments the chat window reads (texts Big5).
     struct FChatCall
     {

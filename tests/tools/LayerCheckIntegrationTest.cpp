@@ -2,6 +2,7 @@
 // and each planted violation is reported at its line.
 #include "ChildProcess.h"
 #include "TestEnv.h"
+#include "game/manager/FZkGameMgr.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -13,8 +14,11 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// The check lives in .ci/ of the checkout this file is part of.
-const fs::path Script = fs::path(__FILE__).parent_path().parent_path().parent_path() / ".ci" / "check-layers";
+// The check lives in .ci/ of the checkout this file is part of. A compiler
+// cache may give this file's name relative to the build folder the tests
+// start in, so it is made absolute before the checks change folders.
+const fs::path Script =
+    fs::absolute(fs::path(__FILE__)).parent_path().parent_path().parent_path() / ".ci" / "check-layers";
 
 struct FCheckRun
 {
@@ -44,7 +48,16 @@ protected:
         Write("platform/packages/ZKGUI/Gui.cpp", "#include \"game/hooks/BaseGUIController.h\"\n"
                                                  "#include \"data/ZKNet.h\"\n");
         Write("engine/widen/ActorFields.h", "#include \"Core.h\"\n");
-        Write("engine/roles/Role.cpp", "#include \"game/manager/FZkGameMgr.h\"\n#include \"world/Map.h\"\n");
+        Write("engine/roles/Role.cpp", "#include \"game/manager/ZkGame.h\"\n#include \"world/Map.h\"\n");
+        // The receive handlers and the listed files may still include the root manager.
+        Write("engine/net/NetRcvRole.cpp",
+              "#include \"game/manager/FZkGameMgr.h\"\n#include \"net/NetRcvFamily.h\"\n");
+        Write("engine/items/ItemOld.cpp", "#include \"game/hooks/BaseGUIController.h\"\n");
+        Write(".ci/root-includes", "# reasons\nengine/items/ItemOld.cpp  # GUI: PlateFont\n");
+        Write("engine/data/Record.h", "#include \"data/MessagePacket.h\"\n");
+        Write("engine/game/manager/ZkGame.cpp",
+              "UZKNet* Net()\n{\n    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;\n}\n"
+              "    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;\n");
         Write("engine/game/clicks/Click.cpp", "#include \"game/clicks/ClickRoute.h\"\n");
         Write("tests/engine/game/ClickTest.cpp", "#include \"../GameRig.h\"\n");
     }
@@ -89,6 +102,19 @@ TEST_F(LayerCheckIntegrationTest, EachViolationIsReportedAtItsLine)
          "engine/items/Item.cpp:1: includes a source file"},
         {"tests/engine/net/NetTest.cpp", "#include \"../../../platform/packages/ZKGUI/Gui.h\"\n",
          "tests/engine/net/NetTest.cpp:1: \"../../../platform/packages/ZKGUI/Gui.h\" leaves tests/"},
+        {"engine/pets/Pet.cpp", "#include \"pets/FTzPet.h\"\n#include \"game/manager/FZkGameMgr.h\"\n",
+         "engine/pets/Pet.cpp:2: includes game/manager/FZkGameMgr.h"},
+        {"engine/ui/Page.cpp", "#include \"game/hooks/BaseGUIController.h\"\n",
+         "engine/ui/Page.cpp:1: includes game/hooks/BaseGUIController.h"},
+        {"engine/society/Guild.cpp", "#include \"net/NetRcvFamily.h\"\n",
+         "engine/society/Guild.cpp:1: includes the receive handlers"},
+        {"engine/data/Catalog.h", "#pragma once\n#include \"items/ItemTables.h\"\n",
+         "engine/data/Catalog.h:2: a shared record includes an owner"},
+        {"engine/combat/Fight.cpp", "namespace\n{\nUZKNet* Net()\n{\n",
+         "engine/combat/Fight.cpp:3: defines its own Net()"},
+        {"engine/roles/Npc.cpp",
+         "FZkFightMgr* Fight()\n{\n    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;\n}\n",
+         "engine/roles/Npc.cpp:3: a private manager getter"},
     };
     for (const FCase& Case : Cases)
         Write(Case.File, Case.Text);

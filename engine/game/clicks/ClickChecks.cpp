@@ -7,11 +7,11 @@
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNet.h"
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/clicks/ClickGUIModes.h"
 #include "game/clicks/ClickHelpers.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkUi.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -55,8 +55,7 @@ bool TakeRoleWindowRequest()
         return false;
     GZkGUIClickModes.RoleWindowRequest = 0;
     appSetCursor(1);
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(TEXT("ZKGUI.JQ_RoleAttr")), 1);
+    ZkUi::UpdatePage(FString(TEXT("ZKGUI.JQ_RoleAttr")), 1);
     return true;
 }
 
@@ -161,7 +160,7 @@ bool FZkGameMgr::CanbeLeftClick()
         m_FZkFightMgr->StopFollowingTeamMember();
         return false;
     }
-    if (EndsNearLook(*this, *PC) || ZkPageOpen(QuestTalkPage))
+    if (EndsNearLook(*this, *PC) || ZkUi::PageOpen(QuestTalkPage))
         return false;
     FZkPlayer* Own = GetMyPlayer();
     if (Own && HeldByRoleState(*this, *Own))
@@ -198,11 +197,10 @@ bool FZkGameMgr::CanbeRightClick()
     {
         GZkGUIClickModes.ItemWindowRequest = 0;
         appSetCursor(1);
-        if (GGUIController)
-            GGUIController->UpDateUI(FString(TEXT("ZKGUI.XQ_Item")), 6);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_Item")), 6);
         return false;
     }
-    if (Talking(*this) || ZkPageOpen(QuestTalkPage))
+    if (Talking(*this) || ZkUi::PageOpen(QuestTalkPage))
         return false;
     return !TakeRoleWindowRequest();
     unguard;

@@ -5,6 +5,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/hooks/GameNativeClasses.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/devices/FTotem.h"
@@ -40,10 +41,7 @@ CI_ZKGameMapDataManager* MapData()
     return GGameEngine ? GGameEngine->MapDataManager : nullptr;
 }
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->ZKNet : nullptr;
-}
+using ZkGame::Net;
 
 bool Connected()
 {
@@ -99,14 +97,12 @@ bool HasStatusKind(const FZkBaseRole*, INT)
 
 void HUD(const FColor& Color, FLOAT Seconds, const char* Big5)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Color, Seconds, appBig5ToString(Big5));
+    ZkUi::HudMsg(Color, Seconds, appBig5ToString(Big5));
 }
 
 void HUDLatest(const FColor& Color, FLOAT Seconds, const char* Big5)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg_CheckLatestMsg(Color, Seconds, appBig5ToString(Big5));
+    ZkUi::LatestHudMsg(Color, Seconds, appBig5ToString(Big5));
 }
 
 bool MouseOverUI()

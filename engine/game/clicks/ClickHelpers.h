@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Engine.h"
+#include "game/manager/ZkGame.h"
 
 class FZkGameMgr;
 class FZkPlayer;
@@ -25,7 +26,7 @@ inline const FColor White{255, 255, 255, 255};
 UViewport* FirstViewport();
 APlayerController* ViewportController();
 CI_ZKGameMapDataManager* MapData();
-UZKNet* Net();
+using ZkGame::Net;
 // Whether the network object reports a connection.
 bool Connected();
 

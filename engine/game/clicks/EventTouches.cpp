@@ -15,6 +15,7 @@
 #include "game/manager/GameGlobals.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/hooks/GameNativeClasses.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "roles/devices/FZkDevice.h"
@@ -58,7 +59,7 @@ bool TalksOnTouch(FZkGameMgr& Mgr, const FZkNpc& Npc, const APawn& NpcPawn, cons
 {
     const bool bBusyService = (Npc.ServiceType == 14 || Npc.ServiceType == 29) && Own.IsFighting();
     return (Npc.AttackMode == 1 || Npc.AttackMode == 2) && NpcPawn.ZkTouchTime > 1.5f &&
-           !(Npc.ServiceType == 16 && NpcPawn.bZkMoving) && !bBusyService && !ZkPageOpen(QuestTalkPage) &&
+           !(Npc.ServiceType == 16 && NpcPawn.bZkMoving) && !bBusyService && !ZkUi::PageOpen(QuestTalkPage) &&
            !Mgr.IsInMatinee();
 }
 
@@ -139,8 +140,8 @@ void TellPlayer(const FColor& Colour, const FString& Text)
 {
     if (!GGUIController)
         return;
-    GGUIController->AddHUDMsg(Colour, 3.f, Text);
-    GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::HudMsg(Colour, 3.f, Text);
+    ZkUi::ChatLine(Text);
 }
 
 // Whether the item may be picked up; the player hears why not.
@@ -199,7 +200,7 @@ void TouchDevice(FZkGameMgr& Mgr, APawn& Pawn, FLOAT Distance)
     Pawn.ZkTouchTime = 0.f;
     Pawn.bZkTouchPending = 1;
     FZkDevice* Device = ZkClick::DeviceOf(Mgr, &Pawn);
-    if (!Device || (Device->AttackMode != 1 && Device->AttackMode != 2) || ZkPageOpen(QuestTalkPage))
+    if (!Device || (Device->AttackMode != 1 && Device->AttackMode != 2) || ZkUi::PageOpen(QuestTalkPage))
         return;
     if (Mgr.m_FZkEventMgr)
         Mgr.m_FZkEventMgr->Trigger(ETT_Touch, static_cast<INT>(Device->NpcID), Device->LayoutNo, 0);

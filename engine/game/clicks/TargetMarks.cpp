@@ -7,11 +7,11 @@
 #include "data/ZKNet.h"
 #include "combat/FZkSimulator.h"
 #include "game/hooks/AZKDynamicProjector.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/clicks/ClickHelpers.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/hooks/GameNativeClasses.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
@@ -101,8 +101,7 @@ void FZkGameMgr::UpdateLClickMark(AActor* Actor, INT HitType)
         if (m_FZkFightMgr)
             m_FZkFightMgr->StopFight();
     }
-    if (GGUIController)
-        GGUIController->UpDateUI(FString(TEXT("ZKGUI.XQ_TargetStatusArrayGUI")), 1);
+    ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_TargetStatusArrayGUI")), 1);
     if (!LClickActor)
     {
         if (m_FZkRoleMgr)

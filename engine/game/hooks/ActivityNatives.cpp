@@ -3,9 +3,10 @@
 // player board's entries with the names the pages show beside them; and the
 // activity page's attending of an announced activity.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleLobbyRecord.h"
+#include "game/manager/ZkGame.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/activity/FTzActivity.h"
@@ -14,10 +15,7 @@
 
 namespace
 {
-FTzActivity* Activity()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FTzActivity : nullptr;
-}
+using ZkGame::Activity;
 
 FString Big5Name(const char* Name, size_t Bytes)
 {
@@ -28,10 +26,9 @@ FString Big5Name(const char* Name, size_t Bytes)
 // role manager holds (looked up without loading a queued one).
 FString RoleName(DWORD RoleID)
 {
-    if (const _ZK_RoleLobbyData* Own = GZkGameMgr->GetMyRoleLobbyData(); Own && Own->RoleID == RoleID)
+    if (const _ZK_RoleLobbyData* Own = ZkGame::MyRoleLobbyData(); Own && Own->RoleID == RoleID)
         return Big5Name(Own->Name, sizeof(Own->Name));
-    FZkPlayer* Player =
-        GZkGameMgr->m_FZkRoleMgr ? GZkGameMgr->m_FZkRoleMgr->GetPlayerHashbyID(RoleID) : nullptr;
+    FZkPlayer* Player = ZkGame::Roles() ? ZkGame::Roles()->GetPlayerHashbyID(RoleID) : nullptr;
     return Player ? Big5Name(Player->Name, sizeof(Player->Name)) : FString();
 }
 } // namespace

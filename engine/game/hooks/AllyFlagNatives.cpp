@@ -1,6 +1,7 @@
 // The native the plates ask about the alliances' flags: an alliance's flag
 // picture with the alliance's name, so that a drawn flag can be told.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "Engine.h"
 #include "game/manager/FZkGameMgr.h"

@@ -1,6 +1,7 @@
 // The native the attribute page reads its totals through: every computed
 // attribute with the name of the effect kind that adds to it.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "game/manager/FZkGameMgr.h"
 #include "items/FJqRoleAttrMgr.h"

@@ -3,27 +3,21 @@
 // roles of the lobby, where the client stands, where a spot of the map shows)
 // and the lobby's role choice. Any script GUI could call them by name.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "GameEngine.h"
 #include "Pawn.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
 #include <cstring>
 
 namespace
 {
-FZkRoleLobby* Lobby()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkRoleLobby : nullptr;
-}
-
-CI_ZKGameMapDataManager* MapData()
-{
-    return GGameEngine ? GGameEngine->GetZKMapDataManager() : nullptr;
-}
+using ZkGame::Lobby;
 
 // An 8-bit text field that may fill its whole size.
 FString FieldText(const char* Field, size_t Size)
@@ -85,8 +79,8 @@ void UBaseGUIController::execGetZkGameState(UObject*, void* Parms)
     if (!GZkGameMgr)
         return;
     P.Stage = GZkGameMgr->m_eZkGameStage;
-    P.SceneNo = GZkGameMgr->m_SceneNo;
-    P.MyPawn = GZkGameMgr->GetMyPawn();
+    P.SceneNo = ZkGame::SceneNo();
+    P.MyPawn = ZkGame::MyPawn();
     P.Selected = GZkGameMgr->LClickActor;
     unguard;
 }
@@ -95,7 +89,7 @@ void UBaseGUIController::execZkMapToScreen(UObject*, void* Parms)
 {
     guard(UBaseGUIController::execZkMapToScreen);
     FGUINativeMapToScreen& P = *static_cast<FGUINativeMapToScreen*>(Parms);
-    CI_ZKGameMapDataManager* Map = MapData();
+    CI_ZKGameMapDataManager* Map = ZkGame::Map();
     P.ReturnValue = 0;
     if (!Map || !GZkGameMgr)
         return;
@@ -114,7 +108,7 @@ void UBaseGUIController::execZkWorldToMap(UObject*, void* Parms)
 {
     guard(UBaseGUIController::execZkWorldToMap);
     FGUINativeWorldToMap& P = *static_cast<FGUINativeWorldToMap*>(Parms);
-    CI_ZKGameMapDataManager* Map = MapData();
+    CI_ZKGameMapDataManager* Map = ZkGame::Map();
     P.ReturnValue = 0;
     if (!Map)
         return;

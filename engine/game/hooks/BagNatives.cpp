@@ -3,6 +3,7 @@
 // native shows its slots the same way).
 #include "game/hooks/BaseGUIController.h"
 #include "game/hooks/BagSlotView.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "game/manager/FZkGameMgr.h"
 #include "items/FZkItemMgr.h"

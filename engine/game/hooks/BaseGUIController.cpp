@@ -1,5 +1,6 @@
 // The GUI controller's script events and natives.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "CursorTable.h"
 #include "GameEngine.h"
@@ -7,6 +8,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "ui/FZkGUIDataMgr.h"
 
 IMPLEMENT_CLASS(UBaseGUIController)
@@ -33,7 +35,7 @@ struct FGUIEventNone
 
 UZKNet* GameNet()
 {
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+    return ZkGame::Net();
 }
 } // namespace
 

@@ -4,19 +4,15 @@
 // the command line opens once whatever the controller's state.
 #include "Engine.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GUIStateFlags.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/managers/FZkNpcMgr.h"
 
 DWORD GGUIStateFlags = 0;
 
 namespace
 {
-FZkNpcMgr* NpcMgr()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkNpcMgr : nullptr;
-}
 
 // Raised by "-MainMenu=" on the command line, cleared when the menu opens.
 bool CommandLineMenuPending()
@@ -37,13 +33,13 @@ bool CommandLineMenuPending()
 
 void UGameEngine::GameBeginPrecache(UViewport*)
 {
-    if (FZkNpcMgr* Npcs = NpcMgr())
+    if (FZkNpcMgr* Npcs = ZkGame::Npcs())
         Npcs->Speech_Precaching();
 }
 
 void UGameEngine::GameEndPrecache(UViewport*)
 {
-    if (FZkNpcMgr* Npcs = NpcMgr())
+    if (FZkNpcMgr* Npcs = ZkGame::Npcs())
         Npcs->Speech_PrecacheEnd();
 }
 

@@ -2,6 +2,7 @@
 // manager draws its floating numbers and activity decorations on the
 // canvas, and the package learns what is live.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/manager/FZkGameMgr.h"

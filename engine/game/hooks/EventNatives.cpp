@@ -2,17 +2,15 @@
 // sentence and takes its last choice sentence as a list of options; and the
 // bag page's use of a quest item, which offers its quest.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "events/FZkEventMgr.h"
 #include "events/FZkEventStr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 namespace
 {
-FZkEventMgr* Events()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
-}
+using ZkGame::Events;
 
 FZkEventStr* Talk()
 {

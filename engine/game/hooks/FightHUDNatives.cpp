@@ -2,6 +2,7 @@
 // world: the fight manager draws its cast bar and notices on the canvas,
 // and the package learns what the bar shows.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "combat/FZkFightMgr.h"
 #include "game/manager/FZkGameMgr.h"

@@ -3,16 +3,14 @@
 // line is sent, the stored answers of the yes/no and text boxes, and the
 // player's request to leave.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace
 {
-FZkGUIDataMgr* GUIData()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
-}
 
 template <class P> P& Parms(void* V)
 {
@@ -41,7 +39,7 @@ bool AnswerEdit(FZkGUIDataMgr::FEditProc Proc, const FString& Text)
 void UBaseGUIController::execDelayTimeSet(UObject*, void* P)
 {
     guard(UBaseGUIController::execDelayTimeSet);
-    if (FZkGUIDataMgr* Data = GUIData())
+    if (FZkGUIDataMgr* Data = ZkGame::Ui())
         Data->DelayTimeSet(Parms<FGUINativeDelta>(P).DeltaSeconds);
     unguard;
 }
@@ -49,7 +47,7 @@ void UBaseGUIController::execDelayTimeSet(UObject*, void* P)
 void UBaseGUIController::execTalkSend(UObject*, void* P)
 {
     guard(UBaseGUIController::execTalkSend);
-    FZkGUIDataMgr* Data = GUIData();
+    FZkGUIDataMgr* Data = ZkGame::Ui();
     Parms<FGUINativeRetBool>(P).ReturnValue = Data && Data->TalkSend();
     unguard;
 }
@@ -57,7 +55,7 @@ void UBaseGUIController::execTalkSend(UObject*, void* P)
 void UBaseGUIController::execMsgBoxYes(UObject*, void* P)
 {
     guard(UBaseGUIController::execMsgBoxYes);
-    FZkGUIDataMgr* Data = GUIData();
+    FZkGUIDataMgr* Data = ZkGame::Ui();
     Parms<FGUINativeRetBool>(P).ReturnValue = Data && Answer(Data->MsgBoxYes);
     unguard;
 }
@@ -65,7 +63,7 @@ void UBaseGUIController::execMsgBoxYes(UObject*, void* P)
 void UBaseGUIController::execMsgBoxNo(UObject*, void* P)
 {
     guard(UBaseGUIController::execMsgBoxNo);
-    FZkGUIDataMgr* Data = GUIData();
+    FZkGUIDataMgr* Data = ZkGame::Ui();
     Parms<FGUINativeRetBool>(P).ReturnValue = Data && Answer(Data->MsgBoxNo);
     unguard;
 }
@@ -74,7 +72,7 @@ void UBaseGUIController::execEditBoxOk(UObject*, void* P)
 {
     guard(UBaseGUIController::execEditBoxOk);
     FGUINativeEditAnswer& R = Parms<FGUINativeEditAnswer>(P);
-    FZkGUIDataMgr* Data = GUIData();
+    FZkGUIDataMgr* Data = ZkGame::Ui();
     R.ReturnValue = Data && AnswerEdit(Data->EditBoxOk, R.Text);
     unguard;
 }
@@ -83,7 +81,7 @@ void UBaseGUIController::execEditBoxCancel(UObject*, void* P)
 {
     guard(UBaseGUIController::execEditBoxCancel);
     FGUINativeEditAnswer& R = Parms<FGUINativeEditAnswer>(P);
-    FZkGUIDataMgr* Data = GUIData();
+    FZkGUIDataMgr* Data = ZkGame::Ui();
     R.ReturnValue = Data && AnswerEdit(Data->EditBoxCancel, R.Text);
     unguard;
 }

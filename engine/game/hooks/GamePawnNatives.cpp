@@ -3,6 +3,7 @@
 // writes who is seen in the scene), and in a fight its HP and where it
 // shows.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "Pawn.h"
 #include "game/manager/FZkGameMgr.h"

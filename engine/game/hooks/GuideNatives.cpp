@@ -1,6 +1,7 @@
 // The native of the new-player guide's lesson icons: the lessons offered
 // and not yet closed, and the one that opens by itself.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "game/manager/FZkGameMgr.h"
 #include "society/guide/XQ_RookieGuideMgr.h"

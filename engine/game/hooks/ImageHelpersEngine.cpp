@@ -2,7 +2,7 @@
 // loading screen's progress while a level is read, and a test hook of the
 // path finder.
 #include "Engine.h"
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/ZkUi.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
 namespace
@@ -23,8 +23,7 @@ bool TerrainTurn(CI_ZKGameMapDataManager& Map, INT X, INT Y, CI_ZKGameMapDataMan
 
 void ShowMessage(const TCHAR* Text)
 {
-    if (GGUIController)
-        GGUIController->MsgRcv(Text, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(Text);
 }
 } // namespace
 

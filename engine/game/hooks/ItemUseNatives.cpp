@@ -2,6 +2,7 @@
 // click on its slot): the item manager's use by bag slot, with its checks,
 // refusals and requests.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "game/manager/FZkGameMgr.h"
 #include "items/FZkItemMgr.h"

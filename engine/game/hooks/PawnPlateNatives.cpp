@@ -1,6 +1,7 @@
 // The native the GUI package's HUD pass calls each drawn frame before its
 // own drawing: the plates of the pawns the frame collected, farthest first.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "game/manager/FZkGameMgr.h"
 

@@ -2,8 +2,10 @@
 // pet commands, and after each summon reply the summoned pet's learned arts
 // set as the arts its AI uses; and whether the own follow NPC is there.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/VORN_Pet_Data.h"
 
@@ -11,10 +13,7 @@
 
 namespace
 {
-FTzPetMgr* Pets()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
-}
+using ZkGame::Pets;
 
 FGUINativePetOrder& Order(void* Parms)
 {
@@ -72,7 +71,7 @@ void GetSummonPetSlot(UObject*, void* Parms)
 void HasFollowNpc(UObject*, void* Parms)
 {
     FTzPetMgr* M = Pets();
-    const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     Order(Parms).ReturnValue = M && Role && Role->Lobby.RoleID && M->SearchNpc(Role->Lobby.RoleID) ? 1 : 0;
 }
 } // namespace

@@ -1,6 +1,7 @@
 // The native the system settings page calls when the player chooses what
 // the name plates' organisation line shows: the guild or the alliance.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "game/manager/FZkGameMgr.h"
 

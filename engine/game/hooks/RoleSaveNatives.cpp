@@ -2,6 +2,7 @@
 // selected server's folder and the role ID), and the save of the alliance
 // flag cache there before the program ends.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "game/manager/FZkGameMgr.h"
 #include "society/FXqSocietyMgr.h"

@@ -22,8 +22,10 @@
 //   shown list's end.
 #include "game/hooks/BaseGUIController.h"
 #include "game/hooks/BagSlotView.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FWTreasureMgr.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
@@ -36,10 +38,7 @@
 
 namespace
 {
-VORN_AuctionMgr* Auction()
-{
-    return GZkGameMgr ? GZkGameMgr->m_VORN_AuctionMgr : nullptr;
-}
+using ZkGame::Auction;
 
 FString Big5Field(const char* Text, size_t Size)
 {
@@ -48,7 +47,7 @@ FString Big5Field(const char* Text, size_t Size)
 
 FString ItemName(WORD ItemID)
 {
-    const FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    const FZkItemMgr* Items = ZkGame::Items();
     const _ZK_ItemDataType* Item = Items && ItemID ? Items->GetItemData(ItemID) : nullptr;
     return Item ? Big5Field(Item->Name, sizeof(Item->Name)) : FString();
 }
@@ -56,8 +55,8 @@ FString ItemName(WORD ItemID)
 void execOpenTreasure(UObject*, void* P)
 {
     guard(execOpenTreasure);
-    if (GZkGameMgr && GZkGameMgr->m_FZkGUIDataMgr)
-        GZkGameMgr->m_FZkGUIDataMgr->f_OpenTreasure(static_cast<FGUINativeOpenTreasure*>(P)->Type);
+    if (ZkGame::Ui())
+        ZkGame::Ui()->f_OpenTreasure(static_cast<FGUINativeOpenTreasure*>(P)->Type);
     unguard;
 }
 
@@ -65,7 +64,7 @@ void execSetTypedLockCode(UObject*, void* P)
 {
     guard(execSetTypedLockCode);
     FGUINativeLockCode& Parms = *static_cast<FGUINativeLockCode*>(P);
-    FWTreasureMgr* Shop = GZkGameMgr ? GZkGameMgr->m_FWTreasureMgr : nullptr;
+    FWTreasureMgr* Shop = ZkGame::Treasure();
     Parms.ReturnValue = 0;
     if (!Shop || Parms.Code.IsEmpty())
         return;
@@ -89,8 +88,8 @@ void execGetTreasureBagSlot(UObject*, void* P)
 void execUseOtherSkill(UObject*, void* P)
 {
     guard(execUseOtherSkill);
-    if (GZkGameMgr && GZkGameMgr->m_FZkGUIDataMgr)
-        GZkGameMgr->m_FZkGUIDataMgr->UseOtherSkill(static_cast<FGUINativeOtherSkill*>(P)->Number);
+    if (ZkGame::Ui())
+        ZkGame::Ui()->UseOtherSkill(static_cast<FGUINativeOtherSkill*>(P)->Number);
     unguard;
 }
 

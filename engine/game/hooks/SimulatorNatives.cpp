@@ -3,23 +3,17 @@
 // or off and reads what it does now; the skill shop pages unscramble the
 // teachers' data once.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "combat/FZkSimulator.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
 #include "roles/npc/FZkNpc.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace
 {
-FZkSimulator* Simulator()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkSimulator : nullptr;
-}
-
-FZkGUIDataMgr* GuiData()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
-}
+using ZkGame::Simulator;
 
 INT NpcID(const FZkNpc* Npc)
 {
@@ -28,7 +22,7 @@ INT NpcID(const FZkNpc* Npc)
 
 void GetSimCondition(UObject*, void* Parms)
 {
-    FZkGUIDataMgr* Model = GuiData();
+    FZkGUIDataMgr* Model = ZkGame::Ui();
     static_cast<FGUINativeSimCondition*>(Parms)->ReturnValue = Model ? Model->GetSimCondition() : nullptr;
 }
 
@@ -36,7 +30,7 @@ void GetSimCondition(UObject*, void* Parms)
 void SetSimCondition(UObject*, void* Parms)
 {
     FZkSimulator* Sim = Simulator();
-    FZkGUIDataMgr* Model = GuiData();
+    FZkGUIDataMgr* Model = ZkGame::Ui();
     if (Sim && Model)
         Sim->SetCondition(Model->GetSimCondition());
     static_cast<FGUINativeRetBool*>(Parms)->ReturnValue = Sim && Model;
@@ -62,7 +56,7 @@ void GetSimState(UObject*, void* Parms)
         P.TargetID = NpcID(Sim->CurrentTarget);
         P.EngagedID = NpcID(Sim->EngagedNpc);
     }
-    if (const _ZK_RoleDataType* Role = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr)
+    if (const _ZK_RoleDataType* Role = ZkGame::MyRoleData())
     {
         P.HP = static_cast<INT>(Role->Attrib.HP);
         P.MaxHP = static_cast<INT>(Role->Lobby.MaxHP);
@@ -71,7 +65,7 @@ void GetSimState(UObject*, void* Parms)
 
 void XorTeacherData(UObject*, void* Parms)
 {
-    FZkGUIDataMgr* Model = GuiData();
+    FZkGUIDataMgr* Model = ZkGame::Ui();
     if (Model)
         Model->XorTeacherData();
     static_cast<FGUINativeRetBool*>(Parms)->ReturnValue = Model != nullptr;

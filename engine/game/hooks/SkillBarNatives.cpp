@@ -1,6 +1,7 @@
 // The native the skill bar's pages call to use a martial art: the fight
 // manager's gate with its refusals and requests.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "combat/FZkFightMgr.h"
 #include "game/manager/FZkGameMgr.h"

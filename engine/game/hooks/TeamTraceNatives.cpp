@@ -1,17 +1,15 @@
 // The natives of the party panel: the team's members as it lists them, and
 // its teleport to one of them (the trace teleport to a team member).
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "combat/FZkFightMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
 
 namespace
 {
-FZkFightMgr* Fight()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
-}
+using ZkGame::Fight;
 } // namespace
 
 void UBaseGUIController::execGetTeamMember(UObject*, void* Parms)
@@ -22,7 +20,7 @@ void UBaseGUIController::execGetTeamMember(UObject*, void* Parms)
     P.ReturnValue = 0;
     if (!F || P.Index < 0 || P.Index >= F->GetTeamMemberCount())
         return;
-    const FZkPlayer* Me = GZkGameMgr->GetMyPlayer();
+    const FZkPlayer* Me = ZkGame::MyPlayer();
     const char* Name = F->GetTeamMemberName(P.Index);
     P.RoleID = F->GetTeamMemberID(P.Index);
     P.Name = Name ? appBig5ToString(Name) : FString();

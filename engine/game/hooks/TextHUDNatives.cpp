@@ -2,6 +2,7 @@
 // message and the announcement banner (whose strip the package places), and
 // the channels each chat window shows.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "game/manager/FZkGameMgr.h"
 #include "ui/FZkGUIDataMgr.h"

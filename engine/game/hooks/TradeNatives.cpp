@@ -20,6 +20,7 @@
 //   trade request's box: the request is no longer pending (so a scene
 //   change does not refuse it again); ReturnValue 1 when it was pending.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleLobbyRecord.h"

@@ -2,6 +2,7 @@
 // emitter actor of the level whose first emitter is a ribbon, with what its
 // strip held when it was last drawn.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "Engine.h"
 #include "render/RibbonEmitter.h"

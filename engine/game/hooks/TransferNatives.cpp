@@ -1,6 +1,7 @@
 // The natives of the world map: its teleport to a destination, which the UI
 // data model pays for and asks about.
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include "game/manager/FZkGameMgr.h"
 #include "ui/FZkGUIDataMgr.h"

@@ -12,6 +12,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/login/LoginConnection.h"
+#include "game/manager/ZkGame.h"
 #include "items/ItemDataType.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/BagAccess.h"
@@ -21,10 +22,7 @@ namespace
 {
 const INT RoleStateMeditating = 256;
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 INT RandomRetry(INT Base, INT Span)
 {
@@ -33,8 +31,7 @@ INT RandomRetry(INT Base, INT Span)
 
 void OpenMessageShow()
 {
-    if (GGUIController)
-        GGUIController->eventOpenMenu(FString(TEXT("ZKGUI.ZK_MessageShow")), FString(), FString());
+    ZkUi::OpenMenu(FString(TEXT("ZKGUI.ZK_MessageShow")), FString(), FString());
 }
 
 // Whole seconds of appSeconds passed since Remembered; moves Remembered on.
@@ -53,15 +50,9 @@ DOUBLE NoticeTime = -1.0;
 DOUBLE ReLoginTime = -1.0;
 DOUBLE ResumeTime = -1.0;
 
-FZkRoleLobby* Lobby()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkRoleLobby : nullptr;
-}
+using ZkGame::Lobby;
 
-FZkSimulator* Simulator()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkSimulator : nullptr;
-}
+using ZkGame::Simulator;
 
 // An exit of automatic play chose to leave and log in again.
 bool SimulatorWantsRelogin()
@@ -92,9 +83,8 @@ BYTE CollectorInStock(const _ZK_RoleObjType& Bag, WORD Type)
 
 void ShowNoCollectorLeft()
 {
-    if (GGUIController)
-        GGUIController->eventOpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")),
-                                      appBig5ToString("已沒有資源採集器可供使用！"), FString());
+    ZkUi::OpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")), appBig5ToString("已沒有資源採集器可供使用！"),
+                   FString());
 }
 
 // The collector to gather with again: the saved slot while its collector
@@ -237,15 +227,14 @@ void FZkRoleLobby::AskReLogin(BYTE Kind)
     if (!bReLoginAsked)
     {
         const char* Activity = Kind == 1 ? "調息" : Kind == 2 ? "資源採集" : nullptr;
-        if (Activity && GZkGameMgr && GZkGameMgr->m_FZkGUIDataMgr)
+        if (Activity && ZkGame::Ui())
         {
             char Text[512];
             snprintf(Text, sizeof(Text),
                      "若連線中斷,是否要自動重新登入啟動%s?| |使用通訊安全鎖之玩家，若下次登入IP不變，|"
                      "將不需再撥打解鎖電話，即可自動重新登入。|公用網路不建議使用!",
                      Activity);
-            GZkGameMgr->m_FZkGUIDataMgr->OpenMessageBox(appBig5ToString(Text), &AskReLoginYes, &AskReLoginNo,
-                                                        0, 0, false);
+            ZkGame::Ui()->OpenMessageBox(appBig5ToString(Text), &AskReLoginYes, &AskReLoginNo, 0, 0, false);
         }
         bReLoginAsked = 1;
     }
@@ -390,8 +379,7 @@ void FZkRoleLobby::CheckRelogin(FLOAT)
         ReLoginCountdown = RandomRetry(60, 60);
         if (UZKNet* N = Net())
             N->Connect(CurServerAddr, ZK_GAME_SERVER_PORT);
-        if (GGUIController)
-            GGUIController->AddHUDMsg(FColor(255, 255, 255, 255), 3.0f, appBig5ToString("自動連線中"));
+        ZkUi::HudMsg(FColor(255, 255, 255, 255), 3.0f, appBig5ToString("自動連線中"));
         CommLockState = 255;
     }
     else if (Mgr->m_eZkGameStage == FZkGameMgr::STAGE_InWorld)

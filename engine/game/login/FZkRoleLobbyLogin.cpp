@@ -8,13 +8,11 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/login/LoginConnection.h"
+#include "game/manager/ZkGame.h"
 
 namespace
 {
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 } // namespace
 
 void FZkRoleLobby::CheckSignal(FLOAT DeltaSeconds)

@@ -49,14 +49,12 @@ void CloseAllPages()
 
 void OpenPage(const TCHAR* Page, const FString& First, const FString& Second)
 {
-    if (GGUIController)
-        GGUIController->eventOpenMenu(FString(Page), First, Second);
+    ZkUi::OpenMenu(FString(Page), First, Second);
 }
 
 void HudRefusal(const char* Big5)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(LoginRefusalColor, 3.0f, appBig5ToString(Big5));
+    ZkUi::HudMsg(LoginRefusalColor, 3.0f, appBig5ToString(Big5));
 }
 
 void MessagePage(const FString& Text, const TCHAR* Command)
@@ -106,8 +104,8 @@ void ReconnectToShiftIP(UGameEngine& Engine, FZkGameMgr& Mgr, FZkRoleLobby& Lobb
     }
     if (GGUIController)
     {
-        GGUIController->UpDateUI(FString(TEXT("ZKGUI.XQ_ChatRoomControl")), 999);
-        GGUIController->eventCloseZKMenu(FString(TEXT("ZKGUI.ZK_MainMenu")));
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_ChatRoomControl")), 999);
+        ZkUi::CloseMenu(FString(TEXT("ZKGUI.ZK_MainMenu")));
     }
     if (UZKNet* Net = Engine.GetZKNet())
         Net->ConnectShiftIP(Lobby.ShiftIPAddr, ZK_GAME_SERVER_PORT);
@@ -148,8 +146,8 @@ bool ShowDisconnectReason(FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
         OpenPage(TEXT("ZKGUI.ZK_AccountLocked"), FString(), FString());
         if (GGUIController &&
             (Stage == FZkGameMgr::STAGE_ServerSelect || Stage == FZkGameMgr::STAGE_RoleLobby))
-            GGUIController->UpDateUI(FString(TEXT("ZKGUI.ZK_AccountLocked")),
-                                     Stage == FZkGameMgr::STAGE_ServerSelect ? 1 : 2);
+            ZkUi::UpdatePage(FString(TEXT("ZKGUI.ZK_AccountLocked")),
+                             Stage == FZkGameMgr::STAGE_ServerSelect ? 1 : 2);
         return true;
     }
     if (Reason == 42)
@@ -185,7 +183,7 @@ bool ShowDisconnectReason(FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
     case 58:
         if (GGUIController)
         {
-            GGUIController->eventCloseZKMenu(FString(TEXT("ZKGUI.ZK_MessageBox_Line")));
+            ZkUi::CloseMenu(FString(TEXT("ZKGUI.ZK_MessageBox_Line")));
             OpenPage(
                 TEXT("ZKGUI.ZK_MessageBox_Line"), appBig5ToString("通訊鎖"),
                 appBig5ToString((std::string("目前有同電話號碼綁定之其他遊戲帳號同時進行登入動作，為保障|"
@@ -276,8 +274,7 @@ void UGameEngine::Send_Login_IDPW(FString ID, FString Password, char* Address)
     {
         if (Mgr->m_FZkGUIDataMgr)
             Mgr->m_FZkGUIDataMgr->OpenMenu(FZkGUIDataMgr::MENU_Main);
-        if (GGUIController)
-            GGUIController->eventCloseZKMenu(FString(TEXT("ZKGUI.ZKLoginPage")));
+        ZkUi::CloseMenu(FString(TEXT("ZKGUI.ZKLoginPage")));
         if (ZKNet)
             ZKNet->Disconnect();
         Mgr->m_eZkGameStage = FZkGameMgr::STAGE_Offline;

@@ -1,10 +1,10 @@
 // Role creation: the two preview models (one a gender) standing in the
 // lobby, dressed in the starting clothes and weapon of the chosen faction.
 // The creation page writes the choices; the lobby only shows them.
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "roles/RoleLookData.h"
 #include "roles/player/FZkPlayer.h"
@@ -55,8 +55,7 @@ void FZkRoleLobby::AsktoCreateNewRole()
     LoadLobbyNewRole();
     SelectedSlot = 1;
     bCreateRoleOnLoad = 0;
-    if (GGUIController)
-        GGUIController->eventOpenMenu(TEXT("ZKGUI.VORN_NewRole"), FString(), FString());
+    ZkUi::OpenMenu(TEXT("ZKGUI.VORN_NewRole"), FString(), FString());
     unguard;
 }
 

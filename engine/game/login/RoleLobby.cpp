@@ -1,9 +1,9 @@
 // The role lobby: the account's roles standing in the lobby map, one of them
 // selected with its faction's camera and music.
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/RoleLobbyRecord.h"
+#include "game/manager/ZkUi.h"
 #include "roles/player/FZkPlayer.h"
 
 #include "Engine.h"
@@ -46,8 +46,7 @@ FRotator Turned(FRotator R, INT Yaw)
 
 void OpenPage(const TCHAR* Page)
 {
-    if (GGUIController)
-        GGUIController->eventOpenMenu(Page, FString(), FString());
+    ZkUi::OpenMenu(Page, FString(), FString());
 }
 } // namespace
 
@@ -87,11 +86,11 @@ void FZkRoleLobby::LoadLoginLobby(bool)
     OpenPage(TEXT("ZKGUI.VORN_Lobby"));
     if (GetLobbyRoleNum() == 0 || !IsSlot(SelectedSlot))
         SelectLobbyRole(1);
-    if (CommLockState == 1 && GGUIController)
+    if (CommLockState == 1 && ZkUi::Present())
     {
-        GGUIController->eventCloseZKMenu(TEXT("ZKGUI.ZK_MessageBox_Line"));
-        GGUIController->eventOpenMenu(TEXT("ZKGUI.ZK_MessageBox_Line"), appBig5ToString("通訊鎖"),
-                                      appBig5ToString(CommLockNotice));
+        ZkUi::CloseMenu(TEXT("ZKGUI.ZK_MessageBox_Line"));
+        ZkUi::OpenMenu(TEXT("ZKGUI.ZK_MessageBox_Line"), appBig5ToString("通訊鎖"),
+                       appBig5ToString(CommLockNotice));
     }
     unguard;
 }

@@ -2,10 +2,10 @@
 // its record at its faction's stand place and takes the record's guild,
 // weapons, costume flags and aura; the new-role models are built bare, one a
 // gender. A player whose pawn does not spawn is dropped with an error box.
-#include "game/hooks/BaseGUIController.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkUi.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 
@@ -68,9 +68,7 @@ FZkPlayer* FZkRoleLobby::SpawnLobbyPlayer(const _ZK_RoleBaseLook& Look, INT Stan
     if (Player->bPawnReady && Player->Pawn)
         return Player;
     delete Player;
-    if (GGUIController)
-        GGUIController->eventOpenMenu(TEXT("ZKGUI.ZK_MessageBox"), FString(TEXT("LobbyRole Spawned Error!")),
-                                      FString());
+    ZkUi::OpenMenu(TEXT("ZKGUI.ZK_MessageBox"), FString(TEXT("LobbyRole Spawned Error!")), FString());
     return nullptr;
     unguard;
 }

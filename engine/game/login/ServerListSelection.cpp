@@ -17,7 +17,7 @@ namespace
 {
 void OpenPage(const TCHAR* Page)
 {
-    GGUIController->eventOpenMenu(Page, FString(), FString());
+    ZkUi::OpenMenu(Page, FString(), FString());
 }
 } // namespace
 

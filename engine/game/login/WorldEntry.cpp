@@ -210,24 +210,21 @@ void FZkGameMgr::SyncMyPlayertoWorld()
     ZkTravel::OpenPage(TEXT("ZKGUI.XQ_PlayerBadStatusArrayGUI"));
     ZkTravel::OpenPage(TEXT("ZKGUI.XQ_TargetStatusArrayGUI"));
     ZkTravel::OpenPage(TEXT("ZKGUI.JQ_SummonPetStatusArrayGUI"));
-    if (GGUIController)
-        GGUIController->UpDateUI(TEXT("ZKGUI.ZK_MainMenu"),
-                                 m_FTzActivity && m_FTzActivity->getActivityFlag() ? 616 : 617);
+    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"),
+                     m_FTzActivity && m_FTzActivity->getActivityFlag() ? 616 : 617);
     ZkTravel::OpenPage(TEXT("ZKGUI.XQ_RookieGuide_LessonsIconGroup"));
-    if (GGUIController)
-        GGUIController->UpDateUI(TEXT("ZKGUI.ZK_MainMenu"), 218);
+    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), 218);
     if (UZKNet* Net = ZkTravel::Net())
         Net->Send_WorldSyncDone(1);
-    if (GGUIController)
-        GGUIController->UpDateUI(TEXT("ZKGUI.XQ_Item"), 2);
+    ZkUi::UpdatePage(TEXT("ZKGUI.XQ_Item"), 2);
 
     if (m_FZkFightMgr && m_FZkFightMgr->GetTeamMemberCount() > 1)
     {
         ZkTravel::OpenPage(TEXT("ZKGUI.ZK_TeamMemberStatus"));
         if (GGUIController)
         {
-            GGUIController->UpDateUI(TEXT("ZKGUI.ZK_TeamMemberStatus"), 2);
-            GGUIController->UpDateUI(TEXT("ZKGUI.ZK_TeamMemberStatus"), 3);
+            ZkUi::UpdatePage(TEXT("ZKGUI.ZK_TeamMemberStatus"), 2);
+            ZkUi::UpdatePage(TEXT("ZKGUI.ZK_TeamMemberStatus"), 3);
         }
         for (INT i = 0; i < 6; i++)
         {

@@ -6,6 +6,7 @@
 #include "GameEngine.h"
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 
 #include <climits>
 #include <cstdio>
@@ -37,7 +38,7 @@ bool ReadWholeFile(const char* Path, TArray<BYTE>& Data)
 
 void SendReport(INT Count, const INT* Values)
 {
-    UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+    UZKNet* Net = ZkGame::Net();
     if (Net)
         Net->Send_FileCheckSum(Count, Values);
 }

@@ -14,6 +14,7 @@
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameManagers.h"
 #include "game/hooks/AZKDynamicProjector.h"
+#include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
@@ -41,7 +42,7 @@ FString GameText(const char* Big5)
 
 UZKNet* GameNet()
 {
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+    return ZkGame::Net();
 }
 
 UViewport* FirstViewport()
@@ -59,8 +60,7 @@ FLOAT HorizontalDistance(const FVector& A, const FVector& B)
 
 void ShowHUD(const FColor& Color, FLOAT Seconds, const char* Big5)
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(Color, Seconds, GameText(Big5));
+    ZkUi::HudMsg(Color, Seconds, GameText(Big5));
 }
 
 // The yes-answer of the lower-quality question.
@@ -68,15 +68,15 @@ void AnswerLowerQuality()
 {
     if (!GZkGameMgr || !GGUIController)
         return;
-    GGUIController->eventCloseZKMenu(TEXT("ZKGUI.VORN_GameMenu"));
+    ZkUi::CloseMenu(TEXT("ZKGUI.VORN_GameMenu"));
     GZkGameMgr->AdjustToLowSystemQuality();
     if (GZkGameMgr->m_eZkGameStage != FZkGameMgr::STAGE_InWorld)
         return;
     const FString SysSetting = TEXT("ZKGUI.VORN_SysSetting");
     if (GGUIController->eventFindZKUI(SysSetting) == -1)
-        GGUIController->eventOpenMenu(SysSetting, TEXT("1"), TEXT(""));
+        ZkUi::OpenMenu(SysSetting, TEXT("1"), TEXT(""));
     else
-        GGUIController->eventCloseZKMenu(SysSetting);
+        ZkUi::CloseMenu(SysSetting);
 }
 } // namespace
 
@@ -290,10 +290,8 @@ void FZkGameMgr::TickGroundTarget()
         {
             TickTimers.bRangeMsgTimeSet = 1;
             TickTimers.RangeMsgTime = Now;
-            if (GGUIController)
-                GGUIController->AddHUDMsg_CheckLatestMsg(
-                    FColor(255, 0, 0), 1.0f,
-                    GameText(Distance < MinRange ? "距離過近無法使用" : "距離過遠無法使用"));
+            ZkUi::LatestHudMsg(FColor(255, 0, 0), 1.0f,
+                               GameText(Distance < MinRange ? "距離過近無法使用" : "距離過遠無法使用"));
         }
     }
     if (GroundMark->ModeValue != 1)

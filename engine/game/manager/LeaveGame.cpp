@@ -4,8 +4,9 @@
 
 #include "Engine.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -28,7 +29,7 @@ bool MustStay(const FZkGameMgr& Mgr)
 // the session; otherwise the program ends at once.
 void AnswerLeave()
 {
-    UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr;
+    UZKNet* Net = ZkGame::Net();
     if (Net && Net->GetConnectState() == UZKNet::CONNECT_Connected)
         Net->Send_ExitGame(0);
     else if (GGameEngine)
@@ -41,9 +42,7 @@ void FZkGameMgr::ProcesstoExit()
     guard(FZkGameMgr::ProcesstoExit);
     if (MustStay(*this))
     {
-        if (GGUIController)
-            GGUIController->AddHUDMsg(FColor(255, 255, 255, 255), 3.f,
-                                      appBig5ToString("目前狀態,無法離開遊戲!"));
+        ZkUi::HudMsg(FColor(255, 255, 255, 255), 3.f, appBig5ToString("目前狀態,無法離開遊戲!"));
         return;
     }
     if (m_FZkGUIDataMgr)

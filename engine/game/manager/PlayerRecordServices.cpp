@@ -11,6 +11,7 @@
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
 #include "events/FZkEventMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FWTreasureMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -26,10 +27,7 @@ constexpr FLOAT TeamerPosPeriod = 5.0f;
 // Money a role may hold for each step of its expansion items.
 constexpr DWORD MoneyStep = 5000000;
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 } // namespace
 
 bool FZkGameMgr::IsMateOnline()

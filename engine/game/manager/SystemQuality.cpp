@@ -9,8 +9,8 @@
 #include "InfoActors.h"
 #include "Level.h"
 #include "Pawn.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkUi.h"
 
 namespace
 {
@@ -164,8 +164,8 @@ void FZkGameMgr::TurnOffShadow(BYTE Kind)
     const bool bFirst = MyPawn && MyPawn->bActorShadows;
     const bool bSecond = MyPawn && MyPawn->bPlayerShadows;
     const bool bAdvise = (Kind == 1 && bFirst && !bSecond) || (Kind == 2 && (bFirst || bSecond));
-    if (bAdvise && GGUIController)
-        GGUIController->AddHUDMsg(FColor(255, 255, 255, 255), 3.0f,
-                                  appBig5ToString("繪圖效能不足.建議調整即時影子系統設定!"));
+    if (bAdvise && ZkUi::Present())
+        ZkUi::HudMsg(FColor(255, 255, 255, 255), 3.0f,
+                     appBig5ToString("繪圖效能不足.建議調整即時影子系統設定!"));
     unguard;
 }

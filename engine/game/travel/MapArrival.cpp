@@ -10,11 +10,11 @@
 #include "combat/CI_ZkEffectMgr.h"
 #include "data/ZKNet.h"
 #include "game/hooks/AZKDynamicProjector.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/login/LoginConnection.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkUi.h"
 #include "roles/devices/FZkDevice.h"
 #include "roles/npc/FZkNpc.h"
 #include "society/activity/FTzActivity.h"
@@ -51,8 +51,7 @@ bool InRange(WORD Value, WORD Low, WORD High)
 
 void ChallengeHudWarning()
 {
-    if (GGUIController)
-        GGUIController->AddHUDMsg(FColor(255, 0, 255, 255), 8.f, ZkTravel::Text(ChallengeWarning));
+    ZkUi::HudMsg(FColor(255, 0, 255, 255), 8.f, ZkTravel::Text(ChallengeWarning));
 }
 
 WORD OwnRoleLevel(const FZkGameMgr& Mgr)
@@ -91,7 +90,7 @@ void FZkGameMgr::PostLoadMap(TCHAR* MapName)
     appStrncpy(LoginMap, ZkLoginSceneMap(OpeningType), 16);
     ToUpper(LoginMap);
     ToUpper(MapName);
-    if (appStrstr(MapName, LoginMap) && GGUIController)
+    if (appStrstr(MapName, LoginMap) && ZkUi::Present())
     {
         if (m_CI_ZkSceneMgr)
             m_CI_ZkSceneMgr->ExecuteMatinee(TEXT("1001_mat"), nullptr);
@@ -190,8 +189,7 @@ void FZkGameMgr::OpenArrivalPages()
     if (OwnRoleLevel(*this) >= 10 && m_FTzActivity && m_FTzActivity->bActionInfo)
     {
         ZkTravel::OpenPage(TEXT("ZKGUI.XQ_ActionInfoUI"));
-        if (GGUIController)
-            GGUIController->UpDateUI(TEXT("ZKGUI.XQ_ActionInfoUI"), 3);
+        ZkUi::UpdatePage(TEXT("ZKGUI.XQ_ActionInfoUI"), 3);
         m_FTzActivity->bActionInfo = 0;
     }
 }

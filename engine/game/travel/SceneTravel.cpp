@@ -216,9 +216,9 @@ void FZkGameMgr::PlaceMyPawn(WORD X, WORD Y, WORD FloorID, bool bInPlace)
 void FZkGameMgr::ReopenSmallMap(bool bCloseFirst)
 {
     static const TCHAR* Page = TEXT("ZKGUI.ZK_NewSmallMap");
-    if (bCloseFirst && ZkPageOpen(Page))
+    if (bCloseFirst && ZkUi::PageOpen(Page))
         ZkTravel::ClosePage(Page);
-    if (!ZkPageOpen(Page))
+    if (!ZkUi::PageOpen(Page))
         ZkTravel::OpenPage(Page, bItemShopOpened ? TEXT("Mall") : TEXT(""));
 }
 

@@ -1,8 +1,8 @@
 // The look-ups that the travel, the level load and the arrival repeat.
 #include "game/travel/SceneTravel.h"
 
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkUi.h"
 
 namespace ZkTravel
 {
@@ -13,14 +13,12 @@ UAudioSubsystem* Audio()
 
 void OpenPage(const TCHAR* Page, const TCHAR* First, const TCHAR* Second)
 {
-    if (GGUIController)
-        GGUIController->eventOpenMenu(Page, First, Second);
+    ZkUi::OpenMenu(Page, First, Second);
 }
 
 void ClosePage(const TCHAR* Page)
 {
-    if (GGUIController)
-        GGUIController->eventCloseZKMenu(Page);
+    ZkUi::CloseMenu(Page);
 }
 
 FString Text(const char* Big5)

@@ -60,7 +60,7 @@ void FZkGameMgr::ResetAllZkGameActors(WORD SceneNo)
     if (GGUIController)
         GGUIController->ClearDnDItem();
     GGUIStateFlags &= ~GUISTATE_ChaseCamera;
-    if (ZkPageOpen(TEXT("ZKGUI.ZK_YNBox")))
+    if (ZkUi::PageOpen(TEXT("ZKGUI.ZK_YNBox")))
     {
         if (m_FZkGUIDataMgr && m_FZkGUIDataMgr->MsgBoxNo)
             m_FZkGUIDataMgr->MsgBoxNo();

@@ -14,6 +14,7 @@
 #include "data/ZKNet.h"
 #include "game/hooks/EngineEventNames.h"
 #include "game/hooks/GameNativeClasses.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "roles/ActorRemoval.h"
 #include "roles/RoleWorld.h"
@@ -26,7 +27,7 @@ namespace ZkMounts
 {
 const _ZK_ItemDataType* FindItem(WORD ItemID)
 {
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
     return Items && ItemID != 0xFFFF ? Items->GetItemData(ItemID) : nullptr;
 }
 
@@ -38,12 +39,12 @@ APlayerController* OwnController()
 
 bool IsOwnRole(const FZkBaseRole* Role)
 {
-    return Role && GZkGameMgr && GZkGameMgr->GetMyPlayer() == Role;
+    return Role && ZkGame::MyPlayer() == Role;
 }
 
 void EndClickGround()
 {
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     if (Fight && Fight->GetClickGroundStatus() != 0)
         Fight->SetClickGroundStatus(0, 0, 0, 0);
 }
@@ -133,8 +134,8 @@ bool SkinMount(APawn* Pawn, USkeletalMesh* Mesh, BYTE Variant)
 
 void SpawnMountEffects(FZkBaseRole& Role, const _ZK_ItemDataType& Item, FLOAT Size)
 {
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
     if (!Items || !Items->m_ItemEffTable || !Effects)
         return;
     for (INT i = 0; i < Item.EffCount; i++)
@@ -163,8 +164,8 @@ void FZkBaseRole::Mount(WORD ItemID)
         return;
     if (Player->IsSheathed())
     {
-        if (IsOwnRole(this) && GGameEngine && GGameEngine->GetZKNet())
-            GGameEngine->GetZKNet()->Send_ItemCommand(3, 3, 0, 1, 0, 0);
+        if (IsOwnRole(this) && ZkGame::Net())
+            ZkGame::Net()->Send_ItemCommand(3, 3, 0, 1, 0, 0);
         Player->SheatheNotify(false);
     }
     if (USkeletalMeshInstance* Instance =

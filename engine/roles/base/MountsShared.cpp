@@ -8,6 +8,7 @@
 #include "Pawn.h"
 #include "data/ZKNet.h"
 #include "game/hooks/GameNativeClasses.h"
+#include "game/manager/ZkGame.h"
 #include "roles/RoleWorld.h"
 #include "roles/base/MountsItem.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -18,10 +19,7 @@ using namespace ZkMounts;
 
 namespace
 {
-FZkRoleMgr* Roles()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
-}
+using ZkGame::Roles;
 
 void LoopWithBlendZero(APawn* Pawn, const FString& Sequence, INT Channel)
 {
@@ -59,8 +57,8 @@ void FZkBaseRole::CoMount(FZkBaseRole* Role)
         return;
     if (Passenger->IsSheathed())
     {
-        if (IsOwnRole(Passenger) && GGameEngine && GGameEngine->GetZKNet())
-            GGameEngine->GetZKNet()->Send_ItemCommand(3, 3, 0, 1, 0, 0);
+        if (IsOwnRole(Passenger) && ZkGame::Net())
+            ZkGame::Net()->Send_ItemCommand(3, 3, 0, 1, 0, 0);
         Passenger->SheatheNotify(false);
     }
     INT Seat = INDEX_NONE;

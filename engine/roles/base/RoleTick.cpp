@@ -8,7 +8,7 @@
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
 #include "roles/base/BodyEffects.h"
 #include "roles/FadeSteps.h"
@@ -127,8 +127,7 @@ void FZkBaseRole::TickFade(FLOAT DeltaTime)
 
 void FZkBaseRole::TickBodyEffects(FLOAT DeltaTime)
 {
-    ZkTickRepeatedBodyEffects(BodyEffects, DeltaTime, GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr,
-                              Pawn, ScaleFactor);
+    ZkTickRepeatedBodyEffects(BodyEffects, DeltaTime, ZkGame::Effects(), Pawn, ScaleFactor);
 }
 
 void FZkBaseRole::TickColorEffects(FLOAT DeltaTime)

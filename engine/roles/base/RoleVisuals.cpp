@@ -9,7 +9,7 @@
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
 #include "roles/base/BodyEffects.h"
 #include "roles/base/HitStop.h"
@@ -143,7 +143,7 @@ void FZkBaseRole::SetScaleFactor(FLOAT Scale, bool bSetDesired)
     SetSubScaleFactor(Scale);
     // Passengers grow with the mount; the own passenger's camera keeps to
     // the seat's new height.
-    FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
+    FZkRoleMgr* Roles = ZkGame::Roles();
     if (Roles && CoMountCount > 0 && !bCoMounting)
         for (DWORD ID : Passengers)
             if (FZkPlayer* Passenger = ID ? Roles->GetPlayerbyID(ID) : nullptr)
@@ -172,7 +172,7 @@ void FZkBaseRole::AddBodyEffect(bool bReplace, bool bAttach, FName Effect, _Body
     const FZkPlayer* Player = bAttach ? dynamic_cast<const FZkPlayer*>(this) : nullptr;
     if (Player && Player->Look.Gender == 1)
         Size *= 0.8f;
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
     AEmitter* Emitter = Effects ? Effects->SpawnEmitter(*Effect, Size) : nullptr;
     if (!Emitter)
         return;

@@ -11,9 +11,9 @@
 #include "Sound.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/StatusDataType.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/VORN_HenshinMgr.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/FZkPhantomMgr.h"
@@ -64,22 +64,19 @@ BYTE DevilFormByte(WORD StatusID)
 
 bool IsOwnPlayer(const FZkBaseRole* Role)
 {
-    return GZkGameMgr && GZkGameMgr->GetMyPlayer() && GZkGameMgr->GetMyPlayer() == Role;
+    return ZkGame::MyPlayer() && ZkGame::MyPlayer() == Role;
 }
 
 void SetHenshinForm(BYTE Form, BYTE bOn)
 {
-    VORN_HenshinMgr* Henshin = GZkGameMgr ? GZkGameMgr->m_VORN_HenshinMgr : nullptr;
+    VORN_HenshinMgr* Henshin = ZkGame::Henshin();
     if (!Henshin)
         return;
     Henshin->HenshinForm = Form;
     Henshin->CalculateHenshinAttr(bOn);
 }
 
-CI_ZkEffectMgr* Effects()
-{
-    return GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
-}
+using ZkGame::Effects;
 
 UAudioSubsystem* Audio()
 {
@@ -186,7 +183,7 @@ void FZkBaseRole::ShowStatus(bool bIsPlayer, WORD StatusID, bool bCloned)
 
 void FZkBaseRole::AddChargeRibbon()
 {
-    RibbonEffectMgr* Ribbons = GetRibbonEffectMgr();
+    RibbonEffectMgr* Ribbons = ZkGame::Ribbons();
     if (!WeaponRibbon[0])
         WeaponRibbon[0] = new RibbonHandle();
     if (Ribbons && Pawn)
@@ -212,8 +209,8 @@ void FZkBaseRole::ShowStatusKind(bool bIsPlayer, const StatusDataType& Data, boo
         if (!bCloned)
         {
             PlayAtPawn(Pawn, LoadSound(TEXT("Charge"), {TEXT("Other")}), 1.f);
-            if (GZkGameMgr && GZkGameMgr->m_FZkPhantomMgr && Pawn)
-                GZkGameMgr->m_FZkPhantomMgr->AddPhantom(Pawn, 1.5f, PHANTOM_Fade);
+            if (ZkGame::Phantoms() && Pawn)
+                ZkGame::Phantoms()->AddPhantom(Pawn, 1.5f, PHANTOM_Fade);
         }
         AddChargeRibbon();
         break;
@@ -251,9 +248,8 @@ void FZkBaseRole::ShowStatusKind(bool bIsPlayer, const StatusDataType& Data, boo
             break;
         Player->PutOnEquipment(Data.Kind == SK_BodyForm ? 0 : 1, AvatarPartType(PART_BodyForm), !bCloned);
         Player->ZkSetHidden(false);
-        if (IsOwnPlayer(this) && GGUIController)
-            GGUIController->eventOpenMenu(ActivityPage, Data.Kind == SK_BodyForm ? TEXT("131") : TEXT("1019"),
-                                          TEXT(""));
+        if (IsOwnPlayer(this) && ZkUi::Present())
+            ZkUi::OpenMenu(ActivityPage, Data.Kind == SK_BodyForm ? TEXT("131") : TEXT("1019"), TEXT(""));
         break;
     case SK_PhantomA:
     case SK_PhantomB:
@@ -327,7 +323,7 @@ void FZkBaseRole::HideStatusKind(bool bIsPlayer, const StatusDataType& Data)
             Npc->StatusKnockDown(false, true);
         break;
     case SK_Charge:
-        if (RibbonEffectMgr* Ribbons = GetRibbonEffectMgr())
+        if (RibbonEffectMgr* Ribbons = ZkGame::Ribbons())
             Ribbons->SetRibbonDying(WeaponRibbon[0]);
         ChargeCount--;
         break;
@@ -349,10 +345,10 @@ void FZkBaseRole::HideStatusKind(bool bIsPlayer, const StatusDataType& Data)
         if (!Player)
             break;
         Player->TakeOffEquipment(AvatarPartType(PART_BodyForm));
-        FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
+        FZkRoleMgr* Roles = ZkGame::Roles();
         Player->ZkSetHidden(Roles && Roles->CheckNeedHideBySysSet(Player));
-        if (IsOwnPlayer(this) && GGUIController)
-            GGUIController->eventCloseZKMenu(ActivityPage);
+        if (IsOwnPlayer(this) && ZkUi::Present())
+            ZkUi::CloseMenu(ActivityPage);
         if (Data.Kind == SK_BodyFormB && Pawn && Effects())
             Effects()->AddEffect(TEXT("L7952b"), Pawn->Location - FVector(0, 0, Pawn->CollisionHeight),
                                  Pawn->Rotation, ScaleFactor, false);

@@ -10,6 +10,7 @@
 #include "game/hooks/GameNativeClasses.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "roles/ActorRemoval.h"
@@ -47,14 +48,14 @@ INT RibbonClassNumber(WORD RibbonKind)
 
 AEmitter* SpawnEnchant(const FString& Name, FLOAT Size)
 {
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
     return Effects ? Effects->SpawnEmitter(*Name, Size) : nullptr;
 }
 
 bool RibbonsAllowed()
 {
-    return GZkGameMgr && !GZK_GlobalData.bWeakChip && GZkGameMgr->UserSetting.Ribbon &&
-           GZkGameMgr->m_FZkFightMgr && GZkGameMgr->m_FZkItemMgr && GZkGameMgr->m_RibbonEffectMgr;
+    return GZkGameMgr && !GZK_GlobalData.bWeakChip && GZkGameMgr->UserSetting.Ribbon && ZkGame::Fight() &&
+           ZkGame::Items() && ZkGame::Ribbons();
 }
 } // namespace
 
@@ -142,8 +143,8 @@ void FZkBaseRole::SpawnWeaponRibbonEmitter(WORD ItemID, WORD, FLOAT, FLOAT, WORD
     guard(FZkBaseRole::SpawnWeaponRibbonEmitter);
     if (!RibbonsAllowed())
         return;
-    RibbonEffectMgr& Ribbons = *GZkGameMgr->m_RibbonEffectMgr;
-    const _ZK_ItemDataType* Item = GZkGameMgr->m_FZkItemMgr->GetItemData(ItemID);
+    RibbonEffectMgr& Ribbons = *ZkGame::Ribbons();
+    const _ZK_ItemDataType* Item = ZkGame::Items()->GetItemData(ItemID);
     const FString Class = FString::Printf(TEXT("Ribbon%da"), RibbonClassNumber(Item ? Item->EquipClass : 0));
     // One trail a hand (or foot), each into its handle, made when missing.
     auto AddTrail = [&](INT Hand, AActor* Owner, const TCHAR* Start, const TCHAR* End)

@@ -11,6 +11,8 @@
 #include "combat/CombatTables.h"
 #include "combat/FZkFightMgr.h"
 #include "game/hooks/AZKDynamicProjector.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
 #include "roles/RoleWorld.h"
 #include "roles/FadeSteps.h"
@@ -27,15 +29,9 @@ const FName BodyBone(TEXT("point01"));
 const FLOAT ShakeSeconds = 0.2f;
 const FLOAT ShakeAmplitude = 15.f;
 
-CI_ZkEffectMgr* Effects()
-{
-    return GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
-}
+using ZkGame::Effects;
 
-FZkFightMgr* Fight()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
-}
+using ZkGame::Fight;
 
 // The mesh of a totem kind as "Package.Name"; empty above kind 24.
 FString MeshPathOf(BYTE Kind)
@@ -113,7 +109,7 @@ FTotem::FTotem(DWORD InMasterID, WORD InTotemID, WORD Type, WORD GridX, WORD Gri
     Pawn->setPhysics(PHYS_None, nullptr, FVector(0, 0, 1));
     SpawnEmitter();
     bValid = 1;
-    FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
+    FZkRoleMgr* Roles = ZkGame::Roles();
     Master = Roles ? Roles->GetPlayerbyID(MasterID) : nullptr;
     if (Master && Master->Pawn && Master->Pawn->bHidden)
         SetHidden(true);
@@ -293,6 +289,6 @@ void FTotem::Tick(FLOAT DeltaSeconds)
 
 bool FTotem::IsOwnPlayers() const
 {
-    const FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    const FZkPlayer* Own = ZkGame::MyPlayer();
     return Own && Own->RoleID == MasterID;
 }

@@ -11,6 +11,7 @@
 #include "combat/RelayLookups.h"
 #include "combat/StatusDataType.h"
 #include "combat/TotemRecord.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPet.h"
 #include "roles/FZkChaseMgr.h"
 #include "roles/effects/HitKindRules.h"
@@ -26,10 +27,7 @@ namespace
 const DWORD NoNewHP = 0xFFFFFFFF;
 const FName BodyBone(TEXT("point01"));
 
-CI_ZkEffectMgr* Effects()
-{
-    return GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
-}
+using ZkGame::Effects;
 
 // What a hit of one kind shows on a totem.
 enum class EImpact : BYTE
@@ -104,7 +102,7 @@ ZkDamageQueueType CastDamageKind(BYTE CastKind, const TotemRecord* Record)
         return DQT_Amount;
     case 2:
     {
-        FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+        FZkFightMgr* Fight = ZkGame::Fight();
         const StatusDataType* Status = Fight && Record ? Fight->GetStatusData(Record->StatusID) : nullptr;
         return Status && Status->GoodBadType == SGB_Bad ? DQT_CastResultA : DQT_CastResultB;
     }
@@ -117,7 +115,7 @@ ZkDamageQueueType CastDamageKind(BYTE CastKind, const TotemRecord* Record)
 
 bool IsOwnPlayer(const FZkPlayer* Player)
 {
-    return Player && GZkGameMgr && Player == GZkGameMgr->GetMyPlayer();
+    return Player && ZkGame::Root() && Player == ZkGame::MyPlayer();
 }
 
 } // namespace
@@ -145,7 +143,7 @@ void FTotem::AttackTarget(DWORD TargetID, BYTE TargetKind, DWORD Damage, BYTE Hi
         Pet->BeAttacked(Kind, Damage, Stamp, true, bNumbers, HitKind, HitEffect, Turn, ZDC_None, NoNewHP);
     if (!Pawn)
         return;
-    FZkChaseMgr* Chases = GZkGameMgr ? GZkGameMgr->m_FZkChaseMgr : nullptr;
+    FZkChaseMgr* Chases = ZkGame::Chase();
     if (Record && Record->Desc15 && TargetPawn && Chases)
     {
         UMeshInstance* Instance = Pawn->GetMeshInstance();
@@ -208,8 +206,8 @@ void FTotem::CastMove(BYTE NpcCount, BYTE PlayerCount, BYTE PetCount, BYTE HitKi
                             NoNewHP);
             bHitsUs |= IsOwnPlayer(Pet->Master);
         }
-        if (bHitsUs && bWarnsPets && GZkGameMgr && GZkGameMgr->m_FTzPetMgr)
-            GZkGameMgr->m_FTzPetMgr->CheckEnemyAttackUs(6, TotemID);
+        if (bHitsUs && bWarnsPets && ZkGame::Pets())
+            ZkGame::Pets()->CheckEnemyAttackUs(6, TotemID);
         bHitsUs = false;
     }
     ZkFreeTargetList(List);

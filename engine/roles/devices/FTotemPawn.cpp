@@ -7,6 +7,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/devices/FTotem.h"
 #include "roles/pawns/AZkBasePawn.h"
 #include "roles/pawns/PlateCanvas.h"
@@ -72,7 +73,7 @@ INT ATotem::ShouldTrace(AActor* SourceActor, DWORD TraceFlags)
 
 void ATotem::ShowInformation(UCanvas* Canvas)
 {
-    FZkGameMgr* Mgr = GZkGameMgr;
+    FZkGameMgr* Mgr = ZkGame::Root();
     if (!Canvas || !Mgr || !Mgr->m_FZkGUIDataMgr || !OwnerRole || OwnerRole->bDying)
         return;
     const bool bShown = (Mgr->UserSetting.ShowPlayerName && ViewDistance < PlateDistance) ||

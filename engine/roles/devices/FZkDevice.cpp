@@ -16,6 +16,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "world/CI_ZkSceneMgr.h"
@@ -133,7 +134,7 @@ void FZkDevice::SetUpPawn(const R_NPCDevice& Record, WORD LayoutIndex)
     Pawn->bShowName = Record.bShowName;
     FZkEventMgr* Events = ZkNpc::Events();
     Pawn->ShowName = Pawn->bShowName == 1 && Events ? Events->GetNpcName(LayoutIndex, 0) : FString();
-    FZkGUIDataMgr* GUI = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* GUI = ZkGame::Ui();
     Pawn->NameWidth =
         GUI ? GUI->GetTextWidth(GGUIController ? GGUIController->PlateFont : nullptr, *Pawn->ShowName) : 0;
     Pawn->OwnerRole = this;
@@ -142,7 +143,7 @@ void FZkDevice::SetUpPawn(const R_NPCDevice& Record, WORD LayoutIndex)
 
 void FZkDevice::CheckAllyDevice(WORD LayoutIndex)
 {
-    FXqSocietyMgr* Society = GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
+    FXqSocietyMgr* Society = ZkGame::Society();
     FZkEventMgr* Events = ZkNpc::Events();
     if (!Society || !Events)
         return;
@@ -152,7 +153,7 @@ void FZkDevice::CheckAllyDevice(WORD LayoutIndex)
     {
         bValid = 0;
         for (WORD Scene : KingdomScenes)
-            if (Scene == GZkGameMgr->m_SceneNo)
+            if (Scene == ZkGame::SceneNo())
             {
                 bValid = 1;
                 AllyID = Society->GetKingAllyID(EventID);
@@ -172,8 +173,8 @@ void FZkDevice::CheckAllyDevice(WORD LayoutIndex)
 FZkDevice::~FZkDevice()
 {
     guard(FZkDevice::~FZkDevice);
-    if (GZkGameMgr && GZkGameMgr->m_CI_ZkSceneMgr)
-        GZkGameMgr->m_CI_ZkSceneMgr->DeleteOrgTower(this);
+    if (ZkGame::Scene())
+        ZkGame::Scene()->DeleteOrgTower(this);
     StateEmitter = ZkLiveActor(StateEmitter);
     ZkDestroyActor(StateEmitter);
     // A pawn whose level went first is only forgotten.
@@ -230,7 +231,7 @@ void FZkDevice::PrecacheDeviceResource(WORD LayoutIndex)
 void FZkDevice::SetKingAllyLogoMark(WORD AllyID)
 {
     guard(FZkDevice::SetKingAllyLogoMark);
-    FXqSocietyMgr* Society = GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
+    FXqSocietyMgr* Society = ZkGame::Society();
     const FXQ_AllyBriefDatum* Brief = AllyID && Society ? Society->GetAllyBriefDatum(AllyID) : nullptr;
     if (!Brief || !Pawn)
         return;
@@ -260,6 +261,6 @@ void FZkDevice::SetKingAllyLogoMark(WORD AllyID)
 
 void FZkDevice::DeleteSelf()
 {
-    if (GZkGameMgr && GZkGameMgr->m_FZkDeviceMgr)
-        GZkGameMgr->m_FZkDeviceMgr->EnqueueDeviceDeath(NpcID);
+    if (ZkGame::Devices())
+        ZkGame::Devices()->EnqueueDeviceDeath(NpcID);
 }

@@ -8,6 +8,7 @@
 #include "events/FZkEventMgr.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 
 #include <cstdio>
 
@@ -23,7 +24,7 @@ FILE* DeviceLog()
 
 INT SceneNo()
 {
-    return GZkGameMgr ? GZkGameMgr->m_SceneNo : 0;
+    return GZkGameMgr ? ZkGame::SceneNo() : 0;
 }
 } // namespace
 
@@ -83,7 +84,7 @@ void FZkDeviceMgr::RemoveAllDevice()
 
 bool FZkDeviceMgr::IsDeviceNpc(WORD LayoutIndex)
 {
-    FZkEventMgr* Events = GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
+    FZkEventMgr* Events = ZkGame::Events();
     const R_NPCLayoutClient* Layout = Events ? Events->EventNPC->GetLayoutNPCByIndex(LayoutIndex) : nullptr;
     return Layout && Layout->Kind == LAYOUT_Device;
 }

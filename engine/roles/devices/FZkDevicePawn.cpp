@@ -6,6 +6,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/pawns/PlateCanvas.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -29,7 +30,7 @@ INT AZkDevicePawn::ShouldTrace(AActor* SourceActor, DWORD TraceFlags)
 
 void AZkDevicePawn::ShowInformation(UCanvas* Canvas)
 {
-    FZkGameMgr* Mgr = GZkGameMgr;
+    FZkGameMgr* Mgr = ZkGame::Root();
     if (!Canvas || !Mgr)
         return;
     const bool bShown = (bShowName == 1 && Mgr->bShowNPCName && ViewDistance < PlateDistance) ||

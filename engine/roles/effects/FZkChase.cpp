@@ -3,7 +3,7 @@
 
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
 #include "roles/RoleWorld.h"
 #include "roles/pawns/ZkActors.h"
@@ -281,7 +281,7 @@ void FZkChase::FaceLoc(FVector Location)
 void FZkChase::AddEmitter(const TCHAR* EmitterName, FLOAT Scale, BYTE Count)
 {
     guard(FZkChase::AddEmitter);
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
     for (BYTE i = 0; i < Count; i++)
     {
         AActor* Emitter = Effects ? Effects->SpawnEmitter(EmitterName, Scale) : nullptr;

@@ -4,8 +4,8 @@
 
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 
 namespace
@@ -57,7 +57,7 @@ void Bang(const FVector& Where)
 
 void Burst(const TCHAR* Name, const FVector& Where, bool bForce)
 {
-    if (CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr)
+    if (CI_ZkEffectMgr* Effects = ZkGame::Effects())
         Effects->AddEffect(Name, Where, FRotator(0, 0, 0), 1.f, bForce);
 }
 } // namespace
@@ -65,7 +65,7 @@ void Burst(const TCHAR* Name, const FVector& Where, bool bForce)
 FZkFirework::FZkFirework(WORD ItemID, FLOAT X, FLOAT Y, FLOAT Z) : Location(X, Y, Z)
 {
     guard(FZkFirework::FZkFirework);
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
     const _ZK_ItemDataType* Item = Items ? Items->GetItemData(ItemID) : nullptr;
     if (!Item || Item->ItemType != FireworkItemType)
         return;

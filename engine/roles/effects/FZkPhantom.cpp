@@ -2,7 +2,7 @@
 #include "roles/FZkPhantomMgr.h"
 
 #include "Engine.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
 #include "roles/RoleWorld.h"
 #include "roles/pawns/ZkActors.h"
@@ -20,7 +20,7 @@ constexpr FLOAT CopyRise = 3.f;
 
 UTexture* GlowSkin()
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkPhantomMgr ? GZkGameMgr->m_FZkPhantomMgr->PhantomSkin : nullptr;
+    return ZkGame::Phantoms() ? ZkGame::Phantoms()->PhantomSkin : nullptr;
 }
 
 bool CanCopy(AActor* Source)

@@ -3,8 +3,8 @@
 #include "Emitter.h"
 #include "GameEngine.h"
 #include "Level.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "render/RibbonEmitter.h"
 #include "roles/effects/RibbonHandle.h"
 
@@ -22,11 +22,6 @@ UClass* LoadTrailClass(const TCHAR* ClassName, const TCHAR* PackageName)
     return StaticLoadClass(AActor::StaticClass(), nullptr, *Path, nullptr, LOAD_NoWarn | LOAD_Quiet);
 }
 } // namespace
-
-RibbonEffectMgr* GetRibbonEffectMgr()
-{
-    return GZkGameMgr ? GZkGameMgr->m_RibbonEffectMgr : nullptr;
-}
 
 RibbonEffectMgr::RibbonEffectMgr()
 {
@@ -51,7 +46,7 @@ void RibbonEffectMgr::AddRibbonEffect(RibbonHandle* Handle, ERibbonOwnerType Kin
     // A kind outside the four is never enabled.
     if (!Handle || Kind < 0 || Kind >= ROT_Count || !bOwnerTypeEnabled[Kind])
         return;
-    ULevel* Level = GGameEngine ? GGameEngine->GLevel : nullptr;
+    ULevel* Level = ZkGame::Level();
     UClass* Class = LoadTrailClass(ClassName, PackageName);
     if (!Level || !Class)
         return;

@@ -54,6 +54,3 @@ private:
     // Drops the null entries of Handles.
     void DropNullHandles();
 };
-
-// The game's ribbon manager, or null while there is none.
-ENGINE_API RibbonEffectMgr* GetRibbonEffectMgr();

@@ -4,15 +4,12 @@
 #include "GameEngine.h"
 #include "Level.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "render/URibbonEmitterEx.h"
 #include "roles/effects/RibbonEffectMgr.h"
 
 namespace
 {
-ULevel* CurrentLevel()
-{
-    return GGameEngine ? GGameEngine->GLevel : nullptr;
-}
 
 UParticleEmitter* FirstEmitter(AEmitter* Emitter)
 {
@@ -28,14 +25,14 @@ void Destroy(ULevel* Level, AEmitter* Emitter)
 
 RibbonHandle::RibbonHandle()
 {
-    if (RibbonEffectMgr* Mgr = GetRibbonEffectMgr())
+    if (RibbonEffectMgr* Mgr = ZkGame::Ribbons())
         Mgr->AddRibbonHandle(this);
 }
 
 RibbonHandle::~RibbonHandle()
 {
     guard(RibbonHandle::~RibbonHandle);
-    if (RibbonEffectMgr* Mgr = GetRibbonEffectMgr())
+    if (RibbonEffectMgr* Mgr = ZkGame::Ribbons())
     {
         ClearRibbon();
         Mgr->RemoveRibbonHandle(this);
@@ -51,7 +48,7 @@ void RibbonHandle::AddRibbonEffect(AEmitter* Emitter)
 void RibbonHandle::SetRibbonDying()
 {
     guard(RibbonHandle::SetRibbonDying);
-    ULevel* Level = CurrentLevel();
+    ULevel* Level = ZkGame::Level();
     if (!Level)
         return;
     for (INT i = Emitters.Num() - 1; i >= 0; i--)
@@ -77,7 +74,7 @@ void RibbonHandle::SetRibbonDying()
 void RibbonHandle::ClearRibbon()
 {
     guard(RibbonHandle::ClearRibbon);
-    ULevel* Level = CurrentLevel();
+    ULevel* Level = ZkGame::Level();
     if (!Level)
         return;
     for (INT i = Emitters.Num() - 1; i >= 0; i--)
@@ -91,7 +88,7 @@ void RibbonHandle::ClearRibbon()
 void RibbonHandle::Tick(FLOAT)
 {
     guard(RibbonHandle::Tick);
-    ULevel* Level = CurrentLevel();
+    ULevel* Level = ZkGame::Level();
     for (INT i = Emitters.Num() - 1; i >= 0; i--)
     {
         AEmitter* Emitter = Emitters(i);

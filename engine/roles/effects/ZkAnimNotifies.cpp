@@ -10,8 +10,8 @@
 #include "Level.h"
 #include "MeshInstance.h"
 #include "Pawn.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPet.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/FZkPhantomMgr.h"
@@ -125,7 +125,7 @@ void UZkAnimNotify_FadeEffect::Notify(UMeshInstance* Instance, AActor* Owner)
 void UZkAnimNotify_Phantom::Notify(UMeshInstance*, AActor* Owner)
 {
     guard(UZkAnimNotify_Phantom::Notify);
-    FZkPhantomMgr* Phantoms = GZkGameMgr ? GZkGameMgr->m_FZkPhantomMgr : nullptr;
+    FZkPhantomMgr* Phantoms = ZkGame::Phantoms();
     if (!Phantoms || !Owner || Owner->bHidden || !Owner->IsAPawn() || PhantomTime == 0.f)
         return;
     Phantoms->AddPhantom(Owner->GetAPawn(), PhantomTime, PHANTOM_Fade);

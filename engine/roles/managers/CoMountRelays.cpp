@@ -8,6 +8,7 @@
 #include "Level.h"
 #include "Pawn.h"
 #include "data/ZKNet.h"
+#include "game/manager/ZkGame.h"
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
@@ -30,12 +31,12 @@ APlayerController* ViewController()
 
 bool IsOwn(const FZkPlayer* Player)
 {
-    return GZkGameMgr && GZkGameMgr->GetMyPlayer() == Player;
+    return ZkGame::MyPlayer() == Player;
 }
 
 void ReplyCoMount(BYTE Answer)
 {
-    if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+    if (UZKNet* Net = ZkGame::Net())
         Net->Send_CoMountReply(COMOUNT_Reply, Answer);
 }
 } // namespace
@@ -83,7 +84,7 @@ void FZkRoleMgr::CoMountRequest(DWORD InviterID)
     std::strncpy(Name, GetNamebyRoleID(InviterID), sizeof(Name) - 1);
     char Text[64];
     std::snprintf(Text, sizeof(Text), "%s 邀請你共乘", Name);
-    FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     // The server waits for an answer: a box that can't be shown refuses.
     if (!GUIData || !GUIData->OpenMessageBox(appBig5ToString(Text), &CoMountRequestYes, &CoMountRequestNo,
                                              INVITE_Seconds, 0, false))

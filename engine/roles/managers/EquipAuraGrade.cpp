@@ -5,7 +5,7 @@
 
 #include "roles/managers/FZkRoleMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -152,14 +152,13 @@ void FZkRoleMgr::CalcuItemAddDefForEquipEmitters(WORD* ItemIDs, WORD* WDValues, 
     if (!Out)
         return;
     Out[0] = Out[1] = 0;
-    if (!ItemIDs || !WDValues || !GZkGameMgr || !GZkGameMgr->m_FZkItemMgr)
+    if (!ItemIDs || !WDValues || !ZkGame::Items())
         return;
-    FZkGUIDataMgr* GUIData = GZkGameMgr->m_FZkGUIDataMgr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     FZkAuraItem Items[ENTRIES]{};
     for (INT i = 0; i < ENTRIES; i++)
     {
-        const _ZK_ItemDataType* Item =
-            ItemIDs[i] ? GZkGameMgr->m_FZkItemMgr->GetItemData(ItemIDs[i]) : nullptr;
+        const _ZK_ItemDataType* Item = ItemIDs[i] ? ZkGame::Items()->GetItemData(ItemIDs[i]) : nullptr;
         if (!Item)
             continue;
         const BYTE Points = GUIData ? GUIData->GetWDPoint(ItemIDs[i], WDValues[i]) : 0;

@@ -2,9 +2,9 @@
 
 #include "Engine.h"
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/npc/FZkNpc.h"
 
 namespace
@@ -118,14 +118,14 @@ void FZkNpcMgr::AddNpc(FZkNpc* Npc)
 void FZkNpcMgr::CheckMissionHint()
 {
     guard(FZkNpcMgr::CheckMissionHint);
-    FZkEventMgr* Events = GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
+    FZkEventMgr* Events = ZkGame::Events();
     for (auto& Pair : NpcMap)
         if (CarriesHint(Pair.Value->NpcMode) && Events)
             Pair.Value->SetMissionHint(Events->MyMissionHint(Pair.Value->LayoutIndex));
-    if (GGUIController)
+    if (ZkUi::Present())
     {
-        GGUIController->UpDateUI(FString(TEXT("ZKGUI.ZK_MediumMap")), 1);
-        GGUIController->UpDateUI(FString(TEXT("ZKGUI.ZK_NewSmallMap")), 4);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.ZK_MediumMap")), 1);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.ZK_NewSmallMap")), 4);
     }
     unguard;
 }

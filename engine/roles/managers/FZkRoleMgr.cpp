@@ -5,9 +5,10 @@
 
 #include "Pawn.h"
 #include "combat/FZkFightMgr.h"
+#include "data/OnlineRecord.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
-#include "net/OnlineRecord.h"
+#include "game/manager/ZkGame.h"
 #include "roles/RoleLookData.h"
 #include "roles/RoleWorld.h"
 #include "roles/pawns/PawnOwners.h"
@@ -17,17 +18,12 @@ namespace
 {
 bool IsOwnPlayer(const FZkPlayer* Player)
 {
-    return GZkGameMgr && GZkGameMgr->GetMyPlayer() == Player;
-}
-
-FZkFightMgr* FightMgr()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    return ZkGame::MyPlayer() == Player;
 }
 
 void StopFollowingTeamMember()
 {
-    FZkFightMgr* Fight = FightMgr();
+    FZkFightMgr* Fight = ZkGame::Fight();
     if (Fight && Fight->GetFollowTargetPawn())
         Fight->StopFollowingTeamMember();
 }
@@ -35,7 +31,7 @@ void StopFollowingTeamMember()
 // The followed team member is this player (followers go by the name).
 bool IsFollowed(const FZkPlayer& Player)
 {
-    FZkFightMgr* Fight = FightMgr();
+    FZkFightMgr* Fight = ZkGame::Fight();
     const FZkPlayer* Followed = Fight ? ZkPlayerOf(Fight->GetFollowTargetPawn()) : nullptr;
     return Followed && std::strcmp(Followed->Name, Player.Name) == 0;
 }
@@ -44,7 +40,7 @@ bool IsFollowed(const FZkPlayer& Player)
 void RefreshRoleSearch()
 {
     if (GGUIController && GGUIController->GUIState == 1)
-        GGUIController->UpDateUI(TEXT("ZKGUI.XQ_NPCSearch"), 0);
+        ZkUi::UpdatePage(TEXT("ZKGUI.XQ_NPCSearch"), 0);
 }
 
 // A passenger gets off its driver's mount where its pawn stands.
@@ -84,7 +80,7 @@ void FZkRoleMgr::Tick(FLOAT DeltaSeconds)
         PlayerDeathQue.Remove(PlayerDeathQue.Num() - 1);
         RemovePlayer(RoleID);
     }
-    if (!GZkGameMgr || !GZkGameMgr->GetMyPawn())
+    if (!ZkGame::MyPawn())
         return;
     // A player's tick may ask for its deletion, never delete: the map
     // stays whole while it is walked.
@@ -151,7 +147,7 @@ bool FZkRoleMgr::RemovePlayer(DWORD RoleID)
     if (!Player)
         return false;
     if (IsFollowed(*Player))
-        FightMgr()->StopFollowingTeamMember();
+        ZkGame::Fight()->StopFollowingTeamMember();
     // Deleted while still listed: a driver lets its passengers off, and a
     // passenger gets off its driver, through the manager.
     FreePlayer(Player);
@@ -168,10 +164,10 @@ void FZkRoleMgr::EnqueuePlayerDeath(DWORD RoleID)
 
 void FZkRoleMgr::FreePlayer(FZkPlayer* Player)
 {
-    if (GZkGameMgr && GZkGameMgr->GetMyPlayer() == Player)
+    if (ZkGame::MyPlayer() == Player)
     {
         GZkGameMgr->SetMyPlayer(nullptr);
-        if (GZkGameMgr->GetMyPawn() == Player->Pawn)
+        if (ZkGame::MyPawn() == Player->Pawn)
             GZkGameMgr->SetMyPawn(nullptr);
     }
     // No other player keeps aiming at the pawn that goes.
@@ -227,7 +223,7 @@ void FZkRoleMgr::RemoveOtherPlayer()
     StopFollowingTeamMember();
     // The own player keeps no passenger and rides no other player; its
     // driver is let go before the other players are deleted.
-    FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    FZkPlayer* Own = ZkGame::MyPlayer();
     if (Own && GetPlayerHashbyID(Own->RoleID) == Own)
     {
         if (Own->CoMountCount)

@@ -9,6 +9,7 @@
 #include "events/FZkEventMgr.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/RoleWorld.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/pawns/AZkNpcPawn.h"
@@ -40,21 +41,21 @@ bool InKingdomScene(WORD Scene)
 bool Shown(BYTE Mode)
 {
     if (Mode == 39 || Mode == 35)
-        return InKingdomScene(GZkGameMgr->m_SceneNo);
+        return InKingdomScene(ZkGame::SceneNo());
     if (Mode == 54)
-        return GZkGameMgr->m_FXqSocietyMgr && GZkGameMgr->m_FXqSocietyMgr->CheckInAllyChallengeScene();
+        return ZkGame::Society() && ZkGame::Society()->CheckInAllyChallengeScene();
     return true;
 }
 
 bool BuildsNow(DWORD NpcID)
 {
-    if (!GZkGameMgr || !GZkGameMgr->GetMyPlayer() || GZkGameMgr->bTravelling)
+    if (!ZkGame::MyPlayer() || GZkGameMgr->bTravelling)
         return false;
     if (NpcID)
         return true;
     UViewport* Viewport = ZkRoles::FirstViewport();
     const bool bMinimized = Viewport && Viewport->IsMinimized();
-    return !bMinimized || (GZkGameMgr->m_FZkSimulator && GZkGameMgr->m_FZkSimulator->IsOn());
+    return !bMinimized || (ZkGame::Simulator() && ZkGame::Simulator()->IsOn());
 }
 
 FLOAT HorizontalDistance(const FVector& A, const FVector& B)
@@ -101,7 +102,7 @@ void FZkNpcMgr::PutNpctoQue(_ZK_NpcAttribData* Data)
     if (Dying != INDEX_NONE)
         DeathQueue.Remove(Dying);
     RemoveNpc(Data->NpcID);
-    if (FZkEventMgr* Events = GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr)
+    if (FZkEventMgr* Events = ZkGame::Events())
         if (!Shown(Events->GetNPCMode(Data->LayoutIndex, Data->LayoutMember)))
             return;
     _ZK_NpcAttribData* Copy = new _ZK_NpcAttribData(*Data);
@@ -173,7 +174,7 @@ FZkNpc* FZkNpcMgr::InsertNpc(DWORD NpcID, WORD LayoutIndex, WORD LayoutMember, F
     if (GZkGameMgr)
     {
         GZkGameMgr->SetPawnBrightness(Npc->Pawn);
-        if (GZkGameMgr->IsInMatinee())
+        if (ZkGame::InMatinee())
             Npc->Pawn->bHidden = 1;
     }
     if (Status)
@@ -203,10 +204,10 @@ void FZkNpcMgr::BuildQueued(_ZK_NpcAttribData* Data)
         Npc->AttackMode = Data->AttackMode;
         Npc->Party = Data->Party;
         Npc->Camp = Data->Party;
-        FZkEventMgr* Events = GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
+        FZkEventMgr* Events = ZkGame::Events();
         if ((Data->AttackMode == 1 || Data->AttackMode == 2) && Events)
             Npc->SetMissionHint(Events->MyMissionHint(Data->LayoutIndex));
-        if (GZkGameMgr && GZkGameMgr->IsInMatinee())
+        if (ZkGame::InMatinee())
             Pawn->bHidden = 1;
         else
             Npc->SetFade(FADE_In, 1.f, false);
@@ -219,8 +220,8 @@ void FZkNpcMgr::BuildQueued(_ZK_NpcAttribData* Data)
     }
     delete Data;
     // Automatic play looks at every monster that comes into view.
-    if (Npc && GZkGameMgr && GZkGameMgr->m_FZkSimulator)
-        GZkGameMgr->m_FZkSimulator->CheckNpcAttemptToAttackMe(Npc, Npc->Pawn->Location, true);
+    if (Npc && ZkGame::Simulator())
+        ZkGame::Simulator()->CheckNpcAttemptToAttackMe(Npc, Npc->Pawn->Location, true);
 }
 
 void FZkNpcMgr::WalkQueued()

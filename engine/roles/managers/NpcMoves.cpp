@@ -5,8 +5,8 @@
 
 #include "Engine.h"
 #include "combat/FZkSimulator.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/RoleWorld.h"
 #include "roles/npc/FZkNpc.h"
 #include "world/FZkPathMove.h"
@@ -72,8 +72,8 @@ bool FZkNpcMgr::NpcSetMove(DWORD NpcID, BYTE SpeedClass, WORD DestX, WORD DestY,
     const BYTE Class = SpeedClassOf(SpeedClass);
     Npc->Pawn->GroundSpeed = 2.f * FZkPathMove::SpeedOf(Class);
     Npc->SetMove(MoveSpeedOf(Class), Dest);
-    if (GZkGameMgr && GZkGameMgr->m_FZkSimulator)
-        GZkGameMgr->m_FZkSimulator->CheckNpcAttemptToAttackMe(Npc, Dest, false);
+    if (ZkGame::Simulator())
+        ZkGame::Simulator()->CheckNpcAttemptToAttackMe(Npc, Dest, false);
     return false;
     unguard;
 }

@@ -8,26 +8,19 @@
 #include <string>
 
 #include "combat/FZkFightMgr.h"
+#include "data/OnlineRecord.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/login/FZkRoleLobby.h"
-#include "game/manager/FZkGameMgr.h"
-#include "net/OnlineRecord.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/RoleWorld.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/FXqSocietyMgr.h"
 
 namespace
 {
-FZkFightMgr* FightMgr()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
-}
 
-FXqSocietyMgr* Society()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
-}
+using ZkGame::Society;
 
 WORD AllianceOf(WORD GuildID)
 {
@@ -36,14 +29,14 @@ WORD AllianceOf(WORD GuildID)
 
 bool IsOwnPlayer(const FZkPlayer* Player)
 {
-    return Player && GZkGameMgr && GZkGameMgr->GetMyPlayer() == Player;
+    return Player && ZkGame::MyPlayer() == Player;
 }
 
 // The own role's school in its role record.
 void SetOwnSchool(BYTE School)
 {
-    if (GZkGameMgr && GZkGameMgr->GetMyRoleData())
-        GZkGameMgr->GetMyRoleLobbyData()->Faction = School;
+    if (ZkGame::MyRoleData())
+        ZkGame::MyRoleLobbyData()->Faction = School;
 }
 
 // The sect page names the school's boss NPC once the own role has a school.
@@ -62,8 +55,7 @@ void FillSectBoss(BYTE School)
         Info.BossName[i] = Boss[i];
     Info.BossName[i] = 0;
     Soc->SetRoleSectInfo(Info);
-    if (GGUIController)
-        GGUIController->UpDateUI(TEXT("ZKGUI.JQ_Society"), 101);
+    ZkUi::UpdatePage(TEXT("ZKGUI.JQ_Society"), 101);
 }
 
 // The record's title from a Big5 text, cut to the characters it holds.
@@ -84,7 +76,7 @@ bool FZkRoleMgr::InsertOnline(_ZK_RoleOnlineData* Record)
     if (!Record || OnlinePlayerHash.Find(Record->RoleID))
         return false;
     OnlinePlayerHash.Set(Record->RoleID, Record);
-    if (FZkFightMgr* Fight = FightMgr())
+    if (FZkFightMgr* Fight = ZkGame::Fight())
         Fight->NotifyPlayerOnline(Record->RoleID);
     return true;
     unguard;
@@ -96,7 +88,7 @@ bool FZkRoleMgr::RemoveOnline(DWORD RoleID)
     _ZK_RoleOnlineData* Record = OnlinePlayerHash.FindRef(RoleID);
     if (!Record)
         return false;
-    if (FZkFightMgr* Fight = FightMgr())
+    if (FZkFightMgr* Fight = ZkGame::Fight())
         Fight->NotifyPlayerOffline(Record->RoleID);
     delete Record;
     OnlinePlayerHash.Remove(RoleID);
@@ -189,7 +181,7 @@ void FZkRoleMgr::SetOnlinePlayerGuildID(_ZK_RoleOnlineData* Record, WORD GuildID
     Player->SetAllyID(Alliance);
     // The server drops the own role's alliance bookkeeping with the guild.
     if (IsOwnPlayer(Player) && (GuildID == 0 || Alliance == 0))
-        if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+        if (UZKNet* Net = ZkGame::Net())
             Net->Send_GuildAllyCleared(0);
     unguard;
 }

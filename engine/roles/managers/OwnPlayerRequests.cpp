@@ -2,7 +2,9 @@
 // player's state here, then sent to the server, which plays them back.
 #include "Pawn.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/pawns/PawnOwners.h"
@@ -19,17 +21,14 @@ enum
     EMOTION_Any = 255,
 };
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 // The other player the own player has selected, 0 when none.
 DWORD SelectedPlayerID(const FZkPlayer& Own)
 {
     if (GZkGameMgr->GetTargetActorType() != TARGET_Actor)
         return 0;
-    AActor* Actor = GZkGameMgr->GetTargetActor();
+    AActor* Actor = ZkGame::Target();
     if (!Actor || Actor == Own.Pawn)
         return 0;
     const FZkPlayer* Target = ZkPlayerOf(Actor);
@@ -53,12 +52,10 @@ bool MaySheathe(const FZkPlayer& P)
 void FZkRoleMgr::TriggerEmotion(BYTE Emotion)
 {
     guard(FZkRoleMgr::TriggerEmotion);
-    FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    FZkPlayer* Own = ZkGame::MyPlayer();
     if (Own && Own->IsCollecting())
     {
-        if (GGUIController)
-            GGUIController->AddHUDMsg(FColor(255, 0, 0, 255), 5.f,
-                                      appBig5ToString("資源採集中，無法使用情感動作"));
+        ZkUi::HudMsg(FColor(255, 0, 0, 255), 5.f, appBig5ToString("資源採集中，無法使用情感動作"));
         return;
     }
     if (!Own || !MayEmote(*Own))
@@ -71,7 +68,7 @@ void FZkRoleMgr::TriggerEmotion(BYTE Emotion)
 void FZkRoleMgr::TriggerSheathe()
 {
     guard(FZkRoleMgr::TriggerSheathe);
-    FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    FZkPlayer* Own = ZkGame::MyPlayer();
     if (!Own || !MaySheathe(*Own))
         return;
     if (UZKNet* N = Net())

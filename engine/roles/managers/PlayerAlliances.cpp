@@ -4,7 +4,7 @@
 #include "roles/managers/FZkRoleMgr.h"
 
 #include "Pawn.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/FXqSocietyMgr.h"
 
@@ -12,7 +12,7 @@ namespace
 {
 WORD AllianceOf(WORD GuildID)
 {
-    FXqSocietyMgr* Soc = GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
+    FXqSocietyMgr* Soc = ZkGame::Society();
     return Soc ? Soc->GetGuildAllyRelation(GuildID) : 0;
 }
 } // namespace

@@ -7,11 +7,13 @@
 #include "Material.h"
 #include "Pawn.h"
 #include "combat/FZkFightMgr.h"
+#include "data/OnlineRecord.h"
 #include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
-#include "net/OnlineRecord.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/devices/FTotemMgr.h"
 #include "roles/RoleLookData.h"
@@ -54,7 +56,7 @@ const FEquipEntry TattooEntries[] = {
 
 const _ZK_ItemDataType* ItemData(WORD ItemID)
 {
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
     return Items && ItemID ? Items->GetItemData(ItemID) : nullptr;
 }
 
@@ -105,7 +107,7 @@ void TakeIdentity(FZkPlayer& Player, const _ZK_RoleOnlineData* Online)
         ShowName = appBig5ToString(Player.Name, sizeof(Player.Name));
         Player.SetGuildID(Online->GuildID);
         Player.SetGuildRank(static_cast<EGuildRank>(Online->GuildRank));
-        FXqSocietyMgr* Society = GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
+        FXqSocietyMgr* Society = ZkGame::Society();
         Player.SetAllyID(Society ? Society->GetGuildAllyRelation(Online->GuildID) : 0);
         Player.SetAllyRank(static_cast<EAllyRank>(Online->AllyRank));
         Player.School = Online->School;
@@ -133,7 +135,7 @@ void PlaceOnCell(FZkPlayer& Player, const _ZK_RoleLookData& Look)
 // Step 11: the plate's name is measured with the plate font.
 void MeasureName(FZkPlayer& Player)
 {
-    FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     UFont* Font = GGUIController ? GGUIController->PlateFont : nullptr;
     Player.Pawn->NameWidth = GUIData ? GUIData->GetTextWidth(Font, *Player.Pawn->ShowName) : 0;
 }
@@ -189,11 +191,10 @@ void TakePosture(FZkPlayer& Player, const _ZK_RoleLookData& Look)
 // Step 15: the own role's attribute page is refreshed when it waits for it.
 void RefreshOwnAttributes(DWORD RoleID)
 {
-    FJqRoleAttrMgr* Attr = GZkGameMgr ? GZkGameMgr->m_FJqRoleAttrMgr : nullptr;
+    FJqRoleAttrMgr* Attr = ZkGame::RoleAttr();
     if (!IsOwnRole(RoleID) || !Attr || !Attr->bRefreshPending)
         return;
-    if (GGUIController)
-        GGUIController->UpDateUI(TEXT("ZKGUI.JQ_RoleAttr"), 0);
+    ZkUi::UpdatePage(TEXT("ZKGUI.JQ_RoleAttr"), 0);
     Attr->bRefreshPending = 0;
 }
 
@@ -202,7 +203,7 @@ void TakeKungfuStatus(FZkPlayer& Player, const _ZK_RoleLookData& Look)
 {
     if (!Look.KungfuStatusLv)
         return;
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     const WORD Kungfu = IsOwnRole(Look.RoleID) && Fight ? Fight->GetKungfuID() : 0;
     Player.SetKungfuStatus(Look.KungfuStatusLv, false, Kungfu);
 }
@@ -210,7 +211,7 @@ void TakeKungfuStatus(FZkPlayer& Player, const _ZK_RoleLookData& Look)
 // Steps 20 to 28: what the role brings along and its standing.
 void TakeCompanions(FZkRoleMgr& Roles, FZkPlayer& Player, _ZK_RoleLookData& Look)
 {
-    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     if (Look.PetNpcID && Pets)
         Pets->InsertNpc(Look.RoleID, Look.PetNpcID);
     if (!Look.WeaponDrawn)
@@ -237,7 +238,7 @@ void TakeCompanions(FZkRoleMgr& Roles, FZkPlayer& Player, _ZK_RoleLookData& Look
         Player.SetFightingPoint(Look.FightingPoint);
     if (Look.PKStatus)
         Player.SetPKStatus(true);
-    if (FTotemMgr* Totems = GZkGameMgr ? GZkGameMgr->m_FTotemMgr : nullptr)
+    if (FTotemMgr* Totems = ZkGame::Totems())
         Totems->CheckMasterAppear(Look.RoleID, &Player);
     if (Pets)
         Pets->CheckMasterAppear(Look.RoleID, &Player);
@@ -265,7 +266,7 @@ FZkPlayer* FZkRoleMgr::InsertPlayer(_ZK_RoleLookData* Look)
     Player->Camp = Look->Camp;
     if (Player->IsWearingBattleSuit() && Look->Camp == CAMP_Second)
         DressSecondCamp(*Player, *Look);
-    if (GZkGameMgr && GZkGameMgr->m_SceneNo == ShadowSuitScene)
+    if (GZkGameMgr && ZkGame::SceneNo() == ShadowSuitScene)
         Player->PutOnEquipment(Look->Camp == CAMP_Second ? SHADOW_SUIT_Camp2 : SHADOW_SUIT_Camp1,
                                APT_ShadowSuit, false);
     Player->DisplayFlags = Look->DisplayFlags;
@@ -277,7 +278,7 @@ FZkPlayer* FZkRoleMgr::InsertPlayer(_ZK_RoleLookData* Look)
     MeasureName(*Player);
     PlayerHash.Set(Player->RoleID, Player);
     if (GGUIController && GGUIController->GUIState == 1)
-        GGUIController->UpDateUI(TEXT("ZKGUI.XQ_NPCSearch"), 0);
+        ZkUi::UpdatePage(TEXT("ZKGUI.XQ_NPCSearch"), 0);
     WearEquipment(*Player, *Look);
     TakePosture(*Player, *Look);
     RefreshOwnAttributes(Look->RoleID);
@@ -291,7 +292,7 @@ FZkPlayer* FZkRoleMgr::InsertPlayer(_ZK_RoleLookData* Look)
         Player->Pawn->PrePivot.Z += 3.f;
     }
     TakeCompanions(*this, *Player, *Look);
-    const bool bHidden = GZkGameMgr && GZkGameMgr->IsInMatinee() ? true : CheckNeedHideBySysSet(Player);
+    const bool bHidden = ZkGame::InMatinee() ? true : CheckNeedHideBySysSet(Player);
     Player->ZkSetHidden(bHidden);
     return Player;
     unguard;

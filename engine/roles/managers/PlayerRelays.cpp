@@ -7,6 +7,8 @@
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkSimulator.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/RoleLookData.h"
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -60,7 +62,7 @@ bool MoveReplyPending()
 // The revival's glow rises from the spine and follows the pawn.
 void AddReviveEffect(FZkPlayer& Player)
 {
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
     APawn* Pawn = Player.Pawn;
     if (!Effects || !Pawn || !Pawn->Mesh)
         return;
@@ -116,7 +118,7 @@ bool FZkRoleMgr::PlayerSetStop(DWORD RoleID, WORD X, WORD Y, BYTE Floor, bool bF
     const FLOAT Distance = (Stop - Pawn->Location).Size();
     if (bForce || (Distance > SnapSeconds * Pawn->GroundSpeed && !MoveReplyPending()))
         Pawn->SetLocation(Stop);
-    if (GZkGameMgr && GZkGameMgr->GetMyPlayer() == Player)
+    if (ZkGame::MyPlayer() == Player)
         StopOwnPath(*Player, Stop, Floor, bForce);
     return true;
     unguard;
@@ -222,8 +224,8 @@ void FZkRoleMgr::PlayerReborn(DWORD RoleID)
     if (!GZkGameMgr || RoleID != ZkRoles::OwnRoleID())
         return;
     GZkGameMgr->bRebornPending = 0;
-    FZkSimulator* Simulator = GZkGameMgr->m_FZkSimulator;
-    if (Simulator && Simulator->IsOn() && GZkGameMgr->m_FZkGUIDataMgr)
-        GZkGameMgr->m_FZkGUIDataMgr->BeginCheckAllEquipPre();
+    FZkSimulator* Simulator = ZkGame::Simulator();
+    if (Simulator && Simulator->IsOn() && ZkGame::Ui())
+        ZkGame::Ui()->BeginCheckAllEquipPre();
     unguard;
 }

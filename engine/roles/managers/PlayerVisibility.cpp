@@ -5,6 +5,7 @@
 
 #include "combat/FZkFightMgr.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/FXqSocietyMgr.h"
 #include "world/SceneAttrRecord.h"
@@ -23,13 +24,13 @@ enum : INT
 
 bool IsTeamMate(const FZkPlayer& P)
 {
-    FZkFightMgr* Fight = GZkGameMgr->m_FZkFightMgr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     return Fight && Fight->SearchTeammateIndex(P.RoleID) >= 0;
 }
 
 const FXQ_RoleGuildDatum* OwnGuildDatum()
 {
-    FXqSocietyMgr* Soc = GZkGameMgr->m_FXqSocietyMgr;
+    FXqSocietyMgr* Soc = ZkGame::Society();
     return Soc ? &Soc->GetRoleGuildDatum() : nullptr;
 }
 
@@ -60,10 +61,10 @@ bool FZkRoleMgr::CheckNeedHideBySysSet(FZkPlayer* Player)
     guard(FZkRoleMgr::CheckNeedHideBySysSet);
     if (!Player || !GZkGameMgr || GZkGameMgr->m_eZkGameStage != FZkGameMgr::STAGE_InWorld)
         return false;
-    const FZkPlayer* Own = GZkGameMgr->GetMyPlayer();
+    const FZkPlayer* Own = ZkGame::MyPlayer();
     if (Player == Own)
         return false;
-    if (GZkGameMgr->m_SceneAttr && GZkGameMgr->m_SceneAttr->PlayerDisplay == SCENE_ShowEveryone)
+    if (ZkGame::SceneAttr() && ZkGame::SceneAttr()->PlayerDisplay == SCENE_ShowEveryone)
         return false;
     if (!GZkGameMgr->UserSetting.MinerStone && Player->IsCollecting())
         return true;
@@ -94,7 +95,7 @@ void FZkRoleMgr::HideOtherPlayers(BYTE Command)
 
 void FZkRoleMgr::CheckNeedHideMinerStone()
 {
-    const FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    const FZkPlayer* Own = ZkGame::MyPlayer();
     if (!Own)
         return;
     for (auto& Pair : PlayerHash)

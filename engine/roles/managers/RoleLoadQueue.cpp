@@ -4,6 +4,8 @@
 
 #include "Pawn.h"
 #include "combat/FZkSimulator.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/RoleLookData.h"
@@ -20,7 +22,7 @@ constexpr FLOAT FadeInSeconds = 2.f;
 
 bool SimulatorOn()
 {
-    return GZkGameMgr && GZkGameMgr->m_FZkSimulator && GZkGameMgr->m_FZkSimulator->IsOn();
+    return ZkGame::Simulator() && ZkGame::Simulator()->IsOn();
 }
 
 bool ViewportPaused()
@@ -128,7 +130,7 @@ void FZkRoleMgr::CheckLoad(FLOAT DeltaSeconds, DWORD RoleID)
 
 bool FZkRoleMgr::MayLoad(DWORD RoleID) const
 {
-    if (!GZkGameMgr || !GZkGameMgr->GetMyPlayer() || GZkGameMgr->bTravelling)
+    if (!ZkGame::MyPlayer() || GZkGameMgr->bTravelling)
         return false;
     return RoleID != 0 || !ViewportPaused() || SimulatorOn();
 }
@@ -163,7 +165,7 @@ void FZkRoleMgr::LoadQueued(INT Index)
         Player->PathMove.CheckChangeAnim(0);
     }
     delete Record;
-    if (!GZkGameMgr || !GZkGameMgr->IsInMatinee())
+    if (!ZkGame::InMatinee())
         Player->SetFade(FADE_In, FadeInSeconds, false);
 }
 

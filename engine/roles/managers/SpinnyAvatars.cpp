@@ -8,9 +8,10 @@
 #include "Engine.h"
 #include "Material.h"
 #include "Mesh.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/ItemDataType.h"
+#include "roles/RoleBaseLook.h"
 #include "roles/base/EnchantNames.h"
 #include "roles/pawns/ZkActors.h"
 #include "roles/player/PlayerAvatarLoad.h"
@@ -82,7 +83,7 @@ void MakeUnlit(AActor* Actor)
 
 AActor* SpawnPreviewPart(AActor* Owner)
 {
-    ULevel* Level = Owner->XLevel ? Owner->XLevel : (GGameEngine ? GGameEngine->GLevel : nullptr);
+    ULevel* Level = Owner->XLevel ? Owner->XLevel : (ZkGame::Level());
     return Level ? Level->SpawnActor(AZkAvatarMesh::StaticClass(), NAME_None, FVector(0, 0, 0),
                                      FRotator(0, 0, 0), nullptr, 1)
                  : nullptr;
@@ -103,7 +104,7 @@ EquipedWeaponType KindOf(WORD ItemID)
 // raised by 11 for a weapon of quality 4 or more with at most 5.
 void EnchantOf(WORD WeaponID, WORD AddValue, BYTE& Level, BYTE& Points)
 {
-    FZkGUIDataMgr* GUI = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* GUI = ZkGame::Ui();
     Points = AddValue && GUI ? GUI->GetWDPoint(WeaponID, AddValue) : 0;
     const _ZK_ItemDataType* Item = ZkItemRecord(WeaponID);
     Level = Item ? static_cast<BYTE>(Item->EquipClass) : 0;

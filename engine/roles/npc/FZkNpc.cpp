@@ -1,6 +1,7 @@
 #include "roles/npc/FZkNpc.h"
 
 #include "Engine.h"
+#include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
 #include "events/FZkEventMgr.h"
 #include "game/manager/FZkGameMgr.h"
@@ -115,8 +116,8 @@ void FZkNpc::SubCreateTargetSpinnyAvatar(AActor* Actor)
             Actor->LoopAnim(NpcPawn->AnimNames[0], 1.f, 0.f, 0);
         return;
     }
-    if (ClientData && ClientData->LookKind == 3 && GZkGameMgr && GZkGameMgr->GetMyPlayer())
-        ClientData->WeaponItem = GZkGameMgr->GetMyPlayer()->WeaponID;
+    if (ClientData && ClientData->LookKind == 3 && ZkGame::MyPlayer())
+        ClientData->WeaponItem = ZkGame::MyPlayer()->WeaponID;
 }
 
 void FZkNpc::DeleteSelf()

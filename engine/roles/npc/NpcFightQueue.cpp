@@ -13,6 +13,7 @@
 #include "game/hooks/AZKDynamicProjector.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
 #include "roles/devices/FTotem.h"
 #include "roles/managers/FZkNpcMgr.h"
@@ -39,7 +40,7 @@ void LowerBeHitCount(DWORD NpcID)
 // The own role of the session, by its ID in the role record.
 DWORD OwnRoleID()
 {
-    FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    FZkPlayer* Own = ZkGame::MyPlayer();
     return Own ? Own->RoleID : 0;
 }
 } // namespace
@@ -321,9 +322,9 @@ bool FZkNpc::PerformQueueHead(ZkFightQueueData& Head)
         APawn* VictimPawn = Victim.Pawn();
         if (!VictimPawn)
             return false;
-        if (Victim.Totem && Victim.Totem->MasterID && Victim.Totem->MasterID == OwnRoleID() && GZkGameMgr &&
-            GZkGameMgr->m_FZkSimulator)
-            GZkGameMgr->m_FZkSimulator->CheckNpcAttackMe(NpcID);
+        if (Victim.Totem && Victim.Totem->MasterID && Victim.Totem->MasterID == OwnRoleID() &&
+            ZkGame::Simulator())
+            ZkGame::Simulator()->CheckNpcAttackMe(NpcID);
         PerformAttackAction(VictimPawn->Location, Head.Word);
         return true;
     }
@@ -331,7 +332,7 @@ bool FZkNpc::PerformQueueHead(ZkFightQueueData& Head)
         return PerformDeath();
     case FQ_Besiege:
     {
-        FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
+        FZkRoleMgr* Roles = ZkGame::Roles();
         if (FZkPlayer* Player = Roles ? Roles->GetPlayerbyID(Head.Target) : nullptr; Player && Player->Pawn)
             PerformSetBesiege(Player->Pawn->Location);
         return false;
@@ -477,7 +478,7 @@ bool FZkNpc::PerformDeath()
         Pawn->ZkMoveTarget = Pawn->Location;
     }
     bDying = 1;
-    if (FZkGameMgr* Mgr = GZkGameMgr; Mgr && Pawn)
+    if (FZkGameMgr* Mgr = ZkGame::Root(); Mgr && Pawn)
     {
         if (Mgr->LClickActor == Pawn)
             Mgr->UpdateLClickMark(nullptr, 0);

@@ -12,8 +12,8 @@
 #include "Sound.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkFightMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/FZkChaseMgr.h"
 #include "roles/RoleWorld.h"
@@ -30,18 +30,13 @@ const DWORD NoReport = 0xFFFFFFFF;
 
 WogonDataType* ArtOf(WORD KungfuID)
 {
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     return Fight ? Fight->GetWogonData(KungfuID) : nullptr;
-}
-
-FZkChaseMgr* Chases()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkChaseMgr : nullptr;
 }
 
 void WarnPets(const FNpcHitTarget& Victim, DWORD NpcID)
 {
-    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     if (Pets && Victim.IsOwnSide())
         Pets->CheckEnemyAttackUs(2, NpcID);
 }
@@ -115,7 +110,7 @@ bool FZkNpc::CheckRangedAttackNpcType(APawn* TargetPawn)
 {
     if (!ClientData || ClientData->RangedAttacker != 1)
         return false;
-    if (FZkChaseMgr* Mgr = Chases(); Mgr && Pawn)
+    if (FZkChaseMgr* Mgr = ZkGame::Chase(); Mgr && Pawn)
         Mgr->AddChase(TEXT("L7039b"), Pawn->Location, TargetPawn, 0.25f, CHASE_Line, 0.5f, FVector(0, 0, 0),
                       0);
     return true;
@@ -249,7 +244,7 @@ void FZkNpc::ResolveFlight(ZkFightQueueData& Entry, USound* Sound)
         return;
     const WogonDataType* Art = ArtOf(Entry.SkillID);
     const WORD Projectile = Art ? Art->HitEffects[2] : 0;
-    FZkChaseMgr* Mgr = Chases();
+    FZkChaseMgr* Mgr = ZkGame::Chase();
     if (Projectile && Pawn && Mgr)
     {
         FVector Start = Pawn->Location;
@@ -293,14 +288,14 @@ void FZkNpc::ResolveAbsorb(ZkFightQueueData& Entry, USound* Sound, ZkDamageClass
     {
         Victim.BeAttacked(Kind, Entry.Value, Entry.QueuedTime, true, 0, Effect,
                           Pawn ? Pawn->Rotation : FRotator(0, 0, 0), Class);
-        FZkChaseMgr* Mgr = Chases();
+        FZkChaseMgr* Mgr = ZkGame::Chase();
         if (Mgr && Pawn && Victim.Pawn())
             Mgr->AddChase(TEXT("IceAura"), Victim.Pawn()->Location, Pawn, 1.f, CHASE_Line, 1.f,
                           FVector(0, 0, 0), 0);
         if (bOnPlayer)
             WarnPets(Victim, NpcID);
     }
-    FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    FZkPlayer* Own = ZkGame::MyPlayer();
     CI_ZkEffectMgr* Effects = ZkNpc::Effects();
     if (bOnPlayer && Own && Own->RoleID == Entry.Target && Effects && Pawn)
         Effects->AddDamageValueEffect(Entry.Value, EDamageValueType(19), false, Pawn->Location);

@@ -3,6 +3,7 @@
 #include "Pawn.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/devices/FTotem.h"
@@ -37,7 +38,7 @@ BYTE FNpcHitTarget::KindOfAttack(DWORD QueueKind)
 FNpcHitTarget FNpcHitTarget::Find(BYTE Kind, DWORD ID)
 {
     FNpcHitTarget T;
-    FZkGameMgr* Mgr = GZkGameMgr;
+    FZkGameMgr* Mgr = ZkGame::Root();
     if (!Mgr)
         return T;
     switch (Kind)

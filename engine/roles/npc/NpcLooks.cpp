@@ -6,11 +6,11 @@
 
 #include "Controller.h"
 #include "Engine.h"
+#include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/manager/GameMgrRecords.h"
 #include "events/FZkEventMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "items/ItemDataType.h"
 #include "roles/managers/FZkNpcMgr.h"
@@ -132,11 +132,11 @@ bool FZkNpc::DressSkeletalMesh()
 void FZkNpc::DressAvatarLook()
 {
     const BYTE Kind = ClientData->LookKind;
-    FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    FZkPlayer* Own = ZkGame::MyPlayer();
     if (Kind == 1)
         BodyType = ClientData->BodyType;
-    else if (GZkGameMgr && GZkGameMgr->GetMyRoleData())
-        BodyType = GZkGameMgr->GetMyRoleData()->Lobby.BodyType();
+    else if (ZkGame::MyRoleData())
+        BodyType = ZkGame::MyRoleData()->Lobby.BodyType();
     // The NPC carries the weapon the own player wears (and its type keeps it).
     if (Kind == 3 && Own)
         ClientData->WeaponItem = Own->WeaponID;

@@ -11,6 +11,7 @@
 #include "combat/FZkFightMgr.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
 #include "roles/managers/NpcRecords.h"
 #include "roles/npc/NpcEmitters.h"
@@ -36,7 +37,7 @@ bool EntersStance(const WogonDataType* Art)
 
 WogonDataType* ArtOf(WORD KungfuID)
 {
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     return Fight ? Fight->GetWogonData(KungfuID) : nullptr;
 }
 

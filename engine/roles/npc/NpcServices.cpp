@@ -1,8 +1,8 @@
 #include "roles/npc/NpcServices.h"
 
 #include "GameEngine.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
@@ -10,41 +10,26 @@
 
 namespace ZkNpc
 {
-FZkEventMgr* Events()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
-}
-
 FZkNpcMgr* Manager()
 {
-    return GZkGameMgr ? GZkGameMgr->m_FZkNpcMgr : nullptr;
-}
-
-CI_ZkEffectMgr* Effects()
-{
-    return GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
-}
-
-ULevel* Level()
-{
-    return GGameEngine ? GGameEngine->GLevel : nullptr;
+    return ZkGame::Npcs();
 }
 
 CI_ZKGameMapDataManager* MapData()
 {
-    return GGameEngine ? GGameEngine->GetZKMapDataManager() : nullptr;
+    return ZkGame::Map();
 }
 
 const _ZK_ItemDataType* Item(WORD ItemID)
 {
-    if (!ItemID || !GZkGameMgr || !GZkGameMgr->m_FZkItemMgr)
+    if (!ItemID || !ZkGame::Items())
         return nullptr;
-    return GZkGameMgr->m_FZkItemMgr->GetItemData(ItemID);
+    return ZkGame::Items()->GetItemData(ItemID);
 }
 
 FVector GridOrigin()
 {
-    CI_ZKGameMapDataManager* Map = MapData();
+    CI_ZKGameMapDataManager* Map = ZkGame::Map();
     if (!Map)
         return FVector(0, 0, 0);
     FVector Start, End;

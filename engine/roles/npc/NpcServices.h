@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Core.h"
+#include "game/manager/ZkGame.h"
 
 class CI_ZKGameMapDataManager;
 class CI_ZkEffectMgr;
@@ -13,10 +14,10 @@ struct _ZK_ItemDataType;
 
 namespace ZkNpc
 {
-FZkEventMgr* Events();
+using ZkGame::Events;
 FZkNpcMgr* Manager();
-CI_ZkEffectMgr* Effects();
-ULevel* Level();
+using ZkGame::Effects;
+using ZkGame::Level;
 CI_ZKGameMapDataManager* MapData();
 // The item record of an ID; null for 0 or an unknown one.
 const _ZK_ItemDataType* Item(WORD ItemID);

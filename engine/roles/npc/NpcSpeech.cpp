@@ -5,7 +5,7 @@
 
 #include "Engine.h"
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/ZkUi.h"
 #include "roles/npc/NpcServices.h"
 #include "roles/pawns/AZkBasePawn.h"
 #include "roles/pawns/AZkNpcPawn.h"
@@ -169,9 +169,7 @@ void FZkNpc::ServerForceSpeech(WORD StringID)
     const FString Text = Events->EventStr->GetEventString(StringID);
     if (Text.IsEmpty())
         return;
-    if (GGUIController)
-        GGUIController->MsgRcv(*Text, 0, nullptr, nullptr, NpcChatKind, 0, nullptr, nullptr, 0, nullptr, 0, 0,
-                               0);
+    ZkUi::ChatLine(Text, NpcChatKind);
     SpeechTime = 0.f;
     Pawn->SpeechText = Text;
     Pawn->bSpeechDirty = 1;

@@ -8,6 +8,7 @@
 #include "game/hooks/ImageHelpers.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/pawns/AZkBasePawn.h"
@@ -28,7 +29,7 @@ UFont* NameFont()
 
 INT MeasureOnce(INT& Width, UFont* Font, const FString& Text)
 {
-    FZkGUIDataMgr* GUI = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* GUI = ZkGame::Ui();
     if (Width == 0 && GUI && Text.Len())
         Width = GUI->GetTextWidth(Font, *Text);
     return Width;
@@ -122,7 +123,7 @@ void AZkPetPawn::UpdateSpeech(FLevelSceneNode*, FRenderInterface* RI, UFont* Fon
         return;
     using namespace ZkSpeech;
     SizePlainText(this, Font);
-    if (UMaterial* Backdrop = GZkGameMgr->m_CI_ZkSceneMgr->GetSpeechBackdrop())
+    if (UMaterial* Backdrop = ZkGame::Scene()->GetSpeechBackdrop())
     {
         FCanvasUtil Util(Target, RI);
         Util.DrawTileStretched(Backdrop, 0.f, 0.f, FLOAT(SpeechWidth), FLOAT(SpeechHeight),

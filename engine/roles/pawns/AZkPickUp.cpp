@@ -4,6 +4,7 @@
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -25,16 +26,16 @@ FLOAT Horizontal(const FVector& A, const FVector& B)
 
 void AddEffect(const FVector& Point)
 {
-    if (GZkGameMgr && GZkGameMgr->m_CI_ZkEffectMgr)
-        GZkGameMgr->m_CI_ZkEffectMgr->AddEffect(CollectEffect, Point, FRotator(0, 0, 0), 1.f, false);
+    if (ZkGame::Effects())
+        ZkGame::Effects()->AddEffect(CollectEffect, Point, FRotator(0, 0, 0), 1.f, false);
 }
 } // namespace
 
 void AZkPickUp::Collected(const FVector& Point)
 {
     AddEffect(Point);
-    if (GZkGameMgr && GZkGameMgr->m_FZkItemMgr)
-        GZkGameMgr->m_FZkItemMgr->DestroyGrndObj(this);
+    if (ZkGame::Items())
+        ZkGame::Items()->DestroyGrndObj(this);
 }
 
 bool AZkPickUp::TickToActor(FLOAT T, FVector& Point)
@@ -83,9 +84,9 @@ bool AZkPickUp::TickFlight(FLOAT DeltaSeconds, FLOAT T, FVector& Point)
             MotionTime = 0.f;
         }
     }
-    else if (MotionPhase == DROPPHASE_Collecting && GZkGameMgr && GZkGameMgr->GetMyPawn())
+    else if (MotionPhase == DROPPHASE_Collecting && ZkGame::MyPawn())
     {
-        const FVector P = GZkGameMgr->GetMyPawn()->Location;
+        const FVector P = ZkGame::MyPawn()->Location;
         if (T < 0.8f)
         {
             Point.X = MotionBase.X + T * (P.X - MotionBase.X) * 1.25f;
@@ -102,8 +103,8 @@ bool AZkPickUp::TickFlight(FLOAT DeltaSeconds, FLOAT T, FVector& Point)
         Rotation.Roll = 0;
         if (T > 1.1f)
         {
-            if (GZkGameMgr->m_FZkItemMgr)
-                GZkGameMgr->m_FZkItemMgr->DestroyGrndObj(this);
+            if (ZkGame::Items())
+                ZkGame::Items()->DestroyGrndObj(this);
             return false;
         }
     }
@@ -147,9 +148,9 @@ void AZkPickUp::PostRender(FLevelSceneNode* SceneNode, FRenderInterface*)
 
 void AZkPickUp::ShowInformation(UCanvas* Canvas)
 {
-    if (bHidden || !Canvas || !GZkGameMgr)
+    if (bHidden || !Canvas || !ZkGame::Root())
         return;
-    const FZkGameMgr& Mgr = *GZkGameMgr;
+    const FZkGameMgr& Mgr = *ZkGame::Root();
     const bool bNear = Mgr.bShowNPCName && ViewDistance < LabelDistance;
     const bool bHovered = Mgr.HoveredActor == this && Mgr.HoverTime > 0.f;
     if (!bNear && !bHovered)

@@ -10,6 +10,7 @@
 #include "game/hooks/ImageHelpers.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/managers/NpcRecords.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/pawns/PlateCanvas.h"
@@ -131,7 +132,7 @@ BYTE FZkNpc::GetDontShowNpcLv() const
 
 void AZkNpcPawn::ShowInformation(UCanvas* Canvas)
 {
-    FZkGameMgr* Mgr = GZkGameMgr;
+    FZkGameMgr* Mgr = ZkGame::Root();
     if (!Canvas || !Mgr || !OwnerRole || OwnerRole->IsDead())
         return;
     FZkNpc& Npc = *OwnerRole;
@@ -180,7 +181,7 @@ void AZkNpcPawn::UpdateSpeech(FLevelSceneNode*, FRenderInterface* RI, UFont* Fon
         return;
     using namespace ZkSpeech;
     SizePlainText(this, Font);
-    if (UMaterial* Backdrop = GZkGameMgr->m_CI_ZkSceneMgr->GetSpeechBackdrop())
+    if (UMaterial* Backdrop = ZkGame::Scene()->GetSpeechBackdrop())
     {
         FCanvasUtil Util(Target, RI);
         Util.DrawTile(0.f, 0.f, FLOAT(SpeechWidth), FLOAT(SpeechHeight), 0.f, 0.f,

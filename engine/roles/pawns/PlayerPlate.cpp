@@ -11,6 +11,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameMgrRecords.h"
+#include "game/manager/ZkGame.h"
 #include "roles/pawns/PlateCanvas.h"
 #include "roles/pawns/PlayerNameColour.h"
 #include "roles/pawns/SpeechBubble.h"
@@ -283,7 +284,7 @@ void MeasureWidths(AZkBasePawn& Pawn, FZkPlayer& Player, FZkGameMgr& Mgr, FZkGUI
 
 void AZkBasePawn::ShowInformation(UCanvas* Canvas)
 {
-    FZkGameMgr* Mgr = GZkGameMgr;
+    FZkGameMgr* Mgr = ZkGame::Root();
     if (!Canvas || !Mgr || !Mgr->m_FZkGUIDataMgr || !Mgr->m_FZkEventMgr || !OwnerRole ||
         Mgr->m_eZkGameStage != FZkGameMgr::STAGE_InWorld)
         return;

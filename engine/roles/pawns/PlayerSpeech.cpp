@@ -9,8 +9,8 @@
 #include "Font.h"
 #include "Material.h"
 #include "SceneNode.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/pawns/SpeechBubble.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -91,7 +91,7 @@ void AZkBasePawn::UpdateSpeech(FLevelSceneNode*, FRenderInterface* RI, UFont* Fo
     if (!Target)
         return;
     using namespace ZkSpeech;
-    FZkGUIDataMgr* GUI = GZkGameMgr->m_FZkGUIDataMgr;
+    FZkGUIDataMgr* GUI = ZkGame::Ui();
     SpeechIcons.Empty();
     SpeechLines.Empty();
     const FGlyphEntry A = GlyphOf(GUI, Font, 'A');

@@ -4,8 +4,8 @@
 
 #include "BaseEngine.h"
 #include "Material.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "world/CI_ZkSceneMgr.h"
 
 #include <cmath>
@@ -17,9 +17,9 @@ const FVector ParkedAt(18330.f, 532.f, -6912.f);
 
 FI_ZKPlanetLightData* LightDataOf(AZkBasePlanet* Body)
 {
-    if (!GEngine || !GZkGameMgr || !GZkGameMgr->m_CI_ZkSceneMgr)
+    if (!GEngine || !ZkGame::Scene())
         return nullptr;
-    return GZkGameMgr->m_CI_ZkSceneMgr->FindPlanet(Body->GetName());
+    return ZkGame::Scene()->FindPlanet(Body->GetName());
 }
 
 // The hour within the body's twelve, or -1 out of them.

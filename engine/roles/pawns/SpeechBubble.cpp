@@ -6,8 +6,8 @@
 #include "SceneNode.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/hooks/ImageHelpers.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -38,7 +38,7 @@ UFinalBlend* MakeImage()
 
 FString ItemLinkText(WORD ItemID)
 {
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
     const _ZK_ItemDataType* Item = Items ? Items->GetItemData(ItemID) : nullptr;
     if (!Item)
         return FString();
@@ -59,7 +59,7 @@ void DrawIcon(UCanvas* Canvas, const FIMICONINFO& Icon, FLOAT X, FLOAT Y)
                                   FLOAT(Emoticon->MaterialVSize()));
         return;
     }
-    if (Icon.Id <= 1000 || !GZkGameMgr || !GZkGameMgr->m_FZkItemMgr)
+    if (Icon.Id <= 1000 || !ZkGame::Items())
         return;
     const FString Text = ItemLinkText(WORD(Icon.Id));
     INT XL = 0, YL = 0;
@@ -76,7 +76,7 @@ FRenderTarget* Begin(APawn* Pawn, FRenderInterface* RI)
     if (!Pawn->bSpeechDirty || Pawn->bSpeechPrecaching)
         return nullptr;
     Pawn->bSpeechDirty = 0;
-    if (!GZkGameMgr || !GZkGameMgr->m_CI_ZkSceneMgr || !RI)
+    if (!ZkGame::Scene() || !RI)
         return nullptr;
     if (!Pawn->SpeechImage)
         Pawn->SpeechImage = MakeImage();
@@ -118,9 +118,8 @@ void Draw(UCanvas* Canvas, APawn* Pawn, const TArray<FIMICONINFO>* Icons)
 void ZkSpeech::SizePlainText(APawn* Pawn, UFont* Font)
 {
     INT W = 0, H = 0;
-    if (GZkGameMgr->m_FZkGUIDataMgr)
-        GZkGameMgr->m_FZkGUIDataMgr->GetTextHeightWidth(W, H, Font, *Pawn->SpeechText, IMAGE_SIZE, MARGIN,
-                                                        LINE_GAP);
+    if (ZkGame::Ui())
+        ZkGame::Ui()->GetTextHeightWidth(W, H, Font, *Pawn->SpeechText, IMAGE_SIZE, MARGIN, LINE_GAP);
     Pawn->SpeechWidth = W;
     Pawn->SpeechHeight = H > IMAGE_SIZE ? IMAGE_SIZE : H;
 }

@@ -6,6 +6,7 @@
 #include "Level.h"
 #include "Pawn.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/ItemDataType.h"
 #include "roles/ActorRemoval.h"
 #include "roles/RoleWorld.h"
@@ -19,7 +20,7 @@ namespace
 {
 bool BattleSuitForAll()
 {
-    return GZkGameMgr && GZkGameMgr->m_FTzActivity && GZkGameMgr->m_FTzActivity->useBattleSuit();
+    return ZkGame::Activity() && ZkGame::Activity()->useBattleSuit();
 }
 
 // A player may outlive the level of its actors: those are only forgotten.
@@ -71,11 +72,10 @@ FZkPlayer::~FZkPlayer()
     guard(FZkPlayer::~FZkPlayer);
     if (CoMountCount)
         ClearPassengers();
-    else if (bCoMounting && Passengers[0] && GZkGameMgr && GZkGameMgr->m_FZkRoleMgr && Pawn)
+    else if (bCoMounting && Passengers[0] && ZkGame::Roles() && Pawn)
     {
         const FVector Offset = Pawn->Location - ZkRoles::MapOrigin();
-        GZkGameMgr->m_FZkRoleMgr->PlayerDisCoMount(RoleID, Passengers[0], WORD(INT(Offset.X)),
-                                                   WORD(INT(Offset.Y)), 0);
+        ZkGame::Roles()->PlayerDisCoMount(RoleID, Passengers[0], WORD(INT(Offset.X)), WORD(INT(Offset.Y)), 0);
     }
     DestroyLive(DisappearActor);
     PathMove.SetPawn(nullptr);
@@ -161,7 +161,7 @@ void FZkPlayer::SetSlowMotionFactor(FLOAT Factor)
 
 bool FZkPlayer::IsOwnPlayer() const
 {
-    return GZkGameMgr && GZkGameMgr->GetMyPlayer() == this;
+    return ZkGame::MyPlayer() == this;
 }
 
 void FZkPlayer::SetStandAnim(FName Sequence)
@@ -204,8 +204,8 @@ void FZkPlayer::ClearAnimAndFightingStatus()
 
 void FZkPlayer::DeleteSelf()
 {
-    if (GZkGameMgr && GZkGameMgr->m_FZkRoleMgr)
-        GZkGameMgr->m_FZkRoleMgr->EnqueuePlayerDeath(RoleID);
+    if (ZkGame::Roles())
+        ZkGame::Roles()->EnqueuePlayerDeath(RoleID);
 }
 
 void FZkPlayer::SetSubFadeStatus(bool bFade)

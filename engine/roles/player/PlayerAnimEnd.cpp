@@ -10,9 +10,9 @@
 #include "combat/FZkSimulator.h"
 #include "data/ZKNet.h"
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/ActorRemoval.h"
 #include "roles/effects/RibbonEffectMgr.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -52,24 +52,23 @@ bool RestoresTarget(const ZkFightQueueData& Entry)
 constexpr INT DeathMenuHeldStatusKind = 6;
 void EndOwnDeath(FZkPlayer& Player)
 {
-    FZkGUIDataMgr* Model = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* Model = ZkGame::Ui();
     if (!Model || !Model->bDeathMenu || Player.IsInStatusKind(DeathMenuHeldStatusKind))
         return;
-    FZkSimulator* Sim = GZkGameMgr->m_FZkSimulator;
+    FZkSimulator* Sim = ZkGame::Simulator();
     const bool bSimOn = Sim && Sim->IsOn();
     if (!bSimOn || !Model->CheckAutoRevive())
     {
-        UZKNet* Net = GGameEngine ? GGameEngine->ZKNet : nullptr;
+        UZKNet* Net = ZkGame::Net();
         if (bSimOn && Sim->GetSimCondition()->bAutoRevive)
         {
             if (Net)
                 Net->Send_FightCommand(4, 1, 0);
         }
-        else if (GGUIController)
-            GGUIController->eventOpenMenu(TEXT("ZKGUI.XQ_DeathMenu"), FString(), FString());
+        else if (ZkUi::Present())
+            ZkUi::OpenMenu(TEXT("ZKGUI.XQ_DeathMenu"), FString(), FString());
     }
-    if (GGUIController)
-        GGUIController->eventCloseZKMenu(TEXT("ZKGUI.VORN_Delivery"));
+    ZkUi::CloseMenu(TEXT("ZKGUI.VORN_Delivery"));
     Model->bDeathMenu = 0;
 }
 } // namespace
@@ -145,7 +144,7 @@ void FZkPlayer::EndPlayingAction()
     }
     if (!bSecondSheathed)
         SecondSheatheNotify(false);
-    if (RibbonEffectMgr* Ribbons = GetRibbonEffectMgr())
+    if (RibbonEffectMgr* Ribbons = ZkGame::Ribbons())
         for (RibbonHandle* Ribbon : WeaponRibbon)
             if (Ribbon)
                 Ribbons->SetRibbonDying(Ribbon);
@@ -183,9 +182,8 @@ void FZkPlayer::ReleaseFinishedHead(ZkFightQueueData& Head)
         ZkDestroyActor(ActionEmitter);
         break;
     case FQ_Emotion:
-        if (IsOwnPlayer() && Head.Value != LeisureEmotion && Head.Value != PickUpEmotion && GZkGameMgr &&
-            GZkGameMgr->m_FZkEventMgr)
-            GZkGameMgr->m_FZkEventMgr->TriggerB_CallbyCondition(1, WORD(Head.Value));
+        if (IsOwnPlayer() && Head.Value != LeisureEmotion && Head.Value != PickUpEmotion && ZkGame::Events())
+            ZkGame::Events()->TriggerB_CallbyCondition(1, WORD(Head.Value));
         break;
     default:
         break;

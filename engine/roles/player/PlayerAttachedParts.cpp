@@ -7,8 +7,8 @@
 #include "Level.h"
 #include "Material.h"
 #include "Mesh.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/ItemDataType.h"
 #include "roles/pawns/ZkActors.h"
 #include "roles/player/PlayerAvatarLoad.h"
@@ -81,7 +81,7 @@ bool HasAnims(const AActor* Actor)
 // A new part actor drawn as the pawn is (its alpha and tint).
 AActor* SpawnPartActor(APawn* Pawn)
 {
-    ULevel* Level = GGameEngine ? GGameEngine->GLevel : nullptr;
+    ULevel* Level = ZkGame::Level();
     AActor* Actor =
         Level ? Level->SpawnActor(AZkAvatarMesh::StaticClass(), NAME_None, FVector(), FRotator(), nullptr, 1)
               : nullptr;
@@ -176,7 +176,7 @@ void ZkSpawnPartEnchant(FZkPlayer& P, const _ZK_ItemDataType& Item, AvatarPartTy
     if ((P.DisplayFlags & DISPLAY_NoEnchant) && KeepID == 0)
         return;
     const WORD WDValue = bMain ? P.WeaponWDValue : P.SecondWeaponWDValue;
-    FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     BYTE Point = WDValue && GUIData ? GUIData->GetWDPoint(P.ServerEquipIDs[bMain ? 0 : 1], WDValue) : 0;
     if (Item.EquipClass > 3 && Point <= 5)
         Point = static_cast<BYTE>(Point + 11);

@@ -5,7 +5,7 @@
 #include "Material.h"
 #include "Mesh.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "roles/ActorRemoval.h"
 #include "roles/pawns/ZkActors.h"
@@ -30,9 +30,9 @@ AActor* ZkBodyActor(FZkPlayer& Player)
 
 const _ZK_ItemDataType* ZkItemRecord(WORD ItemID)
 {
-    if (!ItemID || !GZkGameMgr || !GZkGameMgr->m_FZkItemMgr)
+    if (!ItemID || !ZkGame::Items())
         return nullptr;
-    return GZkGameMgr->m_FZkItemMgr->GetItemData(ItemID);
+    return ZkGame::Items()->GetItemData(ItemID);
 }
 
 USkeletalMesh* ZkLoadSkeletalMesh(const std::string& Package, const std::string& Name)
@@ -99,7 +99,7 @@ void ZkClearAllParts(AActor* Actor)
 
 AEmitter* ZkSpawnEffect(const TCHAR* Name, FLOAT Size)
 {
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
     return Effects ? Effects->SpawnEmitter(Name, Size) : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "MeshInstance.h"
 #include "game/hooks/EngineEventNames.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/pawns/AZkBasePawn.h"
 #include "roles/player/PlayerAvatarLoad.h"
 
@@ -41,7 +42,7 @@ bool SpawnBasePawn(FZkPlayer& P, FVector Location, FRotator Rotation)
     APawn*& Pawn = P.Pawn;
     if (Pawn)
         return true;
-    ULevel* Level = GGameEngine ? GGameEngine->GLevel : nullptr;
+    ULevel* Level = ZkGame::Level();
     if (!Level)
         return false;
     // Players may stand in one another: the server places them.

@@ -11,8 +11,8 @@
 #include "Pawn.h"
 #include "Sound.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/effects/HitKindRules.h"
 #include "roles/effects/HitSound.h"
 #include "roles/player/PlayerHitPoints.h"
@@ -36,10 +36,7 @@ FNumber DamageNumberOf(DWORD Kind, BYTE HitKind, DWORD Damage)
     return {ZkHitKinds::DamageTypeOf(Kind, HitKind, Damage), bLowered ? 30.f : 0.f};
 }
 
-CI_ZkEffectMgr* Effects()
-{
-    return GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
-}
+using ZkGame::Effects;
 
 // Where a hit shows on the pawn: its spine (its location without that
 // bone) and its feet.

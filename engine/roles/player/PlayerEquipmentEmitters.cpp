@@ -5,7 +5,7 @@
 #include "Emitter.h"
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/ItemDataType.h"
 #include "roles/ActorRemoval.h"
 #include "roles/FZkPhantomMgr.h"
@@ -99,7 +99,7 @@ void FZkPlayer::ActivateSpItem(WORD ItemID)
     if (ItemID != ITEM_Lantern || !Pawn)
         return;
     ZkAddPawnEffect(*this, TEXT("S007b"), false);
-    if (GZkGameMgr && GZkGameMgr->m_FZkPhantomMgr)
-        GZkGameMgr->m_FZkPhantomMgr->AddPhantom(Pawn, 2.f, static_cast<PhantomType>(0));
+    if (ZkGame::Phantoms())
+        ZkGame::Phantoms()->AddPhantom(Pawn, 2.f, static_cast<PhantomType>(0));
     unguard;
 }

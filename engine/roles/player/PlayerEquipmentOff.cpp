@@ -3,7 +3,7 @@
 #include "roles/player/FZkPlayer.h"
 
 #include "Pawn.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/pawns/ZkActors.h"
 #include "roles/player/PlayerAvatarLoad.h"
@@ -91,8 +91,8 @@ bool TakeOffBattleSuit(FZkPlayer& P)
     const WORD Mounted = ZkLeaveMountForSuit(P, bWasTransformed);
     // A passenger leaves its driver while the body changes.
     FZkPlayer* Driver = nullptr;
-    if (P.bCoMounting && GZkGameMgr && GZkGameMgr->m_FZkRoleMgr)
-        Driver = GZkGameMgr->m_FZkRoleMgr->GetPlayerbyID(P.Passengers[0]);
+    if (P.bCoMounting && ZkGame::Roles())
+        Driver = ZkGame::Roles()->GetPlayerbyID(P.Passengers[0]);
     if (Driver)
         Driver->DisCoMount(&P);
     P.SpawnSkeletalAvatarPawn(FVector(), FRotator());

@@ -7,6 +7,7 @@
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/ItemDataType.h"
 #include "roles/pawns/ZkActors.h"
 #include "roles/player/PlayerAvatarLoad.h"
@@ -223,13 +224,13 @@ void ZkRemountAfterSuit(FZkPlayer& P, WORD Mounted, bool bWasTransformed)
     P.Mount(Mounted);
     if (bWasTransformed)
         P.SetMountTransform(true, false);
-    if (GZkGameMgr && GZkGameMgr->GetMyPlayer() == &P)
+    if (ZkGame::MyPlayer() == &P)
         GZkGameMgr->SendStopToServer(4, true);
 }
 
 void ZkAddPawnEffect(FZkPlayer& P, const TCHAR* Name, bool bAtFeet)
 {
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
     if (!Effects || !P.Pawn)
         return;
     FVector Where = P.Pawn->Location;

@@ -12,6 +12,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkNpcMgr.h"
@@ -26,7 +27,7 @@ void RequestStand(const FZkPlayer& Player)
 {
     if (!Player.IsOwnPlayer() || (Player.SitStatus != ZST_Zazen && Player.SitStatus != ZST_Seat1))
         return;
-    if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+    if (UZKNet* Net = ZkGame::Net())
         Net->Send_Emotion(7, 2, 0);
 }
 
@@ -239,7 +240,7 @@ void FZkPlayer::SetCurrentKungfu(WORD ID)
     if (ID == GetKungfuID())
         return;
     KungfuID = ID;
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     KungfuData = Fight ? Fight->GetWogonData(ID) : nullptr;
 }
 
@@ -315,8 +316,8 @@ void FZkPlayer::InterruptActivation()
     if (!IsOwnPlayer())
         return;
     GZkGameMgr->UpdateSpellMark(nullptr, 0, 0, 0);
-    if (GZkGameMgr->m_FZkFightMgr)
-        GZkGameMgr->m_FZkFightMgr->SetCastBarVisible(false, 0, 0.f, false, ECBT_Kungfu);
+    if (ZkGame::Fight())
+        ZkGame::Fight()->SetCastBarVisible(false, 0, 0.f, false, ECBT_Kungfu);
 }
 
 void FZkPlayer::SaveTarget()
@@ -478,7 +479,7 @@ void FZkPlayer::PerformActivation(const ZkFightQueueData& Entry)
 
 void FZkPlayer::PerformCastEntry(const ZkFightQueueData& Entry)
 {
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     const WogonDataType* Art = Fight ? Fight->GetWogonData(Entry.SkillID) : nullptr;
     // Unknown arts, and those of type 17 (never cast from the queue), are
     // dropped with their targets.

@@ -15,6 +15,7 @@
 #include "combat/WogonDataType.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/ActorRemoval.h"
@@ -84,7 +85,7 @@ struct FVictim
     // The own player, or a pet of the own player: its pets learn who attacks.
     bool IsOwn() const
     {
-        FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+        FZkPlayer* Own = ZkGame::MyPlayer();
         return Own && ((Player && Player == Own) || (Pet && Pet->Master == Own));
     }
 };
@@ -97,19 +98,19 @@ FVictim FindVictim(EVictimKind Kind, DWORD ID)
     switch (Kind)
     {
     case VK_Player:
-        V.Player = GZkGameMgr->m_FZkRoleMgr ? GZkGameMgr->m_FZkRoleMgr->GetPlayerbyID(ID) : nullptr;
+        V.Player = ZkGame::Roles() ? ZkGame::Roles()->GetPlayerbyID(ID) : nullptr;
         break;
     case VK_Npc:
-        V.Npc = GZkGameMgr->m_FZkNpcMgr ? GZkGameMgr->m_FZkNpcMgr->GetNpcbyID(ID) : nullptr;
+        V.Npc = ZkGame::Npcs() ? ZkGame::Npcs()->GetNpcbyID(ID) : nullptr;
         break;
     case VK_Pet:
-        V.Pet = GZkGameMgr->m_FTzPetMgr ? GZkGameMgr->m_FTzPetMgr->SearchPet(ID) : nullptr;
+        V.Pet = ZkGame::Pets() ? ZkGame::Pets()->SearchPet(ID) : nullptr;
         break;
     case VK_Device:
-        V.Device = GZkGameMgr->m_FZkDeviceMgr ? GZkGameMgr->m_FZkDeviceMgr->GetDevicebyID(ID) : nullptr;
+        V.Device = ZkGame::Devices() ? ZkGame::Devices()->GetDevicebyID(ID) : nullptr;
         break;
     case VK_Totem:
-        V.Totem = GZkGameMgr->m_FTotemMgr ? GZkGameMgr->m_FTotemMgr->GetTotemByID(WORD(ID)) : nullptr;
+        V.Totem = ZkGame::Totems() ? ZkGame::Totems()->GetTotemByID(WORD(ID)) : nullptr;
         break;
     }
     return V;
@@ -229,22 +230,19 @@ constexpr BYTE SKILL_Weapon = 4;
 
 const WogonDataType* Definition(WORD SkillID)
 {
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     return Fight ? Fight->GetWogonData(SkillID) : nullptr;
 }
 
 const UltraAttackRecord* UltraRecord(WORD ID)
 {
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     return Fight && Fight->m_UltraAttackTable && ID <= 0xFF
                ? Fight->m_UltraAttackTable->GetRecordByID(BYTE(ID))
                : nullptr;
 }
 
-CI_ZkEffectMgr* Effects()
-{
-    return GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
-}
+using ZkGame::Effects;
 
 FString EffectName(INT Number, TCHAR Last)
 {
@@ -284,8 +282,8 @@ void AddAreaEffectAt(APawn& Pawn, INT Number, FLOAT Scale)
 
 void TellPetsAttacked(const FVictim& V, DWORD AttackerID)
 {
-    if (V.IsOwn() && GZkGameMgr && GZkGameMgr->m_FTzPetMgr)
-        GZkGameMgr->m_FTzPetMgr->CheckEnemyAttackUs(1, AttackerID);
+    if (V.IsOwn() && ZkGame::Pets())
+        ZkGame::Pets()->CheckEnemyAttackUs(1, AttackerID);
 }
 
 // The combo effects by combo kind (0, 1) and level (1 to 3).
@@ -589,7 +587,7 @@ struct FPlayerHitResolution
     {
         const WogonDataType* D = Definition(E.SkillID);
         const WORD Projectile = HitEffect(D, HIT_Projectile);
-        FZkChaseMgr* Chases = GZkGameMgr ? GZkGameMgr->m_FZkChaseMgr : nullptr;
+        FZkChaseMgr* Chases = ZkGame::Chase();
         if (E.Target && Projectile && Chases && P.Pawn)
         {
             FVector Start = P.Pawn->Location;
@@ -631,7 +629,7 @@ struct FPlayerHitResolution
     {
         if (!P.ActionByte || !P.Pawn)
             return;
-        if (FZkPhantomMgr* Phantoms = GZkGameMgr ? GZkGameMgr->m_FZkPhantomMgr : nullptr)
+        if (FZkPhantomMgr* Phantoms = ZkGame::Phantoms())
             Phantoms->AddPhantom(P.Pawn, 0.5f, PHANTOM_Fade);
         AddBasedEffect(*P.Pawn, EffectName(P.ComboValues[4] + 7300, 'b'), P.GetScaleFactor());
     }
@@ -722,7 +720,7 @@ struct FPlayerHitResolution
             V.BeAttacked(Kind, E.Value, E.QueuedTime, true, bOwn, 0, Fx, Rotation(), Class,
                          bNpc ? E.Extra : NO_HP);
             APawn* From = V.Pawn();
-            FZkChaseMgr* Chases = GZkGameMgr ? GZkGameMgr->m_FZkChaseMgr : nullptr;
+            FZkChaseMgr* Chases = ZkGame::Chase();
             if (From && P.Pawn && Chases)
                 Chases->AddChase(TEXT("IceAura"), From->Location, P.Pawn, 1.f, ChaseType(0), 1.f,
                                  FVector(0, 0, 0), 0);

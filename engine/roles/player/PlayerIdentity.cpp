@@ -7,16 +7,14 @@
 #include "Pawn.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameMgrRecords.h"
+#include "game/manager/ZkGame.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/pawns/ZkActors.h"
 #include "society/FXqSocietyMgr.h"
 
 namespace
 {
-FXqSocietyMgr* Society()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
-}
+using ZkGame::Society;
 
 template <INT N> void CopyText(TCHAR (&Field)[N], const TCHAR* Text)
 {
@@ -56,8 +54,8 @@ void FZkPlayer::SetAllyID(WORD ID)
     {
         SetAllyRank(ALLY_RANK_None);
         // A guild's leader loses the alliance's title with it.
-        if (GuildID != 0 && GuildRank == 1 && GZkGameMgr && GZkGameMgr->m_FZkRoleMgr)
-            GZkGameMgr->m_FZkRoleMgr->SetOnlinePlayerTitle(RoleID, "");
+        if (GuildID != 0 && GuildRank == 1 && ZkGame::Roles())
+            ZkGame::Roles()->SetOnlinePlayerTitle(RoleID, "");
         CopyText(AllyName, TEXT(""));
     }
     ForceID = Society() ? Society()->GetForceID(AllyID) : 0;

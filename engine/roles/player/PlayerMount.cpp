@@ -6,7 +6,6 @@
 #include "MeshInstance.h"
 #include "Pawn.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "game/manager/FZkGameMgr.h"
 #include "roles/base/MountsItem.h"
 #include "roles/pawns/AZkBasePawn.h"
 #include "roles/pawns/ZkActors.h"

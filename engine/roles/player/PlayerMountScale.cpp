@@ -5,7 +5,6 @@
 #include "Emitter.h"
 #include "Pawn.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "game/manager/FZkGameMgr.h"
 #include "roles/base/MountsItem.h"
 #include "roles/pawns/ZkActors.h"
 

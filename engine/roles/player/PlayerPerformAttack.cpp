@@ -8,7 +8,7 @@
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkFightMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/FZkPhantomMgr.h"
 #include "roles/player/FightQueueArt.h"
 #include "roles/player/FightQueueRateFit.h"
@@ -141,7 +141,7 @@ void FZkPlayer::PerformAttackAction(INT)
 void FZkPlayer::AddMirroredPhantom(FName Sequence, FLOAT Rate)
 {
     APawn* TargetPawn = Cast<APawn>(Target.TargetActor);
-    FZkPhantomMgr* Phantoms = GZkGameMgr ? GZkGameMgr->m_FZkPhantomMgr : nullptr;
+    FZkPhantomMgr* Phantoms = ZkGame::Phantoms();
     if (!TargetPawn || !Phantoms || !Pawn)
         return;
     // At the point mirrored through the target, facing it.
@@ -178,9 +178,9 @@ void FZkPlayer::PerformKungfuAttackAction(INT)
     if (!PlayFittedAttack(Sequence, Entry, bMiss, bHitTiming, ComboStep > 1 ? ComboStepSpeedUp : 1.f, Frames,
                           Rate))
         return;
-    if (ComboStep > 1 && KungfuData && GZkGameMgr && GZkGameMgr->m_CI_ZkEffectMgr)
-        GZkGameMgr->m_CI_ZkEffectMgr->AddKungfuNameEffect(Pawn, ZkFightArt::NameEffect(*KungfuData),
-                                                          ComboStep, Pawn->Location);
+    if (ComboStep > 1 && KungfuData && ZkGame::Effects())
+        ZkGame::Effects()->AddKungfuNameEffect(Pawn, ZkFightArt::NameEffect(*KungfuData), ComboStep,
+                                               Pawn->Location);
     SpawnAttackRibbon(Frames, Rate, GetKungfuID(), ComboStep > 1);
     EnterFightForAction();
     unguard;

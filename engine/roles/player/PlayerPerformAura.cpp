@@ -7,7 +7,7 @@
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkFightMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
 #include "roles/player/FightQueueArt.h"
 
@@ -23,7 +23,7 @@ constexpr FLOAT ActionTween = 0.1f;
 // The effect at the pawn (or at its feet), marked and carried by it.
 void AddCarriedEffect(FZkPlayer& P, const TCHAR* Name, bool bAtFeet)
 {
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
     if (!Effects || !P.Pawn)
         return;
     FVector Where = P.Pawn->Location;
@@ -73,9 +73,8 @@ void FZkPlayer::PerformKungfuStatusOn(const ZkFightQueueData& Entry)
         return;
     }
     // Entering the status: its name, the weapon put away, "c001".
-    if (KungfuData && GZkGameMgr && GZkGameMgr->m_CI_ZkEffectMgr && Pawn)
-        GZkGameMgr->m_CI_ZkEffectMgr->AddKungfuNameEffect(Pawn, ZkFightArt::NameEffect(*KungfuData), 1,
-                                                          Pawn->Location);
+    if (KungfuData && ZkGame::Effects() && Pawn)
+        ZkGame::Effects()->AddKungfuNameEffect(Pawn, ZkFightArt::NameEffect(*KungfuData), 1, Pawn->Location);
     bPlayingAnim = 1;
     if (!IsSheathed())
     {

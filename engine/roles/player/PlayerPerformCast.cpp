@@ -9,6 +9,7 @@
 #include "Pawn.h"
 #include "combat/FZkFightMgr.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
 #include "roles/effects/HitSound.h"
 #include "roles/player/FightQueueArt.h"
@@ -31,7 +32,7 @@ constexpr WORD SpStateEffect = 815;
 
 const WogonDataType* ArtOf(WORD ID)
 {
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     return Fight ? Fight->GetWogonData(ID) : nullptr;
 }
 
@@ -149,8 +150,8 @@ void FZkPlayer::PerformActInnerKungfu(WORD InKungfuID, bool bLeadIn)
     const WogonDataType* Art = ArtOf(InKungfuID);
     if (Art)
     {
-        if (IsOwnPlayer() && GZkGameMgr->m_FZkFightMgr)
-            GZkGameMgr->m_FZkFightMgr->SetCastBarVisible(true, InKungfuID, 0.f, false, ECBT_Kungfu);
+        if (IsOwnPlayer() && ZkGame::Fight())
+            ZkGame::Fight()->SetCastBarVisible(true, InKungfuID, 0.f, false, ECBT_Kungfu);
         if (ZkFightArt::IsNonmovingActivation(*Art))
             bActivatingNonmovingInnerKungfu = 1;
         if (ZkFightArt::StanceKind(*Art) == STANCE_Fighting)
@@ -232,16 +233,16 @@ void FZkPlayer::PerformStopChannelKungfu(BYTE Reason)
 {
     guard(FZkPlayer::PerformStopChannelKungfu);
     EndActivationLooks(Reason == 1 || Reason == 2);
-    if (IsOwnPlayer() && GZkGameMgr->m_FZkFightMgr)
-        GZkGameMgr->m_FZkFightMgr->SetCastBarVisible(false, 0, 0.f, false, ECBT_Kungfu);
+    if (IsOwnPlayer() && ZkGame::Fight())
+        ZkGame::Fight()->SetCastBarVisible(false, 0, 0.f, false, ECBT_Kungfu);
     unguard;
 }
 
 void FZkPlayer::PerformCastChannelKungfu(WORD InKungfuID)
 {
     guard(FZkPlayer::PerformCastChannelKungfu);
-    if (IsOwnPlayer() && GZkGameMgr->m_FZkFightMgr)
-        GZkGameMgr->m_FZkFightMgr->SetCastBarVisible(true, InKungfuID, 0.f, false, ECBT_None);
+    if (IsOwnPlayer() && ZkGame::Fight())
+        ZkGame::Fight()->SetCastBarVisible(true, InKungfuID, 0.f, false, ECBT_None);
     const WogonDataType* Art = ArtOf(InKungfuID);
     if (!Art)
         return;

@@ -7,6 +7,7 @@
 #include "Pawn.h"
 #include "combat/FZkFightMgr.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/player/FightQueueArt.h"
 #include "roles/player/FightQueueRateFit.h"
 
@@ -21,7 +22,7 @@ constexpr FLOAT ActionTween = 0.1f;
 
 const UltraAttackRecord* UltraRecord(BYTE ID)
 {
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     return Fight && Fight->m_UltraAttackTable ? Fight->m_UltraAttackTable->GetRecordByID(ID) : nullptr;
 }
 

@@ -9,7 +9,7 @@
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkFightMgr.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
 #include "roles/base/MountsItem.h"
 #include "roles/pawns/AZkBasePawn.h"
@@ -48,7 +48,7 @@ bool SeatAnims(ZkSitType Type, BYTE School, FSeatAnims& Out)
         Out = {FName(Names[0]), FName(Names[1]), FName(Names[2])};
         return true;
     }
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     const WogonDataType* Art =
         Fight && Type > 0 && Type < ZST_Zazen ? Fight->GetWogonData(WORD(Type)) : nullptr;
     if (!Art)
@@ -74,7 +74,7 @@ void KillEmitter(AEmitter*& Emitter)
 
 AEmitter* FZkPlayer::SpawnPlayerEmitter(const TCHAR* Effect)
 {
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
     return Effects ? Effects->SpawnEmitter(Effect, ScaleFactor * (IsFemale() ? 0.8f : 1.f)) : nullptr;
 }
 

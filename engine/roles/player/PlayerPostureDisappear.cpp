@@ -6,7 +6,6 @@
 #include "Level.h"
 #include "Pawn.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "roles/ActorRemoval.h"
 #include "roles/RoleWorld.h"

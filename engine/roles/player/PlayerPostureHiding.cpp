@@ -5,6 +5,7 @@
 #include "Emitter.h"
 #include "Pawn.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/devices/FTotemMgr.h"
 #include "roles/pawns/ZkActors.h"
@@ -47,19 +48,19 @@ void FZkPlayer::SetPKEmitterVisible(bool bVisible)
 void FZkPlayer::ZkSetHidden(bool bHidden)
 {
     guard(FZkPlayer::ZkSetHidden);
-    if (GZkGameMgr && GZkGameMgr->IsInMatinee())
+    if (ZkGame::InMatinee())
         bHidden = IsOwnPlayer() || GZkGameMgr->GetbHideOtherPlayerInMatinee();
     SetHiddenFlag(Pawn, bHidden);
     if (bHidden || !bWeaponHidden)
         for (AActor* Weapon : WeaponActor)
             SetHiddenFlag(Weapon, bHidden);
-    FTzPetMgr* Pets = GZkGameMgr ? GZkGameMgr->m_FTzPetMgr : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     if (Pets && bHasPet)
         Pets->SetPetHidden(RoleID, bHidden);
     if (Pets && FollowNpcID)
         Pets->SetNpcHidden(RoleID, bHidden);
-    if (bHasTotem && GZkGameMgr && GZkGameMgr->m_FTotemMgr)
-        GZkGameMgr->m_FTotemMgr->SetMasterTotemsHidden(RoleID, bHidden);
+    if (bHasTotem && ZkGame::Totems())
+        ZkGame::Totems()->SetMasterTotemsHidden(RoleID, bHidden);
     if (!bCoMounting)
         SetHiddenFlag(PKEmitter, bHidden);
     if (Pawn)

@@ -7,7 +7,7 @@
 #include "Pawn.h"
 #include "combat/FZkFightMgr.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "roles/pawns/ZkActors.h"
 #include "roles/player/PlayerSheatheTables.h"
@@ -186,8 +186,8 @@ bool FZkPlayer::SheatheNotify(bool bPlaySound)
     bSheathed = bSheathed ? 0 : 1;
     if (!WeaponData || !GetBodyActor())
         return false;
-    if (bPlaySound && GZkGameMgr && GZkGameMgr->m_FZkItemMgr)
-        GZkGameMgr->m_FZkItemMgr->PlayItemSound(WeaponData->ItemID);
+    if (bPlaySound && ZkGame::Items())
+        ZkGame::Items()->PlayItemSound(WeaponData->ItemID);
     if (!MoveSheathedWeapons(false))
         return false;
     CheckChangeWeaponIdleAnim();
@@ -201,8 +201,8 @@ bool FZkPlayer::SecondSheatheNotify(bool bPlaySound)
     bSecondSheathed = bSecondSheathed ? 0 : 1;
     if (!SecondWeaponData || !GetBodyActor())
         return false;
-    if (bPlaySound && GZkGameMgr && GZkGameMgr->m_FZkItemMgr)
-        GZkGameMgr->m_FZkItemMgr->PlayItemSound(SecondWeaponData->ItemID);
+    if (bPlaySound && ZkGame::Items())
+        ZkGame::Items()->PlayItemSound(SecondWeaponData->ItemID);
     return MoveSheathedWeapons(true);
     unguard;
 }

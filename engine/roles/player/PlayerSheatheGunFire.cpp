@@ -7,7 +7,7 @@
 #include "Sound.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/ItemDataType.h"
 #include "roles/effects/HitSound.h"
 #include "roles/pawns/ZkActors.h"
@@ -26,7 +26,7 @@ USound* LoadFireSound(const FString& Name)
 // A flash on each fire bone the weapon has, from the first on.
 void FlashAtMuzzles(AActor* Weapon, const FString& Effect)
 {
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
     UMeshInstance* Instance = Weapon && Weapon->Mesh ? Weapon->GetMeshInstance() : nullptr;
     if (!Effects || !Instance)
         return;

@@ -10,6 +10,7 @@
 #include "data/ZKNet.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/player/PlayerAvatarLoad.h"
 
 namespace
@@ -26,10 +27,7 @@ const TCHAR* const KungfuStatusEmitterNames[EWT_Stick] = {
     TEXT("L481b"), TEXT("L480b"), TEXT("L482b"), TEXT("S023b"), TEXT("S022b"), TEXT("S021b"), TEXT("S020b"),
 };
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 // The tween of a resting animation: mode 0 eases into fighting faster than
 // out of it; modes 1 and up take 0.3 s a step above the first.
@@ -91,7 +89,7 @@ void FZkPlayer::PerformSetFightingStatus(bool bInFighting, BYTE TweenMode)
     {
         if (bFighting)
             FightingTimer = 0.f;
-        if (bOwn && GZkGameMgr->UserSetting.FightSound && !GZkGameMgr->IsInMatinee())
+        if (bOwn && GZkGameMgr->UserSetting.FightSound && !ZkGame::InMatinee())
             GZkGameMgr->PerformFightingMusic(bFighting != 0);
     }
     unguard;

@@ -6,9 +6,9 @@
 
 #include "MeshInstance.h"
 #include "Pawn.h"
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/player/WeaponRotations.h"
-#include "game/manager/FZkGameMgr.h"
 #include "items/ItemDataType.h"
 #include "roles/FZkPhantomMgr.h"
 #include "roles/RoleWorld.h"
@@ -70,8 +70,8 @@ void FZkPlayer::TickPhantoms(FLOAT DeltaTime)
     if (PhantomTimer >= 0.f)
         return;
     PhantomTimer = PhantomInterval;
-    if (GZkGameMgr && GZkGameMgr->m_FZkPhantomMgr)
-        GZkGameMgr->m_FZkPhantomMgr->AddPhantom(Pawn, 0.8f, PhantomType(0));
+    if (ZkGame::Phantoms())
+        ZkGame::Phantoms()->AddPhantom(Pawn, 0.8f, PhantomType(0));
 }
 
 void FZkPlayer::TickFightingStance(FLOAT DeltaTime)
@@ -82,9 +82,9 @@ void FZkPlayer::TickFightingStance(FLOAT DeltaTime)
     if (FightingTimer <= FightingTimeOut)
         return;
     PerformSetFightingStatus(false, 0);
-    FZkGUIDataMgr* GUI = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
-    if (IsOwnPlayer() && GUI && (GUI->UIUsingFlags & FZkGUIDataMgr::UIUSING_Synthesize) && GGUIController)
-        GGUIController->UpDateUI(SynthesizePage, 99);
+    FZkGUIDataMgr* GUI = ZkGame::Ui();
+    if (IsOwnPlayer() && GUI && (GUI->UIUsingFlags & FZkGUIDataMgr::UIUSING_Synthesize) && ZkUi::Present())
+        ZkUi::UpdatePage(SynthesizePage, 99);
 }
 
 void FZkPlayer::TickSpineTwist(FLOAT DeltaTime)
@@ -138,7 +138,7 @@ void FZkPlayer::TickAnimFollowing()
         return;
     // The driver is looked up by its role ID: a driver deleted first leaves
     // nothing to follow.
-    FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
+    FZkRoleMgr* Roles = ZkGame::Roles();
     FZkPlayer* Driver = Roles && Passengers[0] ? Roles->GetPlayerHashbyID(Passengers[0]) : nullptr;
     USkeletalMeshInstance* DriverInstance =
         Driver && Driver != this ? SkeletalInstance(Driver->Pawn) : nullptr;

@@ -2,7 +2,7 @@
 
 #include "combat/FZkFightMgr.h"
 #include "combat/StatusDataType.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 #include <cstring>
 
@@ -30,7 +30,7 @@ FZkStatusArray::FZkStatusArray() : StatusList{}, StatusCount(0), GoodCount(0), K
 
 const StatusDataType* FZkStatusArray::GetStatusData(WORD StatusID)
 {
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     return Fight ? Fight->GetStatusData(StatusID) : nullptr;
 }
 

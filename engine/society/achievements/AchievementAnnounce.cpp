@@ -4,6 +4,7 @@
 #include "society/achievements/AchievementWorld.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
 
+#include "game/manager/ZkGame.h"
 #include "society/FXqSocietyMgr.h"
 
 #include <cstring>
@@ -12,7 +13,7 @@ namespace
 {
 FString GuildText(WORD GuildID)
 {
-    FXqSocietyMgr* Society = GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
+    FXqSocietyMgr* Society = ZkGame::Society();
     if (GuildID == 0)
         return FString();
     const TCHAR* Name = Society ? Society->GetGuildName(GuildID) : nullptr;

@@ -1,5 +1,6 @@
 // The page's counts and reputation: what an achievement is worth, and which
 // achievements count for this role.
+#include "game/manager/FZkGameMgr.h"
 #include "society/achievements/AchievementWorld.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
 

@@ -8,7 +8,9 @@
 #include "Engine.h"
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
+#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -61,9 +63,9 @@ void FVORN_AchievementMgr::TickEffect(FLOAT DeltaSeconds)
 void FVORN_AchievementMgr::AchieveBodyEmitter()
 {
     guard(FVORN_AchievementMgr::AchieveBodyEmitter);
-    APawn* Pawn = GZkGameMgr ? GZkGameMgr->GetMyPawn() : nullptr;
-    FZkPlayer* Player = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    APawn* Pawn = ZkGame::MyPawn();
+    FZkPlayer* Player = ZkGame::MyPlayer();
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
     if (Pawn && Player && Effects)
         if (AEmitter* Emitter = Effects->AddEffect(TEXT("L7043b"), Pawn->Location, Pawn->Rotation,
                                                    Player->GetScaleFactor(), false))
@@ -82,7 +84,7 @@ void FVORN_AchievementMgr::AchieveBodyEmitter()
 void FVORN_AchievementMgr::UpdateRecentCompleteAchieveSave(WORD AchieveID)
 {
     guard(FVORN_AchievementMgr::UpdateRecentCompleteAchieveSave);
-    FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (!GUIData)
         return;
     WORD(&Recent)[4] = GUIData->RecentAchievements;

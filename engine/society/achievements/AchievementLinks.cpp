@@ -5,7 +5,10 @@
 
 #include "Engine.h"
 #include "data/ZKNet.h"
+#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "ui/ScenarioRankRecords.h"
@@ -28,15 +31,14 @@ const TCHAR YesNoBox[] = TEXT("ZKGUI.ZK_YNBox");
 
 void SendTransfer()
 {
-    UZKNet* Net = GGameEngine ? GGameEngine->ZKNet : nullptr;
+    UZKNet* Net = ZkGame::Net();
     if (Net)
         Net->Send_ScenarioTransfer(GTransfer.Destination, GTransfer.BagSlot, GTransfer.ItemID);
 }
 
 void CloseQuestion()
 {
-    if (GGUIController)
-        GGUIController->eventCloseZKMenu(YesNoBox);
+    ZkUi::CloseMenu(YesNoBox);
 }
 
 // Whether a node's role restriction lets the own role's path through.
@@ -77,7 +79,7 @@ FString ItemName(const _ZK_ItemDataType& D)
 INT FVORN_AchievementMgr::FindMissionIdxBySFlag(BYTE NodeID, WORD SFlag)
 {
     guard(FVORN_AchievementMgr::FindMissionIdxBySFlag);
-    FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     const TArray<_MyNode*>* Nodes = GUIData ? GUIData->f_GetNodeDataByID(NodeID) : nullptr;
     const _ZK_RoleDataType* Role = AchieveWorld::Role();
     if (!Nodes || !Role)
@@ -99,8 +101,8 @@ void FVORN_AchievementMgr::MissionLinkTransfer(WORD Destination, const FString& 
     GTransfer.Destination = Destination;
     GTransfer.ItemID = 0;
     const _ZK_RoleDataType* Role = AchieveWorld::Role();
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
-    FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     const INT Slot = Role && Items ? TransferItemSlot(*Role, *Items) : -1;
     FString Question;
     if (Slot >= 0)
@@ -120,8 +122,7 @@ void FVORN_AchievementMgr::MissionLinkTransfer(WORD Destination, const FString& 
             return;
         if (GZkGameMgr->GoldLeafBalance < Cost->Cost)
         {
-            if (GGUIController)
-                GGUIController->AddHUDMsg(FColor(255, 0, 0, 255), 3.f, appBig5ToString("身上大洋不足!"));
+            ZkUi::HudMsg(FColor(255, 0, 0, 255), 3.f, appBig5ToString("身上大洋不足!"));
             return;
         }
         GTransfer.ItemID = 0;
@@ -132,7 +133,6 @@ void FVORN_AchievementMgr::MissionLinkTransfer(WORD Destination, const FString& 
     if (!GUIData)
         return;
     GUIData->OpenMessageBox(Question, &SendTransfer, &CloseQuestion, 0, 0, true);
-    if (GGUIController)
-        GGUIController->eventSetModal(CallerPage, YesNoBox, 1, 0);
+    ZkUi::Modal(CallerPage, YesNoBox, 1, 0);
     unguard;
 }

@@ -1,6 +1,7 @@
 // The login sequence: every achievement's belief rebuilt from the table and
 // the role's marks, the incomplete ones armed or set aside until their
 // prerequisite mark is held.
+#include "game/manager/FZkGameMgr.h"
 #include "society/achievements/AchievementWorld.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
 

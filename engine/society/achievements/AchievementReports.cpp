@@ -4,8 +4,10 @@
 #include "society/achievements/FVORN_AchievementMgr.h"
 
 #include "data/ZKNet.h"
+#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "Engine.h"
+#include "game/manager/ZkGame.h"
 #include "world/SceneAttrRecord.h"
 
 #include <algorithm>
@@ -79,9 +81,9 @@ void FVORN_AchievementMgr::TickReport(FLOAT DeltaSeconds)
         ReportTimer += DeltaSeconds;
     if (ReportTimer <= ReportSeconds)
         return;
-    const SceneAttrRecord* Scene = GZkGameMgr ? GZkGameMgr->m_SceneAttr : nullptr;
+    const SceneAttrRecord* Scene = ZkGame::SceneAttr();
     const INT Count = std::min<INT>(ReportList.Num(), REPORT_MAX);
-    UZKNet* Net = GGameEngine ? GGameEngine->ZKNet : nullptr;
+    UZKNet* Net = ZkGame::Net();
     if (!(Scene && Scene->NoAchievementPopup) && Count > 0)
     {
         WORD IDs[REPORT_MAX]{};

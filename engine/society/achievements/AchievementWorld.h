@@ -3,15 +3,13 @@
 #pragma once
 
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 
 namespace AchieveWorld
 {
-inline FZkEventMgr* Events()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
-}
+using ZkGame::Events;
 
 // Whether the own role holds a bool event mark.
 inline bool HoldsMark(WORD Mark)
@@ -22,12 +20,11 @@ inline bool HoldsMark(WORD Mark)
 
 inline _ZK_RoleDataType* Role()
 {
-    return GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    return ZkGame::MyRoleData();
 }
 
 inline void RefreshPage(INT Code)
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(TEXT("ZKGUI.VORN_AchievementGUI"), Code);
+    ZkUi::UpdatePage(TEXT("ZKGUI.VORN_AchievementGUI"), Code);
 }
 } // namespace AchieveWorld

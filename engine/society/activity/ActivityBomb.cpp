@@ -2,7 +2,7 @@
 
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/FZkChaseMgr.h"
 #include "roles/player/FZkPlayer.h"
 
@@ -27,7 +27,7 @@ void Take(FZkPlayer& Holder)
 
 void Throw(FZkPlayer& From, FZkPlayer& To)
 {
-    FZkChaseMgr* Chases = GZkGameMgr ? GZkGameMgr->m_FZkChaseMgr : nullptr;
+    FZkChaseMgr* Chases = ZkGame::Chase();
     APawn* Start = From.GetPawn();
     APawn* Target = To.GetPawn();
     if (Chases && Start && Target)
@@ -37,7 +37,7 @@ void Throw(FZkPlayer& From, FZkPlayer& To)
 
 void Explode(FZkPlayer& Holder)
 {
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
     APawn* Pawn = Holder.GetPawn();
     if (!Effects || !Pawn)
         return;

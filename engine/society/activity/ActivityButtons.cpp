@@ -1,8 +1,7 @@
 // The activity buttons of the main menu: five slots the activity messages
 // fill and switch, which the main menu redraws when told.
+#include "game/manager/ZkUi.h"
 #include "society/activity/FTzActivity.h"
-
-#include "game/hooks/BaseGUIController.h"
 
 namespace
 {
@@ -11,8 +10,7 @@ constexpr INT ButtonsChanged = 400;
 
 void RefreshMainMenu()
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(MainMenu, ButtonsChanged);
+    ZkUi::UpdatePage(MainMenu, ButtonsChanged);
 }
 } // namespace
 

@@ -6,7 +6,7 @@
 #include "Material.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 namespace
 {
@@ -30,7 +30,7 @@ void Tile(UCanvas& Canvas, UMaterial* Material, FLOAT X, FLOAT Y, FLOAT Scale)
 // white digits its stage banner uses too.
 UTexture* const* Digits()
 {
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
     return Effects ? Effects->NumberTextures[CI_ZkEffectMgr::NUM_A] : nullptr;
 }
 } // namespace

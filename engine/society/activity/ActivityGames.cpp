@@ -5,9 +5,9 @@
 
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "data/DropLog.h"
 #include "game/manager/GameGlobals.h"
-#include "net/NetRcvFamily.h"
+#include "game/manager/ZkGame.h"
 #include "society/activity/ActivityNotices.h"
 #include "society/activity/FTzActivity.h"
 #include "society/games/FXqConGameMgr.h"
@@ -27,16 +27,6 @@ enum : BYTE
 const FGame* const Games[] = {&QAGame,     &ConGame,  &ShootGame,  &BottleGame, &BiteGame, &FlipGame,
                               &PuzzleGame, &SameGame, &BlockyGame, &RotateGame, &OXQuiz,   &OXQuiz191};
 
-FXqQAGameMgr* QA()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FXqQAGameMgr : nullptr;
-}
-
-FXqConGameMgr* Con()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FXqConGameMgr : nullptr;
-}
-
 // The question game: the question number of a stage or an action, the
 // two answers taken away, the best answer, and the page's codes.
 INT QAActionBytes(WORD Action)
@@ -46,7 +36,7 @@ INT QAActionBytes(WORD Action)
 
 void QAStage(FTzActivity&, const FPayload& In, BYTE StageNo)
 {
-    FXqQAGameMgr* Game = QA();
+    FXqQAGameMgr* Game = ZkGame::QAGame();
     if (StageNo < FirstPlayingStage || !Game)
         return;
     Game->SetQAGameQusNo(static_cast<WORD>(In.Word(StageData) - 1));
@@ -55,7 +45,7 @@ void QAStage(FTzActivity&, const FPayload& In, BYTE StageNo)
 
 void QAAction(FTzActivity&, const FPayload& In, WORD Action)
 {
-    FXqQAGameMgr* Game = QA();
+    FXqQAGameMgr* Game = ZkGame::QAGame();
     if (!Game)
         return;
     switch (Action)
@@ -86,13 +76,13 @@ void QAAction(FTzActivity&, const FPayload& In, WORD Action)
 // it only reads them, though its handlers take them as they come.
 void ConStage(FTzActivity&, const FPayload& In, BYTE)
 {
-    if (FXqConGameMgr* Game = Con())
+    if (FXqConGameMgr* Game = ZkGame::ConGame())
         Game->Rcv171_6_GetMapDataFromServer(In.Packet);
 }
 
 void ConAction(FTzActivity&, const FPayload& In, WORD)
 {
-    if (FXqConGameMgr* Game = Con())
+    if (FXqConGameMgr* Game = ZkGame::ConGame())
         Game->Rcv171_5_GetActionResult(In.Packet);
 }
 
@@ -125,7 +115,7 @@ void Refresh(const FGame& Game, INT Code)
 
 void StagePicture(const FTzActivity& Act, BYTE StageNo)
 {
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
     if (!Effects)
         return;
     if (StageNo == FirstPlayingStage)

@@ -9,6 +9,7 @@
 #include "data/ZKNet.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
 #include "roles/pawns/AZkBasePawn.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/FXqSocietyMgr.h"
@@ -45,19 +46,16 @@ WORD GEntryX = 0;
 WORD GEntryY = 0;
 BYTE GLeaveValue = 0;
 
-FTzActivity* Activity()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FTzActivity : nullptr;
-}
+using ZkGame::Activity;
 
 WORD CurrentScene()
 {
-    return GZkGameMgr ? GZkGameMgr->m_SceneNo : 0;
+    return GZkGameMgr ? ZkGame::SceneNo() : 0;
 }
 
 bool Ask(const FString& Text, FZkGUIDataMgr::FAnswerProc Yes)
 {
-    FZkGUIDataMgr* Model = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* Model = ZkGame::Ui();
     return Model && Model->OpenMessageBox(Text, Yes, nullptr, 0, 0, true);
 }
 
@@ -75,7 +73,7 @@ void JoinAnswered()
 
 void TravelAnswered()
 {
-    VORN_ScenePathMgr* Paths = GZkGameMgr ? GZkGameMgr->m_VORN_ScenePathMgr : nullptr;
+    VORN_ScenePathMgr* Paths = ZkGame::ScenePaths();
     if (Paths)
         Paths->PerformScenePathMove(GEntryScene, GEntryX, GEntryY, FVector(0.f, 0.f, 0.f), 0, true, true,
                                     FString());
@@ -157,7 +155,7 @@ void FTzActivity::Attend(WORD ID)
     guard(FTzActivity::Attend);
     GJoinID = ID;
     const _Action_Read* Record = getActivityInfo(ID, true);
-    const _ZK_RoleDataType* Own = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    const _ZK_RoleDataType* Own = ZkGame::MyRoleData();
     if (!Record || !Own)
         return;
     if (Own->Lobby.Level < Record->MinLevel)
@@ -188,7 +186,7 @@ void FTzActivity::Attend(WORD ID)
 void FTzActivity::Join(WORD ID)
 {
     guard(FTzActivity::Join);
-    FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    FZkPlayer* Own = ZkGame::MyPlayer();
     if (!ID || !Own)
         return;
     if (Own->IsCollecting())
@@ -198,7 +196,7 @@ void FTzActivity::Join(WORD ID)
     }
     if (ID == KingAllyActivity)
     {
-        FXqSocietyMgr* Society = GZkGameMgr->m_FXqSocietyMgr;
+        FXqSocietyMgr* Society = ZkGame::Society();
         if (!Society)
             return;
         if (const char* Refusal = KingAllyRefusal(*Society))
@@ -214,7 +212,7 @@ void FTzActivity::Join(WORD ID)
 void FTzActivity::Leave(BYTE Value)
 {
     guard(FTzActivity::Leave);
-    if (!GZkGameMgr || !GZkGameMgr->m_FZkGUIDataMgr)
+    if (!ZkGame::Ui())
         return;
     if (Value)
         GLeaveValue = Value;
@@ -235,8 +233,8 @@ void FTzActivity::Quit()
         else
             SendCommand(CommandQuit, ActivityID, 0, 0, 0);
     }
-    if (ActivityID == QAGameActivity && GZkGameMgr && GZkGameMgr->m_FXqQAGameMgr)
-        GZkGameMgr->m_FXqQAGameMgr->QAGameExit();
+    if (ActivityID == QAGameActivity && ZkGame::QAGame())
+        ZkGame::QAGame()->QAGameExit();
     unguard;
 }
 
@@ -262,7 +260,7 @@ void FTzActivity::Attack(BYTE ButtonIndex)
     if (!CheckButt(ButtonIndex) || ActivityID != ActivityBomb::ActivityID)
         return;
     AZkBasePawn* Target = ClickedPlayerPawn();
-    APawn* Own = GZkGameMgr ? GZkGameMgr->GetMyPawn() : nullptr;
+    APawn* Own = ZkGame::MyPawn();
     if (!Target || !RoleIDOf(Target) || !Own)
         return;
     const INT Yaw = (Target->Location - Own->Location).Rotation().Yaw;

@@ -3,8 +3,8 @@
 #include "society/activity/FTzActivity.h"
 
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 
 namespace
 {
@@ -13,15 +13,9 @@ template <class T> void Zero(T& Field)
     std::memset(&Field, 0, sizeof(Field));
 }
 
-FZkEventMgr* EventMgr()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
-}
-
 void RefreshMainMenu()
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(TEXT("ZKGUI.ZK_MainMenu"), 400);
+    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), 400);
 }
 } // namespace
 
@@ -83,7 +77,7 @@ void FTzActivity::Reset()
     EntryReminderBlock = 0;
     RefreshMainMenu();
     MsgActivityID = 0;
-    FZkEventMgr* Events = EventMgr();
+    FZkEventMgr* Events = ZkGame::Events();
     if (PlayerLock > 0.f && Events)
         Events->bPlayerLock = 0;
     PlayerLock = 0.f;
@@ -109,7 +103,7 @@ void FTzActivity::Reset()
 void FTzActivity::setPlayerLock(FLOAT Seconds)
 {
     guard(FTzActivity::setPlayerLock);
-    FZkEventMgr* Events = EventMgr();
+    FZkEventMgr* Events = ZkGame::Events();
     if (!Events)
         return;
     if (Seconds > 0.f)
@@ -120,13 +114,13 @@ void FTzActivity::setPlayerLock(FLOAT Seconds)
     }
     PlayerLock = 0.f;
     Events->bPlayerLock = 0;
-    if (ActivityID == 141 && GGUIController)
-        GGUIController->UpDateUI(TEXT("ZKGUI.JQ_Massacre"), 5);
+    if (ActivityID == 141 && ZkUi::Present())
+        ZkUi::UpdatePage(TEXT("ZKGUI.JQ_Massacre"), 5);
     unguard;
 }
 
 bool FTzActivity::getPlayerLock() const
 {
-    const FZkEventMgr* Events = EventMgr();
+    const FZkEventMgr* Events = ZkGame::Events();
     return PlayerLock > 0.f || (Events && Events->bPlayerLock);
 }

@@ -3,8 +3,9 @@
 #include "CodePage.h"
 #include "GameEngine.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "society/SocietyNotices.h"
 
 #include <cstdarg>
@@ -18,12 +19,12 @@ const FColor YellowColour(255, 255, 0, 255);
 
 void Yellow(const FString& Text, FLOAT Seconds, bool bLatest)
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
     if (bLatest)
-        GGUIController->AddHUDMsg_CheckLatestMsg(YellowColour, Seconds, Text);
+        ZkUi::LatestHudMsg(YellowColour, Seconds, Text);
     else
-        GGUIController->AddHUDMsg(YellowColour, Seconds, Text);
+        ZkUi::HudMsg(YellowColour, Seconds, Text);
 }
 
 void Yellow(const char* Big5Text, FLOAT Seconds)
@@ -58,19 +59,14 @@ void Refresh(const TCHAR* Page, INT Code)
 
 void Open(const TCHAR* Page, const FString& First, const FString& Second)
 {
-    if (GGUIController)
-        GGUIController->eventOpenMenu(FString(Page), First, Second);
+    ZkUi::OpenMenu(FString(Page), First, Second);
 }
 
 void Close(const TCHAR* Page)
 {
-    if (GGUIController)
-        GGUIController->eventCloseZKMenu(FString(Page));
+    ZkUi::CloseMenu(FString(Page));
 }
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 } // namespace ActivityUi

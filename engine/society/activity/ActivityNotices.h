@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Core.h"
+#include "game/manager/ZkGame.h"
 
 class UZKNet;
 
@@ -26,5 +27,5 @@ void Refresh(const TCHAR* Page, INT Code);
 void Open(const TCHAR* Page, const FString& First = FString(), const FString& Second = FString());
 void Close(const TCHAR* Page);
 // The network object, or null.
-UZKNet* Net();
+using ZkGame::Net;
 } // namespace ActivityUi

@@ -14,6 +14,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/activity/ActivityGames.h"
@@ -58,28 +59,15 @@ const TCHAR* Hand(const FString& Text)
     return GOXText;
 }
 
-CI_ZKGameMapDataManager* MapData()
-{
-    return GGameEngine ? GGameEngine->MapDataManager : nullptr;
-}
-
 FVector MapStart()
 {
     FVector Start, End;
-    if (CI_ZKGameMapDataManager* Map = MapData())
+    if (CI_ZKGameMapDataManager* Map = ZkGame::Map())
         Map->GetStartEnd(Start, End);
     return Start;
 }
 
-FZkRoleMgr* Roles()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
-}
-
-FZkEventMgr* EventMgr()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
-}
+using ZkGame::Roles;
 
 // A player free to act: it has a pawn that stands still, sits not, plays
 // no emotion, and is neither dead, flying, mounted, riding with another,
@@ -123,7 +111,7 @@ const TCHAR* CheerEvent(INT Side, BYTE Kind)
 
 void TriggerLevelEvent(const TCHAR* Event)
 {
-    ULevel* Level = GGameEngine ? GGameEngine->GLevel : nullptr;
+    ULevel* Level = ZkGame::Level();
     if (ALevelInfo* Info = Level ? Level->GetLevelInfo() : nullptr)
         Info->eventTriggerEvent(FName(Event), Info, nullptr);
 }
@@ -242,7 +230,7 @@ void FTzActivity::SetOXDeathKind()
 
 void FTzActivity::ResetAllOXState()
 {
-    FZkEventMgr* Events = EventMgr();
+    FZkEventMgr* Events = ZkGame::Events();
     if (!Events)
         return;
     Events->bPlayerLock = 0;
@@ -278,8 +266,8 @@ void FTzActivity::OXStart()
 void FTzActivity::OXStage(WORD Question, BYTE StageNo)
 {
     guard(FTzActivity::OXStage);
-    if (StageNo == 4 && GZkGameMgr && GZkGameMgr->m_CI_ZkEffectMgr)
-        GZkGameMgr->m_CI_ZkEffectMgr->ShowActivityStart();
+    if (StageNo == 4 && ZkGame::Effects())
+        ZkGame::Effects()->ShowActivityStart();
     ZkClosePageIfOpen(OXBoxPage);
     ResetAllOXState();
     ActivityUi::Open(OXBoxPage, Decimal(Question), Decimal(StageNo - 3));
@@ -291,8 +279,8 @@ void FTzActivity::OXResult(WORD Action)
     guard(FTzActivity::OXResult);
     if (Action != ActionRight && Action != ActionWrong)
         return;
-    APawn* Own = GZkGameMgr ? GZkGameMgr->GetMyPawn() : nullptr;
-    if (!MapData() || !Own)
+    APawn* Own = ZkGame::MyPawn();
+    if (!ZkGame::Map() || !Own)
         return;
     const BYTE Half = OXHalfOf(Own->Location, MapStart());
     if (Action == ActionRight)
@@ -307,7 +295,7 @@ void FTzActivity::OXResult(WORD Action)
     SetOXDeathKind();
     PlayOXEmotion(OXAns);
     bOXPlayDeath = 1;
-    if (CI_ZkEffectMgr* Effects = GZkGameMgr->m_CI_ZkEffectMgr)
+    if (CI_ZkEffectMgr* Effects = ZkGame::Effects())
     {
         const FLOAT X = GGUIController ? GGUIController->ScreenWidth / 2.f : 0.f;
         const FLOAT Y = GGUIController ? GGUIController->ScreenHeight / 2.f - 100.f : -100.f;
@@ -319,7 +307,7 @@ void FTzActivity::OXResult(WORD Action)
 void FTzActivity::OXWordsTick(FLOAT DeltaSeconds)
 {
     guard(FTzActivity::OXWordsTick);
-    if (!EventMgr() || !GZkGameMgr->GetMyRoleData() || !bOXStartCountDown)
+    if (!ZkGame::Events() || !ZkGame::MyRoleData() || !bOXStartCountDown)
         return;
     OXCDSec += DeltaSeconds;
     OXShowSec = AnswerSeconds - OXCDSec;
@@ -342,7 +330,7 @@ void FTzActivity::OXWordsTick(FLOAT DeltaSeconds)
 void FTzActivity::PlayOXEmotion(INT Side)
 {
     guard(FTzActivity::PlayOXEmotion);
-    if (!Roles() || !MapData())
+    if (!Roles() || !ZkGame::Map())
         return;
     if (const TCHAR* Event = CheerEvent(Side, OXDeathKind))
         TriggerLevelEvent(Event);
@@ -353,7 +341,7 @@ void FTzActivity::PlayOXEmotion(INT Side)
 void FTzActivity::PlayOXDeath(INT Kind)
 {
     guard(FTzActivity::PlayOXDeath);
-    if (!Roles() || !MapData() || Kind < 1 || Kind > 3)
+    if (!Roles() || !ZkGame::Map() || Kind < 1 || Kind > 3)
         return;
     PlayOnHalf(OXAns, false, EmotionDeath);
     unguard;

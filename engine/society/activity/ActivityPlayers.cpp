@@ -4,10 +4,11 @@
 // activity routes to its game.
 #include "society/activity/FTzActivity.h"
 
+#include "data/DropLog.h"
+#include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleDataRecord.h"
-#include "net/NetRcvFamily.h"
-#include "net/PacketReader.h"
+#include "game/manager/ZkGame.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/activity/ActivityBomb.h"
@@ -44,25 +45,22 @@ bool OneOf(WORD Value, std::initializer_list<WORD> List)
 
 DWORD OwnRoleID()
 {
-    const _ZK_RoleDataType* Own = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    const _ZK_RoleDataType* Own = ZkGame::MyRoleData();
     return Own ? Own->Lobby.RoleID : 0;
 }
 
 FZkPlayer* PlayerOf(DWORD RoleID)
 {
-    FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
+    FZkRoleMgr* Roles = ZkGame::Roles();
     return Roles && RoleID ? Roles->GetPlayerbyID(RoleID) : nullptr;
 }
 
 bool IsOwn(const FZkPlayer& Player, DWORD RoleID)
 {
-    return &Player == GZkGameMgr->GetMyPlayer() || RoleID == OwnRoleID();
+    return &Player == ZkGame::MyPlayer() || RoleID == OwnRoleID();
 }
 
-FXqConGameMgr* ConGame()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FXqConGameMgr : nullptr;
-}
+using ZkGame::ConGame;
 
 // The activities whose actions their game handles.
 bool HasGameActions(WORD ID)
@@ -124,7 +122,7 @@ void FTzActivity::AddEffect(WORD EffectID, WORD Value)
         if (EffectID == ActivityBomb::BombEffect && GZkGameMgr)
         {
             GZkGameMgr->UpdateLClickMark(nullptr, 0);
-            if (FZkPlayer* Own = GZkGameMgr->GetMyPlayer())
+            if (FZkPlayer* Own = ZkGame::MyPlayer())
                 ActivityBomb::Give(*Own);
             AffectedRole = OwnRoleID();
         }
@@ -182,7 +180,7 @@ void FTzActivity::RemoveEffect(WORD EffectID)
     case ActivityBomb::ActivityID:
         if (EffectID == ActivityBomb::BombEffect && GZkGameMgr)
         {
-            if (FZkPlayer* Own = GZkGameMgr->GetMyPlayer())
+            if (FZkPlayer* Own = ZkGame::MyPlayer())
                 ActivityBomb::Take(*Own);
             AffectedRole = 0;
         }
@@ -238,7 +236,7 @@ void FTzActivity::beAttack(const FSMessagePacket& Packet)
     }
     if (ID != ActivityID || !GZkGameMgr)
         return;
-    FZkPlayer* Role = RoleID ? PlayerOf(RoleID) : GZkGameMgr->GetMyPlayer();
+    FZkPlayer* Role = RoleID ? PlayerOf(RoleID) : ZkGame::MyPlayer();
     if (ID == ActivityBomb::ActivityID)
     {
         if (Action == ActivityBomb::ExplodeAction && Role)

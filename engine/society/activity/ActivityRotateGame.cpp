@@ -4,7 +4,7 @@
 
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "society/activity/FTzActivity.h"
 
 #include <cstring>
@@ -58,7 +58,7 @@ void Deal(FTzActivity& Act, const FPayload& In)
 
 void ShowScore(WORD Score)
 {
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
     if (!Effects || !GGUIController)
         return;
     Effects->AddActValueEffect(Score, GGUIController->ScreenWidth / 2.f, GGUIController->ScreenHeight / 2.f,

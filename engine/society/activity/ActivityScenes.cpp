@@ -2,7 +2,7 @@
 // bar, score boards, battle suits and the activity pages.
 #include "society/activity/FTzActivity.h"
 
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
 #include "world/SceneAttrRecord.h"
 
@@ -18,12 +18,12 @@ bool OneOf(WORD Value, std::initializer_list<WORD> List)
 
 WORD CurrentScene()
 {
-    return GZkGameMgr ? GZkGameMgr->m_SceneNo : 0;
+    return ZkGame::Root() ? ZkGame::SceneNo() : 0;
 }
 
 const SceneAttrRecord* CurrentSceneAttr()
 {
-    return GZkGameMgr ? GZkGameMgr->m_SceneAttr : nullptr;
+    return ZkGame::SceneAttr();
 }
 
 // The scenes that are activity scenes whatever "ActData.dat" holds.
@@ -91,7 +91,7 @@ bool FTzActivity::hasShortCut() const
         return true;
     if (Scene == 1001)
     {
-        FZkPlayer* Own = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+        FZkPlayer* Own = ZkGame::MyPlayer();
         return Own && Own->IsInStatusKind(16);
     }
     if (!InActScene(Scene) || !CurrentSceneAttr())

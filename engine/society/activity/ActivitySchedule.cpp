@@ -4,6 +4,7 @@
 
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
 
 #include <cstring>
 
@@ -42,7 +43,7 @@ void FTzActivity::CheckTime()
     guard(FTzActivity::CheckTime);
     if (!ActionRecords || !GZkGameMgr)
         return;
-    const _ZK_RoleDataType* Role = GZkGameMgr->GetMyRoleData();
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (!Role || Role->Lobby.Level < 10)
         return;
     const BYTE Weekday = ScheduleWeekday();

@@ -3,8 +3,8 @@
 #include "society/activity/FTzActivity.h"
 
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "society/SocietyNotices.h"
 #include "society/games/FXqConGameMgr.h"
 #include "society/games/FXqQAGameMgr.h"
@@ -51,7 +51,7 @@ void CopyToQAGame(const Entry (&Board)[FTzActivity::BoardSize], FXqQAGameMgr::FB
 
 void RefreshQAGame(const FTzActivity& Act, BYTE Type)
 {
-    FXqQAGameMgr* QA = GZkGameMgr ? GZkGameMgr->m_FXqQAGameMgr : nullptr;
+    FXqQAGameMgr* QA = ZkGame::QAGame();
     if (Type == BOARD_Other)
         Refresh(QAGamePage, 21);
     else if (Type == BOARD_Player && QA)
@@ -77,7 +77,7 @@ void FTzActivity::refreshScore(BYTE Type)
         RefreshQAGame(*this, Type);
         return;
     case 6:
-        if (ZkPageOpen(ConnectGamePage))
+        if (ZkUi::PageOpen(ConnectGamePage))
             Refresh(ConnectGamePage, 2);
         return;
     default:
@@ -91,17 +91,17 @@ void FTzActivity::refreshScore(BYTE Type)
 void FTzActivity::ShowScore()
 {
     guard(FTzActivity::ShowScore);
-    if (!GZkGameMgr)
+    if (!ZkGame::Root())
         return;
-    CI_ZkEffectMgr* Effects = GZkGameMgr->m_CI_ZkEffectMgr;
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
     if (ActivityID == 6)
     {
-        FXqConGameMgr* Connect = GZkGameMgr->m_FXqConGameMgr;
+        FXqConGameMgr* Connect = ZkGame::ConGame();
         if (!Connect)
             return;
         Connect->SetCGLockState(true);
         Connect->SetDeleteBlockState(false);
-        if (ZkPageOpen(ConnectGamePage))
+        if (ZkUi::PageOpen(ConnectGamePage))
             Refresh(ConnectGamePage, 3);
     }
     else if (ActivityID == 91 && Effects)

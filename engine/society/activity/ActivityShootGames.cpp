@@ -4,7 +4,7 @@
 #include "society/activity/ActivityGames.h"
 
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "society/activity/ActivityNotices.h"
 #include "society/activity/FTzActivity.h"
 
@@ -95,7 +95,7 @@ void ShootStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
     std::memset(Act.HitFlags, 0, sizeof(Act.HitFlags));
     Zero(Act.HitTimers, Targets);
     Act.GameTimer = 0.f;
-    if (CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr)
+    if (CI_ZkEffectMgr* Effects = ZkGame::Effects())
     {
         if (StageNo == 4)
             Effects->ShowActivityStart();

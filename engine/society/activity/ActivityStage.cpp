@@ -5,10 +5,10 @@
 
 #include "CodePage.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "data/DropLog.h"
+#include "data/PacketReader.h"
 #include "game/manager/RoleDataRecord.h"
-#include "net/NetRcvFamily.h"
-#include "net/PacketReader.h"
+#include "game/manager/ZkGame.h"
 #include "society/FXqSocietyMgr.h"
 #include "society/activity/ActivityNotices.h"
 #include "society/games/FXqConGameMgr.h"
@@ -67,14 +67,11 @@ const TCHAR* const BombStandingPages[] = {
     TEXT("ZKGUI.XQ_Activity_PlayerStanding"),
 };
 
-CI_ZkEffectMgr* Effects()
-{
-    return GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
-}
+using ZkGame::Effects;
 
 DWORD OwnRoleID()
 {
-    const _ZK_RoleDataType* Own = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    const _ZK_RoleDataType* Own = ZkGame::MyRoleData();
     return Own ? Own->Lobby.RoleID : 0;
 }
 
@@ -92,7 +89,7 @@ FString ColouredEndLine()
 // manager (the end goes no further then).
 bool EndKingAlly()
 {
-    FXqSocietyMgr* Society = GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
+    FXqSocietyMgr* Society = ZkGame::Society();
     if (!Society)
         return false;
     Society->SetbInKingAlly(false);
@@ -104,7 +101,7 @@ bool EndKingAlly()
 
 void StartKingAlly()
 {
-    if (FXqSocietyMgr* Society = GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr)
+    if (FXqSocietyMgr* Society = ZkGame::Society())
     {
         Society->ClearKingAllyData();
         Society->ClearKingAllyScore();
@@ -226,7 +223,7 @@ void FTzActivity::End(WORD ID)
         return;
     if (ID == 6)
     {
-        FXqConGameMgr* ConGame = GZkGameMgr ? GZkGameMgr->m_FXqConGameMgr : nullptr;
+        FXqConGameMgr* ConGame = ZkGame::ConGame();
         if (!ConGame)
             return;
         ConGame->SetCGLockState(false);

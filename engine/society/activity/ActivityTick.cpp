@@ -6,8 +6,8 @@
 #include "Emitter.h"
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 
@@ -91,8 +91,7 @@ void FTzActivity::TickAnnouncement(FLOAT DeltaSeconds)
         MsgActivityID = 0;
     bMsgShown = 0;
     MsgCountDown = 0.f;
-    if (GGUIController)
-        GGUIController->UpDateUI(TEXT("ZKGUI.ZK_NewSmallMap"), 5);
+    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_NewSmallMap"), 5);
 }
 
 void FTzActivity::TickEffect(FLOAT DeltaSeconds)
@@ -103,14 +102,12 @@ void FTzActivity::TickEffect(FLOAT DeltaSeconds)
         return;
     // One effect per countdown.
     EffectCountDown = 0.f;
-    FZkPlayer* Player = GZkGameMgr && GZkGameMgr->m_FZkRoleMgr
-                            ? GZkGameMgr->m_FZkRoleMgr->GetPlayerbyID(EffectRoleID)
-                            : nullptr;
+    FZkPlayer* Player = ZkGame::Roles() ? ZkGame::Roles()->GetPlayerbyID(EffectRoleID) : nullptr;
     APawn* Pawn = Player ? Player->GetPawn() : nullptr;
-    if (!Pawn || !GZkGameMgr->m_CI_ZkEffectMgr)
+    if (!Pawn || !ZkGame::Effects())
         return;
-    AEmitter* Effect = GZkGameMgr->m_CI_ZkEffectMgr->AddEffect(TEXT("L7955b"), Pawn->Location, Pawn->Rotation,
-                                                               Player->GetScaleFactor(), false);
+    AEmitter* Effect = ZkGame::Effects()->AddEffect(TEXT("L7955b"), Pawn->Location, Pawn->Rotation,
+                                                    Player->GetScaleFactor(), false);
     if (!Effect)
         return;
     Effect->SetLocation(Effect->Location + FVector(0.f, 0.f, 100.f));
@@ -127,11 +124,11 @@ void FTzActivity::TickEntry(FLOAT DeltaSeconds)
         bEntryReminder = 0;
         EntryCountDown -= 20.f;
         const _Action_Read* Record = getActivityInfo(MsgActivityID, true);
-        if (ActivityID == 0 && !bPlaying && Record && GGUIController)
+        if (ActivityID == 0 && !bPlaying && Record && ZkUi::Present())
         {
             const FString Text = FString::Printf(TEXT("<%s> %s"), *ActivityName(*Record),
                                                  *appBig5ToString("活動進場時間即將結束，請趕快進場！"));
-            GGUIController->eventOpenMenu(TEXT("ZKGUI.JQ_ActMsg"), Text, TEXT("3"));
+            ZkUi::OpenMenu(TEXT("ZKGUI.JQ_ActMsg"), Text, TEXT("3"));
         }
         if (MsgCountDown <= 0.f)
             MsgActivityID = 0;
@@ -139,9 +136,9 @@ void FTzActivity::TickEntry(FLOAT DeltaSeconds)
     if (EntryCountDown > 0.f)
         return;
     EntryCountDown = 0.f;
-    if (GGUIController)
+    if (ZkUi::Present())
     {
-        GGUIController->eventCloseZKMenu(TEXT("ZKGUI.JQ_ActMsg"));
-        GGUIController->UpDateUI(TEXT("ZKGUI.ZK_MainMenu"), 400);
+        ZkUi::CloseMenu(TEXT("ZKGUI.JQ_ActMsg"));
+        ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), 400);
     }
 }

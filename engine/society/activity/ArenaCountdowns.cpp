@@ -3,7 +3,7 @@
 // message-time page and the devil arena page.
 #include "society/activity/FTzActivity.h"
 
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/ZkUi.h"
 #include "society/activity/ActivityNotices.h"
 
 namespace
@@ -24,7 +24,7 @@ bool Lower(FLOAT& CountDown, FLOAT DeltaSeconds)
 // Opens an entry notice with the arena's number, unless it is open.
 void EntryNotice(FLOAT CountDown, const TCHAR* Page, BYTE Number)
 {
-    if (CountDown >= NoticeFrom && CountDown <= NoticeTo && !ZkPageOpen(Page))
+    if (CountDown >= NoticeFrom && CountDown <= NoticeTo && !ZkUi::PageOpen(Page))
         ActivityUi::Open(Page, FString::Printf(TEXT("%d"), Number), FString());
 }
 } // namespace

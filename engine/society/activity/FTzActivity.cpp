@@ -2,7 +2,6 @@
 #include "society/activity/FTzActivity.h"
 
 #include "Material.h"
-#include "game/manager/FZkGameMgr.h"
 
 #include <cstdio>
 

@@ -6,6 +6,8 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 
 #include <cstring>
 
@@ -20,10 +22,7 @@ const FLOAT LockerFullSeconds = 3.f;
 const INT PageRolling = 256;
 const INT PageCoins = 4;
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
 UCanvas* ViewportCanvas()
 {
@@ -36,8 +35,8 @@ void RefreshPage()
 {
     if (!GGUIController)
         return;
-    GGUIController->UpDateUI(SlotPage, PageRolling);
-    GGUIController->UpDateUI(SlotPage, PageCoins);
+    ZkUi::UpdatePage(SlotPage, PageRolling);
+    ZkUi::UpdatePage(SlotPage, PageCoins);
 }
 
 void SendPlay(INT Type)
@@ -277,14 +276,14 @@ void CZkSlotMgr::ShowPrizeMsg()
 {
     if (!GGUIController)
         return;
-    GGUIController->MsgRcv(*PrizeMsg, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0);
+    ZkUi::ChatLine(PrizeMsg);
     UCanvas* Canvas = ViewportCanvas();
     if (!Canvas)
         return;
     TArray<FString> Lines;
     Canvas->XQ_AppWrapStringToArray(*PrizeMsg, &Lines, PrizeLineWidth, GGUIController->WideFont, TEXT('|'));
     for (INT i = 0; i < Lines.Num(); i++)
-        GGUIController->AddHUDMsg(FColor(255, 0, 0, 255), PrizeLineSeconds, Lines(i));
+        ZkUi::HudMsg(FColor(255, 0, 0, 255), PrizeLineSeconds, Lines(i));
 }
 
 bool CZkSlotMgr::TickNextRoll(FLOAT DeltaSeconds)
@@ -298,8 +297,7 @@ bool CZkSlotMgr::TickNextRoll(FLOAT DeltaSeconds)
     }
     if (GZkGameMgr && GZkGameMgr->CheckTreasureBagBeFull() && GGUIController)
     {
-        GGUIController->AddHUDMsg(FColor(255, 64, 64, 255), LockerFullSeconds,
-                                  appBig5ToString("商城置物櫃空間不足"));
+        ZkUi::HudMsg(FColor(255, 64, 64, 255), LockerFullSeconds, appBig5ToString("商城置物櫃空間不足"));
         RefreshPage();
         return false;
     }

@@ -5,11 +5,11 @@
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "data/MessagePacket.h"
+#include "data/PacketReader.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
-#include "net/PacketReader.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 
 namespace
 {
@@ -27,15 +27,9 @@ constexpr BYTE FirstStage = 4;
 constexpr BYTE LastStage = 33;
 constexpr INT PairScore = 2;
 
-UZKNet* Net()
-{
-    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
-}
+using ZkGame::Net;
 
-CI_ZkEffectMgr* Effects()
-{
-    return GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
-}
+using ZkGame::Effects;
 
 void PlayRemovalSound()
 {
@@ -192,8 +186,7 @@ void FXqConGameMgr::Rcv171_5_GetActionResult(const FSMessagePacket& Packet)
         SetDoublePointNum(Data[0]);
         break;
     case ACTION_BlockRemoval:
-        if (GGUIController)
-            GGUIController->UpDateUI(TEXT("ZKGUI.XQ_ConnectGame"), 3);
+        ZkUi::UpdatePage(TEXT("ZKGUI.XQ_ConnectGame"), 3);
         SetDeleteBlockNum(Data[0]);
         if (Data[1] && !DeleteBlockPicID)
             return;

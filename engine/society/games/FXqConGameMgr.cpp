@@ -3,9 +3,10 @@
 #include "society/games/FXqConGameMgr.h"
 
 #include "CursorTable.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <algorithm>
@@ -113,16 +114,15 @@ void FXqConGameMgr::Tick(FLOAT DeltaSeconds)
         if (DeleteBlockTimer > DeleteBlockSeconds)
         {
             DeleteBlockTimer = 0.f;
-            if (GGUIController)
-                GGUIController->UpDateUI(ConnectGamePage, 3);
+            ZkUi::UpdatePage(ConnectGamePage, 3);
         }
     }
 }
 
 void FXqConGameMgr::RefreshPageIfOpen(INT What) const
 {
-    if (ZkPageOpen(ConnectGamePage))
-        GGUIController->UpDateUI(ConnectGamePage, What);
+    if (ZkUi::PageOpen(ConnectGamePage))
+        ZkUi::UpdatePage(ConnectGamePage, What);
 }
 
 void FXqConGameMgr::SetDoublePointState(BYTE bOn)
@@ -175,7 +175,7 @@ bool FXqConGameMgr::CheckGoldLeafNum(DWORD Count) const
 
 WORD FXqConGameMgr::GetItemNeedGoldLeafNum(eGLeafFunc Function) const
 {
-    const FZkGUIDataMgr* Data = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    const FZkGUIDataMgr* Data = ZkGame::Ui();
     const sCostGleafData* Cost = Data ? Data->GetCostGleafDataByFuncID(Function) : nullptr;
     return Cost ? Cost->Cost : 0;
 }

@@ -8,6 +8,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPetMgr.h"
 #include "society/FXqSocietyMgr.h"
 
@@ -27,7 +28,7 @@ bool BagFull(const _ZK_RoleObjType& Bag)
 bool XQ_RookieGuideMgr::TestMarksAndPlace(ERookieGuideCheckType Type,
                                           const RookieGuideLessonDataType& Lesson) const
 {
-    FZkGameMgr& Mgr = *GZkGameMgr;
+    FZkGameMgr& Mgr = *ZkGame::Root();
     const _ZK_RoleDataType& Role = *Mgr.GetMyRoleData();
     if (IsRookieGuideLessonMarked(Lesson.Mark))
         return false;
@@ -53,7 +54,7 @@ bool XQ_RookieGuideMgr::TestMarksAndPlace(ERookieGuideCheckType Type,
 bool XQ_RookieGuideMgr::TestConditionKind(ERookieGuideCheckType Type,
                                           const RookieGuideLessonDataType& Lesson) const
 {
-    FZkGameMgr& Mgr = *GZkGameMgr;
+    FZkGameMgr& Mgr = *ZkGame::Root();
     const _ZK_RoleDataType& Role = *Mgr.GetMyRoleData();
     FXqSocietyMgr& Society = *Mgr.m_FXqSocietyMgr;
     const DWORD OwnID = Role.Lobby.RoleID;
@@ -90,7 +91,7 @@ bool XQ_RookieGuideMgr::TestConditionKind(ERookieGuideCheckType Type,
 
 bool XQ_RookieGuideMgr::CheckTriggerCondition(ERookieGuideCheckType Type, const LessonCache& Entry) const
 {
-    FZkGameMgr* Mgr = GZkGameMgr;
+    FZkGameMgr* Mgr = ZkGame::Root();
     if (!Mgr || !Mgr->m_FZkEventMgr || !Mgr->m_FZkFightMgr || !Mgr->m_FXqSocietyMgr)
         return false;
     if (Entry.LessonID == 0 || Entry.Index >= Lessons.Num() || !Mgr->GetMyRoleData())

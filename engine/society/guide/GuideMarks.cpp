@@ -5,6 +5,7 @@
 #include "GameEngine.h"
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 
 #include <cstring>
 
@@ -34,6 +35,6 @@ void XQ_RookieGuideMgr::SetRookieGuideLessonMark(BYTE Mark)
         return;
     const INT Bit = Mark - 1;
     LessonMarks[Bit / 8] |= BYTE(1 << (Bit % 8));
-    if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
+    if (UZKNet* Net = ZkGame::Net())
         Net->Send_RookieGuideLessonMark(Mark);
 }

@@ -7,6 +7,7 @@
 #include "FileManager.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cstdio>
@@ -19,7 +20,7 @@ namespace
 // name that names no single folder.
 std::string LessonFilePath()
 {
-    FZkGameMgr* Mgr = GZkGameMgr;
+    FZkGameMgr* Mgr = ZkGame::Root();
     if (!Mgr || !Mgr->GetMyRoleLobbyData() || !Mgr->m_FZkGUIDataMgr)
         return {};
     const FString& Folder = Mgr->m_FZkGUIDataMgr->ServerName;

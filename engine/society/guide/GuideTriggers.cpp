@@ -3,9 +3,9 @@
 // leave every cache, and the offered list is saved.
 #include "society/guide/XQ_RookieGuideMgr.h"
 
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "ui/FZkChatMgr.h"
 
 #include <cstring>
@@ -21,12 +21,12 @@ template <size_t N> std::string FieldText(const char (&Field)[N])
 
 void SendLessonMail(const RookieGuideLessonDataType& Lesson)
 {
-    if (!GZkGameMgr || !GZkGameMgr->m_FZkChatMgr)
+    if (!ZkGame::Chat())
         return;
     const std::string Sender = FieldText(Lesson.MailSender);
     const std::string Title = FieldText(Lesson.MailTitle);
     const std::string Body = FieldText(Lesson.MailBody);
-    GZkGameMgr->m_FZkChatMgr->GotClientMail(Sender.c_str(), Title.c_str(), Body.c_str());
+    ZkGame::Chat()->GotClientMail(Sender.c_str(), Title.c_str(), Body.c_str());
 }
 } // namespace
 
@@ -47,8 +47,7 @@ INT XQ_RookieGuideMgr::FindProcessing(WORD LessonID, BYTE Mark) const
 
 void XQ_RookieGuideMgr::RefreshLessonIcons() const
 {
-    if (GGUIController)
-        GGUIController->UpDateUI(TEXT("ZKGUI.XQ_RookieGuide_LessonsIconGroup"), 0);
+    ZkUi::UpdatePage(TEXT("ZKGUI.XQ_RookieGuide_LessonsIconGroup"), 0);
 }
 
 void XQ_RookieGuideMgr::OfferLesson(const LessonCache& Entry, const RookieGuideLessonDataType& Lesson)

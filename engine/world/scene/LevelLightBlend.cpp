@@ -4,17 +4,13 @@
 #include "world/CI_ZkSceneMgr.h"
 
 #include "Engine.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/pawns/ZkActors.h"
 #include "world/scene/SkyColours.h"
 
 namespace
 {
-CI_ZkSceneMgr* SceneMgr()
-{
-    return GZkGameMgr ? GZkGameMgr->m_CI_ZkSceneMgr : nullptr;
-}
 
 bool InDay(INT Hour, INT Minute)
 {
@@ -63,7 +59,7 @@ void CI_ZkSceneMgr::ChangeLevelLightData(INT Hour, INT Minute)
 
 void AZoneInfo::ChangeLightData(INT Hour, INT Minute)
 {
-    CI_ZkSceneMgr* Mgr = GGameEngine && InDay(Hour, Minute) ? SceneMgr() : nullptr;
+    CI_ZkSceneMgr* Mgr = GGameEngine && InDay(Hour, Minute) ? ZkGame::Scene() : nullptr;
     const FI_ZKZoneLightData* Light = Mgr ? Mgr->FindZone(GetName()) : nullptr;
     FDayBlend Blend;
     if (!Light || !GetDayBlend(Hour, Minute, Blend))
@@ -87,7 +83,7 @@ void UTerrainSector::ChangeLightData(INT Hour, INT Minute)
 {
     if (!Info || Info->bDecoRebuild || Hour < 0 || Hour > 23)
         return;
-    CI_ZkSceneMgr* Mgr = SceneMgr();
+    CI_ZkSceneMgr* Mgr = ZkGame::Scene();
     const FI_ZKTerrainLightData* Light = Mgr ? Mgr->FindTerrain(Info->GetName()) : nullptr;
     FDayBlend Blend;
     if (!Light || !GetDayBlend(Hour, Minute, Blend) || Light->SlotStart[Blend.FromSlot] < 0 ||

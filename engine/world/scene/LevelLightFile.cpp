@@ -6,8 +6,8 @@
 #include "world/CI_ZkSceneMgr.h"
 
 #include "Engine.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/pawns/ZkActors.h"
 #include "world/scene/LightDataRecords.h"
 #include "world/scene/LightFileBlocks.h"
@@ -209,12 +209,12 @@ void XQ_LoadLevelLightData(ULevel* Level, const TCHAR* Path)
 void CI_ZkSceneMgr::SetWorldFastLightData(INT Index)
 {
     guard(CI_ZkSceneMgr::SetWorldFastLightData);
-    if (Index < 1 || Index > 3 || !GZkGameMgr || GZkGameMgr->m_SceneNo != WORLD_SCENE)
+    if (Index < 1 || Index > 3 || !ZkGame::Root() || ZkGame::SceneNo() != WORLD_SCENE)
         return;
     char Dir[256];
     GetXQ_LightDataDir(Dir, sizeof(Dir));
     const std::string Path =
         std::string(Dir) + "\\" + std::to_string(WORLD_SCENE) + "_map-light_" + std::to_string(Index) + ".lt";
-    XQ_LoadLevelLightData(GGameEngine ? GGameEngine->GLevel : nullptr, appFromAnsi(Path.c_str()).c_str());
+    XQ_LoadLevelLightData(ZkGame::Level(), appFromAnsi(Path.c_str()).c_str());
     unguard;
 }

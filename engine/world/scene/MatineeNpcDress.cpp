@@ -6,8 +6,8 @@
 #include "Level.h"
 #include "Material.h"
 #include "Mesh.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "roles/pawns/AZkMatineePawns.h"
@@ -40,9 +40,9 @@ struct FHandWeapon
 
 const _ZK_ItemDataType* ItemOf(INT ItemID)
 {
-    if (!GZkGameMgr || !GZkGameMgr->m_FZkItemMgr)
+    if (!ZkGame::Items())
         return nullptr;
-    return GZkGameMgr->m_FZkItemMgr->GetItemData(static_cast<WORD>(ItemID));
+    return ZkGame::Items()->GetItemData(static_cast<WORD>(ItemID));
 }
 
 std::string CodeOf(const char* Field)

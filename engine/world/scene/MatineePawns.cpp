@@ -10,6 +10,7 @@
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/base/FZkBaseRole.h"
 #include "roles/pawns/AZkBasePawn.h"
 #include "roles/pawns/AZkMatineePawns.h"
@@ -97,17 +98,13 @@ void CopyLooks(APawn* Double, APawn* Source)
     Double->NameWidth = ZkSceneTextWidth(*Double->ShowName);
 }
 
-ULevel* CurrentLevel()
-{
-    return GGameEngine ? GGameEngine->GLevel : nullptr;
-}
 } // namespace
 
 void CI_ZkSceneMgr::ShowMatineePlayer(ASceneManager* Scene)
 {
     guard(CI_ZkSceneMgr::ShowMatineePlayer);
-    FZkPlayer* Player = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
-    APawn* MyPawn = GZkGameMgr ? GZkGameMgr->GetMyPawn() : nullptr;
+    FZkPlayer* Player = ZkGame::MyPlayer();
+    APawn* MyPawn = ZkGame::MyPawn();
     ULevel* Level = Scene ? Scene->XLevel : nullptr;
     if (!Player || !MyPawn || !Level)
         return;
@@ -157,7 +154,7 @@ void CI_ZkSceneMgr::HideMatineePlayer()
             Player->SetFadeStatus(false);
         }
     }
-    if (ULevel* Level = CurrentLevel())
+    if (ULevel* Level = ZkGame::Level())
         for (AActor* Actor : Level->Actors)
         {
             FPlayerDouble Double;

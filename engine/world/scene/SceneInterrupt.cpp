@@ -5,12 +5,13 @@
 #include "Level.h"
 #include "SceneManager.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "world/scene/SceneFlags.h"
 
 void CI_ZkSceneMgr::InterruptMatinee()
 {
     guard(CI_ZkSceneMgr::InterruptMatinee);
-    ULevel* Level = GGameEngine ? GGameEngine->GLevel : nullptr;
+    ULevel* Level = ZkGame::Level();
     if (!Level)
         return;
     for (AActor* Actor : Level->Actors)

@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/pawns/ZkActors.h"
 
 namespace
@@ -110,7 +111,7 @@ void CI_ZkSceneMgr::LoadLevelLights(ULevel* Level)
 // move along their arcs.
 void CI_ZkSceneMgr::OnGameMinute(INT Hour, INT Minute)
 {
-    ULevel* Level = GGameEngine ? GGameEngine->GLevel : nullptr;
+    ULevel* Level = ZkGame::Level();
     if (Level)
         for (AActor* Actor : Level->Actors)
             if (Actor && Actor->StaticMeshInstance)

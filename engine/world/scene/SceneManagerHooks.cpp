@@ -11,6 +11,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "roles/devices/FZkDeviceMgr.h"
 #include "roles/managers/FZkNpcMgr.h"
@@ -56,7 +57,7 @@ void ASceneManager::GameSceneStarted()
 {
     guard(ASceneManager::SceneStarted);
     bIsRunning = 1;
-    FZkGameMgr* Mgr = GZkGameMgr;
+    FZkGameMgr* Mgr = ZkGame::Root();
     if (!Mgr)
         return;
     const bool bHideGUI = Has(*this, ZKSCENE_HideInterface);
@@ -85,7 +86,7 @@ void ASceneManager::GameSceneStarted()
 void ASceneManager::GameSceneEnded()
 {
     guard(ASceneManager::SceneEnded);
-    FZkGameMgr* Mgr = GZkGameMgr;
+    FZkGameMgr* Mgr = ZkGame::Root();
     if (!Mgr)
         return;
     Mgr->SetInMatinee(false, false, false, false);

@@ -3,6 +3,7 @@
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/pawns/AZkMatineePawns.h"
 
@@ -25,9 +26,9 @@ INT USubActionSetEquip::Update(FLOAT ScenePct, ASceneManager* Scene)
     if (!IsRunning())
         return 1;
     Status = SASTATUS_Ending;
-    if (!GZkGameMgr || !HasRoleToShow(*GZkGameMgr) || !GZkGameMgr->m_FZkRoleMgr)
+    if (!ZkGame::Root() || !HasRoleToShow(*ZkGame::Root()) || !ZkGame::Roles())
         return 1;
     if (Pawn && Pawn->IsAZkMatineePlayerPawn())
-        GZkGameMgr->m_FZkRoleMgr->DestroySpinnyAvatar(Pawn);
+        ZkGame::Roles()->DestroySpinnyAvatar(Pawn);
     return 1;
 }

@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/pawns/ZkActors.h"
 #include "world/scene/LevelLightActors.h"
 #include "world/scene/LightDataRecords.h"
@@ -140,7 +141,7 @@ void CI_ZkSceneMgr::LoadMapVertexLightMap(const char* Path, INT Slot)
     {
         // The records follow the level's lit static meshes in order; a
         // record named for another actor goes to that actor.
-        ULevel* Level = GGameEngine ? GGameEngine->GLevel : nullptr;
+        ULevel* Level = ZkGame::Level();
         TArray<AActor*> Meshes;
         if (Level)
             for (AActor* Actor : Level->Actors)

@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "data/ZKNet.h"
+#include "game/hooks/GUIEventRecords.h"
 #include "game/manager/GameGlobals.h"
 
 #include <cstdio>

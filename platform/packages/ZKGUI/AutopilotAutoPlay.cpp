@@ -11,6 +11,7 @@
 #include "PlayLog.h"
 #include "ZK_GUIController.h"
 #include "data/SimulatorCondition.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include <algorithm>
 

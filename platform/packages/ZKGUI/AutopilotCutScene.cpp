@@ -12,6 +12,7 @@
 #include "SceneManager.h"
 #include "ZK_GUIController.h"
 #include "data/ZKNet.h"
+#include "game/hooks/GUIEventRecords.h"
 #include "game/manager/GameGlobals.h"
 
 namespace

@@ -12,6 +12,7 @@
 #include "Engine.h"
 #include "PlayLog.h"
 #include "ZK_GUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 #include "game/manager/GameGlobals.h"
 
 #include <vector>

@@ -7,6 +7,7 @@
 
 #include "PlayLog.h"
 #include "ZK_GUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 namespace
 {

@@ -8,6 +8,7 @@
 
 #include "PlayLog.h"
 #include "ZK_GUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 namespace
 {

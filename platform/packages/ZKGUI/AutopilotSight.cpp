@@ -1,5 +1,6 @@
 // What the autopilot sees of the game.
 #include "AutopilotSight.h"
+#include "game/hooks/GUIEventRecords.h"
 
 namespace ZkAutopilot
 {

@@ -4,6 +4,7 @@
 
 #include "Engine.h"
 #include "ZK_GUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include <functional>
 

@@ -10,6 +10,7 @@
 #include "PlayLog.h"
 #include "TradeRequests.h"
 #include "ZK_GUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 namespace
 {

@@ -4,6 +4,7 @@
 #include "ZK_GUIController.h"
 
 #include "Engine.h"
+#include "game/hooks/GUIEventRecords.h"
 
 namespace
 {

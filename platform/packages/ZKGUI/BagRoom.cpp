@@ -1,6 +1,7 @@
 // Where the bag page would put one more piece of an item: a slot whose
 // stack of it has room, else the first empty slot of the bag.
 #include "ZK_GUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 INT UZK_GUIController::GetSlot(INT ItemID)
 {

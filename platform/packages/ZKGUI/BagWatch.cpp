@@ -2,6 +2,8 @@
 
 #include "PlayLog.h"
 #include "ZK_GUIController.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 bool FBagWatch::DescribeBag(UZK_GUIController& GUI, FString& Text)
 {

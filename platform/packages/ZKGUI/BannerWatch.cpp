@@ -5,6 +5,7 @@
 #include "ZK_GUIController.h"
 
 #include "PlayLog.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include <cstring>
 

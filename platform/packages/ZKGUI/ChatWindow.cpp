@@ -37,9 +37,11 @@ FColor KindColour(BYTE Kind)
 
 } // namespace
 
-bool UZK_GUIController::MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE Kind, BYTE, BYTE*, BYTE*, DWORD,
-                               TCHAR* Speaker, INT, INT, BYTE)
+bool UZK_GUIController::MsgRcv(const FChatWindowLine& Chat)
 {
+    const TCHAR* Text = Chat.Text ? Chat.Text : TEXT("");
+    const BYTE Kind = Chat.Kind;
+    const TCHAR* Speaker = Chat.Speaker;
     LastChat = FGUIChatLine{FString(Text), Kind, FString(Speaker ? Speaker : TEXT(""))};
     ChatCount++;
     ChatWindowLines.AddItem(LastChat);

@@ -2,6 +2,7 @@
 // handlers when the package loads: one line each, reading the event's
 // parameter record and writing its result into the record.
 #include "ZK_GUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 namespace
 {

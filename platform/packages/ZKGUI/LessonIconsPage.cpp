@@ -3,6 +3,7 @@
 #include "PlayLog.h"
 
 #include "ZK_GUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 void FLessonIconsPage::Updated(UZK_GUIController& GUI, const FString& Page, INT)
 {

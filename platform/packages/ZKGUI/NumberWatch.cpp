@@ -1,6 +1,7 @@
 #include "NumberWatch.h"
 
 #include "PlayLog.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include <string>
 

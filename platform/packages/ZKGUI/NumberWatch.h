@@ -7,6 +7,7 @@
 #include "Core.h"
 
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include "PawnLooks.h"
 #include "PlayLog.h"
 #include "ZK_GUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 namespace
 {

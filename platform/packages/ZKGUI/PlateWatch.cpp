@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "PlayLog.h"
 #include "ZK_GUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "PlayLog.h"
 #include "ZK_GUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 const TCHAR* const FQuestTalkPage::PageName = TEXT("ZKGUI.XQ_QuestTalk");
 

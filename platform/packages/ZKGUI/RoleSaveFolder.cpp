@@ -2,6 +2,8 @@
 
 #include "FileManager.h"
 #include "ZK_GUIController.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 namespace
 {

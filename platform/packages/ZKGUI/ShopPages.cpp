@@ -6,6 +6,7 @@
 
 #include "Engine.h"
 #include "data/ZKNet.h"
+#include "game/hooks/GUIEventRecords.h"
 #include "game/manager/GameGlobals.h"
 
 #include <algorithm>

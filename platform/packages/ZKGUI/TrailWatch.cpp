@@ -4,6 +4,7 @@
 #include "PlayLog.h"
 #include "PngWriter.h"
 #include "ZK_GUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 namespace
 {

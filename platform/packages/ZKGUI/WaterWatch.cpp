@@ -3,6 +3,7 @@
 #include "AutopilotSight.h"
 #include "Engine.h"
 #include "PlayLog.h"
+#include "game/hooks/GUIEventRecords.h"
 
 namespace
 {

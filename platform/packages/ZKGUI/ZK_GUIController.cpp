@@ -6,6 +6,7 @@
 #include "Client.h"
 #include "Engine.h"
 #include "Font.h"
+#include "game/hooks/GUIEventRecords.h"
 
 IMPLEMENT_CLASS(UZK_GUIController)
 

@@ -26,6 +26,7 @@
 #include "TradePage.h"
 #include "ShopPages.h"
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 // An open page: its class name as the game names it ("ZKGUI.XQ_Item"), the
 // two texts it was opened with, and the page it is modal over (if any).
@@ -280,8 +281,7 @@ public:
     void CleanMessageQueue() override;
     void OpenMessageBoxByQueue() override;
     // The chat window's line: its kind, speaker and text (ChatWindow.cpp).
-    bool MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE Kind, BYTE, BYTE*, BYTE*, DWORD, TCHAR* Speaker,
-                INT, INT, BYTE) override;
+    bool MsgRcv(const FChatWindowLine& Chat) override;
     void UpDateUI(FString Page, INT What) override;
     // The role's GUI data save and the pages' own lesson conditions answer
     // what these hold (tests set them): the save succeeds, no page

@@ -5,8 +5,8 @@
 #include "../net/BasicAttackFixture.h"
 
 #include "combat/TargetLists.h"
+#include "data/OnlineRecord.h"
 #include "roles/RoleWorld.h"
-#include "net/OnlineRecord.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 

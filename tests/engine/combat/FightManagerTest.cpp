@@ -5,6 +5,7 @@
 
 #include "Canvas.h"
 #include "RecordingGUI.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 

@@ -1,5 +1,6 @@
 // Stand-ins of the run-time packages for the game's start-up tests.
 #include "GameStandIns.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include <algorithm>
 

@@ -8,6 +8,7 @@
 #include "RecordingGUI.h"
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNetRcv.h"
+#include "game/hooks/GUIEventRecords.h"
 #include "game/manager/GameMgrRecords.h"
 #include "items/FZkItemMgr.h"
 #include "items/VORN_HenshinMgr.h"

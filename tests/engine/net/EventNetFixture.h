@@ -10,11 +10,11 @@
 #include "WireBytes.h"
 
 #include "RecordingGUI.h"
+#include "data/OnlineRecord.h"
 #include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"
 #include "events/FZkEventStr.h"
 #include "net/NetCodes.h"
-#include "net/OnlineRecord.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"

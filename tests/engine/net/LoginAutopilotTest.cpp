@@ -6,6 +6,9 @@
 #include "ZK_GUIController.h"
 #include "../../platform/packages/StandInFixture.h"
 #include "LoopbackFixture.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
+#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 // connection with its reason, and the automatic relogin after a drop.
 #include "LoopbackFixture.h"
 #include "data/ZKNetRcv.h"
+#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "net/SendTable.h"
 #include "roles/player/FZkPlayer.h"

@@ -6,6 +6,7 @@
 
 #include "SceneManager.h"
 #include "data/ZKNetRcv.h"
+#include "game/manager/FZkGameMgr.h"
 #include "net/SendTable.h"
 
 namespace

@@ -4,6 +4,7 @@
 #include "GuildAllyFixture.h"
 #include "WireBytes.h"
 
+#include "game/manager/FZkGameMgr.h"
 #include "society/activity/FTzActivity.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // the death and refusal notices.
 #include "BasicAttackFixture.h"
 
-#include "net/OnlineRecord.h"
+#include "data/OnlineRecord.h"
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "ui/FZkGUIDataMgr.h"

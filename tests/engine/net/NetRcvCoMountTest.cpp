@@ -8,10 +8,10 @@
 
 #include "Controller.h"
 #include "Emitter.h"
+#include "data/OnlineRecord.h"
 #include "data/ZKNetRcv.h"
 #include "game/login/FZkRoleLobby.h"
 #include "net/NetCodes.h"
-#include "net/OnlineRecord.h"
 #include "roles/player/FightQueueData.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "ui/_EMOTION_INFO.h"

@@ -6,6 +6,7 @@
 #include "ItemNetFixture.h"
 #include "RcvLogLines.h"
 
+#include "game/manager/FZkGameMgr.h"
 #include "items/FVornDeliveryMgr.h"
 #include "ui/FZkChatMgr.h"
 

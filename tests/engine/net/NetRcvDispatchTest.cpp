@@ -6,6 +6,7 @@
 #include "../LoginFixture.h"
 #include "RcvLogLines.h"
 #include "data/ZKNetRcv.h"
+#include "game/manager/FZkGameMgr.h"
 #include "net/NetCodes.h"
 #include "net/NetDispatch.h"
 #include "net/NetRcvFamily.h"

@@ -7,6 +7,7 @@
 #include "RcvLogLines.h"
 #include "WireBytes.h"
 
+#include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvGuildChallengeParts.h"
 #include "society/activity/FTzActivity.h"
 

@@ -4,8 +4,8 @@
 // inlay effect texts, the bonus lines and the closing redraw.
 #include "EquipNetFixture.h"
 
+#include "data/OnlineRecord.h"
 #include "net/NetRcvItemParts.h"
-#include "net/OnlineRecord.h"
 
 using Wire::Le;
 

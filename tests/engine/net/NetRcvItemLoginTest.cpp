@@ -7,6 +7,7 @@
 #include "WireBytes.h"
 
 #include "data/ZKNetRcv.h"
+#include "game/manager/FZkGameMgr.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "net/NetCodes.h"

@@ -7,6 +7,8 @@
 
 #include "RecordingGUI.h"
 #include "data/ZKNetRcv.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
 #include "roles/devices/FZkDevice.h"

@@ -1,6 +1,7 @@
 // The login family's sub ids with packets built from their layouts,
 // including packets that are too short or carry counts beyond their buffers.
 #include "../LoginFixture.h"
+#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"

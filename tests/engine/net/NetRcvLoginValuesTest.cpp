@@ -2,11 +2,11 @@
 // from their layouts: too short ones and lists beyond their messages are
 // dropped and change nothing.
 #include "LoginFixture.h"
+#include "data/OnlineRecord.h"
+#include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvLoginParts.h"
-#include "net/OnlineRecord.h"
-#include "net/PacketReader.h"
 
 #include <cstring>
 #include <string>

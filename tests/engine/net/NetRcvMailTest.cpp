@@ -5,7 +5,7 @@
 #include "RunningOS.h"
 #include "events/FZkEventMgr.h"
 #include "items/ItemDataType.h"
-#include "net/NetRcvMailLinks.h"
+#include "ui/MailLinks.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // a listed role.
 #include "LoginFixture.h"
 
+#include "data/OnlineRecord.h"
 #include "data/ZKNetRcv.h"
-#include "net/OnlineRecord.h"
 #include "roles/managers/FZkRoleMgr.h"
 
 #include <string>

@@ -7,6 +7,7 @@
 #include "WireBytes.h"
 
 #include "data/ZKNetRcv.h"
+#include "game/hooks/BaseGUIController.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvOwnBag.h"

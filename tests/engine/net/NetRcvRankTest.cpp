@@ -4,6 +4,7 @@
 #include "../ui/ChatFixture.h"
 
 #include "data/ZKNetRcv.h"
+#include "game/hooks/BaseGUIController.h"
 #include "net/NetCodes.h"
 
 #include <gtest/gtest.h>

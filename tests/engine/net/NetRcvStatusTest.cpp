@@ -4,6 +4,7 @@
 // and without values, the cast bar and the messages whose counts the
 // payload cannot hold.
 #include "KungfuNetFixture.h"
+#include "game/hooks/BaseGUIController.h"
 
 #include <gmock/gmock.h>
 

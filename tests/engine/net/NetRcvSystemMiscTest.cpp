@@ -3,6 +3,7 @@
 #include "../LoginFixture.h"
 #include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"
+#include "game/manager/FZkGameMgr.h"
 
 #include <cstring>
 

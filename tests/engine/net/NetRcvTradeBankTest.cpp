@@ -9,6 +9,7 @@
 #include "WireBytes.h"
 
 #include "data/ZKNetRcv.h"
+#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameMgrRecords.h"
 #include "items/ItemDataType.h"
 #include "net/NetCodes.h"

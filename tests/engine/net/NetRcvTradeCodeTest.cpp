@@ -7,6 +7,7 @@
 #include "WireBytes.h"
 
 #include "data/ZKNetRcv.h"
+#include "game/manager/FZkGameMgr.h"
 #include "items/FWTreasureMgr.h"
 #include "net/NetCodes.h"
 #include "ui/FZkGUIDataMgr.h"

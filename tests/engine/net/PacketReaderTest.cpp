@@ -1,7 +1,7 @@
 // The bounded payload reader: little-endian fields in order, and every read
 // that does not fit the declared length or its destination fails without
 // writing past the destination.
-#include "net/PacketReader.h"
+#include "data/PacketReader.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "Canvas.h"
 #include "Font.h"
 #include "SceneNode.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/pawns/AZkPetPawn.h"
 
 #include <gtest/gtest.h>

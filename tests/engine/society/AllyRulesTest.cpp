@@ -4,7 +4,7 @@
 #include "AllyFixture.h"
 
 #include "combat/FZkFightMgr.h"
-#include "net/OnlineRecord.h"
+#include "data/OnlineRecord.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 

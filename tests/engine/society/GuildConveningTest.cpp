@@ -5,6 +5,7 @@
 
 #include "../ManagerTables.h"
 #include "events/FZkEventMgr.h"
+#include "game/manager/FZkGameMgr.h"
 #include "world/CI_ZkSceneMgr.h"
 #include "world/SceneAttrRecord.h"
 #include "world/WorldTables.h"

@@ -5,7 +5,7 @@
 
 #include "../items/ItemDataFiles.h"
 #include "combat/FZkFightMgr.h"
-#include "net/OnlineRecord.h"
+#include "data/OnlineRecord.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"

@@ -8,8 +8,8 @@
 
 #include "RecordingGUI.h"
 #include "data/MessagePacket.h"
+#include "data/OnlineRecord.h"
 #include "game/login/FZkRoleLobby.h"
-#include "net/OnlineRecord.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "ui/FZkChatMgr.h"
 #include "ui/FZkGUIDataMgr.h"

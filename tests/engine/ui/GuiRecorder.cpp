@@ -1,4 +1,6 @@
 #include "GuiRecorder.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include <algorithm>
 
@@ -62,10 +64,9 @@ void UGuiRecorder::AddHUDMsg(FColor Colour, FLOAT, FString Text)
     HUDColours.push_back(Colour);
 }
 
-bool UGuiRecorder::MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE, BYTE, BYTE*, BYTE*, DWORD, TCHAR*, INT,
-                          INT, BYTE)
+bool UGuiRecorder::MsgRcv(const FChatWindowLine& Line)
 {
-    ChatLines.push_back(appToUtf8(Text ? Text : TEXT("")));
+    ChatLines.push_back(appToUtf8(Line.Text ? Line.Text : TEXT("")));
     return true;
 }
 

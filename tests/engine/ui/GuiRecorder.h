@@ -35,8 +35,7 @@ public:
     void AddHUDMsg(FColor Colour, FLOAT Seconds, FString Text) override;
     // The lines the chat window was given (UTF-8).
     std::vector<std::string> ChatLines;
-    bool MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE, BYTE, BYTE*, BYTE*, DWORD, TCHAR*, INT, INT,
-                BYTE) override;
+    bool MsgRcv(const FChatWindowLine& Line) override;
     bool IsOpen(const std::string& PageName) const;
     const FPage* Find(const std::string& PageName) const;
 

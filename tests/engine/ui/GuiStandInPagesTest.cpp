@@ -4,6 +4,8 @@
 #include "../GameRig.h"
 #include "../../platform/packages/StandInFixture.h"
 #include "ZK_GUIController.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace

@@ -6,6 +6,7 @@
 #include "Font.h"
 #include "Material.h"
 #include "Pawn.h"
+#include "game/manager/FZkGameMgr.h"
 #include "ui/Marquee.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "../GameRig.h"
 
 #include "RecordingGUI.h"
+#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameMgrRecords.h"
 #include "items/ItemDataType.h"
 #include "pets/FTzPetMgr.h"

@@ -5,10 +5,10 @@
 // ends the expansion.
 #include "UiFileFixture.h"
 
+#include "data/OnlineRecord.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameMgrRecords.h"
 #include "items/ItemDataType.h"
-#include "net/OnlineRecord.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"

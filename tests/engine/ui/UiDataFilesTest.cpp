@@ -7,6 +7,7 @@
 #include "../GameRig.h"
 #include "Content.h"
 #include "Material.h"
+#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"

@@ -5,6 +5,7 @@
 #include "FilesWorld.h"
 #include "UiDataInstall.h"
 
+#include "game/manager/FZkGameMgr.h"
 #include "society/guide/XQ_RookieGuideMgr.h"
 
 namespace

@@ -3,6 +3,7 @@
 #include "../../platform/packages/StandInFixture.h"
 #include "MapPackBuilder.h"
 #include "game/hooks/GameNativeClasses.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 
 #include <cstring>

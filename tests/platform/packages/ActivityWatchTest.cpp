@@ -7,6 +7,7 @@
 #include "Canvas.h"
 #include "Content.h"
 #include "combat/CI_ZkEffectMgr.h"
+#include "game/hooks/BaseGUIController.h"
 #include "game/manager/RoleLobbyRecord.h"
 #include "society/activity/FTzActivity.h"
 

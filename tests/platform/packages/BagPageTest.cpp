@@ -4,6 +4,8 @@
 #include "GUIWorldFixture.h"
 
 #include "../../engine/ManagerTables.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/ItemDataType.h"
 

@@ -5,6 +5,8 @@
 #include "StandInFixture.h"
 
 #include "ZK_GUIController.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 
 #include <functional>
 
@@ -154,8 +156,7 @@ TEST_F(GUIControllerTest, HudLinesCarryColourAndDuration)
 
 TEST_F(GUIControllerTest, ChatLinesAndRefreshesAreKept)
 {
-    EXPECT_TRUE(
-        GUI->MsgRcv(TEXT("沒有有緣人"), 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, 0, 0, 0));
+    EXPECT_TRUE(GUI->MsgRcv(FChatWindowLine{TEXT("沒有有緣人")}));
     EXPECT_EQ(LastPlayLogLine(), Utf8(u8"chat [0]: \"沒有有緣人\""));
     GUI->UpDateUI(TEXT("ZKGUI.JQ_Society"), 4);
     EXPECT_EQ(GUI->LastUpdatePage, TEXT("ZKGUI.JQ_Society"));

@@ -6,6 +6,8 @@
 #include "Canvas.h"
 #include "Material.h"
 #include "combat/FZkFightMgr.h"
+#include "game/hooks/GUIEventRecords.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"

@@ -4,6 +4,7 @@
 #include "CursorTable.h"
 #include "game/clicks/ClickGUIModes.h"
 #include "combat/FZkFightMgr.h"
+#include "game/manager/FZkGameMgr.h"
 
 #include <cstring>
 #include <functional>

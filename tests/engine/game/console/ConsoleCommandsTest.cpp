@@ -6,6 +6,7 @@
 #include "../GameStandIns.h"
 #include "WeatherEffect.h"
 #include "combat/CI_ZkEffectMgr.h"
+#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "roles/player/FZkPlayer.h"

@@ -2,6 +2,7 @@
 // the music volume's rules and the pending song, the environment layer,
 // the fading stop, sounds that go away, and the volume of heard sounds.
 #include "../AudioFixture.h"
+#include "game/manager/FZkGameMgr.h"
 
 using AudioTest::WriteSoundFile;
 

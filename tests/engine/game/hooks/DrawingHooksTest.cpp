@@ -2,6 +2,7 @@
 // release rule, the speech images within precaching, the event names and
 // the game-master tool seam.
 #include "../GameStandIns.h"
+#include "game/hooks/BaseGUIController.h"
 #include "game/hooks/EngineEventNames.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/console/GMToolInterface.h"

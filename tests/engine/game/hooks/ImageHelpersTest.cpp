@@ -3,6 +3,7 @@
 // primitive count of a level and the loading screen's progress.
 #include "../../WorldFixture.h"
 #include "../GameStandIns.h"
+#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/hooks/ImageHelpers.h"
 #include "MapPackBuilder.h"
@@ -18,10 +19,9 @@ class UMsgRecordingGUI : public UBaseGUIController
     DECLARE_CLASS(UMsgRecordingGUI, UBaseGUIController, ImageHelpersTest)
 public:
     std::vector<FString> Texts;
-    bool MsgRcv(const TCHAR* Text, BYTE, BYTE*, BYTE*, BYTE, BYTE, BYTE*, BYTE*, DWORD, TCHAR*, INT, INT,
-                BYTE) override
+    bool MsgRcv(const FChatWindowLine& Line) override
     {
-        Texts.push_back(Text);
+        Texts.push_back(Line.Text);
         return true;
     }
 };

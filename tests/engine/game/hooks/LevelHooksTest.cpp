@@ -5,6 +5,7 @@
 #include "../GameStandIns.h"
 #include "game/hooks/ControllerHooks.h"
 #include "game/hooks/GameNativeClasses.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/player/FZkPlayer.h"
 
 namespace

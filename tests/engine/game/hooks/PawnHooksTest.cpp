@@ -4,6 +4,7 @@
 #include "../../GameRig.h"
 #include "../GameStandIns.h"
 #include "game/hooks/GameNativeClasses.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/player/FZkPlayer.h"
 

@@ -3,6 +3,8 @@
 // page's lists, sub-classes and shown list.
 #include "../../items/AuctionFixture.h"
 
+#include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 #include "items/FWTreasureMgr.h"
 
 #include <gtest/gtest.h>

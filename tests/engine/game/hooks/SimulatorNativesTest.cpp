@@ -5,6 +5,8 @@
 #include "RecordingGUI.h"
 #include "combat/FZkSimulator.h"
 #include "data/SimulatorCondition.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <gtest/gtest.h>

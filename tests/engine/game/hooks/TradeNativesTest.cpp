@@ -4,6 +4,8 @@
 #include "../../ManagerTables.h"
 
 #include "RecordingGUI.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 #include "items/ItemDataType.h"
 #include "ui/FZkGUIDataMgr.h"
 

@@ -1,6 +1,7 @@
 // The anti-addiction arithmetic, the child clock driven by frame times, and
 // the request to leave the game with its refusals and its answer.
 #include "../GameStandIns.h"
+#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "roles/player/FZkPlayer.h"

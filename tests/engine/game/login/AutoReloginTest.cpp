@@ -3,6 +3,7 @@
 #include "LoginFixture.h"
 #include "combat/FZkSimulator.h"
 #include "game/hooks/BaseGUIController.h"
+#include "game/manager/FZkGameMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "roles/player/FZkPlayer.h"
 

@@ -1,6 +1,7 @@
 // The login request, the connection timers and the disconnect reasons.
 #include "LoginFixture.h"
 #include "combat/FZkSimulator.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "game/manager/GameGlobals.h"

@@ -4,6 +4,7 @@
 #include "../../net/ItemNetFixture.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/login/FZkRoleLobby.h"
+#include "game/manager/FZkGameMgr.h"
 
 namespace
 {

@@ -2,6 +2,7 @@
 // client version passes the gate, the refusal page when it does not, and
 // nothing before the GUI controller exists.
 #include "../GameStandIns.h"
+#include "game/hooks/BaseGUIController.h"
 #include "game/login/FZkRoleLobby.h"
 
 #include <gtest/gtest.h>

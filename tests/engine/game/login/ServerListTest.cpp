@@ -2,6 +2,7 @@
 // malformed lines that stop the reading, the ping list, the look-ups and the
 // page the selection opens with.
 #include "../GameStandIns.h"
+#include "game/hooks/BaseGUIController.h"
 #include "game/login/FZkRoleLobby.h"
 
 #include <gtest/gtest.h>

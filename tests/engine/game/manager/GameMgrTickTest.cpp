@@ -4,6 +4,7 @@
 // manager with timers of its own.
 #include "../GameStandIns.h"
 #include "game/hooks/AZKDynamicProjector.h"
+#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameManagers.h"

@@ -5,6 +5,8 @@
 // order of a frame, the travel held back by a fade, the GUI natives, and
 // what Destroy leaves.
 #include "../GameStandIns.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GUIEventRecords.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "widen/TTFontInterface.h"

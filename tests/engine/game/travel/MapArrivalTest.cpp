@@ -6,6 +6,7 @@
 #include "Emitter.h"
 #include "events/FZkEventMgr.h"
 #include "game/hooks/AZKDynamicProjector.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "game/login/FZkRoleLobby.h"
 #include "ui/FZkGUIDataMgr.h"

@@ -1,6 +1,7 @@
 // What the game manager plays: the map's song, the special music, fight
 // music and back, the battle voices one at a time, and the camera shake.
 #include "../AudioFixture.h"
+#include "game/manager/FZkGameMgr.h"
 
 using AudioTest::WriteSoundFile;
 

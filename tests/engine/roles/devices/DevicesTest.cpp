@@ -7,6 +7,7 @@
 #include "Material.h"
 #include "Mesh.h"
 #include "MeshInstance.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/devices/FZkDevice.h"
 #include "roles/devices/FZkDeviceMgr.h"
 #include "roles/pawns/AZkDevicePawn.h"

@@ -4,6 +4,7 @@
 #include "RoleMgrFixture.h"
 
 #include "combat/FZkFightMgr.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/FXqSocietyMgr.h"
 #include "world/SceneAttrRecord.h"

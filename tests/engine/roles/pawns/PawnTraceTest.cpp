@@ -6,6 +6,7 @@
 
 #include "game/hooks/GameNativeClasses.h"
 #include "combat/FZkFightMgr.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 

@@ -10,6 +10,7 @@
 #include "Material.h"
 #include "SceneNode.h"
 #include "combat/FZkFightMgr.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/pawns/AZkBasePawn.h"
 #include "roles/player/FZkPlayer.h"

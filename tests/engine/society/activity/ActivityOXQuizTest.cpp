@@ -10,6 +10,7 @@
 #include "MeshInstance.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "events/FZkEventMgr.h"
+#include "game/manager/FZkGameMgr.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
 #include <climits>

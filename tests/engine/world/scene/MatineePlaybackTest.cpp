@@ -7,6 +7,7 @@
 #include "Controller.h"
 #include "RecordingGUI.h"
 #include "SceneManager.h"
+#include "game/manager/FZkGameMgr.h"
 #include "roles/pawns/AZkBasePawn.h"
 #include "roles/pawns/AZkMatineePawns.h"
 #include "roles/player/FZkPlayer.h"

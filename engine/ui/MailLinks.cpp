@@ -1,5 +1,5 @@
 // The item links of a mail body.
-#include "net/NetRcvMailLinks.h"
+#include "ui/MailLinks.h"
 
 #include "CodePage.h"
 #include "items/FZkItemMgr.h"
