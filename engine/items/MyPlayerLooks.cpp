@@ -3,8 +3,7 @@
 // slots that only the role's items fill.
 #include "items/FJqRoleAttrMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
-#include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/RoleDataRecord.h"
 #include "roles/player/FZkPlayer.h"
 
@@ -24,9 +23,8 @@ void FJqRoleAttrMgr::LoadMyPlayerEquip(WORD (&Out)[LOOK_SLOTS])
     guard(FJqRoleAttrMgr::LoadMyPlayerEquip);
     for (WORD& Item : Out)
         Item = 0;
-    FZkGameMgr* Mgr = GZkGameMgr;
-    const FZkPlayer* Me = Mgr ? Mgr->GetMyPlayer() : nullptr;
-    const _ZK_RoleDataType* Role = Mgr ? Mgr->GetMyRoleData() : nullptr;
+    const FZkPlayer* Me = ZkGame::MyPlayer();
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (!Me || !Role)
         return;
     for (INT i = 0; i < FilledLooks; i++)
