@@ -3,6 +3,7 @@
 // its list, the broken-off charge, the speed-up of a playing action, the
 // death, and what a blow on the pet shows.
 #include "PetFightFixture.h"
+#include "combat/FZkFightMgr.h"
 
 #include <functional>
 #include <utility>
@@ -196,6 +197,28 @@ TEST_F(PetFightQueueTest, AProjectileFliesToItsTargetOrPointInTheTimeLeft)
         EXPECT_EQ(Chases() - Before, C.Chases) << C.What;
         EXPECT_EQ(P->FightQueue.Num(), 0) << C.What << ": without a cast animation it ends at once";
     }
+}
+
+INT GPetAnimEnds = 0;
+void OnPetAnimEnd(UObject*, void*)
+{
+    GPetAnimEnds++;
+}
+
+// While the pet charges an inner art, the end of its action channel (12)
+// plays the action again instead of raising the script's AnimEnd.
+TEST_F(PetFightQueueTest, AChargingPetKeepsItsActionAnimation)
+{
+    AZkPetPawn::StaticClass()->AddEvent(FName(TEXT("AnimEnd")), &OnPetAnimEnd);
+    Dummy(50);
+    FTzPet* P = Pet(OWN_ID);
+    Mgr->m_FZkFightMgr->PetActInnerKungfu(OWN_ID, 50, GATHER_ART, FQ_ActInnerKungfuNpc);
+    ASSERT_TRUE(P->IsActivatingInnerKungfu());
+    GPetAnimEnds = 0;
+    P->Pawn->NotifyAnimEnd(12);
+    EXPECT_EQ(GPetAnimEnds, 0);
+    P->Pawn->NotifyAnimEnd(3);
+    EXPECT_EQ(GPetAnimEnds, 1);
 }
 
 TEST_F(PetFightQueueTest, AChargeIsBrokenOffByAnyEntryButAStanceChange)
