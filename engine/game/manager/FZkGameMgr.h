@@ -627,9 +627,6 @@ public:
     // the GUI reads them, nothing here does.
     struct FZkServerUIValues
     {
-        BYTE bAllyExpBonus;
-        WORD AllyExpInterval; // seconds between two Send_AllyExpAdd claims
-        WORD AllyExpValue;
         WORD LoginValue26;
         BYTE LoginValue34;
         BYTE SystemValue15;
