@@ -346,7 +346,7 @@ TEST_F(SocietyTrace, RefusalsAskNothing)
          {"0 傳送卡或大洋不足，無法移動至不同場景"},
          {"hud 傳送卡或大洋不足，無法移動至不同場景 5"}},
         {"pagers and gold leaf short",
-         [this] { Mgr->GoldLeafBalance = 9; },
+         [this] { Mgr->GetMyRoleData()->Attrib.Money = 9; },
          0,
          13,
          TEXT("Owl"),
@@ -362,7 +362,7 @@ TEST_F(SocietyTrace, RefusalsAskNothing)
         Me->RobotID = 0;
         Mgr->m_FZkFightMgr->PartyMemberCount = 2;
         Mgr->m_FZkGUIDataMgr->CostGleafCount = 9;
-        Mgr->GoldLeafBalance = 0;
+        Mgr->GetMyRoleData()->Attrib.Money = 0;
         Put(3, CARD, 1);
         Society->TraceData.Target = C.Kind == 11 || C.Kind == 12 ? 77 : 0;
         if (C.Setup)
@@ -404,7 +404,7 @@ TEST_F(SocietyTrace, CardsOfBothStatesMakeAPartyRequest)
 
 TEST_F(SocietyTrace, GoldLeafPaysWhenCardsRunShort)
 {
-    Mgr->GoldLeafBalance = 10;
+    Mgr->GetMyRoleData()->Attrib.Money = 10;
     Ask(0, 1, TEXT("Fox"));
     EXPECT_EQ(Boxes(), std::vector<std::string>{Box("Card需花費10大洋，|是否傳送？")});
     EXPECT_EQ(Society->TraceData.PayKind, 1);
@@ -429,7 +429,7 @@ TEST_F(SocietyTrace, GoldLeafPaysWhenCardsRunShort)
     EXPECT_EQ(Society->bTraceAnswered, 0);
     EXPECT_TRUE(Boxes().empty());
     Clear();
-    Mgr->GoldLeafBalance = 11;
+    Mgr->GetMyRoleData()->Attrib.Money = 11;
     Ask(0, 13, TEXT("Owl"));
     EXPECT_EQ(Boxes(), std::vector<std::string>{Box("傳呼Owl到身邊|需消耗10大洋")});
     Answer(true);
@@ -448,7 +448,7 @@ TEST_F(SocietyTrace, AnAcceptedCallConfirmsAtOnce)
 
     Clear();
     Put(5, 0, 0);
-    Mgr->GoldLeafBalance = 11;
+    Mgr->GetMyRoleData()->Attrib.Money = 11;
     Society->bTraceAnswered = 1;
     Ask(0, 13, TEXT("Owl"));
     EXPECT_EQ(Net->Calls, (std::vector<FNetCall>{{"Send_CallToSideConfirm", {DWORD(OWL), 2, 1, 0, 5}}}));
