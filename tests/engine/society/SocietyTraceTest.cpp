@@ -5,6 +5,7 @@
 
 #include "../items/ItemDataFiles.h"
 #include "combat/FZkFightMgr.h"
+#include "game/login/FZkRoleLobby.h"
 #include "net/OnlineRecord.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
@@ -13,7 +14,9 @@
 #include "world/SceneAttrRecord.h"
 #include "world/WorldTables.h"
 
+#include <cstdio>
 #include <functional>
+#include <tuple>
 
 namespace
 {
@@ -487,6 +490,37 @@ TEST_F(SocietyTrace, APendingRequestKeepsTheNextOnesStoredTarget)
     Ask(0, 4);
     EXPECT_TRUE(Idle());
     EXPECT_EQ(GUI->Chat, std::vector<std::string>{NotHere});
+}
+
+// The player's line is the chosen server's once the login connects to it:
+// from server 204 the friend on line 3 is out of reach and the one on line
+// 4 is reached; from server 203 the other way round.
+TEST_F(SocietyTrace, TheChosenServersLineDecidesWhichFriendIsOnIt)
+{
+    for (const auto& [SrvNo, Address] : {std::pair{203, "10.0.0.3"}, std::pair{204, "10.0.0.4"}})
+    {
+        auto* Item = new _ZK_ServerItem();
+        Item->SrvNo = static_cast<WORD>(SrvNo);
+        snprintf(Item->Address, sizeof(Item->Address), "%s", Address);
+        Mgr->m_FZkRoleLobby->AddServerLine(Item, FString());
+    }
+    Put(3, CARD, 5);
+    Mgr->m_SceneAttr = &Scene;
+    for (const auto& [SrvNo, Reached, Missed] :
+         {std::tuple{204, TEXT("Far"), TEXT("Fox")}, std::tuple{203, TEXT("Fox"), TEXT("Far")}})
+    {
+        GUI->SelectServerNo = SrvNo;
+        char Address[] = "10.0.0.9";
+        Engine->Send_Login_IDPW(FString(TEXT("tester")), FString(TEXT("secret1")), Address);
+        EXPECT_EQ(GUI->ServerLineNo, DWORD(SrvNo % 100));
+        Clear();
+        Ask(0, 1, Missed);
+        EXPECT_EQ(GUI->Chat, std::vector<std::string>{NotHere}) << SrvNo;
+        Clear();
+        Ask(0, 1, Reached);
+        EXPECT_EQ(Society->TraceData.Mode, 3) << SrvNo << ": the card's question";
+        Answer(false);
+    }
 }
 
 TEST_F(SocietyTrace, AnswersWhileFightingOrNoSendNothing)
