@@ -1,13 +1,9 @@
 // The items of the world entry: the bag's counters rebuilt from the bag the
-// record brought, and the item state of the last session reset.
+// record brought.
 #include "Engine.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
-#include "items/FXqExtractMgr.h"
 #include "items/FZkItemMgr.h"
-#include "items/VORN_AuctionMgr.h"
 #include "net/NetRcvItemParts.h"
-#include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>
 
@@ -40,30 +36,4 @@ void ZkLoginItemCounts(FZkGameMgr& Mgr)
         if (D && Counts && D->ItemID < SPECIAL_IDS)
             Counts[D->ItemID] = static_cast<WORD>(Counts[D->ItemID] + (D->StackMode ? Stack : 1));
     }
-}
-
-void ZkLoginItemResets(FZkGameMgr& Mgr)
-{
-    if (Mgr.m_FZkGUIDataMgr)
-    {
-        Mgr.m_FZkGUIDataMgr->RefreshItemNum();
-        Mgr.m_FZkGUIDataMgr->ResetItemLock();
-    }
-    if (Mgr.m_FZkItemMgr)
-        Mgr.m_FZkItemMgr->ResetBorrowPack();
-    // The extraction store and the auction house forget the last role.
-    if (Mgr.m_FXqExtractMgr)
-        Mgr.m_FXqExtractMgr->Reset(0);
-    if (Mgr.m_VORN_AuctionMgr)
-        Mgr.m_VORN_AuctionMgr->ResetData();
-    if (!GGUIController)
-        return;
-    GGUIController->ZKGUI_UpDateBank(nullptr, 1);
-    if (Mgr.GetMyRoleData())
-        GGUIController->ZKGUI_UpDateMoney(static_cast<DWORD>(Mgr.GetMyRoleData()->Attrib.Money));
-    ZkItemRcv::Refresh(TEXT("ZKGUI.XQ_Item"), 3);
-    ZkItemRcv::Refresh(TEXT("ZKGUI.XQ_Item"), 2);
-    GGUIController->ZKGUI_UpDate(3);
-    GGUIController->ZKGUI_UpDate(4);
-    GGUIController->eventClearLockItem();
 }

@@ -89,11 +89,8 @@ bool ZkRcvReviveQuestion(FZkGameMgr& Mgr, FPacketReader& In); // kind 17
 bool ZkRcvExchangeCard(FZkGameMgr& Mgr, FPacketReader& In);   // kind 18
 
 // The world entry's items: the 39999 total and the item manager's
-// counters rebuilt from the bag just received; then the item state of the
-// last session reset (the bag head, the frozen-item pack, the locks) and the
-// bag, bank and money views refreshed.
+// counters rebuilt from the bag just received.
 ENGINE_API void ZkLoginItemCounts(FZkGameMgr& Mgr);
-ENGINE_API void ZkLoginItemResets(FZkGameMgr& Mgr);
 
 // The answers of the question to buy a destroyed crystal again.
 ENGINE_API void OnAutoBuyConfirm();

@@ -226,48 +226,6 @@ bool DeleteRoleResult(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-// The UI model's state of the last session goes: cooldowns, the logs of
-// experience, the PK time, the automatic gold, the event bar's flag (its
-// sound plays on); the role level the settings keep starts at 151.
-void ResetUIModelForWorld(FZkGUIDataMgr& GUIData)
-{
-    GUIData.SkillInitial();
-    GUIData.ClearCDTime();
-    GUIData.ClearAllCommonCD();
-    GUIData.ClearRoleBlood();
-    GUIData.ClearRoleMartialPt();
-    GUIData.ClearExPGet();
-    GUIData.ClearExPGet_Ally();
-    GUIData.ClearPkCD();
-    WORD RoleLevel = 151;
-    GUIData.SetUISetting(RoleLevel, 55);
-    GUIData.ResetTopRank();
-    GUIData.ClearAuto_Gold();
-    GUIData.bEventBar = 0;
-    GUIData.ExchangeCardClear();
-    GUIData.LuckyBagClear();
-    GUIData.InitialSuitTheme(1);
-}
-
-// The attribute side of the world entry, in its order among the resets: the
-// wardrobe and the transformation forget the last role, then the attribute
-// manager starts over and computes the new role's totals, and a role below
-// level 20 with points to spend is told so.
-void ResetAttributesForWorld(FZkGameMgr& Mgr)
-{
-    if (Mgr.m_FJqClosetMgr)
-        Mgr.m_FJqClosetMgr->ClearAllMyClothIDData();
-    if (Mgr.m_VORN_HenshinMgr)
-        Mgr.m_VORN_HenshinMgr->Reset();
-    if (FJqRoleAttrMgr* Attr = Mgr.m_FJqRoleAttrMgr)
-    {
-        Attr->Reset();
-        Attr->f_UpdateAttr(10, false);
-        if (Mgr.GetMyRoleData()->Lobby.Level < 20)
-            Attr->PlayerAddPointNotice(Mgr.GetMyRoleAttriData());
-    }
-}
-
 bool WorldEntry(FZkGameMgr& Mgr, FPacketReader& In)
 {
     char Line[] = "Rcv Player Role Data";
@@ -285,8 +243,6 @@ bool WorldEntry(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     ZkLoginItemCounts(Mgr);
     Mgr.LoginDate = FZkGameMgr::FZkServerClock{};
-    Lobby.bReLoginAsked = 0;
-    Lobby.bInSpecialScene = 0;
     if (Mgr.m_FZkGUIDataMgr)
     {
         FZkGUIDataMgr& GUIData = *Mgr.m_FZkGUIDataMgr;
@@ -294,37 +250,8 @@ bool WorldEntry(FZkGameMgr& Mgr, FPacketReader& In)
             Rank = FZkGUIDataMgr::NO_RANK;
         GUIData.WorldEntryValue = Tail.GuiValue;
         GUIData.SetTpTime(Tail.TpTime, Tail.Tp[0], Tail.Tp[1], Tail.Tp[2], Tail.Tp[3]);
-        ResetUIModelForWorld(*Mgr.m_FZkGUIDataMgr);
     }
-    ZkLoginItemResets(Mgr);
-    Mgr.ForgetTradeLock();
-    // The pets, and the society, forget the last role before the server's
-    // lists come.
-    if (Mgr.m_FTzPetMgr)
-        Mgr.m_FTzPetMgr->Reset();
-    if (Mgr.m_FXqSocietyMgr)
-        Mgr.m_FXqSocietyMgr->Reset();
-    // So do the activities and the challenges.
-    if (Mgr.m_FTzActivity)
-        Mgr.m_FTzActivity->Reset();
-    // The delivery boxes were the last role's.
-    if (Mgr.m_FVornDeliveryMgr)
-        Mgr.m_FVornDeliveryMgr->Reset();
-    // The achievements are believed afresh from the new role's marks.
-    if (FVORN_AchievementMgr* Achievements = Mgr.m_FVORN_AchievementMgr)
-    {
-        Achievements->Reset();
-        Achievements->SetCompleteAchieveWhileLogin();
-        Achievements->ReCaculateAllAchieve();
-    }
-    if (Mgr.m_FVornPetAttrMgr)
-        Mgr.m_FVornPetAttrMgr->Reset();
-    if (Mgr.m_XQ_RookieGuideMgr)
-        Mgr.m_XQ_RookieGuideMgr->Reset();
-    Mgr.m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
-    // The own player's first arrival tells the server (MyPlayerPostLogin).
-    Mgr.bPostLoginPending = 1;
-    ResetAttributesForWorld(Mgr);
+    ZkWorldEntryReset(Mgr);
     return true;
 }
 

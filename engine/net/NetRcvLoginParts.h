@@ -30,6 +30,10 @@ bool ZkRcvLoginValue34(FZkGameMgr& Mgr, FPacketReader& In);     // sub 34
 
 // Clears the alliance experience bonus (FZkGUIDataMgr::ClearExPGet_Ally).
 void ZkClearAllyExpBonus(FZkGameMgr& Mgr);
+// The world entry's reset after the own role record (login sub 4): every
+// manager forgets the last session, in the game's order; the stage becomes
+// the world's.
+ENGINE_API void ZkWorldEntryReset(FZkGameMgr& Mgr);
 // The speed check of sub 27: true when the local clock has run ahead of the
 // server's since the reference (which then starts over).
 ENGINE_API bool ZkSpeedCheck(FZkGameMgr& Mgr, DOUBLE ServerSeconds, DOUBLE LocalSeconds);

@@ -53,11 +53,11 @@ bool ZkRcvTreasureShop(FZkGameMgr& Mgr, FPacketReader& In)
 
 void ZkClearAllyExpBonus(FZkGameMgr& Mgr)
 {
-    Mgr.ServerUIValues.bAllyExpBonus = 0;
-    Mgr.ServerUIValues.AllyExpInterval = 0;
-    Mgr.ServerUIValues.AllyExpValue = 0;
+    if (Mgr.m_FZkGUIDataMgr)
+        Mgr.m_FZkGUIDataMgr->ClearExPGet_Ally();
 }
 
+// The UI model claims the bonus each interval while it is on.
 bool ZkRcvAllyExpBonus(FZkGameMgr& Mgr, FPacketReader& In)
 {
     const BYTE On = In.Byte();
@@ -66,10 +66,10 @@ bool ZkRcvAllyExpBonus(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (On != 1)
         ZkClearAllyExpBonus(Mgr);
-    else
+    else if (FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr)
     {
-        Mgr.ServerUIValues.bAllyExpBonus = 1;
-        Mgr.ServerUIValues.AllyExpInterval = Interval;
+        GUIData->bAllyExpOn = 1;
+        GUIData->AllyExpInterval = Interval;
     }
     return true;
 }
@@ -79,7 +79,8 @@ bool ZkRcvAllyExpValue(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD Value = In.Word();
     if (!In.Ok())
         return false;
-    Mgr.ServerUIValues.AllyExpValue = Value;
+    if (Mgr.m_FZkGUIDataMgr)
+        Mgr.m_FZkGUIDataMgr->AllyExpValue = Value;
     return true;
 }
 

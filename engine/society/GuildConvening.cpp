@@ -91,7 +91,7 @@ void BuyOrder()
     const sCostGleafData* Cost = ConveneCost();
     if (!Cost || !GZkGameMgr)
         return;
-    const DWORD Balance = GZkGameMgr->GoldLeafBalance;
+    const DWORD Balance = GZkGameMgr->GetGoldLeafBalance();
     if (Balance > 0 && Balance >= Cost->Cost)
     {
         if (UZKNet* N = Net())

@@ -182,7 +182,7 @@ void PayWithGoldLeaf(FXqSocietyMgr& Society, BYTE PartyFlag, const sCostGleafDat
                      const FString& ItemText, const FString& Name)
 {
     FXQ_TraceDatum& Trace = Society.TraceData;
-    const DWORD Balance = GZkGameMgr->GoldLeafBalance;
+    const DWORD Balance = GZkGameMgr->GetGoldLeafBalance();
     Trace.ItemID1 = Price.FuncID;
     Trace.PayKind = PAY_GoldLeaf;
     if (Trace.Mode == MODE_CallToSide)
@@ -221,7 +221,7 @@ void Pay(FXqSocietyMgr& Society, BYTE PartyFlag, const sCostGleafData* Price, co
         HUD(FColor(255, 255, 0, 255), 3.f, "您的傳送卡不足。");
         return Society.ClearTrace();
     }
-    if (GZkGameMgr->GoldLeafBalance < Price->Cost)
+    if (GZkGameMgr->GetGoldLeafBalance() < Price->Cost)
     {
         RefuseGoldLeaf(Trace.Mode);
         return Society.ClearTrace();

@@ -188,7 +188,8 @@ void FZkGUIDataMgr::SendContinuousSellItem()
         if (++Batch < FXqSocietyMgr::SELL_BATCH)
             continue;
         if (UZKNet* N = Net())
-            N->Send_ContinuousSellItem(FXqSocietyMgr::SELL_BATCH);
+            N->Send_ContinuousSellItem(FXqSocietyMgr::SELL_BATCH, Society->SellBatchSlots,
+                                       Society->SellBatchItemIDs);
         if (GGUIController)
             GGUIController->ClearDnDItem();
         return;

@@ -286,6 +286,8 @@ public:
                      int& Count);
     // The turns of the last route through the floors, one a call.
     bool GetNextPathTurn(FI_PathTurn& Turn);
+    // Forgets that route (a world entry plans afresh).
+    void ClearPlannedPath() { RouteA.Count = 0; }
     // Whether a character could walk straight from one point to the other.
     bool IsStraightLine(FVector From, FVector To);
 

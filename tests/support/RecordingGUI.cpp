@@ -113,11 +113,20 @@ void OnRemoveLockItemByEID(UObject* Object, void* Parms)
     Self(Object)->Log.push_back("unlockeid " + std::to_string(static_cast<FGUIEventByte*>(Parms)->Value));
 }
 
-// The world entry's fresh start of the marks (not logged).
+// The world entry's fresh start of the marks (not logged in Log).
 void OnClearLockItem(UObject* Object, void*)
 {
     Self(Object)->LockKinds.clear();
+    Self(Object)->Resets.push_back("ClearLockItem");
 }
+
+template <const char* Name> void OnReset(UObject* Object, void*)
+{
+    Self(Object)->Resets.push_back(Name);
+}
+constexpr char ClearPersistentStack[] = "ClearPersistentStack";
+constexpr char ClearAllIndex[] = "ClearAllIndex";
+constexpr char ClearTrack[] = "ClearTrack";
 
 void OnGetSellIndex(UObject* Object, void* Parms)
 {
@@ -170,6 +179,9 @@ const bool Registered = []
     C->AddEvent(FName(TEXT("RemoveLockItem")), &OnRemoveLockItem);
     C->AddEvent(FName(TEXT("RemoveLockItemByEID")), &OnRemoveLockItemByEID);
     C->AddEvent(FName(TEXT("ClearLockItem")), &OnClearLockItem);
+    C->AddEvent(FName(TEXT("ClearPersistentStack")), &OnReset<ClearPersistentStack>);
+    C->AddEvent(FName(TEXT("ClearAllIndex")), &OnReset<ClearAllIndex>);
+    C->AddEvent(FName(TEXT("ClearTrack")), &OnReset<ClearTrack>);
     C->AddEvent(FName(TEXT("GetSellIndex")), &OnGetSellIndex);
     C->AddEvent(FName(TEXT("GetLockEID")), &OnGetLockEID);
     C->AddEvent(FName(TEXT("GetbSetRedIndex")), &OnGetbSetRedIndex);

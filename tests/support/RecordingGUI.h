@@ -70,6 +70,17 @@ public:
     std::map<int, int> LockKinds;
     std::set<int> SellSlots;
     bool bRedIndex = false;
+    // The world entry's fresh starts, in order: the events ClearLockItem,
+    // ClearPersistentStack, ClearAllIndex and ClearTrack and the calls
+    // LoadDelayTex, LoadRoleDate and ReflashMailList by name.
+    std::vector<std::string> Resets;
+    void LoadDelayTex() override { Resets.push_back("LoadDelayTex"); }
+    bool LoadRoleDate() override
+    {
+        Resets.push_back("LoadRoleDate");
+        return false;
+    }
+    void ReflashMailList() override { Resets.push_back("ReflashMailList"); }
     // The role's folder of saved files (the flag cache's), as the game asks
     // for it; empty by default.
     FString RoleSavePath;

@@ -538,6 +538,8 @@ TEST_F(MkInstallRoadIntegrationTest, TheGuildRoadTellsTheNewsAndAnswersTheCallFo
     EXPECT_TRUE(ServerLogged("guild list acknowledged (1)"));
     EXPECT_TRUE(ServerLogged("alliance list acknowledged"));
     EXPECT_TRUE(ServerLogged("request to go to convener 2101"));
+    // The alliance's experience bonus is claimed at once.
+    EXPECT_TRUE(ServerLogged("Send_AllyExpAdd received"));
 }
 
 // "devices" (after "scene"): the gate is seen, plays its transition into

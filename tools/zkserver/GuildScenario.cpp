@@ -6,6 +6,7 @@
 // stores money in the alliance warehouse and a member calls for help; the
 // request to go to him is answered with the scene's refusal.
 #include "PayloadBuilder.h"
+#include "RoleRecords.h"
 #include "SampleGuild.h"
 #include "ScenarioSteps.h"
 #include "ZkServer.h"
@@ -166,8 +167,14 @@ void SendOwnOnline(FZkServer& Server, int Client, const FServerRole& Role)
     Server.Send(Client, ZKMSG_Login, LOGIN_OnlinePlayer, P.Get());
 }
 
+// The alliance's experience bonus, claimed by the client each interval.
+constexpr WORD AllyExpSeconds = 120;
+
 void EnterWorld(FZkServer& Server, int Client, const FServerRole& Role)
 {
+    Server.Send(Client, ZKMSG_Login, LOGIN_AllyExpBonus, FPayload().U8(1).U16(AllyExpSeconds).Get());
+    ScenarioLog(Server, "the alliance experience bonus is on, claimed every " +
+                            std::to_string(AllyExpSeconds) + " seconds");
     SendAllies(Server, Client);
     SendGuilds(Server, Client, FirstBatch, 1);
     SendGuildRecord(Server, Client, Role);

@@ -18,12 +18,13 @@ struct FBagSlot;
 // Sub ids of the login family and of the system family that the server sends.
 enum ELoginReply : BYTE
 {
-    LOGIN_Result = 1,       // payload: result byte (1 wrong ID or password)
-    LOGIN_Accepted = 3,     // no payload
-    LOGIN_EnterWorld = 4,   // the own role's record
-    LOGIN_CreateResult = 6, // payload: result byte
-    LOGIN_RoleList = 7,     // payload: count, then 207-byte role records
-    LOGIN_CommLock = 32,    // payload: communication-lock state
+    LOGIN_Result = 1,        // payload: result byte (1 wrong ID or password)
+    LOGIN_Accepted = 3,      // no payload
+    LOGIN_EnterWorld = 4,    // the own role's record
+    LOGIN_CreateResult = 6,  // payload: result byte
+    LOGIN_RoleList = 7,      // payload: count, then 207-byte role records
+    LOGIN_AllyExpBonus = 21, // payload: on byte, then the claims' interval in seconds
+    LOGIN_CommLock = 32,     // payload: communication-lock state
 };
 enum
 {

@@ -90,11 +90,6 @@ FTotem* TotemOf(FZkGameMgr& Mgr, AActor* Pawn)
     return InList(Mgr.m_FTotemMgr->Totems, Pawn);
 }
 
-bool HasStatusKind(const FZkBaseRole*, INT)
-{
-    return false;
-}
-
 void HUD(const FColor& Color, FLOAT Seconds, const char* Big5)
 {
     ZkUi::HudMsg(Color, Seconds, appBig5ToString(Big5));

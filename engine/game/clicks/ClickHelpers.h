@@ -12,7 +12,6 @@ class FZkNpc;
 class FZkDevice;
 class FTotem;
 class FTzPet;
-class FZkBaseRole;
 class CI_ZKGameMapDataManager;
 
 namespace ZkClick
@@ -37,10 +36,6 @@ FZkNpc* NpcOf(FZkGameMgr& Mgr, AActor* Pawn);
 FZkDevice* DeviceOf(FZkGameMgr& Mgr, AActor* Pawn);
 FTotem* TotemOf(FZkGameMgr& Mgr, AActor* Pawn);
 FTzPet* PetOf(FZkGameMgr& Mgr, AActor* Pawn);
-
-// Whether the role has a status of that kind. The roles carry no status
-// container yet, so none has one.
-bool HasStatusKind(const FZkBaseRole* Role, INT Kind);
 
 // A HUD text of the program's own (Big5) through the GUI controller.
 void HUD(const FColor& Color, FLOAT Seconds, const char* Big5);

@@ -141,7 +141,7 @@ bool MayMoveEarly(FZkGameMgr& Mgr, FZkPlayer& Own, const FMapTurn* Path, INT Cou
     return !Mgr.ClickSend.bSurfaceChange && !Mgr.PendingDestX && !Mgr.PendingDestY &&
            Mgr.MoveRoundTrip < 0.3f && bSendToServer && !bFloorTurn && !Mgr.SkillMove &&
            !GroundTargetMode(Mgr) && !Own.IsDazing() && !Own.IsKnockDown() && !bPetBlocks &&
-           !ZkClick::HasStatusKind(&Own, 9) && !ZkClick::HasStatusKind(&Own, 10);
+           !Own.IsInStatusKind(9) && !Own.IsInStatusKind(10);
 }
 
 // The own pawn starts along the first leg before the server answers.

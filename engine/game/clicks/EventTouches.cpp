@@ -235,7 +235,7 @@ INT FZkGameMgr::ZkSetMyTouchPawnDist()
 {
     FZkPlayer* Own = GetMyPlayer();
     INT Reach = 30;
-    if (Own && ZkClick::HasStatusKind(Own, 24))
+    if (Own && Own->IsInStatusKind(24))
         Reach = 630;
     else if (const _ZK_ItemDataType* Weapon = Own ? Own->GetWeaponData() : nullptr)
         Reach = Weapon->WeaponRange() + 30;

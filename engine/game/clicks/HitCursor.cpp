@@ -73,13 +73,13 @@ bool Differ(WORD A, WORD B)
 }
 
 // The activity's PK kind, or -1 when the scene is no activity scene.
-INT ActivityCursor(FZkGameMgr& Mgr, const FZkPlayer& Player, const FZkPlayer& Own, INT Result)
+INT ActivityCursor(FZkGameMgr& Mgr, FZkPlayer& Player, const FZkPlayer& Own, INT Result)
 {
     if (!Mgr.m_FTzActivity || !Mgr.m_FTzActivity->InActScene(Mgr.m_SceneNo))
         return -1;
     const INT Kind = Mgr.m_FTzActivity->isInPK();
     if (Kind >= 16 && Kind <= 27)
-        return ZkClick::HasStatusKind(&Player, Kind) ? CURSOR_AttackPlayer : CURSOR_None;
+        return Player.IsInStatusKind(Kind) ? CURSOR_AttackPlayer : CURSOR_None;
     switch (Kind)
     {
     case 1:
@@ -96,8 +96,7 @@ INT ActivityCursor(FZkGameMgr& Mgr, const FZkPlayer& Player, const FZkPlayer& Ow
 }
 
 // The scenes and scene rules that make a player attackable.
-bool SceneAllowsAttack(FZkGameMgr& Mgr, const SceneAttrRecord& Scene, const FZkPlayer& Player,
-                       const FZkPlayer& Own)
+bool SceneAllowsAttack(FZkGameMgr& Mgr, const SceneAttrRecord& Scene, FZkPlayer& Player, const FZkPlayer& Own)
 {
     const WORD No = Mgr.m_SceneNo;
     if (No == 5005)
@@ -107,8 +106,8 @@ bool SceneAllowsAttack(FZkGameMgr& Mgr, const SceneAttrRecord& Scene, const FZkP
     if (((No >= 7004 && No <= 7063) || (No >= 7075 && No <= 7104)) && Own.GuildID &&
         Differ(Own.GuildID, Player.GuildID))
         return true;
-    if (Mgr.m_FXqSocietyMgr && Mgr.m_FXqSocietyMgr->CheckInKingAllyActivity(1) &&
-        ZkClick::HasStatusKind(&Player, 17) && Own.AllyID && Differ(Own.AllyID, Player.AllyID))
+    if (Mgr.m_FXqSocietyMgr && Mgr.m_FXqSocietyMgr->CheckInKingAllyActivity(1) && Player.IsInStatusKind(17) &&
+        Own.AllyID && Differ(Own.AllyID, Player.AllyID))
         return true;
     if ((No == 1014 || No == 1016) && Player.AllyID != Own.AllyID)
         return true;
@@ -144,7 +143,7 @@ INT PlayerCursor(FZkGameMgr& Mgr, AActor* Pawn, bool bOwned, INT Result)
         return CURSOR_None;
     FZkFightMgr* Fight = Mgr.m_FZkFightMgr;
     if ((Fight && Fight->DuelOpponentID && Fight->DuelOpponentID == Player->RoleID) ||
-        ZkClick::HasStatusKind(Player, 16))
+        Player->IsInStatusKind(16))
         return CURSOR_AttackPlayer;
     if (Fight && Player->RoleID && Fight->SearchTeammateIndex(Player->RoleID) >= 0)
         return CURSOR_None;

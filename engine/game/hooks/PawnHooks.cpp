@@ -152,18 +152,16 @@ void APawn::GameNotifyAnimEnd(INT Channel)
                         Channel);
         return;
     }
-    // NPCs and pets carry no performing-inner-kungfu flag yet: they never
-    // keep their action animation.
     if (IsAZkNpcPawn())
     {
         if (FZkNpc* Npc = ZkNpcOf(this))
-            RoleAnimEnd(this, Npc, false, Channel);
+            RoleAnimEnd(this, Npc, Npc->IsActivatingInnerKungfu(), Channel);
         return;
     }
     if (IsAZkPetPawn())
     {
         if (FTzPet* Pet = ZkPetOf(this))
-            RoleAnimEnd(this, Pet, false, Channel);
+            RoleAnimEnd(this, Pet, Pet->IsActivatingInnerKungfu(), Channel);
         return;
     }
     CallEvent(NAME_AnimEnd, &Channel);

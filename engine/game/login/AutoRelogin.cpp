@@ -165,7 +165,7 @@ bool StartServerSwitch(FZkRoleLobby& L, FZkGameMgr& Mgr)
 }
 
 // The switched-to server becomes the selected one, remembered in the main
-// ini; the model's server texts name it.
+// ini, and its line the player's; the model's server texts name it.
 void SelectSwitchedServer(FZkRoleLobby& L, FZkGameMgr& Mgr)
 {
     const _ZK_ServerItem* Listed = SwitchTarget(L);
@@ -183,6 +183,7 @@ void SelectSwitchedServer(FZkRoleLobby& L, FZkGameMgr& Mgr)
     const FString Current = GGUIController->SelectServerName;
     const INT Blank = Current.InStr(TEXT(" "));
     GGUIController->SelectServerNo = Server->SrvNo;
+    GGUIController->ServerLineNo = Server->LineNo();
     GGUIController->SelectServerName =
         (Blank >= 0 ? Current.Left(Blank) : Server->WorldName) + TEXT(" ") + Server->ServerName;
     GConfig->SetInt(TEXT("ZKGameSetting"), TEXT("SelectServer"), Server->SrvNo, TEXT("Main"));

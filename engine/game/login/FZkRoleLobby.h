@@ -25,6 +25,8 @@ struct _ZK_ServerItem
     char PingAddr[ADDR_LEN]{};
 
     bool IsOpen() const { return Address[0] && Address[0] != '0'; }
+    // The line within the world (1 and up; 0 the signal server).
+    WORD LineNo() const { return SrvNo % 100; }
 };
 
 class ENGINE_API FZkRoleLobby

@@ -286,10 +286,15 @@ void UGameEngine::Send_Login_IDPW(FString ID, FString Password, char* Address)
         return HudRefusal("輸入的密碼有誤,請重新輸入!");
 
     ZkScramblePassword(GZK_GlobalData.Password, ZkPasswordKey());
-    // The selected server's name names the save folder (the blacklist's).
-    if (Mgr->m_FZkGUIDataMgr && GGUIController)
-        if (const _ZK_ServerItem* Server = Lobby->GetServerItemBySrvNo(WORD(GGUIController->SelectServerNo)))
+    // The selected server's name names the save folder (the blacklist's);
+    // its line is the player's, which the friends' lines are compared with.
+    if (const _ZK_ServerItem* Server =
+            GGUIController ? Lobby->GetServerItemBySrvNo(WORD(GGUIController->SelectServerNo)) : nullptr)
+    {
+        GGUIController->ServerLineNo = Server->LineNo();
+        if (Mgr->m_FZkGUIDataMgr)
             Mgr->m_FZkGUIDataMgr->SetSaveFolder(Server->ServerName);
+    }
     if (!ZKNet)
         return;
     if (ZKNet->GetConnectState() == UZKNet::CONNECT_Connected && !bServerChanged)

@@ -512,6 +512,10 @@ public:
     void LoadGWM();
     void LoadMH();
     DWORD GetRoleMaxMoney();
+    // The player's gold-leaf balance (大洋), which every paid function checks
+    // its price against: the own role's money as the attribute messages keep
+    // it (0 when it is negative).
+    DWORD GetGoldLeafBalance() const;
     DWORD GetRoleBankMaxMoney();
     EZKGM_RANK GetGMRank(const char* Name);
     bool CheckSysGoldKeyState(BYTE Purpose);
@@ -627,9 +631,6 @@ public:
     // the GUI reads them, nothing here does.
     struct FZkServerUIValues
     {
-        BYTE bAllyExpBonus;
-        WORD AllyExpInterval; // seconds between two Send_AllyExpAdd claims
-        WORD AllyExpValue;
         WORD LoginValue26;
         BYTE LoginValue34;
         BYTE SystemValue15;
@@ -697,9 +698,6 @@ public:
     TArray<FString> GuildWarTexts;
     // The own role's revival waits for the next travel.
     BYTE bRebornPending{};
-    // The society's block: the player's gold-leaf balance (大洋) as the
-    // system messages set it; buying a convening order reads it.
-    DWORD GoldLeafBalance{};
 
     // --- Map music, battle voices and camera shake (MapMusic*.cpp, BattleVoices.cpp, CameraShake*.cpp) ---
     // The special music's kinds (SpecialMusicType).

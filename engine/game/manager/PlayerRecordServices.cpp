@@ -93,6 +93,11 @@ DWORD FZkGameMgr::GetRoleMaxMoney()
     return (A + 2 * B + 1) * MoneyStep;
 }
 
+DWORD FZkGameMgr::GetGoldLeafBalance() const
+{
+    return MyRoleData && MyRoleData->Attrib.Money > 0 ? static_cast<DWORD>(MyRoleData->Attrib.Money) : 0;
+}
+
 DWORD FZkGameMgr::GetRoleBankMaxMoney()
 {
     if (!m_FZkGUIDataMgr)

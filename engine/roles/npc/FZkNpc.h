@@ -101,10 +101,10 @@ public:
     BYTE GetDontShowNpcLv() const;
     // The touch radius of the NPC's type record (0 without one).
     WORD GetNpcRadius() const;
-    // What automatic play's hunt reads: the level of the NPC's type record
-    // (0 without one) and the rank (0 none).
+    // What automatic play's hunt reads: the level and the rank of the NPC's
+    // type record (0 without one; rank 1 to 4 is "頭目" to "神魔").
     WORD GetLv() const;
-    BYTE GetNpcNewRank() const { return NewRank; }
+    BYTE GetNpcNewRank() const { return GetNpcRank(); }
     BYTE GetMissionHint() const { return MissionHint; }
     bool IsActivatingInnerKungfu() const { return bActivatingInnerKungfu != 0; }
     void SetSpeechTime(FLOAT Seconds) { SpeechTime = Seconds; }
@@ -237,8 +237,6 @@ public:
     BYTE ServiceType{};
     BYTE Camp{};
     BYTE bTransformed{};
-    // The rank 1 to 4 ("頭目" to "神魔"); no data file carries it yet.
-    BYTE NewRank{};
     // Left out of automatic play's hunt.
     BYTE bSimExcluded{};
     TArray<ZkFightQueueData*> FightQueue; // owned, head first

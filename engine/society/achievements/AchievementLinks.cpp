@@ -120,7 +120,7 @@ void FVORN_AchievementMgr::MissionLinkTransfer(WORD Destination, const FString& 
         const sCostGleafData* Cost = GUIData ? GUIData->GetCostGleafDataByFuncID(WORD(1)) : nullptr;
         if (!Cost)
             return;
-        if (GZkGameMgr->GoldLeafBalance < Cost->Cost)
+        if (GZkGameMgr->GetGoldLeafBalance() < Cost->Cost)
         {
             ZkUi::HudMsg(FColor(255, 0, 0, 255), 3.f, appBig5ToString("身上大洋不足!"));
             return;

@@ -169,7 +169,7 @@ void FXqConGameMgr::CalculateDoublePointBarWidth(FLOAT Seconds)
 
 bool FXqConGameMgr::CheckGoldLeafNum(DWORD Count) const
 {
-    const DWORD Balance = GZkGameMgr ? GZkGameMgr->GoldLeafBalance : 0;
+    const DWORD Balance = GZkGameMgr ? GZkGameMgr->GetGoldLeafBalance() : 0;
     return Balance != 0 && Balance >= Count;
 }
 

@@ -65,7 +65,6 @@ TEST_F(SimHuntTargetsTest, LevelFilterSkipsMonstersTooFarAbove)
     Cond().bLevelFilter = 1;
     Cond().LevelFilterGap = 5;
     FZkNpc* Strong = Monster(1, 100.f, 0.f);
-    Strong->NewRank = 0;
     // Level from the type record: 35 is 5 above the own 30.
     static _ZK_NpcClientDataType Type{};
     Type.LevelLow = 35;
@@ -191,7 +190,9 @@ TEST_F(SimHuntTargetsTest, AttackedByAStrongMonsterStartsItsExitUnlessCooling)
     Cond().AttackedByStrongRank = 1; // "菁英" and above
     Cond().Exits[SimulatorCondition::EXIT_AttackedByStrong] = {1, 2};
     FZkNpc* Elite = Monster(1, 150.f, 0.f);
-    Elite->NewRank = 2;
+    static _ZK_NpcClientDataType EliteType{};
+    EliteType.Rank = 2;
+    Elite->ClientData = &EliteType;
     Sim->ActionCooldown[3] = 12.f; // action 2's
     Sim->CheckNpcAttackMe(1);
     EXPECT_NE(Sim->State, SIM_HandleExit);

@@ -4,6 +4,7 @@
 // limits, idling, the assisted teammate's messages, an open quest talk, and
 // an actor removed while automatic play still points at it.
 #include "SimulatorFixture.h"
+#include "roles/managers/NpcRecords.h"
 
 #include "combat/FZkFightMgr.h"
 #include "events/FZkEventMgr.h"
@@ -57,9 +58,11 @@ TEST_F(SimulatorTest, SwitchingOnWithAStrongMonsterInViewHandlesTheExitAtOnce)
     C().MeetStrongRank = 1; // "菁英": rank 2 and above
     C().Exits[Rule::EXIT_MeetStrong] = SimExitChoice{1, 2};
     FZkNpc* Npc = AddNpc(300, FVector(500, 0, 0));
+    static _ZK_NpcClientDataType Type{};
+    Npc->ClientData = &Type;
     for (const BYTE Rank : {1, 2})
     {
-        Npc->NewRank = Rank;
+        Type.Rank = Rank;
         Sim->SetOn(false);
         Sim->SetOn(true);
         if (Rank < 2)

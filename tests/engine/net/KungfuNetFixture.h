@@ -1,7 +1,7 @@
 // A world for the martial-art, inner-art and status messages: the fight
 // messages' world with a second built NPC (11), HP on the players and NPCs,
 // a few statuses (100 plain, 101 listed by the player, 102 of the activity
-// kind, 1810 the marking one) and arts (201 an attack art of a 1.5-second
+// kind 16, 103 of the long reach's kind 24, 1810 the marking one) and arts (201 an attack art of a 1.5-second
 // preparation, 230 of a 30-second cooldown, 300 an area art of effect 123 and
 // art value 55).
 #pragma once
@@ -30,6 +30,7 @@ protected:
         STATUS_PLAIN = 100,
         STATUS_LISTED = 101,
         STATUS_ACTIVITY = 102,
+        STATUS_REACH = 103,
         STATUS_MARK = 1810,
         ART_ATTACK = 201,
         ART_LONG = 230,
@@ -54,7 +55,7 @@ protected:
         NpcWorld::WriteFiles();
         StatusDataType Listed = RoleTest::Visual(STATUS_LISTED, SVM_Listed, 0);
         RoleTest::WriteStatusFile({RoleTest::Def(STATUS_PLAIN), Listed, RoleTest::Def(STATUS_ACTIVITY, 16),
-                                   RoleTest::Def(STATUS_MARK)});
+                                   RoleTest::Def(STATUS_REACH, 24), RoleTest::Def(STATUS_MARK)});
         using namespace FightDataFiles;
         WogonDataType Attack = Art(ART_ATTACK);
         Attack.PrepareTimeFactor = 2;

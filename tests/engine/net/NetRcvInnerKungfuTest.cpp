@@ -5,6 +5,7 @@
 // cannot hold.
 #include "KungfuNetFixture.h"
 
+#include "game/hooks/GameNativeClasses.h"
 #include "game/manager/GameMgrRecords.h"
 #include "ui/CDStruct.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -226,5 +227,26 @@ TEST_F(NetRcvInnerKungfuTest, TheRoadsArtStartCastAndCooldown)
     EXPECT_FALSE(Fight->TriggerKungfu(ART_ATTACK, true, false));
     EXPECT_EQ(Huds(), std::vector<std::string>{"latest 冷卻中無法使用 5"}) << "the same art at once";
     Mgr->m_SceneAttr = nullptr;
+}
+INT GNpcAnimEnds = 0;
+void OnNpcAnimEnd(UObject*, void*)
+{
+    GNpcAnimEnds++;
+}
+
+// An NPC the server has activating an inner art holds its action animation
+// at the end of the action channel (12) and raises the script's AnimEnd only
+// on the others.
+TEST_F(NetRcvInnerKungfuTest, AnActivatingNpcKeepsItsActionAnimation)
+{
+    AZkNpcPawn::StaticClass()->AddEvent(FName(TEXT("AnimEnd")), &OnNpcAnimEnd);
+    Dummy->bPlayingAnim = 0;
+    Send(EInnerKungfuSub::NpcActInPlace, Le(NPC, 4) + Le(ART_ATTACK, 2) + Le(0, 1));
+    ASSERT_TRUE(Dummy->IsActivatingInnerKungfu());
+    GNpcAnimEnds = 0;
+    Dummy->Pawn->NotifyAnimEnd(12);
+    EXPECT_EQ(GNpcAnimEnds, 0) << "the action animation plays on";
+    Dummy->Pawn->NotifyAnimEnd(3);
+    EXPECT_EQ(GNpcAnimEnds, 1);
 }
 } // namespace

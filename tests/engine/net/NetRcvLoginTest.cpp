@@ -4,7 +4,13 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "data/ZKNetRcv.h"
+#include "combat/FZkFightMgr.h"
+#include "combat/FZkSimulator.h"
 #include "events/FZkEventMgr.h"
+#include "game/login/FZkRoleLobby.h"
+#include "society/games/FXqConGameMgr.h"
+#include "ui/FZkChatMgr.h"
+#include "world/VORN_ScenePathMgr.h"
 #include "society/activity/FTzActivity.h"
 #include "net/NetRcvLoginRecords.h"
 #include "pets/FTzPetMgr.h"
@@ -293,6 +299,64 @@ TEST_F(NetRcvLoginTest, WorldEntryEndsTheContinuousUses)
     EXPECT_EQ(GUIData.ContinuousUseCount + GUIData.ContinuousCardCount, 0);
     EXPECT_EQ(GUIData.bContinuousUseReady + GUIData.bExchangeCardGo, 0);
     EXPECT_EQ(GUIData.LuckyBagItemID, 0);
+}
+
+// A session leaves its state in the managers; the connection drops and the
+// automatic relogin's role list and second entry come: the reset of the
+// entry leaves nothing of the first session, in the game's order.
+TEST_F(NetRcvLoginTest, TheReloginsSecondEntryKeepsNothingOfTheFirst)
+{
+    Lobby->SelectedSlot = 1;
+    std::memcpy(Lobby->ListRoles[0], WireRole(1, "Me", 3).data(), 207);
+    Rcv(4, FWorldEntry().Build());
+    ASSERT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_InWorld);
+
+    FZkFightMgr& Fight = *Mgr->m_FZkFightMgr;
+    FZkGUIDataMgr& Model = *Mgr->m_FZkGUIDataMgr;
+    Fight.SetFlagrantCrimeSurplusSec(30.f);
+    Fight.PartyMemberCount = 2;
+    Fight.TeamMembers[1].RoleID = 77;
+    Fight.KungfuID = 201;
+    Mgr->m_FZkSimulator->bIsOn = 1;
+    Mgr->m_FXqConGameMgr->SetHintNum(3);
+    Mgr->m_VORN_ScenePathMgr->bRunning = 1;
+    Mgr->m_FZkChatMgr->LineCount = 5;
+    Lobby->bChatResetPending = 1; // the lobby's map was loaded
+    Mgr->MateData.MateRoleID = 99;
+    Mgr->TreasureBag[0].ItemID = 1042;
+    Model.ExpSaveValue = 40;
+    Model.bAllyExpOn = 1;
+    Model.AllyExpInterval = 600;
+    Model.PkCDMinutes = 5;
+    Lobby->bReLoginAsked = 1;
+    Mgr->bPostLoginPending = 0;
+
+    Mgr->m_eZkGameStage = FZkGameMgr::STAGE_ReLogin; // the drop's relogin
+    Rcv(7, std::string(1, '\x01') + WireRole(1, "Me", 3));
+    ASSERT_EQ(Lobby->bRoleListArrived, 1);
+    GUI->Resets.clear();
+    Rcv(4, FWorldEntry().Build());
+
+    EXPECT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_InWorld);
+    EXPECT_EQ(Mgr->bPostLoginPending, 1);
+    EXPECT_EQ(Fight.GetFlagrantCrimeSurplusSec(), 0.f);
+    EXPECT_EQ(Fight.PartyMemberCount, 0);
+    EXPECT_EQ(Fight.TeamMembers[1].RoleID, 0u);
+    EXPECT_EQ(Fight.KungfuID, 0);
+    EXPECT_FALSE(Mgr->m_FZkSimulator->IsOn());
+    EXPECT_EQ(Mgr->m_FXqConGameMgr->GetHintNum(), 0);
+    EXPECT_FALSE(Mgr->m_VORN_ScenePathMgr->IsScenePathMoving());
+    EXPECT_EQ(Mgr->m_FZkChatMgr->LineCount, 0);
+    EXPECT_EQ(Lobby->bChatResetPending, 0);
+    EXPECT_EQ(Mgr->MateData.MateRoleID, 0u);
+    EXPECT_EQ(Mgr->TreasureBag[0].ItemID, 0);
+    EXPECT_EQ(Model.ExpSaveValue, 0u);
+    EXPECT_EQ(Model.bAllyExpOn + Model.AllyExpInterval, 0);
+    EXPECT_EQ(Model.PkCDMinutes, 0);
+    EXPECT_EQ(Lobby->bReLoginAsked, 0);
+    EXPECT_EQ(GUI->Resets,
+              (std::vector<std::string>{"ClearPersistentStack", "LoadDelayTex", "LoadRoleDate",
+                                        "ClearAllIndex", "ClearTrack", "ClearLockItem", "ReflashMailList"}));
 }
 
 TEST_F(NetRcvLoginTest, AShortWorldEntryLeavesTheRoleRecordAlone)

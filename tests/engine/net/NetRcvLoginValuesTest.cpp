@@ -7,6 +7,7 @@
 #include "data/ZKNetRcv.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvLoginParts.h"
+#include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>
 #include <string>
@@ -137,21 +138,38 @@ TEST_F(NetRcvLoginValuesTest, ValuesGoToTheGameManagerAndShortOnesAreDropped)
     Rcv(12, "\x01");
     EXPECT_EQ(Mgr->SmallMapClock, 0x01020304u);
 
-    Rcv(21, "\x01" + Word(600));
-    EXPECT_EQ(Mgr->ServerUIValues.bAllyExpBonus, 1);
-    EXPECT_EQ(Mgr->ServerUIValues.AllyExpInterval, 600);
-    Rcv(22, Word(35));
-    EXPECT_EQ(Mgr->ServerUIValues.AllyExpValue, 35);
-    Rcv(21, "\x01"); // the interval is missing
-    EXPECT_EQ(Mgr->ServerUIValues.AllyExpInterval, 600);
-    Rcv(21, std::string("\x00", 1));
-    EXPECT_EQ(Mgr->ServerUIValues.bAllyExpBonus, 0);
-    EXPECT_EQ(Mgr->ServerUIValues.AllyExpValue, 0);
-
     Rcv(26, Word(4321));
     Rcv(34, "\x09");
     EXPECT_EQ(Mgr->ServerUIValues.LoginValue26, 4321);
     EXPECT_EQ(Mgr->ServerUIValues.LoginValue34, 9);
+}
+
+// Sub 21 switches the UI model's alliance bonus on with its interval: the
+// model's timer claims it at once and then each interval, until sub 21
+// switches it off.
+TEST_F(NetRcvLoginValuesTest, TheAllianceBonusIsClaimedEachIntervalWhileOn)
+{
+    FZkGUIDataMgr& GUIData = *Mgr->m_FZkGUIDataMgr;
+    auto Claims = [&] { return Net->CallsTo("Send_AllyExpAdd").size(); };
+    Rcv(21, "\x01" + Word(600));
+    Rcv(22, Word(35));
+    EXPECT_EQ(GUIData.bAllyExpOn, 1);
+    EXPECT_EQ(GUIData.AllyExpInterval, 600);
+    EXPECT_EQ(GUIData.AllyExpValue, 35);
+    Rcv(21, "\x01"); // the interval is missing
+    EXPECT_EQ(GUIData.AllyExpInterval, 600);
+    GUIData.DelayTimeSet(0.5f);
+    EXPECT_EQ(Claims(), 1u);
+    GUIData.DelayTimeSet(599.f);
+    EXPECT_EQ(Claims(), 1u);
+    GUIData.DelayTimeSet(1.f);
+    EXPECT_EQ(Claims(), 2u) << "one claim each 600 seconds";
+
+    Rcv(21, std::string("\x00", 1));
+    EXPECT_EQ(GUIData.bAllyExpOn, 0);
+    EXPECT_EQ(GUIData.AllyExpValue, 0);
+    GUIData.DelayTimeSet(700.f);
+    EXPECT_EQ(Claims(), 2u) << "switched off";
 }
 
 TEST_F(NetRcvLoginValuesTest, TheItemShopClosesWhenItIsNotAvailable)

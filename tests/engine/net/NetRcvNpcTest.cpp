@@ -6,6 +6,7 @@
 #include "WireBytes.h"
 
 #include "RecordingGUI.h"
+#include "combat/FZkSimulator.h"
 #include "data/ZKNetRcv.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
@@ -50,6 +51,10 @@ protected:
     void WriteFiles() override
     {
         NpcWorld::WriteFiles();
+        // Type 1 is a "菁英" (rank 2).
+        _ZK_NpcClientDataType Ranked = NpcTest::Type("vlg012", 7);
+        Ranked.Rank = 2;
+        NpcTest::WriteTypes({NpcTest::Type("none00"), Ranked, NpcTest::Type("mon099", 8)});
         NpcTest::FEventNpcFiles Files;
         Files.Singles = {NpcTest::Single(1)};
         Files.Devices = {R_NPCDevice{}};
@@ -209,5 +214,26 @@ TEST_F(NetRcvNpcTest, TheAppearanceNoticeNamesTheNpcAndTheScene)
     ASSERT_EQ(Boxes.size(), 1u);
     EXPECT_NE(Boxes[0].find("Villager"), std::string::npos) << Boxes[0];
     EXPECT_NE(Boxes[0].find("出現在"), std::string::npos) << Boxes[0];
+}
+
+// The rank of an announced monster is its type record's: automatic play
+// takes its attack as one by a strong monster and leaves.
+TEST_F(NetRcvNpcTest, AnAnnouncedMonsterIsAsStrongAsItsTypeRecord)
+{
+    Send(ENpcSub::NpcEnters, Wire(10, NPC_LAYOUT, 0, 5, 6, 0, 0, 0, 3));
+    FZkNpc* Npc = Npcs->GetNpcbyID(10);
+    ASSERT_NE(Npc, nullptr);
+    EXPECT_EQ(Npc->GetNpcNewRank(), 2);
+    FZkSimulator& Sim = *Mgr->m_FZkSimulator;
+    Sim.bIsOn = 1;
+    Sim.State = SIM_Hunt;
+    Sim.Condition.bExitAttackedByStrong = 1;
+    Sim.Condition.AttackedByStrongRank = 1; // "菁英" and above
+    Sim.Condition.Exits[SimulatorCondition::EXIT_AttackedByStrong] = {1, 2};
+    Sim.CheckNpcAttackMe(10);
+    EXPECT_EQ(Sim.State, SIM_HandleExit);
+    EXPECT_EQ(Sim.ExitReason, 3);
+    Sim.bIsOn = 0;
+    Sim.State = SIM_Off;
 }
 } // namespace

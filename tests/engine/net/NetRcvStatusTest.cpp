@@ -5,6 +5,8 @@
 // payload cannot hold.
 #include "KungfuNetFixture.h"
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/GameNativeClasses.h"
+#include "world/SceneAttrRecord.h"
 
 #include <gmock/gmock.h>
 
@@ -56,6 +58,34 @@ TEST_F(NetRcvStatusTest, GainedStatusesWithTheOwnMirror)
     Send(EStatusSub::PlayerRemove, Le(OWN, 4) + Le(STATUS_ACTIVITY, 2) + Le(2, 1));
     EXPECT_FALSE(Fight->OwnStatus.IsInStatus(STATUS_ACTIVITY));
     EXPECT_TRUE(GUI->Saw("close ZKGUI.JQ_Activity")) << "the end of an activity status closes its page";
+}
+
+// The kinds the clicks ask about come with the server's statuses: a player
+// under kind 16 shows the attack cursor in a peaceful scene until the
+// status goes, and the own kind 24 reaches a target from 630 units.
+TEST_F(NetRcvStatusTest, StatusKindsReachTheCursorAndTheTouch)
+{
+    SceneAttrRecord Scene{};
+    Mgr->m_SceneAttr = &Scene;
+    auto* Marked = new FZkPlayer();
+    Marked->RoleID = 3;
+    Marked->Pawn = Spawn<AZkBasePawn>(FVector(OriginX + 300, OriginY + 100, 0));
+    Cast<AZkBasePawn>(Marked->Pawn)->OwnerRole = Marked;
+    Mgr->m_FZkRoleMgr->AddPlayer(Marked);
+    const INT AttackPlayer = 28;
+    EXPECT_EQ(Mgr->CheckHitActorCursor(Marked->Pawn, 1), 0);
+    Send(EStatusSub::PlayerAdd, Le(3, 4) + Le(STATUS_ACTIVITY, 2));
+    EXPECT_EQ(Mgr->CheckHitActorCursor(Marked->Pawn, 1), AttackPlayer);
+    Send(EStatusSub::PlayerRemove, Le(3, 4) + Le(STATUS_ACTIVITY, 2));
+    EXPECT_EQ(Mgr->CheckHitActorCursor(Marked->Pawn, 1), 0);
+
+    Marked->Pawn->GroundSpeed = 0.f;
+    Mgr->UpdateTargetActor(Marked->Pawn, 1);
+    const INT BareHanded = Mgr->ZkSetMyTouchPawnDist();
+    Send(EStatusSub::PlayerAdd, Le(OWN, 4) + Le(STATUS_REACH, 2) + Le(8000, 4) + Le(0, 12) + Le(3, 1));
+    EXPECT_EQ(Mgr->ZkSetMyTouchPawnDist(), 650) << "630 + 20, the target standing";
+    Send(EStatusSub::PlayerRemove, Le(OWN, 4) + Le(STATUS_REACH, 2) + Le(3, 1));
+    EXPECT_EQ(Mgr->ZkSetMyTouchPawnDist(), BareHanded);
 }
 
 TEST_F(NetRcvStatusTest, TheShownFlagDecidesNumberAndHP)

@@ -226,6 +226,28 @@ TEST_F(PetFightQueueTest, TheRelaysHandAFlyingCastAndASkillAttackToThePet)
     EXPECT_EQ(Npc->BeHitCount, 1) << "an unknown pet is skipped";
 }
 
+INT GPetAnimEnds = 0;
+void OnPetAnimEnd(UObject*, void*)
+{
+    GPetAnimEnds++;
+}
+
+// While the pet charges an inner art, the end of its action channel (12)
+// plays the action again instead of raising the script's AnimEnd.
+TEST_F(PetFightQueueTest, AChargingPetKeepsItsActionAnimation)
+{
+    AZkPetPawn::StaticClass()->AddEvent(FName(TEXT("AnimEnd")), &OnPetAnimEnd);
+    Dummy(50);
+    FTzPet* P = Pet(OWN_ID);
+    Mgr->m_FZkFightMgr->PetActInnerKungfu(OWN_ID, 50, GATHER_ART, FQ_ActInnerKungfuNpc);
+    ASSERT_TRUE(P->IsActivatingInnerKungfu());
+    GPetAnimEnds = 0;
+    P->Pawn->NotifyAnimEnd(12);
+    EXPECT_EQ(GPetAnimEnds, 0);
+    P->Pawn->NotifyAnimEnd(3);
+    EXPECT_EQ(GPetAnimEnds, 1);
+}
+
 TEST_F(PetFightQueueTest, AChargeIsBrokenOffByAnyEntryButAStanceChange)
 {
     Dummy(50);

@@ -4,11 +4,15 @@
 #include "GuildFixture.h"
 
 #include "../ManagerTables.h"
+#include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"
 #include "game/manager/FZkGameMgr.h"
+#include "net/NetCodes.h"
 #include "world/CI_ZkSceneMgr.h"
 #include "world/SceneAttrRecord.h"
 #include "world/WorldTables.h"
+
+#include <cstring>
 
 using namespace GuildTest;
 
@@ -24,6 +28,17 @@ protected:
         Mgr->ServerClock = FZkGameMgr::FZkServerClock{2010, 3, 1, 12, 0};
         appSetTestClock(0.0);
         Clear();
+    }
+    // The own money as the attribute message of kind 10 sets it.
+    static void ReceiveMoney(DWORD Money)
+    {
+        FSMessagePacket P{};
+        P.MainID = ZKMSG_PlayerInfo;
+        P.SubID = 1;
+        P.Length = 5;
+        P.Payload[0] = 10;
+        std::memcpy(P.Payload + 1, &Money, sizeof(Money));
+        FZKNetRcv().RCV_PlayerInfo(P);
     }
     void TearDown() override
     {
@@ -89,10 +104,11 @@ TEST_F(GuildConvening, SendingNeedsMinutesOrABoughtOrder)
     Model.CostGleafCount = 1;
     EXPECT_FALSE(Society->IsValidUseGuildSOS(false));
     EXPECT_TRUE(GUI->Saw("open ZKGUI.ZK_YNBox 購買召集令|購買此功能一次需消費30大洋，|確定購買？  "));
-    Mgr->GoldLeafBalance = 29;
+    // The balance is the money the attribute message (kind 10) brings.
+    ReceiveMoney(29);
     AnswerYes();
     EXPECT_EQ(Huds(), std::vector<std::string>{"hud 大洋不足 5"});
-    Mgr->GoldLeafBalance = 30;
+    ReceiveMoney(30);
     AnswerYes();
     EXPECT_EQ(Net->CallsTo("Send_BuyGuildConvene").size(), 1u);
 

@@ -6,6 +6,7 @@
 #include "../items/ItemDataFiles.h"
 #include "combat/FZkFightMgr.h"
 #include "data/OnlineRecord.h"
+#include "game/login/FZkRoleLobby.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -13,7 +14,9 @@
 #include "world/SceneAttrRecord.h"
 #include "world/WorldTables.h"
 
+#include <cstdio>
 #include <functional>
+#include <tuple>
 
 namespace
 {
@@ -354,7 +357,7 @@ TEST_F(SocietyTrace, RefusalsAskNothing)
          {"0 傳送卡或大洋不足，無法移動至不同場景"},
          {"hud 傳送卡或大洋不足，無法移動至不同場景 5"}},
         {"pagers and gold leaf short",
-         [this] { Mgr->GoldLeafBalance = 9; },
+         [this] { Mgr->GetMyRoleData()->Attrib.Money = 9; },
          0,
          13,
          TEXT("Owl"),
@@ -370,7 +373,7 @@ TEST_F(SocietyTrace, RefusalsAskNothing)
         Me->RobotID = 0;
         Mgr->m_FZkFightMgr->PartyMemberCount = 2;
         Mgr->m_FZkGUIDataMgr->CostGleafCount = 9;
-        Mgr->GoldLeafBalance = 0;
+        Mgr->GetMyRoleData()->Attrib.Money = 0;
         Society->EnemyList[0].Status = 0, Society->EnemyList[0].StatusValue = 3;
         Put(3, CARD, 1);
         Society->TraceData.Target = C.Kind == 11 || C.Kind == 12 ? 77 : 0;
@@ -413,7 +416,7 @@ TEST_F(SocietyTrace, CardsOfBothStatesMakeAPartyRequest)
 
 TEST_F(SocietyTrace, GoldLeafPaysWhenCardsRunShort)
 {
-    Mgr->GoldLeafBalance = 10;
+    Mgr->GetMyRoleData()->Attrib.Money = 10;
     Ask(0, 1, TEXT("Fox"));
     EXPECT_EQ(Boxes(), std::vector<std::string>{Box("Card需花費10大洋，|是否傳送？")});
     EXPECT_EQ(Society->TraceData.PayKind, 1);
@@ -438,7 +441,7 @@ TEST_F(SocietyTrace, GoldLeafPaysWhenCardsRunShort)
     EXPECT_EQ(Society->bTraceAnswered, 0);
     EXPECT_TRUE(Boxes().empty());
     Clear();
-    Mgr->GoldLeafBalance = 11;
+    Mgr->GetMyRoleData()->Attrib.Money = 11;
     Ask(0, 13, TEXT("Owl"));
     EXPECT_EQ(Boxes(), std::vector<std::string>{Box("傳呼Owl到身邊|需消耗10大洋")});
     Answer(true);
@@ -457,7 +460,7 @@ TEST_F(SocietyTrace, AnAcceptedCallConfirmsAtOnce)
 
     Clear();
     Put(5, 0, 0);
-    Mgr->GoldLeafBalance = 11;
+    Mgr->GetMyRoleData()->Attrib.Money = 11;
     Society->bTraceAnswered = 1;
     Ask(0, 13, TEXT("Owl"));
     EXPECT_EQ(Net->Calls, (std::vector<FNetCall>{{"Send_CallToSideConfirm", {DWORD(OWL), 2, 1, 0, 5}}}));
@@ -496,6 +499,37 @@ TEST_F(SocietyTrace, APendingRequestKeepsTheNextOnesStoredTarget)
     Ask(0, 4);
     EXPECT_TRUE(Idle());
     EXPECT_EQ(GUI->Chat, std::vector<std::string>{NotHere});
+}
+
+// The player's line is the chosen server's once the login connects to it:
+// from server 204 the friend on line 3 is out of reach and the one on line
+// 4 is reached; from server 203 the other way round.
+TEST_F(SocietyTrace, TheChosenServersLineDecidesWhichFriendIsOnIt)
+{
+    for (const auto& [SrvNo, Address] : {std::pair{203, "10.0.0.3"}, std::pair{204, "10.0.0.4"}})
+    {
+        auto* Item = new _ZK_ServerItem();
+        Item->SrvNo = static_cast<WORD>(SrvNo);
+        snprintf(Item->Address, sizeof(Item->Address), "%s", Address);
+        Mgr->m_FZkRoleLobby->AddServerLine(Item, FString());
+    }
+    Put(3, CARD, 5);
+    Mgr->m_SceneAttr = &Scene;
+    for (const auto& [SrvNo, Reached, Missed] :
+         {std::tuple{204, TEXT("Far"), TEXT("Fox")}, std::tuple{203, TEXT("Fox"), TEXT("Far")}})
+    {
+        GUI->SelectServerNo = SrvNo;
+        char Address[] = "10.0.0.9";
+        Engine->Send_Login_IDPW(FString(TEXT("tester")), FString(TEXT("secret1")), Address);
+        EXPECT_EQ(GUI->ServerLineNo, DWORD(SrvNo % 100));
+        Clear();
+        Ask(0, 1, Missed);
+        EXPECT_EQ(GUI->Chat, std::vector<std::string>{NotHere}) << SrvNo;
+        Clear();
+        Ask(0, 1, Reached);
+        EXPECT_EQ(Society->TraceData.Mode, 3) << SrvNo << ": the card's question";
+        Answer(false);
+    }
 }
 
 TEST_F(SocietyTrace, AnswersWhileFightingOrNoSendNothing)

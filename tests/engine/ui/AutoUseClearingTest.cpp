@@ -154,7 +154,12 @@ TEST_F(AutoUseClearing, SellsInBatchesOfFive)
     Put(9, JUNK);
     Data->CheckAutoDeleteItem();
     EXPECT_EQ(Data->bContinuousSell, 1);
-    EXPECT_EQ(Sales(), (std::vector<FNetCall>{{"Send_ContinuousSellItem", {5}}}));
+    // The request carries the batch: its bag positions, then its item IDs.
+    std::string IDs;
+    for (const WORD ID : {JUNK, SWORD, HERB, JUNK, JUNK})
+        IDs += {static_cast<char>(ID & 0xFF), static_cast<char>(ID >> 8)};
+    EXPECT_EQ(Sales(), (std::vector<FNetCall>{
+                           {"Send_ContinuousSellItem", {5, std::string("\x01\x04\x05\x07\x08", 5), IDs}}}));
     EXPECT_EQ(Deletes(), std::vector<FNetCall>{Delete(2, KEEPSAKE, 1)});
     EXPECT_EQ(Batch(), (std::vector<BYTE>{1, 4, 5, 7, 8}));
     EXPECT_EQ(Society->SellBatchItemIDs[1], SWORD);

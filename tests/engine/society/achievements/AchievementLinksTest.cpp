@@ -84,7 +84,7 @@ TEST_F(AchieveLinks, TheTeleportPaysWithTheRightCard)
         *Mgr->GetMyRoleData() = _ZK_RoleDataType{};
         Mgr->GetMyRoleData()->Obj.Capacity = 36;
         Bag(C.Bag);
-        Mgr->GoldLeafBalance = Cost;
+        Mgr->GetMyRoleData()->Attrib.Money = Cost;
         Mgr->m_FZkGUIDataMgr->MsgBoxYes = nullptr;
         Net->Calls.clear();
         GUI->Log.clear();
@@ -99,7 +99,7 @@ TEST_F(AchieveLinks, TheTeleportPaysWithTheRightCard)
 
 TEST_F(AchieveLinks, TooLittleGoldLeafAsksNothing)
 {
-    Mgr->GoldLeafBalance = Cost - 1;
+    Mgr->GetMyRoleData()->Attrib.Money = Cost - 1;
     EXPECT_TRUE(AskAndAnswer().empty());
     EXPECT_TRUE(GUI->Of("open").empty());
     EXPECT_EQ(GUI->Of("hud"), (std::vector<std::string>{"hud 身上大洋不足! 3"}));

@@ -1,0 +1,239 @@
+// The world entry's reset (login sub 4, after the own role record was
+// read): every manager forgets the last session, in the order the game
+// does it, so that a second entry after a drop starts as clean as the
+// first. The values the reset leaves to the GUI package (its own flags and
+// counters) are not kept here.
+#include "Engine.h"
+#include "combat/FZkFightMgr.h"
+#include "combat/FZkSimulator.h"
+#include "game/hooks/BaseGUIController.h"
+#include "game/login/FZkRoleLobby.h"
+#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
+#include "game/manager/GameMgrRecords.h"
+#include "items/FJqClosetMgr.h"
+#include "items/FJqRoleAttrMgr.h"
+#include "items/FVornDeliveryMgr.h"
+#include "items/FXqExtractMgr.h"
+#include "items/FZkItemMgr.h"
+#include "items/VORN_AuctionMgr.h"
+#include "items/VORN_HenshinMgr.h"
+#include "net/NetRcvLoginParts.h"
+#include "pets/FTzPetMgr.h"
+#include "pets/FVornPetAttrMgr.h"
+#include "roles/effects/RibbonEffectMgr.h"
+#include "society/FXqSocietyMgr.h"
+#include "society/achievements/FVORN_AchievementMgr.h"
+#include "society/activity/FTzActivity.h"
+#include "society/games/FXqConGameMgr.h"
+#include "society/guide/XQ_RookieGuideMgr.h"
+#include "ui/FZkChatMgr.h"
+#include "ui/FZkGUIDataMgr.h"
+#include "world/CI_ZKGameMapDataManager.h"
+#include "world/VORN_ScenePathMgr.h"
+
+namespace
+{
+// The role level the UI settings keep until the level attribute comes.
+const WORD SettingsRoleLevel = 151;
+const INT SettingsRoleLevelIndex = 55;
+// A role below this level with points to spend is told so.
+const WORD PointNoticeLevel = 20;
+
+UBaseGUIController* GUI()
+{
+    return GGUIController;
+}
+
+// The planned path, the cooldowns, the crime time, the learned arts, the
+// borrowed pack and the bank page of the last session.
+void ResetPathsAndCooldowns(FZkGameMgr& Mgr)
+{
+    if (GGameEngine && GGameEngine->MapDataManager)
+        GGameEngine->MapDataManager->ClearPlannedPath();
+    FZkGUIDataMgr* Model = Mgr.m_FZkGUIDataMgr;
+    if (Model)
+    {
+        Model->SkillInitial();
+        Model->ClearCDTime();
+        Model->ClearAllCommonCD();
+    }
+    if (Mgr.m_FZkFightMgr)
+        Mgr.m_FZkFightMgr->SetFlagrantCrimeSurplusSec(0.f);
+    if (Model)
+        Model->RefreshItemNum();
+    if (Mgr.m_FZkFightMgr)
+        Mgr.m_FZkFightMgr->ClearLearnedWogonNdx();
+    if (Mgr.m_FZkItemMgr)
+        Mgr.m_FZkItemMgr->ResetBorrowPack();
+    if (GUI())
+    {
+        GUI()->ZKGUI_UpDateBank(nullptr, 1);
+        GUI()->eventClearPersistentStack();
+    }
+}
+
+// The chat: emptied when the lobby asks for it (a role of its own came
+// through the lobby), and its rooms set up again.
+void ResetChat(FZkGameMgr& Mgr)
+{
+    FZkChatMgr* Chat = Mgr.m_FZkChatMgr;
+    FZkRoleLobby* Lobby = Mgr.m_FZkRoleLobby;
+    if (!Chat)
+        return;
+    if (Lobby && Lobby->bChatResetPending)
+    {
+        Chat->ClearAllContent();
+        Lobby->bChatResetPending = 0;
+    }
+    Chat->InitChatRoom();
+}
+
+// The model's role values from the new record, the GUI's textures and role
+// data, the experience logs and the money, bag and numbered displays.
+void ResetRoleDisplays(FZkGameMgr& Mgr)
+{
+    FZkGUIDataMgr* Model = Mgr.m_FZkGUIDataMgr;
+    if (Model)
+    {
+        Model->SetRoleLV();
+        Model->ClearRoleBlood();
+        Model->SetRoleBlood();
+        Model->ClearRoleMartialPt();
+        Model->SetRoleMartialPt();
+    }
+    if (GUI())
+    {
+        GUI()->LoadDelayTex();
+        GUI()->LoadRoleDate();
+    }
+    if (Model)
+    {
+        Model->ClearExPGet();
+        Model->ClearExPGet_Ally();
+        Model->ClearExpSave();
+    }
+    if (!GUI())
+        return;
+    if (Mgr.GetMyRoleData())
+        GUI()->ZKGUI_UpDateMoney(static_cast<DWORD>(Mgr.GetMyRoleData()->Attrib.Money));
+    GUI()->UpDateUI(FString(TEXT("ZKGUI.XQ_Item")), 3);
+    GUI()->UpDateUI(FString(TEXT("ZKGUI.XQ_Item")), 2);
+    GUI()->ZKGUI_UpDate(3);
+    GUI()->ZKGUI_UpDate(4);
+    GUI()->eventClearAllIndex();
+}
+
+// The game managers that keep a session's state of their own.
+void ResetManagers(FZkGameMgr& Mgr)
+{
+    Mgr.ClearMateData();
+    if (Mgr.m_FZkFightMgr)
+        Mgr.m_FZkFightMgr->Reset();
+    if (Mgr.m_FTzActivity)
+        Mgr.m_FTzActivity->Reset();
+    if (GUI())
+        GUI()->eventClearTrack();
+    if (FZkGUIDataMgr* Model = Mgr.m_FZkGUIDataMgr)
+    {
+        Model->ClearPkCD();
+        WORD RoleLevel = SettingsRoleLevel;
+        Model->SetUISetting(RoleLevel, SettingsRoleLevelIndex);
+    }
+    if (Mgr.m_FTzPetMgr)
+        Mgr.m_FTzPetMgr->Reset();
+    if (Mgr.m_FXqSocietyMgr)
+        Mgr.m_FXqSocietyMgr->Reset();
+    if (Mgr.m_FXqExtractMgr)
+        Mgr.m_FXqExtractMgr->Reset(0);
+    if (Mgr.m_FXqConGameMgr)
+        Mgr.m_FXqConGameMgr->Reset(0);
+    if (Mgr.m_FJqClosetMgr)
+        Mgr.m_FJqClosetMgr->ClearAllMyClothIDData();
+    Mgr.InitUpdateRipple();
+    Mgr.ClearTreasureBag();
+    if (Mgr.m_XQ_RookieGuideMgr)
+        Mgr.m_XQ_RookieGuideMgr->Reset();
+    if (Mgr.m_RibbonEffectMgr)
+        Mgr.m_RibbonEffectMgr->Reset();
+    if (Mgr.m_VORN_ScenePathMgr)
+        Mgr.m_VORN_ScenePathMgr->Reset();
+}
+
+// The ranks, the auction, the item locks, the transformation, the team,
+// automatic gold and automatic play.
+void ResetTradeAndTeam(FZkGameMgr& Mgr)
+{
+    FZkGUIDataMgr* Model = Mgr.m_FZkGUIDataMgr;
+    if (Model)
+        Model->ResetTopRank();
+    if (Mgr.m_VORN_AuctionMgr)
+        Mgr.m_VORN_AuctionMgr->ResetData();
+    if (Model)
+        Model->ResetItemLock();
+    if (Mgr.m_VORN_HenshinMgr)
+        Mgr.m_VORN_HenshinMgr->Reset();
+    if (Mgr.m_FZkFightMgr)
+        Mgr.m_FZkFightMgr->ClearTeamMember(1);
+    if (GUI())
+        GUI()->eventClearLockItem();
+    if (Model)
+    {
+        Model->ClearAuto_Gold();
+        // The event bar's flag goes with the session (its sound plays on).
+        Model->bEventBar = 0;
+    }
+    if (Mgr.m_FZkSimulator)
+        Mgr.m_FZkSimulator->SetOn(false);
+    if (FZkRoleLobby* Lobby = Mgr.m_FZkRoleLobby)
+    {
+        Lobby->bReLoginAsked = 0;
+        Lobby->bInSpecialScene = 0;
+    }
+}
+
+// The deliveries, the achievements believed afresh from the new role's
+// marks, the pet and role attributes computed again.
+void ResetAttributes(FZkGameMgr& Mgr)
+{
+    if (Mgr.m_FVornDeliveryMgr)
+        Mgr.m_FVornDeliveryMgr->Reset();
+    if (FVORN_AchievementMgr* Achievements = Mgr.m_FVORN_AchievementMgr)
+    {
+        Achievements->Reset();
+        Achievements->SetCompleteAchieveWhileLogin();
+        Achievements->ReCaculateAllAchieve();
+    }
+    if (Mgr.m_FVornPetAttrMgr)
+        Mgr.m_FVornPetAttrMgr->Reset();
+    if (FJqRoleAttrMgr* Attr = Mgr.m_FJqRoleAttrMgr)
+    {
+        Attr->Reset();
+        Attr->f_UpdateAttr(10, false);
+        if (Mgr.GetMyRoleData() && Mgr.GetMyRoleData()->Lobby.Level < PointNoticeLevel)
+            Attr->PlayerAddPointNotice(Mgr.GetMyRoleAttriData());
+    }
+    Mgr.ForgetTradeLock();
+    if (FZkGUIDataMgr* Model = Mgr.m_FZkGUIDataMgr)
+    {
+        Model->ExchangeCardClear();
+        Model->LuckyBagClear();
+        Model->InitialSuitTheme(1);
+    }
+    if (GUI())
+        GUI()->ReflashMailList();
+}
+} // namespace
+
+void ZkWorldEntryReset(FZkGameMgr& Mgr)
+{
+    ResetPathsAndCooldowns(Mgr);
+    ResetChat(Mgr);
+    ResetRoleDisplays(Mgr);
+    Mgr.m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
+    // The own player's first arrival tells the server (MyPlayerPostLogin).
+    Mgr.bPostLoginPending = 1;
+    ResetManagers(Mgr);
+    ResetTradeAndTeam(Mgr);
+    ResetAttributes(Mgr);
+}
