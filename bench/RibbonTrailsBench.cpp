@@ -2,6 +2,7 @@
 // (IPM_Fixed 4) and half B (Hermite, IPM_Fixed 4, three sheets, cut to a
 // length of about 64 drawn points), every one moved, ticked and drawn on
 // the recording render interface. The frame must stay under 2 ms.
+#include "BenchPair.h"
 #include "BenchStage.h"
 #include "Emitter.h"
 #include "SceneNode.h"
@@ -66,8 +67,14 @@ void BM_RibbonFrameOf100Trails(benchmark::State& State)
     };
     for (INT f = 0; f < Points + 1; f++)
         Frame();
+    double Total = 0;
     for (auto _ : State)
+    {
+        const double Start = ZkBench::Seconds();
         Frame();
+        Total += ZkBench::Seconds() - Start;
+    }
+    ZkBench::ReportAgainstAim(State, Total, 2.0);
     INT Drawn = 0;
     for (size_t i = TrailsEach; i < Ribbons.size(); i++)
         Drawn += static_cast<URibbonEmitterEx_B*>(Ribbons[i])->DrawPoints.Num();
