@@ -1,5 +1,6 @@
 #include "CanvasPixels.h"
 #include "Material.h"
+#include "TriangleRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -452,10 +453,14 @@ void FCanvasPixels::DrawTriangle(const FTexelSource& Source, const FPixelVertex 
     const bool bDirect = Source.HasTexels() && Source.Grey <= 0.f;
     const INT RI = Source.bTargetPixels ? 0 : 2, BI = Source.bTargetPixels ? 2 : 0;
     const bool bTint = !IsWhite(Colour);
+    const FTriangleRows Rows(T[0].X, T[0].Y, T[1].X, T[1].Y, T[2].X, T[2].Y);
     for (INT PY = Y0; PY < Y1; PY++)
     {
         BYTE* Row = PixelOf(*this, 0, PY);
-        for (INT PX = X0; PX < X1; PX++)
+        INT Left, Right;
+        if (!Rows.Span(PY, X0, X1, Left, Right))
+            continue;
+        for (INT PX = Left; PX < Right; PX++)
         {
             // Barycentric weights of the pixel's centre; a pixel on a shared
             // edge belongs to one triangle only (the top-left rule, roughly).

@@ -1,7 +1,9 @@
 #include "ReferenceRaster.h"
+#include "SceneNode.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -124,5 +126,61 @@ void ReferenceDrawCoverage(FCanvasPixels& Pixels, const BYTE* Coverage, INT Mask
                 S.A = Mul(Colour.A, Cover);
                 ReferenceBlend(Pixels, X + MX, Y + MY, S, STY_Alpha);
             }
+}
+void ReferenceFillTriangles(FCanvasPixels& Pixels, const FSceneNode& Node, const BYTE* Vertices, INT Stride,
+                            INT VertexCount, const WORD* Indices, INT Triangles)
+{
+    struct FCorner
+    {
+        FLOAT X, Y;
+        FColor Colour;
+    };
+    auto Corner = [&](INT Index, FCorner& Out)
+    {
+        const INT V = Indices[Index];
+        if (V < 0 || V >= VertexCount)
+            return false;
+        FVector P;
+        DWORD Colour;
+        std::memcpy(&P, Vertices + size_t(V) * Stride, sizeof(P));
+        std::memcpy(&Colour, Vertices + size_t(V) * Stride + 12, sizeof(Colour));
+        const FPlane S = Node.Project(P);
+        if (S.W <= 0.f)
+            return false;
+        Out = FCorner{S.X, S.Y,
+                      FColor(BYTE(Colour >> 16), BYTE(Colour >> 8), BYTE(Colour), BYTE(Colour >> 24))};
+        return true;
+    };
+    for (INT t = 0; t < Triangles; t++)
+    {
+        FCorner C[3];
+        if (!Corner(3 * t, C[0]) || !Corner(3 * t + 1, C[1]) || !Corner(3 * t + 2, C[2]))
+            continue;
+        const FLOAT Area = (C[1].X - C[0].X) * (C[2].Y - C[0].Y) - (C[2].X - C[0].X) * (C[1].Y - C[0].Y);
+        if (std::fabs(Area) < 1e-6f)
+            continue;
+        const FLOAT Left = std::max(0.f, std::floor(std::min({C[0].X, C[1].X, C[2].X})));
+        const FLOAT Top = std::max(0.f, std::floor(std::min({C[0].Y, C[1].Y, C[2].Y})));
+        const FLOAT Right = std::min(FLOAT(Pixels.GetWidth()), std::ceil(std::max({C[0].X, C[1].X, C[2].X})));
+        const FLOAT Bottom =
+            std::min(FLOAT(Pixels.GetHeight()), std::ceil(std::max({C[0].Y, C[1].Y, C[2].Y})));
+        for (INT Y = INT(Top); Y < INT(Bottom); Y++)
+            for (INT X = INT(Left); X < INT(Right); X++)
+            {
+                const FLOAT PX = X + 0.5f, PY = Y + 0.5f;
+                const FLOAT W0 = ((C[1].X - PX) * (C[2].Y - PY) - (C[2].X - PX) * (C[1].Y - PY)) / Area;
+                const FLOAT W1 = ((C[2].X - PX) * (C[0].Y - PY) - (C[0].X - PX) * (C[2].Y - PY)) / Area;
+                const FLOAT W2 = 1.f - W0 - W1;
+                if (W0 < 0.f || W1 < 0.f || W2 < 0.f)
+                    continue;
+                auto Mix = [&](BYTE A, BYTE B, BYTE D)
+                { return static_cast<BYTE>(Clamp(appRound(A * W0 + B * W1 + D * W2), 0, 255)); };
+                const FColor S(Mix(C[0].Colour.R, C[1].Colour.R, C[2].Colour.R),
+                               Mix(C[0].Colour.G, C[1].Colour.G, C[2].Colour.G),
+                               Mix(C[0].Colour.B, C[1].Colour.B, C[2].Colour.B),
+                               Mix(C[0].Colour.A, C[1].Colour.A, C[2].Colour.A));
+                ReferenceBlend(Pixels, X, Y, S, STY_Alpha);
+            }
+    }
 }
 } // namespace ZkTest

@@ -7,6 +7,8 @@
 
 #include "CanvasPixels.h"
 
+class FSceneNode;
+
 namespace ZkTest
 {
 void ReferenceBlend(FCanvasPixels& Pixels, INT X, INT Y, FColor Source, BYTE Style);
@@ -16,6 +18,11 @@ void ReferenceDrawTile(FCanvasPixels& Pixels, const FTexelSource& Source, FLOAT 
 void ReferenceDrawTriangle(FCanvasPixels& Pixels, const FTexelSource& Source,
                            const FPixelVertex (&Corners)[3], FColor Colour, BYTE Style,
                            const FPixelRect& Clip);
+// The scene's fill of a triangle list as FRenderInterface::FillTriangles
+// does it (vertices of a position and a diffuse colour), each corner
+// projected through the scene node on its own.
+void ReferenceFillTriangles(FCanvasPixels& Pixels, const FSceneNode& Node, const BYTE* Vertices, INT Stride,
+                            INT VertexCount, const WORD* Indices, INT Triangles);
 void ReferenceDrawCoverage(FCanvasPixels& Pixels, const BYTE* Coverage, INT MaskWidth, INT MaskHeight, INT X,
                            INT Y, FColor Colour, const FPixelRect& Clip);
 } // namespace ZkTest

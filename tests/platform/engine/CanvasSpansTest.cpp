@@ -4,6 +4,7 @@
 #include "CanvasPixels.h"
 #include "EngineFixture.h"
 #include "ReferenceRaster.h"
+#include "SceneNode.h"
 
 #include <random>
 #include <vector>
@@ -99,13 +100,21 @@ TEST_F(CanvasSpans, TilesGiveTheLiteralPixels)
 TEST_F(CanvasSpans, TrianglesGiveTheLiteralPixels)
 {
     FTexels T;
-    for (INT Case = 0; Case < 3000; Case++)
+    for (INT Case = 0; Case < 6000; Case++)
     {
         Start();
         MakeSource(T);
         FPixelVertex Corners[3];
         for (FPixelVertex& P : Corners)
             P = FPixelVertex{Float(-6, 30), Float(-6, 26), Float(-10, 20), Float(-10, 20)};
+        if (Case % 3 == 0)
+        {
+            // A sliver (a ribbon's): the third corner just off the line of
+            // the first two, or a row's height apart.
+            const FLOAT Along = Float(-1, 2), Off = Case % 2 ? Float(-0.05f, 0.05f) : Float(-1, 1);
+            Corners[2].X = Corners[0].X + Along * (Corners[1].X - Corners[0].X);
+            Corners[2].Y = Corners[0].Y + Along * (Corners[1].Y - Corners[0].Y) + Off;
+        }
         const FColor C = Colour();
         const BYTE S = Style();
         const FPixelRect R = Clip();
@@ -134,6 +143,44 @@ TEST_F(CanvasSpans, CoverageAndSinglePixelsGiveTheLiteralPixels)
         const BYTE S = Style();
         Spans.Blend(PX, PY, C, S);
         ZkTest::ReferenceBlend(Literal, PX, PY, C, S);
+        ASSERT_EQ(Spans.Bytes(), Literal.Bytes()) << "case " << Case;
+    }
+}
+
+TEST_F(CanvasSpans, SceneTrianglesGiveTheLiteralPixels)
+{
+    // Position and diffuse colour, as the scene's streams start.
+    struct FVertex
+    {
+        FVector Position;
+        DWORD Colour;
+    };
+    FSceneNode Node{nullptr, nullptr, FVector(), FRotator(), 90.f};
+    Node.SizeX = W, Node.SizeY = H;
+    std::vector<FVertex> Stream(30);
+    std::vector<WORD> Indices(30);
+    for (INT Case = 0; Case < 600; Case++)
+    {
+        Start();
+        for (INT i = 0; i < 30; i++)
+        {
+            // Ahead of the viewer mostly, some behind; slivers among them.
+            const FLOAT Ahead = Int(0, 9) ? Float(5, 40) : Float(-10, 2);
+            Stream[i] = FVertex{FVector(Ahead, Float(-30, 30), Float(-30, 30)), Colour().DWColor()};
+            if (i % 3 == 2 && Case % 2)
+                Stream[i].Position = Stream[i - 2].Position +
+                                     (Stream[i - 1].Position - Stream[i - 2].Position) * Float(-1, 2) +
+                                     FVector(0, 0, Float(-0.2f, 0.2f));
+            Indices[i] = WORD(Int(0, 9) ? i : Int(0, 40));
+        }
+        FRenderInterface RI;
+        RI.ScenePixels = &Spans;
+        RI.SceneNode = &Node;
+        RI.SetVertexStream(Stream.data(), sizeof(FVertex), 30);
+        RI.SetIndexBuffer(Indices.data(), 0);
+        RI.DrawPrimitive(PT_TriangleList, 0, 10, 0, 29);
+        ZkTest::ReferenceFillTriangles(Literal, Node, reinterpret_cast<const BYTE*>(Stream.data()),
+                                       sizeof(FVertex), 30, Indices.data(), 10);
         ASSERT_EQ(Spans.Bytes(), Literal.Bytes()) << "case " << Case;
     }
 }
