@@ -7,6 +7,7 @@
 #include "AllocationCount.h"
 #include "BenchPair.h"
 #include "BenchStage.h"
+#include "BenchTrails.h"
 #include "Canvas.h"
 #include "Client.h"
 #include "Controller.h"
@@ -29,7 +30,7 @@
 namespace
 {
 constexpr INT Trails = 100;
-constexpr INT Points = 64;
+constexpr INT Points = ZkBench::TrailPoints;
 constexpr INT PlatePlayers = 30;
 constexpr INT Numbers = 60;
 constexpr INT Icons = 40;
@@ -81,32 +82,16 @@ struct FBusiestFrame : ZkBench::FBenchStage
         Close();
     }
 
-    // Half A, half B (three sheets), as the trails bench draws them, in
-    // front of the camera.
+    // Half A, half B, as the trails bench draws them, in front of the
+    // camera.
     void AddTrails()
     {
         for (INT i = 0; i < Trails; i++)
         {
             AEmitter* Actor = ConstructObject<AEmitter>();
             Actor->AddToRoot();
-            const bool bB = i >= Trails / 2;
-            UClass* Class = bB ? URibbonEmitterEx_B::StaticClass() : URibbonEmitterEx_A::StaticClass();
-            auto* Ribbon = static_cast<URibbonEmitterEx_Base*>(Actor->AddEmitter(Class));
-            Ribbon->LifetimeRange.Min = Ribbon->LifetimeRange.Max = 1000.f;
-            Ribbon->MaxPoints = Points;
-            Ribbon->SampleInterval = 0.f;
-            Ribbon->InterPointMode = IPM_Fixed;
-            Ribbon->InterPointNum = 4;
-            Ribbon->PointAxisSource = PAXIS_OwnerZ;
+            URibbonEmitterEx_Base* Ribbon = ZkBench::AddTrail(Actor, i >= Trails / 2);
             Ribbon->RibbonWidth = 4.f;
-            if (bB)
-            {
-                auto* B = static_cast<URibbonEmitterEx_B*>(Ribbon);
-                B->InterpolationType = RINT_Hermite;
-                B->SheetCount = 3;
-                B->bClampLength = 1;
-                B->MaxLength = 64.f;
-            }
             TrailActors.push_back(Actor);
             TrailRibbons.push_back(Ribbon);
         }
