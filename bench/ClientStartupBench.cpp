@@ -62,6 +62,8 @@ void BM_ClientStartupToLoginPage(benchmark::State& State)
     else if (Floor != 0)
         State.SkipWithError("the bare process failed");
     Pair.Report("startup", "bare_process");
+    // The processor time counted is this thread's, not the client's.
+    State.counters.erase("startup_cpu_ms");
 }
 BENCHMARK(BM_ClientStartupToLoginPage)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 } // namespace
