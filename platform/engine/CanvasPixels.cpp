@@ -97,8 +97,9 @@ template <EBlend K> inline void BlendPixel(BYTE* P, INT R, INT G, INT B, INT A)
 }
 
 #if defined(__x86_64__)
-// Processors with 32-byte registers take eight pixels at a time.
-const bool bEightAtATime = __builtin_cpu_supports("avx2");
+// Processors with 32-byte registers take eight pixels at a time (asked
+// while the library loads: the processor's features are read first).
+const bool bEightAtATime = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
 
 // The pixels from P, eight at a time, blended by alpha with one colour; the
 // number done. The pixels are unpacked to 16-bit lanes and packed again
