@@ -1,9 +1,12 @@
 // One frame of the effect manager's floating numbers: Tick and Draw with
 // 1,000 live numbers of every kind (up to 10 digits) drawn on the recording
-// canvas; a frame must stay under 1 ms and the game's part allocates
-// nothing. The canvas keeps its record's room between frames, so every
-// allocation counted in a frame is the game's.
+// canvas and rasterised into its pixels; a frame must stay under 2 ms and
+// the game's part allocates nothing. The canvas keeps its record's room
+// between frames, so every allocation counted in a frame is the game's. In
+// turn, the frame's tiles through the literal raster (a pixel at a time),
+// the raster it replaced.
 #include "AllocationCount.h"
+#include "BenchPair.h"
 #include "BenchStage.h"
 #include "Canvas.h"
 #include "Client.h"
@@ -12,6 +15,7 @@
 #include "Engine.h"
 #include "NumberTextures.h"
 #include "Pawn.h"
+#include "ReferenceRaster.h"
 #include "TestEnv.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/manager/FZkGameMgr.h"
@@ -71,16 +75,33 @@ void BM_EffectMgrFrameWith1000Numbers(benchmark::State& State)
 
     long Counted = 0;
     INT Drawn = 0;
+    FCanvasPixels Literal;
+    Literal.Resize(Canvas->Pixels.GetWidth(), Canvas->Pixels.GetHeight());
+    ZkBench::FBenchPair Pair(State);
     for (auto _ : State)
-    {
-        Canvas->Drawn.Empty(Numbers * 12);
-        AllocationCount::Start();
-        Effects.Tick(0.f);
-        Effects.Draw(Canvas);
-        Counted += AllocationCount::Stop();
-        Drawn = Canvas->Drawn.Num();
-    }
+        Pair.Run(
+            [&]
+            {
+                Canvas->Drawn.Empty(Numbers * 12);
+                AllocationCount::Start();
+                Effects.Tick(0.f);
+                Effects.Draw(Canvas);
+                Counted += AllocationCount::Stop();
+                Drawn = Canvas->Drawn.Num();
+            },
+            [&]
+            {
+                for (const FCanvasItem& Tile : Canvas->Drawn)
+                    ZkTest::ReferenceDrawTile(Literal, FTexelSource(Tile.Material), Tile.X, Tile.Y, Tile.XL,
+                                              Tile.YL, Tile.U, Tile.V, Tile.UL, Tile.VL, Tile.Color,
+                                              Tile.Style, Literal.Whole());
+            });
+    Pair.ReportAimMs("frame", "literal_raster", 2.0);
     State.counters["tiles"] = Drawn;
+    double Covered = 0;
+    for (const FCanvasItem& Tile : Canvas->Drawn)
+        Covered += static_cast<double>(Tile.XL) * Tile.YL;
+    State.counters["pixels"] = Covered;
     State.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(Counted), benchmark::Counter::kAvgIterations);
     if (Effects.DamageValues.Num() != Numbers)
@@ -97,5 +118,6 @@ void BM_EffectMgrFrameWith1000Numbers(benchmark::State& State)
     Canvas->RemoveFromRoot();
     Client->RemoveFromRoot();
 }
-BENCHMARK(BM_EffectMgrFrameWith1000Numbers)->Unit(benchmark::kMicrosecond);
+// The literal raster takes a tenth of a second a frame: few iterations.
+BENCHMARK(BM_EffectMgrFrameWith1000Numbers)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -1,7 +1,8 @@
 // The event data of a full game (60,000 strings, 20,000 events, 60,000
 // touches, 500,000 row cells): loading it against a raw read of the same
-// bytes, and the event strings by ID through the load's index against the
+// bytes in one run, and the event strings by ID through the load's index against the
 // scan of every entry that it replaced.
+#include "BenchPair.h"
 #include "EventDataWriters.h"
 #include "EventFileWriters.h"
 #include "TestEnv.h"
@@ -84,47 +85,51 @@ void WriteData()
     WriteStrings();
 }
 
+// The floor: the same files read whole into memory of their own.
+bool RawRead()
+{
+    for (const char* File : Files)
+    {
+        FILE* F = std::fopen((Folder() + File).c_str(), "rb");
+        if (!F)
+            return false;
+        std::fseek(F, 0, SEEK_END);
+        const long Size = std::ftell(F);
+        std::fseek(F, 0, SEEK_SET);
+        std::unique_ptr<char[]> Buffer(new char[static_cast<size_t>(Size) + 1]);
+        benchmark::DoNotOptimize(std::fread(Buffer.get(), 1, static_cast<size_t>(Size), F));
+        std::fclose(F);
+        benchmark::DoNotOptimize(Buffer.get());
+    }
+    return true;
+}
+
+// The load and the raw read in turn; the load at most twice the read.
 void BM_LoadEventData(benchmark::State& State)
 {
     WriteData();
     const FString Dir(appFromUtf8(Folder().c_str()).c_str());
     auto Events = std::make_unique<FZkEventMgr>();
+    ZkBench::FBenchPair Pair(State);
+    bool bWhole = true, bRead = true;
     for (auto _ : State)
-    {
-        Events->ReadEventData(Dir);
-        Events->EventStr->Read_Str_File();
-        if (Events->EventCount != EventCount || Events->TouchCount != TouchCount ||
-            Events->RowCount != CellCount / CellsPerRow + 1 || Events->EventStr->Entries.Num() < StringCount)
-            State.SkipWithError("the event data did not load whole");
-    }
-    State.SetItemsProcessed(State.iterations() * CellCount);
-}
-BENCHMARK(BM_LoadEventData)->Unit(benchmark::kMillisecond);
-
-// The floor: the same files read whole into memory of their own.
-void BM_RawReadEventData(benchmark::State& State)
-{
-    WriteData();
-    for (auto _ : State)
-        for (const char* File : Files)
-        {
-            FILE* F = std::fopen((Folder() + File).c_str(), "rb");
-            if (!F)
+        Pair.Run(
+            [&]
             {
-                State.SkipWithError("a file is missing");
-                break;
-            }
-            std::fseek(F, 0, SEEK_END);
-            const long Size = std::ftell(F);
-            std::fseek(F, 0, SEEK_SET);
-            std::unique_ptr<char[]> Buffer(new char[static_cast<size_t>(Size) + 1]);
-            benchmark::DoNotOptimize(std::fread(Buffer.get(), 1, static_cast<size_t>(Size), F));
-            std::fclose(F);
-            benchmark::DoNotOptimize(Buffer.get());
-        }
-    State.SetItemsProcessed(State.iterations() * CellCount);
+                Events->ReadEventData(Dir);
+                Events->EventStr->Read_Str_File();
+                bWhole = bWhole && Events->EventCount == EventCount && Events->TouchCount == TouchCount &&
+                         Events->RowCount == CellCount / CellsPerRow + 1 &&
+                         Events->EventStr->Entries.Num() >= StringCount;
+            },
+            [&] { bRead = RawRead() && bRead; });
+    if (!bWhole)
+        State.SkipWithError("the event data did not load whole");
+    else if (!bRead)
+        State.SkipWithError("a file is missing");
+    Pair.Report("load", "raw_read", 2.0);
 }
-BENCHMARK(BM_RawReadEventData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadEventData)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The lookup it replaced: the first entry with the ID, by a scan of all.
 FString ScanEventString(const FZkEventStr& Str, WORD ID)

@@ -1,12 +1,15 @@
 // The guild list at login: 7,000 guild brief records in 14 batches with
 // 300 players in view from 50 of the guilds, each store refreshing the name
-// plates of its guild's players. The society manager's store against the
-// literal form that walks every player and re-reads its guild's name from
-// the table for each record; under 10 ms.
+// plates of its guild's players. The society manager's store (a batch at
+// a time, the players walked once a batch) against the literal form that
+// walks every player and re-reads its guild's name from the table for each
+// record, in one run; the store at least twice as fast.
+#include "BenchPair.h"
 #include "BenchStage.h"
 
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/GuildBriefBatch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,39 +47,47 @@ struct FGuildListWorld : FBenchStage
         return B;
     }
 
-    FXqSocietyMgr* Society{};
-};
-
-void BM_GuildListAtLogin(benchmark::State& State)
-{
-    FGuildListWorld World;
-    for (auto _ : State)
-        for (INT Batch = 0; Batch < Batches; Batch++)
+    // The store as a batch of the list stores it.
+    void Store()
+    {
+        for (INT B = 0; B < Batches; B++)
+        {
+            FGuildBriefBatch Batch(*Society);
             for (INT i = 0; i < Guilds / Batches; i++)
             {
-                const INT ID = 1 + Batch * (Guilds / Batches) + i;
-                World.Society->SetGuildBriefDatum(static_cast<WORD>(ID), FGuildListWorld::Brief(ID));
+                const INT ID = 1 + B * (Guilds / Batches) + i;
+                Batch.Store(static_cast<WORD>(ID), Brief(ID));
             }
-    benchmark::DoNotOptimize(World.Society->GuildBriefNum);
-}
-BENCHMARK(BM_GuildListAtLogin)->Unit(benchmark::kMillisecond);
-
-// The literal form: the record stored, then every player of the role
-// manager walked and the players of that guild given its name again.
-void BM_GuildListAtLoginLiteral(benchmark::State& State)
-{
-    FGuildListWorld World;
-    FXqSocietyMgr& S = *World.Society;
-    for (auto _ : State)
+            Batch.RefreshPlates();
+        }
+    }
+    // The literal form: the record stored, then every player of the role
+    // manager walked and the players of that guild given its name again.
+    void StoreLiterally()
+    {
+        FXqSocietyMgr& S = *Society;
         for (INT ID = 1; ID <= Guilds; ID++)
         {
-            S.GuildBrief[ID] = FGuildListWorld::Brief(ID);
+            S.GuildBrief[ID] = Brief(ID);
             S.GuildBriefNum = ID + 1;
-            for (auto& Pair : World.Mgr->m_FZkRoleMgr->PlayerHash)
+            for (auto& Pair : Mgr->m_FZkRoleMgr->PlayerHash)
                 if (Pair.Value->GuildID == ID)
                     Pair.Value->SetGuildID(static_cast<WORD>(ID));
         }
-    benchmark::DoNotOptimize(S.GuildBriefNum);
+    }
+
+    FXqSocietyMgr* Society{};
+};
+
+// Both forms in turn each iteration; the time reported is the store's.
+void BM_GuildListAtLogin(benchmark::State& State)
+{
+    FGuildListWorld World;
+    FBenchPair Pair(State);
+    for (auto _ : State)
+        Pair.Run([&] { World.Store(); }, [&] { World.StoreLiterally(); });
+    Pair.Report("store", "literal", 0.5);
+    benchmark::DoNotOptimize(World.Society->GuildBriefNum);
 }
-BENCHMARK(BM_GuildListAtLoginLiteral)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuildListAtLogin)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace

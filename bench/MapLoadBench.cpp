@@ -1,8 +1,9 @@
 // The cost of a scene change's map load: reading the largest sample scene's
 // entry from its pack and building the terrain grid, sectors, floors and
-// obstacles, against reading the same bytes from disk alone.
+// obstacles, against reading the same bytes from disk alone, in one run.
 #include "world/CI_ZKGameMapDataManager.h"
 
+#include "BenchPair.h"
 #include "SampleScenes.h"
 #include "MapPackBuilder.h"
 #include "TestEnv.h"
@@ -39,37 +40,31 @@ size_t WriteBenchPack()
     return EntrySize;
 }
 
+// The load and, in turn, its floor: the whole pack file read in one go.
+// The load at most ten times the read.
 void BM_LoadLargestScene(benchmark::State& State)
 {
     const size_t Bytes = WriteBenchPack();
+    const std::string Path = ZkTest::MapDataDir() + "/CLI_ZKMAP.cli";
     CI_ZKGameMapDataManager Manager;
+    std::vector<char> Buffer;
+    ZkBench::FBenchPair Pair(State);
+    bool bLoaded = true;
     for (auto _ : State)
-    {
-        const bool bLoaded = Manager.Load(SceneNo);
-        benchmark::DoNotOptimize(bLoaded);
-        if (!bLoaded)
-            State.SkipWithError("the scene did not load");
-    }
+        Pair.Run([&] { bLoaded = Manager.Load(SceneNo) && bLoaded; },
+                 [&]
+                 {
+                     FILE* File = std::fopen(Path.c_str(), "rb");
+                     std::fseek(File, 0, SEEK_END);
+                     Buffer.resize(static_cast<size_t>(std::ftell(File)));
+                     std::fseek(File, 0, SEEK_SET);
+                     benchmark::DoNotOptimize(std::fread(Buffer.data(), Buffer.size(), 1, File));
+                     std::fclose(File);
+                 });
+    if (!bLoaded)
+        State.SkipWithError("the scene did not load");
+    Pair.Report("load", "raw_read", 10.0);
     State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Bytes));
 }
-BENCHMARK(BM_LoadLargestScene)->Unit(benchmark::kMillisecond);
-
-// The floor of the above: the whole pack file read in one go.
-void BM_ReadSceneBytes(benchmark::State& State)
-{
-    WriteBenchPack();
-    const std::string Path = ZkTest::MapDataDir() + "/CLI_ZKMAP.cli";
-    std::vector<char> Buffer;
-    for (auto _ : State)
-    {
-        FILE* File = std::fopen(Path.c_str(), "rb");
-        std::fseek(File, 0, SEEK_END);
-        Buffer.resize(static_cast<size_t>(std::ftell(File)));
-        std::fseek(File, 0, SEEK_SET);
-        benchmark::DoNotOptimize(std::fread(Buffer.data(), Buffer.size(), 1, File));
-        std::fclose(File);
-    }
-    State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Buffer.size()));
-}
-BENCHMARK(BM_ReadSceneBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLargestScene)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace

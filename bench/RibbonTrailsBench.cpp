@@ -2,7 +2,9 @@
 // (IPM_Fixed 4) and half B (Hermite, IPM_Fixed 4, three sheets, cut to a
 // length of about 64 drawn points), every one moved, ticked and drawn on
 // the recording render interface. The frame must stay under 2 ms.
+#include "BenchPair.h"
 #include "BenchStage.h"
+#include "BenchTrails.h"
 #include "Emitter.h"
 #include "SceneNode.h"
 #include "render/URibbonEmitterEx.h"
@@ -15,29 +17,7 @@
 namespace
 {
 constexpr INT TrailsEach = 50;
-constexpr INT Points = 64;
-
-URibbonEmitterEx_Base* AddTrail(AEmitter* Actor, bool bB)
-{
-    UClass* Class = bB ? URibbonEmitterEx_B::StaticClass() : URibbonEmitterEx_A::StaticClass();
-    auto* Ribbon = static_cast<URibbonEmitterEx_Base*>(Actor->AddEmitter(Class));
-    Ribbon->LifetimeRange.Min = Ribbon->LifetimeRange.Max = 1000.f;
-    Ribbon->MaxPoints = Points;
-    Ribbon->SampleInterval = 0.f;
-    Ribbon->InterPointMode = IPM_Fixed;
-    Ribbon->InterPointNum = 4;
-    Ribbon->PointAxisSource = PAXIS_OwnerZ;
-    if (bB)
-    {
-        auto* B = static_cast<URibbonEmitterEx_B*>(Ribbon);
-        B->InterpolationType = RINT_Hermite;
-        B->SheetCount = 3;
-        // The swing moves 5 units a frame, filled with five points a key.
-        B->bClampLength = 1;
-        B->MaxLength = 64.f;
-    }
-    return Ribbon;
-}
+constexpr INT Points = ZkBench::TrailPoints;
 
 void BM_RibbonFrameOf100Trails(benchmark::State& State)
 {
@@ -49,7 +29,7 @@ void BM_RibbonFrameOf100Trails(benchmark::State& State)
         AEmitter* Actor = ConstructObject<AEmitter>();
         Actor->AddToRoot();
         Actors.push_back(Actor);
-        Ribbons.push_back(AddTrail(Actor, i >= TrailsEach));
+        Ribbons.push_back(ZkBench::AddTrail(Actor, i >= TrailsEach));
     }
     FRenderInterface RI;
     FLOAT Angle = 0.f;
@@ -66,8 +46,14 @@ void BM_RibbonFrameOf100Trails(benchmark::State& State)
     };
     for (INT f = 0; f < Points + 1; f++)
         Frame();
+    double Total = 0;
     for (auto _ : State)
+    {
+        const double Start = ZkBench::Seconds();
         Frame();
+        Total += ZkBench::Seconds() - Start;
+    }
+    ZkBench::ReportAgainstAim(State, Total, 2.0);
     INT Drawn = 0;
     for (size_t i = TrailsEach; i < Ribbons.size(); i++)
         Drawn += static_cast<URibbonEmitterEx_B*>(Ribbons[i])->DrawPoints.Num();

@@ -36,14 +36,51 @@ WORD AddFile(WORD Crc, const FString& Name, BYTE* Buffer)
 }
 } // namespace
 
-WORD appCrc16Mcrf4xx(WORD Crc, const BYTE* Data, INT Count)
+namespace
 {
-    for (INT i = 0; i < Count; i++)
+// The CRC's tables for eight bytes at a time: Table[0] is the running value
+// of one byte, Table[k] that byte followed by k zero bytes. The files are
+// the whole libraries, so a bit at a time took most of the start-up.
+struct FCrcTables
+{
+    WORD Table[8][256];
+};
+
+constexpr FCrcTables MakeCrcTables()
+{
+    FCrcTables T{};
+    for (INT Byte = 0; Byte < 256; Byte++)
     {
-        Crc ^= Data[i];
+        WORD Crc = static_cast<WORD>(Byte);
         for (INT Bit = 0; Bit < 8; Bit++)
             Crc = (Crc & 1) ? static_cast<WORD>((Crc >> 1) ^ 0x8408) : static_cast<WORD>(Crc >> 1);
+        T.Table[0][Byte] = Crc;
     }
+    for (INT k = 1; k < 8; k++)
+        for (INT Byte = 0; Byte < 256; Byte++)
+        {
+            const WORD Prev = T.Table[k - 1][Byte];
+            T.Table[k][Byte] = static_cast<WORD>((Prev >> 8) ^ T.Table[0][Prev & 0xFF]);
+        }
+    return T;
+}
+
+constexpr FCrcTables CrcTables = MakeCrcTables();
+} // namespace
+
+WORD appCrc16Mcrf4xx(WORD Crc, const BYTE* Data, INT Count)
+{
+    const auto& T = CrcTables.Table;
+    INT i = 0;
+    for (; i + 8 <= Count; i += 8)
+    {
+        const BYTE* D = Data + i;
+        const WORD First = static_cast<WORD>(Crc ^ (D[0] | (D[1] << 8)));
+        Crc = static_cast<WORD>(T[7][First & 0xFF] ^ T[6][First >> 8] ^ T[5][D[2]] ^ T[4][D[3]] ^ T[3][D[4]] ^
+                                T[2][D[5]] ^ T[1][D[6]] ^ T[0][D[7]]);
+    }
+    for (; i < Count; i++)
+        Crc = static_cast<WORD>((Crc >> 8) ^ T[0][(Crc ^ Data[i]) & 0xFF]);
     return Crc;
 }
 

@@ -84,8 +84,13 @@ public:
     }
     void FillTo(INT End)
     {
-        std::fill(Table + static_cast<size_t>(Filled) * EventColumns,
-                  Table + static_cast<size_t>(End) * EventColumns, EventUnset);
+        // Sixteen bytes a store: the table is larger than the file.
+        static constexpr INT Four[4] = {EventUnset, EventUnset, EventUnset, EventUnset};
+        INT* At = Table + static_cast<size_t>(Filled) * EventColumns;
+        INT* const Last = Table + static_cast<size_t>(End) * EventColumns;
+        for (; Last - At >= 4; At += 4)
+            std::memcpy(At, Four, sizeof(Four));
+        std::fill(At, Last, EventUnset);
         Filled = std::max(Filled, End);
     }
     void FillRest() { FillTo(RowCount); }

@@ -9,6 +9,7 @@
 #include "net/NetRcvGuildAllyParts.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/GuildBriefBatch.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>
@@ -69,11 +70,13 @@ bool GuildAll(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
     const INT Base = Society.GuildIDListBase;
+    FGuildBriefBatch Batch(Society);
     for (WORD i = 0; i < Count; i++)
     {
         EnterGuildID(Society, Base + i, Guilds[i].GuildID);
-        Society.SetGuildBriefDatum(Guilds[i].GuildID, Guilds[i].Brief);
+        Batch.Store(Guilds[i].GuildID, Guilds[i].Brief);
     }
+    Batch.RefreshPlates();
     Society.GuildIDListBase = static_cast<WORD>(Base + Count);
     if (UZKNet* N = Net())
         N->Send_GuildListAck();

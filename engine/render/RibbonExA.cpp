@@ -2,6 +2,7 @@
 // two neighbours each time it is drawn, drawn in its own fading colour.
 #include "render/URibbonEmitterEx.h"
 
+#include <utility>
 #include <vector>
 
 INT URibbonEmitterEx_A::UpdateParticles(FLOAT DeltaTime)
@@ -39,15 +40,20 @@ void URibbonEmitterEx_A::AdjustRibbonByBonePointInterpolation()
     const INT n = AdjustedPoints.Num();
     if (n <= 2)
         return;
-    const TArray<FRibbonPoint> P = AdjustedPoints;
+    // The points are taken out and the filled list built in their place;
+    // the buffers are the thread's, kept between frames.
+    thread_local TArray<FRibbonPoint> P;
+    std::swap(P, AdjustedPoints);
     auto Edge = [](const FRibbonPoint& Point) { return Point.Location + Point.AxisNormal * Point.Width; };
     // Back to front, as if each segment's points were inserted in place:
     // the point after the segment's end is then the first point filled into
     // the segment after it. The filled points are gathered and put in place
     // once, so that the list is not shifted for every segment.
-    std::vector<FRibbonPoint> Filled;
-    Filled.reserve((n - 1) * Max(InterPointNum, 1));
-    std::vector<INT> First(n - 1), Count(n - 1);
+    thread_local std::vector<FRibbonPoint> Filled;
+    thread_local std::vector<INT> First, Count;
+    Filled.clear();
+    First.assign(n - 1, 0);
+    Count.assign(n - 1, 0);
     for (INT i = n - 2; i >= 0; i--)
     {
         CurLocation = P(i).Location;

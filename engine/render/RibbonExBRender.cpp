@@ -141,7 +141,11 @@ INT URibbonEmitterEx_B::DrawStrip(const FDrawFrame& Frame, const TArray<FRibbonP
             V(4 * i + Side) = Vertex;
     };
     auto At = [&V](INT i, INT Side) -> FRibbonVertex& { return i > 0 ? V(4 * (i - 1) + 2 + Side) : V(Side); };
-    std::vector<FLOAT> Length1(n), Length2(n);
+    // The thread's buffers, kept between strips.
+    thread_local std::vector<FLOAT> Length1, Length2;
+    thread_local std::vector<WORD> Indices;
+    Length1.assign(n, 0.f);
+    Length2.assign(n, 0.f);
     for (INT i = 0; i < n; i++)
     {
         const FRibbonPointEx& P = Points(i);
@@ -182,7 +186,7 @@ INT URibbonEmitterEx_B::DrawStrip(const FDrawFrame& Frame, const TArray<FRibbonP
     if (bStripPass)
         ApplyTexCoordMode(V, n, Length1);
 
-    std::vector<WORD> Indices(6 * (n - 1));
+    Indices.resize(6 * (n - 1));
     for (INT k = 0; k < n - 1; k++)
         SegmentIndices(bStripPass ? DrawMode : static_cast<BYTE>(RDM_Strip), k, Indices.data());
     Submit(Frame, Stream, Indices, 2 * (n - 1), bStripPass);

@@ -40,7 +40,10 @@ INT URibbonEmitter::DrawRibbon(const TArray<FRibbonPoint>& Points, const FColor*
     const FLOAT RelativeAge = Head->MaxLifetime != 0.f ? Head->Time / Head->MaxLifetime : 0.f;
 
     // Written in place: a trail's strips are rebuilt every frame.
-    std::vector<WORD> Indices(6 * (n - 1));
+    // The thread's buffers, kept between strips.
+    thread_local std::vector<WORD> Indices;
+    thread_local std::vector<FLOAT> Length1, Length2;
+    Indices.resize(6 * (n - 1));
     for (INT k = 0; k < n - 1; k++)
     {
         WORD* I = &Indices[6 * k];
@@ -54,7 +57,8 @@ INT URibbonEmitter::DrawRibbon(const TArray<FRibbonPoint>& Points, const FColor*
 
     FRibbonVertexStream Stream;
     Stream.Vertices.AddZeroed(2 * n);
-    std::vector<FLOAT> Length1(n), Length2(n);
+    Length1.assign(n, 0.f);
+    Length2.assign(n, 0.f);
     INT Drawn = 0;
     for (INT s = 0; s < ActiveSheetCount; s++)
     {

@@ -10,11 +10,32 @@ template <class TPoint> void URibbonEmitter::PlaceHeadAndBounds(const TArray<TPo
 {
     ActiveHead()->Location = Owner->Location;
     const FVector Offset = CoordinateSystem == PTCS_Relative ? Owner->Location : FVector();
-    for (const TPoint& P : Points)
+    if (!Points.Num())
+        return;
+    // The points' own bounds first, in place (as the box grows: a missing
+    // number gives way to the other), then the box grown by them once.
+    auto Lower = [](FLOAT A, FLOAT B) { return (B < A || A != A) ? B : A; };
+    auto Upper = [](FLOAT A, FLOAT B) { return (B > A || A != A) ? B : A; };
+    FVector Lo, Hi;
+    for (INT i = 0; i < Points.Num(); i++)
     {
-        BoundingBox += P.Location + P.AxisNormal * P.Width * (1.f - WidthSplit) + Offset;
-        BoundingBox += P.Location - P.AxisNormal * P.Width * WidthSplit + Offset;
+        const TPoint& P = Points(i);
+        const FVector Edges[2] = {P.Location + P.AxisNormal * P.Width * (1.f - WidthSplit) + Offset,
+                                  P.Location - P.AxisNormal * P.Width * WidthSplit + Offset};
+        for (INT e = 0; e < 2; e++)
+        {
+            const FVector& E = Edges[e];
+            if (i == 0 && e == 0)
+            {
+                Lo = Hi = E;
+                continue;
+            }
+            Lo = FVector(Lower(Lo.X, E.X), Lower(Lo.Y, E.Y), Lower(Lo.Z, E.Z));
+            Hi = FVector(Upper(Hi.X, E.X), Upper(Hi.Y, E.Y), Upper(Hi.Z, E.Z));
+        }
     }
+    BoundingBox += Lo;
+    BoundingBox += Hi;
 }
 
 template <class TPoint>

@@ -1,6 +1,7 @@
 // The brief record of every guild on the server: names, scores, alliances,
 // the look-up by name, deleting a guild and the ranking sort.
 #include "society/FXqSocietyMgr.h"
+#include "society/GuildBriefBatch.h"
 
 #include "GameEngine.h"
 #include "data/ZKNet.h"
@@ -24,16 +25,39 @@ using ZkGame::Net;
 void FXqSocietyMgr::SetGuildBriefDatum(WORD GuildID, const FXQ_GuildBriefDatum& Datum)
 {
     guard(FXqSocietyMgr::SetGuildBriefDatum);
-    if (GuildID <= GUILD_MAX_ID)
+    FGuildBriefBatch Batch(*this);
+    Batch.Store(GuildID, Datum);
+    Batch.RefreshPlates();
+    unguard;
+}
+
+void FGuildBriefBatch::Store(WORD GuildID, const FXQ_GuildBriefDatum& Datum)
+{
+    if (GuildID > FXqSocietyMgr::GUILD_MAX_ID)
     {
-        GuildBrief[GuildID] = Datum;
-        GuildBriefNum = std::max<INT>(GuildBriefNum, GuildID + 1);
+        // Not a guild of the table: its players' plates lose the name now.
+        if (FZkRoleMgr* R = Roles())
+            for (auto& Pair : R->PlayerHash)
+                if (Pair.Value && Pair.Value->GuildID == GuildID)
+                    Pair.Value->SetGuildID(GuildID);
+        return;
     }
-    // The name plates of the guild's players show the new record.
+    Society.GuildBrief[GuildID] = Datum;
+    Society.GuildBriefNum = std::max<INT>(Society.GuildBriefNum, GuildID + 1);
+    Stored.set(GuildID);
+}
+
+void FGuildBriefBatch::RefreshPlates()
+{
+    guard(FGuildBriefBatch::RefreshPlates);
+    if (Stored.none())
+        return;
     if (FZkRoleMgr* R = Roles())
         for (auto& Pair : R->PlayerHash)
-            if (Pair.Value && Pair.Value->GuildID == GuildID)
-                Pair.Value->SetGuildID(GuildID);
+            if (Pair.Value && Pair.Value->GuildID <= FXqSocietyMgr::GUILD_MAX_ID &&
+                Stored.test(Pair.Value->GuildID))
+                Pair.Value->SetGuildID(Pair.Value->GuildID);
+    Stored.reset();
     unguard;
 }
 

@@ -1,5 +1,6 @@
 #include "world/CI_ZKGameMapData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -18,6 +19,32 @@ int GridVertices(FLOAT Length)
         return 0;
     const int Units = static_cast<int>(std::fabs(Length));
     return Units == 0 ? 0 : (Units + CI_ZKGameMapData::CELL_SIZE - 1) / CI_ZKGameMapData::CELL_SIZE + 1;
+}
+
+// The bounds of a sector's vertices in a grid of Columns a row.
+FBox SectorBox(const std::vector<FVector>& Vertices, int Columns, const CI_ZKMapSector& S)
+{
+    FBox Box;
+    if (S.Rows <= 0 || S.Columns <= 0)
+        return Box;
+    // X and Y step evenly along the columns and rows: the corners bound
+    // them. The heights are whole numbers, compared in place.
+    const FVector& First = Vertices[S.FirstVertex];
+    const FVector& Last = Vertices[S.FirstVertex + S.MaxIndex];
+    FLOAT Low = First.Z, High = First.Z;
+    for (int j = 0; j < S.Rows; j++)
+    {
+        const FVector* Row = &Vertices[S.FirstVertex + j * Columns];
+        for (int i = 0; i < S.Columns; i++)
+        {
+            Low = Row[i].Z < Low ? Row[i].Z : Low;
+            High = Row[i].Z > High ? Row[i].Z : High;
+        }
+    }
+    Box.Min = FVector(std::fmin(First.X, Last.X), std::fmin(First.Y, Last.Y), Low);
+    Box.Max = FVector(std::fmax(First.X, Last.X), std::fmax(First.Y, Last.Y), High);
+    Box.IsValid = 1;
+    return Box;
 }
 } // namespace
 
@@ -68,14 +95,23 @@ bool CI_ZKGameMapData::Load(CI_MergeFile* Pack, int Entry, const FVector& InStar
     // Heights beyond the grid are skipped; vertices without one stay at 0.
     std::vector<SWORD> Heights(Count);
     In.Bytes(Heights.data(), Count * sizeof(SWORD));
-    Vertices.resize(GridVertexCount);
+    // A column's X and a row's Y are the same for all its vertices.
+    std::vector<FLOAT> ColumnX(Columns), RowY(Rows);
+    for (int i = 0; i < Columns; i++)
+        ColumnX[i] = VertexPosition(i, 0).X;
     for (int j = 0; j < Rows; j++)
+        RowY[j] = VertexPosition(0, j).Y;
+    // Built in one pass over the vertices: the grid is larger than the
+    // entry's bytes, and its writes are most of the load.
+    Vertices.reserve(GridVertexCount);
+    const size_t WithHeight = std::min<size_t>(Heights.size(), GridVertexCount);
+    for (int j = 0; j < Rows; j++)
+    {
+        const size_t RowStart = static_cast<size_t>(j) * Columns;
         for (int i = 0; i < Columns; i++)
-        {
-            const size_t N = i + static_cast<size_t>(j) * Columns;
-            Vertices[N] = VertexPosition(i, j);
-            Vertices[N].Z = N < Heights.size() ? Heights[N] : 0.f;
-        }
+            Vertices.emplace_back(ColumnX[i], RowY[j],
+                                  RowStart + i < WithHeight ? Heights[RowStart + i] : 0.f);
+    }
     SectorColumns = MapSectorCount(Columns);
     SectorRows = MapSectorCount(Rows);
     BuildSectors();
@@ -104,9 +140,7 @@ void CI_ZKGameMapData::BuildSectors()
             S.Rows = MapSectorVertices(Rows, SY);
             S.FirstVertex = (SX + SY * Columns) * 16;
             S.MaxIndex = (S.Rows - 1) * Columns + S.Columns - 1;
-            for (int j = 0; j < S.Rows; j++)
-                for (int i = 0; i < S.Columns; i++)
-                    S.Box += Vertices[S.FirstVertex + i + j * Columns];
+            S.Box = SectorBox(Vertices, Columns, S);
         }
 }
 

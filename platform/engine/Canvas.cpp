@@ -75,7 +75,9 @@ void UCanvas::Update()
     DrawColor = FColor(255, 255, 255, 255);
     bCenter = 0;
     Font = SmallFont;
-    Drawn.Empty();
+    // The record keeps its room from frame to frame (a frame draws about
+    // as much as the last), so that drawing allocates nothing once warm.
+    Drawn.Empty(Max(Drawn.Num(), 1));
     FrameCount++;
     if (pCanvasUtil)
         pCanvasUtil->Flush();

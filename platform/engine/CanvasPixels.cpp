@@ -1,8 +1,17 @@
 #include "CanvasPixels.h"
 #include "Material.h"
+#include "TriangleRows.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace
 {
@@ -10,9 +19,15 @@ namespace
 // drawn over it (text) still shows.
 const FColor FlatTexel(96, 96, 96, 255);
 
-BYTE Mul(BYTE A, BYTE B)
+// X / 255 for X up to 65,534, in 16-bit steps.
+inline INT Div255(INT X)
 {
-    return BYTE((INT(A) * INT(B) + 127) / 255);
+    return (X + 1 + (X >> 8)) >> 8;
+}
+
+inline BYTE Mul(INT A, INT B)
+{
+    return BYTE(Div255(A * B + 127));
 }
 
 FColor Tint(FColor Texel, FColor Colour)
@@ -20,6 +35,234 @@ FColor Tint(FColor Texel, FColor Colour)
     return FColor(Mul(Texel.R, Colour.R), Mul(Texel.G, Colour.G), Mul(Texel.B, Colour.B),
                   Mul(Texel.A, Colour.A));
 }
+
+bool IsWhite(FColor C)
+{
+    return C.R == 255 && C.G == 255 && C.B == 255 && C.A == 255;
+}
+
+INT Wrap(INT I, INT Size)
+{
+    I %= Size;
+    return I + (I < 0 ? Size : 0);
+}
+
+// How a render style puts a source over a pixel: by alpha (normal, masked,
+// alpha and the rest), adding (translucent, additive, particle),
+// subtracting, or multiplying (modulated, alpha unused).
+enum class EBlend
+{
+    Alpha,
+    Add,
+    Subtract,
+    Modulate
+};
+
+EBlend BlendOf(BYTE Style)
+{
+    switch (Style)
+    {
+    case STY_Translucent:
+    case STY_Additive:
+    case STY_Particle:
+        return EBlend::Add;
+    case STY_Subtractive:
+        return EBlend::Subtract;
+    case STY_Modulated:
+        return EBlend::Modulate;
+    default:
+        return EBlend::Alpha;
+    }
+}
+
+template <EBlend K> inline BYTE BlendChannel(INT P, INT S, INT A)
+{
+    if constexpr (K == EBlend::Alpha)
+        return BYTE(Div255(S * A + P * (255 - A) + 127));
+    else if constexpr (K == EBlend::Add)
+        return BYTE(Min(255, P + Mul(S, A)));
+    else if constexpr (K == EBlend::Subtract)
+        return BYTE(Max(0, P - Mul(S, A)));
+    else
+        return BYTE(Min(255, Mul(P, S) * 2));
+}
+
+// One pixel (R, G, B, A bytes) blended with a source; the result is opaque.
+template <EBlend K> inline void BlendPixel(BYTE* P, INT R, INT G, INT B, INT A)
+{
+    P[0] = BlendChannel<K>(P[0], R, A);
+    P[1] = BlendChannel<K>(P[1], G, A);
+    P[2] = BlendChannel<K>(P[2], B, A);
+    P[3] = 255;
+}
+
+#if defined(__x86_64__)
+// Processors with 32-byte registers take eight pixels at a time (asked
+// while the library loads: the processor's features are read first).
+const bool bEightAtATime = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+
+// The pixels from P, eight at a time, blended by alpha with one colour; the
+// number done. The pixels are unpacked to 16-bit lanes and packed again
+// within each 16-byte half, so their order stays.
+__attribute__((target("avx2"))) INT AlphaColourEights(BYTE* P, INT Count, FColor S)
+{
+    const __m256i Zero = _mm256_setzero_si256();
+    const __m256i One = _mm256_set1_epi16(1);
+    const __m256i Keep = _mm256_set1_epi16(short(255 - S.A));
+    const short R = short(S.R * S.A + 127), G = short(S.G * S.A + 127), B = short(S.B * S.A + 127);
+    const __m256i Source = _mm256_setr_epi16(R, G, B, 0, R, G, B, 0, R, G, B, 0, R, G, B, 0);
+    const __m256i Opaque = _mm256_set1_epi32(INT(0xFF000000u));
+    INT i = 0;
+    for (; i + 8 <= Count; i += 8)
+    {
+        __m256i* At = reinterpret_cast<__m256i*>(P + 4 * i);
+        const __m256i Pixels = _mm256_loadu_si256(At);
+        __m256i Low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(Pixels, Zero), Keep), Source);
+        __m256i High = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(Pixels, Zero), Keep), Source);
+        Low = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(Low, One), _mm256_srli_epi16(Low, 8)), 8);
+        High =
+            _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(High, One), _mm256_srli_epi16(High, 8)), 8);
+        _mm256_storeu_si256(At, _mm256_or_si256(_mm256_packus_epi16(Low, High), Opaque));
+    }
+    return i;
+}
+
+__attribute__((target("avx2"))) INT FillEights(BYTE* P, INT Count, INT Pixel)
+{
+    const __m256i Eight = _mm256_set1_epi32(Pixel);
+    INT i = 0;
+    for (; i + 8 <= Count; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(P + 4 * i), Eight);
+    return i;
+}
+#endif
+
+// Count pixels from P blended by alpha with one colour, four at a time
+// where the processor has 16-byte registers: in 16-bit lanes the blend and
+// its division by 255 are exact.
+INT AlphaColourQuads(BYTE* P, INT Count, FColor S)
+{
+    INT i = 0;
+#if defined(__x86_64__)
+    if (bEightAtATime)
+        i = AlphaColourEights(P, Count, S);
+#endif
+#if defined(__SSE2__)
+    const __m128i Zero = _mm_setzero_si128();
+    const __m128i One = _mm_set1_epi16(1);
+    const __m128i Keep = _mm_set1_epi16(short(255 - S.A));
+    const short R = short(S.R * S.A + 127), G = short(S.G * S.A + 127), B = short(S.B * S.A + 127);
+    const __m128i Source = _mm_setr_epi16(R, G, B, 0, R, G, B, 0);
+    const __m128i Opaque = _mm_set1_epi32(INT(0xFF000000u));
+    auto Blend = [&](__m128i Half)
+    {
+        Half = _mm_add_epi16(_mm_mullo_epi16(Half, Keep), Source);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(Half, One), _mm_srli_epi16(Half, 8)), 8);
+    };
+    auto Quad = [&](BYTE* At)
+    {
+        const __m128i Pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(At));
+        const __m128i Low = Blend(_mm_unpacklo_epi8(Pixels, Zero));
+        const __m128i High = Blend(_mm_unpackhi_epi8(Pixels, Zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(At), _mm_or_si128(_mm_packus_epi16(Low, High), Opaque));
+    };
+    for (; i + 4 <= Count; i += 4)
+        Quad(P + 4 * i);
+    if (i < Count)
+    {
+        // The last one to three pixels through a quad of their own.
+        BYTE Rest[16] = {};
+        const size_t Bytes = size_t(Count - i) * 4;
+        std::memcpy(Rest, P + 4 * i, Bytes);
+        Quad(Rest);
+        std::memcpy(P + 4 * i, Rest, Bytes);
+        i = Count;
+    }
+#else
+    (void)P, (void)Count, (void)S;
+#endif
+    return i;
+}
+
+// Count pixels from P blended with one colour.
+template <EBlend K> void ColourSpan(BYTE* P, INT Count, FColor S)
+{
+    INT i = 0;
+    if (K == EBlend::Alpha && S.A == 255)
+    {
+        const BYTE Opaque[4] = {S.R, S.G, S.B, 255};
+#if defined(__SSE2__)
+        INT Pixel;
+        std::memcpy(&Pixel, Opaque, 4);
+#if defined(__x86_64__)
+        if (bEightAtATime)
+            i = FillEights(P, Count, Pixel);
+#endif
+        const __m128i Quad = _mm_set1_epi32(Pixel);
+        for (; i + 4 <= Count; i += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(P + 4 * i), Quad);
+#endif
+        for (; i < Count; i++)
+            std::memcpy(P + 4 * i, Opaque, 4);
+        return;
+    }
+    if (K == EBlend::Alpha)
+        i = AlphaColourQuads(P, Count, S);
+    for (; i < Count; i++)
+        BlendPixel<K>(P + 4 * i, S.R, S.G, S.B, S.A);
+}
+
+// The texels a span of pixels shows: a row of the texture and the column of
+// each pixel, the texel's red and blue at byte RI and BI (green and alpha
+// at 1 and 3), tinted unless bTint is off (a white tint changes nothing).
+struct FTexelSpan
+{
+    const BYTE* Row;
+    const INT* Columns;
+    INT RI, BI;
+    FColor Tint;
+};
+
+template <EBlend K, bool bTint> void TexelSpan(BYTE* P, INT Count, const FTexelSpan& T)
+{
+    for (INT i = 0; i < Count; i++, P += 4)
+    {
+        const BYTE* Texel = T.Row + 4 * T.Columns[i];
+        INT R = Texel[T.RI], G = Texel[1], B = Texel[T.BI], A = Texel[3];
+        if constexpr (bTint)
+            R = Mul(R, T.Tint.R), G = Mul(G, T.Tint.G), B = Mul(B, T.Tint.B), A = Mul(A, T.Tint.A);
+        BlendPixel<K>(P, R, G, B, A);
+    }
+}
+
+// The bytes of a pixel inside the picture.
+inline BYTE* PixelOf(FCanvasPixels& Pixels, INT X, INT Y)
+{
+    return Pixels.MutableBytes().data() + (size_t(Y) * Pixels.GetWidth() + X) * 4;
+}
+
+// The texel column of each pixel of the tile being drawn, kept so that a
+// frame's tiles allocate nothing.
+std::vector<INT>& ColumnScratch()
+{
+    thread_local std::vector<INT> Columns;
+    return Columns;
+}
+
+using FColourSpanFn = void (*)(BYTE*, INT, FColor);
+using FTexelSpanFn = void (*)(BYTE*, INT, const FTexelSpan&);
+using FBlendPixelFn = void (*)(BYTE*, INT, INT, INT, INT);
+
+// The loops of each blend, in the order of EBlend.
+constexpr FColourSpanFn ColourSpans[] = {&ColourSpan<EBlend::Alpha>, &ColourSpan<EBlend::Add>,
+                                         &ColourSpan<EBlend::Subtract>, &ColourSpan<EBlend::Modulate>};
+constexpr FTexelSpanFn TexelSpans[2][4] = {
+    {&TexelSpan<EBlend::Alpha, false>, &TexelSpan<EBlend::Add, false>, &TexelSpan<EBlend::Subtract, false>,
+     &TexelSpan<EBlend::Modulate, false>},
+    {&TexelSpan<EBlend::Alpha, true>, &TexelSpan<EBlend::Add, true>, &TexelSpan<EBlend::Subtract, true>,
+     &TexelSpan<EBlend::Modulate, true>}};
+constexpr FBlendPixelFn BlendPixels[] = {&BlendPixel<EBlend::Alpha>, &BlendPixel<EBlend::Add>,
+                                         &BlendPixel<EBlend::Subtract>, &BlendPixel<EBlend::Modulate>};
 
 // A screen position as a pixel index; far-off positions (and NaN) are held
 // to a range that converts safely.
@@ -58,7 +301,9 @@ UTexture* TextureOf(UMaterial* Material)
 
 FTexelSource::FTexelSource(UMaterial* Material)
 {
-    if (const FCanvasPixels* Target = TargetPixelsOf(Material))
+    // A texture, the common case, is neither a proxy nor a blend.
+    UTexture* Texture = Cast<UTexture>(Material);
+    if (const FCanvasPixels* Target = Texture ? nullptr : TargetPixelsOf(Material))
     {
         Texels = Target->Bytes().data();
         USize = Target->GetWidth();
@@ -68,7 +313,7 @@ FTexelSource::FTexelSource(UMaterial* Material)
             Texels = nullptr;
         return;
     }
-    UTexture* Texture = TextureOf(Material);
+    Texture = Texture ? Texture : TextureOf(Material);
     if (!Texture || Texture->Format != TEXF_RGBA8 || !Texture->Mips.Num())
         return;
     const FMipmap& Mip = Texture->Mips(0);
@@ -107,13 +352,10 @@ void FCanvasPixels::Resize(INT InWidth, INT InHeight)
 
 void FCanvasPixels::Clear(FColor Colour)
 {
+    const BYTE Pixel[4] = {Colour.R, Colour.G, Colour.B, Colour.A};
+    BYTE* P = Data.data();
     for (size_t i = 0; i + 4 <= Data.size(); i += 4)
-    {
-        Data[i] = Colour.R;
-        Data[i + 1] = Colour.G;
-        Data[i + 2] = Colour.B;
-        Data[i + 3] = Colour.A;
-    }
+        std::memcpy(P + i, Pixel, 4);
 }
 
 FColor FCanvasPixels::Get(INT X, INT Y) const
@@ -136,31 +378,7 @@ void FCanvasPixels::Blend(INT X, INT Y, FColor S, BYTE Style)
 {
     if (X < 0 || Y < 0 || X >= Width || Y >= Height)
         return;
-    BYTE* P = &Data[(size_t(Y) * Width + X) * 4];
-    const BYTE Src[3] = {S.R, S.G, S.B};
-    for (INT i = 0; i < 3; i++)
-    {
-        INT Out;
-        switch (Style)
-        {
-        case STY_Translucent:
-        case STY_Additive:
-        case STY_Particle:
-            Out = Min(255, INT(P[i]) + Mul(Src[i], S.A));
-            break;
-        case STY_Subtractive:
-            Out = Max(0, INT(P[i]) - Mul(Src[i], S.A));
-            break;
-        case STY_Modulated:
-            Out = Mul(P[i], Src[i]) * 2 > 255 ? 255 : Mul(P[i], Src[i]) * 2;
-            break;
-        default:
-            Out = (INT(Src[i]) * S.A + INT(P[i]) * (255 - S.A) + 127) / 255;
-            break;
-        }
-        P[i] = BYTE(Out);
-    }
-    P[3] = 255;
+    BlendPixels[INT(BlendOf(Style))](PixelOf(*this, X, Y), S.R, S.G, S.B, S.A);
 }
 
 FPixelRect FCanvasPixels::Cut(const FPixelRect& Clip) const
@@ -179,14 +397,45 @@ void FCanvasPixels::DrawTile(const FTexelSource& Source, FLOAT X, FLOAT Y, FLOAT
               X1 = Min(C.Right, PixelIndex(std::ceil(X + XL - 0.5f)));
     const INT Y0 = Max(C.Top, PixelIndex(std::ceil(Y - 0.5f))),
               Y1 = Min(C.Bottom, PixelIndex(std::ceil(Y + YL - 0.5f)));
+    if (X0 >= X1 || Y0 >= Y1)
+        return;
+    const INT Count = X1 - X0;
+    const INT Kind = INT(BlendOf(Style));
+    if (!Source.HasTexels())
+    {
+        const FColor S = Tint(FlatTexel, Colour);
+        for (INT PY = Y0; PY < Y1; PY++)
+            ColourSpans[Kind](PixelOf(*this, X0, PY), Count, S);
+        return;
+    }
+    // The texel column of each pixel centre, found once for the tile (the
+    // same float mapping for every row, so each pixel gets the texel it
+    // would get on its own).
+    std::vector<INT>& Columns = ColumnScratch();
+    Columns.resize(size_t(Count));
+    for (INT i = 0; i < Count; i++)
+    {
+        const INT PX = X0 + i;
+        Columns[i] = Wrap(PixelIndex(std::floor(U + (PX + 0.5f - X) / XL * UL)), Source.USize);
+    }
+    FTexelSpan Span{nullptr, Columns.data(), Source.bTargetPixels ? 0 : 2, Source.bTargetPixels ? 2 : 0,
+                    Colour};
+    const FTexelSpanFn Loop = TexelSpans[!IsWhite(Colour)][Kind];
     for (INT PY = Y0; PY < Y1; PY++)
     {
-        const INT TV = PixelIndex(std::floor(V + (PY + 0.5f - Y) / YL * VL));
-        for (INT PX = X0; PX < X1; PX++)
+        const INT TV = Wrap(PixelIndex(std::floor(V + (PY + 0.5f - Y) / YL * VL)), Source.VSize);
+        if (Source.Grey > 0.f)
         {
-            const INT TU = PixelIndex(std::floor(U + (PX + 0.5f - X) / XL * UL));
-            Blend(PX, PY, Tint(Source.Texel(TU, TV), Colour), Style);
+            // A picture turned grey: each texel through the source.
+            for (INT i = 0; i < Count; i++)
+            {
+                const FColor S = Tint(Source.Texel(Columns[i], TV), Colour);
+                BlendPixels[Kind](PixelOf(*this, X0 + i, PY), S.R, S.G, S.B, S.A);
+            }
+            continue;
         }
+        Span.Row = Source.Texels + size_t(TV) * Source.USize * 4;
+        Loop(PixelOf(*this, X0, PY), Count, Span);
     }
 }
 
@@ -201,8 +450,18 @@ void FCanvasPixels::DrawTriangle(const FTexelSource& Source, const FPixelVertex 
     const INT X1 = Min(C.Right, PixelIndex(std::ceil(std::max({T[0].X, T[1].X, T[2].X}))));
     const INT Y0 = Max(C.Top, PixelIndex(std::floor(std::min({T[0].Y, T[1].Y, T[2].Y}))));
     const INT Y1 = Min(C.Bottom, PixelIndex(std::ceil(std::max({T[0].Y, T[1].Y, T[2].Y}))));
+    const FBlendPixelFn BlendOne = BlendPixels[INT(BlendOf(Style))];
+    const bool bDirect = Source.HasTexels() && Source.Grey <= 0.f;
+    const INT RI = Source.bTargetPixels ? 0 : 2, BI = Source.bTargetPixels ? 2 : 0;
+    const bool bTint = !IsWhite(Colour);
+    const FTriangleRows Rows(T[0].X, T[0].Y, T[1].X, T[1].Y, T[2].X, T[2].Y);
     for (INT PY = Y0; PY < Y1; PY++)
-        for (INT PX = X0; PX < X1; PX++)
+    {
+        BYTE* Row = PixelOf(*this, 0, PY);
+        INT Left, Right;
+        if (!Rows.Span(PY, X0, X1, Left, Right))
+            continue;
+        for (INT PX = Left; PX < Right; PX++)
         {
             // Barycentric weights of the pixel's centre; a pixel on a shared
             // edge belongs to one triangle only (the top-left rule, roughly).
@@ -214,23 +473,39 @@ void FCanvasPixels::DrawTriangle(const FTexelSource& Source, const FPixelVertex 
                 continue;
             const FLOAT TU = W0 * T[0].U + W1 * T[1].U + W2 * T[2].U;
             const FLOAT TV = W0 * T[0].V + W1 * T[1].V + W2 * T[2].V;
-            Blend(PX, PY, Tint(Source.Texel(PixelIndex(std::floor(TU)), PixelIndex(std::floor(TV))), Colour),
-                  Style);
+            const INT IU = PixelIndex(std::floor(TU)), IV = PixelIndex(std::floor(TV));
+            FColor S;
+            if (bDirect)
+            {
+                const BYTE* Texel =
+                    Source.Texels +
+                    (size_t(Wrap(IV, Source.VSize)) * Source.USize + Wrap(IU, Source.USize)) * 4;
+                S = FColor(Texel[RI], Texel[1], Texel[BI], Texel[3]);
+            }
+            else
+                S = Source.Texel(IU, IV);
+            if (bTint)
+                S = Tint(S, Colour);
+            BlendOne(Row + 4 * PX, S.R, S.G, S.B, S.A);
         }
+    }
 }
 
 void FCanvasPixels::DrawCoverage(const BYTE* Coverage, INT MaskWidth, INT MaskHeight, INT X, INT Y,
                                  FColor Colour, const FPixelRect& Clip)
 {
     const FPixelRect C = Cut(Clip);
+    const INT MX0 = Max(0, C.Left - X), MX1 = Min(MaskWidth, C.Right - X);
     for (INT MY = Max(0, C.Top - Y); MY < MaskHeight && Y + MY < C.Bottom; MY++)
-        for (INT MX = Max(0, C.Left - X); MX < MaskWidth && X + MX < C.Right; MX++)
-            if (const BYTE Cover = Coverage[MY * MaskWidth + MX])
-            {
-                FColor S = Colour;
-                S.A = Mul(Colour.A, Cover);
-                Blend(X + MX, Y + MY, S, STY_Alpha);
-            }
+    {
+        if (MX0 >= MX1)
+            break;
+        const BYTE* Cover = Coverage + MY * MaskWidth + MX0;
+        BYTE* P = PixelOf(*this, X + MX0, Y + MY);
+        for (INT i = 0; i < MX1 - MX0; i++, P += 4)
+            if (Cover[i])
+                BlendPixel<EBlend::Alpha>(P, Colour.R, Colour.G, Colour.B, Mul(Colour.A, Cover[i]));
+    }
 }
 
 INT FCanvasPixels::CountLit(INT X, INT Y, INT W, INT H, INT MinLevel) const

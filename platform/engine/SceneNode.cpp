@@ -1,4 +1,5 @@
 #include "SceneNode.h"
+#include "ViewProjection.h"
 #include "Actor.h"
 #include "Client.h"
 
@@ -17,15 +18,24 @@ FLOAT Focal(const FSceneNode& Node)
 }
 } // namespace
 
-FPlane FSceneNode::Project(const FVector& Point) const
+FViewProjection::FViewProjection(const FSceneNode& Node)
+    : Axes(GMath_RotationCoords(Node.ViewRotation)), Origin(Node.ViewOrigin), Focal(::Focal(Node)),
+      HalfX(Node.SizeX * 0.5f), HalfY(Node.SizeY * 0.5f)
 {
-    FCoords C = GMath_RotationCoords(ViewRotation);
-    FVector D = Point - ViewOrigin;
-    FLOAT Ahead = D | C.XAxis, Right = D | C.YAxis, Up = D | C.ZAxis;
+}
+
+FPlane FViewProjection::Project(const FVector& Point) const
+{
+    FVector D = Point - Origin;
+    FLOAT Ahead = D | Axes.XAxis, Right = D | Axes.YAxis, Up = D | Axes.ZAxis;
     if (Ahead <= KINDA_SMALL_NUMBER)
         return FPlane(0, 0, Ahead, 0);
-    FLOAT F = Focal(*this);
-    return FPlane(SizeX * 0.5f + Right / Ahead * F, SizeY * 0.5f - Up / Ahead * F, Ahead, 1);
+    return FPlane(HalfX + Right / Ahead * Focal, HalfY - Up / Ahead * Focal, Ahead, 1);
+}
+
+FPlane FSceneNode::Project(const FVector& Point) const
+{
+    return FViewProjection(*this).Project(Point);
 }
 
 FVector FSceneNode::Deproject(const FPlane& Screen) const

@@ -5,12 +5,15 @@
 #include "CanvasPixels.h"
 #include "Material.h"
 #include "SceneNode.h"
+#include "TriangleRows.h"
+#include "ViewProjection.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace
 {
@@ -24,10 +27,22 @@ struct FScreenCorner
     FColor Colour;
 };
 
+// Clamp(appRound(V), 0, 255) without the library call: rounded half away
+// from zero (V - its whole part is exact below 2^23); what is not a number
+// gives 0, as lround's answer for it does once clamped.
+BYTE RoundedByte(FLOAT V)
+{
+    if (!(V > 0.f))
+        return 0;
+    if (V >= 255.f)
+        return 255;
+    const INT Whole = INT(V);
+    return static_cast<BYTE>(V - FLOAT(Whole) >= 0.5f ? Whole + 1 : Whole);
+}
+
 FColor ColourAt(const FScreenCorner (&C)[3], FLOAT W0, FLOAT W1, FLOAT W2)
 {
-    auto Mix = [&](BYTE A, BYTE B, BYTE D)
-    { return static_cast<BYTE>(Clamp(appRound(A * W0 + B * W1 + D * W2), 0, 255)); };
+    auto Mix = [&](BYTE A, BYTE B, BYTE D) { return RoundedByte(A * W0 + B * W1 + D * W2); };
     return FColor(
         Mix(C[0].Colour.R, C[1].Colour.R, C[2].Colour.R), Mix(C[0].Colour.G, C[1].Colour.G, C[2].Colour.G),
         Mix(C[0].Colour.B, C[1].Colour.B, C[2].Colour.B), Mix(C[0].Colour.A, C[1].Colour.A, C[2].Colour.A));
@@ -44,8 +59,13 @@ void Fill(FCanvasPixels& Pixels, const FScreenCorner (&C)[3])
     const FLOAT Top = std::max(0.f, std::floor(std::min({C[0].Y, C[1].Y, C[2].Y})));
     const FLOAT Right = std::min(FLOAT(Pixels.GetWidth()), std::ceil(std::max({C[0].X, C[1].X, C[2].X})));
     const FLOAT Bottom = std::min(FLOAT(Pixels.GetHeight()), std::ceil(std::max({C[0].Y, C[1].Y, C[2].Y})));
+    const FTriangleRows Rows(C[0].X, C[0].Y, C[1].X, C[1].Y, C[2].X, C[2].Y);
     for (INT Y = INT(Top); Y < INT(Bottom); Y++)
-        for (INT X = INT(Left); X < INT(Right); X++)
+    {
+        INT From, To;
+        if (!Rows.Span(Y, INT(Left), INT(Right), From, To))
+            continue;
+        for (INT X = From; X < To; X++)
         {
             const FLOAT PX = X + 0.5f, PY = Y + 0.5f;
             const FLOAT W0 = ((C[1].X - PX) * (C[2].Y - PY) - (C[2].X - PX) * (C[1].Y - PY)) / Area;
@@ -55,6 +75,7 @@ void Fill(FCanvasPixels& Pixels, const FScreenCorner (&C)[3])
                 continue;
             Pixels.Blend(X, Y, ColourAt(C, W0, W1, W2), STY_Alpha);
         }
+    }
 }
 } // namespace
 
@@ -67,20 +88,36 @@ void FRenderInterface::FillTriangles(EPrimitiveType Type, INT FirstIndex, INT Nu
     if (!Pixels)
         return;
     const BYTE* Stream = static_cast<const BYTE*>(Vertices);
+    const FViewProjection View(*SceneNode);
+    // Each vertex is projected once, however many triangles share it (the
+    // thread's buffers, kept between draws): 0 not yet, 1 on screen, 2
+    // behind the viewer.
+    thread_local std::vector<FScreenCorner> Projected;
+    thread_local std::vector<BYTE> State;
+    Projected.resize(size_t(Max(VertexCount, 0)));
+    State.assign(size_t(Max(VertexCount, 0)), 0);
     auto Corner = [&](INT Index, FScreenCorner& Out)
     {
         const INT V = BaseVertex + Indices[FirstIndex + Index];
         if (V < 0 || V >= VertexCount)
             return false;
+        if (State[V])
+        {
+            Out = Projected[V];
+            return State[V] == 1;
+        }
+        State[V] = 2;
         FVector P;
         DWORD Colour;
         std::memcpy(&P, Stream + size_t(V) * VertexStride, sizeof(P));
         std::memcpy(&Colour, Stream + size_t(V) * VertexStride + ColourOffset, sizeof(Colour));
-        const FPlane S = SceneNode->Project(Transform.TransformFVector(P));
+        const FPlane S = View.Project(Transform.TransformFVector(P));
         if (S.W <= 0.f)
             return false;
         Out = FScreenCorner{S.X, S.Y,
                             FColor(BYTE(Colour >> 16), BYTE(Colour >> 8), BYTE(Colour), BYTE(Colour >> 24))};
+        Projected[V] = Out;
+        State[V] = 1;
         return true;
     };
     for (INT i = 0; i < NumPrimitives; i++)

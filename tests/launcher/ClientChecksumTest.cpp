@@ -34,6 +34,21 @@ TEST(ClientChecksumTest, CheckValueOfTheAlgorithm)
     const BYTE Check[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
     EXPECT_EQ(appCrc16Mcrf4xx(CRC16_MCRF4XX_INIT, Check, 9), 0x6F91);
     EXPECT_EQ(appCrc16Mcrf4xx(CRC16_MCRF4XX_INIT, Check, 0), CRC16_MCRF4XX_INIT);
+    // Every length and start against the value a bit at a time.
+    const std::string Data = LargeFile();
+    const BYTE* Bytes = reinterpret_cast<const BYTE*>(Data.data());
+    for (INT Start = 0; Start < 9; Start++)
+        for (INT Count = 0; Count < 40; Count++)
+        {
+            WORD Crc = 0x1234;
+            for (INT i = Start; i < Start + Count; i++)
+            {
+                Crc ^= Bytes[i];
+                for (INT Bit = 0; Bit < 8; Bit++)
+                    Crc = (Crc & 1) ? static_cast<WORD>((Crc >> 1) ^ 0x8408) : static_cast<WORD>(Crc >> 1);
+            }
+            EXPECT_EQ(appCrc16Mcrf4xx(0x1234, Bytes + Start, Count), Crc) << Start << " " << Count;
+        }
 }
 
 TEST(ClientChecksumTest, FileNamesAreTheClientLibraries)

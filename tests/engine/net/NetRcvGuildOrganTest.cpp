@@ -4,7 +4,11 @@
 // entry point of the NPC's guild pages.
 #include "GuildAllyFixture.h"
 
+#include "roles/managers/FZkRoleMgr.h"
+#include "roles/player/FZkPlayer.h"
+
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +57,34 @@ TEST_F(GuildOrgan, BatchesFillTheArrivalListInOrderAndAreEachAcknowledged)
     Send(1, List({}));
     EXPECT_EQ(Society().GuildIDListBase, 5);
     EXPECT_EQ(Net->CallsTo("Send_GuildListAck").size(), 3u);
+}
+
+TEST_F(GuildOrgan, ABatchGivesThePlatesOfItsGuildsPlayersTheirNames)
+{
+    if (!Mgr->m_FZkRoleMgr)
+        Mgr->m_FZkRoleMgr = new FZkRoleMgr();
+    TMap<DWORD, FZkPlayer*>& Players = Mgr->m_FZkRoleMgr->PlayerHash;
+    const WORD GuildOf[] = {5, 9, 4, 5};
+    std::vector<std::unique_ptr<FZkPlayer>> Made;
+    for (DWORD i = 0; i < 4; i++)
+    {
+        Made.push_back(std::make_unique<FZkPlayer>());
+        Made.back()->RoleID = 100 + i;
+        Made.back()->GuildID = GuildOf[i];
+        Players.Set(100 + i, Made.back().get());
+    }
+    Send(1, List({Guild(5, "青龍"), Guild(9, "白虎"), Guild(2, "朱雀")}));
+    std::vector<std::string> Plates;
+    for (const auto& Player : Made)
+        Plates.push_back(Big5(FString(Player->GuildName)));
+    EXPECT_EQ(Plates, (std::vector<std::string>{"青龍", "白虎", "", "青龍"}));
+    // Guilds of later batches: only their players' plates change.
+    Send(1, List({Guild(4, "玄武")}));
+    EXPECT_EQ(Big5(FString(Made[2]->GuildName)), "玄武");
+    Send(1, List({Guild(9, "麒麟")}));
+    EXPECT_EQ(Big5(FString(Made[1]->GuildName)), "麒麟");
+    EXPECT_EQ(Big5(FString(Made[0]->GuildName)), "青龍");
+    Players.Empty();
 }
 
 TEST_F(GuildOrgan, ABatchThatDoesNotFitIsDroppedUnacknowledged)
