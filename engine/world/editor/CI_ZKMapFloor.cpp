@@ -5,6 +5,7 @@
 
 #include "Client.h"
 #include "Controller.h"
+#include "world/CI_ZKGameMapData.h"
 #include "world/MapGeometry.h"
 #include "world/FileBytesLeft.h"
 #include "world/SectorLineCheck.h"
@@ -101,9 +102,15 @@ bool CI_ZKMapFloor::GetXYIndex(const FVector& P, int& X, int& Y) const
 {
     if (IsOutSide(P))
         return false;
-    X = static_cast<int>(std::floor((P.X - FirstPos.X) / CellSizeX));
-    Y = static_cast<int>(std::floor((P.Y - FirstPos.Y) / CellSizeY));
-    return X < Columns && Y < Rows;
+    // The cell sizes come from the file: a size of 0 gives no number, a tiny
+    // one no int, a negative one a negative index, and none is a cell.
+    const FLOAT FX = std::floor((P.X - FirstPos.X) / CellSizeX),
+                FY = std::floor((P.Y - FirstPos.Y) / CellSizeY);
+    if (!MapFitsInt(FX) || !MapFitsInt(FY))
+        return false;
+    X = static_cast<int>(FX);
+    Y = static_cast<int>(FY);
+    return X >= 0 && Y >= 0 && X < Columns && Y < Rows;
 }
 
 BYTE CI_ZKMapFloor::GetObstacle(int X, int Y) const
