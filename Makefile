@@ -75,11 +75,16 @@ soak: build
 	tools/soak/run-soak build/default build/soak $(SOAKSECONDS) $(PLAYPORT)
 
 # The fuzz targets (tests/fuzz), built with clang, libFuzzer and the
-# sanitizers in build/fuzz: each runs FUZZSECONDS seconds on its corpus, all
-# at once, and the run prints for each its executions, speed and coverage,
-# and every crash, time-out or allocation over the limit with the path of
-# its reproducer. Only this target needs clang.
-FUZZSECONDS ?= 60
+# sanitizers in build/fuzz (-Werror as in the g++ build): each decoder of a
+# family, and the receive target, replays its seeds and then fuzzes
+# FUZZSECONDS seconds (the receive target four times as long), FUZZJOBS runs
+# at once (the machine's cores by default), going on after a finding; the
+# run prints for each target its executions and coverage, and every crash,
+# time-out, leak or allocation over the limit with the path of its
+# reproducer, and fails if there was any. CI runs it. Only this target
+# needs clang.
+FUZZSECONDS ?= 30
+FUZZJOBS ?= $(shell nproc)
 FUZZPACKAGES := $(PACKAGES) clang libclang-rt-14-dev
 
 fuzz-deps:
@@ -88,7 +93,7 @@ fuzz-deps:
 fuzz: fuzz-deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS) --target fuzz_programs
-	tests/fuzz/run-targets build/fuzz $(FUZZSECONDS)
+	tests/fuzz/run-targets build/fuzz $(FUZZSECONDS) $(FUZZJOBS)
 
 SOURCES = find launcher core engine platform tools tests bench -name '*.cpp' -o -name '*.h'
 

@@ -15,7 +15,7 @@ struct FHandlerEntry
     FHandler Handler;
 };
 
-const FHandlerEntry Handlers[] = {
+constexpr FHandlerEntry Handlers[] = {
     {102, &FZkEventMgr::Ilvo_102Cond_GameTime},
     {103, &FZkEventMgr::Ilvo_103Cond_GenderCareer},
     {104, &FZkEventMgr::Ilvo_104Cond_RoleAttr},

@@ -10,6 +10,8 @@
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 
+#include <algorithm>
+
 namespace
 {
 const TCHAR* const QuestTalkPage = TEXT("ZKGUI.XQ_QuestTalk");
@@ -37,10 +39,10 @@ void FZkEventMgr::Check_EventID(eTriggerType Type, BYTE TouchNo)
     {
         for (INT k = 0; k < Event.TouchCount; k++)
         {
-            const INT t = Event.FirstTouch + k;
+            const long long t = static_cast<long long>(Event.FirstTouch) + k;
             if (t >= 1 && t <= TouchCount && Touches[t].TriggerType == Type && Touches[t].Flag == 0)
             {
-                Touch = t;
+                Touch = static_cast<INT>(t);
                 TouchOffset = k;
                 break;
             }
@@ -48,13 +50,15 @@ void FZkEventMgr::Check_EventID(eTriggerType Type, BYTE TouchNo)
     }
     else if (Type == ETT_TouchNo)
     {
-        Touch = Event.FirstTouch + TouchNo - 1;
+        // A touch outside the table is none.
+        const long long t = static_cast<long long>(Event.FirstTouch) + TouchNo - 1;
+        Touch = t >= 1 && t <= TouchCount ? static_cast<INT>(t) : 0;
         TouchOffset = TouchNo - 1;
     }
     if (!Touch || TouchOffset > Event.TouchCount || Touch < 1 || Touch > TouchCount)
         return;
     const R_EventTouch& T = Touches[Touch];
-    if (T.FirstCond > 0 && T.FirstCond + T.CondCount - 1 > 0)
+    if (T.FirstCond > 0 && static_cast<long long>(T.FirstCond) + T.CondCount - 1 > 0)
     {
         bClientRunning = 1;
         if (UZKNet* N = Net())
@@ -65,7 +69,9 @@ void FZkEventMgr::Check_EventID(eTriggerType Type, BYTE TouchNo)
         bClientRunning = 1;
     else if (bClientRunning == 1)
         bClientRunning = 7;
-    RunEvent(T.FirstPass, T.FirstPass + T.PassCount - 1);
+    // Rows past the table hold nothing to run.
+    const long long LastPass = static_cast<long long>(T.FirstPass) + T.PassCount - 1;
+    RunEvent(T.FirstPass, static_cast<INT>(std::min<long long>(LastPass, RowCount - 1)));
     unguard;
 }
 

@@ -6,6 +6,7 @@
 #include "events/EventConditionOperators.h"
 #include "events/FZkEventMgr.h"
 #include "events/FZkEventNPC.h"
+#include "events/EventRange.h"
 
 namespace
 {
@@ -26,8 +27,7 @@ const BYTE BlockTalkHint = 1;
 // excluded).
 bool ValidRows(INT First, INT Count, INT RowCount)
 {
-    const long long Last = static_cast<long long>(First) + Count - 1;
-    return First > 0 && First < RowCount && Last > 0 && Last < RowCount && First <= Last;
+    return ZkEventRangeFits(First, Count, RowCount - 1);
 }
 
 // The hint of an event's touch for trigger type touch, None for none or an

@@ -3,6 +3,7 @@
 // message), and the verdict whether the server must take the trigger over.
 #include "events/EventTraceSentences.h"
 #include "events/FZkEventMgr.h"
+#include "events/EventRange.h"
 
 namespace
 {
@@ -58,9 +59,9 @@ bool FZkEventMgr::ResultProcess()
     else
         return false;
 
-    const INT Last = First + Count - 1;
-    if (First <= 0 || First >= RowCount || Last <= 0 || Last >= RowCount || First > Last)
+    if (!ZkEventRangeFits(First, Count, RowCount - 1))
         return false;
+    const INT Last = First + Count - 1;
 
     // The verdict of the last handler; the rows without one go by it.
     BYTE Carried = VERDICT_Stop;

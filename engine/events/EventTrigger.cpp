@@ -8,6 +8,7 @@
 #include "events/FZkEventNPC.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "events/EventRange.h"
 
 INT FZkEventMgr::Trigger(eTriggerType Type, INT InNpcID, INT LayoutIndex, BYTE)
 {
@@ -121,10 +122,10 @@ INT FZkEventMgr::GetInitTouch(INT EventIndex, eTriggerType Type)
     if (EventIndex < 0 || EventIndex >= EventCount || (Type != ETT_Click && Type != ETT_Touch))
         return 0;
     const R_Event& Event = Events[EventIndex];
+    if (!ZkEventRangeFits(Event.FirstTouch, Event.TouchCount, TouchCount))
+        return 0;
     const INT First = Event.FirstTouch;
     const INT Last = First + Event.TouchCount - 1;
-    if (!Event.TouchCount || First < 1 || First > TouchCount || Last < 1 || Last > TouchCount || First > Last)
-        return 0;
     // Only the leading touches of flag 0 can start the event.
     for (INT t = First; t <= Last && Touches[t].Flag == 0; t++)
         if (Touches[t].TriggerType == Type)

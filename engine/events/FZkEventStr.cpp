@@ -7,6 +7,8 @@
 #include "game/manager/ZkGame.h"
 #include "ui/FZkGUIDataMgr.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -109,7 +111,7 @@ FString FZkEventStr::RunText(INT Start, INT Count, bool bCut) const
     if (Start <= 0 || Count <= 0)
         return FString();
     std::string Bytes;
-    for (INT i = Start; i < Start + Count && i < Units.Num(); i++)
+    for (INT i = Start; i < static_cast<long long>(Start) + Count && i < Units.Num(); i++)
         Bytes.append(Units(i).Bytes, 2);
     size_t End = 0;
     while (End < Bytes.size() && (bCut ? static_cast<unsigned char>(Bytes[End]) >= 0x20 : Bytes[End] != 0))
@@ -121,7 +123,7 @@ FString FZkEventStr::RunText(INT Start, INT Count, bool bCut) const
 FString FZkEventStr::get_str_F(INT Start, INT Count) const
 {
     FString Text;
-    for (INT i = Start; Start > 0 && i < Start + Count && i < Units.Num(); i++)
+    for (INT i = Start; Start > 0 && i < static_cast<long long>(Start) + Count && i < Units.Num(); i++)
         Text += UnitText(Units(i));
     return Text;
 }
@@ -188,7 +190,9 @@ bool FZkEventStr::IsPlayerTalk() const
 bool FZkEventStr::HasSelection() const
 {
     const INT Count = GetTotalSNum();
-    const R_TalkSentence* S = Count && FoundFirst > 0 ? SentenceAt(FoundFirst + Count - 1) : nullptr;
+    const R_TalkSentence* S = Count && FoundFirst > 0 && FoundFirst < Sentences.Num()
+                                  ? SentenceAt(FoundFirst + Count - 1)
+                                  : nullptr;
     return S && S->Speaker == TALK_Choice;
 }
 
@@ -230,12 +234,12 @@ void FZkEventStr::AddSpeakers(DWORD EventID, INT Talk)
     // event's result rows (pass rows, then fail rows).
     for (INT t = 0; t < Event->TouchCount; t++)
     {
-        const INT TouchNo = Event->FirstTouch + t;
+        const long long TouchNo = static_cast<long long>(Event->FirstTouch) + t;
         if (!Mgr->Touches || TouchNo < 1 || TouchNo > Mgr->TouchCount)
             continue;
         const R_EventTouch& Touch = Mgr->Touches[TouchNo];
         const INT Rows = Touch.PassCount + Touch.FailCount;
-        for (INT r = Touch.FirstPass; r < Touch.FirstPass + Rows; r++)
+        for (INT r = Touch.FirstPass; r < static_cast<long long>(Touch.FirstPass) + Rows; r++)
         {
             if (Mgr->Cell(r, 0) != TalkRowCode || Mgr->Cell(r, 1) != Talk)
                 continue;
@@ -301,7 +305,9 @@ FString FZkEventStr::GetFirstSentence()
     if (HeadNo < 1 || HeadNo >= Heads.Num())
         return FString();
     First = Heads(HeadNo).First;
-    Last = First + Heads(HeadNo).Count - 1;
+    // The first sentence is the file's number: the sum is taken wide.
+    Last = static_cast<INT>(
+        std::clamp<long long>(static_cast<long long>(First) + Heads(HeadNo).Count - 1, INT_MIN, INT_MAX));
     const FString Line = make_talk_str();
     Cursor++;
     return Line;
@@ -360,7 +366,7 @@ bool FZkEventStr::MakeSelection()
 void FZkEventStr::CutWordOff(INT Start, INT Count)
 {
     FString Option;
-    for (INT i = Start; i < Start + Count && i < Units.Num(); i++)
+    for (INT i = Start; i < static_cast<long long>(Start) + Count && i < Units.Num(); i++)
     {
         const R_StrUnit& Unit = Units(i);
         if (!Unit.Bytes[0])

@@ -20,7 +20,7 @@ namespace ZkItemUse
 {
 namespace
 {
-FString Vformat(const char* Format, va_list Args)
+__attribute__((format(printf, 1, 0))) FString Vformat(const char* Format, va_list Args)
 {
     char Buffer[512];
     std::vsnprintf(Buffer, sizeof(Buffer), Format, Args);

@@ -27,12 +27,12 @@ inline FColor Yellow()
 
 // A HUD text made from a Big5 format (and its values); "latest" passes it
 // through the check against the latest text.
-void Hud(FColor Colour, FLOAT Seconds, const char* Format, ...);
-void HudLatest(FColor Colour, FLOAT Seconds, const char* Format, ...);
+void Hud(FColor Colour, FLOAT Seconds, const char* Format, ...) __attribute__((format(printf, 3, 4)));
+void HudLatest(FColor Colour, FLOAT Seconds, const char* Format, ...) __attribute__((format(printf, 3, 4)));
 // The same text as a chat line of the GUI (all other arguments 0).
 void Chat(const char* Text);
 // A Big5 text made from a format.
-FString Text(const char* Format, ...);
+FString Text(const char* Format, ...) __attribute__((format(printf, 1, 2)));
 
 // The pages: open P (a, b), close it.
 bool Open(const TCHAR* Page, const FString& A = FString(), const FString& B = FString());

@@ -49,9 +49,9 @@ void VORN_HenshinMgr::LoadCeletialData()
         CeletialStoneData Record;
         if (std::fread(&Record, sizeof(Record), 1, File) != 1)
             break; // only whole records count
-        CeletialStoneData*& Stored = Stones.Set(Record.StoneID, nullptr);
-        delete Stored;
-        Stored = new CeletialStoneData(Record);
+        // A repeated StoneID replaces the earlier record.
+        delete Stones.FindRef(Record.StoneID);
+        Stones.Set(Record.StoneID, new CeletialStoneData(Record));
     }
     std::fclose(File);
     INT Index = 0;

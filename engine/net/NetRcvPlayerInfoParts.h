@@ -48,7 +48,7 @@ void RefreshRoleAttr(INT Part); // the attribute page "ZKGUI.JQ_RoleAttr"
 void Chat(const FString& Text);
 void Hud(const FColor& Color, FLOAT Seconds, const FString& Text);
 // A Big5 text made with printf's rules, as the player sees it.
-FString Format(const char* Big5Format, ...);
+FString Format(const char* Big5Format, ...) __attribute__((format(printf, 1, 2)));
 // A gain over the own pawn, while it exists.
 void FloatingNumber(FZkGameMgr& Mgr, QWORD Value, INT Kind);
 // Whether an activity's page is shown (the gain lines go to the HUD then).

@@ -93,8 +93,9 @@ void FTzPet::Flee()
     FleeTime = 0.f;
     if (!Pawn)
         return;
-    const FVector Random(FLOAT(std::rand()) / RAND_MAX - 0.5f, FLOAT(std::rand()) / RAND_MAX - 0.5f,
-                         FLOAT(std::rand()) / RAND_MAX - 0.5f);
+    const FVector Random(FLOAT(std::rand()) / FLOAT(RAND_MAX) - 0.5f,
+                         FLOAT(std::rand()) / FLOAT(RAND_MAX) - 0.5f,
+                         FLOAT(std::rand()) / FLOAT(RAND_MAX) - 0.5f);
     PetSetMove(FleeSpeed, Pawn->Location + Flat(Random.SafeNormal()) * FleeDistance);
     unguard;
 }

@@ -48,7 +48,9 @@ void OnFindZKUI(UObject* Object, void* Parms)
     auto* P = static_cast<FGUIEventMenuRetInt*>(Parms);
     const auto& Pages = Self(Object)->OpenPages;
     const auto It = std::find(Pages.begin(), Pages.end(), Big5(P->Menu));
-    P->ReturnValue = It == Pages.end() ? -1 : static_cast<INT>(It - Pages.begin());
+    P->ReturnValue = It != Pages.end()              ? static_cast<INT>(It - Pages.begin())
+                     : Self(Object)->bEveryPageOpen ? 0
+                                                    : -1;
 }
 
 void OnSetModal(UObject* Object, void* Parms)

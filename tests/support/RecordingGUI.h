@@ -22,6 +22,9 @@ public:
     std::vector<std::string> Log;
     // The pages open now, in the order they were opened.
     std::vector<std::string> OpenPages;
+    // Every page asked about is open (at place 0), for the fuzz target that
+    // reaches what the handlers do with their pages open.
+    bool bEveryPageOpen = false;
     // The first parameter of each "open" entry as it was given (colour
     // codes and all).
     std::vector<FString> OpenedFirst;

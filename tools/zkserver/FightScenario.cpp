@@ -45,7 +45,6 @@ constexpr BYTE InnerCooldown = 47;
 constexpr BYTE CasterPlayer = 1;
 constexpr BYTE CastOnNpc = 2;
 constexpr WORD EffectScale = 256;
-constexpr DWORD NoHPAfter = 0xFFFFFFFF;
 
 // What the server keeps of the fight of one connection.
 struct FFight

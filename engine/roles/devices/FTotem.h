@@ -9,6 +9,7 @@
 #include "combat/FTargetIndicator.h"
 
 #include "roles/DamageKinds.h"
+#include "roles/base/FZkBaseRole.h"
 #include "roles/pawns/AZkDevicePawn.h"
 
 class AEmitter;
@@ -19,13 +20,9 @@ struct ZkInnerKungfuTargetData;
 class ENGINE_API FTotem
 {
 public:
-    // Fade kinds of SetFade.
-    enum
-    {
-        FADE_None = 0,
-        FADE_In = 1,
-        FADE_Out = 2, // the totem dies: death effect, no plate, no traces
-    };
+    // Fade kinds of SetFade, the roles' own (FADE_Out: the totem dies: death
+    // effect, no plate, no traces).
+    using enum _FadeType;
 
     // An empty totem (no record, no pawn), filled in by its maker.
     FTotem() = default;

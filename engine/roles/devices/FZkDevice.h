@@ -11,6 +11,7 @@
 #include "combat/FTargetIndicator.h"
 
 #include "roles/DamageKinds.h"
+#include "roles/base/FZkBaseRole.h"
 #include "roles/pawns/AZkDevicePawn.h"
 
 class AEmitter;
@@ -20,12 +21,8 @@ struct _ZK_NpcClientDataType;
 class ENGINE_API FZkDevice
 {
 public:
-    enum
-    {
-        FADE_None = 0,
-        FADE_In = 1,
-        FADE_Out = 2,
-    };
+    // Fade kinds, the roles' own.
+    using enum _FadeType;
     // Emitter indexes above this are ignored.
     static constexpr WORD MAX_EMITTER = 27;
 

@@ -26,8 +26,6 @@
 
 namespace
 {
-const DWORD NoReport = 0xFFFFFFFF;
-
 WogonDataType* ArtOf(WORD KungfuID)
 {
     FZkFightMgr* Fight = ZkGame::Fight();

@@ -5,6 +5,7 @@
 
 #include "Client.h"
 #include "Controller.h"
+#include "world/CI_ZKGameMapData.h"
 #include "world/MapGeometry.h"
 #include "world/FileBytesLeft.h"
 #include "world/SectorLineCheck.h"
@@ -28,6 +29,14 @@ bool WriteDword(FILE* File, DWORD V)
 bool ReadDword(FILE* File, DWORD& V)
 {
     return std::fread(&V, sizeof(V), 1, File) == 1;
+}
+
+// Whether a corner lies within ContactStep of the surface below, the drop
+// rounded up; taken in floats, since the heights come from files and need
+// not fit an int (a NaN is never within).
+bool WithinStep(FLOAT Drop)
+{
+    return std::fabs(std::ceil(Drop)) <= ContactStep;
 }
 } // namespace
 
@@ -93,9 +102,15 @@ bool CI_ZKMapFloor::GetXYIndex(const FVector& P, int& X, int& Y) const
 {
     if (IsOutSide(P))
         return false;
-    X = static_cast<int>(std::floor((P.X - FirstPos.X) / CellSizeX));
-    Y = static_cast<int>(std::floor((P.Y - FirstPos.Y) / CellSizeY));
-    return X < Columns && Y < Rows;
+    // The cell sizes come from the file: a size of 0 gives no number, a tiny
+    // one no int, a negative one a negative index, and none is a cell.
+    const FLOAT FX = std::floor((P.X - FirstPos.X) / CellSizeX),
+                FY = std::floor((P.Y - FirstPos.Y) / CellSizeY);
+    if (!MapFitsInt(FX) || !MapFitsInt(FY))
+        return false;
+    X = static_cast<int>(FX);
+    Y = static_cast<int>(FY);
+    return X >= 0 && Y >= 0 && X < Columns && Y < Rows;
 }
 
 BYTE CI_ZKMapFloor::GetObstacle(int X, int Y) const
@@ -201,7 +216,8 @@ void CI_ZKMapFloor::AddHeightMapContacts(CI_ZKMapData* Grid, const BYTE* Terrain
     int GridColumns, GridRows;
     Grid->GetQuad(GridColumns, GridRows);
     // A floor laid out past the grid (a stale record) has no terrain below.
-    if (StartX < 0 || StartY < 0 || StartX + Columns > GridColumns || StartY + Rows > GridRows)
+    if (StartX < 0 || StartY < 0 || static_cast<long long>(StartX) + Columns > GridColumns ||
+        static_cast<long long>(StartY) + Rows > GridRows)
         return;
     auto Terrain = [&](int i, int j) { return Grid->GetVertex(StartX + i, StartY + j).Position.Z; };
     for (int y = 1; y < Rows; y++)
@@ -214,9 +230,7 @@ void CI_ZKMapFloor::AddHeightMapContacts(CI_ZKMapData* Grid, const BYTE* Terrain
             bool bClose = true;
             for (int j = 0; j < 2; j++)
                 for (int i = 0; i < 2; i++)
-                    bClose = bClose &&
-                             std::abs(static_cast<int>(std::ceil(GetVertex(CX + i, CY + j).Z -
-                                                                 Terrain(CX + i, CY + j)))) <= ContactStep;
+                    bClose = bClose && WithinStep(GetVertex(CX + i, CY + j).Z - Terrain(CX + i, CY + j));
             if (!bClose || (IsEdge(CX, CY, -1, 0, Terrain) && IsEdge(CX, CY, 1, 0, Terrain) &&
                             IsEdge(CX, CY, 0, -1, Terrain) && IsEdge(CX, CY, 0, 1, Terrain)))
                 continue;
@@ -231,34 +245,40 @@ void CI_ZKMapFloor::AddFloorContacts(CI_ZKMapFloor* Other)
     guard(CI_ZKMapFloor::AddFloorContacts);
     if (!Other || Other == this)
         return;
-    // The overlap of the two floors' cells, in grid indices.
-    const int GX0 = std::max(StartX, Other->StartX), GY0 = std::max(StartY, Other->StartY);
-    const int GX1 = std::min(StartX + Columns - 1, Other->StartX + Other->Columns - 1);
-    const int GY1 = std::min(StartY + Rows - 1, Other->StartY + Other->Rows - 1);
+    // The overlap of the two floors' cells, in grid indices, taken wide: a
+    // floor's start is read from its file.
+    using Wide = long long;
+    const Wide GX0 = std::max<Wide>(StartX, Other->StartX), GY0 = std::max<Wide>(StartY, Other->StartY);
+    const Wide GX1 = std::min(Wide{StartX} + Columns - 1, Wide{Other->StartX} + Other->Columns - 1);
+    const Wide GY1 = std::min(Wide{StartY} + Rows - 1, Wide{Other->StartY} + Other->Rows - 1);
     auto OtherZ = [&](int i, int j)
-    { return Other->GetVertex(StartX + i - Other->StartX, StartY + j - Other->StartY).Z; };
+    {
+        return Other
+            ->GetVertex(static_cast<int>(Wide{StartX} + i - Other->StartX),
+                        static_cast<int>(Wide{StartY} + j - Other->StartY))
+            .Z;
+    };
     // Beyond the overlap the other floor gives no surface: the sum is then
     // taken against this floor itself, so only blocked or missing cells are
     // edges there.
     auto Below = [&](int i, int j)
     {
-        const int GX = StartX + i, GY = StartY + j;
+        const Wide GX = Wide{StartX} + i, GY = Wide{StartY} + j;
         if (GX < GX0 || GY < GY0 || GX > GX1 || GY > GY1)
             return GetVertex(i, j).Z;
         return OtherZ(i, j);
     };
-    for (int GY = GY0; GY < GY1; GY++)
-        for (int GX = GX0; GX < GX1; GX++)
+    for (Wide GY = GY0; GY < GY1; GY++)
+        for (Wide GX = GX0; GX < GX1; GX++)
         {
-            const int CX = GX - StartX, CY = GY - StartY, OX = GX - Other->StartX, OY = GY - Other->StartY;
+            const int CX = static_cast<int>(GX - StartX), CY = static_cast<int>(GY - StartY);
+            const int OX = static_cast<int>(GX - Other->StartX), OY = static_cast<int>(GY - Other->StartY);
             if (!CellFree(CX, CY) || !Other->CellFree(OX, OY))
                 continue;
             bool bClose = true;
             for (int j = 0; j < 2; j++)
                 for (int i = 0; i < 2; i++)
-                    bClose = bClose &&
-                             std::abs(static_cast<int>(std::ceil(GetVertex(CX + i, CY + j).Z -
-                                                                 OtherZ(CX + i, CY + j)))) <= ContactStep;
+                    bClose = bClose && WithinStep(GetVertex(CX + i, CY + j).Z - OtherZ(CX + i, CY + j));
             if (!bClose || (IsEdge(CX, CY, -1, 0, Below) && IsEdge(CX, CY, 1, 0, Below) &&
                             IsEdge(CX, CY, 0, -1, Below) && IsEdge(CX, CY, 0, 1, Below)))
                 continue;

@@ -77,7 +77,7 @@ void CI_ZKMapObjData::BuildStaticMeshFSHeight(UStaticMesh* Mesh)
 // take the neighbouring height; every point still uncovered gets a trace.
 void CI_ZKMapObjData::ExtendHeightBorders()
 {
-    const auto Extend = [this](INT Count, auto At)
+    const auto Extend = [](INT Count, auto At)
     {
         INT First = -1, Last = -1;
         for (INT i = 0; i < Count; i++)

@@ -1,44 +1,75 @@
-// The receive side: an input is a message as the network package hands it
-// over (its main id, its sub id, then its payload; a payload beyond the
-// packet's 65,535 bytes is cut) and goes through the dispatcher
-// (net/NetDispatch.h) to the handler bound to its main id, in the game world
-// of the tests' rig: the own player standing in a scene. A new family of
-// messages joins by its binding in the dispatcher. Every input gets a fresh
-// world, so that a reproducer fails alone as it failed in the run.
+// The receive side: an input is what arrives from the server, a mode byte
+// and a stream of framed messages (ReceiveInput.h). The stream goes through
+// the network package's frame assembler, piece by piece as the mode says,
+// and each whole message through the dispatcher (net/NetDispatch.h) into
+// one game: in the world of the tests' rig (the own player standing in a
+// scene) or in the role lobby, whose state the rig's state messages build
+// first (the own bag, others in sight; the role list), so that a message
+// finds what its branches look up, and what one message leaves the next
+// one meets. Every input gets a fresh game, so that a reproducer fails
+// alone as it failed in the run.
 //
 // Under AddressSanitizer the packet's bytes after its payload are poisoned:
 // a handler that reads past the message's length is reported, although the
 // bytes are inside the packet's buffer.
 #include "FuzzInstall.h"
 #include "FuzzWorld.h"
+#include "ReceiveInput.h"
 
 #include "net/NetDispatch.h"
+#include "MessageFraming.h"
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <sanitizer/asan_interface.h>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
+namespace
 {
-    if (Size < 2)
-        return 0;
-    ZkFuzz::StartInstallation();
-    static FSMessagePacket* Packet = new FSMessagePacket();
-    ASAN_UNPOISON_MEMORY_REGION(Packet, sizeof(FSMessagePacket));
-    std::memset(Packet->Payload, 0, sizeof(Packet->Payload));
-    Packet->MainID = Data[0];
-    Packet->SubID = Data[1];
-    const size_t Length = std::min<size_t>(Size - 2, 65535);
-    Packet->Length = static_cast<WORD>(Length);
-    std::memcpy(Packet->Payload, Data + 2, Length);
-    ASAN_POISON_MEMORY_REGION(Packet->Payload + Length, sizeof(Packet->Payload) - Length);
+// The messages the assembler has whole, each dispatched with the bytes
+// past its payload poisoned.
+void DispatchWhole(FFrameAssembler& Assembler, FZKNetRcv& Receiver)
+{
+    static FSMessagePacket* const Packet = new FSMessagePacket();
+    for (;;)
     {
-        ZkFuzz::FFuzzWorld World;
-        FZKNetRcv Receiver;
+        ASAN_UNPOISON_MEMORY_REGION(Packet, sizeof(FSMessagePacket));
+        if (!Assembler.Next(*Packet))
+            break;
+        ASAN_POISON_MEMORY_REGION(Packet->Payload + Packet->Length, sizeof(Packet->Payload) - Packet->Length);
         ZkNetDispatch(Receiver, *Packet);
     }
     ASAN_UNPOISON_MEMORY_REGION(Packet, sizeof(FSMessagePacket));
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
+{
+    if (Size < 1)
+        return 0;
+    ZkFuzz::StartInstallation();
+    const uint8_t Mode = Data[0];
+    const bool bLobby = Mode & ZkFuzz::RECEIVE_Lobby;
+    const size_t Piece = Mode >> ZkFuzz::RECEIVE_PieceShift;
+    {
+        ZkFuzz::FFuzzWorld World(bLobby ? ZkFuzz::FFuzzWorld::InLobby : ZkFuzz::FFuzzWorld::InWorld);
+        World.GetGUI()->bEveryPageOpen = (Mode & ZkFuzz::RECEIVE_EveryPageOpen) != 0;
+        FZKNetRcv Receiver;
+        FFrameAssembler Assembler;
+        for (const std::string& Message : ZkFuzz::ReceiveStateMessages(bLobby))
+        {
+            const std::string Frame = ZkFuzz::ReceiveFrame(Message);
+            Assembler.Feed(Frame.data(), Frame.size());
+        }
+        DispatchWhole(Assembler, Receiver);
+        const char* Stream = reinterpret_cast<const char*>(Data + 1);
+        for (size_t At = 0, Left = Size - 1; Left > 0;)
+        {
+            const size_t Count = Piece ? std::min(Piece, Left) : Left;
+            Assembler.Feed(Stream + At, Count);
+            DispatchWhole(Assembler, Receiver);
+            At += Count, Left -= Count;
+        }
+    }
     UObject::CollectGarbage(RF_Native);
     return 0;
 }

@@ -41,6 +41,8 @@ public:
     static std::string Input(const std::string& Name, const std::string& Bytes);
 
 private:
+    const FDecoder* Chosen() const;
+
     std::vector<FDecoder> List;
 };
 

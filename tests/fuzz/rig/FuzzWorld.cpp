@@ -11,13 +11,13 @@
 
 namespace ZkFuzz
 {
-FFuzzWorld::FFuzzWorld()
+FFuzzWorld::FFuzzWorld(EStage Stage)
 {
     SetUp();
     AddNet();
     GUI = AddGUI<URecordingGUI>();
     AddClientViewport();
-    EnterScene();
+    EnterScene(Stage);
 }
 
 FFuzzWorld::~FFuzzWorld()
@@ -43,7 +43,7 @@ void FFuzzWorld::AddClientViewport()
     Viewport->Actor = Controller;
 }
 
-void FFuzzWorld::EnterScene()
+void FFuzzWorld::EnterScene(EStage Stage)
 {
     // A flat scene of 32 x 32 free cells from the origin.
     const auto Flat = ZkTest::FMapSceneSpec::Grid(0.f, 0.f, 32, 32, [](int, int) { return 0; });
@@ -55,12 +55,14 @@ void FFuzzWorld::EnterScene()
 
     AddMgr();
     Engine->GameMgr = Mgr;
-    Mgr->m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
+    Mgr->m_eZkGameStage = Stage == InLobby ? FZkGameMgr::STAGE_RoleLobby : FZkGameMgr::STAGE_InWorld;
     Scene.ID = SceneNo;
     Scene.RealSceneNo = SceneNo;
     Mgr->m_SceneAttr = &Scene;
     Mgr->m_SceneNo = Mgr->m_LoadSceneNo = SceneNo;
     std::memcpy(Mgr->GetMyRoleData()->Bytes + 1, &OwnRoleID, sizeof(OwnRoleID));
+    if (Stage == InLobby)
+        return;
 
     Own = new FZkPlayer();
     Own->RoleID = OwnRoleID;

@@ -4,8 +4,9 @@
 // controller (ZkGame.ZkPlayerController, the package stand-in), the run-time
 // map data with a plain scene loaded, and the game manager in the world with
 // the own player (role 1) and its pawn standing in that scene, as after a
-// world entry. Made on the game thread of the fuzz program; taking it down
-// takes all of it down.
+// world entry; or, made for the lobby, the game manager in the role lobby,
+// with no player of its own yet. Made on the game thread of the fuzz
+// program; taking it down takes all of it down.
 #pragma once
 
 #include "../../engine/GameRig.h"
@@ -22,7 +23,12 @@ public:
     static constexpr WORD SceneNo = 100;
     static constexpr DWORD OwnRoleID = 1;
 
-    FFuzzWorld();
+    enum EStage
+    {
+        InWorld,
+        InLobby,
+    };
+    explicit FFuzzWorld(EStage Stage = InWorld);
     ~FFuzzWorld() override;
     FFuzzWorld(const FFuzzWorld&) = delete;
     FFuzzWorld& operator=(const FFuzzWorld&) = delete;
@@ -33,7 +39,7 @@ public:
 private:
     void TestBody() override {}
     void AddClientViewport();
-    void EnterScene();
+    void EnterScene(EStage Stage);
 
     URecordingGUI* GUI = nullptr;
     FZkPlayer* Own = nullptr;

@@ -1,6 +1,7 @@
 // The receive target's NPC seeds: the messages of the NPC family on their
 // own in the rig's world, from two NPCs entering (one walking) to their
 // moves, stops, states, life, timed values and leaving.
+#include "ReceiveInput.h"
 #include "ReceiveSeeds.h"
 
 #include "BinaryWriter.h"
@@ -30,11 +31,8 @@ void Record(FBinaryWriter& W, DWORD ID, BYTE Speed)
 std::vector<std::string> ReceiveNpcSeedMessages()
 {
     std::vector<std::string> Out;
-    FBinaryWriter Enter, One, Move, Stop, Mode, Life, Timed, Leave, Notice;
-    Enter.U16(2);
-    Record(Enter, 3001, 0);
-    Record(Enter, 3002, 10);
-    Out.push_back(NpcMessage(ENpcSub::NpcsEnter, Enter.Data()));
+    FBinaryWriter One, Move, Stop, Mode, Life, Timed, Leave, Notice;
+    Out.push_back(ReceiveNpcsEnter());
     Record(One, 3003, 5);
     Out.push_back(NpcMessage(ENpcSub::NpcEnters, One.Data()));
     Move.U32(3001), Move.U8(10), Move.U16(40), Move.U16(50), Move.U16(70), Move.U16(50);

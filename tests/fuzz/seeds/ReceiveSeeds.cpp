@@ -1,5 +1,7 @@
 #include "ReceiveSeeds.h"
 
+#include "ReceiveInput.h"
+
 #include "BinaryWriter.h"
 #include "RoleRecords.h"
 
@@ -25,17 +27,10 @@ std::string PayloadOf(const FSMessagePacket& Packet)
 // echo of a walk (the layouts the server's scenario sends).
 std::vector<std::string> RoadIntoTheWorld()
 {
-    FServerAccount Account;
-    Account.ID = "tester";
-    Account.Roles = {{1, "\xAB\x4C\xAB\xC8", 1, 0, 10, 1001}, {2, "B", 3, 1, 45, 1002}};
     static FSMessagePacket Packet;
-    std::vector<std::string> Out;
-    Out.push_back(Message(ZKMSG_Login, LOGIN_Result, "\x01"));
-    Out.push_back(Message(ZKMSG_Login, LOGIN_Accepted, ""));
-    BuildRoleList(Account, Packet);
-    Out.push_back(Message(ZKMSG_Login, LOGIN_RoleList, PayloadOf(Packet)));
+    std::vector<std::string> Out = ReceiveStateMessages(true);
     Out.push_back(Message(ZKMSG_Login, LOGIN_CommLock, std::string(1, '\0')));
-    BuildEnterWorld(Account.Roles[0], Packet);
+    BuildEnterWorld(ReceiveLobbyRoles()[0], Packet);
     Out.push_back(Message(ZKMSG_Login, LOGIN_EnterWorld, PayloadOf(Packet)));
 
     FBinaryWriter Copy, Change, Enters, Path, Stop;
@@ -63,24 +58,7 @@ std::vector<std::string> RoadIntoTheWorld()
 // and the own role and another die.
 std::vector<std::string> PlayersInSight()
 {
-    std::vector<std::string> Out;
-    FBinaryWriter Enter;
-    Enter.U16(2);
-    for (DWORD ID : {2001u, 2002u})
-    {
-        Enter.U32(ID), Enter.U16(200), Enter.U16(180), Enter.U8(0);
-        for (int i = 0; i < 7; i++)
-            Enter.U8(ID == 2002 ? 1 : 0);
-        for (int i = 0; i < 16; i++)
-            Enter.U16(i == 0 ? 31001 : i == 4 ? 62001 : 0);
-        for (int i = 48; i < 55; i++)
-            Enter.U8(0);
-        Enter.U8(0), Enter.U8(1), Enter.U8(0), Enter.U16(ID == 2002 ? 45001 : 0);
-        for (int i = 60; i < 80; i++)
-            Enter.U8(0);
-        Enter.U8(1), Enter.U16(1);
-    }
-    Out.push_back(Message(ZKMSG_AreaInfo, 3, Enter.Data()));
+    std::vector<std::string> Out{ReceivePlayersEnter()};
     FBinaryWriter Nick, Hair, Whole, Leave;
     Nick.U32(1), Nick.U8(3);
     for (int i = 0; i < 20; i++)

@@ -8,9 +8,11 @@
 #include "DecoderFamily.h"
 #include "FuzzInstall.h"
 #include "LightSeeds.h"
+#include "ReceiveInput.h"
 #include "ReceiveSeeds.h"
 
 #include "EventPlotWriters.h"
+#include "BinaryWriter.h"
 #include "InstallWriters.h"
 #include "SampleNpcs.h"
 #include "EditorFloorRecord.h"
@@ -19,12 +21,16 @@
 #include "MapPackBuilder.h"
 
 #include "data/TableCatalog.h"
+#include "net/NetCodes.h"
+#include "net/NetDispatch.h"
 #include "game/hooks/ImageHelpers.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -54,6 +60,75 @@ void RawSeed(const char* Target, const std::string& Name, const std::string& Byt
 void Seed(const char* Target, const std::string& Decoder, const std::string& Bytes, int Number = 0)
 {
     RawSeed(Target, Decoder, ZkFuzz::FDecoderFamily::Input(Decoder, Bytes), Number);
+}
+
+// The input of a fault mended in a decoder, kept beside the seeds
+// ("mended-<what>") so that the replay notices if it comes back.
+void Mended(const char* Target, const std::string& Decoder, const std::string& What, const std::string& Bytes)
+{
+    const fs::path Dir = GCorpus / Target;
+    fs::create_directories(Dir);
+    std::ofstream(Dir / ("mended-" + What), std::ios::binary | std::ios::trunc)
+        << ZkFuzz::FDecoderFamily::Input(Decoder, Bytes);
+}
+
+// The map decoders' mended faults: an editor floor's height that no int
+// holds (float-to-int overflow) and a refused floor whose start from the
+// file overflowed its overlap's sums; a scene whose side, start or grid no
+// int, number or entry can hold, and a floor start at the end of int; a
+// pack entry whose offset lies past the file.
+void MendedMapInputs()
+{
+    using namespace ZkTest;
+    FEditorFloorRecord High = FEditorFloorRecord::Flat(2, 3, 4, 5, 4, 12.f);
+    High.Heights[0] = 3e38f;
+    Mended("maps", "editorfloor", "editor-floor-height-beyond-int", High.Bytes());
+    FEditorFloorRecord Refused;
+    Refused.StartY = INT32_MIN;
+    Mended("maps", "editorfloor", "editor-floor-start-overflow", Refused.Bytes());
+    FMapSceneSpec Wide = FMapSceneSpec::Grid(0.f, 0.f, 4, 4, [](int, int) { return 0; });
+    Wide.EndX = 3e9f;
+    Mended("maps", "scene", "scene-side-beyond-int", BuildSceneEntry(Wide));
+    FMapSceneSpec NoNumber = FMapSceneSpec::Grid(0.f, 0.f, 4, 4, [](int, int) { return 0; });
+    NoNumber.StartX = std::numeric_limits<FLOAT>::quiet_NaN();
+    Mended("maps", "scene", "scene-start-not-a-number", BuildSceneEntry(NoNumber));
+    FMapSceneSpec Huge = FMapSceneSpec::Grid(0.f, 0.f, 4, 4, [](int, int) { return 0; });
+    Huge.EndX = Huge.EndY = 1e6f;
+    Mended("maps", "scene", "scene-grid-beyond-entry", BuildSceneEntry(Huge));
+    FMapSceneSpec Floored = FMapSceneSpec::Grid(0.f, 0.f, 4, 4, [](int, int) { return 0; });
+    Floored.bFloors = true;
+    Floored.Floors = {FMapFloorSpec::Flat(1, 0x7FFFFFFF, 0, 2, 2, 5)};
+    Mended("maps", "scene", "scene-floor-start-overflow", BuildSceneEntry(Floored));
+    std::string Pack = BuildPack({{"100", BuildSceneEntry(Wide)}});
+    const DWORD Past = 0xFFFFFFF0u;
+    Pack.replace(8, 4, reinterpret_cast<const char*>(&Past), 4);
+    Mended("maps", "pack", "pack-offset-past-file", Pack);
+}
+
+// The other files' mended faults: a repeated StoneID leaked the earlier
+// stone; an event text, a talk, an event's touches and a touch's result
+// rows whose first entry lies at the end of int overflowed the sum with
+// their count.
+void MendedFileInputs()
+{
+    FBinaryWriter Stones;
+    Stones.U16(0), Stones.U16(2);
+    for (int i = 0; i < 2; i++)
+        Stones.U16(1), Stones.U16(52001), Stones.Zeros(32);
+    Mended("files", "Mosan.dat", "Mosan-repeated-stone", Stones.Data());
+    FBinaryWriter Text;
+    Text.U32(1), Text.U32(0x7FFFFFF0), Text.U8(200);
+    Mended("files", "Str1.dat", "Str1-start-overflow", Text.Data());
+    FBinaryWriter Talk;
+    Talk.U32(0x7FFFFFFF), Talk.U8(3);
+    Mended("files", "Talk1.dat", "Talk1-first-overflow", Talk.Data());
+    FBinaryWriter Event;
+    Event.U32(1), Event.Zeros(25), Event.U32(0x7FFFFFFF), Event.U8(2);
+    Mended("files", "Evt.dat", "Evt-first-touch-overflow", Event.Data());
+    FBinaryWriter Touch;
+    Touch.U8(0), Touch.U16(0), Touch.U32(0), Touch.U8(0), Touch.U32(0x7FFFFFFF), Touch.U8(2), Touch.U32(0),
+        Touch.U8(0), Touch.Zeros(4), Touch.U8(1), Touch.U8(0);
+    Mended("files", "Evt_Trig.dat", "Evt_Trig-first-pass-overflow", Touch.Data() + Touch.Data());
 }
 
 void WriteSampleInstallation()
@@ -239,23 +314,44 @@ void FileSeeds()
         Seed("files", "ini", ReadWhole(Ini), ++Number);
 }
 
+// The receive target's seeds: each message alone in the world, the login's
+// messages in the lobby, each group's messages as one stream, all of them
+// as one stream with every page open, and for every family one stream of
+// each of its low sub ids (where the handlers' ids are) with a payload of
+// zeros.
 void ReceiveSeeds()
 {
+    using ZkFuzz::ReceiveInput;
+    const std::pair<const char*, std::vector<std::string>> Groups[] = {
+        {"message", ZkFuzz::ReceiveSeedMessages()},
+        {"players", ZkFuzz::ReceivePlayerSeedMessages()},
+        {"npcs", ZkFuzz::ReceiveNpcSeedMessages()},
+        {"pets", ZkFuzz::ReceivePetSeedMessages()},
+        {"comount", ZkFuzz::ReceiveCoMountSeedMessages()}};
+    std::vector<std::string> All;
+    for (const auto& [Name, Messages] : Groups)
+    {
+        int Number = 0;
+        for (const std::string& Message : Messages)
+            RawSeed("receive", Name, ReceiveInput(0, {Message}), ++Number);
+        RawSeed("receive", std::string("sequence-") + Name, ReceiveInput(0, Messages));
+        All.insert(All.end(), Messages.begin(), Messages.end());
+    }
+    RawSeed("receive", "sequence-all-pages-open", ReceiveInput(ZkFuzz::RECEIVE_EveryPageOpen, All));
     int Number = 0;
     for (const std::string& Message : ZkFuzz::ReceiveSeedMessages())
-        RawSeed("receive", "message", Message, ++Number);
-    Number = 0;
-    for (const std::string& Message : ZkFuzz::ReceivePlayerSeedMessages())
-        RawSeed("receive", "players", Message, ++Number);
-    Number = 0;
-    for (const std::string& Message : ZkFuzz::ReceiveNpcSeedMessages())
-        RawSeed("receive", "npcs", Message, ++Number);
-    Number = 0;
-    for (const std::string& Message : ZkFuzz::ReceivePetSeedMessages())
-        RawSeed("receive", "pets", Message, ++Number);
-    Number = 0;
-    for (const std::string& Message : ZkFuzz::ReceiveCoMountSeedMessages())
-        RawSeed("receive", "comount", Message, ++Number);
+        if (Message[0] == ZKMSG_Login)
+            RawSeed("receive", "lobby", ReceiveInput(ZkFuzz::RECEIVE_Lobby, {Message}), ++Number);
+    for (int Main = 0; Main < 256; Main++)
+    {
+        if (!ZkNetHandles(static_cast<BYTE>(Main)))
+            continue;
+        std::vector<std::string> Subs;
+        for (int Sub = 0; Sub < 64; Sub++)
+            Subs.push_back(std::string{static_cast<char>(Main), static_cast<char>(Sub)} +
+                           std::string(16, '\0'));
+        RawSeed("receive", "subs-" + std::to_string(Main), ReceiveInput(0, Subs));
+    }
 }
 } // namespace
 
@@ -273,6 +369,8 @@ int main(int argc, char** argv)
     MapSeeds();
     FileSeeds();
     ReceiveSeeds();
+    MendedMapInputs();
+    MendedFileInputs();
     std::printf("seeds written to %s\n", GCorpus.c_str());
     return 0;
 }
