@@ -18,15 +18,15 @@ void Say(const FString& Text)
     FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
 }
 
-bool Connected()
+// How long the server may take to end the session after the goodbye.
+const DOUBLE LeaveWait = 10.0;
+} // namespace
+
+bool FAutopilot::Connected()
 {
     UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr;
     return Net && Net->GetConnectState() == UZKNet::CONNECT_Connected;
 }
-
-// How long the server may take to end the session after the goodbye.
-const DOUBLE LeaveWait = 10.0;
-} // namespace
 
 void FAutopilot::BeginChat()
 {
