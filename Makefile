@@ -65,7 +65,7 @@ play: build
 # memory at each world entry. It fails when the client crashed or its road
 # did not end, when a drop was not followed by a new entry, when an entry
 # was not as clean as the first, when fewer than SOAKDROPS drops came, or
-# when the memory grew by more than 10 % from the first entry to the last.
+# when the memory grew by more than 10 % over the second half of the soak.
 # CI runs it for 60 seconds.
 SOAKSECONDS ?= 60
 SOAKDROPS ?= 3

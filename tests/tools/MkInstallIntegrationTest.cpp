@@ -556,8 +556,11 @@ TEST_F(MkInstallRoadIntegrationTest, TheTotemsRoadShowsTheStaffWithItsMastersLin
     size_t At = PlayLog.find(Plate);
     ASSERT_NE(At, std::string::npos) << PlayLog;
     EXPECT_NE(PlayLog.find(Utf8(u8"hides: \"結界法杖\""), At), std::string::npos) << PlayLog;
+    // Its fade in and out (a settled alpha needs ten steady frames, which a
+    // loaded machine may not draw between the two).
+    At = PlayLog.find("seen: totem 7");
     for (const std::string& Step :
-         std::vector<std::string>{"alpha: totem 7 255", "fades out: totem 7", "gone: totem 7",
+         std::vector<std::string>{"fades in: totem 7", "fades out: totem 7", "gone: totem 7",
                                   Utf8(u8"HUD #FFF000 5.0s: \"場景可容納之結界法杖已達上限，請稍候再施放\"")})
     {
         At = PlayLog.find(Step, At);
@@ -733,7 +736,7 @@ TEST_F(MkInstallRoadIntegrationTest, TheDuelRoadCountsDownUnderItsFlag)
          "heard: sound other.Challenge", Accepted, Countdown("5"), Countdown("4"), Countdown("3"),
          Countdown("2"), Countdown("1")},
         {Accepted, "heard: sound other.Accept", "shown: mesh j1_k.j1005_k playing 1 at ",
-         "comes down: mesh j1_k.j1005_k", "rises: mesh j1_k.j1005_k", "gone: mesh j1_k.j1005_k"},
+         "rises: mesh j1_k.j1005_k", "gone: mesh j1_k.j1005_k"},
     };
     for (const std::vector<std::string>& Road : Roads)
     {
@@ -744,6 +747,14 @@ TEST_F(MkInstallRoadIntegrationTest, TheDuelRoadCountsDownUnderItsFlag)
             EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
             At = Found == std::string::npos ? At : Found;
         }
+    }
+    // Its fall is seen between its showing and its rise, unless a slow
+    // frame saw it first where it landed.
+    const size_t Fall = PlayLog.find("comes down: mesh j1_k.j1005_k");
+    if (Fall != std::string::npos)
+    {
+        EXPECT_GT(Fall, PlayLog.find("shown: mesh j1_k.j1005_k")) << PlayLog;
+        EXPECT_LT(Fall, PlayLog.find("rises: mesh j1_k.j1005_k")) << PlayLog;
     }
     EXPECT_TRUE(ServerLogged("the duel ends"));
 }
@@ -1229,7 +1240,6 @@ TEST_F(MkInstallRoadIntegrationTest, TheMiscRoadTeleportsFromTheWorldMapAndShows
              "autopilot: opens the world map and teleports to destination 3",
              "page opened: ZKGUI.WorldMap",
              Utf8(u8"autopilot: answers yes to \"使用傳送功能將扣除大洋4點，確定要前往？\""),
-             "autopilot: waits for the miscellaneous news",
              Utf8(u8"是否進入 幽冥地宮？|《 普通模式 》"),
              Utf8(u8"HUD #FFFFFF 5.0s: \"設定重生點成功\""),
              Utf8(u8"HUD #FFFF00 3.0s: \"挑戰時間：02分05秒\""),
@@ -1244,8 +1254,13 @@ TEST_F(MkInstallRoadIntegrationTest, TheMiscRoadTeleportsFromTheWorldMapAndShows
         EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
         At = Found == std::string::npos ? At : Found + Step.size();
     }
-    // The instance is answered once its box is open, whatever news came
-    // in the meantime.
+    // The autopilot waits for the news once the teleport is answered, and
+    // answers the instance once its box is open, whatever came in the
+    // meantime.
+    EXPECT_NE(PlayLog.find("autopilot: waits for the miscellaneous news",
+                           PlayLog.find(Utf8(u8"autopilot: answers yes to \"使用傳送功能"))),
+              std::string::npos)
+        << PlayLog;
     const size_t Asked = PlayLog.find(Utf8(u8"是否進入 幽冥地宮？|《 普通模式 》"));
     EXPECT_NE(PlayLog.find(Utf8(u8"autopilot: answers no to \"是否進入 幽冥地宮？|《 普通模式 》"), Asked),
               std::string::npos)

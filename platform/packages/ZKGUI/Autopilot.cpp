@@ -120,6 +120,7 @@ void FAutopilot::Init()
     bArrivedSinceLogin = false;
     LoginsLost = 0;
     Entries = 0;
+    LostSince = 0.0;
     if (!ReadAutopilotSettings(Settings))
         return;
     if (!Settings.UnknownStep.IsEmpty())
@@ -170,6 +171,7 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
     WatchAllyFlagPlates(GUI);
     if (AnswerLostConnection(GUI))
         return;
+    WatchUnaskedLoss(GUI);
     WatchLoginRoad(GUI);
     switch (Step)
     {

@@ -185,6 +185,8 @@ private:
     // after MaxLoginsLost of them the player gives up and closes the game. ---
     void WatchLoginRoad(UZK_GUIController& GUI);
     bool AnswerLostConnection(UZK_GUIController& GUI);
+    void WatchUnaskedLoss(UZK_GUIController& GUI);
+    bool InWorldRoad() const;
     void ReportEntry(UZK_GUIController& GUI);
     void GiveUp(const FString& Why);
     bool LoginRefused(const UZK_GUIController& GUI) const;
@@ -194,6 +196,7 @@ private:
     bool bArrivedSinceLogin = false;
     INT LoginsLost = 0;
     INT Entries = 0;
+    DOUBLE LostSince = 0.0; // a loss nothing asked about, since when (0: none)
     // --- end of the lost connection ---
 
     // Begins the next step group of the settings; "done" after the last.

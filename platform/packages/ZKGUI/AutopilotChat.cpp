@@ -72,6 +72,13 @@ void FAutopilot::AwaitLeave(UZK_GUIController&)
         return;
     Stop(bEnded ? TEXT("the session has ended; the game closes")
                 : TEXT("no end of the session; the game closes"));
+    // The road's last group: it has reached its end when the server ended
+    // the session.
+    if (bEnded)
+    {
+        bReachedEnd = true;
+        Stop(TEXT("done"));
+    }
     ZkGuiSaveBeforeExit();
     if (GGameEngine)
         GGameEngine->Exec(TEXT("EXIT"), *GLog);
