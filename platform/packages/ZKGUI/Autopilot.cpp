@@ -18,6 +18,8 @@ const TCHAR* const LobbyPage = TEXT("ZKGUI.VORN_Lobby");
 const DOUBLE LobbyMapWait = 5.0;
 // Opened by the map arrival once the own role stands in its scene.
 const TCHAR* const ArrivalPage = TEXT("ZKGUI.XQ_PlayerGoodStatusArrayGUI");
+// How long an entry's summary waits for that page.
+const DOUBLE EntryPagesWait = 5.0;
 // The game's stages as GetZkGameState gives them.
 const INT StageRoleLobby = 4;
 const INT StageInWorld = 5;
@@ -121,6 +123,7 @@ void FAutopilot::Init()
     LoginsLost = 0;
     Entries = 0;
     LostSince = 0.0;
+    bEntryPending = false;
     if (!ReadAutopilotSettings(Settings))
         return;
     if (!Settings.UnknownStep.IsEmpty())
@@ -173,6 +176,11 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return;
     WatchUnaskedLoss(GUI);
     WatchLoginRoad(GUI);
+    if (bEntryPending && (GUI.IsPageOpen(ArrivalPage) || appSeconds() - EntryPendingSince > EntryPagesWait))
+    {
+        bEntryPending = false;
+        ReportEntry(GUI);
+    }
     switch (Step)
     {
     case STEP_ChooseServer:
@@ -322,7 +330,10 @@ void FAutopilot::AwaitArrival(UZK_GUIController& GUI)
         return;
     ArrivedAt = appSeconds();
     Say(FString::Printf(TEXT("arrived in scene %d"), State.SceneNo));
-    ReportEntry(GUI);
+    bArrivedSinceLogin = true;
+    LoginsLost = 0;
+    bEntryPending = true;
+    EntryPendingSince = ArrivedAt;
     NextGroup();
 }
 

@@ -197,6 +197,9 @@ private:
     INT LoginsLost = 0;
     INT Entries = 0;
     DOUBLE LostSince = 0.0; // a loss nothing asked about, since when (0: none)
+    // The arrival's summary waits for the pages the arrival opens.
+    bool bEntryPending = false;
+    DOUBLE EntryPendingSince = 0.0;
     // --- end of the lost connection ---
 
     // Begins the next step group of the settings; "done" after the last.

@@ -105,6 +105,7 @@ void FAutopilot::WatchLoginRoad(UZK_GUIController& GUI)
             FString::Printf(TEXT("the server did not take the login %d times; the game closes"), LoginsLost));
     Say(TEXT("back at the login road; plays it again"));
     NextGroupAt = 0;
+    bEntryPending = false;
     bReachedEnd = false;
     Step = bLoginPage ? STEP_LogIn : STEP_ChooseServer;
 }
@@ -113,8 +114,6 @@ void FAutopilot::WatchLoginRoad(UZK_GUIController& GUI)
 // pawns in sight, a selection, pages left open (but boxes).
 void FAutopilot::ReportEntry(UZK_GUIController& GUI)
 {
-    bArrivedSinceLogin = true;
-    LoginsLost = 0;
     FGUINativeGameState State;
     GUI.CallNative(TEXT("GetZkGameState"), State);
     // Boxes are left out: what they tell comes from the server's values.
