@@ -66,7 +66,7 @@ play: build
 # did not end, when a drop was not followed by a new entry, when an entry
 # was not as clean as the first, when fewer than SOAKDROPS drops came, or
 # when the memory grew by more than 10 % over the second half of the soak.
-# CI runs it for 60 seconds.
+# Not part of CI yet: the client's memory still grows under the flood.
 SOAKSECONDS ?= 60
 SOAKDROPS ?= 3
 soak: build
