@@ -32,47 +32,45 @@ bench: build
 	build/default/bench/bench_zk
 
 # A sample installation in build/play, and the program started in it as the
-# patcher starts it, against the local game server: zkserver runs the
-# installation's scenario (build/play/zkserver.ini) on 127.0.0.1 at the
-# client's game port, which the installation's Server.ini names, and the GUI
-# stand-in's autopilot ([ZKGUI.Autopilot] of the main ini) plays the login
-# road. The run ends by itself after PLAYSECONDS seconds ([ZKGUI]
+# patcher starts it, against the local game server (tools/play/run-play):
+# zkserver runs the installation's scenario (build/play/zkserver.ini) on a
+# loopback address at the client's game port, which is fixed in the client
+# (6877): PLAYHOST=free, the default, takes the first of 127.0.0.1,
+# 127.0.0.2, ... where that port is free, so several runs share a machine
+# (a second run at once plays in build/play-2); PLAYHOST=127.0.0.1 asks for
+# that address alone. The installation's Server.ini names the address. The
+# GUI stand-in's autopilot ([ZKGUI.Autopilot] of the main ini) plays the
+# login road. The run ends by itself after PLAYSECONDS seconds ([ZKGUI]
 # "PlaySeconds"; 0 runs until the player quits); the server is stopped
 # whatever the client's end, then what the player saw (System/play.log), the
 # event trace (System/EvtFlow.txt), the device log (Save/ZkDevice.log), the
 # size of the role's flag cache (AllyFlags.data) and the server's log are
-# printed, and the exit status is the client's.
+# printed, and the exit status is the client's: 2 when the autopilot's road
+# did not reach "autopilot: done", and then the last lines of the play log
+# follow.
 # PLAYARGS adds switches, e.g. PLAYARGS=LOG for the log on the console; it
 # stays in build/play/System/main.log. STEPS=scene,walk plays only these step
 # groups after world entry, on both sides (the autopilot's "Steps" and the
 # server's --steps); the default plays all.
 PLAYSECONDS ?= 440
-PLAYPORT := 6877
+PLAYHOST ?= free
 STEPS ?=
-PLAYSTEPS = $(if $(STEPS),--steps=$(STEPS))
 play: build
-	build/default/tools/mkinstall $(PLAY) build/default/System --play-seconds=$(PLAYSECONDS) $(PLAYSTEPS)
-	@rm -f $(PLAY)/System/play.log $(PLAY)/System/EvtFlow.txt $(PLAY)/zkserver.log $(PLAY)/[Ss]ave/ZkDevice.log; \
-	build/default/tools/zkserver --port=$(PLAYPORT) --config=$(PLAY)/zkserver.ini $(PLAYSTEPS) </dev/null >$(PLAY)/zkserver.log 2>&1 & \
-	server=$$!; trap 'kill $$server 2>/dev/null; wait $$server 2>/dev/null' EXIT; \
-	for i in $$(seq 50); do grep -q listening $(PLAY)/zkserver.log && break; kill -0 $$server 2>/dev/null || break; sleep 0.1; done; \
-	if ! grep -q listening $(PLAY)/zkserver.log; then echo "the local server did not start:"; cat $(PLAY)/zkserver.log; exit 1; fi; \
-	(cd $(PLAY)/System && ./main NewWindow $(PLAYARGS)); status=$$?; \
-	kill $$server 2>/dev/null; wait $$server 2>/dev/null; \
-	echo "--- what the player saw ($(PLAY)/System/play.log):"; cat $(PLAY)/System/play.log 2>/dev/null; \
-	echo "--- the event trace ($(PLAY)/System/EvtFlow.txt):"; \
-	iconv -f CP950 -t UTF-8 $(PLAY)/System/EvtFlow.txt 2>/dev/null || cat $(PLAY)/System/EvtFlow.txt 2>/dev/null; \
-	echo "--- the device log ($(PLAY)/Save/ZkDevice.log):"; cat $(PLAY)/[Ss]ave/ZkDevice.log 2>/dev/null; \
-	echo "--- the role's alliance flag cache:"; find $(PLAY)/[Ss]ave -name AllyFlags.data -printf '%p: %s bytes\n' 2>/dev/null; \
-	echo "--- the local server ($(PLAY)/zkserver.log):"; cat $(PLAY)/zkserver.log; exit $$status
+	tools/play/run-play build/default $(PLAY) $(PLAYSECONDS) "$(STEPS)" $(PLAYHOST) $(PLAYARGS)
 
 # The hostile-server soak (tools/soak/run-soak): the sample installation in
-# build/soak, zkserver --hostile=SOAKSECONDS against the client playing the
-# road, then whether the client lived and exited with 0, its memory growth,
-# and the server's and the client's counts. Not part of test or CI.
+# build/soak, zkserver --hostile=SOAKSECONDS (on a free loopback address)
+# against the client playing the road, which logs in again after every drop;
+# then the drops, the relogins, the messages sent and the client's resident
+# memory at each world entry. It fails when the client crashed or its road
+# did not end, when a drop was not followed by a new entry, when an entry
+# was not as clean as the first, when fewer than SOAKDROPS drops came, or
+# when the memory grew by more than 10 % over the second half of the soak.
+# Not part of CI yet: the client's memory still grows under the flood.
 SOAKSECONDS ?= 60
+SOAKDROPS ?= 3
 soak: build
-	tools/soak/run-soak build/default build/soak $(SOAKSECONDS) $(PLAYPORT)
+	tools/soak/run-soak build/default build/soak $(SOAKSECONDS) $(SOAKDROPS)
 
 # The fuzz targets (tests/fuzz), built with clang, libFuzzer and the
 # sanitizers in build/fuzz (-Werror as in the g++ build): each decoder of a

@@ -4,12 +4,16 @@
 #include "CommandLineSwitches.h"
 #include "Engine.h"
 #include "EngineStartup.h"
+#include "ExitStatus.h"
 #include "GateMessage.h"
 #include "HardwareDetection.h"
 #include "LogWindow.h"
 #include "MainLoop.h"
 #include "SplashScreen.h"
+#include "WinMain.h"
 #include "game/startup/ClientVersionGate.h"
+
+#include <filesystem>
 
 namespace
 {
@@ -40,6 +44,21 @@ void RunHardwareChecks()
     if (GIsClient && FirstRun == 0 && !ParseParam(appCmdLine(), TEXT("BENCHMARK")))
         SetInitialConfiguration();
     DetectWeakGraphicsChip();
+}
+
+// The working folder is an installation's System folder: its data folder
+// is beside it. Without it the version gate refuses the client, and the
+// console says why beside the gate's message.
+void CheckInstallation()
+{
+    std::error_code Error;
+    if (std::filesystem::is_directory(appMapPath(TEXT("..\\Data")), Error))
+        return;
+    appShowOnConsole(TEXT("main"), *(FString(TEXT("no installation here: the data folder ..\\Data is missing "
+                                                  "beside ")) +
+                                     GFileManager->GetDefaultDirectory() +
+                                     TEXT("; start the client in the System folder of its installation")));
+    appSetExitStatus(LAUNCHER_NoInstallation);
 }
 
 // An end before the engine object exists.
@@ -105,6 +124,7 @@ void RunLauncher()
 
     if (LimitVersionCheckFail())
     {
+        CheckInstallation();
         ShowGateMessage();
         EndEarly();
         return;

@@ -9,6 +9,9 @@ enum ELauncherExit
     LAUNCHER_Refused = -1,
     LAUNCHER_Done = 0,
     LAUNCHER_Crashed = 1,
+    // Beyond those: the program was not started in an installation (its
+    // System folder, beside the Data folder); the console says so.
+    LAUNCHER_NoInstallation = 3,
 };
 
 // CmdLine is the process's wide command line without the program's name.

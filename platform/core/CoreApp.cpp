@@ -1,5 +1,6 @@
 // The core's globals, start-up and shut-down.
 #include "CoreApp.h"
+#include "ExitStatus.h"
 #include "USystem.h"
 
 #include "Config.h"
@@ -117,4 +118,19 @@ void appRequestExit(UBOOL Force)
     if (Force)
         std::_Exit(1);
     GIsRequestingExit = 1;
+}
+
+namespace
+{
+INT GExitStatus = 0;
+} // namespace
+
+void appSetExitStatus(INT Status)
+{
+    GExitStatus = Status;
+}
+
+INT appExitStatus()
+{
+    return GExitStatus;
 }

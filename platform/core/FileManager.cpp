@@ -3,6 +3,7 @@
 // slots, and the whole-file helpers. Every path goes through appMapPath.
 #include "FileManager.h"
 #include "CodePage.h"
+#include "OutputDevice.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -31,6 +33,14 @@ bool IsRegularFile(const std::string& Path)
 {
     struct stat St;
     return StatPath(Path, St) && S_ISREG(St.st_mode);
+}
+
+// A file the game could not read is named in the log, since the game's own
+// message may name another file or none.
+void LogUnreadable(const std::string& Path, int Error)
+{
+    if (GLog)
+        GLog->Logf(TEXT("File: cannot read %hs (%hs)"), Path.c_str(), std::strerror(Error));
 }
 
 bool IsDirectory(const std::string& Path)
@@ -180,6 +190,7 @@ FArchive* FFileManager::CreateFileReader(const TCHAR* Filename, DWORD ReadFlags)
     FILE* File = IsRegularFile(Path) ? fopen(Path.c_str(), "rb") : nullptr;
     if (!File)
     {
+        LogUnreadable(Path, IsDirectory(Path) ? EISDIR : ENOENT);
         if (ReadFlags & FILEREAD_NoFail)
             appErrorf(TEXT("Failed to read file: %s"), Filename);
         return nullptr;
@@ -351,16 +362,25 @@ std::string BinaryMode(const ANSICHAR* Mode)
             Result += *Mode;
     return Result;
 }
+
+FILE* OpenMapped(const std::string& Path, const ANSICHAR* Mode)
+{
+    const std::string How = BinaryMode(Mode);
+    FILE* File = fopen(Path.c_str(), How.c_str());
+    if (!File && How.find('r') != std::string::npos)
+        LogUnreadable(Path, errno);
+    return File;
+}
 } // namespace
 
 FILE* appFopen(const ANSICHAR* Path, const ANSICHAR* Mode)
 {
-    return fopen(appMapPath(Path).c_str(), BinaryMode(Mode).c_str());
+    return OpenMapped(appMapPath(Path), Mode);
 }
 
 FILE* appFopen(const TCHAR* Path, const ANSICHAR* Mode)
 {
-    return fopen(appMapPath(Path).c_str(), BinaryMode(Mode).c_str());
+    return OpenMapped(appMapPath(Path), Mode);
 }
 
 UBOOL appLoadFileToArray(TArray<BYTE>& Result, const TCHAR* Filename)

@@ -132,12 +132,17 @@ TEST_F(InstallationRunIntegrationTest, ARefusedClientShowsTheGateMessageAndEndsC
         << ZkTest::ReadFile(Console);
 }
 
+// Started outside an installation the client says so beside the gate's
+// message, and its status tells a script that it did not run.
 TEST_F(InstallationRunIntegrationTest, WithoutItsDataFolderTheConsoleSaysWhyItStops)
 {
     fs::remove_all(Root + "/Data");
-    EXPECT_EQ(Run({"NewWindow"}), 0);
+    EXPECT_EQ(Run({"NewWindow"}), 3);
     EXPECT_FALSE(Exists("Running.ini"));
     const std::string Shown = ZkTest::ReadFile(Console);
+    EXPECT_NE(Shown.find("main: no installation here: the data folder ..\\Data is missing beside "),
+              std::string::npos)
+        << Shown;
     EXPECT_NE(Shown.find(Utf8(u8"您目前的版本：無法識別\n")), std::string::npos) << Shown;
 }
 

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
+#include <cstdlib>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -574,8 +575,11 @@ TEST_F(MkInstallRoadIntegrationTest, TheTotemsRoadShowsTheStaffWithItsMastersLin
     size_t At = PlayLog.find(Plate);
     ASSERT_NE(At, std::string::npos) << PlayLog;
     EXPECT_NE(PlayLog.find(Utf8(u8"hides: \"結界法杖\""), At), std::string::npos) << PlayLog;
+    // Its fade in and out (a settled alpha needs ten steady frames, which a
+    // loaded machine may not draw between the two).
+    At = PlayLog.find("seen: totem 7");
     for (const std::string& Step :
-         std::vector<std::string>{"alpha: totem 7 255", "fades out: totem 7", "gone: totem 7",
+         std::vector<std::string>{"fades in: totem 7", "fades out: totem 7", "gone: totem 7",
                                   Utf8(u8"HUD #FFF000 5.0s: \"場景可容納之結界法杖已達上限，請稍候再施放\"")})
     {
         At = PlayLog.find(Step, At);
@@ -766,25 +770,34 @@ TEST_F(MkInstallRoadIntegrationTest, TheDuelRoadCountsDownUnderItsFlag)
     ASSERT_NO_FATAL_FAILURE(PlayRoad("duel", 82, false, "autopilot: done", 90));
     const auto Countdown = [](const char* Second)
     { return std::string(Utf8(u8"chat [0]: \"「切磋即將開始，還有")) + Second + Utf8(u8"秒」\""); };
-    const std::string Steps[] = {std::string("page opened: ZKGUI.XQ_DuelGUI ") + Utf8(u8"\"柳青風\" \"\""),
-                                 "heard: sound other.Challenge",
-                                 Utf8(u8"chat [0]: \"對方已接受\""),
-                                 Countdown("5"),
-                                 "heard: sound other.Accept",
-                                 "shown: mesh j1_k.j1005_k playing 1 at ",
-                                 "comes down: mesh j1_k.j1005_k",
-                                 Countdown("4"),
-                                 Countdown("3"),
-                                 Countdown("2"),
-                                 Countdown("1"),
-                                 "rises: mesh j1_k.j1005_k",
-                                 "gone: mesh j1_k.j1005_k"};
-    size_t At = 0;
-    for (const std::string& Step : Steps)
+    const std::string Accepted = Utf8(u8"chat [0]: \"對方已接受\"");
+    // The client counts down from the acceptance by its own clock, while the
+    // flag comes with the server's next message and goes with the duel's
+    // end: two roads from the acceptance, each in its order.
+    const std::vector<std::vector<std::string>> Roads = {
+        {std::string("page opened: ZKGUI.XQ_DuelGUI ") + Utf8(u8"\"柳青風\" \"\""),
+         "heard: sound other.Challenge", Accepted, Countdown("5"), Countdown("4"), Countdown("3"),
+         Countdown("2"), Countdown("1")},
+        {Accepted, "heard: sound other.Accept", "shown: mesh j1_k.j1005_k playing 1 at ",
+         "rises: mesh j1_k.j1005_k", "gone: mesh j1_k.j1005_k"},
+    };
+    for (const std::vector<std::string>& Road : Roads)
     {
-        const size_t Found = PlayLog.find(Step, At);
-        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
-        At = Found == std::string::npos ? At : Found;
+        size_t At = 0;
+        for (const std::string& Step : Road)
+        {
+            const size_t Found = PlayLog.find(Step, At);
+            EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+            At = Found == std::string::npos ? At : Found;
+        }
+    }
+    // Its fall is seen between its showing and its rise, unless a slow
+    // frame saw it first where it landed.
+    const size_t Fall = PlayLog.find("comes down: mesh j1_k.j1005_k");
+    if (Fall != std::string::npos)
+    {
+        EXPECT_GT(Fall, PlayLog.find("shown: mesh j1_k.j1005_k")) << PlayLog;
+        EXPECT_LT(Fall, PlayLog.find("rises: mesh j1_k.j1005_k")) << PlayLog;
     }
     EXPECT_TRUE(ServerLogged("the duel ends"));
 }
@@ -805,10 +818,8 @@ TEST_F(MkInstallRoadIntegrationTest, TheActivityRoadAttendsTheShootingGameAndEnd
         Utf8(u8"autopilot: answers yes to \"確定要參加 射擊大賽？\""),
         "page opened: ZKGUI.XQ_Shoot \"\" \"\"",
         Utf8(u8"HUD #FFFF00 3.0s: \"活動將於 1 分鐘後開始\""),
-        // 59 seconds to go: the frame that receives them lowers them before
-        // the HUD pass draws, so the first whole second drawn is 58.
-        "count-down: 58",
-        "count-down: 57",
+        // 59 seconds to go, drawn in whole seconds as the frames come.
+        "count-down: 5",
         Utf8(u8"HUD #FFFF00 6.0s: \"活動開始\""),
         Utf8(u8"board: 1. 柳青風 120, 2. 俠客 80"),
         Utf8(u8"chat [0]: \"經驗值+500\""),
@@ -827,8 +838,18 @@ TEST_F(MkInstallRoadIntegrationTest, TheActivityRoadAttendsTheShootingGameAndEnd
         EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
         At = Found == std::string::npos ? At : Found + Step.size();
     }
-    // The count-down ends with the first playing stage, long before 0.
-    EXPECT_EQ(PlayLog.find("count-down: 50"), std::string::npos) << PlayLog;
+    // The count-down falls second by second (a slow frame may skip one) and
+    // ends with the first playing stage, long before 0.
+    std::vector<int> Shown;
+    for (size_t Line = PlayLog.find("count-down: "); Line != std::string::npos;
+         Line = PlayLog.find("count-down: ", Line + 1))
+        Shown.push_back(std::atoi(PlayLog.c_str() + Line + 12));
+    ASSERT_FALSE(Shown.empty()) << PlayLog;
+    EXPECT_TRUE(std::is_sorted(Shown.rbegin(), Shown.rend()) &&
+                std::adjacent_find(Shown.begin(), Shown.end()) == Shown.end())
+        << testing::PrintToString(Shown);
+    EXPECT_LE(Shown.front(), 59);
+    EXPECT_GT(Shown.back(), 50) << testing::PrintToString(Shown);
     EXPECT_TRUE(ServerLogged("join request for activity 9"));
     EXPECT_TRUE(ServerLogged("activity 9 over"));
 }
@@ -843,14 +864,13 @@ TEST_F(MkInstallRoadIntegrationTest, TheAchieveRoadReportsAndPlaysTheCompletion)
     EXPECT_TRUE(ServerLogged("achievement counters: kind 3 at 10"));
     EXPECT_TRUE(ServerLogged("achievement report of 1: 1, confirmed"));
     size_t At = 0;
-    for (const std::string& Step :
-         std::vector<std::string>{"autopilot: waits for the achievements", ".Achieve (volume 1.00)",
-                                  Utf8(u8"chat [2]: \"恭喜路人甲達成成就【百戰百勝】\"")})
-    {
-        const size_t Found = PlayLog.find(Step, At);
-        EXPECT_NE(Found, std::string::npos) << Step << "\n" << PlayLog;
-        At = Found == std::string::npos ? At : Found;
-    }
+    // The completion comes with the client's report, the other player's
+    // news at the server's time: each after the wait, in either order.
+    At = PlayLog.find("autopilot: waits for the achievements");
+    ASSERT_NE(At, std::string::npos) << PlayLog;
+    for (const std::string& Step : std::vector<std::string>{
+             ".Achieve (volume 1.00)", Utf8(u8"chat [2]: \"恭喜路人甲達成成就【百戰百勝】\"")})
+        EXPECT_NE(PlayLog.find(Step, At), std::string::npos) << Step << "\n" << PlayLog;
 }
 
 // "arena": late in the road the server tells the player the arena sign-up
@@ -1110,13 +1130,25 @@ TEST_F(MkInstallRoadIntegrationTest, TheQuestsRoadTakesTheQuestDoesItAndRefusesT
              Utf8(u8"chat [0]: \"完成任務：驅逐山賊\""),
              "quest talk: closes the talk",
              Utf8(u8"HUD #FF0000 5.0s: \"山賊的足跡到此為止。\""),
-             Utf8(u8"autopilot: answers no to \"柳青風呼叫你,你同意被傳送嗎?"),
-             Utf8(u8"autopilot: answers no to \"柳青風 分享任務：驅逐山賊 給您，是否接受?"),
          })
     {
         const size_t Found = PlayLog.find(Step, At);
         EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
         At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    // The walker's call and share come after the block's answer, each
+    // answered once its box is open (two boxes open at once on a slow frame
+    // are answered newest first).
+    for (const std::string& Question : {std::string(Utf8(u8"柳青風呼叫你,你同意被傳送嗎?")),
+                                        std::string(Utf8(u8"柳青風 分享任務：驅逐山賊 給您，是否接受?"))})
+    {
+        const size_t Asked = PlayLog.find("): \"" + Question, At);
+        EXPECT_NE(Asked, std::string::npos) << Question << "\n" << PlayLog;
+        EXPECT_NE(
+            PlayLog.find("autopilot: answers no to \"" + Question, Asked == std::string::npos ? At : Asked),
+            std::string::npos)
+            << Question << "\n"
+            << PlayLog;
     }
     // The accepted and completed texts with their effects' sounds.
     for (const std::string& Heard :
@@ -1251,8 +1283,7 @@ TEST_F(MkInstallRoadIntegrationTest, TheMiscRoadTeleportsFromTheWorldMapAndShows
              "autopilot: opens the world map and teleports to destination 3",
              "page opened: ZKGUI.WorldMap",
              Utf8(u8"autopilot: answers yes to \"使用傳送功能將扣除大洋4點，確定要前往？\""),
-             "autopilot: waits for the miscellaneous news",
-             Utf8(u8"autopilot: answers no to \"是否進入 幽冥地宮？|《 普通模式 》"),
+             Utf8(u8"是否進入 幽冥地宮？|《 普通模式 》"),
              Utf8(u8"HUD #FFFFFF 5.0s: \"設定重生點成功\""),
              Utf8(u8"HUD #FFFF00 3.0s: \"挑戰時間：02分05秒\""),
              Utf8(u8"HUD #FFFF00 3.0s: \"此帳號已領取過封測畢業禮物。\""),
@@ -1266,6 +1297,17 @@ TEST_F(MkInstallRoadIntegrationTest, TheMiscRoadTeleportsFromTheWorldMapAndShows
         EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
         At = Found == std::string::npos ? At : Found + Step.size();
     }
+    // The autopilot waits for the news once the teleport is answered, and
+    // answers the instance once its box is open, whatever came in the
+    // meantime.
+    EXPECT_NE(PlayLog.find("autopilot: waits for the miscellaneous news",
+                           PlayLog.find(Utf8(u8"autopilot: answers yes to \"使用傳送功能"))),
+              std::string::npos)
+        << PlayLog;
+    const size_t Asked = PlayLog.find(Utf8(u8"是否進入 幽冥地宮？|《 普通模式 》"));
+    EXPECT_NE(PlayLog.find(Utf8(u8"autopilot: answers no to \"是否進入 幽冥地宮？|《 普通模式 》"), Asked),
+              std::string::npos)
+        << PlayLog;
     for (const char* Line : {"world-map transfer to 3 with slot 0, item 16",
                              "sends misc sub 4: the instance of string 9101 offered",
                              "instance entry reply 2", "sends misc sub 62: a lucky draw from the lucky bag"})

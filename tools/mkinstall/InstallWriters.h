@@ -18,6 +18,8 @@ struct FInstallOptions
     // [ZKGUI.Autopilot] "Steps": the step groups the autopilot plays after
     // world entry, e.g. "scene,walk" (empty: the key is left out, all play).
     std::string Steps;
+    // The address of every server of "Server.ini": the local server's.
+    std::string ServerAddress = "127.0.0.1";
 };
 
 // System/: the program and its libraries from the built System folder.
@@ -31,7 +33,7 @@ void WriteUserSettingIni(const fs::path& System);
 void WriteContentCatalogue(const fs::path& System);
 // Data/: the server list, the version files, the title tables, the
 // forbidden words and names, and every data table of the managers.
-void WriteServerIni(const fs::path& Data);
+void WriteServerIni(const fs::path& Data, const std::string& Address);
 void WriteVersionInfo(const fs::path& Data);
 void WriteOfficialSetting(const fs::path& Data);
 void WriteTitleTables(const fs::path& Data);

@@ -1,11 +1,13 @@
 // mkinstall <target folder> <built System folder> [--play-seconds=N]
-// [--steps=A,B]: writes
+// [--steps=A,B] [--server-address=A]: writes
 // a sample installation to play in: <target>/System with the program, its
 // libraries, the ini files and the content catalogue; <target>/Data with the
 // server list, the version files and the game's data files; and an empty
 // <target>/Save beside them. Each kind of file has its own writer
 // (InstallWriters.h). Everything written here is replaced; what the player
-// left in Save/ is kept.
+// left in Save/ is kept. mkinstall <target folder> --server-address=A
+// writes only the server list again, for a local server that took a free
+// loopback address after the installation was written.
 #include "InstallWriters.h"
 #include "SampleActivity.h"
 #include "SampleEvents.h"
@@ -14,6 +16,8 @@
 #include "SampleTexts.h"
 #include "SampleTotems.h"
 
+#include <arpa/inet.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,7 +25,9 @@
 namespace
 {
 const char Usage[] =
-    "usage: mkinstall <target folder> <built System folder> [--play-seconds=N] [--steps=A,B]\n";
+    "usage: mkinstall <target folder> <built System folder> [--play-seconds=N] [--steps=A,B]\n"
+    "                 [--server-address=A]\n"
+    "       mkinstall <target folder> --server-address=A   (the server list only)\n";
 
 bool ReadPlaySeconds(const char* Value, FInstallOptions& Options)
 {
@@ -41,6 +47,15 @@ bool ReadSteps(const char* Value, FInstallOptions& Options)
            S.find_first_not_of("abcdefghijklmnopqrstuvwxyz,") == std::string::npos;
 }
 
+// A dotted address of 127/8: only loopback servers are sampled, and nothing
+// else gets into the server list.
+bool ReadServerAddress(const char* Value, FInstallOptions& Options)
+{
+    Options.ServerAddress = Value;
+    in_addr Address{};
+    return inet_pton(AF_INET, Value, &Address) == 1 && (ntohl(Address.s_addr) >> 24) == 127;
+}
+
 struct FSwitch
 {
     const char* Prefix; // up to its value
@@ -50,11 +65,12 @@ struct FSwitch
 const FSwitch Switches[] = {
     {"--play-seconds=", &ReadPlaySeconds},
     {"--steps=", &ReadSteps},
+    {"--server-address=", &ReadServerAddress},
 };
 
-bool ParseOptions(int argc, char** argv, FInstallOptions& Options)
+bool ParseOptions(int argc, char** argv, int First, FInstallOptions& Options)
 {
-    for (int i = 3; i < argc; i++)
+    for (int i = First; i < argc; i++)
     {
         const FSwitch* Switch = nullptr;
         for (const FSwitch& S : Switches)
@@ -77,10 +93,10 @@ void WriteSystemFolder(const fs::path& Built, const fs::path& System, const FIns
     WriteContentCatalogue(System);
 }
 
-void WriteDataFolder(const fs::path& Data)
+void WriteDataFolder(const fs::path& Data, const FInstallOptions& Options)
 {
     fs::create_directories(Data);
-    WriteServerIni(Data);
+    WriteServerIni(Data, Options.ServerAddress);
     WriteVersionInfo(Data);
     WriteOfficialSetting(Data);
     WriteTitleTables(Data);
@@ -114,7 +130,9 @@ void WriteDataFolder(const fs::path& Data)
 int main(int argc, char** argv)
 {
     FInstallOptions Options;
-    if (argc < 3 || !ParseOptions(argc, argv, Options))
+    const bool bServerListOnly = argc == 3 && std::strncmp(argv[2], "--", 2) == 0;
+    if (argc < 3 || !ParseOptions(argc, argv, bServerListOnly ? 2 : 3, Options) ||
+        (bServerListOnly && std::strncmp(argv[2], "--server-address=", 17) != 0))
     {
         std::fputs(Usage, stderr);
         return 2;
@@ -123,8 +141,15 @@ int main(int argc, char** argv)
     const fs::path Built = argv[2];
     try
     {
+        if (bServerListOnly)
+        {
+            WriteServerIni(Target / "Data", Options.ServerAddress);
+            std::printf("mkinstall: server list of %s names %s\n", Target.c_str(),
+                        Options.ServerAddress.c_str());
+            return 0;
+        }
         WriteSystemFolder(Built, Target / "System", Options);
-        WriteDataFolder(Target / "Data");
+        WriteDataFolder(Target / "Data", Options);
         WriteScenes(Target);
         WriteMusic(Target);
         WriteServerScenario(Target);

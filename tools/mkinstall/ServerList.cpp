@@ -1,9 +1,11 @@
 // "..\Data\Server.ini": the game servers the player chooses from. A line is
 //   number.mark.skipped(ISP group-ISP group name-world-server-ping address)skipped*address
 // in Big5; the line of number 0 names the signal server. Every server of
-// the sample is on this machine (`make play` runs the local server on
-// 127.0.0.1 at the client's game port), and no line has an ISP group, so
-// the client opens the server list itself rather than the provider page.
+// the sample is on this machine: the local server at the client's game port
+// (which is fixed; the list names only addresses) on a loopback address,
+// 127.0.0.1 unless `make play` took another that was free. No line has an
+// ISP group, so the client opens the server list itself rather than the
+// provider page.
 #include "InstallWriters.h"
 
 namespace
@@ -20,11 +22,9 @@ const FServerLine Servers[] = {
     {"102.1", "天下<新>", "白虎線"},
     {"201.1", "江湖", "朱雀線"},
 };
-
-const char* const Address = "127.0.0.1";
 } // namespace
 
-void WriteServerIni(const fs::path& Data)
+void WriteServerIni(const fs::path& Data, const std::string& Address)
 {
     std::string Text = std::string("0.0.Signal(0-無-信號-信號-") + Address + ")Signal*" + Address + "\n";
     for (const FServerLine& S : Servers)

@@ -54,6 +54,24 @@ const int MaxPayload = 300;
 // Seconds between two drops.
 const double DropLow = 2.0;
 const double DropHigh = 5.0;
+// Seconds from a client's map-load report to its stream.
+const double ArrivalGrace = 2.0;
+
+// The pace: an echo request after this many messages, and no more
+// messages while this many are unanswered.
+const int EchoEvery = 200;
+const int MaxUnanswered = 2;
+
+// What the server says of the connection itself is left out of the random
+// stream: the reason of a coming disconnect (whose text a later drop would
+// show, ending the game), another server's address to reconnect to, and the
+// echo request that paces the stream. The soak's drops are the line's own.
+bool SteersTheConnection(BYTE Main, BYTE Sub)
+{
+    return (Main == ZKMSG_SystemMisc && Sub == static_cast<BYTE>(ESystemMiscSub::DisconnectReason)) ||
+           (Main == ZKMSG_Login &&
+            (Sub == static_cast<BYTE>(ELoginSub::ShiftServer) || Sub == static_cast<BYTE>(ELoginSub::Echo)));
+}
 
 double Now()
 {
@@ -68,6 +86,30 @@ FHostileSoak::FHostileSoak(FZkServer& InServer, int InSeconds, unsigned Seed)
 {
     Server.OnEnterWorld.push_back([this](FZkServer&, int Client, const FServerRole& Role)
                                   { OnEnterWorld(Client, Role); });
+    Server.OnRequest(ESendSlot::MapLoadDone,
+                     [this](FZkServer&, int Client, const std::vector<FSendValue>&) { OnMapLoaded(Client); });
+    Server.OnRequest(ESendSlot::LoginEcho,
+                     [this](FZkServer&, int Client, const std::vector<FSendValue>&) { OnEcho(Client); });
+}
+
+void FHostileSoak::OnEcho(int Client)
+{
+    for (FTarget& T : Targets)
+        if (T.Client == Client && T.Unanswered > 0)
+            T.Unanswered--;
+}
+
+void FHostileSoak::Stream(FTarget& T)
+{
+    for (int i = 0; i < Batch && T.Unanswered < MaxUnanswered && Server.IsWritable(T.Client); i++)
+    {
+        SendOne(T.Client, T.RoleID);
+        if (++T.SinceEcho < EchoEvery)
+            continue;
+        Server.Send(T.Client, ZKMSG_Login, static_cast<BYTE>(ELoginSub::Echo), FPayload().Get());
+        T.Unanswered++;
+        T.SinceEcho = 0;
+    }
 }
 
 void FHostileSoak::OnEnterWorld(int Client, const FServerRole& Role)
@@ -81,6 +123,17 @@ void FHostileSoak::OnEnterWorld(int Client, const FServerRole& Role)
     Targets.push_back({Client, Role.RoleID});
 }
 
+void FHostileSoak::OnMapLoaded(int Client)
+{
+    for (FTarget& T : Targets)
+        if (T.Client == Client && T.From == 0.0)
+        {
+            T.From = Now() + ArrivalGrace;
+            // A drop waits for the stream it ends.
+            NextDrop = std::max(NextDrop, T.From + Between(DropLow, DropHigh));
+        }
+}
+
 double FHostileSoak::Between(double Low, double High)
 {
     return std::uniform_real_distribution<double>(Low, High)(Random);
@@ -91,15 +144,17 @@ void FHostileSoak::Tick()
     if (Start < 0.0 || Now() > Start + Seconds)
         return;
     std::erase_if(Targets, [this](const FTarget& T) { return !Server.RoleOf(T.Client); });
-    if (!Targets.empty() && Now() >= NextDrop)
+    const auto Streaming = [](const FTarget& T) { return T.From != 0.0 && Now() >= T.From; };
+    const auto First = std::find_if(Targets.begin(), Targets.end(), Streaming);
+    if (First != Targets.end() && Now() >= NextDrop)
     {
-        DropOne(Targets.front().Client);
-        Targets.erase(Targets.begin());
+        DropOne(First->Client);
+        Targets.erase(First);
         NextDrop = Now() + Between(DropLow, DropHigh);
     }
-    for (const FTarget& T : Targets)
-        for (int i = 0; i < Batch && Server.IsWritable(T.Client); i++)
-            SendOne(T.Client, T.RoleID);
+    for (FTarget& T : Targets)
+        if (Streaming(T))
+            Stream(T);
 }
 
 // One in eight is a well-formed move echo (a path of one point or a stop of
@@ -121,9 +176,13 @@ void FHostileSoak::SendOne(int Client, unsigned RoleID)
     }
     else
     {
-        const BYTE Main = MainIDs[Pick(static_cast<int>(std::size(MainIDs)) - 1)];
-        // Half the sub ids among the low ones the handlers know.
-        const BYTE Sub = static_cast<BYTE>(Pick(1) ? Pick(63) : Pick(255));
+        BYTE Main, Sub;
+        do
+        {
+            Main = MainIDs[Pick(static_cast<int>(std::size(MainIDs)) - 1)];
+            // Half the sub ids among the low ones the handlers know.
+            Sub = static_cast<BYTE>(Pick(1) ? Pick(63) : Pick(255));
+        } while (SteersTheConnection(Main, Sub));
         for (int n = Pick(MaxPayload); n > 0; n--)
             P.U8(static_cast<BYTE>(Pick(255)));
         Server.Send(Client, Main, Sub, P.Get());

@@ -1,6 +1,6 @@
 // zkserver: the local game server for the client on this machine; its
 // switches and standard-input commands are in its usage (ServerOptions.cpp).
-// The port it listens on is printed as "zkserver: listening on 127.0.0.1:N".
+// The address it listens on is printed as "zkserver: listening on A:N".
 // A switch that is not understood, or a port it cannot listen on, ends it
 // with a one-line error and exit status 2.
 #include "HostileSoak.h"
@@ -38,6 +38,24 @@ void OnSignal(int)
 const char* const GDefaultScenario = "[Account]\nID=tester\nPassword=tester1\nRole=1,Tester,1,0,10\n";
 
 // Runs one command line from standard input; false for "quit".
+std::string DottedHost(unsigned Host)
+{
+    return std::to_string(Host >> 24) + "." + std::to_string(Host >> 16 & 0xFF) + "." +
+           std::to_string(Host >> 8 & 0xFF) + "." + std::to_string(Host & 0xFF);
+}
+
+// Listens where the options say; a free host is the first loopback address
+// from 127.0.0.1 on whose port nobody holds.
+bool Listen(FZkServer& Server, const FServerOptions& Options, unsigned& Host)
+{
+    const unsigned Last = Options.bFreeHost ? 0x7F0000FEu : Options.Host;
+    for (Host = Options.bFreeHost ? 0x7F000001u : Options.Host; Host <= Last; Host++)
+        if (Server.Listen(Options.Port, Host))
+            return true;
+    Host = Options.bFreeHost ? 0x7F000001u : Options.Host;
+    return false;
+}
+
 bool RunCommand(FZkServer& Server, const std::string& Line)
 {
     std::istringstream In(Line);
@@ -113,13 +131,15 @@ int main(int argc, char** argv)
         return 1;
     }
     FZkServer Server(std::move(Config), Options.Steps);
-    if (!Server.Listen(Options.Port))
+    unsigned Host = 0;
+    if (!Listen(Server, Options, Host))
     {
-        std::cerr << "zkserver: cannot listen on 127.0.0.1:" << Options.Port << ": "
-                  << Server.GetListenError() << std::endl;
+        std::cerr << "zkserver: cannot listen on "
+                  << (Options.bFreeHost ? "any of 127.0.0.1-254" : DottedHost(Host)) << ":" << Options.Port
+                  << ": " << Server.GetListenError() << std::endl;
         return 2;
     }
-    std::cout << "zkserver: listening on 127.0.0.1:" << Server.GetPort() << std::endl;
+    std::cout << "zkserver: listening on " << DottedHost(Host) << ":" << Server.GetPort() << std::endl;
 
     std::unique_ptr<FHostileSoak> Hostile;
     if (Options.HostileSeconds > 0)

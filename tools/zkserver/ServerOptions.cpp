@@ -27,6 +27,32 @@ bool ReadPort(const std::string& Value, FServerOptions& Out)
     return ReadNumber(Value, 65535, Out.Port);
 }
 
+// A dotted address of 127/8 (every one of them is this machine's loopback),
+// or "free".
+bool ReadHost(const std::string& Value, FServerOptions& Out)
+{
+    if (Value == "free")
+    {
+        Out.bFreeHost = true;
+        return true;
+    }
+    unsigned Host = 0;
+    std::stringstream In(Value + ".");
+    int Parts = 0;
+    for (std::string Part; std::getline(In, Part, '.'); Parts++)
+    {
+        int Byte = 0;
+        if (Parts == 4 || !ReadNumber(Part, 255, Byte))
+            return false;
+        Host = Host << 8 | static_cast<unsigned>(Byte);
+    }
+    if (Parts != 4 || Host >> 24 != 127)
+        return false;
+    Out.Host = Host;
+    Out.bFreeHost = false;
+    return true;
+}
+
 bool ReadSeconds(const std::string& Value, FServerOptions& Out)
 {
     return ReadNumber(Value, INT_MAX, Out.Seconds);
@@ -88,6 +114,7 @@ const FSwitch* FindSwitch(const std::string& Name)
 {
     static const FSwitch Switches[] = {
         {"--port", "--port=N", "a port number (0 to 65535)", &ReadPort},
+        {"--host", "--host=A", "a loopback address (127.x.x.x) or free", &ReadHost},
         {"--config", "--config=FILE", "a file name", &ReadConfig},
         {"--seconds", "--seconds=N", "a number of seconds (0 or more)", &ReadSeconds},
         {"--steps", "--steps=A,B", "a list of step groups (" + StepGroupList() + ")", &ReadSteps},
@@ -134,10 +161,13 @@ bool ParseServerOptions(const std::vector<std::string>& Args, FServerOptions& Ou
 const char* ZkServerUsage()
 {
     static const std::string Usage =
-        "usage: zkserver [--port=N] [--config=FILE] [--seconds=N] [--steps=A,B]\n"
+        "usage: zkserver [--port=N] [--host=A|free] [--config=FILE] [--seconds=N] [--steps=A,B]\n"
         "                [--hostile[=SECONDS]] [--seed=N] [--help]\n"
-        "The local game server on 127.0.0.1 for the client on this machine.\n"
+        "The local game server on a loopback address for the client on this machine.\n"
         "  --port=N       listen on port N (0 to 65535; 0, the default, picks a free one)\n"
+        "  --host=A       listen on the loopback address A (127.0.0.1 by default); \"free\"\n"
+        "                 takes the first of 127.0.0.1, 127.0.0.2, ... whose port is free, so\n"
+        "                 that servers at the client's fixed game port can share a machine\n"
         "  --config=FILE  the scenario: accounts and roles (default: account tester, tester1)\n"
         "  --seconds=N    stop after N seconds (0, the default: run until stopped)\n"
         "  --steps=A,B    after login and world entry play only these step groups, with those\n"

@@ -1,5 +1,5 @@
 // The local server's command line:
-//   zkserver [--port=N] [--config=FILE] [--seconds=N] [--steps=A,B]
+//   zkserver [--port=N] [--host=A|free] [--config=FILE] [--seconds=N] [--steps=A,B]
 //            [--hostile[=SECONDS]] [--seed=N] [--help]
 // and the commands it reads on standard input, as its usage lists them.
 #pragma once
@@ -11,7 +11,11 @@
 
 struct FServerOptions
 {
-    int Port = 0;           // 0 picks a free port
+    int Port = 0; // 0 picks a free port
+    // The loopback address listened on (host byte order); with bFreeHost
+    // the first of 127.0.0.1, 127.0.0.2, ... whose port is free.
+    unsigned Host = 0x7F000001;
+    bool bFreeHost = false;
     std::string ConfigFile; // empty: the built-in scenario
     int Seconds = 0;        // 0: runs until stopped
     // The step groups played after world entry.

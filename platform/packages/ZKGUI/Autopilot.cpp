@@ -13,14 +13,14 @@
 namespace
 {
 // The pages whose opening the autopilot waits for.
-const TCHAR* const ServerSelectPage = TEXT("ZKGUI.XQ_ServerSelectGUI");
-const TCHAR* const LoginPage = TEXT("ZKGUI.ZKLoginPage");
 const TCHAR* const LobbyPage = TEXT("ZKGUI.VORN_Lobby");
 // How long the role list may wait for the lobby map before the autopilot
 // chooses from the list alone (an installation without a lobby map).
 const DOUBLE LobbyMapWait = 5.0;
 // Opened by the map arrival once the own role stands in its scene.
 const TCHAR* const ArrivalPage = TEXT("ZKGUI.XQ_PlayerGoodStatusArrayGUI");
+// How long an entry's summary waits for that page.
+const DOUBLE EntryPagesWait = 5.0;
 // The game's stages as GetZkGameState gives them.
 const INT StageRoleLobby = 4;
 const INT StageInWorld = 5;
@@ -119,6 +119,12 @@ void FAutopilot::Init()
     NextClick = 0;
     NextGroupAt = 0;
     LeaveTime = 0.0;
+    bReachedEnd = false;
+    bArrivedSinceLogin = false;
+    LoginsLost = 0;
+    Entries = 0;
+    LostSince = 0.0;
+    bEntryPending = false;
     if (!ReadAutopilotSettings(Settings))
         return;
     if (!Settings.UnknownStep.IsEmpty())
@@ -136,7 +142,10 @@ void FAutopilot::Init()
 void FAutopilot::NextGroup()
 {
     if (NextGroupAt >= Settings.Groups.size())
+    {
+        bReachedEnd = true;
         return Stop(TEXT("done"));
+    }
     (this->*StepGroups()[Settings.Groups[NextGroupAt++]].Begin)();
 }
 
@@ -162,16 +171,16 @@ void FAutopilot::Stop(const FString& Why)
 
 void FAutopilot::Tick(UZK_GUIController& GUI)
 {
-    // A lost connection after world entry leads back to the server list or
-    // the login page: the road is played again from there.
     AnswerBoxes(GUI);
     WatchAllyFlagPlates(GUI);
-    if (Step > STEP_ChooseRole && Step < STEP_AwaitLeave &&
-        (GUI.IsPageOpen(ServerSelectPage) || GUI.IsPageOpen(LoginPage)))
+    if (AnswerLostConnection(GUI))
+        return;
+    WatchUnaskedLoss(GUI);
+    WatchLoginRoad(GUI);
+    if (bEntryPending && (GUI.IsPageOpen(ArrivalPage) || appSeconds() - EntryPendingSince > EntryPagesWait))
     {
-        Say(TEXT("back at the login road; plays it again"));
-        NextGroupAt = 0;
-        Step = GUI.IsPageOpen(LoginPage) ? STEP_LogIn : STEP_ChooseServer;
+        bEntryPending = false;
+        ReportEntry(GUI);
     }
     switch (Step)
     {
@@ -269,6 +278,7 @@ void FAutopilot::LogIn(UZK_GUIController& GUI)
     Say(FString(TEXT("logs in as ")) + Settings.Account + TEXT(" on ") + Server.Address);
     MessageBoxesBeforeLogin = GUI.MessageBoxCount;
     RoleListTime = -1.0;
+    bArrivedSinceLogin = false;
     char Address[32] = {};
     std::snprintf(Address, sizeof(Address), "%s", appStringToBig5(*Server.Address).c_str());
     GGameEngine->Send_Login_IDPW(Settings.Account, Settings.Password, Address);
@@ -279,7 +289,7 @@ void FAutopilot::LogIn(UZK_GUIController& GUI)
 // one and enters the world with it.
 void FAutopilot::ChooseRole(UZK_GUIController& GUI)
 {
-    if (GUI.MessageBoxCount > MessageBoxesBeforeLogin && GUI.LastMessageBox.Second == TEXT("OpenLoginUI"))
+    if (LoginRefused(GUI))
         return Stop(FString(TEXT("the login was refused: ")) + GUI.LastMessageBox.Text + TEXT("; stops"));
     UZKNet* N = Net();
     if (!N || GameState(GUI).Stage != StageRoleLobby)
@@ -321,6 +331,10 @@ void FAutopilot::AwaitArrival(UZK_GUIController& GUI)
         return;
     ArrivedAt = appSeconds();
     Say(FString::Printf(TEXT("arrived in scene %d"), State.SceneNo));
+    bArrivedSinceLogin = true;
+    LoginsLost = 0;
+    bEntryPending = true;
+    EntryPendingSince = ArrivedAt;
     NextGroup();
 }
 

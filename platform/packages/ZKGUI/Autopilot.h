@@ -169,8 +169,40 @@ public:
     // Once a frame, from the GUI controller's CheckUI.
     void Tick(UZK_GUIController& GUI);
     EStep GetStep() const { return Step; }
+    // At the controller's end: a road that did not reach "done" (its last
+    // run, after any relogin) makes the client exit with this status.
+    void Finish();
+    static constexpr INT ExitRoadNotDone = 2;
+    // The pages of the login road.
+    static constexpr const TCHAR* ServerSelectPage = TEXT("ZKGUI.XQ_ServerSelectGUI");
+    static constexpr const TCHAR* LoginPage = TEXT("ZKGUI.ZKLoginPage");
 
 private:
+    // --- the lost connection (AutopilotRelogin.cpp): back at the server
+    // list or the login page after a drop the road plays again, as a player
+    // logs in again; the notice a lost connection shows is clicked away;
+    // each world entry is summed up for the soak to compare. A login that
+    // comes back before the own role has arrived did not get through, and
+    // after MaxLoginsLost of them the player gives up and closes the game. ---
+    void WatchLoginRoad(UZK_GUIController& GUI);
+    bool AnswerLostConnection(UZK_GUIController& GUI);
+    void WatchUnaskedLoss(UZK_GUIController& GUI);
+    bool InWorldRoad() const;
+    void ReportEntry(UZK_GUIController& GUI);
+    void GiveUp(const FString& Why);
+    bool LoginRefused(const UZK_GUIController& GUI) const;
+    static bool Connected();
+    static constexpr INT MaxLoginsLost = 3;
+    bool bReachedEnd = false; // "done" said, and no relogin since
+    bool bArrivedSinceLogin = false;
+    INT LoginsLost = 0;
+    INT Entries = 0;
+    DOUBLE LostSince = 0.0; // a loss nothing asked about, since when (0: none)
+    // The arrival's summary waits for the pages the arrival opens.
+    bool bEntryPending = false;
+    DOUBLE EntryPendingSince = 0.0;
+    // --- end of the lost connection ---
+
     // Begins the next step group of the settings; "done" after the last.
     void NextGroup();
     void BeginScene();

@@ -31,6 +31,9 @@ INT FAutopilot::AnswerTo(const FString& Question) const
     // Nor a relogin by itself after a lost connection (the collecting's question).
     if (Question.InStr(TEXT("若連線中斷")) != INDEX_NONE)
         return 0;
+    // A lost connection is logged in again, as the player plays on.
+    if (Question.InStr(TEXT("需要重新登入")) != INDEX_NONE)
+        return 1;
     // Nor a seat behind another player.
     if (Question.InStr(TEXT("邀請你共乘")) != INDEX_NONE)
         return 0;

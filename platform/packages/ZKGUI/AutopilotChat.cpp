@@ -19,15 +19,15 @@ void Say(const FString& Text)
     FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
 }
 
-bool Connected()
+// How long the server may take to end the session after the goodbye.
+const DOUBLE LeaveWait = 10.0;
+} // namespace
+
+bool FAutopilot::Connected()
 {
     UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr;
     return Net && Net->GetConnectState() == UZKNet::CONNECT_Connected;
 }
-
-// How long the server may take to end the session after the goodbye.
-const DOUBLE LeaveWait = 10.0;
-} // namespace
 
 void FAutopilot::BeginChat()
 {
@@ -73,6 +73,13 @@ void FAutopilot::AwaitLeave(UZK_GUIController&)
         return;
     Stop(bEnded ? TEXT("the session has ended; the game closes")
                 : TEXT("no end of the session; the game closes"));
+    // The road's last group: it has reached its end when the server ended
+    // the session.
+    if (bEnded)
+    {
+        bReachedEnd = true;
+        Stop(TEXT("done"));
+    }
     ZkGuiSaveBeforeExit();
     if (GGameEngine)
         GGameEngine->Exec(TEXT("EXIT"), *GLog);

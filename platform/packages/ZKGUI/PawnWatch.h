@@ -20,6 +20,11 @@ class FPawnWatch
 public:
     // Once a frame.
     void Tick(UZK_GUIController& GUI);
+    // How many pawns are drawn besides this one.
+    INT DrawnBesides(const APawn* Pawn) const
+    {
+        return static_cast<INT>(Seen.size() - Seen.count(const_cast<APawn*>(Pawn)));
+    }
 
 private:
     struct FSeen

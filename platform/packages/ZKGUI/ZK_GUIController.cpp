@@ -12,15 +12,6 @@ IMPLEMENT_CLASS(UZK_GUIController)
 
 namespace
 {
-// Pages that are message boxes: the play log shows their text as a box.
-bool IsMessageBoxPage(const FString& Name)
-{
-    for (const TCHAR* Kind : {TEXT("MessageBox"), TEXT("MsgBox"), TEXT("YNBox")})
-        if (Name.InStr(Kind) != INDEX_NONE)
-            return true;
-    return false;
-}
-
 FString ColourText(const FColor& Color)
 {
     return FString::Printf(TEXT("#%02X%02X%02X"), Color.R, Color.G, Color.B);
@@ -30,8 +21,19 @@ const TCHAR CodeStart = 0x1B;
 const TCHAR CodeEnd = ';';
 } // namespace
 
+bool UZK_GUIController::IsMessageBoxPage(const FString& Name)
+{
+    for (const TCHAR* Kind : {TEXT("MessageBox"), TEXT("MsgBox"), TEXT("YNBox")})
+        if (Name.InStr(Kind) != INDEX_NONE)
+            return true;
+    return false;
+}
+
 void UZK_GUIController::ProcessEvent(FName Event, void* Parms)
 {
+    // A long run keeps the newer half once the list is full.
+    if (EventsReceived.Num() >= MaxEventsKept)
+        EventsReceived.Remove(0, MaxEventsKept / 2);
     EventsReceived.AddItem(FString(*Event));
     Super::ProcessEvent(Event, Parms);
 }
@@ -40,6 +42,7 @@ void UZK_GUIController::Destroy()
 {
     // Boxes the engine showed after the last frame still reach the log.
     CheckUI();
+    Autopilot.Finish();
     Super::Destroy();
 }
 

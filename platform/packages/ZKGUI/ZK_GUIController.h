@@ -121,6 +121,7 @@ public:
     TArray<FGUIPlotTrack> PlotTracks;
     // Every script event received, by name, in order.
     TArray<FString> EventsReceived;
+    static constexpr INT MaxEventsKept = 4096;
     // The engine's message boxes already written to the play log.
     INT ShownMessagesLogged = 0;
     // How many of the audio's heard lines went to the play log.
@@ -269,8 +270,10 @@ public:
     static FString MakeCode(INT Code);
     static FString StripCodes(const FString& Text, INT& Pos);
 
+    // Pages that are message boxes: the play log shows their text as a box.
+    static bool IsMessageBoxPage(const FString& Name);
     // Script events reach the handlers bound to their names; each one is
-    // also kept in EventsReceived.
+    // also kept in EventsReceived (the last MaxEventsKept at most).
     void ProcessEvent(FName Event, void* Parms) override;
     void Destroy() override;
 

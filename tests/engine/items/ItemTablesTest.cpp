@@ -1,6 +1,7 @@
 // The item tables beside "Object.dat": the item effects attached to their
 // items, the two item text files and the transform tables.
 #include "ItemDataFiles.h"
+#include "LogLines.h"
 
 #include <gmock/gmock.h>
 
@@ -106,8 +107,12 @@ template <class Text> Text TextRecord(WORD ItemID, const std::string& Value)
     return R;
 }
 
+// The log's lines, so that the name of a file the manager could not read
+// is seen beside the message, which names another.
 class ItemTextFilesTest : public ItemFilesTest
 {
+protected:
+    ZkTest::FLogCapture Log{GLog};
 };
 } // namespace
 
@@ -139,6 +144,16 @@ TEST_F(ItemTextFilesTest, MissingOrShortFilesGiveNoTexts)
         EXPECT_EQ(Mgr.GetItemSourceType(1), nullptr);
         EXPECT_THAT(Shown(), ::testing::IsSupersetOf(
                                  {"Open ItemExtraData.dat error!", "Open ItemSourceType.dat error!"}));
+        const auto Named = [&](const char* File)
+        {
+            return std::any_of(Log.Lines.begin(), Log.Lines.end(),
+                               [&](const std::string& Line) {
+                                   return Line.find("File: cannot read ") == 0 &&
+                                          Line.find(File) != std::string::npos;
+                               });
+        };
+        EXPECT_TRUE(Named("/ItemInfo.dat (No such file or directory)")) << testing::PrintToString(Log.Lines);
+        EXPECT_TRUE(Named("/ItemSourceType.dat (No such file or directory)"));
     }
     using FInfo = FZkItemMgr::FItemInfo;
     std::string Bytes = ItemFiles::Counted<FInfo>({TextRecord<FInfo>(1, "a"), TextRecord<FInfo>(2, "b")}, 9);

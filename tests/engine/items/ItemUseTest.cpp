@@ -186,7 +186,7 @@ protected:
     }
     void TearDown() override
     {
-        appUseTestClock(0);
+        appUseTestClock(1); // the program's own test clock again, from 0
         Mgr->m_SceneAttr = nullptr;
         GameRig::TearDown();
         std::remove((ZkTest::InstallRoot() + "/Data/Mosan.dat").c_str());

@@ -13,7 +13,14 @@
 class FRcvLogLines : public FOutputDevice
 {
 public:
-    void Serialize(const TCHAR* Text, EName) override { Lines.push_back(appToUtf8(Text)); }
+    // The file layer's lines (a file it could not read) are not the
+    // handlers'.
+    void Serialize(const TCHAR* Text, EName) override
+    {
+        std::string Line = appToUtf8(Text);
+        if (Line.rfind("File: ", 0) != 0)
+            Lines.push_back(std::move(Line));
+    }
     void Capture()
     {
         ZkRcvForgetLoggedMessages();

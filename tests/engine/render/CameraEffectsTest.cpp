@@ -186,7 +186,7 @@ protected:
     void TearDown() override
     {
         GGUIController = SavedGUI;
-        appUseTestClock(0);
+        appUseTestClock(1); // the program's own test clock again, from 0
         CanvasFixture::TearDown();
     }
     // The texts the frame at that clock drew.

@@ -139,7 +139,7 @@ void WriteSampleInstallation()
     WriteMainIni(GSample / "System", FInstallOptions());
     WriteUserIni(GSample / "System");
     WriteUserSettingIni(GSample / "System");
-    WriteServerIni(GSample / "Data");
+    WriteServerIni(GSample / "Data", FInstallOptions().ServerAddress);
     WriteVersionInfo(GSample / "Data");
     WriteDataTables(GSample / "Data");
     WriteItemFiles(GSample / "Data");

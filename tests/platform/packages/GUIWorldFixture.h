@@ -20,6 +20,8 @@ protected:
     {
         WorldFixture::SetUp();
         ASSERT_NE(Class, nullptr);
+        // The boxes earlier cases showed are not this controller's to log.
+        appClearShownMessages();
         GUI = static_cast<UZK_GUIController*>(StaticConstructObject(Class));
         GEngine = Engine;
     }

@@ -2,40 +2,17 @@
 // and the bounds of both tables.
 #include "../NpcFixture.h"
 
+#include "LogLines.h"
 #include "OutputDevice.h"
 
 namespace
 {
-class FCaptureLog : public FOutputDevice
-{
-public:
-    void Serialize(const TCHAR* Text, EName) override { Lines.push_back(appToUtf8(Text)); }
-    bool Has(const std::string& Part) const
-    {
-        for (const std::string& L : Lines)
-            if (L.find(Part) != std::string::npos)
-                return true;
-        return false;
-    }
-    std::vector<std::string> Lines;
-};
-
 class NpcDataFilesTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        NpcTest::RemoveNpcFiles();
-        Saved = GNull;
-        GNull = &Log;
-    }
-    void TearDown() override
-    {
-        GNull = Saved;
-        NpcTest::RemoveNpcFiles();
-    }
-    FCaptureLog Log;
-    FOutputDevice* Saved = nullptr;
+    void SetUp() override { NpcTest::RemoveNpcFiles(); }
+    void TearDown() override { NpcTest::RemoveNpcFiles(); }
+    ZkTest::FLogCapture Log{GNull};
 };
 
 TEST_F(NpcDataFilesTest, TypesByNumberAndNamesByTheirLastRecord)

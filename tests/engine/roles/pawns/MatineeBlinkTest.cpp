@@ -27,7 +27,7 @@ protected:
     }
     void TearDown() override
     {
-        appUseTestClock(0);
+        appUseTestClock(1); // the program's own test clock again, from 0
         GameRig::TearDown();
         GContent.Empty();
     }

@@ -135,6 +135,42 @@ TEST(ServerOptions, HostileTakesSecondsAndSeedANumber)
     }
 }
 
+// --host takes an address of 127/8 or "free" (the first loopback address
+// whose port nobody holds).
+TEST(ServerOptions, HostIsALoopbackAddressOrFree)
+{
+    const struct
+    {
+        std::string Arg;
+        bool bOk;
+        unsigned Host;
+        bool bFree;
+    } Cases[] = {
+        {"--host=127.0.0.1", true, 0x7F000001u, false},
+        {"--host=127.3.2.1", true, 0x7F030201u, false},
+        {"--host=free", true, 0x7F000001u, true},
+        {"--host=10.0.0.1", false, 0, false},
+        {"--host=127.0.0", false, 0, false},
+        {"--host=127.0.0.1.5", false, 0, false},
+        {"--host=127.0.0.256", false, 0, false},
+        {"--host=127..0.1", false, 0, false},
+        {"--host=localhost", false, 0, false},
+    };
+    for (const auto& C : Cases)
+    {
+        FServerOptions Options;
+        std::string Error;
+        ASSERT_EQ(ParseServerOptions({C.Arg}, Options, Error), C.bOk) << C.Arg << ": " << Error;
+        if (C.bOk)
+        {
+            EXPECT_EQ(Options.Host, C.Host) << C.Arg;
+            EXPECT_EQ(Options.bFreeHost, C.bFree) << C.Arg;
+        }
+        else
+            EXPECT_EQ(Error, C.Arg + ": not a loopback address (127.x.x.x) or free");
+    }
+}
+
 // A group plays with the groups it needs: a walk begins in the scene.
 TEST(ServerOptions, AServerPlaysTheNamedStepGroupsAndThoseTheyNeed)
 {
@@ -159,8 +195,9 @@ TEST(ServerOptions, HelpAsksForTheUsageWhichListsTheCommands)
     }
     const std::string Usage = ZkServerUsage();
     for (const std::string& Part :
-         {std::string("--port=N"), std::string("--config=FILE"), std::string("--seconds=N"),
-          std::string("--steps=A,B"), GroupList(), std::string("--hostile[=SECONDS]"),
-          std::string("--seed=N"), std::string("--help"), std::string("drop [REASON]"), std::string("quit")})
+         {std::string("--port=N"), std::string("--host=A|free"), std::string("--config=FILE"),
+          std::string("--seconds=N"), std::string("--steps=A,B"), GroupList(),
+          std::string("--hostile[=SECONDS]"), std::string("--seed=N"), std::string("--help"),
+          std::string("drop [REASON]"), std::string("quit")})
         EXPECT_NE(Usage.find(Part), std::string::npos) << Part;
 }
