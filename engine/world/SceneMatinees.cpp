@@ -134,7 +134,7 @@ void CI_ZkSceneMgr::MovingMover(const TCHAR* MoverTag, FVector Location, FRotato
 AMover* CI_ZkSceneMgr::FindMover(const TCHAR* MoverTag)
 {
     guard(CI_ZkSceneMgr::FindMover);
-    ULevel* Level = CurrentLevel();
+    ULevel* Level = ZkGame::Level();
     if (!Level || !MoverTag)
         return nullptr;
     for (AActor* Actor : Level->Actors)
