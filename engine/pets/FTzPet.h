@@ -124,6 +124,12 @@ protected:
     void PerformDeath();
     void RemoveHead(ZkFightQueueData* Entry);
     bool PlayOnBothChannels(FName Sequence, FLOAT Rate, FLOAT Tween);
+    // What the shared stances (roles/base/QueueStances.h) ask of the pet.
+    friend struct FZkQueueStances;
+    FName QueueDazeSequence(BYTE Kind) const;
+    void SetQueueStand(FName Sequence);
+    bool PlayQueueAction(FName Sequence) { return PlayOnBothChannels(Sequence, 1.f, 0.1f); }
+    void HoldQueueHead() { bActionPlaying = 1; }
     // An attack animation fitted into what is left of Duration (bPlain: the
     // plain attack, whose critical kind 3 doubles the damage).
     void PlayAttackAnim(FName Sequence, INT Duration, bool bPlain);

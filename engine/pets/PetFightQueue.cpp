@@ -14,10 +14,10 @@
 #include "game/manager/ZkUi.h"
 #include "pets/PetFightShared.h"
 #include "roles/ActorRemoval.h"
+#include "roles/base/QueueStances.h"
 #include "roles/npc/NpcHitTargets.h"
 #include "roles/npc/NpcQueueKinds.h"
 #include "roles/pawns/AZkPetPawn.h"
-#include "roles/player/FZkPlayer.h"
 
 namespace
 {
@@ -256,40 +256,24 @@ bool FTzPet::PlayQueueHead(ZkFightQueueData& Head)
         PerformCastInnerKungfu(Head.SkillID);
         return true;
     case FQ_Dazing:
-    {
-        const FName Daze = Head.ByteB == 1 ? FZkPlayer::DazeName : NAME_None;
-        if (Pawn && Daze != NAME_None)
-            Pawn->PlayAnim(Daze, 1.f, 0.1f, 0);
-        if (Pawn)
-            Pawn->StandAnim = Daze;
-        return false;
-    }
     case FQ_KnockDown:
-        if (Pawn)
-            Pawn->StandAnim = FZkPlayer::KnockDownNames[1];
-        if (!Head.ByteB)
-        {
-            if (Pawn)
-                Pawn->PlayAnim(FZkPlayer::KnockDownNames[1], 1.f, 0.f, 0);
-            return false;
-        }
-        bActionPlaying = 1;
-        if (!PlayOnBothChannels(FZkPlayer::KnockDownNames[0], 1.f, 0.1f))
-            AnimEndNotify(0);
-        return true;
     case FQ_GetUp:
-        bActionPlaying = 1;
-        if (bDazing)
-            StatusDazingAnim(bDazing);
-        else
-            PerformSetFightingStatus(bFighting, 2);
-        if (!PlayOnBothChannels(FZkPlayer::KnockDownNames[2], 1.f, 0.1f))
-            AnimEndNotify(0);
-        return true;
+        return FZkQueueStances::Play(*this, Head);
     default:
         // Kind 1 too: the stance ends only by its time-out.
         return false;
     }
+}
+
+FName FTzPet::QueueDazeSequence(BYTE Kind) const
+{
+    return FZkQueueStances::PlainDaze(Kind);
+}
+
+void FTzPet::SetQueueStand(FName Sequence)
+{
+    if (Pawn)
+        Pawn->StandAnim = Sequence;
 }
 
 void FTzPet::PerformDeath()

@@ -278,6 +278,12 @@ private:
     void PerformSetStopBesiege();
     // Plays on channel 0 and, when that started, on channel 12 at alpha 1.
     bool PlayOnBothChannels(FName Sequence, FLOAT Rate, FLOAT Tween);
+    // What the shared stances (roles/base/QueueStances.h) ask of the NPC.
+    friend struct FZkQueueStances;
+    FName QueueDazeSequence(BYTE Kind) const;
+    void SetQueueStand(FName Sequence);
+    bool PlayQueueAction(FName Sequence) { return PlayOnBothChannels(Sequence, 1.f, 0.1f); }
+    void HoldQueueHead() { bPlayingAnim = 1; }
     // A normal attack at random among those the mesh has; AttackIndex is it.
     FName PickNormalAttack();
     void SpawnActivationEmitter(WORD EmitterNo);

@@ -15,6 +15,7 @@
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
+#include "roles/base/QueueStances.h"
 #include "roles/devices/FTotem.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -250,6 +251,17 @@ void FZkNpc::StatusKnockDown(bool bDown, bool bPlay)
     QueueEntry(E);
 }
 
+FName FZkNpc::QueueDazeSequence(BYTE Kind) const
+{
+    return FZkQueueStances::PlainDaze(Kind);
+}
+
+void FZkNpc::SetQueueStand(FName Sequence)
+{
+    if (NpcPawn)
+        NpcPawn->StandAnim = Sequence;
+}
+
 // --- The dispatcher ---
 
 void FZkNpc::CheckFightQueue()
@@ -330,6 +342,10 @@ bool FZkNpc::PerformQueueHead(ZkFightQueueData& Head)
     }
     case FQ_Death:
         return PerformDeath();
+    case FQ_Dazing:
+    case FQ_KnockDown:
+    case FQ_GetUp:
+        return FZkQueueStances::Play(*this, Head);
     case FQ_Besiege:
     {
         FZkRoleMgr* Roles = ZkGame::Roles();
@@ -394,37 +410,6 @@ bool FZkNpc::PerformQueueHead(ZkFightQueueData& Head)
     case FQ_Transform:
         PerformTransform();
         return false;
-    case FQ_Dazing:
-    {
-        const FName Daze = Head.ByteB == 1 ? FZkPlayer::DazeName : NAME_None;
-        if (Pawn && Daze != NAME_None)
-            Pawn->PlayAnim(Daze, 1.f, 0.1f, 0);
-        if (NpcPawn)
-            NpcPawn->StandAnim = Daze;
-        return false;
-    }
-    case FQ_KnockDown:
-        if (NpcPawn)
-            NpcPawn->StandAnim = FZkPlayer::KnockDownNames[1];
-        if (!Head.ByteB)
-        {
-            if (Pawn)
-                Pawn->PlayAnim(FZkPlayer::KnockDownNames[1], 1.f, 0.f, 0);
-            return false;
-        }
-        bPlayingAnim = 1;
-        if (!PlayOnBothChannels(FZkPlayer::KnockDownNames[0], 1.f, 0.1f))
-            AnimEndNotify(0);
-        return true;
-    case FQ_GetUp:
-        bPlayingAnim = 1;
-        if (bDazing)
-            StatusDazingAnim(bDazing);
-        else
-            PerformSetFightingStatus(bFighting != 0, 2);
-        if (!PlayOnBothChannels(FZkPlayer::KnockDownNames[2], 1.f, 0.1f))
-            AnimEndNotify(0);
-        return true;
     default:
         // Kind 1 too: the stance ends only by its time-out.
         return false;

@@ -576,9 +576,12 @@ private:
     void PerformQueueHead(ZkFightQueueData& Entry);
     void InterruptActivation();
     void CatchUpQueue();
-    void PerformDazing(const ZkFightQueueData& Entry);
-    void PerformKnockDown(const ZkFightQueueData& Entry);
-    void PerformGetUp();
+    // What the shared stances (roles/base/QueueStances.h) ask of the player.
+    friend struct FZkQueueStances;
+    FName QueueDazeSequence(BYTE Kind) const;
+    void SetQueueStand(FName Sequence);
+    bool PlayQueueAction(FName Sequence);
+    void HoldQueueHead() { bPlayingAnim = 1; }
     void PerformDevilTransform(const ZkFightQueueData& Entry);
     // The devil emitter of that name on the body, sized for the gender.
     AEmitter* SpawnDevilEmitter(const TCHAR* EffectName);

@@ -15,6 +15,7 @@
 #include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
 #include "roles/RoleWorld.h"
+#include "roles/base/QueueStances.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/npc/FZkNpc.h"
@@ -440,11 +441,10 @@ void FZkPlayer::PerformQueueHead(ZkFightQueueData& Entry)
     case FQ_StopTrueAura:
         return PerformStopTrueAura(Entry.ByteB);
     case FQ_Dazing:
-        return PerformDazing(Entry);
     case FQ_KnockDown:
-        return PerformKnockDown(Entry);
     case FQ_GetUp:
-        return PerformGetUp();
+        FZkQueueStances::Play(*this, Entry);
+        return;
     case FQ_PutOnEquipment:
     case FQ_TakeOffEquipment:
         return PerformEquipment(Entry);
@@ -576,44 +576,24 @@ bool FZkPlayer::PlayBlendedAction(FName Sequence, FLOAT Rate, FLOAT Tween, bool 
     return true;
 }
 
-void FZkPlayer::PerformDazing(const ZkFightQueueData& Entry)
+FName FZkPlayer::QueueDazeSequence(BYTE Kind) const
 {
-    FName Sequence;
-    if (Entry.ByteB == 1)
-        Sequence = DazeName;
-    else if (Entry.ByteB == 2)
-        Sequence =
-            CurEWT >= EWT_Blade && CurEWT < EWT_Count ? DefendNames[CurEWT - 1] : DefendNames[EWT_Gun - 1];
-    if (Sequence == NAME_None)
-        return;
-    if (Pawn)
-        Pawn->PlayAnim(Sequence, 1.f, 0.1f, 0);
-    SetStandAnim(Sequence);
+    // Kind 2 is the guard of the weapon in hand (a gun's without one).
+    if (Kind == 2)
+        return CurEWT >= EWT_Blade && CurEWT < EWT_Count ? DefendNames[CurEWT - 1] : DefendNames[EWT_Gun - 1];
+    return FZkQueueStances::PlainDaze(Kind);
 }
 
-void FZkPlayer::PerformKnockDown(const ZkFightQueueData& Entry)
+void FZkPlayer::SetQueueStand(FName Sequence)
 {
-    SetStandAnim(KnockDownNames[1]);
-    if (!Entry.ByteB)
-    {
-        if (Pawn)
-            Pawn->PlayAnim(KnockDownNames[1], 1.f, 0.f, 0);
-        return;
-    }
-    bPlayingAnim = 1;
-    if (!PlayBlendedAction(KnockDownNames[0], 1.f, 0.1f, true))
-        AnimEndNotify(0);
+    // A daze without an animation leaves the stand as it is.
+    if (Sequence != NAME_None)
+        SetStandAnim(Sequence);
 }
 
-void FZkPlayer::PerformGetUp()
+bool FZkPlayer::PlayQueueAction(FName Sequence)
 {
-    bPlayingAnim = 1;
-    if (bDazing)
-        StatusDazingAnim(bDazing);
-    else
-        PerformSetFightingStatus(IsFighting(), 2);
-    if (!PlayBlendedAction(KnockDownNames[2], 1.f, 0.1f, true))
-        AnimEndNotify(0);
+    return PlayBlendedAction(Sequence, 1.f, 0.1f, true);
 }
 
 void FZkPlayer::PerformEquipment(const ZkFightQueueData& Entry)
