@@ -8,6 +8,7 @@
 #include "GateMessage.h"
 #include "HardwareDetection.h"
 #include "LogWindow.h"
+#include "MainIniCheck.h"
 #include "MainLoop.h"
 #include "SplashScreen.h"
 #include "WinMain.h"
@@ -111,6 +112,7 @@ void RunEngine(const FChecksumFiles& ChecksumFiles, bool bShowLog)
 void RunLauncher()
 {
     InitCore();
+    ReportMainIni();
     bool bShowLog = ParseParam(appCmdLine(), TEXT("LOG"));
     FString Splash = ChooseSplashFile(appCmdLine());
     appStrcpy(GPackage, TEXT("main"));

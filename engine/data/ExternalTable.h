@@ -5,7 +5,9 @@
 // File: 2 bytes not read, a 16-bit record count N, then N packed records,
 // each beginning with its ID of type Key (BYTE or WORD), little-endian.
 // Problems are written to GNull and shown with appDebugMessagef; nothing is
-// thrown, and a table that could not be read is empty.
+// thrown, and a table that could not be read is empty. A file shorter than
+// its header or its records is also named in the log with its size, which the
+// box alone does not tell.
 #pragma once
 
 #include "Core.h"
@@ -80,6 +82,9 @@ private:
     Key IDAt(INT Position) const;
     // Writes the problem to the null log and shows it in the message box.
     void Report(const TCHAR* Fmt) const;
+    // The log line of a file that ends early: the game's message, then the
+    // file with its size and, for records cut off, what its header asks for.
+    void LogShortFile(FILE* File, const FString& Message, INT Count) const;
 
     FString TableName;
     FString FilePath;
@@ -170,6 +175,7 @@ template <class Record, class Key> inline bool CExternalTable<Record, Key>::Read
     if (std::fread(Header, sizeof(WORD), 2, File) != 2)
     {
         Report(TEXT("Read %s error!"));
+        LogShortFile(File, FString::Printf(TEXT("Read %s error!"), *TableName), -1);
         return false;
     }
     const INT Count = Header[1];
@@ -194,8 +200,11 @@ template <class Record, class Key> inline bool CExternalTable<Record, Key>::Read
     if (Got < Count)
     {
         RecordNum = Got;
-        GNull->Logf(TEXT("Error: %s:: %d of %d records read"), *TableName, Got, Count);
+        const FString Message =
+            FString::Printf(TEXT("Error: %s:: %d of %d records read"), *TableName, Got, Count);
+        GNull->Log(*Message);
         appDebugMessagef(TEXT("Read %s error!"), *TableName);
+        LogShortFile(File, Message, Count);
     }
     return true;
 }
@@ -296,4 +305,17 @@ template <class Record, class Key> inline void CExternalTable<Record, Key>::Repo
 {
     GNull->Logf(Fmt, *TableName);
     appDebugMessagef(Fmt, *TableName);
+}
+
+template <class Record, class Key>
+inline void CExternalTable<Record, Key>::LogShortFile(FILE* File, const FString& Message, INT Count) const
+{
+    const INT Size = std::fseek(File, 0, SEEK_END) == 0 ? static_cast<INT>(std::ftell(File)) : -1;
+    const FString Path = FilePath + TableName;
+    if (Count < 0)
+        GLog->Logf(TEXT("%s %s: %d bytes, shorter than the 4-byte header"), *Message, *Path, Size);
+    else
+        GLog->Logf(TEXT("%s %s: %d bytes, where the header's %d records of %d bytes take %d"), *Message,
+                   *Path, Size, Count, static_cast<INT>(sizeof(Record)),
+                   static_cast<INT>(4 + Count * sizeof(Record)));
 }

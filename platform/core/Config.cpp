@@ -376,6 +376,13 @@ UBOOL FConfigCacheIni::GetSection(const TCHAR* Section, TArray<FString>& Lines, 
     return 1;
 }
 
+void FConfigCacheIni::GetSectionNames(TArray<FString>& Out, const TCHAR* Filename)
+{
+    Out.Empty();
+    for (const FIniFile::FSection& Section : Find(Filename, true)->Sections)
+        Out.AddItem(Section.Name);
+}
+
 void FConfigCacheIni::SetString(const TCHAR* Section, const TCHAR* Key, const TCHAR* Value,
                                 const TCHAR* Filename)
 {

@@ -29,6 +29,9 @@ public:
                             const TCHAR* Filename = nullptr);
     // Every "Key=Value" line of a section, in file order.
     virtual UBOOL GetSection(const TCHAR* Section, TArray<FString>& Lines, const TCHAR* Filename = nullptr);
+    // The names of the file's sections, in file order (none for a missing or
+    // unreadable file).
+    virtual void GetSectionNames(TArray<FString>& Out, const TCHAR* Filename = nullptr);
 
     // Setters change the cache and mark the file dirty.
     virtual void SetBool(const TCHAR* Section, const TCHAR* Key, UBOOL Value,

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,44 @@ TEST_F(InstallationRunIntegrationTest, TimeLoadEndsAfterTheChecksBeforeTheEngine
     std::string Ini = Read("main.ini");
     EXPECT_NE(Ini.find("DetectedVideoMemory="), std::string::npos) << Ini;
     EXPECT_EQ(Ini.find("FirstRun=3323"), std::string::npos) << Ini;
+}
+
+// A main ini that is missing, cannot be read or holds no section is named on
+// the console and in the log with what the client does; a readable one is not.
+TEST_F(InstallationRunIntegrationTest, AMainIniItCannotUseIsNamedWithWhatTheClientDoes)
+{
+    const std::string Defaults = ": the client starts with the default settings";
+    const struct
+    {
+        const char* Kind;
+        std::function<void()> Make;
+        std::string Said; // empty: nothing is said
+    } Cases[] = {
+        {"missing", [] {}, "main.ini is missing" + Defaults + " and writes them to a new main.ini"},
+        {"a folder", [&] { fs::create_directories(System + "/main.ini/x"); },
+         "main.ini cannot be read (it is a folder)" + Defaults},
+        {"no section",
+         [&] { ZkTest::WriteFile(System + "/main.ini", std::string("\x01\x02\xFE\0junk\n", 9)); },
+         "main.ini holds no section the client can read (9 bytes)" + Defaults +
+             " and adds the ones it writes at the end of the file"},
+        {"readable", [&] { ZkTest::WriteFile(System + "/main.ini", "[FirstRun]\nFirstRun=0\n"); }, ""},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Kind);
+        fs::remove_all(System + "/main.ini");
+        fs::remove(System + "/main.log");
+        Case.Make();
+        EXPECT_EQ(Run({"NewWindow", "TIMELOAD"}), 0);
+        const std::string Shown = ZkTest::ReadFile(Console), Log = Read("main.log");
+        if (Case.Said.empty())
+        {
+            EXPECT_EQ(Shown.find("main.ini"), std::string::npos) << Shown;
+            continue;
+        }
+        EXPECT_NE(Shown.find(Case.Said + "\n"), std::string::npos) << Shown;
+        EXPECT_NE(Log.find(Case.Said), std::string::npos) << Log;
+    }
 }
 
 TEST_F(InstallationRunIntegrationTest, ARefusedClientShowsTheGateMessageAndEndsCleanly)

@@ -1,6 +1,7 @@
 #include "ZK_GUIController.h"
 
 #include "PlayLog.h"
+#include "UnplayedStart.h"
 
 #include "Audio.h"
 #include "Client.h"
@@ -54,6 +55,7 @@ void UZK_GUIController::InitializeController(UBOOL bFirst)
     {
         BoundedPlay.Init();
         Autopilot.Init();
+        ReportUnplayedStart(BoundedPlay.PlaySeconds);
     }
     // The wide characters of canvas text: glyphs rendered from the
     // TrueType face on first use.

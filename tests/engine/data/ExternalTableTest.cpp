@@ -71,10 +71,21 @@ protected:
     {
         Dir = ZkTest::NewScratchDir("tables") + "/";
         SavedNull = GNull;
+        SavedLog = GLog;
         GNull = &Log;
+        GLog = &MainLog;
         appClearShownMessages();
     }
-    void TearDown() override { GNull = SavedNull; }
+    void TearDown() override
+    {
+        GNull = SavedNull;
+        GLog = SavedLog;
+    }
+    // Whether the main log has that line.
+    bool Logged(const std::string& Line) const
+    {
+        return std::find(MainLog.Lines.begin(), MainLog.Lines.end(), Line) != MainLog.Lines.end();
+    }
 
     template <class R> void Write(const char* Name, const std::vector<R>& Records, int Count = -1)
     {
@@ -96,7 +107,9 @@ protected:
 
     std::string Dir;
     FCaptureLog Log;
+    FCaptureLog MainLog;
     FOutputDevice* SavedNull = nullptr;
+    FOutputDevice* SavedLog = nullptr;
 };
 
 using Strings = std::vector<std::string>;
@@ -207,6 +220,7 @@ TEST_F(ExternalTable, MissingOrUnreadableFileLeavesAnEmptyTable)
     ZkTest::WriteFile(Dir + "stub.dat", "\x01\x02\x03");
     auto Stub = Load("stub.dat");
     EXPECT_EQ(Shown(), Strings{"Read stub.dat error!"});
+    EXPECT_TRUE(Logged("Read stub.dat error! " + Dir + "stub.dat: 3 bytes, shorter than the 4-byte header"));
     EXPECT_EQ(Stub->GetRecordAmount(), 0);
 }
 
@@ -219,6 +233,8 @@ TEST_F(ExternalTable, ShortFileCountsOnlyTheWholeRecordsRead)
     EXPECT_EQ(T->GetRecordAmount(), 3);
     EXPECT_EQ(Shown(), Strings{"Read short.dat error!"});
     EXPECT_EQ(Log.Lines, Strings{"Error: short.dat:: 3 of 5 records read"});
+    EXPECT_TRUE(Logged("Error: short.dat:: 3 of 5 records read " + Dir +
+                       "short.dat: 18 bytes, where the header's 5 records of 4 bytes take 24"));
     EXPECT_EQ(Found(T->GetRecordByID(6)), "1");
     EXPECT_EQ(T->GetRecordByID(9), nullptr);
     EXPECT_EQ(T->GetRecordByIndex(3), nullptr);

@@ -8,7 +8,10 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/hooks/GUIEventRecords.h"
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 using ZkTest::LastPlayLogLine;
 using ZkTest::Utf8;
@@ -326,5 +329,52 @@ TEST_F(GUIControllerTest, WithoutPlaySecondsTheRunDoesNotEnd)
     appSleep(3600.f);
     GUI->eventCheckUI();
     EXPECT_FALSE(GIsRequestingExit);
+}
+
+// What the log is told while the controller is first set up.
+class FLogLines : public FOutputDevice
+{
+public:
+    void Serialize(const TCHAR* Text, EName) override { Lines.push_back(appToUtf8(Text)); }
+    std::vector<std::string> Lines;
+};
+
+// A main ini without the autopilot's account: nothing will play the run, and
+// the log says how it ends; with the account it says nothing.
+TEST_F(GUIControllerTest, AStartThatNothingPlaysSaysHowTheRunEnds)
+{
+    const std::string Lead = appToUtf8(GIni) +
+                             " has no [ZKGUI.Autopilot] \"Account\": nothing plays the client "
+                             "(the GUI stand-in has no window), ";
+    const struct
+    {
+        FLOAT PlaySeconds;
+        const TCHAR* Account;
+        std::string Said;
+    } Cases[] = {
+        {0.f, nullptr, Lead + "and without [ZKGUI] \"PlaySeconds\" it runs until it is stopped"},
+        {2.5f, nullptr, Lead + "so it ends after [ZKGUI] \"PlaySeconds\" (2.5 s)"},
+        {0.f, TEXT("player"), ""},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Said);
+        GConfig->SetFloat(TEXT("ZKGUI"), TEXT("PlaySeconds"), Case.PlaySeconds);
+        if (Case.Account)
+            GConfig->SetString(TEXT("ZKGUI.Autopilot"), TEXT("Account"), Case.Account);
+        UZK_GUIController* Fresh = static_cast<UZK_GUIController*>(StaticConstructObject(Class));
+        FLogLines Log;
+        FOutputDevice* Saved = GLog;
+        GLog = &Log;
+        Fresh->eventInitializeController();
+        GLog = Saved;
+        GConfig->EmptySection(TEXT("ZKGUI"));
+        GConfig->EmptySection(TEXT("ZKGUI.Autopilot"));
+        const bool Said = std::find(Log.Lines.begin(), Log.Lines.end(), Case.Said) != Log.Lines.end();
+        EXPECT_EQ(Said, !Case.Said.empty());
+        if (Case.Said.empty())
+            for (const std::string& Line : Log.Lines)
+                EXPECT_EQ(Line.find("[ZKGUI.Autopilot]"), std::string::npos) << Line;
+    }
 }
 } // namespace
