@@ -372,9 +372,10 @@ TEST_F(GUIControllerTest, AStartThatNothingPlaysSaysHowTheRunEnds)
         GConfig->EmptySection(TEXT("ZKGUI.Autopilot"));
         const bool Said = std::find(Log.Lines.begin(), Log.Lines.end(), Case.Said) != Log.Lines.end();
         EXPECT_EQ(Said, !Case.Said.empty());
-        if (Case.Said.empty())
-            for (const std::string& Line : Log.Lines)
-                EXPECT_EQ(Line.find("[ZKGUI.Autopilot]"), std::string::npos) << Line;
+        if (!Case.Said.empty())
+            continue;
+        for (const std::string& Line : Log.Lines)
+            EXPECT_EQ(Line.find("[ZKGUI.Autopilot]"), std::string::npos) << Line;
     }
 }
 } // namespace
