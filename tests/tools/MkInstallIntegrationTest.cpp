@@ -1047,7 +1047,8 @@ TEST_F(MkInstallRoadIntegrationTest, TheEventsRoadTalksWithTheVillagerAndEntersT
 }
 
 // "quests" (after "events", with "players" for the sharer's name): the
-// villager's hint, the quest item used and its quest accepted, the hint
+// villager's hint, the quest item used and its quest accepted with the
+// quest book's page, the hint
 // changing with the mark, the server's talk of the quest done, the block's
 // red HUD line, and the walker's call and shared quest refused.
 TEST_F(MkInstallRoadIntegrationTest, TheQuestsRoadTakesTheQuestDoesItAndRefusesTheCallAndTheShare)
@@ -1060,6 +1061,22 @@ TEST_F(MkInstallRoadIntegrationTest, TheQuestsRoadTakesTheQuestDoesItAndRefusesT
              Utf8(u8"message box (ZKGUI.ZK_YNBox): \"是否承接「驅逐山賊」任務？\""),
              Utf8(u8"autopilot: answers yes to \"是否承接「驅逐山賊」任務？\""),
              "page opened: ZKGUI.VORN_QuestBook",
+             // The quest book shows the accepted quest, its step the
+             // villager's event can do now (hint 3, the chained touch) and
+             // the other tabs' books.
+             Utf8(u8"quest book: \"驅逐山賊\" (plot 2001 of the role's books): kind 1, level 1, class 2, "
+                  u8"solvable 1 times (counter 500), share value 1, shareable as index 1 (quest 2001), "
+                  u8"steps: 1"),
+             Utf8(u8"quest book: scheme \"村外的山賊又來搗亂了，替村民阿福趕走他們。\""),
+             Utf8(u8"quest book: step 1 \"回報村民阿福\", track \"向村民阿福回報\", event 0, direction 3, "
+                  u8"state 3, "
+                  u8"can be done now"),
+             Utf8(u8"quest book: step 1 searches 村民阿福 (keys 1,1201, record 1), found by its keys in "
+                  u8"record 1"),
+             Utf8(u8"quest book: prize \"經驗值500\""),
+             Utf8(u8"quest book: \"幫會剿匪\" (plot 3001 of the guild's books)"),
+             Utf8(u8"quest book: \"聯盟守關\" (plot 20001 of the alliance's books)"),
+             Utf8(u8"quest book: dungeon reset 1: \"副本已重置。\""),
              Utf8(u8"mission hint of NPC 3001 村民阿福: UI01_RQ.task_ask_001b"),
              Utf8(u8"autopilot: clicks the villager at"),
              Utf8(u8"quest talk: opens with 2 sentences: \"{255,128,1}村民阿福：|多謝少俠出手相助！\""),

@@ -7,6 +7,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
+#include "game/hooks/PageNatives.h"
 #include "ui/FZkGUIDataMgr.h"
 
 IMPLEMENT_CLASS(UBaseGUIController)
@@ -375,4 +376,5 @@ void UBaseGUIController::RegisterNatives()
     RegisterPetNatives();
     RegisterTransferNatives();
     RegisterSimulatorNatives();
+    ZkRegisterPageNatives();
 }

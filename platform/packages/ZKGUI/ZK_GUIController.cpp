@@ -81,6 +81,8 @@ UBOOL UZK_GUIController::OpenPage(const FString& PageName, const FString& Param1
                              TEXT(" ") + FPlayLog::Quoted(Param2));
     if (PageName == FQuestTalkPage::PageName)
         QuestTalkPage.Opened(Param1, Param2);
+    if (PageName == FQuestBookPage::PageName)
+        QuestBookPage.Opened(*this, Param1);
     AuctionPage.PageOpened(*this, PageName);
     return 1;
 }

@@ -22,6 +22,7 @@
 #include "PlateWatch.h"
 #include "SceneObjectWatch.h"
 #include "TrailWatch.h"
+#include "QuestBookPage.h"
 #include "QuestTalkPage.h"
 #include "TradePage.h"
 #include "ShopPages.h"
@@ -162,6 +163,8 @@ public:
     FShopPage ShopPage;
     // The quest talk page, read on line by line (QuestTalkPage.cpp).
     FQuestTalkPage QuestTalkPage;
+    // The quest book, shown whole as it opens (QuestBookPage.cpp).
+    FQuestBookPage QuestBookPage;
     // The treasure shop's lock code, treasure bag and auction pages
     // (ShopPages.cpp).
     FTreasureBagPage TreasureBagPage;
