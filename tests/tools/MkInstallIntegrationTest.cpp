@@ -495,6 +495,54 @@ TEST_F(MkInstallRoadIntegrationTest, TheTextsRoadShowsTheLinesTheTitleAndTheBann
     EXPECT_EQ(Picture.CountLit(400, 15, 336, 25), 0);
 }
 
+// "skills" (after "arts"): the martial-art window's tree, books, ribbons
+// and pausable statuses, an art on the automatic cast list and off again,
+// the self art cooling down for the server's ten minutes with the sweep
+// over its icon, the skill shop's teacher and pet trainer, and the
+// tooltips read from the bar.
+TEST_F(MkInstallRoadIntegrationTest, TheSkillsRoadReadsTheMartialPagesAndSweepsACoolingIcon)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("arts,skills", 240, false, "autopilot: done", 60));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             "page opened: ZKGUI.VORN_MartialUI",
+             Utf8(u8"martial arts: tab 1 (tab order 5): group 2: 0 to learn; sub-group 3: 0 to learn; "
+                  u8"破風拳 "),
+             "martial arts: the pet's tree has 1 tabs",
+             Utf8(u8"martial book: book 1 teaches 破風拳"),
+             Utf8(u8"martial book: book 2 teaches 天罡掌"),
+             "martial book: 3 of 3 strengthening ribbons to choose",
+             "status: status 217: its count-down may pause",
+             "status: status 244: runs on",
+             Utf8(u8"automatic cast: 天罡掌 put on the list"),
+             Utf8(u8"automatic cast: 天罡掌 not on the list"),
+             Utf8(u8"skill bar: 運氣調息 cools down for 600 s: the sweep runs over its icon"),
+             "page opened: ZKGUI.XQ_SkillShop \"1\"",
+             Utf8(u8"skill shop: teacher 1 teaches 破風拳, 運氣調息"),
+             Utf8(u8"skill shop: pet trainer 1 teaches 撲咬"),
+             Utf8(u8"skill bar: tooltip of 破風拳: "
+                  u8"\"{255,255,1}破風拳{255,255,255}：距離600，耗內力12，冷卻3.00秒。\" "
+                  u8"(values 600, 12, 3000)"),
+             Utf8(u8"skill bar: tooltip of 運氣調息 while it cools down: \"冷卻中，剩餘"),
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    EXPECT_TRUE(ServerLogged("art 202 cools down for 600000 ms"));
+    EXPECT_TRUE(ServerLogged("opens the skill shop of teacher 1"));
+    // The bar at the bottom middle: the attack art's icon plain, the self
+    // art's beside it under the sweep of what is left of its cool-down,
+    // nearly all of it this soon.
+    FCanvasPixels Picture;
+    ASSERT_TRUE(ReadPng(PictureFile.c_str(), Picture)) << PictureFile;
+    const INT Plain = Picture.CountLit(384, 512, 32, 32, 64);
+    EXPECT_GT(Plain, 900);
+    EXPECT_LT(Picture.CountLit(420, 512, 32, 32, 64), Plain / 4);
+    EXPECT_GT(Picture.CountLit(420, 512, 32, 32, 16), 900) << "the swept icon is dark, not gone";
+}
+
 // "guild" (after "scene"): the lists and records at world entry, each list
 // acknowledged; the own plate names the guild, then the alliance; the
 // guild's and alliance's news in the chat; the call for help asked, answered

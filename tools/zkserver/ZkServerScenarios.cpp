@@ -14,6 +14,7 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"totems", "players", &ZkInstallTotemScenario},  // one of the others plants a totem
         {"arts", "scene", &ZkInstallArtsScenario},       // arts are used in the scene
         {"fight", "arts", &ZkInstallFightScenario},      // a training dummy to fight, with the arts learned
+        {"skills", "arts", &ZkInstallSkillsScenario},    // the self art's cool-down, the skill shop
         {"guild", "scene", &ZkInstallGuildScenario},     // the role's guild and alliance, a call for help
         {"items", "scene", &ZkInstallItemScenario},      // bag items are used in the scene
         {"texts", "scene", &ZkInstallTextScenario},      // lines, a title and the banner after arrival

@@ -51,6 +51,8 @@ void ZkInstallDeviceScenario(FZkServer& Server);
 // "arts": the role is taught two martial arts after world entry; its fight,
 // kungfu and power-up requests are logged.
 void ZkInstallArtsScenario(FZkServer& Server);
+// The self art's cool-down and the skill shop (SkillsScenario.cpp).
+void ZkInstallSkillsScenario(FZkServer& Server);
 // "fight": a training dummy stands near the start after the map loads; the
 // fight on it, its hits, death and leaving, and the attack art's cast.
 void ZkInstallFightScenario(FZkServer& Server);

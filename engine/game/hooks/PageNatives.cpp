@@ -4,4 +4,5 @@
 void ZkRegisterPageNatives()
 {
     ZkRegisterQuestBookNatives();
+    ZkRegisterMartialPageNatives();
 }

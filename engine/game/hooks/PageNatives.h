@@ -23,3 +23,4 @@ template <size_t N> void ZkBindPageNatives(const FPageNative (&Natives)[N])
 // Every page's natives; once, when the module loads.
 void ZkRegisterPageNatives();
 void ZkRegisterQuestBookNatives();
+void ZkRegisterMartialPageNatives();

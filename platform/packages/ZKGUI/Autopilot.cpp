@@ -76,6 +76,7 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("totems"), TEXT("players"), &FAutopilot::BeginTotems},   // one of the others plants a totem
         {TEXT("arts"), TEXT("scene"), &FAutopilot::BeginArts},         // arts are used in the scene
         {TEXT("fight"), TEXT("arts"), &FAutopilot::BeginFight},        // a training dummy is fought with them
+        {TEXT("skills"), TEXT("arts"), &FAutopilot::BeginSkills},      // the martial-art pages, a cool-down
         {TEXT("guild"), TEXT("scene"), &FAutopilot::BeginGuild},       // the guild's news and a call for help
         {TEXT("allyflag"), TEXT("guild"), &FAutopilot::BeginAllyFlag}, // the alliance's flag on the plates
         {TEXT("items"), TEXT("scene"), &FAutopilot::BeginItems},       // bag items are used in the scene
@@ -228,6 +229,8 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return Misc(GUI);
     case STEP_LifeSkill:
         return UseCollector(GUI);
+    case STEP_Skills:
+        return Skills(GUI);
     case STEP_Leave:
         return Leave(GUI);
     case STEP_AwaitLeave:

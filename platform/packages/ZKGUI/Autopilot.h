@@ -147,6 +147,7 @@ public:
         STEP_AutoPlay,        // "autoplay": automatic play switched on, watched, switched off
         STEP_Misc,            // "misc": a world-map teleport, then the server's news
         STEP_LifeSkill,       // "lifeskill": the bag's collector used, the collecting watched
+        STEP_Skills,          // "skills": the martial-art window read, the bar's cool-down watched
         STEP_Leave,
         STEP_AwaitLeave,
         STEP_Done,
@@ -168,6 +169,8 @@ public:
     // Once a frame, from the GUI controller's CheckUI.
     void Tick(UZK_GUIController& GUI);
     EStep GetStep() const { return Step; }
+    // The arts of the skill bar, in order.
+    const std::vector<INT>& SkillBarArts() const { return Settings.Arts; }
 
 private:
     // Begins the next step group of the settings; "done" after the last.
@@ -559,4 +562,13 @@ private:
     // the road sends nowhere else; the player waits for them. ---
     void BeginCoMount();
     // --- end "comount" ---
+    // --- "skills" (AutopilotSkills.cpp): the martial-art window opened and
+    // read, an art dropped on the automatic cast list and taken off again,
+    // then the skill bar watched until an art cools down and its tooltips
+    // read. ---
+    void BeginSkills();
+    void Skills(UZK_GUIController& GUI);
+    bool bSkillsWindowRead = false;
+    DOUBLE SkillsUntil = 0.0;
+    // --- end "skills" ---
 };

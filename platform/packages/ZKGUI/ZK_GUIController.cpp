@@ -83,6 +83,7 @@ UBOOL UZK_GUIController::OpenPage(const FString& PageName, const FString& Param1
         QuestTalkPage.Opened(Param1, Param2);
     if (PageName == FQuestBookPage::PageName)
         QuestBookPage.Opened(*this, Param1);
+    MartialPages.PageOpened(*this, PageName, Param1);
     AuctionPage.PageOpened(*this, PageName);
     return 1;
 }
@@ -297,6 +298,10 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
                              (HUD.BarCaption.Len() ? HUD.BarCaption + TEXT(" ") : FString()) +
                              FString::Printf(TEXT("%.1fs"), HUD.BarSeconds));
     bCastBarLogged = HUD.bBarVisible;
+    // The bar holds the arts the autopilot uses, when it has any.
+    if (!Autopilot.SkillBarArts().empty())
+        MartialPages.BarArts = Autopilot.SkillBarArts();
+    MartialPages.DrawSkillBar(*this, Canvas);
     // The floating numbers and the activity banner, each frame.
     FGUINativeEffectHUD Effects;
     Effects.Canvas = Canvas;

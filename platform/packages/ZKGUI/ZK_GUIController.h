@@ -22,6 +22,7 @@
 #include "PlateWatch.h"
 #include "SceneObjectWatch.h"
 #include "TrailWatch.h"
+#include "MartialPages.h"
 #include "QuestBookPage.h"
 #include "QuestTalkPage.h"
 #include "TradePage.h"
@@ -165,6 +166,9 @@ public:
     FQuestTalkPage QuestTalkPage;
     // The quest book, shown whole as it opens (QuestBookPage.cpp).
     FQuestBookPage QuestBookPage;
+    // The skill bar with its cool-down sweeps and the martial-art pages
+    // (MartialPages.cpp).
+    FMartialPages MartialPages;
     // The treasure shop's lock code, treasure bag and auction pages
     // (ShopPages.cpp).
     FTreasureBagPage TreasureBagPage;

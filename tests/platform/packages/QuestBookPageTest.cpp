@@ -74,6 +74,8 @@ protected:
         GGUIController = nullptr;
         delete Mgr;
         GZkGameMgr = nullptr;
+        // The game's boxes of the files the fixture leaves out.
+        appClearShownMessages();
         for (EPlotSet S : {EPlotSet::Role, EPlotSet::Guild, EPlotSet::Alliance})
             for (int Kind = 0; Kind < 4; Kind++)
                 ManagerTables::RemoveFile(("EventData/" + PlotFileName(S, Kind)).c_str());
