@@ -543,6 +543,43 @@ TEST_F(MkInstallRoadIntegrationTest, TheSkillsRoadReadsTheMartialPagesAndSweepsA
     EXPECT_GT(Picture.CountLit(420, 512, 32, 32, 16), 900) << "the swept icon is dark, not gone";
 }
 
+// "party" (after "players", with "team" on the server): the party panel
+// shows the walker's team, takes its switches, follows the walker and
+// stops, invites the rider, whom the server lets join, and sends every
+// other command of the panel, each reaching the server in order.
+TEST_F(MkInstallRoadIntegrationTest, ThePartyRoadUsesEveryCommandOfThePartyPanel)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("party", 241, true, "autopilot: done", 70));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             Utf8(u8"party panel: place 1: 柳青風 (2001): level 35"),
+             "autopilot: sets the party panel small, private and open to joining",
+             "party panel: 2 members, experience mode 0, small window, private mode 1, joining accepted",
+             "autopilot: party panel: follows the walker",
+             Utf8(u8"following 柳青風"),
+             "autopilot: party panel: stops following",
+             "following nobody",
+             "autopilot: party panel: invites the rider",
+             "party panel: 3 members",
+             Utf8(u8"party panel: place 3: 花若雪 (2002): level 20"),
+             "autopilot: party panel: disbands the team",
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    // Invite, join by request and by search, promote, demote, uninvite,
+    // leave, disband.
+    std::vector<std::string> Requests;
+    for (const std::string& Line : ServerLog)
+        if (Line.rfind("team request ", 0) == 0 && Line != "team request 2 1")
+            Requests.push_back(Line.substr(13));
+    EXPECT_EQ(Requests, (std::vector<std::string>{"1 2002", "3 2002", "18 2002", "10 2002", "6 0", "9 2002",
+                                                  "5 0", "7 0"}));
+    EXPECT_TRUE(ServerLogged("team formed with the rider"));
+}
+
 // "guild" (after "scene"): the lists and records at world entry, each list
 // acknowledged; the own plate names the guild, then the alliance; the
 // guild's and alliance's news in the chat; the call for help asked, answered

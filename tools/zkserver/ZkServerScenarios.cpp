@@ -32,6 +32,7 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"brief", "guild", &ZkInstallBriefScenario},           // the own guild's brief page
         {"stronghold", "guild", &ZkInstallStrongholdScenario}, // the alliance captures a stronghold
         {"trace", "team", &ZkInstallTraceScenario},            // a teleport to the team member
+        {"party", "team", &ZkInstallPartyScenario},            // the party panel's commands, an invitation
         {"arena", "scene", &ZkInstallArenaScenario},           // the arena's sign-up result acknowledged
         {"activity", "players", &ZkInstallActivityScenario},   // the shooting game, the walker ranked first
         {"slot", "scene", &ZkInstallSlotScenario},             // the slot machine opened, coins inserted

@@ -62,6 +62,8 @@ void ZkInstallTextScenario(FZkServer& Server);
 // "attributes": a level up, fame and karma after the map loads.
 void ZkInstallAttributeScenario(FZkServer& Server);
 void ZkInstallTeamScenario(FZkServer& Server);
+// The party panel's invitation of the rider answered (TeamScenario.cpp).
+void ZkInstallPartyScenario(FZkServer& Server);
 // "trace": the player's teleport to the team member is logged with the
 // card's bag slot.
 void ZkInstallTraceScenario(FZkServer& Server);

@@ -5,4 +5,5 @@ void ZkRegisterPageNatives()
 {
     ZkRegisterQuestBookNatives();
     ZkRegisterMartialPageNatives();
+    ZkRegisterPartyPanelNatives();
 }

@@ -24,3 +24,4 @@ template <size_t N> void ZkBindPageNatives(const FPageNative (&Natives)[N])
 void ZkRegisterPageNatives();
 void ZkRegisterQuestBookNatives();
 void ZkRegisterMartialPageNatives();
+void ZkRegisterPartyPanelNatives();

@@ -93,6 +93,7 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("brief"), TEXT("guild"), &FAutopilot::BeginBrief}, // the own guild's brief page is read
         {TEXT("stronghold"), TEXT("guild"), &FAutopilot::BeginStronghold}, // a stronghold captured
         {TEXT("trace"), TEXT("players"), &FAutopilot::BeginTrace},         // a teleport to the team member
+        {TEXT("party"), TEXT("players"), &FAutopilot::BeginParty},         // the party panel's commands
         {TEXT("activity"), TEXT("players"), &FAutopilot::BeginActivity},   // the announced activity attended
         {TEXT("slot"), TEXT("scene"), &FAutopilot::BeginSlot},             // the slot machine opened
         {TEXT("achieve"), TEXT("scene"), &FAutopilot::BeginAchieve},       // an achievement confirmed
@@ -231,6 +232,8 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return UseCollector(GUI);
     case STEP_Skills:
         return Skills(GUI);
+    case STEP_Party:
+        return Party(GUI);
     case STEP_Leave:
         return Leave(GUI);
     case STEP_AwaitLeave:

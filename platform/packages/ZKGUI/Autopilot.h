@@ -148,6 +148,7 @@ public:
         STEP_Misc,            // "misc": a world-map teleport, then the server's news
         STEP_LifeSkill,       // "lifeskill": the bag's collector used, the collecting watched
         STEP_Skills,          // "skills": the martial-art window read, the bar's cool-down watched
+        STEP_Party,           // "party": every command of the party panel used
         STEP_Leave,
         STEP_AwaitLeave,
         STEP_Done,
@@ -571,4 +572,11 @@ private:
     bool bSkillsWindowRead = false;
     DOUBLE SkillsUntil = 0.0;
     // --- end "skills" ---
+    // --- "party" (AutopilotParty.cpp): once the walker's team has formed,
+    // every command of the party panel, one a second. ---
+    void BeginParty();
+    void Party(UZK_GUIController& GUI);
+    INT PartyCommand = -1; // the next command; -1 while waiting for the team
+    DOUBLE PartyAt = 0.0;
+    // --- end "party" ---
 };

@@ -252,6 +252,7 @@ void UZK_GUIController::UpDateUI(FString Page, INT What)
     ShopPage.Updated(Page, What);
     TreasureBagPage.Updated(*this, Page, What);
     AuctionPage.Updated(*this, Page, What);
+    PartyPanel.Updated(*this, Page);
 }
 
 void UZK_GUIController::MoveRoleSave()

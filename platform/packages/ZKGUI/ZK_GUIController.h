@@ -23,6 +23,7 @@
 #include "SceneObjectWatch.h"
 #include "TrailWatch.h"
 #include "MartialPages.h"
+#include "PartyPanel.h"
 #include "QuestBookPage.h"
 #include "QuestTalkPage.h"
 #include "TradePage.h"
@@ -169,6 +170,8 @@ public:
     // The skill bar with its cool-down sweeps and the martial-art pages
     // (MartialPages.cpp).
     FMartialPages MartialPages;
+    // The party panel (PartyPanel.cpp).
+    FPartyPanel PartyPanel;
     // The treasure shop's lock code, treasure bag and auction pages
     // (ShopPages.cpp).
     FTreasureBagPage TreasureBagPage;
