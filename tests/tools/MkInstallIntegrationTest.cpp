@@ -580,6 +580,37 @@ TEST_F(MkInstallRoadIntegrationTest, ThePartyRoadUsesEveryCommandOfThePartyPanel
     EXPECT_TRUE(ServerLogged("team formed with the rider"));
 }
 
+// "society" (after "friends"): the trace to an offline friend refused in
+// the chat, by name and to a destination asked and sent; the activity's
+// rule read as Big5; the achievement's conditions checked again; the
+// guide's open lessons read back; the twelve animals' page.
+TEST_F(MkInstallRoadIntegrationTest, TheSocietyRoadCallsTheSocietyPages)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("society", 242, true, "autopilot: done", 80));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             Utf8(u8"autopilot: traces the friend 趙靈兒"),
+             Utf8(u8"chat [0]: \"目標玩家未上線或不在本分流\""),
+             Utf8(u8"autopilot: traces 柳青風 by name"),
+             Utf8(u8"message box (ZKGUI.ZK_YNBox): \"需花費1張傳送卡，是否傳送？\""),
+             "autopilot: traces to the first destination of the list",
+             "autopilot: saves the blacklist",
+             Utf8(u8"page opened: ZKGUI.XQ_ListBoxMsg \"活動規則\""),
+             Utf8(u8"activity rule: \"活動時間內擊中場上的標靶即可得分"),
+             "autopilot: checks achievement 1 again: its conditions do not hold yet",
+             "autopilot: looks up the mission of guide node 1: -1",
+             "autopilot: reads back the open lessons:",
+             "autopilot: opens the twelve animals: closed",
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    EXPECT_TRUE(ServerLogged("teleport to a role by name: kind, role 11 2001"));
+    EXPECT_TRUE(ServerLogged("trace teleport to a destination block of kind 1"));
+}
+
 // "guild" (after "scene"): the lists and records at world entry, each list
 // acknowledged; the own plate names the guild, then the alliance; the
 // guild's and alliance's news in the chat; the call for help asked, answered

@@ -24,6 +24,7 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"guide", "attributes", &ZkInstallGuideScenario},     // the new-player lessons, one by mail
         // The friend and duel roads of the walker.
         {"friends", "players", &ZkInstallFriendsScenario}, // friends, an enemy's invitation
+        {"society", "friends", &ZkInstallSocietyScenario}, // the society pages' trace teleports
         {"duel", "players", &ZkInstallDuelScenario},       // the walker challenges the player
         {"mail", "scene", &ZkInstallMailScenario},         // a blocked role's mail refused, the game's mail
         {"allychallenge", "guild", &ZkInstallAllyChallengeScenario}, // the alliance takes a challenge flag

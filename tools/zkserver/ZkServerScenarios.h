@@ -64,6 +64,8 @@ void ZkInstallAttributeScenario(FZkServer& Server);
 void ZkInstallTeamScenario(FZkServer& Server);
 // The party panel's invitation of the rider answered (TeamScenario.cpp).
 void ZkInstallPartyScenario(FZkServer& Server);
+// The society pages' trace teleports logged (SocietyScenario.cpp).
+void ZkInstallSocietyScenario(FZkServer& Server);
 // "trace": the player's teleport to the team member is logged with the
 // card's bag slot.
 void ZkInstallTraceScenario(FZkServer& Server);

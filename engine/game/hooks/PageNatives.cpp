@@ -6,4 +6,5 @@ void ZkRegisterPageNatives()
     ZkRegisterQuestBookNatives();
     ZkRegisterMartialPageNatives();
     ZkRegisterPartyPanelNatives();
+    ZkRegisterSocietyPageNatives();
 }

@@ -25,3 +25,4 @@ void ZkRegisterPageNatives();
 void ZkRegisterQuestBookNatives();
 void ZkRegisterMartialPageNatives();
 void ZkRegisterPartyPanelNatives();
+void ZkRegisterSocietyPageNatives();

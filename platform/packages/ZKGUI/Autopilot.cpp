@@ -86,6 +86,7 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("guide"), TEXT("attributes"), &FAutopilot::BeginGuide},      // the new-player lessons come
         // The server's friend and duel roads, watched.
         {TEXT("friends"), TEXT("players"), &FAutopilot::BeginFriends}, // an enemy's invitation answered
+        {TEXT("society"), TEXT("friends"), &FAutopilot::BeginSociety}, // the society pages' calls
         {TEXT("duel"), TEXT("players"), &FAutopilot::BeginDuel},       // the walker's duel and its flag
         {TEXT("mail"), TEXT("scene"), &FAutopilot::BeginMail},         // a blocked mail refused, one read
         {TEXT("allychallenge"), TEXT("guild"), &FAutopilot::BeginAllyChallenge}, // a challenge flag taken
@@ -234,6 +235,8 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return Skills(GUI);
     case STEP_Party:
         return Party(GUI);
+    case STEP_Society:
+        return Society(GUI);
     case STEP_Leave:
         return Leave(GUI);
     case STEP_AwaitLeave:

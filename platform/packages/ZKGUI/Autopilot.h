@@ -149,6 +149,7 @@ public:
         STEP_LifeSkill,       // "lifeskill": the bag's collector used, the collecting watched
         STEP_Skills,          // "skills": the martial-art window read, the bar's cool-down watched
         STEP_Party,           // "party": every command of the party panel used
+        STEP_Society,         // "society": the society pages' calls, one after the other
         STEP_Leave,
         STEP_AwaitLeave,
         STEP_Done,
@@ -579,4 +580,11 @@ private:
     INT PartyCommand = -1; // the next command; -1 while waiting for the team
     DOUBLE PartyAt = 0.0;
     // --- end "party" ---
+    // --- "society" (AutopilotSociety.cpp): the society pages' calls, one
+    // every second and a half. ---
+    void BeginSociety();
+    void Society(UZK_GUIController& GUI);
+    INT SocietyStep = 0;
+    DOUBLE SocietyAt = 0.0;
+    // --- end "society" ---
 };
