@@ -583,7 +583,9 @@ TEST_F(MkInstallRoadIntegrationTest, ThePartyRoadUsesEveryCommandOfThePartyPanel
 // "society" (after "friends"): the trace to an offline friend refused in
 // the chat, by name and to a destination asked and sent; the activity's
 // rule read as Big5; the achievement's conditions checked again; the
-// guide's open lessons read back; the twelve animals' page.
+// guide's open lessons read back; the twelve animals' page; the guild's
+// invite check and convening, the alliance's donations and warehouse, the
+// slot machine's page.
 TEST_F(MkInstallRoadIntegrationTest, TheSocietyRoadCallsTheSocietyPages)
 {
     ASSERT_NO_FATAL_FAILURE(PlayRoad("society", 242, true, "autopilot: done", 80));
@@ -601,6 +603,12 @@ TEST_F(MkInstallRoadIntegrationTest, TheSocietyRoadCallsTheSocietyPages)
              "autopilot: looks up the mission of guide node 1: -1",
              "autopilot: reads back the open lessons:",
              "autopilot: opens the twelve animals: closed",
+             Utf8(u8"autopilot: guild page: may not invite 柳青風; last invited by 0"),
+             "autopilot: issues a guild convening order",
+             "autopilot: guild page: 0 convening orders",
+             "autopilot: alliance donations:",
+             "autopilot: alliance warehouse:",
+             "autopilot: slot machine: status 0,",
          })
     {
         const size_t Found = PlayLog.find(Step, At);

@@ -7,4 +7,6 @@ void ZkRegisterPageNatives()
     ZkRegisterMartialPageNatives();
     ZkRegisterPartyPanelNatives();
     ZkRegisterSocietyPageNatives();
+    ZkRegisterGuildPageNatives();
+    ZkRegisterSlotPageNatives();
 }

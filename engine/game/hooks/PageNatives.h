@@ -26,3 +26,5 @@ void ZkRegisterQuestBookNatives();
 void ZkRegisterMartialPageNatives();
 void ZkRegisterPartyPanelNatives();
 void ZkRegisterSocietyPageNatives();
+void ZkRegisterGuildPageNatives();
+void ZkRegisterSlotPageNatives();

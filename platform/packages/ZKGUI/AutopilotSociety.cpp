@@ -5,11 +5,14 @@
 // every other); the blacklist saved; the activity page's rule, an error
 // text and a button; the achievement page's condition check and mission
 // links; the guide's open lessons read back from their file; the twelve
-// animals' page with the MQ words.
+// animals' page with the MQ words; the guild page's invite check and
+// convening, the alliance's donations and warehouse page, and the slot
+// machine's page.
 #include "Autopilot.h"
 
 #include "PlayLog.h"
 #include "ZK_GUIController.h"
+#include "game/hooks/GuildPageRecords.h"
 #include "game/hooks/SocietyPageRecords.h"
 
 #include <cstring>
@@ -25,6 +28,7 @@ void Say(const FString& Text)
 constexpr DOUBLE CallSeconds = 1.5;
 const TCHAR* const FriendName = TEXT("趙靈兒");
 const TCHAR* const WalkerName = TEXT("柳青風");
+constexpr INT WalkerID = 2001;
 constexpr INT ShootingGame = 9; // the sample activity
 constexpr INT Achievement = 1;  // the sample achievement
 constexpr INT GuideNode = 1;    // a node of the guide's mission links
@@ -141,11 +145,69 @@ void SocietyCall(UZK_GUIController& GUI, INT Step)
             (Animals.FirstMQWord.Len() ? FString(TEXT(", the first ")) + Animals.FirstMQWord : FString()));
         return;
     }
+    case 11:
+    {
+        FGUINativeGuildInvite Invite;
+        Invite.RoleID = WalkerID;
+        GUI.CallNative(TEXT("GetGuildInvite"), Invite);
+        Say(FString::Printf(TEXT("guild page: %s invite %s; last invited by %d"),
+                            Invite.bCanInvite ? TEXT("may") : TEXT("may not"), WalkerName, Invite.Inviter));
+        return;
+    }
+    case 12:
+    {
+        Say(TEXT("issues a guild convening order"));
+        Call(GUI, TEXT("UseGuildSOS"));
+        FGUINativeGuildConvening Convening;
+        Convening.ConvenerID = WalkerID;
+        GUI.CallNative(TEXT("GetGuildConvening"), Convening);
+        Say(FString::Printf(TEXT("guild page: %d convening orders, the last convener %d, %s's order %d (%s)"),
+                            Convening.Orders, Convening.Convener, WalkerName, Convening.OrderIndex,
+                            Convening.bCanGo ? TEXT("may go") : TEXT("may not go")));
+        return;
+    }
+    case 13:
+    {
+        FGUINativeAllyDonation Donation;
+        GUI.CallNative(TEXT("GetAllyDonation"), Donation);
+        Say(Donation.bInAlly
+                ? FString::Printf(TEXT("alliance donations: the guild %d/%d/%d, own %d/%d/%d"),
+                                  Donation.GuildSum[0], Donation.GuildSum[1], Donation.GuildSum[2],
+                                  Donation.Own[0], Donation.Own[1], Donation.Own[2])
+                : FString(TEXT("alliance donations: not in an alliance")));
+        FGUINativeAllyWarehouse House;
+        GUI.CallNative(TEXT("GetAllyWarehouse"), House);
+        Say(FString::Printf(TEXT("alliance warehouse: %s, money %d of %d, %d items in %d slots (stack %d), "
+                                 "slot 0 item %d, moving %d from %d, taking out %d; right %s, chair %s, "
+                                 "leader %d"),
+                            House.bCanOpen ? TEXT("may open") : TEXT("may not open"), House.NowMoney,
+                            House.MaxMoney, House.ItemNum, House.MaxSlot, House.MaxStack, House.SlotItemID,
+                            House.MovingItemID, House.MovingIndex, House.TakeOutIndex,
+                            House.bHasRight ? TEXT("yes") : TEXT("no"),
+                            House.bChair ? TEXT("yes") : TEXT("no"), House.Leader));
+        return;
+    }
+    case 14:
+    {
+        FGUINativeSlotMachine Slot;
+        Slot.PrizeNo = 1;
+        GUI.CallNative(TEXT("GetSlotMachine"), Slot);
+        Say(FString::Printf(
+            TEXT("slot machine: status %d, %d coins, %d in, stake %d, %d dish changes (kind %d), "
+                 "drawn %d, %d auto rolls %s (pace %d%s), award %d, double x%d %d-%d h; "
+                 "prize 1 at dish %d, top prize item %d%s"),
+            Slot.Status, Slot.Coins, Slot.InsertCoins, Slot.Stakes, Slot.ChangeDish, Slot.ChangeDishKind,
+            Slot.DrawItemIndex, Slot.AutoRollNum, Slot.bAutoRoll ? TEXT("on") : TEXT("off"), Slot.AutoCDType,
+            Slot.bBreakAutoRoll ? TEXT(", stopping") : TEXT(""), Slot.AwardID, Slot.DoubleRate,
+            Slot.DoubleStartHour, Slot.DoubleEndHour, Slot.TrophyIndex, Slot.TopPrizeItem,
+            Slot.bNewItem ? TEXT(" (new)") : TEXT("")));
+        return;
+    }
     default:
         return;
     }
 }
-constexpr INT SocietyCalls = 11;
+constexpr INT SocietyCalls = 15;
 } // namespace
 
 void FAutopilot::BeginSociety()
