@@ -1320,6 +1320,15 @@ TEST_F(MkInstallRoadIntegrationTest, TheCutSceneRoadHidesTheCrowdShowsTheScenesP
              "alpha: scene NPC pawn 255", "autopilot: cut scene ends"});
     InOrder({"autopilot: steps into the cut-scene block 12", "autopilot: the crowd's stall hides",
              "autopilot: the crowd's stall shows again", "autopilot: cut scene ends"});
+    // The scene opens blurred, fades to grey with its caption under the
+    // picture (pictured in fade.png) and ends in colour again.
+    InOrder({"autopilot: cut scene 12_MAT starts", "autopilot: the picture blurs as the scene opens",
+             "camera effect: the picture fades to grey",
+             Utf8(u8"caption: \"十年之前，這片原野曾有一場大戰。\""), "picture: fade.png",
+             "autopilot: cut scene ends"});
+    FCanvasPixels Fade;
+    ASSERT_TRUE(ReadPng((PictureFile.substr(0, PictureFile.size() - 8) + "fade.png").c_str(), Fade));
+    EXPECT_GT(Fade.GetWidth(), 0);
     // The field's light follows the clock: the day starts at midnight, and
     // four game hours later the zone has the dawn's fog.
     for (const char* Light : {"light at 00:", "light at 04:"})

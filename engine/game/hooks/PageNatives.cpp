@@ -9,4 +9,5 @@ void ZkRegisterPageNatives()
     ZkRegisterSocietyPageNatives();
     ZkRegisterGuildPageNatives();
     ZkRegisterSlotPageNatives();
+    ZkRegisterSceneCameraNatives();
 }

@@ -28,3 +28,4 @@ void ZkRegisterPartyPanelNatives();
 void ZkRegisterSocietyPageNatives();
 void ZkRegisterGuildPageNatives();
 void ZkRegisterSlotPageNatives();
+void ZkRegisterSceneCameraNatives();

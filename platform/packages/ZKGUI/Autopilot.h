@@ -412,8 +412,12 @@ private:
         INT LoggedAlpha = -1;
         INT FadeDirection = 0;
         INT SteadyFrames = 0;
+        bool bBlurTold = false, bGreyTold = false;
     } CutSceneWatch;
     void WatchCutScene(bool bRunning);
+    // The camera effects on the viewer: the opening blur, the grey fade and
+    // its caption, whose frame is pictured in fade.png.
+    void WatchSceneCamera(UZK_GUIController& GUI);
     // --- "autoplay" (AutopilotAutoPlay.cpp): the player fills the automatic
     // play's page (a half-width of 400, the attack art, the fighting HP
     // rule with the medicine, upkeep with money), switches it on and looks

@@ -1,6 +1,7 @@
 #include "ZK_GUIController.h"
 
 #include "PlayLog.h"
+#include "SceneCameraEvents.h"
 
 #include "Audio.h"
 #include "Client.h"
@@ -278,6 +279,7 @@ void UZK_GUIController::PumpDelayTimers()
 
 void UZK_GUIController::DrawHUD(UCanvas* Canvas)
 {
+    ZkBindSceneCameraEvents();
     // The picture of the run goes beside the play log.
     if (Canvas && !bPictureTaken)
         Canvas->PicturePath = TEXT("play.png");
@@ -317,6 +319,16 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
     if (Canvas)
         CountDownWatch.Tick(*Canvas, FirstActivityItem);
     DrawTexts(Canvas);
+    if (Canvas && bFadePictureDue && !bFadePictureTaken)
+    {
+        // Written now; the run's own picture stays due.
+        const FString RunPicture = Canvas->PicturePath;
+        Canvas->PicturePath = TEXT("fade.png");
+        Canvas->WritePicture();
+        Canvas->PicturePath = RunPicture;
+        bFadePictureTaken = 1;
+        FPlayLog::Get().Line(FString(TEXT("picture: fade.png")));
+    }
     if (Canvas && bPictureDue && !bPictureTaken)
     {
         Canvas->WritePicture();

@@ -196,6 +196,9 @@ public:
     // last one when the run ends otherwise.
     UBOOL bPictureDue = 0;
     UBOOL bPictureTaken = 0;
+    // The cut scene's grey frame with its caption, pictured once (fade.png).
+    UBOOL bFadePictureDue = 0;
+    UBOOL bFadePictureTaken = 0;
     FString LoggedHUDText;
     FString LoggedBannerText;
     // Each drawn frame: the HUD message, the banner and the chat window.
