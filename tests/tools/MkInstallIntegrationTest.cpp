@@ -1328,7 +1328,17 @@ TEST_F(MkInstallRoadIntegrationTest, TheCutSceneRoadHidesTheCrowdShowsTheScenesP
              "autopilot: cut scene ends"});
     FCanvasPixels Fade;
     ASSERT_TRUE(ReadPng((PictureFile.substr(0, PictureFile.size() - 8) + "fade.png").c_str(), Fade));
-    EXPECT_GT(Fade.GetWidth(), 0);
+    // The caption lies 20 pixels below the centred picture area, and the
+    // whole frame is grey.
+    EXPECT_GT(Fade.CountLit(0, Fade.GetHeight() - 80, Fade.GetWidth(), 50), 50);
+    INT Coloured = 0;
+    for (INT Y = 0; Y < Fade.GetHeight(); Y++)
+        for (INT X = 0; X < Fade.GetWidth(); X++)
+        {
+            const FColor C = Fade.Get(X, Y);
+            Coloured += C.R != C.G || C.G != C.B;
+        }
+    EXPECT_EQ(Coloured, 0);
     // The field's light follows the clock: the day starts at midnight, and
     // four game hours later the zone has the dawn's fog.
     for (const char* Light : {"light at 00:", "light at 04:"})
