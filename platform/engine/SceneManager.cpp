@@ -1,5 +1,7 @@
 #include "SceneManager.h"
+#include "Client.h"
 #include "Content.h"
+#include "Engine.h"
 #include "Level.h"
 #include "MatSubAction.h"
 
@@ -54,6 +56,13 @@ void ASceneManager::SceneStarted()
     for (UMatSubAction* Action : SubActions)
         if (Action)
             Action->Status = UMatSubAction::SASTATUS_Waiting;
+    // The scene is seen through the local player's view.
+    if (!Viewer)
+    {
+        UClient* Client = GEngine ? GEngine->Client : nullptr;
+        if (Client && Client->Viewports.Num() && Client->Viewports(0))
+            Viewer = Client->Viewports(0)->Actor;
+    }
     bIsSceneStarted = 1;
     CurrentTime = 0.f;
     SceneStartTime = Level ? Level->TimeSeconds : 0.f;

@@ -513,6 +513,130 @@ TEST_F(MkInstallRoadIntegrationTest, TheTextsRoadShowsTheLinesTheTitleAndTheBann
     EXPECT_EQ(Picture.CountLit(400, 15, 336, 25), 0);
 }
 
+// "skills" (after "arts"): the martial-art window's tree, books, ribbons
+// and pausable statuses, an art on the automatic cast list and off again,
+// the self art cooling down for the server's ten minutes with the sweep
+// over its icon, the skill shop's teacher and pet trainer, and the
+// tooltips read from the bar.
+TEST_F(MkInstallRoadIntegrationTest, TheSkillsRoadReadsTheMartialPagesAndSweepsACoolingIcon)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("arts,skills", 240, false, "autopilot: done", 60));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             "page opened: ZKGUI.VORN_MartialUI",
+             Utf8(u8"martial arts: tab 1 (tab order 5): group 2: 0 to learn; sub-group 3: 0 to learn; "
+                  u8"破風拳 "),
+             "martial arts: the pet's tree has 1 tabs",
+             Utf8(u8"martial book: book 1 teaches 破風拳"),
+             Utf8(u8"martial book: book 2 teaches 天罡掌"),
+             "martial book: 3 of 3 strengthening ribbons to choose",
+             "status: status 217: its count-down may pause",
+             "status: status 244: runs on",
+             Utf8(u8"automatic cast: 天罡掌 put on the list"),
+             Utf8(u8"automatic cast: 天罡掌 not on the list"),
+             Utf8(u8"skill bar: 運氣調息 cools down for 600 s: the sweep runs over its icon"),
+             "page opened: ZKGUI.XQ_SkillShop \"1\"",
+             Utf8(u8"skill shop: teacher 1 teaches 破風拳, 運氣調息"),
+             Utf8(u8"skill shop: pet trainer 1 teaches 撲咬"),
+             Utf8(u8"skill bar: tooltip of 破風拳: "
+                  u8"\"{255,255,1}破風拳{255,255,255}：距離600，耗內力12，冷卻3.00秒。\" "
+                  u8"(values 600, 12, 3000)"),
+             Utf8(u8"skill bar: tooltip of 運氣調息 while it cools down: \"冷卻中，剩餘"),
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    EXPECT_TRUE(ServerLogged("art 202 cools down for 600000 ms"));
+    EXPECT_TRUE(ServerLogged("opens the skill shop of teacher 1"));
+    // The bar at the bottom middle: the attack art's icon plain, the self
+    // art's beside it under the sweep of what is left of its cool-down,
+    // nearly all of it this soon.
+    FCanvasPixels Picture;
+    ASSERT_TRUE(ReadPng(PictureFile.c_str(), Picture)) << PictureFile;
+    const INT Plain = Picture.CountLit(384, 512, 32, 32, 64);
+    EXPECT_GT(Plain, 900);
+    EXPECT_LT(Picture.CountLit(420, 512, 32, 32, 64), Plain / 4);
+    EXPECT_GT(Picture.CountLit(420, 512, 32, 32, 16), 900) << "the swept icon is dark, not gone";
+}
+
+// "party" (after "players", with "team" on the server): the party panel
+// shows the walker's team, takes its switches, follows the walker and
+// stops, invites the rider, whom the server lets join, and sends every
+// other command of the panel, each reaching the server in order.
+TEST_F(MkInstallRoadIntegrationTest, ThePartyRoadUsesEveryCommandOfThePartyPanel)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("party", 241, true, "autopilot: done", 70));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             Utf8(u8"party panel: place 1: 柳青風 (2001): level 35"),
+             "autopilot: sets the party panel small, private and open to joining",
+             "party panel: 2 members, experience mode 0, small window, private mode 1, joining accepted",
+             "autopilot: party panel: follows the walker",
+             Utf8(u8"following 柳青風"),
+             "autopilot: party panel: stops following",
+             "following nobody",
+             "autopilot: party panel: invites the rider",
+             "party panel: 3 members",
+             Utf8(u8"party panel: place 3: 花若雪 (2002): level 20"),
+             "autopilot: party panel: disbands the team",
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    // Invite, join by request and by search, promote, demote, uninvite,
+    // leave, disband.
+    std::vector<std::string> Requests;
+    for (const std::string& Line : ServerLog)
+        if (Line.rfind("team request ", 0) == 0 && Line != "team request 2 1")
+            Requests.push_back(Line.substr(13));
+    EXPECT_EQ(Requests, (std::vector<std::string>{"1 2002", "3 2002", "18 2002", "10 2002", "6 0", "9 2002",
+                                                  "5 0", "7 0"}));
+    EXPECT_TRUE(ServerLogged("team formed with the rider"));
+}
+
+// "society" (after "friends"): the trace to an offline friend refused in
+// the chat, by name and to a destination asked and sent; the activity's
+// rule read as Big5; the achievement's conditions checked again; the
+// guide's open lessons read back; the twelve animals' page; the guild's
+// invite check and convening, the alliance's donations and warehouse, the
+// slot machine's page.
+TEST_F(MkInstallRoadIntegrationTest, TheSocietyRoadCallsTheSocietyPages)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("society", 242, true, "autopilot: done", 80));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             Utf8(u8"autopilot: traces the friend 趙靈兒"),
+             Utf8(u8"chat [0]: \"目標玩家未上線或不在本分流\""),
+             Utf8(u8"autopilot: traces 柳青風 by name"),
+             Utf8(u8"message box (ZKGUI.ZK_YNBox): \"需花費1張傳送卡，是否傳送？\""),
+             "autopilot: traces to the first destination of the list",
+             "autopilot: saves the blacklist",
+             Utf8(u8"page opened: ZKGUI.XQ_ListBoxMsg \"活動規則\""),
+             Utf8(u8"activity rule: \"活動時間內擊中場上的標靶即可得分"),
+             "autopilot: checks achievement 1 again: its conditions do not hold yet",
+             "autopilot: looks up the mission of guide node 1: -1",
+             "autopilot: reads back the open lessons:",
+             "autopilot: opens the twelve animals: closed",
+             Utf8(u8"autopilot: guild page: may not invite 柳青風; last invited by 0"),
+             "autopilot: issues a guild convening order",
+             "autopilot: guild page: 0 convening orders",
+             "autopilot: alliance donations:",
+             "autopilot: alliance warehouse:",
+             "autopilot: slot machine: status 0,",
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    EXPECT_TRUE(ServerLogged("teleport to a role by name: kind, role 11 2001"));
+    EXPECT_TRUE(ServerLogged("trace teleport to a destination block of kind 1"));
+}
+
 // "guild" (after "scene"): the lists and records at world entry, each list
 // acknowledged; the own plate names the guild, then the alliance; the
 // guild's and alliance's news in the chat; the call for help asked, answered
@@ -1110,7 +1234,8 @@ TEST_F(MkInstallRoadIntegrationTest, TheEventsRoadTalksWithTheVillagerAndEntersT
 }
 
 // "quests" (after "events", with "players" for the sharer's name): the
-// villager's hint, the quest item used and its quest accepted, the hint
+// villager's hint, the quest item used and its quest accepted with the
+// quest book's page, the hint
 // changing with the mark, the server's talk of the quest done, the block's
 // red HUD line, and the walker's call and shared quest refused.
 TEST_F(MkInstallRoadIntegrationTest, TheQuestsRoadTakesTheQuestDoesItAndRefusesTheCallAndTheShare)
@@ -1123,6 +1248,22 @@ TEST_F(MkInstallRoadIntegrationTest, TheQuestsRoadTakesTheQuestDoesItAndRefusesT
              Utf8(u8"message box (ZKGUI.ZK_YNBox): \"是否承接「驅逐山賊」任務？\""),
              Utf8(u8"autopilot: answers yes to \"是否承接「驅逐山賊」任務？\""),
              "page opened: ZKGUI.VORN_QuestBook",
+             // The quest book shows the accepted quest, its step the
+             // villager's event can do now (hint 3, the chained touch) and
+             // the other tabs' books.
+             Utf8(u8"quest book: \"驅逐山賊\" (plot 2001 of the role's books): kind 1, level 1, class 2, "
+                  u8"solvable 1 times (counter 500), share value 1, shareable as index 1 (quest 2001), "
+                  u8"steps: 1"),
+             Utf8(u8"quest book: scheme \"村外的山賊又來搗亂了，替村民阿福趕走他們。\""),
+             Utf8(u8"quest book: step 1 \"回報村民阿福\", track \"向村民阿福回報\", event 0, direction 3, "
+                  u8"state 3, "
+                  u8"can be done now"),
+             Utf8(u8"quest book: step 1 searches 村民阿福 (keys 1,1201, record 1), found by its keys in "
+                  u8"record 1"),
+             Utf8(u8"quest book: prize \"經驗值500\""),
+             Utf8(u8"quest book: \"幫會剿匪\" (plot 3001 of the guild's books)"),
+             Utf8(u8"quest book: \"聯盟守關\" (plot 20001 of the alliance's books)"),
+             Utf8(u8"quest book: dungeon reset 1: \"副本已重置。\""),
              Utf8(u8"mission hint of NPC 3001 村民阿福: UI01_RQ.task_ask_001b"),
              Utf8(u8"autopilot: clicks the villager at"),
              Utf8(u8"quest talk: opens with 2 sentences: \"{255,128,1}村民阿福：|多謝少俠出手相助！\""),
@@ -1254,6 +1395,25 @@ TEST_F(MkInstallRoadIntegrationTest, TheCutSceneRoadHidesTheCrowdShowsTheScenesP
              "alpha: scene NPC pawn 255", "autopilot: cut scene ends"});
     InOrder({"autopilot: steps into the cut-scene block 12", "autopilot: the crowd's stall hides",
              "autopilot: the crowd's stall shows again", "autopilot: cut scene ends"});
+    // The scene opens blurred, fades to grey with its caption under the
+    // picture (pictured in fade.png) and ends in colour again.
+    InOrder({"autopilot: cut scene 12_MAT starts", "autopilot: the picture blurs as the scene opens",
+             "camera effect: the picture fades to grey",
+             Utf8(u8"caption: \"十年之前，這片原野曾有一場大戰。\""), "picture: fade.png",
+             "autopilot: cut scene ends"});
+    FCanvasPixels Fade;
+    ASSERT_TRUE(ReadPng((PictureFile.substr(0, PictureFile.size() - 8) + "fade.png").c_str(), Fade));
+    // The caption lies 20 pixels below the centred picture area, and the
+    // whole frame is grey.
+    EXPECT_GT(Fade.CountLit(0, Fade.GetHeight() - 80, Fade.GetWidth(), 50), 50);
+    INT Coloured = 0;
+    for (INT Y = 0; Y < Fade.GetHeight(); Y++)
+        for (INT X = 0; X < Fade.GetWidth(); X++)
+        {
+            const FColor C = Fade.Get(X, Y);
+            Coloured += C.R != C.G || C.G != C.B;
+        }
+    EXPECT_EQ(Coloured, 0);
     // The field's light follows the clock: the day starts at midnight, and
     // four game hours later the zone has the dawn's fog.
     for (const char* Light : {"light at 00:", "light at 04:"})

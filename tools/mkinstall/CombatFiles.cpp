@@ -67,6 +67,13 @@ std::vector<WogonDataType> Arts()
     Attack.PrepareTimeFactor = F_Preparation;
     Attack.CostMPFactor = F_MPCost;
     std::strcpy(Attack.CastAnim, ZkSamplePlayerFightContent::ArtCast);
+    // The tooltip: its name in yellow, then its reach, inner-power cost and
+    // cool-down (columns 25, 33 and 31, the formulas' values), and a part
+    // the bar's tooltip hides.
+    std::strcpy(Attack.Text, "^Z1破風拳^Z4：距離^0，耗內力^0，冷卻^4。$需選取目標$");
+    Attack.DescParams[0] = 25;
+    Attack.DescParams[1] = 33;
+    Attack.DescParams[2] = 31;
     WogonDataType Self = BaseArt(ZkSampleArts::Self, "運氣調息", 10, 102);
     Self.MaxDistanceFactor = Self.EffectRangeFactor = F_SelfRange;
     WogonDataType Unlearned = BaseArt(ZkSampleArts::Unlearned, "天罡掌", 23, 103);

@@ -34,6 +34,9 @@ ZkEventFiles::FEventScripts Scripts()
     Villager.FirstCond = 1, Villager.CondCount = 2, Villager.FirstPass = 3, Villager.PassCount = 1;
     Villager.FirstFail = 4, Villager.FailCount = 1;
     Villager.MissionHint = ZkSampleQuests::HintBefore;
+    // The quest book's state of the quest's step asks this touch by the
+    // step's number.
+    Villager.StepTouchNo = ZkSampleQuests::MarkStep;
     Quest.Flag = -34;
     Quest.FirstCond = 5, Quest.CondCount = 1, Quest.FirstPass = 6, Quest.PassCount = 1;
     Quest.MissionHint = ZkSampleQuests::HintWithMark;

@@ -6,6 +6,7 @@
 #include "InstallWriters.h"
 #include "SampleActivity.h"
 #include "SampleDevices.h"
+#include "SampleCutScene.h"
 #include "SampleEvents.h"
 #include "SampleMisc.h"
 #include "SampleNpcs.h"
@@ -164,6 +165,9 @@ void WriteEventData(const fs::path& Events)
     // The instance the miscellaneous road's server offers by its number.
     const auto Instance = Texts.Add(ZkSampleMisc::InstanceName());
     Strings.push_back(R_StrEntry{ZkSampleMisc::InstanceString, Instance.first, Instance.second});
+    // The cut scene's caption, which its talking camera names by its number.
+    const auto Caption = Texts.Add(ZkSampleCutScene::Caption);
+    Strings.push_back(R_StrEntry{ZkSampleCutScene::CaptionID, Caption.first, Caption.second});
     WriteWholeFile(Events / "Str1.dat", Raw(Strings));
     WriteWholeFile(Events / "StrAll.dat", Texts.Units);
 }

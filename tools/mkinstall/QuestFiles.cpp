@@ -1,7 +1,7 @@
 // The quest road's plot files: the role's plot book of the quest (after the
 // placeholder at position 0, which no plot ID finds) with its one step
-// driven by the villager's event, the guild's and alliance's books with
-// only their placeholders, the shareable quest and the dungeon reset message.
+// driven by the villager's event, the guild's and the alliance's book of one
+// step each, the shareable quest and the dungeon reset message.
 #include "EventPlotWriters.h"
 #include "InstallWriters.h"
 #include "SampleEvents.h"
@@ -23,27 +23,49 @@ FPlotFiles Placeholders()
     return Set;
 }
 
-// The role's set: the quest's book and its one step, driven by the
-// villager's event.
-FPlotFiles RoleSet()
+// A set of one book of one step (after the placeholders): the book at
+// position 1, its step at position 1 of the step file.
+FPlotFiles OneBookSet(FPlotBook Book, FPlotStep Step)
 {
     FPlotFiles Set = Placeholders();
+    Book.Kind = PlotKind;
+    Book.ProperLevel = PlotLevel;
+    Book.FirstStep = 1;
+    Book.StepCount = 1;
+    Set.Books.push_back(Book);
+    Set.Steps.push_back(Step);
+    return Set;
+}
+
+// The role's set: the quest's book and its one step, driven by the
+// villager's event, the villager it searches for and its prize.
+FPlotFiles RoleSet()
+{
     FPlotBook Quest;
     Quest.PlotID = PlotID;
     Quest.Title = PlotTitle();
     Quest.Scheme = PlotScheme();
-    Quest.Kind = PlotKind;
-    Quest.ProperLevel = PlotLevel;
+    Quest.MissionClass = PlotClass;
+    Quest.SolvableTimes = PlotSolvableTimes;
+    Quest.SolvableTimesID = DailyMark;
     Quest.Share = 1;
-    Quest.FirstStep = 1;
-    Quest.StepCount = 1;
-    Set.Books.push_back(Quest);
-    FPlotStep Step;
-    Step.Hint = StepHint();
-    Step.EventIndex = ZkSampleEvents::VillagerEventIndex;
-    Step.Track = StepTrack();
-    Set.Steps.push_back(Step);
+    FPlotFiles Set = OneBookSet(
+        Quest, FPlotStep{StepHint(), ZkSampleEvents::VillagerEventIndex, StepDirection, StepTrack()});
+    Set.SearchNPCs.push_back(
+        FPlotSearchNPC{PlotID, 1, {FPlotSearchEntry{"村民阿福", SearchKeyA, SearchKeyB}}});
+    Set.Prizes.push_back(FPlotPrize{PlotID, PrizeText()});
     return Set;
+}
+
+// A guild's or an alliance's set: one book of one step, driven by the
+// block's event.
+FPlotFiles SocietySet(std::uint16_t ID, const char* Title, const char* Hint)
+{
+    FPlotBook Book;
+    Book.PlotID = ID;
+    Book.Title = Title;
+    Book.Scheme = Hint;
+    return OneBookSet(Book, FPlotStep{Hint, ZkSampleEvents::BlockEventIndex, 0, Hint});
 }
 } // namespace
 
@@ -51,8 +73,8 @@ void WriteSampleQuests(const fs::path& Data)
 {
     const std::string Events = (Data / "EventData").string();
     RoleSet().Write(Events, EPlotSet::Role);
-    Placeholders().Write(Events, EPlotSet::Guild);
-    Placeholders().Write(Events, EPlotSet::Alliance);
+    SocietySet(GuildPlotID, GuildPlotTitle(), "清剿山寨").Write(Events, EPlotSet::Guild);
+    SocietySet(AllyPlotID, AllyPlotTitle(), "守住關口").Write(Events, EPlotSet::Alliance);
     WriteShareAndResetFiles(Data.string(), {FShareQuest{ShareIndex, PlotID}}, {ResetMessage});
 }
 

@@ -34,6 +34,12 @@ constexpr const char* CrowdStall = "CrowdStall";
 constexpr const char* CrowdStallMesh = "SceneProps.CrowdStall";
 // The guard fades in over the scene's first 30 per cent.
 constexpr float GuardFadeEnd = 0.3f;
+// The picture fades to grey over a second from a tenth of the scene, stays
+// grey to 80 per cent and is blurred at the start; under it the caption, a
+// sentence of the event texts.
+constexpr float GreyFrom = 0.1f, GreyTo = 0.8f, GreySeconds = 1.f;
+constexpr int CaptionID = 1201;
+inline const char* const Caption = "十年之前，這片原野曾有一場大戰。";
 
 // The catalogue lines the scene needs outside its level: the sword's scene
 // mesh and the stall's mesh.
@@ -61,8 +67,13 @@ inline std::string Lines(const std::string& Map, float X, float Y, float Z)
            Map + ".HideCrowd" + Crowd + " bHide=1 PctStarting=0 PctEnding=0.1\n" + "SubActionZkPawnFade " +
            Map + ".FadeInGuard Pawn=" + Map + ".MyLevel.SceneGuard FadeMode=0 " +
            "PctStarting=0 PctEnding=" + std::to_string(GuardFadeEnd) + "\n" + "SubActionZkSetVisibility " +
-           Map + ".ShowCrowd" + Crowd + " bHide=0 PctStarting=0.9 PctEnding=0.95\n" + "SceneManager " + Map +
+           Map + ".ShowCrowd" + Crowd + " bHide=0 PctStarting=0.9 PctEnding=0.95\n" +
+           "SubActionZkFadeBlackWhite " + Map + ".FadeToGrey FadeSeconds=" + std::to_string(GreySeconds) +
+           " FadeStart=0 FadeEnd=1 PctStarting=" + std::to_string(GreyFrom) +
+           " PctEnding=" + std::to_string(GreyTo) + "\n" + "SubActionZkMotionBlur " + Map +
+           ".OpeningBlur BlurStart=0.5 BlurEnd=0.01 PctStarting=0 PctEnding=0.1\n" + "SceneManager " + Map +
            "." + Name + " TotalTime=" + std::to_string(Seconds) + " Flags=" + std::to_string(Flags) +
-           " SubActions=" + Map + ".HideCrowd," + Map + ".FadeInGuard," + Map + ".ShowCrowd\n";
+           " SubActions=" + Map + ".HideCrowd," + Map + ".FadeInGuard," + Map + ".ShowCrowd," + Map +
+           ".FadeToGrey," + Map + ".OpeningBlur\n";
 }
 } // namespace ZkSampleCutScene

@@ -41,6 +41,32 @@ inline const char* StepTrack()
 }
 constexpr std::uint8_t PlotKind = 1;
 constexpr std::uint16_t PlotLevel = 1;
+// What the quest book shows of it besides: its class, how often it can be
+// done (counted by the daily mark below), the step's direction, the NPC the
+// step searches for (the villager's layout in the field) and the prize,
+// keyed by the plot.
+constexpr std::uint8_t PlotClass = 2;
+constexpr std::uint8_t PlotSolvableTimes = 1;
+constexpr std::uint16_t StepDirection = 3;
+constexpr std::uint16_t SearchKeyA = 1;    // the villager's layout
+constexpr std::uint16_t SearchKeyB = 1201; // the field scene
+inline const char* PrizeText()
+{
+    return "經驗值500";
+}
+// The guild's and the alliance's books of the quest book's other tabs, each
+// with one step driven by the block's event (an alliance plot lies in
+// 20000 to 30000).
+constexpr std::uint16_t GuildPlotID = 3001;
+constexpr std::uint16_t AllyPlotID = 20001;
+inline const char* GuildPlotTitle()
+{
+    return "幫會剿匪";
+}
+inline const char* AllyPlotTitle()
+{
+    return "聯盟守關";
+}
 // The share index another player's offer names ("ShareEvent.dat").
 constexpr std::uint8_t ShareIndex = 1;
 // The dungeon reset message of kind 1 ("ResetFB.dat").
@@ -114,7 +140,7 @@ inline const char* CallerName()
 } // namespace ZkSampleQuests
 
 // Data/EventData/: the twelve plot files (role books with the quest, a
-// placeholder at position 0; the guild's and alliance's placeholders only);
+// placeholder at position 0; a guild's and an alliance's book);
 // Data/: "ShareEvent.dat" and "ResetFB.dat".
 void WriteSampleQuests(const fs::path& Data);
 // The content catalogue's lines of the mission hint textures.

@@ -1,6 +1,8 @@
 // A team after arrival: the walker of the "players" group invites the
 // player; once the player says yes, the team is formed of the two, its
-// mode shares everything, and the walker's level rises.
+// mode shares everything, and the walker's level rises. With "party", the
+// player's own invitation of the rider (the party panel's) is answered
+// with the team of the three.
 #include "PayloadBuilder.h"
 #include "ScenarioSteps.h"
 #include "ZkServer.h"
@@ -19,6 +21,7 @@ enum : BYTE
     TEAM_MemberUpdate = 15,
     TEAM_Mode = 21,
     UPDATE_Level = 6,
+    OP_Invite = 1,       // the player invites a role
     OP_InviteAnswer = 2, // the player's answer to an invitation
     ANSWER_Yes = 1,
     MODE_ShareAll = 3,
@@ -26,6 +29,9 @@ enum : BYTE
 constexpr DWORD InviterID = 2001; // the walker of the "players" group
 const char* const InviterName = "柳青風";
 constexpr WORD InviterLevel = 35;
+constexpr DWORD RiderID = 2002; // the rider of the "players" group
+const char* const RiderName = "花若雪";
+constexpr WORD RiderLevel = 20;
 
 // Seconds after the map-load report, and after the answer.
 constexpr double InviteAfter = 9.0;
@@ -48,17 +54,27 @@ void Invite(FZkServer& Server, int Client)
     ScenarioLog(Server, "team invitation from player " + std::to_string(InviterID));
 }
 
-void Formed(FZkServer& Server, int Client)
+// The team of the walker and the player, with the rider when she joined.
+bool SendTeam(FZkServer& Server, int Client, bool bWithRider)
 {
     const FServerRole* Role = Server.RoleOf(Client);
     if (!Role)
-        return;
+        return false;
     FPayload P;
-    P.U8(2);
+    P.U8(bWithRider ? 3 : 2);
     Member(P, InviterID, InviterName, InviterLevel);
     Member(P, Role->RoleID, Role->Name, static_cast<WORD>(Role->Level));
+    if (bWithRider)
+        Member(P, RiderID, RiderName, RiderLevel);
     Server.Send(Client, ZKMSG_TeamMisc, TEAM_Formed, P.Get());
-    ScenarioLog(Server, "team formed");
+    ScenarioLog(Server, bWithRider ? "team formed with the rider" : "team formed");
+    return true;
+}
+
+void Formed(FZkServer& Server, int Client)
+{
+    if (!SendTeam(Server, Client, false))
+        return;
     Server.After(ModeAfter, [Client](FZkServer& S)
                  { S.Send(Client, ZKMSG_TeamMisc, TEAM_Mode, FPayload().U8(MODE_ShareAll).Get()); });
     Server.After(LevelAfter,
@@ -79,6 +95,16 @@ void TeamRequest(FZkServer& Server, int Client, const std::vector<FSendValue>& V
         Formed(Server, Client);
 }
 } // namespace
+
+void ZkInstallPartyScenario(FZkServer& Server)
+{
+    Server.OnRequest(ESendSlot::TeamMisc,
+                     [](FZkServer& S, int Client, const std::vector<FSendValue>& Values)
+                     {
+                         if (ValueAt(Values, 0) == OP_Invite && ValueAt(Values, 1) == RiderID)
+                             S.After(ModeAfter, [Client](FZkServer& Then) { SendTeam(Then, Client, true); });
+                     });
+}
 
 void ZkInstallTeamScenario(FZkServer& Server)
 {

@@ -14,6 +14,7 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"totems", "players", &ZkInstallTotemScenario},  // one of the others plants a totem
         {"arts", "scene", &ZkInstallArtsScenario},       // arts are used in the scene
         {"fight", "arts", &ZkInstallFightScenario},      // a training dummy to fight, with the arts learned
+        {"skills", "arts", &ZkInstallSkillsScenario},    // the self art's cool-down, the skill shop
         {"guild", "scene", &ZkInstallGuildScenario},     // the role's guild and alliance, a call for help
         {"items", "scene", &ZkInstallItemScenario},      // bag items are used in the scene
         {"texts", "scene", &ZkInstallTextScenario},      // lines, a title and the banner after arrival
@@ -23,6 +24,7 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"guide", "attributes", &ZkInstallGuideScenario},     // the new-player lessons, one by mail
         // The friend and duel roads of the walker.
         {"friends", "players", &ZkInstallFriendsScenario}, // friends, an enemy's invitation
+        {"society", "friends", &ZkInstallSocietyScenario}, // the society pages' trace teleports
         {"duel", "players", &ZkInstallDuelScenario},       // the walker challenges the player
         {"mail", "scene", &ZkInstallMailScenario},         // a blocked role's mail refused, the game's mail
         {"allychallenge", "guild", &ZkInstallAllyChallengeScenario}, // the alliance takes a challenge flag
@@ -31,6 +33,7 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"brief", "guild", &ZkInstallBriefScenario},           // the own guild's brief page
         {"stronghold", "guild", &ZkInstallStrongholdScenario}, // the alliance captures a stronghold
         {"trace", "team", &ZkInstallTraceScenario},            // a teleport to the team member
+        {"party", "team", &ZkInstallPartyScenario},            // the party panel's commands, an invitation
         {"arena", "scene", &ZkInstallArenaScenario},           // the arena's sign-up result acknowledged
         {"activity", "players", &ZkInstallActivityScenario},   // the shooting game, the walker ranked first
         {"slot", "scene", &ZkInstallSlotScenario},             // the slot machine opened, coins inserted

@@ -51,6 +51,8 @@ void ZkInstallDeviceScenario(FZkServer& Server);
 // "arts": the role is taught two martial arts after world entry; its fight,
 // kungfu and power-up requests are logged.
 void ZkInstallArtsScenario(FZkServer& Server);
+// The self art's cool-down and the skill shop (SkillsScenario.cpp).
+void ZkInstallSkillsScenario(FZkServer& Server);
 // "fight": a training dummy stands near the start after the map loads; the
 // fight on it, its hits, death and leaving, and the attack art's cast.
 void ZkInstallFightScenario(FZkServer& Server);
@@ -60,6 +62,10 @@ void ZkInstallTextScenario(FZkServer& Server);
 // "attributes": a level up, fame and karma after the map loads.
 void ZkInstallAttributeScenario(FZkServer& Server);
 void ZkInstallTeamScenario(FZkServer& Server);
+// The party panel's invitation of the rider answered (TeamScenario.cpp).
+void ZkInstallPartyScenario(FZkServer& Server);
+// The society pages' trace teleports logged (SocietyScenario.cpp).
+void ZkInstallSocietyScenario(FZkServer& Server);
 // "trace": the player's teleport to the team member is logged with the
 // card's bag slot.
 void ZkInstallTraceScenario(FZkServer& Server);

@@ -9,6 +9,7 @@
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/hooks/PageNatives.h"
 #include "ui/FZkGUIDataMgr.h"
 
 IMPLEMENT_CLASS(UBaseGUIController)
@@ -377,4 +378,5 @@ void UBaseGUIController::RegisterNatives()
     RegisterPetNatives();
     RegisterTransferNatives();
     RegisterSimulatorNatives();
+    ZkRegisterPageNatives();
 }

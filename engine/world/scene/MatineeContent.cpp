@@ -1,8 +1,11 @@
 // The content lines of a cut scene's actors and actions: the doubles and
 // NPC pawns placed for a scene, the visibility switch and the pawn fade, as
-// a level's catalogue describes them.
+// a level's catalogue describes them, and the black-and-white fade and the
+// motion blur of the viewer.
 #include "Content.h"
 #include "roles/pawns/AZkMatineePawns.h"
+#include "world/scene/USubActionZkFadeBlackWhite.h"
+#include "world/scene/USubActionZkMotionBlur.h"
 #include "world/scene/USubActionZkPawnFade.h"
 #include "world/scene/USubActionZkSetVisibility.h"
 
@@ -42,9 +45,26 @@ void ImportPawnFade(UObject* Object, const FContentEntry& Entry)
     Action->FadeMode = static_cast<BYTE>(Entry.GetInt(TEXT("FadeMode"), Action->FadeMode));
 }
 
+void ImportFadeBlackWhite(UObject* Object, const FContentEntry& Entry)
+{
+    USubActionZkFadeBlackWhite* Action = static_cast<USubActionZkFadeBlackWhite*>(Object);
+    Action->FadeSeconds = Entry.GetFloat(TEXT("FadeSeconds"), Action->FadeSeconds);
+    Action->FadeStart = Entry.GetFloat(TEXT("FadeStart"), Action->FadeStart);
+    Action->FadeEnd = Entry.GetFloat(TEXT("FadeEnd"), Action->FadeEnd);
+}
+
+void ImportMotionBlur(UObject* Object, const FContentEntry& Entry)
+{
+    USubActionZkMotionBlur* Action = static_cast<USubActionZkMotionBlur*>(Object);
+    Action->BlurStart = Entry.GetFloat(TEXT("BlurStart"), Action->BlurStart);
+    Action->BlurEnd = Entry.GetFloat(TEXT("BlurEnd"), Action->BlurEnd);
+}
+
 const bool Registered =
     (FContentCatalogue::RegisterImporter(AZkMatineePlayerPawn::StaticClass(), &ImportPlayerDouble),
      FContentCatalogue::RegisterImporter(AZkMatineeNPCPawn::StaticClass(), &ImportSceneNpc),
      FContentCatalogue::RegisterImporter(USubActionZkSetVisibility::StaticClass(), &ImportSetVisibility),
-     FContentCatalogue::RegisterImporter(USubActionZkPawnFade::StaticClass(), &ImportPawnFade), true);
+     FContentCatalogue::RegisterImporter(USubActionZkPawnFade::StaticClass(), &ImportPawnFade),
+     FContentCatalogue::RegisterImporter(USubActionZkFadeBlackWhite::StaticClass(), &ImportFadeBlackWhite),
+     FContentCatalogue::RegisterImporter(USubActionZkMotionBlur::StaticClass(), &ImportMotionBlur), true);
 } // namespace

@@ -77,6 +77,7 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("totems"), TEXT("players"), &FAutopilot::BeginTotems},   // one of the others plants a totem
         {TEXT("arts"), TEXT("scene"), &FAutopilot::BeginArts},         // arts are used in the scene
         {TEXT("fight"), TEXT("arts"), &FAutopilot::BeginFight},        // a training dummy is fought with them
+        {TEXT("skills"), TEXT("arts"), &FAutopilot::BeginSkills},      // the martial-art pages, a cool-down
         {TEXT("guild"), TEXT("scene"), &FAutopilot::BeginGuild},       // the guild's news and a call for help
         {TEXT("allyflag"), TEXT("guild"), &FAutopilot::BeginAllyFlag}, // the alliance's flag on the plates
         {TEXT("items"), TEXT("scene"), &FAutopilot::BeginItems},       // bag items are used in the scene
@@ -86,6 +87,7 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("guide"), TEXT("attributes"), &FAutopilot::BeginGuide},      // the new-player lessons come
         // The server's friend and duel roads, watched.
         {TEXT("friends"), TEXT("players"), &FAutopilot::BeginFriends}, // an enemy's invitation answered
+        {TEXT("society"), TEXT("friends"), &FAutopilot::BeginSociety}, // the society pages' calls
         {TEXT("duel"), TEXT("players"), &FAutopilot::BeginDuel},       // the walker's duel and its flag
         {TEXT("mail"), TEXT("scene"), &FAutopilot::BeginMail},         // a blocked mail refused, one read
         {TEXT("allychallenge"), TEXT("guild"), &FAutopilot::BeginAllyChallenge}, // a challenge flag taken
@@ -93,6 +95,7 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("brief"), TEXT("guild"), &FAutopilot::BeginBrief}, // the own guild's brief page is read
         {TEXT("stronghold"), TEXT("guild"), &FAutopilot::BeginStronghold}, // a stronghold captured
         {TEXT("trace"), TEXT("players"), &FAutopilot::BeginTrace},         // a teleport to the team member
+        {TEXT("party"), TEXT("players"), &FAutopilot::BeginParty},         // the party panel's commands
         {TEXT("activity"), TEXT("players"), &FAutopilot::BeginActivity},   // the announced activity attended
         {TEXT("slot"), TEXT("scene"), &FAutopilot::BeginSlot},             // the slot machine opened
         {TEXT("achieve"), TEXT("scene"), &FAutopilot::BeginAchieve},       // an achievement confirmed
@@ -238,6 +241,12 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return Misc(GUI);
     case STEP_LifeSkill:
         return UseCollector(GUI);
+    case STEP_Skills:
+        return Skills(GUI);
+    case STEP_Party:
+        return Party(GUI);
+    case STEP_Society:
+        return Society(GUI);
     case STEP_Leave:
         return Leave(GUI);
     case STEP_AwaitLeave:

@@ -148,6 +148,9 @@ public:
         STEP_AutoPlay,        // "autoplay": automatic play switched on, watched, switched off
         STEP_Misc,            // "misc": a world-map teleport, then the server's news
         STEP_LifeSkill,       // "lifeskill": the bag's collector used, the collecting watched
+        STEP_Skills,          // "skills": the martial-art window read, the bar's cool-down watched
+        STEP_Party,           // "party": every command of the party panel used
+        STEP_Society,         // "society": the society pages' calls, one after the other
         STEP_Leave,
         STEP_AwaitLeave,
         STEP_Done,
@@ -176,6 +179,8 @@ public:
     // The pages of the login road.
     static constexpr const TCHAR* ServerSelectPage = TEXT("ZKGUI.XQ_ServerSelectGUI");
     static constexpr const TCHAR* LoginPage = TEXT("ZKGUI.ZKLoginPage");
+    // The arts of the skill bar, in order.
+    const std::vector<INT>& SkillBarArts() const { return Settings.Arts; }
 
 private:
     // --- the lost connection (AutopilotRelogin.cpp): back at the server
@@ -440,8 +445,12 @@ private:
         INT LoggedAlpha = -1;
         INT FadeDirection = 0;
         INT SteadyFrames = 0;
+        bool bBlurTold = false, bGreyTold = false;
     } CutSceneWatch;
     void WatchCutScene(bool bRunning);
+    // The camera effects on the viewer: the opening blur, the grey fade and
+    // its caption, whose frame is pictured in fade.png.
+    void WatchSceneCamera(UZK_GUIController& GUI);
     // --- "autoplay" (AutopilotAutoPlay.cpp): the player fills the automatic
     // play's page (a half-width of 400, the attack art, the fighting HP
     // rule with the medicine, upkeep with money), switches it on and looks
@@ -592,4 +601,27 @@ private:
     // the road sends nowhere else; the player waits for them. ---
     void BeginCoMount();
     // --- end "comount" ---
+    // --- "skills" (AutopilotSkills.cpp): the martial-art window opened and
+    // read, an art dropped on the automatic cast list and taken off again,
+    // then the skill bar watched until an art cools down and its tooltips
+    // read. ---
+    void BeginSkills();
+    void Skills(UZK_GUIController& GUI);
+    bool bSkillsWindowRead = false;
+    DOUBLE SkillsUntil = 0.0;
+    // --- end "skills" ---
+    // --- "party" (AutopilotParty.cpp): once the walker's team has formed,
+    // every command of the party panel, one a second. ---
+    void BeginParty();
+    void Party(UZK_GUIController& GUI);
+    INT PartyCommand = -1; // the next command; -1 while waiting for the team
+    DOUBLE PartyAt = 0.0;
+    // --- end "party" ---
+    // --- "society" (AutopilotSociety.cpp): the society pages' calls, one
+    // every second and a half. ---
+    void BeginSociety();
+    void Society(UZK_GUIController& GUI);
+    INT SocietyStep = 0;
+    DOUBLE SocietyAt = 0.0;
+    // --- end "society" ---
 };

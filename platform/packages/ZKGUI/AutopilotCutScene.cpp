@@ -13,6 +13,7 @@
 #include "ZK_GUIController.h"
 #include "data/ZKNet.h"
 #include "game/hooks/GUIEventRecords.h"
+#include "game/hooks/SceneCameraPageRecords.h"
 #include "game/manager/GameGlobals.h"
 
 namespace
@@ -156,11 +157,34 @@ void FAutopilot::WatchCutScene(bool bRunning)
     W.LastAlpha = Alpha;
 }
 
+// Told once each: the opening blur, and the picture grey at last (its
+// fade's amount at 1) with the caption under it, when its frame is pictured.
+void FAutopilot::WatchSceneCamera(UZK_GUIController& GUI)
+{
+    FCutSceneWatch& W = CutSceneWatch;
+    FGUINativeSceneCameraView View;
+    GUI.CallNative(TEXT("GetSceneCamera"), View);
+    if (View.bBlurring && !W.bBlurTold)
+    {
+        Say(TEXT("the picture blurs as the scene opens"));
+        W.bBlurTold = true;
+    }
+    if (View.bFading && View.FadeAmount >= 1.f && View.bCaption && !W.bGreyTold)
+    {
+        FPlayLog::Get().Line(TEXT("camera effect: the picture fades to grey"));
+        FPlayLog::Get().Line(FString(TEXT("caption: ")) + FPlayLog::Quoted(View.Caption));
+        GUI.bFadePictureDue = 1;
+        W.bGreyTold = true;
+    }
+}
+
 void FAutopilot::CutScene(UZK_GUIController& GUI)
 {
     ASceneManager* Scene = FindScene();
     const bool bRunning = Scene && Scene->bIsRunning && Scene->bIsSceneStarted;
     WatchCutScene(bRunning);
+    if (bRunning)
+        WatchSceneCamera(GUI);
     if (!bCutSceneSeen && bRunning)
     {
         bCutSceneSeen = true;

@@ -2,6 +2,7 @@
 
 #include "PlayLog.h"
 #include "UnplayedStart.h"
+#include "SceneCameraEvents.h"
 
 #include "Audio.h"
 #include "Client.h"
@@ -87,6 +88,9 @@ UBOOL UZK_GUIController::OpenPage(const FString& PageName, const FString& Param1
                              TEXT(" ") + FPlayLog::Quoted(Param2));
     if (PageName == FQuestTalkPage::PageName)
         QuestTalkPage.Opened(Param1, Param2);
+    if (PageName == FQuestBookPage::PageName)
+        QuestBookPage.Opened(*this, Param1);
+    MartialPages.PageOpened(*this, PageName, Param1);
     AuctionPage.PageOpened(*this, PageName);
     return 1;
 }
@@ -255,6 +259,7 @@ void UZK_GUIController::UpDateUI(FString Page, INT What)
     ShopPage.Updated(Page, What);
     TreasureBagPage.Updated(*this, Page, What);
     AuctionPage.Updated(*this, Page, What);
+    PartyPanel.Updated(*this, Page);
 }
 
 void UZK_GUIController::MoveRoleSave()
@@ -280,6 +285,7 @@ void UZK_GUIController::PumpDelayTimers()
 
 void UZK_GUIController::DrawHUD(UCanvas* Canvas)
 {
+    ZkBindSceneCameraEvents();
     // The picture of the run goes beside the play log.
     if (Canvas && !bPictureTaken)
         Canvas->PicturePath = TEXT("play.png");
@@ -301,6 +307,10 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
                              (HUD.BarCaption.Len() ? HUD.BarCaption + TEXT(" ") : FString()) +
                              FString::Printf(TEXT("%.1fs"), HUD.BarSeconds));
     bCastBarLogged = HUD.bBarVisible;
+    // The bar holds the arts the autopilot uses, when it has any.
+    if (!Autopilot.SkillBarArts().empty())
+        MartialPages.BarArts = Autopilot.SkillBarArts();
+    MartialPages.DrawSkillBar(*this, Canvas);
     // The floating numbers and the activity banner, each frame.
     FGUINativeEffectHUD Effects;
     Effects.Canvas = Canvas;
@@ -315,6 +325,16 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
     if (Canvas)
         CountDownWatch.Tick(*Canvas, FirstActivityItem);
     DrawTexts(Canvas);
+    if (Canvas && bFadePictureDue && !bFadePictureTaken)
+    {
+        // Written now; the run's own picture stays due.
+        const FString RunPicture = Canvas->PicturePath;
+        Canvas->PicturePath = TEXT("fade.png");
+        Canvas->WritePicture();
+        Canvas->PicturePath = RunPicture;
+        bFadePictureTaken = 1;
+        FPlayLog::Get().Line(FString(TEXT("picture: fade.png")));
+    }
     if (Canvas && bPictureDue && !bPictureTaken)
     {
         Canvas->WritePicture();

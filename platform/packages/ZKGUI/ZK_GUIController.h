@@ -22,6 +22,9 @@
 #include "PlateWatch.h"
 #include "SceneObjectWatch.h"
 #include "TrailWatch.h"
+#include "MartialPages.h"
+#include "PartyPanel.h"
+#include "QuestBookPage.h"
 #include "QuestTalkPage.h"
 #include "TradePage.h"
 #include "ShopPages.h"
@@ -164,6 +167,13 @@ public:
     FShopPage ShopPage;
     // The quest talk page, read on line by line (QuestTalkPage.cpp).
     FQuestTalkPage QuestTalkPage;
+    // The quest book, shown whole as it opens (QuestBookPage.cpp).
+    FQuestBookPage QuestBookPage;
+    // The skill bar with its cool-down sweeps and the martial-art pages
+    // (MartialPages.cpp).
+    FMartialPages MartialPages;
+    // The party panel (PartyPanel.cpp).
+    FPartyPanel PartyPanel;
     // The treasure shop's lock code, treasure bag and auction pages
     // (ShopPages.cpp).
     FTreasureBagPage TreasureBagPage;
@@ -188,6 +198,9 @@ public:
     // last one when the run ends otherwise.
     UBOOL bPictureDue = 0;
     UBOOL bPictureTaken = 0;
+    // The cut scene's grey frame with its caption, pictured once (fade.png).
+    UBOOL bFadePictureDue = 0;
+    UBOOL bFadePictureTaken = 0;
     FString LoggedHUDText;
     FString LoggedBannerText;
     // Each drawn frame: the HUD message, the banner and the chat window.
