@@ -5,6 +5,7 @@
 #include "game/hooks/PageNatives.h"
 
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "roles/player/FZkPlayer.h"
@@ -12,11 +13,6 @@
 
 namespace
 {
-FXqSocietyMgr* Society()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
-}
-
 DWORD MyRoleID()
 {
     const FZkPlayer* Me = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
@@ -27,7 +23,7 @@ void GuildInvite(UObject*, void* Parms)
 {
     guard(GetGuildInvite);
     FGUINativeGuildInvite& P = *static_cast<FGUINativeGuildInvite*>(Parms);
-    FXqSocietyMgr* S = Society();
+    FXqSocietyMgr* S = ZkGame::Society();
     P.bCanInvite = S && S->CanInviteJoinGuild(static_cast<DWORD>(P.RoleID)) ? 1 : 0;
     P.Inviter = S ? static_cast<INT>(S->GetGuildInviter()) : 0;
     unguard;
@@ -38,7 +34,7 @@ void GuildInvite(UObject*, void* Parms)
 void UseGuildSOS(UObject*, void*)
 {
     guard(UseGuildSOS);
-    if (FXqSocietyMgr* S = Society())
+    if (FXqSocietyMgr* S = ZkGame::Society())
         S->UseGuildSOS();
     unguard;
 }
@@ -47,7 +43,7 @@ void GuildConvening(UObject*, void* Parms)
 {
     guard(GetGuildConvening);
     FGUINativeGuildConvening& P = *static_cast<FGUINativeGuildConvening*>(Parms);
-    FXqSocietyMgr* S = Society();
+    FXqSocietyMgr* S = ZkGame::Society();
     if (!S)
         return;
     const DWORD Convener = static_cast<DWORD>(P.ConvenerID);
@@ -63,7 +59,7 @@ void AllyDonation(UObject*, void* Parms)
     guard(GetAllyDonation);
     FGUINativeAllyDonation& P = *static_cast<FGUINativeAllyDonation*>(Parms);
     P = FGUINativeAllyDonation();
-    FXqSocietyMgr* S = Society();
+    FXqSocietyMgr* S = ZkGame::Society();
     if (!S || !S->GetRoleAllyDatum().AllyID)
         return;
     P.bInAlly = 1;
@@ -88,7 +84,7 @@ void AllyWarehouse(UObject*, void* Parms)
 {
     guard(GetAllyWarehouse);
     FGUINativeAllyWarehouse& P = *static_cast<FGUINativeAllyWarehouse*>(Parms);
-    FXqSocietyMgr* S = Society();
+    FXqSocietyMgr* S = ZkGame::Society();
     if (!S)
         return;
     const DWORD Me = MyRoleID();

@@ -10,6 +10,7 @@
 #include "Material.h"
 #include "combat/WogonDataType.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "ui/CDStruct.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "ui/SkillShopRecords.h"
@@ -18,16 +19,6 @@
 
 namespace
 {
-FZkFightMgr* Fight()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
-}
-
-FZkGUIDataMgr* Model()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
-}
-
 bool IsWord(INT Value)
 {
     return Value > 0 && Value <= 0xFFFF;
@@ -49,7 +40,7 @@ void GetWogonTooltip(UObject*, void* Parms)
 {
     guard(GetWogonTooltip);
     FGUINativeWogonTooltip& P = *static_cast<FGUINativeWogonTooltip*>(Parms);
-    FZkFightMgr* F = Fight();
+    FZkFightMgr* F = ZkGame::Fight();
     P.ReturnValue = 0;
     P.Parms.Empty();
     P.Name = P.Text = FString();
@@ -80,7 +71,7 @@ void GetMartialTreeTab(UObject*, void* Parms)
 {
     guard(GetMartialTreeTab);
     FGUINativeMartialTreeTab& P = *static_cast<FGUINativeMartialTreeTab*>(Parms);
-    FZkFightMgr* F = Fight();
+    FZkFightMgr* F = ZkGame::Fight();
     P.StartID = 0;
     if (!F || P.Tab < 0)
         return;
@@ -95,7 +86,7 @@ void UpdateCanLearnedWogon(UObject*, void* Parms)
 {
     guard(UpdateCanLearnedWogon);
     const FGUINativeMartialTreeTab& P = *static_cast<FGUINativeMartialTreeTab*>(Parms);
-    FZkFightMgr* F = Fight();
+    FZkFightMgr* F = ZkGame::Fight();
     if (!F || !IsWord(P.StartID))
         return;
     const WORD Start = static_cast<WORD>(P.StartID);
@@ -110,7 +101,7 @@ void GetMartialTreeNode(UObject*, void* Parms)
 {
     guard(GetMartialTreeNode);
     FGUINativeMartialTreeNode& P = *static_cast<FGUINativeMartialTreeNode*>(Parms);
-    FZkFightMgr* F = Fight();
+    FZkFightMgr* F = ZkGame::Fight();
     const MartialTreeTable* Tree = F ? F->m_MartialTreeTable : nullptr;
     const MartialTreeRecord* Node =
         Tree && IsWord(P.ID) ? Tree->GetRecordByID(static_cast<WORD>(P.ID)) : nullptr;
@@ -131,7 +122,7 @@ void CheckWugonRule(UObject*, void* Parms)
 {
     guard(CheckWugonRule);
     FGUINativeWugonRule& P = *static_cast<FGUINativeWugonRule*>(Parms);
-    FZkGUIDataMgr* G = Model();
+    FZkGUIDataMgr* G = ZkGame::Ui();
     P.ReturnValue = G && G->CheckWugonRule(P.SkillID, P.Place, P.ItemID, P.BagSlot, P.bByItem != 0) ? 1 : 0;
     unguard;
 }
@@ -140,7 +131,7 @@ void CheckCanSetWogon(UObject*, void* Parms)
 {
     guard(CheckCanSetWogon);
     FGUINativeAutoWogon& P = *static_cast<FGUINativeAutoWogon*>(Parms);
-    FZkGUIDataMgr* G = Model();
+    FZkGUIDataMgr* G = ZkGame::Ui();
     P.bSet = 0;
     if (!G || !IsWord(P.WogonID))
         return;
@@ -161,7 +152,7 @@ void GetSkillTeacher(UObject*, void* Parms)
 {
     guard(GetSkillTeacher);
     FGUINativeSkillTeacher& P = *static_cast<FGUINativeSkillTeacher*>(Parms);
-    FZkGUIDataMgr* G = Model();
+    FZkGUIDataMgr* G = ZkGame::Ui();
     P.Arts.Empty();
     P.ReturnValue = 0;
     if (!G || !IsWord(P.TeacherID))
@@ -186,7 +177,7 @@ void GetWogonBook(UObject*, void* Parms)
 {
     guard(GetWogonBook);
     FGUINativeWogonBook& P = *static_cast<FGUINativeWogonBook*>(Parms);
-    FZkFightMgr* F = Fight();
+    FZkFightMgr* F = ZkGame::Fight();
     const WogonBookType* Book =
         F && IsWord(P.BookID) ? F->GetWogonBookData(static_cast<WORD>(P.BookID)) : nullptr;
     P.WogonID = Book ? Book->Field2 : 0;
@@ -198,7 +189,7 @@ void GetStrengthenRibbon(UObject*, void* Parms)
 {
     guard(GetStrengthenRibbon);
     FGUINativeStrengthenRibbon& P = *static_cast<FGUINativeStrengthenRibbon*>(Parms);
-    FZkFightMgr* F = Fight();
+    FZkFightMgr* F = ZkGame::Fight();
     P.Count = F ? F->GetStrengthenRibbonDataCount() : 0;
     const bool bByte = P.RibbonID > 0 && P.RibbonID <= 0xFF;
     P.ReturnValue = F && bByte && F->GetStrengthenRibbonData(static_cast<BYTE>(P.RibbonID)) ? 1 : 0;
@@ -209,8 +200,8 @@ void GetSkillBarArt(UObject*, void* Parms)
 {
     guard(GetSkillBarArt);
     FGUINativeSkillBarArt& P = *static_cast<FGUINativeSkillBarArt*>(Parms);
-    FZkFightMgr* F = Fight();
-    FZkGUIDataMgr* G = Model();
+    FZkFightMgr* F = ZkGame::Fight();
+    FZkGUIDataMgr* G = ZkGame::Ui();
     P.ReturnValue = 0;
     P.Icon = nullptr;
     P.OwnTotal = P.OwnRemaining = P.CommonTotal = P.CommonElapsed = 0.f;

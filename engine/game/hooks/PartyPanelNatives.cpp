@@ -6,14 +6,10 @@
 
 #include "combat/FZkFightMgr.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 namespace
 {
-FZkFightMgr* Fight()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
-}
-
 FString Big5(const char* Text)
 {
     return Text ? appBig5ToString(Text) : FString();
@@ -23,7 +19,7 @@ void GetPartyMember(UObject*, void* Parms)
 {
     guard(GetPartyMember);
     FGUINativePartyMember& P = *static_cast<FGUINativePartyMember*>(Parms);
-    FZkFightMgr* F = Fight();
+    FZkFightMgr* F = ZkGame::Fight();
     P.ReturnValue = 0;
     if (!F || P.Index < 0 || P.Index >= F->GetTeamMemberCount())
         return;
@@ -53,7 +49,7 @@ void GetPartyState(UObject*, void* Parms)
     guard(GetPartyState);
     FGUINativePartyState& P = *static_cast<FGUINativePartyState*>(Parms);
     P = FGUINativePartyState();
-    FZkFightMgr* F = Fight();
+    FZkFightMgr* F = ZkGame::Fight();
     if (!F)
         return;
     P.Count = F->GetTeamMemberCount();
@@ -72,7 +68,7 @@ void SetPartyState(UObject*, void* Parms)
 {
     guard(SetPartyState);
     const FGUINativePartyState& P = *static_cast<FGUINativePartyState*>(Parms);
-    if (FZkFightMgr* F = Fight())
+    if (FZkFightMgr* F = ZkGame::Fight())
     {
         F->SetTeamMemberMiniType(P.bMini != 0);
         F->SetTeamPrivateMode(static_cast<BYTE>(P.PrivateMode));
@@ -86,7 +82,7 @@ template <auto Run> void Command(UObject*, void* Parms)
 {
     guard(PartyCommand);
     const FGUINativePartyCommand& P = *static_cast<FGUINativePartyCommand*>(Parms);
-    if (FZkFightMgr* F = Fight())
+    if (FZkFightMgr* F = ZkGame::Fight())
         Run(*F, P.Value);
     unguard;
 }

@@ -10,19 +10,15 @@
 #include "events/FZkEventPlot.h"
 #include "events/FZkEventStr.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 #include <cstring>
 
 namespace
 {
-FZkEventMgr* Events()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FZkEventMgr : nullptr;
-}
-
 FZkEventPlot* Plots()
 {
-    FZkEventMgr* E = Events();
+    FZkEventMgr* E = ZkGame::Events();
     return E ? E->m_FZkEventPlot : nullptr;
 }
 
@@ -222,7 +218,7 @@ void GetResetMessage(UObject*, void* Parms)
 {
     guard(GetResetMessage);
     FGUINativeResetMessage& P = *static_cast<FGUINativeResetMessage*>(Parms);
-    FZkEventMgr* E = Events();
+    FZkEventMgr* E = ZkGame::Events();
     const FZkEventPlot* Plot = Plots();
     const bool bInRange = P.Kind >= 0 && P.Kind <= 0xFFFF;
     P.StringID = Plot && bInRange ? Plot->GetResetFBMsgID(static_cast<WORD>(P.Kind)) : -1;
@@ -235,7 +231,7 @@ void GetDPlotState(UObject*, void* Parms)
 {
     guard(GetDPlotState);
     FGUINativePlotState& P = *static_cast<FGUINativePlotState*>(Parms);
-    FZkEventMgr* E = Events();
+    FZkEventMgr* E = ZkGame::Events();
     P.ReturnValue = E ? E->GetDPlotState(P.EventIndex) : 255;
     unguard;
 }
@@ -244,7 +240,7 @@ void GetDPlotStateEx(UObject*, void* Parms)
 {
     guard(GetDPlotStateEx);
     FGUINativePlotState& P = *static_cast<FGUINativePlotState*>(Parms);
-    FZkEventMgr* E = Events();
+    FZkEventMgr* E = ZkGame::Events();
     P.ReturnValue = E ? E->GetDPlotStateEx(P.EventIndex, P.Key) : 0;
     unguard;
 }

@@ -7,6 +7,7 @@
 #include "game/hooks/SocietyPageRecords.h"
 
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "society/FXqSocietyMgr.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
 #include "society/activity/FTzActivity.h"
@@ -14,21 +15,6 @@
 
 namespace
 {
-FXqSocietyMgr* Society()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
-}
-
-FTzActivity* Activity()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FTzActivity : nullptr;
-}
-
-FVORN_AchievementMgr* Achievements()
-{
-    return GZkGameMgr ? GZkGameMgr->m_FVORN_AchievementMgr : nullptr;
-}
-
 bool IsByte(INT Value)
 {
     return Value >= 0 && Value <= 0xFF;
@@ -43,7 +29,7 @@ void TraceTeleport(UObject*, void* Parms)
 {
     guard(TraceTeleport);
     const FGUINativeTrace& P = *static_cast<FGUINativeTrace*>(Parms);
-    if (FXqSocietyMgr* S = Society(); S && IsByte(P.PartyFlag) && IsByte(P.Kind))
+    if (FXqSocietyMgr* S = ZkGame::Society(); S && IsByte(P.PartyFlag) && IsByte(P.Kind))
         S->TraceTeleport(static_cast<BYTE>(P.PartyFlag), static_cast<BYTE>(P.Kind), P.Name);
     unguard;
 }
@@ -60,7 +46,7 @@ void MissionIdx(UObject*, void* Parms)
 {
     guard(FindMissionIdxBySFlag);
     FGUINativeMissionLink& P = *static_cast<FGUINativeMissionLink*>(Parms);
-    FVORN_AchievementMgr* A = Achievements();
+    FVORN_AchievementMgr* A = ZkGame::Achievements();
     P.ReturnValue = A && IsByte(P.NodeID) && IsWord(P.SFlag)
                         ? A->FindMissionIdxBySFlag(static_cast<BYTE>(P.NodeID), static_cast<WORD>(P.SFlag))
                         : -1;
@@ -71,7 +57,7 @@ void MissionLink(UObject*, void* Parms)
 {
     guard(MissionLinkTransfer);
     const FGUINativeMissionLink& P = *static_cast<FGUINativeMissionLink*>(Parms);
-    if (FVORN_AchievementMgr* A = Achievements(); A && IsWord(P.Destination))
+    if (FVORN_AchievementMgr* A = ZkGame::Achievements(); A && IsWord(P.Destination))
         A->MissionLinkTransfer(static_cast<WORD>(P.Destination), P.CallerPage);
     unguard;
 }
@@ -81,7 +67,7 @@ void TwelveAnimals(UObject*, void* Parms)
     guard(GetTwelveAnimals);
     FGUINativeTwelveAnimals& P = *static_cast<FGUINativeTwelveAnimals*>(Parms);
     P = FGUINativeTwelveAnimals();
-    FXqSocietyMgr* S = Society();
+    FXqSocietyMgr* S = ZkGame::Society();
     if (!S)
         return;
     P.bValid = S->GetAnimals12IsValid() ? 1 : 0;
@@ -106,27 +92,28 @@ void ZkRegisterSocietyPageNatives()
         {TEXT("TraceTeleport"), &TraceTeleport},
         {TEXT("SaveBlackList"), &Call<[](FGUINativeSocietyCall&)
                                       {
-                                          if (FXqSocietyMgr* S = Society())
+                                          if (FXqSocietyMgr* S = ZkGame::Society())
                                               S->SaveBlackList();
                                       }>},
         {TEXT("ShowActivityRule"), &Call<[](FGUINativeSocietyCall& P)
                                          {
-                                             if (FTzActivity* A = Activity(); A && IsWord(P.Value))
+                                             if (FTzActivity* A = ZkGame::Activity(); A && IsWord(P.Value))
                                                  A->showActivityRule(static_cast<WORD>(P.Value));
                                          }>},
         {TEXT("ActivityErrorMessage"), &Call<[](FGUINativeSocietyCall& P)
                                              {
-                                                 if (FTzActivity* A = Activity(); A && IsByte(P.Value))
+                                                 if (FTzActivity* A = ZkGame::Activity();
+                                                     A && IsByte(P.Value))
                                                      A->ErrorMessage(static_cast<BYTE>(P.Value));
                                              }>},
         {TEXT("ActivityAttack"), &Call<[](FGUINativeSocietyCall& P)
                                        {
-                                           if (FTzActivity* A = Activity(); A && IsByte(P.Value))
+                                           if (FTzActivity* A = ZkGame::Activity(); A && IsByte(P.Value))
                                                A->Attack(static_cast<BYTE>(P.Value));
                                        }>},
         {TEXT("DoubleCheckAchieveCond"), &Call<[](FGUINativeSocietyCall& P)
                                                {
-                                                   FVORN_AchievementMgr* A = Achievements();
+                                                   FVORN_AchievementMgr* A = ZkGame::Achievements();
                                                    P.ReturnValue =
                                                        A && IsWord(P.Value) &&
                                                        A->DoubleCheckAchieveCond(static_cast<WORD>(P.Value));
