@@ -119,7 +119,7 @@ struct FBusiestFrame : ZkBench::FBenchStage
         {
             FZkPlayer* Player = new FZkPlayer();
             Player->RoleID = 2000 + i;
-            std::snprintf(Player->Name, sizeof(Player->Name), "Role%02d", i);
+            std::snprintf(Player->Name, sizeof(Player->Name), "Role%02u", static_cast<unsigned>(i) % 100u);
             Player->CurHP = 50 + i;
             Player->MaxHP = 100;
             auto* Pawn = Cast<AZkBasePawn>(Level->SpawnActor(

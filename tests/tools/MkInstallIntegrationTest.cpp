@@ -598,9 +598,9 @@ TEST_F(MkInstallRoadIntegrationTest, ThePartyRoadUsesEveryCommandOfThePartyPanel
     EXPECT_TRUE(ServerLogged("team formed with the rider"));
 }
 
-// "society" (after "friends"): the trace to an offline friend refused in
-// the chat, by name and to a destination asked and sent; the activity's
-// rule read as Big5; the achievement's conditions checked again; the
+// "society" (after "friends"): the trace to a friend on the role's own
+// server line, by name and to a destination asked with a card and sent; the
+// activity's rule read as Big5; the achievement's conditions checked again; the
 // guide's open lessons read back; the twelve animals' page; the guild's
 // invite check and convening, the alliance's donations and warehouse, the
 // slot machine's page.
@@ -610,7 +610,7 @@ TEST_F(MkInstallRoadIntegrationTest, TheSocietyRoadCallsTheSocietyPages)
     size_t At = 0;
     for (const std::string& Step : std::vector<std::string>{
              Utf8(u8"autopilot: traces the friend 趙靈兒"),
-             Utf8(u8"chat [0]: \"目標玩家未上線或不在本分流\""),
+             Utf8(u8"message box (ZKGUI.ZK_YNBox): \"需花費1張傳送卡，是否傳送？\""),
              Utf8(u8"autopilot: traces 柳青風 by name"),
              Utf8(u8"message box (ZKGUI.ZK_YNBox): \"需花費1張傳送卡，是否傳送？\""),
              "autopilot: traces to the first destination of the list",
