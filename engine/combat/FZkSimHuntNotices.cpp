@@ -5,6 +5,7 @@
 
 #include "combat/RelayLookups.h"
 #include "combat/SimHuntWorld.h"
+#include "data/ZKNet.h"
 #include "game/manager/FZkGameMgr.h"
 
 namespace
@@ -131,7 +132,7 @@ void FZkSimulator::CheckPlayerAttackNpc(DWORD RoleID, DWORD NpcID, bool bResetCh
         if (Npc == CurrentTarget)
         {
             if (Game)
-                Game->SendStopToServer(4, true);
+                Game->SendStopToServer(UZKNet::MOVE_Stop, true);
             CurrentTarget = nullptr;
         }
         return;

@@ -5,6 +5,7 @@
 
 #include "combat/SimHuntWorld.h"
 #include "combat/WogonDataType.h"
+#include "data/ZKNet.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/ItemDataType.h"
 #include "pets/FTzPet.h"
@@ -43,7 +44,7 @@ bool FZkSimulator::SummonPet()
     const VORN_Pet_Data& Pet = Pets->PetSlots[Slot];
     if (!Pet.PetSerial || !Pet.PetKind || Pet.PetHP * 10 <= Pets->SlotMaxHP[Slot])
         return false;
-    Game->SendStopToServer(4, true);
+    Game->SendStopToServer(UZKNet::MOVE_Stop, true);
     if (UZKNet* Net = ZkSim::Net())
         Net->Send_PetCommand(1, Slot + 1, 1, 0, 0, 0, 0, 0, 0);
     Pets->bCallOutPending = 1;

@@ -28,6 +28,23 @@ public:
         CONNECT_Connected = 2
     };
 
+    // Send_Move's kinds: a path of up to six points (with a change of
+    // surface on the way), the pawn's position, a stop where it stands, a
+    // path the client could not find, the two skill buttons, the next turn
+    // reached, a start turn the map refused.
+    enum EMoveKind : BYTE
+    {
+        MOVE_Path = 1,
+        MOVE_PathNewSurface = 2,
+        MOVE_Position = 3,
+        MOVE_Stop = 4,
+        MOVE_NoPath = 5,
+        MOVE_SkillButton1 = 8,
+        MOVE_SkillButton2 = 9,
+        MOVE_NextTurn = 10,
+        MOVE_BadStart = 16,
+    };
+
     UZKNet();
     ~UZKNet() override;
 

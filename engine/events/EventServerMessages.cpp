@@ -169,7 +169,7 @@ void FZkEventMgr::RCV_Event_StartTalking(DWORD EventID, DWORD TalkNo, bool bBySe
     ZkClosePageIfOpen(QuestTalkPage);
     OpenMenu(QuestTalkPage, Line, FString::Printf(TEXT("%d"), Count));
     if (ZkGame::MyPawn() && ZkGame::MyPawn()->bZkMoving)
-        GZkGameMgr->SendStopToServer(4, true);
+        GZkGameMgr->SendStopToServer(UZKNet::MOVE_Stop, true);
     unguard;
 }
 

@@ -4,6 +4,7 @@
 #include "events/FZkEventMgr.h"
 
 #include "events/EventTraceSentences.h"
+#include "data/ZKNet.h"
 #include "events/FZkEventBlock.h"
 #include "events/FZkEventNPC.h"
 #include "game/manager/FZkGameMgr.h"
@@ -70,7 +71,7 @@ INT FZkEventMgr::TriggerB(BYTE InBlockNo, eTriggerType Type, bool bCheckHint)
     CurEventIndex = Block.EventIndex;
     const BYTE Hint = bCheckHint ? ChkBlockMissionHint(CurEventIndex) : 1;
     if (Hint >= 1 && Hint <= 3 && GZkGameMgr)
-        GZkGameMgr->SendStopToServer(4, true);
+        GZkGameMgr->SendStopToServer(UZKNet::MOVE_Stop, true);
     ClientTrigger(ETT_Touch, static_cast<INT>(Block.ID), false);
     return 1;
     unguard;

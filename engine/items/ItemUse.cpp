@@ -61,7 +61,7 @@ bool CanBeTranCallHere(WORD Kind)
 
 void AskUse(const FString& Question)
 {
-    if (FZkGUIDataMgr* Model = Gui())
+    if (FZkGUIDataMgr* Model = ZkGame::Ui())
         Model->OpenMessageBox(Question, &FZkItemMgr::UseItem_Yes, nullptr, 0, 0, false);
 }
 
@@ -131,7 +131,7 @@ void FZkItemMgr::UseItem(WORD BagSlot, WORD ItemID, EITEMKIND_TYPE Kind)
         if (!CanBeTranCallHere(Item->Effect1))
             return;
         Close(TEXT("ZKGUI.XQ_Positioner"));
-        if (FZkGUIDataMgr* Model = Gui())
+        if (FZkGUIDataMgr* Model = ZkGame::Ui())
             Model->PositionerItemID = ItemID;
         if (UZKNet* N = Net())
             N->Send_UsePositioner(ItemID);
@@ -151,7 +151,7 @@ void FZkItemMgr::UseItem(WORD BagSlot, WORD ItemID, EITEMKIND_TYPE Kind)
         break;
     }
     const FEmoticonPack* Pack = PackOf(Type);
-    FZkGUIDataMgr* Model = Gui();
+    FZkGUIDataMgr* Model = ZkGame::Ui();
     if (!Pack || !Model)
         return;
     if ((Model->ItemSpent[30] >> Pack->Bit) & 1)
@@ -175,7 +175,7 @@ bool FZkItemMgr::CheckItemUse(WORD ItemID)
     const _ZK_ItemDataType* Item = GetItemData(ItemID);
     if (!Role || !Item)
         return false;
-    FZkGUIDataMgr* Model = Gui();
+    FZkGUIDataMgr* Model = ZkGame::Ui();
     const FColor Colour = Model ? Model->HUDNoticeColor : FColor(255, 240, 0, 255);
     if (Item->UseRestrict == 2)
     {
@@ -240,7 +240,7 @@ bool FZkItemMgr::CheckFix(INT Index, INT Where)
 bool FZkItemMgr::ItemCanDonateAlly(WORD ItemID, INT, _ZK_ObjType* Entry)
 {
     guard(FZkItemMgr::ItemCanDonateAlly);
-    if (!Entry || Entry->TimeLock || !ZkGame::Extract() || !Gui())
+    if (!Entry || Entry->TimeLock || !ZkGame::Extract() || !ZkGame::Ui())
         return false;
     const _ZK_ItemDataType* Item = GetItemData(ItemID);
     if (!Item || !ZkGame::MyRoleData())
@@ -263,7 +263,7 @@ bool FZkItemMgr::ItemCanDonateAlly(WORD ItemID, INT, _ZK_ObjType* Entry)
     if (Item->Rank == 0)
         return true;
     if (Item->Rank <= 3)
-        return Gui()->GetWDPoint(ItemID, Entry->Value) < 9;
+        return ZkGame::Ui()->GetWDPoint(ItemID, Entry->Value) < 9;
     return false;
     unguard;
 }

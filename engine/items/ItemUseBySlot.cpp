@@ -33,7 +33,7 @@ void StopCollect()
 void UseCollector(const FUse& Use)
 {
     FZkPlayer* Player = MyPlayer();
-    FZkGUIDataMgr* Model = Gui();
+    FZkGUIDataMgr* Model = ZkGame::Ui();
     if (!Player || (Model && Model->bSafeTrade))
         return;
     if (Player->IsMounting())
@@ -130,7 +130,7 @@ void FZkItemMgr::GoldBoxAndKey_Yes()
 {
     guard(FZkItemMgr::GoldBoxAndKey_Yes);
     FZkItemMgr* Items = ZkGame::Items();
-    FZkGUIDataMgr* Model = Gui();
+    FZkGUIDataMgr* Model = ZkGame::Ui();
     if (Items && Model)
     {
         INT Count = 0;
@@ -160,7 +160,7 @@ void FZkItemMgr::GoldBoxAndKey_No()
 {
     if (GGUIController)
         GGUIController->eventRemoveLockItemByEID(7);
-    if (FZkGUIDataMgr* Model = Gui())
+    if (FZkGUIDataMgr* Model = ZkGame::Ui())
     {
         Model->BoxKeySlot = 0;
         Model->BoxKeyItemID = 0;

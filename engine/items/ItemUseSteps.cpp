@@ -76,11 +76,6 @@ void LockSlot(BYTE Slot, BYTE Kind)
         GGUIController->eventSetLockItem(Slot, Kind);
 }
 
-FZkGUIDataMgr* Gui()
-{
-    return ZkGame::Ui();
-}
-
 _ZK_RoleObjType* Bag()
 {
     return ZkGame::MyRoleData() ? ZkGame::MyObjData() : nullptr;

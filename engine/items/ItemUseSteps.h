@@ -39,9 +39,9 @@ bool Open(const TCHAR* Page, const FString& A = FString(), const FString& B = FS
 void Close(const TCHAR* Page);
 void LockSlot(BYTE Slot, BYTE Kind);
 
-using ZkGame::Net;
-FZkGUIDataMgr* Gui();
 using ZkGame::MyPlayer;
+using ZkGame::Net;
+using ZkGame::Ui;
 
 // The own bag, and its entry of a 1-based slot (null outside 1..200).
 _ZK_RoleObjType* Bag();

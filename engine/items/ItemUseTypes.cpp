@@ -43,7 +43,7 @@ using ZkGame::Pets;
 
 WORD LifeSkillLevel(INT Skill)
 {
-    FZkGUIDataMgr* Model = Gui();
+    FZkGUIDataMgr* Model = ZkGame::Ui();
     return Model && Skill >= 1 && Skill <= 4 ? Model->LifeSkillLevels[Skill] : 0;
 }
 
@@ -79,7 +79,7 @@ void UseTeamOrDaily(const FUse& Use)
             SendUse(Use.BagSlot, Use.ItemID);
         return;
     }
-    FZkGUIDataMgr* Model = Gui();
+    FZkGUIDataMgr* Model = ZkGame::Ui();
     if (Item.ItemType == 30 && Item.Effect3 && Item.Value3 && Model &&
         Model->GetItemCanUseTimes(Use.ItemID) <= 0)
         return Hud(Yellow(), 3.5f, "今日使用次數已達上限，無法使用");
@@ -172,7 +172,7 @@ void UseKeyBox(const FUse& Use)
         return HudLatest(Yellow(), 3.5f, "『%s』不足", KeyName.Bytes);
     char OneKey[sizeof(KeyName.Bytes) + 3];
     std::snprintf(OneKey, sizeof(OneKey), "%sx1", KeyName.Bytes);
-    FZkGUIDataMgr* Model = Gui();
+    FZkGUIDataMgr* Model = ZkGame::Ui();
     if (!Model ||
         !Model->OpenMessageBox(Text("開啟此%s將扣除『%s』", NameOf(Item).Bytes, OneKey),
                                &FZkItemMgr::GoldBoxAndKey_Yes, &FZkItemMgr::GoldBoxAndKey_No, 0, 0, false))
@@ -301,7 +301,7 @@ void UsePetTool(const FUse& Use)
     {
         if (ZkUi::PageOpen(TEXT("ZKGUI.JQ_Pet_ContinuousMerge")))
             return;
-        FZkGUIDataMgr* Model = Gui();
+        FZkGUIDataMgr* Model = ZkGame::Ui();
         if (Mgr->GetMyPetCount() < 2)
             Hud(Red(), 5.f, "必需擁有兩個以上元神才可使用");
         else if (!PetPageBusy())
@@ -348,7 +348,7 @@ void UsePetEquipment(const FUse& Use)
 // locked-for-good (255) entries may be used, else the unlocked value.
 bool ProtectionAllows(const _ZK_ObjType& Entry)
 {
-    FZkGUIDataMgr* Model = Gui();
+    FZkGUIDataMgr* Model = ZkGame::Ui();
     if (!Model)
         return true;
     if (Model->ItemProtectMode & 1)
@@ -434,7 +434,7 @@ void UseLifeSkillSupplement(const FUse& Use)
         if (Level < Item.Effect2)
             return Hud(Red(), 3.f, "%s等級未到%d級！", LifeSkillNames[Skill], INT(Item.Effect2));
     }
-    FZkGUIDataMgr* Model = Gui();
+    FZkGUIDataMgr* Model = ZkGame::Ui();
     if (Item.Effect3 && Item.Value3 && Model && Model->GetItemCanUseTimes(Use.ItemID) < 1)
         return Hud(Yellow(), 3.5f, "今日使用次數已達上限，無法使用");
     Use.Generic();

@@ -68,7 +68,7 @@ FZkPlayer* DeadClickedPlayer()
 void AskRevive()
 {
     const FZkPlayer* Target = DeadClickedPlayer();
-    FZkGUIDataMgr* Model = Gui();
+    FZkGUIDataMgr* Model = ZkGame::Ui();
     if (!Target || !Model)
         return;
     char Name[FZkPlayer::NAME_LEN + 1] = {};
@@ -222,7 +222,7 @@ void UseTeleportItem(const FUse& Use)
     case 7:
         if (const BYTE Slot = ReturnScrollSlot(Use))
         {
-            if (FZkGUIDataMgr* Model = Gui())
+            if (FZkGUIDataMgr* Model = ZkGame::Ui())
                 Model->ReturnScrollSlot = Slot;
             if (UZKNet* N = Net())
                 N->Send_ReturnScroll(1, 0, 0);

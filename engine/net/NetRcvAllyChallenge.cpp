@@ -17,27 +17,40 @@ using ZkGuildAlly::Big5;
 // A fight's length in seconds, from its start.
 constexpr FLOAT FightSeconds = 1200.f;
 
+// The phases of a bout: the sign-up opens, then two rounds, each entered,
+// fought and ended.
+enum class EAllyChallengePhase : BYTE
+{
+    SignUpOpen = 1,
+    Round1Entry = 3,
+    Round1Fight = 5,
+    Round1End = 6,
+    Round2Entry = 7,
+    Round2Fight = 9,
+    Round2End = 10,
+};
+
 void Phase(FZkGameMgr& Mgr, BYTE Bout, BYTE Phase)
 {
     FTzActivity& Act = Activity(Mgr);
-    switch (Phase)
+    switch (static_cast<EAllyChallengePhase>(Phase))
     {
-    case 1:
+    case EAllyChallengePhase::SignUpOpen:
         Open(MsgBoxPage, TEXT("1"), Bout == 0 || Bout == 3 ? TEXT("0") : TEXT("1"));
         Act.bAllyChallengePage = 0;
         break;
-    case 3:
-    case 7:
+    case EAllyChallengePhase::Round1Entry:
+    case EAllyChallengePhase::Round2Entry:
         Act.bAllyChallengePage = 0;
         break;
-    case 5:
-    case 9:
+    case EAllyChallengePhase::Round1Fight:
+    case EAllyChallengePhase::Round2Fight:
         if (InChallengeScene(Mgr))
             FightBegins("聯盟爭霸開始！目標殺死對方玩家！", Act.AllyChallengeCountDown, FightSeconds);
         ZkGuildAlly::Refresh(MsgBoxPage, 2);
         break;
-    case 6:
-    case 10:
+    case EAllyChallengePhase::Round1End:
+    case EAllyChallengePhase::Round2End:
         Act.AllyChallengeCountDown = 0.f;
         Act.UpdateBetInfo(0, 0);
         Act.UpdateBetInfo(1, 0);

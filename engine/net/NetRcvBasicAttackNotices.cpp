@@ -134,18 +134,27 @@ const FDuelLines& DuelLinesOf(BYTE Line)
     return DuelLines[Index];
 }
 
+// The reasons of a duel's end that have a chat line.
+enum class EDuelEnd : BYTE
+{
+    TooFarToInvite = 1,
+    OutOfRange = 6,
+    TooFarToStart = 7,
+    UnderLevel40 = 8,
+};
+
 // The chat lines of a duel's end by reason.
 const char* DuelEndText(BYTE Reason)
 {
-    switch (Reason)
+    switch (static_cast<EDuelEnd>(Reason))
     {
-    case 1:
+    case EDuelEnd::TooFarToInvite:
         return "距離過遠無法邀請切磋";
-    case 6:
+    case EDuelEnd::OutOfRange:
         return "對方已經超出範圍了，切磋取消…";
-    case 7:
+    case EDuelEnd::TooFarToStart:
         return "距離過遠無法開始切磋";
-    case 8:
+    case EDuelEnd::UnderLevel40:
         return "對方未滿40級無法切磋";
     default:
         return nullptr;
@@ -224,15 +233,25 @@ void OwnPKSwitch(FZkGameMgr& Mgr, BYTE On)
     if (APawn* Pawn = Mgr.GetMyPawn())
         PlaySound(TEXT("Other.PK"), Pawn, 0, GAudioDefaultRadius, 128);
 }
+
+// What a PK message carries: a role's switch, the protection switches, the
+// minutes until the own switch turns off, the page's switch.
+enum class EPKKind : BYTE
+{
+    RoleSwitch = 1,
+    Protections = 2,
+    OffInMinutes = 3,
+    PageSwitch = 4,
+};
 } // namespace
 
 bool PKSwitch(FZkGameMgr& Mgr, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
     FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
-    switch (Kind)
+    switch (static_cast<EPKKind>(Kind))
     {
-    case 1:
+    case EPKKind::RoleSwitch:
     {
         const DWORD ID = In.Dword();
         const BYTE On = In.Byte();
@@ -244,7 +263,7 @@ bool PKSwitch(FZkGameMgr& Mgr, FPacketReader& In)
             Mgr.m_FZkFightMgr->SetPlayerPKStatus(ID, On);
         return true;
     }
-    case 2:
+    case EPKKind::Protections:
     {
         BYTE Switches[FZkGUIDataMgr::PK_PROTECTIONS];
         In.Bytes(Switches, sizeof(Switches), sizeof(Switches));
@@ -254,7 +273,7 @@ bool PKSwitch(FZkGameMgr& Mgr, FPacketReader& In)
             std::memcpy(GUIData->PKProtect, Switches, sizeof(Switches));
         return true;
     }
-    case 3:
+    case EPKKind::OffInMinutes:
     {
         const BYTE Minutes = In.Byte();
         if (!In.Ok())
@@ -264,7 +283,7 @@ bool PKSwitch(FZkGameMgr& Mgr, FPacketReader& In)
                                             Mgr.GetChineseNumberName(Minutes)));
         return true;
     }
-    case 4:
+    case EPKKind::PageSwitch:
     {
         const BYTE On = In.Byte();
         if (!In.Ok())

@@ -269,13 +269,27 @@ bool ZkRcvRoomRefused(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
+namespace
+{
+// What a room settings message reports (3 changes nothing here); the new
+// chief and the expelled member come with their role and name.
+enum class ERoomSetting : BYTE
+{
+    PasswordChanged = 1,
+    NameTaken = 2,
+    PasswordCleared = 4,
+    NewChief = 5,
+    Expelled = 6,
+};
+} // namespace
+
 bool ZkRcvRoomSettings(FZkGameMgr& Mgr, FPacketReader& In)
 {
     const WORD RoomID = In.Word();
-    const BYTE Code = In.Byte();
+    const ERoomSetting Code = static_cast<ERoomSetting>(In.Byte());
     DWORD RoleID = 0;
     char Name[sTChatListType::NAME_BYTES]{};
-    if (Code == 5 || Code == 6)
+    if (Code == ERoomSetting::NewChief || Code == ERoomSetting::Expelled)
     {
         RoleID = In.Dword();
         In.ClippedText(Name, sizeof(Name));
@@ -289,26 +303,26 @@ bool ZkRcvRoomSettings(FZkGameMgr& Mgr, FPacketReader& In)
     sTChatListType& Room = Chat.Rooms[Slot];
     switch (Code)
     {
-    case 1:
+    case ERoomSetting::PasswordChanged:
         std::memcpy(Room.Password, Chat.PendingPassword, sizeof(Room.Password));
         Room.Password[sizeof(Room.Password) - 1] = 0;
         std::memset(Chat.PendingPassword, 0, sizeof(Chat.PendingPassword));
         ZkChatShow::HudAndNotice(Big5("更改密碼成功。"));
         break;
-    case 2:
+    case ERoomSetting::NameTaken:
         ZkChatShow::HudAndNotice(Big5("更改室名失敗，已有相同室名。"));
         break;
-    case 4:
+    case ERoomSetting::PasswordCleared:
         std::memset(Chat.PendingPassword, 0, sizeof(Chat.PendingPassword));
         std::memset(Room.Password, 0, sizeof(Room.Password));
         ZkChatShow::HudAndNotice(Big5("取消密碼成功。"));
         break;
-    case 5:
+    case ERoomSetting::NewChief:
         Room.ChiefID = RoleID;
         Refresh(MemberListPage, Slot);
         ZkChatShow::Notice(FString::Printf(*Big5("%s已成為[%s]頻道室長。"), *Big5(Name), *RoomName(Room)));
         break;
-    case 6:
+    case ERoomSetting::Expelled:
     {
         const FString Channel = RoomName(Room);
         Chat.LeaveChatRoom(RoomID, INT(RoleID), -1);

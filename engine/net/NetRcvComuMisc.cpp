@@ -15,8 +15,16 @@ namespace
 {
 enum class EComuSub : BYTE
 {
+    Mail = 2,
+    Friends = 3,
+    Enemies = 4,
+    Emotion = 5,
+    BlackList = 6,
+    Posture = 7,
+    PlayerEffect = 8,
     TitleChanged = 9,
     TitleGained = 10,
+    Fates = 21,
 };
 // The recalculation of the title effects.
 const INT TitleAttrPart = 7;
@@ -85,26 +93,26 @@ const FZkRcvFamily TitleFamily{TEXT("FZKNetRcv::RCV_ComuMisc"), TitleCases, &Has
 
 void FZKNetRcv::RCV_ComuMisc(FSMessagePacket& Packet)
 {
-    switch (Packet.SubID)
+    switch (static_cast<EComuSub>(Packet.SubID))
     {
-    case 2:
+    case EComuSub::Mail:
         RCV_ComuMisc_Mail(Packet);
         break;
-    case 5:
-    case 7:
-    case 8:
+    case EComuSub::Emotion:
+    case EComuSub::Posture:
+    case EComuSub::PlayerEffect:
         RCV_Emotion(Packet);
         break;
-    case 3:
+    case EComuSub::Friends:
         ZkRcvDispatch(ZkComuRcv::FriendFamily, Packet);
         break;
-    case 4:
+    case EComuSub::Enemies:
         ZkRcvDispatch(ZkComuRcv::EnemyFamily, Packet);
         break;
-    case 6:
+    case EComuSub::BlackList:
         ZkRcvDispatch(ZkComuRcv::BlackListFamily, Packet);
         break;
-    case 21:
+    case EComuSub::Fates:
         ZkRcvDispatch(ZkComuRcv::FateFamily, Packet);
         break;
     default:

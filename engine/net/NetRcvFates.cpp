@@ -393,6 +393,17 @@ bool FateSayHello(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
+// The fate arts whose use succeeded: the returned greeting, the present,
+// the sale of the bag.
+enum class EFateSkill : BYTE
+{
+    HelloReturned = 1,
+    Present = 2,
+    Sell = 3,
+};
+// The arts each of them starts.
+constexpr WORD HelloReturnedArt = 3913, PresentArt = 3914, SellArt = 3915;
+
 bool SkillUseSuccess(FZkGameMgr& Mgr, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
@@ -401,19 +412,19 @@ bool SkillUseSuccess(FZkGameMgr& Mgr, FPacketReader& In)
     if (!Mgr.m_FZkFightMgr || !Mgr.m_FZkGUIDataMgr)
         return true;
     WORD Skill = 0;
-    switch (Kind)
+    switch (static_cast<EFateSkill>(Kind))
     {
-    case 1:
+    case EFateSkill::HelloReturned:
         Chat("有緣人向您回禮，增進彼此緣分");
-        Skill = 3913;
+        Skill = HelloReturnedArt;
         break;
-    case 2:
-        Skill = 3914;
+    case EFateSkill::Present:
+        Skill = PresentArt;
         break;
-    case 3:
+    case EFateSkill::Sell:
         ZkClosePageIfOpen(TEXT("ZKGUI.JQ_Fate_Skill_Sell"));
         ZkClosePageIfOpen(TEXT("ZKGUI.XQ_Item"));
-        Skill = 3915;
+        Skill = SellArt;
         break;
     default:
         return true;

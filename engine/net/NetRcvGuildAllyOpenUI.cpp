@@ -73,19 +73,32 @@ void AskName(FZkGameMgr& Mgr, const char* Prompt, FZkGUIDataMgr::FEditProc Typed
         Mgr.m_FZkGUIDataMgr->OpenMessageBox_Edit(Big5(Prompt), Typed, nullptr, 1);
 }
 
+// The pages the outside packages open by kind: the guild's from 24, the
+// alliance's from 27 (30 to 33 only end the NPC talk).
+enum class EGuildAllyPage : BYTE
+{
+    GuildCoffer = 24,
+    GuildUpgrade = 25,
+    FoundGuild = 26,
+    FoundAlly = 27,
+    AllyWarehouse = 28,
+    AllyUpgrade = 29,
+    AllyLeaderOnly = 34,
+};
+
 void GuildPage(FZkGameMgr& Mgr, FXqSocietyMgr& Society, BYTE Kind)
 {
-    switch (Kind)
+    switch (static_cast<EGuildAllyPage>(Kind))
     {
-    case 24:
+    case EGuildAllyPage::GuildCoffer:
         if (Society.IsValidUseGuildCoffer(true))
             AskGoldKey(Mgr, PurposeGuildCoffer);
         break;
-    case 25:
+    case EGuildAllyPage::GuildUpgrade:
         if (Society.CanUpGradeGuild(true, false) && ZkUi::Present())
             ZkUi::OpenMenu(FString(UpgradePage), FString(TEXT("1")), FString(TEXT("1")));
         break;
-    case 26:
+    case EGuildAllyPage::FoundGuild:
         if (Society.CanApplyBrandNewGuild(true))
             AskName(Mgr, "請輸入幫會名稱", &GuildNameTyped);
         break;
@@ -96,23 +109,23 @@ void GuildPage(FZkGameMgr& Mgr, FXqSocietyMgr& Society, BYTE Kind)
 
 void AllyPage(FZkGameMgr& Mgr, FXqSocietyMgr& Society, BYTE Kind)
 {
-    switch (Kind)
+    switch (static_cast<EGuildAllyPage>(Kind))
     {
-    case 27:
+    case EGuildAllyPage::FoundAlly:
         if (Society.CanApplyBrandNewAlly(true))
             AskName(Mgr, "請輸入聯盟名稱", &AllyNameTyped);
         break;
-    case 28:
+    case EGuildAllyPage::AllyWarehouse:
         if (!Society.CheckIfCanOpenAllyWarehouse())
             Hud(EShow::Yellow, Big5("尚未具有聯盟成員身份，無法開啟"));
         else
             AskGoldKey(Mgr, PurposeAllyWarehouse);
         break;
-    case 29:
+    case EGuildAllyPage::AllyUpgrade:
         if (Society.CanUpGradeAlly(true) && ZkUi::Present())
             ZkUi::OpenMenu(FString(UpgradePage), FString(TEXT("2")), FString(TEXT("1")));
         break;
-    case 34:
+    case EGuildAllyPage::AllyLeaderOnly:
         if (Society.GetMyAllyRank() != 1)
             Hud(EShow::Red, Big5("你無執行此功能的權限"));
         break;

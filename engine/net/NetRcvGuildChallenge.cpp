@@ -13,30 +13,49 @@ namespace
 using namespace ZkGuildChallenge;
 using ZkGuildAlly::Big5;
 
+// The challenge's states: the sign-up opens, then three rounds, each
+// entered, fought and ended; the states between (2, 4, 8, 12) change
+// nothing here. The last round's end is stored as no challenge.
+enum class EChallengeState : BYTE
+{
+    SignUpOpen = 1,
+    Round1Entry = 3,
+    Round1Fight = 5,
+    Round1End = 6,
+    Round2Entry = 7,
+    Round2Fight = 9,
+    Round2End = 10,
+    Round3Entry = 11,
+    Round3Fight = 13,
+    Round3End = 14,
+};
+
+constexpr BYTE Saturday = 6;
+
 void ActOnState(FZkGameMgr& Mgr, BYTE State)
 {
     FTzActivity& Act = Activity(Mgr);
-    switch (State)
+    switch (static_cast<EChallengeState>(State))
     {
-    case 1:
-        Open(MsgBoxPage, TEXT("0"), ServerWeekday(Mgr) == 6 ? TEXT("1") : TEXT("0"));
+    case EChallengeState::SignUpOpen:
+        Open(MsgBoxPage, TEXT("0"), ServerWeekday(Mgr) == Saturday ? TEXT("1") : TEXT("0"));
         Act.bChallengePage = 0;
         break;
-    case 3:
-    case 7:
-    case 11:
+    case EChallengeState::Round1Entry:
+    case EChallengeState::Round2Entry:
+    case EChallengeState::Round3Entry:
         Act.bChallengePage = 0;
         break;
-    case 5:
-    case 9:
-    case 13:
+    case EChallengeState::Round1Fight:
+    case EChallengeState::Round2Fight:
+    case EChallengeState::Round3Fight:
         if (InGuildChallengeScene(Mgr))
             FightBegins("挑戰賽開始！目標殺死對方玩家！", Act.ChallengeCountDown, FightSeconds);
         ZkGuildAlly::Refresh(MsgBoxPage, 2);
         break;
-    case 6:
-    case 10:
-    case 14:
+    case EChallengeState::Round1End:
+    case EChallengeState::Round2End:
+    case EChallengeState::Round3End:
         ClearSides(Act);
         break;
     default:
@@ -53,7 +72,7 @@ bool State(FZkGameMgr& Mgr, FPacketReader& In)
     FTzActivity& Act = Activity(Mgr);
     if (Act.GetArenaState())
         return true;
-    Act.SetChallengeState(State_ == 14 ? 0 : State_);
+    Act.SetChallengeState(State_ == static_cast<BYTE>(EChallengeState::Round3End) ? 0 : State_);
     if (!Mgr.bTravelling)
         ActOnState(Mgr, State_);
     return true;

@@ -75,6 +75,14 @@ const char* const RefusalTexts[] = {
     "鬥氣不足無法使用",
 };
 
+// The cancels past the two lists that have a text of their own.
+enum class ECancelReason : BYTE
+{
+    TooClose = 15,
+    LowSpirit = 18,
+    SpiritFull = 19,
+};
+
 // The cancels of a player's use, by reason.
 const char* PlayerCancelText(BYTE Reason)
 {
@@ -84,13 +92,13 @@ const char* PlayerCancelText(BYTE Reason)
         return RefusalTexts[Reason - 1];
     if (Reason >= 8 && Reason <= 11)
         return Later[Reason - 8];
-    switch (Reason)
+    switch (static_cast<ECancelReason>(Reason))
     {
-    case 15:
+    case ECancelReason::TooClose:
         return "距離過近無法使用";
-    case 18:
+    case ECancelReason::LowSpirit:
         return "鬥氣不足無法使用";
-    case 19:
+    case ECancelReason::SpiritFull:
         return "鬥氣已滿，無法再施展";
     default:
         return nullptr;

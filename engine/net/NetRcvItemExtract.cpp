@@ -152,6 +152,17 @@ bool Collected(FZkGameMgr& Mgr, FXqExtractMgr& Store, FPacketReader& In)
     return true;
 }
 
+enum class EExtractKind : BYTE
+{
+    WholeList = 1,
+    CountDownDone = 2,
+    Cancelled = 3,
+    CancelFailed = 4,
+    PutRefused = 5,
+    CollectRefused = 6,
+    Collected = 7,
+};
+
 bool Run(FZkGameMgr& Mgr, FPacketReader& In)
 {
     FXqExtractMgr* Store = Mgr.m_FXqExtractMgr;
@@ -160,22 +171,22 @@ bool Run(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (!Store || !Mgr.m_FZkItemMgr || !Mgr.GetMyRoleData())
         return true;
-    switch (Kind)
+    switch (static_cast<EExtractKind>(Kind))
     {
-    case 1:
+    case EExtractKind::WholeList:
         return WholeList(Mgr, *Store, In);
-    case 2:
+    case EExtractKind::CountDownDone:
         return CountDownDone(*Store, In);
-    case 3:
+    case EExtractKind::Cancelled:
         return Cancelled(*Store, In);
-    case 4:
+    case EExtractKind::CancelFailed:
         Hud("取消提煉失敗");
         return true;
-    case 5:
+    case EExtractKind::PutRefused:
         return Refused(In, {"提煉空間已滿", "物品狀態不符", "物品正在提煉中", "物品種類不符"});
-    case 6:
+    case EExtractKind::CollectRefused:
         return Refused(In, {"物品狀態不符", "倒數時間未結束", "身上空間不足"});
-    case 7:
+    case EExtractKind::Collected:
         return Collected(Mgr, *Store, In);
     default:
         return true;

@@ -97,28 +97,36 @@ void PauseStates(FZkGameMgr& Mgr, FPacketReader& In, BYTE Count)
         Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(4, false);
 }
 
+enum class EPauseResult : BYTE
+{
+    Paused = 1,
+    Resumed = 2,
+    InFight = 3,
+    CoolingDown = 4,
+};
+
 void PauseResult(FZkGameMgr& Mgr, BYTE Result)
 {
-    switch (Result)
+    switch (static_cast<EPauseResult>(Result))
     {
-    case 1:
-    case 2:
+    case EPauseResult::Paused:
+    case EPauseResult::Resumed:
         ZkRcvShow::Hud(ZkRcvShow::Red, PauseSeconds,
-                       Result == 1 ? "中止計時"
-                                     "成功!"
-                                     "(冷卻時間80秒)"
-                                   : "開始計時"
-                                     "成功!"
-                                     "(冷卻時間80秒)");
+                       static_cast<EPauseResult>(Result) == EPauseResult::Paused ? "中止計時"
+                                                                                   "成功!"
+                                                                                   "(冷卻時間80秒)"
+                                                                                 : "開始計時"
+                                                                                   "成功!"
+                                                                                   "(冷卻時間80秒)");
         if (Mgr.m_FZkGUIDataMgr)
             Mgr.m_FZkGUIDataMgr->SetInitialCommonCD(ECCD_ItemAction, PAUSE_COOLDOWN);
         break;
-    case 3:
+    case EPauseResult::InFight:
         ZkRcvShow::Hud(ZkRcvShow::Red, PauseSeconds,
                        "戰鬥狀態中無法進行中止或開始計時設定"
                        "成功!");
         break;
-    case 4:
+    case EPauseResult::CoolingDown:
         ZkRcvShow::Hud(ZkRcvShow::Red, PauseSeconds, "冷卻中無法使用");
         break;
     default:

@@ -140,28 +140,35 @@ void LockPetItems(FZkGameMgr& Mgr, const FLockList& List)
     if (List.Count)
         Refresh(TEXT("ZKGUI.VORN_ItemLock"), 1);
 }
+
+enum class EBindingResult : BYTE
+{
+    Bound = 1,
+    WrongState = 2,
+    WrongKind = 3,
+};
 } // namespace
 
 bool ZkRcvBinding(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    const BYTE Result = In.Byte();
-    const BYTE Slot = Result == 1 ? In.Byte() : 0;
-    const WORD ItemID = Result == 1 ? In.Word() : 0;
+    const EBindingResult Result = static_cast<EBindingResult>(In.Byte());
+    const BYTE Slot = Result == EBindingResult::Bound ? In.Byte() : 0;
+    const WORD ItemID = Result == EBindingResult::Bound ? In.Word() : 0;
     if (!In.Ok())
         return false;
     switch (Result)
     {
-    case 1:
+    case EBindingResult::Bound:
         if (!Definition(Mgr, ItemID))
             break;
         if (_ZK_ObjType* Record = BagSlot(Mgr, Slot); Record && Record->ItemID == ItemID)
             Record->State = STATE_Bound;
         ChatAndYellow("裝備綁定成功");
         break;
-    case 2:
+    case EBindingResult::WrongState:
         ChatAndYellow("物品狀態不符");
         break;
-    case 3:
+    case EBindingResult::WrongKind:
         ChatAndYellow("物品種類不符");
         break;
     default:

@@ -258,23 +258,34 @@ void FZKNetRcv::RCV_ItemMisc_Item(FSMessagePacket& Packet)
     ZkRcvDispatch(UseFamily, Packet);
 }
 
+namespace
+{
+enum class ERenameCardResult : BYTE
+{
+    Granted = 0,
+    NoItem = 1,
+    AlreadyGranted = 2,
+    SeeClerk = 3,
+};
+} // namespace
+
 bool ZkRcvRenameCard(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
     if (!In.Ok())
         return false;
-    switch (Result)
+    switch (static_cast<ERenameCardResult>(Result))
     {
-    case 0:
+    case ERenameCardResult::Granted:
         ZkRcvShow::Hud(ZkRcvShow::Yellow, 3.f, "獲得更名資格，請於唐人街找「更名專員」辦理更名。");
         break;
-    case 1:
+    case ERenameCardResult::NoItem:
         Notice("無此物品");
         break;
-    case 2:
+    case ERenameCardResult::AlreadyGranted:
         Notice("已有更名資格！");
         break;
-    case 3:
+    case ERenameCardResult::SeeClerk:
         Notice("請洽唐人街「更名專員」");
         break;
     default:

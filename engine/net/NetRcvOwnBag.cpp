@@ -298,7 +298,7 @@ bool RcvNoRoom(FZkGameMgr& Mgr, FPacketReader&)
     return true;
 }
 
-// Field 1: the lock state, shown as the GUI's lock kinds 1, 2 and 3.
+// The lock state, shown as the GUI's lock kinds 1, 2 and 3.
 void SetLockState(BYTE SlotNo, _ZK_ObjType& Slot, BYTE State)
 {
     const BYTE Old = Slot.State;
@@ -312,7 +312,7 @@ void SetLockState(BYTE SlotNo, _ZK_ObjType& Slot, BYTE State)
         GGUIController->eventSetLockItem(SlotNo, LockKind);
 }
 
-// Field 6: a new equipment effect, announced with its name and value.
+// A new equipment effect, announced with its name and value.
 void SetEquipEffect(FZkGameMgr& Mgr, _ZK_ObjType& Slot, BYTE Index, WORD EffectID)
 {
     Slot.Effect[Index - 1] = EffectID;
@@ -330,29 +330,43 @@ void SetEquipEffect(FZkGameMgr& Mgr, _ZK_ObjType& Slot, BYTE Index, WORD EffectI
     ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_TransItem"), 0);
 }
 
+// The fields of a bag slot that one message changes: the lock state, the
+// durability, the value, the whole slot, one 16-bit value by its index from
+// slot byte 4 on, one of the two equipment effects.
+enum class ESlotField : BYTE
+{
+    Lock = 1,
+    Durability = 2,
+    Value = 3,
+    Whole = 4,
+    WordAt = 5,
+    EquipEffect = 6,
+};
+
 bool RcvSlotField(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    const BYTE SlotNo = In.Byte(), Field = In.Byte();
+    const BYTE SlotNo = In.Byte();
+    const ESlotField Field = static_cast<ESlotField>(In.Byte());
     BYTE A = 0, B = 0;
     WORD Value = 0;
     _ZK_ObjType Whole{};
     switch (Field)
     {
-    case 1:
+    case ESlotField::Lock:
         A = In.Byte();
         break;
-    case 2:
+    case ESlotField::Durability:
         A = In.Byte();
         B = In.Byte();
         break;
-    case 3:
+    case ESlotField::Value:
         Value = In.Word();
         break;
-    case 4:
+    case ESlotField::Whole:
         Whole = ZkItemRcv::ReadSlot(In);
         break;
-    case 5:
-    case 6:
+    case ESlotField::WordAt:
+    case ESlotField::EquipEffect:
         A = In.Byte();
         Value = In.Word();
         break;
@@ -362,36 +376,36 @@ bool RcvSlotField(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     _ZK_ObjType* Slot = ZkItemRcv::BagSlot(Mgr, SlotNo);
-    // Field 5 addresses the 16-bit values from slot byte 4 on; an index past
-    // the slot names nothing.
-    const bool bNamesNothing = !Slot ||
-                               (Field == 5 && 4 + 2 * A + 2 > static_cast<INT>(sizeof(_ZK_ObjType))) ||
-                               (Field == 6 && (A < 1 || A > 2));
+    // A 16-bit value is addressed by its index from slot byte 4 on; an index
+    // past the slot names nothing.
+    const bool bNamesNothing =
+        !Slot || (Field == ESlotField::WordAt && 4 + 2 * A + 2 > static_cast<INT>(sizeof(_ZK_ObjType))) ||
+        (Field == ESlotField::EquipEffect && (A < 1 || A > 2));
     if (bNamesNothing)
         return true;
     switch (Field)
     {
-    case 1:
+    case ESlotField::Lock:
         SetLockState(SlotNo, *Slot, A);
         break;
-    case 2:
+    case ESlotField::Durability:
         Slot->MaxDurability = A;
         Slot->Durability = B;
         if (!B && GGUIController)
             GGUIController->ZKGUI_UpDate(1);
         ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_TransItem"), 7);
         break;
-    case 3:
+    case ESlotField::Value:
         Slot->Value = Value;
         break;
-    case 4:
+    case ESlotField::Whole:
         *Slot = Whole;
         ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_TransItem"), 0);
         break;
-    case 5:
+    case ESlotField::WordAt:
         std::memcpy(reinterpret_cast<BYTE*>(Slot) + 4 + 2 * A, &Value, sizeof(Value));
         break;
-    case 6:
+    case ESlotField::EquipEffect:
         SetEquipEffect(Mgr, *Slot, A, Value);
         break;
     default:

@@ -103,19 +103,30 @@ const char ArtFailures[25][27] = {
     "非本系武功無法使用",
 };
 
+// The failures of an item used on the pet that have their own text (the
+// others read from the list above).
+enum class EItemFailure : BYTE
+{
+    Unusable = 1,
+    UsedUp = 2,
+    LevelTooLow = 3,
+    PetNotOut = 10,
+    PowerTooLow = 11,
+};
+
 const char* ItemFailure(BYTE Code)
 {
-    switch (Code)
+    switch (static_cast<EItemFailure>(Code))
     {
-    case 1:
+    case EItemFailure::Unusable:
         return "不可使用";
-    case 2:
+    case EItemFailure::UsedUp:
         return "無法再使用";
-    case 3:
+    case EItemFailure::LevelTooLow:
         return "等級不足，無法使用";
-    case 10:
+    case EItemFailure::PetNotOut:
         return "寵物未出戰，無法使用";
-    case 11:
+    case EItemFailure::PowerTooLow:
         return "神獸靈力等級不足";
     default:
         return nullptr;

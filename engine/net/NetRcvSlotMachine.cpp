@@ -125,19 +125,28 @@ bool Stakes(CZkSlotMgr& Slot, FPacketReader& In)
     return true;
 }
 
+enum class ESlotNotice : BYTE
+{
+    AlreadyChanged = 1,
+    LockerFull = 2,
+    Exchanged = 3,
+    CoinsIn = 4,
+    DishChanged = 5,
+};
+
 bool Notice(CZkSlotMgr& Slot, FPacketReader& In)
 {
     const BYTE Code = In.Byte();
     if (!In.Ok())
         return false;
-    switch (Code)
+    switch (static_cast<ESlotNotice>(Code))
     {
-    case 1:
+    case ESlotNotice::AlreadyChanged:
         ZkRcvShow::Hud(Warning, NoticeSeconds, "您已經換過盤");
         Slot.SetChangeDish(1);
         ZkRcvShow::UpdatePage(SlotPage, PageChangeDish);
         break;
-    case 2:
+    case ESlotNotice::LockerFull:
         ZkRcvShow::Hud(Warning, NoticeSeconds, "商城置物櫃空間不足");
         if (Slot.GetAutoRollState())
         {
@@ -145,15 +154,15 @@ bool Notice(CZkSlotMgr& Slot, FPacketReader& In)
             ZkRcvShow::UpdatePage(SlotPage, PageCoins);
         }
         break;
-    case 3:
+    case ESlotNotice::Exchanged:
         ZkRcvShow::Hud(Success, NoticeSeconds, "兌換大洋成功");
         break;
-    case 4:
+    case ESlotNotice::CoinsIn:
         ZkRcvShow::Hud(Success, NoticeSeconds, "投入大洋成功");
         Slot.SetInsertCoins(1);
         ZkRcvShow::UpdatePage(SlotPage, PageCoins);
         break;
-    case 5:
+    case ESlotNotice::DishChanged:
         ZkRcvShow::Hud(Success, NoticeSeconds, "換盤成功");
         Slot.SubtractChangeDish();
         ZkRcvShow::UpdatePage(SlotPage, PageChangeDish);

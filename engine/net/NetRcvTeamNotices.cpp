@@ -115,6 +115,21 @@ void FZKNetRcv::RCV_TeamerPosByServer(const char* Payload)
     ZkRcvRunSlot(TEXT("FZKNetRcv::RCV_TeamerPosByServer"), Payload, &ZkRcvTeamerPositions);
 }
 
+namespace
+{
+// What an update of a teammate carries.
+enum class ETeamMemberField : BYTE
+{
+    HP = 1,
+    StatusAdded = 3,
+    StatusRemoved = 4,
+    Whole = 5,
+    Level = 6,
+    Scene = 7,
+    MP = 8,
+};
+} // namespace
+
 bool ZkRcvTeamMemberUpdate(FZkGameMgr& Mgr, FPacketReader& In)
 {
     FZkFightMgr& F = Fight(Mgr);
@@ -122,9 +137,9 @@ bool ZkRcvTeamMemberUpdate(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Kind = In.Byte();
     if (!In.Ok())
         return false;
-    switch (Kind)
+    switch (static_cast<ETeamMemberField>(Kind))
     {
-    case 1:
+    case ETeamMemberField::HP:
     {
         const DWORD Cur = In.Dword();
         const DWORD Max = In.Dword();
@@ -135,19 +150,19 @@ bool ZkRcvTeamMemberUpdate(FZkGameMgr& Mgr, FPacketReader& In)
             StatusWindow(2);
         break;
     }
-    case 3:
-    case 4:
+    case ETeamMemberField::StatusAdded:
+    case ETeamMemberField::StatusRemoved:
     {
         const WORD Status = In.Word();
         if (!In.Ok())
             return false;
-        if (Kind == 3)
+        if (static_cast<ETeamMemberField>(Kind) == ETeamMemberField::StatusAdded)
             F.AddTeamMemberStatus(RoleID, Status);
         else
             F.RemoveTeamMemberStatus(RoleID, Status);
         break;
     }
-    case 5:
+    case ETeamMemberField::Whole:
     {
         // The detail block is read whatever the record's flag says.
         ZkTeamRcv::FMemberRecord M;
@@ -163,7 +178,7 @@ bool ZkRcvTeamMemberUpdate(FZkGameMgr& Mgr, FPacketReader& In)
         ZkTeamRcv::RefreshStatusWindow();
         break;
     }
-    case 6:
+    case ETeamMemberField::Level:
     {
         const WORD Level = In.Word();
         if (!In.Ok())
@@ -182,7 +197,7 @@ bool ZkRcvTeamMemberUpdate(FZkGameMgr& Mgr, FPacketReader& In)
         }
         break;
     }
-    case 7:
+    case ETeamMemberField::Scene:
     {
         const WORD Scene = In.Word();
         if (!In.Ok())
@@ -191,7 +206,7 @@ bool ZkRcvTeamMemberUpdate(FZkGameMgr& Mgr, FPacketReader& In)
         StatusWindow(2);
         break;
     }
-    case 8:
+    case ETeamMemberField::MP:
     {
         const WORD Cur = In.Word();
         const WORD Max = In.Word();

@@ -98,6 +98,17 @@ FString NameOfRest(FPacketReader& In)
     return appBig5ToString(Name.c_str());
 }
 
+// The steps of a call and of a teleport request, as both are reported:
+// sent, asked of this player, refused, failed (with a reason), withdrawn.
+enum class ECallStep : BYTE
+{
+    Sent = 1,
+    Asked = 2,
+    Refused = 3,
+    Failed = 4,
+    Withdrawn = 5,
+};
+
 // Shows the question; false when a yes/no box is open already (nothing is
 // shown then).
 bool Ask(FZkGameMgr& Mgr, const char* Format, const FString& Name, FZkGUIDataMgr::FAnswerProc Yes,
@@ -110,23 +121,23 @@ bool Ask(FZkGameMgr& Mgr, const char* Format, const FString& Name, FZkGUIDataMgr
 
 bool Call(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    const BYTE Step = In.Byte();
-    const BYTE Reason = Step == 4 ? In.Byte() : 0;
+    const ECallStep Step = static_cast<ECallStep>(In.Byte());
+    const BYTE Reason = Step == ECallStep::Failed ? In.Byte() : 0;
     if (!In.Ok())
         return false;
     switch (Step)
     {
-    case 1:
+    case ECallStep::Sent:
         Say("已呼叫玩家，等待對方回答!");
         break;
-    case 2:
+    case ECallStep::Asked:
         if (!Ask(Mgr, "%s呼叫你,你同意被傳送嗎?", NameOfRest(In), &OnTranCallAccept, &OnTranCallRefuse))
             OnTranCallRefuse();
         break;
-    case 3:
+    case ECallStep::Refused:
         Say("對方拒絕你的呼叫!");
         break;
-    case 4:
+    case ECallStep::Failed:
         SayReason(Reason, {"呼叫失敗:對方目前無法被呼叫!", "呼叫失敗:呼叫對象已下線!",
                            "呼叫失敗:目前無法使用呼叫功能!"});
         break;
@@ -136,7 +147,7 @@ bool Call(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-// Step 2: the requester is kept only for a question that is shown; one that
+// Asked: the requester is kept only for a question that is shown; one that
 // cannot be shown is refused at once with its own requester, and the open
 // question keeps the requester its answer is meant for.
 void TeleportAsked(FZkGameMgr& Mgr, DWORD RequesterID, const FString& Name)
@@ -158,27 +169,27 @@ void TeleportWithdrawn(FZkGameMgr& Mgr, DWORD AskerID)
 
 bool TeleportRequest(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    const BYTE Step = In.Byte();
-    const BYTE Reason = Step == 4 ? In.Byte() : 0;
-    const DWORD RoleID = Step == 2 || Step == 5 ? In.Dword() : 0;
+    const ECallStep Step = static_cast<ECallStep>(In.Byte());
+    const BYTE Reason = Step == ECallStep::Failed ? In.Byte() : 0;
+    const DWORD RoleID = Step == ECallStep::Asked || Step == ECallStep::Withdrawn ? In.Dword() : 0;
     if (!In.Ok())
         return false;
     switch (Step)
     {
-    case 1:
+    case ECallStep::Sent:
         Say("已要求傳送，等待對方回答!");
         break;
-    case 2:
+    case ECallStep::Asked:
         TeleportAsked(Mgr, RoleID, NameOfRest(In));
         break;
-    case 3:
+    case ECallStep::Refused:
         Say("對方拒絕你的傳送請求!");
         break;
-    case 4:
+    case ECallStep::Failed:
         SayReason(Reason, {"傳送失敗:傳送方目前無法讓你傳送過去!", "傳送失敗:要求傳送方已下線!",
                            "傳送失敗:目前無法使用傳送功能!", "傳送失敗:對方並沒有要求傳送!"});
         break;
-    case 5:
+    case ECallStep::Withdrawn:
         TeleportWithdrawn(Mgr, RoleID);
         break;
     default:
@@ -234,17 +245,24 @@ void ScrollCast(FZkGameMgr& Mgr, DWORD RoleID)
                                                  0xFFFFFFFFu, 0);
 }
 
+enum class EScrollStep : BYTE
+{
+    Interrupted = 1,
+    Started = 2,
+    Cast = 3,
+};
+
 bool ReturnScroll(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    const BYTE Step = In.Byte();
+    const EScrollStep Step = static_cast<EScrollStep>(In.Byte());
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return false;
-    if (Step == 1)
+    if (Step == EScrollStep::Interrupted)
         ScrollInterrupted(Mgr, RoleID);
-    else if (Step == 2)
+    else if (Step == EScrollStep::Started)
         ScrollStarted(Mgr, RoleID);
-    else if (Step == 3)
+    else if (Step == EScrollStep::Cast)
         ScrollCast(Mgr, RoleID);
     return true;
 }

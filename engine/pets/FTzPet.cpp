@@ -131,7 +131,7 @@ bool MasterHidden(const FZkPlayer* Master)
 // The waypoint a pet stands on: on its floor, or on the terrain for 0.
 bool StandingTurn(const FVector& Location, BYTE Floor, ZkMap::FI_PathTurn& Turn)
 {
-    CI_ZKGameMapDataManager* Map = ZkNpc::MapData();
+    CI_ZKGameMapDataManager* Map = ZkGame::Map();
     if (!Map)
         return false;
     return Floor ? Map->GetFloorPathTurn(Location, Floor, Turn, false)
@@ -147,7 +147,7 @@ void DestroyLive(AActor* Actor)
 // A queued entry's claims on the NPCs it would have hit are given back.
 void ReleaseFightEntry(ZkFightQueueData* Entry)
 {
-    FZkNpcMgr* Npcs = ZkNpc::Manager();
+    FZkNpcMgr* Npcs = ZkGame::Npcs();
     if (Entry->Target && Npcs)
     {
         if (Entry->Kind == FQ_AttackNpc)
@@ -177,7 +177,7 @@ FTzPet::FTzPet(DWORD MasterID, WORD ValKey, WORD PetItemID, char* Name, WORD Pow
     PetData = LookOfItem(PetItemID);
     if (!PetData)
         return;
-    CI_ZKGameMapDataManager* Map = ZkNpc::MapData();
+    CI_ZKGameMapDataManager* Map = ZkGame::Map();
     const FVector Location = Map ? Map->GetZKWorldPos(X, Y, nullptr, Floor) : FVector();
     Pawn = SpawnPetPawn(Location, FRotator(0, 0, 0));
     if (!Pawn)
@@ -234,7 +234,7 @@ FTzPet::FTzPet(FZkPlayer* InMaster, WORD NpcRow)
     Master = InMaster;
     PetID = Master ? Master->RoleID : 0;
     APawn* MasterPawn = Master ? Master->Pawn : nullptr;
-    FZkNpcMgr* Npcs = ZkNpc::Manager();
+    FZkNpcMgr* Npcs = ZkGame::Npcs();
     _ZK_NpcClientDataType* Record = Npcs ? Npcs->GetClientData(NpcRow) : nullptr;
     if (!MasterPawn || !Record)
         return;

@@ -167,7 +167,7 @@ void FTzPetMgr::CallOutPet(int Slot)
     }
     if (CallOutBlocked(*Own, bCallOutPending))
         return;
-    GZkGameMgr->SendStopToServer(4, true);
+    GZkGameMgr->SendStopToServer(UZKNet::MOVE_Stop, true);
     if (Network)
         Network->Send_PetCommand(1, Chosen, 1, 0, 0, 0, 0, 0, 0);
     bCallOutPending = 1;

@@ -31,7 +31,7 @@ FVector Flat(FVector V)
 UBOOL FTzPet::PetSetMove(WORD Speed, FVector Dest)
 {
     guard(FTzPet::PetSetMove);
-    CI_ZKGameMapDataManager* Map = ZkNpc::MapData();
+    CI_ZKGameMapDataManager* Map = ZkGame::Map();
     FI_PathTurn Now, Start, End, Route[FZkPathMove::MAX_TURNS];
     if (!Map || !Pawn || !Move.GetNowPathTurn(Now))
         return 0;
@@ -73,7 +73,7 @@ UBOOL FTzPet::DetermineFollowDest(FLOAT MaxDist, FVector& Dest)
     const FLOAT Distance =
         bFollowMasterMoving ? MasterPawn->GroundSpeed * 0.3f + FollowDistance : FollowDistance;
     Dest = MasterPawn->Location + Direction.Vector() * Distance;
-    CI_ZKGameMapDataManager* Map = ZkNpc::MapData();
+    CI_ZKGameMapDataManager* Map = ZkGame::Map();
     if (Map && Map->IsObstacle(Dest))
     {
         const FVector Gap = Pawn->Location - MasterPawn->Location;

@@ -87,6 +87,19 @@ WORD FXqSocietyMgr::GetAllyScore(WORD AllyID)
     return Brief ? Brief->Score : 0;
 }
 
+namespace
+{
+// The sub-codes of a change of an alliance's brief record.
+enum class EAllyBriefChange : BYTE
+{
+    Name = 1,
+    Level = 2,
+    FlagVersion = 3,
+    Force = 4,
+    Score = 5,
+};
+} // namespace
+
 void FXqSocietyMgr::UpdateBriefAllyDatum(const char* Payload, INT Length)
 {
     guard(FXqSocietyMgr::UpdateBriefAllyDatum);
@@ -101,9 +114,9 @@ void FXqSocietyMgr::UpdateBriefAllyDatum(const char* Payload, INT Length)
     if (AllyID > ALLY_MAX_ID)
         return;
     FXQ_AllyBriefDatum Copy = AllyBrief[AllyID];
-    switch (Kind)
+    switch (static_cast<EAllyBriefChange>(Kind))
     {
-    case 1:
+    case EAllyBriefChange::Name:
     {
         const INT NameLength = std::min<INT>(In.Byte(), NameBytes);
         char Name[NameBytes];
@@ -119,7 +132,7 @@ void FXqSocietyMgr::UpdateBriefAllyDatum(const char* Payload, INT Length)
         AllyUi::RefreshIfOpen(TEXT("ZKGUI.XQ_Top"), 1);
         return;
     }
-    case 2:
+    case EAllyBriefChange::Level:
     {
         const BYTE Level = In.Byte();
         if (!In.Ok())
@@ -130,7 +143,7 @@ void FXqSocietyMgr::UpdateBriefAllyDatum(const char* Payload, INT Length)
         AllyUi::ChatText(Text, 0);
         return;
     }
-    case 3:
+    case EAllyBriefChange::FlagVersion:
     {
         Copy.FlagVer = In.Dword();
         if (!In.Ok())
@@ -139,13 +152,13 @@ void FXqSocietyMgr::UpdateBriefAllyDatum(const char* Payload, INT Length)
         AskFlagHolders(AllyID);
         return;
     }
-    case 4:
+    case EAllyBriefChange::Force:
         Copy.ForceID = In.Byte();
         if (!In.Ok())
             break;
         StoreBrief(*this, AllyID, Copy);
         return;
-    case 5:
+    case EAllyBriefChange::Score:
         Copy.Score = In.Word();
         if (!In.Ok())
             break;

@@ -57,6 +57,426 @@ void ApplicantsChanged()
         if (UZKNet* N = Net())
             N->Send_GuildApplicantChanged();
 }
+
+// The sub-codes of a change of the own guild (7, 13, 20, 21, 24 and 25 only
+// refresh the pages).
+enum class EGuildChange : BYTE
+{
+    Ally = 1,
+    Level = 2,
+    Name = 3,
+    Bulletin = 4,
+    Leader = 5,
+    MemberRank = 6,
+    MemberTitle = 8,
+    MemberValues = 9,
+    MemberJoined = 10,
+    MemberLeft = 11,
+    MemberChecked = 12,
+    Money = 14,
+    MemberContribution = 15,
+    MemberValueA = 16,
+    StaticFlag = 17,
+    DynamicFlag = 18,
+    DynamicFlagCleared = 19,
+    SOSOrder = 22,
+    Reputation = 23,
+    MemberValueF = 26,
+    Applicant = 27,
+    ApplicantsChanged = 28,
+    Intro = 29,
+    LastValue = 30,
+};
+
+// One change being read: the manager, its record, the reader and whether
+// the fields read so far fit (a change that does not fit is logged once).
+struct FGuildChange
+{
+    FXqSocietyMgr& Society;
+    FXQ_RoleGuildDatum& G;
+    FPacketReader& In;
+    BYTE Sub;
+    INT Length;
+
+    bool Fits() const
+    {
+        if (!In.Ok())
+            GuildUi::Dropped("UpdateRoleGuildDatum", Sub, Length);
+        return In.Ok() != 0;
+    }
+    // The member in that slot when it is that role's.
+    FXQ_GuildMemberDatum* SlotOf(DWORD RoleID, INT Slot) const
+    {
+        FXQ_GuildMemberDatum* Member = Society.GetGuildMemberDatumByIndex(Slot);
+        return Member && Member->RoleID == RoleID ? Member : nullptr;
+    }
+};
+
+// Each reader applies its change; false ends it without the pages' refresh.
+using FGuildChangeReader = bool (*)(FGuildChange&);
+
+bool ReadAlly(FGuildChange& C)
+{
+    const WORD AllyID = C.In.Word();
+    const BYTE Value = C.In.Byte();
+    if (!C.Fits())
+        return false;
+    FXQ_RoleGuildDatum& G = C.G;
+    if (AllyID == 0)
+        GuildUi::Line(GuildUi::AllyLine, "「%s」幫會已脫離「%s」聯盟了！", G.Name, C.Society.RoleAlly.Name);
+    else if (const TCHAR* Ally = C.Society.GetAllyName(AllyID); Ally && *Ally)
+        GuildUi::Line(GuildUi::AllyLine, "「%s」幫會不負眾望，一行人浩浩蕩蕩的加入聯盟「%s」", G.Name, Ally);
+    G.AllyID = AllyID;
+    G.DataValue = Value;
+    if (AllyID == 0)
+        C.Society.ResignAlly();
+    GuildUi::Refresh(GuildUi::MainMenuPage, 203);
+    return true;
+}
+
+bool ReadLevel(FGuildChange& C)
+{
+    const auto Value = C.In.Byte();
+    if (!C.Fits())
+        return false;
+    C.G.Level = Value;
+    return true;
+}
+
+bool ReadGuildName(FGuildChange& C)
+{
+    const FName14 Name = ReadName(C.In, NAME_BYTES);
+    if (!C.Fits())
+        return false;
+    std::memset(C.G.Name, 0, sizeof(C.G.Name));
+    if (!Name.Count)
+        return false;
+    GuildUi::StoreText(C.G.Name, FXQ_RoleGuildDatum::NAME_CHARS, Name.Bytes, Name.Count);
+    return true;
+}
+
+bool ReadBulletin(FGuildChange& C)
+{
+    const INT Count = C.In.Word();
+    if (!C.Fits() || Count < 1 || Count > BULLETIN_BYTES)
+        return false;
+    char Text[BULLETIN_BYTES + 1] = {};
+    C.In.Bytes(Text, sizeof(Text), Count);
+    if (!C.Fits())
+        return false;
+    FXQ_RoleGuildDatum& G = C.G;
+    GuildUi::StoreText(G.Bulletin, FXQ_RoleGuildDatum::BULLETIN_CHARS, Text, Count);
+    bool bMasked = false;
+    if (GZkGameMgr)
+        if (const TCHAR* Masked = GZkGameMgr->MaskDirtyWords(G.Bulletin, bMasked))
+            appStrncpy(G.Bulletin, Masked, FXQ_RoleGuildDatum::BULLETIN_CHARS);
+    return true;
+}
+
+bool ReadLeader(FGuildChange& C)
+{
+    const DWORD NewLeader = C.In.Dword();
+    if (!C.Fits())
+        return false;
+    FXqSocietyMgr& S = C.Society;
+    const DWORD OldLeader = C.G.LeaderID;
+    C.G.LeaderID = NewLeader;
+    const FXQ_GuildMemberDatum* Old = S.GetGuildMemberDatumByRoleID(OldLeader);
+    const FXQ_GuildMemberDatum* New = S.GetGuildMemberDatumByRoleID(NewLeader);
+    if (Old && New)
+    {
+        GuildUi::Line(GuildUi::GuildLine, "%s將幫主這光榮的位階禪讓給%s了！", Old->Name, New->Name);
+        S.UpdateGuildMemberRank(OldLeader, GUILD_RANK_None);
+    }
+    if (New)
+        S.UpdateGuildMemberRank(NewLeader, GUILD_RANK_Leader);
+    if (ZkGame::Guide())
+        ZkGame::Guide()->TriggerLesson(XQ_RookieGuideMgr::ERGC_GuildLeader);
+    return true;
+}
+
+bool ReadMemberRank(FGuildChange& C)
+{
+    const DWORD RoleID = C.In.Dword();
+    const BYTE Rank = C.In.Byte();
+    if (!C.Fits())
+        return false;
+    C.Society.UpdateGuildMemberRank(RoleID, Rank);
+    return true;
+}
+
+bool ReadMemberTitle(FGuildChange& C)
+{
+    const DWORD RoleID = C.In.Dword();
+    const INT Slot = C.In.Byte();
+    const FName14 Title = ReadName(C.In, TITLE_BYTES);
+    if (!C.Fits())
+        return false;
+    FXQ_GuildMemberDatum* Member = C.SlotOf(RoleID, Slot);
+    if (!Member)
+        return false;
+    std::memset(Member->Title, 0, sizeof(Member->Title));
+    if (!Title.Count)
+        return false;
+    GuildUi::StoreText(Member->Title, ARRAY_COUNT(Member->Title), Title.Bytes, Title.Count);
+    return true;
+}
+
+bool ReadMemberValues(FGuildChange& C)
+{
+    const DWORD RoleID = C.In.Dword();
+    const INT Slot = C.In.Byte();
+    const WORD B = C.In.Word(), V = C.In.Word(), D = C.In.Word();
+    if (!C.Fits())
+        return false;
+    FXQ_GuildMemberDatum* Member = C.SlotOf(RoleID, Slot);
+    if (!Member)
+        return false;
+    Member->ValueB = B;
+    Member->ValueC = V;
+    Member->ValueD = D;
+    return true;
+}
+
+bool ReadMemberJoined(FGuildChange& C)
+{
+    const DWORD RoleID = C.In.Dword();
+    const INT Slot = C.In.Byte();
+    const FName14 Name = ReadName(C.In, NAME_BYTES);
+    if (!C.Fits())
+        return false;
+    FXQ_GuildMemberDatum* Member = C.Society.GetGuildMemberDatumByIndex(Slot);
+    if (!Member)
+        return false;
+    std::memset(Member, 0, sizeof(*Member));
+    Member->RoleID = RoleID;
+    if (!Name.Count)
+        return false;
+    GuildUi::StoreText(Member->Name, ARRAY_COUNT(Member->Name), Name.Bytes, Name.Count);
+    GuildUi::Line(GuildUi::GuildLine, "歡迎%s成為%s的一份子", Member->Name, C.G.Name);
+    if (RoleID == GuildUi::OwnRoleID())
+        GuildUi::Refresh(GuildUi::MainMenuPage, 203);
+    HidePlayersBySetting();
+    return true;
+}
+
+bool ReadMemberLeft(FGuildChange& C)
+{
+    const DWORD RoleID = C.In.Dword();
+    const INT Slot = C.In.Byte();
+    if (!C.Fits())
+        return false;
+    C.Society.RemoveGuildSOS(RoleID);
+    FXQ_GuildMemberDatum* Member = C.SlotOf(RoleID, Slot);
+    if (!Member)
+        return false;
+    GuildUi::Line(GuildUi::GuildLine, "%s已脫離幫會", Member->Name);
+    std::memset(Member, 0, sizeof(*Member));
+    if (RoleID == GuildUi::OwnRoleID())
+        GuildUi::Refresh(GuildUi::MainMenuPage, 203);
+    HidePlayersBySetting();
+    return true;
+}
+
+// A member's byte that changes nothing here: only checked against the slot.
+bool ReadMemberChecked(FGuildChange& C)
+{
+    const DWORD RoleID = C.In.Dword();
+    const INT Slot = C.In.Byte();
+    C.In.Skip(1);
+    return C.Fits() && C.SlotOf(RoleID, Slot);
+}
+
+bool ReadMoney(FGuildChange& C)
+{
+    const DWORD Money = C.In.Dword();
+    const DWORD RoleID = C.In.Dword();
+    const INT Change = static_cast<INT>(C.In.Dword());
+    if (!C.Fits())
+        return false;
+    C.G.Money = Money;
+    const FXQ_GuildMemberDatum* Member = C.Society.GetGuildMemberDatumByRoleID(RoleID);
+    if (Member && Change < 0 && GZkGameMgr)
+        GuildUi::Line(GuildUi::GuildLine, "%s自幫倉領出了%s", Member->Name,
+                      GZkGameMgr->f_FormatMoneyStr(static_cast<DWORD>(-static_cast<SQWORD>(Change)), true));
+    return true;
+}
+
+bool ReadMemberContribution(FGuildChange& C)
+{
+    const DWORD RoleID = C.In.Dword();
+    const INT Slot = C.In.Byte();
+    const DWORD E = C.In.Dword();
+    const BYTE GValue = C.In.Byte();
+    if (!C.Fits())
+        return false;
+    FXQ_GuildMemberDatum* Member = C.SlotOf(RoleID, Slot);
+    if (!Member)
+        return false;
+    Member->ValueE = static_cast<WORD>(E);
+    Member->ValueG = GValue;
+    return true;
+}
+
+// One member value: A a byte, F a word.
+template <bool bWordF> bool ReadMemberValue(FGuildChange& C)
+{
+    const DWORD RoleID = C.In.Dword();
+    const INT Slot = C.In.Byte();
+    const WORD Value = bWordF ? C.In.Word() : C.In.Byte();
+    if (!C.Fits())
+        return false;
+    FXQ_GuildMemberDatum* Member = C.SlotOf(RoleID, Slot);
+    if (!Member)
+        return false;
+    if (bWordF)
+        Member->ValueF = Value;
+    else
+        Member->ValueA = static_cast<BYTE>(Value);
+    return true;
+}
+
+bool ReadStaticFlag(FGuildChange& C)
+{
+    const WORD Flag = C.In.Word();
+    const BYTE bOn = C.In.Byte();
+    if (!C.Fits())
+        return false;
+    C.Society.SetGuildStaticFlag(Flag, bOn);
+    GuildUi::Refresh(GuildUi::ScenarioPage, 1);
+    return true;
+}
+
+bool ReadDynamicFlag(FGuildChange& C)
+{
+    FXQ_GADynamicFlag Flag{};
+    Flag.FlagID = C.In.Word();
+    Flag.Value = C.In.Byte();
+    Flag.Value2 = C.In.Byte();
+    Flag.Value3 = C.In.Dword();
+    if (!C.Fits())
+        return false;
+    C.Society.SetGuildDynamicFlag(Flag);
+    GuildUi::Refresh(GuildUi::ScenarioPage, 1);
+    return true;
+}
+
+bool ReadDynamicFlagCleared(FGuildChange& C)
+{
+    const WORD Flag = C.In.Word();
+    if (!C.Fits())
+        return false;
+    C.Society.ClearGuildDynamicFlag(Flag);
+    GuildUi::Refresh(GuildUi::ScenarioPage, 1);
+    return true;
+}
+
+bool ReadSOSOrder(FGuildChange& C)
+{
+    const DWORD RoleID = C.In.Dword();
+    const DWORD Minutes = C.In.Dword();
+    if (!C.Fits())
+        return false;
+    C.G.SOSMinutes = Minutes;
+    if (const FXQ_GuildMemberDatum* Member = C.Society.GetGuildMemberDatumByRoleID(RoleID))
+        GuildUi::Line(GuildUi::GuildLine, "%s為幫會貢獻了「幫會召集令」一張！", Member->Name);
+    GuildUi::Refresh(GuildUi::SmallMapPage, 1);
+    return true;
+}
+
+bool ReadReputation(FGuildChange& C)
+{
+    const auto Value = C.In.Dword();
+    if (!C.Fits())
+        return false;
+    C.G.Reputation = Value;
+    return true;
+}
+
+bool ReadApplicant(FGuildChange& C)
+{
+    C.In.Skip(4);
+    const INT Count = C.In.Byte();
+    char Name[256] = {};
+    C.In.Bytes(Name, sizeof(Name), Count);
+    if (!C.Fits())
+        return false;
+    if (GZkGameMgr && GZkGameMgr->UserSetting.OrganApplicationMsg)
+        GuildUi::Line(GuildUi::GuildLine, "%s申請加入幫會，等待審核", *appBig5ToString(Name, Count));
+    ApplicantsChanged();
+    return true;
+}
+
+bool ReadApplicantsChanged(FGuildChange&)
+{
+    ApplicantsChanged();
+    return true;
+}
+
+bool ReadIntro(FGuildChange& C)
+{
+    const BYTE Value = C.In.Byte();
+    const INT Count = C.In.Byte();
+    char Text[256] = {};
+    C.In.Bytes(Text, sizeof(Text), Count);
+    if (!C.Fits())
+        return false;
+    C.G.IntroValue = Value;
+    if (Count < 1 || Count > INTRO_BYTES)
+        return false;
+    GuildUi::StoreText(C.G.Intro, FXQ_RoleGuildDatum::INTRO_CHARS, Text, Count);
+    GuildUi::Refresh(GuildUi::ModifyBriefPage, 0);
+    return true;
+}
+
+bool ReadLastValue(FGuildChange& C)
+{
+    const auto Value = C.In.Byte();
+    if (!C.Fits())
+        return false;
+    C.G.LastValue = Value;
+    return true;
+}
+
+const struct
+{
+    EGuildChange Sub;
+    FGuildChangeReader Read;
+} GuildChanges[] = {
+    {EGuildChange::Ally, &ReadAlly},
+    {EGuildChange::Level, &ReadLevel},
+    {EGuildChange::Name, &ReadGuildName},
+    {EGuildChange::Bulletin, &ReadBulletin},
+    {EGuildChange::Leader, &ReadLeader},
+    {EGuildChange::MemberRank, &ReadMemberRank},
+    {EGuildChange::MemberTitle, &ReadMemberTitle},
+    {EGuildChange::MemberValues, &ReadMemberValues},
+    {EGuildChange::MemberJoined, &ReadMemberJoined},
+    {EGuildChange::MemberLeft, &ReadMemberLeft},
+    {EGuildChange::MemberChecked, &ReadMemberChecked},
+    {EGuildChange::Money, &ReadMoney},
+    {EGuildChange::MemberContribution, &ReadMemberContribution},
+    {EGuildChange::MemberValueA, &ReadMemberValue<false>},
+    {EGuildChange::StaticFlag, &ReadStaticFlag},
+    {EGuildChange::DynamicFlag, &ReadDynamicFlag},
+    {EGuildChange::DynamicFlagCleared, &ReadDynamicFlagCleared},
+    {EGuildChange::SOSOrder, &ReadSOSOrder},
+    {EGuildChange::Reputation, &ReadReputation},
+    {EGuildChange::MemberValueF, &ReadMemberValue<true>},
+    {EGuildChange::Applicant, &ReadApplicant},
+    {EGuildChange::ApplicantsChanged, &ReadApplicantsChanged},
+    {EGuildChange::Intro, &ReadIntro},
+    {EGuildChange::LastValue, &ReadLastValue},
+};
+
+// The sub-codes of a change of a guild's brief record.
+enum class EBriefChange : BYTE
+{
+    Ally = 1,
+    Name = 2,
+    Level = 3,
+    Score = 4,
+};
 } // namespace
 
 void FXqSocietyMgr::UpdateRoleGuildDatum(const char* Payload, INT Length)
@@ -66,325 +486,10 @@ void FXqSocietyMgr::UpdateRoleGuildDatum(const char* Payload, INT Length)
     const BYTE Sub = In.Byte();
     if (!In.Ok())
         return GuildUi::Dropped("UpdateRoleGuildDatum", -1, Length);
-    FXQ_RoleGuildDatum& G = RoleGuild;
-    const DWORD Own = GuildUi::OwnRoleID();
-    // Whether a slot number names the slot of that role.
-    auto SlotOf = [this](DWORD RoleID, INT Slot) -> FXQ_GuildMemberDatum*
-    {
-        FXQ_GuildMemberDatum* Member = GetGuildMemberDatumByIndex(Slot);
-        return Member && Member->RoleID == RoleID ? Member : nullptr;
-    };
-    // The change is applied only when its fields fit; false ends the
-    // sub-code without a refresh.
-    auto Fits = [&]()
-    {
-        if (!In.Ok())
-            GuildUi::Dropped("UpdateRoleGuildDatum", Sub, Length);
-        return In.Ok() != 0;
-    };
-    switch (Sub)
-    {
-    case 1:
-    {
-        const WORD AllyID = In.Word();
-        const BYTE Value = In.Byte();
-        if (!Fits())
+    FGuildChange Change{*this, RoleGuild, In, Sub, Length};
+    for (const auto& Row : GuildChanges)
+        if (static_cast<BYTE>(Row.Sub) == Sub && !Row.Read(Change))
             return;
-        if (AllyID == 0)
-            GuildUi::Line(GuildUi::AllyLine, "「%s」幫會已脫離「%s」聯盟了！", G.Name, RoleAlly.Name);
-        else if (const TCHAR* Ally = GetAllyName(AllyID); Ally && *Ally)
-            GuildUi::Line(GuildUi::AllyLine, "「%s」幫會不負眾望，一行人浩浩蕩蕩的加入聯盟「%s」", G.Name,
-                          Ally);
-        G.AllyID = AllyID;
-        G.DataValue = Value;
-        if (AllyID == 0)
-            ResignAlly();
-        GuildUi::Refresh(GuildUi::MainMenuPage, 203);
-        break;
-    }
-    case 2:
-    {
-        const auto Value = In.Byte();
-        if (!Fits())
-            return;
-        G.Level = Value;
-        break;
-    }
-    case 3:
-    {
-        const FName14 Name = ReadName(In, NAME_BYTES);
-        if (!Fits())
-            return;
-        std::memset(G.Name, 0, sizeof(G.Name));
-        if (!Name.Count)
-            return;
-        GuildUi::StoreText(G.Name, FXQ_RoleGuildDatum::NAME_CHARS, Name.Bytes, Name.Count);
-        break;
-    }
-    case 4:
-    {
-        const INT Count = In.Word();
-        if (!Fits() || Count < 1 || Count > BULLETIN_BYTES)
-            return;
-        char Text[BULLETIN_BYTES + 1] = {};
-        In.Bytes(Text, sizeof(Text), Count);
-        if (!Fits())
-            return;
-        GuildUi::StoreText(G.Bulletin, FXQ_RoleGuildDatum::BULLETIN_CHARS, Text, Count);
-        bool bMasked = false;
-        if (GZkGameMgr)
-            if (const TCHAR* Masked = GZkGameMgr->MaskDirtyWords(G.Bulletin, bMasked))
-                appStrncpy(G.Bulletin, Masked, FXQ_RoleGuildDatum::BULLETIN_CHARS);
-        break;
-    }
-    case 5:
-    {
-        const DWORD NewLeader = In.Dword();
-        if (!Fits())
-            return;
-        const DWORD OldLeader = G.LeaderID;
-        G.LeaderID = NewLeader;
-        const FXQ_GuildMemberDatum* Old = GetGuildMemberDatumByRoleID(OldLeader);
-        const FXQ_GuildMemberDatum* New = GetGuildMemberDatumByRoleID(NewLeader);
-        if (Old && New)
-        {
-            GuildUi::Line(GuildUi::GuildLine, "%s將幫主這光榮的位階禪讓給%s了！", Old->Name, New->Name);
-            UpdateGuildMemberRank(OldLeader, GUILD_RANK_None);
-        }
-        if (New)
-            UpdateGuildMemberRank(NewLeader, GUILD_RANK_Leader);
-        if (ZkGame::Guide())
-            ZkGame::Guide()->TriggerLesson(XQ_RookieGuideMgr::ERGC_GuildLeader);
-        break;
-    }
-    case 6:
-    {
-        const DWORD RoleID = In.Dword();
-        const BYTE Rank = In.Byte();
-        if (!Fits())
-            return;
-        UpdateGuildMemberRank(RoleID, Rank);
-        break;
-    }
-    case 8:
-    {
-        const DWORD RoleID = In.Dword();
-        const INT Slot = In.Byte();
-        const FName14 Title = ReadName(In, TITLE_BYTES);
-        if (!Fits())
-            return;
-        FXQ_GuildMemberDatum* Member = SlotOf(RoleID, Slot);
-        if (!Member)
-            return;
-        std::memset(Member->Title, 0, sizeof(Member->Title));
-        if (!Title.Count)
-            return;
-        GuildUi::StoreText(Member->Title, ARRAY_COUNT(Member->Title), Title.Bytes, Title.Count);
-        break;
-    }
-    case 9:
-    {
-        const DWORD RoleID = In.Dword();
-        const INT Slot = In.Byte();
-        const WORD B = In.Word(), C = In.Word(), D = In.Word();
-        if (!Fits())
-            return;
-        FXQ_GuildMemberDatum* Member = SlotOf(RoleID, Slot);
-        if (!Member)
-            return;
-        Member->ValueB = B;
-        Member->ValueC = C;
-        Member->ValueD = D;
-        break;
-    }
-    case 10:
-    {
-        const DWORD RoleID = In.Dword();
-        const INT Slot = In.Byte();
-        const FName14 Name = ReadName(In, NAME_BYTES);
-        if (!Fits())
-            return;
-        FXQ_GuildMemberDatum* Member = GetGuildMemberDatumByIndex(Slot);
-        if (!Member)
-            return;
-        std::memset(Member, 0, sizeof(*Member));
-        Member->RoleID = RoleID;
-        if (!Name.Count)
-            return;
-        GuildUi::StoreText(Member->Name, ARRAY_COUNT(Member->Name), Name.Bytes, Name.Count);
-        GuildUi::Line(GuildUi::GuildLine, "歡迎%s成為%s的一份子", Member->Name, G.Name);
-        if (RoleID == Own)
-            GuildUi::Refresh(GuildUi::MainMenuPage, 203);
-        HidePlayersBySetting();
-        break;
-    }
-    case 11:
-    {
-        const DWORD RoleID = In.Dword();
-        const INT Slot = In.Byte();
-        if (!Fits())
-            return;
-        RemoveGuildSOS(RoleID);
-        FXQ_GuildMemberDatum* Member = SlotOf(RoleID, Slot);
-        if (!Member)
-            return;
-        GuildUi::Line(GuildUi::GuildLine, "%s已脫離幫會", Member->Name);
-        std::memset(Member, 0, sizeof(*Member));
-        if (RoleID == Own)
-            GuildUi::Refresh(GuildUi::MainMenuPage, 203);
-        HidePlayersBySetting();
-        break;
-    }
-    case 12:
-    {
-        const DWORD RoleID = In.Dword();
-        const INT Slot = In.Byte();
-        In.Skip(1);
-        if (!Fits() || !SlotOf(RoleID, Slot))
-            return;
-        break;
-    }
-    case 14:
-    {
-        const DWORD Money = In.Dword();
-        const DWORD RoleID = In.Dword();
-        const INT Change = static_cast<INT>(In.Dword());
-        if (!Fits())
-            return;
-        G.Money = Money;
-        const FXQ_GuildMemberDatum* Member = GetGuildMemberDatumByRoleID(RoleID);
-        if (Member && Change < 0 && GZkGameMgr)
-            GuildUi::Line(
-                GuildUi::GuildLine, "%s自幫倉領出了%s", Member->Name,
-                GZkGameMgr->f_FormatMoneyStr(static_cast<DWORD>(-static_cast<SQWORD>(Change)), true));
-        break;
-    }
-    case 15:
-    {
-        const DWORD RoleID = In.Dword();
-        const INT Slot = In.Byte();
-        const DWORD E = In.Dword();
-        const BYTE GValue = In.Byte();
-        if (!Fits())
-            return;
-        FXQ_GuildMemberDatum* Member = SlotOf(RoleID, Slot);
-        if (!Member)
-            return;
-        Member->ValueE = static_cast<WORD>(E);
-        Member->ValueG = GValue;
-        break;
-    }
-    case 16:
-    case 26:
-    {
-        const DWORD RoleID = In.Dword();
-        const INT Slot = In.Byte();
-        const WORD Value = Sub == 16 ? In.Byte() : In.Word();
-        if (!Fits())
-            return;
-        FXQ_GuildMemberDatum* Member = SlotOf(RoleID, Slot);
-        if (!Member)
-            return;
-        if (Sub == 16)
-            Member->ValueA = static_cast<BYTE>(Value);
-        else
-            Member->ValueF = Value;
-        break;
-    }
-    case 17:
-    {
-        const WORD Flag = In.Word();
-        const BYTE bOn = In.Byte();
-        if (!Fits())
-            return;
-        SetGuildStaticFlag(Flag, bOn);
-        GuildUi::Refresh(GuildUi::ScenarioPage, 1);
-        break;
-    }
-    case 18:
-    {
-        FXQ_GADynamicFlag Flag{};
-        Flag.FlagID = In.Word();
-        Flag.Value = In.Byte();
-        Flag.Value2 = In.Byte();
-        Flag.Value3 = In.Dword();
-        if (!Fits())
-            return;
-        SetGuildDynamicFlag(Flag);
-        GuildUi::Refresh(GuildUi::ScenarioPage, 1);
-        break;
-    }
-    case 19:
-    {
-        const WORD Flag = In.Word();
-        if (!Fits())
-            return;
-        ClearGuildDynamicFlag(Flag);
-        GuildUi::Refresh(GuildUi::ScenarioPage, 1);
-        break;
-    }
-    case 22:
-    {
-        const DWORD RoleID = In.Dword();
-        const DWORD Minutes = In.Dword();
-        if (!Fits())
-            return;
-        G.SOSMinutes = Minutes;
-        if (const FXQ_GuildMemberDatum* Member = GetGuildMemberDatumByRoleID(RoleID))
-            GuildUi::Line(GuildUi::GuildLine, "%s為幫會貢獻了「幫會召集令」一張！", Member->Name);
-        GuildUi::Refresh(GuildUi::SmallMapPage, 1);
-        break;
-    }
-    case 23:
-    {
-        const auto Value = In.Dword();
-        if (!Fits())
-            return;
-        G.Reputation = Value;
-        break;
-    }
-    case 27:
-    {
-        In.Skip(4);
-        const INT Count = In.Byte();
-        char Name[256] = {};
-        In.Bytes(Name, sizeof(Name), Count);
-        if (!Fits())
-            return;
-        if (GZkGameMgr && GZkGameMgr->UserSetting.OrganApplicationMsg)
-            GuildUi::Line(GuildUi::GuildLine, "%s申請加入幫會，等待審核", *appBig5ToString(Name, Count));
-        ApplicantsChanged();
-        break;
-    }
-    case 28:
-        ApplicantsChanged();
-        break;
-    case 29:
-    {
-        const BYTE Value = In.Byte();
-        const INT Count = In.Byte();
-        char Text[256] = {};
-        In.Bytes(Text, sizeof(Text), Count);
-        if (!Fits())
-            return;
-        G.IntroValue = Value;
-        if (Count < 1 || Count > INTRO_BYTES)
-            return;
-        GuildUi::StoreText(G.Intro, FXQ_RoleGuildDatum::INTRO_CHARS, Text, Count);
-        GuildUi::Refresh(GuildUi::ModifyBriefPage, 0);
-        break;
-    }
-    case 30:
-    {
-        const auto Value = In.Byte();
-        if (!Fits())
-            return;
-        G.LastValue = Value;
-        break;
-    }
-    default:
-        break; // only the refresh
-    }
     GuildUi::Refresh(GuildUi::SocietyPage, 0);
     GuildUi::Refresh(GuildUi::SocietyPage, 200);
     unguard;
@@ -398,11 +503,12 @@ void FXqSocietyMgr::UpdateBriefGuildDatum(const char* Payload, INT Length)
     const BYTE Sub = In.Byte();
     if (!In.Ok())
         return GuildUi::Dropped("UpdateBriefGuildDatum", -1, Length);
-    if (GuildID > GUILD_MAX_ID || Sub < 1 || Sub > 4)
+    if (GuildID > GUILD_MAX_ID || Sub < static_cast<BYTE>(EBriefChange::Ally) ||
+        Sub > static_cast<BYTE>(EBriefChange::Score))
         return;
-    switch (Sub)
+    switch (static_cast<EBriefChange>(Sub))
     {
-    case 1:
+    case EBriefChange::Ally:
     {
         const WORD AllyID = In.Word();
         if (!In.Ok())
@@ -410,7 +516,7 @@ void FXqSocietyMgr::UpdateBriefGuildDatum(const char* Payload, INT Length)
         SetGuildAllyRelation(GuildID, AllyID);
         return;
     }
-    case 2:
+    case EBriefChange::Name:
     {
         const FName14 Name = ReadName(In, NAME_BYTES);
         if (!In.Ok())
@@ -428,7 +534,7 @@ void FXqSocietyMgr::UpdateBriefGuildDatum(const char* Payload, INT Length)
             GuildUi::Refresh(GuildUi::TopPage, 1);
         return;
     }
-    case 3:
+    case EBriefChange::Level:
     {
         const BYTE Level = In.Byte();
         if (!In.Ok())
@@ -436,7 +542,7 @@ void FXqSocietyMgr::UpdateBriefGuildDatum(const char* Payload, INT Length)
         GuildUi::Line(GuildUi::PlainLine, "恭禧幫會<%s>提升為%d級", GetGuildName(GuildID), INT(Level));
         return;
     }
-    case 4:
+    case EBriefChange::Score:
     {
         const WORD Score = In.Word();
         if (!In.Ok())

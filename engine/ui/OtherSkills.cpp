@@ -188,7 +188,7 @@ void FZkGUIDataMgr::UseOtherSkill(INT Number)
     {
     case OA_Dismount:
         if (!bFlying && N)
-            N->Send_Move(8, 0, nullptr, 0);
+            N->Send_Move(UZKNet::MOVE_SkillButton1, 0, nullptr, 0);
         return;
     case OA_Meditate:
     case OA_Sit:
@@ -288,7 +288,7 @@ void FZkGUIDataMgr::UseOtherSkill(INT Number)
         if (Skill.Action == OA_AfterImage)
             N->Send_RoleEffectSwitch(4, Own && Own->bAfterImage ? 0 : 1);
         else
-            N->Send_Move(9, 0, nullptr, 0);
+            N->Send_Move(UZKNet::MOVE_SkillButton2, 0, nullptr, 0);
         return;
     }
     case OA_None:

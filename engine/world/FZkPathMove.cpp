@@ -139,7 +139,8 @@ bool FZkPathMove::GetNextPathTurn(FI_PathTurn& Turn)
         const ::FI_PathTurn& Point = GZkGameMgr->ClickPath[TurnIndex];
         const WORD Reached[2] = {Point.X, Point.Y};
         if (UZKNet* ZKNet = Net())
-            ZKNet->Send_Move(10, 0, Reached, Old.Type == PATHTURN_Floor ? static_cast<BYTE>(Old.ID) : 0);
+            ZKNet->Send_Move(UZKNet::MOVE_NextTurn, 0, Reached,
+                             Old.Type == PATHTURN_Floor ? static_cast<BYTE>(Old.ID) : 0);
     }
     return true;
 }
@@ -290,7 +291,7 @@ void FZkPathMove::ContinueOwnClick()
         return;
     const WORD Stop[2] = {Point.X, Point.Y};
     if (UZKNet* ZKNet = Net())
-        ZKNet->Send_Move(3, 0, Stop, static_cast<BYTE>(GetNowFloorID()));
+        ZKNet->Send_Move(UZKNet::MOVE_Position, 0, Stop, static_cast<BYTE>(GetNowFloorID()));
 }
 
 // A moving target pawn is walked up to again: to the point the touch

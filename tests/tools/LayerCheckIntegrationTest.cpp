@@ -51,7 +51,9 @@ protected:
         Write("engine/roles/Role.cpp", "#include \"game/manager/ZkGame.h\"\n#include \"world/Map.h\"\n");
         // The receive handlers and the listed files may still include the root manager.
         Write("engine/net/NetRcvRole.cpp",
-              "#include \"game/manager/FZkGameMgr.h\"\n#include \"net/NetRcvFamily.h\"\n");
+              "#include \"game/manager/FZkGameMgr.h\"\n#include \"net/NetRcvFamily.h\"\n"
+              "switch (Kind)\n{\ncase EKind::Whole:\n    break;\n}\n");
+        Write("engine/roles/RoleKinds.cpp", "switch (Kind)\n{\ncase 3:\n    break;\n}\n");
         Write("engine/items/ItemOld.cpp", "#include \"game/hooks/BaseGUIController.h\"\n");
         Write(".ci/root-includes", "# reasons\nengine/items/ItemOld.cpp  # GUI: PlateFont\n");
         Write("engine/data/Record.h", "#include \"data/MessagePacket.h\"\n");
@@ -115,6 +117,8 @@ TEST_F(LayerCheckIntegrationTest, EachViolationIsReportedAtItsLine)
         {"engine/roles/Npc.cpp",
          "FZkFightMgr* Fight()\n{\n    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;\n}\n",
          "engine/roles/Npc.cpp:3: a private manager getter"},
+        {"engine/net/NetRcvPet.cpp", "switch (Code)\n{\n    case 12:\n    break;\n}\n",
+         "engine/net/NetRcvPet.cpp:3: a numeric case label"},
     };
     for (const FCase& Case : Cases)
         Write(Case.File, Case.Text);

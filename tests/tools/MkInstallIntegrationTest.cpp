@@ -7,7 +7,7 @@
 #include "PngWriter.h"
 #include "TestEnv.h"
 
-#include "data/TableCatalog.h"
+#include "TableCatalog.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/ItemDataType.h"
 #include "society/activity/ActivityRecords.h"

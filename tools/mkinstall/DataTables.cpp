@@ -6,7 +6,7 @@
 #include "InstallWriters.h"
 #include "SampleStatuses.h"
 
-#include "data/TableCatalog.h"
+#include "TableCatalog.h"
 
 #include <cstring>
 #include <string_view>

@@ -30,7 +30,8 @@ bool EndPendingMode()
     BYTE* More = std::find_if(std::begin(M.PendingMore), std::end(M.PendingMore), [](BYTE B) { return B; });
     if (Pick != std::end(M.PendingPicks))
         *Pick = 0;
-    else if (M.PendingMode == 1 || M.PendingMode == 38142 || M.PendingMode == 38772)
+    else if (M.PendingMode == M.MODE_Pick || M.PendingMode == M.MODE_DeleteKungfu ||
+             M.PendingMode == M.MODE_DeleteKungfuEx)
         M.PendingMode = 0;
     else if (More != std::end(M.PendingMore))
         *More = 0;
@@ -39,7 +40,7 @@ bool EndPendingMode()
     else
         bEnded = false;
     if (bEnded)
-        appSetCursor(1);
+        appSetCursor(ZkClick::CURSOR_Arrow);
     return bEnded;
 }
 
@@ -54,7 +55,7 @@ bool TakeRoleWindowRequest()
     if (!GZkGUIClickModes.RoleWindowRequest)
         return false;
     GZkGUIClickModes.RoleWindowRequest = 0;
-    appSetCursor(1);
+    appSetCursor(ZkClick::CURSOR_Arrow);
     ZkUi::UpdatePage(FString(TEXT("ZKGUI.JQ_RoleAttr")), 1);
     return true;
 }
@@ -170,7 +171,7 @@ bool FZkGameMgr::CanbeLeftClick()
     if (GZkGUIClickModes.OtherRequest)
     {
         GZkGUIClickModes.OtherRequest = 0;
-        appSetCursor(1);
+        appSetCursor(ZkClick::CURSOR_Arrow);
         return false;
     }
     return true;
@@ -189,14 +190,14 @@ bool FZkGameMgr::CanbeRightClick()
         return false;
     FZkPlayer* Own = GetMyPlayer();
     if (Own &&
-        (Own->SitStatus == 256 || Own->SitStatus == 257 ||
+        (Own->SitStatus == ZST_Zazen || Own->SitStatus == ZST_Seat1 ||
          (Own->RoleState >= FZkPlayer::STATE_CollectA && Own->RoleState <= FZkPlayer::STATE_MountSummon) ||
          Own->IsCollecting()))
         return false;
     if (GZkGUIClickModes.ItemWindowRequest)
     {
         GZkGUIClickModes.ItemWindowRequest = 0;
-        appSetCursor(1);
+        appSetCursor(ZkClick::CURSOR_Arrow);
         ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_Item")), 6);
         return false;
     }

@@ -14,8 +14,16 @@ struct FZkGUIClickModes
         PENDING_PICKS = 7,
         PENDING_MORE = 2,
     };
+    // The pending modes a world click ends: a page's pick, and the two
+    // martial-art deletions waiting for their lock code.
+    enum : WORD
+    {
+        MODE_Pick = 1,
+        MODE_DeleteKungfu = 38142,
+        MODE_DeleteKungfuEx = 38772,
+    };
     BYTE PendingPicks[PENDING_PICKS]{}; // a page waits for a world pick
-    WORD PendingMode{};                 // 1, 38142 and 38772 end with a click
+    WORD PendingMode{};                 // the MODE_ values end with a click
     BYTE PendingMore[PENDING_MORE]{};
     INT PendingSlot{-1}; // a bag slot waits for a target, -1 none
     BYTE ModalWindow{};  // 1: a modal window holds the world

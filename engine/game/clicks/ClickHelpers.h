@@ -16,6 +16,33 @@ class CI_ZKGameMapDataManager;
 
 namespace ZkClick
 {
+// The mouse cursors of the world: none of its own (the image stays),
+// the plain arrow, attack, talk, the service NPCs', pick up, a ground point
+// wanted, one another part set (kept while nothing is under the mouse),
+// attack a player.
+enum : INT
+{
+    CURSOR_None = 0,
+    CURSOR_Arrow = 1,
+    CURSOR_Attack = 5,
+    CURSOR_Talk = 6,
+    CURSOR_Service14 = 7,
+    CURSOR_PickUp = 8,
+    CURSOR_GroundPoint = 20,
+    CURSOR_Kept = 21,
+    CURSOR_Service29 = 22,
+    CURSOR_AttackPlayer = 28,
+};
+
+// What the mouse is over (FZkGameMgr::HitActorType).
+enum : INT
+{
+    HIT_None = 0,
+    HIT_Pawn = 1,
+    HIT_PickUp = 2,
+    HIT_Device = 4,
+};
+
 // The colours of the HUD texts.
 inline const FColor Red{255, 0, 0, 255};
 inline const FColor Yellow{255, 255, 0, 255};
@@ -47,6 +74,12 @@ bool MouseOverUI();
 inline bool IsAttackable(BYTE AttackMode)
 {
     return AttackMode == 3 || AttackMode == 4 || AttackMode == 5 || AttackMode == 7;
+}
+
+// Attack modes of NPCs and devices that talk.
+inline bool IsFriendly(BYTE AttackMode)
+{
+    return AttackMode == 1 || AttackMode == 2;
 }
 inline FLOAT Dist2D(const FVector& A, const FVector& B)
 {

@@ -24,6 +24,18 @@
 
 namespace
 {
+// The pawn's speeds while the client walks alone (no server) and while a
+// move is stopped for a new one; the early local move's first step, along
+// the first leg, and its speed cap.
+constexpr FLOAT OfflineSpeed = 250.f;
+constexpr FLOAT StoppingSpeed = 200.f;
+constexpr FLOAT EarlyStepLength = 200.f;
+constexpr FLOAT EarlySpeedCap = 1000.f;
+// Standing up from a seat: the posture emotion's stand, and the zazen
+// command's end.
+constexpr BYTE PostureEmotion = 7, PostureStand = 2;
+constexpr BYTE ZazenEnd = 2;
+
 using FMapTurn = ZkMap::FI_PathTurn;
 
 const INT ChunkPoints = 6;
@@ -76,7 +88,7 @@ bool PlanRoute(FZkGameMgr& Mgr, CI_ZKGameMapDataManager& Map, FMapTurn& Dest, FM
         if (!Mgr.GetMyPawn()->bZkMoving || ++C.BadStarts >= 3)
         {
             C.BadStarts = 0;
-            SendMove(16);
+            SendMove(UZKNet::MOVE_BadStart);
         }
         GNull->Log(TEXT("!pZKMapDataManager->CheckStartTurn( StartPosTurn )"));
         return false;
@@ -86,7 +98,7 @@ bool PlanRoute(FZkGameMgr& Mgr, CI_ZKGameMapDataManager& Map, FMapTurn& Dest, FM
         if (++C.PathFailures >= 3)
         {
             C.PathFailures = 0;
-            SendMove(5);
+            SendMove(UZKNet::MOVE_NoPath);
         }
         ZkClick::HUDLatest(ZkClick::Yellow, 3.f, "未成功搜尋到移動路徑");
         return false;
@@ -149,16 +161,17 @@ void MoveEarly(FZkGameMgr& Mgr, const FMapTurn* Path, INT Count)
 {
     APawn* Pawn = Mgr.GetMyPawn();
     if (Pawn->bZkMoving)
-        Mgr.SendStopToServer(4, false);
+        Mgr.SendStopToServer(UZKNet::MOVE_Stop, false);
     FZkPathMove* Follower = Mgr.GetMyPathMove();
     if (!Follower)
         return;
-    const FLOAT Speed = std::min(Follower->GetSavedMoveSpeed(), 1000.f);
+    const FLOAT Speed = std::min(Follower->GetSavedMoveSpeed(), EarlySpeedCap);
     Pawn->GroundSpeed = Speed;
     Mgr.MoveSentTime = static_cast<FLOAT>(appSeconds());
     const FVector Leg = Count > 1 ? Path[1].Loc - Pawn->Location : FVector();
     const FLOAT Len = Leg.Size();
-    const FVector To = Len > 200.f ? Pawn->Location + Leg * (200.f / Len) : Pawn->Location + Leg;
+    const FVector To =
+        Len > EarlyStepLength ? Pawn->Location + Leg * (EarlyStepLength / Len) : Pawn->Location + Leg;
     Follower->SetMove(static_cast<WORD>(Speed), To);
 }
 
@@ -201,10 +214,10 @@ void FZkGameMgr::LeftClickMove(ZkMap::FI_PathTurn& Dest, bool SendToServer)
     INT Count = 0;
     if (!QueuedTurnCount)
     {
-        if (Own->SitStatus == 256 || Own->SitStatus == 257)
+        if (Own->SitStatus == ZST_Zazen || Own->SitStatus == ZST_Seat1)
         {
             if (UZKNet* Net = ZkClick::Net())
-                Net->Send_Emotion(7, 2, 0);
+                Net->Send_Emotion(PostureEmotion, PostureStand, 0);
             return;
         }
         if (ZkClick::Dist2D(Dest.Loc, Pawn->Location) < NearDest ||
@@ -224,7 +237,7 @@ void FZkGameMgr::LeftClickMove(ZkMap::FI_PathTurn& Dest, bool SendToServer)
     }
     if (!ZkClick::Connected())
     {
-        Pawn->GroundSpeed = 250.f;
+        Pawn->GroundSpeed = OfflineSpeed;
         if (FZkPathMove* Follower = GetMyPathMove())
             Follower->SetMovePath(Path, Count);
         return;
@@ -235,11 +248,11 @@ void FZkGameMgr::LeftClickMove(ZkMap::FI_PathTurn& Dest, bool SendToServer)
     else if (SendToServer && Pawn->bZkMoving)
     {
         if (GroundTargetMode(*this))
-            SendStopToServer(4, true);
+            SendStopToServer(UZKNet::MOVE_Stop, true);
         else
         {
-            Pawn->GroundSpeed = 200.f;
-            SendStopToServer(4, false);
+            Pawn->GroundSpeed = StoppingSpeed;
+            SendStopToServer(UZKNet::MOVE_Stop, false);
         }
     }
     unguard;
@@ -260,8 +273,8 @@ void FZkGameMgr::CheckSendLeftClick(FLOAT DeltaSeconds)
             Net->Send_MoveForKungfu(Buf.Count, Buf.Points, SkillMoveID);
         else if (Net)
             // The floor of a chunk is its start's.
-            Net->Send_Move(Buf.bSurfaceChange ? 2 : 1, Buf.Count, Buf.Points,
-                           static_cast<BYTE>(Buf.Points[0].FloorID));
+            Net->Send_Move(Buf.bSurfaceChange ? UZKNet::MOVE_PathNewSurface : UZKNet::MOVE_Path, Buf.Count,
+                           Buf.Points, static_cast<BYTE>(Buf.Points[0].FloorID));
         PendingDestX = Buf.Points[Buf.Count - 1].X;
         PendingDestY = Buf.Points[Buf.Count - 1].Y;
     }
@@ -287,10 +300,10 @@ bool FZkGameMgr::SimLeftClick(FVector Dest)
         return false;
     if (FZkPlayer* Own = GetMyPlayer())
     {
-        if (Own->SitStatus == 256)
+        if (Own->SitStatus == ZST_Zazen)
         {
             if (UZKNet* Net = ZkClick::Net())
-                Net->Send_ZazenCommand(2, 0);
+                Net->Send_ZazenCommand(ZazenEnd, 0);
             return false;
         }
         if (Own->SitStatus)

@@ -55,20 +55,27 @@ bool Inside(const BlockRect& R, const FVector& P, FLOAT Margin)
            P.Y < R.Corners[0].Y + Margin;
 }
 
+// A peaceful service refuses a fighting player.
+bool RefusesFighter(const FZkNpc& Npc, const FZkPlayer& Own)
+{
+    return (Npc.ServiceType == FZkNpc::SERVICE_Peaceful || Npc.ServiceType == FZkNpc::SERVICE_Peaceful2) &&
+           Own.IsFighting();
+}
+
 bool TalksOnTouch(FZkGameMgr& Mgr, const FZkNpc& Npc, const APawn& NpcPawn, const FZkPlayer& Own)
 {
-    const bool bBusyService = (Npc.ServiceType == 14 || Npc.ServiceType == 29) && Own.IsFighting();
-    return (Npc.AttackMode == 1 || Npc.AttackMode == 2) && NpcPawn.ZkTouchTime > 1.5f &&
-           !(Npc.ServiceType == 16 && NpcPawn.bZkMoving) && !bBusyService && !ZkUi::PageOpen(QuestTalkPage) &&
-           !Mgr.IsInMatinee();
+    const bool bBusyService = RefusesFighter(Npc, Own);
+    return ZkClick::IsFriendly(Npc.AttackMode) && NpcPawn.ZkTouchTime > 1.5f &&
+           !(Npc.ServiceType == FZkNpc::SERVICE_StandingTalk && NpcPawn.bZkMoving) && !bBusyService &&
+           !ZkUi::PageOpen(QuestTalkPage) && !Mgr.IsInMatinee();
 }
 
 void TouchNpc(FZkGameMgr& Mgr, FZkNpc& Npc, APawn& NpcPawn, FZkPlayer& Own)
 {
-    Mgr.SendStopToServer(4, true);
+    Mgr.SendStopToServer(UZKNet::MOVE_Stop, true);
     if (!TalksOnTouch(Mgr, Npc, NpcPawn, Own))
     {
-        if ((Npc.ServiceType == 14 || Npc.ServiceType == 29) && Own.IsFighting())
+        if (RefusesFighter(Npc, Own))
             ZkClick::HUD(ZkClick::Red, 3.f, "戰鬥狀態下，無法點選");
         return;
     }
@@ -79,7 +86,10 @@ void TouchNpc(FZkGameMgr& Mgr, FZkNpc& Npc, APawn& NpcPawn, FZkPlayer& Own)
         Mgr.m_FZkEventMgr->Trigger(ETT_Touch, static_cast<INT>(Npc.RoleID), Npc.LayoutIndex, 0);
     Own.FaceLoc(NpcPawn.Location);
     const BYTE S = Npc.ServiceType;
-    if (!NpcPawn.bZkMoving && S != 14 && S != 18 && S != 29 && S != 38 && S != 64)
+    const bool bUnturning = S == FZkNpc::SERVICE_Peaceful || S == FZkNpc::SERVICE_Unturning ||
+                            S == FZkNpc::SERVICE_Peaceful2 || S == FZkNpc::SERVICE_Unturning2 ||
+                            S == FZkNpc::SERVICE_Unturning3;
+    if (!NpcPawn.bZkMoving && !bUnturning)
     {
         FRotator Facing = NpcPawn.Rotation;
         Facing.Yaw = Mgr.GetMyPawn()->Rotation.Yaw + 32767;

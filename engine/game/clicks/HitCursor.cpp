@@ -19,15 +19,44 @@
 
 namespace
 {
-enum
+using namespace ZkClick;
+
+// The activity's PK kinds: everyone, other camps, other guilds, other
+// alliances; kinds 16 to 27 name the status kind that makes a player a foe.
+enum : INT
 {
-    CURSOR_None = 0,
-    CURSOR_Attack = 5,
-    CURSOR_Talk = 6,
-    CURSOR_Service14 = 7,
-    CURSOR_PickUp = 8,
-    CURSOR_Service29 = 22,
-    CURSOR_AttackPlayer = 28,
+    ACTPK_All = 1,
+    ACTPK_Camp = 2,
+    ACTPK_Guild = 3,
+    ACTPK_Ally = 4,
+    ACTPK_FirstStatusKind = 16,
+    ACTPK_LastStatusKind = 27,
+};
+
+// The status kinds that make a player a foe: everywhere, and in the
+// king-alliance activity.
+constexpr INT FoeStatusKind = 16;
+constexpr INT KingAllyFoeStatusKind = 17;
+
+// The scenes where players may attack each other: all, other camps', other
+// guilds' (two ranges), other alliances', and other guilds'.
+constexpr WORD FreeFightScene = 5005;
+constexpr WORD CampScenes[] = {6036, 6037};
+constexpr WORD GuildScenesA[] = {7004, 7063}, GuildScenesB[] = {7075, 7104};
+constexpr WORD AllyScenes[] = {1014, 1016};
+constexpr WORD FreeFightScenes[] = {1020, 1023};
+constexpr WORD GuildScene = 1022;
+
+// The PK colour classes: a wanted player, and the one a protection spares.
+constexpr BYTE WantedColour = 9;
+constexpr BYTE SparedColour = 4;
+
+// The server's PK rules: 0 attacks only while the own PK state is on, 1 also
+// a wanted player.
+enum : BYTE
+{
+    PKRULE_OwnState = 0,
+    PKRULE_Wanted = 1,
 };
 
 // The PK rule of the server's lobby data: 0 as after the lobby's
@@ -38,7 +67,7 @@ const BYTE ServerPKRule = 0;
 // camp; others keep the result.
 INT ByAttackMode(BYTE AttackMode, BYTE Camp, BYTE OwnCamp, INT Result)
 {
-    if (AttackMode == 1 || AttackMode == 2)
+    if (IsFriendly(AttackMode))
         return CURSOR_Talk;
     if (ZkClick::IsAttackable(AttackMode))
         return Camp && OwnCamp && Camp == OwnCamp ? Result : CURSOR_Attack;
@@ -47,24 +76,17 @@ INT ByAttackMode(BYTE AttackMode, BYTE Camp, BYTE OwnCamp, INT Result)
 
 INT NpcCursor(const FZkNpc& Npc, const FZkPlayer& Own, INT Result)
 {
-    switch (Npc.ServiceType)
-    {
-    case 14:
+    const BYTE Service = Npc.ServiceType;
+    if (Service == FZkNpc::SERVICE_Peaceful)
         return CURSOR_Service14;
-    case 15:
+    if (Service == FZkNpc::SERVICE_NoCursor)
         return CURSOR_None;
-    case 29:
+    if (Service == FZkNpc::SERVICE_Peaceful2)
         return CURSOR_Service29;
-    case 30:
-    case 31:
-    case 32:
-    case 33:
-    case 34:
-    case 36:
+    if ((Service >= FZkNpc::SERVICE_FirstPKGuard && Service <= FZkNpc::SERVICE_LastPKGuard) ||
+        Service == FZkNpc::SERVICE_PKGuard)
         return Own.GetPKStatus() ? CURSOR_Attack : Result;
-    default:
-        return ByAttackMode(Npc.AttackMode, Npc.Camp, Own.Camp, Result);
-    }
+    return ByAttackMode(Npc.AttackMode, Npc.Camp, Own.Camp, Result);
 }
 
 bool Differ(WORD A, WORD B)
@@ -78,17 +100,17 @@ INT ActivityCursor(FZkGameMgr& Mgr, FZkPlayer& Player, const FZkPlayer& Own, INT
     if (!Mgr.m_FTzActivity || !Mgr.m_FTzActivity->InActScene(Mgr.m_SceneNo))
         return -1;
     const INT Kind = Mgr.m_FTzActivity->isInPK();
-    if (Kind >= 16 && Kind <= 27)
+    if (Kind >= ACTPK_FirstStatusKind && Kind <= ACTPK_LastStatusKind)
         return Player.IsInStatusKind(Kind) ? CURSOR_AttackPlayer : CURSOR_None;
     switch (Kind)
     {
-    case 1:
+    case ACTPK_All:
         return CURSOR_AttackPlayer;
-    case 2:
+    case ACTPK_Camp:
         return Player.Camp == Own.Camp ? Result : CURSOR_AttackPlayer;
-    case 3:
+    case ACTPK_Guild:
         return Player.GuildID == Own.GuildID ? Result : CURSOR_AttackPlayer;
-    case 4:
+    case ACTPK_Ally:
         return Player.AllyID == Own.AllyID ? Result : CURSOR_AttackPlayer;
     default:
         return Result;
@@ -99,21 +121,22 @@ INT ActivityCursor(FZkGameMgr& Mgr, FZkPlayer& Player, const FZkPlayer& Own, INT
 bool SceneAllowsAttack(FZkGameMgr& Mgr, const SceneAttrRecord& Scene, FZkPlayer& Player, const FZkPlayer& Own)
 {
     const WORD No = Mgr.m_SceneNo;
-    if (No == 5005)
+    const auto Either = [No](const WORD(&Pair)[2]) { return No == Pair[0] || No == Pair[1]; };
+    const auto Within = [No](const WORD(&Range)[2]) { return No >= Range[0] && No <= Range[1]; };
+    if (No == FreeFightScene)
         return true;
-    if ((No == 6036 || No == 6037) && Player.Camp != Own.Camp)
+    if (Either(CampScenes) && Player.Camp != Own.Camp)
         return true;
-    if (((No >= 7004 && No <= 7063) || (No >= 7075 && No <= 7104)) && Own.GuildID &&
-        Differ(Own.GuildID, Player.GuildID))
+    if ((Within(GuildScenesA) || Within(GuildScenesB)) && Own.GuildID && Differ(Own.GuildID, Player.GuildID))
         return true;
-    if (Mgr.m_FXqSocietyMgr && Mgr.m_FXqSocietyMgr->CheckInKingAllyActivity(1) && Player.IsInStatusKind(17) &&
-        Own.AllyID && Differ(Own.AllyID, Player.AllyID))
+    if (Mgr.m_FXqSocietyMgr && Mgr.m_FXqSocietyMgr->CheckInKingAllyActivity(1) &&
+        Player.IsInStatusKind(KingAllyFoeStatusKind) && Own.AllyID && Differ(Own.AllyID, Player.AllyID))
         return true;
-    if ((No == 1014 || No == 1016) && Player.AllyID != Own.AllyID)
+    if (Either(AllyScenes) && Player.AllyID != Own.AllyID)
         return true;
-    if (No == 1020 || No == 1023)
+    if (Either(FreeFightScenes))
         return true;
-    if (No == 1022 && Player.GuildID != Own.GuildID)
+    if (No == GuildScene && Player.GuildID != Own.GuildID)
         return true;
     if (Scene.PKMode == 1 && Player.AllyID != Own.AllyID)
         return true;
@@ -128,7 +151,7 @@ bool Protected(FZkGameMgr& Mgr, const FZkPlayer& Player, const FZkPlayer& Own)
     const BYTE* P = Mgr.m_FZkGUIDataMgr->PKProtect;
     return (P[0] == 1 && Own.GuildID && Own.GuildID == Player.GuildID) ||
            (P[1] == 1 && Own.AllyID && Own.AllyID == Player.AllyID) ||
-           (P[2] == 1 && Player.PKColorIndex == 4);
+           (P[2] == 1 && Player.PKColorIndex == SparedColour);
     // The fourth option compares the players' group bytes, which the roles
     // do not carry yet.
 }
@@ -143,7 +166,7 @@ INT PlayerCursor(FZkGameMgr& Mgr, AActor* Pawn, bool bOwned, INT Result)
         return CURSOR_None;
     FZkFightMgr* Fight = Mgr.m_FZkFightMgr;
     if ((Fight && Fight->DuelOpponentID && Fight->DuelOpponentID == Player->RoleID) ||
-        Player->IsInStatusKind(16))
+        Player->IsInStatusKind(FoeStatusKind))
         return CURSOR_AttackPlayer;
     if (Fight && Player->RoleID && Fight->SearchTeammateIndex(Player->RoleID) >= 0)
         return CURSOR_None;
@@ -158,10 +181,10 @@ INT PlayerCursor(FZkGameMgr& Mgr, AActor* Pawn, bool bOwned, INT Result)
         return CURSOR_None;
     switch (ServerPKRule)
     {
-    case 1:
-        return Player->PKColorIndex == 9 || Own->GetPKStatus() ? CURSOR_AttackPlayer : Result;
-    case 0:
-        if (Own->GetPKStatus() && (Player->PKColorIndex == 9 || Player->GetPKStatus()))
+    case PKRULE_Wanted:
+        return Player->PKColorIndex == WantedColour || Own->GetPKStatus() ? CURSOR_AttackPlayer : Result;
+    case PKRULE_OwnState:
+        if (Own->GetPKStatus() && (Player->PKColorIndex == WantedColour || Player->GetPKStatus()))
             return CURSOR_AttackPlayer;
         return Result;
     default:
@@ -177,14 +200,14 @@ INT FZkGameMgr::CheckHitActorCursor(AActor* Actor, INT HitType)
     if (!Own || !m_SceneAttr || !Actor)
         return CURSOR_None;
     INT Result = CURSOR_None;
-    if (HitType == 2)
+    if (HitType == HIT_PickUp)
         return CURSOR_PickUp;
-    if (HitType == 4)
+    if (HitType == HIT_Device)
     {
         FZkDevice* Device = ZkClick::DeviceOf(*this, Actor);
         return Device ? ByAttackMode(Device->AttackMode, Device->OrgNumber, Own->Camp, Result) : Result;
     }
-    if (HitType != 1)
+    if (HitType != HIT_Pawn)
         return Result;
     // A totem or a pet stands for its master's pawn.
     AActor* Pawn = Actor;

@@ -91,7 +91,7 @@ FWalk ClickGround(FZkGameMgr& Mgr)
     {
         Mgr.ClickCounters.StuckClicks = 0;
         if (UZKNet* Net = ZkClick::Net())
-            Net->Send_Move(5, 0, nullptr, 0);
+            Net->Send_Move(UZKNet::MOVE_NoPath, 0, nullptr, 0);
     }
     return W;
 }
@@ -312,7 +312,7 @@ bool FZkGameMgr::OnLeftClick()
         return Refuse(*this);
     const bool bGroundTarget = m_FZkFightMgr && m_FZkFightMgr->IsClickGroundMode();
     AActor* Actor = bGroundTarget ? nullptr : HitActor;
-    const INT Type = bGroundTarget ? 0 : HitActorType;
+    const INT Type = bGroundTarget ? ZkClick::HIT_None : HitActorType;
     RightClickPass = 0;
     if (Actor && Actor == LClickActor && (GZK_GlobalData.BlockWorldInput || GetMyPlayer()->IsCoMounting()))
         return false;
@@ -321,16 +321,16 @@ bool FZkGameMgr::OnLeftClick()
     FWalk Walk;
     switch (Type)
     {
-    case 0:
+    case ZkClick::HIT_None:
         Walk = ClickGround(*this);
         break;
-    case 2:
+    case ZkClick::HIT_PickUp:
         Walk = ClickPickUp(*this, Actor, Distance, bResult);
         break;
-    case 4:
+    case ZkClick::HIT_Device:
         Walk = ClickDevice(*this, Actor, Distance, bResult);
         break;
-    case 1:
+    case ZkClick::HIT_Pawn:
         Walk = ClickPawn(*this, Actor, Distance, bResult);
         break;
     default:

@@ -58,10 +58,10 @@ void Unlight(const FZkGameMgr& Mgr, AActor* Actor)
 INT Classify(AActor* Actor)
 {
     if (Actor->IsA(AZkDevicePawn::StaticClass()))
-        return 4;
+        return ZkClick::HIT_Device;
     if (Actor->IsA(AZkPickUp::StaticClass()))
-        return 2;
-    return Actor->IsAPawn() ? 1 : 0;
+        return ZkClick::HIT_PickUp;
+    return Actor->IsAPawn() ? ZkClick::HIT_Pawn : ZkClick::HIT_None;
 }
 
 bool NearLookOn()
@@ -116,7 +116,7 @@ void FZkGameMgr::UpdateHitActor(APlayerController* Controller)
         return;
     if (m_FZkFightMgr && m_FZkFightMgr->IsClickGroundMode())
     {
-        appSetCursor(20);
+        appSetCursor(ZkClick::CURSOR_GroundPoint);
         return;
     }
     FCheckResult Hit;
@@ -124,17 +124,17 @@ void FZkGameMgr::UpdateHitActor(APlayerController* Controller)
     HitLocation = Hit.Location;
     HitNormal = Hit.Normal;
     APawn* OwnPawn = Controller->Pawn;
-    if (!Hit.Actor && appGetCursorIndex() != 21)
-        appSetCursor(1);
+    if (!Hit.Actor && appGetCursorIndex() != ZkClick::CURSOR_Kept)
+        appSetCursor(ZkClick::CURSOR_Arrow);
     if (Hit.Actor == HitActor || ZkClick::MouseOverUI())
         return;
     if (HitActor && IsLit(*this, HitActor))
     {
         Unlight(*this, HitActor);
-        appSetCursor(1);
+        appSetCursor(ZkClick::CURSOR_Arrow);
     }
     HitActor = Hit.Actor;
-    HitActorType = 0;
+    HitActorType = ZkClick::HIT_None;
     if (!HitActor)
         return;
     HitActorType = Classify(HitActor);
@@ -167,10 +167,10 @@ void FZkGameMgr::ClearHitActor()
     if (IsLit(*this, HitActor))
     {
         Unlight(*this, HitActor);
-        appSetCursor(1);
+        appSetCursor(ZkClick::CURSOR_Arrow);
     }
     HitActor = nullptr;
-    HitActorType = 0;
+    HitActorType = ZkClick::HIT_None;
 }
 
 FVector FZkGameMgr::WorldToScreenPos(const FVector& World, UViewport* Viewport)

@@ -213,13 +213,13 @@ void FZkGameMgr::FollowTargetActor()
     if (Pawn->IsA(AZkNpcPawn::StaticClass()))
     {
         const bool bSimulating = m_FZkSimulator && m_FZkSimulator->IsOn();
-        if (!bSimulating && Pawn->ZkCursor != 5)
+        if (!bSimulating && Pawn->ZkCursor != ZkClick::CURSOR_Attack)
             return;
     }
     else if (!Pawn->IsA(AZkBasePawn::StaticClass()))
         return;
     HitActor = Pawn;
-    HitActorType = 1;
+    HitActorType = ZkClick::HIT_Pawn;
     ProgrammaticClick = 1;
     if (GGameEngine)
         GGameEngine->OnLeftClick();

@@ -34,10 +34,6 @@ struct FGUIEventNone
 {
 };
 
-UZKNet* GameNet()
-{
-    return ZkGame::Net();
-}
 } // namespace
 
 void UBaseGUIController::SendEvent(const TCHAR* Event)
@@ -275,7 +271,7 @@ void UBaseGUIController::execZkSetCursorType(UObject*, void* Parms)
 void UBaseGUIController::execCloseZkEvent(UObject*, void*)
 {
     guard(UBaseGUIController::execCloseZkEvent);
-    if (UZKNet* Net = GameNet())
+    if (UZKNet* Net = ZkGame::Net())
         Net->Send_EventClose();
     if (GZkGameMgr)
         GZkGameMgr->SetNearlookTarget(nullptr);
@@ -301,7 +297,7 @@ void UBaseGUIController::execBacktoServerSelect(UObject*, void*)
         return;
     bSent = true;
     LastSent = Now;
-    if (UZKNet* Net = GameNet())
+    if (UZKNet* Net = ZkGame::Net())
         Net->Send_BackToServerSelect();
     unguard;
 }

@@ -12,64 +12,19 @@
 #include "game/manager/GameMgrRecords.h"
 #include "game/manager/GameSetting.h"
 #include "game/manager/PlayerRecordTypes.h"
+#include "game/manager/ZkGame.h" // the managers' and records' declarations
 #include "world/FPetPathMove.h"
 #include "world/MapPathTurn.h" // the click path's turns (picking and clicks)
 
-class AActor;
-class APawn;
 class APlayerController;
 class USound;
 class AEmitter;
 class AZKDynamicProjector;
-class FZkPlayer;
 class FTzPet;
 class AZkPetPawn;
 class FZkPathMove;
 class FZkNpc;
-struct SceneAttrRecord;
 struct _ZK_RoleLookData;
-
-class CI_ZkSceneMgr;
-class FZkRoleLobby;
-class FZkRoleMgr;
-class FZkNpcMgr;
-class FZkDeviceMgr;
-class FZkItemMgr;
-class FZkChatMgr;
-class FZkEventMgr;
-class FZkFightMgr;
-class FZkChaseMgr;
-class FZkPhantomMgr;
-class FTotemMgr;
-class FZkGUIDataMgr;
-class CI_ZkEffectMgr;
-class CI_TimeThreadMgr;
-class Marquee;
-class FTzActivity;
-class FJqRoleAttrMgr;
-class VORN_EquipEffMainTable;
-class VORN_EquipDigTable;
-class VORN_EquipAddPointAtkDefTable;
-class VORN_EquipAddPointForceTable;
-class VORN_EquipAddPointEffTable;
-class VORN_EquipEffLimitTable;
-class XQ_RookieGuideMgr;
-class RibbonEffectMgr;
-class VORN_ScenePathMgr;
-class FTzPetMgr;
-class FVornPetAttrMgr;
-class FZkSimulator;
-class FXqSocietyMgr;
-class FJqClosetMgr;
-class FXqExtractMgr;
-class FXqConGameMgr;
-class FXqQAGameMgr;
-class VORN_AuctionMgr;
-class FVornDeliveryMgr;
-class FVORN_AchievementMgr;
-class CZkSlotMgr;
-class VORN_HenshinMgr;
-class FWTreasureMgr;
 
 class ENGINE_API FZkGameMgr final
 {

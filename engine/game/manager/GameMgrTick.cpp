@@ -40,11 +40,6 @@ FString GameText(const char* Big5)
     return appBig5ToString(Big5);
 }
 
-UZKNet* GameNet()
-{
-    return ZkGame::Net();
-}
-
 UViewport* FirstViewport()
 {
     UClient* Client = GGameEngine ? GGameEngine->Client : nullptr;
@@ -230,7 +225,7 @@ void FZkGameMgr::FollowSpellMark()
         !MyPlayer->IsCastingChannelKungfu())
     {
         UpdateSpellMark(nullptr, 0, 0, 0);
-        if (UZKNet* Net = GameNet())
+        if (UZKNet* Net = ZkGame::Net())
             Net->Send_KungfuAttack(8, 0, 0, 0, 0);
         ShowHUD(FColor(255, 240, 0), 5.0f, "距離過遠無法使用");
         return;
@@ -400,7 +395,7 @@ void FZkGameMgr::CheckDuration(FLOAT DeltaSeconds)
 {
     guard(FZkGameMgr::CheckDuration);
     FLOAT& DurationTime = TickTimers.DurationTime;
-    UZKNet* Net = GameNet();
+    UZKNet* Net = ZkGame::Net();
     INT& State = MyPlayer->RoleState;
     switch (State)
     {
@@ -453,7 +448,7 @@ void FZkGameMgr::CheckRandEmotion(FLOAT DeltaSeconds)
         return;
     RandEmotionTime = 0.f;
     if (appRand() % 3 == 0)
-        if (UZKNet* Net = GameNet())
+        if (UZKNet* Net = ZkGame::Net())
             Net->Send_Emotion(5, 255, 0);
     unguard;
 }

@@ -81,7 +81,7 @@ const R_NPCDevice* FZkDevice::DeviceRecordOf(WORD LayoutIndex, DWORD* OutEventID
 
 _ZK_NpcClientDataType* FZkDevice::NpcTypeOf(const R_NPCDevice& Record)
 {
-    FZkNpcMgr* Npcs = ZkNpc::Manager();
+    FZkNpcMgr* Npcs = ZkGame::Npcs();
     return Npcs ? Npcs->GetClientData(Record.NpcNo) : nullptr;
 }
 

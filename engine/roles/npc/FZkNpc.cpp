@@ -122,7 +122,7 @@ void FZkNpc::SubCreateTargetSpinnyAvatar(AActor* Actor)
 
 void FZkNpc::DeleteSelf()
 {
-    if (FZkNpcMgr* Npcs = ZkNpc::Manager())
+    if (FZkNpcMgr* Npcs = ZkGame::Npcs())
         Npcs->EnqueueNpcDeath(NpcID ? NpcID : RoleID);
 }
 

@@ -234,6 +234,24 @@ public:
     DWORD TimedValueB{};
     // What the near look, the touches and the picking read of the NPC.
     WORD ModelID{};
+    // The services the clicks and touches treat apart (the others go by
+    // the attack mode): two that refuse a fighting player and have a cursor
+    // each, one with no cursor, one that talks only while it stands, the
+    // guards a player in PK state may attack, three that never turn to the
+    // player.
+    enum EService : BYTE
+    {
+        SERVICE_Peaceful = 14,
+        SERVICE_NoCursor = 15,
+        SERVICE_StandingTalk = 16,
+        SERVICE_Unturning = 18,
+        SERVICE_Peaceful2 = 29,
+        SERVICE_FirstPKGuard = 30,
+        SERVICE_LastPKGuard = 34,
+        SERVICE_PKGuard = 36,
+        SERVICE_Unturning2 = 38,
+        SERVICE_Unturning3 = 64,
+    };
     BYTE ServiceType{};
     BYTE Camp{};
     BYTE bTransformed{};

@@ -33,7 +33,7 @@ using namespace ZkNpcQueue;
 // An NPC whose attack was announced but will not be shown.
 void LowerBeHitCount(DWORD NpcID)
 {
-    FZkNpcMgr* Npcs = ZkNpc::Manager();
+    FZkNpcMgr* Npcs = ZkGame::Npcs();
     if (FZkNpc* Npc = Npcs ? Npcs->GetNpcbyID(NpcID) : nullptr)
         Npc->DecBeHitCount();
 }

@@ -200,7 +200,7 @@ void FZkNpc::ApplyCollision()
 void FZkNpc::SetNamePlate()
 {
     FZkEventMgr* Events = ZkNpc::Events();
-    FZkNpcMgr* Npcs = ZkNpc::Manager();
+    FZkNpcMgr* Npcs = ZkGame::Npcs();
     FString Name;
     if (NpcTypeOverride)
         Name = Npcs ? Npcs->GetNameByID(ClientData->NameID) : FString();
@@ -216,7 +216,7 @@ void FZkNpc::SetNamePlate()
 bool FZkNpc::SpawnNpcMesh(WORD Type, FVector Location, FRotator Rotation)
 {
     guard(FZkNpc::SpawnNpcMesh);
-    FZkNpcMgr* Npcs = ZkNpc::Manager();
+    FZkNpcMgr* Npcs = ZkGame::Npcs();
     _ZK_NpcClientDataType* Record = Npcs ? Npcs->GetClientData(Type) : nullptr;
     if (!Record)
         return false;
@@ -362,7 +362,7 @@ void FZkNpc::PrecacheNpcResource(WORD LayoutIndex, WORD LayoutMember)
 {
     guard(FZkNpc::PrecacheNpcResource);
     FZkEventMgr* Events = ZkNpc::Events();
-    FZkNpcMgr* Npcs = ZkNpc::Manager();
+    FZkNpcMgr* Npcs = ZkGame::Npcs();
     if (!Events || !Npcs)
         return;
     const _ZK_NpcClientDataType* Record =

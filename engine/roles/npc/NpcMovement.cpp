@@ -122,7 +122,7 @@ void FZkNpc::CheckMove(FLOAT)
     if (Level && !Level->SingleLineCheck(Hit, Pawn, FVector(At.X, At.Y, At.Z - 2.f * H),
                                          FVector(At.X, At.Y, At.Z + H), GroundTraceFlags, FVector(R, R, H)))
         At.Z = Hit.Location.Z;
-    else if (CI_ZKGameMapDataManager* Map = ZkNpc::MapData())
+    else if (CI_ZKGameMapDataManager* Map = ZkGame::Map())
     {
         int Height = 0;
         Map->GetTerrainHeight(At, Height);

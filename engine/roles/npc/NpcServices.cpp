@@ -10,16 +10,6 @@
 
 namespace ZkNpc
 {
-FZkNpcMgr* Manager()
-{
-    return ZkGame::Npcs();
-}
-
-CI_ZKGameMapDataManager* MapData()
-{
-    return ZkGame::Map();
-}
-
 const _ZK_ItemDataType* Item(WORD ItemID)
 {
     if (!ItemID || !ZkGame::Items())

@@ -14,11 +14,11 @@ struct _ZK_ItemDataType;
 
 namespace ZkNpc
 {
-using ZkGame::Events;
-FZkNpcMgr* Manager();
 using ZkGame::Effects;
+using ZkGame::Events;
 using ZkGame::Level;
-CI_ZKGameMapDataManager* MapData();
+using ZkGame::Map;
+using ZkGame::Npcs;
 // The item record of an ID; null for 0 or an unknown one.
 const _ZK_ItemDataType* Item(WORD ItemID);
 // The map's start corner, truncated as the grid points are.

@@ -6,6 +6,7 @@
 #include "Emitter.h"
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
+#include "data/ZKNet.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "items/ItemDataType.h"
@@ -225,7 +226,7 @@ void ZkRemountAfterSuit(FZkPlayer& P, WORD Mounted, bool bWasTransformed)
     if (bWasTransformed)
         P.SetMountTransform(true, false);
     if (ZkGame::MyPlayer() == &P)
-        GZkGameMgr->SendStopToServer(4, true);
+        GZkGameMgr->SendStopToServer(UZKNet::MOVE_Stop, true);
 }
 
 void ZkAddPawnEffect(FZkPlayer& P, const TCHAR* Name, bool bAtFeet)

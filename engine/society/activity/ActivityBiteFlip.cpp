@@ -268,7 +268,19 @@ void FlipTick(FTzActivity& Act, FLOAT DeltaSeconds)
 }
 } // namespace
 
-const FGame ActivityGames::BiteGame = {
-    35, TEXT("ZKGUI.XQ_Bite"), 16, BiteActionBytes, nullptr, BiteStage, BiteAction, BiteTick};
-const FGame ActivityGames::FlipGame = {
-    41, TEXT("ZKGUI.XQ_Flip"), 0, FlipActionBytes, nullptr, FlipStage, FlipAction, FlipTick};
+const FGame ActivityGames::BiteGame = {FTzActivity::ACT_Bite,
+                                       TEXT("ZKGUI.XQ_Bite"),
+                                       16,
+                                       BiteActionBytes,
+                                       nullptr,
+                                       BiteStage,
+                                       BiteAction,
+                                       BiteTick};
+const FGame ActivityGames::FlipGame = {FTzActivity::ACT_Flip,
+                                       TEXT("ZKGUI.XQ_Flip"),
+                                       0,
+                                       FlipActionBytes,
+                                       nullptr,
+                                       FlipStage,
+                                       FlipAction,
+                                       FlipTick};

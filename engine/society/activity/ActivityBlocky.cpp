@@ -226,6 +226,11 @@ void BlockyTick(FTzActivity& Act, FLOAT DeltaSeconds)
 }
 } // namespace
 
-const FGame ActivityGames::BlockyGame = {
-    91,        TEXT("ZKGUI.JQ_Activity_Blocky"), 0, BlockyActionBytes, nullptr, BlockyStage, BlockyAction,
-    BlockyTick};
+const FGame ActivityGames::BlockyGame = {FTzActivity::ACT_Blocky,
+                                         TEXT("ZKGUI.JQ_Activity_Blocky"),
+                                         0,
+                                         BlockyActionBytes,
+                                         nullptr,
+                                         BlockyStage,
+                                         BlockyAction,
+                                         BlockyTick};

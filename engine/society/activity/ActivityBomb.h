@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Core.h"
+#include "society/activity/FTzActivity.h"
 
 class FZkPlayer;
 
@@ -11,7 +12,7 @@ namespace ActivityBomb
 {
 enum : WORD
 {
-    ActivityID = 2,
+    ActivityID = FTzActivity::ACT_Bomb,
     // The bomb's button and effect.
     BombEffect = 1,
     // The action that explodes the bomb.

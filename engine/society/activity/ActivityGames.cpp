@@ -97,8 +97,16 @@ bool Playing(BYTE StageNo)
 }
 } // namespace
 
-const FGame QAGame = {3, TEXT("ZKGUI.XQ_QAGame"), 0, QAActionBytes, nullptr, QAStage, QAAction, nullptr};
-const FGame ConGame = {6, TEXT("ZKGUI.XQ_ConnectGame"), 0, NoBytes, nullptr, ConStage, ConAction, nullptr};
+const FGame QAGame = {
+    FTzActivity::ACT_QAGame, TEXT("ZKGUI.XQ_QAGame"), 0, QAActionBytes, nullptr, QAStage, QAAction, nullptr};
+const FGame ConGame = {FTzActivity::ACT_ConnectGame,
+                       TEXT("ZKGUI.XQ_ConnectGame"),
+                       0,
+                       NoBytes,
+                       nullptr,
+                       ConStage,
+                       ConAction,
+                       nullptr};
 
 const FGame* Find(WORD ActivityID)
 {

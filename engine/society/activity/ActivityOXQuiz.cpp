@@ -145,8 +145,10 @@ void OXActionOf(FTzActivity& Act, const ActivityGames::FPayload&, WORD Action)
 
 namespace ActivityGames
 {
-const FGame OXQuiz = {61, RankPage, 2, OXActionBytes, OXStartOf, OXStageOf, OXActionOf, nullptr};
-const FGame OXQuiz191 = {191, RankPage, 2, OXActionBytes, OXStartOf, OXStageOf, OXActionOf, nullptr};
+const FGame OXQuiz = {
+    FTzActivity::ACT_OXQuiz, RankPage, 2, OXActionBytes, OXStartOf, OXStageOf, OXActionOf, nullptr};
+const FGame OXQuiz191 = {
+    FTzActivity::ACT_OXQuiz191, RankPage, 2, OXActionBytes, OXStartOf, OXStageOf, OXActionOf, nullptr};
 } // namespace ActivityGames
 
 void FTzActivity::OXWordsInit()

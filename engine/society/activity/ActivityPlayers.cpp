@@ -127,18 +127,18 @@ void FTzActivity::AddEffect(WORD EffectID, WORD Value)
             AffectedRole = OwnRoleID();
         }
         break;
-    case 6:
+    case ACT_ConnectGame:
         if (FXqConGameMgr* Game = ConGame())
             Game->Rcv171_4_DoublePointStart(EffectID, Value);
         break;
-    case 9:
+    case ACT_Shoot:
         if (EffectID == 11)
         {
             Refresh(ShootPage, 501);
             GameTimer = Seconds;
         }
         break;
-    case 10:
+    case ACT_Bottle:
         if (EffectID == 2)
         {
             Refresh(BottlePage, 701);
@@ -158,7 +158,7 @@ void FTzActivity::AddEffect(WORD EffectID, WORD Value)
             Refresh(BottlePage, 702);
         }
         break;
-    case 91:
+    case ACT_Blocky:
         if (EffectID == 2)
         {
             Refresh(BlockyPage, 702);
@@ -185,24 +185,24 @@ void FTzActivity::RemoveEffect(WORD EffectID)
             AffectedRole = 0;
         }
         break;
-    case 6:
+    case ACT_ConnectGame:
         if (FXqConGameMgr* Game = ConGame())
             Game->Rcv171_11_DoublePointEnd(EffectID);
         break;
-    case 9:
+    case ACT_Shoot:
         if (EffectID == 11)
         {
             Refresh(ShootPage, 502);
             GameTimer = 0.f;
         }
         break;
-    case 10:
+    case ACT_Bottle:
         if (EffectID == 2)
             GameTimer = 0.f;
         else if (EffectID >= FirstTimedEffect && EffectID <= LastTimedEffect)
             EffectTimers[FirstEffectTimer + EffectID - FirstTimedEffect] = 0.f;
         break;
-    case 91:
+    case ACT_Blocky:
         if (EffectID == 2)
             GameTimer = 0.f;
         break;

@@ -93,8 +93,14 @@ void PuzzleTick(FTzActivity& Act, FLOAT DeltaSeconds)
 }
 } // namespace
 
-const FGame ActivityGames::PuzzleGame = {
-    5, TEXT("ZKGUI.XQ_Puzzle"), 1, PuzzleActionBytes, PuzzleStart, PuzzleStage, PuzzleAction, PuzzleTick};
+const FGame ActivityGames::PuzzleGame = {FTzActivity::ACT_Puzzle,
+                                         TEXT("ZKGUI.XQ_Puzzle"),
+                                         1,
+                                         PuzzleActionBytes,
+                                         PuzzleStart,
+                                         PuzzleStage,
+                                         PuzzleAction,
+                                         PuzzleTick};
 
 void FTzActivity::PZLReset()
 {

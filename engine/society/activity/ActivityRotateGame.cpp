@@ -127,9 +127,14 @@ void RotateTick(FTzActivity& Act, FLOAT DeltaSeconds)
 }
 } // namespace
 
-const FGame ActivityGames::RotateGame = {
-    201,       TEXT("ZKGUI.VORN_RotateGame"), 0, RotateActionBytes, RotateStart, RotateStage, RotateAction,
-    RotateTick};
+const FGame ActivityGames::RotateGame = {FTzActivity::ACT_Rotate,
+                                         TEXT("ZKGUI.VORN_RotateGame"),
+                                         0,
+                                         RotateActionBytes,
+                                         RotateStart,
+                                         RotateStage,
+                                         RotateAction,
+                                         RotateTick};
 
 void FTzActivity::RotateGameInit()
 {

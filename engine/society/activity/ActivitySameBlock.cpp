@@ -210,8 +210,14 @@ void SameTick(FTzActivity& Act, FLOAT DeltaSeconds)
 }
 } // namespace
 
-const FGame ActivityGames::SameGame = {
-    81, TEXT("ZKGUI.XQ_Same"), 0, SameActionBytes, SameStart, SameStage, SameAction, SameTick};
+const FGame ActivityGames::SameGame = {FTzActivity::ACT_SameBlock,
+                                       TEXT("ZKGUI.XQ_Same"),
+                                       0,
+                                       SameActionBytes,
+                                       SameStart,
+                                       SameStage,
+                                       SameAction,
+                                       SameTick};
 
 INT FTzActivity::findSameBlock(BYTE X, BYTE Y, BYTE From)
 {

@@ -266,11 +266,22 @@ void BottleTick(FTzActivity& Act, FLOAT DeltaSeconds)
 }
 } // namespace
 
-const FGame ActivityGames::ShootGame = {
-    9, TEXT("ZKGUI.XQ_Shoot"), 1 + Targets, ShootActionBytes, nullptr, ShootStage, ShootAction, ShootTick};
-const FGame ActivityGames::BottleGame = {
-    10,        TEXT("ZKGUI.XQ_ShootB"), 1 + Targets, BottleActionBytes, nullptr, BottleStage, BottleAction,
-    BottleTick};
+const FGame ActivityGames::ShootGame = {FTzActivity::ACT_Shoot,
+                                        TEXT("ZKGUI.XQ_Shoot"),
+                                        1 + Targets,
+                                        ShootActionBytes,
+                                        nullptr,
+                                        ShootStage,
+                                        ShootAction,
+                                        ShootTick};
+const FGame ActivityGames::BottleGame = {FTzActivity::ACT_Bottle,
+                                         TEXT("ZKGUI.XQ_ShootB"),
+                                         1 + Targets,
+                                         BottleActionBytes,
+                                         nullptr,
+                                         BottleStage,
+                                         BottleAction,
+                                         BottleTick};
 
 void FTzActivity::ShootRegenerate()
 {

@@ -194,15 +194,15 @@ void FTzActivity::Start()
         Fx->InitActivityTexture();
     switch (ActivityID)
     {
-    case 2:
+    case ACT_Bomb:
         for (const TCHAR* Page : BombStandingPages)
             Open(Page);
         AddButt(1, TEXT("p100"), appBig5ToString("丟擲炸彈"), false, true);
         break;
-    case 4:
+    case ACT_KingAlly:
         StartKingAlly();
         break;
-    case 141:
+    case ACT_Massacre:
         Open(TEXT("ZKGUI.JQ_Massacre"));
         break;
     default:

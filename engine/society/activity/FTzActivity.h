@@ -51,6 +51,25 @@ static_assert(sizeof(FPlayerScoreEntry) == 7 && sizeof(FGroupScoreEntry) == 7);
 class ENGINE_API FTzActivity
 {
 public:
+    // The activities the client plays apart, by their IDs.
+    enum EActivity : WORD
+    {
+        ACT_Bomb = 2,
+        ACT_QAGame = 3,
+        ACT_KingAlly = 4,
+        ACT_Puzzle = 5,
+        ACT_ConnectGame = 6,
+        ACT_Shoot = 9,
+        ACT_Bottle = 10,
+        ACT_Bite = 35,
+        ACT_Flip = 41,
+        ACT_OXQuiz = 61,
+        ACT_SameBlock = 81,
+        ACT_Blocky = 91,
+        ACT_Massacre = 141,
+        ACT_OXQuiz191 = 191,
+        ACT_Rotate = 201,
+    };
     enum
     {
         ButtonCount = 5,

@@ -1,7 +1,7 @@
 // Every data table of the client, loaded once from a data folder that the
 // test writes from the record definitions: each file's records must come back
 // whole, keyed by the right ID type and indexed as the table's owner expects.
-#include "data/TableCatalog.h"
+#include "TableCatalog.h"
 
 #include "TestEnv.h"
 

@@ -20,7 +20,7 @@
 #include "MapObjDataFile.h"
 #include "MapPackBuilder.h"
 
-#include "data/TableCatalog.h"
+#include "TableCatalog.h"
 #include "net/NetCodes.h"
 #include "net/NetDispatch.h"
 #include "game/hooks/ImageHelpers.h"

@@ -7,7 +7,7 @@
 #include "DecoderFamily.h"
 #include "FuzzInstall.h"
 
-#include "data/TableCatalog.h"
+#include "TableCatalog.h"
 
 #include <cstring>
 #include <memory>
