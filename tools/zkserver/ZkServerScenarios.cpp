@@ -48,6 +48,8 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"misc", "scene", &ZkInstallMiscScenario},             // a world-map teleport, main id 32's news
         {"lifeskill", "players", &ZkInstallLifeSkillScenario}, // collecting, synthesis, books
         {"comount", "players", &ZkInstallCoMountScenario}, // a shared mount refused, an emotion, every family
+        {"minigames", "scene", &ZkInstallMiniGameScenario}, // the picture game won, a question answered
+        {"shoppages", "shop", &ZkInstallShopPagesScenario}, // the shop's pages, the bank, a delivery
         {"leave", "scene", &ZkInstallLeaveScenario},       // the end of the road
     };
     return Groups;
