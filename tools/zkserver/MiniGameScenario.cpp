@@ -79,7 +79,8 @@ std::map<int, std::array<BYTE, Cells>>& Boards()
 }
 
 // A stage or an action: its head, then the bytes of its data.
-void Stage(FZkServer& Server, int Client, WORD Activity, BYTE StageNo, const std::string& Data = std::string())
+void Stage(FZkServer& Server, int Client, WORD Activity, BYTE StageNo,
+           const std::string& Data = std::string())
 {
     FPayload P;
     P.U16(Activity).U8(StageNo).Bytes(Data.data(), static_cast<int>(Data.size()));
@@ -112,7 +113,8 @@ void StartConnectGame(FZkServer& Server, int Client)
                  [Client](FZkServer& S)
                  {
                      const std::array<BYTE, Cells>& Board = Boards()[Client];
-                     Stage(S, Client, ConnectGame, STAGE_FirstPlaying, std::string(Board.begin(), Board.end()));
+                     Stage(S, Client, ConnectGame, STAGE_FirstPlaying,
+                           std::string(Board.begin(), Board.end()));
                      ScenarioLog(S, "picture game board sent: 3 pairs");
                  });
 }
@@ -157,7 +159,8 @@ void Remove(FZkServer& Server, int Client, const std::vector<FSendValue>& Values
         return ScenarioLog(Server, "picture game removal of cells " + std::to_string(A) + " and " +
                                        std::to_string(B) + " refused");
     Board[A - 1] = Board[B - 1] = 0;
-    Action(Server, Client, ConnectGame, ACTION_Removed, Bytes({static_cast<BYTE>(A), static_cast<BYTE>(B), 0}));
+    Action(Server, Client, ConnectGame, ACTION_Removed,
+           Bytes({static_cast<BYTE>(A), static_cast<BYTE>(B), 0}));
     ScenarioLog(Server, "picture game cells " + std::to_string(A) + " and " + std::to_string(B) + " removed");
     for (const BYTE Picture : Board)
         if (Picture)

@@ -39,7 +39,7 @@ enum : BYTE
 constexpr BYTE BankSlot = 1;
 constexpr DWORD BankCount = 3;
 const char* const DeliverySender = "趙靈兒"; // the friend of "friends"
-const char* const SendReceiver = "柳青風"; // the walker of "players"
+const char* const SendReceiver = "柳青風";   // the walker of "players"
 // Seconds after the reset: the bank, the delivery box; after the box was
 // stored: the send made.
 constexpr double BankAfter = 1.0, BoxAfter = 4.0, MadeAfter = 3.0;

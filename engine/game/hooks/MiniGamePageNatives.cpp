@@ -129,7 +129,8 @@ void ConnectGameAid(UObject*, void* Parms)
     const FGUINativeConnectAid& P = *static_cast<FGUINativeConnectAid*>(Parms);
     if (FXqConGameMgr* G = ZkGame::ConGame())
         G->Send171_2_1_DoSpecialEffect(static_cast<WORD>(P.Effect), static_cast<BYTE>(P.A),
-                                       static_cast<WORD>(P.B), static_cast<BYTE>(P.C), static_cast<BYTE>(P.D));
+                                       static_cast<WORD>(P.B), static_cast<BYTE>(P.C),
+                                       static_cast<BYTE>(P.D));
     unguard;
 }
 

@@ -66,18 +66,18 @@ void GetDeliveryPage(UObject*, void* Parms)
     if (Records && P.Selected < Count)
     {
         const SDelivery_RcvData& R = Records[P.Selected];
-        P.Sender = appBig5ToString(R.SenderName, static_cast<INT>(strnlen(R.SenderName, sizeof(R.SenderName))));
+        P.Sender =
+            appBig5ToString(R.SenderName, static_cast<INT>(strnlen(R.SenderName, sizeof(R.SenderName))));
         P.Price = static_cast<INT>(R.Value);
         ZkShowBagSlot(P.Item, Root->GetDeliveryItem(R.Key));
     }
     // The page's send: the receiver is kept until the server answers.
     if (!P.SendTo.IsEmpty())
         D->SetPendingSend(appStringToBig5(*P.SendTo).c_str());
-    P.PendingTo =
-        D->bSendPending
-            ? appBig5ToString(D->PendingReceiverName,
-                              static_cast<INT>(strnlen(D->PendingReceiverName, sizeof(D->PendingReceiverName))))
-            : FString();
+    P.PendingTo = D->bSendPending ? appBig5ToString(D->PendingReceiverName,
+                                                    static_cast<INT>(strnlen(D->PendingReceiverName,
+                                                                             sizeof(D->PendingReceiverName))))
+                                  : FString();
     unguard;
 }
 
@@ -96,7 +96,8 @@ void GetWardrobe(UObject*, void* Parms)
         P.FirstItemID = Own(0)->ItemID;
         P.bFirstInCloset = C->CheckClothInCloset(P.Kind, Own(0)->ItemID, Own(0)->ClosetNo) ? 1 : 0;
         P.WornInPos = C->CheckMyClosetItem(Own(0)->ItemID, 0);
-        P.bHandleLimit = C->CheckClosetItemHandleLimit(Own(0)->ItemID, 0, C->GetClosetTimeLockState()) ? 1 : 0;
+        P.bHandleLimit =
+            C->CheckClosetItemHandleLimit(Own(0)->ItemID, 0, C->GetClosetTimeLockState()) ? 1 : 0;
     }
     P.PlayerPieces = C->GetPlayerClothNum(P.Kind);
     TArray<JQ_ClosetType*> Player;

@@ -110,9 +110,11 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("misc"), TEXT("scene"), &FAutopilot::BeginMisc},             // a world-map teleport, the news
         {TEXT("lifeskill"), TEXT("players"), &FAutopilot::BeginLifeSkill}, // a collector used, the news
         {TEXT("comount"), TEXT("players"), &FAutopilot::BeginCoMount}, // a shared mount refused, an emotion
-        {TEXT("minigames"), TEXT("scene"), &FAutopilot::BeginMiniGames}, // the picture game won, a question
-        {TEXT("shoppages"), TEXT("scene"), &FAutopilot::BeginShopPages}, // the treasure shop's pages, the bank
-        {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},       // the end of the road
+        // The picture game won and a question answered; the shop's, bank's
+        // and delivery's pages read.
+        {TEXT("minigames"), TEXT("scene"), &FAutopilot::BeginMiniGames},
+        {TEXT("shoppages"), TEXT("scene"), &FAutopilot::BeginShopPages},
+        {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave}, // the end of the road
     };
     return Groups;
 }

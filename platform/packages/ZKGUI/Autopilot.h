@@ -639,6 +639,7 @@ private:
         MINI_AwaitConnectEnd,
         MINI_AwaitQuestion,
         MINI_AwaitBestAnswer,
+        MINI_AwaitQAEnd,
     };
     EMiniGameStage MiniGameStage = MINI_AwaitBoard;
     DOUBLE MiniGameAt = 0.0;

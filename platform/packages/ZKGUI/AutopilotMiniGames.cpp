@@ -1,7 +1,7 @@
 // The autopilot's "minigames": the player joins the picture-matching game
-// and plays it to the end on its page: the paid hint first (the game then
-// removes a pair of its own choosing), then, pair by pair, the pair the
-// page's search finds, picked as two clicks with the line that joins them,
+// and plays it to the end on its page: pair by pair, the pair the page's
+// search finds, picked as two clicks with the line that joins them, and
+// the last pair with the paid hint (the game then removes it itself),
 // until the board is empty; the page is closed. Then the player joins the
 // question game, reads the question of the list the page loads, answers
 // with the first answer's button and reads the best answer. Last, the OX
@@ -75,9 +75,26 @@ bool Pick(UZK_GUIController& GUI, INT X1, INT Y1, INT X2, INT Y2)
                    : Pick.bStraight  ? FString(TEXT("a straight line"))
                                      : FString(TEXT("a line over ")) + Cell(Pick.Corner1X, Pick.Corner1Y) +
                                           TEXT(" and ") + Cell(Pick.Corner2X, Pick.Corner2Y);
-    Page(FString(TEXT("picture game: picks ")) + Cell(X1, Y1) + TEXT(" and ") + Cell(X2, Y2) + TEXT(": ") + Line +
-         FString::Printf(TEXT(" (line pictures %d and %d)"), Pick.StartMaterial, Pick.EndMaterial));
+    Page(FString(TEXT("picture game: picks ")) + Cell(X1, Y1) + TEXT(" and ") + Cell(X2, Y2) + TEXT(": ") +
+         Line + FString::Printf(TEXT(" (line pictures %d and %d)"), Pick.StartMaterial, Pick.EndMaterial));
     return Pick.bSent != 0;
+}
+
+// The player's move: the pair the page's search finds first, picked; the
+// last pair is left to the paid hint, which removes a pair itself.
+bool NextMove(UZK_GUIController& GUI)
+{
+    FGUINativeConnectHint Hint;
+    GUI.CallNative(TEXT("ConnectGameHint"), Hint);
+    if (Hint.bStuck)
+        return false;
+    if (Hint.Pairs > 1)
+        return Pick(GUI, Hint.X1, Hint.Y1, Hint.X2, Hint.Y2);
+    Say(TEXT("picture game: uses the hint"));
+    FGUINativeConnectAid Aid;
+    Aid.Effect = HintAid;
+    GUI.CallNative(TEXT("ConnectGameAid"), Aid);
+    return true;
 }
 
 FGUINativeQAGame Question(UZK_GUIController& GUI, bool bLoad)
@@ -131,13 +148,11 @@ void FAutopilot::MiniGames(UZK_GUIController& GUI)
         if (GUI.IsPageOpen(ConnectPage) && B.bCountingDown && B.Pictures > 0)
         {
             ShowBoard(B);
-            Say(TEXT("picture game: uses the hint"));
-            FGUINativeConnectAid Aid;
-            Aid.Effect = HintAid;
-            GUI.CallNative(TEXT("ConnectGameAid"), Aid);
             MiniGamePictures = B.Pictures;
             MiniGameStage = MINI_AwaitRemoval;
             MiniGameAt = Now;
+            if (!NextMove(GUI))
+                EndMiniGame(GUI, TEXT("picture game: no pair to pick"));
         }
         else if (bLate)
             EndMiniGame(GUI, TEXT("picture game: saw no board"));
@@ -159,9 +174,7 @@ void FAutopilot::MiniGames(UZK_GUIController& GUI)
                 MiniGameAt = Now;
                 return;
             }
-            FGUINativeConnectHint Hint;
-            GUI.CallNative(TEXT("ConnectGameHint"), Hint);
-            if (Hint.bStuck || !Pick(GUI, Hint.X1, Hint.Y1, Hint.X2, Hint.Y2))
+            if (!NextMove(GUI))
                 return EndMiniGame(GUI, TEXT("picture game: no pair to pick"));
             MiniGameAt = Now;
         }
@@ -201,8 +214,9 @@ void FAutopilot::MiniGames(UZK_GUIController& GUI)
             Button.Label = Q.Answers[i];
             GUI.CallNative(TEXT("AddActivityButton"), Button);
         }
-        Page(FString::Printf(TEXT("question game: %d questions; question %d: \""), Q.Count, Q.QuestionNo + 1) +
-             Q.Question + TEXT("\"") + Answers);
+        Page(
+            FString::Printf(TEXT("question game: %d questions; question %d: \""), Q.Count, Q.QuestionNo + 1) +
+            Q.Question + TEXT("\"") + Answers);
         Say(FString(TEXT("question game: answers 1 ")) + Q.Answers[0]);
         FGUINativeSocietyCall Press;
         Press.Value = 0; // the first button
@@ -218,13 +232,20 @@ void FAutopilot::MiniGames(UZK_GUIController& GUI)
         {
             Page(FString::Printf(TEXT("question game: the best answer is %d "), Q.BestAnswer) +
                  Q.Answers[Q.BestAnswer - 1]);
-            ShowOXBox(GUI);
-            return EndMiniGame(GUI, TEXT("leaves the mini games"));
+            MiniGameStage = MINI_AwaitQAEnd;
+            MiniGameAt = Now;
+            return;
         }
         if (bLate)
             EndMiniGame(GUI, TEXT("question game: saw no best answer"));
         return;
     }
+    case MINI_AwaitQAEnd:
+        // The server ends the game a little after its answer.
+        if (Now - MiniGameAt < EndWait)
+            return;
+        ShowOXBox(GUI);
+        return EndMiniGame(GUI, TEXT("leaves the mini games"));
     }
 }
 

@@ -69,7 +69,10 @@ void ShowList(UZK_GUIController& GUI, INT List, bool bToSearch)
     GUI.CallNative(TEXT("GetTreasureList"), L);
     FString Goods;
     for (INT i = 0; i < L.Shown; ++i)
-        Goods += FString(i ? TEXT(", ") : TEXT(": ")) + L.Goods[i].Name + Flags(L.Goods[i]);
+        Goods += FString(i ? TEXT(", ") : TEXT(": ")) +
+                 (L.Goods[i].Name.IsEmpty() ? FString::Printf(TEXT("good %d"), L.Goods[i].ShopItemID)
+                                            : L.Goods[i].Name) +
+                 Flags(L.Goods[i]);
     Page(FString::Printf(TEXT("treasure shop: tab %d/%d/%d: %d of %d goods on sale, %d on page 1 of %d"), L.A,
                          L.B, L.C, L.Count, L.AllGoods, L.Shown, L.Pages) +
          Goods);
@@ -84,9 +87,10 @@ void ReadTreasureShop(UZK_GUIController& GUI)
     Find.ServerIndex = MountServerIndex;
     Find.List = LookList;
     GUI.CallNative(TEXT("FindTreasureGood"), Find);
-    Page(FString::Printf(TEXT("treasure shop: the search finds good %d (server index %d) on tab %d/%d/%d at %d%s"),
-                         Find.ShopItemID, Find.ServerIndex, Find.A, Find.B, Find.C, Find.Position,
-                         Find.bInList ? TEXT(", also on the look tab") : TEXT(", not on the first look tab")));
+    Page(FString::Printf(
+        TEXT("treasure shop: the search finds good %d (server index %d) on tab %d/%d/%d at %d%s"),
+        Find.ShopItemID, Find.ServerIndex, Find.A, Find.B, Find.C, Find.Position,
+        Find.bInList ? TEXT(", also on the look tab") : TEXT(", not on the first look tab")));
 
     FGUINativeTreasureLucky Lucky;
     GUI.CallNative(TEXT("GetTreasureLucky"), Lucky);
@@ -137,8 +141,9 @@ void ShowWardrobe(UZK_GUIController& GUI)
         if (W.Pieces)
             Kinds += FString::Printf(TEXT(" kind %d: %d"), Kind, W.Pieces);
     }
-    Page(FString::Printf(TEXT("wardrobe: %d suits, %d weapons, %d mounts, %d mount stars, lock %d, %d ride sets;"),
-                         W.ClothSuits, W.Weapons, W.Horses, W.HorseStars, W.TimeLock, W.RideSets) +
+    Page(FString::Printf(
+             TEXT("wardrobe: %d suits, %d weapons, %d mounts, %d mount stars, lock %d, %d ride sets;"),
+             W.ClothSuits, W.Weapons, W.Horses, W.HorseStars, W.TimeLock, W.RideSets) +
          (Kinds.IsEmpty() ? FString(TEXT(" no pieces")) : Kinds));
 }
 } // namespace
@@ -222,8 +227,8 @@ void FAutopilot::ShopPages(UZK_GUIController& GUI)
         if (GUI.IsPageOpen(DeliveryPage))
         {
             GUI.CallNative(TEXT("GetDeliveryPage"), D);
-            Page(FString::Printf(TEXT("delivery page: box 1 holds %d; delivery 1 from "), D.Count) + D.Sender + TEXT(": ") +
-                 SlotText(D.Item));
+            Page(FString::Printf(TEXT("delivery page: box 1 holds %d; delivery 1 from "), D.Count) +
+                 D.Sender + TEXT(": ") + SlotText(D.Item));
             Say(FString(TEXT("delivery page: sends to ")) + Walker);
             D.SendTo = Walker;
             GUI.CallNative(TEXT("GetDeliveryPage"), D);

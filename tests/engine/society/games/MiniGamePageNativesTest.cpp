@@ -38,9 +38,10 @@ protected:
     void Removed(BYTE Cell1, BYTE Cell2)
     {
         const WORD Kind = 2;
-        FSMessagePacket P = Packet(0, 0,
-                                   std::string(6, '\0') + std::string(reinterpret_cast<const char*>(&Kind), 2) +
-                                       char(Cell1) + char(Cell2) + char(0));
+        FSMessagePacket P =
+            Packet(0, 0,
+                   std::string(6, '\0') + std::string(reinterpret_cast<const char*>(&Kind), 2) + char(Cell1) +
+                       char(Cell2) + char(0));
         Mgr->m_FXqConGameMgr->Rcv171_5_GetActionResult(P);
     }
     FGUINativeConnectGame Read()
