@@ -162,6 +162,15 @@ void FAutopilot::ShopPages(UZK_GUIController& GUI)
     const DOUBLE Now = appSeconds();
     if (ShopPagesAt == 0.0)
     {
+        // A modal page left open (the guild's brief) keeps the pages busy,
+        // and a busy player's delivery box does not open its page.
+        for (INT i = GUI.Pages.Num() - 1; i >= 0; --i)
+            if (!GUI.Pages(i).ModalOver.IsEmpty())
+            {
+                const FString Name = GUI.Pages(i).Name;
+                Say(FString(TEXT("closes ")) + Name);
+                GUI.ClosePage(Name);
+            }
         ShopPagesAt = Now;
         FGUINativeOpenTreasure Open;
         Open.Type = 0; // the shop page itself
