@@ -123,11 +123,11 @@ void GetTreasureDates(UObject*, void* Parms)
     P.bOpenedFromBag = S->GetItemBagOpenTreasure();
     P.LimitID1 = S->GetTreaLimitID(1);
     P.LimitID2 = S->GetTreaLimitID(2);
-    const _XQ_ServerTime Sale = S->GetTreaSaleTime();
-    P.bSale = S->CheckHaveTreaSaleTime() && Sale.Year == S->GetTreaSaleTimeYear() ? 1 : 0;
+    P.bSale = S->CheckHaveTreaSaleTime() ? 1 : 0;
     P.SaleYear = S->GetTreaSaleTimeYear();
     P.SaleMonth = S->GetTreaSaleTimeMonth();
     P.SaleDay = S->GetTreaSaleTimeDay();
+    P.SaleHour = S->GetTreaSaleTime().Hour;
     P.bFeedback = S->GetbOpenFeedbackState();
     // The page writes the text through the shop's parser, as every shop text.
     TCHAR Parsed[FWTreasureMgr::PRASE_OUT_LEN] = {};

@@ -71,7 +71,7 @@ struct FGUINativeTreasureDates
     UBOOL bFromBag = 0;
     INT LimitID1 = 0, LimitID2 = 0;
     UBOOL bSale = 0;
-    INT SaleYear = 0, SaleMonth = 0, SaleDay = 0;
+    INT SaleYear = 0, SaleMonth = 0, SaleDay = 0, SaleHour = 0;
     UBOOL bFeedback = 0;
     FString Feedback;
     UBOOL bNews = 0;
