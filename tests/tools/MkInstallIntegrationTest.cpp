@@ -1171,6 +1171,100 @@ TEST_F(MkInstallRoadIntegrationTest, TheShopRoadOpensTheTreasureShopTwiceAndList
         << "only the first opening asks for the goods";
 }
 
+// "minigames": the picture-matching game joined and played to the end, two
+// pairs picked with their lines and the last removed by the paid hint, its
+// end told; then the question game's question read from the list and
+// answered, the best answer shown; the OX quiz box's first question.
+TEST_F(MkInstallRoadIntegrationTest, TheMiniGamesRoadWinsThePictureGameAndAnswersAQuestion)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("minigames", 243, false, "autopilot: done", 60));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             "autopilot: joins the picture-matching game",
+             "page opened: ZKGUI.XQ_ConnectGame",
+             "picture game: stage 1, 6 pictures left",
+             "picture game: picks (2,2) and (3,2): a straight line",
+             "picture game: stage 1, 4 pictures left",
+             "picture game: picks (10,3) and (13,7): a line over (11,3) and (11,7)",
+             "picture game: stage 1, 2 pictures left",
+             "autopilot: picture game: uses the hint",
+             "picture game: stage 1, 0 pictures left, 2 hints",
+             "picture game: won, the board is empty",
+             Utf8(u8"chat [0]: \"活動結束\""),
+             "autopilot: joins the question game",
+             "page opened: ZKGUI.XQ_QAGame",
+             Utf8(u8"question game: 2 questions; question 1: \"青龍堂的堂主是誰？\" 1 柳青風 2 趙靈兒 3 "
+                  u8"黑風客 4 小師妹"),
+             Utf8(u8"autopilot: question game: answers 1 柳青風"),
+             Utf8(u8"question game: the best answer is 1 柳青風"),
+             Utf8(u8"OX quiz: question 1: \"江湖常識|青龍堂的堂主是柳青風嗎？\", 由 青龍線伺服器 - 小師妹 "
+                  u8"提供"),
+             "autopilot: leaves the mini games",
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    size_t Server = 0;
+    for (const std::string Step :
+         {"picture game board sent: 3 pairs", "picture game cells 35 and 36 removed",
+          "picture game cells 59 and 126 removed", "picture game aid 14",
+          "picture game cells 71 and 135 removed", "picture game board cleared", "activity 6 over",
+          "question game asks question 1", "question 1 answered with answer 1 (right)", "activity 3 over"})
+    {
+        const auto Found =
+            std::find(ServerLog.begin() + static_cast<std::ptrdiff_t>(Server), ServerLog.end(), Step);
+        EXPECT_NE(Found, ServerLog.end()) << Step << " (in this order)\n"
+                                          << testing::PrintToString(ServerLog);
+        if (Found != ServerLog.end())
+            Server = static_cast<size_t>(Found - ServerLog.begin()) + 1;
+    }
+    EXPECT_EQ(MainLog.find("dropped"), std::string::npos) << MainLog;
+}
+
+// "shoppages" (with the server's "shop"): the treasure shop opened with the
+// lock code and its pages read: two tabs listed, the mount found by the
+// search, the lucky items, the dates, the buy page and the preview; the
+// bank the server opens with the medicine it keeps; the delivery page with
+// the friend's delivery and the send to the walker pending until the
+// server tells it made; the wardrobe's views.
+TEST_F(MkInstallRoadIntegrationTest, TheShopPagesRoadListsTheTreasureShopAndReadsTheBankAndTheDelivery)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("shoppages", 244, true, "autopilot: done", 60));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             "autopilot: opens the treasure shop to read its pages",
+             "autopilot: types the lock code",
+             "page opened: ZKGUI.JQ_Treasure",
+             Utf8(u8"treasure shop: tab 1/6/0: 2 of 4 goods on sale, 2 on page 1 of 1: 青鋒劍*1, good 62001"),
+             Utf8(u8"treasure shop: tab 1/3/0: 1 of 4 goods on sale, 1 on page 1 of 1: 金創藥*1"),
+             "treasure shop: the search finds good 45001 (server index 4) on tab 2/6/0 at 0",
+             "treasure shop: lucky weapon 0 (0 of 0), lucky pet 0 (0 of 0), suits 0",
+             "treasure shop: limits 0 and 0, no sale date, no feedback event, next profit step at 8400 gold",
+             Utf8(u8"treasure shop: buy page: 青鋒劍*1"),
+             "treasure shop: preview of good 45001",
+             "autopilot: closes the treasure shop",
+             "page opened: ZKGUI.XQ_Bank",
+             Utf8(u8"bank page: money 0, 1 items in the role bank; slot 1: 金創藥 x3"),
+             "page opened: ZKGUI.VORN_Delivery",
+             Utf8(u8"delivery page: box 1 holds 1; delivery 1 from 趙靈兒: 青鋒劍 x1"),
+             Utf8(u8"delivery page: the send to 柳青風 is pending"),
+             Utf8(u8"message box (ZKGUI.ZK_MessageBox): \"成功寄送物品給 柳青風 !\""),
+             "delivery page: the send is no longer pending",
+             "wardrobe: 0 suits, 0 weapons, 0 mounts, 0 mount stars, lock 0, 3 ride sets; no pieces",
+             "autopilot: leaves the shop pages",
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    for (const char* Step : {"treasure shop reset", "bank opened: item 41001 x3 in role bank slot 1",
+                             "delivery box 1 stored", "the role's delivery to the walker made"})
+        EXPECT_TRUE(ServerLogged(Step)) << Step << "\n" << testing::PrintToString(ServerLog);
+}
+
 // "events": the autopilot clicks the villager and walks up; touching it runs
 // its event, which the client judges itself (the level) and whose talk it
 // opens itself: the villager's first line with its name in the villager's

@@ -48,7 +48,11 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"misc", "scene", &ZkInstallMiscScenario},             // a world-map teleport, main id 32's news
         {"lifeskill", "players", &ZkInstallLifeSkillScenario}, // collecting, synthesis, books
         {"comount", "players", &ZkInstallCoMountScenario}, // a shared mount refused, an emotion, every family
-        {"leave", "scene", &ZkInstallLeaveScenario},       // the end of the road
+        // The picture game won and a question answered; the bank and a
+        // delivery after the shop's pages.
+        {"minigames", "scene", &ZkInstallMiniGameScenario},
+        {"shoppages", "shop", &ZkInstallShopPagesScenario},
+        {"leave", "scene", &ZkInstallLeaveScenario}, // the end of the road
     };
     return Groups;
 }

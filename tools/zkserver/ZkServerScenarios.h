@@ -156,3 +156,10 @@ void ZkInstallLifeSkillScenario(FZkServer& Server);
 // answer logged), the scene refuses another invitation, the walker waves to
 // the player; then one message of every family the road sends nowhere else.
 void ZkInstallCoMountScenario(FZkServer& Server);
+// "minigames": on the join requests, the picture-matching game (its
+// removals and hint confirmed until the board is empty) and the question
+// game (its answer logged) (MiniGameScenario.cpp).
+void ZkInstallMiniGameScenario(FZkServer& Server);
+// "shoppages" (after "shop", whose requests open the treasure shop): the
+// bank's held item and a pending delivery (ShopPagesScenario.cpp).
+void ZkInstallShopPagesScenario(FZkServer& Server);

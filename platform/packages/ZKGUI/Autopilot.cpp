@@ -110,7 +110,11 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("misc"), TEXT("scene"), &FAutopilot::BeginMisc},             // a world-map teleport, the news
         {TEXT("lifeskill"), TEXT("players"), &FAutopilot::BeginLifeSkill}, // a collector used, the news
         {TEXT("comount"), TEXT("players"), &FAutopilot::BeginCoMount}, // a shared mount refused, an emotion
-        {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},       // the end of the road
+        // The picture game won and a question answered; the shop's, bank's
+        // and delivery's pages read.
+        {TEXT("minigames"), TEXT("scene"), &FAutopilot::BeginMiniGames},
+        {TEXT("shoppages"), TEXT("scene"), &FAutopilot::BeginShopPages},
+        {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave}, // the end of the road
     };
     return Groups;
 }
@@ -247,6 +251,10 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return Party(GUI);
     case STEP_Society:
         return Society(GUI);
+    case STEP_MiniGames:
+        return MiniGames(GUI);
+    case STEP_ShopPages:
+        return ShopPages(GUI);
     case STEP_Leave:
         return Leave(GUI);
     case STEP_AwaitLeave:

@@ -151,6 +151,8 @@ public:
         STEP_Skills,          // "skills": the martial-art window read, the bar's cool-down watched
         STEP_Party,           // "party": every command of the party panel used
         STEP_Society,         // "society": the society pages' calls, one after the other
+        STEP_MiniGames,       // "minigames": the picture game played to the end, a question answered
+        STEP_ShopPages,       // "shoppages": the treasure shop's pages, the bank, the delivery
         STEP_Leave,
         STEP_AwaitLeave,
         STEP_Done,
@@ -624,4 +626,35 @@ private:
     INT SocietyStep = 0;
     DOUBLE SocietyAt = 0.0;
     // --- end "society" ---
+    // --- "minigames" (AutopilotMiniGames.cpp): the picture-matching game
+    // joined and played to the end, the question game joined and its
+    // question answered, the OX quiz box read. ---
+    void BeginMiniGames();
+    void MiniGames(UZK_GUIController& GUI);
+    void EndMiniGame(UZK_GUIController& GUI, const TCHAR* Why);
+    enum EMiniGameStage
+    {
+        MINI_AwaitBoard,
+        MINI_AwaitRemoval,
+        MINI_AwaitConnectEnd,
+        MINI_AwaitQuestion,
+        MINI_AwaitBestAnswer,
+        MINI_AwaitQAEnd,
+    };
+    EMiniGameStage MiniGameStage = MINI_AwaitBoard;
+    DOUBLE MiniGameAt = 0.0;
+    INT MiniGamePictures = -1; // the pictures on the board; -1 before the join
+    INT MiniGameQuestionsBefore = 0;
+    bool bQAWordsLoaded = false;
+    // --- end "minigames" ---
+    // --- "shoppages" (AutopilotShopPages.cpp): the treasure shop opened
+    // and its pages read (a tab listed, a good found, the lucky items, the
+    // dates, the buy page, the preview), then closed; the bank page and the
+    // delivery page. ---
+    void BeginShopPages();
+    void ShopPages(UZK_GUIController& GUI);
+    INT ShopPagesStage = 0;
+    DOUBLE ShopPagesAt = 0.0;
+    bool bShopPagesCodeTyped = false;
+    // --- end "shoppages" ---
 };

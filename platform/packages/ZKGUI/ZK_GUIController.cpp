@@ -260,6 +260,9 @@ void UZK_GUIController::UpDateUI(FString Page, INT What)
     TreasureBagPage.Updated(*this, Page, What);
     AuctionPage.Updated(*this, Page, What);
     PartyPanel.Updated(*this, Page);
+    // The question page's code 1: a stage asks its question.
+    if (Page == TEXT("ZKGUI.XQ_QAGame") && What == 1)
+        QuestionsAsked++;
 }
 
 void UZK_GUIController::MoveRoleSave()

@@ -111,6 +111,8 @@ public:
     // The last page refresh asked for.
     FString LastUpdatePage;
     INT LastUpdateWhat = 0;
+    // The questions the question game's stages asked (its page's code 1).
+    INT QuestionsAsked = 0;
     INT UpdateCount = 0;
     INT MoveRoleSaveCount = 0;
     // The pages' state as the events set it.

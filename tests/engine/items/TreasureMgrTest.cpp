@@ -12,6 +12,7 @@
 #include "Mesh.h"
 #include "MeshInstance.h"
 #include "items/FWTreasureMgr.h"
+#include "game/hooks/TreasurePageRecords.h"
 #include "items/ItemEffRecord.h"
 
 #include <gtest/gtest.h>
@@ -417,4 +418,67 @@ TEST_F(TreasureMgrTest, TheSampleCatalogueFillsItsTabs)
     EXPECT_EQ(ListsOf(ZkSampleItems::Medicine), (std::set<int>{1, 3}));
     EXPECT_EQ(ListsOf(ZkSampleItems::Garment), (std::set<int>{6, 13}));
     EXPECT_EQ(ListsOf(ZkSampleItems::Mount), (std::set<int>{29, 40}));
+}
+
+// The shop pages' natives over the lists: a look tab shows four goods a
+// page and the medicine tab eight, a list copied into the page's search
+// list keeps its goods, the search names a good by its server index, and
+// buying a lucky box leaves the lucky item the shop owes.
+TEST_F(TreasureMgrTest, TheShopPagesListATabByPageFindAGoodAndOweABoughtLuckyItem)
+{
+    std::vector<TreasureItem> Goods;
+    std::vector<WORD> IDs;
+    for (WORD i = 0; i < 6; i++)
+    {
+        Goods.push_back(Good(static_cast<WORD>(HAT + 100 * i), 1, 4));
+        IDs.push_back(static_cast<WORD>(HAT + 100 * i));
+    }
+    Goods.push_back(Good(BOX, 1, 4, 3));
+    IDs.push_back(BOX);
+    std::vector<_ZK_ItemDataType> Items;
+    for (WORD ID : IDs)
+        Items.push_back(ItemFiles::Item(ID, ID == BOX ? 72 : 65));
+    ItemFiles::Write("Object.dat", Items);
+    Start(Goods);
+    Sell(IDs);
+    const auto Call = [&](const TCHAR* Name, auto& Parms)
+    {
+        const FNativeEvent Native = UBaseGUIController::StaticClass()->FindEvent(FName(Name));
+        ASSERT_NE(Native, nullptr) << appToAnsi(Name);
+        Native(GUI, &Parms);
+    };
+
+    FGUINativeTreasureList List;
+    List.List = 6; // category 1's look tab: the hats and the box
+    List.Page = 1;
+    List.bToSearch = 1;
+    Call(TEXT("GetTreasureList"), List);
+    EXPECT_EQ(std::vector<INT>({List.A, List.B, List.C}), std::vector<INT>({1, 6, 0}));
+    EXPECT_EQ(List.Count, 7);
+    EXPECT_EQ(List.Pages, 2);
+    EXPECT_EQ(List.AllGoods, 7);
+    ASSERT_EQ(List.Shown, 3) << "four goods a page: the second page holds the last three";
+    EXPECT_EQ(List.Goods[0].ShopItemID, HAT + 400);
+    EXPECT_EQ(List.Goods[2].bLucky, 1);
+    EXPECT_EQ(Shop->GetOneKindTreasureNum(75), 7) << "the page's search list";
+
+    FGUINativeTreasureFind Find;
+    Find.ServerIndex = 7;
+    Find.List = 6;
+    Call(TEXT("FindTreasureGood"), Find);
+    EXPECT_EQ(Find.ShopItemID, BOX);
+    EXPECT_EQ(Find.ReturnValue, 1);
+    EXPECT_EQ(Find.bInList, 1);
+    EXPECT_EQ(Find.ListPosition, 6);
+
+    FGUINativeTreasureBuy Buy;
+    Buy.ShopItemID = BOX;
+    Call(TEXT("TreasureBuy"), Buy);
+    EXPECT_EQ(Buy.bLuckyQueued, 1);
+    EXPECT_EQ(Shop->GetTmpSaveLimitID(), BOX);
+    EXPECT_EQ(Shop->GetTmpLuckyItemID(), BOX);
+    Buy.ShopItemID = HAT;
+    Call(TEXT("TreasureBuy"), Buy);
+    EXPECT_EQ(Buy.bLuckyQueued, 0);
+    EXPECT_EQ(Shop->GetTmpLuckyItemCount(), 0);
 }

@@ -7,6 +7,7 @@
 #include "RcvLogLines.h"
 
 #include "game/manager/FZkGameMgr.h"
+#include "game/hooks/StorePageRecords.h"
 #include "items/FVornDeliveryMgr.h"
 #include "ui/FZkChatMgr.h"
 
@@ -398,4 +399,31 @@ TEST_F(LoginTest, TheWorldEntryEmptiesTheDeliveryBoxes)
     EXPECT_EQ(Delivery.RcvBox1Count + Delivery.RcvBox2Count, 0);
     EXPECT_EQ(Delivery.RcvBox1[0].Key + Delivery.RcvBox2[0].Key, 0);
     EXPECT_EQ(Delivery.GetRcvKind(), 1) << "the page's box stays";
+}
+
+// The delivery page's native over the messages: box 1's delivery as the
+// page lists it, the page's send pending under its receiver until the
+// server tells the delivery made.
+TEST_F(DeliveryMessages, ThePageListsBox1AndItsSendIsPendingUntilTheDeliveryIsMade)
+{
+    const FNativeEvent Native = UBaseGUIController::StaticClass()->FindEvent(FName(TEXT("GetDeliveryPage")));
+    ASSERT_NE(Native, nullptr);
+    Deliver(BOX1, B(1) + Box1Record("阿華", MEDICINE));
+    FGUINativeDeliveryPage View;
+    Native(GUI, &View);
+    EXPECT_EQ(View.Count, 1);
+    EXPECT_EQ(View.Selected, 0);
+    EXPECT_EQ(ZkTest::Big5(View.Sender), "阿華");
+    EXPECT_EQ(View.Item.ItemID, MEDICINE);
+    EXPECT_EQ(View.Item.Count, 3);
+    EXPECT_TRUE(View.PendingTo.IsEmpty());
+
+    View.SendTo = appBig5ToString("阿明");
+    Native(GUI, &View);
+    EXPECT_EQ(ZkTest::Big5(View.PendingTo), "阿明");
+    Deliver(MADE, Text(OwnName) + Text("阿明") + B(1));
+    FGUINativeDeliveryPage After;
+    Native(GUI, &After);
+    EXPECT_TRUE(After.PendingTo.IsEmpty()) << "the server's answer ends the pending send";
+    EXPECT_EQ(Mgr->m_FZkChatMgr->PreparedMailFlag, 0) << "the receiver is the one the page meant";
 }
