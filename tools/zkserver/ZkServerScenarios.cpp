@@ -43,11 +43,13 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"events", "npcs", &ZkInstallEventScenario},           // the villager's talk, the field's block
         {"quests", "events", &ZkInstallQuestScenario},         // a quest taken, done, called and shared
         {"pets", "walk", &ZkInstallPetScenario},               // the pet walks and fights beside the role
+        {"previews", "pets", &ZkInstallPreviewScenario},       // two of the pet's event marks set
         {"cutscene", "scene", &ZkInstallCutSceneScenario},     // the field's cut scene 12_MAT plays
         {"autoplay", "walk", &ZkInstallAutoPlayScenario},      // dummies hunted, the sword mended
         {"misc", "scene", &ZkInstallMiscScenario},             // a world-map teleport, main id 32's news
         {"lifeskill", "players", &ZkInstallLifeSkillScenario}, // collecting, synthesis, books
         {"comount", "players", &ZkInstallCoMountScenario}, // a shared mount refused, an emotion, every family
+        {"panels", "scene", &ZkInstallPanelsScenario},     // a world line longer than the chat window
         {"leave", "scene", &ZkInstallLeaveScenario},       // the end of the road
     };
     return Groups;

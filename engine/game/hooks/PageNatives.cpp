@@ -10,4 +10,5 @@ void ZkRegisterPageNatives()
     ZkRegisterGuildPageNatives();
     ZkRegisterSlotPageNatives();
     ZkRegisterSceneCameraNatives();
+    ZkRegisterPreviewPageNatives();
 }

@@ -29,3 +29,4 @@ void ZkRegisterSocietyPageNatives();
 void ZkRegisterGuildPageNatives();
 void ZkRegisterSlotPageNatives();
 void ZkRegisterSceneCameraNatives();
+void ZkRegisterPreviewPageNatives();
