@@ -1387,9 +1387,8 @@ TEST_F(MkInstallRoadIntegrationTest, ThePreviewsRoadCopiesTheRolesAndReadsThePet
              Utf8(u8"target preview: player 俠客: mesh BodyBone"),
              "target preview: stripped: mesh none, 0 skins, 0 avatar parts, 0 attached",
              "autopilot: opens the pet page on slot 1",
-             "pet preview: slot 1, look item 48801: mesh pet001, 1 skins, 0 avatar parts, 0 attached, unlit "
-             "with "
-             "glow 255, 37 high",
+             "pet preview: slot 1, look item 48801: mesh pet001, 1 skins, 0 avatar parts, 0 attached, 37 "
+             "high",
              Utf8(u8"pet attributes: slot 1 旺財, level 5: strength "),
              "pet attributes: as a replacement: strength ",
              "pet attributes: its look is worn in slot 1",

@@ -140,6 +140,7 @@ void FMartialPages::ShowTooltips(UZK_GUIController& GUI)
                           Parms + TEXT(")"));
         }
         const FGUINativeSkillBarArt Art = BarArt(GUI, WogonID);
+        const FString Body = Tip.Text != TEXT("0") ? Tip.Text : FString();
         const FString Level = FString::Printf(TEXT("Lv %d"), Art.Level);
         const FLOAT Left = CoolingSeconds(GUI, WogonID);
         // The panel shows the art the pointer rests on last, the one that
@@ -147,7 +148,7 @@ void FMartialPages::ShowTooltips(UZK_GUIController& GUI)
         if (Left <= 0.f)
         {
             if (!bCoolingShown)
-                GUI.Tooltip.Show(Tip.Name, Level, Tip.Text, FString(), Art.Icon);
+                GUI.Tooltip.Show(Tip.Name, Level, Body, FString(), Art.Icon);
             continue;
         }
         FGUINativeStatusTooltip Cooling;
@@ -156,7 +157,7 @@ void FMartialPages::ShowTooltips(UZK_GUIController& GUI)
         GUI.CallNative(TEXT("DecodeStatusTooltip"), Cooling);
         Line(Bar, FString(TEXT("tooltip of ")) + Tip.Name + TEXT(" while it cools down: ") +
                       FPlayLog::Quoted(Cooling.Text));
-        GUI.Tooltip.Show(Tip.Name, Level, Tip.Text, Cooling.Text, Art.Icon);
+        GUI.Tooltip.Show(Tip.Name, Level, Body, Cooling.Text, Art.Icon);
         bCoolingShown = true;
     }
 }

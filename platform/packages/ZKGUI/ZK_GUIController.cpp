@@ -326,8 +326,10 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
     if (Canvas)
         CountDownWatch.Tick(*Canvas, FirstActivityItem);
     DrawTexts(Canvas);
-    // The panels go while the game hides its pages (a cut scene).
-    if (bUIVisible)
+    // The panels go while a cut scene plays.
+    FGUINativeGameState State;
+    CallNative(TEXT("GetZkGameState"), State);
+    if (bUIVisible && !State.bInMatinee)
     {
         MiniMap.Draw(*this, Canvas);
         Tooltip.Draw(Canvas);
