@@ -1459,6 +1459,85 @@ TEST_F(MkInstallRoadIntegrationTest, ThePetsRoadCallsTheFoxOutWalksFightsWithItA
         EXPECT_TRUE(ServerLogged(Line)) << Line << "\n" << testing::PrintToString(ServerLog);
 }
 
+// "previews" (after "pets"): the lobby's chosen role built turning and
+// stripped as the world is entered; the pet's copy in the target window
+// while it is out; the character window's copy of the own role; the pet
+// page's preview of the look item and its attribute page, with the event
+// marks the server set.
+TEST_F(MkInstallRoadIntegrationTest, ThePreviewsRoadCopiesTheRolesAndReadsThePetPage)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("previews", 243, false, "autopilot: done", 240));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             Utf8(u8"lobby preview: role 1 俠客: mesh BodyBone, 0 skins, 6 avatar parts, 0 attached, unlit "
+                  u8"with glow 255"),
+             "lobby preview: the role turns",
+             "lobby preview: stripped: mesh none, 0 skins, 0 avatar parts, 0 attached",
+             "autopilot: looks at the pet in the target window",
+             Utf8(u8"target preview: pet 旺財: mesh pet001, 1 skins, 0 avatar parts, 0 attached, unlit with "
+                  u8"glow 255"),
+             "target preview: stripped: mesh none, 0 skins",
+             "autopilot: opens the character window",
+             Utf8(u8"target preview: player 俠客: mesh BodyBone"),
+             "target preview: stripped: mesh none, 0 skins, 0 avatar parts, 0 attached",
+             "autopilot: opens the pet page on slot 1",
+             "pet preview: slot 1, look item 48801: mesh pet001, 1 skins, 0 avatar parts, 0 attached, 37 "
+             "high",
+             Utf8(u8"pet attributes: slot 1 旺財, level 5: strength "),
+             "pet attributes: as a replacement: strength ",
+             "pet attributes: its look is worn in slot 1",
+             "pet attributes: merging with slot 2: not offered (an art clashes or the slot is empty)",
+             "pet attributes: event marks set: 2, 5",
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    EXPECT_TRUE(ServerLogged("pet slot 1: event mark 5 set"));
+}
+
+// "panels": the minimap's arrow turning a quarter turn with the view each
+// time, its tip where it points; its tooltip with the rows the panel's
+// width gives; the server's long world line in three rows of the chat
+// window; and all three in the picture.
+TEST_F(MkInstallRoadIntegrationTest, ThePanelsRoadTurnsTheMinimapShowsItsTooltipAndWrapsTheChat)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("panels", 244, false, "autopilot: done", 90));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             "autopilot: looks at the minimap",
+             "minimap: \"Map 1201\", the role at \"1032, 4104\"; the arrow turns to 90 degrees, its tip at "
+             "(+8, "
+             "+0) from the middle",
+             "autopilot: turns the view a quarter turn to the right",
+             "the arrow turns to 180 degrees, its tip at (+0, +8) from the middle",
+             "the arrow turns to 270 degrees, its tip at (-8, +0) from the middle",
+             "autopilot: points at the minimap",
+             "tooltip: \"Map 1201\" \"1032, 4104\", 4 rows: \"The arrow and its cone\" / ",
+             "; footer \"minimap\" (256 x ",
+             "autopilot: reads the chat window's wrapped line",
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    EXPECT_NE(PlayLog.find(Utf8(u8"chat window: a line in 3 rows: \"李逍遙: 各位大俠請留意：")),
+              std::string::npos)
+        << PlayLog;
+    EXPECT_TRUE(ServerLogged("long world line of player 2001"));
+    // The minimap's panel at the top right under the banner's strip, the
+    // tooltip's at the left, the chat's rows above the bottom left.
+    FCanvasPixels Picture;
+    ASSERT_TRUE(ReadPng(PictureFile.c_str(), Picture)) << PictureFile;
+    const INT Right = Picture.GetWidth() - 8;
+    EXPECT_GT(Picture.CountLit(Right - 132, 48, 132, 150, 64), 1000) << "the minimap's frame and title";
+    EXPECT_GT(Picture.CountLit(8, 130, 256, 150, 64), 1000) << "the tooltip";
+    EXPECT_GT(Picture.CountLit(8, Picture.GetHeight() - 180, 380, 70), 200) << "the chat's rows";
+    EXPECT_EQ(Picture.CountLit(400, 15, 336, 25), 0) << "the banner's strip stays dark";
+}
+
 TEST_F(MkInstallRoadIntegrationTest, TheCutSceneRoadHidesTheCrowdShowsTheScenesPawnsAndRestoresTheMusic)
 {
     ASSERT_NO_FATAL_FAILURE(PlayRoad("players,npcs,cutscene", 200, true, "autopilot: done", 90));

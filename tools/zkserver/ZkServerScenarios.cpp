@@ -43,6 +43,7 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"events", "npcs", &ZkInstallEventScenario},           // the villager's talk, the field's block
         {"quests", "events", &ZkInstallQuestScenario},         // a quest taken, done, called and shared
         {"pets", "walk", &ZkInstallPetScenario},               // the pet walks and fights beside the role
+        {"previews", "pets", &ZkInstallPreviewScenario},       // two of the pet's event marks set
         {"cutscene", "scene", &ZkInstallCutSceneScenario},     // the field's cut scene 12_MAT plays
         {"autoplay", "walk", &ZkInstallAutoPlayScenario},      // dummies hunted, the sword mended
         {"misc", "scene", &ZkInstallMiscScenario},             // a world-map teleport, main id 32's news
@@ -52,7 +53,8 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         // delivery after the shop's pages.
         {"minigames", "scene", &ZkInstallMiniGameScenario},
         {"shoppages", "shop", &ZkInstallShopPagesScenario},
-        {"leave", "scene", &ZkInstallLeaveScenario}, // the end of the road
+        {"panels", "scene", &ZkInstallPanelsScenario},     // a world line longer than the chat window
+        {"leave", "scene", &ZkInstallLeaveScenario},       // the end of the road
     };
     return Groups;
 }

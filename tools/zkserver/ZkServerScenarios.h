@@ -53,6 +53,11 @@ void ZkInstallDeviceScenario(FZkServer& Server);
 void ZkInstallArtsScenario(FZkServer& Server);
 // The self art's cool-down and the skill shop (SkillsScenario.cpp).
 void ZkInstallSkillsScenario(FZkServer& Server);
+// Two of the pet's event marks for the pet attribute page
+// (PreviewScenario.cpp).
+void ZkInstallPreviewScenario(FZkServer& Server);
+// A world line longer than the chat window (PanelsScenario.cpp).
+void ZkInstallPanelsScenario(FZkServer& Server);
 // "fight": a training dummy stands near the start after the map loads; the
 // fight on it, its hits, death and leaving, and the attack art's cast.
 void ZkInstallFightScenario(FZkServer& Server);

@@ -82,6 +82,7 @@ void UBaseGUIController::execGetZkGameState(UObject*, void* Parms)
     P.SceneNo = ZkGame::SceneNo();
     P.MyPawn = ZkGame::MyPawn();
     P.Selected = GZkGameMgr->LClickActor;
+    P.bInMatinee = ZkGame::InMatinee() ? 1 : 0;
     unguard;
 }
 

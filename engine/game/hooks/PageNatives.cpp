@@ -13,4 +13,5 @@ void ZkRegisterPageNatives()
     ZkRegisterMiniGamePageNatives();
     ZkRegisterTreasurePageNatives();
     ZkRegisterStorePageNatives();
+    ZkRegisterPreviewPageNatives();
 }

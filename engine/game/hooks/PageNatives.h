@@ -32,3 +32,4 @@ void ZkRegisterSceneCameraNatives();
 void ZkRegisterMiniGamePageNatives();
 void ZkRegisterTreasurePageNatives();
 void ZkRegisterStorePageNatives();
+void ZkRegisterPreviewPageNatives();

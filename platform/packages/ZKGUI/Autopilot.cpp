@@ -105,16 +105,18 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("events"), TEXT("npcs"), &FAutopilot::BeginEvents},          // the villager's talk, a block
         {TEXT("quests"), TEXT("events"), &FAutopilot::BeginQuests}, // a quest taken and done, a call, a share
         {TEXT("pets"), TEXT("scene"), &FAutopilot::BeginPets},      // the pet follows, fights, is recalled
-        {TEXT("cutscene"), TEXT("scene"), &FAutopilot::BeginCutScene},     // the field's cut scene plays
-        {TEXT("autoplay"), TEXT("arts"), &FAutopilot::BeginAutoPlay},      // automatic play hunts the dummies
-        {TEXT("misc"), TEXT("scene"), &FAutopilot::BeginMisc},             // a world-map teleport, the news
+        {TEXT("previews"), TEXT("pets"), &FAutopilot::BeginPreviews},  // the windows' previews, the pet page
+        {TEXT("cutscene"), TEXT("scene"), &FAutopilot::BeginCutScene}, // the field's cut scene plays
+        {TEXT("autoplay"), TEXT("arts"), &FAutopilot::BeginAutoPlay},  // automatic play hunts the dummies
+        {TEXT("misc"), TEXT("scene"), &FAutopilot::BeginMisc},         // a world-map teleport, the news
         {TEXT("lifeskill"), TEXT("players"), &FAutopilot::BeginLifeSkill}, // a collector used, the news
         {TEXT("comount"), TEXT("players"), &FAutopilot::BeginCoMount}, // a shared mount refused, an emotion
         // The picture game won and a question answered; the shop's, bank's
         // and delivery's pages read.
         {TEXT("minigames"), TEXT("scene"), &FAutopilot::BeginMiniGames},
         {TEXT("shoppages"), TEXT("scene"), &FAutopilot::BeginShopPages},
-        {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave}, // the end of the road
+        {TEXT("panels"), TEXT("scene"), &FAutopilot::BeginPanels},     // the minimap, a tooltip, the chat
+        {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},       // the end of the road
     };
     return Groups;
 }
@@ -247,6 +249,10 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return UseCollector(GUI);
     case STEP_Skills:
         return Skills(GUI);
+    case STEP_Previews:
+        return Previews(GUI);
+    case STEP_Panels:
+        return Panels(GUI);
     case STEP_Party:
         return Party(GUI);
     case STEP_Society:
@@ -295,6 +301,7 @@ void FAutopilot::LogIn(UZK_GUIController& GUI)
     Say(FString(TEXT("logs in as ")) + Settings.Account + TEXT(" on ") + Server.Address);
     MessageBoxesBeforeLogin = GUI.MessageBoxCount;
     RoleListTime = -1.0;
+    bLobbyPreviewShown = false;
     bArrivedSinceLogin = false;
     char Address[32] = {};
     std::snprintf(Address, sizeof(Address), "%s", appStringToBig5(*Server.Address).c_str());
@@ -319,6 +326,13 @@ void FAutopilot::ChooseRole(UZK_GUIController& GUI)
             return;
         Say(TEXT("the lobby map did not load; chooses from the role list"));
     }
+    // The chosen slot's role stands turning in the lobby for a frame
+    // before the list is read.
+    if (!bLobbyPreviewShown)
+    {
+        bLobbyPreviewShown = true;
+        return GUI.PreviewPages.ShowLobbyRole(GUI, Settings.RoleSlot);
+    }
     const INT Slots = 3; // the lobby's role slots 1..3
     FGUINativeLobbyRole Roles[Slots];
     for (INT Slot = 1; Slot <= Slots; ++Slot)
@@ -335,6 +349,7 @@ void FAutopilot::ChooseRole(UZK_GUIController& GUI)
     GUI.CallNative(TEXT("SelectLobbyRole"), Choice);
     Say(FString::Printf(TEXT("enters the world with role %d: "), Settings.RoleSlot) +
         Roles[Settings.RoleSlot - 1].Name);
+    GUI.PreviewPages.TakeDownLobbyRole(GUI);
     N->Send_SelectRole(static_cast<BYTE>(Settings.RoleSlot));
     NextGroup();
 }

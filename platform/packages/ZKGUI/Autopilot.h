@@ -149,6 +149,8 @@ public:
         STEP_Misc,            // "misc": a world-map teleport, then the server's news
         STEP_LifeSkill,       // "lifeskill": the bag's collector used, the collecting watched
         STEP_Skills,          // "skills": the martial-art window read, the bar's cool-down watched
+        STEP_Previews,        // "previews": the character, target and pet windows' previews
+        STEP_Panels,          // "panels": the minimap turned, its tooltip, the chat's wrapped line
         STEP_Party,           // "party": every command of the party panel used
         STEP_Society,         // "society": the society pages' calls, one after the other
         STEP_MiniGames,       // "minigames": the picture game played to the end, a question answered
@@ -553,6 +555,8 @@ private:
     INT MessageBoxesBeforeLogin = 0;
     // When the role list was first seen without the lobby page, or -1.
     DOUBLE RoleListTime = -1.0;
+    // The lobby's role was shown turning before the list is read.
+    bool bLobbyPreviewShown = false;
     // The place in Settings.Groups of the group to play next.
     size_t NextGroupAt = 0;
     INT NextClick = 0;
@@ -612,6 +616,19 @@ private:
     bool bSkillsWindowRead = false;
     DOUBLE SkillsUntil = 0.0;
     // --- end "skills" ---
+    // --- "previews" (AutopilotPreviews.cpp): the character window, an NPC
+    // in the target window and the pet page's preview and attributes. ---
+    void BeginPreviews();
+    void Previews(UZK_GUIController& GUI);
+    // --- end "previews" ---
+    // --- "panels" (AutopilotPanels.cpp): the minimap looked at and turned,
+    // its tooltip, the chat window's wrapped line. ---
+    void BeginPanels();
+    void Panels(UZK_GUIController& GUI);
+    INT PanelsTurns = 0;
+    DOUBLE PanelsUntil = 0.0;
+    INT ChatWrapsBefore = 0;
+    // --- end "panels" ---
     // --- "party" (AutopilotParty.cpp): once the walker's team has formed,
     // every command of the party panel, one a second. ---
     void BeginParty();

@@ -221,6 +221,12 @@ void FAutopilot::PetsStep(UZK_GUIController& GUI, bool bDue)
     case PETS_Watch:
         if (!bDue)
             return;
+        // The pet page's target window shows a copy of the pet out.
+        if (APawn* Pet = FindShownPawn(GUI, TEXT("pet"), [](const FGUINativeGamePawn&) { return true; }))
+        {
+            Say(TEXT("looks at the pet in the target window"));
+            GUI.PreviewPages.ShowTarget(GUI, Pet);
+        }
         // The stage moves on before the click: a click asks the pages whether
         // the mouse is over them, which ticks the autopilot again.
         PetsNext(PETS_Dropped, DropSeconds);

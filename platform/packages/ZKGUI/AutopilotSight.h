@@ -18,6 +18,9 @@ bool FullyShown(const APawn* Pawn);
 FGUINativeGamePawn Describe(UZK_GUIController& GUI, APawn* Pawn);
 // The first NPC of the level, drawn whole and not hidden, whose description
 // Matches; null when none is.
+// The same for a pawn of another kind ("player", "NPC", "pet", ...).
+APawn* FindShownPawn(UZK_GUIController& GUI, const TCHAR* Kind,
+                     const std::function<bool(const FGUINativeGamePawn&)>& Matches);
 APawn* FindShownNpc(UZK_GUIController& GUI, const std::function<bool(const FGUINativeGamePawn&)>& Matches);
 // The game's state as "GetZkGameState" gives it.
 FGUINativeGameState State(UZK_GUIController& GUI);

@@ -1,7 +1,8 @@
 // The chat window of the GUI stand-in: every line the game gives it goes to
 // the play log with its kind and speaker, and its last lines are drawn at
-// the bottom left of the screen each frame (the canvas colours the text by
-// its colour codes; the log leaves them out).
+// the bottom left of the screen each frame, a line wider than the window
+// in several rows (the canvas colours the text by its colour codes; the
+// log leaves them out).
 #include "ZK_GUIController.h"
 
 #include "PlayLog.h"
@@ -15,6 +16,8 @@ namespace
 const FLOAT WindowLeft = 8.f;
 const FLOAT WindowBottom = 120.f;
 const FLOAT LineHeight = 18.f;
+// The width its rows are broken at.
+const FLOAT WindowWidth = 380.f;
 
 // The colour a line of a kind is drawn in.
 FColor KindColour(BYTE Kind)
@@ -58,14 +61,42 @@ void UZK_GUIController::DrawChatWindow(UCanvas* Canvas)
 {
     if (!Canvas)
         return;
+    // Each line is broken into the window's width at any character (its
+    // colour carried into the rows after), the newest rows at the bottom.
+    TArray<FString> Rows;
+    TArray<BYTE> RowKinds;
+    for (INT i = 0; i < ChatWindowLines.Num(); i++)
+    {
+        const FGUIChatLine& Line = ChatWindowLines(i);
+        const FString Shown = Line.Speaker.IsEmpty() ? Line.Text : Line.Speaker + TEXT(": ") + Line.Text;
+        TArray<FString> LineRows;
+        Canvas->WrapStringToArray_NotHandleWhiteSpace(*Shown, &LineRows, WindowWidth, nullptr, '\n');
+        // The log tells each line that takes more than a row once, as the
+        // window shows it.
+        const INT Serial = ChatCount - ChatWindowLines.Num() + i + 1;
+        if (LineRows.Num() > 1 && Serial > ChatWrapLogged)
+        {
+            FString Told = FString::Printf(TEXT("chat window: a line in %d rows: "), LineRows.Num());
+            for (INT r = 0; r < LineRows.Num(); r++)
+                Told += (r ? FString(TEXT(" / ")) : FString()) +
+                        FPlayLog::Quoted(FPlayLog::ColourCodes(LineRows(r), false));
+            FPlayLog::Get().Line(Told);
+        }
+        if (LineRows.Num() > 1)
+            ChatWrapLogged = Max(ChatWrapLogged, Serial);
+        for (const FString& Row : LineRows)
+        {
+            Rows.AddItem(Row);
+            RowKinds.AddItem(Line.Kind);
+        }
+    }
     const FColor Saved = Canvas->DrawColor;
-    FLOAT Y = Canvas->ClipY - WindowBottom - LineHeight * FLOAT(ChatWindowLines.Num());
-    for (const FGUIChatLine& Line : ChatWindowLines)
+    FLOAT Y = Canvas->ClipY - WindowBottom - LineHeight * FLOAT(Rows.Num());
+    for (INT i = 0; i < Rows.Num(); i++)
     {
         Y += LineHeight;
-        const FString Shown = Line.Speaker.IsEmpty() ? Line.Text : Line.Speaker + TEXT(": ") + Line.Text;
-        Canvas->DrawColor = KindColour(Line.Kind);
-        Canvas->DrawTextClipped(WindowLeft, Y, *Shown);
+        Canvas->DrawColor = KindColour(RowKinds(i));
+        Canvas->DrawTextClipped(WindowLeft, Y, *Rows(i));
     }
     Canvas->DrawColor = Saved;
 }

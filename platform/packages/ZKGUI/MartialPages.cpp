@@ -121,6 +121,7 @@ void FMartialPages::ShowPetTree(UZK_GUIController& GUI)
 
 void FMartialPages::ShowTooltips(UZK_GUIController& GUI)
 {
+    bool bCoolingShown = false;
     for (const INT WogonID : BarArts)
     {
         FGUINativeWogonTooltip Tip;
@@ -138,15 +139,26 @@ void FMartialPages::ShowTooltips(UZK_GUIController& GUI)
                           FPlayLog::Quoted(FPlayLog::ColourCodes(Tip.Text, true)) + TEXT(" (values ") +
                           Parms + TEXT(")"));
         }
+        const FGUINativeSkillBarArt Art = BarArt(GUI, WogonID);
+        const FString Body = Tip.Text != TEXT("0") ? Tip.Text : FString();
+        const FString Level = FString::Printf(TEXT("Lv %d"), Art.Level);
         const FLOAT Left = CoolingSeconds(GUI, WogonID);
+        // The panel shows the art the pointer rests on last, the one that
+        // cools down before the others.
         if (Left <= 0.f)
+        {
+            if (!bCoolingShown)
+                GUI.Tooltip.Show(Tip.Name, Level, Body, FString(), Art.Icon);
             continue;
+        }
         FGUINativeStatusTooltip Cooling;
         Cooling.Template = CoolingTemplate;
         Cooling.Values.AddItem(static_cast<DWORD>(Left * 1000.f));
         GUI.CallNative(TEXT("DecodeStatusTooltip"), Cooling);
         Line(Bar, FString(TEXT("tooltip of ")) + Tip.Name + TEXT(" while it cools down: ") +
                       FPlayLog::Quoted(Cooling.Text));
+        GUI.Tooltip.Show(Tip.Name, Level, Body, Cooling.Text, Art.Icon);
+        bCoolingShown = true;
     }
 }
 

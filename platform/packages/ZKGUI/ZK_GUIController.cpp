@@ -179,6 +179,7 @@ UBOOL UZK_GUIController::CheckUI()
     LightWatch.Tick();
     BagWatch.Tick(*this);
     Autopilot.Tick(*this);
+    PreviewPages.TurnLobbyRole();
     QuestTalkPage.Tick(*this);
     BoundedPlay.Tick();
     return bMouseOverUI;
@@ -328,6 +329,14 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
     if (Canvas)
         CountDownWatch.Tick(*Canvas, FirstActivityItem);
     DrawTexts(Canvas);
+    // The panels go while a cut scene plays.
+    FGUINativeGameState State;
+    CallNative(TEXT("GetZkGameState"), State);
+    if (bUIVisible && !State.bInMatinee)
+    {
+        MiniMap.Draw(*this, Canvas);
+        Tooltip.Draw(Canvas);
+    }
     if (Canvas && bFadePictureDue && !bFadePictureTaken)
     {
         // Written now; the run's own picture stays due.

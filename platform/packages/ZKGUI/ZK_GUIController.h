@@ -23,6 +23,9 @@
 #include "SceneObjectWatch.h"
 #include "TrailWatch.h"
 #include "MartialPages.h"
+#include "MiniMapPage.h"
+#include "PreviewPages.h"
+#include "TooltipPanel.h"
 #include "PartyPanel.h"
 #include "QuestBookPage.h"
 #include "QuestTalkPage.h"
@@ -176,6 +179,12 @@ public:
     FMartialPages MartialPages;
     // The party panel (PartyPanel.cpp).
     FPartyPanel PartyPanel;
+    // The minimap and the tooltip drawn over the HUD (MiniMapPage.cpp,
+    // TooltipPanel.cpp), and the preview and pet attribute pages
+    // (PreviewPages.cpp).
+    FMiniMapPage MiniMap;
+    FTooltipPanel Tooltip;
+    FPreviewPages PreviewPages;
     // The treasure shop's lock code, treasure bag and auction pages
     // (ShopPages.cpp).
     FTreasureBagPage TreasureBagPage;
@@ -195,6 +204,8 @@ public:
         CHAT_WINDOW_LINES = 6,
     };
     TArray<FGUIChatLine> ChatWindowLines;
+    // The last line (by its number among all lines) whose rows the log told.
+    INT ChatWrapLogged = 0;
     UBOOL bChatWindowsSet = 0;
     // The picture of the run: the frame in which the player leaves, or the
     // last one when the run ends otherwise.

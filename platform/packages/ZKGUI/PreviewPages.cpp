@@ -1,0 +1,188 @@
+#include "PreviewPages.h"
+
+#include "PlayLog.h"
+#include "ZK_GUIController.h"
+
+#include "Engine.h"
+#include "Mesh.h"
+#include "game/hooks/PreviewPageRecords.h"
+#include "game/manager/GameGlobals.h"
+
+namespace
+{
+// A lobby role turns this much a frame (a sixteenth of a turn).
+constexpr INT TurnStep = 4096;
+
+void Line(const TCHAR* Page, const FString& Text)
+{
+    FPlayLog::Get().Line(FString(Page) + TEXT(": ") + Text);
+}
+
+ULevel* Level()
+{
+    UViewport* V = GGameEngine && GGameEngine->Client && GGameEngine->Client->Viewports.Num() > 0
+                       ? GGameEngine->Client->Viewports(0)
+                       : nullptr;
+    return V && V->Actor ? V->Actor->XLevel : nullptr;
+}
+
+// The page's own actor, out of the world's picture.
+AActor* SpawnPreviewActor()
+{
+    ULevel* L = Level();
+    AActor* Actor = L ? L->SpawnActor(AActor::StaticClass()) : nullptr;
+    if (Actor)
+        Actor->bHidden = 1;
+    return Actor;
+}
+
+void Release(AActor* Actor)
+{
+    if (Actor && Actor->XLevel)
+        Actor->XLevel->DestroyActor(Actor);
+}
+
+// What a preview actor holds: its mesh, its skins, its filled avatar
+// parts and the actors attached to it.
+FString Holds(const AActor& Actor)
+{
+    INT Parts = 0;
+    for (const FAvatarMeshSlot& Slot : Actor.AvatarMeshes)
+        Parts += Slot.Mesh ? 1 : 0;
+    return FString(TEXT("mesh ")) + (Actor.Mesh ? FString(Actor.Mesh->GetName()) : FString(TEXT("none"))) +
+           FString::Printf(TEXT(", %d skins, %d avatar parts, %d attached"), Actor.Skins.Num(), Parts,
+                           Actor.Attached.Num()) +
+           (Actor.bUnlit ? FString::Printf(TEXT(", unlit with glow %d"), Actor.AmbientGlow) : FString());
+}
+
+void Strip(UZK_GUIController& GUI, AActor* Actor, INT Kind, const TCHAR* Page)
+{
+    FGUINativeDestroyPreview Destroy;
+    Destroy.Actor = Actor;
+    Destroy.Kind = Kind;
+    GUI.CallNative(TEXT("DestroyPreview"), Destroy);
+    INT Parts = 0;
+    for (const FAvatarMeshSlot& Slot : Actor->AvatarMeshes)
+        Parts += Slot.Mesh ? 1 : 0;
+    Line(Page, FString(TEXT("stripped: mesh ")) +
+                   (Actor->Mesh ? FString(Actor->Mesh->GetName()) : FString(TEXT("none"))) +
+                   FString::Printf(TEXT(", %d skins, %d avatar parts, %d attached"), Actor->Skins.Num(),
+                                   Parts, Actor->Attached.Num()));
+    Release(Actor);
+}
+} // namespace
+
+void FPreviewPages::ShowLobbyRole(UZK_GUIController& GUI, INT Slot)
+{
+    if (LobbyActor)
+        TakeDownLobbyRole(GUI);
+    LobbyActor = SpawnPreviewActor();
+    if (!LobbyActor)
+        return Line(TEXT("lobby preview"), TEXT("no lobby scene to build the role in"));
+    FGUINativeLobbyPreview Preview;
+    Preview.Slot = Slot;
+    Preview.Actor = LobbyActor;
+    GUI.CallNative(TEXT("CreateLobbyPreview"), Preview);
+    if (!Preview.ReturnValue)
+    {
+        Line(TEXT("lobby preview"), FString::Printf(TEXT("no role in slot %d"), Slot));
+        Release(LobbyActor);
+        LobbyActor = nullptr;
+        return;
+    }
+    bLobbyTurnTold = 0;
+    Line(TEXT("lobby preview"),
+         FString::Printf(TEXT("role %d "), Slot) + Preview.Name + TEXT(": ") + Holds(*LobbyActor) +
+             FString::Printf(TEXT("; aura %d, %d"), Preview.AuraClass, Preview.AuraLevel));
+}
+
+void FPreviewPages::TurnLobbyRole()
+{
+    if (!LobbyActor)
+        return;
+    LobbyActor->Rotation.Yaw = (LobbyActor->Rotation.Yaw + TurnStep) & 0xFFFF;
+    if (bLobbyTurnTold)
+        return;
+    bLobbyTurnTold = 1;
+    Line(TEXT("lobby preview"), TEXT("the role turns"));
+}
+
+void FPreviewPages::TakeDownLobbyRole(UZK_GUIController& GUI)
+{
+    if (!LobbyActor)
+        return;
+    Strip(GUI, LobbyActor, 0, TEXT("lobby preview"));
+    LobbyActor = nullptr;
+}
+
+void FPreviewPages::ShowTarget(UZK_GUIController& GUI, APawn* Target)
+{
+    AActor* Actor = SpawnPreviewActor();
+    if (!Actor)
+        return;
+    FGUINativeTargetPreview Preview;
+    Preview.Target = Target;
+    Preview.Actor = Actor;
+    GUI.CallNative(TEXT("CreateTargetPreview"), Preview);
+    if (!Preview.ReturnValue)
+    {
+        Line(TEXT("target preview"), TEXT("no role to copy"));
+        return Release(Actor);
+    }
+    Line(TEXT("target preview"), Preview.Kind + TEXT(" ") + Preview.Name + TEXT(": ") + Holds(*Actor));
+    Strip(GUI, Actor, 1, TEXT("target preview"));
+}
+
+void FPreviewPages::ShowPetItem(UZK_GUIController& GUI, INT Slot)
+{
+    AActor* Actor = SpawnPreviewActor();
+    if (!Actor)
+        return;
+    FGUINativePetPreview Preview;
+    Preview.Slot = Slot;
+    Preview.Actor = Actor;
+    GUI.CallNative(TEXT("CreatePetPreview"), Preview);
+    if (!Preview.ReturnValue)
+    {
+        Line(TEXT("pet preview"),
+             FString::Printf(TEXT("slot %d: no look to show (item %d)"), Slot, Preview.LookItem));
+        return Release(Actor);
+    }
+    Line(TEXT("pet preview"), FString::Printf(TEXT("slot %d, look item %d: "), Slot, Preview.LookItem) +
+                                  Holds(*Actor) + FString::Printf(TEXT(", %.0f high"), Preview.Height));
+    Strip(GUI, Actor, 2, TEXT("pet preview"));
+}
+
+void FPreviewPages::ShowPetAttributes(UZK_GUIController& GUI, INT Slot, INT MergeSlot)
+{
+    FGUINativePetAttrPage Page;
+    Page.Slot = Slot;
+    Page.MergeSlot = MergeSlot;
+    GUI.CallNative(TEXT("GetPetAttrPage"), Page);
+    if (!Page.ReturnValue)
+        return Line(TEXT("pet attributes"), FString::Printf(TEXT("slot %d is empty"), Slot));
+    static const TCHAR* const Names[5] = {TEXT("strength"), TEXT("physique"), TEXT("agility"), TEXT("spirit"),
+                                          TEXT("fortune")};
+    FString Text = FString::Printf(TEXT("slot %d "), Slot) + Page.Name +
+                   FString::Printf(TEXT(", level %d:"), Page.Level);
+    for (INT i = 0; i < 5; i++)
+        Text += FString::Printf(TEXT(" %s %d (base %d)%s"), Names[i], Page.Primaries[i], Page.Bases[i],
+                                i < 4 ? TEXT(",") : TEXT(";"));
+    Text += FString::Printf(TEXT(" melee %d, internal %d, defence %d"), Page.MeleeDamage, Page.InternalDamage,
+                            Page.Defense);
+    Line(TEXT("pet attributes"), Text);
+    Line(TEXT("pet attributes"), FString::Printf(TEXT("as a replacement: strength %d, physique %d"),
+                                                 Page.ReplaceStrength, Page.ReplacePhysique));
+    Line(TEXT("pet attributes"), Page.LookSlot
+                                     ? FString::Printf(TEXT("its look is worn in slot %d"), Page.LookSlot)
+                                     : FString(TEXT("its look is worn in no slot")));
+    Line(TEXT("pet attributes"),
+         FString::Printf(TEXT("merging with slot %d: "), MergeSlot) +
+             (Page.bMergeIncompatible ? TEXT("not offered (an art clashes or the slot is empty)")
+                                      : TEXT("the arts agree")));
+    FString Marks;
+    for (INT i = 0; i < Page.EventMarks.Num(); i++)
+        Marks += FString::Printf(i ? TEXT(", %d") : TEXT("%d"), Page.EventMarks(i));
+    Line(TEXT("pet attributes"),
+         FString(TEXT("event marks set: ")) + (Marks.IsEmpty() ? FString(TEXT("none")) : Marks));
+}
