@@ -10,4 +10,7 @@ void ZkRegisterPageNatives()
     ZkRegisterGuildPageNatives();
     ZkRegisterSlotPageNatives();
     ZkRegisterSceneCameraNatives();
+    ZkRegisterGuiDataPageNatives();
+    ZkRegisterItemPageNatives();
+    ZkRegisterMenuPageNatives();
 }

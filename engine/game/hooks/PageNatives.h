@@ -29,3 +29,6 @@ void ZkRegisterSocietyPageNatives();
 void ZkRegisterGuildPageNatives();
 void ZkRegisterSlotPageNatives();
 void ZkRegisterSceneCameraNatives();
+void ZkRegisterGuiDataPageNatives();
+void ZkRegisterItemPageNatives();
+void ZkRegisterMenuPageNatives();
