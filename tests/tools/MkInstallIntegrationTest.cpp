@@ -1436,8 +1436,9 @@ TEST_F(MkInstallRoadIntegrationTest, TheCutSceneRoadHidesTheCrowdShowsTheScenesP
 // player's card page; the lucky draw on the HUD and in chat. Then the pages
 // of the small tables and states show what the sample installation holds
 // (a tip with its colours, a guide page, a window's place, the guide's
-// tables, the arena's rule, the bag's first item) and what the role has not
-// got (no battle flag, no target, no device, no paragon level).
+// tables, the arena's rule, the bag's first item, the extraction page's
+// award reels) and what the role has not got (no battle flag, no target, no
+// device, no paragon level, no item the extraction takes).
 TEST_F(MkInstallRoadIntegrationTest,
        TheMiscRoadTeleportsFromTheWorldMapShowsTheServersNewsAndReadsTheSmallPages)
 {
@@ -1486,6 +1487,9 @@ TEST_F(MkInstallRoadIntegrationTest,
              Utf8(u8"equipment effect 1: \"+0\"; the look's first item 0"),
              "auction page: kind 1 in list 255, class 0.0 (by list 0.0), unchanged",
              "celestial forms: the next one chosen; transforms: skill item 1 to 0",
+             "extraction page: item 41001 from place 1, taken no",
+             "extraction page at 200,120: award gems 38101, 38102, 38103; slot 1 gem 38101, the reel shows "
+             "38101; award weight 1, slot 1 number 4 (gem level 1, weight 25); closed and cleared",
          })
     {
         const size_t Found = PlayLog.find(Step, At);

@@ -13,4 +13,5 @@ void ZkRegisterPageNatives()
     ZkRegisterGuiDataPageNatives();
     ZkRegisterItemPageNatives();
     ZkRegisterMenuPageNatives();
+    ZkRegisterExtractPageNatives();
 }

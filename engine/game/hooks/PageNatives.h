@@ -32,3 +32,4 @@ void ZkRegisterSceneCameraNatives();
 void ZkRegisterGuiDataPageNatives();
 void ZkRegisterItemPageNatives();
 void ZkRegisterMenuPageNatives();
+void ZkRegisterExtractPageNatives();

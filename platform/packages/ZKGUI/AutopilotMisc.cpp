@@ -4,10 +4,11 @@
 // offered (answered no), the rebirth point, the challenge's time, the gift's
 // answer, another player's information card and a lucky draw. Once the card
 // is open and the draw is told, or after a wait, the player looks through
-// the pages of the game's small tables and states and the main menu's
-// small calls, and the road goes on.
+// the pages of the game's small tables and states, the main menu's small
+// calls and the extraction page, and the road goes on.
 #include "Autopilot.h"
 
+#include "ExtractPage.h"
 #include "GuiDataPages.h"
 #include "MenuPages.h"
 #include "PlayLog.h"
@@ -76,5 +77,6 @@ void FAutopilot::Misc(UZK_GUIController& GUI)
     Say(TEXT("looks through the pages of the tables and states"));
     ReadGuiDataPages(GUI);
     ReadMenuPages(GUI);
+    ReadExtractPage(GUI);
     NextGroup();
 }
