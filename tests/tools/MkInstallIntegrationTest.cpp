@@ -1478,6 +1478,7 @@ TEST_F(MkInstallRoadIntegrationTest,
              Utf8(u8"activity explanation: \"擊中{255,240,1}標靶{255,255,255}即可得分\"; alliance challenge "
                   u8"scores evaluated"),
              "main menu: the target key finds no target; block 9999 triggered",
+             "settings page: asks for the shadow advice",
              "main menu: the city wall's music on and off",
              "positioner: place 1 at 0,0,0",
              "quest talk: the previous sentence is none",

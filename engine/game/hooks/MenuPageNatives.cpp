@@ -1,5 +1,6 @@
 // The natives of the main menu's small calls: the target key and the right
-// button's release, a block triggered by ID, the special music, the
+// button's release, a block triggered by ID, the shadow advice, the special
+// music, the
 // positioner's saved places, the quest talk's previous sentence, an
 // activity button and the same-block game's group, and the look-ups of the
 // arena rules and the achievement titles.
@@ -45,6 +46,15 @@ void TriggerBlock(UObject*, void* P)
     const FGUINativeTriggerBlock& T = Parms<FGUINativeTriggerBlock>(P);
     if (FZkGameMgr* G = ZkGame::Root(); G && T.BlockID > 0)
         G->TriggerVirtualB(static_cast<DWORD>(T.BlockID));
+    unguard;
+}
+
+void ShadowAdvice(UObject*, void* P)
+{
+    guard(ShadowAdvice);
+    const FGUINativeShadowAdvice& T = Parms<FGUINativeShadowAdvice>(P);
+    if (FZkGameMgr* G = ZkGame::Root(); G && IsByte(T.Kind))
+        G->TurnOffShadow(static_cast<BYTE>(T.Kind));
     unguard;
 }
 
@@ -110,10 +120,10 @@ void RuleTables(UObject*, void* P)
 void ZkRegisterMenuPageNatives()
 {
     static const FPageNative Natives[] = {
-        {TEXT("SelectTarget"), &SelectTarget},    {TEXT("TriggerBlock"), &TriggerBlock},
-        {TEXT("SpecialMusic"), &SpecialMusic},    {TEXT("GetPositioner"), &Positioner},
-        {TEXT("GetPrevSentence"), &PrevSentence}, {TEXT("GetActivityBoard"), &ActivityBoard},
-        {TEXT("GetRuleTables"), &RuleTables},
+        {TEXT("SelectTarget"), &SelectTarget},      {TEXT("TriggerBlock"), &TriggerBlock},
+        {TEXT("SpecialMusic"), &SpecialMusic},      {TEXT("ShadowAdvice"), &ShadowAdvice},
+        {TEXT("GetPositioner"), &Positioner},       {TEXT("GetPrevSentence"), &PrevSentence},
+        {TEXT("GetActivityBoard"), &ActivityBoard}, {TEXT("GetRuleTables"), &RuleTables},
     };
     ZkBindPageNatives(Natives);
 }

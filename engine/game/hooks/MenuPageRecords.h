@@ -1,8 +1,9 @@
 // Parameter records of the main menu's small calls (MenuPageNatives.cpp):
 // the target key, the mouse's right button released, a block triggered by
-// ID, the special music, the positioner's saved places, the quest talk's
-// previous sentence (GUIEventRecords.h's FGUINativeSentence), an activity button, the same-block game's
-// group, and the arena rules' and achievement titles' look-ups.
+// ID, the shadow advice, the special music, the positioner's saved places,
+// an activity button, the same-block game's group, and the arena rules' and
+// achievement titles' look-ups. The quest talk's previous sentence uses
+// FGUINativeSentence (GUIEventRecords.h).
 #pragma once
 
 #include "Core.h"
@@ -18,6 +19,13 @@ struct FGUINativeSelectTarget
 struct FGUINativeTriggerBlock
 {
     INT BlockID = 0;
+};
+
+// ShadowAdvice: the settings page's advice on the shadows (kind 1 the
+// actors' shadows, 2 either).
+struct FGUINativeShadowAdvice
+{
+    INT Kind = 0;
 };
 
 // SpecialMusic: the special music of a kind switched on or off.

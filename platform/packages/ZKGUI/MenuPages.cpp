@@ -37,6 +37,10 @@ void MenuCalls(UZK_GUIController& GUI)
     GUI.CallNative(TEXT("TriggerBlock"), Block);
     Line(FString::Printf(TEXT("main menu: the target key %s; block %d triggered"),
                          Target.bTarget ? TEXT("chooses a target") : TEXT("finds no target"), UnknownBlock));
+    FGUINativeShadowAdvice Shadow;
+    Shadow.Kind = 2;
+    GUI.CallNative(TEXT("ShadowAdvice"), Shadow);
+    Line(TEXT("settings page: asks for the shadow advice"));
     FGUINativeSpecialMusic Music;
     Music.bOn = 1;
     Music.Kind = CityWallMusic;
