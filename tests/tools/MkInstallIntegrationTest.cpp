@@ -1606,8 +1606,14 @@ TEST_F(MkInstallRoadIntegrationTest, TheCutSceneRoadHidesTheCrowdShowsTheScenesP
 // sends slot 0 and item 16. The server's miscellaneous news follows: the
 // instance named by its event string, answered no; the rebirth point; the
 // challenge's 125 seconds as 02 and 05; the gift already taken; another
-// player's card page; the lucky draw on the HUD and in chat.
-TEST_F(MkInstallRoadIntegrationTest, TheMiscRoadTeleportsFromTheWorldMapAndShowsTheServersNews)
+// player's card page; the lucky draw on the HUD and in chat. Then the pages
+// of the small tables and states show what the sample installation holds
+// (a tip with its colours, a guide page, a window's place, the guide's
+// tables, the arena's rule, the bag's first item, the extraction page's
+// award reels) and what the role has not got (no battle flag, no target, no
+// device, no paragon level, no item the extraction takes).
+TEST_F(MkInstallRoadIntegrationTest,
+       TheMiscRoadTeleportsFromTheWorldMapShowsTheServersNewsAndReadsTheSmallPages)
 {
     ASSERT_NO_FATAL_FAILURE(PlayRoad("misc", 160, true, "autopilot: done", 60));
     const std::string LuckyDraw = Utf8(u8"恭喜 柳青風 從 福袋 中抽中<金創藥>3個！ ");
@@ -1624,6 +1630,40 @@ TEST_F(MkInstallRoadIntegrationTest, TheMiscRoadTeleportsFromTheWorldMapAndShows
              "HUD #FF0000 5.0s: \"" + LuckyDraw + "\"",
              "chat [0]: \"" + LuckyDraw + "\"",
              "autopilot: has read the information card and the lucky draw",
+             // The pages of the small tables and states, and the main
+             // menu's and the item pages' calls.
+             "autopilot: looks through the pages of the tables and states",
+             Utf8(u8"loading tip 3: \"{255,240,1}小提示：{255,255,255}組隊打怪可以獲得額外的經驗值，"
+                  u8"{1,255,1}邀請好友一起冒險吧！\""),
+             Utf8(u8"guide page 1: \"移動與視角\", \"點擊地面即可移動，按住滑鼠右鍵可以旋轉視角。\""),
+             "bonus list: the first needs 0; window 5 opens at 266,300 (screen class 1)",
+             "battle flag board: event NPC 0 holds no battle flag",
+             "skill window: art 9 at level 0; cast bar hidden, time left",
+             "device 4001: not in the scene",
+             "status page: clears the statuses of NPC 3001 and player 2001",
+             "combat tables: column 2 / 3 valid: totem no / yes, ultra attack no / yes, status value no / "
+             "yes",
+             Utf8(u8"guide tables: 2 lessons, 1 menu hints, 1 picture groups; lesson 2 from 新手導師; hint "
+                  u8"by id "
+                  u8"no, by index yes; pictures by id no, by index yes; GUI 1: ZKGUI.VORN_QuestBook"),
+             "paragon page: level 0, 0 points, experience 0 of 6000000000, first attribute 0",
+             "sect page: the pupil's respect 0; sect 1's dubbing plays",
+             Utf8(u8"activity explanation: \"擊中{255,240,1}標靶{255,255,255}即可得分\"; alliance challenge "
+                  u8"scores evaluated"),
+             "main menu: the target key finds no target; block 9999 triggered",
+             "settings page: asks for the shadow advice",
+             "main menu: the city wall's music on and off",
+             "positioner: place 1 at 0,0,0",
+             "quest talk: the previous sentence is none",
+             "activity page: button 1 is not there; the same-block group at 0,0 holds 100",
+             "rule pages: arena 1 tab 1 has a rule: yes; title group 1 is title 0",
+             "bag page: place 1 holds item 41001; repair no, alliance donation yes, auction sale yes",
+             Utf8(u8"equipment effect 1: \"+0\"; the look's first item 0"),
+             "auction page: kind 1 in list 255, class 0.0 (by list 0.0), unchanged",
+             "celestial forms: the next one chosen; transforms: skill item 1 to 0",
+             "extraction page: item 41001 from place 1, taken no",
+             "extraction page at 200,120: award gems 38101, 38102, 38103; slot 1 gem 38101, the reel shows "
+             "38101; award weight 1, slot 1 number 4 (gem level 1, weight 25); closed and cleared",
          })
     {
         const size_t Found = PlayLog.find(Step, At);

@@ -14,4 +14,8 @@ void ZkRegisterPageNatives()
     ZkRegisterTreasurePageNatives();
     ZkRegisterStorePageNatives();
     ZkRegisterPreviewPageNatives();
+    ZkRegisterGuiDataPageNatives();
+    ZkRegisterItemPageNatives();
+    ZkRegisterMenuPageNatives();
+    ZkRegisterExtractPageNatives();
 }

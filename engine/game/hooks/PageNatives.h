@@ -33,3 +33,7 @@ void ZkRegisterMiniGamePageNatives();
 void ZkRegisterTreasurePageNatives();
 void ZkRegisterStorePageNatives();
 void ZkRegisterPreviewPageNatives();
+void ZkRegisterGuiDataPageNatives();
+void ZkRegisterItemPageNatives();
+void ZkRegisterMenuPageNatives();
+void ZkRegisterExtractPageNatives();

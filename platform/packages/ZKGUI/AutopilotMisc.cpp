@@ -2,10 +2,15 @@
 // it as its page does (the price's question is answered like every yes/no
 // box); then the server's miscellaneous news comes by itself: the instance
 // offered (answered no), the rebirth point, the challenge's time, the gift's
-// answer, another player's information card and a lucky draw. The road goes
-// on once the card is open and the draw is told, or after a wait.
+// answer, another player's information card and a lucky draw. Once the card
+// is open and the draw is told, or after a wait, the player looks through
+// the pages of the game's small tables and states, the main menu's small
+// calls and the extraction page, and the road goes on.
 #include "Autopilot.h"
 
+#include "ExtractPage.h"
+#include "GuiDataPages.h"
+#include "MenuPages.h"
 #include "PlayLog.h"
 #include "ZK_GUIController.h"
 #include "game/hooks/GUIEventRecords.h"
@@ -69,5 +74,9 @@ void FAutopilot::Misc(UZK_GUIController& GUI)
     Say(bAll ? TEXT("has read the information card and the lucky draw")
              : TEXT("the miscellaneous news did not all come"));
     GUI.ClosePage(CardPage);
+    Say(TEXT("looks through the pages of the tables and states"));
+    ReadGuiDataPages(GUI);
+    ReadMenuPages(GUI);
+    ReadExtractPage(GUI);
     NextGroup();
 }
