@@ -82,6 +82,7 @@ void UBaseGUIController::execGetZkGameState(UObject*, void* Parms)
     P.SceneNo = ZkGame::SceneNo();
     P.MyPawn = ZkGame::MyPawn();
     P.Selected = GZkGameMgr->LClickActor;
+    P.GoldLeaf = GZkGameMgr->GetGoldLeafBalance();
     unguard;
 }
 

@@ -240,6 +240,7 @@ struct FGUINativeGameState // GetZkGameState: all 0 without a game manager
     INT SceneNo = 0;
     APawn* MyPawn = nullptr;
     AActor* Selected = nullptr; // what the player's left click has selected
+    DWORD GoldLeaf = 0;         // the balance the payments in gold leaf check
 };
 struct FGUINativeMapToScreen // ZkMapToScreen: false without a scene
 {

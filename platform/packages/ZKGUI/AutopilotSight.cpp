@@ -23,7 +23,8 @@ FGUINativeGamePawn Describe(UZK_GUIController& GUI, APawn* Pawn)
     return Role;
 }
 
-APawn* FindShownNpc(UZK_GUIController& GUI, const std::function<bool(const FGUINativeGamePawn&)>& Matches)
+APawn* FindShownPawn(UZK_GUIController& GUI, const TCHAR* Kind,
+                     const std::function<bool(const FGUINativeGamePawn&)>& Matches)
 {
     if (ULevel* Level = CurrentLevel())
         for (AActor* Actor : Level->Actors)
@@ -32,10 +33,15 @@ APawn* FindShownNpc(UZK_GUIController& GUI, const std::function<bool(const FGUIN
             if (!Pawn || !FullyShown(Pawn))
                 continue;
             const FGUINativeGamePawn Role = Describe(GUI, Pawn);
-            if (Role.ReturnValue && Role.Kind == TEXT("NPC") && Matches(Role))
+            if (Role.ReturnValue && Role.Kind == Kind && Matches(Role))
                 return Pawn;
         }
     return nullptr;
+}
+
+APawn* FindShownNpc(UZK_GUIController& GUI, const std::function<bool(const FGUINativeGamePawn&)>& Matches)
+{
+    return FindShownPawn(GUI, TEXT("NPC"), Matches);
 }
 
 FGUINativeGameState State(UZK_GUIController& GUI)
