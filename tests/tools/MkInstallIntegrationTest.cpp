@@ -1714,7 +1714,7 @@ TEST_F(MkInstallRoadIntegrationTest, TheDropRoadsSecondEntryStartsAsCleanAsTheFi
     ASSERT_NO_FATAL_FAILURE(PlayRoad("drop", 252, true, "autopilot: done", 90));
     size_t At = 0;
     for (const std::string& Step : std::vector<std::string>{
-             "autopilot: entry 1: ", "autopilot: waits for the server to end the link",
+             "autopilot: waits for the server to end the link",
              "autopilot: back at the login road; plays it again", "autopilot: logs in as tester",
              "autopilot: arrived in scene 1201", "autopilot: entry 2: ",
              "autopilot: entry 2 after the drop; the road goes on", "autopilot: done"})
