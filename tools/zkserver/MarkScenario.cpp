@@ -1,4 +1,4 @@
-// The walker marked ("mark"): the player's emotion is the sign that the
+// The walker marked ("mark"): the player's wave is the sign that the
 // player looks at the walker of "players"; the server then marks the walker
 // with the sample status of kind 16, which lets anyone attack him even in
 // the peaceful first scene, and takes the mark away a few seconds later.
@@ -18,6 +18,9 @@
 namespace
 {
 constexpr BYTE EmotionSent = 5; // an emotion of the role (the posture kinds do not count)
+// The wave of the first emotion button; the game's own idle emotion (255)
+// and the one before a pick-up (254) are not the player's sign.
+constexpr BYTE Wave = 1;
 constexpr DWORD WalkerID = 2001;
 constexpr double MarkAfter = 0.2;
 constexpr double MarkSeconds = 10.0;
@@ -51,7 +54,8 @@ void Mark(FZkServer& Server, int Client)
 
 void OnEmotion(FZkServer& Server, int Client, const std::vector<FSendValue>& Values)
 {
-    if (ValueAt(Values, 0) != EmotionSent || !Server.RoleOf(Client) || !Marked().insert(Client).second)
+    if (ValueAt(Values, 0) != EmotionSent || ValueAt(Values, 1) != Wave || !Server.RoleOf(Client) ||
+        !Marked().insert(Client).second)
         return;
     ScenarioLog(Server, "emotion " + std::to_string(ValueAt(Values, 1)) + " of the role towards " +
                             std::to_string(ValueAt(Values, 2)));
