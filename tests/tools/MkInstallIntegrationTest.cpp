@@ -118,7 +118,9 @@ TEST_F(MkInstallIntegrationTest, EveryDataTableLoadsWithItsRecords)
                File == "Hang.dat" ||
                // the sample pet's own (the road of "pets" reads them)
                File == "Pets_Ext.dat" || File == "Pets_Val.dat" || File == "Pets_Exp.dat" ||
-               File == "Pet_AssWogon.dat" || File == "Pim_PetEffect.dat";
+               File == "Pet_AssWogon.dat" || File == "Pim_PetEffect.dat" ||
+               // the three visuals and the walker's mark of kind 16 (the road of "mark")
+               File == "Status.dat";
     };
 #define ZK_LOAD_TABLE(File, Record, Key, Bytes, Class, Index, Source, Owner)                                 \
     if (std::string_view(Owner) != "none" && !OwnContent(File))                                              \
@@ -139,16 +141,16 @@ TEST_F(MkInstallIntegrationTest, EveryDataTableLoadsWithItsRecords)
 
 // The sample arts: none of type 0 (an empty scene ban slot holds 0), a self
 // art, an attack art whose distance, preparation, cost and cooldowns are
-// formulas of "Wogon2.dat", the art that stays unlearned and the one the
-// sample totem is named after.
+// formulas of "Wogon2.dat", the art that stays unlearned, the one the
+// sample totem is named after and the selling art of automatic play.
 TEST_F(MkInstallIntegrationTest, TheSampleArtsHaveTheirFormulas)
 {
     const std::string Folder = Path("Data/");
     CExternalTable<WogonDataType, WORD> Arts("wogon1.DAT", Folder.c_str(), ETI_Index, EMS_LargestID, 0);
     CExternalTable<FuncFactorRecord, WORD> Formulas("Wogon2.dat", Folder.c_str(), ETI_Index, EMS_LastRecord,
                                                     0);
-    ASSERT_EQ(Arts.GetRecordAmount(), 6);
-    for (int i = 0; i < 6; i++)
+    ASSERT_EQ(Arts.GetRecordAmount(), 7);
+    for (int i = 0; i < 7; i++)
         EXPECT_NE(Arts.GetRecordByIndex(static_cast<WORD>(i))->Type, 0);
     const WogonDataType* Attack = Arts.GetRecordByID(201);
     const WogonDataType* Self = Arts.GetRecordByID(202);
@@ -166,6 +168,11 @@ TEST_F(MkInstallIntegrationTest, TheSampleArtsHaveTheirFormulas)
     EXPECT_EQ(Bite->TargetKind, 23);
     EXPECT_EQ(Heal->TargetKind, 14);
     EXPECT_EQ(Heal->bHelpful, 1);
+    // The selling art asks no goodwill and costs nothing (no cost formula).
+    const WogonDataType* Sell = Arts.GetRecordByID(ZkSampleAutoPlay::SellArt);
+    ASSERT_TRUE(Sell);
+    EXPECT_EQ(Sell->AttrNeedValue, 0);
+    EXPECT_EQ(Sell->LinkedID, 0);
 }
 
 // The sample pet's tables as the pet manager reads them: the fox's look
