@@ -118,7 +118,9 @@ TEST_F(MkInstallIntegrationTest, EveryDataTableLoadsWithItsRecords)
                File == "Hang.dat" ||
                // the sample pet's own (the road of "pets" reads them)
                File == "Pets_Ext.dat" || File == "Pets_Val.dat" || File == "Pets_Exp.dat" ||
-               File == "Pet_AssWogon.dat" || File == "Pim_PetEffect.dat";
+               File == "Pet_AssWogon.dat" || File == "Pim_PetEffect.dat" ||
+               // the three visuals and the walker's mark of kind 16 (the road of "mark")
+               File == "Status.dat";
     };
 #define ZK_LOAD_TABLE(File, Record, Key, Bytes, Class, Index, Source, Owner)                                 \
     if (std::string_view(Owner) != "none" && !OwnContent(File))                                              \
@@ -139,16 +141,16 @@ TEST_F(MkInstallIntegrationTest, EveryDataTableLoadsWithItsRecords)
 
 // The sample arts: none of type 0 (an empty scene ban slot holds 0), a self
 // art, an attack art whose distance, preparation, cost and cooldowns are
-// formulas of "Wogon2.dat", the art that stays unlearned and the one the
-// sample totem is named after.
+// formulas of "Wogon2.dat", the art that stays unlearned, the one the
+// sample totem is named after and the selling art of automatic play.
 TEST_F(MkInstallIntegrationTest, TheSampleArtsHaveTheirFormulas)
 {
     const std::string Folder = Path("Data/");
     CExternalTable<WogonDataType, WORD> Arts("wogon1.DAT", Folder.c_str(), ETI_Index, EMS_LargestID, 0);
     CExternalTable<FuncFactorRecord, WORD> Formulas("Wogon2.dat", Folder.c_str(), ETI_Index, EMS_LastRecord,
                                                     0);
-    ASSERT_EQ(Arts.GetRecordAmount(), 6);
-    for (int i = 0; i < 6; i++)
+    ASSERT_EQ(Arts.GetRecordAmount(), 7);
+    for (int i = 0; i < 7; i++)
         EXPECT_NE(Arts.GetRecordByIndex(static_cast<WORD>(i))->Type, 0);
     const WogonDataType* Attack = Arts.GetRecordByID(201);
     const WogonDataType* Self = Arts.GetRecordByID(202);
@@ -166,6 +168,11 @@ TEST_F(MkInstallIntegrationTest, TheSampleArtsHaveTheirFormulas)
     EXPECT_EQ(Bite->TargetKind, 23);
     EXPECT_EQ(Heal->TargetKind, 14);
     EXPECT_EQ(Heal->bHelpful, 1);
+    // The selling art asks no goodwill and costs nothing (no cost formula).
+    const WogonDataType* Sell = Arts.GetRecordByID(ZkSampleAutoPlay::SellArt);
+    ASSERT_TRUE(Sell);
+    EXPECT_EQ(Sell->AttrNeedValue, 0);
+    EXPECT_EQ(Sell->LinkedID, 0);
 }
 
 // The sample pet's tables as the pet manager reads them: the fox's look
@@ -627,6 +634,8 @@ TEST_F(MkInstallRoadIntegrationTest, TheSocietyRoadCallsTheSocietyPages)
              "autopilot: alliance donations:",
              "autopilot: alliance warehouse:",
              "autopilot: slot machine: status 0,",
+             Utf8(u8"autopilot: calls 柳青風 to its side; gold-leaf balance 1000"),
+             "autopilot: gold-leaf balance after the call: 995",
          })
     {
         const size_t Found = PlayLog.find(Step, At);
@@ -635,6 +644,13 @@ TEST_F(MkInstallRoadIntegrationTest, TheSocietyRoadCallsTheSocietyPages)
     }
     EXPECT_TRUE(ServerLogged("teleport to a role by name: kind, role 11 2001"));
     EXPECT_TRUE(ServerLogged("trace teleport to a destination block of kind 1"));
+    // Without a pager the call to the side is paid in gold leaf: the balance
+    // the server's money message set covers the price, and the server's
+    // money after it is the balance the client reads.
+    EXPECT_NE(PlayLog.find(Utf8(u8"需消耗5大洋")), std::string::npos) << PlayLog;
+    EXPECT_TRUE(ServerLogged("call to side of player 2001: pay kind 1 (gold leaf)"))
+        << testing::PrintToString(ServerLog);
+    EXPECT_TRUE(ServerLogged("money of role 1001: 995 after the call's 5 gold leaves"));
 }
 
 // "guild" (after "scene"): the lists and records at world entry, each list
@@ -710,6 +726,37 @@ TEST_F(MkInstallRoadIntegrationTest, TheTotemsRoadShowsTheStaffWithItsMastersLin
         ASSERT_NE(At, std::string::npos) << Step << " (in this order)\n" << PlayLog;
     }
     EXPECT_TRUE(ServerLogged("totem 7 counts 1"));
+}
+
+// "mark" (after "players"): over the walker the peaceful first scene shows
+// no attack cursor; the player waves at him, the server marks him with the
+// sample status of kind 16, and the mouse rested on him again shows the
+// attack cursor (28) while the mark holds.
+TEST_F(MkInstallRoadIntegrationTest, TheMarkRoadShowsTheAttackCursorOnlyOverTheMarkedWalker)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("mark", 251));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             "autopilot: turns to player 2001",
+             "autopilot: the mouse on player 2001: cursor 0, no attack cursor",
+             "autopilot: waves at player 2001",
+             "autopilot: the mouse on marked player 2001: cursor 28, the attack cursor",
+         })
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    const auto Line = [&](const std::string& Start)
+    {
+        return std::find_if(ServerLog.begin(), ServerLog.end(),
+                            [&](const std::string& L) { return L.rfind(Start, 0) == 0; });
+    };
+    const auto Emotion = Line("emotion 1 of the role towards");
+    const auto Marked = Line("player 2001 is marked with status 4 (kind 16)");
+    ASSERT_NE(Emotion, ServerLog.end()) << testing::PrintToString(ServerLog);
+    ASSERT_NE(Marked, ServerLog.end()) << testing::PrintToString(ServerLog);
+    EXPECT_LT(Emotion, Marked);
 }
 
 // "fight" (after "scene" and "arts"): the training dummy dies and its body
@@ -1764,6 +1811,20 @@ TEST_F(MkInstallRoadIntegrationTest, TheAutoPlayRoadHuntsTheDummiesInsideDrinksA
                             std::to_string(ZkSampleBag::Sword) + " owner 1"),
               ServerLog.end())
         << testing::PrintToString(ServerLog);
+    // The bag-clearing rule sells the ten rags the server put into the bag,
+    // five a batch, the second after the selling art's cool-down: the
+    // server sells them item by item, slot after slot.
+    auto Sold = std::find_if(ServerLog.begin(), ServerLog.end(),
+                             [](const std::string& L) { return L.rfind("autoplay puts 10 rags", 0) == 0; });
+    ASSERT_NE(Sold, ServerLog.end()) << testing::PrintToString(ServerLog);
+    using ZkSampleAutoPlay::FirstRagSlot;
+    for (int Slot = FirstRagSlot; Slot < FirstRagSlot + ZkSampleAutoPlay::RagCount; Slot++)
+    {
+        const std::string Line =
+            "sells bag slot " + std::to_string(Slot) + ": item " + std::to_string(ZkSampleAutoPlay::Rag);
+        Sold = std::find(Sold, ServerLog.end(), Line);
+        ASSERT_NE(Sold, ServerLog.end()) << Line << " (in this order)\n" << testing::PrintToString(ServerLog);
+    }
 }
 
 // The life-skill road: the bag's collector used starts the collecting (the
@@ -1862,6 +1923,44 @@ TEST_F(MkInstallRoadIntegrationTest, TheRoadSendsEveryFamilyTheOtherGroupsLeaveU
     EXPECT_LT(Refusal, PlayLog.find("autopilot: done")) << PlayLog;
     EXPECT_EQ(MainLog.find("unhandled message"), std::string::npos) << MainLog;
     EXPECT_EQ(MainLog.find("dropped"), std::string::npos) << MainLog;
+}
+
+// "drop" (named only): the server ends the link once a few seconds after the
+// first entry; the client asks, the player answers, the road plays again
+// from the server list and the server logs the relogin's entry. The second
+// entry starts clean: its summary is the first's.
+TEST_F(MkInstallRoadIntegrationTest, TheDropRoadsSecondEntryStartsAsCleanAsTheFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("drop", 252, true, "autopilot: done", 90));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             "autopilot: waits for the server to end the link",
+             "autopilot: back at the login road; plays it again", "autopilot: logs in as tester",
+             "autopilot: arrived in scene 1201", "autopilot: entry 2: ",
+             "autopilot: entry 2 after the drop; the road goes on", "autopilot: done"})
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    const auto Summary = [&](const std::string& Entry)
+    {
+        const size_t From = PlayLog.find("autopilot: " + Entry + ": ");
+        return From == std::string::npos
+                   ? std::string()
+                   : PlayLog.substr(From + Entry.size() + 13,
+                                    PlayLog.find('\n', From) - From - Entry.size() - 13);
+    };
+    EXPECT_FALSE(Summary("entry 1").empty()) << PlayLog;
+    EXPECT_EQ(Summary("entry 2"), Summary("entry 1")) << PlayLog;
+    EXPECT_EQ(std::count_if(ServerLog.begin(), ServerLog.end(),
+                            [](const std::string& L)
+                            { return L.rfind("the server ends the link of", 0) == 0; }),
+              1)
+        << testing::PrintToString(ServerLog);
+    EXPECT_EQ(std::count(ServerLog.begin(), ServerLog.end(), "login of account tester accepted"), 2)
+        << testing::PrintToString(ServerLog);
+    EXPECT_TRUE(ServerLogged("world entry 2 of role 1001: the relogin after the drop"));
 }
 
 // "walk" through the first scene's water: the own role wades across the

@@ -2,9 +2,11 @@
 // ("wogon1.DAT") with their formulas ("Wogon2.dat"), the martial trees (the
 // role's lists them), the strengthening ribbons and the skill books. The local
 // server teaches the attack art and the self art; the third stays unlearned.
+// The selling art of automatic play's bag clearing needs no teaching.
 #include "BinaryWriter.h"
 #include "InstallWriters.h"
 #include "SampleArts.h"
+#include "SampleAutoPlay.h"
 #include "SamplePlayerFightContent.h"
 
 #include "combat/WogonBookScramble.h"
@@ -85,7 +87,11 @@ std::vector<WogonDataType> Arts()
     Bite.MaxDistanceFactor = F_Distance;
     WogonDataType Heal = BaseArt(ZkSampleArts::PetHeal, "舔傷", 14, 106);
     Heal.bHelpful = 1;
-    return {Attack, Self, Unlearned, Barrier, Bite, Heal};
+    // The art automatic play sells the bag's unwanted items with: no
+    // goodwill required, nothing to pay.
+    WogonDataType Sell = BaseArt(ZkSampleAutoPlay::SellArt, "行商術", 10, 107);
+    Sell.MaxDistanceFactor = Sell.EffectRangeFactor = F_SelfRange;
+    return {Attack, Self, Unlearned, Barrier, Bite, Heal, Sell};
 }
 
 std::string FormulaFile()

@@ -38,6 +38,7 @@ std::string ObjectFile()
     std::vector<_ZK_ItemDataType> Others = ZkSampleShop::AuctionItems();
     Others.push_back(ZkSampleQuests::QuestItemRecord());
     Others.push_back(ZkSampleAutoPlay::MedicineItem());
+    Others.push_back(ZkSampleAutoPlay::RagItem());  // the rags automatic play sells
     Others.push_back(ZkSampleMisc::LuckyBagItem()); // the lucky draw's bag
     // The life-skill road's items (SampleLifeSkill.h).
     for (const _ZK_ItemDataType& Item : ZkSampleLifeSkill::Items())

@@ -3,6 +3,9 @@
 // of their own, the training dummies the local server places around the
 // hunting centre once automatic play is switched on (three inside the
 // square, one outside it), and the autopilot's seconds of automatic play.
+// Its bag-clearing rule sells: the server gives ten worn-out rags (kind 39,
+// always sold) when automatic play is switched on, and the selling art 3915
+// in the sample arts sells them, five at a time.
 #pragma once
 
 #include "SampleItems.h"
@@ -24,6 +27,29 @@ inline _ZK_ItemDataType MedicineItem()
     _ZK_ItemDataType R = ZkSampleItems::MedicineItem(Medicine, "回春丹", 1);
     R.ItemType = MedicineKind;
     R.Value1 = MedicineAmount;
+    return R;
+}
+
+// The rags automatic play sells, in bag slots of their own.
+constexpr WORD Rag = 30002;
+constexpr WORD RagKind = 39; // sold whenever the bag is cleared by selling
+constexpr std::uint8_t FirstRagSlot = 26;
+constexpr std::uint8_t RagCount = 10;
+// The martial art automatic play sells with, and its cool-down after a
+// batch (the next batch waits for it).
+constexpr std::uint16_t SellArt = 3915;
+constexpr std::uint32_t SellCooldownMs = 2000;
+// The clearing rule: fewer free slots than these (of 36) clear the bag.
+constexpr std::uint8_t MinFreeSlots = 30;
+
+inline _ZK_ItemDataType RagItem()
+{
+    _ZK_ItemDataType R{};
+    R.ItemID = Rag;
+    R.ItemType = RagKind;
+    ZkSampleItems::SetName(R, "破舊布條");
+    R.IconNo = 41;
+    R.Weight = 1;
     return R;
 }
 

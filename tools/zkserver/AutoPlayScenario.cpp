@@ -5,7 +5,10 @@
 // takes the role's hits and hits back, the role's HP told after each hit;
 // the HP medicine raises the HP and takes one from its stack. When the three
 // inside have died the sword breaks, and the client's upkeep request is
-// logged. Every request of the road is logged.
+// logged. At the switch the server also puts ten rags into the bag, which
+// the clearing rule sells: each batch the client sends is sold item by item
+// (every slot emptied), and the selling art cools down before the next.
+// Every request of the road is logged.
 #include "PayloadBuilder.h"
 #include "RoleRecords.h"
 #include "ScenarioSteps.h"
@@ -73,6 +76,7 @@ struct FAutoPlay
     DWORD HP = RoleHP;
     std::uint16_t Medicines = ZkSampleAutoPlay::MedicineCount;
     bool bBroken = false;
+    std::map<int, WORD> Rags; // bag slot (1-based) to item, while unsold
 };
 std::map<int, FAutoPlay>& Plays()
 {
@@ -145,12 +149,67 @@ void PlaceDummies(FZkServer& Server, int Client)
     }
 }
 
+// The rags, once a connection: one bag change for all ten slots.
+void GiveRags(FZkServer& Server, int Client)
+{
+    FAutoPlay& Play = Plays()[Client];
+    if (!Play.Rags.empty())
+        return;
+    using namespace ZkSampleAutoPlay;
+    FPayload Bag;
+    Bag.U8(BagChanged).U8(RagCount);
+    for (std::uint8_t i = 0; i < RagCount; i++)
+    {
+        const std::uint8_t Slot = static_cast<std::uint8_t>(FirstRagSlot + i);
+        PutItemSlot(ZkSampleBag::FBagSlot{Slot, Rag, 1}, Bag);
+        Play.Rags[Slot] = Rag;
+    }
+    Server.Send(Client, ZKMSG_PlayerInfo, BagSub, Bag.Get());
+    ScenarioLog(Server, "autoplay puts " + std::to_string(RagCount) + " rags (item " + std::to_string(Rag) +
+                            ") into bag slots " + std::to_string(FirstRagSlot) + "-" +
+                            std::to_string(FirstRagSlot + RagCount - 1));
+}
+
 void OnSwitchOn(FZkServer& Server, int Client, const std::vector<FSendValue>&)
 {
     const FSpot Where = Plays()[Client].Where;
     ScenarioLog(Server,
                 "automatic play switched on at " + std::to_string(Where.X) + "," + std::to_string(Where.Y));
-    Server.After(PlaceAfter, [Client](FZkServer& S) { PlaceDummies(S, Client); });
+    Server.After(PlaceAfter,
+                 [Client](FZkServer& S)
+                 {
+                     PlaceDummies(S, Client);
+                     GiveRags(S, Client);
+                 });
+}
+
+// A batch of the clearing rule: its count, then that many bag positions (a
+// byte each), then that many item IDs (16 bits each). The art cools down
+// first, then each item still in its slot is sold and the slot emptied; a
+// slot sold already is passed over.
+void OnSellBatch(FZkServer& Server, int Client, const std::vector<FSendValue>& Values)
+{
+    const size_t Count = ValueAt(Values, 0);
+    if (Values.size() < 3 || Values[1].Bytes.size() < Count || Values[2].Bytes.size() < 2 * Count)
+        return ScenarioLog(Server,
+                           "autoplay sale of " + std::to_string(Count) + " items without their places");
+    Server.Send(Client, ZKMSG_InnerKungfuAttack, InnerCooldown,
+                FPayload().U16(ZkSampleAutoPlay::SellArt).U32(ZkSampleAutoPlay::SellCooldownMs).Get());
+    FAutoPlay& Play = Plays()[Client];
+    for (size_t i = 0; i < Count; i++)
+    {
+        const int Slot = static_cast<BYTE>(Values[1].Bytes[i]);
+        const WORD ItemID = WordAt(Values[2].Bytes, 2 * i);
+        const auto Held = Play.Rags.find(Slot);
+        if (Held == Play.Rags.end() || Held->second != ItemID)
+            continue;
+        Play.Rags.erase(Held);
+        FPayload Bag;
+        Bag.U8(BagChanged).U8(1);
+        PutItemSlot(ZkSampleBag::FBagSlot{static_cast<std::uint8_t>(Slot), 0, 0}, Bag);
+        Server.Send(Client, ZKMSG_PlayerInfo, BagSub, Bag.Get());
+        ScenarioLog(Server, "sells bag slot " + std::to_string(Slot) + ": item " + std::to_string(ItemID));
+    }
 }
 
 // Once the three inside are dead the sword breaks: its durability 0.
@@ -338,4 +397,5 @@ void ZkInstallAutoPlayScenario(FZkServer& Server)
     Server.OnRequest(ESendSlot::KungfuAttack, &OnKungfuAttack);
     Server.OnRequest(ESendSlot::ItemCommand, &OnItemCommand);
     Server.OnRequest(ESendSlot::ChangeEquip, &OnChangeEquip);
+    Server.OnRequest(ESendSlot::ContinuousSellItem, &OnSellBatch);
 }

@@ -2,8 +2,7 @@
 // medicine, shown on the HUD; it answers the role's item uses: the
 // medicine's first use succeeds and takes one from its stack, a use within
 // the medicine's delay is refused (code 6). It logs each item request it
-// gets, so the log shows which uses the client refused itself, and sells
-// the batches automatic play sells, item by item.
+// gets, so the log shows which uses the client refused itself.
 #include "PayloadBuilder.h"
 #include "RoleRecords.h"
 #include "ScenarioSteps.h"
@@ -121,30 +120,10 @@ void ItemRequest(FZkServer& Server, int Client, const std::vector<FSendValue>& V
         return; // AutoPlayScenario.cpp answers it
     UseItem(Server, Client, Slot, ItemID, Seconds());
 }
-// Automatic play's sale of a batch: each bag position with its item ID is
-// sold, one by one, and its slot emptied.
-void SellBatch(FZkServer& Server, int Client, const std::vector<FSendValue>& Values)
-{
-    const size_t Count = ValueAt(Values, 0);
-    if (Values.size() < 3 || Values[1].Bytes.size() < Count || Values[2].Bytes.size() < 2 * Count)
-        return;
-    FBag& Bag = Bags()[Client];
-    for (size_t i = 0; i < Count; i++)
-    {
-        const int Slot = static_cast<BYTE>(Values[1].Bytes[i]);
-        const WORD ItemID = static_cast<WORD>(static_cast<BYTE>(Values[2].Bytes[2 * i]) |
-                                              static_cast<BYTE>(Values[2].Bytes[2 * i + 1]) << 8);
-        ScenarioLog(Server, "sells bag slot " + std::to_string(Slot) + ": item " + std::to_string(ItemID));
-        Bag.Slots.erase(Slot);
-        SendBagRecords(Server, Client, BagChanged,
-                       ZkSampleBag::FBagSlot{static_cast<std::uint8_t>(Slot), 0, 0}, false);
-    }
-}
 } // namespace
 
 void ZkInstallItemScenario(FZkServer& Server)
 {
-    Server.OnRequest(ESendSlot::ContinuousSellItem, &SellBatch);
     Server.OnEnterWorld.push_back(&FillBag);
     Server.OnRequest(ESendSlot::MapLoadDone, &ScheduleGift);
     Server.OnRequest(ESendSlot::ItemCommand, &ItemRequest);

@@ -19,7 +19,7 @@ struct FServerOptions
     std::string ConfigFile; // empty: the built-in scenario
     int Seconds = 0;        // 0: runs until stopped
     // The step groups played after world entry.
-    std::vector<std::string> Steps = ZkScenarioGroupNames();
+    std::vector<std::string> Steps = ZkDefaultScenarioGroupNames();
     // Seconds of the hostile soak after the first world entry; 0: none.
     int HostileSeconds = 0;
     unsigned Seed = 1; // of the soak's random choices

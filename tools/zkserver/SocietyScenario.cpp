@@ -1,14 +1,41 @@
 // The society pages' road ("society"): the trace teleports the pages ask
 // for (to a friend or an enemy, to a destination block, to a role by name)
-// are logged with their targets; the local server moves no one.
+// are logged with their targets; the local server moves no one. A call of
+// the walker to the player's side paid in gold leaf takes its price from
+// the role's money, which the server tells the client.
+#include "PayloadBuilder.h"
 #include "ScenarioSteps.h"
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
+
+#include "net/NetCodes.h"
 
 #include <string>
 
 namespace
 {
+constexpr BYTE PaidInGoldLeaf = 1;
+constexpr DWORD SampleMoney = 1000; // the role's money at world entry (SceneScenario.cpp)
+constexpr DWORD CallPrice = 5;      // function 5 of the sample gold-leaf price table
+constexpr BYTE AttributeSub = 1, AttributeMoney = 10;
+
+void CallToSide(FZkServer& Server, int Client, const std::vector<FSendValue>& Values)
+{
+    const DWORD PayKind = ValueAt(Values, 1);
+    ScenarioLog(Server, "call to side of player " + std::to_string(ValueAt(Values, 0)) + ": pay kind " +
+                            std::to_string(PayKind) + " (" +
+                            (PayKind == PaidInGoldLeaf ? "gold leaf" : "items") + "), bag slot " +
+                            std::to_string(ValueAt(Values, 2)) + ", item or price " +
+                            std::to_string(ValueAt(Values, 3)));
+    const FServerRole* Role = Server.RoleOf(Client);
+    if (PayKind != PaidInGoldLeaf || !Role)
+        return;
+    const DWORD Left = SampleMoney - CallPrice;
+    Server.Send(Client, ZKMSG_PlayerInfo, AttributeSub, FPayload().U8(AttributeMoney).U32(Left).Get());
+    ScenarioLog(Server, "money of role " + std::to_string(Role->RoleID) + ": " + std::to_string(Left) +
+                            " after the call's " + std::to_string(CallPrice) + " gold leaves");
+}
+
 void LogTrace(FZkServer& Server, ESendSlot Slot, const std::string& What)
 {
     Server.OnRequest(Slot,
@@ -24,4 +51,5 @@ void ZkInstallSocietyScenario(FZkServer& Server)
     LogTrace(Server, ESendSlot::TraceTeleport, "trace teleport kind, target");
     LogTrace(Server, ESendSlot::TraceTeleportBlock, "trace teleport to a destination block of kind");
     LogTrace(Server, ESendSlot::TeleportToRole, "teleport to a role by name: kind, role");
+    Server.OnRequest(ESendSlot::CallToSide, &CallToSide);
 }

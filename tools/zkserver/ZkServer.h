@@ -30,7 +30,7 @@ class FZkServer
 public:
     // Plays the named step groups after world entry (and those they need).
     explicit FZkServer(FServerConfig InConfig,
-                       const std::vector<std::string>& Steps = ZkScenarioGroupNames());
+                       const std::vector<std::string>& Steps = ZkDefaultScenarioGroupNames());
     ~FZkServer();
     FZkServer(const FZkServer&) = delete;
     FZkServer& operator=(const FZkServer&) = delete;

@@ -26,6 +26,7 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"friends", "players", &ZkInstallFriendsScenario}, // friends, an enemy's invitation
         {"society", "friends", &ZkInstallSocietyScenario}, // the society pages' trace teleports
         {"duel", "players", &ZkInstallDuelScenario},       // the walker challenges the player
+        {"mark", "players", &ZkInstallMarkScenario},       // the walker marked with a kind-16 status
         {"mail", "scene", &ZkInstallMailScenario},         // a blocked role's mail refused, the game's mail
         {"allychallenge", "guild", &ZkInstallAllyChallengeScenario}, // the alliance takes a challenge flag
         {"challenge", "guild", &ZkInstallChallengeScenario},   // the guild challenge, an invitation refused
@@ -54,6 +55,7 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         {"minigames", "scene", &ZkInstallMiniGameScenario},
         {"shoppages", "shop", &ZkInstallShopPagesScenario},
         {"panels", "scene", &ZkInstallPanelsScenario},     // a world line longer than the chat window
+        {"drop", "scene", &ZkInstallDropScenario, true},   // the link ended once, the relogin's entry
         {"leave", "scene", &ZkInstallLeaveScenario},       // the end of the road
     };
     return Groups;
@@ -64,6 +66,15 @@ std::vector<std::string> ZkScenarioGroupNames()
     std::vector<std::string> Names;
     for (const FScenarioGroup& Group : ZkScenarioGroups())
         Names.push_back(Group.Name);
+    return Names;
+}
+
+std::vector<std::string> ZkDefaultScenarioGroupNames()
+{
+    std::vector<std::string> Names;
+    for (const FScenarioGroup& Group : ZkScenarioGroups())
+        if (!Group.bNamedOnly)
+            Names.push_back(Group.Name);
     return Names;
 }
 

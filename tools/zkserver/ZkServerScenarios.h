@@ -15,12 +15,18 @@ struct FScenarioGroup
     const char* Name;
     const char* Needs; // the group that must play with it, or null
     void (*Install)(FZkServer& Server);
+    // Played only when a road names it: a group that ends the link would
+    // drop every client of the default road, the server's own tests too.
+    bool bNamedOnly = false;
 };
 
 // The groups in the order they play.
 const std::vector<FScenarioGroup>& ZkScenarioGroups();
 // Every group's name, in that order.
 std::vector<std::string> ZkScenarioGroupNames();
+// The groups a road plays when it names none: all but those played only by
+// name.
+std::vector<std::string> ZkDefaultScenarioGroupNames();
 // Installs the named groups and those they need; the server's constructor
 // calls it. Names that are no group are left out (the switches check them).
 void ZkInstallScenarios(FZkServer& Server, const std::vector<std::string>& Groups);
@@ -34,6 +40,13 @@ void ZkInstallChatScenario(FZkServer& Server);
 // "cutscene": the cut-scene block's trigger is answered with the cut scene
 // "12_MAT"; its end is logged.
 void ZkInstallCutSceneScenario(FZkServer& Server);
+// "mark": on the player's emotion the walker of "players" is marked with a
+// status of kind 16 for a few seconds (the player hovers over him before
+// and while it holds), then the mark is taken away.
+void ZkInstallMarkScenario(FZkServer& Server);
+// "drop" (named only): a few seconds after the first world entry the server
+// ends the link once; the relogin's entry is logged as the second.
+void ZkInstallDropScenario(FZkServer& Server);
 // "leave": the player's goodbye ends the session.
 void ZkInstallLeaveScenario(FZkServer& Server);
 // "players": two other players enter after the map loads; one walks and

@@ -83,6 +83,7 @@ void UBaseGUIController::execGetZkGameState(UObject*, void* Parms)
     P.MyPawn = ZkGame::MyPawn();
     P.Selected = GZkGameMgr->LClickActor;
     P.bInMatinee = ZkGame::InMatinee() ? 1 : 0;
+    P.GoldLeaf = GZkGameMgr->GetGoldLeafBalance();
     unguard;
 }
 

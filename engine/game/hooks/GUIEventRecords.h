@@ -241,6 +241,7 @@ struct FGUINativeGameState // GetZkGameState: all 0 without a game manager
     APawn* MyPawn = nullptr;
     AActor* Selected = nullptr; // what the player's left click has selected
     UBOOL bInMatinee = 0;       // a cut scene plays
+    DWORD GoldLeaf = 0;         // the balance the payments in gold leaf check
 };
 struct FGUINativeMapToScreen // ZkMapToScreen: false without a scene
 {

@@ -89,6 +89,7 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("friends"), TEXT("players"), &FAutopilot::BeginFriends}, // an enemy's invitation answered
         {TEXT("society"), TEXT("friends"), &FAutopilot::BeginSociety}, // the society pages' calls
         {TEXT("duel"), TEXT("players"), &FAutopilot::BeginDuel},       // the walker's duel and its flag
+        {TEXT("mark"), TEXT("players"), &FAutopilot::BeginMark},       // the cursor over the marked walker
         {TEXT("mail"), TEXT("scene"), &FAutopilot::BeginMail},         // a blocked mail refused, one read
         {TEXT("allychallenge"), TEXT("guild"), &FAutopilot::BeginAllyChallenge}, // a challenge flag taken
         {TEXT("challenge"), TEXT("guild"), &FAutopilot::BeginChallenge},         // an arranged battle refused
@@ -116,6 +117,7 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         {TEXT("minigames"), TEXT("scene"), &FAutopilot::BeginMiniGames},
         {TEXT("shoppages"), TEXT("scene"), &FAutopilot::BeginShopPages},
         {TEXT("panels"), TEXT("scene"), &FAutopilot::BeginPanels},     // the minimap, a tooltip, the chat
+        {TEXT("drop"), TEXT("scene"), &FAutopilot::BeginDrop, true},   // the link ends, the relogin enters
         {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},       // the end of the road
     };
     return Groups;
@@ -132,6 +134,7 @@ void FAutopilot::Init()
     bArrivedSinceLogin = false;
     LoginsLost = 0;
     Entries = 0;
+    Arrivals = 0;
     LostSince = 0.0;
     bEntryPending = false;
     if (!ReadAutopilotSettings(Settings))
@@ -209,6 +212,10 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
         return Chat(GUI);
     case STEP_WatchPlayers:
         return WatchPlayers();
+    case STEP_Mark:
+        return Mark(GUI);
+    case STEP_Drop:
+        return AwaitDrop();
     case STEP_Arts:
         return UseArts(GUI);
     case STEP_Fight:
@@ -365,6 +372,7 @@ void FAutopilot::AwaitArrival(UZK_GUIController& GUI)
     Say(FString::Printf(TEXT("arrived in scene %d"), State.SceneNo));
     bArrivedSinceLogin = true;
     LoginsLost = 0;
+    ++Arrivals;
     bEntryPending = true;
     EntryPendingSince = ArrivedAt;
     NextGroup();

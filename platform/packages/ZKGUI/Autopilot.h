@@ -129,6 +129,8 @@ public:
         STEP_AwaitStop,
         STEP_Chat,
         STEP_WatchPlayers,
+        STEP_Mark, // "mark": the mouse over the walker before and while he is marked
+        STEP_Drop, // "drop": the link's end awaited, the relogin's entry compared
         STEP_Arts,
         STEP_Fight,
         STEP_Guild,
@@ -167,6 +169,8 @@ public:
         const TCHAR* Name;
         const TCHAR* Needs; // the group that plays before it, or null
         void (FAutopilot::*Begin)();
+        // Played only when "Steps" names it (the server's link is ended).
+        bool bNamedOnly = false;
     };
     // The groups in the order they play.
     static const std::vector<FStepGroup>& StepGroups();
@@ -206,6 +210,7 @@ private:
     bool bArrivedSinceLogin = false;
     INT LoginsLost = 0;
     INT Entries = 0;
+    INT Arrivals = 0;       // arrivals in a scene since the start, each entry's first
     DOUBLE LostSince = 0.0; // a loss nothing asked about, since when (0: none)
     // The arrival's summary waits for the pages the arrival opens.
     bool bEntryPending = false;
@@ -227,6 +232,17 @@ private:
     // "totems": watches another player's totem come, count down and fade.
     void BeginTotems();
     void WatchPlayers();
+    // "mark" (AutopilotMark.cpp): the player rests the mouse on the walker
+    // (no attack cursor in the peaceful scene), waves at him, which the
+    // server answers by marking him with a status of kind 16, and rests the
+    // mouse on him again: the attack cursor.
+    void BeginMark();
+    void Mark(UZK_GUIController& GUI);
+    void HoverWalker(UZK_GUIController& GUI);
+    // "drop" (AutopilotDrop.cpp): the first entry waits for the server to
+    // end the link (the relogin plays the road again); the second goes on.
+    void BeginDrop();
+    void AwaitDrop();
     // "arts": the listed martial arts used one after the other, as the skill
     // bar uses them, each with the game's refusal or its request.
     void BeginArts();
@@ -568,6 +584,12 @@ private:
     // When it asked to leave; 0 before.
     DOUBLE LeaveTime = 0.0;
     DOUBLE WatchPlayersUntil = 0.0;
+    // "mark": the stage, when it comes, and the walker's pawn.
+    INT MarkStage = 0;
+    DOUBLE MarkAt = 0.0;
+    class APawn* WalkerPawn = nullptr;
+    // "drop": when the first entry stops waiting for the link's end.
+    DOUBLE DropUntil = 0.0;
     size_t NextArt = 0;
     DOUBLE NextArtTime = 0.0;
     size_t NextUse = 0;

@@ -2,7 +2,8 @@
 // play's page as a player would, fills its settings record (the hunting
 // square's half-width, the attack art as attack skill 1, the fighting HP
 // rule at half HP with the bag medicine's amount, equipment upkeep paid
-// with money), hands it over and switches automatic play on; the skill
+// with money, the bag cleared by selling when fewer than 30 slots are
+// free), hands it over and switches automatic play on; the skill
 // shop's teacher data is unscrambled once on the way, as its pages do. Then
 // it looks on for AutoPlaySeconds and switches it off.
 #include "Autopilot.h"
@@ -38,6 +39,7 @@ constexpr FLOAT HalfWidth = 400.f;
 constexpr BYTE HalfHP = 50;
 constexpr BYTE PayWithMoney = 1;
 constexpr BYTE WeaponsOnly = 1;
+constexpr BYTE MinFreeSlots = 30;
 
 const TCHAR* StateName(INT State)
 {
@@ -57,6 +59,9 @@ void FillCondition(SimulatorCondition& C)
     C.bUpkeep = 1;
     C.UpkeepPayment = PayWithMoney;
     C.UpkeepChoice = WeaponsOnly;
+    C.bClearBySlots = 1;
+    C.MinFreeSlots = MinFreeSlots;
+    C.bSellInstead = 1;
 }
 
 FGUINativeSimState SimState(UZK_GUIController& GUI)
@@ -110,8 +115,8 @@ void FAutopilot::SwitchAutoPlayOn(UZK_GUIController& GUI)
     On.bOn = 1;
     GUI.CallNative(TEXT("SetSimOn"), On);
     Say(FString::Printf(TEXT("switches automatic play on for %g seconds: half-width %g, attack art %d, HP "
-                             "drug at %d%% up to %d, upkeep with money%s"),
-                        Settings.AutoPlaySeconds, HalfWidth, AttackArt, HalfHP, MedicineAmount,
+                             "drug at %d%% up to %d, upkeep with money, the bag sold below %d free slots%s"),
+                        Settings.AutoPlaySeconds, HalfWidth, AttackArt, HalfHP, MedicineAmount, MinFreeSlots,
                         On.ReturnValue ? TEXT("") : TEXT("; it stays off")));
     AutoPlayUntil = appSeconds() + Settings.AutoPlaySeconds;
     // The first state shows before the game's next frame moves it on.

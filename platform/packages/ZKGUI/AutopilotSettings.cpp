@@ -132,7 +132,8 @@ bool ReadAutopilotSettings(FAutopilotSettings& Out)
         Out.Answer = appStricmp(*Text, TEXT("Yes")) == 0 ? 1 : appStricmp(*Text, TEXT("No")) == 0 ? 0 : -1;
     FString Steps;
     for (size_t i = 0; i < FAutopilot::StepGroups().size(); ++i)
-        Out.Groups.push_back(static_cast<INT>(i));
+        if (!FAutopilot::StepGroups()[i].bNamedOnly)
+            Out.Groups.push_back(static_cast<INT>(i));
     if (GConfig->GetString(Section, TEXT("Steps"), Steps))
         ParseAutopilotSteps(Steps, Out.Groups, Out.UnknownStep);
     for (const TCHAR* Key : {TEXT("Clicks"), TEXT("ClickSpots")})

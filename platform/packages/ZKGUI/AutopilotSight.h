@@ -16,11 +16,11 @@ ULevel* CurrentLevel();
 bool FullyShown(const APawn* Pawn);
 // The pawn as "GetGamePawn" describes it.
 FGUINativeGamePawn Describe(UZK_GUIController& GUI, APawn* Pawn);
-// The first NPC of the level, drawn whole and not hidden, whose description
-// Matches; null when none is.
-// The same for a pawn of another kind ("player", "NPC", "pet", ...).
+// The first pawn of the level of that kind ("player", "NPC", ...), drawn
+// whole and not hidden, whose description Matches; null when none is.
 APawn* FindShownPawn(UZK_GUIController& GUI, const TCHAR* Kind,
                      const std::function<bool(const FGUINativeGamePawn&)>& Matches);
+// The first such NPC.
 APawn* FindShownNpc(UZK_GUIController& GUI, const std::function<bool(const FGUINativeGamePawn&)>& Matches);
 // The game's state as "GetZkGameState" gives it.
 FGUINativeGameState State(UZK_GUIController& GUI);

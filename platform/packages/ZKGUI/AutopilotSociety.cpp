@@ -7,7 +7,8 @@
 // links; the guide's open lessons read back from their file; the twelve
 // animals' page with the MQ words; the guild page's invite check and
 // convening, the alliance's donations and warehouse page, and the slot
-// machine's page.
+// machine's page; then the walker called to the player's side, paid in gold
+// leaf.
 #include "Autopilot.h"
 
 #include "PlayLog.h"
@@ -41,7 +42,15 @@ enum ETraceKind
     TRACE_Enemy = 2,
     TRACE_Destination = 3,
     TRACE_ByName = 4,
+    TRACE_CallToSide = 13,
 };
+
+DWORD GoldLeaf(UZK_GUIController& GUI)
+{
+    FGUINativeGameState S;
+    GUI.CallNative(TEXT("GetZkGameState"), S);
+    return S.GoldLeaf;
+}
 
 void Trace(UZK_GUIController& GUI, INT Kind, const TCHAR* Name)
 {
@@ -203,11 +212,20 @@ void SocietyCall(UZK_GUIController& GUI, INT Step)
             Slot.bNewItem ? TEXT(" (new)") : TEXT("")));
         return;
     }
+    case 15:
+        // No pager in the bag: the call is paid in gold leaf, its question
+        // answered yes.
+        Say(FString(TEXT("calls ")) + WalkerName +
+            FString::Printf(TEXT(" to its side; gold-leaf balance %d"), GoldLeaf(GUI)));
+        return Trace(GUI, TRACE_CallToSide, WalkerName);
+    case 16:
+        Say(FString::Printf(TEXT("gold-leaf balance after the call: %d"), GoldLeaf(GUI)));
+        return;
     default:
         return;
     }
 }
-constexpr INT SocietyCalls = 15;
+constexpr INT SocietyCalls = 17;
 } // namespace
 
 void FAutopilot::BeginSociety()

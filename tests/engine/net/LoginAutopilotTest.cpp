@@ -167,7 +167,8 @@ TEST_F(LoginAutopilotIntegrationTest, FliesFromTheServerListToTheRequestToEnterT
 
 // "Steps" names the step groups after world entry: those named and the
 // ones they need play, in their order; a name that is no group stops the
-// autopilot before it starts.
+// autopilot before it starts. The group that waits for a dropped link plays
+// only when named.
 TEST_F(LoginAutopilotIntegrationTest, StepsNameTheGroupsPlayedAfterWorldEntry)
 {
     struct FCase
@@ -186,6 +187,8 @@ TEST_F(LoginAutopilotIntegrationTest, StepsNameTheGroupsPlayedAfterWorldEntry)
          FAutopilot::STEP_ChooseServer},
         {TEXT(""), "on: server 2, account tester, role slot 2, 0 clicks, 0 chat lines; steps none",
          FAutopilot::STEP_ChooseServer},
+        {TEXT("drop"), "on: server 2, account tester, role slot 2, 0 clicks, 0 chat lines; steps scene, drop",
+         FAutopilot::STEP_ChooseServer},
         {TEXT("scene,fly"), "\"Steps\" names no step group fly; stops", FAutopilot::STEP_Done},
     };
     for (const FCase& C : Cases)
@@ -197,7 +200,10 @@ TEST_F(LoginAutopilotIntegrationTest, StepsNameTheGroupsPlayedAfterWorldEntry)
         if (C.Line)
             EXPECT_EQ(Lines.front(), std::string("autopilot: ") + C.Line);
         else
+        {
             EXPECT_TRUE(ListsAllGroups(Lines.front()));
+            EXPECT_EQ(Lines.front().find("drop"), std::string::npos) << Lines.front();
+        }
         EXPECT_EQ(Pilot->Autopilot.GetStep(), C.Step);
     }
 }

@@ -4,6 +4,7 @@
 #include "ZkServer.h"
 #include "ZkServerScenarios.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -79,8 +80,9 @@ TEST(ServerOptions, StepsNameStepGroups)
         bool bOk;
         std::vector<std::string> Steps;
     } Cases[] = {
-        {{}, true, ZkScenarioGroupNames()},
+        {{}, true, ZkDefaultScenarioGroupNames()},
         {{"--steps=scene"}, true, {"scene"}},
+        {{"--steps=drop"}, true, {"drop"}},
         {{"--steps=walk,scene"}, true, {"walk", "scene"}},
         {{"--steps=fly"}, false, {}},
         {{"--steps=scene,fly"}, false, {}},
@@ -99,6 +101,11 @@ TEST(ServerOptions, StepsNameStepGroups)
         else
             EXPECT_EQ(Error, Line + ": not a list of step groups (" + GroupList() + ")");
     }
+    // The group that ends the link plays only when named.
+    const std::vector<std::string> All = ZkScenarioGroupNames(), Default = ZkDefaultScenarioGroupNames();
+    EXPECT_NE(std::find(All.begin(), All.end(), "drop"), All.end());
+    EXPECT_EQ(std::find(Default.begin(), Default.end(), "drop"), Default.end());
+    EXPECT_EQ(Default.size() + 1, All.size());
 }
 
 // --hostile alone soaks for a minute; a value must be 1 or more seconds.
