@@ -4,6 +4,7 @@
 // or lighting: it shows where things are drawn and how they fade.
 #include "CanvasPixels.h"
 #include "Material.h"
+#include "PixelBlend.h"
 #include "SceneNode.h"
 #include "TriangleRows.h"
 #include "ViewProjection.h"
@@ -48,6 +49,80 @@ FColor ColourAt(const FScreenCorner (&C)[3], FLOAT W0, FLOAT W1, FLOAT W2)
         Mix(C[0].Colour.B, C[1].Colour.B, C[2].Colour.B), Mix(C[0].Colour.A, C[1].Colour.A, C[2].Colour.A));
 }
 
+// The pixels tested against a triangle, columns [X0, X1) and rows
+// [Y0, Y1).
+struct FCandidates
+{
+    INT X0, X1, Y0, Y1;
+};
+
+// Corners nearer the screen than this take the narrow candidates below.
+constexpr FLOAT NearRange = 4096.f;
+
+inline INT FloorInt(FLOAT V)
+{
+    const INT I = INT(V);
+    return I - (FLOAT(I) > V);
+}
+
+inline INT CeilInt(FLOAT V)
+{
+    const INT I = INT(V);
+    return I + (FLOAT(I) < V);
+}
+
+// The candidates of a triangle whose corners are near the screen: its
+// bounding box's pixels, less the columns and rows whose centres lie
+// farther outside the box than the per-pixel test's rounding can reach.
+// A centre D outside the box in X has a barycentric weight of at most
+// -D / (2 * width): the test's numerators, off by at most about 60 units
+// of rounding times the square of the largest corner distance, cannot
+// reach that. The bound is taken ten times over, and only for triangles
+// whose area is far above the rounding of the area itself, so that every
+// pixel the test accepts stays a candidate. A sub-pixel triangle between
+// pixel centres has none.
+FCandidates NearCandidates(const FScreenCorner (&C)[3], FLOAT Area, INT Width, INT Height)
+{
+    const FLOAT MinX = std::min({C[0].X, C[1].X, C[2].X}), MaxX = std::max({C[0].X, C[1].X, C[2].X});
+    const FLOAT MinY = std::min({C[0].Y, C[1].Y, C[2].Y}), MaxY = std::max({C[0].Y, C[1].Y, C[2].Y});
+    FCandidates Box{std::max(0, FloorInt(MinX)), std::min(Width, CeilInt(MaxX)), std::max(0, FloorInt(MinY)),
+                    std::min(Height, CeilInt(MaxY))};
+    const FLOAT W = MaxX - MinX, H = MaxY - MinY, Size = std::fabs(Area);
+    if (Size < 1e-3f * W * H)
+        return Box;
+    const FLOAT Reach = std::max(W, H) + 1.f;
+    const FLOAT Rounding = 6e-5f * (Reach * Reach + Size) / Size;
+    // The rounding of the bounds themselves, below this range.
+    const FLOAT Slack = 1e-3f;
+    const FLOAT MX = 2.f * W * Rounding + Slack, MY = 2.f * H * Rounding + Slack;
+    Box.X0 = std::max(Box.X0, CeilInt(MinX - MX - 0.5f));
+    Box.X1 = std::min(Box.X1, FloorInt(MaxX + MX - 0.5f) + 1);
+    Box.Y0 = std::max(Box.Y0, CeilInt(MinY - MY - 0.5f));
+    Box.Y1 = std::min(Box.Y1, FloorInt(MaxY + MY - 0.5f) + 1);
+    return Box;
+}
+
+// The bounding box's pixels of any triangle (its corners far off or not
+// numbers).
+FCandidates FarCandidates(const FScreenCorner (&C)[3], INT Width, INT Height)
+{
+    const FLOAT Left = std::max(0.f, std::floor(std::min({C[0].X, C[1].X, C[2].X})));
+    const FLOAT Top = std::max(0.f, std::floor(std::min({C[0].Y, C[1].Y, C[2].Y})));
+    const FLOAT Right = std::min(FLOAT(Width), std::ceil(std::max({C[0].X, C[1].X, C[2].X})));
+    const FLOAT Bottom = std::min(FLOAT(Height), std::ceil(std::max({C[0].Y, C[1].Y, C[2].Y})));
+    // Held to the picture before they become ints.
+    return FCandidates{INT(std::min(Left, FLOAT(Width))), INT(std::max(Right, 0.f)),
+                       INT(std::min(Top, FLOAT(Height))), INT(std::max(Bottom, 0.f))};
+}
+
+bool IsNear(const FScreenCorner (&C)[3])
+{
+    for (const FScreenCorner& Each : C)
+        if (!(std::fabs(Each.X) < NearRange && std::fabs(Each.Y) < NearRange))
+            return false;
+    return true;
+}
+
 // Fills the pixels whose centres lie inside the triangle, the colours
 // interpolated between the corners.
 void Fill(FCanvasPixels& Pixels, const FScreenCorner (&C)[3])
@@ -55,16 +130,19 @@ void Fill(FCanvasPixels& Pixels, const FScreenCorner (&C)[3])
     const FLOAT Area = (C[1].X - C[0].X) * (C[2].Y - C[0].Y) - (C[2].X - C[0].X) * (C[1].Y - C[0].Y);
     if (std::fabs(Area) < 1e-6f)
         return;
-    const FLOAT Left = std::max(0.f, std::floor(std::min({C[0].X, C[1].X, C[2].X})));
-    const FLOAT Top = std::max(0.f, std::floor(std::min({C[0].Y, C[1].Y, C[2].Y})));
-    const FLOAT Right = std::min(FLOAT(Pixels.GetWidth()), std::ceil(std::max({C[0].X, C[1].X, C[2].X})));
-    const FLOAT Bottom = std::min(FLOAT(Pixels.GetHeight()), std::ceil(std::max({C[0].Y, C[1].Y, C[2].Y})));
+    const INT Width = Pixels.GetWidth(), Height = Pixels.GetHeight();
+    const FCandidates Box =
+        IsNear(C) ? NearCandidates(C, Area, Width, Height) : FarCandidates(C, Width, Height);
+    if (Box.X0 >= Box.X1 || Box.Y0 >= Box.Y1)
+        return;
+    BYTE* const Data = Pixels.MutableBytes().data();
     const FTriangleRows Rows(C[0].X, C[0].Y, C[1].X, C[1].Y, C[2].X, C[2].Y);
-    for (INT Y = INT(Top); Y < INT(Bottom); Y++)
+    for (INT Y = Box.Y0; Y < Box.Y1; Y++)
     {
         INT From, To;
-        if (!Rows.Span(Y, INT(Left), INT(Right), From, To))
+        if (!Rows.Span(Y, Box.X0, Box.X1, From, To))
             continue;
+        BYTE* const Row = Data + size_t(Y) * Width * 4;
         for (INT X = From; X < To; X++)
         {
             const FLOAT PX = X + 0.5f, PY = Y + 0.5f;
@@ -73,9 +151,22 @@ void Fill(FCanvasPixels& Pixels, const FScreenCorner (&C)[3])
             const FLOAT W2 = 1.f - W0 - W1;
             if (W0 < 0.f || W1 < 0.f || W2 < 0.f)
                 continue;
-            Pixels.Blend(X, Y, ColourAt(C, W0, W1, W2), STY_Alpha);
+            const FColor S = ColourAt(C, W0, W1, W2);
+            PixelBlend::Alpha(Row + 4 * X, S.R, S.G, S.B, S.A);
         }
     }
+}
+
+// The thread's projected corners and their states, kept between draws.
+struct FProjectedCorners
+{
+    std::vector<FScreenCorner> Corners;
+    std::vector<BYTE> States;
+};
+FProjectedCorners& ProjectedCorners()
+{
+    thread_local FProjectedCorners Buffers;
+    return Buffers;
 }
 } // namespace
 
@@ -89,43 +180,51 @@ void FRenderInterface::FillTriangles(EPrimitiveType Type, INT FirstIndex, INT Nu
         return;
     const BYTE* Stream = static_cast<const BYTE*>(Vertices);
     const FViewProjection View(*SceneNode);
-    // Each vertex is projected once, however many triangles share it (the
-    // thread's buffers, kept between draws): 0 not yet, 1 on screen, 2
-    // behind the viewer.
-    thread_local std::vector<FScreenCorner> Projected;
-    thread_local std::vector<BYTE> State;
-    Projected.resize(size_t(Max(VertexCount, 0)));
-    State.assign(size_t(Max(VertexCount, 0)), 0);
-    auto Corner = [&](INT Index, FScreenCorner& Out)
+    // Each vertex that a triangle names is projected once, however many
+    // triangles share it: first marked (1), then projected (2 on screen, 3
+    // behind the viewer); a triangle is filled when its three are on screen.
+    FProjectedCorners& Buffers = ProjectedCorners();
+    const size_t Count = size_t(Max(VertexCount, 0));
+    Buffers.Corners.resize(Count);
+    Buffers.States.assign(Count, 0);
+    FScreenCorner* const Projected = Buffers.Corners.data();
+    BYTE* const State = Buffers.States.data();
+    const WORD* const Used = Indices + FirstIndex;
+    const INT IndexCount = NumPrimitives <= 0        ? 0
+                           : Type == PT_TriangleList ? 3 * NumPrimitives
+                                                     : NumPrimitives + 2;
+    for (INT i = 0; i < IndexCount; i++)
     {
-        const INT V = BaseVertex + Indices[FirstIndex + Index];
-        if (V < 0 || V >= VertexCount)
-            return false;
-        if (State[V])
-        {
-            Out = Projected[V];
-            return State[V] == 1;
-        }
-        State[V] = 2;
+        const INT V = BaseVertex + Used[i];
+        if (V >= 0 && V < VertexCount)
+            State[V] = 1;
+    }
+    for (INT V = 0; V < VertexCount; V++)
+    {
+        if (State[V] != 1)
+            continue;
         FVector P;
         DWORD Colour;
         std::memcpy(&P, Stream + size_t(V) * VertexStride, sizeof(P));
         std::memcpy(&Colour, Stream + size_t(V) * VertexStride + ColourOffset, sizeof(Colour));
         const FPlane S = View.Project(Transform.TransformFVector(P));
-        if (S.W <= 0.f)
-            return false;
-        Out = FScreenCorner{S.X, S.Y,
-                            FColor(BYTE(Colour >> 16), BYTE(Colour >> 8), BYTE(Colour), BYTE(Colour >> 24))};
-        Projected[V] = Out;
-        State[V] = 1;
-        return true;
+        State[V] = S.W <= 0.f ? 3 : 2;
+        Projected[V] = FScreenCorner{
+            S.X, S.Y, FColor(BYTE(Colour >> 16), BYTE(Colour >> 8), BYTE(Colour), BYTE(Colour >> 24))};
+    }
+    auto OnScreen = [&](INT Index) -> INT
+    {
+        const INT V = BaseVertex + Used[Index];
+        return V >= 0 && V < VertexCount && State[V] == 2 ? V : -1;
     };
     for (INT i = 0; i < NumPrimitives; i++)
     {
         const INT First = Type == PT_TriangleList ? 3 * i : i;
-        FScreenCorner C[3];
-        if (Corner(First, C[0]) && Corner(First + 1, C[1]) && Corner(First + 2, C[2]))
-            Fill(*Pixels, C);
+        const INT A = OnScreen(First), B = OnScreen(First + 1), D = OnScreen(First + 2);
+        if (A < 0 || B < 0 || D < 0)
+            continue;
+        const FScreenCorner C[3] = {Projected[A], Projected[B], Projected[D]};
+        Fill(*Pixels, C);
     }
 }
 
