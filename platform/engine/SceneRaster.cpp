@@ -16,6 +16,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace
 {
 // The vertex layout the fill reads: a position, then a diffuse colour.
@@ -28,6 +32,7 @@ struct FScreenCorner
     FColor Colour;
 };
 
+#if !defined(__SSE2__)
 // Clamp(appRound(V), 0, 255) without the library call: rounded half away
 // from zero (V - its whole part is exact below 2^23); what is not a number
 // gives 0, as lround's answer for it does once clamped.
@@ -49,6 +54,56 @@ FColor ColourAt(const FScreenCorner (&C)[3], FLOAT W0, FLOAT W1, FLOAT W2)
         Mix(C[0].Colour.B, C[1].Colour.B, C[2].Colour.B), Mix(C[0].Colour.A, C[1].Colour.A, C[2].Colour.A));
 }
 
+#endif
+
+// The corners' colours of a triangle mixed by a pixel's weights (A * W0 +
+// B * W1 + D * W2 a channel, in that order) and put over the pixel: the
+// four channels at once where the processor has 16-byte registers, each
+// rounded to a byte as ColourAt rounds it (half away from zero, held to 0
+// to 255, 0 for what is not a number).
+class FCornerColours
+{
+public:
+#if defined(__SSE2__)
+    explicit FCornerColours(const FScreenCorner (&C)[3])
+    {
+        for (INT i = 0; i < 3; i++)
+            Lanes[i] = _mm_setr_ps(C[i].Colour.R, C[i].Colour.G, C[i].Colour.B, C[i].Colour.A);
+    }
+#else
+    explicit FCornerColours(const FScreenCorner (&InC)[3]) : C(InC) {}
+#endif
+    void Blend(BYTE* P, FLOAT W0, FLOAT W1, FLOAT W2) const
+    {
+#if defined(__SSE2__)
+        const __m128 V = _mm_add_ps(
+            _mm_add_ps(_mm_mul_ps(Lanes[0], _mm_set1_ps(W0)), _mm_mul_ps(Lanes[1], _mm_set1_ps(W1))),
+            _mm_mul_ps(Lanes[2], _mm_set1_ps(W2)));
+        const __m128 Positive = _mm_cmpgt_ps(V, _mm_setzero_ps());
+        const __m128 Full = _mm_cmpge_ps(V, _mm_set1_ps(255.f));
+        const __m128 Held = _mm_min_ps(_mm_and_ps(V, Positive), _mm_set1_ps(255.f));
+        const __m128i Whole = _mm_cvttps_epi32(Held);
+        const __m128 Up = _mm_cmpge_ps(_mm_sub_ps(Held, _mm_cvtepi32_ps(Whole)), _mm_set1_ps(0.5f));
+        __m128i I = _mm_sub_epi32(Whole, _mm_castps_si128(Up));
+        I = _mm_or_si128(_mm_andnot_si128(_mm_castps_si128(Full), I),
+                         _mm_and_si128(_mm_castps_si128(Full), _mm_set1_epi32(255)));
+        I = _mm_packs_epi32(I, I);
+        const INT Bytes = _mm_cvtsi128_si32(_mm_packus_epi16(I, I));
+        PixelBlend::Alpha(P, Bytes & 0xFF, (Bytes >> 8) & 0xFF, (Bytes >> 16) & 0xFF, (Bytes >> 24) & 0xFF);
+#else
+        const FColor S = ColourAt(C, W0, W1, W2);
+        PixelBlend::Alpha(P, S.R, S.G, S.B, S.A);
+#endif
+    }
+
+private:
+#if defined(__SSE2__)
+    __m128 Lanes[3];
+#else
+    const FScreenCorner (&C)[3];
+#endif
+};
+
 // The pixels tested against a triangle, columns [X0, X1) and rows
 // [Y0, Y1).
 struct FCandidates
@@ -58,6 +113,10 @@ struct FCandidates
 
 // Corners nearer the screen than this take the narrow candidates below.
 constexpr FLOAT NearRange = 4096.f;
+// The margins are held to this, and the bounds are made ints through a
+// bias above both together.
+constexpr FLOAT MaxMargin = 16384.f;
+constexpr FLOAT Bias = 32768.f;
 
 inline INT FloorInt(FLOAT V)
 {
@@ -71,35 +130,44 @@ inline INT CeilInt(FLOAT V)
     return I + (FLOAT(I) < V);
 }
 
-// The candidates of a triangle whose corners are near the screen: its
-// bounding box's pixels, less the columns and rows whose centres lie
-// farther outside the box than the per-pixel test's rounding can reach.
-// A centre D outside the box in X has a barycentric weight of at most
-// -D / (2 * width): the test's numerators, off by at most about 60 units
-// of rounding times the square of the largest corner distance, cannot
-// reach that. The bound is taken ten times over, and only for triangles
-// whose area is far above the rounding of the area itself, so that every
+// At most ceil(V), for V within the bias: the biased sum rounds to no more
+// than ceil(V) + Bias, which is a float.
+inline INT AtMostCeil(FLOAT V)
+{
+    return INT(V + Bias) - INT(Bias);
+}
+
+// At least floor(V) + 1, for V within the bias.
+inline INT AboveFloor(FLOAT V)
+{
+    return INT(V + (Bias + 1.f)) - INT(Bias);
+}
+
+// The candidates of a triangle whose corners are near the screen: the
+// columns and rows whose centres lie within its bounding box widened by
+// what the per-pixel test's rounding can reach. A centre D outside the box
+// in X has a barycentric weight of at most -D / (2 * width): the test's
+// numerators, off by at most about 60 units of rounding times the square
+// of the largest corner distance, cannot reach that. The bound is taken
+// ten times over, and only for triangles whose area is far above the
+// rounding of the area itself (others take their whole box), so that every
 // pixel the test accepts stays a candidate. A sub-pixel triangle between
 // pixel centres has none.
-FCandidates NearCandidates(const FScreenCorner (&C)[3], FLOAT Area, INT Width, INT Height)
+FCandidates NearCandidates(FLOAT MinX, FLOAT MaxX, FLOAT MinY, FLOAT MaxY, FLOAT Area, INT Width, INT Height)
 {
-    const FLOAT MinX = std::min({C[0].X, C[1].X, C[2].X}), MaxX = std::max({C[0].X, C[1].X, C[2].X});
-    const FLOAT MinY = std::min({C[0].Y, C[1].Y, C[2].Y}), MaxY = std::max({C[0].Y, C[1].Y, C[2].Y});
-    FCandidates Box{std::max(0, FloorInt(MinX)), std::min(Width, CeilInt(MaxX)), std::max(0, FloorInt(MinY)),
-                    std::min(Height, CeilInt(MaxY))};
     const FLOAT W = MaxX - MinX, H = MaxY - MinY, Size = std::fabs(Area);
     if (Size < 1e-3f * W * H)
-        return Box;
+        return FCandidates{std::max(0, FloorInt(MinX)), std::min(Width, CeilInt(MaxX)),
+                           std::max(0, FloorInt(MinY)), std::min(Height, CeilInt(MaxY))};
     const FLOAT Reach = std::max(W, H) + 1.f;
     const FLOAT Rounding = 6e-5f * (Reach * Reach + Size) / Size;
     // The rounding of the bounds themselves, below this range.
     const FLOAT Slack = 1e-3f;
-    const FLOAT MX = 2.f * W * Rounding + Slack, MY = 2.f * H * Rounding + Slack;
-    Box.X0 = std::max(Box.X0, CeilInt(MinX - MX - 0.5f));
-    Box.X1 = std::min(Box.X1, FloorInt(MaxX + MX - 0.5f) + 1);
-    Box.Y0 = std::max(Box.Y0, CeilInt(MinY - MY - 0.5f));
-    Box.Y1 = std::min(Box.Y1, FloorInt(MaxY + MY - 0.5f) + 1);
-    return Box;
+    const FLOAT MX = std::min(2.f * W * Rounding + Slack, MaxMargin);
+    const FLOAT MY = std::min(2.f * H * Rounding + Slack, MaxMargin);
+    return FCandidates{
+        std::max(0, AtMostCeil(MinX - MX - 0.5f)), std::min(Width, AboveFloor(MaxX + MX - 0.5f)),
+        std::max(0, AtMostCeil(MinY - MY - 0.5f)), std::min(Height, AboveFloor(MaxY + MY - 0.5f))};
 }
 
 // The bounding box's pixels of any triangle (its corners far off or not
@@ -115,14 +183,6 @@ FCandidates FarCandidates(const FScreenCorner (&C)[3], INT Width, INT Height)
                        INT(std::min(Top, FLOAT(Height))), INT(std::max(Bottom, 0.f))};
 }
 
-bool IsNear(const FScreenCorner (&C)[3])
-{
-    for (const FScreenCorner& Each : C)
-        if (!(std::fabs(Each.X) < NearRange && std::fabs(Each.Y) < NearRange))
-            return false;
-    return true;
-}
-
 // Fills the pixels whose centres lie inside the triangle, the colours
 // interpolated between the corners.
 void Fill(FCanvasPixels& Pixels, const FScreenCorner (&C)[3])
@@ -131,12 +191,18 @@ void Fill(FCanvasPixels& Pixels, const FScreenCorner (&C)[3])
     if (std::fabs(Area) < 1e-6f)
         return;
     const INT Width = Pixels.GetWidth(), Height = Pixels.GetHeight();
+    const FLOAT MinX = std::min({C[0].X, C[1].X, C[2].X}), MaxX = std::max({C[0].X, C[1].X, C[2].X});
+    const FLOAT MinY = std::min({C[0].Y, C[1].Y, C[2].Y}), MaxY = std::max({C[0].Y, C[1].Y, C[2].Y});
+    // Written so that corners that are not numbers are not near.
+    const bool bNear =
+        Area == Area && MinX > -NearRange && MaxX < NearRange && MinY > -NearRange && MaxY < NearRange;
     const FCandidates Box =
-        IsNear(C) ? NearCandidates(C, Area, Width, Height) : FarCandidates(C, Width, Height);
+        bNear ? NearCandidates(MinX, MaxX, MinY, MaxY, Area, Width, Height) : FarCandidates(C, Width, Height);
     if (Box.X0 >= Box.X1 || Box.Y0 >= Box.Y1)
         return;
     BYTE* const Data = Pixels.MutableBytes().data();
     const FTriangleRows Rows(C[0].X, C[0].Y, C[1].X, C[1].Y, C[2].X, C[2].Y);
+    const FCornerColours Colours(C);
     for (INT Y = Box.Y0; Y < Box.Y1; Y++)
     {
         INT From, To;
@@ -151,8 +217,7 @@ void Fill(FCanvasPixels& Pixels, const FScreenCorner (&C)[3])
             const FLOAT W2 = 1.f - W0 - W1;
             if (W0 < 0.f || W1 < 0.f || W2 < 0.f)
                 continue;
-            const FColor S = ColourAt(C, W0, W1, W2);
-            PixelBlend::Alpha(Row + 4 * X, S.R, S.G, S.B, S.A);
+            Colours.Blend(Row + 4 * X, W0, W1, W2);
         }
     }
 }
