@@ -64,16 +64,24 @@ FColor ColourAt(const FScreenCorner (&C)[3], FLOAT W0, FLOAT W1, FLOAT W2)
 class FCornerColours
 {
 public:
-#if defined(__SSE2__)
-    explicit FCornerColours(const FScreenCorner (&C)[3])
-    {
-        for (INT i = 0; i < 3; i++)
-            Lanes[i] = _mm_setr_ps(C[i].Colour.R, C[i].Colour.G, C[i].Colour.B, C[i].Colour.A);
-    }
-#else
     explicit FCornerColours(const FScreenCorner (&InC)[3]) : C(InC) {}
+    // Put over the pixel at P by the weights; the lanes are made for the
+    // triangle's first pixel.
+    void Blend(BYTE* P, FLOAT W0, FLOAT W1, FLOAT W2)
+    {
+#if defined(__SSE2__)
+        if (!bLanes)
+        {
+            for (INT i = 0; i < 3; i++)
+                Lanes[i] = _mm_setr_ps(C[i].Colour.R, C[i].Colour.G, C[i].Colour.B, C[i].Colour.A);
+            bLanes = true;
+        }
 #endif
-    void Blend(BYTE* P, FLOAT W0, FLOAT W1, FLOAT W2) const
+        BlendMixed(P, W0, W1, W2);
+    }
+
+private:
+    void BlendMixed(BYTE* P, FLOAT W0, FLOAT W1, FLOAT W2) const
     {
 #if defined(__SSE2__)
         const __m128 V = _mm_add_ps(
@@ -96,11 +104,10 @@ public:
 #endif
     }
 
-private:
-#if defined(__SSE2__)
-    __m128 Lanes[3];
-#else
     const FScreenCorner (&C)[3];
+#if defined(__SSE2__)
+    bool bLanes = false;
+    __m128 Lanes[3];
 #endif
 };
 
@@ -130,11 +137,12 @@ inline INT CeilInt(FLOAT V)
     return I + (FLOAT(I) < V);
 }
 
-// At most ceil(V), for V within the bias: the biased sum rounds to no more
-// than ceil(V) + Bias, which is a float.
+// At most ceil(V), for V within the bias: ceil(V) is Bias - floor(Bias -
+// V), and the biased difference rounds to no less than Bias - ceil(V),
+// which is a float.
 inline INT AtMostCeil(FLOAT V)
 {
-    return INT(V + Bias) - INT(Bias);
+    return INT(Bias) - INT(Bias - V);
 }
 
 // At least floor(V) + 1, for V within the bias.
@@ -202,7 +210,7 @@ void Fill(FCanvasPixels& Pixels, const FScreenCorner (&C)[3])
         return;
     BYTE* const Data = Pixels.MutableBytes().data();
     const FTriangleRows Rows(C[0].X, C[0].Y, C[1].X, C[1].Y, C[2].X, C[2].Y);
-    const FCornerColours Colours(C);
+    FCornerColours Colours(C);
     for (INT Y = Box.Y0; Y < Box.Y1; Y++)
     {
         INT From, To;
