@@ -70,6 +70,16 @@ private:
     double FirstTotal = 0, FirstProcessor = 0, SecondTotal = 0;
 };
 
+// A 32-bit FNV-1a hash of a picture's bytes (exact as a counter), so that
+// two builds' runs can be seen to draw the same picture.
+template <class TBytes> double PictureHash(const TBytes& Bytes)
+{
+    unsigned Hash = 2166136261u;
+    for (const unsigned char B : Bytes)
+        Hash = (Hash ^ B) * 16777619u;
+    return static_cast<double>(Hash);
+}
+
 // A mean time against an aim in milliseconds, as a pair's counters.
 inline void ReportAgainstAim(benchmark::State& State, double TotalSeconds, double AimMs)
 {

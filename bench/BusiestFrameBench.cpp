@@ -229,6 +229,8 @@ void BM_BusiestFrame(benchmark::State& State)
     FBusiestFrame World;
     for (INT Warm = 0; Warm < 3; Warm++)
         World.Frame();
+    // The third frame's picture, the same in every run.
+    const double Picture = ZkBench::PictureHash(World.Canvas->Pixels.Bytes());
     World.GameAllocations = 0;
     double Total = 0;
     for (auto _ : State)
@@ -241,6 +243,7 @@ void BM_BusiestFrame(benchmark::State& State)
     State.counters["tiles"] = World.Canvas->CountDrawn(FCanvasItem::Tile);
     State.counters["texts"] = World.Canvas->CountDrawn(FCanvasItem::Text);
     State.counters["scene_primitives"] = World.RI.Drawn.Num();
+    State.counters["picture_hash"] = Picture;
     State.counters["lit_pixels"] = World.Canvas->Pixels.CountLit(0, 0, 800, 600, 1);
     State.counters["game_allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(World.GameAllocations), benchmark::Counter::kAvgIterations);

@@ -78,6 +78,10 @@ void BM_EffectMgrFrameWith1000Numbers(benchmark::State& State)
     FCanvasPixels Literal;
     Literal.Resize(Canvas->Pixels.GetWidth(), Canvas->Pixels.GetHeight());
     ZkBench::FBenchPair Pair(State);
+    // The canvas's picture of one frame of the numbers, the same in every run.
+    Effects.Tick(0.f);
+    Effects.Draw(Canvas);
+    const double Picture = ZkBench::PictureHash(Canvas->Pixels.Bytes());
     for (auto _ : State)
         Pair.Run(
             [&]
@@ -98,6 +102,7 @@ void BM_EffectMgrFrameWith1000Numbers(benchmark::State& State)
             });
     Pair.ReportAimMs("frame", "literal_raster", 2.0);
     State.counters["tiles"] = Drawn;
+    State.counters["picture_hash"] = Picture;
     double Covered = 0;
     for (const FCanvasItem& Tile : Canvas->Drawn)
         Covered += static_cast<double>(Tile.XL) * Tile.YL;

@@ -21,30 +21,22 @@ int GridVertices(FLOAT Length)
     return Units == 0 ? 0 : (Units + CI_ZKGameMapData::CELL_SIZE - 1) / CI_ZKGameMapData::CELL_SIZE + 1;
 }
 
-// The bounds of a sector's vertices in a grid of Columns a row.
-FBox SectorBox(const std::vector<FVector>& Vertices, int Columns, const CI_ZKMapSector& S)
+// The lowest and highest height of a sector's vertices in a grid of
+// Columns a row.
+void SectorHeights(const std::vector<SWORD>& Heights, int Columns, const CI_ZKMapSector& S, FLOAT& Low,
+                   FLOAT& High)
 {
-    FBox Box;
-    if (S.Rows <= 0 || S.Columns <= 0)
-        return Box;
-    // X and Y step evenly along the columns and rows: the corners bound
-    // them. The heights are whole numbers, compared in place.
-    const FVector& First = Vertices[S.FirstVertex];
-    const FVector& Last = Vertices[S.FirstVertex + S.MaxIndex];
-    FLOAT Low = First.Z, High = First.Z;
+    SWORD L = Heights[S.FirstVertex], H = L;
     for (int j = 0; j < S.Rows; j++)
     {
-        const FVector* Row = &Vertices[S.FirstVertex + j * Columns];
+        const SWORD* Row = &Heights[S.FirstVertex + static_cast<size_t>(j) * Columns];
         for (int i = 0; i < S.Columns; i++)
         {
-            Low = Row[i].Z < Low ? Row[i].Z : Low;
-            High = Row[i].Z > High ? Row[i].Z : High;
+            L = Row[i] < L ? Row[i] : L;
+            H = Row[i] > H ? Row[i] : H;
         }
     }
-    Box.Min = FVector(std::fmin(First.X, Last.X), std::fmin(First.Y, Last.Y), Low);
-    Box.Max = FVector(std::fmax(First.X, Last.X), std::fmax(First.Y, Last.Y), High);
-    Box.IsValid = 1;
-    return Box;
+    Low = L, High = H;
 }
 } // namespace
 
@@ -72,7 +64,7 @@ bool CI_ZKGameMapData::Load(CI_MergeFile* Pack, int Entry, const FVector& InStar
     End = InEnd;
     Min = FVector(std::fmin(Start.X, End.X), std::fmin(Start.Y, End.Y), 0);
     Max = FVector(std::fmax(Start.X, End.X), std::fmax(Start.Y, End.Y), 0);
-    Vertices.clear();
+    Heights.clear();
     Sectors.clear();
     GridSize(Start, End, Columns, Rows);
     if (Columns == 0)
@@ -92,26 +84,12 @@ bool CI_ZKGameMapData::Load(CI_MergeFile* Pack, int Entry, const FVector& InStar
         Columns = Rows = 0;
         return false;
     }
-    // Heights beyond the grid are skipped; vertices without one stay at 0.
-    std::vector<SWORD> Heights(Count);
+    // The grid keeps the entry's heights as they are (a vertex's X and Y
+    // follow from its column and row): read in one go, heights beyond the
+    // grid dropped, vertices without one at 0.
+    Heights.assign(std::max<size_t>(Count, GridVertexCount), 0);
     In.Bytes(Heights.data(), Count * sizeof(SWORD));
-    // A column's X and a row's Y are the same for all its vertices.
-    std::vector<FLOAT> ColumnX(Columns), RowY(Rows);
-    for (int i = 0; i < Columns; i++)
-        ColumnX[i] = VertexPosition(i, 0).X;
-    for (int j = 0; j < Rows; j++)
-        RowY[j] = VertexPosition(0, j).Y;
-    // Built in one pass over the vertices: the grid is larger than the
-    // entry's bytes, and its writes are most of the load.
-    Vertices.reserve(GridVertexCount);
-    const size_t WithHeight = std::min<size_t>(Heights.size(), GridVertexCount);
-    for (int j = 0; j < Rows; j++)
-    {
-        const size_t RowStart = static_cast<size_t>(j) * Columns;
-        for (int i = 0; i < Columns; i++)
-            Vertices.emplace_back(ColumnX[i], RowY[j],
-                                  RowStart + i < WithHeight ? Heights[RowStart + i] : 0.f);
-    }
+    Heights.resize(GridVertexCount);
     SectorColumns = MapSectorCount(Columns);
     SectorRows = MapSectorCount(Rows);
     BuildSectors();
@@ -140,7 +118,19 @@ void CI_ZKGameMapData::BuildSectors()
             S.Rows = MapSectorVertices(Rows, SY);
             S.FirstVertex = (SX + SY * Columns) * 16;
             S.MaxIndex = (S.Rows - 1) * Columns + S.Columns - 1;
-            S.Box = SectorBox(Vertices, Columns, S);
+            S.Box = FBox();
+            if (S.Rows <= 0 || S.Columns <= 0)
+                continue;
+            // X and Y step evenly along the columns and rows: the corners
+            // bound them.
+            const FVector First = GetVertex(S.FirstVertex % Columns, S.FirstVertex / Columns);
+            const int Last = S.FirstVertex + S.MaxIndex;
+            const FVector Final = GetVertex(Last % Columns, Last / Columns);
+            FLOAT Low, High;
+            SectorHeights(Heights, Columns, S, Low, High);
+            S.Box.Min = FVector(std::fmin(First.X, Final.X), std::fmin(First.Y, Final.Y), Low);
+            S.Box.Max = FVector(std::fmax(First.X, Final.X), std::fmax(First.Y, Final.Y), High);
+            S.Box.IsValid = 1;
         }
 }
 

@@ -49,7 +49,12 @@ public:
     int GetScaleY() const { return ScaleY; }
     int GetSectorCount() const { return static_cast<int>(Sectors.size()); }
     const CI_ZKMapSector& GetSector(int Index) const { return Sectors[Index]; }
-    const FVector& GetVertex(int X, int Y) const { return Vertices[X + Y * Columns]; }
+    // The grid vertex (X, Y): its place and its height.
+    FVector GetVertex(int X, int Y) const
+    {
+        const FVector At = VertexPosition(X, Y);
+        return FVector(At.X, At.Y, Height(X, Y));
+    }
     // The position of grid vertex (X, Y), also for vertices off the grid.
     FVector VertexPosition(int X, int Y) const;
     const FVector& GetStart() const { return Start; }
@@ -57,7 +62,7 @@ public:
 
 private:
     void BuildSectors();
-    FLOAT Height(int X, int Y) const { return Vertices[X + Y * Columns].Z; }
+    FLOAT Height(int X, int Y) const { return Heights[X + static_cast<size_t>(Y) * Columns]; }
 
     FVector Start, End;
     FVector Min, Max; // the corners as the queries see them
@@ -65,7 +70,7 @@ private:
     static constexpr int ScaleZ = 1; // the grid's third size, which no query uses
     int Columns = 0, Rows = 0;
     int SectorColumns = 0, SectorRows = 0;
-    std::vector<FVector> Vertices;
+    std::vector<SWORD> Heights; // a vertex's height, a row after another
     std::vector<CI_ZKMapSector> Sectors;
 };
 

@@ -1,5 +1,6 @@
 #include "CanvasPixels.h"
 #include "Material.h"
+#include "PixelBlend.h"
 #include "TriangleRows.h"
 
 #include <algorithm>
@@ -19,16 +20,8 @@ namespace
 // drawn over it (text) still shows.
 const FColor FlatTexel(96, 96, 96, 255);
 
-// X / 255 for X up to 65,534, in 16-bit steps.
-inline INT Div255(INT X)
-{
-    return (X + 1 + (X >> 8)) >> 8;
-}
-
-inline BYTE Mul(INT A, INT B)
-{
-    return BYTE(Div255(A * B + 127));
-}
+using PixelBlend::Div255;
+using PixelBlend::Mul;
 
 FColor Tint(FColor Texel, FColor Colour)
 {
@@ -104,30 +97,92 @@ const bool bEightAtATime = (__builtin_cpu_init(), __builtin_cpu_supports("avx2")
 // The pixels from P, eight at a time, blended by alpha with one colour; the
 // number done. The pixels are unpacked to 16-bit lanes and packed again
 // within each 16-byte half, so their order stays.
-__attribute__((target("avx2"))) INT AlphaColourEights(BYTE* P, INT Count, FColor S)
+#define ZK_AVX2 __attribute__((target("avx2")))
+
+// The lanes of the first Count (0 to 7) of eight pixels.
+ZK_AVX2 inline __m256i FirstLanes(INT Count)
+{
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(Count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// Div255 in each 16-bit lane.
+ZK_AVX2 inline __m256i Div255Lanes(__m256i X)
+{
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(X, _mm256_set1_epi16(1)), _mm256_srli_epi16(X, 8)), 8);
+}
+
+// Eight pixels blended by alpha with one colour: Keep holds 255 - A in
+// every lane, Source the colour's R * A + 127, G * A + 127, B * A + 127 and
+// 0 for each pixel. The pixels are unpacked to 16-bit lanes and packed again
+// within each 16-byte half, so their order stays.
+ZK_AVX2 inline __m256i AlphaColourEight(__m256i Pixels, __m256i Keep, __m256i Source)
 {
     const __m256i Zero = _mm256_setzero_si256();
-    const __m256i One = _mm256_set1_epi16(1);
+    const __m256i Low =
+        Div255Lanes(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(Pixels, Zero), Keep), Source));
+    const __m256i High =
+        Div255Lanes(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(Pixels, Zero), Keep), Source));
+    return _mm256_or_si256(_mm256_packus_epi16(Low, High), _mm256_set1_epi32(INT(0xFF000000u)));
+}
+
+// The pixels from P, eight at a time, blended by alpha with one colour; the
+// number done.
+ZK_AVX2 INT AlphaColourEights(BYTE* P, INT Count, FColor S)
+{
     const __m256i Keep = _mm256_set1_epi16(short(255 - S.A));
     const short R = short(S.R * S.A + 127), G = short(S.G * S.A + 127), B = short(S.B * S.A + 127);
     const __m256i Source = _mm256_setr_epi16(R, G, B, 0, R, G, B, 0, R, G, B, 0, R, G, B, 0);
-    const __m256i Opaque = _mm256_set1_epi32(INT(0xFF000000u));
     INT i = 0;
     for (; i + 8 <= Count; i += 8)
     {
         __m256i* At = reinterpret_cast<__m256i*>(P + 4 * i);
-        const __m256i Pixels = _mm256_loadu_si256(At);
-        __m256i Low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(Pixels, Zero), Keep), Source);
-        __m256i High = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(Pixels, Zero), Keep), Source);
-        Low = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(Low, One), _mm256_srli_epi16(Low, 8)), 8);
-        High =
-            _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(High, One), _mm256_srli_epi16(High, 8)), 8);
-        _mm256_storeu_si256(At, _mm256_or_si256(_mm256_packus_epi16(Low, High), Opaque));
+        _mm256_storeu_si256(At, AlphaColourEight(_mm256_loadu_si256(At), Keep, Source));
     }
     return i;
 }
 
-__attribute__((target("avx2"))) INT FillEights(BYTE* P, INT Count, INT Pixel)
+// Rows of Count pixels, Stride bytes apart, blended by alpha with one
+// colour (an opaque one fills them); the last one to seven pixels of a row
+// through masked loads and stores.
+ZK_AVX2 void AlphaColourRows(BYTE* First, size_t Stride, INT Count, INT Rows, FColor S)
+{
+    const INT Whole = Count - Count % 8;
+    const __m256i Tail = FirstLanes(Count % 8);
+    if (S.A == 255)
+    {
+        const BYTE Opaque[4] = {S.R, S.G, S.B, 255};
+        INT Pixel;
+        std::memcpy(&Pixel, Opaque, 4);
+        const __m256i Eight = _mm256_set1_epi32(Pixel);
+        for (INT r = 0; r < Rows; r++, First += Stride)
+        {
+            for (INT i = 0; i < Whole; i += 8)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(First + 4 * i), Eight);
+            if (Whole < Count)
+                _mm256_maskstore_epi32(reinterpret_cast<int*>(First + 4 * Whole), Tail, Eight);
+        }
+        return;
+    }
+    const __m256i Keep = _mm256_set1_epi16(short(255 - S.A));
+    const short R = short(S.R * S.A + 127), G = short(S.G * S.A + 127), B = short(S.B * S.A + 127);
+    const __m256i Source = _mm256_setr_epi16(R, G, B, 0, R, G, B, 0, R, G, B, 0, R, G, B, 0);
+    for (INT r = 0; r < Rows; r++, First += Stride)
+    {
+        for (INT i = 0; i < Whole; i += 8)
+        {
+            __m256i* At = reinterpret_cast<__m256i*>(First + 4 * i);
+            _mm256_storeu_si256(At, AlphaColourEight(_mm256_loadu_si256(At), Keep, Source));
+        }
+        if (Whole < Count)
+        {
+            int* At = reinterpret_cast<int*>(First + 4 * Whole);
+            _mm256_maskstore_epi32(At, Tail, AlphaColourEight(_mm256_maskload_epi32(At, Tail), Keep, Source));
+        }
+    }
+}
+
+ZK_AVX2 INT FillEights(BYTE* P, INT Count, INT Pixel)
 {
     const __m256i Eight = _mm256_set1_epi32(Pixel);
     INT i = 0;
@@ -223,8 +278,67 @@ struct FTexelSpan
     FColor Tint;
 };
 
+#if defined(__x86_64__)
+// Half of eight pixels (two in each 16-byte half, in 16-bit lanes) with
+// their texels put over them by alpha, the texels tinted first when bTint.
+template <bool bTint> ZK_AVX2 inline __m256i AlphaTexelHalf(__m256i Texels, __m256i Pixels, __m256i Tint)
+{
+    if constexpr (bTint)
+        Texels = Div255Lanes(_mm256_add_epi16(_mm256_mullo_epi16(Texels, Tint), _mm256_set1_epi16(127)));
+    const __m256i A = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(Texels, 0xFF), 0xFF);
+    const __m256i Keep = _mm256_sub_epi16(_mm256_set1_epi16(255), A);
+    return Div255Lanes(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(Texels, A), _mm256_mullo_epi16(Pixels, Keep)),
+                         _mm256_set1_epi16(127)));
+}
+
+// A span of texels put over its pixels by alpha, eight at a time: the
+// texels gathered by their columns, their bytes put in the order R, G, B,
+// A; the last one to seven pixels through masks.
+template <bool bTint> ZK_AVX2 void AlphaTexelEights(BYTE* P, INT Count, const FTexelSpan& T)
+{
+    const __m256i Order = T.RI == 0 ? _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+                                                       0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15)
+                                    : _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,
+                                                       2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    const short R = T.Tint.R, G = T.Tint.G, B = T.Tint.B, A = T.Tint.A;
+    const __m256i Tint = _mm256_setr_epi16(R, G, B, A, R, G, B, A, R, G, B, A, R, G, B, A);
+    const __m256i Zero = _mm256_setzero_si256();
+    const __m256i Opaque = _mm256_set1_epi32(INT(0xFF000000u));
+    const int* Row = reinterpret_cast<const int*>(T.Row);
+    for (INT i = 0; i < Count; i += 8, P += 32)
+    {
+        const bool bWhole = Count - i >= 8;
+        const __m256i Lanes = bWhole ? _mm256_set1_epi32(-1) : FirstLanes(Count - i);
+        const __m256i Columns = bWhole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(T.Columns + i))
+                                       : _mm256_maskload_epi32(T.Columns + i, Lanes);
+        const __m256i Texels =
+            _mm256_shuffle_epi8(_mm256_mask_i32gather_epi32(Zero, Row, Columns, Lanes, 4), Order);
+        const __m256i Pixels = bWhole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(P))
+                                      : _mm256_maskload_epi32(reinterpret_cast<const int*>(P), Lanes);
+        const __m256i Low = AlphaTexelHalf<bTint>(_mm256_unpacklo_epi8(Texels, Zero),
+                                                  _mm256_unpacklo_epi8(Pixels, Zero), Tint);
+        const __m256i High = AlphaTexelHalf<bTint>(_mm256_unpackhi_epi8(Texels, Zero),
+                                                   _mm256_unpackhi_epi8(Pixels, Zero), Tint);
+        const __m256i Out = _mm256_or_si256(_mm256_packus_epi16(Low, High), Opaque);
+        if (bWhole)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(P), Out);
+        else
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(P), Lanes, Out);
+    }
+}
+#endif
+
 template <EBlend K, bool bTint> void TexelSpan(BYTE* P, INT Count, const FTexelSpan& T)
 {
+#if defined(__x86_64__)
+    if constexpr (K == EBlend::Alpha)
+        if (bEightAtATime)
+        {
+            AlphaTexelEights<bTint>(P, Count, T);
+            return;
+        }
+#endif
     for (INT i = 0; i < Count; i++, P += 4)
     {
         const BYTE* Texel = T.Row + 4 * T.Columns[i];
@@ -352,10 +466,19 @@ void FCanvasPixels::Resize(INT InWidth, INT InHeight)
 
 void FCanvasPixels::Clear(FColor Colour)
 {
-    const BYTE Pixel[4] = {Colour.R, Colour.G, Colour.B, Colour.A};
+    const BYTE Bytes[4] = {Colour.R, Colour.G, Colour.B, Colour.A};
+    DWORD Pixel;
+    std::memcpy(&Pixel, Bytes, 4);
     BYTE* P = Data.data();
-    for (size_t i = 0; i + 4 <= Data.size(); i += 4)
-        std::memcpy(P + i, Pixel, 4);
+    const size_t Count = Data.size() / 4;
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i Four = _mm_set1_epi32(INT(Pixel));
+    for (; i + 4 <= Count; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(P + 4 * i), Four);
+#endif
+    for (; i < Count; i++)
+        std::memcpy(P + 4 * i, &Pixel, 4);
 }
 
 FColor FCanvasPixels::Get(INT X, INT Y) const
@@ -404,6 +527,13 @@ void FCanvasPixels::DrawTile(const FTexelSource& Source, FLOAT X, FLOAT Y, FLOAT
     if (!Source.HasTexels())
     {
         const FColor S = Tint(FlatTexel, Colour);
+#if defined(__x86_64__)
+        if (Kind == INT(EBlend::Alpha) && bEightAtATime)
+        {
+            AlphaColourRows(PixelOf(*this, X0, Y0), size_t(Width) * 4, Count, Y1 - Y0, S);
+            return;
+        }
+#endif
         for (INT PY = Y0; PY < Y1; PY++)
             ColourSpans[Kind](PixelOf(*this, X0, PY), Count, S);
         return;

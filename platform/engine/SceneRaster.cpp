@@ -4,6 +4,7 @@
 // or lighting: it shows where things are drawn and how they fade.
 #include "CanvasPixels.h"
 #include "Material.h"
+#include "PixelBlend.h"
 #include "SceneNode.h"
 #include "TriangleRows.h"
 #include "ViewProjection.h"
@@ -14,6 +15,10 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -27,6 +32,7 @@ struct FScreenCorner
     FColor Colour;
 };
 
+#if !defined(__SSE2__)
 // Clamp(appRound(V), 0, 255) without the library call: rounded half away
 // from zero (V - its whole part is exact below 2^23); what is not a number
 // gives 0, as lround's answer for it does once clamped.
@@ -48,6 +54,143 @@ FColor ColourAt(const FScreenCorner (&C)[3], FLOAT W0, FLOAT W1, FLOAT W2)
         Mix(C[0].Colour.B, C[1].Colour.B, C[2].Colour.B), Mix(C[0].Colour.A, C[1].Colour.A, C[2].Colour.A));
 }
 
+#endif
+
+// The corners' colours of a triangle mixed by a pixel's weights (A * W0 +
+// B * W1 + D * W2 a channel, in that order) and put over the pixel: the
+// four channels at once where the processor has 16-byte registers, each
+// rounded to a byte as ColourAt rounds it (half away from zero, held to 0
+// to 255, 0 for what is not a number).
+class FCornerColours
+{
+public:
+    explicit FCornerColours(const FScreenCorner (&InC)[3]) : C(InC) {}
+    // Put over the pixel at P by the weights; the lanes are made for the
+    // triangle's first pixel.
+    void Blend(BYTE* P, FLOAT W0, FLOAT W1, FLOAT W2)
+    {
+#if defined(__SSE2__)
+        if (!bLanes)
+        {
+            for (INT i = 0; i < 3; i++)
+                Lanes[i] = _mm_setr_ps(C[i].Colour.R, C[i].Colour.G, C[i].Colour.B, C[i].Colour.A);
+            bLanes = true;
+        }
+#endif
+        BlendMixed(P, W0, W1, W2);
+    }
+
+private:
+    void BlendMixed(BYTE* P, FLOAT W0, FLOAT W1, FLOAT W2) const
+    {
+#if defined(__SSE2__)
+        const __m128 V = _mm_add_ps(
+            _mm_add_ps(_mm_mul_ps(Lanes[0], _mm_set1_ps(W0)), _mm_mul_ps(Lanes[1], _mm_set1_ps(W1))),
+            _mm_mul_ps(Lanes[2], _mm_set1_ps(W2)));
+        const __m128 Positive = _mm_cmpgt_ps(V, _mm_setzero_ps());
+        const __m128 Full = _mm_cmpge_ps(V, _mm_set1_ps(255.f));
+        const __m128 Held = _mm_min_ps(_mm_and_ps(V, Positive), _mm_set1_ps(255.f));
+        const __m128i Whole = _mm_cvttps_epi32(Held);
+        const __m128 Up = _mm_cmpge_ps(_mm_sub_ps(Held, _mm_cvtepi32_ps(Whole)), _mm_set1_ps(0.5f));
+        __m128i I = _mm_sub_epi32(Whole, _mm_castps_si128(Up));
+        I = _mm_or_si128(_mm_andnot_si128(_mm_castps_si128(Full), I),
+                         _mm_and_si128(_mm_castps_si128(Full), _mm_set1_epi32(255)));
+        I = _mm_packs_epi32(I, I);
+        const INT Bytes = _mm_cvtsi128_si32(_mm_packus_epi16(I, I));
+        PixelBlend::Alpha(P, Bytes & 0xFF, (Bytes >> 8) & 0xFF, (Bytes >> 16) & 0xFF, (Bytes >> 24) & 0xFF);
+#else
+        const FColor S = ColourAt(C, W0, W1, W2);
+        PixelBlend::Alpha(P, S.R, S.G, S.B, S.A);
+#endif
+    }
+
+    const FScreenCorner (&C)[3];
+#if defined(__SSE2__)
+    bool bLanes = false;
+    __m128 Lanes[3];
+#endif
+};
+
+// The pixels tested against a triangle, columns [X0, X1) and rows
+// [Y0, Y1).
+struct FCandidates
+{
+    INT X0, X1, Y0, Y1;
+};
+
+// Corners nearer the screen than this take the narrow candidates below.
+constexpr FLOAT NearRange = 4096.f;
+// The margins are held to this, and the bounds are made ints through a
+// bias above both together.
+constexpr FLOAT MaxMargin = 16384.f;
+constexpr FLOAT Bias = 32768.f;
+
+inline INT FloorInt(FLOAT V)
+{
+    const INT I = INT(V);
+    return I - (FLOAT(I) > V);
+}
+
+inline INT CeilInt(FLOAT V)
+{
+    const INT I = INT(V);
+    return I + (FLOAT(I) < V);
+}
+
+// At most ceil(V), for V within the bias: ceil(V) is Bias - floor(Bias -
+// V), and the biased difference rounds to no less than Bias - ceil(V),
+// which is a float.
+inline INT AtMostCeil(FLOAT V)
+{
+    return INT(Bias) - INT(Bias - V);
+}
+
+// At least floor(V) + 1, for V within the bias.
+inline INT AboveFloor(FLOAT V)
+{
+    return INT(V + (Bias + 1.f)) - INT(Bias);
+}
+
+// The candidates of a triangle whose corners are near the screen: the
+// columns and rows whose centres lie within its bounding box widened by
+// what the per-pixel test's rounding can reach. A centre D outside the box
+// in X has a barycentric weight of at most -D / (2 * width): the test's
+// numerators, off by at most about 60 units of rounding times the square
+// of the largest corner distance, cannot reach that. The bound is taken
+// ten times over, and only for triangles whose area is far above the
+// rounding of the area itself (others take their whole box), so that every
+// pixel the test accepts stays a candidate. A sub-pixel triangle between
+// pixel centres has none.
+FCandidates NearCandidates(FLOAT MinX, FLOAT MaxX, FLOAT MinY, FLOAT MaxY, FLOAT Area, INT Width, INT Height)
+{
+    const FLOAT W = MaxX - MinX, H = MaxY - MinY, Size = std::fabs(Area);
+    if (Size < 1e-3f * W * H)
+        return FCandidates{std::max(0, FloorInt(MinX)), std::min(Width, CeilInt(MaxX)),
+                           std::max(0, FloorInt(MinY)), std::min(Height, CeilInt(MaxY))};
+    const FLOAT Reach = std::max(W, H) + 1.f;
+    const FLOAT Rounding = 6e-5f * (Reach * Reach + Size) / Size;
+    // The rounding of the bounds themselves, below this range.
+    const FLOAT Slack = 1e-3f;
+    const FLOAT MX = std::min(2.f * W * Rounding + Slack, MaxMargin);
+    const FLOAT MY = std::min(2.f * H * Rounding + Slack, MaxMargin);
+    return FCandidates{
+        std::max(0, AtMostCeil(MinX - MX - 0.5f)), std::min(Width, AboveFloor(MaxX + MX - 0.5f)),
+        std::max(0, AtMostCeil(MinY - MY - 0.5f)), std::min(Height, AboveFloor(MaxY + MY - 0.5f))};
+}
+
+// The bounding box's pixels of any triangle (its corners far off or not
+// numbers).
+FCandidates FarCandidates(const FScreenCorner (&C)[3], INT Width, INT Height)
+{
+    const FLOAT Left = std::max(0.f, std::floor(std::min({C[0].X, C[1].X, C[2].X})));
+    const FLOAT Top = std::max(0.f, std::floor(std::min({C[0].Y, C[1].Y, C[2].Y})));
+    const FLOAT Right = std::min(FLOAT(Width), std::ceil(std::max({C[0].X, C[1].X, C[2].X})));
+    const FLOAT Bottom = std::min(FLOAT(Height), std::ceil(std::max({C[0].Y, C[1].Y, C[2].Y})));
+    // Held to the picture before they become ints.
+    return FCandidates{INT(std::min(Left, FLOAT(Width))), INT(std::max(Right, 0.f)),
+                       INT(std::min(Top, FLOAT(Height))), INT(std::max(Bottom, 0.f))};
+}
+
 // Fills the pixels whose centres lie inside the triangle, the colours
 // interpolated between the corners.
 void Fill(FCanvasPixels& Pixels, const FScreenCorner (&C)[3])
@@ -55,16 +198,25 @@ void Fill(FCanvasPixels& Pixels, const FScreenCorner (&C)[3])
     const FLOAT Area = (C[1].X - C[0].X) * (C[2].Y - C[0].Y) - (C[2].X - C[0].X) * (C[1].Y - C[0].Y);
     if (std::fabs(Area) < 1e-6f)
         return;
-    const FLOAT Left = std::max(0.f, std::floor(std::min({C[0].X, C[1].X, C[2].X})));
-    const FLOAT Top = std::max(0.f, std::floor(std::min({C[0].Y, C[1].Y, C[2].Y})));
-    const FLOAT Right = std::min(FLOAT(Pixels.GetWidth()), std::ceil(std::max({C[0].X, C[1].X, C[2].X})));
-    const FLOAT Bottom = std::min(FLOAT(Pixels.GetHeight()), std::ceil(std::max({C[0].Y, C[1].Y, C[2].Y})));
+    const INT Width = Pixels.GetWidth(), Height = Pixels.GetHeight();
+    const FLOAT MinX = std::min({C[0].X, C[1].X, C[2].X}), MaxX = std::max({C[0].X, C[1].X, C[2].X});
+    const FLOAT MinY = std::min({C[0].Y, C[1].Y, C[2].Y}), MaxY = std::max({C[0].Y, C[1].Y, C[2].Y});
+    // Written so that corners that are not numbers are not near.
+    const bool bNear =
+        Area == Area && MinX > -NearRange && MaxX < NearRange && MinY > -NearRange && MaxY < NearRange;
+    const FCandidates Box =
+        bNear ? NearCandidates(MinX, MaxX, MinY, MaxY, Area, Width, Height) : FarCandidates(C, Width, Height);
+    if (Box.X0 >= Box.X1 || Box.Y0 >= Box.Y1)
+        return;
+    BYTE* const Data = Pixels.MutableBytes().data();
     const FTriangleRows Rows(C[0].X, C[0].Y, C[1].X, C[1].Y, C[2].X, C[2].Y);
-    for (INT Y = INT(Top); Y < INT(Bottom); Y++)
+    FCornerColours Colours(C);
+    for (INT Y = Box.Y0; Y < Box.Y1; Y++)
     {
         INT From, To;
-        if (!Rows.Span(Y, INT(Left), INT(Right), From, To))
+        if (!Rows.Span(Y, Box.X0, Box.X1, From, To))
             continue;
+        BYTE* const Row = Data + size_t(Y) * Width * 4;
         for (INT X = From; X < To; X++)
         {
             const FLOAT PX = X + 0.5f, PY = Y + 0.5f;
@@ -73,9 +225,21 @@ void Fill(FCanvasPixels& Pixels, const FScreenCorner (&C)[3])
             const FLOAT W2 = 1.f - W0 - W1;
             if (W0 < 0.f || W1 < 0.f || W2 < 0.f)
                 continue;
-            Pixels.Blend(X, Y, ColourAt(C, W0, W1, W2), STY_Alpha);
+            Colours.Blend(Row + 4 * X, W0, W1, W2);
         }
     }
+}
+
+// The thread's projected corners and their states, kept between draws.
+struct FProjectedCorners
+{
+    std::vector<FScreenCorner> Corners;
+    std::vector<BYTE> States;
+};
+FProjectedCorners& ProjectedCorners()
+{
+    thread_local FProjectedCorners Buffers;
+    return Buffers;
 }
 } // namespace
 
@@ -89,43 +253,51 @@ void FRenderInterface::FillTriangles(EPrimitiveType Type, INT FirstIndex, INT Nu
         return;
     const BYTE* Stream = static_cast<const BYTE*>(Vertices);
     const FViewProjection View(*SceneNode);
-    // Each vertex is projected once, however many triangles share it (the
-    // thread's buffers, kept between draws): 0 not yet, 1 on screen, 2
-    // behind the viewer.
-    thread_local std::vector<FScreenCorner> Projected;
-    thread_local std::vector<BYTE> State;
-    Projected.resize(size_t(Max(VertexCount, 0)));
-    State.assign(size_t(Max(VertexCount, 0)), 0);
-    auto Corner = [&](INT Index, FScreenCorner& Out)
+    // Each vertex that a triangle names is projected once, however many
+    // triangles share it: first marked (1), then projected (2 on screen, 3
+    // behind the viewer); a triangle is filled when its three are on screen.
+    FProjectedCorners& Buffers = ProjectedCorners();
+    const size_t Count = size_t(Max(VertexCount, 0));
+    Buffers.Corners.resize(Count);
+    Buffers.States.assign(Count, 0);
+    FScreenCorner* const Projected = Buffers.Corners.data();
+    BYTE* const State = Buffers.States.data();
+    const WORD* const Used = Indices + FirstIndex;
+    const INT IndexCount = NumPrimitives <= 0        ? 0
+                           : Type == PT_TriangleList ? 3 * NumPrimitives
+                                                     : NumPrimitives + 2;
+    for (INT i = 0; i < IndexCount; i++)
     {
-        const INT V = BaseVertex + Indices[FirstIndex + Index];
-        if (V < 0 || V >= VertexCount)
-            return false;
-        if (State[V])
-        {
-            Out = Projected[V];
-            return State[V] == 1;
-        }
-        State[V] = 2;
+        const INT V = BaseVertex + Used[i];
+        if (V >= 0 && V < VertexCount)
+            State[V] = 1;
+    }
+    for (INT V = 0; V < VertexCount; V++)
+    {
+        if (State[V] != 1)
+            continue;
         FVector P;
         DWORD Colour;
         std::memcpy(&P, Stream + size_t(V) * VertexStride, sizeof(P));
         std::memcpy(&Colour, Stream + size_t(V) * VertexStride + ColourOffset, sizeof(Colour));
         const FPlane S = View.Project(Transform.TransformFVector(P));
-        if (S.W <= 0.f)
-            return false;
-        Out = FScreenCorner{S.X, S.Y,
-                            FColor(BYTE(Colour >> 16), BYTE(Colour >> 8), BYTE(Colour), BYTE(Colour >> 24))};
-        Projected[V] = Out;
-        State[V] = 1;
-        return true;
+        State[V] = S.W <= 0.f ? 3 : 2;
+        Projected[V] = FScreenCorner{
+            S.X, S.Y, FColor(BYTE(Colour >> 16), BYTE(Colour >> 8), BYTE(Colour), BYTE(Colour >> 24))};
+    }
+    auto OnScreen = [&](INT Index) -> INT
+    {
+        const INT V = BaseVertex + Used[Index];
+        return V >= 0 && V < VertexCount && State[V] == 2 ? V : -1;
     };
     for (INT i = 0; i < NumPrimitives; i++)
     {
         const INT First = Type == PT_TriangleList ? 3 * i : i;
-        FScreenCorner C[3];
-        if (Corner(First, C[0]) && Corner(First + 1, C[1]) && Corner(First + 2, C[2]))
-            Fill(*Pixels, C);
+        const INT A = OnScreen(First), B = OnScreen(First + 1), D = OnScreen(First + 2);
+        if (A < 0 || B < 0 || D < 0)
+            continue;
+        const FScreenCorner C[3] = {Projected[A], Projected[B], Projected[D]};
+        Fill(*Pixels, C);
     }
 }
 

@@ -184,3 +184,41 @@ TEST_F(CanvasSpans, SceneTrianglesGiveTheLiteralPixels)
         ASSERT_EQ(Spans.Bytes(), Literal.Bytes()) << "case " << Case;
     }
 }
+
+TEST_F(CanvasSpans, SubPixelSceneTrianglesGiveTheLiteralPixels)
+{
+    // A weapon trail far off: triangles smaller than a pixel, many between
+    // pixel centres, some just over one, slivers among them.
+    struct FVertex
+    {
+        FVector Position;
+        DWORD Colour;
+    };
+    FSceneNode Node{nullptr, nullptr, FVector(), FRotator(), 90.f};
+    Node.SizeX = W, Node.SizeY = H;
+    std::vector<FVertex> Stream(300);
+    std::vector<WORD> Indices(300);
+    for (INT Case = 0; Case < 200; Case++)
+    {
+        Start();
+        for (INT i = 0; i < 300; i++)
+        {
+            const FVector Near(100.f, Float(-90, 90), Float(-70, 70));
+            const FLOAT Size = Int(0, 3) ? Float(0.05f, 20.f) : Float(0.001f, 0.05f);
+            Stream[i] = FVertex{i % 3 ? Stream[i - i % 3].Position +
+                                            FVector(0, Float(-Size, Size), Float(-Size, Size))
+                                      : Near,
+                                Colour().DWColor()};
+            Indices[i] = WORD(i);
+        }
+        FRenderInterface RI;
+        RI.ScenePixels = &Spans;
+        RI.SceneNode = &Node;
+        RI.SetVertexStream(Stream.data(), sizeof(FVertex), 300);
+        RI.SetIndexBuffer(Indices.data(), 0);
+        RI.DrawPrimitive(PT_TriangleList, 0, 100, 0, 299);
+        ZkTest::ReferenceFillTriangles(Literal, Node, reinterpret_cast<const BYTE*>(Stream.data()),
+                                       sizeof(FVertex), 300, Indices.data(), 100);
+        ASSERT_EQ(Spans.Bytes(), Literal.Bytes()) << "case " << Case;
+    }
+}
