@@ -75,12 +75,12 @@ soak: build
 # The fuzz targets (tests/fuzz), built with clang, libFuzzer and the
 # sanitizers in build/fuzz (-Werror as in the g++ build): each decoder of a
 # family, and the receive target, replays its seeds and then fuzzes
-# FUZZSECONDS seconds (the receive target four times as long), FUZZJOBS runs
-# at once (the machine's cores by default), going on after a finding; the
-# run prints for each target its executions and coverage, and every crash,
-# time-out, leak or allocation over the limit with the path of its
-# reproducer, and fails if there was any. CI runs it. Only this target
-# needs clang.
+# FUZZSECONDS seconds (the receive target four times as long, in two
+# workers), FUZZJOBS runs at once (the machine's cores by default), going on
+# after a finding; the run prints for each target its executions and
+# coverage, and every crash, time-out, leak or allocation over the limit
+# with the path of its reproducer, and fails if there was any. CI runs it,
+# then tests/fuzz/run-planted. Only this target needs clang.
 FUZZSECONDS ?= 30
 FUZZJOBS ?= $(shell nproc)
 FUZZPACKAGES := $(PACKAGES) clang libclang-rt-14-dev

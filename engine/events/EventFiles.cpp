@@ -11,9 +11,11 @@
 
 namespace
 {
-// The largest row table loaded (21 columns of four bytes a row); a larger
-// one is refused like a missing file.
-const long long MaxRowTableBytes = 256ll * 1024 * 1024;
+// The largest row table loaded (21 columns of four bytes a row, 798,915
+// rows): its size comes from one cell's row, so a file of two cells could
+// ask for any amount; a larger one is refused like a missing file. That is
+// far more rows than the touches of an event script reach.
+const long long MaxRowTableBytes = 64ll * 1024 * 1024;
 // Cells are read this many at a time.
 const INT CellPiece = 4096;
 

@@ -239,6 +239,24 @@ bool URecordingGUI::MsgRcv(const FChatWindowLine& Line0)
     return true;
 }
 
+void URecordingGUI::Forget()
+{
+    Log.clear();
+    OpenPages.clear();
+    bEveryPageOpen = false;
+    OpenedFirst.clear();
+    HudColours.clear();
+    HudTexts.clear();
+    Chat.clear();
+    ChatCalls.clear();
+    LockKinds.clear();
+    SellSlots.clear();
+    bRedIndex = false;
+    Resets.clear();
+    RoleSavePath = FString();
+    Mails.clear();
+}
+
 std::vector<std::string> URecordingGUI::Of(const std::string& Prefix) const
 {
     std::vector<std::string> Found;

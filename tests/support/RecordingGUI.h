@@ -103,6 +103,9 @@ public:
     std::vector<FMail> Mails;
     INT MailToFile(MailStructType* Mail) override;
     INT MailToFileA(MailStructType* Mail) override;
+    // Everything kept and every page closed, as when it was made (for the
+    // fuzz target that keeps one game from input to input).
+    void Forget();
     // The log entries that start with Prefix.
     std::vector<std::string> Of(const std::string& Prefix) const;
     bool Saw(const std::string& Entry) const;

@@ -123,7 +123,7 @@ void CI_ZKMapDataManager::BuildMeshes(FVector A, FVector B, bool bWithProperties
     ObstacleIndexTable.clear();
     ObstacleSectors.clear();
     PropertyTable.clear();
-    HeightMap = new CI_ZKMapData(PT_LineList, A, B, 16, 16, 1, HeightWire, 0.f);
+    HeightMap = new CI_ZKMapData(PT_LineList, A, B, HeightCellSize, HeightCellSize, 1, HeightWire, 0.f);
     ObstacleTable.assign(CellCount(*HeightMap), 0);
     if (bWithProperties)
     {

@@ -46,6 +46,8 @@ public:
     ATerrainInfo* GetTerrainInfo(int Index) const;
     int GetTerrainInfoIdx(ATerrainInfo* Terrain) const;
 
+    // The height grid's cell, in units along X and Y.
+    static constexpr INT HeightCellSize = 16;
     // New, flat grids and empty tables over the rectangle of A and B.
     void BuildMeshes(FVector A, FVector B, bool bWithProperties);
     void GetStartEnd(FVector& OutStart, FVector& OutEnd) const;

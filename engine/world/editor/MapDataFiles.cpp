@@ -3,6 +3,7 @@
 // blocks whose flags are set; the scene's dynamic obstacles go to the scene
 // file beside it.
 #include "world/editor/MapDataFiles.h"
+#include "world/editor/MapGridLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,19 @@ template <typename T> bool ReadCounted(FMapFileReader& In, T* Dest, size_t Capac
     const size_t Taken = std::min<size_t>(Count, Capacity);
     return In.Bytes(Dest, Taken * sizeof(T)) &&
            In.Skip(static_cast<unsigned long long>(Count - Taken) * sizeof(T));
+}
+
+// Whether the rest of the file holds the height block of the header's
+// rectangle: its size and count (12 bytes) and a height for every vertex
+// of the grid BuildMeshes lays out.
+bool HoldsHeights(FMapFileReader& In, const FZKMapDataHeader& Header)
+{
+    FMapGridLayout L;
+    if (!MakeMapGridLayout(FVector(Header.StartX, Header.StartY, 0), FVector(Header.EndX, Header.EndY, 0),
+                           CI_ZKMapDataManager::HeightCellSize, CI_ZKMapDataManager::HeightCellSize, L))
+        return true;
+    const unsigned long long Vertices = static_cast<unsigned long long>(L.VertexColumns) * L.VertexRows;
+    return In.Holds(12 + Vertices * sizeof(FLOAT));
 }
 
 // The part of a path after its last backslash, for the messages.
@@ -222,9 +236,13 @@ bool CI_ZKMapDataManager::Load(ATerrainInfo* Terrain, const char* Path)
 
     // Every block but the first needs the height grid the first is read on.
     // A rectangle larger than any manager's is a damaged file: it would ask
-    // for a grid of any size, so it is read as a file without grids.
+    // for a grid of any size, so it is read as a file without grids; so is
+    // a file too short for the heights of its rectangle's grid, whose few
+    // bytes could otherwise have a grid of up to 16 million vertices laid
+    // out (seconds and gigabytes) before its block is found missing.
     const bool bPlausible = std::fabs(Header.EndX - Header.StartX) <= ZKMAP_MaxExtent &&
-                            std::fabs(Header.EndY - Header.StartY) <= ZKMAP_MaxExtent;
+                            std::fabs(Header.EndY - Header.StartY) <= ZKMAP_MaxExtent &&
+                            HoldsHeights(In, Header);
     if (In.Ok() && (Header.Flags & ZKMAP_Heights) && bPlausible)
     {
         BuildMeshes(FVector(Header.StartX, Header.StartY, 0), FVector(Header.EndX, Header.EndY, 0),

@@ -31,6 +31,9 @@ public:
         bOk = bOk && (Size == 0 || Count <= BytesLeft() / Size);
         return bOk;
     }
+    // Whether Bytes more bytes are still in the file (the reader stays as
+    // it is).
+    bool Holds(unsigned long long Bytes) { return bOk && Bytes <= BytesLeft(); }
     bool Ok() const { return bOk; }
     FILE* Handle() const { return File; }
 

@@ -136,10 +136,10 @@ TEST_F(EventFiles, AMissingFileStopsTheLoadAndKeepsWhatCameBefore)
     EXPECT_EQ(Events.RowCount, 0);
 }
 
-TEST_F(EventFiles, ARowTableOver256MegabytesOrBeforeRowZeroIsRefused)
+TEST_F(EventFiles, ARowTableOver64MegabytesOrBeforeRowZeroIsRefused)
 {
-    // 3,195,661 rows of 21 four-byte columns are just over 256 MB.
-    for (const INT LastRow : {3195660, INT_MAX, -2})
+    // 798,916 rows of 21 four-byte columns are just over 64 MB.
+    for (const INT LastRow : {798915, 3195660, INT_MAX, -2})
     {
         WriteOneOfEach();
         Write("Evt_SEA.dat", CellsFile({{1, 999, 0, 999}, {LastRow, 999, 0, 999}}));

@@ -4,6 +4,9 @@
 #include "MapPackBuilder.h"
 #include "game/hooks/GameNativeClasses.h"
 #include "game/manager/FZkGameMgr.h"
+#include "items/FZkItemMgr.h"
+#include "net/NetRcvLoginParts.h"
+#include "roles/managers/FZkNpcMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 
 #include <cstring>
@@ -55,6 +58,11 @@ void FFuzzWorld::EnterScene(EStage Stage)
 
     AddMgr();
     Engine->GameMgr = Mgr;
+    SetUpStage(Stage);
+}
+
+void FFuzzWorld::SetUpStage(EStage Stage)
+{
     Mgr->m_eZkGameStage = Stage == InLobby ? FZkGameMgr::STAGE_RoleLobby : FZkGameMgr::STAGE_InWorld;
     Scene.ID = SceneNo;
     Scene.RealSceneNo = SceneNo;
@@ -71,5 +79,27 @@ void FFuzzWorld::EnterScene(EStage Stage)
     Mgr->m_FZkRoleMgr->AddPlayer(Own);
     Mgr->SetMyPlayer(Own);
     Mgr->SetMyPawn(Own->Pawn);
+}
+
+void FFuzzWorld::Reset(EStage Stage)
+{
+    Mgr->m_FZkRoleMgr->RemoveAllPlayer();
+    Own = nullptr;
+    Mgr->SetMyPlayer(nullptr);
+    Mgr->SetMyPawn(nullptr);
+    Mgr->m_FZkNpcMgr->RemoveAllNpc();
+    Mgr->m_FZkItemMgr->RemoveAllGrndObj();
+    *Mgr->GetMyRoleData() = _ZK_RoleDataType{};
+    ZkWorldEntryReset(*Mgr);
+    GUI->Forget();
+    Net->Calls.clear();
+    Net->ConnectState = 0;
+    if (!Engine->MapDataManager || Engine->MapDataManager->GetSceneNo() != SceneNo)
+    {
+        delete Engine->MapDataManager;
+        Engine->MapDataManager = new CI_ZKGameMapDataManager();
+        Engine->MapDataManager->Load(SceneNo);
+    }
+    SetUpStage(Stage);
 }
 } // namespace ZkFuzz

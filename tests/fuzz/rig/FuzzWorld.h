@@ -7,6 +7,14 @@
 // world entry; or, made for the lobby, the game manager in the role lobby,
 // with no player of its own yet. Made on the game thread of the fuzz
 // program; taking it down takes all of it down.
+//
+// Reset brings a world made once back to a stage for the next input, much
+// faster than a new one (a new game manager and the players' meshes take
+// most of an input's time): the players (the own one too), the NPCs and
+// the ground objects go, the own role's record is emptied, the game's own
+// world-entry reset runs, the recording GUI and network object forget what
+// they kept, the scene is loaded again if a message changed it, and the
+// stage is set up as when the world was made.
 #pragma once
 
 #include "../../engine/GameRig.h"
@@ -29,6 +37,7 @@ public:
         InLobby,
     };
     explicit FFuzzWorld(EStage Stage = InWorld);
+    void Reset(EStage Stage);
     ~FFuzzWorld() override;
     FFuzzWorld(const FFuzzWorld&) = delete;
     FFuzzWorld& operator=(const FFuzzWorld&) = delete;
@@ -40,6 +49,7 @@ private:
     void TestBody() override {}
     void AddClientViewport();
     void EnterScene(EStage Stage);
+    void SetUpStage(EStage Stage);
 
     URecordingGUI* GUI = nullptr;
     FZkPlayer* Own = nullptr;

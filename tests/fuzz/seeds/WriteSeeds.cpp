@@ -316,9 +316,8 @@ void FileSeeds()
 
 // The receive target's seeds: each message alone in the world, the login's
 // messages in the lobby, each group's messages as one stream, all of them
-// as one stream with every page open, and for every family one stream of
-// each of its low sub ids (where the handlers' ids are) with a payload of
-// zeros.
+// as one stream with every page open, and for every family streams of all
+// its sub ids.
 void ReceiveSeeds()
 {
     using ZkFuzz::ReceiveInput;
@@ -342,15 +341,24 @@ void ReceiveSeeds()
     for (const std::string& Message : ZkFuzz::ReceiveSeedMessages())
         if (Message[0] == ZKMSG_Login)
             RawSeed("receive", "lobby", ReceiveInput(ZkFuzz::RECEIVE_Lobby, {Message}), ++Number);
+    // Every sub id of every family, 64 a stream: with payloads of zeros in
+    // the world, and with payloads of ones (a form, a status or a count of
+    // 1, where the handlers' first branches are) with every page open.
     for (int Main = 0; Main < 256; Main++)
     {
         if (!ZkNetHandles(static_cast<BYTE>(Main)))
             continue;
-        std::vector<std::string> Subs;
-        for (int Sub = 0; Sub < 64; Sub++)
-            Subs.push_back(std::string{static_cast<char>(Main), static_cast<char>(Sub)} +
-                           std::string(16, '\0'));
-        RawSeed("receive", "subs-" + std::to_string(Main), ReceiveInput(0, Subs));
+        for (int First = 0; First < 256; First += 64)
+            for (const char Fill : {'\0', '\1'})
+            {
+                std::vector<std::string> Subs;
+                for (int Sub = First; Sub < First + 64; Sub++)
+                    Subs.push_back(std::string{static_cast<char>(Main), static_cast<char>(Sub)} +
+                                   std::string(16, Fill));
+                const std::string Name = std::string(Fill ? "subs-ones-" : "subs-") + std::to_string(Main) +
+                                         (First ? "-" + std::to_string(First) : "");
+                RawSeed("receive", Name, ReceiveInput(Fill ? ZkFuzz::RECEIVE_EveryPageOpen : 0, Subs));
+            }
     }
 }
 } // namespace

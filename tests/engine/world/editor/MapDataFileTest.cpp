@@ -169,6 +169,14 @@ TEST_F(MapDataFileTest, AMissingFileFailsAndAFileWithoutHeightsLeavesNoGrid)
     Write("huge.mgd", Huge.Bytes());
     ASSERT_TRUE(Load("huge.mgd"));
     EXPECT_EQ(Map->GetHeightMap(), nullptr);
+    // Nor does a rectangle whose grid's heights the file is too short for
+    // (4,096 x 4,096 cells from a file of a few hundred bytes).
+    ZkTest::FMapDataFile Short = Sample();
+    Short.EndX = Short.EndY = 65535.f;
+    Write("short.mgd", Short.Bytes());
+    ASSERT_TRUE(Load("short.mgd"));
+    EXPECT_EQ(Map->GetHeightMap(), nullptr);
+    EXPECT_TRUE(Map->GetObstacleTable().empty());
 }
 
 TEST_F(MapDataFileTest, DynamicObstaclesGoToTheSceneFileAndComeBack)
