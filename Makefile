@@ -40,21 +40,23 @@ bench: build
 # (a second run at once plays in build/play-2); PLAYHOST=127.0.0.1 asks for
 # that address alone. The installation's Server.ini names the address. The
 # GUI stand-in's autopilot ([ZKGUI.Autopilot] of the main ini) plays the
-# login road. The run ends by itself after PLAYSECONDS seconds ([ZKGUI]
-# "PlaySeconds"; 0 runs until the player quits); the server is stopped
-# whatever the client's end, then what the player saw (System/play.log), the
-# event trace (System/EvtFlow.txt), the device log (Save/ZkDevice.log), the
-# size of the role's flag cache (AllyFlags.data) and the server's log are
-# printed, and the exit status is the client's: 2 when the autopilot's road
-# did not reach "autopilot: done", and then the last lines of the play log
-# follow.
+# login road, then the step groups of STEPS on both sides (the autopilot's
+# "Steps" and the server's --steps): STEPS=main, the default, the main road
+# (the walk, a chat line, a fight, a bag item, a quest, leaving; about a
+# minute); STEPS=all every group (some six minutes); STEPS=scene,walk those
+# named, with the groups they need. A name that is no group is refused with
+# the list of groups. The game closes when the last group is done, or after
+# PLAYSECONDS seconds ([ZKGUI] "PlaySeconds"). The console shows each line
+# of the autopilot as it plays, then a summary: each step passed, failed or
+# not reached, where the play log (System/play.log), main.log, the server's
+# log (zkserver.log) and the pictures (System/*.png) are, and the exit
+# status, the client's: 2 when the road did not reach its end, with the
+# step that failed and the last lines of the play log.
 # PLAYARGS adds switches, e.g. PLAYARGS=LOG for the log on the console; it
-# stays in build/play/System/main.log. STEPS=scene,walk plays only these step
-# groups after world entry, on both sides (the autopilot's "Steps" and the
-# server's --steps); the default plays all.
-PLAYSECONDS ?= 440
+# stays in build/play/System/main.log.
+STEPS ?= main
+PLAYSECONDS ?= $(if $(filter main,$(STEPS)),120,440)
 PLAYHOST ?= free
-STEPS ?=
 play: build
 	tools/play/run-play build/default $(PLAY) $(PLAYSECONDS) "$(STEPS)" $(PLAYHOST) $(PLAYARGS)
 

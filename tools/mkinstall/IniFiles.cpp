@@ -21,8 +21,8 @@ namespace
 // scene, two chat lines in one second (the second draws the flood guard's
 // warning), two clicks on the ground and the request to leave, which it
 // answers yes as it answers every box; with Steps only the step groups
-// named.
-std::string AutopilotSection(const std::string& Steps)
+// named, and with bCloseAtEnd the game closes once they are done.
+std::string AutopilotSection(const std::string& Steps, bool bCloseAtEnd)
 {
     return std::string("\n[ZKGUI.Autopilot]\n"
                        "Server=1\n"
@@ -54,7 +54,8 @@ std::string AutopilotSection(const std::string& Steps)
            // The trade lock code "shop" types.
            ZkSampleShop::AutopilotKeys() + ZkSampleEvents::AutopilotKeys() +
            // The seconds of automatic play "autoplay" looks on.
-           ZkSampleAutoPlay::AutopilotKeys() + (Steps.empty() ? std::string() : "Steps=" + Steps + "\n");
+           ZkSampleAutoPlay::AutopilotKeys() + (Steps.empty() ? std::string() : "Steps=" + Steps + "\n") +
+           (bCloseAtEnd ? "CloseAtEnd=1\n" : "");
 }
 } // namespace
 
@@ -69,7 +70,8 @@ void WriteMainIni(const fs::path& System, const FInstallOptions& Options)
                                                     "\n"
                                                     "[ZKGUI]\n"
                                                     "PlaySeconds=") +
-                                            PlaySeconds + "\n" + AutopilotSection(Options.Steps));
+                                            PlaySeconds + "\n" +
+                                            AutopilotSection(Options.Steps, Options.bCloseAtEnd));
 }
 
 void WriteUserIni(const fs::path& System)

@@ -18,6 +18,9 @@ struct FInstallOptions
     // [ZKGUI.Autopilot] "Steps": the step groups the autopilot plays after
     // world entry, e.g. "scene,walk" (empty: the key is left out, all play).
     std::string Steps;
+    // [ZKGUI.Autopilot] "CloseAtEnd": the game closes once the autopilot's
+    // road is done (what `make play` wants of a road without "leave").
+    bool bCloseAtEnd = false;
     // The address of every server of "Server.ini": the local server's.
     std::string ServerAddress = "127.0.0.1";
 };

@@ -1,5 +1,5 @@
 // mkinstall <target folder> <built System folder> [--play-seconds=N]
-// [--steps=A,B] [--server-address=A]: writes
+// [--steps=A,B] [--close-at-end] [--server-address=A]: writes
 // a sample installation to play in: <target>/System with the program, its
 // libraries, the ini files and the content catalogue; <target>/Data with the
 // server list, the version files and the game's data files; and an empty
@@ -26,7 +26,7 @@ namespace
 {
 const char Usage[] =
     "usage: mkinstall <target folder> <built System folder> [--play-seconds=N] [--steps=A,B]\n"
-    "                 [--server-address=A]\n"
+    "                 [--close-at-end] [--server-address=A]\n"
     "       mkinstall <target folder> --server-address=A   (the server list only)\n";
 
 bool ReadPlaySeconds(const char* Value, FInstallOptions& Options)
@@ -47,6 +47,13 @@ bool ReadSteps(const char* Value, FInstallOptions& Options)
            S.find_first_not_of("abcdefghijklmnopqrstuvwxyz,") == std::string::npos;
 }
 
+// A switch without a value.
+bool ReadCloseAtEnd(const char* Value, FInstallOptions& Options)
+{
+    Options.bCloseAtEnd = true;
+    return !*Value;
+}
+
 // A dotted address of 127/8: only loopback servers are sampled, and nothing
 // else gets into the server list.
 bool ReadServerAddress(const char* Value, FInstallOptions& Options)
@@ -65,6 +72,7 @@ struct FSwitch
 const FSwitch Switches[] = {
     {"--play-seconds=", &ReadPlaySeconds},
     {"--steps=", &ReadSteps},
+    {"--close-at-end", &ReadCloseAtEnd},
     {"--server-address=", &ReadServerAddress},
 };
 

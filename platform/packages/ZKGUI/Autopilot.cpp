@@ -1,6 +1,7 @@
 #include "Autopilot.h"
 
 #include "PlayLog.h"
+#include "RoleSaveFolder.h"
 #include "ZK_GUIController.h"
 
 #include "Engine.h"
@@ -139,8 +140,16 @@ void FAutopilot::Init()
     bEntryPending = false;
     if (!ReadAutopilotSettings(Settings))
         return;
+    // A road it cannot play is refused at once, with the groups it knows,
+    // rather than waiting out the play time.
     if (!Settings.UnknownStep.IsEmpty())
-        return Stop(FString(TEXT("\"Steps\" names no step group ")) + Settings.UnknownStep + TEXT("; stops"));
+    {
+        FString Known;
+        for (const FStepGroup& Group : StepGroups())
+            Known += (Known.IsEmpty() ? FString() : FString(TEXT(", "))) + Group.Name;
+        return GiveUp(FString(TEXT("\"Steps\" names no step group ")) + Settings.UnknownStep +
+                      TEXT("; the step groups are ") + Known + TEXT("; the game closes"));
+    }
     FString Steps;
     for (const INT Group : Settings.Groups)
         Steps += (Steps.IsEmpty() ? FString() : FString(TEXT(", "))) + StepGroups()[Group].Name;
@@ -156,9 +165,22 @@ void FAutopilot::NextGroup()
     if (NextGroupAt >= Settings.Groups.size())
     {
         bReachedEnd = true;
-        return Stop(TEXT("done"));
+        Stop(TEXT("done"));
+        // A road without "leave" ends here when the run asks for it.
+        if (Settings.bCloseAtEnd)
+        {
+            Say(TEXT("the road is over; the game closes"));
+            ZkGuiSaveBeforeExit();
+            if (GGameEngine)
+                GGameEngine->Exec(TEXT("EXIT"), *GLog);
+        }
+        return;
     }
-    (this->*StepGroups()[Settings.Groups[NextGroupAt++]].Begin)();
+    const FStepGroup& Group = StepGroups()[Settings.Groups[NextGroupAt++]];
+    Say(FString(TEXT("plays ")) + Group.Name +
+        FString::Printf(TEXT(" (%d of %d)"), static_cast<INT>(NextGroupAt),
+                        static_cast<INT>(Settings.Groups.size())));
+    (this->*Group.Begin)();
 }
 
 void FAutopilot::BeginScene()

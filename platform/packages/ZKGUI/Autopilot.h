@@ -40,7 +40,10 @@
 //   EventWalk=1500,4200   ; the spot "events" walks to after the villager's talk
 //                         ; ("quests" too, after the server's talk)
 //   Steps=scene,chat,walk,players,leave ; the step groups it plays, with those they
-//                         ; need (all without the key)
+//                         ; need (all without the key); a name that is no
+//                         ; group closes the game at once, with the groups
+//   CloseAtEnd=1          ; the game closes once the last group is done (a
+//                         ; road without "leave"); without it the game stays
 #pragma once
 
 #include "Core.h"
@@ -78,6 +81,8 @@ struct FAutopilotSettings
     // their order; and the first name of "Steps" that is no group.
     std::vector<INT> Groups;
     FString UnknownStep;
+    // "CloseAtEnd": the game closes once the road is done.
+    bool bCloseAtEnd = false;
     // The martial arts "arts" uses from the skill bar, in order.
     std::vector<INT> Arts;
     // The bag slots (1-200) "items" uses, in order.

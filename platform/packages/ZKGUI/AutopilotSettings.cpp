@@ -130,6 +130,9 @@ bool ReadAutopilotSettings(FAutopilotSettings& Out)
     GConfig->GetFloat(Section, TEXT("AutoPlaySeconds"), Out.AutoPlaySeconds);
     if (GConfig->GetString(Section, TEXT("Answer"), Text))
         Out.Answer = appStricmp(*Text, TEXT("Yes")) == 0 ? 1 : appStricmp(*Text, TEXT("No")) == 0 ? 0 : -1;
+    INT CloseAtEnd = 0;
+    GConfig->GetInt(Section, TEXT("CloseAtEnd"), CloseAtEnd);
+    Out.bCloseAtEnd = CloseAtEnd != 0;
     FString Steps;
     for (size_t i = 0; i < FAutopilot::StepGroups().size(); ++i)
         if (!FAutopilot::StepGroups()[i].bNamedOnly)

@@ -105,6 +105,16 @@ protected:
 };
 } // namespace
 
+// The groups the autopilot's first line names.
+static std::vector<std::string> GroupsOf(const std::string& Line)
+{
+    std::vector<std::string> Listed;
+    std::stringstream In(Line.substr(Line.find("; steps ") + 8));
+    for (std::string Name; std::getline(In, Name, ',');)
+        Listed.push_back(Name.substr(Name.find_first_not_of(' ')));
+    return Listed;
+}
+
 // The first line with every step group: the road's first groups in their
 // order, with the groups the road gained since among them, leaving last.
 static ::testing::AssertionResult ListsAllGroups(const std::string& Line)
@@ -113,10 +123,7 @@ static ::testing::AssertionResult ListsAllGroups(const std::string& Line)
         "autopilot: on: server 2, account tester, role slot 2, 0 clicks, 0 chat lines; steps ";
     if (Line.rfind(Head, 0) != 0)
         return ::testing::AssertionFailure() << Line;
-    std::vector<std::string> Listed;
-    std::stringstream In(Line.substr(Head.size()));
-    for (std::string Name; std::getline(In, Name, ',');)
-        Listed.push_back(Name.substr(Name.find_first_not_of(' ')));
+    const std::vector<std::string> Listed = GroupsOf(Line);
     const std::vector<std::string> First = {"scene",   "chat",   "walk",       "players", "npcs",
                                             "devices", "totems", "arts",       "fight",   "guild",
                                             "items",   "texts",  "attributes", "equip"};
@@ -157,7 +164,9 @@ TEST_F(LoginAutopilotIntegrationTest, FliesFromTheServerListToTheRequestToEnterT
                                                "autopilot: logs in as tester on " + Listed,
                                                "autopilot: lobby role 1: Hero, level 12",
                                                "autopilot: lobby role 2: Sage, level 30",
-                                               "autopilot: enters the world with role 2: Sage"};
+                                               "autopilot: enters the world with role 2: Sage",
+                                               "autopilot: plays scene (1 of " +
+                                                   std::to_string(GroupsOf(Lines.front()).size()) + ")"};
     EXPECT_EQ(Lines, Expected);
     for (const std::string& Line : ZkTest::PlayLogLines())
         EXPECT_EQ(Line.find("Secret1"), std::string::npos) << Line;
@@ -166,9 +175,9 @@ TEST_F(LoginAutopilotIntegrationTest, FliesFromTheServerListToTheRequestToEnterT
 }
 
 // "Steps" names the step groups after world entry: those named and the
-// ones they need play, in their order; a name that is no group stops the
-// autopilot before it starts. The group that waits for a dropped link plays
-// only when named.
+// ones they need play, in their order; a name that is no group closes the
+// game before the autopilot starts, naming the groups there are. The group
+// that waits for a dropped link plays only when named.
 TEST_F(LoginAutopilotIntegrationTest, StepsNameTheGroupsPlayedAfterWorldEntry)
 {
     struct FCase
@@ -189,23 +198,39 @@ TEST_F(LoginAutopilotIntegrationTest, StepsNameTheGroupsPlayedAfterWorldEntry)
          FAutopilot::STEP_ChooseServer},
         {TEXT("drop"), "on: server 2, account tester, role slot 2, 0 clicks, 0 chat lines; steps scene, drop",
          FAutopilot::STEP_ChooseServer},
-        {TEXT("scene,fly"), "\"Steps\" names no step group fly; stops", FAutopilot::STEP_Done},
+        {TEXT("scene,fly"), nullptr, FAutopilot::STEP_Done},
     };
+    std::string AllGroups;
     for (const FCase& C : Cases)
     {
-        SCOPED_TRACE(C.Line ? C.Line : "every group");
+        SCOPED_TRACE(C.Line ? C.Line : C.Steps ? "a name that is no group" : "every group");
         Configure(2, TEXT("Secret1"), 2, C.Steps);
         const std::vector<std::string> Lines = PilotLines();
         ASSERT_FALSE(Lines.empty());
+        if (!C.Steps)
+            AllGroups = Lines.front().substr(Lines.front().find("; steps ") + 8);
         if (C.Line)
+        {
             EXPECT_EQ(Lines.front(), std::string("autopilot: ") + C.Line);
-        else
+        }
+        else if (!C.Steps)
         {
             EXPECT_TRUE(ListsAllGroups(Lines.front()));
             EXPECT_EQ(Lines.front().find("drop"), std::string::npos) << Lines.front();
         }
         EXPECT_EQ(Pilot->Autopilot.GetStep(), C.Step);
     }
+    // The refusal lists every group, in the road's order (as the first line
+    // of a road of them all does), and closes the game.
+    const std::vector<std::string> Lines = PilotLines();
+    // The refusal names the groups played only when named too (the drop,
+    // before the road's end).
+    std::string Every = AllGroups;
+    Every.insert(Every.rfind(", leave"), ", drop");
+    EXPECT_EQ(Lines.front(), "autopilot: \"Steps\" names no step group fly; the step groups are " + Every +
+                                 "; the game closes");
+    EXPECT_TRUE(GIsRequestingExit);
+    GIsRequestingExit = 0;
 }
 
 // Login and world entry play whatever the groups: without any the autopilot
