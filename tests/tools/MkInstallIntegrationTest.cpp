@@ -1270,13 +1270,20 @@ TEST_F(MkInstallRoadIntegrationTest, TheQuestsRoadTakesTheQuestDoesItAndRefusesT
              Utf8(u8"chat [0]: \"任務獲得經驗值500。\""),
              Utf8(u8"chat [0]: \"完成任務：驅逐山賊\""),
              "quest talk: closes the talk",
-             Utf8(u8"HUD #FF0000 5.0s: \"山賊的足跡到此為止。\""),
          })
     {
         const size_t Found = PlayLog.find(Step, At);
         EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
         At = Found == std::string::npos ? At : Found + Step.size();
     }
+    // The block's answer once the role stops in it, after the villager's
+    // second visit began: mostly after the talk, but a slow frame may stop
+    // the walk up to the villager inside the block while the talk is open.
+    const size_t Back = PlayLog.find(Utf8(u8"mission hint of NPC 3001 村民阿福: UI01_RQ.task_ask_001b"));
+    const std::string Answer = Utf8(u8"HUD #FF0000 5.0s: \"山賊的足跡到此為止。\"");
+    const size_t Answered = PlayLog.find(Answer, Back == std::string::npos ? 0 : Back);
+    EXPECT_NE(Answered, std::string::npos) << Answer << "\n" << PlayLog;
+    At = Answered == std::string::npos ? At : Answered;
     // The walker's call and share come after the block's answer, each
     // answered once its box is open (two boxes open at once on a slow frame
     // are answered newest first).
