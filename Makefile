@@ -66,13 +66,15 @@ play: build
 # then the drops, the relogins, the messages sent and the client's resident
 # memory at each world entry. It fails when the client crashed or its road
 # did not end, when a drop was not followed by a new entry, when an entry
-# was not as clean as the first, when fewer than SOAKDROPS drops came, or
-# when the memory grew by more than 10 % over the second half of the soak.
-# Not part of CI yet: the client's memory still grows under the flood.
+# was not as clean as the first (SOAKUNCLEAN=warn only counts these), when
+# fewer than SOAKDROPS drops came, or when the client's anonymous memory grew
+# by more than 10 % from the second entry (the first after a round of the
+# flood) to the last. CI runs it for 60 s.
 SOAKSECONDS ?= 60
 SOAKDROPS ?= 3
+SOAKUNCLEAN ?= fail
 soak: build
-	tools/soak/run-soak build/default build/soak $(SOAKSECONDS) $(SOAKDROPS)
+	UNCLEAN=$(SOAKUNCLEAN) tools/soak/run-soak build/default build/soak $(SOAKSECONDS) $(SOAKDROPS)
 
 # The fuzz targets (tests/fuzz), built with clang, libFuzzer and the
 # sanitizers in build/fuzz (-Werror as in the g++ build): each decoder of a

@@ -15,6 +15,7 @@
 #include "net/NetRcvFamily.h"
 #include "ui/FZkGUIDataMgr.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -99,6 +100,16 @@ INT ReadRows(FPacketReader& In, const TArray<WORD>& Columns, INT Count, FRowTarg
     while (Rows < Count && ReadRow(In, Columns, Out))
         Rows++;
     return Rows;
+}
+
+// The fewest payload bytes a row takes (a text is its length and at least one
+// byte); 0 when its columns read nothing.
+INT MinRowBytes(const TArray<WORD>& Columns)
+{
+    INT Bytes = 0;
+    for (INT i = 0; i < Columns.Num(); i++)
+        Bytes += BYTE(Columns(i) & 0xFF) == TextKind ? 2 : Columns(i) >> 8;
+    return Bytes;
 }
 
 const TopRankData* RankDefinition(const FZkGUIDataMgr& GUI, BYTE Sub, FPacketReader& In, WORD& RankID)
@@ -212,9 +223,14 @@ bool HangingRows(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     const INT First = Hang->Bytes[0], Second = Hang->Bytes[1];
     In.Skip(First + Second);
-    const WORD Count = In.Word();
+    WORD Count = In.Word();
     if (!In.Ok())
         return false;
+    // The board holds no more rows than the payload can carry: the rows read
+    // and the count written are the same, and a short reply that claims
+    // 65535 rows does not make the client take megabytes for it.
+    if (const INT Least = MinRowBytes(Hang->Columns))
+        Count = WORD(std::min<INT>(Count, In.Remaining() / Least));
     TArray<BYTE>& Buffer = GUI.HangRankBuffer;
     Buffer.Empty();
     const INT Size = First + Count * Hang->WidthSum + Second + 2;

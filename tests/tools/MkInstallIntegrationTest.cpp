@@ -1411,13 +1411,20 @@ TEST_F(MkInstallRoadIntegrationTest, TheQuestsRoadTakesTheQuestDoesItAndRefusesT
              Utf8(u8"chat [0]: \"任務獲得經驗值500。\""),
              Utf8(u8"chat [0]: \"完成任務：驅逐山賊\""),
              "quest talk: closes the talk",
-             Utf8(u8"HUD #FF0000 5.0s: \"山賊的足跡到此為止。\""),
          })
     {
         const size_t Found = PlayLog.find(Step, At);
         EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
         At = Found == std::string::npos ? At : Found + Step.size();
     }
+    // The block's answer once the role stops in it, after the villager's
+    // second visit began: mostly after the talk, but a slow frame may stop
+    // the walk up to the villager inside the block while the talk is open.
+    const size_t Back = PlayLog.find(Utf8(u8"mission hint of NPC 3001 村民阿福: UI01_RQ.task_ask_001b"));
+    const std::string Answer = Utf8(u8"HUD #FF0000 5.0s: \"山賊的足跡到此為止。\"");
+    const size_t Answered = PlayLog.find(Answer, Back == std::string::npos ? 0 : Back);
+    EXPECT_NE(Answered, std::string::npos) << Answer << "\n" << PlayLog;
+    At = Answered == std::string::npos ? At : Answered;
     // The walker's call and share come after the block's answer, each
     // answered once its box is open (two boxes open at once on a slow frame
     // are answered newest first).
@@ -1749,22 +1756,28 @@ TEST_F(MkInstallRoadIntegrationTest, TheAutoPlayRoadHuntsTheDummiesInsideDrinksA
     ASSERT_NO_FATAL_FAILURE(PlayRoad("arts,equip,autoplay", 150, false, "autopilot: done", 130));
     using ZkSampleAutoPlay::Dummies;
     const std::string Outside = std::to_string(Dummies[3].ID);
+    // From the switch on, two chains, each in its own order: the hunt that
+    // the automatic play makes, and the HP that the dummies' hits take down
+    // and the drink brings back. The hits are the server's, so a hit may be
+    // shown before the walk to the dummy that a later scan picks again.
+    const std::string SwitchOn =
+        "autopilot: switches automatic play on for 50 seconds: half-width 400, attack art 201";
+    const size_t On = PlayLog.find(SwitchOn);
+    ASSERT_NE(On, std::string::npos) << PlayLog;
     size_t At = 0;
-    for (const std::string& Step : std::vector<std::string>{
-             "autopilot: switches automatic play on for 50 seconds: half-width 400, attack art 201",
-             "automatic play: Hunt",
-             "automatic play: walks to NPC 320",
-             "automatic play: fights NPC 320",
-             "automatic play: HP 430/500",
-             "automatic play: HP 220/500",
-             "heard: sound NewSound.7z",
-             Utf8(u8"20 \"回春丹\" x4"),
-             "automatic play: HP 500/500",
+    for (const std::vector<std::string>& Chain : std::vector<std::vector<std::string>>{
+             {"automatic play: Hunt", "automatic play: walks to NPC 320", "automatic play: fights NPC 320"},
+             {"automatic play: HP 430/500", "automatic play: HP 220/500", "heard: sound NewSound.7z",
+              Utf8(u8"20 \"回春丹\" x4"), "automatic play: HP 500/500"},
          })
     {
-        const size_t Found = PlayLog.find(Step, At);
-        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
-        At = Found == std::string::npos ? At : Found + Step.size();
+        At = On;
+        for (const std::string& Step : Chain)
+        {
+            const size_t Found = PlayLog.find(Step, At);
+            EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+            At = Found == std::string::npos ? At : Found + Step.size();
+        }
     }
     EXPECT_EQ(PlayLog.find(Utf8(u8"使用物品成功")), std::string::npos) << PlayLog;
     // The attack art's bar names it beside its icon.

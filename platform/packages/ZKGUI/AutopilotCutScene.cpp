@@ -127,8 +127,9 @@ void FAutopilot::BeginCutScene()
 }
 
 // Told as they change: the stall's going and coming back; while the scene
-// runs, the scene NPC pawn's fade in or out, and its alpha once unchanged
-// for ten frames after a fade.
+// runs, the scene NPC pawn's fade in or out, and its alpha once the fade is
+// through (at once when it reaches full or none, else when unchanged for ten
+// frames: a slow machine draws few frames before the scene ends).
 void FAutopilot::WatchCutScene(bool bRunning)
 {
     FCutSceneWatch& W = CutSceneWatch;
@@ -148,7 +149,9 @@ void FAutopilot::WatchCutScene(bool bRunning)
         FPlayLog::Get().Line(FString(Direction < 0 ? TEXT("fades out: ") : TEXT("fades in: ")) + SceneNpcWho);
     if (Direction)
         W.FadeDirection = Direction, W.SteadyFrames = 0;
-    else if (++W.SteadyFrames == SteadyAlphaFrames && Alpha != W.LoggedAlpha && W.FadeDirection)
+    const bool bFadeEnded = Direction && Alpha == (Direction > 0 ? 255 : 0);
+    if (bFadeEnded ||
+        (!Direction && ++W.SteadyFrames == SteadyAlphaFrames && Alpha != W.LoggedAlpha && W.FadeDirection))
     {
         FPlayLog::Get().Line(FString::Printf(TEXT("alpha: %s %d"), SceneNpcWho, Alpha));
         W.LoggedAlpha = Alpha;

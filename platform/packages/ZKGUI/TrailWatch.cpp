@@ -8,8 +8,11 @@
 
 namespace
 {
-// A trail this long shows its band in the picture.
+// A trail this long shows its band in the picture, taken in a frame where
+// the band is lit (more pixels than this at half brightness or above): on a
+// slow machine a frame may come late in the swing, its band faded.
 constexpr INT PictureSegments = 8;
+constexpr INT PictureLitPixels = 20;
 const char* PicturePath = "trail.png";
 } // namespace
 
@@ -51,7 +54,9 @@ void FTrailWatch::Tick(UZK_GUIController& GUI, UCanvas* Canvas)
         FPlayLog::Get().Line(FString(TEXT("trail gone: ")) + It->second.Who);
         It = Seen.erase(It);
     }
-    if (bLongTrail && !bPictureTaken && Canvas)
+    if (bLongTrail && !bPictureTaken && Canvas &&
+        Canvas->Pixels.CountLit(0, 0, Canvas->Pixels.GetWidth(), Canvas->Pixels.GetHeight()) >
+            PictureLitPixels)
     {
         bPictureTaken = WritePng(PicturePath, Canvas->Pixels);
         if (bPictureTaken)

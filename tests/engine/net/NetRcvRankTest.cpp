@@ -216,6 +216,17 @@ TEST_F(HangRankNet, TheBoardIsReplacedByEachReply)
     EXPECT_EQ(GUI->Of("update ZKGUI.JQ_TreaNews 0").size(), 2u);
 }
 
+// A count far above the rows the reply carries gives the same board as the
+// true count: the buffer is held to what the payload can fill.
+TEST_F(HangRankNet, ACountAboveThePayloadTakesOnlyTheRowsItCarries)
+{
+    Rank(16, Reply(65535, Row(9, "甲") + Row(4, "乙")));
+    const std::string B = Held();
+    EXPECT_EQ(B.substr(0, 2), std::string("\x02\x00", 2));
+    EXPECT_EQ(B.substr(5 + 17 + 2, 3), std::string("乙") + '\0');
+    EXPECT_LE(B.size(), 2u + 3 + 3 * 17) << "not 65535 rows";
+}
+
 TEST_F(HangRankNet, ABadTextEndsTheBoardWithTheRowsRead)
 {
     Rank(16, Reply(3, Row(9, "甲") + Row(1, "")));
