@@ -10,7 +10,6 @@
 #include "Sound.h"
 #include "WeatherEffect.h"
 #include "combat/ArenaEffect.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
@@ -61,7 +60,7 @@ bool ViewPaused()
 
 bool LightEffectsOff()
 {
-    return GZkGameMgr && !GZkGameMgr->LightEffectMode;
+    return ZkGame::Root() && !ZkGame::LightEffectMode();
 }
 
 template <class T> T* LoadRooted(const TCHAR* Package, const TCHAR* Name)

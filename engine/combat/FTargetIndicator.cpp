@@ -1,7 +1,6 @@
 #include "combat/FTargetIndicator.h"
 
 #include "Pawn.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
@@ -31,21 +30,20 @@ template <class T> FFoundTarget Found(T* Object)
 // object and unknown kinds find nothing.
 FFoundTarget FindTarget(BYTE Kind, DWORD ID)
 {
-    FZkGameMgr* Mgr = ZkGame::Root();
-    if (!Mgr)
+    if (!ZkGame::Root())
         return {};
     switch (Kind)
     {
     case FTargetIndicator::TARGET_Player:
-        return Mgr->m_FZkRoleMgr ? Found(Mgr->m_FZkRoleMgr->GetPlayerbyID(ID)) : FFoundTarget{};
+        return ZkGame::Roles() ? Found(ZkGame::Roles()->GetPlayerbyID(ID)) : FFoundTarget{};
     case FTargetIndicator::TARGET_Npc:
-        return Mgr->m_FZkNpcMgr ? Found(Mgr->m_FZkNpcMgr->GetNpcbyID(ID)) : FFoundTarget{};
+        return ZkGame::Npcs() ? Found(ZkGame::Npcs()->GetNpcbyID(ID)) : FFoundTarget{};
     case FTargetIndicator::TARGET_Device:
-        return Mgr->m_FZkDeviceMgr ? Found(Mgr->m_FZkDeviceMgr->GetDevicebyID(ID)) : FFoundTarget{};
+        return ZkGame::Devices() ? Found(ZkGame::Devices()->GetDevicebyID(ID)) : FFoundTarget{};
     case FTargetIndicator::TARGET_Pet:
-        return Mgr->m_FTzPetMgr ? Found(Mgr->m_FTzPetMgr->SearchPet(ID)) : FFoundTarget{};
+        return ZkGame::Pets() ? Found(ZkGame::Pets()->SearchPet(ID)) : FFoundTarget{};
     case FTargetIndicator::TARGET_Totem:
-        return Mgr->m_FTotemMgr ? Found(Mgr->m_FTotemMgr->GetTotemByID(static_cast<WORD>(ID & 0xFFFF)))
+        return ZkGame::Totems() ? Found(ZkGame::Totems()->GetTotemByID(static_cast<WORD>(ID & 0xFFFF)))
                                 : FFoundTarget{};
     default:
         return {};

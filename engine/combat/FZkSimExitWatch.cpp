@@ -4,7 +4,7 @@
 #include "combat/FZkSimulator.h"
 
 #include "combat/SimHuntWorld.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "world/SceneAttrRecord.h"
 
 namespace
@@ -130,10 +130,9 @@ void FZkSimulator::HandleExitAction(FLOAT DeltaSeconds)
 // rally point in another scene is ignored.
 bool FZkSimulator::WalkToRallyFirst()
 {
-    FZkGameMgr* Game = ZkSim::Game();
     CI_ZKGameMapDataManager* Map = ZkSim::MapData();
     const WORD Scene = Condition.RallyScene;
-    if (!Game || !Map || !Scene || Scene != Game->m_SceneNo || !OwnPlayer || !OwnPlayer->Pawn)
+    if (!ZkGame::Root() || !Map || !Scene || Scene != ZkGame::SceneNo() || !OwnPlayer || !OwnPlayer->Pawn)
         return false;
     const INT X = static_cast<INT>(Condition.RallyX);
     const INT Y = static_cast<INT>(Condition.RallyY);
@@ -163,8 +162,7 @@ void FZkSimulator::StartExitAction()
             HandleStep = 3;
         return;
     }
-    const FZkGameMgr* Game = ZkSim::Game();
-    if (!Game || !Game->m_SceneAttr || SceneRefusesExitItems(*Game->m_SceneAttr) || !UseExitItem())
+    if (!ZkGame::SceneAttr() || SceneRefusesExitItems(*ZkGame::SceneAttr()) || !UseExitItem())
     {
         HandleStep = 3;
         return;

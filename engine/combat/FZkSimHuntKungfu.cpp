@@ -5,7 +5,7 @@
 
 #include "combat/SimHuntWorld.h"
 #include "combat/WogonDataType.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/devices/FTotem.h"
 #include "roles/devices/FTotemMgr.h"
 #include "roles/pawns/PawnOwners.h"
@@ -39,12 +39,11 @@ bool FZkSimulator::TryArt(WORD ArtID)
 bool FZkSimulator::AutoTriggerKungfu(WORD SkillID, WogonDataType* Data)
 {
     guard(FZkSimulator::AutoTriggerKungfu);
-    FZkGameMgr* Game = ZkSim::Game();
     FZkFightMgr* Fight = ZkSim::Fight();
-    if (!Game || !Fight)
+    if (!ZkGame::Root() || !Fight)
         return false;
     if (Condition.bAssist)
-        Game->UpdateLClickMark(nullptr, 0);
+        ZkGame::UpdateLClickMark(nullptr, 0);
     if (!Data)
         Data = Fight->GetWogonData(SkillID);
     if (!Data)
@@ -53,7 +52,7 @@ bool FZkSimulator::AutoTriggerKungfu(WORD SkillID, WogonDataType* Data)
         return Fight->TriggerKungfu(SkillID, false, true);
     if (Data->bHelpful == 1)
         return Fight->TriggerKungfu(SkillID, false, false);
-    AActor* Target = Game->LClickActor;
+    AActor* Target = ZkGame::LClickActor();
     APawn* OwnPawn = OwnPlayer ? OwnPlayer->Pawn : nullptr;
     if (!Target || !OwnPawn)
         return false;
@@ -159,12 +158,11 @@ bool FZkSimulator::TryAttackArts()
 // Helping the teammate: its mark, heals, MP arts, buffs and the totem near it.
 void FZkSimulator::TryAssistArts()
 {
-    FZkGameMgr* Game = ZkSim::Game();
     FZkFightMgr* Fight = ZkSim::Fight();
-    if (!Game || !Fight || !AssistPlayer || AssistIndex < 0 || !AssistPlayer->Pawn)
+    if (!ZkGame::Root() || !Fight || !AssistPlayer || AssistIndex < 0 || !AssistPlayer->Pawn)
         return;
-    if (Game->LClickActor != AssistPlayer->Pawn)
-        Game->UpdateLClickMark(AssistPlayer->Pawn, 1);
+    if (ZkGame::LClickActor() != AssistPlayer->Pawn)
+        ZkGame::UpdateLClickMark(AssistPlayer->Pawn, 1);
     const INT I = AssistIndex;
     if (Condition.bTeamHeals && ZkSim::Percent(Fight->GetTeamMemberCurHP(I), Fight->GetTeamMemberMaxHP(I)) <=
                                     Condition.TeamHealPercent)
@@ -188,7 +186,7 @@ void FZkSimulator::TryAssistArts()
         return;
     const WORD Totem = Condition.TeamTotemSkill;
     WogonDataType* Data = Fight->GetWogonData(Totem);
-    FTotem* Own = Game->m_FTotemMgr ? Game->m_FTotemMgr->GetTotemByMasterID(ZkRoles::OwnRoleID()) : nullptr;
+    FTotem* Own = ZkGame::Totems() ? ZkGame::Totems()->GetTotemByMasterID(ZkRoles::OwnRoleID()) : nullptr;
     const FLOAT Range = Data ? static_cast<FLOAT>(Fight->GetEffectRange(Totem, 0, Data, false) - 10) : 0.f;
     if (!Own || !Own->Pawn || ZkSim::Dist2D(Own->Pawn->Location, AssistPlayer->Pawn->Location) > Range)
         Fight->TriggerKungfu(Totem, true, false);

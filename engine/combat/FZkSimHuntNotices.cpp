@@ -6,7 +6,7 @@
 #include "combat/RelayLookups.h"
 #include "combat/SimHuntWorld.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 namespace
 {
@@ -67,9 +67,8 @@ void FZkSimulator::NoteAttacker(FZkNpc* Npc)
 void FZkSimulator::CheckNpcAttackMe(DWORD NpcID)
 {
     guard(FZkSimulator::CheckNpcAttackMe);
-    FZkGameMgr* Game = ZkSim::Game();
-    if (!OwnPlayer && Game)
-        OwnPlayer = Game->GetMyPlayer();
+    if (!OwnPlayer)
+        OwnPlayer = ZkGame::MyPlayer();
     FZkNpc* Npc = ZkRelay::Npc(NpcID);
     if (!OwnPlayer || !Npc)
         return;
@@ -120,9 +119,8 @@ void FZkSimulator::CheckNpcAttemptToAttackMe(FZkNpc* Npc, FVector, bool bShow)
 void FZkSimulator::CheckPlayerAttackNpc(DWORD RoleID, DWORD NpcID, bool bResetChase)
 {
     guard(FZkSimulator::CheckPlayerAttackNpc);
-    FZkGameMgr* Game = ZkSim::Game();
-    if (!OwnPlayer && Game)
-        OwnPlayer = Game->GetMyPlayer();
+    if (!OwnPlayer)
+        OwnPlayer = ZkGame::MyPlayer();
     FZkNpc* Npc = ZkRelay::Npc(NpcID);
     if (!IsOn() || !OwnPlayer || Condition.bAssist || !Npc)
         return;
@@ -131,8 +129,7 @@ void FZkSimulator::CheckPlayerAttackNpc(DWORD RoleID, DWORD NpcID, bool bResetCh
         // Another player's monster is left to that player.
         if (Npc == CurrentTarget)
         {
-            if (Game)
-                Game->SendStopToServer(UZKNet::MOVE_Stop, true);
+            ZkGame::SendStop(UZKNet::MOVE_Stop, true);
             CurrentTarget = nullptr;
         }
         return;
@@ -149,8 +146,7 @@ void FZkSimulator::CheckPlayerAttackNpc(DWORD RoleID, DWORD NpcID, bool bResetCh
 
 void FZkSimulator::CheckTotemTarget(DWORD NpcID)
 {
-    FZkGameMgr* Game = ZkSim::Game();
-    if (!Game || !Game->GetMyPlayer())
+    if (!ZkGame::MyPlayer())
         return;
     if (FZkNpc* Npc = ZkRelay::Npc(NpcID))
         TotemTarget = Npc;

@@ -5,7 +5,7 @@
 
 #include "combat/SimHuntWorld.h"
 #include "game/hooks/AZKDynamicProjector.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPet.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/pawns/PawnOwners.h"
@@ -68,21 +68,19 @@ bool FZkSimulator::IsNpcReachable(FZkNpc* Npc)
 
 void FZkSimulator::ApproachNpc(FZkNpc* Npc)
 {
-    FZkGameMgr* Game = ZkSim::Game();
-    if (!Npc || !Npc->Pawn || !Game || !OwnPlayer || ZkSim::IsCasting(*OwnPlayer))
+    if (!Npc || !Npc->Pawn || !ZkGame::Root() || !OwnPlayer || ZkSim::IsCasting(*OwnPlayer))
         return;
-    Game->UpdateLClickMark(Npc->Pawn, 1);
-    Game->FollowTargetActor();
+    ZkGame::UpdateLClickMark(Npc->Pawn, 1);
+    ZkGame::FollowTargetActor();
 }
 
 void FZkSimulator::TravelBackToCentre(EZkSimState After)
 {
-    FZkGameMgr* Game = ZkSim::Game();
     CI_ZKGameMapDataManager* Map = ZkSim::MapData();
     FVector Start, End;
     if (Map)
         Map->GetStartEnd(Start, End);
-    RallyTravel.Scene = Game ? Game->m_SceneNo : 0;
+    RallyTravel.Scene = ZkGame::SceneNo();
     RallyTravel.X = static_cast<WORD>(Condition.Center[0] - Start.X);
     RallyTravel.Y = static_cast<WORD>(Condition.Center[1] - Start.Y);
     SetTravelState(&RallyTravel, 1, After);
@@ -176,9 +174,8 @@ void FZkSimulator::KeepApproaching(FLOAT DeltaSeconds)
         return;
     FightStartTimer = FightStartSeconds;
     // The target mark under the fought actor: while it is free no fight runs.
-    FZkGameMgr* Game = ZkSim::Game();
     FZkFightMgr* Fight = ZkSim::Fight();
-    if (Game && Fight && Game->SpellMark && !Game->SpellMark->AttachActor && CurrentTarget->Pawn &&
+    if (Fight && ZkGame::SpellMark() && !ZkGame::SpellMark()->AttachActor && CurrentTarget->Pawn &&
         ZkSim::Dist2D(CurrentTarget->Pawn->Location, Here) <= FightStartReach)
         Fight->TriggerFight(0, CurrentTarget->NpcID);
 }
@@ -188,8 +185,7 @@ FZkNpc* FZkSimulator::HelperTarget() const
 {
     if (TotemTarget)
         return TotemTarget;
-    FZkGameMgr* Game = ZkSim::Game();
-    FTzPet* Pet = Game ? Game->MyPet : nullptr;
+    FTzPet* Pet = ZkGame::MyPet();
     if (!Pet || !(Condition.bTakePetTarget || !NearestAggressor))
         return nullptr;
     return TargetNpcOf(Pet->Target);
@@ -232,12 +228,11 @@ bool FZkSimulator::ScanSquare(FZkNpc*& Candidate)
 bool FZkSimulator::ScanTeamTargets(FZkNpc*& Candidate)
 {
     FZkFightMgr* Fight = ZkSim::Fight();
-    FZkGameMgr* Game = ZkSim::Game();
-    if (!Fight || !Game || !Game->m_FZkRoleMgr)
+    if (!Fight || !ZkGame::Roles())
         return true;
     for (INT i = 0; i < Fight->GetTeamMemberCount(); i++)
     {
-        FZkPlayer* Member = Game->m_FZkRoleMgr->GetPlayerbyID(Fight->GetTeamMemberID(i));
+        FZkPlayer* Member = ZkGame::Roles()->GetPlayerbyID(Fight->GetTeamMemberID(i));
         FZkNpc* Npc = Member ? TargetNpcOf(Member->Target) : nullptr;
         if (!Npc || !Npc->Pawn || !PassesLevelFilter(*Npc) || !InHuntSquare(*Npc) || IsUnreachable(Npc))
             continue;

@@ -6,7 +6,7 @@
 #include "combat/SimHuntWorld.h"
 #include "combat/WogonDataType.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/ItemDataType.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
@@ -35,8 +35,7 @@ bool Due(FLOAT& Timer, FLOAT DeltaSeconds, FLOAT Seconds)
 // The pet of the configured slot is called out when it may be.
 bool FZkSimulator::SummonPet()
 {
-    FZkGameMgr* Game = ZkSim::Game();
-    FTzPetMgr* Pets = Game ? Game->m_FTzPetMgr : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     const BYTE Slot = Condition.PetSlot;
     if (!Condition.bSummonPet || !Pets || Pets->MyPet || Slot >= FTzPetMgr::SLOTS || !OwnPlayer ||
         OwnPlayer->IsDead() || Pets->bCallOutPending)
@@ -44,7 +43,7 @@ bool FZkSimulator::SummonPet()
     const VORN_Pet_Data& Pet = Pets->PetSlots[Slot];
     if (!Pet.PetSerial || !Pet.PetKind || Pet.PetHP * 10 <= Pets->SlotMaxHP[Slot])
         return false;
-    Game->SendStopToServer(UZKNet::MOVE_Stop, true);
+    ZkGame::SendStop(UZKNet::MOVE_Stop, true);
     if (UZKNet* Net = ZkSim::Net())
         Net->Send_PetCommand(1, Slot + 1, 1, 0, 0, 0, 0, 0, 0);
     Pets->bCallOutPending = 1;
@@ -58,8 +57,7 @@ bool FZkSimulator::SummonPet()
 bool FZkSimulator::TrySelfBuffs()
 {
     FZkFightMgr* Fight = ZkSim::Fight();
-    FZkGameMgr* Game = ZkSim::Game();
-    if (!Fight || !Game)
+    if (!Fight || !ZkGame::Root())
         return false;
     for (INT N = 1; N <= SelfBuffs; N++)
     {
@@ -70,14 +68,15 @@ bool FZkSimulator::TrySelfBuffs()
         const WORD Status = Data->ChannelStatusID;
         if (Data->TargetKind == TargetPetA || Data->TargetKind == TargetPetB)
         {
-            if (Game->MyPet && !Game->MyPet->IsInStatus(Status) && Fight->TriggerKungfu(Art, false, false))
+            if (ZkGame::MyPet() && !ZkGame::MyPet()->IsInStatus(Status) &&
+                Fight->TriggerKungfu(Art, false, false))
                 return true;
             continue;
         }
         if (Fight->OwnStatus.IsInStatus(Status))
             continue;
         if (Condition.bAssist)
-            Game->UpdateLClickMark(nullptr, 0);
+            ZkGame::UpdateLClickMark(nullptr, 0);
         if (Fight->TriggerKungfu(Art, false, false))
             return true;
     }

@@ -4,7 +4,7 @@
 #include "combat/FZkSimulator.h"
 
 #include "combat/SimHuntWorld.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/ItemDataType.h"
 #include "pets/FTzPetMgr.h"
@@ -111,9 +111,8 @@ void FZkSimulator::CheckEquipPre(BYTE Part)
 void FZkSimulator::CheckPetEquipPre()
 {
     guard(FZkSimulator::CheckPetEquipPre);
-    FZkGameMgr* Game = ZkSim::Game();
     FZkItemMgr* Items = ZkSim::Items();
-    FTzPetMgr* Pets = Game ? Game->m_FTzPetMgr : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     const VORN_Pet_Data* Pet = Pets ? Pets->GetSummonPetSlotPet() : nullptr;
     if (!Pet || !Pet->bOut || !Items)
         return;

@@ -3,7 +3,7 @@
 #include "combat/FZkSimulator.h"
 
 #include "combat/SimHuntWorld.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "world/SceneAttrRecord.h"
@@ -19,8 +19,7 @@ template <class TRole> AActor* PawnOf(const TRole* Role)
 // The current scene refuses automatic play: its scene record says so.
 bool SceneForbidsSimulator()
 {
-    const FZkGameMgr* Game = ZkSim::Game();
-    return Game && Game->m_SceneAttr && Game->m_SceneAttr->NoSimulator;
+    return ZkGame::SceneAttr() && ZkGame::SceneAttr()->NoSimulator;
 }
 
 // A monster counts as strong from the rank after the rank index on.
@@ -76,8 +75,7 @@ void FZkSimulator::SetOn(bool bOn)
     bIsOn = bOn ? 1 : 0;
     ReloginPending = 0;
     StateAfterTravel = 0;
-    FZkGameMgr* Game = ZkSim::Game();
-    FZkPlayer* Own = Game ? Game->GetMyPlayer() : nullptr;
+    FZkPlayer* Own = ZkGame::MyPlayer();
     if (!bOn || !Own)
     {
         SetSimState(SIM_Off);
@@ -95,8 +93,8 @@ void FZkSimulator::SetOn(bool bOn)
         Cooldown = 0.f;
     if (!OwnPlayer)
         OwnPlayer = Own;
-    if (!NpcMap && Game->m_FZkNpcMgr)
-        NpcMap = &Game->m_FZkNpcMgr->NpcMap;
+    if (!NpcMap && ZkGame::Npcs())
+        NpcMap = &ZkGame::Npcs()->NpcMap;
     SetSimState(SIM_Hunt);
     if (FZkGUIDataMgr* Model = ZkSim::Gui())
     {

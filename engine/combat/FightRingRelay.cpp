@@ -4,11 +4,11 @@
 // ends, and tells the pet AI whom the master attacks.
 #include "combat/FZkFightMgr.h"
 
-#include "Engine.h"
 #include "combat/FTargetIndicator.h"
 #include "combat/RelayLookups.h"
+#include "Engine.h"
 #include "game/hooks/AZKDynamicProjector.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "pets/FTzPet.h"
 #include "roles/devices/FTotem.h"
 #include "roles/devices/FZkDevice.h"
@@ -52,13 +52,13 @@ AActor* TargetActor(BYTE Kind, DWORD ID)
     }
 }
 
-void MoveFightRing(FZkGameMgr& Mgr, AZKDynamicProjector& Ring, BYTE TargetKind, DWORD TargetID)
+void MoveFightRing(AZKDynamicProjector& Ring, BYTE TargetKind, DWORD TargetID)
 {
     if (TargetKind == FTargetIndicator::TARGET_None)
     {
         Ring.eventUpdateAttachActor(nullptr);
-        if (Mgr.LClickActor && Mgr.SelectMark)
-            Mgr.SelectMark->eventUpdateAttachActor(Mgr.LClickActor);
+        if (ZkGame::LClickActor() && ZkGame::SelectMark())
+            ZkGame::SelectMark()->eventUpdateAttachActor(ZkGame::LClickActor());
         return;
     }
     if (AActor* Actor = TargetActor(TargetKind, TargetID))
@@ -66,11 +66,11 @@ void MoveFightRing(FZkGameMgr& Mgr, AZKDynamicProjector& Ring, BYTE TargetKind, 
         Ring.MarkScale = Actor->CollisionRadius * 0.01f;
         Ring.eventUpdateAttachActor(Actor);
     }
-    if (Mgr.SelectMark && Mgr.SelectMark->AttachActor == Ring.AttachActor)
-        Mgr.SelectMark->eventUpdateAttachActor(nullptr);
+    if (ZkGame::SelectMark() && ZkGame::SelectMark()->AttachActor == Ring.AttachActor)
+        ZkGame::SelectMark()->eventUpdateAttachActor(nullptr);
     if (TargetKind != FTargetIndicator::TARGET_Device && TargetKind != FTargetIndicator::TARGET_GroundPoint &&
-        Mgr.m_FTzPetMgr)
-        Mgr.m_FTzPetMgr->CheckMasterAttackEnemy(
+        ZkGame::Pets())
+        ZkGame::Pets()->CheckMasterAttackEnemy(
             TargetKind == FTargetIndicator::TARGET_Pet ? PetKindOfPets : TargetKind, TargetID);
 }
 } // namespace
@@ -82,7 +82,7 @@ void FZkFightMgr::SetPlayerFightingStatus(DWORD RoleID, bool bFighting, BYTE Tar
     if (!Player)
         return;
     Player->SetFightingStatus(bFighting, TargetKind, TargetID);
-    if (ZkRelay::IsOwn(RoleID) && GZkGameMgr->SpellMark)
-        MoveFightRing(*GZkGameMgr, *GZkGameMgr->SpellMark, TargetKind, TargetID);
+    if (ZkRelay::IsOwn(RoleID) && ZkGame::SpellMark())
+        MoveFightRing(*ZkGame::SpellMark(), TargetKind, TargetID);
     unguard;
 }

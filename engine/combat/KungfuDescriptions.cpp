@@ -3,11 +3,10 @@
 // filled, hidden sections dropped and colour codes inserted.
 #include "combat/FZkFightMgr.h"
 
-#include "game/manager/GameMgrRecords.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameMgrRecords.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/FVornPetAttrMgr.h"
@@ -152,25 +151,24 @@ FDamageTerms DamageTerms(FZkFightMgr& F, WORD WogonID, const WogonDataType& Art,
     FDamageTerms T;
     T.k = Art.DamageCoefficient * 0.001;
     double Prep = 0;
-    FZkGameMgr* Mgr = ZkGame::Root();
     if (!F.IsPetWogon(WogonID))
     {
         Prep = F.GetPrepareTime(WogonID, true, 0, nullptr, false);
-        if (FJqRoleAttrMgr* Attr = Mgr ? Mgr->m_FJqRoleAttrMgr : nullptr)
+        if (FJqRoleAttrMgr* Attr = ZkGame::RoleAttr())
         {
             T.X = Attr->TotalAttr.Value(RAI_MeleeDamage);
             T.Y = T.InternalX = Attr->TotalAttr.Value(RAI_InternalDamage);
             T.ChargeSpeed = Attr->TotalAttr.Value(RAI_ChargeSpeed);
         }
-        const _ZK_RoleDataType* Role = Mgr ? Mgr->GetMyRoleData() : nullptr;
+        const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
         if (!Role || Role->Lobby.BodyType() != InternalDamageClass)
             T.InternalX = T.X;
     }
     else
     {
-        if (Mgr && Mgr->m_FTzPetMgr)
-            Prep = Mgr->m_FTzPetMgr->GetPetWogonPrepareTime(PetNdx, true, WogonID, 0, nullptr, false);
-        const FVornPetAttrMgr* Pets = Mgr ? Mgr->m_FVornPetAttrMgr : nullptr;
+        if (ZkGame::Pets())
+            Prep = ZkGame::Pets()->GetPetWogonPrepareTime(PetNdx, true, WogonID, 0, nullptr, false);
+        const FVornPetAttrMgr* Pets = ZkGame::PetAttr();
         if (Pets && PetNdx == EPNT_CurrentPet)
         {
             T.X = T.InternalX = Pets->UIAttr.MeleeDamage;
@@ -181,7 +179,7 @@ FDamageTerms DamageTerms(FZkFightMgr& F, WORD WogonID, const WogonDataType& Art,
             T.X = T.InternalX = Pets->SummonMeleeDamage;
             T.Y = Pets->SummonInternalDamage;
         }
-        if (FJqRoleAttrMgr* Attr = Mgr ? Mgr->m_FJqRoleAttrMgr : nullptr)
+        if (FJqRoleAttrMgr* Attr = ZkGame::RoleAttr())
             T.ChargeSpeed = Attr->TotalAttr.Value(RAI_ChargeSpeed);
     }
     T.s = std::clamp(Prep / 3500.0, 0.35, 1.0) * Art.SpeedCoefficient * 0.001;
@@ -245,8 +243,8 @@ FString FZkFightMgr::DecodeWogonDescriptionStr(WORD WogonID, FString Template, c
         if (Code == 'Z')
         {
             const TCHAR Digit = i + 2 < Len ? Template[i + 2] : 0;
-            if (Digit >= '0' && Digit <= '9' && GGUIController)
-                Out += GGUIController->eventMakeColorCode(ZColours[Digit - '0']);
+            if (Digit >= '0' && Digit <= '9' && ZkUi::Present())
+                Out += ZkUi::ColorCode(ZColours[Digit - '0']);
             i += 2;
             continue;
         }

@@ -5,7 +5,6 @@
 
 #include "combat/FZkFightMgr.h"
 #include "game/manager/GameMgrRecords.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -52,7 +51,7 @@ EVerdict Test(const TriggerLimitRecord& Limit, const _ZK_RoleDataType& Role, FZk
         return Verdict(Gui && Gui->FightingPoint[0] < Gui->FightingPoint[1]);
     }
     case LK_Chosen:
-        return Verdict(GZkGameMgr->LClickActor != nullptr);
+        return Verdict(ZkGame::LClickActor() != nullptr);
     default:
         return EVerdict::Invalid;
     }

@@ -3,10 +3,10 @@
 #include "events/EventConditionOperators.h"
 #include "events/EventConditionSources.h"
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/RoleDataRecord.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 
 #include <vector>
 
@@ -104,7 +104,7 @@ BYTE FZkEventMgr::Ilvo_111Cond_BagItemQuant(INT Row, bool bTrace)
             const INT Item = Cell(Row, Col);
             if (!IsSet(Item))
                 break;
-            const INT Have = GGUIController ? GGUIController->FindObjByID(Item) : 0;
+            const INT Have = ZkUi::FindObjByID(Item);
             Values.push_back(FCondValue{Item, Have, static_cast<WORD>(Cell(Row, Col + 5)), TraceItem});
         }
     const INT First = Values.empty() ? 0 : Values[0].Key;

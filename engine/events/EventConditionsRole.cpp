@@ -5,8 +5,8 @@
 #include "events/EventConditionOperators.h"
 #include "events/EventConditionSources.h"
 #include "events/FZkEventMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/PlayerRecordTypes.h"
+#include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -118,7 +118,7 @@ BYTE FZkEventMgr::Ilvo_103Cond_GenderCareer(INT Row, bool bTrace)
         if (Whose == WHOSE_Leader && F->GetTeamMemberID(0) != R->Lobby.RoleID)
         {
             FZkPlayer* Leader =
-                F->IsTeamMemberOnline(0) ? GZkGameMgr->GetPlayerbyID(F->GetTeamMemberID(0)) : nullptr;
+                F->IsTeamMemberOnline(0) ? ZkGame::PlayerByID(F->GetTeamMemberID(0)) : nullptr;
             if (!Leader)
                 return COND_AskServer;
             Who = FSexAndArts{Leader->IsFemale() ? 1 : 0, 0, 0, false};
@@ -204,7 +204,7 @@ INT FreeMartialRoom()
 INT MateByte110()
 {
     FI_MateData Mate{};
-    GZkGameMgr->GetMateData(Mate);
+    ZkGame::GetMateData(Mate);
     return reinterpret_cast<const BYTE*>(&Mate)[110];
 }
 } // namespace

@@ -5,8 +5,8 @@
 #include "events/EventConditionOperators.h"
 #include "events/EventConditionSources.h"
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "society/FXqSocietyMgr.h"
 
 #include <algorithm>
@@ -76,7 +76,7 @@ BYTE FZkEventMgr::Durm_113Cond_TeacherCon(INT Row, bool)
     if (Kind == 1)
         return COND_False;
     if (IsSet(Kind) && Kind != 2 && Kind != 4 &&
-        (!GGUIController || S->MasterPupilValue != GGUIController->EventCondValue))
+        (!ZkUi::Present() || S->MasterPupilValue != ZkUi::EventCondValue()))
         return COND_False;
     if (const INT Other = Cell(Row, 3); Other == 1 || Other == 3)
         return COND_False;

@@ -3,12 +3,12 @@
 // client calls it; it is kept for the event tools that drive it.
 #include "events/FZkEventMgr.h"
 
-#include "GameEngine.h"
-#include "events/EventConditionOperators.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
+#include "events/EventConditionOperators.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
+#include "GameEngine.h"
 
 #include <algorithm>
 
@@ -109,9 +109,9 @@ bool FZkEventMgr::ZEV_201_GenerallyDialogue(DWORD EventID, INT DialogNo)
     EventStr->FindDialogIdx(EventID, DialogNo);
     const FString First = EventStr->GetFirstSentence();
     const INT Count = EventStr->GetTotalSNum();
-    if (GGUIController)
+    if (ZkUi::Present())
     {
-        if (GGUIController->eventFindZKUI(QuestTalkPage) != -1)
+        if (ZkUi::PageOpen(QuestTalkPage))
             ZkUi::CloseMenu(QuestTalkPage);
         ZkUi::OpenMenu(QuestTalkPage, First, FString::Printf(TEXT("%d"), Count));
     }
@@ -153,7 +153,7 @@ bool FZkEventMgr::ZEV_111_SelfItem(INT& Row)
         const INT Item = Cell(Row, Pair[0]);
         if (Item == EventUnset)
             break;
-        const INT Have = GGUIController ? GGUIController->FindObjByID(Item) : 0;
+        const INT Have = ZkUi::FindObjByID(Item);
         const INT Want = Cell(Row, Pair[1]);
         if (Operator == 7)
             return Have >= Want;

@@ -3,13 +3,12 @@
 // first sentence, and the answer whether a guild may be created.
 #include "events/FZkEventMgr.h"
 
-#include "Engine.h"
 #include "data/ZKNet.h"
+#include "Engine.h"
 #include "events/FZkEventStr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FWTreasureMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -166,10 +165,11 @@ void FZkEventMgr::RCV_Event_StartTalking(DWORD EventID, DWORD TalkNo, bool bBySe
     FString Line = Parsed(First);
     if (EventStr)
         Line = ColourSpeaker(Line, EventStr->SpeakerNames);
-    ZkClosePageIfOpen(QuestTalkPage);
+    if (ZkUi::PageOpen(QuestTalkPage))
+        ZkUi::CloseMenu(QuestTalkPage);
     OpenMenu(QuestTalkPage, Line, FString::Printf(TEXT("%d"), Count));
     if (ZkGame::MyPawn() && ZkGame::MyPawn()->bZkMoving)
-        GZkGameMgr->SendStopToServer(UZKNet::MOVE_Stop, true);
+        ZkGame::SendStop(UZKNet::MOVE_Stop, true);
     unguard;
 }
 

@@ -1,9 +1,9 @@
 #include "items/FXqExtractMgr.h"
 
 #include "Canvas.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/RoleItemRecords.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -290,8 +290,8 @@ bool FXqExtractMgr::MoveDownImage(UCanvas* Canvas, UMaterial* Picture, INT Reel,
         return false;
     Canvas->Style = 1;
     Canvas->DrawColor = FColor(255, 255, 255, 255);
-    if (GGUIController)
-        Canvas->Font = GGUIController->PlateFont;
+    if (ZkUi::Present())
+        Canvas->Font = ZkUi::PlateFont();
     INT& Step = ReelSteps[Reel - 1];
     ReelTimers[Reel - 1] = 0.f;
     const FLOAT Offset = static_cast<FLOAT>(ReelStepPixels * Step);

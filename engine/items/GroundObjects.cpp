@@ -4,13 +4,12 @@
 // level, and purged of actors that go.
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/manager/FZkGameMgr.h"
-#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "roles/ActorRemoval.h"
 #include "roles/RoleWorld.h"
 #include "roles/npc/NpcMaterials.h"
 #include "roles/pawns/AZkPickUp.h"
+#include "game/manager/ZkGame.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cmath>
@@ -212,8 +211,7 @@ bool FZkItemMgr::DestroyGrndObj(AZkPickUp* PickUp)
     for (INT i = PickUps.Num() - 1; i >= 0; i--)
         if (PickUps(i) == PickUp)
             PickUps.Remove(i);
-    if (GZkGameMgr)
-        GZkGameMgr->PurgeSelectActor(PickUp);
+    ZkGame::PurgeSelectActor(PickUp);
     ZkDestroyActor(PickUp);
     return true;
     unguard;
@@ -260,8 +258,7 @@ void FZkItemMgr::RemoveAllGrndObj()
     PickUps.Empty();
     for (AZkPickUp* PickUp : Removed)
     {
-        if (GZkGameMgr)
-            GZkGameMgr->PurgeSelectActor(PickUp);
+        ZkGame::PurgeSelectActor(PickUp);
         ZkDestroyActor(PickUp->AttachedActor);
         const TArray<AActor*> Attached = PickUp->Attached;
         for (AActor* Actor : Attached)

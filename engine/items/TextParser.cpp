@@ -5,7 +5,6 @@
 // next is looked for, so an escape is never read again as a marker.
 #include "items/FWTreasureMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "items/FJqClosetMgr.h"
 #include "items/FZkItemMgr.h"
@@ -86,24 +85,22 @@ const char* OwnedRemark(EOwned Owned)
 
 EOwned OwnedState(WORD ItemID, const _ZK_ItemDataType& Item)
 {
-    FZkGameMgr* Game = ZkGame::Root();
-    if (!Game)
+    if (!ZkGame::Root())
         return EOwned::None;
-    if (Item.ItemType == 88 && Game->m_FTzPetMgr)
+    if (Item.ItemType == 88 && ZkGame::Pets())
     {
-        if (Game->m_FTzPetMgr->IsLookOwned(Item.AtkRankID))
+        if (ZkGame::Pets()->IsLookOwned(Item.AtkRankID))
             return EOwned::Look;
     }
-    if ((Item.ItemType == 57 || Item.ItemType == 58) && Game->m_FZkGUIDataMgr)
+    if ((Item.ItemType == 57 || Item.ItemType == 58) && ZkGame::Ui())
     {
         BYTE Kind = 0;
-        if (Game->m_FZkGUIDataMgr->IsLearnedWugonBook(ItemID, Kind))
+        if (ZkGame::Ui()->IsLearnedWugonBook(ItemID, Kind))
             return Kind == 1 ? EOwned::Learned : EOwned::BeastLearned;
     }
-    if (Game->m_FJqClosetMgr &&
-        Game->m_FJqClosetMgr->CheckOwnedCloset(ItemID, BYTE(Item.ItemType & 0xFF), 18, 1))
+    if (ZkGame::Closet() && ZkGame::Closet()->CheckOwnedCloset(ItemID, BYTE(Item.ItemType & 0xFF), 18, 1))
         return EOwned::Item;
-    if (Game->m_VORN_HenshinMgr && Game->m_VORN_HenshinMgr->CheckIfCeletialStoneExist(ItemID))
+    if (ZkGame::Henshin() && ZkGame::Henshin()->CheckIfCeletialStoneExist(ItemID))
         return EOwned::Stone;
     return EOwned::None;
 }

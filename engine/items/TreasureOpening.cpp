@@ -7,9 +7,9 @@
 #include "Engine.h"
 #include "GameEngine.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 
 namespace
 {
@@ -43,7 +43,7 @@ void FWTreasureMgr::DoOpenTreaByType()
         break;
     case 1:
         if (ZkUi::PageOpen(BagPage))
-            ZkClosePageIfOpen(BagPage);
+            ZkUi::CloseMenu(BagPage);
         else
             Open(BagPage);
         break;

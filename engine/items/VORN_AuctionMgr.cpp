@@ -1,7 +1,6 @@
 #include "items/VORN_AuctionMgr.h"
 
 #include "data/ExternalTable.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemRecordFile.h"
@@ -30,7 +29,7 @@ bool ReadName(FILE* File, char (&Name)[AUCTION_NAME_BYTES + 1])
     BYTE Field[AUCTION_NAME_BYTES];
     if (std::fread(Field, sizeof(Field), 1, File) != 1)
         return false;
-    FZkGameMgr::DataEnDeCode(Field, AUCTION_NAME_BYTES);
+    ZkGame::DataEnDeCode(Field, AUCTION_NAME_BYTES);
     std::memcpy(Name, Field, AUCTION_NAME_BYTES);
     Name[AUCTION_NAME_BYTES] = 0;
     return true;

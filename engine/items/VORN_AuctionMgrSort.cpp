@@ -2,7 +2,6 @@
 // one of ten orders, and pruned of what the player already owns.
 #include "items/VORN_AuctionMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "items/FJqClosetMgr.h"
 #include "items/FZkItemMgr.h"
@@ -148,10 +147,10 @@ EOwnedTest OwnedTestOf(BYTE Kind)
     return EOwnedTest::None;
 }
 
-bool OwnsPetLook(FZkGameMgr& Mgr, WORD ItemID)
+bool OwnsPetLook(WORD ItemID)
 {
-    const _ZK_ItemDataType* Def = Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
-    FTzPetMgr* Pets = Mgr.m_FTzPetMgr;
+    const _ZK_ItemDataType* Def = ZkGame::Items() ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     if (!Def || !Pets)
         return false;
     return Pets->IsLookOwned(Def->AtkRankID);
@@ -183,23 +182,22 @@ void VORN_AuctionMgr::SortArray(BYTE ArrayID, BYTE Order)
 
 bool VORN_AuctionMgr::IsOwned(BYTE SubClassID, const VORN_AuctionItem& Entry) const
 {
-    FZkGameMgr* Mgr = ZkGame::Root();
-    if (!Mgr)
+    if (!ZkGame::Root())
         return false;
     const WORD ItemID = Entry.Item.ItemID;
     switch (OwnedTestOf(SubClassID))
     {
     case EOwnedTest::Costume:
-        return Mgr->m_FJqClosetMgr && Mgr->m_FJqClosetMgr->CheckOwnedCloset(ItemID, 0, 15, 1);
+        return ZkGame::Closet() && ZkGame::Closet()->CheckOwnedCloset(ItemID, 0, 15, 1);
     case EOwnedTest::PetLook:
-        return OwnsPetLook(*Mgr, ItemID);
+        return OwnsPetLook(ItemID);
     case EOwnedTest::Book:
     {
         BYTE Kind = 0;
-        return Mgr->m_FZkGUIDataMgr && Mgr->m_FZkGUIDataMgr->IsLearnedWugonBook(ItemID, Kind);
+        return ZkGame::Ui() && ZkGame::Ui()->IsLearnedWugonBook(ItemID, Kind);
     }
     case EOwnedTest::Stone:
-        return Mgr->m_VORN_HenshinMgr && Mgr->m_VORN_HenshinMgr->CheckIfCeletialStoneExist(ItemID) != 0;
+        return ZkGame::Henshin() && ZkGame::Henshin()->CheckIfCeletialStoneExist(ItemID) != 0;
     case EOwnedTest::None:
         break;
     }

@@ -1,7 +1,6 @@
 // A combat target of the pet AI, answered by the object of its kind.
 #include "pets/FTarget.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
@@ -21,17 +20,16 @@ void* FindObject(BYTE Type, DWORD ID)
 {
     if (!ZkGame::Root())
         return nullptr;
-    FZkGameMgr& Mgr = *ZkGame::Root();
     switch (Type)
     {
     case ETT_Player:
-        return Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(ID) : nullptr;
+        return ZkGame::Roles() ? ZkGame::Roles()->GetPlayerbyID(ID) : nullptr;
     case ETT_Npc:
-        return Mgr.m_FZkNpcMgr ? Mgr.m_FZkNpcMgr->GetNpcbyID(ID) : nullptr;
+        return ZkGame::Npcs() ? ZkGame::Npcs()->GetNpcbyID(ID) : nullptr;
     case ETT_Pet:
-        return Mgr.m_FTzPetMgr ? Mgr.m_FTzPetMgr->SearchPet(ID) : nullptr;
+        return ZkGame::Pets() ? ZkGame::Pets()->SearchPet(ID) : nullptr;
     case ETT_Totem:
-        return Mgr.m_FTotemMgr ? Mgr.m_FTotemMgr->GetTotemByID(static_cast<WORD>(ID)) : nullptr;
+        return ZkGame::Totems() ? ZkGame::Totems()->GetTotemByID(static_cast<WORD>(ID)) : nullptr;
     default:
         return nullptr;
     }

@@ -2,7 +2,6 @@
 // found, and the binding of pets to their master's player object.
 #include "pets/FTzPetMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "pets/FTzPet.h"
@@ -37,8 +36,7 @@ FTzPet* FirstWithMaster(TArray<FTzPet*>& List, const FZkPlayer* Master)
 void ShowNewcomer(FTzPet* Pet)
 {
     Pet->SetFade(FADE_In, FadeInSeconds);
-    if (GZkGameMgr)
-        GZkGameMgr->SetPawnBrightness(Pet->Pawn);
+    ZkGame::SetPawnBrightness(Pet->Pawn);
 }
 
 FZkPlayer* PlayerByID(DWORD ID)

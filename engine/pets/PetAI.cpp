@@ -2,11 +2,11 @@
 // and the reset of a new summon.
 #include "pets/FTzPetMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "pets/PetAIParts.h"
 #include "roles/pawns/AZkPetPawn.h"
 #include "roles/player/FZkPlayer.h"
+#include "world/FPetPathMove.h"
 
 using namespace ZkPetAI;
 
@@ -27,23 +27,23 @@ void WalkBesideMaster(FTzPet& Pet, FLOAT Dist)
 {
     FVector Dest(0, 0, 0);
     if (Pet.DetermineFollowDest(Dist, Dest))
-        GZkGameMgr->PetPathMove.PetSetMove(Dest);
+        ZkGame::PetPathMove()->PetSetMove(Dest);
 }
 } // namespace
 
 void FTzPetMgr::AI_Tick(FLOAT DeltaTime)
 {
     guard(FTzPetMgr::AI_Tick);
-    if (!SummonSlot || !GZkGameMgr)
+    if (!SummonSlot || !ZkGame::Root())
         return;
     if (!MyPet)
     {
-        MyPet = GZkGameMgr->MyPet;
+        MyPet = ZkGame::MyPet();
         if (!MyPet)
         {
             MyPetPawn = nullptr;
             if (AIMode != AI_StandingBy)
-                GZkGameMgr->PetPathMove.PetBacktoMaster();
+                ZkGame::PetPathMove()->PetBacktoMaster();
             return;
         }
         MyPetPawn = MyPet->Pawn;
@@ -113,7 +113,7 @@ void FTzPetMgr::CheckFollowing(FLOAT DeltaTime)
     if (!MyPet || !MyPetPawn || !MasterPawn)
         return;
     if (FlatDist(MasterPawn, MyPetPawn) > BackToMasterDist)
-        GZkGameMgr->PetPathMove.PetBacktoMaster();
+        ZkGame::PetPathMove()->PetBacktoMaster();
     WalkBesideMaster(*MyPet, FollowDist);
     unguard;
 }
@@ -145,7 +145,7 @@ void FTzPetMgr::CheckReturning(FLOAT DeltaTime)
         return;
     const FLOAT D = FlatDist(MasterPawn, MyPetPawn);
     if (D > BackToMasterDist)
-        GZkGameMgr->PetPathMove.PetBacktoMaster();
+        ZkGame::PetPathMove()->PetBacktoMaster();
     if (D <= FollowDist)
     {
         AIState = AI_Following;
@@ -163,7 +163,7 @@ void FTzPetMgr::CheckStandingBy(FLOAT DeltaTime)
         return;
     StandByTimer = MovePlanSeconds;
     if (MyPetPawn && FlatDist(StandPoint, MyPetPawn->Location) > StandSlack && !IsMoving(MyPetPawn))
-        GZkGameMgr->PetPathMove.PetSetMove(StandPoint);
+        ZkGame::PetPathMove()->PetSetMove(StandPoint);
     unguard;
 }
 

@@ -4,7 +4,6 @@
 #include "pets/FTzPetMgr.h"
 
 #include "game/hooks/AZKDynamicProjector.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "pets/PetAIParts.h"
 #include "roles/devices/FTotem.h"
@@ -176,7 +175,7 @@ void FTzPetMgr::CheckMasterCurrentTarget(FLOAT DeltaTime)
     if (!MasterPlayer || !TimerDue(MasterTargetTimer, DeltaTime))
         return;
     MasterTargetTimer = MasterTargetSeconds;
-    AActor* Selected = GZkGameMgr && GZkGameMgr->SelectMark ? GZkGameMgr->SelectMark->AttachActor : nullptr;
+    AActor* Selected = ZkGame::SelectMark() ? ZkGame::SelectMark()->AttachActor : nullptr;
     BYTE Kind = 0;
     DWORD ID = 0;
     if (Selected && ClassifyActor(Selected, Kind, ID))

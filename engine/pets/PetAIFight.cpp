@@ -2,10 +2,10 @@
 // fight requests.
 #include "pets/FTzPetMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "pets/PetAIParts.h"
 #include "world/CI_ZKGameMapDataManager.h"
+#include "world/FPetPathMove.h"
 
 using namespace ZkPetAI;
 
@@ -156,7 +156,7 @@ void FTzPetMgr::ChaseTargetActor()
         return;
     }
     bChaseReached = 0;
-    GZkGameMgr->PetPathMove.PetSetMove(ChasePoint(Actor, MyPetPawn, R, ChaseDist));
+    ZkGame::PetPathMove()->PetSetMove(ChasePoint(Actor, MyPetPawn, R, ChaseDist));
     unguard;
 }
 
@@ -177,6 +177,6 @@ void FTzPetMgr::CheckChase(FLOAT DeltaTime)
     }
     if (!IsMoving(Actor) && IsMoving(MyPetPawn))
         return;
-    GZkGameMgr->PetPathMove.PetSetMove(ChasePoint(Actor, MyPetPawn, ChaseDist - ChaseMargin, ChaseDist));
+    ZkGame::PetPathMove()->PetSetMove(ChasePoint(Actor, MyPetPawn, ChaseDist - ChaseMargin, ChaseDist));
     unguard;
 }

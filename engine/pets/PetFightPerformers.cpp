@@ -3,20 +3,20 @@
 // cancel and its release.
 #include "pets/FTzPet.h"
 
+#include "combat/WogonDataType.h"
 #include "Emitter.h"
+#include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "MeshInstance.h"
 #include "Pawn.h"
-#include "combat/WogonDataType.h"
-#include "game/manager/FZkGameMgr.h"
-#include "game/manager/GameGlobals.h"
-#include "game/manager/ZkUi.h"
 #include "pets/PetFightShared.h"
 #include "roles/ActorRemoval.h"
-#include "roles/RoleWorld.h"
 #include "roles/npc/NpcEmitters.h"
 #include "roles/pawns/AZkPetPawn.h"
 #include "roles/player/FightQueueArt.h"
 #include "roles/player/FightQueueRateFit.h"
+#include "roles/RoleWorld.h"
 
 namespace
 {
@@ -143,7 +143,7 @@ void FTzPet::PerformActInnerKungfu(WORD Skill)
     PlayOnBothChannels(Gather, 1.f, 0.1f);
     const WORD Effect = Art ? ZkFightArt::ActivationEmitter(*Art) : 0;
     CI_ZkEffectMgr* Effects = PetFight::Effects();
-    if (Effect && GZkGameMgr && GZkGameMgr->LightEffectMode == 1 && Effects && Pawn)
+    if (Effect && ZkGame::LightEffectMode() == 1 && Effects && Pawn)
     {
         if (ChargeEmitter)
         {

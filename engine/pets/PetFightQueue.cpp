@@ -8,7 +8,6 @@
 #include "MeshInstance.h"
 #include "combat/TargetLists.h"
 #include "game/hooks/AZKDynamicProjector.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
@@ -287,12 +286,12 @@ void FTzPet::PerformDeath()
         Pawn->ZkMoveTarget = Pawn->Location;
     }
     bDead = 1;
-    if (FZkGameMgr* Mgr = ZkGame::Root(); Mgr && Pawn)
+    if (ZkGame::Root() && Pawn)
     {
-        if (Mgr->LClickActor == Pawn)
-            Mgr->UpdateLClickMark(nullptr, 0);
-        if (Mgr->SpellMark && Mgr->SpellMark->AttachActor == Pawn)
-            Mgr->SpellMark->eventUpdateAttachActor(nullptr);
+        if (ZkGame::LClickActor() == Pawn)
+            ZkGame::UpdateLClickMark(nullptr, 0);
+        if (ZkGame::SpellMark() && ZkGame::SpellMark()->AttachActor == Pawn)
+            ZkGame::SpellMark()->eventUpdateAttachActor(nullptr);
     }
     bActionPlaying = 1;
     const FName Death(bCriticalDeath ? TEXT("die02") : TEXT("die01"));

@@ -4,7 +4,7 @@
 
 #include "combat/FZkFightMgr.h"
 #include "combat/KungfuGateRules.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
 #include "game/manager/ZkGame.h"
 #include "pets/PetAIParts.h"
 #include "roles/devices/FTotem.h"
@@ -36,7 +36,7 @@ bool KindIn(BYTE K, std::initializer_list<BYTE> Kinds)
 bool FTzPetMgr::PetTriggerKungfu(WORD ArtID, bool bShowMsg, AActor* Target)
 {
     guard(FTzPetMgr::PetTriggerKungfu);
-    if (!SummonSlot || !GZkGameMgr)
+    if (!SummonSlot || !ZkGame::Root())
         return false;
     if (!MyPet)
         return Refuse(bShowMsg, "神獸不在視野範圍內");
@@ -57,7 +57,7 @@ bool FTzPetMgr::PetTriggerKungfu(WORD ArtID, bool bShowMsg, AActor* Target)
         return Refuse(bShowMsg, "永久型武功不需使用");
     if (S->PetLevel < AR->NeedLevel)
         return Refuse(bShowMsg, "神獸等級不足無法使用");
-    if (!GZkGameMgr->CanBeUsetheMartialHere(ArtID) || MyPet->bDead)
+    if (!ZkGame::CanBeUsetheMartialHere(ArtID) || MyPet->bDead)
         return false;
     if (Gui->GetbCommonCDActived(ECCD_PetWugon) || Gui->CheckCD(CDTIME_Wugon, ArtID))
         return Refuse(bShowMsg, "冷卻中無法使用");
@@ -67,7 +67,7 @@ bool FTzPetMgr::PetTriggerKungfu(WORD ArtID, bool bShowMsg, AActor* Target)
     const BYTE K = R->TargetKind;
     if (K >= SelfFirst && K <= SelfLast)
         return SendPetKungfu(ArtID, 0, 0);
-    AActor* Actor = Target ? Target : GZkGameMgr->LClickActor;
+    AActor* Actor = Target ? Target : ZkGame::LClickActor();
     if (!Actor)
     {
         if (K == 22 || K == 28)

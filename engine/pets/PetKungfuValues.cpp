@@ -5,7 +5,6 @@
 
 #include "combat/FZkFightMgr.h"
 #include "combat/KungfuGateRules.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
@@ -78,7 +77,7 @@ INT QueriedValue(EPetNdxType Ndx, WORD ArtID, BYTE Level, WogonDataType* Data, b
 // or a game manager.
 WogonDataType* GateRecord(WORD ArtID, WogonDataType* Data)
 {
-    if (!ArtID || !GZkGameMgr)
+    if (!ArtID || !ZkGame::Root())
         return nullptr;
     FZkFightMgr* F = Fight();
     return Data ? Data : F ? F->GetWogonData(ArtID) : nullptr;
@@ -125,8 +124,8 @@ bool FTzPetMgr::IsPetFitDistanceToTriggerKungfu(EPetNdxType Ndx, WORD ArtID, Wog
     if (!Data)
         return false;
     if (!Target)
-        Target = GZkGameMgr->LClickActor;
-    const AActor* PetPawn = Ndx == EPNT_SummonPet ? GZkGameMgr->MyPetPawn : nullptr;
+        Target = ZkGame::LClickActor();
+    const AActor* PetPawn = Ndx == EPNT_SummonPet ? ZkGame::MyPetPawn() : nullptr;
     if (!Target || !PetPawn)
         return false;
     const FLOAT D = FlatDist(Target, PetPawn);

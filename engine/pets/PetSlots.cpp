@@ -4,8 +4,8 @@
 #include "pets/FTzPetMgr.h"
 
 #include "combat/FZkFightMgr.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
@@ -132,8 +132,7 @@ void FTzPetMgr::BanishPet(BYTE Slot)
     if (FZkGUIDataMgr* UI = ZkGame::Ui())
     {
         std::memset(UI->PetSlotSaveData[Slot - 1], 0, sizeof(UI->PetSlotSaveData[0]));
-        if (GGUIController)
-            GGUIController->SaveRoleDate();
+        ZkUi::SaveRoleData();
     }
     if (FZkFightMgr* Fight = ZkGame::Fight())
     {

@@ -4,8 +4,8 @@
 #include "CameraEffect.h"
 
 #include "Client.h"
+#include "game/manager/ZkGame.h"
 #include "RenderDevice.h"
-#include "game/manager/FZkGameMgr.h"
 
 namespace
 {
@@ -17,7 +17,7 @@ FLOAT OverlaySide(FLOAT Value, INT ViewportSide)
 
 bool OnServerList()
 {
-    return GZkGameMgr && GZkGameMgr->m_eZkGameStage == FZkGameMgr::STAGE_ServerSelect;
+    return ZkGame::AtServerSelect();
 }
 } // namespace
 

@@ -1,10 +1,10 @@
 #include "render/CanvasTextCodes.h"
 
-#include "Material.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
+#include "Material.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace CanvasText
@@ -29,7 +29,7 @@ UFont* DrawingFont(UCanvas& Canvas, TCHAR C, UFont* Given)
 {
     if (C <= 255)
         return Canvas.SingleByteFont ? Canvas.SingleByteFont : Given;
-    return GGUIController && GGUIController->WideFont ? GGUIController->WideFont : Given;
+    return ZkUi::WideFont() ? ZkUi::WideFont() : Given;
 }
 
 INT GlyphIndex(UFont* Font, TCHAR C)

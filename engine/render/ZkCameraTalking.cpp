@@ -6,11 +6,11 @@
 #include "Canvas.h"
 #include "Client.h"
 #include "Controller.h"
-#include "Font.h"
-#include "Sound.h"
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
+#include "Font.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
+#include "Sound.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace
@@ -31,7 +31,7 @@ public:
           OrgX(InCanvas.OrgX), OrgY(InCanvas.OrgY), ClipX(InCanvas.ClipX), ClipY(InCanvas.ClipY),
           CurX(InCanvas.CurX), CurY(InCanvas.CurY)
     {
-        GUIFont = GGUIController ? GGUIController->WideFont : nullptr;
+        GUIFont = ZkUi::WideFont();
         if (GUIFont)
             GUIScale = GUIFont->Scale;
     }

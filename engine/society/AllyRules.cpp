@@ -8,7 +8,6 @@
 #include "CodePage.h"
 #include "combat/FZkFightMgr.h"
 #include "data/OnlineRecord.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -33,7 +32,7 @@ std::string Big5Of(const TCHAR* Text)
 
 bool NameIsValid(std::string Big5)
 {
-    return GZkGameMgr && GZkGameMgr->NameIsValid(Big5.data());
+    return ZkGame::NameIsValid(Big5.data());
 }
 
 INT TeamSize()

@@ -6,7 +6,6 @@
 
 #include "CodePage.h"
 #include "data/OnlineRecord.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
@@ -35,7 +34,7 @@ bool IsOfficer(DWORD Rank)
 
 bool IsValidBig5Name(std::string& Big5)
 {
-    return GZkGameMgr && GZkGameMgr->NameIsValid(Big5.data());
+    return ZkGame::NameIsValid(Big5.data());
 }
 } // namespace
 
@@ -136,7 +135,7 @@ bool FXqSocietyMgr::CanDrawGuildCoffer(DWORD Amount, bool bShow)
         return Refuse(bShow, "你無執行此功能的權限");
     if (!Amount)
         return Refuse(bShow, "領出金錢不可為0");
-    const DWORD Limit = GZkGameMgr ? GZkGameMgr->GetRoleMaxMoney() : 0;
+    const DWORD Limit = ZkGame::RoleMaxMoney();
     if (static_cast<QWORD>(GuildUi::OwnMoney()) + Amount > Limit)
         return Refuse(bShow, "超過身上金錢上限");
     if (Amount > RoleGuild.Money)

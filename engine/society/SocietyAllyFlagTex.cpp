@@ -8,7 +8,6 @@
 
 #include "Engine.h"
 #include "events/FZkEventMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "roles/devices/FZkDevice.h"
 #include "roles/devices/FZkDeviceMgr.h"
@@ -59,12 +58,11 @@ void FXqSocietyMgr::SetAllyFlagTex(WORD AllyID, DWORD Version, const char* Data,
 // scene held by the alliance take its new picture.
 void FXqSocietyMgr::RefreshFlagHolders(WORD AllyID)
 {
-    FZkGameMgr* Mgr = ZkGame::Root();
-    if (!Mgr || !Mgr->m_FZkDeviceMgr || !Mgr->m_FZkEventMgr)
+    if (!ZkGame::Devices() || !ZkGame::Events())
         return;
-    FZkEventMgr& Events = *Mgr->m_FZkEventMgr;
-    TArray<FZkDevice*>& Devices = Mgr->m_FZkDeviceMgr->Devices;
-    if (GetKingAllyFlagIdx(Mgr->m_SceneNo, 1) >= 0)
+    FZkEventMgr& Events = *ZkGame::Events();
+    TArray<FZkDevice*>& Devices = ZkGame::Devices()->Devices;
+    if (GetKingAllyFlagIdx(ZkGame::SceneNo(), 1) >= 0)
         for (FZkDevice* Device : Devices)
         {
             const BYTE Mode = Device ? ModeOf(Events, *Device) : 0;

@@ -5,7 +5,7 @@
 #include "society/FXqSocietyMgr.h"
 
 #include "CodePage.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 
 #include <algorithm>
@@ -23,10 +23,10 @@ const INT TitleBytes = 10;
 void StoreMasked(TCHAR* Dest, INT Chars, const char* Big5, INT Count)
 {
     AllyUi::StoreText(Dest, Chars, Big5, Count);
-    if (!GZkGameMgr)
+    if (!ZkGame::Root())
         return;
     bool bMasked = false;
-    appStrncpy(Dest, GZkGameMgr->MaskDirtyWords(Dest, bMasked), Chars);
+    appStrncpy(Dest, ZkGame::MaskDirtyWords(Dest, bMasked), Chars);
 }
 
 // A full-form text: its whole length is consumed, its first Max bytes kept.

@@ -5,7 +5,7 @@
 
 #include "CodePage.h"
 #include "FileManager.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleLobbyRecord.h"
 #include "game/manager/ZkGame.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -23,22 +23,21 @@ const INT NameLineBytes = 31;
 // GUI data or a save folder name that names one folder.
 std::string BlackListPath()
 {
-    FZkGameMgr* Mgr = ZkGame::Root();
-    if (!Mgr || !Mgr->GetMyRoleData())
+    if (!ZkGame::MyRoleData())
     {
         GNull->Logf(TEXT("Can't find Player Role Data"));
         return {};
     }
-    if (!Mgr->m_FZkGUIDataMgr)
+    if (!ZkGame::Ui())
         return {};
-    const FString& Folder = Mgr->m_FZkGUIDataMgr->ServerName;
+    const FString& Folder = ZkGame::Ui()->ServerName;
     if (!FZkGUIDataMgr::IsSaveFolderName(Folder))
     {
         GLog->Logf(TEXT("Blacklist: the save folder name \"%s\" names no single folder"), *Folder);
         return {};
     }
     return appStringToBig5(
-        *FString::Printf(TEXT("..\\Save\\%s\\%u.Blst"), *Folder, Mgr->GetMyRoleLobbyData()->RoleID));
+        *FString::Printf(TEXT("..\\Save\\%s\\%u.Blst"), *Folder, ZkGame::MyRoleLobbyData()->RoleID));
 }
 
 // One record: the role ID, its line feed and the name line (cut at its

@@ -4,7 +4,7 @@
 
 #include "CodePage.h"
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "society/GuildNotices.h"
 
 #include <algorithm>
@@ -24,8 +24,8 @@ void StoreBulletin(TCHAR (&Dest)[FXQ_RoleGuildDatum::BULLETIN_CHARS], const char
 {
     GuildUi::StoreText(Dest, FXQ_RoleGuildDatum::BULLETIN_CHARS, Big5, Count);
     bool bMasked = false;
-    if (bMask && GZkGameMgr && Dest[0])
-        if (const TCHAR* Masked = GZkGameMgr->MaskDirtyWords(Dest, bMasked))
+    if (bMask && ZkGame::Root() && Dest[0])
+        if (const TCHAR* Masked = ZkGame::MaskDirtyWords(Dest, bMasked))
             appStrncpy(Dest, Masked, FXQ_RoleGuildDatum::BULLETIN_CHARS);
 }
 

@@ -8,7 +8,6 @@
 #include "GameEngine.h"
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
@@ -182,7 +181,7 @@ void PayWithGoldLeaf(FXqSocietyMgr& Society, BYTE PartyFlag, const sCostGleafDat
                      const FString& ItemText, const FString& Name)
 {
     FXQ_TraceDatum& Trace = Society.TraceData;
-    const DWORD Balance = GZkGameMgr->GetGoldLeafBalance();
+    const DWORD Balance = ZkGame::GoldLeafBalance();
     Trace.ItemID1 = Price.FuncID;
     Trace.PayKind = PAY_GoldLeaf;
     if (Trace.Mode == MODE_CallToSide)
@@ -221,7 +220,7 @@ void Pay(FXqSocietyMgr& Society, BYTE PartyFlag, const sCostGleafData* Price, co
         HUD(FColor(255, 255, 0, 255), 3.f, "您的傳送卡不足。");
         return Society.ClearTrace();
     }
-    if (GZkGameMgr->GetGoldLeafBalance() < Price->Cost)
+    if (ZkGame::GoldLeafBalance() < Price->Cost)
     {
         RefuseGoldLeaf(Trace.Mode);
         return Society.ClearTrace();

@@ -2,7 +2,7 @@
 // and the MQ words of "MQ_C.mq", whose texts the file keeps scrambled.
 #include "society/FXqSocietyMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 #include <cstdio>
 #include <cstring>
@@ -70,7 +70,7 @@ void FXqSocietyMgr::LoadMQAccount()
         for (DWORD i = 0; i < MQWordCount; i++)
         {
             ReadRecord(File, MQRecords[i]);
-            FZkGameMgr::DataEnDeCode(reinterpret_cast<BYTE*>(MQRecords[i].Word), sizeof(MQRecords[i].Word));
+            ZkGame::DataEnDeCode(reinterpret_cast<BYTE*>(MQRecords[i].Word), sizeof(MQRecords[i].Word));
         }
     }
     std::fclose(File);

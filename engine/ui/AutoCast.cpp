@@ -8,7 +8,6 @@
 #include "combat/FZkSimulator.h"
 #include "game/manager/GameMgrRecords.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "pets/FTzPetMgr.h"
@@ -47,7 +46,7 @@ void FZkGUIDataMgr::CheckUseWugon(FLOAT DeltaSeconds)
     for (WORD& ListedID : AutoWogonList)
     {
         WogonDataType* Art = ListedID ? F->GetWogonData(ListedID) : nullptr;
-        if (!Art || !GZkGameMgr->CanBeUsetheMartialHere(ListedID))
+        if (!Art || !ZkGame::CanBeUsetheMartialHere(ListedID))
             continue;
         if (!Art->bAutoCastable)
         {

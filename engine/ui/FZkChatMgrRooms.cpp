@@ -3,11 +3,11 @@
 // from after login.
 #include "ui/FZkChatMgr.h"
 
-#include "GameEngine.h"
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
+#include "GameEngine.h"
 #include "roles/RoleWorld.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -126,8 +126,7 @@ void FZkChatMgr::LeaveChatRoom(WORD RoomID, INT RoleID, INT NewChiefID)
             ZkGame::Ui()->SavedChannels[Index] = FZkGUIDataMgr::FSavedChannel{};
         if (UZKNet* N = Net())
             N->Send_ChatRoomChanged();
-        if (GGUIController)
-            GGUIController->SaveRoleDate();
+        ZkUi::SaveRoleData();
         return;
     }
     const INT Slot = GetRoomMemberIndexByID(RoomID, RoleID);

@@ -4,7 +4,6 @@
 
 #include "Pawn.h"
 #include "combat/FZkFightMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 
@@ -18,7 +17,7 @@ bool OwnPawnWalks()
 
 bool InEventScene()
 {
-    const WORD Scene = GZkGameMgr ? ZkGame::SceneNo() : 0;
+    const WORD Scene = ZkGame::SceneNo();
     return Scene >= 6038 && Scene <= 6041;
 }
 } // namespace
@@ -83,7 +82,7 @@ void FZkGUIDataMgr::DelayTimeSet(FLOAT DeltaSeconds)
         SetPlayMusicDelta(DeltaSeconds);
     TickCommonCD(DeltaSeconds);
     SetCDTime(DeltaSeconds);
-    if (GZkGameMgr && GZkGameMgr->m_eZkGameStage == FZkGameMgr::STAGE_InWorld)
+    if (ZkGame::InWorld())
     {
         CheckAutoUseItem(DeltaSeconds);
         CheckAutoUsePet(DeltaSeconds);

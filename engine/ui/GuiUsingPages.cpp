@@ -2,7 +2,7 @@
 // that are still up, except the one opened last.
 #include "ui/FZkGUIDataMgr.h"
 
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/ZkUi.h"
 
 namespace
 {
@@ -32,7 +32,7 @@ void ClosePageOf(const FUsingPage& Using)
     if (Using.Bit == FZkGUIDataMgr::UIUSING_FateSkillSell)
         ZkUi::HudMsg(FColor(255, 255, 0, 255), 5.f, appBig5ToString("忙碌中，無法使用緣定商道"));
     ZkUi::CloseMenu(Using.Page);
-    if (Using.Bit == FZkGUIDataMgr::UIUSING_Extract && GGUIController->eventFindZKUI(ExtractListPage) != -1)
+    if (Using.Bit == FZkGUIDataMgr::UIUSING_Extract && ZkUi::PageOpen(ExtractListPage))
         ZkUi::CloseMenu(ExtractListPage);
 }
 } // namespace
@@ -60,7 +60,7 @@ void FZkGUIDataMgr::CloseUIUsingState(INT Bits)
 void FZkGUIDataMgr::CheckUIUsingState()
 {
     guard(FZkGUIDataMgr::CheckUIUsingState);
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
     for (const FUsingPage& Using : UsingPages)
         if ((UIUsingFlags & Using.Bit) && Using.Bit != UIUsingLast)

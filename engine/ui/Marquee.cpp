@@ -3,13 +3,12 @@
 #include "Audio.h"
 #include "Canvas.h"
 #include "Font.h"
+#include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "GameEngine.h"
 #include "Material.h"
 #include "Sound.h"
-#include "game/manager/GameGlobals.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
-#include "game/manager/ZkGame.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cmath>
@@ -131,8 +130,7 @@ bool Marquee::Active()
 {
     if (!ZkGame::MyPawn())
         return false;
-    const INT Stage = GZkGameMgr->m_eZkGameStage;
-    return Stage != FZkGameMgr::STAGE_ServerSelect && Stage != FZkGameMgr::STAGE_RoleLobby;
+    return !ZkGame::AtServerSelect() && !ZkGame::InRoleLobby();
 }
 
 void Marquee::Tick(FLOAT Delta)
@@ -184,7 +182,7 @@ void Marquee::Tick(FLOAT Delta)
             Move(*T);
     }
     GWPlaying = Running != -1;
-    const FLOAT ScreenWidth = GGUIController ? FLOAT(GGUIController->ScreenWidth) : 0.f;
+    const FLOAT ScreenWidth = FLOAT(ZkUi::ScreenWidth());
     for (MTicker*& Slot : General)
     {
         MTicker* T = Slot;
@@ -243,7 +241,7 @@ void Marquee::Play(UCanvas* Canvas)
     UFont* const SavedFont = Canvas->Font;
     const FColor SavedColor = Canvas->DrawColor;
     const BYTE SavedStyle = Canvas->Style;
-    UFont* Font = GGUIController && GGUIController->PlateFont ? GGUIController->PlateFont : Canvas->Font;
+    UFont* Font = ZkUi::PlateFont() ? ZkUi::PlateFont() : Canvas->Font;
     Canvas->Font = Font;
     Canvas->DrawColor = FColor(255, 255, 255, 255);
     if (Font && Once)
@@ -274,8 +272,7 @@ void Marquee::Play(UCanvas* Canvas)
             if (!T->Measured)
                 Measure(Canvas, Font, *T);
             Canvas->SetOrigin(OrgX, OrgY);
-            Canvas->SetClip(GGUIController ? FLOAT(GGUIController->ScreenWidth - T->Right - T->Left) : ClipX,
-                            ClipY);
+            Canvas->SetClip(ZkUi::Present() ? FLOAT(ZkUi::ScreenWidth() - T->Right - T->Left) : ClipX, ClipY);
             DrawText(Canvas, Font, *T, FLOAT(INT(T->X)), FLOAT(T->Y) - T->TextHeight);
         }
     }

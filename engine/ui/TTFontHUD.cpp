@@ -7,10 +7,10 @@
 #include "Canvas.h"
 #include "Client.h"
 #include "Font.h"
+#include "game/manager/GameGlobals.h"
+#include "game/manager/ZkUi.h"
 #include "GameEngine.h"
 #include "Material.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/GameGlobals.h"
 
 namespace
 {
@@ -141,7 +141,7 @@ void FZkGUIDataMgr::TTFont_AppWrapStringToArray(const FTTFont_FontType& Font, co
                                                 TArray<FString>* Out, FLOAT Width, TCHAR EOL)
 {
     guard(FZkGUIDataMgr::TTFont_AppWrapStringToArray);
-    UFont* Wide = GGUIController ? GGUIController->WideFont : nullptr;
+    UFont* Wide = ZkUi::WideFont();
     InTrueTypeFont(Font,
                    [&](UCanvas& Canvas) { Canvas.XQ_AppWrapStringToArray(Text, Out, Width, Wide, EOL); });
     unguard;

@@ -4,9 +4,9 @@
 #include "Canvas.h"
 #include "Client.h"
 #include "Font.h"
-#include "GameEngine.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkUi.h"
+#include "GameEngine.h"
 
 namespace
 {
@@ -37,7 +37,7 @@ const TCHAR ColourCode = 27;
 UFont* MeasuringFont(TCHAR C, UFont* Given)
 {
     if (C > 255)
-        return GGUIController && GGUIController->PlateFont ? GGUIController->PlateFont : Given;
+        return ZkUi::PlateFont() ? ZkUi::PlateFont() : Given;
     UClient* Client = GGameEngine ? GGameEngine->Client : nullptr;
     UViewport* Viewport = Client && Client->Viewports.Num() ? Client->Viewports(0) : nullptr;
     UCanvas* Canvas = Viewport ? Viewport->Canvas : nullptr;

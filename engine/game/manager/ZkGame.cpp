@@ -295,4 +295,157 @@ AActor* Target()
 {
     return GZkGameMgr ? GZkGameMgr->GetTargetActor() : nullptr;
 }
+
+unsigned char LightEffectMode()
+{
+    return GZkGameMgr ? GZkGameMgr->LightEffectMode : 0;
+}
+
+VORN_Title* Title(unsigned short TitleID)
+{
+    return GZkGameMgr ? GZkGameMgr->GetTitleEx(TitleID) : nullptr;
+}
+
+unsigned int GoldLeafBalance()
+{
+    return GZkGameMgr ? GZkGameMgr->GetGoldLeafBalance() : 0;
+}
+
+char16_t* MaskDirtyWords(const char16_t* Text, bool& Found)
+{
+    return GZkGameMgr ? GZkGameMgr->MaskDirtyWords(Text, Found) : nullptr;
+}
+
+void SendStop(unsigned char Kind, bool StopLocally)
+{
+    if (GZkGameMgr)
+        GZkGameMgr->SendStopToServer(Kind, StopLocally);
+}
+
+void Shake()
+{
+    if (GZkGameMgr)
+        GZkGameMgr->ZkSetShake();
+}
+
+void SetPawnBrightness(AActor* Actor)
+{
+    if (GZkGameMgr)
+        GZkGameMgr->SetPawnBrightness(Actor);
+}
+
+void PurgeSelectActor(AActor* Actor)
+{
+    if (GZkGameMgr)
+        GZkGameMgr->PurgeSelectActor(Actor);
+}
+
+bool InWorld()
+{
+    return GZkGameMgr && GZkGameMgr->m_eZkGameStage == FZkGameMgr::STAGE_InWorld;
+}
+
+bool InRoleLobby()
+{
+    return GZkGameMgr && GZkGameMgr->m_eZkGameStage == FZkGameMgr::STAGE_RoleLobby;
+}
+
+bool AtServerSelect()
+{
+    return GZkGameMgr && GZkGameMgr->m_eZkGameStage == FZkGameMgr::STAGE_ServerSelect;
+}
+
+const _GameSetting* Settings()
+{
+    return GZkGameMgr ? &GZkGameMgr->UserSetting : nullptr;
+}
+
+AActor* LClickActor()
+{
+    return GZkGameMgr ? GZkGameMgr->LClickActor : nullptr;
+}
+
+bool Hovered(const AActor* Actor)
+{
+    return GZkGameMgr && GZkGameMgr->HoveredActor == Actor && GZkGameMgr->HoverTime > 0.f;
+}
+
+void UpdateLClickMark(AActor* Actor, int HitType)
+{
+    if (GZkGameMgr)
+        GZkGameMgr->UpdateLClickMark(Actor, HitType);
+}
+
+FTzPet* MyPet()
+{
+    return GZkGameMgr ? GZkGameMgr->MyPet : nullptr;
+}
+
+AZkPetPawn* MyPetPawn()
+{
+    return GZkGameMgr ? GZkGameMgr->MyPetPawn : nullptr;
+}
+
+FPetPathMove* PetPathMove()
+{
+    return GZkGameMgr ? &GZkGameMgr->PetPathMove : nullptr;
+}
+
+AZKDynamicProjector* SelectMark()
+{
+    return GZkGameMgr ? GZkGameMgr->SelectMark : nullptr;
+}
+
+AZKDynamicProjector* SpellMark()
+{
+    return GZkGameMgr ? GZkGameMgr->SpellMark : nullptr;
+}
+
+FZkPlayer* PlayerByID(unsigned int RoleID)
+{
+    return GZkGameMgr ? GZkGameMgr->GetPlayerbyID(RoleID) : nullptr;
+}
+
+void FollowTargetActor()
+{
+    if (GZkGameMgr)
+        GZkGameMgr->FollowTargetActor();
+}
+
+void UpdateSpellMark(AActor* Actor, unsigned short SkillID, unsigned short MapX, unsigned short MapY)
+{
+    if (GZkGameMgr)
+        GZkGameMgr->UpdateSpellMark(Actor, SkillID, MapX, MapY);
+}
+
+void GetMateData(FI_MateData& Data)
+{
+    if (GZkGameMgr)
+        GZkGameMgr->GetMateData(Data);
+}
+
+bool CanBeUsetheMartialHere(unsigned short SkillID)
+{
+    return GZkGameMgr && GZkGameMgr->CanBeUsetheMartialHere(SkillID);
+}
+
+bool NameIsValid(char* Name)
+{
+    return GZkGameMgr && GZkGameMgr->NameIsValid(Name);
+}
+
+bool HideOtherPlayersInMatinee()
+{
+    return GZkGameMgr && GZkGameMgr->GetbHideOtherPlayerInMatinee();
+}
+
+unsigned int RoleMaxMoney()
+{
+    return GZkGameMgr ? GZkGameMgr->GetRoleMaxMoney() : 0;
+}
+
+void DataEnDeCode(unsigned char* Data, int Length)
+{
+    FZkGameMgr::DataEnDeCode(Data, Length);
+}
 } // namespace ZkGame

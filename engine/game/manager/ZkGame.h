@@ -61,6 +61,13 @@ class CZkSlotMgr;
 class VORN_HenshinMgr;
 class FWTreasureMgr;
 struct SceneAttrRecord;
+struct VORN_Title;
+struct _GameSetting;
+struct FI_MateData;
+class FTzPet;
+class AZkPetPawn;
+class FPetPathMove;
+class AZKDynamicProjector;
 
 namespace ZkGame
 {
@@ -141,4 +148,67 @@ AActor* Target();
 // The current scene's number (0 without a root) and whether a cut scene plays.
 unsigned short SceneNo();
 bool InMatinee();
+
+// What many rooms read of the root's own state: the light-effect setting
+// (LightEffectMode, 0 without a root), a title's record (GetTitleEx), the
+// gold-leaf balance (GetGoldLeafBalance, 0 without a root) and a text with
+// its dirty words masked (MaskDirtyWords, null without a root; Found tells
+// whether any was).
+unsigned char LightEffectMode();
+VORN_Title* Title(unsigned short TitleID);
+unsigned int GoldLeafBalance();
+char16_t* MaskDirtyWords(const char16_t* Text, bool& Found);
+
+// The root's operations the rooms call; each does nothing without a root:
+// the stop sent to the server (SendStopToServer), the screen shake
+// (ZkSetShake), a pawn's base glow (SetPawnBrightness) and an actor dropped
+// from every selection and mark (PurgeSelectActor).
+void SendStop(unsigned char Kind, bool StopLocally);
+void Shake();
+void SetPawnBrightness(AActor* Actor);
+void PurgeSelectActor(AActor* Actor);
+
+// The client's stage (m_eZkGameStage): in the world, in the role lobby, at
+// the server selection; each false without a root.
+bool InWorld();
+bool InRoleLobby();
+bool AtServerSelect();
+// The player's own settings (UserSetting), null without a root.
+const _GameSetting* Settings();
+// The actor the player clicked last (LClickActor), null without a root;
+// whether that actor is lit up by the cursor now (HoveredActor while
+// HoverTime runs); and the click mark moved onto an actor (UpdateLClickMark,
+// nothing without a root).
+AActor* LClickActor();
+bool Hovered(const AActor* Actor);
+void UpdateLClickMark(AActor* Actor, int HitType);
+
+// The own pet, its pawn and its path (MyPet, MyPetPawn, PetPathMove), the
+// rings under the selected actor and the pending spell's actor (SelectMark,
+// SpellMark), and a player in sight by id (GetPlayerbyID); each null
+// without a root.
+FTzPet* MyPet();
+AZkPetPawn* MyPetPawn();
+FPetPathMove* PetPathMove();
+AZKDynamicProjector* SelectMark();
+AZKDynamicProjector* SpellMark();
+FZkPlayer* PlayerByID(unsigned int RoleID);
+// The own player follows the clicked actor (FollowTargetActor); the spell
+// ring moves (UpdateSpellMark); the mate's record is read (GetMateData);
+// each does nothing without a root.
+void FollowTargetActor();
+void UpdateSpellMark(AActor* Actor, unsigned short SkillID, unsigned short MapX, unsigned short MapY);
+void GetMateData(FI_MateData& Data);
+// Whether the art may be used in this scene (CanBeUsetheMartialHere), a
+// Big5 name is acceptable (NameIsValid), the other players hide during cut
+// scenes (GetbHideOtherPlayerInMatinee); each false without a root. The
+// most money a role may hold (GetRoleMaxMoney), 0 without a root.
+bool CanBeUsetheMartialHere(unsigned short SkillID);
+bool NameIsValid(char* Name);
+bool HideOtherPlayersInMatinee();
+unsigned int RoleMaxMoney();
+
+// The symmetric scrambling of the packed data files' text fields
+// (FZkGameMgr::DataEnDeCode); it needs no root.
+void DataEnDeCode(unsigned char* Data, int Length);
 } // namespace ZkGame

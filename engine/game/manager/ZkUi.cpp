@@ -82,4 +82,44 @@ bool Modal(const FString& Page, const FString& OverPage, UBOOL bModal, BYTE Kind
 {
     return GGUIController && GGUIController->eventSetModal(Page, OverPage, bModal, Kind);
 }
+
+UFont* PlateFont()
+{
+    return GGUIController ? GGUIController->PlateFont : nullptr;
+}
+
+UFont* WideFont()
+{
+    return GGUIController ? GGUIController->WideFont : nullptr;
+}
+
+INT ScreenWidth()
+{
+    return GGUIController ? GGUIController->ScreenWidth : 0;
+}
+
+INT ScreenHeight()
+{
+    return GGUIController ? GGUIController->ScreenHeight : 0;
+}
+
+FString ColorCode(FColor Colour)
+{
+    return GGUIController ? GGUIController->eventMakeColorCode(Colour) : FString();
+}
+
+INT FindObjByID(INT ItemID)
+{
+    return GGUIController ? GGUIController->FindObjByID(ItemID) : 0;
+}
+
+INT EventCondValue()
+{
+    return GGUIController ? GGUIController->EventCondValue : 0;
+}
+
+bool SaveRoleData()
+{
+    return GGUIController && GGUIController->SaveRoleDate();
+}
 } // namespace ZkUi

@@ -7,6 +7,8 @@
 
 #include "Core.h"
 
+class UFont;
+
 // A line of the chat window as the GUI controller's MsgRcv takes it: its
 // text and kind, the item links and the extra bytes the receive side
 // decoded, and who spoke it. Everything but the text is optional.
@@ -51,4 +53,20 @@ bool ChatLine(const FString& Text, BYTE Kind = 0);
 bool ChatLine(const char* Big5Text, BYTE Kind = 0);
 // A page shown modal over another (eventSetModal).
 bool Modal(const FString& Page, const FString& OverPage, UBOOL bModal, BYTE Kind);
+
+// What the rooms that draw read of the controller: the name-plate font and
+// the wide font (null without a controller) and the screen's size (0).
+UFont* PlateFont();
+UFont* WideFont();
+INT ScreenWidth();
+INT ScreenHeight();
+// The colour code the chat and tip texts embed (eventMakeColorCode; empty
+// without a controller).
+FString ColorCode(FColor Colour);
+// How many of that item the bag holds (FindObjByID) and the value the
+// event conditions compare (EventCondValue); 0 without a controller.
+INT FindObjByID(INT ItemID);
+INT EventCondValue();
+// Saves the role's own settings file (SaveRoleDate; false without a controller).
+bool SaveRoleData();
 } // namespace ZkUi

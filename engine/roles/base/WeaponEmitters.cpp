@@ -1,14 +1,14 @@
 // The glow of a role's weapons by weapon type, grade and enchant level, and
 // the ribbon trails they draw in attacks.
-#include "roles/base/FZkBaseRole.h"
+#include "game/manager/GameSetting.h"
 #include "roles/base/EnchantNames.h"
+#include "roles/base/FZkBaseRole.h"
 
 #include "Emitter.h"
 #include "MeshInstance.h"
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
@@ -54,7 +54,7 @@ AEmitter* SpawnEnchant(const FString& Name, FLOAT Size)
 
 bool RibbonsAllowed()
 {
-    return GZkGameMgr && !GZK_GlobalData.bWeakChip && GZkGameMgr->UserSetting.Ribbon && ZkGame::Fight() &&
+    return ZkGame::Settings() && !GZK_GlobalData.bWeakChip && ZkGame::Settings()->Ribbon && ZkGame::Fight() &&
            ZkGame::Items() && ZkGame::Ribbons();
 }
 } // namespace

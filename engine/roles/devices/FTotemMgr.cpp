@@ -3,14 +3,14 @@
 // a totem from both lists once it is done.
 #include "roles/devices/FTotemMgr.h"
 
-#include "Pawn.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
+#include "Pawn.h"
 #include "roles/devices/FTotem.h"
 #include "roles/devices/TotemTargets.h"
 #include "roles/pawns/PawnOwners.h"
-#include "roles/player/FZkPlayer.h"
 #include "roles/player/FightQueueData.h"
+#include "roles/player/FZkPlayer.h"
 
 namespace
 {
@@ -78,8 +78,7 @@ void FTotemMgr::InsertTotem(DWORD MasterID, WORD TotemID, WORD Type, WORD GridX,
     }
     Totems.AddItem(Totem);
     Totem->SetFade(FTotem::FADE_In, FadeSeconds);
-    if (GZkGameMgr)
-        GZkGameMgr->SetPawnBrightness(Totem->Pawn);
+    ZkGame::SetPawnBrightness(Totem->Pawn);
     if (Totem->Master)
         Totem->Master->bHasTotem++;
     else

@@ -4,10 +4,10 @@
 
 #include "Canvas.h"
 #include "combat/FZkFightMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameSetting.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/devices/FTotem.h"
 #include "roles/pawns/AZkBasePawn.h"
 #include "roles/pawns/PlateCanvas.h"
@@ -44,13 +44,13 @@ FColor FlashColour()
     return FColor(255, C, C, 255);
 }
 
-FColor MasterColour(FZkGameMgr& Mgr, FZkPlayer& Master, bool bMasked)
+FColor MasterColour(FZkPlayer& Master, bool bMasked)
 {
     if (bMasked)
         return FZkGUIDataMgr::GetPKColor(Master.PKColorIndex);
     if (Master.StatusMark)
         return FlashColour();
-    FZkFightMgr* Fight = Mgr.m_FZkFightMgr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     if (Master.PKColorIndex == 9 || !Fight || Fight->SearchTeammateIndex(Master.RoleID) < 0)
         return FZkGUIDataMgr::GetPKColor(Master.PKColorIndex);
     return TeamCyan;
@@ -73,17 +73,16 @@ INT ATotem::ShouldTrace(AActor* SourceActor, DWORD TraceFlags)
 
 void ATotem::ShowInformation(UCanvas* Canvas)
 {
-    FZkGameMgr* Mgr = ZkGame::Root();
-    if (!Canvas || !Mgr || !Mgr->m_FZkGUIDataMgr || !OwnerRole || OwnerRole->bDying)
+    if (!Canvas || !ZkGame::Settings() || !ZkGame::Ui() || !OwnerRole || OwnerRole->bDying)
         return;
-    const bool bShown = (Mgr->UserSetting.ShowPlayerName && ViewDistance < PlateDistance) ||
-                        (Mgr->HoveredActor == this && Mgr->HoverTime > 0.f) || Mgr->LClickActor == this;
+    const bool bShown = (ZkGame::Settings()->ShowPlayerName && ViewDistance < PlateDistance) ||
+                        ZkGame::Hovered(this) || ZkGame::LClickActor() == this;
     if (!bShown)
         return;
-    FZkGUIDataMgr& GUI = *Mgr->m_FZkGUIDataMgr;
+    FZkGUIDataMgr& GUI = *ZkGame::Ui();
     FPlateCanvasState Saved(*Canvas);
-    if (GGUIController && GGUIController->PlateFont)
-        Canvas->Font = GGUIController->PlateFont;
+    if (ZkUi::PlateFont())
+        Canvas->Font = ZkUi::PlateFont();
     Canvas->DrawColor = White;
     const INT X = INT(LabelScreenPos.X), Y = INT(LabelScreenPos.Y);
     const FLOAT Z = LabelScreenPos.Z;
@@ -99,7 +98,7 @@ void ATotem::ShowInformation(UCanvas* Canvas)
         const INT W = Master->Pawn->NameWidth;
         Canvas->DrawTileStretchedCheckZ(GUI.GetNameBackdrop(), FLOAT(X - W / 2 - 5), FLOAT(Y - MasterLineUp),
                                         FLOAT(W + 10), FLOAT(LineHeight), Z);
-        Canvas->DrawColor = MasterColour(*Mgr, *Master, bMasked);
+        Canvas->DrawColor = MasterColour(*Master, bMasked);
         Line(*Canvas, Z, X - W / 2, Y - MasterLineUp, W, bMasked ? FString(Masked) : Master->Pawn->ShowName);
     }
     Line(*Canvas, Z, X - NameWidth / 2, Y - NameLineUp, NameWidth, ShowName);

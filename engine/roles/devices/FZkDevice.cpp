@@ -3,6 +3,7 @@
 #include "roles/devices/FZkDevice.h"
 
 #include "Engine.h"
+#include "game/manager/ZkUi.h"
 #include "roles/ActorRemoval.h"
 #include "roles/devices/FZkDeviceMgr.h"
 #include "roles/managers/FZkNpcMgr.h"
@@ -13,8 +14,6 @@
 
 #include "events/EventNpcRecords.h"
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "society/FXqSocietyMgr.h"
@@ -135,8 +134,7 @@ void FZkDevice::SetUpPawn(const R_NPCDevice& Record, WORD LayoutIndex)
     FZkEventMgr* Events = ZkNpc::Events();
     Pawn->ShowName = Pawn->bShowName == 1 && Events ? Events->GetNpcName(LayoutIndex, 0) : FString();
     FZkGUIDataMgr* GUI = ZkGame::Ui();
-    Pawn->NameWidth =
-        GUI ? GUI->GetTextWidth(GGUIController ? GGUIController->PlateFont : nullptr, *Pawn->ShowName) : 0;
+    Pawn->NameWidth = GUI ? GUI->GetTextWidth(ZkUi::PlateFont(), *Pawn->ShowName) : 0;
     Pawn->OwnerRole = this;
     Pawn->setPhysics(PHYS_None, nullptr, FVector(0, 0, 1));
 }
@@ -181,8 +179,7 @@ FZkDevice::~FZkDevice()
     Pawn = ZkLiveActor(Pawn);
     if (Pawn)
     {
-        if (GZkGameMgr)
-            GZkGameMgr->PurgeSelectActor(Pawn);
+        ZkGame::PurgeSelectActor(Pawn);
         while (Pawn->Attached.Num())
         {
             AActor* Last = Pawn->Attached.Last();

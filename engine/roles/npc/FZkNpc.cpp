@@ -4,7 +4,6 @@
 #include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
 #include "events/FZkEventMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/npc/NpcServices.h"
@@ -65,8 +64,8 @@ FZkNpc::FZkNpc(DWORD InNpcID, WORD InLayoutIndex, WORD InLayoutMember, FVector L
 FZkNpc::~FZkNpc()
 {
     guard(FZkNpc::~FZkNpc);
-    if (Pawn && GZkGameMgr)
-        GZkGameMgr->PurgeSelectActor(Pawn);
+    if (Pawn)
+        ZkGame::PurgeSelectActor(Pawn);
     for (INT i = SpEmitters.Num() - 1; i >= 0; i--)
         DestroyActor(SpEmitters(i));
     SpEmitters.Empty();

@@ -11,7 +11,6 @@
 #include "combat/FZkSimulator.h"
 #include "combat/TargetLists.h"
 #include "game/hooks/AZKDynamicProjector.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
@@ -463,12 +462,12 @@ bool FZkNpc::PerformDeath()
         Pawn->ZkMoveTarget = Pawn->Location;
     }
     bDying = 1;
-    if (FZkGameMgr* Mgr = ZkGame::Root(); Mgr && Pawn)
+    if (ZkGame::Root() && Pawn)
     {
-        if (Mgr->LClickActor == Pawn)
-            Mgr->UpdateLClickMark(nullptr, 0);
-        if (Mgr->SpellMark && Mgr->SpellMark->AttachActor == Pawn)
-            Mgr->SpellMark->eventUpdateAttachActor(nullptr);
+        if (ZkGame::LClickActor() == Pawn)
+            ZkGame::UpdateLClickMark(nullptr, 0);
+        if (ZkGame::SpellMark() && ZkGame::SpellMark()->AttachActor == Pawn)
+            ZkGame::SpellMark()->eventUpdateAttachActor(nullptr);
     }
     DeathTime = 0.f;
     bPlayingAnim = 1;

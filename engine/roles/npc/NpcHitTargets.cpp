@@ -1,7 +1,6 @@
 #include "roles/npc/NpcHitTargets.h"
 
 #include "Pawn.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "pets/FTzPet.h"
@@ -38,25 +37,24 @@ BYTE FNpcHitTarget::KindOfAttack(DWORD QueueKind)
 FNpcHitTarget FNpcHitTarget::Find(BYTE Kind, DWORD ID)
 {
     FNpcHitTarget T;
-    FZkGameMgr* Mgr = ZkGame::Root();
-    if (!Mgr)
+    if (!ZkGame::Root())
         return T;
     switch (Kind)
     {
     case FTargetIndicator::TARGET_Player:
-        T.Player = Mgr->m_FZkRoleMgr ? Mgr->m_FZkRoleMgr->GetPlayerbyID(ID) : nullptr;
+        T.Player = ZkGame::Roles() ? ZkGame::Roles()->GetPlayerbyID(ID) : nullptr;
         break;
     case FTargetIndicator::TARGET_Npc:
-        T.Npc = Mgr->m_FZkNpcMgr ? Mgr->m_FZkNpcMgr->GetNpcbyID(ID) : nullptr;
+        T.Npc = ZkGame::Npcs() ? ZkGame::Npcs()->GetNpcbyID(ID) : nullptr;
         break;
     case FTargetIndicator::TARGET_Device:
-        T.Device = Mgr->m_FZkDeviceMgr ? Mgr->m_FZkDeviceMgr->GetDevicebyID(ID) : nullptr;
+        T.Device = ZkGame::Devices() ? ZkGame::Devices()->GetDevicebyID(ID) : nullptr;
         break;
     case FTargetIndicator::TARGET_Pet:
-        T.Pet = Mgr->m_FTzPetMgr ? Mgr->m_FTzPetMgr->SearchPet(ID) : nullptr;
+        T.Pet = ZkGame::Pets() ? ZkGame::Pets()->SearchPet(ID) : nullptr;
         break;
     case FTargetIndicator::TARGET_Totem:
-        T.Totem = Mgr->m_FTotemMgr ? Mgr->m_FTotemMgr->GetTotemByID(static_cast<WORD>(ID & 0xFFFF)) : nullptr;
+        T.Totem = ZkGame::Totems() ? ZkGame::Totems()->GetTotemByID(static_cast<WORD>(ID & 0xFFFF)) : nullptr;
         break;
     default:
         break;

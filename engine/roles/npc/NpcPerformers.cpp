@@ -9,7 +9,6 @@
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkFightMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
@@ -126,7 +125,7 @@ void FZkNpc::PerformActInnerKungfu(WORD KungfuID, BYTE Slot)
         NpcPawn->StandAnim = GatherName();
     PlayOnBothChannels(GatherName(), 1.f, 0.1f);
     const WORD EmitterNo = Art ? Art->ActivationEmitter() : 0;
-    if (EmitterNo && GZkGameMgr && GZkGameMgr->LightEffectMode == 1)
+    if (EmitterNo && ZkGame::LightEffectMode() == 1)
         SpawnActivationEmitter(EmitterNo);
     unguard;
 }

@@ -2,7 +2,7 @@
 #include "roles/pawns/PlayerNameColour.h"
 
 #include "combat/FZkFightMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/pawns/PlateCanvas.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/activity/FTzActivity.h"
@@ -37,7 +37,6 @@ bool IsGuildWarScene(WORD Scene)
 // The place's rule; false when the place has none and later rules decide.
 struct FPlace
 {
-    const FZkGameMgr& Mgr;
     const FZkPlayer& Me;
     FZkPlayer& Other;
     FColor Keep;
@@ -71,9 +70,9 @@ struct FPlace
 
     FColor Colour() const
     {
-        const WORD Scene = Mgr.m_SceneNo;
-        FTzActivity* Activity = Mgr.m_FTzActivity;
-        FXqSocietyMgr* Society = Mgr.m_FXqSocietyMgr;
+        const WORD Scene = ZkGame::SceneNo();
+        FTzActivity* Activity = ZkGame::Activity();
+        FXqSocietyMgr* Society = ZkGame::Society();
         const BYTE ActKind = Activity ? Activity->GetActSceneKind() : 0;
         if (ActKind == 141 || ActKind == 171 || Scene == 1006 || Scene == 1008)
             return Sides(FriendBlue, EnemyRed);
@@ -104,7 +103,7 @@ struct FPlace
 };
 } // namespace
 
-FColor ZkPlayerNameColour(const FZkGameMgr& Mgr, FZkPlayer& Player, FColor Keep)
+FColor ZkPlayerNameColour(FZkPlayer& Player, FColor Keep)
 {
     if (Player.StatusMark)
     {
@@ -115,11 +114,11 @@ FColor ZkPlayerNameColour(const FZkGameMgr& Mgr, FZkPlayer& Player, FColor Keep)
         const BYTE C = BYTE(INT(std::sin(Phase * PI) * 255.0));
         return FColor(255, C, C, 255);
     }
-    FZkFightMgr* Fight = Mgr.m_FZkFightMgr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     if (Player.PKColorIndex != 9 && Fight && Fight->SearchTeammateIndex(Player.RoleID) >= 0)
         return TeamCyan;
-    const FZkPlayer* Me = Mgr.GetMyPlayer();
+    const FZkPlayer* Me = ZkGame::MyPlayer();
     if (!Me)
         return Keep;
-    return FPlace{Mgr, *Me, Player, Keep}.Colour();
+    return FPlace{*Me, Player, Keep}.Colour();
 }

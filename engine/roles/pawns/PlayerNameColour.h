@@ -4,9 +4,8 @@
 
 #include "Core.h"
 
-class FZkGameMgr;
 class FZkPlayer;
 
 // The colour the name takes; Keep is the PK colour it keeps where no rule
 // changes it.
-FColor ZkPlayerNameColour(const FZkGameMgr& Mgr, FZkPlayer& Player, FColor Keep);
+FColor ZkPlayerNameColour(FZkPlayer& Player, FColor Keep);

@@ -168,7 +168,7 @@ void FPlate::NameLine(INT NameWidth, INT NickWidth, bool bShowName, bool bShowNi
     Canvas.DrawColor = PK;
     if (!bShowName || !NameWidth)
         return;
-    Canvas.DrawColor = ZkPlayerNameColour(Mgr, Player, PK);
+    Canvas.DrawColor = ZkPlayerNameColour(Player, PK);
     Text(0, X + Spacing + NickWidth, Y, NameWidth, LineHeight, Pawn.ShowName);
     PartyIcons(X, Total);
 }

@@ -5,7 +5,6 @@
 #include "Emitter.h"
 #include "Level.h"
 #include "Pawn.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "items/ItemDataType.h"
 #include "roles/ActorRemoval.h"
@@ -83,8 +82,7 @@ FZkPlayer::~FZkPlayer()
     if (Pawn)
     {
         ZkDestroyActor(Pawn->AllyFlagActor);
-        if (GZkGameMgr)
-            GZkGameMgr->PurgeSelectActor(Pawn);
+        ZkGame::PurgeSelectActor(Pawn);
         if (AZkBasePawn* Own = Cast<AZkBasePawn>(Pawn); Own && Own->OwnerRole == this)
             Own->OwnerRole = nullptr;
     }

@@ -7,7 +7,6 @@
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "items/ItemDataType.h"
 #include "roles/pawns/ZkActors.h"
@@ -226,7 +225,7 @@ void ZkRemountAfterSuit(FZkPlayer& P, WORD Mounted, bool bWasTransformed)
     if (bWasTransformed)
         P.SetMountTransform(true, false);
     if (ZkGame::MyPlayer() == &P)
-        GZkGameMgr->SendStopToServer(UZKNet::MOVE_Stop, true);
+        ZkGame::SendStop(UZKNet::MOVE_Stop, true);
 }
 
 void ZkAddPawnEffect(FZkPlayer& P, const TCHAR* Name, bool bAtFeet)

@@ -13,7 +13,6 @@
 #include "combat/CombatTables.h"
 #include "combat/FZkFightMgr.h"
 #include "combat/WogonDataType.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "pets/FTzPet.h"
@@ -93,7 +92,7 @@ struct FVictim
 FVictim FindVictim(EVictimKind Kind, DWORD ID)
 {
     FVictim V;
-    if (!GZkGameMgr)
+    if (!ZkGame::Root())
         return V;
     switch (Kind)
     {
@@ -451,8 +450,8 @@ struct FPlayerHitResolution
         PlaySound();
         if (bLastHit)
             E.Target = 0;
-        if (Step == 3 && bOwn && GZkGameMgr)
-            GZkGameMgr->ZkSetShake();
+        if (Step == 3 && bOwn)
+            ZkGame::Shake();
     }
 
     // A special range attack that rides along: its listed players (with a
@@ -767,8 +766,8 @@ void FZkPlayer::HitEffectSoundNotify(INT HitCount, bool, bool bLastHit, USound* 
     if (Head.HitKind == 1 && Head.Kind != FQ_CastInnerKungfuF)
     {
         Sound = CriticalSound;
-        if (bOwn && GZkGameMgr)
-            GZkGameMgr->ZkSetShake();
+        if (bOwn)
+            ZkGame::Shake();
     }
     if (Radius && IsGunDrawn())
         SpawnGunFireEmitter(Radius);

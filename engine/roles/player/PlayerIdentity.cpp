@@ -5,7 +5,6 @@
 
 #include "Material.h"
 #include "Pawn.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameMgrRecords.h"
 #include "game/manager/ZkGame.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -82,7 +81,7 @@ void FZkPlayer::SetTitleID(WORD ID)
     guard(FZkPlayer::SetTitleID);
     TitleID = ID;
     TitleMaterial = nullptr;
-    const VORN_Title* Record = GZkGameMgr ? GZkGameMgr->GetTitleEx(ID) : nullptr;
+    const VORN_Title* Record = ZkGame::Title(ID);
     if (!Record || !Record->IconName[0])
         return;
     const FString Path = FString::Printf(TEXT("%s.%s"), Record->IconPackage, Record->IconName);

@@ -8,7 +8,6 @@
 #include "MeshInstance.h"
 #include "Pawn.h"
 #include "combat/FZkFightMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
 #include "roles/effects/HitSound.h"
@@ -38,7 +37,7 @@ const WogonDataType* ArtOf(WORD ID)
 
 bool EffectsOn()
 {
-    return GZkGameMgr && GZkGameMgr->LightEffectMode == 1;
+    return ZkGame::LightEffectMode() == 1;
 }
 
 USkeletalMeshInstance* PawnInstance(APawn* Pawn)

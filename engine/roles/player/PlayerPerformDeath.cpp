@@ -2,9 +2,9 @@
 // blocking, falls, and slides to where the server says it lies.
 #include "roles/player/FZkPlayer.h"
 
+#include "game/manager/ZkGame.h"
 #include "MeshInstance.h"
 #include "Pawn.h"
-#include "game/manager/FZkGameMgr.h"
 #include "roles/ActorRemoval.h"
 #include "roles/RoleWorld.h"
 
@@ -31,7 +31,7 @@ void FZkPlayer::PerformDeath(DWORD DeathPos)
         Target.SetTarget(0, 0);
         PerformStopChannelKungfu(2);
         if (IsOwnPlayer())
-            GZkGameMgr->UpdateSpellMark(nullptr, 0, 0, 0);
+            ZkGame::UpdateSpellMark(nullptr, 0, 0, 0);
     }
     if (Pawn)
     {

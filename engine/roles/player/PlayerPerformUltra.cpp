@@ -6,7 +6,6 @@
 #include "MeshInstance.h"
 #include "Pawn.h"
 #include "combat/FZkFightMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "roles/player/FightQueueArt.h"
 #include "roles/player/FightQueueRateFit.h"
@@ -28,7 +27,7 @@ const UltraAttackRecord* UltraRecord(BYTE ID)
 
 bool EffectsOn()
 {
-    return GZkGameMgr && GZkGameMgr->LightEffectMode == 1;
+    return ZkGame::LightEffectMode() == 1;
 }
 } // namespace
 

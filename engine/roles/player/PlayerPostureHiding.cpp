@@ -4,7 +4,6 @@
 
 #include "Emitter.h"
 #include "Pawn.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/devices/FTotemMgr.h"
@@ -49,7 +48,7 @@ void FZkPlayer::ZkSetHidden(bool bHidden)
 {
     guard(FZkPlayer::ZkSetHidden);
     if (ZkGame::InMatinee())
-        bHidden = IsOwnPlayer() || GZkGameMgr->GetbHideOtherPlayerInMatinee();
+        bHidden = IsOwnPlayer() || ZkGame::HideOtherPlayersInMatinee();
     SetHiddenFlag(Pawn, bHidden);
     if (bHidden || !bWeaponHidden)
         for (AActor* Weapon : WeaponActor)

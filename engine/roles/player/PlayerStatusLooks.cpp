@@ -5,14 +5,14 @@
 
 #include <cstdlib>
 
+#include "combat/StatusDataType.h"
 #include "Emitter.h"
-#include "roles/pawns/ZkActors.h"
+#include "game/manager/ZkGame.h"
 #include "MeshInstance.h"
 #include "Pawn.h"
-#include "combat/StatusDataType.h"
-#include "game/manager/FZkGameMgr.h"
 #include "roles/ActorRemoval.h"
 #include "roles/effects/HitSound.h"
+#include "roles/pawns/ZkActors.h"
 #include "roles/player/PlayerAvatarLoad.h"
 
 namespace
@@ -162,7 +162,7 @@ void FZkPlayer::DevilTransformNotify(BYTE Form, USound* Sound, FLOAT Volume, INT
         CheckEquipEmitter();
     ZkPlayHitSound(Pawn, Sound, Volume, Radius);
     if (IsOwnPlayer())
-        GZkGameMgr->ZkSetShake();
+        ZkGame::Shake();
     unguard;
 }
 

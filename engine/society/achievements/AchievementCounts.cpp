@@ -1,8 +1,10 @@
 // The page's counts and reputation: what an achievement is worth, and which
 // achievements count for this role.
-#include "game/manager/FZkGameMgr.h"
 #include "society/achievements/AchievementWorld.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
+
+#include "game/manager/GameMgrRecords.h"
+#include "game/manager/ZkGame.h"
 
 void FVORN_AchievementMgr::UpdateAchieveAmountCompleteAmount(BYTE Category)
 {
@@ -41,7 +43,7 @@ void FVORN_AchievementMgr::CalcuAchieveReputation(bool bRecalculate, WORD AddGot
         {
             const AcheiveCompleteListType& Entry = CompleteList(i);
             const AchievementDataType* R = Record(Entry.ID);
-            if (!R || !GZkGameMgr || !GZkGameMgr->GetTitleEx(R->TitleID))
+            if (!R || !ZkGame::Title(R->TitleID))
                 continue;
             const BYTE Reputation = TitleReputation(*R);
             if (Entry.bDone)
@@ -73,6 +75,6 @@ bool FVORN_AchievementMgr::CheckAchieveOffset(WORD AchieveID) const
 
 BYTE FVORN_AchievementMgr::TitleReputation(const AchievementDataType& R) const
 {
-    const VORN_Title* Title = GZkGameMgr ? GZkGameMgr->GetTitleEx(R.TitleID) : nullptr;
+    const VORN_Title* Title = ZkGame::Title(R.TitleID);
     return Title ? Title->Reputation : 0;
 }

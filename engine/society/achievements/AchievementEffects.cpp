@@ -8,9 +8,9 @@
 #include "Engine.h"
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -90,9 +90,9 @@ void FVORN_AchievementMgr::UpdateRecentCompleteAchieveSave(WORD AchieveID)
     WORD(&Recent)[4] = GUIData->RecentAchievements;
     std::copy(std::begin(Recent) + 1, std::end(Recent), std::begin(Recent));
     Recent[3] = AchieveID;
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
     AchieveWorld::RefreshPage(1);
-    GGUIController->SaveRoleDate();
+    ZkUi::SaveRoleData();
     unguard;
 }

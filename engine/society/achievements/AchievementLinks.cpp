@@ -5,7 +5,6 @@
 
 #include "Engine.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
@@ -120,7 +119,7 @@ void FVORN_AchievementMgr::MissionLinkTransfer(WORD Destination, const FString& 
         const sCostGleafData* Cost = GUIData ? GUIData->GetCostGleafDataByFuncID(WORD(1)) : nullptr;
         if (!Cost)
             return;
-        if (GZkGameMgr->GetGoldLeafBalance() < Cost->Cost)
+        if (ZkGame::GoldLeafBalance() < Cost->Cost)
         {
             ZkUi::HudMsg(FColor(255, 0, 0, 255), 3.f, appBig5ToString("身上大洋不足!"));
             return;

@@ -1,9 +1,10 @@
 // The login sequence: every achievement's belief rebuilt from the table and
 // the role's marks, the incomplete ones armed or set aside until their
 // prerequisite mark is held.
-#include "game/manager/FZkGameMgr.h"
 #include "society/achievements/AchievementWorld.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
+
+#include "game/manager/ZkGame.h"
 
 #include <cstring>
 
@@ -99,7 +100,7 @@ void FVORN_AchievementMgr::CheckUnableList()
         UpdateAchieveCondList(1, ID);
         UnableList.Remove(i);
         const BYTE Reputation = TitleReputation(*R);
-        if (GZkGameMgr && GZkGameMgr->GetTitleEx(R->TitleID) && CheckAchieveOffset(ID))
+        if (ZkGame::Title(R->TitleID) && CheckAchieveOffset(ID))
             CalcuAchieveReputation(false, 0, Reputation);
     }
     unguard;

@@ -4,7 +4,6 @@
 #include "society/achievements/FVORN_AchievementMgr.h"
 
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "Engine.h"
 #include "game/manager/ZkGame.h"
@@ -61,7 +60,7 @@ void FVORN_AchievementMgr::UpdateAchieveCompleteData(WORD AchieveID, BYTE Slot)
         if (const AchievementDataType* R = Record(AchieveID))
         {
             UpdateAchieveAmountCompleteAmount(R->Category);
-            if (GZkGameMgr && GZkGameMgr->GetTitleEx(R->TitleID))
+            if (ZkGame::Title(R->TitleID))
                 CalcuAchieveReputation(false, TitleReputation(*R), 0);
         }
     }

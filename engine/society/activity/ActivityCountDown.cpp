@@ -3,10 +3,10 @@
 #include "society/activity/FTzActivity.h"
 
 #include "Canvas.h"
-#include "Material.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
+#include "Material.h"
 
 namespace
 {
@@ -73,9 +73,9 @@ void FTzActivity::Play(UCanvas* Canvas)
         Tile(*Canvas, LifeMaterial, 100.f + 80.f * i, 150.f, 0.25f);
     UTexture* const* Digit = Digits();
     const INT n = static_cast<INT>(CountDownLeft);
-    if (Digit && GGUIController && CountDownLeft >= 1.f && CountDownLeft <= CountDownTotal && n < 100)
+    if (Digit && ZkUi::Present() && CountDownLeft >= 1.f && CountDownLeft <= CountDownTotal && n < 100)
     {
-        const INT W = GGUIController->ScreenWidth, H = GGUIController->ScreenHeight;
+        const INT W = ZkUi::ScreenWidth(), H = ZkUi::ScreenHeight();
         if (bCountDownPicture)
         {
             // The digits above the middle at full size, the start picture

@@ -2,7 +2,7 @@
 // letter stand for a colour code of the page.
 #include "society/activity/FTzActivity.h"
 
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/ZkUi.h"
 
 namespace
 {
@@ -23,9 +23,9 @@ const FColor ExplainColors[26] = {
 // one of the letters.
 FString ColorCode(TCHAR Letter)
 {
-    if (Letter < 'a' || Letter > 'z' || !GGUIController)
+    if (Letter < 'a' || Letter > 'z' || !ZkUi::Present())
         return FString();
-    return GGUIController->eventMakeColorCode(ExplainColors[Letter - 'a']);
+    return ZkUi::ColorCode(ExplainColors[Letter - 'a']);
 }
 } // namespace
 

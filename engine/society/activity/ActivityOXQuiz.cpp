@@ -6,15 +6,14 @@
 #include "society/activity/FTzActivity.h"
 
 #include "CodePage.h"
-#include "Engine.h"
-#include "Material.h"
-#include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
+#include "Engine.h"
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
+#include "Material.h"
+#include "Pawn.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/activity/ActivityGames.h"
@@ -270,7 +269,8 @@ void FTzActivity::OXStage(WORD Question, BYTE StageNo)
     guard(FTzActivity::OXStage);
     if (StageNo == 4 && ZkGame::Effects())
         ZkGame::Effects()->ShowActivityStart();
-    ZkClosePageIfOpen(OXBoxPage);
+    if (ZkUi::PageOpen(OXBoxPage))
+        ZkUi::CloseMenu(OXBoxPage);
     ResetAllOXState();
     ActivityUi::Open(OXBoxPage, Decimal(Question), Decimal(StageNo - 3));
     unguard;
@@ -299,8 +299,8 @@ void FTzActivity::OXResult(WORD Action)
     bOXPlayDeath = 1;
     if (CI_ZkEffectMgr* Effects = ZkGame::Effects())
     {
-        const FLOAT X = GGUIController ? GGUIController->ScreenWidth / 2.f : 0.f;
-        const FLOAT Y = GGUIController ? GGUIController->ScreenHeight / 2.f - 100.f : -100.f;
+        const FLOAT X = ZkUi::ScreenWidth() / 2.f;
+        const FLOAT Y = ZkUi::ScreenHeight() / 2.f - 100.f;
         Effects->AddActPattern(Action == ActionRight ? ACTPAT_First : ACTPAT_Second, X, Y, 3.f, 1.f);
     }
     unguard;
@@ -320,7 +320,7 @@ void FTzActivity::OXWordsTick(FLOAT DeltaSeconds)
     }
     if (bOXPlayDeath && (OXDeathKind == 1 || OXDeathKind == 2) && OXCDSec >= DeathAt)
     {
-        GZkGameMgr->ZkSetShake();
+        ZkGame::Shake();
         PlayOXDeath(OXDeathKind);
         bOXPlayDeath = 0;
     }

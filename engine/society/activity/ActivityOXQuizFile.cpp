@@ -5,7 +5,7 @@
 #include "society/activity/FTzActivity.h"
 
 #include "CodePage.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 #include <cstdio>
 #include <cstring>
@@ -31,7 +31,7 @@ bool ReadText(FILE* File, INT Bytes, TCHAR* Dest, INT DestChars)
     ANSICHAR Field[QuestionBytes + 1] = {};
     if (std::fread(Field, Bytes, 1, File) != 1)
         return false;
-    FZkGameMgr::DataEnDeCode(reinterpret_cast<BYTE*>(Field), Bytes);
+    ZkGame::DataEnDeCode(reinterpret_cast<BYTE*>(Field), Bytes);
     Field[Bytes] = 0;
     winToUNICODE(Dest, Field, DestChars);
     return true;

@@ -3,8 +3,8 @@
 #include "society/activity/ActivityGames.h"
 
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "society/activity/FTzActivity.h"
 
 #include <cstring>
@@ -59,10 +59,9 @@ void Deal(FTzActivity& Act, const FPayload& In)
 void ShowScore(WORD Score)
 {
     CI_ZkEffectMgr* Effects = ZkGame::Effects();
-    if (!Effects || !GGUIController)
+    if (!Effects || !ZkUi::Present())
         return;
-    Effects->AddActValueEffect(Score, GGUIController->ScreenWidth / 2.f, GGUIController->ScreenHeight / 2.f,
-                               1.f);
+    Effects->AddActValueEffect(Score, ZkUi::ScreenWidth() / 2.f, ZkUi::ScreenHeight() / 2.f, 1.f);
 }
 
 INT RotateActionBytes(WORD Action)

@@ -3,8 +3,8 @@
 #include "society/games/FXqConGameMgr.h"
 
 #include "CursorTable.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/RoleDataRecord.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -169,7 +169,7 @@ void FXqConGameMgr::CalculateDoublePointBarWidth(FLOAT Seconds)
 
 bool FXqConGameMgr::CheckGoldLeafNum(DWORD Count) const
 {
-    const DWORD Balance = GZkGameMgr ? GZkGameMgr->GetGoldLeafBalance() : 0;
+    const DWORD Balance = ZkGame::GoldLeafBalance();
     return Balance != 0 && Balance >= Count;
 }
 
@@ -184,14 +184,13 @@ WORD FXqConGameMgr::GetItemNeedGoldLeafNum(eGLeafFunc Function) const
 // spent, at most 96.
 BYTE FXqConGameMgr::CheckTreasureItemIdx(WORD ItemID) const
 {
-    FZkGameMgr* Mgr = GZkGameMgr;
-    if (!Mgr || !Mgr->GetMyRoleData() || !Mgr->m_FZkGUIDataMgr)
+    if (!ZkGame::MyRoleData() || !ZkGame::Ui())
         return 0;
     INT Rows = 6;
     for (const BYTE Kind : {5, 6, 7, 36})
-        Rows += Mgr->m_FZkGUIDataMgr->GetItemSpent(Kind);
+        Rows += ZkGame::Ui()->GetItemSpent(Kind);
     const INT Slots = std::min(6 * Rows, 96);
-    const _ZK_RoleObjType& Bag = Mgr->GetMyRoleData()->Obj;
+    const _ZK_RoleObjType& Bag = ZkGame::MyRoleData()->Obj;
     for (INT Slot = 0; Slot < Slots && Slot < _ZK_RoleObjType::PLACES; Slot++)
     {
         WORD Held;

@@ -1,7 +1,7 @@
 #include "society/games/FXqQAGameMgr.h"
 
 #include "data/ExternalTable.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 #include <cstdio>
 #include <string>
@@ -14,7 +14,7 @@ void RestoreFields(FXQ_QAWords& Words)
     BYTE* Field = reinterpret_cast<BYTE*>(&Words);
     for (const INT Width : {5, 69, 35, 35, 35, 35, 11, 11})
     {
-        FZkGameMgr::DataEnDeCode(Field, Width);
+        ZkGame::DataEnDeCode(Field, Width);
         Field += Width;
     }
 }

@@ -5,8 +5,8 @@
 
 #include "CodePage.h"
 #include "FileManager.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/RoleLobbyRecord.h"
 #include "game/manager/ZkGame.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -20,17 +20,16 @@ namespace
 // name that names no single folder.
 std::string LessonFilePath()
 {
-    FZkGameMgr* Mgr = ZkGame::Root();
-    if (!Mgr || !Mgr->GetMyRoleLobbyData() || !Mgr->m_FZkGUIDataMgr)
+    if (!ZkGame::MyRoleLobbyData() || !ZkGame::Ui())
         return {};
-    const FString& Folder = Mgr->m_FZkGUIDataMgr->ServerName;
+    const FString& Folder = ZkGame::Ui()->ServerName;
     if (!FZkGUIDataMgr::IsSaveFolderName(Folder))
     {
         GLog->Logf(TEXT("Lessons: the save folder name \"%s\" names no single folder"), *Folder);
         return {};
     }
     const FString Name =
-        XQ_RookieGuideMgr::GetACCountSaveName(XQ_RookieGuideMgr::SaveTag, Mgr->GetMyRoleLobbyData()->RoleID);
+        XQ_RookieGuideMgr::GetACCountSaveName(XQ_RookieGuideMgr::SaveTag, ZkGame::MyRoleLobbyData()->RoleID);
     return appStringToBig5(*FString::Printf(TEXT("..\\Save\\%s\\%s.NCLF"), *Folder, *Name));
 }
 

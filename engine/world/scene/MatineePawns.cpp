@@ -8,7 +8,6 @@
 #include "Level.h"
 #include "SceneManager.h"
 #include "game/login/FZkRoleLobby.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "roles/base/FZkBaseRole.h"
@@ -81,8 +80,7 @@ void StartIdle(APawn* Pawn, FName IdleAnim)
     Pawn->ZkAnimFlags &= ~DWORD(0x10);
     Pawn->UpdateMovementAnimation(0.f);
     Pawn->LoopAnim(IdleAnim, 1.f, 0.1f, 0);
-    if (GZkGameMgr)
-        GZkGameMgr->SetPawnBrightness(Pawn);
+    ZkGame::SetPawnBrightness(Pawn);
     Pawn->ClearRenderData();
 }
 
@@ -137,17 +135,16 @@ void CI_ZkSceneMgr::ShowMatineePlayer(ASceneManager* Scene)
 void CI_ZkSceneMgr::HideMatineePlayer()
 {
     guard(CI_ZkSceneMgr::HideMatineePlayer);
-    FZkGameMgr* Mgr = GZkGameMgr;
-    if (Mgr && Mgr->m_eZkGameStage == FZkGameMgr::STAGE_RoleLobby)
+    if (ZkGame::InRoleLobby())
     {
         // The lobby shows its own role: the player is not shown again.
-        if (!Mgr->m_FZkRoleLobby || !Mgr->m_FZkRoleLobby->GetSelectRole())
+        if (!ZkGame::Lobby() || !ZkGame::Lobby()->GetSelectRole())
             return;
     }
-    else if (Mgr && Mgr->GetMyPawn())
+    else if (ZkGame::MyPawn())
     {
-        ShowWithAttachments(Mgr->GetMyPawn());
-        if (FZkPlayer* Player = Mgr->GetMyPlayer())
+        ShowWithAttachments(ZkGame::MyPawn());
+        if (FZkPlayer* Player = ZkGame::MyPlayer())
         {
             Player->ZkSetHidden(false);
             Player->SetFadeAlphaValue(255);

@@ -1,7 +1,6 @@
 #include "world/scene/USubActionSetEquip.h"
 
 #include "game/login/FZkRoleLobby.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -11,11 +10,11 @@ namespace
 {
 // In the role lobby a role must be selected, elsewhere the local player
 // must exist, before the scene's pawn is touched.
-bool HasRoleToShow(const FZkGameMgr& Mgr)
+bool HasRoleToShow()
 {
-    if (Mgr.m_eZkGameStage == FZkGameMgr::STAGE_RoleLobby)
-        return Mgr.m_FZkRoleLobby && Mgr.m_FZkRoleLobby->GetSelectRole();
-    return Mgr.GetMyPlayer() != nullptr;
+    if (ZkGame::InRoleLobby())
+        return ZkGame::Lobby() && ZkGame::Lobby()->GetSelectRole();
+    return ZkGame::MyPlayer() != nullptr;
 }
 } // namespace
 
@@ -26,7 +25,7 @@ INT USubActionSetEquip::Update(FLOAT ScenePct, ASceneManager* Scene)
     if (!IsRunning())
         return 1;
     Status = SASTATUS_Ending;
-    if (!ZkGame::Root() || !HasRoleToShow(*ZkGame::Root()) || !ZkGame::Roles())
+    if (!ZkGame::Root() || !HasRoleToShow() || !ZkGame::Roles())
         return 1;
     if (Pawn && Pawn->IsAZkMatineePlayerPawn())
         ZkGame::Roles()->DestroySpinnyAvatar(Pawn);
