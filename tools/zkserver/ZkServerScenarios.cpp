@@ -53,8 +53,8 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         // delivery after the shop's pages.
         {"minigames", "scene", &ZkInstallMiniGameScenario},
         {"shoppages", "shop", &ZkInstallShopPagesScenario},
-        {"panels", "scene", &ZkInstallPanelsScenario},     // a world line longer than the chat window
-        {"leave", "scene", &ZkInstallLeaveScenario},       // the end of the road
+        {"panels", "scene", &ZkInstallPanelsScenario}, // a world line longer than the chat window
+        {"leave", "scene", &ZkInstallLeaveScenario},   // the end of the road
     };
     return Groups;
 }
