@@ -1473,7 +1473,7 @@ TEST_F(MkInstallRoadIntegrationTest, ThePreviewsRoadCopiesTheRolesAndReadsThePet
              "creation page: faction 2, shows the model of gender 1",
              "creation page: look: face ",
              "creation page: weapon type 3: item 31003 put on, ",
-             "creation page: part 4 style 1: ",
+             "creation page: part 4 style 2: ",
              "creation page: part 10 style 1: ",
              "creation page: closed: the models are gone",
              Utf8(u8"lobby preview: role 1 俠客: mesh BodyBone, 0 skins, 6 avatar parts, 0 attached, unlit "

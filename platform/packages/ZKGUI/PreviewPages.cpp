@@ -190,9 +190,10 @@ void FPreviewPages::ShowPetAttributes(UZK_GUIController& GUI, INT Slot, INT Merg
 namespace
 {
 // The creation page's choices: a woman of faction 2 with weapon type 3 and
-// every clothes style tried once.
+// every clothes style tried once (style 2 of part 4, the upper garment, is
+// the sample installation's garment).
 constexpr INT NewRoleGender = 1, NewRoleFaction = 2, NewRoleWeaponType = 3;
-constexpr INT NewRoleStyles[5] = {1, 2, 3, 3, 1};
+constexpr INT NewRoleStyles[5] = {2, 1, 3, 3, 1};
 constexpr INT NewRoleParts[5] = {4, 7, 3, 9, 10};
 
 FGUINativeNewRolePage NewRoleOp(UZK_GUIController& GUI, INT Op, INT Part = 0)
