@@ -1513,7 +1513,8 @@ TEST_F(MkInstallRoadIntegrationTest, ThePetsRoadCallsTheFoxOutWalksFightsWithItA
         EXPECT_TRUE(ServerLogged(Line)) << Line << "\n" << testing::PrintToString(ServerLog);
 }
 
-// "previews" (after "pets"): the lobby's chosen role built turning and
+// "previews" (after "pets"): the creation page's models dressed and gone
+// again; the lobby's chosen role built turning and
 // stripped as the world is entered; the pet's copy in the target window
 // while it is out; the character window's copy of the own role; the pet
 // page's preview of the look item and its attribute page, with the event
@@ -1523,6 +1524,12 @@ TEST_F(MkInstallRoadIntegrationTest, ThePreviewsRoadCopiesTheRolesAndReadsThePet
     ASSERT_NO_FATAL_FAILURE(PlayRoad("previews", 243, false, "autopilot: done", 240));
     size_t At = 0;
     for (const std::string& Step : std::vector<std::string>{
+             "creation page: faction 2, shows the model of gender 1",
+             "creation page: look: face ",
+             "creation page: weapon type 3: item 31003 put on, ",
+             "creation page: part 4 style 2: ",
+             "creation page: part 10 style 1: ",
+             "creation page: closed: the models are gone",
              Utf8(u8"lobby preview: role 1 俠客: mesh BodyBone, 0 skins, 6 avatar parts, 0 attached, unlit "
                   u8"with glow 255"),
              "lobby preview: the role turns",
@@ -1564,6 +1571,7 @@ TEST_F(MkInstallRoadIntegrationTest, ThePanelsRoadTurnsTheMinimapShowsItsTooltip
              "minimap: \"Map 1201\", the role at \"1032, 4104\"; the arrow turns to 90 degrees, its tip at "
              "(+8, "
              "+0) from the middle",
+             "minimap: the middle of the screen points at \"",
              "autopilot: turns the view a quarter turn to the right",
              "the arrow turns to 180 degrees, its tip at (+0, +8) from the middle",
              "the arrow turns to 270 degrees, its tip at (-8, +0) from the middle",
@@ -1718,6 +1726,8 @@ TEST_F(MkInstallRoadIntegrationTest,
              "extraction page: item 41001 from place 1, taken no",
              "extraction page at 200,120: award gems 38101, 38102, 38103; slot 1 gem 38101, the reel shows "
              "38101; award weight 1, slot 1 number 4 (gem level 1, weight 25); closed and cleared",
+             // The first reel's picture, 32 high, slides down 4 a frame.
+             "extraction page: reel 1's picture slid down out of its slot in 8 steps",
          })
     {
         const size_t Found = PlayLog.find(Step, At);

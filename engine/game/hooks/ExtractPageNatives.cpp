@@ -1,7 +1,7 @@
 // The natives of the extraction page ("提煉"): an item dropped from the bag
 // is rated as the page shows it, and the award reels are filled, read and
-// cleared when the page closes. The store's values live in FXqExtractMgr;
-// the page only sets and reads them.
+// cleared when the page closes, and a reel's picture slides down its slot. The store's values live in
+// FXqExtractMgr; the page only sets and reads them.
 #include "game/hooks/ExtractPageRecords.h"
 #include "game/hooks/PageNatives.h"
 
@@ -120,6 +120,15 @@ void RollExtractAwards(UObject*, void* P)
                  !X->GetTmpExtractObjData()->ItemID && X->GetExtTmpSaveData() && X->GetExtractKind() == 1;
     unguard;
 }
+
+void DrawExtractReel(UObject*, void* P)
+{
+    guard(DrawExtractReel);
+    FGUINativeExtractReel& T = Parms<FGUINativeExtractReel>(P);
+    FXqExtractMgr* X = ZkGame::Extract();
+    T.ReturnValue = X && X->MoveDownImage(T.Canvas, T.Picture, T.Reel, T.X, T.Y, T.Size, 0.f) ? 1 : 0;
+    unguard;
+}
 } // namespace
 
 void ZkRegisterExtractPageNatives()
@@ -127,6 +136,7 @@ void ZkRegisterExtractPageNatives()
     static const FPageNative Natives[] = {
         {TEXT("PutExtractItem"), &PutExtractItem},
         {TEXT("RollExtractAwards"), &RollExtractAwards},
+        {TEXT("DrawExtractReel"), &DrawExtractReel},
     };
     ZkBindPageNatives(Natives);
 }

@@ -3,6 +3,9 @@
 
 #include "Core.h"
 
+class UCanvas;
+class UMaterial;
+
 // PutExtractItem: the bag place the player drops on the extraction page,
 // and what the page then shows: the item, whether the store takes it,
 // weapon (1) or defence (2), its refinement point, the rating and its parts,
@@ -44,4 +47,18 @@ struct FGUINativeExtractAwards
     INT PosX = 0;
     INT PosY = 0;
     UBOOL bCleared = 0;
+};
+
+// DrawExtractReel: one frame of an award reel's slide on Canvas: Picture
+// drawn one step lower and shorter in the slot of Reel (1 to 3) at X, Y,
+// Size high; false once it has left the slot (or without a canvas).
+struct FGUINativeExtractReel
+{
+    UCanvas* Canvas = nullptr;
+    UMaterial* Picture = nullptr;
+    INT Reel = 1;
+    FLOAT X = 0.f;
+    FLOAT Y = 0.f;
+    FLOAT Size = 0.f;
+    UBOOL ReturnValue = 0;
 };

@@ -287,6 +287,18 @@ struct FGUINativeWorldToMap // ZkWorldToMap: false without a scene; MapWindowCli
     INT Y = 0;
     UBOOL ReturnValue = 0;
 };
+// ZkScreenToWorld: where a screen point points, Distance along the view's
+// ray through it, and that spot's map cell; false without a viewport or a
+// scene.
+struct FGUINativeScreenToWorld
+{
+    FVector Screen{};
+    FLOAT Distance = 0.f;
+    FVector World{};
+    INT X = 0;
+    INT Y = 0;
+    UBOOL ReturnValue = 0;
+};
 // The bag page's view of one bag slot (BagNatives.cpp): false past the
 // bag's capacity or without a bag.
 // The bag page's use of a bag item, as its double click does

@@ -18,4 +18,5 @@ void ZkRegisterPageNatives()
     ZkRegisterItemPageNatives();
     ZkRegisterMenuPageNatives();
     ZkRegisterExtractPageNatives();
+    ZkRegisterMiniMapPageNatives();
 }

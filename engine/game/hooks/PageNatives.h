@@ -37,3 +37,4 @@ void ZkRegisterGuiDataPageNatives();
 void ZkRegisterItemPageNatives();
 void ZkRegisterMenuPageNatives();
 void ZkRegisterExtractPageNatives();
+void ZkRegisterMiniMapPageNatives();

@@ -2,7 +2,8 @@
 // spinning role built from its lobby record, the copy of a target's looks
 // (a player, an NPC or a pet), a pet item's preview, stripping a preview
 // again, and the pet page's attributes, replacement values, look slot, arts
-// clash and event marks.
+// clash and event marks; the role-creation page's operations on the
+// lobby's new-role models.
 #include "game/hooks/PageNatives.h"
 #include "game/hooks/PreviewPageRecords.h"
 
@@ -175,6 +176,75 @@ void GetPetAttrPage(UObject*, void* Parms)
     P.ReturnValue = 1;
     unguard;
 }
+// What the creation page shows after each of its operations.
+void ReadNewRolePage(const FZkRoleLobby& L, FGUINativeNewRolePage& P)
+{
+    P.ShownGender = -1;
+    P.AvatarParts = 0;
+    for (INT Gender = 0; Gender < 2; Gender++)
+        if (const FZkPlayer* Model = L.LobbyPlayers[FZkRoleLobby::MODEL_FIRST + Gender];
+            Model && Model->GetPawn() && !Model->GetPawn()->bHidden)
+        {
+            P.ShownGender = Gender;
+            for (const FAvatarMeshSlot& Slot : Model->GetPawn()->AvatarMeshes)
+                P.AvatarParts += Slot.Mesh ? 1 : 0;
+        }
+    P.Weapon = static_cast<INT>(FZkRoleLobby::NewRoleWeaponID(L.NewRoleWeaponType));
+    for (INT i = 0; i < 5; i++)
+    {
+        P.LookNames[i] = L.NewRoleLookNames[i];
+        P.ItemNames[i] = L.NewRoleItemNames[i];
+    }
+}
+
+void NewRolePage(UObject*, void* Parms)
+{
+    guard(NewRolePage);
+    FGUINativeNewRolePage& P = *static_cast<FGUINativeNewRolePage*>(Parms);
+    P.ReturnValue = 0;
+    FZkRoleLobby* L = ZkGame::Lobby();
+    if (!L)
+        return;
+    FZkPlayer* const* Models = &L->LobbyPlayers[FZkRoleLobby::MODEL_FIRST];
+    switch (P.Op)
+    {
+    case FGUINativeNewRolePage::NEWROLE_Open:
+        L->LoadLobbyNewRole();
+        // The page writes its choices into the lobby, as the GUI package does.
+        L->NewRoleGender = static_cast<BYTE>(P.Gender & 1);
+        L->NewRoleFaction = static_cast<BYTE>(P.Faction);
+        L->NewRoleWeaponType = static_cast<BYTE>(P.WeaponType);
+        for (INT i = 0; i < FZkRoleLobby::CLOTHES; i++)
+            L->NewRoleStyles[i] = static_cast<BYTE>(P.Styles[i]);
+        break;
+    case FGUINativeNewRolePage::NEWROLE_Select:
+        L->SelectNewRole(static_cast<BYTE>(P.Gender));
+        break;
+    case FGUINativeNewRolePage::NEWROLE_RandomLook:
+        L->SetRandomLook();
+        break;
+    case FGUINativeNewRolePage::NEWROLE_LookString:
+        L->SetLookString();
+        break;
+    case FGUINativeNewRolePage::NEWROLE_Weapon:
+        L->NewRoleUpDateWeapon();
+        break;
+    case FGUINativeNewRolePage::NEWROLE_Item:
+        L->NewRoleUpDateOnItem(P.Part);
+        break;
+    case FGUINativeNewRolePage::NEWROLE_Close:
+        L->NewRoleUpDateOnItem(0);
+        L->DestroyLobbyNewRole();
+        ReadNewRolePage(*L, P);
+        P.ReturnValue = 1;
+        return;
+    default:
+        return;
+    }
+    ReadNewRolePage(*L, P);
+    P.ReturnValue = Models[0] || Models[1];
+    unguard;
+}
 } // namespace
 
 void ZkRegisterPreviewPageNatives()
@@ -185,6 +255,7 @@ void ZkRegisterPreviewPageNatives()
         {TEXT("CreatePetPreview"), &CreatePetPreview},
         {TEXT("DestroyPreview"), &DestroyPreview},
         {TEXT("GetPetAttrPage"), &GetPetAttrPage},
+        {TEXT("NewRolePage"), &NewRolePage},
     };
     ZkBindPageNatives(Natives);
 }

@@ -76,3 +76,38 @@ struct FGUINativePetAttrPage
     TArray<INT> EventMarks;
     UBOOL ReturnValue = 0;
 };
+
+// NewRolePage: one operation of the role-creation page on the lobby's two
+// new-role models (one a gender), with what the page then shows. Open
+// builds the models and writes the page's choices (gender, faction 1..5,
+// weapon type 1..10, the five clothes styles 1..3); Select shows Gender's
+// model; RandomLook takes a random look preset; LookString names the look
+// values anew; Weapon puts the weapon type's weapon on; Item puts Part's
+// clothes on (Part 0 takes all off); Close strips and removes the models.
+// False without a lobby (or, but for Close, without its models).
+struct FGUINativeNewRolePage
+{
+    enum EOp
+    {
+        NEWROLE_Open,
+        NEWROLE_Select,
+        NEWROLE_RandomLook,
+        NEWROLE_LookString,
+        NEWROLE_Weapon,
+        NEWROLE_Item,
+        NEWROLE_Close,
+    };
+    INT Op = NEWROLE_Open;
+    INT Gender = 0;
+    INT Faction = 0;
+    INT WeaponType = 0;
+    INT Styles[5] = {}; // of avatar parts 4, 7, 3, 9, 10
+    INT Part = 0;
+    // What the page shows.
+    INT ShownGender = -1; // the model not hidden; -1 none
+    INT AvatarParts = 0;  // the shown model's filled avatar parts
+    INT Weapon = 0;       // the weapon type's item, 0 for none
+    FString LookNames[5]; // face, trait, underwear, skin, hair
+    FString ItemNames[5]; // the clothes of parts 4, 7, 3, 9, 10
+    UBOOL ReturnValue = 0;
+};

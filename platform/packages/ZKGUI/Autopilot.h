@@ -616,6 +616,7 @@ private:
         MISC_Teleport,
         MISC_AwaitAnswer,
         MISC_AwaitNews,
+        MISC_AwaitReel, // the extraction page's reel slides on the HUD pass
     };
     void BeginMisc();
     void Misc(UZK_GUIController& GUI);

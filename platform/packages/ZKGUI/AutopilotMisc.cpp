@@ -25,6 +25,8 @@ constexpr BYTE Destination = 3;
 // server's news, a second apart, with some spare.
 constexpr DOUBLE AnswerSeconds = 1.0;
 constexpr DOUBLE NewsSeconds = 12.0;
+// The longest the extraction page's reel is waited for.
+constexpr DOUBLE ReelSeconds = 5.0;
 
 void Say(const FString& Text)
 {
@@ -68,6 +70,12 @@ void FAutopilot::Misc(UZK_GUIController& GUI)
         MiscUntil = Now + NewsSeconds;
         return;
     }
+    if (MiscStage == MISC_AwaitReel)
+    {
+        if (GUI.ExtractReel.IsRolling() && Now < MiscUntil)
+            return;
+        return NextGroup();
+    }
     const bool bAll = GUI.IsPageOpen(CardPage) && LuckyDrawTold(GUI);
     if (!bAll && Now < MiscUntil)
         return;
@@ -78,5 +86,6 @@ void FAutopilot::Misc(UZK_GUIController& GUI)
     ReadGuiDataPages(GUI);
     ReadMenuPages(GUI);
     ReadExtractPage(GUI);
-    NextGroup();
+    MiscStage = MISC_AwaitReel;
+    MiscUntil = Now + ReelSeconds;
 }

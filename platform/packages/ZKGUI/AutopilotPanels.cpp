@@ -48,6 +48,8 @@ void FAutopilot::Panels(UZK_GUIController& GUI)
     if (PanelsTurns == 0)
         Say(TEXT("looks at the minimap"));
     GUI.MiniMap.Report();
+    if (PanelsTurns == 0)
+        GUI.MiniMap.ReportMiddle(GUI);
     if (PanelsTurns < Turns)
     {
         UViewport* Viewport = ZkAutopilot::FirstViewport();

@@ -1,8 +1,11 @@
 #include "ExtractPage.h"
 
+#include "PanelTextures.h"
 #include "PlayLog.h"
 #include "ZK_GUIController.h"
 #include "game/hooks/ExtractPageRecords.h"
+
+#include "Engine.h"
 
 namespace
 {
@@ -11,6 +14,8 @@ namespace
 // takes (the first one otherwise).
 constexpr INT AwardKinds[3] = {105, 115, 125};
 constexpr INT BagPlaces = 40;
+// The first reel's slot on the page (at the page's place) and its height.
+constexpr FLOAT ReelX = 220.f, ReelY = 160.f, ReelSize = 32.f;
 
 const TCHAR* YesNo(UBOOL b)
 {
@@ -55,4 +60,24 @@ void ReadExtractPage(UZK_GUIController& GUI)
         Awards.PosX, Awards.PosY, Awards.Gems[0], Awards.Gems[1], Awards.Gems[2], Awards.SlotGem,
         Awards.ReelGem, Awards.AwardWeight, Awards.SlotNumber, Awards.SlotGemLevel, Awards.SlotGemWeight,
         Awards.bCleared ? TEXT("and cleared") : TEXT("but not cleared")));
+    GUI.ExtractReel.Start();
+}
+
+void FExtractReel::Draw(UZK_GUIController& GUI, UCanvas* Canvas)
+{
+    if (!bRolling || !Canvas)
+        return;
+    FGUINativeExtractReel Reel;
+    Reel.Canvas = Canvas;
+    Reel.Picture = ZkPanelTextures::White();
+    Reel.X = ReelX, Reel.Y = ReelY, Reel.Size = ReelSize;
+    GUI.CallNative(TEXT("DrawExtractReel"), Reel);
+    if (Reel.ReturnValue)
+    {
+        Steps++;
+        return;
+    }
+    bRolling = 0;
+    FPlayLog::Get().Line(FString::Printf(
+        TEXT("extraction page: reel 1's picture slid down out of its slot in %d steps"), Steps));
 }

@@ -22,6 +22,8 @@ constexpr FLOAT PanelRight = 8.f;
 constexpr FLOAT ArrowHalf = 8.f;
 constexpr FLOAT NeedleLength = 44.f;
 constexpr FLOAT NeedleWidth = 3.f;
+// How far along the view the middle of the screen is read.
+constexpr FLOAT MiddleDistance = 400.f;
 
 // An engine yaw as a turn on the map, clockwise from up: yaw 0 looks along
 // the map's X axis, which runs to the right.
@@ -56,6 +58,7 @@ void FMiniMapPage::Draw(UZK_GUIController& GUI, UCanvas* Canvas)
     ArrowDegrees = MapDegrees(Viewport->Actor->Rotation.Yaw);
     Left = Canvas->ClipX - PanelRight - Size;
     Top = PanelTop + TitleHeight;
+    MiddleX = Canvas->ClipX * 0.5f, MiddleY = Canvas->ClipY * 0.5f;
     UMaterial* Frame = ZkPanelTextures::Frame();
     UMaterial* White = ZkPanelTextures::White();
 
@@ -112,4 +115,20 @@ void FMiniMapPage::Report()
         FString::Printf(TEXT("minimap: \"Map %d\", the role at \"%d, %d\"; the arrow turns to %.0f "
                              "degrees, its tip at (%+.0f, %+.0f) from the middle"),
                         Scene, CellX, CellY, ArrowDegrees, TipX, TipY));
+}
+
+void FMiniMapPage::ReportMiddle(UZK_GUIController& GUI)
+{
+    if (!bDrawn)
+        return;
+    FGUINativeScreenToWorld Point;
+    Point.Screen = FVector(MiddleX, MiddleY, 0.f);
+    Point.Distance = MiddleDistance;
+    GUI.CallNative(TEXT("ZkScreenToWorld"), Point);
+    FPlayLog::Get().Line(
+        Point.ReturnValue
+            ? FString::Printf(TEXT("minimap: the middle of the screen points at \"%d, %d\", %.0f "
+                                   "ahead"),
+                              Point.X, Point.Y, MiddleDistance)
+            : FString(TEXT("minimap: the middle of the screen points nowhere")));
 }

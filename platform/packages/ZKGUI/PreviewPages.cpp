@@ -186,3 +186,61 @@ void FPreviewPages::ShowPetAttributes(UZK_GUIController& GUI, INT Slot, INT Merg
     Line(TEXT("pet attributes"),
          FString(TEXT("event marks set: ")) + (Marks.IsEmpty() ? FString(TEXT("none")) : Marks));
 }
+
+namespace
+{
+// The creation page's choices: a woman of faction 2 with weapon type 3 and
+// every clothes style tried once (style 2 of part 4, the upper garment, is
+// the sample installation's garment).
+constexpr INT NewRoleGender = 1, NewRoleFaction = 2, NewRoleWeaponType = 3;
+constexpr INT NewRoleStyles[5] = {2, 1, 3, 3, 1};
+constexpr INT NewRoleParts[5] = {4, 7, 3, 9, 10};
+
+FGUINativeNewRolePage NewRoleOp(UZK_GUIController& GUI, INT Op, INT Part = 0)
+{
+    FGUINativeNewRolePage Page;
+    Page.Op = Op;
+    Page.Gender = NewRoleGender;
+    Page.Faction = NewRoleFaction;
+    Page.WeaponType = NewRoleWeaponType;
+    for (INT i = 0; i < 5; i++)
+        Page.Styles[i] = NewRoleStyles[i];
+    Page.Part = Part;
+    GUI.CallNative(TEXT("NewRolePage"), Page);
+    return Page;
+}
+
+FString Named(const FString& Name)
+{
+    return Name.IsEmpty() ? FString(TEXT("(no name)")) : Name;
+}
+} // namespace
+
+void FPreviewPages::ShowNewRolePage(UZK_GUIController& GUI)
+{
+    const TCHAR* Page = TEXT("creation page");
+    FGUINativeNewRolePage Shown = NewRoleOp(GUI, FGUINativeNewRolePage::NEWROLE_Open);
+    if (!Shown.ReturnValue)
+        return Line(Page, TEXT("no models to show"));
+    Shown = NewRoleOp(GUI, FGUINativeNewRolePage::NEWROLE_Select);
+    Line(Page, FString::Printf(TEXT("faction %d, shows the model of gender %d"), NewRoleFaction,
+                               Shown.ShownGender));
+    NewRoleOp(GUI, FGUINativeNewRolePage::NEWROLE_RandomLook);
+    Shown = NewRoleOp(GUI, FGUINativeNewRolePage::NEWROLE_LookString);
+    Line(Page, FString(TEXT("look: face ")) + Named(Shown.LookNames[0]) + TEXT(", trait ") +
+                   Named(Shown.LookNames[1]) + TEXT(", underwear ") + Named(Shown.LookNames[2]) +
+                   TEXT(", skin ") + Named(Shown.LookNames[3]) + TEXT(", hair ") + Named(Shown.LookNames[4]));
+    Shown = NewRoleOp(GUI, FGUINativeNewRolePage::NEWROLE_Weapon);
+    Line(Page, FString::Printf(TEXT("weapon type %d: item %d put on, %d avatar parts"), NewRoleWeaponType,
+                               Shown.Weapon, Shown.AvatarParts));
+    for (INT i = 0; i < 5; i++)
+    {
+        Shown = NewRoleOp(GUI, FGUINativeNewRolePage::NEWROLE_Item, NewRoleParts[i]);
+        Line(Page, FString::Printf(TEXT("part %d style %d: "), NewRoleParts[i], NewRoleStyles[i]) +
+                       Named(Shown.ItemNames[i]) +
+                       FString::Printf(TEXT(", %d avatar parts"), Shown.AvatarParts));
+    }
+    Shown = NewRoleOp(GUI, FGUINativeNewRolePage::NEWROLE_Close);
+    Line(Page,
+         Shown.ShownGender < 0 ? TEXT("closed: the models are gone") : TEXT("closed: a model still stands"));
+}

@@ -7,7 +7,9 @@
 // - the pet page's preview of the pet's look item, with its height;
 // - the pet attribute page: the pet's attributes worked out for the page,
 //   a replacement's, the slot its look is worn in, whether its arts clash
-//   with another slot's pet, and its event marks.
+//   with another slot's pet, and its event marks;
+// - the role-creation page: its models, the chosen one, its look's names,
+//   the weapon and clothes the page puts on.
 // Each preview's actor is the page's own, kept out of the world's picture
 // (the original draws it in the page's own viewport).
 #pragma once
@@ -29,6 +31,10 @@ public:
     void ShowTarget(UZK_GUIController& GUI, APawn* Target);
     void ShowPetItem(UZK_GUIController& GUI, INT Slot);
     void ShowPetAttributes(UZK_GUIController& GUI, INT Slot, INT MergeSlot);
+    // The role-creation page read once in the lobby: its two models built,
+    // one chosen, a random look named, the weapon and the five clothes put
+    // on and taken off again; no role is created on the server.
+    void ShowNewRolePage(UZK_GUIController& GUI);
 
     AActor* LobbyActor = nullptr;
 

@@ -23,6 +23,7 @@
 #include "SceneObjectWatch.h"
 #include "TrailWatch.h"
 #include "MartialPages.h"
+#include "ExtractPage.h"
 #include "MiniMapPage.h"
 #include "PreviewPages.h"
 #include "TooltipPanel.h"
@@ -185,6 +186,8 @@ public:
     FMiniMapPage MiniMap;
     FTooltipPanel Tooltip;
     FPreviewPages PreviewPages;
+    // The extraction page's award reel sliding (ExtractPage.cpp).
+    FExtractReel ExtractReel;
     // The treasure shop's lock code, treasure bag and auction pages
     // (ShopPages.cpp).
     FTreasureBagPage TreasureBagPage;
