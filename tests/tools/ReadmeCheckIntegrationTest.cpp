@@ -27,8 +27,8 @@ FCheckRun RunCheck(const fs::path& Root, const fs::path& OutputFolder)
 {
     FCheckRun Run;
     const std::string Output = (OutputFolder / "check-output.txt").string();
-    Run.Status = ZkTest::RunProcess("", "/bin/bash", {(Checkout / ".ci" / "check-readme").string(), Root.string()},
-                                    60.0, Output);
+    Run.Status = ZkTest::RunProcess(
+        "", "/bin/bash", {(Checkout / ".ci" / "check-readme").string(), Root.string()}, 60.0, Output);
     Run.Output = ZkTest::ReadFile(Output);
     return Run;
 }
@@ -93,18 +93,21 @@ TEST_F(ReadmeCheckIntegrationTest, PlantedReadmesAgreeOrAreReported)
     EXPECT_EQ(Run.Status, 0) << Run.Output;
 
     // walk left out, and a group neither side has.
-    WriteReadme("| `scene` | arrival | |\n| `team` | a team | `scene` |\n| `drop` | the link ends | `scene` |\n"
-                "| `dance` | a dance | `scene` |\n");
+    WriteReadme(
+        "| `scene` | arrival | |\n| `team` | a team | `scene` |\n| `drop` | the link ends | `scene` |\n"
+        "| `dance` | a dance | `scene` |\n");
     Run = RunCheck(Root, Root);
     EXPECT_EQ(Run.Status, 1);
     EXPECT_NE(Run.Output.find("README: no row for the step group walk\n"), std::string::npos) << Run.Output;
-    EXPECT_NE(Run.Output.find("README: a row for an unknown step group dance\n"), std::string::npos) << Run.Output;
+    EXPECT_NE(Run.Output.find("README: a row for an unknown step group dance\n"), std::string::npos)
+        << Run.Output;
     EXPECT_EQ(Run.Output.find("make target"), std::string::npos) << Run.Output;
 
     // A target the Makefile does not have.
     Write("Makefile", ".PHONY: all test\n");
     Run = RunCheck(Root, Root);
     EXPECT_EQ(Run.Status, 1);
-    EXPECT_NE(Run.Output.find("README: a row for an unknown make target play\n"), std::string::npos) << Run.Output;
+    EXPECT_NE(Run.Output.find("README: a row for an unknown make target play\n"), std::string::npos)
+        << Run.Output;
 }
 } // namespace

@@ -54,9 +54,9 @@ const std::vector<FScenarioGroup>& ZkScenarioGroups()
         // delivery after the shop's pages.
         {"minigames", "scene", &ZkInstallMiniGameScenario},
         {"shoppages", "shop", &ZkInstallShopPagesScenario},
-        {"panels", "scene", &ZkInstallPanelsScenario},     // a world line longer than the chat window
-        {"drop", "scene", &ZkInstallDropScenario, true},   // the link ended once, the relogin's entry
-        {"leave", "scene", &ZkInstallLeaveScenario},       // the end of the road
+        {"panels", "scene", &ZkInstallPanelsScenario},   // a world line longer than the chat window
+        {"drop", "scene", &ZkInstallDropScenario, true}, // the link ended once, the relogin's entry
+        {"leave", "scene", &ZkInstallLeaveScenario},     // the end of the road
     };
     return Groups;
 }

@@ -117,9 +117,9 @@ const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
         // and delivery's pages read.
         {TEXT("minigames"), TEXT("scene"), &FAutopilot::BeginMiniGames},
         {TEXT("shoppages"), TEXT("scene"), &FAutopilot::BeginShopPages},
-        {TEXT("panels"), TEXT("scene"), &FAutopilot::BeginPanels},     // the minimap, a tooltip, the chat
-        {TEXT("drop"), TEXT("scene"), &FAutopilot::BeginDrop, true},   // the link ends, the relogin enters
-        {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},       // the end of the road
+        {TEXT("panels"), TEXT("scene"), &FAutopilot::BeginPanels},   // the minimap, a tooltip, the chat
+        {TEXT("drop"), TEXT("scene"), &FAutopilot::BeginDrop, true}, // the link ends, the relogin enters
+        {TEXT("leave"), TEXT("scene"), &FAutopilot::BeginLeave},     // the end of the road
     };
     return Groups;
 }
