@@ -171,7 +171,8 @@ const char* ZkServerUsage()
         "  --config=FILE  the scenario: accounts and roles (default: account tester, tester1)\n"
         "  --seconds=N    stop after N seconds (0, the default: run until stopped)\n"
         "  --steps=A,B    after login and world entry play only these step groups, with those\n"
-        "                 they need (default: all of " +
+        "                 they need (default: every group but drop, which plays only when\n"
+        "                 named; the groups: " +
         StepGroupList() +
         ")\n"
         "  --hostile[=SECONDS]  for SECONDS (60 without a value) after the first world entry,\n"
