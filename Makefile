@@ -69,12 +69,13 @@ play: build
 # was not as clean as the first (SOAKUNCLEAN=warn only counts these), when
 # fewer than SOAKDROPS drops came, or when the client's anonymous memory grew
 # by more than 10 % from the second entry (the first after a round of the
-# flood) to the last. CI runs it for 60 s.
+# flood) to the last (SOAKMEMORY=warn only says so). CI runs it for 60 s.
 SOAKSECONDS ?= 60
 SOAKDROPS ?= 3
 SOAKUNCLEAN ?= fail
+SOAKMEMORY ?= fail
 soak: build
-	UNCLEAN=$(SOAKUNCLEAN) tools/soak/run-soak build/default build/soak $(SOAKSECONDS) $(SOAKDROPS)
+	UNCLEAN=$(SOAKUNCLEAN) MEMORY=$(SOAKMEMORY) tools/soak/run-soak build/default build/soak $(SOAKSECONDS) $(SOAKDROPS)
 
 # The fuzz targets (tests/fuzz), built with clang, libFuzzer and the
 # sanitizers in build/fuzz (-Werror as in the g++ build): each decoder of a
