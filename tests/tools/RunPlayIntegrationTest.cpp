@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <regex>
+#include <regex.h>
 #include <string>
 #include <unistd.h>
 
@@ -59,9 +59,16 @@ protected:
         return Status;
     }
 
+    // An extended regular expression whose ^ and $ match at each line (the
+    // C library's, which g++ 12's sanitizer build takes without warnings).
     bool Shows(const std::string& Pattern) const
     {
-        return std::regex_search(Console, std::regex(Pattern, std::regex::multiline));
+        regex_t Expression;
+        if (regcomp(&Expression, Pattern.c_str(), REG_EXTENDED | REG_NEWLINE | REG_NOSUB) != 0)
+            return false;
+        const bool bFound = regexec(&Expression, Console.c_str(), 0, nullptr, 0) == 0;
+        regfree(&Expression);
+        return bFound;
     }
 
     std::string Install, Output, Console;
