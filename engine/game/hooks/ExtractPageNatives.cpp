@@ -15,11 +15,6 @@
 
 namespace
 {
-template <typename T> T& Parms(void* P)
-{
-    return *static_cast<T*>(P);
-}
-
 // The page's place on the screen, and how long its reels wait between gems.
 constexpr INT PagePosX = 200, PagePosY = 120;
 constexpr FLOAT ReelSeconds = 0.5f;

@@ -22,16 +22,6 @@
 
 namespace
 {
-bool IsByte(INT Value)
-{
-    return Value >= 0 && Value <= 0xFF;
-}
-
-bool IsWord(INT Value)
-{
-    return Value >= 0 && Value <= 0xFFFF;
-}
-
 // A record's Big5 text up to its first zero (or its end), and the first of
 // its lines.
 template <size_t N> FString Big5Field(const char (&Field)[N])
@@ -78,11 +68,6 @@ template <size_t N> FString FirstLine(const BYTE (&Field)[N])
 FString Number(QWORD Value)
 {
     return FString(std::to_string(Value).c_str());
-}
-
-template <typename T> T& Parms(void* P)
-{
-    return *static_cast<T*>(P);
 }
 
 void LoadingTip(UObject*, void* P)

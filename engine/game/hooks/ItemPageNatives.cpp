@@ -16,21 +16,6 @@
 
 namespace
 {
-bool IsByte(INT Value)
-{
-    return Value >= 0 && Value <= 0xFF;
-}
-
-bool IsWord(INT Value)
-{
-    return Value >= 0 && Value <= 0xFFFF;
-}
-
-template <typename T> T& Parms(void* P)
-{
-    return *static_cast<T*>(P);
-}
-
 // Where the bag page's "Where" names the bag (the place is a bag place).
 constexpr INT WhereBag = 1;
 

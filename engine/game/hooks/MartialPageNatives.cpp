@@ -19,7 +19,8 @@
 
 namespace
 {
-bool IsWord(INT Value)
+// An ID the martial tables may hold: a word, and not 0.
+bool IsArtID(INT Value)
 {
     return Value > 0 && Value <= 0xFFFF;
 }
@@ -32,7 +33,7 @@ template <size_t N> FString FieldText(const char (&Field)[N])
 
 FString ArtName(FZkFightMgr& F, INT WogonID)
 {
-    const WogonDataType* Art = IsWord(WogonID) ? F.GetWogonData(static_cast<WORD>(WogonID)) : nullptr;
+    const WogonDataType* Art = IsArtID(WogonID) ? F.GetWogonData(static_cast<WORD>(WogonID)) : nullptr;
     return Art ? FieldText(Art->Name) : FString();
 }
 
@@ -45,7 +46,7 @@ void GetWogonTooltip(UObject*, void* Parms)
     P.Parms.Empty();
     P.Name = P.Text = FString();
     const WogonDataType* Art =
-        F && IsWord(P.WogonID) ? F->GetWogonData(static_cast<WORD>(P.WogonID)) : nullptr;
+        F && IsArtID(P.WogonID) ? F->GetWogonData(static_cast<WORD>(P.WogonID)) : nullptr;
     if (!Art)
         return;
     const WORD ID = static_cast<WORD>(P.WogonID);
@@ -63,7 +64,8 @@ void DecodeStatusTooltip(UObject*, void* Parms)
     guard(DecodeStatusTooltip);
     FGUINativeStatusTooltip& P = *static_cast<FGUINativeStatusTooltip*>(Parms);
     P.Text = FZkFightMgr::DecodeStatusDescriptionStr(P.Template, P.Values, P.bHideDollar != 0);
-    P.bCanPause = IsWord(P.StatusID) && FZkFightMgr::IsCanPauseCountDownStatus(static_cast<WORD>(P.StatusID));
+    P.bCanPause =
+        IsArtID(P.StatusID) && FZkFightMgr::IsCanPauseCountDownStatus(static_cast<WORD>(P.StatusID));
     unguard;
 }
 
@@ -87,7 +89,7 @@ void UpdateCanLearnedWogon(UObject*, void* Parms)
     guard(UpdateCanLearnedWogon);
     const FGUINativeMartialTreeTab& P = *static_cast<FGUINativeMartialTreeTab*>(Parms);
     FZkFightMgr* F = ZkGame::Fight();
-    if (!F || !IsWord(P.StartID))
+    if (!F || !IsArtID(P.StartID))
         return;
     const WORD Start = static_cast<WORD>(P.StartID);
     if (!P.bPet && F->m_MartialTreeTable)
@@ -104,7 +106,7 @@ void GetMartialTreeNode(UObject*, void* Parms)
     FZkFightMgr* F = ZkGame::Fight();
     const MartialTreeTable* Tree = F ? F->m_MartialTreeTable : nullptr;
     const MartialTreeRecord* Node =
-        Tree && IsWord(P.ID) ? Tree->GetRecordByID(static_cast<WORD>(P.ID)) : nullptr;
+        Tree && IsArtID(P.ID) ? Tree->GetRecordByID(static_cast<WORD>(P.ID)) : nullptr;
     P.ReturnValue = Node ? 1 : 0;
     if (!Node)
         return;
@@ -133,7 +135,7 @@ void CheckCanSetWogon(UObject*, void* Parms)
     FGUINativeAutoWogon& P = *static_cast<FGUINativeAutoWogon*>(Parms);
     FZkGUIDataMgr* G = ZkGame::Ui();
     P.bSet = 0;
-    if (!G || !IsWord(P.WogonID))
+    if (!G || !IsArtID(P.WogonID))
         return;
     G->CheckCanSetWogon(static_cast<WORD>(P.WogonID));
     P.bSet = G->CheckSetWogon(static_cast<WORD>(P.WogonID)) ? 1 : 0;
@@ -155,7 +157,7 @@ void GetSkillTeacher(UObject*, void* Parms)
     FZkGUIDataMgr* G = ZkGame::Ui();
     P.Arts.Empty();
     P.ReturnValue = 0;
-    if (!G || !IsWord(P.TeacherID))
+    if (!G || !IsArtID(P.TeacherID))
         return;
     const WORD ID = static_cast<WORD>(P.TeacherID);
     if (P.bPet)
@@ -179,7 +181,7 @@ void GetWogonBook(UObject*, void* Parms)
     FGUINativeWogonBook& P = *static_cast<FGUINativeWogonBook*>(Parms);
     FZkFightMgr* F = ZkGame::Fight();
     const WogonBookType* Book =
-        F && IsWord(P.BookID) ? F->GetWogonBookData(static_cast<WORD>(P.BookID)) : nullptr;
+        F && IsArtID(P.BookID) ? F->GetWogonBookData(static_cast<WORD>(P.BookID)) : nullptr;
     P.WogonID = Book ? Book->Field2 : 0;
     P.ReturnValue = Book ? 1 : 0;
     unguard;
@@ -206,7 +208,7 @@ void GetSkillBarArt(UObject*, void* Parms)
     P.Icon = nullptr;
     P.OwnTotal = P.OwnRemaining = P.CommonTotal = P.CommonElapsed = 0.f;
     const WogonDataType* Art =
-        F && G && IsWord(P.WogonID) ? F->GetWogonData(static_cast<WORD>(P.WogonID)) : nullptr;
+        F && G && IsArtID(P.WogonID) ? F->GetWogonData(static_cast<WORD>(P.WogonID)) : nullptr;
     if (!Art)
         return;
     const WORD ID = static_cast<WORD>(P.WogonID);

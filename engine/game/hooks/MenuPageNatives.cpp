@@ -19,16 +19,6 @@
 
 namespace
 {
-bool IsByte(INT Value)
-{
-    return Value >= 0 && Value <= 0xFF;
-}
-
-template <typename T> T& Parms(void* P)
-{
-    return *static_cast<T*>(P);
-}
-
 void SelectTarget(UObject*, void* P)
 {
     guard(SelectTarget);

@@ -14,6 +14,21 @@ struct FPageNative
     FNativeEvent Native;
 };
 
+// The pages' arguments: a native's record, and whether an int the page
+// passes fits the byte or the word the game's member takes.
+template <typename T> T& Parms(void* P)
+{
+    return *static_cast<T*>(P);
+}
+inline bool IsByte(INT Value)
+{
+    return Value >= 0 && Value <= 0xFF;
+}
+inline bool IsWord(INT Value)
+{
+    return Value >= 0 && Value <= 0xFFFF;
+}
+
 template <size_t N> void ZkBindPageNatives(const FPageNative (&Natives)[N])
 {
     for (const FPageNative& B : Natives)

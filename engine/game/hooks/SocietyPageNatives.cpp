@@ -15,16 +15,6 @@
 
 namespace
 {
-bool IsByte(INT Value)
-{
-    return Value >= 0 && Value <= 0xFF;
-}
-
-bool IsWord(INT Value)
-{
-    return Value >= 0 && Value <= 0xFFFF;
-}
-
 void TraceTeleport(UObject*, void* Parms)
 {
     guard(TraceTeleport);
