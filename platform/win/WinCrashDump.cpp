@@ -94,8 +94,30 @@ void WriteBacktrace(int Fd)
     backtrace_symbols_fd(Frames, Count, Fd);
 }
 
+// The backtrace can wait forever on a lock the interrupted thread holds (the
+// sanitizer's allocator, the loader's); the dump's first lines are written by
+// then, so a few seconds on the program ends as a crash should.
+constexpr unsigned BacktraceSeconds = 5;
+
+void OnWatchdog(int)
+{
+    _exit(1);
+}
+
+void ArmWatchdog()
+{
+    struct sigaction Action
+    {
+    };
+    Action.sa_handler = &OnWatchdog;
+    sigemptyset(&Action.sa_mask);
+    sigaction(SIGALRM, &Action, nullptr);
+    alarm(BacktraceSeconds);
+}
+
 void OnFatalSignal(int Signal, siginfo_t* Info, void* Context)
 {
+    ArmWatchdog();
     int Fd = OpenDump();
     if (Fd >= 0)
     {

@@ -3,6 +3,7 @@
 #include "WinCrashDump.h"
 
 #include <csignal>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace
@@ -49,6 +50,16 @@ TEST_F(CrashDumpTest, ASegmentationFaultNamesTheFaultingAddress)
     EXPECT_NE(Dump.find("Signal: 11 (SIGSEGV)\nAddress: 0x10\n"), std::string::npos) << Dump;
     // The frames name their modules, the handler's own first.
     EXPECT_NE(Dump.find("libCore.so("), std::string::npos) << Dump;
+}
+
+// A pipe nobody reads stands for whatever the handler may wait on (a lock the
+// interrupted thread holds): the crash still ends the program with 1.
+TEST_F(CrashDumpTest, AHandlerThatCannotFinishTheDumpStillEndsWithOne)
+{
+    std::remove("minidump-test.dmp");
+    ASSERT_EQ(mkfifo("minidump-test.dmp", 0600), 0);
+    EXPECT_EXIT(CrashWith(SIGSEGV), ::testing::ExitedWithCode(1), "");
+    std::remove("minidump-test.dmp");
 }
 
 TEST_F(CrashDumpTest, AnErrorTheProgramCaughtCanBeDumpedToo)
