@@ -610,10 +610,11 @@ TEST_F(MkInstallRoadIntegrationTest, ThePartyRoadUsesEveryCommandOfThePartyPanel
 // activity's rule read as Big5; the achievement's conditions checked again; the
 // guide's open lessons read back; the twelve animals' page; the guild's
 // invite check and convening, the alliance's donations and warehouse, the
-// slot machine's page.
+// slot machine's page; the walker invited as a fated one, then refused by
+// the client once the server's list holds it.
 TEST_F(MkInstallRoadIntegrationTest, TheSocietyRoadCallsTheSocietyPages)
 {
-    ASSERT_NO_FATAL_FAILURE(PlayRoad("society", 242, true, "autopilot: done", 80));
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("society", 242, true, "autopilot: done", 85));
     size_t At = 0;
     for (const std::string& Step : std::vector<std::string>{
              Utf8(u8"autopilot: traces the friend 趙靈兒"),
@@ -636,6 +637,11 @@ TEST_F(MkInstallRoadIntegrationTest, TheSocietyRoadCallsTheSocietyPages)
              "autopilot: slot machine: status 0,",
              Utf8(u8"autopilot: calls 柳青風 to its side; gold-leaf balance 1000"),
              "autopilot: gold-leaf balance after the call: 995",
+             Utf8(u8"autopilot: invites 柳青風 to become a fated one"),
+             Utf8(u8"\"邀請柳青風結為有緣人，等待回應中...\""),
+             Utf8(u8"\"柳青風與您結緣成功\""),
+             Utf8(u8"autopilot: invites 柳青風 to become a fated one"),
+             Utf8(u8"\"此人已在有緣人名單中\""),
          })
     {
         const size_t Found = PlayLog.find(Step, At);
@@ -651,6 +657,11 @@ TEST_F(MkInstallRoadIntegrationTest, TheSocietyRoadCallsTheSocietyPages)
     EXPECT_TRUE(ServerLogged("call to side of player 2001: pay kind 1 (gold leaf)"))
         << testing::PrintToString(ServerLog);
     EXPECT_TRUE(ServerLogged("money of role 1001: 995 after the call's 5 gold leaves"));
+    // The server's fate list holds the walker after the first invitation,
+    // so the second one is refused by the client and never sent.
+    EXPECT_EQ(std::count(ServerLog.begin(), ServerLog.end(), "fate invitation to player 2001"), 1)
+        << testing::PrintToString(ServerLog);
+    EXPECT_TRUE(ServerLogged("player 2001 agrees and joins the fate list"));
 }
 
 // "guild" (after "scene"): the lists and records at world entry, each list
@@ -879,6 +890,27 @@ TEST_F(MkInstallRoadIntegrationTest, TheAllyChallengeRoadTellsTheFlagTaken)
         EXPECT_NE(PlayLog.find(Line), std::string::npos) << Line << "\n" << PlayLog;
     EXPECT_TRUE(ServerLogged("alliance challenge flag 1 taken by alliance 3"));
 }
+// "stronghold" (after "guild"): the alliance captures the first stronghold
+// of scene 4, told on the HUD and in the chat; the castle war page, made
+// by the page, shows scene 4's castle with the alliance in its first slot
+// from the holder message that followed.
+TEST_F(MkInstallRoadIntegrationTest, TheStrongholdRoadTellsTheCaptureAndTheCastleWarPageShowsTheHolder)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("stronghold", 67, true, "autopilot: done", 90));
+    size_t At = 0;
+    for (const std::string& Step : std::vector<std::string>{
+             "autopilot: waits for the stronghold contest's news", Utf8(u8"chat [0]: \"<"),
+             Utf8(u8"的風之旗已被<天下盟>聯盟攻佔！\""),
+             "castle war page: castle 4; slot 0 alliance 3 (role 0), slot 1 alliance 0 (role 0)",
+             "gate 3 alliance 0"})
+    {
+        const size_t Found = PlayLog.find(Step, At);
+        EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
+        At = Found == std::string::npos ? At : Found + Step.size();
+    }
+    EXPECT_TRUE(ServerLogged("stronghold 1 of scene 4 now held by alliance 3"));
+}
+
 // "mail": the blacklisted role's mail is refused (the server has the
 // refusal, the player sees nothing of it), then the game's mail opens its
 // box and is stored with the sword's name in place of its link.
@@ -1220,8 +1252,9 @@ TEST_F(MkInstallRoadIntegrationTest, TheShopRoadOpensTheTreasureShopTwiceAndList
 
 // "minigames": the picture-matching game joined and played to the end, two
 // pairs picked with their lines and the last removed by the paid hint, its
-// end told; then the question game's question read from the list and
-// answered, the best answer shown; the OX quiz box's first question.
+// end told, the double score on until the first removal; then the question
+// game's question read from the list and answered, the best answer shown,
+// the game quit and its list freed; the OX quiz box's first question.
 TEST_F(MkInstallRoadIntegrationTest, TheMiniGamesRoadWinsThePictureGameAndAnswersAQuestion)
 {
     ASSERT_NO_FATAL_FAILURE(PlayRoad("minigames", 243, false, "autopilot: done", 60));
@@ -1230,6 +1263,7 @@ TEST_F(MkInstallRoadIntegrationTest, TheMiniGamesRoadWinsThePictureGameAndAnswer
              "autopilot: joins the picture-matching game",
              "page opened: ZKGUI.XQ_ConnectGame",
              "picture game: stage 1, 6 pictures left",
+             ", double score 2",
              "picture game: picks (2,2) and (3,2): a straight line",
              "picture game: stage 1, 4 pictures left",
              "picture game: picks (10,3) and (13,7): a line over (11,3) and (11,7)",
@@ -1237,6 +1271,7 @@ TEST_F(MkInstallRoadIntegrationTest, TheMiniGamesRoadWinsThePictureGameAndAnswer
              "autopilot: picture game: uses the hint",
              "picture game: stage 1, 0 pictures left, 2 hints",
              "picture game: won, the board is empty",
+             "picture game: page reset, aid item cleared, death state 0",
              Utf8(u8"chat [0]: \"活動結束\""),
              "autopilot: joins the question game",
              "page opened: ZKGUI.XQ_QAGame",
@@ -1244,6 +1279,8 @@ TEST_F(MkInstallRoadIntegrationTest, TheMiniGamesRoadWinsThePictureGameAndAnswer
                   u8"黑風客 4 小師妹"),
              Utf8(u8"autopilot: question game: answers 1 柳青風"),
              Utf8(u8"question game: the best answer is 1 柳青風"),
+             "autopilot: question game: quits",
+             "question game: 0 questions held after the quit",
              Utf8(u8"OX quiz: question 1: \"江湖常識|青龍堂的堂主是柳青風嗎？\", 由 青龍線伺服器 - 小師妹 "
                   u8"提供"),
              "autopilot: leaves the mini games",
@@ -1255,10 +1292,11 @@ TEST_F(MkInstallRoadIntegrationTest, TheMiniGamesRoadWinsThePictureGameAndAnswer
     }
     size_t Server = 0;
     for (const std::string Step :
-         {"picture game board sent: 3 pairs", "picture game cells 35 and 36 removed",
-          "picture game cells 59 and 126 removed", "picture game aid 14",
-          "picture game cells 71 and 135 removed", "picture game board cleared", "activity 6 over",
-          "question game asks question 1", "question 1 answered with answer 1 (right)", "activity 3 over"})
+         {"picture game board sent: 3 pairs", "picture game double score on", "picture game double score off",
+          "picture game cells 35 and 36 removed", "picture game cells 59 and 126 removed",
+          "picture game aid 14", "picture game cells 71 and 135 removed", "picture game board cleared",
+          "activity 6 over", "question game asks question 1", "question 1 answered with answer 1 (right)",
+          "quit of activity 3", "activity 3 over"})
     {
         const auto Found =
             std::find(ServerLog.begin() + static_cast<std::ptrdiff_t>(Server), ServerLog.end(), Step);
@@ -1268,6 +1306,11 @@ TEST_F(MkInstallRoadIntegrationTest, TheMiniGamesRoadWinsThePictureGameAndAnswer
             Server = static_cast<size_t>(Found - ServerLog.begin()) + 1;
     }
     EXPECT_EQ(MainLog.find("dropped"), std::string::npos) << MainLog;
+    // The double score's end (the effect removed) reaches the page: no
+    // board after the first removal shows it.
+    const size_t Removed = PlayLog.find("picture game: stage 1, 4 pictures left");
+    ASSERT_NE(Removed, std::string::npos);
+    EXPECT_EQ(PlayLog.find("double score", Removed), std::string::npos) << PlayLog;
 }
 
 // "shoppages" (with the server's "shop"): the treasure shop opened with the
@@ -1300,6 +1343,7 @@ TEST_F(MkInstallRoadIntegrationTest, TheShopPagesRoadListsTheTreasureShopAndRead
              Utf8(u8"message box (ZKGUI.ZK_MessageBox): \"成功寄送物品給 柳青風 !\""),
              "delivery page: the send is no longer pending",
              "wardrobe: 0 suits, 0 weapons, 0 mounts, 0 mount stars, lock 0, 3 ride sets; no pieces",
+             "wardrobe: 0 ride sets complete with the own mount",
              "autopilot: leaves the shop pages",
          })
     {
@@ -1649,6 +1693,12 @@ TEST_F(MkInstallRoadIntegrationTest, TheCutSceneRoadHidesTheCrowdShowsTheScenesP
             Coloured += C.R != C.G || C.G != C.B;
         }
     EXPECT_EQ(Coloured, 0);
+    // The scene hides the interface: the chat window goes with it and comes
+    // back at the end, and the frame above the caption holds no chat rows.
+    InOrder({"autopilot: steps into the cut-scene block 12", "chat window: hidden",
+             "autopilot: cut scene 12_MAT starts", "picture: fade.png", "chat window: shown again",
+             "autopilot: cut scene ends"});
+    EXPECT_EQ(Fade.CountLit(8, Fade.GetHeight() - 180, 380, 70), 0) << "the chat's rows";
     // The field's light follows the clock: the day starts at midnight, and
     // four game hours later the zone has the dawn's fog.
     for (const char* Light : {"light at 00:", "light at 04:"})
@@ -1701,6 +1751,7 @@ TEST_F(MkInstallRoadIntegrationTest,
              "bonus list: the first needs 0; window 5 opens at 266,300 (screen class 1)",
              "battle flag board: event NPC 0 holds no battle flag",
              "skill window: art 9 at level 0; cast bar hidden, time left",
+             "arts in the table; art 9's factor 1, damage level yes; other skill 2: value ",
              "device 4001: not in the scene",
              "status page: clears the statuses of NPC 3001 and player 2001",
              "combat tables: column 2 / 3 valid: totem no / yes, ultra attack no / yes, status value no / "
@@ -1750,6 +1801,17 @@ TEST_F(MkInstallRoadIntegrationTest,
                              "instance entry reply 2", "sends misc sub 62: a lucky draw from the lucky bag"})
         EXPECT_TRUE(ServerLogged(Line)) << Line << "\n" << testing::PrintToString(ServerLog);
     EXPECT_FALSE(ServerLogged("instance entry reply 1"));
+    // Last, the scenario tree's teleport: paid with the bag's teleport card,
+    // asked over the context menu, sent on the yes.
+    const size_t Scenario = PlayLog.find("autopilot: teleports from the scenario tree to destination 7");
+    EXPECT_NE(PlayLog.find(Utf8(u8"autopilot: answers yes to \"使用傳送功能將扣除傳送卡一個，確定要前往？\""),
+                           Scenario),
+              std::string::npos)
+        << PlayLog;
+    EXPECT_TRUE(ServerLogged("scenario transfer to 7 with slot " +
+                             std::to_string(ZkSampleBag::TeleportCardSlot) + ", item " +
+                             std::to_string(ZkSampleBag::TeleportCard)))
+        << testing::PrintToString(ServerLog);
 }
 
 // "autoplay" (after "arts" and "equip", which teach the attack art and put

@@ -1,5 +1,5 @@
 // The field's cut scene "12_MAT", which the server starts by its number: it
-// hides the players and NPCs, shows a double of the player in the role's
+// hides the interface, the players and NPCs, shows a double of the player in the role's
 // looks and an armed NPC pawn (the sample sword, material set 5) that fades
 // in, hides the level's tagged crowd (a stall) and shows it again before
 // its end, and brings the map's music back at its end. The
@@ -15,9 +15,9 @@ namespace ZkSampleCutScene
 constexpr int Number = 12; // event sub 9's Number: the scene "12_MAT"
 constexpr const char* Name = "12_MAT";
 constexpr float Seconds = 4.f;
-// The scene's switches: hide players (0x04) and NPCs (0x08), the map's music
-// again at the end (0x40).
-constexpr int Flags = 0x04 | 0x08 | 0x40;
+// The scene's switches: hide the interface (0x02), players (0x04) and NPCs
+// (0x08), the map's music again at the end (0x40).
+constexpr int Flags = 0x02 | 0x04 | 0x08 | 0x40;
 constexpr int MaterialSet = 5;
 // The guard's body: the players' skeleton, with the weapon bone "wr01".
 constexpr const char* GuardMesh = "motionm.BodyBone";

@@ -4,7 +4,9 @@
 // (whose answer lets the client remove a pair itself), and ends the game
 // once the board is empty; then, on the next join request, the question
 // game (activity 3) with its first question, whose answer (the button's
-// command) it logs and answers with the best answer before the end.
+// command) it logs and answers with the best answer before the end. The
+// picture game's double score is on from its first stage until the first
+// removal; the player's quit of the question game is logged.
 //
 // The messages, by payload offset:
 //   activity 6 (stage): WORD activity, BYTE stage (3 start, 4 the first
@@ -16,6 +18,8 @@
 //     (the player's own); 14 (the hint): BYTE hints left, BYTE 1 (remove a
 //     pair); the question game's 13: BYTE the best answer
 //   activity 7 (ending): WORD activity, BYTE 1 (over)
+//   activity 4 / 11 (effect added / removed): WORD activity, WORD effect,
+//     and the added one's WORD seconds
 // The client's requests: Send_ActivityCommand (Action, ActivityID, Param,
 // Target, Button, ...): 1 joins, 2 presses a button; Send_ConGameCommand
 // (2, 6, 0, 0, 1, Cell1, Cell2) asks a removal; Send_ConGamePacket (2,
@@ -27,6 +31,7 @@
 
 #include "net/NetCodes.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <map>
@@ -36,6 +41,8 @@ namespace
 {
 enum : BYTE
 {
+    ACTIVITY_EffectAdded = 4,
+    ACTIVITY_EffectRemoved = 11,
     ACTIVITY_Action = 5,
     ACTIVITY_Stage = 6,
     ACTIVITY_Ending = 7,
@@ -44,11 +51,14 @@ enum : BYTE
     ENDING_Over = 1,
     COMMAND_Join = 1,
     COMMAND_Button = 2,
+    COMMAND_Quit = 3,
 };
 constexpr WORD ConnectGame = 6, QuestionGame = 3;
 constexpr WORD ACTION_Removed = 2, ACTION_Hint = 14, ACTION_BestAnswer = 13;
 constexpr WORD EFFECT_Hint = 14;
 constexpr BYTE HintsLeft = 2;
+// The picture game's double score, and the seconds it would last.
+constexpr WORD EFFECT_DoubleScore = 11, DoubleScoreSeconds = 20;
 constexpr int Cells = 192;
 // The question asked (from 1) and its best answer (from 1).
 constexpr WORD Question = 1;
@@ -109,14 +119,17 @@ void StartConnectGame(FZkServer& Server, int Client)
 {
     Boards()[Client] = NewBoard();
     Server.After(StartAfter, [Client](FZkServer& S) { Stage(S, Client, ConnectGame, STAGE_Start); });
-    Server.After(PlayingAfter,
-                 [Client](FZkServer& S)
-                 {
-                     const std::array<BYTE, Cells>& Board = Boards()[Client];
-                     Stage(S, Client, ConnectGame, STAGE_FirstPlaying,
-                           std::string(Board.begin(), Board.end()));
-                     ScenarioLog(S, "picture game board sent: 3 pairs");
-                 });
+    Server.After(
+        PlayingAfter,
+        [Client](FZkServer& S)
+        {
+            const std::array<BYTE, Cells>& Board = Boards()[Client];
+            Stage(S, Client, ConnectGame, STAGE_FirstPlaying, std::string(Board.begin(), Board.end()));
+            ScenarioLog(S, "picture game board sent: 3 pairs");
+            S.Send(Client, ZKMSG_Activity, ACTIVITY_EffectAdded,
+                   FPayload().U16(ConnectGame).U16(EFFECT_DoubleScore).U16(DoubleScoreSeconds).Get());
+            ScenarioLog(S, "picture game double score on");
+        });
 }
 
 void StartQuestionGame(FZkServer& Server, int Client)
@@ -138,6 +151,8 @@ void Command(FZkServer& Server, int Client, const std::vector<FSendValue>& Value
         return StartConnectGame(Server, Client);
     if (Kind == COMMAND_Join && ID == QuestionGame)
         return StartQuestionGame(Server, Client);
+    if (Kind == COMMAND_Quit)
+        return ScenarioLog(Server, "quit of activity " + std::to_string(ID));
     if (Kind != COMMAND_Button || ID != QuestionGame)
         return;
     const DWORD Answer = ValueAt(Values, 4);
@@ -159,6 +174,13 @@ void Remove(FZkServer& Server, int Client, const std::vector<FSendValue>& Values
         return ScenarioLog(Server, "picture game removal of cells " + std::to_string(A) + " and " +
                                        std::to_string(B) + " refused");
     Board[A - 1] = Board[B - 1] = 0;
+    if (std::count_if(Board.begin(), Board.end(), [](BYTE Picture) { return Picture != 0; }) == 4)
+    {
+        // The first removal ends the double score, told before the removal.
+        Server.Send(Client, ZKMSG_Activity, ACTIVITY_EffectRemoved,
+                    FPayload().U16(ConnectGame).U16(EFFECT_DoubleScore).Get());
+        ScenarioLog(Server, "picture game double score off");
+    }
     Action(Server, Client, ConnectGame, ACTION_Removed,
            Bytes({static_cast<BYTE>(A), static_cast<BYTE>(B), 0}));
     ScenarioLog(Server, "picture game cells " + std::to_string(A) + " and " + std::to_string(B) + " removed");

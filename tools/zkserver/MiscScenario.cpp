@@ -1,5 +1,6 @@
 // The miscellaneous road ("misc"): the player's world-map teleport is logged
-// with its bag slot and item; the server then sends, a second apart, the
+// with its bag slot and item, and so is the scenario tree's teleport after
+// it; the server then sends, a second apart, the
 // miscellaneous messages a player meets: an instance offered by its event
 // string (the answer logged), the rebirth point set, the challenge's time,
 // the closed-beta gift's answer, another player's information card and a
@@ -104,6 +105,13 @@ void WorldMapTransfer(FZkServer& Server, int Client, const std::vector<FSendValu
                    {6.0, &LuckyDraw}});
 }
 
+void ScenarioTransfer(FZkServer& Server, int, const std::vector<FSendValue>& Values)
+{
+    ScenarioLog(Server, "scenario transfer to " + std::to_string(ValueAt(Values, 0)) + " with slot " +
+                            std::to_string(ValueAt(Values, 1)) + ", item " +
+                            std::to_string(ValueAt(Values, 2)));
+}
+
 void EnterInstanceReply(FZkServer& Server, int, const std::vector<FSendValue>& Values)
 {
     ScenarioLog(Server, "instance entry reply " + std::to_string(ValueAt(Values, 0)));
@@ -113,5 +121,6 @@ void EnterInstanceReply(FZkServer& Server, int, const std::vector<FSendValue>& V
 void ZkInstallMiscScenario(FZkServer& Server)
 {
     Server.OnRequest(ESendSlot::WorldMapTransfer, &WorldMapTransfer);
+    Server.OnRequest(ESendSlot::ScenarioTransfer, &ScenarioTransfer);
     Server.OnRequest(ESendSlot::EnterInstanceReply, &EnterInstanceReply);
 }

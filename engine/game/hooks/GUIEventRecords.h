@@ -368,6 +368,12 @@ struct FGUINativeWorldMapTransfer
 {
     BYTE Destination = 0;
 };
+// ScenarioTransfer: the scenario tree's context menu teleports to a
+// destination of the tree (a word).
+struct FGUINativeScenarioTransfer
+{
+    INT Destination = 0;
+};
 // The automatic-play pages' natives (SimulatorNatives.cpp): the UI model's
 // settings record, which the page fills and hands over with SetSimCondition
 // (FGUINativeRetBool), the switch, what the automatic play does now, and the

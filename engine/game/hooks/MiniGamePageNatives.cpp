@@ -65,6 +65,8 @@ void GetConnectGame(UObject*, void* Parms)
     P.DeleteBlockCount = G->GetDeleteBlockNum();
     P.bLocked = G->GetCGLockState() ? 1 : 0;
     P.bEmpty = G->CheckCGMapEmpty() ? 1 : 0;
+    P.bDoubleScore = G->GetDoublePointState() ? 1 : 0;
+    P.DoubleScoreSeconds = G->GetDoublePointSec();
     for (INT Y = 0; Y < FXqConGameMgr::ROWS; ++Y)
         for (INT X = 0; X < FXqConGameMgr::COLUMNS; ++X)
             if (const ConGame_MapData* Cell = G->GetMapData(X, Y))
@@ -139,6 +141,22 @@ void CloseConnectGame(UObject*, void*)
     guard(CloseConnectGame);
     if (FXqConGameMgr* G = ZkGame::ConGame())
         G->CloseConnectGame();
+    unguard;
+}
+
+// ResetConnectPage: the closed page lets go of its chosen aid item and its
+// death state; the page gets the death state back (always 0).
+void ResetConnectPage(UObject*, void* Parms)
+{
+    guard(ResetConnectPage);
+    INT& Death = *static_cast<INT*>(Parms);
+    Death = 0;
+    if (FXqConGameMgr* G = ZkGame::ConGame())
+    {
+        G->ClearTmpDeleteBlockData();
+        G->SetDeathState(0);
+        Death = G->GetDeathState();
+    }
     unguard;
 }
 
@@ -233,6 +251,7 @@ void ZkRegisterMiniGamePageNatives()
         {TEXT("PickConnectPair"), &PickConnectPair},
         {TEXT("ConnectGameAid"), &ConnectGameAid},
         {TEXT("CloseConnectGame"), &CloseConnectGame},
+        {TEXT("ResetConnectPage"), &ResetConnectPage},
         {TEXT("GetQAGame"), &GetQAGame},
         {TEXT("GetOXQuiz"), &GetOXQuiz},
         {TEXT("StartOXCountDown"), &StartOXCountDown},

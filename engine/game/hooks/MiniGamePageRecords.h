@@ -19,6 +19,9 @@ struct FGUINativeConnectGame
     UBOOL bEmpty = 0;
     INT Pictures = 0;
     BYTE Board[192] = {};
+    // The double score's window: on, and its seconds left.
+    UBOOL bDoubleScore = 0;
+    FLOAT DoubleScoreSeconds = 0.f;
 };
 
 // ConnectGameHint: the hint's pair search; bStuck when no pair is left,

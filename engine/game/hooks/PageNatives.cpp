@@ -19,4 +19,6 @@ void ZkRegisterPageNatives()
     ZkRegisterMenuPageNatives();
     ZkRegisterExtractPageNatives();
     ZkRegisterMiniMapPageNatives();
+    ZkRegisterCastleWarNatives();
+    ZkRegisterSkillWindowNatives();
 }

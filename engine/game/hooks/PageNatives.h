@@ -53,3 +53,5 @@ void ZkRegisterItemPageNatives();
 void ZkRegisterMenuPageNatives();
 void ZkRegisterExtractPageNatives();
 void ZkRegisterMiniMapPageNatives();
+void ZkRegisterCastleWarNatives();
+void ZkRegisterSkillWindowNatives();

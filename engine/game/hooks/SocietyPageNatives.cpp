@@ -2,7 +2,8 @@
 // enemy, a role by name or a destination block; the blacklist's save; the
 // activity page's rule, error text and button; the achievement page's
 // condition check and mission links; the guide's open lessons read back;
-// the twelve animals' page and the MQ words.
+// the twelve animals' page and the MQ words; the friend page's invitation
+// of a fated one; the activity page's quit.
 #include "game/hooks/PageNatives.h"
 #include "game/hooks/SocietyPageRecords.h"
 
@@ -117,6 +118,16 @@ void ZkRegisterSocietyPageNatives()
         {TEXT("FindMissionIdxBySFlag"), &MissionIdx},
         {TEXT("MissionLinkTransfer"), &MissionLink},
         {TEXT("GetTwelveAnimals"), &TwelveAnimals},
+        {TEXT("AddNewFate"), &Call<[](FGUINativeSocietyCall& P)
+                                   {
+                                       if (FXqSocietyMgr* S = ZkGame::Society(); S && P.Value >= 0)
+                                           S->AddNewFate(static_cast<DWORD>(P.Value));
+                                   }>},
+        {TEXT("QuitActivity"), &Call<[](FGUINativeSocietyCall&)
+                                     {
+                                         if (FTzActivity* A = ZkGame::Activity())
+                                             A->Quit();
+                                     }>},
     };
     ZkBindPageNatives(Natives);
 }

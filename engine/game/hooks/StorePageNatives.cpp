@@ -114,6 +114,22 @@ void GetWardrobe(UObject*, void* Parms)
     P.FirstSetItems = FJqClosetMgr::GetItemNumOfRec(C->GetTDSByIdx(0));
     unguard;
 }
+// CheckMountSuit: the wardrobe marks whether the own mount's set is
+// complete; the page gets how many sets are marked complete.
+void CheckMountSuit(UObject*, void* Parms)
+{
+    guard(CheckMountSuit);
+    INT& Complete = *static_cast<INT*>(Parms);
+    Complete = 0;
+    FJqClosetMgr* C = ZkGame::Closet();
+    if (!C)
+        return;
+    C->ChkCompleteSuit_Single();
+    const TArray<BYTE>& Flags = C->GetSuitCompleteFlags();
+    for (INT i = 0; i < Flags.Num(); ++i)
+        Complete += Flags(i) ? 1 : 0;
+    unguard;
+}
 } // namespace
 
 void ZkRegisterStorePageNatives()
@@ -122,6 +138,7 @@ void ZkRegisterStorePageNatives()
         {TEXT("GetBankPage"), &GetBankPage},
         {TEXT("GetDeliveryPage"), &GetDeliveryPage},
         {TEXT("GetWardrobe"), &GetWardrobe},
+        {TEXT("CheckMountSuit"), &CheckMountSuit},
     };
     ZkBindPageNatives(Natives);
 }

@@ -1,5 +1,6 @@
-// The natives of the world map: its teleport to a destination, which the UI
-// data model pays for and asks about.
+// The natives of the world map and the scenario tree's context menu: their
+// teleport to a destination, which the UI data model pays for and asks
+// about.
 #include "game/hooks/BaseGUIController.h"
 #include "game/hooks/GUIEventRecords.h"
 
@@ -15,10 +16,24 @@ void UBaseGUIController::execWorldMapTransfer(UObject*, void* Parms)
     unguard;
 }
 
+namespace
+{
+void ScenarioTransfer(UObject*, void* Parms)
+{
+    guard(ScenarioTransfer);
+    const FGUINativeScenarioTransfer& P = *static_cast<FGUINativeScenarioTransfer*>(Parms);
+    FZkGUIDataMgr* Data = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    if (Data && P.Destination >= 0 && P.Destination <= 0xFFFF)
+        Data->ScenarioTransfer(static_cast<WORD>(P.Destination));
+    unguard;
+}
+} // namespace
+
 void UBaseGUIController::RegisterTransferNatives()
 {
     static const FNativeBinding Natives[] = {
         {TEXT("WorldMapTransfer"), &execWorldMapTransfer},
+        {TEXT("ScenarioTransfer"), &ScenarioTransfer},
     };
     BindNatives(Natives);
 }

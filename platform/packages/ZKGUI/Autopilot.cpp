@@ -251,7 +251,7 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
     case STEP_Equip:
         return Equip(GUI);
     case STEP_AwaitServerRoad:
-        return AwaitServerRoad();
+        return AwaitServerRoad(GUI);
     case STEP_Trace:
         return Trace(GUI);
     case STEP_Activity:

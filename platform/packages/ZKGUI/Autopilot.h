@@ -281,10 +281,12 @@ private:
     // have passed, so that the road does not leave before them.
     void BeginFriends();
     void BeginDuel();
-    void AwaitServerRoad();
+    void AwaitServerRoad(UZK_GUIController& GUI);
     // Tells what the player waits for and waits until OverAfter seconds
     // after arrival; every road that only waits begins with it.
     void AwaitServerRoadFor(const TCHAR* What, DOUBLE OverAfter);
+    // A page the road reads once its wait is over (null: none).
+    void (FAutopilot::*ServerRoadThen)(UZK_GUIController&) = nullptr;
     // "allychallenge" (AutopilotAllyChallenge.cpp): the alliance's flag news
     // comes by itself; the player waits for it the same way.
     void BeginAllyChallenge();
@@ -309,6 +311,8 @@ private:
     // "stronghold" (AutopilotStronghold.cpp): the alliance's capture of a
     // stronghold, waited for the same way.
     void BeginStronghold();
+    // Its castle war page, read once the capture's news is past.
+    void ShowCastleWar(UZK_GUIController& GUI);
     // "trace" (AutopilotTrace.cpp): at its second after arrival (or when
     // the road gets there) the player asks, as the party panel does, to
     // teleport to the other team member; the box that asks for the card is

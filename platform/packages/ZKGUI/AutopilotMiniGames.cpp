@@ -4,7 +4,7 @@
 // the last pair with the paid hint (the game then removes it itself),
 // until the board is empty; the page is closed. Then the player joins the
 // question game, reads the question of the list the page loads, answers
-// with the first answer's button and reads the best answer. Last, the OX
+// with the first answer's button, reads the best answer and quits. Last, the OX
 // quiz box's texts and times for the first question of its file.
 #include "Autopilot.h"
 
@@ -59,7 +59,8 @@ void ShowBoard(const FGUINativeConnectGame& B)
 {
     Page(FString::Printf(TEXT("picture game: stage %d, %d pictures left, %d hints, count-down bar %.1f%s"),
                          B.Level + 1, B.Pictures, B.HintCount, B.CountDownBarWidth,
-                         B.bLocked ? TEXT(", locked") : TEXT("")));
+                         B.bLocked ? TEXT(", locked") : TEXT("")) +
+         (B.bDoubleScore ? FString::Printf(TEXT(", double score %.0fs"), B.DoubleScoreSeconds) : FString()));
 }
 
 // A pick of two cells: the line the page draws between them.
@@ -170,6 +171,10 @@ void FAutopilot::MiniGames(UZK_GUIController& GUI)
                 Page(TEXT("picture game: won, the board is empty"));
                 INT None = 0;
                 GUI.CallNative(TEXT("CloseConnectGame"), None);
+                INT Death = 0;
+                GUI.CallNative(TEXT("ResetConnectPage"), Death);
+                Page(FString::Printf(TEXT("picture game: page reset, aid item cleared, death state %d"),
+                                     Death));
                 MiniGameStage = MINI_AwaitConnectEnd;
                 MiniGameAt = Now;
                 return;
@@ -232,6 +237,12 @@ void FAutopilot::MiniGames(UZK_GUIController& GUI)
         {
             Page(FString::Printf(TEXT("question game: the best answer is %d "), Q.BestAnswer) +
                  Q.Answers[Q.BestAnswer - 1]);
+            // The page's quit: the game frees its list.
+            Say(TEXT("question game: quits"));
+            FGUINativeSocietyCall Quit;
+            GUI.CallNative(TEXT("QuitActivity"), Quit);
+            Page(FString::Printf(TEXT("question game: %d questions held after the quit"),
+                                 Question(GUI, false).Count));
             MiniGameStage = MINI_AwaitQAEnd;
             MiniGameAt = Now;
             return;

@@ -5,7 +5,8 @@
 // answer, another player's information card and a lucky draw. Once the card
 // is open and the draw is told, or after a wait, the player looks through
 // the pages of the game's small tables and states, the main menu's small
-// calls and the extraction page, and the road goes on.
+// calls and the extraction page, teleports from the scenario tree's context
+// menu, and the road goes on.
 #include "Autopilot.h"
 
 #include "ExtractPage.h"
@@ -19,6 +20,9 @@ namespace
 {
 const TCHAR* const WorldMapPage = TEXT("ZKGUI.WorldMap");
 const TCHAR* const CardPage = TEXT("ZKGUI.JQ_CardInfo");
+const TCHAR* const ScenarioMenuPage = TEXT("ZKGUI.XQ_ScenarioTreeContextMenu");
+// A destination of the scenario tree (the server only logs it).
+constexpr INT ScenarioDestination = 7;
 // The sample world-map destination (the server only logs it).
 constexpr BYTE Destination = 3;
 // Seconds for the box's answer before the world map closes, and for the
@@ -74,6 +78,7 @@ void FAutopilot::Misc(UZK_GUIController& GUI)
     {
         if (GUI.ExtractReel.IsRolling() && Now < MiscUntil)
             return;
+        GUI.ClosePage(ScenarioMenuPage);
         return NextGroup();
     }
     const bool bAll = GUI.IsPageOpen(CardPage) && LuckyDrawTold(GUI);
@@ -86,6 +91,12 @@ void FAutopilot::Misc(UZK_GUIController& GUI)
     ReadGuiDataPages(GUI);
     ReadMenuPages(GUI);
     ReadExtractPage(GUI);
+    // Its question is answered while the reel rolls.
+    Say(FString::Printf(TEXT("teleports from the scenario tree to destination %d"), ScenarioDestination));
+    GUI.OpenPage(ScenarioMenuPage, FString(), FString());
+    FGUINativeScenarioTransfer Transfer;
+    Transfer.Destination = ScenarioDestination;
+    GUI.CallNative(TEXT("ScenarioTransfer"), Transfer);
     MiscStage = MISC_AwaitReel;
     MiscUntil = Now + ReelSeconds;
 }

@@ -30,8 +30,12 @@ void FAutopilot::AwaitServerRoadFor(const TCHAR* What, DOUBLE OverAfter)
     Step = STEP_AwaitServerRoad;
 }
 
-void FAutopilot::AwaitServerRoad()
+void FAutopilot::AwaitServerRoad(UZK_GUIController& GUI)
 {
-    if (appSeconds() >= ServerRoadUntil)
-        NextGroup();
+    if (appSeconds() < ServerRoadUntil)
+        return;
+    if (ServerRoadThen)
+        (this->*ServerRoadThen)(GUI);
+    ServerRoadThen = nullptr;
+    NextGroup();
 }

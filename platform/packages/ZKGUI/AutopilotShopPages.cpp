@@ -145,6 +145,9 @@ void ShowWardrobe(UZK_GUIController& GUI)
              TEXT("wardrobe: %d suits, %d weapons, %d mounts, %d mount stars, lock %d, %d ride sets;"),
              W.ClothSuits, W.Weapons, W.Horses, W.HorseStars, W.TimeLock, W.RideSets) +
          (Kinds.IsEmpty() ? FString(TEXT(" no pieces")) : Kinds));
+    INT CompleteSets = 0;
+    GUI.CallNative(TEXT("CheckMountSuit"), CompleteSets);
+    Page(FString::Printf(TEXT("wardrobe: %d ride sets complete with the own mount"), CompleteSets));
 }
 } // namespace
 

@@ -8,7 +8,8 @@
 // animals' page with the MQ words; the guild page's invite check and
 // convening, the alliance's donations and warehouse page, and the slot
 // machine's page; then the walker called to the player's side, paid in gold
-// leaf.
+// leaf; last the walker invited to become a fated one, and once the
+// server's list holds it, invited again.
 #include "Autopilot.h"
 
 #include "PlayLog.h"
@@ -221,11 +222,16 @@ void SocietyCall(UZK_GUIController& GUI, INT Step)
     case 16:
         Say(FString::Printf(TEXT("gold-leaf balance after the call: %d"), GoldLeaf(GUI)));
         return;
+    case 17:
+    case 18:
+        Say(FString(TEXT("invites ")) + WalkerName + TEXT(" to become a fated one"));
+        Call(GUI, TEXT("AddNewFate"), WalkerID);
+        return;
     default:
         return;
     }
 }
-constexpr INT SocietyCalls = 17;
+constexpr INT SocietyCalls = 19;
 } // namespace
 
 void FAutopilot::BeginSociety()

@@ -3,6 +3,7 @@
 #include "PlayLog.h"
 #include "ZK_GUIController.h"
 #include "game/hooks/GuiDataPageRecords.h"
+#include "game/hooks/SkillWindowPageRecords.h"
 
 namespace
 {
@@ -12,6 +13,7 @@ constexpr INT TipID = 3;
 constexpr INT GuideID = 1;
 constexpr INT WindowID = 5;
 constexpr INT ArtID = 9;
+constexpr INT OtherSkillButton = 2; // the meditation button, with two textures
 constexpr INT GateID = 4001;
 constexpr INT VillagerID = 3001;
 constexpr INT WalkerID = 2001;
@@ -83,6 +85,16 @@ void SkillWindow(UZK_GUIController& GUI)
     Line(FString::Printf(TEXT("skill window: art %d at level %d; cast bar %s, time %s"), ArtID,
                          Need.ReturnValue, Bar.bVisible ? TEXT("shown") : TEXT("hidden"),
                          Bar.bTimeOut ? TEXT("out") : TEXT("left")));
+    FGUINativeArtTable Arts;
+    Arts.ArtID = ArtID;
+    GUI.CallNative(TEXT("GetArtTable"), Arts);
+    FGUINativeOtherSkillButton Button;
+    Button.Number = OtherSkillButton;
+    GUI.CallNative(TEXT("GetOtherSkillButton"), Button);
+    Line(FString::Printf(TEXT("skill window: %d arts in the table; art %d's factor %d, damage level %s; "
+                              "other skill %d: value %d, icons \"%s\" \"%s\""),
+                         Arts.Arts, ArtID, Arts.Factor, YesNo(Arts.bDamageLevel), Button.Number, Button.Value,
+                         *Button.Icon, *Button.Icon2));
 }
 
 void DeviceAndStatus(UZK_GUIController& GUI)

@@ -210,6 +210,8 @@ public:
     // The last line (by its number among all lines) whose rows the log told.
     INT ChatWrapLogged = 0;
     UBOOL bChatWindowsSet = 0;
+    // Whether the chat window drew in the last frame (the log tells a change).
+    UBOOL bChatWindowShown = 1;
     // The picture of the run: the frame in which the player leaves, or the
     // last one when the run ends otherwise.
     UBOOL bPictureDue = 0;
