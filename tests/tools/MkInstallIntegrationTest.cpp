@@ -642,6 +642,8 @@ TEST_F(MkInstallRoadIntegrationTest, TheSocietyRoadCallsTheSocietyPages)
              Utf8(u8"\"柳青風與您結緣成功\""),
              Utf8(u8"autopilot: invites 柳青風 to become a fated one"),
              Utf8(u8"\"此人已在有緣人名單中\""),
+             "autopilot: twelve animals: the bet is on 3",
+             "autopilot: alliance warehouse: the picked slot is 5",
          })
     {
         const size_t Found = PlayLog.find(Step, At);
@@ -1018,6 +1020,10 @@ TEST_F(MkInstallRoadIntegrationTest, TheActivityRoadAttendsTheShootingGameAndEnd
             "\" \"1\"",
         "autopilot: attends activity 9",
         Utf8(u8"message box (ZKGUI.ZK_YNBox): \"確定要參加 射擊大賽？\""),
+        // The page's times: the schedule's 21:00, held every day from its
+        // first record's weekday 1; the game not running yet, no short-cut
+        // in the field.
+        "activity page: activity 9 starts at 2100 on weekday 1; time left 0.00; short-cut no, player lock no",
         Utf8(u8"autopilot: answers yes to \"確定要參加 射擊大賽？\""),
         "page opened: ZKGUI.XQ_Shoot \"\" \"\"",
         Utf8(u8"HUD #FFFF00 3.0s: \"活動將於 1 分鐘後開始\""),
@@ -1306,6 +1312,17 @@ TEST_F(MkInstallRoadIntegrationTest, TheMiniGamesRoadWinsThePictureGameAndAnswer
             Server = static_cast<size_t>(Found - ServerLog.begin()) + 1;
     }
     EXPECT_EQ(MainLog.find("dropped"), std::string::npos) << MainLog;
+    // The page draws its board while it is open: a tile for every picture
+    // left, pair by pair to none.
+    size_t Drawn = 0;
+    for (const char* Count : {"6", "4", "2", "0"})
+    {
+        const std::string Line =
+            std::string("picture page: draws ") + Count + " pictures on its 16 x 12 board";
+        const size_t Found = PlayLog.find(Line, Drawn);
+        EXPECT_NE(Found, std::string::npos) << Line << " (in this order)\n" << PlayLog;
+        Drawn = Found == std::string::npos ? Drawn : Found + Line.size();
+    }
     // The double score's end (the effect removed) reaches the page: no
     // board after the first removal shows it.
     const size_t Removed = PlayLog.find("picture game: stage 1, 4 pictures left");
@@ -1344,6 +1361,7 @@ TEST_F(MkInstallRoadIntegrationTest, TheShopPagesRoadListsTheTreasureShopAndRead
              "delivery page: the send is no longer pending",
              "wardrobe: 0 suits, 0 weapons, 0 mounts, 0 mount stars, lock 0, 3 ride sets; no pieces",
              "wardrobe: 0 ride sets complete with the own mount",
+             "wardrobe: the costume may change now",
              "autopilot: leaves the shop pages",
          })
     {
@@ -1749,6 +1767,7 @@ TEST_F(MkInstallRoadIntegrationTest,
                   u8"{1,255,1}邀請好友一起冒險吧！\""),
              Utf8(u8"guide page 1: \"移動與視角\", \"點擊地面即可移動，按住滑鼠右鍵可以旋轉視角。\""),
              "bonus list: the first needs 0; window 5 opens at 266,300 (screen class 1)",
+             "mission prize 0: its guild or alliance condition does not stop it",
              "battle flag board: event NPC 0 holds no battle flag",
              "skill window: art 9 at level 0; cast bar hidden, time left",
              "arts in the table; art 9's factor 1, damage level yes; other skill 2: value ",

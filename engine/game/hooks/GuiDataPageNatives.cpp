@@ -106,6 +106,15 @@ void BonusNeed(UObject*, void* P)
     unguard;
 }
 
+void MissionGuild(UObject*, void* P)
+{
+    guard(IsMissionGuildOrAlly);
+    FGUINativeMissionGuild& T = Parms<FGUINativeMissionGuild>(P);
+    const FZkGUIDataMgr* Ui = ZkGame::Ui();
+    T.ReturnValue = Ui && Ui->IsMissionGuildOrAlly(T.Position) ? 1 : 0;
+    unguard;
+}
+
 void UIPos(UObject*, void* P)
 {
     guard(GetDefaultUIPos);
@@ -279,7 +288,7 @@ void ZkRegisterGuiDataPageNatives()
         {TEXT("SearchDevice"), &SearchDevice},      {TEXT("ClearRoleStatus"), &ClearStatus},
         {TEXT("CheckTableColumn"), &TableColumn},   {TEXT("GetGuideTables"), &GuideTables},
         {TEXT("GetParagonPage"), &ParagonPage},     {TEXT("GetSectPage"), &SectPage},
-        {TEXT("ExplainText"), &ExplainText},
+        {TEXT("ExplainText"), &ExplainText},        {TEXT("IsMissionGuildOrAlly"), &MissionGuild},
     };
     ZkBindPageNatives(Natives);
 }

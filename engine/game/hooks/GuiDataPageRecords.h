@@ -148,3 +148,11 @@ struct FGUINativeExplainText
     FString Text;
     UBOOL bEvaluate = 0;
 };
+
+// IsMissionGuildOrAlly: whether the guild or alliance condition of the
+// mission prize at Position is not met.
+struct FGUINativeMissionGuild
+{
+    INT Position = 0;
+    UBOOL ReturnValue = 0;
+};

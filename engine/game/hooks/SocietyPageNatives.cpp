@@ -53,6 +53,26 @@ void MissionLink(UObject*, void* Parms)
     unguard;
 }
 
+void ActivitySchedule(UObject*, void* Parms)
+{
+    guard(GetActivitySchedule);
+    FGUINativeActivitySchedule& P = *static_cast<FGUINativeActivitySchedule*>(Parms);
+    const INT ID = P.ActivityID;
+    const UBOOL bToday = P.bToday;
+    P = FGUINativeActivitySchedule();
+    P.ActivityID = ID;
+    P.bToday = bToday;
+    const FTzActivity* A = ZkGame::Activity();
+    if (!A || !IsWord(ID))
+        return;
+    P.Entry = A->getActivityEntry(static_cast<WORD>(ID), bToday != 0);
+    P.Week = A->getActivityWeek(static_cast<WORD>(ID));
+    P.TimeRatio = A->getActivityTimeRatio();
+    P.bShortCut = A->hasShortCut() ? 1 : 0;
+    P.bPlayerLock = A->getPlayerLock() ? 1 : 0;
+    unguard;
+}
+
 void TwelveAnimals(UObject*, void* Parms)
 {
     guard(GetTwelveAnimals);
@@ -123,6 +143,18 @@ void ZkRegisterSocietyPageNatives()
                                        if (FXqSocietyMgr* S = ZkGame::Society(); S && P.Value >= 0)
                                            S->AddNewFate(static_cast<DWORD>(P.Value));
                                    }>},
+        {TEXT("GetActivitySchedule"), &ActivitySchedule},
+        {TEXT("BetTwelveAnimals"), &Call<[](FGUINativeSocietyCall& P)
+                                         {
+                                             if (FXqSocietyMgr* S = ZkGame::Society(); S && IsByte(P.Value))
+                                                 S->SetAnimals12Jetton(static_cast<BYTE>(P.Value));
+                                         }>},
+        {TEXT("PickAllyWarehouseSlot"), &Call<[](FGUINativeSocietyCall& P)
+                                              {
+                                                  if (FXqSocietyMgr* S = ZkGame::Society();
+                                                      S && IsByte(P.Value))
+                                                      S->SetTmpAWHItemIndex(static_cast<BYTE>(P.Value));
+                                              }>},
         {TEXT("QuitActivity"), &Call<[](FGUINativeSocietyCall&)
                                      {
                                          if (FTzActivity* A = ZkGame::Activity())

@@ -52,3 +52,18 @@ struct FGUINativeTwelveAnimals
     FString FirstMQWord;
     INT OfferedLessons = 0;
 };
+
+// GetActivitySchedule: the activity page's times for ActivityID (in): its
+// start in the schedule (hour x 100 + minute; today's only with bToday), its
+// weekday, the running activity's share of time left (0 to 1), and whether
+// the scene gives the activity's short-cut and the player is locked.
+struct FGUINativeActivitySchedule
+{
+    INT ActivityID = 0;
+    UBOOL bToday = 0;
+    INT Entry = 0;
+    INT Week = 0;
+    FLOAT TimeRatio = 0.f;
+    UBOOL bShortCut = 0;
+    UBOOL bPlayerLock = 0;
+};

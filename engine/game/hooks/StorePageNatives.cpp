@@ -130,6 +130,16 @@ void CheckMountSuit(UObject*, void* Parms)
         Complete += Flags(i) ? 1 : 0;
     unguard;
 }
+// CheckCanChangeCostume: whether the own player may change costume now (a
+// refusal says why on the HUD).
+void CheckCanChangeCostume(UObject*, void* Parms)
+{
+    guard(CheckCanChangeCostume);
+    INT& bMay = *static_cast<INT*>(Parms);
+    FJqClosetMgr* C = ZkGame::Closet();
+    bMay = C && C->CheckCanSendWearCloth() ? 1 : 0;
+    unguard;
+}
 } // namespace
 
 void ZkRegisterStorePageNatives()
@@ -139,6 +149,7 @@ void ZkRegisterStorePageNatives()
         {TEXT("GetDeliveryPage"), &GetDeliveryPage},
         {TEXT("GetWardrobe"), &GetWardrobe},
         {TEXT("CheckMountSuit"), &CheckMountSuit},
+        {TEXT("CheckCanChangeCostume"), &CheckCanChangeCostume},
     };
     ZkBindPageNatives(Natives);
 }

@@ -1,13 +1,14 @@
 // The autopilot's "activity": when the server's announcement opens its page,
 // the player attends the activity of "Attend" as that page's button does
 // (the game asks whether to take part, answered like every yes/no box, and
-// sends the join); then it looks on while the server starts, plays, ranks
+// sends the join) and reads the page's times of it; then it looks on while the server starts, plays, ranks
 // and ends the activity, so that the road does not leave before the end.
 #include "Autopilot.h"
 
 #include "PlayLog.h"
 #include "ZK_GUIController.h"
 #include "game/hooks/GUIEventRecords.h"
+#include "game/hooks/SocietyPageRecords.h"
 
 #include <algorithm>
 
@@ -42,6 +43,15 @@ void FAutopilot::Activity(UZK_GUIController& GUI)
         FGUINativeActivityID Attend;
         Attend.ActivityID = Settings.Attend;
         GUI.CallNative(TEXT("AttendActivity"), Attend);
+        // The page's times of the activity, from the role's schedule.
+        FGUINativeActivitySchedule Times;
+        Times.ActivityID = Settings.Attend;
+        GUI.CallNative(TEXT("GetActivitySchedule"), Times);
+        FPlayLog::Get().Line(FString::Printf(
+            TEXT("activity page: activity %d starts at %04d on weekday %d; time left %.2f; short-cut %s, "
+                 "player lock %s"),
+            Settings.Attend, Times.Entry, Times.Week, Times.TimeRatio,
+            Times.bShortCut ? TEXT("yes") : TEXT("no"), Times.bPlayerLock ? TEXT("yes") : TEXT("no")));
         return AwaitServerRoadFor(TEXT("waits for the activity's end"),
                                   std::max(ActivityOverAfter, appSeconds() - ArrivedAt + JoinToEnd));
     }

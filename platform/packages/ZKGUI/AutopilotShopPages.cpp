@@ -148,6 +148,10 @@ void ShowWardrobe(UZK_GUIController& GUI)
     INT CompleteSets = 0;
     GUI.CallNative(TEXT("CheckMountSuit"), CompleteSets);
     Page(FString::Printf(TEXT("wardrobe: %d ride sets complete with the own mount"), CompleteSets));
+    INT bMayChange = 0;
+    GUI.CallNative(TEXT("CheckCanChangeCostume"), bMayChange);
+    Page(FString(TEXT("wardrobe: the costume ")) + (bMayChange ? TEXT("may") : TEXT("may not")) +
+         TEXT(" change now"));
 }
 } // namespace
 

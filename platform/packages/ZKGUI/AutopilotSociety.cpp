@@ -8,8 +8,9 @@
 // animals' page with the MQ words; the guild page's invite check and
 // convening, the alliance's donations and warehouse page, and the slot
 // machine's page; then the walker called to the player's side, paid in gold
-// leaf; last the walker invited to become a fated one, and once the
-// server's list holds it, invited again.
+// leaf; the walker invited to become a fated one, and once the server's
+// list holds it, invited again; a bet on one of the twelve animals and a
+// slot of the alliance warehouse picked, each read back.
 #include "Autopilot.h"
 
 #include "PlayLog.h"
@@ -36,6 +37,8 @@ constexpr INT Achievement = 1;  // the sample achievement
 constexpr INT GuideNode = 1;    // a node of the guide's mission links
 const TCHAR* const AchievementPage = TEXT("ZKGUI.VORN_Achievement");
 const TCHAR* const RuleBoxPage = TEXT("ZKGUI.XQ_ListBoxMsg");
+constexpr INT BetAnimal = 3;
+constexpr INT WarehouseSlot = 5;
 
 enum ETraceKind
 {
@@ -227,11 +230,29 @@ void SocietyCall(UZK_GUIController& GUI, INT Step)
         Say(FString(TEXT("invites ")) + WalkerName + TEXT(" to become a fated one"));
         Call(GUI, TEXT("AddNewFate"), WalkerID);
         return;
+    case 19:
+    {
+        Say(FString::Printf(TEXT("bets on animal %d of the twelve"), BetAnimal));
+        Call(GUI, TEXT("BetTwelveAnimals"), BetAnimal);
+        FGUINativeTwelveAnimals Animals;
+        GUI.CallNative(TEXT("GetTwelveAnimals"), Animals);
+        Say(FString::Printf(TEXT("twelve animals: the bet is on %d"), Animals.Jetton));
+        return;
+    }
+    case 20:
+    {
+        Say(FString::Printf(TEXT("picks slot %d of the alliance warehouse"), WarehouseSlot));
+        Call(GUI, TEXT("PickAllyWarehouseSlot"), WarehouseSlot);
+        FGUINativeAllyWarehouse House;
+        GUI.CallNative(TEXT("GetAllyWarehouse"), House);
+        Say(FString::Printf(TEXT("alliance warehouse: the picked slot is %d"), House.MovingIndex));
+        return;
+    }
     default:
         return;
     }
 }
-constexpr INT SocietyCalls = 19;
+constexpr INT SocietyCalls = 21;
 } // namespace
 
 void FAutopilot::BeginSociety()

@@ -60,6 +60,10 @@ void BonusAndWindow(UZK_GUIController& GUI)
          (Pos.ReturnValue
               ? FString::Printf(TEXT("opens at %.0f,%.0f (screen class %d)"), Pos.X, Pos.Y, Pos.ScreenClass)
               : FString(TEXT("has no default place"))));
+    FGUINativeMissionGuild Mission;
+    GUI.CallNative(TEXT("IsMissionGuildOrAlly"), Mission);
+    Line(FString::Printf(TEXT("mission prize 0: its guild or alliance condition %s"),
+                         Mission.ReturnValue ? TEXT("is not met") : TEXT("does not stop it")));
 }
 
 void BattleFlags(UZK_GUIController& GUI)

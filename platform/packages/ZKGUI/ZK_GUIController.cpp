@@ -337,6 +337,7 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
         MiniMap.Draw(*this, Canvas);
         Tooltip.Draw(Canvas);
         ExtractReel.Draw(*this, Canvas);
+        ConnectGame.Draw(*this, Canvas);
     }
     if (Canvas && bFadePictureDue && !bFadePictureTaken)
     {

@@ -24,6 +24,7 @@
 #include "TrailWatch.h"
 #include "MartialPages.h"
 #include "ExtractPage.h"
+#include "ConnectGamePage.h"
 #include "MiniMapPage.h"
 #include "PreviewPages.h"
 #include "TooltipPanel.h"
@@ -188,6 +189,8 @@ public:
     FPreviewPages PreviewPages;
     // The extraction page's award reel sliding (ExtractPage.cpp).
     FExtractReel ExtractReel;
+    // The picture-matching page's board (ConnectGamePage.cpp).
+    FConnectGamePage ConnectGame;
     // The treasure shop's lock code, treasure bag and auction pages
     // (ShopPages.cpp).
     FTreasureBagPage TreasureBagPage;
