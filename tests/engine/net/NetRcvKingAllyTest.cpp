@@ -8,6 +8,7 @@
 #include "RecordingGUI.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
+#include "game/hooks/CastleWarPageRecords.h"
 #include "game/manager/FZkGameMgr.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
@@ -215,6 +216,39 @@ TEST_F(KingAllyNet, OneHolderMarksOnlyItsDeviceInTheCurrentScene)
     Send(3, W(KingScene) + W(0) + B(2)); // short: nothing
     EXPECT_EQ(Society().GetKingAllyID(WORD(KingScene), 2), 0);
     EXPECT_NE(Second->Pawn->ShowName, Marked());
+}
+
+// The castle war page's record, made by the page from the holders the
+// messages stored: the king scene is the castle, its strongholds the first
+// four slots; the contest names no role and no gate.
+TEST_F(KingAllyNet, TheCastleWarPageShowsTheKingScenesHolders)
+{
+    const auto Read = [&](INT Scene)
+    {
+        FGUINativeCastleWar War;
+        War.Scene = Scene;
+        const FNativeEvent Native = UBaseGUIController::StaticClass()->FindEvent(FName(TEXT("GetCastleWar")));
+        EXPECT_NE(Native, nullptr);
+        if (Native)
+            Native(GUI, &War);
+        return War;
+    };
+    SendAllHolders(Lions, Tigers);
+    Send(3, W(KingScene) + W(0) + B(4) + W(Lions));
+    FGUINativeCastleWar War = Read(KingScene);
+    EXPECT_EQ(War.bValid, 1);
+    EXPECT_EQ(War.CastleID, KingScene);
+    EXPECT_EQ(std::vector<INT>(War.CastleAllyIDs, War.CastleAllyIDs + 5),
+              (std::vector<INT>{Lions, Tigers, 0, Lions, 0}));
+    EXPECT_EQ(std::vector<INT>(War.CastleRoleIDs, War.CastleRoleIDs + 5), std::vector<INT>(5, 0));
+    EXPECT_EQ(std::vector<INT>(War.GateAllyIDs, War.GateAllyIDs + 4), std::vector<INT>(4, 0));
+    // Another scene's record is made afresh: its own castle and holders.
+    War = Read(6);
+    EXPECT_EQ(War.CastleID, 6);
+    EXPECT_EQ(War.CastleAllyIDs[0], 101);
+    EXPECT_EQ(War.CastleAllyIDs[1], 0);
+    // A scene the record's byte cannot hold gives no record.
+    EXPECT_EQ(Read(300).bValid, 0);
 }
 
 TEST_F(KingAllyNet, MinutesLeftAndTheEnd)
