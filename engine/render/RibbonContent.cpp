@@ -45,8 +45,8 @@ void ReadBase(URibbonEmitterEx_Base& R, const FContentEntry& Entry)
     Set(Entry, TEXT("ColorA"), R.ColorA);
     Set(Entry, TEXT("DrawStyle"), R.DrawStyle);
     if (Entry.Has(TEXT("Texture")))
-        R.Texture = Cast<UMaterial>(
-            StaticLoadObject(UMaterial::StaticClass(), nullptr, Entry.Get(TEXT("Texture")), nullptr, LOAD_NoWarn));
+        R.Texture = Cast<UMaterial>(StaticLoadObject(UMaterial::StaticClass(), nullptr,
+                                                     Entry.Get(TEXT("Texture")), nullptr, LOAD_NoWarn));
 }
 
 void ReadB(URibbonEmitterEx_B& R, const FContentEntry& Entry)

@@ -22,14 +22,22 @@ struct FReferenceJoint
     FVector Place;
 };
 const FReferenceJoint PersonJoints[] = {
-    {TEXT("Bip01 Pelvis"), {0, 0, 2}},        {TEXT("Bip01 Neck"), {0, 0, 28}},
-    {TEXT("Bip01 Head"), {0, 0, 32}},         {TEXT("Bip01 HeadNub"), {0, 0, 40}},
-    {TEXT("Bip01 R Clavicle"), {0, -4, 27}},  {TEXT("Bip01 L Clavicle"), {0, 4, 27}},
-    {TEXT("Bip01 R ForeArm"), {0, -14, 18}},  {TEXT("Bip01 L ForeArm"), {0, 14, 18}},
-    {TEXT("wr01"), {0, -16, 8}},              {TEXT("wl01"), {0, 16, 8}},
-    {TEXT("Bip01RCalf"), {0, -5, -20}},       {TEXT("Bip01LCalf"), {0, 5, -20}},
-    {TEXT("Bip01 R Foot"), {0, -5, -36}},     {TEXT("Bip01 L Foot"), {0, 5, -36}},
-    {TEXT("Bip01 R Toe0Nub"), {6, -5, -39}},  {TEXT("Bip01 L Toe0Nub"), {6, 5, -39}},
+    {TEXT("Bip01 Pelvis"), {0, 0, 2}},
+    {TEXT("Bip01 Neck"), {0, 0, 28}},
+    {TEXT("Bip01 Head"), {0, 0, 32}},
+    {TEXT("Bip01 HeadNub"), {0, 0, 40}},
+    {TEXT("Bip01 R Clavicle"), {0, -4, 27}},
+    {TEXT("Bip01 L Clavicle"), {0, 4, 27}},
+    {TEXT("Bip01 R ForeArm"), {0, -14, 18}},
+    {TEXT("Bip01 L ForeArm"), {0, 14, 18}},
+    {TEXT("wr01"), {0, -16, 8}},
+    {TEXT("wl01"), {0, 16, 8}},
+    {TEXT("Bip01RCalf"), {0, -5, -20}},
+    {TEXT("Bip01LCalf"), {0, 5, -20}},
+    {TEXT("Bip01 R Foot"), {0, -5, -36}},
+    {TEXT("Bip01 L Foot"), {0, 5, -36}},
+    {TEXT("Bip01 R Toe0Nub"), {6, -5, -39}},
+    {TEXT("Bip01 L Toe0Nub"), {6, 5, -39}},
 };
 constexpr FLOAT PersonHalfHeight = 40.f;
 
@@ -87,8 +95,9 @@ void PersonLimbs(AActor* Actor, USkeletalMesh* Mesh, std::vector<FFigureLimb>& O
     const bool bSkeleton = HasBone(Mesh, TEXT("Bip01 Head"));
     const FJoints J(Actor, bSkeleton ? DrawScaleOf(Actor) : Actor->CollisionHeight / PersonHalfHeight);
     const FLOAT K = J.GetScale();
-    auto Limb = [&](const FVector& A, const FVector& B, FLOAT RA, FLOAT RB, FColor Colour, FLOAT Flat = 1.f)
-    { Out.push_back(FFigureLimb{A, B, RA * K, RB * K, Flat, Colour}); };
+    auto Limb = [&](const FVector& A, const FVector& B, FLOAT RA, FLOAT RB, FColor Colour, FLOAT Flat = 1.f) {
+        Out.push_back(FFigureLimb{A, B, RA * K, RB * K, Flat, Colour});
+    };
     const FVector Pelvis = J.Person(TEXT("Bip01 Pelvis")), Neck = J.Person(TEXT("Bip01 Neck"));
     Limb(Pelvis, Neck, 6.f, 7.5f, Garment, 0.6f);
     Limb(J.Person(TEXT("Bip01 Head")), J.Person(TEXT("Bip01 HeadNub")), 4.f, 3.5f, Skin);
@@ -102,7 +111,8 @@ void PersonLimbs(AActor* Actor, USkeletalMesh* Mesh, std::vector<FFigureLimb>& O
         Limb(Elbow, Hand, 1.9f, 1.5f, Skin);
         // The hip beside the pelvis, on the leg's side.
         const FVector Calf = J.Person(*FString::Printf(TEXT("Bip01%sCalf"), Side));
-        const FVector Hip = Pelvis + (Calf - Pelvis) * 0.1f + J.GetFrame().YAxis * ((*Side == 'R' ? -5.f : 5.f) * K);
+        const FVector Hip =
+            Pelvis + (Calf - Pelvis) * 0.1f + J.GetFrame().YAxis * ((*Side == 'R' ? -5.f : 5.f) * K);
         Limb(Hip, Calf, 3.f, 2.4f, Trousers);
         const FVector Foot = Named(TEXT("Bip01 %s Foot"));
         Limb(Calf, Foot, 2.4f, 1.9f, Trousers);
@@ -124,8 +134,9 @@ void AnimalLimbs(AActor* Actor, USkeletalMesh* Mesh, std::vector<FFigureLimb>& O
             break;
         }
     const FLOAT Body = Back - 0.25f * R;
-    auto Limb = [&](const FVector& A, const FVector& B, FLOAT RA, FLOAT RB, FColor Colour)
-    { Out.push_back(FFigureLimb{J.At(A), J.At(B), RA, RB, 1.f, Colour}); };
+    auto Limb = [&](const FVector& A, const FVector& B, FLOAT RA, FLOAT RB, FColor Colour) {
+        Out.push_back(FFigureLimb{J.At(A), J.At(B), RA, RB, 1.f, Colour});
+    };
     Limb({-0.9f * R, 0, Body}, {0.9f * R, 0, Body}, 0.3f * R, 0.32f * R, Fur);
     Limb({0.85f * R, 0, Body + 0.1f * R}, {1.25f * R, 0, Body + 0.45f * R}, 0.14f * R, 0.12f * R, Fur);
     Limb({1.2f * R, 0, Body + 0.5f * R}, {1.55f * R, 0, Body + 0.4f * R}, 0.16f * R, 0.1f * R, Fur);
@@ -154,7 +165,8 @@ void BladeLimbs(AActor* Actor, USkeletalMesh* Mesh, std::vector<FFigureLimb>& Ou
     const FLOAT K = DrawScaleOf(Actor);
     const FVector Side = Actor->ToWorldCoords().YAxis;
     Out.push_back(FFigureLimb{Base, Tip, 1.6f * K, 0.5f * K, 0.3f, Steel});
-    Out.push_back(FFigureLimb{Base - Side * (3.5f * K), Base + Side * (3.5f * K), 0.8f * K, 0.8f * K, 1.f, Hilt});
+    Out.push_back(
+        FFigureLimb{Base - Side * (3.5f * K), Base + Side * (3.5f * K), 0.8f * K, 0.8f * K, 1.f, Hilt});
     Out.push_back(FFigureLimb{Base - Along * (8.f * K), Base, 0.7f * K, 0.7f * K, 1.f, Hilt});
 }
 

@@ -335,7 +335,8 @@ FCoords USkeletalMeshInstance::GetBoneCoords(INT BoneIndex)
         {
             // The turn's axes, given in the actor's.
             const FCoords T = GMath_RotationCoords(Turn);
-            auto InActor = [&](const FVector& V) { return Actor.XAxis * V.X + Actor.YAxis * V.Y + Actor.ZAxis * V.Z; };
+            auto InActor = [&](const FVector& V)
+            { return Actor.XAxis * V.X + Actor.YAxis * V.Y + Actor.ZAxis * V.Z; };
             Coords.XAxis = InActor(T.XAxis), Coords.YAxis = InActor(T.YAxis), Coords.ZAxis = InActor(T.ZAxis);
         }
     }

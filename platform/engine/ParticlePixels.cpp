@@ -74,7 +74,8 @@ public:
         if (Texels.HasTexels())
         {
             const FLOAT U = Mix(&FParticleCorner::U), V = Mix(&FParticleCorner::V);
-            const FColor T = Texels.Texel(INT(std::floor(U * Texels.USize)), INT(std::floor(V * Texels.VSize)));
+            const FColor T =
+                Texels.Texel(INT(std::floor(U * Texels.USize)), INT(std::floor(V * Texels.VSize)));
             R *= T.R / 255.f, G *= T.G / 255.f, B *= T.B / 255.f, A *= T.A / 255.f;
         }
         return FColor(ToByte(R), ToByte(G), ToByte(B), Style == STY_Normal ? 255 : ToByte(A));
@@ -190,7 +191,8 @@ void DrawParticleEdges(FCanvasPixels& Pixels, const FParticleShade& Shade, const
             const INT A = Triangles[t + e], B = Triangles[t + (e + 1) % 3];
             if (A == B)
                 continue;
-            const unsigned long long Key = (unsigned long long)(unsigned)std::min(A, B) << 32 | (unsigned)std::max(A, B);
+            const unsigned long long Key =
+                (unsigned long long)(unsigned)std::min(A, B) << 32 | (unsigned)std::max(A, B);
             if (Drawn.insert(Key).second)
                 DrawParticleLine(Pixels, Shade, Corners[A], Corners[B]);
         }
@@ -207,7 +209,11 @@ bool FRenderInterface::DrawParticlePrimitives(EPrimitiveType Type, INT FirstInde
         return true;
     const BYTE* Stream = static_cast<const BYTE*>(Vertices);
     const FViewProjection View(*SceneNode);
-    std::vector<FParticleCorner> Corners(size_t(Max(VertexCount, 0)));
+    // The thread's buffers, kept between draws.
+    thread_local std::vector<FParticleCorner> Corners;
+    thread_local std::vector<INT> Triangles;
+    Corners.resize(size_t(Max(VertexCount, 0)));
+    Triangles.clear();
     for (INT V = 0; V < VertexCount; V++)
     {
         const BYTE* At = Stream + size_t(V) * VertexStride;
@@ -231,7 +237,6 @@ bool FRenderInterface::DrawParticlePrimitives(EPrimitiveType Type, INT FirstInde
                             S.W > 0.f};
     }
     // The triangles whose corners are all in front of the viewer.
-    std::vector<INT> Triangles;
     const WORD* const Used = Indices + FirstIndex;
     for (INT i = 0; i < NumPrimitives; i++)
     {
@@ -241,7 +246,8 @@ bool FRenderInterface::DrawParticlePrimitives(EPrimitiveType Type, INT FirstInde
         for (INT k = 0; k < 3; k++)
         {
             Corner[k] = BaseVertex + Used[First + k];
-            bDrawn = bDrawn && Corner[k] >= 0 && Corner[k] < VertexCount && Corners[size_t(Corner[k])].bInFront;
+            bDrawn =
+                bDrawn && Corner[k] >= 0 && Corner[k] < VertexCount && Corners[size_t(Corner[k])].bInFront;
         }
         if (bDrawn)
             Triangles.insert(Triangles.end(), Corner, Corner + 3);
@@ -255,7 +261,8 @@ bool FRenderInterface::DrawParticlePrimitives(EPrimitiveType Type, INT FirstInde
     }
     for (size_t t = 0; t + 2 < Triangles.size(); t += 3)
     {
-        const FParticleCorner* const C[3] = {&Corners[size_t(Triangles[t])], &Corners[size_t(Triangles[t + 1])],
+        const FParticleCorner* const C[3] = {&Corners[size_t(Triangles[t])],
+                                             &Corners[size_t(Triangles[t + 1])],
                                              &Corners[size_t(Triangles[t + 2])]};
         FillParticleTriangle(*Pixels, Shade, C);
     }

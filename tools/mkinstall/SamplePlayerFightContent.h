@@ -84,7 +84,7 @@ inline std::string Tracks()
     struct FKey
     {
         const char* Time;
-        int X, Y, Z;           // the right hand's move from its reference place
+        int X, Y, Z;          // the right hand's move from its reference place
         int Pitch, Yaw, Roll; // and its turn, in rotation units
     };
     static const FKey Swing[] = {{"0", 0, 0, 0, 0, 0, 0},

@@ -14,7 +14,7 @@ using namespace RibbonTest;
 
 namespace
 {
-constexpr FLOAT Reach = 100.f; // how far ahead of the camera the hand is
+constexpr FLOAT Reach = 100.f;                     // how far ahead of the camera the hand is
 constexpr INT SwingFrom = -12000, SwingTo = 12000; // the hand's roll over the swing
 constexpr INT Frames = 12;
 

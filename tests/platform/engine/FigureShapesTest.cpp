@@ -101,8 +101,8 @@ TEST_F(FigureShapes, AnAnimalStandsOnFourLegsUnderItsBody)
     ASSERT_EQ(FigureOf(Horse), FIGURE_Animal);
     std::vector<FFigureLimb> Limbs;
     FigureLimbs(Horse, Limbs);
-    const INT OnTheFloor = INT(std::count_if(Limbs.begin(), Limbs.end(), [](const FFigureLimb& L)
-                                             { return std::fabs(L.B.Z + 30.f) < 1e-3f; }));
+    const INT OnTheFloor = INT(std::count_if(
+        Limbs.begin(), Limbs.end(), [](const FFigureLimb& L) { return std::fabs(L.B.Z + 30.f) < 1e-3f; }));
     EXPECT_EQ(OnTheFloor, 4) << "four legs down to the floor";
     Redraw(Horse);
     const FLOAT Knee = -15.f;

@@ -37,7 +37,8 @@ protected:
         for (INT i = 0; i < 4; i++)
         {
             TArray<BYTE>& D = Texture->Mips(0).DataArray;
-            D(4 * i) = Texels[i].B, D(4 * i + 1) = Texels[i].G, D(4 * i + 2) = Texels[i].R, D(4 * i + 3) = 255;
+            D(4 * i) = Texels[i].B, D(4 * i + 1) = Texels[i].G, D(4 * i + 2) = Texels[i].R,
+                  D(4 * i + 3) = 255;
         }
         Particle->BitmapMaterial = Texture;
         RI.SetMaterial(Particle);
