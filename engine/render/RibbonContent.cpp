@@ -2,9 +2,11 @@
 // or "Ribbon=B" gets one extended ribbon with the line's settings, e.g.
 //   Emitter ZkEffect.Ribbon70a Ribbon=A Lifetime=2 MaxPoints=24 InterPointNum=2
 // Keys not given keep the class's defaults; a ribbon follows its owner's
-// bones from the first sample on.
+// bones from the first sample on. "Texture=Package.Name" names the texture
+// it is drawn with.
 #include "Content.h"
 #include "Emitter.h"
+#include "Material.h"
 #include "render/URibbonEmitterEx.h"
 
 #include <type_traits>
@@ -41,6 +43,10 @@ void ReadBase(URibbonEmitterEx_Base& R, const FContentEntry& Entry)
     Set(Entry, TEXT("ColorG"), R.ColorG);
     Set(Entry, TEXT("ColorB"), R.ColorB);
     Set(Entry, TEXT("ColorA"), R.ColorA);
+    Set(Entry, TEXT("DrawStyle"), R.DrawStyle);
+    if (Entry.Has(TEXT("Texture")))
+        R.Texture = Cast<UMaterial>(StaticLoadObject(UMaterial::StaticClass(), nullptr,
+                                                     Entry.Get(TEXT("Texture")), nullptr, LOAD_NoWarn));
 }
 
 void ReadB(URibbonEmitterEx_B& R, const FContentEntry& Entry)
@@ -48,6 +54,8 @@ void ReadB(URibbonEmitterEx_B& R, const FContentEntry& Entry)
     Set(Entry, TEXT("InterpolationType"), R.InterpolationType);
     Set(Entry, TEXT("DrawMode"), R.DrawMode);
     Set(Entry, TEXT("TexCoordMode"), R.TexCoordMode);
+    Set(Entry, TEXT("TexTileLength"), R.TexTileLength);
+    Set(Entry, TEXT("TexVMax"), R.TexVMax);
     Set(Entry, TEXT("SheetAngle"), R.SheetAngle);
     Set(Entry, TEXT("bFadeAlongRibbon"), R.bFadeAlongRibbon);
     Set(Entry, TEXT("MaxLength"), R.MaxLength);

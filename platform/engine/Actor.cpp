@@ -21,6 +21,13 @@ FCoords GMath_RotationCoords(const FRotator& R)
                    FVector(-(CR * SP * CY + SR * SY), CY * SR - CR * SP * SY, CR * CP));
 }
 
+FRotator GMath_CoordsRotation(const FCoords& C)
+{
+    const FLOAT U = 65536.f / (2.f * PI);
+    const FRotator Pointing = C.XAxis.Rotation();
+    return FRotator(Pointing.Pitch, Pointing.Yaw, appRound(std::atan2(-C.YAxis.Z, C.ZAxis.Z) * U));
+}
+
 void AActor::Destroy()
 {
     SetBase(nullptr);
@@ -261,9 +268,11 @@ void AActor::UpdateAttachments()
             continue;
         if (A->AttachmentBone != NAME_None)
         {
+            // Placed and turned with the bone.
             FCoords C = GetBoneCoords(A->AttachmentBone);
             FVector R = A->RelativeLocation;
             A->Location = C.Origin + C.XAxis * R.X + C.YAxis * R.Y + C.ZAxis * R.Z;
+            A->Rotation = GMath_CoordsRotation(C) + A->RelativeRotation;
         }
         else
             A->Location = Location + A->RelativeLocation;

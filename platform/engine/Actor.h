@@ -234,5 +234,7 @@ public:
     }
 };
 
-// The axes of a rotation.
+// The axes of a rotation, and the rotation of a frame's axes (its roll
+// read from the Y and Z axes).
 ENGINE_API FCoords GMath_RotationCoords(const FRotator& Rotation);
+ENGINE_API FRotator GMath_CoordsRotation(const FCoords& Coords);

@@ -7,6 +7,7 @@
 #include "Client.h"
 #include "Controller.h"
 #include "Emitter.h"
+#include "FigureShapes.h"
 #include "InfoActors.h"
 #include "Level.h"
 #include "MeshInstance.h"
@@ -296,6 +297,7 @@ void FLevelSceneNode::RenderLevel(FRenderInterface* RI)
             RenderStaticMesh(&Dynamic, RI);
         }
         DrawAvatarParts(A, RI);
+        DrawFigure(A, RI);
         if (AEmitter* Emitter = Cast<AEmitter>(A))
             Emitter->Render(this, RI);
         A->PostRender(this, RI);

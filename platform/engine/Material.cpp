@@ -1,6 +1,8 @@
 #include "Material.h"
 #include "Content.h"
 
+#include <cstdlib>
+
 IMPLEMENT_CLASS(UMaterial)
 IMPLEMENT_CLASS(UTexture)
 IMPLEMENT_CLASS(UScriptedTexture)
@@ -75,11 +77,27 @@ void UParticleMaterial::Serialize(FArchive& Ar)
 
 namespace
 {
+// "Texels=RRGGBBAA,..." gives a small texture its texels, a row at a time
+// from the top (texels not listed stay clear); without it a texture has its
+// size only.
 void ImportTexture(UObject* Object, const FContentEntry& Entry)
 {
     UTexture* Texture = static_cast<UTexture*>(Object);
     Texture->USize = Entry.GetInt(TEXT("USize"), 256);
     Texture->VSize = Entry.GetInt(TEXT("VSize"), 256);
+    if (!Entry.Has(TEXT("Texels")))
+        return;
+    Texture->Format = TEXF_RGBA8;
+    Texture->Init(Texture->USize, Texture->VSize);
+    const TArray<FString> Texels = Entry.GetList(TEXT("Texels"));
+    TArray<BYTE>& Data = Texture->Mips(0).DataArray;
+    for (INT i = 0; i < Texels.Num() && 4 * i + 3 < Data.Num(); i++)
+    {
+        const DWORD RGBA = static_cast<DWORD>(std::strtoul(appToAnsi(*Texels(i)).c_str(), nullptr, 16));
+        Data(4 * i + 0) = BYTE(RGBA >> 8), Data(4 * i + 1) = BYTE(RGBA >> 16);
+        Data(4 * i + 2) = BYTE(RGBA >> 24), Data(4 * i + 3) = BYTE(RGBA);
+    }
+    Texture->PostLoad();
 }
 
 void ImportFinalBlend(UObject* Object, const FContentEntry& Entry)

@@ -1,6 +1,7 @@
 #include "Mesh.h"
 #include "Actor.h"
 #include "Content.h"
+#include "FigureShapes.h"
 #include "Material.h"
 #include "MeshInstance.h"
 
@@ -46,21 +47,59 @@ void USkeletalMesh::Serialize(FArchive& Ar)
     }
 }
 
+namespace
+{
+// The key span Time falls in (From, To) and how far along it (0 to 1); a
+// time before the first key or after the last holds that key.
+void KeySpan(const TArray<FLOAT>& KeyTime, INT Keys, FLOAT Time, INT& From, INT& To, FLOAT& Alpha)
+{
+    From = To = 0, Alpha = 0.f;
+    if (Time <= KeyTime(0))
+        return;
+    for (INT i = 1; i < Keys; i++)
+        if (Time < KeyTime(i))
+        {
+            const FLOAT Span = KeyTime(i) - KeyTime(i - 1);
+            From = i - 1, To = i;
+            Alpha = Span > 0.f ? (Time - KeyTime(i - 1)) / Span : 1.f;
+            return;
+        }
+    From = To = Keys - 1;
+}
+
+INT TurnBetween(INT A, INT B, FLOAT Alpha)
+{
+    const INT Delta = static_cast<INT>(static_cast<SWORD>((B - A) & 0xFFFF));
+    return A + appRound(Delta * Alpha);
+}
+} // namespace
+
+FRotator BlendTurn(const FRotator& From, const FRotator& To, FLOAT Alpha)
+{
+    return FRotator(TurnBetween(From.Pitch, To.Pitch, Alpha), TurnBetween(From.Yaw, To.Yaw, Alpha),
+                    TurnBetween(From.Roll, To.Roll, Alpha));
+}
+
 FVector FAnalogTrack::PosAt(FLOAT Time) const
 {
     const INT Keys = Min(KeyTime.Num(), KeyPos.Num());
     if (Keys == 0)
         return FVector();
-    if (Time <= KeyTime(0))
-        return KeyPos(0);
-    for (INT i = 1; i < Keys; i++)
-        if (Time < KeyTime(i))
-        {
-            const FLOAT Span = KeyTime(i) - KeyTime(i - 1);
-            const FLOAT Alpha = Span > 0.f ? (Time - KeyTime(i - 1)) / Span : 1.f;
-            return KeyPos(i - 1) + (KeyPos(i) - KeyPos(i - 1)) * Alpha;
-        }
-    return KeyPos(Keys - 1);
+    INT From, To;
+    FLOAT Alpha;
+    KeySpan(KeyTime, Keys, Time, From, To, Alpha);
+    return KeyPos(From) + (KeyPos(To) - KeyPos(From)) * Alpha;
+}
+
+FRotator FAnalogTrack::RotAt(FLOAT Time) const
+{
+    const INT Keys = Min(KeyTime.Num(), KeyRot.Num());
+    if (Keys == 0)
+        return FRotator();
+    INT From, To;
+    FLOAT Alpha;
+    KeySpan(KeyTime, Keys, Time, From, To, Alpha);
+    return BlendTurn(KeyRot(From), KeyRot(To), Alpha);
 }
 
 const FAnalogTrack* FMeshAnimSeq::FindTrack(FName Bone) const
@@ -135,8 +174,10 @@ FLOAT FieldFloat(const TArray<FString>& F, INT i, FLOAT Default)
     return F.IsValidIndex(i) && !F(i).IsEmpty() ? appAtof(*F(i)) : Default;
 }
 
-// Adds a key to the sequence's track of the bone, in time order.
-void AddTrackKey(FMeshAnimSeq& Seq, FName Bone, FLOAT Time, const FVector& Pos)
+// Adds a key to the sequence's track of the bone, in time order. A key
+// with a turn gives the track turns: the keys before it that had none keep
+// the mesh's axes.
+void AddTrackKey(FMeshAnimSeq& Seq, FName Bone, FLOAT Time, const FVector& Pos, const FRotator* Rot)
 {
     FAnalogTrack* Track = nullptr;
     for (FAnalogTrack& Each : Seq.AnimTracks)
@@ -144,7 +185,7 @@ void AddTrackKey(FMeshAnimSeq& Seq, FName Bone, FLOAT Time, const FVector& Pos)
             Track = &Each;
     if (!Track)
     {
-        Seq.AnimTracks.AddItem(FAnalogTrack{Bone, {}, {}});
+        Seq.AnimTracks.AddItem(FAnalogTrack{Bone, {}, {}, {}});
         Track = &Seq.AnimTracks(Seq.AnimTracks.Num() - 1);
     }
     INT At = 0;
@@ -152,18 +193,25 @@ void AddTrackKey(FMeshAnimSeq& Seq, FName Bone, FLOAT Time, const FVector& Pos)
         At++;
     Track->KeyTime.InsertItem(At, Time);
     Track->KeyPos.InsertItem(At, Pos);
+    if (Rot && Track->KeyRot.Num() < Track->KeyPos.Num() - 1)
+        Track->KeyRot.AddZeroed(Track->KeyPos.Num() - 1 - Track->KeyRot.Num());
+    if (Rot || Track->KeyRot.Num())
+        Track->KeyRot.InsertItem(At, Rot ? *Rot : FRotator());
 }
 
 // Bones=Name:X:Y:Z,...  Anims=Name:Frames:Rate,...  Notifies=Anim:Time:Function,...
-// Tracks=Anim:Bone:Time:X:Y:Z,... (one key of the bone's move in the sequence)
+// Tracks=Anim:Bone:Time:X:Y:Z[:Pitch:Yaw:Roll],... (one key of the bone's
+// move in the sequence, and its turn in rotation units)
 // (a Function with a '.' names an anim notify class instead, whose object
 // takes the Key=Value parts that follow as its properties, through the
 // importers of its class)
 // Materials=Package.Name,... (each loaded into its package; one that is not
-// listed stays a null entry).
+// listed stays a null entry). Figure=Person|Animal|Blade|None: the figure it
+// is drawn as (default: from its bones).
 void ImportSkeletalMesh(UObject* Object, const FContentEntry& Entry)
 {
     USkeletalMesh* Mesh = static_cast<USkeletalMesh*>(Object);
+    Mesh->Figure = FigureNamed(Entry.Get(TEXT("Figure")));
     for (const FString& Item : Entry.GetList(TEXT("Materials")))
         Mesh->Materials.AddItem(Cast<UMaterial>(
             StaticLoadObject(UMaterial::StaticClass(), nullptr, *Item, nullptr, LOAD_NoWarn)));
@@ -210,9 +258,13 @@ void ImportSkeletalMesh(UObject* Object, const FContentEntry& Entry)
     {
         TArray<FString> F = Fields(Item);
         FMeshAnimSeq* Seq = F.Num() >= 6 ? Mesh->GetAnimSeq(FName(*F(0))) : nullptr;
-        if (Seq)
-            AddTrackKey(*Seq, FName(*F(1)), FieldFloat(F, 2, 0.f),
-                        FVector(FieldFloat(F, 3, 0.f), FieldFloat(F, 4, 0.f), FieldFloat(F, 5, 0.f)));
+        if (!Seq)
+            continue;
+        const FRotator Turn(appRound(FieldFloat(F, 6, 0.f)), appRound(FieldFloat(F, 7, 0.f)),
+                            appRound(FieldFloat(F, 8, 0.f)));
+        AddTrackKey(*Seq, FName(*F(1)), FieldFloat(F, 2, 0.f),
+                    FVector(FieldFloat(F, 3, 0.f), FieldFloat(F, 4, 0.f), FieldFloat(F, 5, 0.f)),
+                    F.Num() >= 7 ? &Turn : nullptr);
     }
 }
 

@@ -36,17 +36,24 @@ struct FMeshAnimNotify
 };
 
 // How a sequence moves one bone: the bone's place away from its reference
-// place (mesh units, the mesh's axes) at each key time (a fraction of the
-// sequence, rising). Between keys the place runs straight; before the first
-// key and after the last it holds.
+// place (mesh units, the mesh's axes) and its turn from the mesh's axes at
+// each key time (a fraction of the sequence, rising). Between keys the place
+// runs straight and the turn the short way round; before the first key and
+// after the last both hold. A track of places only keeps KeyRot empty.
 struct FAnalogTrack
 {
     FName Bone;
     TArray<FLOAT> KeyTime;
     TArray<FVector> KeyPos;
+    TArray<FRotator> KeyRot;
 
     FVector PosAt(FLOAT Time) const;
+    FRotator RotAt(FLOAT Time) const;
 };
+
+// From turned towards To by Alpha (0 to 1), each component the short way
+// round.
+ENGINE_API FRotator BlendTurn(const FRotator& From, const FRotator& To, FLOAT Alpha);
 
 struct FMeshAnimSeq
 {
@@ -94,6 +101,10 @@ public:
     // The materials the mesh is drawn with, by material index; an entry
     // that did not load is null.
     TArray<UMaterial*> Materials;
+    // The figure the stand-in draws the mesh as (FigureShapes.h): by
+    // default a person where the mesh has a head bone and a blade where it
+    // has weapon bones.
+    BYTE Figure = 0;
 
     UClass* MeshInstanceClass() override;
     void Serialize(FArchive& Ar) override;

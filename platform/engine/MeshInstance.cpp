@@ -284,12 +284,13 @@ UBOOL USkeletalMeshInstance::AnimatesBones()
     return 0;
 }
 
-FVector USkeletalMeshInstance::GetBoneMotion(INT BoneIndex)
+template <typename T, typename FSample, typename FBlend>
+T USkeletalMeshInstance::BlendTracks(INT BoneIndex, FSample Sample, FBlend Blend)
 {
     USkeletalMesh* SkelMesh = GetSkeletalMesh();
-    FVector Motion;
+    T Value{};
     if (!SkelMesh || !SkelMesh->RefBones.IsValidIndex(BoneIndex))
-        return Motion;
+        return Value;
     const FName Bone = SkelMesh->RefBones(BoneIndex).Name;
     // The bones have no parents here, so a channel's blend bone does not
     // narrow the bones it moves.
@@ -300,11 +301,22 @@ FVector USkeletalMeshInstance::GetBoneMotion(INT BoneIndex)
         if (!Seq)
             continue;
         const FAnalogTrack* Track = Seq->FindTrack(Bone);
-        const FVector Place = Track ? Track->PosAt(C.Frame) : FVector();
-        const FLOAT Alpha = i == 0 ? 1.f : C.BlendAlpha;
-        Motion = Motion + (Place - Motion) * Alpha;
+        Value = Blend(Value, Track ? Sample(*Track, C.Frame) : T{}, i == 0 ? 1.f : C.BlendAlpha);
     }
-    return Motion;
+    return Value;
+}
+
+FVector USkeletalMeshInstance::GetBoneMotion(INT BoneIndex)
+{
+    return BlendTracks<FVector>(
+        BoneIndex, [](const FAnalogTrack& Track, FLOAT Frame) { return Track.PosAt(Frame); },
+        [](const FVector& From, const FVector& To, FLOAT Alpha) { return From + (To - From) * Alpha; });
+}
+
+FRotator USkeletalMeshInstance::GetBoneTurn(INT BoneIndex)
+{
+    return BlendTracks<FRotator>(
+        BoneIndex, [](const FAnalogTrack& Track, FLOAT Frame) { return Track.RotAt(Frame); }, &BlendTurn);
 }
 
 FCoords USkeletalMeshInstance::GetBoneCoords(INT BoneIndex)
@@ -316,7 +328,17 @@ FCoords USkeletalMeshInstance::GetBoneCoords(INT BoneIndex)
         FVector Offset = SkelMesh->RefBones(BoneIndex).Offset + GetBoneMotion(BoneIndex);
         FVector Scale = Owner->DrawScale3D * Owner->DrawScale;
         Offset = FVector(Offset.X * Scale.X, Offset.Y * Scale.Y, Offset.Z * Scale.Z);
-        Coords.Origin += Coords.XAxis * Offset.X + Coords.YAxis * Offset.Y + Coords.ZAxis * Offset.Z;
+        const FCoords Actor = Coords;
+        Coords.Origin += Actor.XAxis * Offset.X + Actor.YAxis * Offset.Y + Actor.ZAxis * Offset.Z;
+        const FRotator Turn = GetBoneTurn(BoneIndex);
+        if (Turn != FRotator())
+        {
+            // The turn's axes, given in the actor's.
+            const FCoords T = GMath_RotationCoords(Turn);
+            auto InActor = [&](const FVector& V)
+            { return Actor.XAxis * V.X + Actor.YAxis * V.Y + Actor.ZAxis * V.Z; };
+            Coords.XAxis = InActor(T.XAxis), Coords.YAxis = InActor(T.YAxis), Coords.ZAxis = InActor(T.ZAxis);
+        }
     }
     return Coords;
 }

@@ -140,12 +140,15 @@ public:
     INT MatchRefBone(FName Bone) override;
     // The bone in world space: the actor's location plus its rotated, scaled
     // offset (its reference place moved by the channels' tracks), with the
-    // actor's axes.
+    // actor's axes turned by the channels' turn of the bone.
     FCoords GetBoneCoords(INT BoneIndex) override;
     // How far the channels' sequences move the bone from its reference place,
     // in mesh units: each channel with a sequence blends its track's place
     // (none: the reference place) over those below it with its BlendAlpha.
     FVector GetBoneMotion(INT BoneIndex);
+    // How far the channels' sequences turn the bone from the mesh's axes,
+    // blended as its motion is.
+    FRotator GetBoneTurn(INT BoneIndex);
     // --- The game's fields and members.
 #if __has_include("widen/SkeletalMeshInstanceFields.h")
 #include "widen/SkeletalMeshInstanceFields.h"
@@ -157,4 +160,8 @@ private:
     void AdvanceChannel(INT Channel, FLOAT DeltaSeconds);
     void AdvanceBlend(FAnimChannel& C, FLOAT DeltaSeconds);
     void FireNotifies(const FMeshAnimSeq& Seq, FLOAT From, FLOAT To);
+    // Each channel's sample of the bone's track (nothing: T's zero) blended
+    // over the channels below it.
+    template <typename T, typename FSample, typename FBlend>
+    T BlendTracks(INT BoneIndex, FSample Sample, FBlend Blend);
 };

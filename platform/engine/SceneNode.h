@@ -74,7 +74,7 @@ public:
     {
         Drawn.AddItem(
             FDrawnPrimitive{Type, Indices, BaseVertex, NumPrimitives, MinIndex, MaxIndex, Material});
-        if (ScenePixels && SceneNode)
+        if (ScenePixels && SceneNode && !DrawParticlePrimitives(Type, FirstIndex, NumPrimitives))
             FillTriangles(Type, FirstIndex, NumPrimitives);
     }
     FMatrix Transform;
@@ -168,6 +168,11 @@ public:
     class FCanvasPixels* ScenePixels = nullptr;
     const class FSceneNode* SceneNode = nullptr;
     void FillTriangles(EPrimitiveType Type, INT FirstIndex, INT NumPrimitives);
+    // Triangles of a particle material (the ribbons, position first, a
+    // diffuse colour at byte 12, U and V at 16) are drawn by their texels
+    // and the emitter's draw style, a wireframe one as lines
+    // (ParticlePixels.cpp); false for other materials.
+    bool DrawParticlePrimitives(EPrimitiveType Type, INT FirstIndex, INT NumPrimitives);
     // The device's side of the picture: the pixels drawing goes to (the
     // target's, made at its size, or the scene's; null while no frame is
     // pictured), a clear of them, the frame copied into a target at its

@@ -2119,12 +2119,31 @@ TEST_F(MkInstallRoadIntegrationTest, TheAutoPlaySwordDrawsTrailsThatFadeAndGo)
         EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
         At = Found == std::string::npos ? At : Found + std::strlen(Step);
     }
-    // The swing draws a trail long enough for its picture, where its band
-    // is lit.
+    // The swing draws a trail long enough for its picture: the band of its
+    // texels (white and pale blue, added over the frame) swept out from the
+    // own role's hand, at the middle of the picture where the camera keeps
+    // the role, longer than the blade.
     EXPECT_NE(PlayLog.find("picture: trail.png"), std::string::npos) << PlayLog;
     FCanvasPixels Picture;
     ASSERT_TRUE(ReadPng((InstallTarget + "/System/trail.png").c_str(), Picture));
-    EXPECT_GT(Picture.CountLit(0, 0, Picture.GetWidth(), Picture.GetHeight()), 20);
+    INT Band = 0, Left = Picture.GetWidth(), Right = -1, Top = Picture.GetHeight(), Bottom = -1;
+    for (INT Y = 0; Y < Picture.GetHeight(); Y++)
+        for (INT X = 0; X < Picture.GetWidth(); X++)
+            if (const FColor C = Picture.Get(X, Y); C.B >= 200 && C.G >= 150)
+                Band++, Left = std::min(Left, X), Right = std::max(Right, X), Top = std::min(Top, Y),
+                        Bottom = std::max(Bottom, Y);
+    EXPECT_GT(Band, 120) << "the band's pixels";
+    EXPECT_GE(std::max(Right - Left, Bottom - Top), 25) << "the band's length";
+    const INT MidX = Picture.GetWidth() / 2, MidY = Picture.GetHeight() / 2;
+    EXPECT_TRUE(Left < MidX + 80 && Right > MidX - 80 && Top < MidY + 80 && Bottom > MidY - 80)
+        << "the band by the own role: " << Left << "," << Top << " to " << Right << "," << Bottom;
+    // The role's garment (its figure's torso) beside the band.
+    INT Garment = 0;
+    for (INT Y = std::max(0, Top - 12); Y <= std::min(Picture.GetHeight() - 1, Bottom + 12); Y++)
+        for (INT X = std::max(0, Left - 12); X <= std::min(Picture.GetWidth() - 1, Right + 12); X++)
+            if (const FColor C = Picture.Get(X, Y); C.R >= 120 && C.R > C.G + 50 && C.B < 90)
+                Garment++;
+    EXPECT_GT(Garment, 5) << "the swinging role's figure by the band";
     // The render device's glow: the lobby's, then the scene's from its terrain.
     const size_t Lobby = PlayLog.find("bloom: 0.90 0.10");
     const size_t World = PlayLog.find("autopilot: enters the world");

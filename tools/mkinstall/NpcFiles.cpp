@@ -199,7 +199,7 @@ std::string SampleNpcContent()
     // The monster's mesh is the training dummy's (SampleTrainingDummy.h).
     // Package names fit the type record's 8-byte field.
     return "\n; The sample NPCs: a villager and a monster.\n"
-           "SkeletalMesh NpcVil.vil001 Materials=NpcVil.vil_bda,NpcVil.eye_00a___op "
+           "SkeletalMesh NpcVil.vil001 Figure=Person Materials=NpcVil.vil_bda,NpcVil.eye_00a___op "
            "Bones=wr01:0:0:0,wl01:0:0:0 Anims=idle01:30:30,ready01:30:30,rest01:60:30,rest02:60:30,"
            "walk01:30:30,run01:30:30\n"
            "Texture NpcVil.vil_bda\nTexture NpcVil.vil_bdb\n"

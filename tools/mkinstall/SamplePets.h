@@ -57,7 +57,7 @@ inline std::string CatalogueText()
 {
     const std::string Hit = ":Engine.ZkAnimNotify_HitEffectSound:bHitFlag";
     return "\n; The sample pet (a fox) and its fight.\n"
-           "SkeletalMesh NpcPet.pet001 Materials=NpcPet.pet_bda \"Bones=Bip01 Spine1:0:0:30\" "
+           "SkeletalMesh NpcPet.pet001 Figure=Animal Materials=NpcPet.pet_bda \"Bones=Bip01 Spine1:0:0:30\" "
            "Anims=idle01:30:30,ready01:30:30,walk01:30:30,run01:30:30,atk01:30:30,atk02:30:30,atk03:30:30,"
            "Hit01:15:30,die01:30:30,rest01:30:30,gather01:30:30 \"Notifies=atk01:0.5" +
            Hit + ":HitCount=1:bLastHit,atk02:0.5" + Hit + ":HitCount=1:bLastHit,atk03:0.4" + Hit +

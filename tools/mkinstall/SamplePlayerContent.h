@@ -192,7 +192,8 @@ inline std::string CatalogueText()
     Text += "SkeletalMesh weapon_k.sw001_k Materials=weapon_k.sw001x1_k \"Bones=b.Weapon02:0:0:10,"
             "b.Weapon03:0:0:40\"\n"
             "Material weapon_k.sw001x1_k\nMaterial weapon_k.sw001xa_k\n";
-    Text += "SkeletalMesh mount_k.mo001_k Materials=mount_k.mo001x1_k \"Bones=Bip01:0:0:0,mountpoint:0:0:30,"
+    Text += "SkeletalMesh mount_k.mo001_k Figure=Animal Materials=mount_k.mo001x1_k "
+            "\"Bones=Bip01:0:0:0,mountpoint:0:0:30,"
             "mountpoint2:-20:0:30\" Anims=idle01:30:30,idle02:30:30,change:30:30,return:30:30,run01:30:30,"
             "run02:30:30,walk01:30:30,walk02:30:30\n"
             "Material mount_k.mo001x1_k\nMaterial mount_k.mo001xa_k\n";

@@ -76,21 +76,29 @@ inline std::string Notifies()
 
 // The catalogue's track list of the hit sequences: each swings the weapon
 // hands ("wr01", "wl01" mirrored) from rest up to the side, across the front
-// by the last hit and back to rest, so a held blade sweeps its trail.
+// by the last hit and back to rest, and turns them as they go: the blade,
+// upright at rest, leans out over the shoulder, then sweeps forward and down
+// across the body, so a held blade sweeps its trail.
 inline std::string Tracks()
 {
     struct FKey
     {
         const char* Time;
-        int X, Y, Z; // the right hand's move from its reference place
+        int X, Y, Z;          // the right hand's move from its reference place
+        int Pitch, Yaw, Roll; // and its turn, in rotation units
     };
-    static const FKey Swing[] = {{"0", 0, 0, 0}, {"0.08", 40, -90, 80}, {"0.7", 90, 90, -10}, {"1", 0, 0, 0}};
+    static const FKey Swing[] = {{"0", 0, 0, 0, 0, 0, 0},
+                                 {"0.08", 3, -6, 28, -5461, -16384, 0},
+                                 {"0.7", 16, 20, 5, -20025, 8192, 0},
+                                 {"1", 0, 0, 0, 0, 0, 0}};
     std::string Out;
     for (const FHitSequence& S : HitSequences())
         for (const auto& [Bone, Side] : {std::pair<const char*, int>{"wr01", 1}, {"wl01", -1}})
             for (const FKey& K : Swing)
                 Out += (Out.empty() ? "" : ",") + S.Name + ":" + Bone + ":" + K.Time + ":" +
-                       std::to_string(K.X) + ":" + std::to_string(K.Y * Side) + ":" + std::to_string(K.Z);
+                       std::to_string(K.X) + ":" + std::to_string(K.Y * Side) + ":" + std::to_string(K.Z) +
+                       ":" + std::to_string(K.Pitch) + ":" + std::to_string(K.Yaw * Side) + ":" +
+                       std::to_string(K.Roll * Side);
     return Out;
 }
 } // namespace ZkSamplePlayerFightContent

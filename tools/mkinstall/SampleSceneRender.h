@@ -1,7 +1,8 @@
 // The scene render's sample content: the weapon trails of the effect
 // package (ribbon kind 1 is "Ribbon70a", an A trail smoothed
 // with two points a segment; kind 2, the sword's, is "Ribbon71a", a B trail with Hermite
-// curves, three sheets and a fade along its length) and, in the first
+// curves, three sheets, a fade along its length and a banded texture that
+// stays on the trail, added over the frame) and, in the first
 // scene, a scene object beside the start with a cull distance of 1500: it
 // fades and is no longer drawn as the role walks away along the scene; and
 // each scene's terrain with the glow's pair the level load gives the render
@@ -30,6 +31,19 @@ inline std::string TerrainText()
     return Text;
 }
 
+// The sword trail's texture, added over the frame: along the trail (U)
+// white and pale blue bands a tile each half, across it (V) full in the
+// middle and half at the two edges.
+inline std::string TrailTexture()
+{
+    std::string Text = "Texture ZkEffect.TrailBand USize=4 VSize=4 Texels=";
+    for (int Row = 0; Row < 4; Row++)
+        for (int Column = 0; Column < 4; Column++)
+            Text += std::string(Row + Column ? "," : "") + (Column < 2 ? "FFFFFF" : "60A0FF") +
+                    (Row == 0 || Row == 3 ? "80" : "FF");
+    return Text + "\n";
+}
+
 inline std::string CatalogueText()
 {
     const ZkSampleScenes::FSampleScene& First = ZkSampleScenes::Scenes()[0];
@@ -39,7 +53,9 @@ inline std::string CatalogueText()
            "Emitter ZkEffect.Ribbon70a Ribbon=A Lifetime=100 SampleInterval=0.03 MaxPoints=24 RibbonWidth=30 "
            "InterPointMode=0 InterPointNum=2 FadeSpeed=400 bStopSamplingWhenDying=1\n"
            "Emitter ZkEffect.Ribbon71a Ribbon=B Lifetime=100 SampleInterval=0.03 MaxPoints=24 RibbonWidth=80 "
-           "InterpolationType=2 DrawMode=0 TexCoordMode=3 SheetCount=3 bFadeAlongRibbon=1 FadeSpeed=400\n"
+           "InterpolationType=2 DrawMode=0 TexCoordMode=3 SheetCount=3 bFadeAlongRibbon=1 FadeSpeed=400 "
+           "DrawStyle=3 Texture=ZkEffect.TrailBand TexTileLength=60\n" +
+           TrailTexture() +
            "\n; The first scene's scene object with a cull distance.\n"
            "ZkSceneObjPawn " +
            std::string(First.MapFile) + ".SceneLantern Location=" + Where +

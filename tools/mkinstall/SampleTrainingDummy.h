@@ -12,7 +12,7 @@ inline std::string CatalogueText()
 {
     const std::string Hit = ":Engine.ZkAnimNotify_HitEffectSound:bHitFlag";
     return "\n; The training dummy (the sample monster) and its fight.\n"
-           "SkeletalMesh NpcMon.mon001 Materials=NpcMon.mon_bda \"Bones=Bip01 "
+           "SkeletalMesh NpcMon.mon001 Figure=Person Materials=NpcMon.mon_bda \"Bones=Bip01 "
            "Spine1:0:0:40,wr01:12:0:30\" "
            "Anims=idle01:30:30,ready01:30:30,walk01:30:30,run01:30:30,atk01:30:30,atk02:30:30,Hit01:15:30,"
            "die01:30:30,die02:45:30 \"Notifies=atk01:0.6" +

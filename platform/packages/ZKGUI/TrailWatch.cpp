@@ -8,11 +8,8 @@
 
 namespace
 {
-// A trail this long shows its band in the picture, taken in a frame where
-// the band is lit (more pixels than this at half brightness or above): on a
-// slow machine a frame may come late in the swing, its band faded.
+// A trail this long shows its band in the picture.
 constexpr INT PictureSegments = 8;
-constexpr INT PictureLitPixels = 20;
 const char* PicturePath = "trail.png";
 } // namespace
 
@@ -22,7 +19,7 @@ void FTrailWatch::Tick(UZK_GUIController& GUI, UCanvas* Canvas)
     GUI.CallNative(TEXT("GetRibbonTrails"), Now);
     for (auto& Entry : Seen)
         Entry.second.bStill = false;
-    bool bLongTrail = false;
+    bool bPicturedFades = false;
     for (const FGUIRibbonTrail& Trail : Now.Trails)
     {
         auto Found = Seen.find(Trail.Emitter);
@@ -42,7 +39,16 @@ void FTrailWatch::Tick(UZK_GUIController& GUI, UCanvas* Canvas)
         if (Trail.bFading && !S.bFading)
             FPlayLog::Get().Line(FString(TEXT("trail fading: ")) + S.Who);
         S.bFading = Trail.bFading;
-        bLongTrail = bLongTrail || Trail.Segments >= PictureSegments;
+        // The first long trail's frames are kept while it grows; a copy
+        // costs nothing once the picture is written.
+        if (!bPictureTaken && Canvas && !Trail.bFading && Trail.Segments >= PictureSegments &&
+            (!Pictured || Pictured == Trail.Emitter) && Trail.Segments > PicturedSegments)
+        {
+            Pictured = Trail.Emitter;
+            PicturedSegments = Trail.Segments;
+            Picture = Canvas->Pixels;
+        }
+        bPicturedFades = bPicturedFades || (Trail.Emitter == Pictured && Trail.bFading);
     }
     for (auto It = Seen.begin(); It != Seen.end();)
     {
@@ -52,14 +58,15 @@ void FTrailWatch::Tick(UZK_GUIController& GUI, UCanvas* Canvas)
             continue;
         }
         FPlayLog::Get().Line(FString(TEXT("trail gone: ")) + It->second.Who);
+        bPicturedFades = bPicturedFades || It->first == Pictured;
         It = Seen.erase(It);
     }
-    if (bLongTrail && !bPictureTaken && Canvas &&
-        Canvas->Pixels.CountLit(0, 0, Canvas->Pixels.GetWidth(), Canvas->Pixels.GetHeight()) >
-            PictureLitPixels)
+    if (Pictured && !bPictureTaken && bPicturedFades)
     {
-        bPictureTaken = WritePng(PicturePath, Canvas->Pixels);
+        bPictureTaken = WritePng(PicturePath, Picture);
+        Picture = FCanvasPixels();
+        Pictured = nullptr;
         if (bPictureTaken)
-            FPlayLog::Get().Line(FString(TEXT("picture: trail.png")));
+            FPlayLog::Get().Line(FString::Printf(TEXT("picture: trail.png (%d segments)"), PicturedSegments));
     }
 }

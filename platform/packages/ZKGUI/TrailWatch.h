@@ -1,9 +1,11 @@
 // The weapon trails in the play log, as a player sees them: a line when a
 // trail is first drawn (its class, owner, points and segments), one when it
-// starts to fade and one when it is gone. The first frame that draws a
-// trail of 8 segments or more is kept as "trail.png".
+// starts to fade and one when it is gone. Of the first trail that reaches 8
+// segments, the frame where it is longest (the whole sweep) is kept as
+// "trail.png", written once that trail fades.
 #pragma once
 
+#include "CanvasPixels.h"
 #include "Core.h"
 
 #include <map>
@@ -27,4 +29,8 @@ private:
     };
     std::map<AActor*, FSeen> Seen;
     bool bPictureTaken = false;
+    // The pictured trail, its segments in the frame kept, and that frame.
+    AActor* Pictured = nullptr;
+    INT PicturedSegments = 0;
+    FCanvasPixels Picture;
 };
