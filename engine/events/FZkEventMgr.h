@@ -61,22 +61,22 @@ public:
     void ReturnToIdle();
 
     // Column Col of row Row of the row table, EventUnset outside it (inline:
-    // the condition walks of the mission hints read it in bulk).
+    // the condition walks of the mission hints read it in bulk). A row's
+    // code (column 0) is its last cell's, the others the last cell of their
+    // column, as if the cells were stored into the row in file order.
     INT Cell(INT Row, INT Col) const
     {
-        if (Row < 0 || Row >= RowCount || Col < 0 || Col >= EventColumns || !RowTable)
+        if (Row < 0 || Row >= RowCount || Col < 0 || Col >= EventColumns ||
+            !(RowStarts[Row].Columns >> Col & 1))
             return EventUnset;
-        return RowTable[static_cast<size_t>(Row) * EventColumns + Col];
+        const R_EventCell* const Begin = RowCellData + RowStarts[Row].First;
+        const R_EventCell* At = RowCellData + RowStarts[Row + 1].First;
+        if (Col == 0)
+            return At[-1].Column == 0 ? At[-1].Value : INT(At[-1].Code);
+        while ((--At)->Column != Col && At != Begin)
+            ;
+        return At->Value;
     }
-    // The EventColumns cells of row Row, null outside the table (for
-    // handlers that read many columns of one row).
-    const INT* RowCells(INT Row) const
-    {
-        if (Row < 0 || Row >= RowCount || !RowTable)
-            return nullptr;
-        return RowTable + static_cast<size_t>(Row) * EventColumns;
-    }
-
     // Whether the close-up camera may show the NPC of that layout.
     bool CanBeNearLook(INT LayoutIndex, INT Member);
     // --- event marks and quest acceptance ---
@@ -310,9 +310,19 @@ public:
     INT EventCount{};
     R_EventTouch* Touches{}; // from 1, touch 0 all zero
     INT TouchCount{};
-    // Column c of row r is RowTable[r * EventColumns + c], rows one after
-    // another as the cells come.
-    INT* RowTable{};
+    // The row table as the cells of "Evt_SEA.dat" themselves, grouped by
+    // row in file order (the cells of no row dropped): row r's cells are
+    // RowCellData[RowStarts[r].First] up to RowCellData[RowStarts[r +
+    // 1].First], bit c of its Columns set when a cell sets column c (bit 0
+    // when it has any). Smaller than rows of EventColumns cells each, and
+    // loaded at the speed of a read.
+    struct FRowStart
+    {
+        INT First;
+        DWORD Columns;
+    };
+    R_EventCell* RowCellData{};
+    FRowStart* RowStarts{}; // RowCount + 1 entries
     INT RowCount{};
     INT CurEventIndex{};
     DWORD NpcID{};
