@@ -86,10 +86,13 @@ public:
     {
         for (INT i = From; i < From + Count; i++)
         {
-            // The common cell: of the row before, in its place.
-            if (Cells[i].Row == NextRow - 1 && Kept == i && NextRow > 0 && Cells[i].Column < EventColumns)
+            // The common cell: of the row before, in its place, a column
+            // after the last.
+            if (Cells[i].Row == NextRow - 1 && Kept == i && NextRow > 0 && Cells[i].Column < EventColumns &&
+                Cells[i].Column > LastColumn)
             {
                 Columns |= 1u << Cells[i].Column;
+                LastColumn = Cells[i].Column;
                 Kept++;
                 continue;
             }
@@ -98,9 +101,7 @@ public:
                 continue;
             if (C.Row < NextRow - 1)
                 bAscending = false;
-            else if (C.Row >= NextRow)
-                StartRow(C.Row, Kept);
-            Columns |= 1u << C.Column;
+            Note(C, Kept);
             if (Kept != i)
                 Cells[Kept] = C;
             Kept++;
@@ -114,11 +115,7 @@ public:
                              [](const R_EventCell& A, const R_EventCell& B) { return A.Row < B.Row; });
             NextRow = 0;
             for (INT i = 0; i < Kept; i++)
-            {
-                if (Cells[i].Row >= NextRow)
-                    StartRow(Cells[i].Row, i);
-                Columns |= 1u << Cells[i].Column;
-            }
+                Note(Cells[i], i);
         }
         StartRow(RowCount, Kept);
         Rows[RowCount].Columns = 0;
@@ -129,18 +126,35 @@ private:
     FRowStart* Rows;
     INT RowCount;
     INT Kept = 0;
-    INT NextRow = 0;   // the rows before it have their first cell
-    DWORD Columns = 0; // those of row NextRow - 1 so far
+    INT NextRow = 0;     // the rows before it have their first cell
+    DWORD Columns = 0;   // those of row NextRow - 1 so far
+    INT LastColumn = -1; // of its last cell
+    bool bDirect = true;
+    bool bLeadingZero = false; // its first cell is of column 0
     bool bAscending = true;
 
+    // The cell at Index, of a row at or after the rows begun.
+    void Note(const R_EventCell& C, INT Index)
+    {
+        if (C.Row >= NextRow)
+            StartRow(C.Row, Index);
+        bDirect = bDirect && C.Column > LastColumn;
+        bLeadingZero = bLeadingZero || (LastColumn < 0 && C.Column == 0);
+        LastColumn = C.Column;
+        Columns |= 1u << C.Column;
+    }
     // Row Row begins at cell First (the rows between without cells).
     void StartRow(INT Row, INT First)
     {
         if (NextRow > 0)
-            Rows[NextRow - 1].Columns = Columns;
+            Rows[NextRow - 1].Columns = Columns | (bDirect ? FZkEventMgr::RowDirect : 0) |
+                                        (bLeadingZero ? FZkEventMgr::RowLeadingZero : 0);
         for (; NextRow <= Row; NextRow++)
             Rows[NextRow] = FRowStart{First, 0};
         Columns = 1;
+        LastColumn = -1;
+        bDirect = true;
+        bLeadingZero = false;
     }
 };
 

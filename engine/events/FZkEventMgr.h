@@ -66,10 +66,14 @@ public:
     // column, as if the cells were stored into the row in file order.
     INT Cell(INT Row, INT Col) const
     {
-        if (Row < 0 || Row >= RowCount || Col < 0 || Col >= EventColumns ||
-            !(RowStarts[Row].Columns >> Col & 1))
+        if (Row < 0 || Row >= RowCount || Col < 0 || Col >= EventColumns)
+            return EventUnset;
+        const DWORD Columns = RowStarts[Row].Columns;
+        if (!(Columns >> Col & 1))
             return EventUnset;
         const R_EventCell* const Begin = RowCellData + RowStarts[Row].First;
+        if (Columns & RowDirect && Col > 0)
+            return Begin[CountBits(Columns & ((1u << Col) - 2)) + (Columns & RowLeadingZero ? 1 : 0)].Value;
         const R_EventCell* At = RowCellData + RowStarts[Row + 1].First;
         if (Col == 0)
             return At[-1].Column == 0 ? At[-1].Value : INT(At[-1].Code);
@@ -321,6 +325,19 @@ public:
         INT First;
         DWORD Columns;
     };
+    // A row's Columns with RowDirect hold each column once, in ascending
+    // order (column 0 only first, then RowLeadingZero): column c's cell is
+    // then the row's cell numbered by the columns below c (and that first
+    // cell).
+    static constexpr DWORD RowDirect = 1u << 31;
+    static constexpr DWORD RowLeadingZero = 1u << 30;
+    // The bits set in V (the processor's own count is not assumed).
+    static INT CountBits(DWORD V)
+    {
+        V = V - ((V >> 1) & 0x55555555u);
+        V = (V & 0x33333333u) + ((V >> 2) & 0x33333333u);
+        return static_cast<INT>((((V + (V >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+    }
     R_EventCell* RowCellData{};
     FRowStart* RowStarts{}; // RowCount + 1 entries
     INT RowCount{};
