@@ -102,12 +102,13 @@ template <class FRead>
 BYTE JudgeMarks(FZkEventMgr& M, INT Row, bool bTrace, const FMarkRule& Rule, FRead Read)
 {
     static_assert(EventColumns > 15, "the marks' columns lie in the row");
-    for (INT i = 0; i < 5; i++)
+    const INT* Cells = M.RowCells(Row);
+    for (INT i = 0; Cells && i < 5; i++)
     {
-        const INT ID = M.Cell(Row, 6 + i);
+        const INT ID = Cells[6 + i];
         if (!IsSet(ID))
             continue;
-        const INT Stated = M.Cell(Row, 11 + i);
+        const INT Stated = Cells[11 + i];
         if (ID <= 0 || ID > Rule.LastID || Stated < 0 || Stated > 1)
             return COND_Malformed;
         if (Rule.Mode < MARKS_Every || Rule.Mode > MARKS_AnyOne)

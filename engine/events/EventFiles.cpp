@@ -11,11 +11,13 @@
 
 namespace
 {
-// The most rows loaded: as many as 64 MB hold of 21 four-byte columns
-// (798,915). The count comes from one cell's row, so a file of two cells
-// could ask for any amount; a larger one is refused like a missing file.
-// That is far more rows than the touches of an event script reach.
+// The largest row table loaded (21 columns of four bytes a row, 798,915
+// rows): its size comes from one cell's row, so a file of two cells could
+// ask for any amount; a larger one is refused like a missing file. That is
+// far more rows than the touches of an event script reach.
 const long long MaxRowTableBytes = 64ll * 1024 * 1024;
+// Cells are read this many at a time.
+const INT CellPiece = 4096;
 
 struct FEventFile
 {
@@ -64,98 +66,42 @@ template <class R> INT ReadRecords(const FString& Folder, const FEventFile& File
     return static_cast<INT>(Got);
 }
 
-// Cells are read this many at a time (180 kB, within the cache).
-const INT CellPiece = 16384;
-
-// Groups the cells as they are read by row, in place: the cells of no row
-// (before row 0, past the last cell's row, or of a column beyond the row)
-// are dropped, the others kept in file order, and each row's first cell
-// noted. Cells come in ascending rows; out of order, a stable sort keeps a
-// row's cells in file order (the later cell wins).
-class FRowIndex
+// The row table filled with EventUnset as the cells reach it, a run of
+// rows at a time, so that the cells land in rows still in the cache (cells
+// come in ascending rows; a cell behind the filled rows is stored as it is,
+// so their order does not matter).
+class FRowFiller
 {
-    using FRowStart = FZkEventMgr::FRowStart;
-
 public:
-    FRowIndex(R_EventCell* InCells, FRowStart* InRows, INT InRowCount)
-        : Cells(InCells), Rows(InRows), RowCount(InRowCount)
+    FRowFiller(INT* InTable, INT InRowCount) : Table(InTable), RowCount(InRowCount) {}
+    void Store(const R_EventCell& C)
     {
+        if (C.Row < 0 || C.Row >= RowCount || C.Column >= EventColumns)
+            return;
+        if (C.Row >= Filled)
+            FillTo(std::min(RowCount, C.Row + Run));
+        INT* const Row = Table + static_cast<size_t>(C.Row) * EventColumns;
+        Row[0] = C.Code;
+        Row[C.Column] = C.Value;
     }
-    // Cells From to From + Count, just read.
-    void Add(INT From, INT Count)
+    void FillTo(INT End)
     {
-        for (INT i = From; i < From + Count; i++)
-        {
-            // The common cell: of the row before, in its place, a column
-            // after the last.
-            if (Cells[i].Row == NextRow - 1 && Kept == i && NextRow > 0 && Cells[i].Column < EventColumns &&
-                Cells[i].Column > LastColumn)
-            {
-                Columns |= 1u << Cells[i].Column;
-                LastColumn = Cells[i].Column;
-                Kept++;
-                continue;
-            }
-            const R_EventCell C = Cells[i];
-            if (C.Row < 0 || C.Row >= RowCount || C.Column >= EventColumns)
-                continue;
-            if (C.Row < NextRow - 1)
-                bAscending = false;
-            Note(C, Kept);
-            if (Kept != i)
-                Cells[Kept] = C;
-            Kept++;
-        }
+        // Sixteen bytes a store: the table is larger than the file.
+        static constexpr INT Four[4] = {EventUnset, EventUnset, EventUnset, EventUnset};
+        INT* At = Table + static_cast<size_t>(Filled) * EventColumns;
+        INT* const Last = Table + static_cast<size_t>(End) * EventColumns;
+        for (; Last - At >= 4; At += 4)
+            std::memcpy(At, Four, sizeof(Four));
+        std::fill(At, Last, EventUnset);
+        Filled = std::max(Filled, End);
     }
-    void Finish()
-    {
-        if (!bAscending)
-        {
-            std::stable_sort(Cells, Cells + Kept,
-                             [](const R_EventCell& A, const R_EventCell& B) { return A.Row < B.Row; });
-            NextRow = 0;
-            for (INT i = 0; i < Kept; i++)
-                Note(Cells[i], i);
-        }
-        StartRow(RowCount, Kept);
-        Rows[RowCount].Columns = 0;
-    }
+    void FillRest() { FillTo(RowCount); }
 
 private:
-    R_EventCell* Cells;
-    FRowStart* Rows;
+    static constexpr INT Run = 64;
+    INT* Table;
     INT RowCount;
-    INT Kept = 0;
-    INT NextRow = 0;     // the rows before it have their first cell
-    DWORD Columns = 0;   // those of row NextRow - 1 so far
-    INT LastColumn = -1; // of its last cell
-    bool bDirect = true;
-    bool bLeadingZero = false; // its first cell is of column 0
-    bool bAscending = true;
-
-    // The cell at Index, of a row at or after the rows begun.
-    void Note(const R_EventCell& C, INT Index)
-    {
-        if (C.Row >= NextRow)
-            StartRow(C.Row, Index);
-        bDirect = bDirect && C.Column > LastColumn;
-        bLeadingZero = bLeadingZero || (LastColumn < 0 && C.Column == 0);
-        LastColumn = C.Column;
-        Columns |= 1u << C.Column;
-    }
-    // Row Row begins at cell First (the rows between without cells).
-    void StartRow(INT Row, INT First)
-    {
-        if (NextRow > 0)
-            Rows[NextRow - 1].Columns = Columns | (bDirect ? FZkEventMgr::RowDirect : 0) |
-                                        (bLeadingZero ? FZkEventMgr::RowLeadingZero : 0);
-        for (; NextRow <= Row; NextRow++)
-            Rows[NextRow] = FRowStart{First, 0};
-        Columns = 1;
-        LastColumn = -1;
-        bDirect = true;
-        bLeadingZero = false;
-    }
+    INT Filled = 0;
 };
 
 // The row of the file's last cell (the largest row), false without cells.
@@ -229,20 +175,21 @@ bool FZkEventMgr::ReadCells(FILE* F)
     if (Rows64 <= 0 || Rows64 * EventColumns * static_cast<long long>(sizeof(INT)) > MaxRowTableBytes)
         return false;
     RowCount = static_cast<INT>(Rows64);
-    RowCellData = new R_EventCell[static_cast<size_t>(CellCount)];
-    RowStarts = new FRowStart[static_cast<size_t>(RowCount) + 1];
-    FRowIndex Index(RowCellData, RowStarts, RowCount);
-    // In pieces, each indexed while it is still in the cache.
+    RowTable = new INT[static_cast<size_t>(RowCount) * EventColumns];
+    FRowFiller Filler(RowTable, RowCount);
+    // The cells in pieces, in file order (a later cell wins).
+    std::unique_ptr<R_EventCell[]> Piece(new R_EventCell[CellPiece]);
     for (INT Done = 0; Done < CellCount;)
     {
         const size_t Want = static_cast<size_t>(std::min(CellPiece, CellCount - Done));
-        const size_t Got = std::fread(RowCellData + Done, sizeof(R_EventCell), Want, F);
-        Index.Add(Done, static_cast<INT>(Got));
+        const size_t Got = std::fread(Piece.get(), sizeof(R_EventCell), Want, F);
+        for (size_t i = 0; i < Got; i++)
+            Filler.Store(Piece[i]);
         if (Got < Want)
             break;
         Done += static_cast<INT>(Got);
     }
-    Index.Finish();
+    Filler.FillRest();
     return true;
 }
 
@@ -254,9 +201,7 @@ void FZkEventMgr::FreeEventData()
     delete[] Touches;
     Touches = nullptr;
     TouchCount = 0;
-    delete[] RowCellData;
-    RowCellData = nullptr;
-    delete[] RowStarts;
-    RowStarts = nullptr;
+    delete[] RowTable;
+    RowTable = nullptr;
     RowCount = 0;
 }

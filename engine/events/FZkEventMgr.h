@@ -61,26 +61,22 @@ public:
     void ReturnToIdle();
 
     // Column Col of row Row of the row table, EventUnset outside it (inline:
-    // the condition walks of the mission hints read it in bulk). A row's
-    // code (column 0) is its last cell's, the others the last cell of their
-    // column, as if the cells were stored into the row in file order.
+    // the condition walks of the mission hints read it in bulk).
     INT Cell(INT Row, INT Col) const
     {
-        if (Row < 0 || Row >= RowCount || Col < 0 || Col >= EventColumns)
+        if (Row < 0 || Row >= RowCount || Col < 0 || Col >= EventColumns || !RowTable)
             return EventUnset;
-        const DWORD Columns = RowStarts[Row].Columns;
-        if (!(Columns >> Col & 1))
-            return EventUnset;
-        const R_EventCell* const Begin = RowCellData + RowStarts[Row].First;
-        if (Columns & RowDirect && Col > 0)
-            return Begin[CountBits(Columns & ((1u << Col) - 2)) + (Columns & RowLeadingZero ? 1 : 0)].Value;
-        const R_EventCell* At = RowCellData + RowStarts[Row + 1].First;
-        if (Col == 0)
-            return At[-1].Column == 0 ? At[-1].Value : INT(At[-1].Code);
-        while ((--At)->Column != Col && At != Begin)
-            ;
-        return At->Value;
+        return RowTable[static_cast<size_t>(Row) * EventColumns + Col];
     }
+    // The EventColumns cells of row Row, null outside the table (for
+    // handlers that read many columns of one row).
+    const INT* RowCells(INT Row) const
+    {
+        if (Row < 0 || Row >= RowCount || !RowTable)
+            return nullptr;
+        return RowTable + static_cast<size_t>(Row) * EventColumns;
+    }
+
     // Whether the close-up camera may show the NPC of that layout.
     bool CanBeNearLook(INT LayoutIndex, INT Member);
     // --- event marks and quest acceptance ---
@@ -314,32 +310,9 @@ public:
     INT EventCount{};
     R_EventTouch* Touches{}; // from 1, touch 0 all zero
     INT TouchCount{};
-    // The row table as the cells of "Evt_SEA.dat" themselves, grouped by
-    // row in file order (the cells of no row dropped): row r's cells are
-    // RowCellData[RowStarts[r].First] up to RowCellData[RowStarts[r +
-    // 1].First], bit c of its Columns set when a cell sets column c (bit 0
-    // when it has any). Smaller than rows of EventColumns cells each, and
-    // loaded at the speed of a read.
-    struct FRowStart
-    {
-        INT First;
-        DWORD Columns;
-    };
-    // A row's Columns with RowDirect hold each column once, in ascending
-    // order (column 0 only first, then RowLeadingZero): column c's cell is
-    // then the row's cell numbered by the columns below c (and that first
-    // cell).
-    static constexpr DWORD RowDirect = 1u << 31;
-    static constexpr DWORD RowLeadingZero = 1u << 30;
-    // The bits set in V (the processor's own count is not assumed).
-    static INT CountBits(DWORD V)
-    {
-        V = V - ((V >> 1) & 0x55555555u);
-        V = (V & 0x33333333u) + ((V >> 2) & 0x33333333u);
-        return static_cast<INT>((((V + (V >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
-    }
-    R_EventCell* RowCellData{};
-    FRowStart* RowStarts{}; // RowCount + 1 entries
+    // Column c of row r is RowTable[r * EventColumns + c], rows one after
+    // another as the cells come.
+    INT* RowTable{};
     INT RowCount{};
     INT CurEventIndex{};
     DWORD NpcID{};
