@@ -17,6 +17,9 @@ namespace
 {
 const std::string BuiltSystem = ZK_SYSTEM_DIR;
 constexpr double LongestRun = 60.0;
+// The exit status of a client whose autopilot did not play its road to the
+// end: what the bound on the play gives here, so it is not a failure.
+constexpr int RoadCutShort = 2;
 
 // The installation, written once; empty when mkinstall failed.
 const std::string& Installation()
@@ -49,14 +52,15 @@ void BM_ClientStartupToLoginPage(benchmark::State& State)
         Pair.Run(
             [&]
             {
-                Status |= ZkTest::RunProcess(System, "./main", {"NewWindow"}, LongestRun);
+                const int Ended = ZkTest::RunProcess(System, "./main", {"NewWindow"}, LongestRun);
+                Status |= Ended == RoadCutShort ? 0 : Ended;
                 bLoginPage = bLoginPage &&
                              ZkTest::ReadFile(System + "/play.log").find("page opened: ZKGUI.ZKLoginPage") !=
                                  std::string::npos;
             },
             [&] { Floor |= ZkTest::RunProcess(System, "/bin/true", {}, LongestRun); });
     if (Status != 0)
-        State.SkipWithError("the client did not end with 0");
+        State.SkipWithError("the client failed (an exit status other than 0 or 2)");
     else if (!bLoginPage)
         State.SkipWithError("the login page did not open");
     else if (Floor != 0)

@@ -5,6 +5,26 @@
 #include <utility>
 #include <vector>
 
+namespace
+{
+// The interpolation's buffers, the thread's, kept between frames.
+struct FFillBuffers
+{
+    TArray<FRibbonPoint> Points;
+    std::vector<FRibbonPoint> Filled;
+    std::vector<INT> First, Count;
+};
+
+// Reached once a call through a function of its own: in a shared library
+// every use of a thread's variable is a call, which the compiler repeats
+// after each call it makes.
+[[gnu::noinline]] FFillBuffers& FillBuffers()
+{
+    thread_local FFillBuffers Buffers;
+    return Buffers;
+}
+} // namespace
+
 INT URibbonEmitterEx_A::UpdateParticles(FLOAT DeltaTime)
 {
     LastDeltaTime = DeltaTime;
@@ -42,15 +62,17 @@ void URibbonEmitterEx_A::AdjustRibbonByBonePointInterpolation()
         return;
     // The points are taken out and the filled list built in their place;
     // the buffers are the thread's, kept between frames.
-    thread_local TArray<FRibbonPoint> P;
+    FFillBuffers& Buffers = FillBuffers();
+    TArray<FRibbonPoint>& P = Buffers.Points;
     std::swap(P, AdjustedPoints);
     auto Edge = [](const FRibbonPoint& Point) { return Point.Location + Point.AxisNormal * Point.Width; };
     // Back to front, as if each segment's points were inserted in place:
     // the point after the segment's end is then the first point filled into
     // the segment after it. The filled points are gathered and put in place
     // once, so that the list is not shifted for every segment.
-    thread_local std::vector<FRibbonPoint> Filled;
-    thread_local std::vector<INT> First, Count;
+    std::vector<FRibbonPoint>& Filled = Buffers.Filled;
+    std::vector<INT>& First = Buffers.First;
+    std::vector<INT>& Count = Buffers.Count;
     Filled.clear();
     First.assign(n - 1, 0);
     Count.assign(n - 1, 0);

@@ -13,6 +13,22 @@ namespace
 // not drawn.
 constexpr INT MaxStripPoints = 65536 / 4 + 1;
 
+// A strip's buffers, the thread's, kept between strips.
+struct FStripBuffers
+{
+    std::vector<FLOAT> Length1, Length2;
+    std::vector<WORD> Indices;
+};
+
+// Reached once a call through a function of its own: in a shared library
+// every use of a thread's variable is a call, which the compiler repeats
+// after each call it makes.
+[[gnu::noinline]] FStripBuffers& StripBuffers()
+{
+    thread_local FStripBuffers Buffers;
+    return Buffers;
+}
+
 // The sheets of the strips fan out on alternating sides: 0, -1, +1, -2, +2
 // ... steps of SheetAngle degrees (turned into rotation units as the game
 // does, 0.00872 a degree). (-1)^(s mod 2) is the sign.
@@ -142,8 +158,10 @@ INT URibbonEmitterEx_B::DrawStrip(const FDrawFrame& Frame, const TArray<FRibbonP
     };
     auto At = [&V](INT i, INT Side) -> FRibbonVertex& { return i > 0 ? V(4 * (i - 1) + 2 + Side) : V(Side); };
     // The thread's buffers, kept between strips.
-    thread_local std::vector<FLOAT> Length1, Length2;
-    thread_local std::vector<WORD> Indices;
+    FStripBuffers& Buffers = StripBuffers();
+    std::vector<FLOAT>& Length1 = Buffers.Length1;
+    std::vector<FLOAT>& Length2 = Buffers.Length2;
+    std::vector<WORD>& Indices = Buffers.Indices;
     Length1.assign(n, 0.f);
     Length2.assign(n, 0.f);
     for (INT i = 0; i < n; i++)

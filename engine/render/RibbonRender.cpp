@@ -20,6 +20,22 @@ FColor HeadColour(const FParticle& Head)
     return FColor(Byte(Head.Color.X), Byte(Head.Color.Y), Byte(Head.Color.Z), Byte(Head.Color.W));
 }
 
+// A strip's buffers, the thread's, kept between strips.
+struct FStripBuffers
+{
+    std::vector<WORD> Indices;
+    std::vector<FLOAT> Length1, Length2;
+    std::vector<FRibbonVertex> Vertices;
+};
+
+// Reached once a call through a function of its own: in a shared library
+// every use of a thread's variable is a call, which the compiler repeats
+// after each call it makes.
+[[gnu::noinline]] FStripBuffers& StripBuffers()
+{
+    thread_local FStripBuffers Buffers;
+    return Buffers;
+}
 } // namespace
 
 INT URibbonEmitter::RenderParticles(FDynamicActor*, FLevelSceneNode*, TList<FDynamicLight*>*,
@@ -41,8 +57,10 @@ INT URibbonEmitter::DrawRibbon(const TArray<FRibbonPoint>& Points, const FColor*
 
     // Written in place: a trail's strips are rebuilt every frame.
     // The thread's buffers, kept between strips.
-    thread_local std::vector<WORD> Indices;
-    thread_local std::vector<FLOAT> Length1, Length2;
+    FStripBuffers& Buffers = StripBuffers();
+    std::vector<WORD>& Indices = Buffers.Indices;
+    std::vector<FLOAT>& Length1 = Buffers.Length1;
+    std::vector<FLOAT>& Length2 = Buffers.Length2;
     Indices.resize(6 * (n - 1));
     for (INT k = 0; k < n - 1; k++)
     {
@@ -55,10 +73,14 @@ INT URibbonEmitter::DrawRibbon(const TArray<FRibbonPoint>& Points, const FColor*
                                                               : FMatrix::Identity());
     RI->SetMaterial(Texture);
 
-    FRibbonVertexStream Stream;
-    Stream.Vertices.AddZeroed(2 * n);
-    Length1.assign(n, 0.f);
-    Length2.assign(n, 0.f);
+    // The vertices too (each written before it is read).
+    std::vector<FRibbonVertex>& Vertices = Buffers.Vertices;
+    Vertices.resize(2 * n);
+    if (bTextureUByLength)
+    {
+        Length1.assign(n, 0.f);
+        Length2.assign(n, 0.f);
+    }
     INT Drawn = 0;
     for (INT s = 0; s < ActiveSheetCount; s++)
     {
@@ -83,23 +105,26 @@ INT URibbonEmitter::DrawRibbon(const TArray<FRibbonPoint>& Points, const FColor*
             FVector V2 = P.Location - Axis * Width * WidthSplit;
             if (Timing.Smoothed(i, n))
             {
-                V1 += (Stream.Vertices(2 * i - 2).Position - V1) * f;
-                V2 += (Stream.Vertices(2 * i - 1).Position - V2) * f;
+                V1 += (Vertices[2 * i - 2].Position - V1) * f;
+                V2 += (Vertices[2 * i - 1].Position - V2) * f;
             }
-            Length1[i] = i ? Length1[i - 1] + FDist(V1, Stream.Vertices(2 * i - 2).Position) : 0.f;
-            Length2[i] = i ? Length2[i - 1] + FDist(V2, Stream.Vertices(2 * i - 1).Position) : 0.f;
-            Stream.Vertices(2 * i) = FRibbonVertex{V1, Color, t * TextureUScale, 0.f};
-            Stream.Vertices(2 * i + 1) = FRibbonVertex{V2, Color, t * TextureUScale, TextureVScale};
+            // The lengths along each edge, only where they place the texture.
+            if (bTextureUByLength)
+            {
+                Length1[i] = i ? Length1[i - 1] + FDist(V1, Vertices[2 * i - 2].Position) : 0.f;
+                Length2[i] = i ? Length2[i - 1] + FDist(V2, Vertices[2 * i - 1].Position) : 0.f;
+            }
+            Vertices[2 * i] = FRibbonVertex{V1, Color, t * TextureUScale, 0.f};
+            Vertices[2 * i + 1] = FRibbonVertex{V2, Color, t * TextureUScale, TextureVScale};
         }
         if (bTextureUByLength)
             for (INT i = 1; i < n - 1; i++)
             {
-                Stream.Vertices(2 * i).U =
-                    Length1[n - 1] > 0.f ? Length1[i] / Length1[n - 1] * TextureUScale : 0.f;
-                Stream.Vertices(2 * i + 1).U =
+                Vertices[2 * i].U = Length1[n - 1] > 0.f ? Length1[i] / Length1[n - 1] * TextureUScale : 0.f;
+                Vertices[2 * i + 1].U =
                     Length2[n - 1] > 0.f ? Length2[i] / Length2[n - 1] * TextureUScale : 0.f;
             }
-        RI->SetVertexStream(&Stream.Vertices(0), Stream.GetStride(), Stream.Vertices.Num());
+        RI->SetVertexStream(Vertices.data(), sizeof(FRibbonVertex), 2 * n);
         RI->SetIndexBuffer(Indices.data(), 0);
         RI->DrawPrimitive(PT_TriangleList, 0, 2 * (n - 1), 0, 2 * n - 1);
         Drawn += n - 1;

@@ -120,6 +120,31 @@ TEST_F(EventFiles, CellsFillTheRowTable)
     EXPECT_EQ(Events.Cell(5, 0), INT_MAX) << "outside the table";
 }
 
+TEST_F(EventFiles, CellsOutOfRowOrderStillLandInTheirRowsInFileOrder)
+{
+    Write("Evt.dat", "");
+    Write("Evt_Trig.dat", "");
+    Write("Evt_SEA.dat", CellsFile({
+                             {2, 201, 3, 30},
+                             {1, 110, 2, 3},
+                             {2, 202, 3, 31}, // later in the file: wins
+                             {1, 111, 5, 9},
+                             {0, 7, 1, 1},
+                             {2, 203, 4, 40},
+                         }));
+    ASSERT_TRUE(Read());
+    ASSERT_EQ(Events.RowCount, 3);
+    EXPECT_EQ(Events.Cell(0, 0), 7);
+    EXPECT_EQ(Events.Cell(0, 1), 1);
+    EXPECT_EQ(Events.Cell(1, 0), 111) << "the row's last cell gives its code";
+    EXPECT_EQ(Events.Cell(1, 2), 3);
+    EXPECT_EQ(Events.Cell(1, 5), 9);
+    EXPECT_EQ(Events.Cell(2, 0), 203);
+    EXPECT_EQ(Events.Cell(2, 3), 31);
+    EXPECT_EQ(Events.Cell(2, 4), 40);
+    EXPECT_EQ(Events.Cell(2, 2), INT_MAX);
+}
+
 TEST_F(EventFiles, AMissingFileStopsTheLoadAndKeepsWhatCameBefore)
 {
     WriteOneOfEach();
