@@ -9,6 +9,7 @@
 #include "Emitter.h"
 #include "InfoActors.h"
 #include "Level.h"
+#include "LevelPicture.h"
 #include "MeshInstance.h"
 #include "RenderDevice.h"
 #include "SceneNode.h"
@@ -84,8 +85,8 @@ FBox CornersBox(const FVector& A, const FVector& B)
     return Box;
 }
 
-// The box culling looks at: the emitters' particles, a static mesh's bounds
-// or the collision cylinder. Built from two corners without growing: this
+// The box culling looks at: the emitters' particles, a fluid surface's
+// grid, a static mesh's bounds or the collision cylinder. Built from two corners without growing: this
 // runs for every actor of every frame.
 FBox CullBox(AActor* Actor)
 {
@@ -99,6 +100,8 @@ FBox CullBox(AActor* Actor)
             if (Box.IsValid)
                 return Box;
         }
+    if (Actor->DrawType == DT_FluidSurface)
+        return Actor->GetCollisionBoundingBox();
     if (Actor->DrawType == DT_StaticMesh && Actor->StaticMesh)
     {
         const FVector& S = Actor->DrawScale3D;
@@ -115,7 +118,8 @@ FBox CullBox(AActor* Actor)
 // cylinder's box is measured from its centre without being built.
 FLOAT SquaredCullDistance(const FVector& P, AActor* Actor)
 {
-    if (Actor->DrawType == DT_Particle || (Actor->DrawType == DT_StaticMesh && Actor->StaticMesh))
+    if (Actor->DrawType == DT_Particle || Actor->DrawType == DT_FluidSurface ||
+        (Actor->DrawType == DT_StaticMesh && Actor->StaticMesh))
         return SquaredBoxDistance(P, CullBox(Actor));
     auto Gap = [](FLOAT Offset, FLOAT Extent)
     {
@@ -278,6 +282,7 @@ void FLevelSceneNode::RenderLevel(FRenderInterface* RI)
             for (AActor* A : ZoneActors(Z))
                 Cull(A);
 
+    LevelPicture::DrawTerrains(*this, RI);
     GameAfterTerrains(RI);
     // The skeletons of what is drawn are posed first, so that effects on
     // their bones find this tick's pose whatever the actors' order.
@@ -287,19 +292,35 @@ void FLevelSceneNode::RenderLevel(FRenderInterface* RI)
     const FLOAT Now = Level->GetLevelInfo() ? Level->GetLevelInfo()->TimeSeconds : 0.f;
     for (AActor* A : VisibleActors)
     {
-        // The render data takes the fade asked for.
+        // The render data takes the fade asked for; what the actor draws is
+        // faded by it.
         A->AppliedFadeAlpha = A->FadeAlpha;
         A->LastRenderTime = Now;
+        if (RI)
+            RI->DrawFade = A->AppliedFadeAlpha;
         if (A->DrawType == DT_StaticMesh)
         {
             FDynamicActor Dynamic(A);
             RenderStaticMesh(&Dynamic, RI);
+            if (!LevelPicture::IsTranslucent(A->StaticMesh))
+                LevelPicture::DrawStaticMesh(A, RI);
         }
         DrawAvatarParts(A, RI);
         if (AEmitter* Emitter = Cast<AEmitter>(A))
             Emitter->Render(this, RI);
         A->PostRender(this, RI);
     }
+    // The water over what lies under it: the translucent meshes, then the
+    // fluid surfaces.
+    for (AActor* A : VisibleActors)
+        if (RI && A->DrawType == DT_StaticMesh && LevelPicture::IsTranslucent(A->StaticMesh))
+        {
+            RI->DrawFade = A->AppliedFadeAlpha;
+            LevelPicture::DrawStaticMesh(A, RI);
+        }
+    LevelPicture::DrawFluidSurfaces(*this, RI);
+    if (RI)
+        RI->DrawFade = 255;
 }
 
 void FLevelSceneNode::RenderStaticMesh(FDynamicActor* Owner, FRenderInterface* RI)
