@@ -6,6 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 void FDepthBuffer::Reset(INT InWidth, INT InHeight)
 {
@@ -95,6 +100,47 @@ struct FEdge
     }
 };
 
+// Four floats (a colour's R, G, B and A) worked on at once: in one 16-byte
+// register where the processor has them.
+struct FLanes
+{
+#if defined(__SSE2__)
+    __m128 V;
+    FLanes(FLOAT R, FLOAT G, FLOAT B, FLOAT A) : V(_mm_setr_ps(R, G, B, A)) {}
+    explicit FLanes(__m128 In) : V(In) {}
+    FLanes operator+(const FLanes& O) const { return FLanes(_mm_add_ps(V, O.V)); }
+    FLanes operator-(const FLanes& O) const { return FLanes(_mm_sub_ps(V, O.V)); }
+    FLanes operator*(const FLanes& O) const { return FLanes(_mm_mul_ps(V, O.V)); }
+    FLanes operator*(FLOAT K) const { return FLanes(_mm_mul_ps(V, _mm_set1_ps(K))); }
+    // Held to 0 to 255 and rounded: the bytes R, G, B, A in memory order.
+    DWORD Bytes() const
+    {
+        const __m128 Held = _mm_min_ps(_mm_max_ps(V, _mm_setzero_ps()), _mm_set1_ps(255.f));
+        const __m128i I = _mm_cvttps_epi32(_mm_add_ps(Held, _mm_set1_ps(0.5f)));
+        const __m128i Words = _mm_packs_epi32(I, I);
+        return DWORD(_mm_cvtsi128_si32(_mm_packus_epi16(Words, Words)));
+    }
+#else
+    FLOAT V[4];
+    FLanes(FLOAT R, FLOAT G, FLOAT B, FLOAT A) : V{R, G, B, A} {}
+    template <class F> FLanes Each(const FLanes& O, F Op) const
+    {
+        return FLanes(Op(V[0], O.V[0]), Op(V[1], O.V[1]), Op(V[2], O.V[2]), Op(V[3], O.V[3]));
+    }
+    FLanes operator+(const FLanes& O) const { return Each(O, [](FLOAT A, FLOAT B) { return A + B; }); }
+    FLanes operator-(const FLanes& O) const { return Each(O, [](FLOAT A, FLOAT B) { return A - B; }); }
+    FLanes operator*(const FLanes& O) const { return Each(O, [](FLOAT A, FLOAT B) { return A * B; }); }
+    FLanes operator*(FLOAT K) const { return FLanes(V[0] * K, V[1] * K, V[2] * K, V[3] * K); }
+    DWORD Bytes() const
+    {
+        DWORD Out = 0;
+        for (INT i = 0; i < 4; i++)
+            Out |= DWORD(INT(std::clamp(V[i], 0.f, 255.f) + 0.5f)) << (8 * i);
+        return Out;
+    }
+#endif
+};
+
 void FillScreenTriangle(FCanvasPixels& Pixels, FDepthBuffer& Depth, FScreenPoint P0, FScreenPoint P1,
                         FScreenPoint P2, const FSceneShading& S, bool bOpaque)
 {
@@ -113,25 +159,24 @@ void FillScreenTriangle(FCanvasPixels& Pixels, FDepthBuffer& Depth, FScreenPoint
         return;
     const FLOAT CX = X0 + 0.5f, CY = Y0 + 0.5f;
     // Each edge's value is the weight of the corner across from it, times
-    // the area.
+    // the area: a value's start at the box's first pixel and its steps a
+    // column and a row are the corners' values so weighted.
     const FEdge E0(P1, P2, CX, CY), E1(P2, P0, CX, CY), E2(P0, P1, CX, CY);
     const FLOAT Inv = 1.f / Area;
-    auto Gradient = [&](FLOAT V0, FLOAT V1, FLOAT V2, FLOAT& AtStart, FLOAT& StepX, FLOAT& StepY)
-    {
-        StepX = (-E0.DY * V0 - E1.DY * V1 - E2.DY * V2) * Inv;
-        StepY = (E0.DX * V0 + E1.DX * V1 + E2.DX * V2) * Inv;
-        AtStart = (E0.E0 * V0 + E1.E0 * V1 + E2.E0 * V2) * Inv;
-    };
-    FLOAT W0, WX, WY, R0, RX, RY, G0, GX, GY, B0, BX, BY, A0, AX, AY;
-    Gradient(P0.W, P1.W, P2.W, W0, WX, WY);
-    Gradient(P0.R, P1.R, P2.R, R0, RX, RY);
-    Gradient(P0.G, P1.G, P2.G, G0, GX, GY);
-    Gradient(P0.B, P1.B, P2.B, B0, BX, BY);
-    Gradient(P0.A, P1.A, P2.A, A0, AX, AY);
-    const FLOAT Fade = S.Fade / 255.f;
+    const FLOAT K0X = -E0.DY * Inv, K1X = -E1.DY * Inv, K2X = -E2.DY * Inv;
+    const FLOAT K0Y = E0.DX * Inv, K1Y = E1.DX * Inv, K2Y = E2.DX * Inv;
+    const FLOAT K00 = E0.E0 * Inv, K10 = E1.E0 * Inv, K20 = E2.E0 * Inv;
+    const FLOAT WX = K0X * P0.W + K1X * P1.W + K2X * P2.W, WY = K0Y * P0.W + K1Y * P1.W + K2Y * P2.W,
+                WStart = K00 * P0.W + K10 * P1.W + K20 * P2.W;
+    const FLanes C0(P0.R, P0.G, P0.B, P0.A), C1(P1.R, P1.G, P1.B, P1.A), C2(P2.R, P2.G, P2.B, P2.A);
+    const FLanes CX_ = C0 * K0X + C1 * K1X + C2 * K2X, CY_ = C0 * K0Y + C1 * K1Y + C2 * K2Y,
+                 CStart = C0 * K00 + C1 * K10 + C2 * K20;
+    // The fade takes the alpha lane alone.
+    const FLanes Fade(1.f, 1.f, 1.f, S.Fade / 255.f);
     const bool bFog = S.bFog && S.FogEnd > S.FogStart;
     const FLOAT FogScale = bFog ? 1.f / (S.FogEnd - S.FogStart) : 0.f;
-    const FLOAT FR = S.FogColour.R, FG = S.FogColour.G, FB = S.FogColour.B;
+    const FLanes FogColour(S.FogColour.R, S.FogColour.G, S.FogColour.B, 0.f);
+    const FLanes FogTakes(1.f, 1.f, 1.f, 0.f);
     BYTE* const Data = Pixels.MutableBytes().data();
     for (INT Y = Y0; Y < Y1; Y++)
     {
@@ -144,34 +189,31 @@ void FillScreenTriangle(FCanvasPixels& Pixels, FDepthBuffer& Depth, FScreenPoint
         const INT Left = X0 + std::max(0, INT(From)), Right = X0 + std::min(X1 - X0, INT(To));
         const FLOAT Skip = FLOAT(Left - X0);
         Ea -= Skip * E0.DY, Eb -= Skip * E1.DY, Ec -= Skip * E2.DY;
+        FLOAT W = WStart + WX * Skip + WY * DYRow;
+        FLanes C = CStart + CX_ * Skip + CY_ * DYRow;
         FLOAT* const DepthRow = Depth.Row(Y);
         BYTE* const Row = Data + size_t(Y) * Width * 4;
-        for (INT X = Left; X < Right; X++, Ea -= E0.DY, Eb -= E1.DY, Ec -= E2.DY)
+        for (INT X = Left; X < Right; X++, Ea -= E0.DY, Eb -= E1.DY, Ec -= E2.DY, W += WX, C = C + CX_)
         {
-            if (!E0.Inside(Ea) || !E1.Inside(Eb) || !E2.Inside(Ec))
-                continue;
-            const FLOAT DX = FLOAT(X - X0);
-            const FLOAT W = W0 + WX * DX + WY * DYRow;
-            if (!(W > DepthRow[X]))
+            if (!E0.Inside(Ea) || !E1.Inside(Eb) || !E2.Inside(Ec) || !(W > DepthRow[X]))
                 continue;
             const FLOAT Distance = 1.f / W;
-            FLOAT R = (R0 + RX * DX + RY * DYRow) * Distance, G = (G0 + GX * DX + GY * DYRow) * Distance,
-                  B = (B0 + BX * DX + BY * DYRow) * Distance;
-            const FLOAT A = (A0 + AX * DX + AY * DYRow) * Distance * Fade;
+            FLanes Colour = C * Distance;
             if (bFog)
             {
                 const FLOAT F = std::clamp((Distance - S.FogStart) * FogScale, 0.f, 1.f);
-                R += (FR - R) * F, G += (FG - G) * F, B += (FB - B) * F;
+                Colour = Colour + (FogColour - Colour) * FogTakes * F;
             }
-            auto Byte = [](FLOAT V) { return INT(std::clamp(V, 0.f, 255.f) + 0.5f); };
             BYTE* const P = Row + 4 * X;
             if (bOpaque)
             {
-                P[0] = BYTE(Byte(R)), P[1] = BYTE(Byte(G)), P[2] = BYTE(Byte(B)), P[3] = 255;
+                const DWORD Bytes = Colour.Bytes() | 0xFF000000u;
+                std::memcpy(P, &Bytes, 4);
                 DepthRow[X] = W;
+                continue;
             }
-            else
-                PixelBlend::Alpha(P, Byte(R), Byte(G), Byte(B), Byte(A));
+            const DWORD Bytes = (Colour * Fade).Bytes();
+            PixelBlend::Alpha(P, Bytes & 0xFF, (Bytes >> 8) & 0xFF, (Bytes >> 16) & 0xFF, Bytes >> 24);
         }
     }
 }
