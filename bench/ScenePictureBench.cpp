@@ -61,8 +61,8 @@ struct FScenePicture
             const WORD First = WORD(FigureCorners.size());
             for (INT k = 0; k < 8; k++)
                 FigureCorners.push_back({FVector(k & 1 ? X1 : X0, k & 2 ? Y1 : Y0, k & 4 ? Z1 : 0.f), C});
-            for (WORD I : {0, 1, 3, 0, 3, 2, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4, 2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4,
-                           1, 3, 7, 1, 7, 5})
+            for (WORD I : {0, 1, 3, 0, 3, 2, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
+                           2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 3, 7, 1, 7, 5})
                 FigureIndices.push_back(WORD(First + I));
         }
     }
@@ -71,8 +71,8 @@ struct FScenePicture
     {
         // Behind and above the start, looking along the walk and a little
         // down.
-        FLevelSceneNode Node(nullptr, Level, nullptr, Start + FVector(-420.f, 0.f, 260.f), FRotator(-2600, 0, 0),
-                             90.f);
+        FLevelSceneNode Node(nullptr, Level, nullptr, Start + FVector(-420.f, 0.f, 260.f),
+                             FRotator(-2600, 0, 0), 90.f);
         Node.SizeX = Width, Node.SizeY = Height;
         Pixels.Clear(FColor(120, 150, 190, 255));
         Depth.Reset(Width, Height);

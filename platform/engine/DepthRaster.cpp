@@ -43,9 +43,8 @@ struct FViewCorner
 FViewCorner ToView(const FViewProjection& View, const FSceneVertex& V)
 {
     const FVector D = V.Position - View.Origin;
-    return FViewCorner{D | View.Axes.XAxis,      D | View.Axes.YAxis,  D | View.Axes.ZAxis,
-                       FLOAT(V.Colour.R),        FLOAT(V.Colour.G),    FLOAT(V.Colour.B),
-                       FLOAT(V.Colour.A)};
+    return FViewCorner{D | View.Axes.XAxis, D | View.Axes.YAxis, D | View.Axes.ZAxis, FLOAT(V.Colour.R),
+                       FLOAT(V.Colour.G),   FLOAT(V.Colour.B),   FLOAT(V.Colour.A)};
 }
 
 FViewCorner Between(const FViewCorner& P, const FViewCorner& Q, FLOAT T)
@@ -67,8 +66,13 @@ struct FScreenPoint
 FScreenPoint ToScreen(const FViewProjection& View, const FViewCorner& C)
 {
     const FLOAT W = 1.f / C.Ahead;
-    return FScreenPoint{View.HalfX + C.Right * W * View.Focal, View.HalfY - C.Up * W * View.Focal, W,
-                        C.R * W, C.G * W, C.B * W, C.A * W};
+    return FScreenPoint{View.HalfX + C.Right * W * View.Focal,
+                        View.HalfY - C.Up * W * View.Focal,
+                        W,
+                        C.R * W,
+                        C.G * W,
+                        C.B * W,
+                        C.A * W};
 }
 
 // An edge from P to Q: E = (Q - P) x (pixel - P), positive inside a
@@ -108,10 +112,22 @@ struct FLanes
     __m128 V;
     FLanes(FLOAT R, FLOAT G, FLOAT B, FLOAT A) : V(_mm_setr_ps(R, G, B, A)) {}
     explicit FLanes(__m128 In) : V(In) {}
-    FLanes operator+(const FLanes& O) const { return FLanes(_mm_add_ps(V, O.V)); }
-    FLanes operator-(const FLanes& O) const { return FLanes(_mm_sub_ps(V, O.V)); }
-    FLanes operator*(const FLanes& O) const { return FLanes(_mm_mul_ps(V, O.V)); }
-    FLanes operator*(FLOAT K) const { return FLanes(_mm_mul_ps(V, _mm_set1_ps(K))); }
+    FLanes operator+(const FLanes& O) const
+    {
+        return FLanes(_mm_add_ps(V, O.V));
+    }
+    FLanes operator-(const FLanes& O) const
+    {
+        return FLanes(_mm_sub_ps(V, O.V));
+    }
+    FLanes operator*(const FLanes& O) const
+    {
+        return FLanes(_mm_mul_ps(V, O.V));
+    }
+    FLanes operator*(FLOAT K) const
+    {
+        return FLanes(_mm_mul_ps(V, _mm_set1_ps(K)));
+    }
     // Held to 0 to 255 and rounded: the bytes R, G, B, A in memory order.
     DWORD Bytes() const
     {
@@ -127,10 +143,22 @@ struct FLanes
     {
         return FLanes(Op(V[0], O.V[0]), Op(V[1], O.V[1]), Op(V[2], O.V[2]), Op(V[3], O.V[3]));
     }
-    FLanes operator+(const FLanes& O) const { return Each(O, [](FLOAT A, FLOAT B) { return A + B; }); }
-    FLanes operator-(const FLanes& O) const { return Each(O, [](FLOAT A, FLOAT B) { return A - B; }); }
-    FLanes operator*(const FLanes& O) const { return Each(O, [](FLOAT A, FLOAT B) { return A * B; }); }
-    FLanes operator*(FLOAT K) const { return FLanes(V[0] * K, V[1] * K, V[2] * K, V[3] * K); }
+    FLanes operator+(const FLanes& O) const
+    {
+        return Each(O, [](FLOAT A, FLOAT B) { return A + B; });
+    }
+    FLanes operator-(const FLanes& O) const
+    {
+        return Each(O, [](FLOAT A, FLOAT B) { return A - B; });
+    }
+    FLanes operator*(const FLanes& O) const
+    {
+        return Each(O, [](FLOAT A, FLOAT B) { return A * B; });
+    }
+    FLanes operator*(FLOAT K) const
+    {
+        return FLanes(V[0] * K, V[1] * K, V[2] * K, V[3] * K);
+    }
     DWORD Bytes() const
     {
         DWORD Out = 0;

@@ -76,7 +76,8 @@ void LevelPicture::DrawStaticMesh(AActor* Actor, FRenderInterface* RI)
                                     FColor(Lit(C.R, Light.R), Lit(C.G, Light.G), Lit(C.B, Light.B), C.A)};
     }
     B.Indices.assign(Mesh->IndexBuffer.Indices.begin(), Mesh->IndexBuffer.Indices.end());
-    RI->FillSceneTriangles(B.Corners.data(), INT(B.Corners.size()), B.Indices.data(), INT(B.Indices.size() / 3));
+    RI->FillSceneTriangles(B.Corners.data(), INT(B.Corners.size()), B.Indices.data(),
+                           INT(B.Indices.size() / 3));
 }
 
 void LevelPicture::DrawFluidSurfaces(FLevelSceneNode& Node, FRenderInterface* RI)

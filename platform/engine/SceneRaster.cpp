@@ -327,7 +327,8 @@ std::vector<FSceneVertex>& WorldCorners()
 }
 } // namespace
 
-void FRenderInterface::FillDepthTested(EPrimitiveType Type, const BYTE* Stream, INT FirstIndex, INT NumPrimitives)
+void FRenderInterface::FillDepthTested(EPrimitiveType Type, const BYTE* Stream, INT FirstIndex,
+                                       INT NumPrimitives)
 {
     std::vector<FSceneVertex>& Corners = WorldCorners();
     Corners.resize(size_t(Max(VertexCount, 0)));
@@ -359,8 +360,8 @@ void FRenderInterface::FillDepthTested(EPrimitiveType Type, const BYTE* Stream, 
     }
 }
 
-void FRenderInterface::FillSceneTriangles(const FSceneVertex* Corners, INT CornerCount, const INT* TriangleIndices,
-                                          INT TriangleCount)
+void FRenderInterface::FillSceneTriangles(const FSceneVertex* Corners, INT CornerCount,
+                                          const INT* TriangleIndices, INT TriangleCount)
 {
     if (!ScenePixels || !SceneNode || !SceneDepth || !Corners || !TriangleIndices)
         return;

@@ -90,7 +90,8 @@ void ImportHeightmap(UObject* Object, const FContentEntry& Entry)
             T->Vertices.AddItem(Origin + FVector(X * Spacing, Y * Spacing, appAtof(*Heights(Y * NX + X))));
 }
 
-const bool Registered = (FContentCatalogue::RegisterImporter(ATerrainInfo::StaticClass(), &ImportHeightmap), true);
+const bool Registered =
+    (FContentCatalogue::RegisterImporter(ATerrainInfo::StaticClass(), &ImportHeightmap), true);
 } // namespace
 
 void LevelPicture::DrawTerrains(FLevelSceneNode& Node, FRenderInterface* RI)

@@ -32,7 +32,8 @@ struct FMeshText
         char Text[64];
         std::snprintf(Text, sizeof(Text), "%g:%g:%g", X, Y, Z);
         Vertices.push_back(Text);
-        std::snprintf(Text, sizeof(Text), "%d:%d:%d:%d", int(C.R * Shade), int(C.G * Shade), int(C.B * Shade), C.A);
+        std::snprintf(Text, sizeof(Text), "%d:%d:%d:%d", int(C.R * Shade), int(C.G * Shade), int(C.B * Shade),
+                      C.A);
         Colours.push_back(Text);
     }
     // A flat face of four corners in order round it.

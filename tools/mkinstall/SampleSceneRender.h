@@ -30,8 +30,9 @@ inline std::string TerrainText()
         const ZkSampleScenes::FSampleGround Plan = Scene.SceneNo == ZkSampleScenes::FieldScene
                                                        ? ZkSampleScenes::FieldPlan()
                                                        : ZkSampleScenes::BridgePlan();
-        Text += std::string("TerrainInfo ") + Scene.MapFile + ".TerrainInfo0 SceneNo=" +
-                std::to_string(Scene.SceneNo) + ZkSampleSceneMeshes::HeightmapText(Plan) + Pair;
+        Text += std::string("TerrainInfo ") + Scene.MapFile +
+                ".TerrainInfo0 SceneNo=" + std::to_string(Scene.SceneNo) +
+                ZkSampleSceneMeshes::HeightmapText(Plan) + Pair;
     }
     return Text;
 }

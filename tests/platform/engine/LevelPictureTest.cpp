@@ -181,12 +181,14 @@ TEST_F(LevelPictureTest, MeshesTakeTheAmbientAndTheCatalogueGivesColoursAndHeigh
     Node->RenderLevel(&RI);
     const BYTE Dusk = Screen.Get(32, 32).R;
     EXPECT_EQ(Day, 200);
-    EXPECT_EQ(Dusk, 200 * (64 + 40 * 191 / 255) / 255) << "the zone's brightness where the actor's ambient is black";
+    EXPECT_EQ(Dusk, 200 * (64 + 40 * 191 / 255) / 255)
+        << "the zone's brightness where the actor's ambient is black";
 
-    EngineTest::UseCatalogue({"StaticMesh Test.Tri Vertices=0:0:0,1:0:0,0:1:0 Colors=10:20:30,40:50:60:70 "
-                              "Indices=0,1,2",
-                              "TerrainInfo TestMap.Hills HeightmapX=3 HeightmapY=2 Origin=-100,-50,10 Spacing=50 "
-                              "Heights=0,5,10,15,20,25"});
+    EngineTest::UseCatalogue(
+        {"StaticMesh Test.Tri Vertices=0:0:0,1:0:0,0:1:0 Colors=10:20:30,40:50:60:70 "
+         "Indices=0,1,2",
+         "TerrainInfo TestMap.Hills HeightmapX=3 HeightmapY=2 Origin=-100,-50,10 Spacing=50 "
+         "Heights=0,5,10,15,20,25"});
     auto* Mesh = Cast<UStaticMesh>(
         StaticLoadObject(UStaticMesh::StaticClass(), nullptr, TEXT("Test.Tri"), nullptr, LOAD_NoWarn));
     ASSERT_NE(Mesh, nullptr);
