@@ -30,10 +30,17 @@ BYTE BlendByte(BYTE From, BYTE To, FLOAT T)
     return static_cast<BYTE>(appRound(Blend(From, To, T)));
 }
 
-// The zone the view lies in: the level's own info in a level without zones.
+// The zone the view lies in: the stand-in has no zone volumes, so a level
+// with a zone actor of its own lies in its first one; a level without
+// zones in its own info.
 AZoneInfo* ViewZone(ULevel* Level)
 {
-    return Level ? Level->GetLevelInfo() : nullptr;
+    if (!Level)
+        return nullptr;
+    for (INT i = 1; i < Level->Actors.Num(); i++)
+        if (AZoneInfo* Zone = Cast<AZoneInfo>(Level->Actors(i)); Zone && !Zone->bDeleteMe)
+            return Zone;
+    return Level->GetLevelInfo();
 }
 
 // Blends the controller's fog from the last zone's to the target over the
@@ -283,6 +290,7 @@ void FLevelSceneNode::RenderLevel(FRenderInterface* RI)
                 Cull(A);
 
     LevelPicture::DrawTerrains(*this, RI);
+    LevelPicture::FogPastTheGround(RI);
     GameAfterTerrains(RI);
     // The skeletons of what is drawn are posed first, so that effects on
     // their bones find this tick's pose whatever the actors' order.
@@ -290,6 +298,8 @@ void FLevelSceneNode::RenderLevel(FRenderInterface* RI)
         if (USkeletalMeshInstance* Instance = Cast<USkeletalMeshInstance>(A->MeshInstance))
             Instance->PoseTick = GEngineTickCount;
     const FLOAT Now = Level->GetLevelInfo() ? Level->GetLevelInfo()->TimeSeconds : 0.f;
+    const AZoneInfo* Zone = ViewZone(Level);
+    const BYTE Brightness = Zone ? Zone->AmbientBrightness : 0;
     for (AActor* A : VisibleActors)
     {
         // The render data takes the fade asked for; what the actor draws is
@@ -303,7 +313,7 @@ void FLevelSceneNode::RenderLevel(FRenderInterface* RI)
             FDynamicActor Dynamic(A);
             RenderStaticMesh(&Dynamic, RI);
             if (!LevelPicture::IsTranslucent(A->StaticMesh))
-                LevelPicture::DrawStaticMesh(A, RI);
+                LevelPicture::DrawStaticMesh(A, RI, Brightness);
         }
         DrawAvatarParts(A, RI);
         if (AEmitter* Emitter = Cast<AEmitter>(A))
@@ -316,7 +326,7 @@ void FLevelSceneNode::RenderLevel(FRenderInterface* RI)
         if (RI && A->DrawType == DT_StaticMesh && LevelPicture::IsTranslucent(A->StaticMesh))
         {
             RI->DrawFade = A->AppliedFadeAlpha;
-            LevelPicture::DrawStaticMesh(A, RI);
+            LevelPicture::DrawStaticMesh(A, RI, Brightness);
         }
     LevelPicture::DrawFluidSurfaces(*this, RI);
     if (RI)

@@ -1,7 +1,7 @@
 // The static meshes and the water in the level's picture. A mesh's corners
 // take the catalogue's colours (a light grey where it gives none) times
 // the light the actor's render data holds: its ambient colour, or the
-// zone's ambient brightness where the colour is black, or full light where
+// view zone's ambient brightness where the colour is black, or full light where
 // both are 0; a quarter of the colour stays in the dark, so that a night
 // scene still shows its shapes. Fluid surfaces are drawn at their height in
 // their vertex colour (a clear blue where it is black) at a fixed opacity.
@@ -21,13 +21,11 @@ const FColor WaterBlue(64, 118, 176);
 // The water's opacity: what lies under it shows through.
 constexpr BYTE WaterAlpha = 150;
 
-FColor LightOf(AActor* Actor)
+FColor LightOf(AActor* Actor, BYTE Brightness)
 {
     const FColor& C = Actor->RenderAmbientColor;
     if (C.R || C.G || C.B)
         return C;
-    const ALevelInfo* Info = Actor->Level;
-    const BYTE Brightness = Info ? Info->AmbientBrightness : 0;
     return Brightness ? FColor(Brightness, Brightness, Brightness) : FColor(255, 255, 255);
 }
 
@@ -59,14 +57,14 @@ bool LevelPicture::IsTranslucent(const UStaticMesh* Mesh)
     return false;
 }
 
-void LevelPicture::DrawStaticMesh(AActor* Actor, FRenderInterface* RI)
+void LevelPicture::DrawStaticMesh(AActor* Actor, FRenderInterface* RI, BYTE ZoneBrightness)
 {
     UStaticMesh* Mesh = Actor ? Actor->StaticMesh : nullptr;
     if (!RI || !RI->SceneDepth || !Mesh || Mesh->VertexStream.empty())
         return;
     FMeshBuffers& B = Buffers();
     const FMatrix ToWorld = Actor->LocalToWorld();
-    const FColor Light = LightOf(Actor);
+    const FColor Light = LightOf(Actor, ZoneBrightness);
     const bool bColours = Mesh->VertexColours.size() == Mesh->VertexStream.size();
     B.Corners.resize(Mesh->VertexStream.size());
     for (size_t i = 0; i < B.Corners.size(); i++)

@@ -3,6 +3,7 @@
 // paler up high, earth where it is steep), with a faint alternation of the
 // vertices so that the ground's extent reads; and the catalogue's height
 // map of a terrain.
+#include "CanvasPixels.h"
 #include "Content.h"
 #include "DepthRaster.h"
 #include "InfoActors.h"
@@ -102,4 +103,24 @@ void LevelPicture::DrawTerrains(FLevelSceneNode& Node, FRenderInterface* RI)
     for (INT i = 0; i < Node.Level->Actors.Num(); i++)
         if (ATerrainInfo* T = Cast<ATerrainInfo>(Node.Level->Actors(i)); T && !T->bDeleteMe)
             DrawTerrain(T, RI, Buffers);
+}
+
+void LevelPicture::FogPastTheGround(FRenderInterface* RI)
+{
+    if (!RI || !RI->SceneDepth || !RI->ScenePixels || !RI->bDistanceFog ||
+        !(RI->DistanceFogEnd > RI->DistanceFogStart))
+        return;
+    FDepthBuffer& Depth = *RI->SceneDepth;
+    FCanvasPixels& Pixels = *RI->ScenePixels;
+    if (Depth.GetWidth() != Pixels.GetWidth() || Depth.GetHeight() != Pixels.GetHeight())
+        return;
+    const FColor& Fog = RI->DistanceFogColor;
+    BYTE* P = Pixels.MutableBytes().data();
+    for (INT Y = 0; Y < Depth.GetHeight(); Y++)
+    {
+        const FLOAT* Row = Depth.Row(Y);
+        for (INT X = 0; X < Depth.GetWidth(); X++, P += 4)
+            if (Row[X] == 0.f)
+                P[0] = Fog.R, P[1] = Fog.G, P[2] = Fog.B, P[3] = 255;
+    }
 }

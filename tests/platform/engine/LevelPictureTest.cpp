@@ -4,6 +4,8 @@
 // that reaches behind the viewer cut at the near plane, and the catalogue's
 // height map and mesh colours.
 #include "CanvasPixels.h"
+#include "Client.h"
+#include "Controller.h"
 #include "DepthRaster.h"
 #include "EngineFixture.h"
 #include "FluidSurface.h"
@@ -106,6 +108,27 @@ TEST_F(LevelPictureTest, TheGroundTakesTheFogsColourByItsDepth)
     }
     EXPECT_GT(Off(Screen.Get(32, Far), Clear.Get(32, Far)), 60) << "far ground mostly fog";
     EXPECT_LE(Off(Screen.Get(32, Near), Clear.Get(32, Near)), 2) << "near ground before the fog starts";
+}
+
+TEST_F(LevelPictureTest, TheLevelsZoneGivesTheFogAndWhatLiesPastTheGroundIsAllFog)
+{
+    auto* Viewport = ConstructObject<UViewport>(UViewport::StaticClass());
+    Viewport->Actor = Spawn<APlayerController>();
+    auto* Zone = Spawn<AZoneInfo>();
+    const FColor Fog(200, 210, 230, 255);
+    Zone->bDistanceFog = 1, Zone->DistanceFogStart = 100.f, Zone->DistanceFogEnd = 600.f;
+    Zone->DistanceFogColor = Fog;
+    Ground(-100, -5000, 5000, 5000);
+    FLevelSceneNode Seen(Viewport, Level, nullptr, FVector(0, 0, 50), FRotator(), 90.f);
+    Seen.SizeX = Seen.SizeY = Size;
+    RI.SceneNode = &Seen;
+    Seen.Render(&RI);
+    EXPECT_TRUE(RI.bDistanceFog) << "the level's zone, not its own info";
+    EXPECT_EQ(RI.DistanceFogColor, Fog);
+    EXPECT_EQ(Screen.Get(32, 10), Fog) << "the sky";
+    EXPECT_EQ(Depth.DistanceAt(32, 10), 0.f) << "left empty for what comes later";
+    EXPECT_LE(Off(Screen.Get(32, 34), Fog), 10) << "the ground far off";
+    EXPECT_GT(Off(Screen.Get(32, 62), Fog), 60) << "the ground near by";
 }
 
 TEST_F(LevelPictureTest, AnActorAtHalfFadeIsDrawnHalfBlendedAndHidesNothingBehind)
