@@ -179,10 +179,13 @@ void FillScreenTriangle(FCanvasPixels& Pixels, FDepthBuffer& Depth, FScreenPoint
     if (Area < 0.f)
         std::swap(P1, P2), Area = -Area;
     const INT Width = Pixels.GetWidth(), Height = Pixels.GetHeight();
-    const INT X0 = std::max(0, INT(std::floor(std::min({P0.X, P1.X, P2.X}))));
-    const INT X1 = std::min(Width, INT(std::ceil(std::max({P0.X, P1.X, P2.X}))));
-    const INT Y0 = std::max(0, INT(std::floor(std::min({P0.Y, P1.Y, P2.Y}))));
-    const INT Y1 = std::min(Height, INT(std::ceil(std::max({P0.Y, P1.Y, P2.Y}))));
+    // Held to the picture before they become ints (what is not a number
+    // gives 0).
+    auto Held = [](FLOAT V, INT High) { return V > 0.f ? (V < FLOAT(High) ? INT(V) : High) : 0; };
+    const INT X0 = Held(std::floor(std::min({P0.X, P1.X, P2.X})), Width);
+    const INT X1 = Held(std::ceil(std::max({P0.X, P1.X, P2.X})), Width);
+    const INT Y0 = Held(std::floor(std::min({P0.Y, P1.Y, P2.Y})), Height);
+    const INT Y1 = Held(std::ceil(std::max({P0.Y, P1.Y, P2.Y})), Height);
     if (X0 >= X1 || Y0 >= Y1)
         return;
     const FLOAT CX = X0 + 0.5f, CY = Y0 + 0.5f;

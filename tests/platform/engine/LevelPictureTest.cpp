@@ -189,6 +189,17 @@ TEST_F(LevelPictureTest, GroundReachingBehindTheViewerIsCutAtTheNearPlane)
     EXPECT_EQ(Screen.CountLit(0, Size / 2 + 1, Size, Size / 2 - 1, 1), Size * (Size / 2 - 1))
         << "every row below the horizon";
     EXPECT_EQ(Screen.CountLit(0, 0, Size, Size / 2, 1), 0) << "the sky is left as cleared";
+
+    // Corners that are not numbers, or far past any picture, fill nothing.
+    Screen.Clear(FColor(0, 0, 0, 255)), Depth.Reset(Size, Size);
+    const FLOAT NaN = std::nanf("");
+    const FColor Red(255, 0, 0, 255);
+    const FSceneVertex Odd[] = {{FVector(NaN, 0, 0), Red},         {FVector(100, 10, 0), Red},
+                                {FVector(100, 0, 10), Red},        {FVector(100, 1e30f, 0), Red},
+                                {FVector(100, 1e30f, 1e29f), Red}, {FVector(100, 2e30f, 0), Red}};
+    const INT Triangles[] = {0, 1, 2, 3, 4, 5};
+    RI.FillSceneTriangles(Odd, 6, Triangles, 2);
+    EXPECT_EQ(Screen.CountLit(0, 0, Size, Size, 1), 0);
 }
 
 TEST_F(LevelPictureTest, MeshesTakeTheAmbientAndTheCatalogueGivesColoursAndHeights)
