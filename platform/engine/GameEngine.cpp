@@ -1,4 +1,5 @@
 #include "GameEngine.h"
+#include "DepthRaster.h"
 #include "Audio.h"
 #include "Canvas.h"
 #include "Client.h"
@@ -298,15 +299,18 @@ void UGameEngine::Draw(UViewport* Viewport, UBOOL Blit, BYTE* HitData, INT* HitS
         FPlayerSceneNode Node(Viewport, Level, ViewActor, ViewFrom, PC->Rotation, 90.f);
         // What the scene submits is filled into the canvas's pixels.
         FCanvasPixels* Screen = &Viewport->Canvas->Pixels;
+        // The frame's depth, emptied with the picture.
+        static FDepthBuffer Depth;
         if (RI)
         {
-            RI->ScenePixels = Screen, RI->SceneNode = &Node;
+            Depth.Reset(Screen->GetWidth(), Screen->GetHeight());
+            RI->ScenePixels = Screen, RI->SceneNode = &Node, RI->SceneDepth = &Depth;
             Viewport->RenderTarget.Pixels = Screen;
         }
         Node.Render(RI);
         if (RI)
         {
-            RI->ScenePixels = nullptr, RI->SceneNode = nullptr;
+            RI->ScenePixels = nullptr, RI->SceneNode = nullptr, RI->SceneDepth = nullptr;
             Viewport->RenderTarget.Pixels = nullptr;
         }
     }

@@ -1,5 +1,6 @@
 #include "InfoActors.h"
 #include "Canvas.h"
+#include "Content.h"
 #include "Controller.h"
 #include "Level.h"
 #include "WorldActors.h"
@@ -13,6 +14,15 @@ IMPLEMENT_CLASS(AVignette)
 
 namespace
 {
+// A zone's line may switch its distance fog on ("DistanceFog=1"); the
+// fog's distances and colour come with the level's light.
+void ImportZone(UObject* Object, const FContentEntry& Entry)
+{
+    auto* Zone = static_cast<AZoneInfo*>(Object);
+    Zone->bDistanceFog = Entry.GetInt(TEXT("DistanceFog"), Zone->bDistanceFog);
+}
+const bool ZoneImporter = (FContentCatalogue::RegisterImporter(AZoneInfo::StaticClass(), &ImportZone), true);
+
 // "TriggerEvent" (EventName, Other, EventInstigator): the name comes first.
 void OnTriggerEvent(UObject* Self, void* Parms)
 {

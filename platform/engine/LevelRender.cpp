@@ -10,6 +10,7 @@
 #include "FigureShapes.h"
 #include "InfoActors.h"
 #include "Level.h"
+#include "LevelPicture.h"
 #include "MeshInstance.h"
 #include "RenderDevice.h"
 #include "SceneNode.h"
@@ -30,10 +31,17 @@ BYTE BlendByte(BYTE From, BYTE To, FLOAT T)
     return static_cast<BYTE>(appRound(Blend(From, To, T)));
 }
 
-// The zone the view lies in: the level's own info in a level without zones.
+// The zone the view lies in: the stand-in has no zone volumes, so a level
+// with a zone actor of its own lies in its first one; a level without
+// zones in its own info.
 AZoneInfo* ViewZone(ULevel* Level)
 {
-    return Level ? Level->GetLevelInfo() : nullptr;
+    if (!Level)
+        return nullptr;
+    for (INT i = 1; i < Level->Actors.Num(); i++)
+        if (AZoneInfo* Zone = Cast<AZoneInfo>(Level->Actors(i)); Zone && !Zone->bDeleteMe)
+            return Zone;
+    return Level->GetLevelInfo();
 }
 
 // Blends the controller's fog from the last zone's to the target over the
@@ -85,8 +93,8 @@ FBox CornersBox(const FVector& A, const FVector& B)
     return Box;
 }
 
-// The box culling looks at: the emitters' particles, a static mesh's bounds
-// or the collision cylinder. Built from two corners without growing: this
+// The box culling looks at: the emitters' particles, a fluid surface's
+// grid, a static mesh's bounds or the collision cylinder. Built from two corners without growing: this
 // runs for every actor of every frame.
 FBox CullBox(AActor* Actor)
 {
@@ -100,6 +108,8 @@ FBox CullBox(AActor* Actor)
             if (Box.IsValid)
                 return Box;
         }
+    if (Actor->DrawType == DT_FluidSurface)
+        return Actor->GetCollisionBoundingBox();
     if (Actor->DrawType == DT_StaticMesh && Actor->StaticMesh)
     {
         const FVector& S = Actor->DrawScale3D;
@@ -116,7 +126,8 @@ FBox CullBox(AActor* Actor)
 // cylinder's box is measured from its centre without being built.
 FLOAT SquaredCullDistance(const FVector& P, AActor* Actor)
 {
-    if (Actor->DrawType == DT_Particle || (Actor->DrawType == DT_StaticMesh && Actor->StaticMesh))
+    if (Actor->DrawType == DT_Particle || Actor->DrawType == DT_FluidSurface ||
+        (Actor->DrawType == DT_StaticMesh && Actor->StaticMesh))
         return SquaredBoxDistance(P, CullBox(Actor));
     auto Gap = [](FLOAT Offset, FLOAT Extent)
     {
@@ -279,6 +290,8 @@ void FLevelSceneNode::RenderLevel(FRenderInterface* RI)
             for (AActor* A : ZoneActors(Z))
                 Cull(A);
 
+    LevelPicture::DrawTerrains(*this, RI);
+    LevelPicture::FogPastTheGround(RI);
     GameAfterTerrains(RI);
     // The skeletons of what is drawn are posed first, so that effects on
     // their bones find this tick's pose whatever the actors' order.
@@ -286,15 +299,22 @@ void FLevelSceneNode::RenderLevel(FRenderInterface* RI)
         if (USkeletalMeshInstance* Instance = Cast<USkeletalMeshInstance>(A->MeshInstance))
             Instance->PoseTick = GEngineTickCount;
     const FLOAT Now = Level->GetLevelInfo() ? Level->GetLevelInfo()->TimeSeconds : 0.f;
+    const AZoneInfo* Zone = ViewZone(Level);
+    const BYTE Brightness = Zone ? Zone->AmbientBrightness : 0;
     for (AActor* A : VisibleActors)
     {
-        // The render data takes the fade asked for.
+        // The render data takes the fade asked for; what the actor draws is
+        // faded by it.
         A->AppliedFadeAlpha = A->FadeAlpha;
         A->LastRenderTime = Now;
+        if (RI)
+            RI->DrawFade = A->AppliedFadeAlpha;
         if (A->DrawType == DT_StaticMesh)
         {
             FDynamicActor Dynamic(A);
             RenderStaticMesh(&Dynamic, RI);
+            if (!LevelPicture::IsTranslucent(A->StaticMesh))
+                LevelPicture::DrawStaticMesh(A, RI, Brightness);
         }
         DrawAvatarParts(A, RI);
         DrawFigure(A, RI);
@@ -302,6 +322,17 @@ void FLevelSceneNode::RenderLevel(FRenderInterface* RI)
             Emitter->Render(this, RI);
         A->PostRender(this, RI);
     }
+    // The water over what lies under it: the translucent meshes, then the
+    // fluid surfaces.
+    for (AActor* A : VisibleActors)
+        if (RI && A->DrawType == DT_StaticMesh && LevelPicture::IsTranslucent(A->StaticMesh))
+        {
+            RI->DrawFade = A->AppliedFadeAlpha;
+            LevelPicture::DrawStaticMesh(A, RI, Brightness);
+        }
+    LevelPicture::DrawFluidSurfaces(*this, RI);
+    if (RI)
+        RI->DrawFade = 255;
 }
 
 void FLevelSceneNode::RenderStaticMesh(FDynamicActor* Owner, FRenderInterface* RI)

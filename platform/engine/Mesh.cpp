@@ -283,6 +283,15 @@ void ImportStaticMesh(UObject* Object, const FContentEntry& Entry)
         V.Normal = FVector(0.f, 0.f, 1.f);
         Mesh->VertexStream.push_back(V);
     }
+    // "Colors=R:G:B:A,..." a vertex (alpha 255 where it is left out).
+    for (const FString& Item : Entry.GetList(TEXT("Colors")))
+    {
+        TArray<FString> F = Fields(Item);
+        auto Channel = [&](INT i, FLOAT Default)
+        { return static_cast<BYTE>(Clamp(FieldFloat(F, i, Default), 0.f, 255.f)); };
+        Mesh->VertexColours.push_back(
+            FColor(Channel(0, 0.f), Channel(1, 0.f), Channel(2, 0.f), Channel(3, 255.f)));
+    }
     for (const FString& Item : Entry.GetList(TEXT("Indices")))
         Mesh->IndexBuffer.Indices.push_back(static_cast<WORD>(appAtoi(*Item)));
     if (Entry.Has(TEXT("Indices")) && !Entry.Has(TEXT("Triangles")))

@@ -143,6 +143,9 @@ public:
     // The geometry: vertices and a triangle list of indices into them.
     std::vector<FStaticMeshVertex> VertexStream;
     FRawIndexBuffer IndexBuffer;
+    // The stand-in's colour of each vertex (none: a light grey), alpha its
+    // opacity.
+    std::vector<FColor> VertexColours;
     // Game-added: the mesh's map object data, set by its manager (not owned).
     CI_ZKMapObjData* MapObjData = nullptr;
 };

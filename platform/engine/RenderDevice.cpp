@@ -47,6 +47,7 @@ FRenderInterface* URenderDevice::Lock(UViewport*, BYTE*, INT*)
 {
     RI.FrameNumber++;
     RI.Calls.Empty();
+    RI.BloomParameters[0] = BloomParameters[0], RI.BloomParameters[1] = BloomParameters[1];
     return &RI;
 }
 

@@ -163,8 +163,7 @@ public:
     FColor DistanceFogColor;
     // While both are set, submitted triangles (position first, a diffuse
     // colour at byte 12) are projected through the scene node and filled
-    // flat in their vertex colours into the pixels: no depth, texture or
-    // lighting.
+    // in their vertex colours into the pixels: no texture or lighting.
     class FCanvasPixels* ScenePixels = nullptr;
     const class FSceneNode* SceneNode = nullptr;
     void FillTriangles(EPrimitiveType Type, INT FirstIndex, INT NumPrimitives);
@@ -173,6 +172,20 @@ public:
     // and the emitter's draw style, a wireframe one as lines
     // (ParticlePixels.cpp); false for other materials.
     bool DrawParticlePrimitives(EPrimitiveType Type, INT FirstIndex, INT NumPrimitives);
+    // While set as well (the level render of a frame), the fill is in
+    // perspective against this depth buffer of the pixels' size, mixed
+    // with the distance fog by depth and faded by DrawFade (the fade of the
+    // actor being drawn).
+    class FDepthBuffer* SceneDepth = nullptr;
+    BYTE DrawFade = 255;
+    // The stand-in's own geometry of the level (terrain, meshes, water):
+    // world corners and a triangle list filled as above, not recorded.
+    void FillSceneTriangles(const struct FSceneVertex* Corners, INT CornerCount, const INT* TriangleIndices,
+                            INT TriangleCount);
+    void FillDepthTested(EPrimitiveType Type, const BYTE* Stream, INT FirstIndex, INT NumPrimitives);
+    // The device's bloom parameters (URenderDevice::SetBloomParameter) as
+    // the frame began.
+    FLOAT BloomParameters[2] = {0.f, 0.f};
     // The device's side of the picture: the pixels drawing goes to (the
     // target's, made at its size, or the scene's; null while no frame is
     // pictured), a clear of them, the frame copied into a target at its

@@ -1,8 +1,10 @@
 // The stand-in's picture of the scene: the triangles a frame submits,
 // projected through its scene node and filled into the canvas's pixels in
-// their vertex colours, blended by their alpha. There is no depth, texture
-// or lighting: it shows where things are drawn and how they fade.
+// their vertex colours, blended by their alpha; in the level render of a
+// frame against its depth buffer, with the fog and the actors' fades
+// (DepthRaster.cpp). There is no texture or lighting.
 #include "CanvasPixels.h"
+#include "DepthRaster.h"
 #include "Material.h"
 #include "PixelBlend.h"
 #include "SceneNode.h"
@@ -252,6 +254,11 @@ void FRenderInterface::FillTriangles(EPrimitiveType Type, INT FirstIndex, INT Nu
     if (!Pixels)
         return;
     const BYTE* Stream = static_cast<const BYTE*>(Vertices);
+    if (SceneDepth && Pixels == ScenePixels)
+    {
+        FillDepthTested(Type, Stream, FirstIndex, NumPrimitives);
+        return;
+    }
     const FViewProjection View(*SceneNode);
     // Each vertex that a triangle names is projected once, however many
     // triangles share it: first marked (1), then projected (2 on screen, 3
@@ -303,13 +310,82 @@ void FRenderInterface::FillTriangles(EPrimitiveType Type, INT FirstIndex, INT Nu
 
 namespace
 {
-// The bloom's blur: a box of this radius, across and then down.
+FSceneShading ShadingOf(const FRenderInterface& RI)
+{
+    FSceneShading S;
+    S.bFog = RI.bDistanceFog != 0;
+    S.FogStart = RI.DistanceFogStart, S.FogEnd = RI.DistanceFogEnd, S.FogColour = RI.DistanceFogColor;
+    S.Fade = RI.DrawFade;
+    return S;
+}
+
+// The thread's corners of a submitted stream in the world.
+std::vector<FSceneVertex>& WorldCorners()
+{
+    thread_local std::vector<FSceneVertex> Corners;
+    return Corners;
+}
+} // namespace
+
+void FRenderInterface::FillDepthTested(EPrimitiveType Type, const BYTE* Stream, INT FirstIndex,
+                                       INT NumPrimitives)
+{
+    std::vector<FSceneVertex>& Corners = WorldCorners();
+    Corners.resize(size_t(Max(VertexCount, 0)));
+    for (INT V = 0; V < VertexCount; V++)
+    {
+        FVector P;
+        DWORD Colour;
+        std::memcpy(&P, Stream + size_t(V) * VertexStride, sizeof(P));
+        std::memcpy(&Colour, Stream + size_t(V) * VertexStride + ColourOffset, sizeof(Colour));
+        Corners[V] = FSceneVertex{Transform.TransformFVector(P), FColor(BYTE(Colour >> 16), BYTE(Colour >> 8),
+                                                                        BYTE(Colour), BYTE(Colour >> 24))};
+    }
+    const FViewProjection View(*SceneNode);
+    const FSceneShading Shading = ShadingOf(*this);
+    const WORD* const Used = Indices + FirstIndex;
+    for (INT i = 0; i < NumPrimitives; i++)
+    {
+        const INT First = Type == PT_TriangleList ? 3 * i : i;
+        INT V[3];
+        bool bInside = true;
+        for (INT k = 0; k < 3; k++)
+        {
+            V[k] = BaseVertex + Used[First + k];
+            bInside = bInside && V[k] >= 0 && V[k] < VertexCount;
+        }
+        if (bInside)
+            DepthFillTriangle(*ScenePixels, *SceneDepth, View, Corners[V[0]], Corners[V[1]], Corners[V[2]],
+                              Shading);
+    }
+}
+
+void FRenderInterface::FillSceneTriangles(const FSceneVertex* Corners, INT CornerCount,
+                                          const INT* TriangleIndices, INT TriangleCount)
+{
+    if (!ScenePixels || !SceneNode || !SceneDepth || !Corners || !TriangleIndices)
+        return;
+    const FViewProjection View(*SceneNode);
+    const FSceneShading Shading = ShadingOf(*this);
+    for (INT i = 0; i < TriangleCount; i++)
+    {
+        const INT* T = TriangleIndices + 3 * i;
+        auto In = [CornerCount](INT V) { return V >= 0 && V < CornerCount; };
+        if (In(T[0]) && In(T[1]) && In(T[2]))
+            DepthFillTriangle(*ScenePixels, *SceneDepth, View, Corners[T[0]], Corners[T[1]], Corners[T[2]],
+                              Shading);
+    }
+}
+
+namespace
+{
+// The bloom's blur: a box of at least this radius, across and then down.
 constexpr INT BlurRadius = 2;
 constexpr INT PS_BlackWhite = 3;
 constexpr INT PS_FadeBlackWhite = 4;
 
 // One line of Count pixels Step bytes apart, box-blurred in place.
-void BlurLine(BYTE* First, INT Count, INT Step, std::vector<BYTE>& Line)
+void BlurLine(BYTE* First, INT Count, INT Step, INT Radius, std::vector<BYTE>& Line)
 {
     Line.resize(size_t(Count) * 4);
     for (INT i = 0; i < Count; i++)
@@ -317,13 +393,13 @@ void BlurLine(BYTE* First, INT Count, INT Step, std::vector<BYTE>& Line)
     for (INT c = 0; c < 4; c++)
     {
         INT Sum = 0, Taken = 0;
-        for (INT i = -BlurRadius; i <= BlurRadius; i++)
+        for (INT i = -Radius; i <= Radius; i++)
             if (i >= 0 && i < Count)
                 Sum += Line[size_t(i) * 4 + c], Taken++;
         for (INT i = 0; i < Count; i++)
         {
             First[size_t(i) * Step + c] = static_cast<BYTE>(Sum / Max(Taken, 1));
-            const INT Out = i - BlurRadius, In = i + BlurRadius + 1;
+            const INT Out = i - Radius, In = i + Radius + 1;
             if (Out >= 0)
                 Sum -= Line[size_t(Out) * 4 + c], Taken--;
             if (In < Count)
@@ -332,15 +408,30 @@ void BlurLine(BYTE* First, INT Count, INT Step, std::vector<BYTE>& Line)
     }
 }
 
-void BoxBlur(FCanvasPixels& Pixels)
+void BoxBlur(FCanvasPixels& Pixels, INT Radius)
 {
     const INT W = Pixels.GetWidth(), H = Pixels.GetHeight();
     BYTE* Data = Pixels.MutableBytes().data();
     std::vector<BYTE> Line;
     for (INT Y = 0; Y < H; Y++)
-        BlurLine(Data + size_t(Y) * W * 4, W, 4, Line);
+        BlurLine(Data + size_t(Y) * W * 4, W, 4, Radius, Line);
     for (INT X = 0; X < W; X++)
-        BlurLine(Data + size_t(X) * 4, H, W * 4, Line);
+        BlurLine(Data + size_t(X) * 4, H, W * 4, Radius, Line);
+}
+
+// The bloom's first pass keeps what is brighter than the threshold (the
+// device's first parameter, 0 to 1 of full), stretched back to the full
+// range, so that only the bright parts glow.
+void BrightPass(FCanvasPixels& Pixels, FLOAT Threshold)
+{
+    const FLOAT T = Clamp(Threshold, 0.f, 0.95f) * 255.f;
+    if (T <= 0.f)
+        return;
+    const FLOAT Stretch = 255.f / (255.f - T);
+    std::vector<BYTE>& Bytes = Pixels.MutableBytes();
+    for (size_t i = 0; i < Bytes.size(); i += 4)
+        for (size_t c = 0; c < 3; c++)
+            Bytes[i + c] = static_cast<BYTE>(Max(FLOAT(Bytes[i + c]) - T, 0.f) * Stretch + 0.5f);
 }
 
 // The pictures made for targets, freed with their targets (kept past the
@@ -401,8 +492,13 @@ void FRenderInterface::PictureCopy(FRenderTarget* InTarget)
 
 void FRenderInterface::PictureBloomPass()
 {
-    if (FCanvasPixels* Pixels = ScenePixels && Target && BloomPass >= 0 ? PixelsOf(Target) : nullptr)
-        BoxBlur(*Pixels);
+    // The second parameter widens the blur (0.25 of it a pixel more).
+    FCanvasPixels* Pixels = ScenePixels && Target && BloomPass >= 0 ? PixelsOf(Target) : nullptr;
+    if (!Pixels)
+        return;
+    if (BloomPass == 0)
+        BrightPass(*Pixels, BloomParameters[0]);
+    BoxBlur(*Pixels, BlurRadius + INT(Clamp(BloomParameters[1], 0.f, 1.f) * 4.f + 0.5f));
 }
 
 FLOAT FRenderInterface::PictureGrey() const

@@ -57,9 +57,10 @@ inline std::string Lines(const std::string& Map, float X, float Y, float Z)
     { return std::to_string(X + DX) + "," + std::to_string(Y + DY) + "," + std::to_string(Z); };
     const std::string Crowd = std::string(" Tag=") + CrowdTag;
     return ContentLines() + "\n; The field's zone, lit by the day captures, and the cut scene " +
-           std::string(Name) + ".\n" + "ZoneInfo " + Map + "." + FieldZone + "\n" + "ZkMatineePlayerPawn " +
-           Map + ".SceneDouble Scene=" + Name + " bKeepOwnLook=0 bHidden=1 Location=" + At(100, 0) + "\n" +
-           "ZkMatineeNPCPawn " + Map + ".SceneGuard Scene=" + Name + " Mesh=" + GuardMesh +
+           std::string(Name) + ".\n" + "ZoneInfo " + Map + "." + FieldZone + " DistanceFog=1\n" +
+           "ZkMatineePlayerPawn " + Map + ".SceneDouble Scene=" + Name +
+           " bKeepOwnLook=0 bHidden=1 Location=" + At(100, 0) + "\n" + "ZkMatineeNPCPawn " + Map +
+           ".SceneGuard Scene=" + Name + " Mesh=" + GuardMesh +
            " bHidden=1 RightHandItemID=" + std::to_string(ZkSampleItems::Sword) +
            " MaterialSet=" + std::to_string(MaterialSet) + " Location=" + At(200, 0) + "\n" +
            "StaticMeshActor " + Map + "." + CrowdStall + " StaticMesh=" + CrowdStallMesh + Crowd +

@@ -5,10 +5,11 @@
 // stays on the trail, added over the frame) and, in the first
 // scene, a scene object beside the start with a cull distance of 1500: it
 // fades and is no longer drawn as the role walks away along the scene; and
-// each scene's terrain with the glow's pair the level load gives the render
-// device.
+// each scene's terrain with its height map and the glow's pair the level
+// load gives the render device; the first scene's buildings.
 #pragma once
 
+#include "SampleSceneMeshes.h"
 #include "SampleScenes.h"
 
 #include <cstdio>
@@ -26,8 +27,14 @@ inline std::string TerrainText()
     char Pair[64];
     std::snprintf(Pair, sizeof(Pair), " Bloom1=%g Bloom2=%g\n", Bloom1, Bloom2);
     for (const ZkSampleScenes::FSampleScene& Scene : ZkSampleScenes::Scenes())
+    {
+        const ZkSampleScenes::FSampleGround Plan = Scene.SceneNo == ZkSampleScenes::FieldScene
+                                                       ? ZkSampleScenes::FieldPlan()
+                                                       : ZkSampleScenes::BridgePlan();
         Text += std::string("TerrainInfo ") + Scene.MapFile +
-                ".TerrainInfo0 SceneNo=" + std::to_string(Scene.SceneNo) + Pair;
+                ".TerrainInfo0 SceneNo=" + std::to_string(Scene.SceneNo) +
+                ZkSampleSceneMeshes::HeightmapText(Plan) + Pair;
+    }
     return Text;
 }
 
@@ -60,6 +67,7 @@ inline std::string CatalogueText()
            "ZkSceneObjPawn " +
            std::string(First.MapFile) + ".SceneLantern Location=" + Where +
            " DrawType=2 CullDistance=" + std::to_string(int(CullDistance)) +
-           " CollisionRadius=20 CollisionHeight=40\n" + TerrainText();
+           " CollisionRadius=20 CollisionHeight=40\n" + TerrainText() + ZkSampleSceneMeshes::MeshesText() +
+           ZkSampleSceneMeshes::ActorsText();
 }
 } // namespace ZkSampleSceneRender

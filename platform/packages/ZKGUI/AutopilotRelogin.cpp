@@ -125,6 +125,7 @@ void FAutopilot::ReportEntry(UZK_GUIController& GUI)
                         GUI.PawnWatch.DrawnBesides(State.MyPawn),
                         State.Selected ? TEXT("something") : TEXT("nothing")) +
         (Pages.IsEmpty() ? FString(TEXT("none")) : Pages));
+    GUI.ScenePictureWatch.Ask();
 }
 
 void FAutopilot::GiveUp(const FString& Why)

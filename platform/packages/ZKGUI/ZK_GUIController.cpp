@@ -349,6 +349,7 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
         bFadePictureTaken = 1;
         FPlayLog::Get().Line(FString(TEXT("picture: fade.png")));
     }
+    ScenePictureWatch.Tick(*this, Canvas);
     if (Canvas && bPictureDue && !bPictureTaken)
     {
         Canvas->WritePicture();

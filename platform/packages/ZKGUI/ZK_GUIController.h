@@ -21,6 +21,7 @@
 #include "NumberWatch.h"
 #include "PlateWatch.h"
 #include "SceneObjectWatch.h"
+#include "ScenePictureWatch.h"
 #include "TrailWatch.h"
 #include "MartialPages.h"
 #include "ExtractPage.h"
@@ -145,6 +146,8 @@ public:
     FWaterWatch WaterWatch;
     // The weapon trails (TrailWatch.cpp).
     FTrailWatch TrailWatch;
+    // The first scene's picture on arrival (ScenePictureWatch.cpp).
+    FScenePictureWatch ScenePictureWatch;
     // The map's scene objects fading with the distance (SceneObjectWatch.cpp).
     FSceneObjectWatch SceneObjectWatch;
     // The mission hints above the NPCs (HintWatch.cpp).

@@ -104,6 +104,30 @@ TEST_F(ScenePicture, TheBloomCopiesTheFrameAtTheTargetsSizeAndBoxBlursEachPass)
     EXPECT_EQ(Half.Pixels->GetWidth(), 16) << "the picture follows the target's size";
 }
 
+TEST_F(ScenePicture, TheBloomsParametersKeepTheBrightPartsAndWidenTheBlur)
+{
+    // The device's pair as a frame begins: a threshold of 0.6 and a blur a
+    // pixel wider (a 7 x 7 box).
+    URenderDevice* Device = ConstructObject<URenderDevice>(URenderDevice::StaticClass());
+    Device->SetBloomParameter(0.6f, 0.25f);
+    FRenderInterface* Frame = Device->Lock(Viewport, nullptr, nullptr);
+    Frame->ScenePixels = &Screen;
+    Screen.Put(16, 16, FColor(250, 250, 250, 255));
+    Screen.Put(48, 48, FColor(140, 140, 140, 255));
+    FAuxRenderTarget Half(64, 64, TEXF_RGBA8);
+    Frame->CopyBackBuffer(&Half);
+    Frame->SetRenderTarget(&Half);
+    Frame->BeginBloomEffect(0);
+    Frame->EndBloomEffect();
+    // 250 above 153 stretched to 243, then 243 / 7 / 7 in whole steps.
+    EXPECT_EQ(Half.Pixels->Get(16, 16).R, 4);
+    EXPECT_EQ(Half.Pixels->Get(19, 13).R, 4) << "three pixels out";
+    EXPECT_EQ(Half.Pixels->Get(20, 16).R, 0);
+    EXPECT_EQ(Half.Pixels->Get(48, 48).R, 0) << "below the threshold: no glow";
+    Frame->ScenePixels = nullptr;
+    Frame->SetRenderTarget(nullptr);
+}
+
 TEST_F(ScenePicture, ShadersThreeAndFourGreyTheTargetShownByLuminance)
 {
     FAuxRenderTarget Scene(64, 64, TEXF_RGBA8);
