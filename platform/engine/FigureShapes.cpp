@@ -282,7 +282,9 @@ void DrawFigure(AActor* Actor, FRenderInterface* RI)
         return;
     Vertices.clear();
     Indices.clear();
-    const BYTE Alpha = FadeOf(Actor);
+    // The level's depth fill fades what an actor draws by its DrawFade; the
+    // flat fill takes the fade from the corners.
+    const BYTE Alpha = RI->SceneDepth ? 255 : FadeOf(Actor);
     for (const FFigureLimb& L : Limbs)
         AddLimbBox(L, Alpha, Vertices, Indices);
     if (Indices.empty())
