@@ -19,4 +19,5 @@ void ZkRegisterPageNatives()
     ZkRegisterMenuPageNatives();
     ZkRegisterExtractPageNatives();
     ZkRegisterMiniMapPageNatives();
+    ZkRegisterRoleBarNatives();
 }

@@ -53,3 +53,4 @@ void ZkRegisterItemPageNatives();
 void ZkRegisterMenuPageNatives();
 void ZkRegisterExtractPageNatives();
 void ZkRegisterMiniMapPageNatives();
+void ZkRegisterRoleBarNatives();

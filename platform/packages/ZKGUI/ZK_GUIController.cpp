@@ -1,5 +1,6 @@
 #include "ZK_GUIController.h"
 
+#include "HudTextures.h"
 #include "PlayLog.h"
 #include "UnplayedStart.h"
 #include "SceneCameraEvents.h"
@@ -293,6 +294,10 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
     // The picture of the run goes beside the play log.
     if (Canvas && !bPictureTaken)
         Canvas->PicturePath = TEXT("play.png");
+    FGUINativeGameState State;
+    CallNative(TEXT("GetZkGameState"), State);
+    if (!bHudTexturesPainted && State.Stage == 5)
+        bHudTexturesPainted = ZkHudTextures::PaintBare();
     // The trails as the world drew them, before the HUD covers them.
     TrailWatch.Tick(*this, Canvas);
     SceneObjectWatch.Tick();
@@ -330,10 +335,9 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
         CountDownWatch.Tick(*Canvas, FirstActivityItem);
     DrawTexts(Canvas);
     // The panels go while a cut scene plays.
-    FGUINativeGameState State;
-    CallNative(TEXT("GetZkGameState"), State);
     if (bUIVisible && !State.bInMatinee)
     {
+        RoleBars.Draw(*this, Canvas);
         MiniMap.Draw(*this, Canvas);
         Tooltip.Draw(Canvas);
         ExtractReel.Draw(*this, Canvas);

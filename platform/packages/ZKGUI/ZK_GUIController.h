@@ -26,6 +26,7 @@
 #include "ExtractPage.h"
 #include "MiniMapPage.h"
 #include "PreviewPages.h"
+#include "RoleBarsPage.h"
 #include "TooltipPanel.h"
 #include "PartyPanel.h"
 #include "QuestBookPage.h"
@@ -184,6 +185,10 @@ public:
     // TooltipPanel.cpp), and the preview and pet attribute pages
     // (PreviewPages.cpp).
     FMiniMapPage MiniMap;
+    // The own role's and the target's HP, MP and rage (RoleBarsPage.cpp).
+    FRoleBarsPage RoleBars;
+    // The HUD's bare textures painted, once in the world (HudTextures.cpp).
+    UBOOL bHudTexturesPainted = 0;
     FTooltipPanel Tooltip;
     FPreviewPages PreviewPages;
     // The extraction page's award reel sliding (ExtractPage.cpp).
