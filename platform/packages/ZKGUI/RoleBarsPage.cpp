@@ -1,6 +1,7 @@
 #include "RoleBarsPage.h"
 
 #include "PanelTextures.h"
+#include "PlayLog.h"
 #include "ZK_GUIController.h"
 
 #include "Canvas.h"
@@ -58,6 +59,15 @@ void DrawPanel(UCanvas& Canvas, FRoleBarsPage::FPanel& Panel, FLOAT Left, const 
     Canvas.DrawColor = FColor(255, 255, 255, 255);
     Panel.bDrawn = 1;
 }
+// What a panel shows, for the play log.
+FString Told(const FString& Name, const FGUIRoleBar (&Bars)[FRoleBarsPage::BARS])
+{
+    FString Text = FPlayLog::Quoted(Name);
+    for (INT i = 0; i < FRoleBarsPage::BARS; i++)
+        Text += Bars[i].Max > 0 ? FString::Printf(TEXT(", %s %d/%d"), Labels[i], Bars[i].Cur, Bars[i].Max)
+                                : FString::Printf(TEXT(", %s -"), Labels[i]);
+    return Text;
+}
 } // namespace
 
 void FRoleBarsPage::Draw(UZK_GUIController& GUI, UCanvas* Canvas)
@@ -70,6 +80,13 @@ void FRoleBarsPage::Draw(UZK_GUIController& GUI, UCanvas* Canvas)
         return;
     DrawPanel(*Canvas, Own, Margin, FString::Printf(TEXT("%s  Lv %d"), *Bars.Name, Bars.Level),
               FColor(255, 240, 200, 255), Bars.Bars);
+    if (ToldOwn != Bars.Name)
+        FPlayLog::Get().Line(FString(TEXT("role panel: ")) + Told(Bars.Name, Bars.Bars));
+    ToldOwn = Bars.Name;
+    const FString TargetName = Bars.bTarget ? Bars.TargetName : FString();
+    if (ToldTarget != TargetName && Bars.bTarget)
+        FPlayLog::Get().Line(FString(TEXT("target panel: ")) + Told(Bars.TargetName, Bars.TargetBars));
+    ToldTarget = TargetName;
     if (Bars.bTarget)
         DrawPanel(*Canvas, Target, FLOAT(INT((Canvas->ClipX - PanelWidth) * 0.5f)), Bars.TargetName,
                   Bars.bTargetDead ? FColor(150, 150, 150, 255) : FColor(255, 210, 120, 255),

@@ -33,6 +33,8 @@ public:
         FBar Bars[BARS];
     };
     FPanel Own, Target;
+    // Whom the log told the panels of last.
+    FString ToldOwn, ToldTarget;
 
     static constexpr FLOAT PanelWidth = 260.f;
     static constexpr FLOAT PanelHeight = 74.f;
