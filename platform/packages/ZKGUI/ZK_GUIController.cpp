@@ -319,7 +319,8 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
     // The bar holds the arts the autopilot uses, when it has any.
     if (!Autopilot.SkillBarArts().empty())
         MartialPages.BarArts = Autopilot.SkillBarArts();
-    MartialPages.DrawSkillBar(*this, Canvas);
+    // Like the panels it goes while a cut scene plays; its log goes on.
+    MartialPages.DrawSkillBar(*this, bUIVisible && !State.bInMatinee ? Canvas : nullptr);
     // The floating numbers and the activity banner, each frame.
     FGUINativeEffectHUD Effects;
     Effects.Canvas = Canvas;
