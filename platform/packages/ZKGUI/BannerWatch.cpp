@@ -1,7 +1,7 @@
 // The texts over the HUD, each drawn frame: the game's HUD message and its
-// announcement banner (its strip at the top of the screen), then the chat
-// window. The play log tells a HUD message and a banner text when each
-// first shows.
+// announcement banner (its strip at the top of the screen); the chat
+// window is drawn before the fight's HUD (ChatWindow.cpp). The play log
+// tells a HUD message and a banner text when each first shows.
 #include "ZK_GUIController.h"
 
 #include "PlayLog.h"
@@ -35,5 +35,4 @@ void UZK_GUIController::DrawTexts(UCanvas* Canvas)
     if (Texts.BannerText != LoggedBannerText && !Texts.BannerText.IsEmpty())
         FPlayLog::Get().Line(FString(TEXT("banner: ")) + FPlayLog::Quoted(Texts.BannerText));
     LoggedBannerText = Texts.BannerText;
-    DrawChatWindow(Canvas);
 }

@@ -83,7 +83,9 @@ void FRoleBarsPage::Draw(UZK_GUIController& GUI, UCanvas* Canvas)
     if (ToldOwn != Bars.Name)
         FPlayLog::Get().Line(FString(TEXT("role panel: ")) + Told(Bars.Name, Bars.Bars));
     ToldOwn = Bars.Name;
-    const FString TargetName = Bars.bTarget ? Bars.TargetName : FString();
+    // A target is told again once its HP's limit is known.
+    const bool bKnown = Bars.TargetBars[FGUINativeRoleBars::BAR_HP].Max > 0;
+    const FString TargetName = Bars.bTarget ? Bars.TargetName + (bKnown ? TEXT("|") : TEXT("")) : FString();
     if (ToldTarget != TargetName && Bars.bTarget)
         FPlayLog::Get().Line(FString(TEXT("target panel: ")) + Told(Bars.TargetName, Bars.TargetBars));
     ToldTarget = TargetName;

@@ -2,7 +2,9 @@
 // the top left and the selected target's at the top middle, each a framed
 // panel with the name and three bars, HP, MP and rage, lit from the left
 // as far as the value goes of its limit, the value beside the bar. A bar
-// the game knows no limit of stays dark.
+// the game knows no limit of stays dark. The play log tells the own panel
+// as it first shows, and the target's as it shows another target or learns
+// its HP.
 #pragma once
 
 #include "Core.h"

@@ -308,6 +308,8 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
     CallNative(TEXT("DrawPawnPlates"), Plates);
     if (Canvas)
         PlateWatch.Tick(*this, *Canvas);
+    // The chat window under the cast bar and the numbers.
+    DrawChatWindow(Canvas);
     FGUINativeFightHUD HUD;
     HUD.Canvas = Canvas;
     CallNative(TEXT("DrawFightHUD"), HUD);

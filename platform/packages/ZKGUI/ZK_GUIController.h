@@ -224,7 +224,7 @@ public:
     UBOOL bFadePictureTaken = 0;
     FString LoggedHUDText;
     FString LoggedBannerText;
-    // Each drawn frame: the HUD message, the banner and the chat window.
+    // Each drawn frame: the HUD message and the banner; the chat window.
     void DrawTexts(class UCanvas* Canvas);
     void DrawChatWindow(class UCanvas* Canvas);
     // The in-text code of a colour: ESC and the red, green and blue
