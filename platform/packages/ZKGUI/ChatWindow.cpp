@@ -105,7 +105,8 @@ void UZK_GUIController::DrawChatWindow(UCanvas* Canvas)
     CallNative(TEXT("GetZkGameState"), State);
     if (State.Stage == StageInWorld && bUIVisible && !State.bInMatinee)
     {
-        Canvas->DrawColor = FColor(255, 255, 255, 255);
+        // See-through, so that the world shows under it.
+        Canvas->DrawColor = FColor(255, 255, 255, 190);
         Canvas->DrawTileStretchedULVL(ZkPanelTextures::Frame(), WindowLeft - FrameMargin, FrameTop,
                                       WindowWidth + 2.f * FrameMargin,
                                       LastRowTop + LineHeight + FrameMargin - FrameTop,
