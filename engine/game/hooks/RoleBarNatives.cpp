@@ -1,6 +1,6 @@
 // The HUD bars' native: the own role's HP, MP and rage from its record, and
-// the selected target's from its role: a player's or an NPC's HP, and a
-// team member's MP from the team's record.
+// the selected target's from its role: a player's, an NPC's or a totem's
+// HP, and a team member's HP and MP from the team's record.
 #include "game/hooks/PageNatives.h"
 // The records need the engine's classes first.
 #include "game/hooks/RoleBarPageRecords.h"
@@ -49,9 +49,14 @@ void TargetBars(FGUINativeRoleBars& P)
         P.bTargetDead = Player->IsDead() ? 1 : 0;
         FZkFightMgr* Fight = ZkGame::Fight();
         const INT Member = Fight ? Fight->SearchTeammateIndex(Player->RoleID) : -1;
+        // A team member's values are the team's, as its plate's bar shows.
         if (Member >= 0)
+        {
+            Bars[FGUINativeRoleBars::BAR_HP] = {static_cast<INT>(Fight->GetTeamMemberCurHP(Member)),
+                                                static_cast<INT>(Fight->GetTeamMemberMaxHP(Member))};
             Bars[FGUINativeRoleBars::BAR_MP] = {Fight->GetTeamMemberCurMP(Member),
                                                 Fight->GetTeamMemberMaxMP(Member)};
+        }
     }
     else if (FZkNpc* Npc = ZkNpcOf(Target))
     {
