@@ -13,6 +13,7 @@ namespace ZkSampleRole
 constexpr std::uint32_t HP = 500;
 constexpr std::uint16_t MP = 300;
 constexpr std::uint8_t Rage = 50;
+constexpr std::uint8_t MaxRage = 100; // the rage bar's limit
 constexpr std::uint32_t MaxHP = 500;
 constexpr std::uint16_t MaxMP = 300;
 // Strength, agility, physique, spirit, fortune.

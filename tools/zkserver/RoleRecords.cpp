@@ -55,6 +55,7 @@ FRoleRecordBuilder SampleRoleRecord(const FServerRole& Role)
     Attrib.HP = RoleHP;
     Attrib.MP = RoleMP;
     Attrib.Rage = RoleRage;
+    Attrib.MaxRage = ZkSampleRole::MaxRage;
     std::copy(std::begin(ZkSampleRole::Allocated), std::end(ZkSampleRole::Allocated), Attrib.Allocated);
     Attrib.AttrPoints = ZkSampleRole::AttrPoints;
     Attrib.Money = ZkSampleRole::Money;

@@ -21,4 +21,5 @@ void ZkRegisterPageNatives()
     ZkRegisterMiniMapPageNatives();
     ZkRegisterCastleWarNatives();
     ZkRegisterSkillWindowNatives();
+    ZkRegisterRoleBarNatives();
 }

@@ -55,3 +55,4 @@ void ZkRegisterExtractPageNatives();
 void ZkRegisterMiniMapPageNatives();
 void ZkRegisterCastleWarNatives();
 void ZkRegisterSkillWindowNatives();
+void ZkRegisterRoleBarNatives();

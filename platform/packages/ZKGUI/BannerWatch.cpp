@@ -1,7 +1,7 @@
 // The texts over the HUD, each drawn frame: the game's HUD message and its
-// announcement banner (its strip at the top of the screen), then the chat
-// window while the interface shows. The play log tells a HUD message and a banner text when each
-// first shows.
+// announcement banner (its strip at the top of the screen); the chat
+// window is drawn before the fight's HUD (ChatWindow.cpp). The play log
+// tells a HUD message and a banner text when each first shows.
 #include "ZK_GUIController.h"
 
 #include "PlayLog.h"
@@ -35,10 +35,4 @@ void UZK_GUIController::DrawTexts(UCanvas* Canvas)
     if (Texts.BannerText != LoggedBannerText && !Texts.BannerText.IsEmpty())
         FPlayLog::Get().Line(FString(TEXT("banner: ")) + FPlayLog::Quoted(Texts.BannerText));
     LoggedBannerText = Texts.BannerText;
-    // The chat window is part of the interface that a cut scene hides.
-    if (bUIVisible != bChatWindowShown)
-        FPlayLog::Get().Line(bUIVisible ? TEXT("chat window: shown again") : TEXT("chat window: hidden"));
-    bChatWindowShown = bUIVisible;
-    if (bUIVisible)
-        DrawChatWindow(Canvas);
 }

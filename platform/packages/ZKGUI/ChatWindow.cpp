@@ -1,13 +1,15 @@
 // The chat window of the GUI stand-in: every line the game gives it goes to
 // the play log with its kind and speaker, and its last lines are drawn at
-// the bottom left of the screen each frame, a line wider than the window
-// in several rows (the canvas colours the text by its colour codes; the
-// log leaves them out).
+// the bottom left of the screen each frame in its framed window, a line
+// wider than the window in several rows, the newest rows that fit (the
+// canvas colours the text by its colour codes; the log leaves them out).
 #include "ZK_GUIController.h"
 
+#include "PanelTextures.h"
 #include "PlayLog.h"
 
 #include "Canvas.h"
+#include "Material.h"
 
 namespace
 {
@@ -18,6 +20,10 @@ const FLOAT WindowBottom = 120.f;
 const FLOAT LineHeight = 18.f;
 // The width its rows are broken at.
 const FLOAT WindowWidth = 380.f;
+// The rows the window shows, and its frame's margin round them.
+const INT WindowRows = 8;
+const FLOAT FrameMargin = 4.f;
+constexpr INT StageInWorld = 5;
 
 // The colour a line of a kind is drawn in.
 FColor KindColour(BYTE Kind)
@@ -91,8 +97,24 @@ void UZK_GUIController::DrawChatWindow(UCanvas* Canvas)
         }
     }
     const FColor Saved = Canvas->DrawColor;
-    FLOAT Y = Canvas->ClipY - WindowBottom - LineHeight * FLOAT(Rows.Num());
-    for (INT i = 0; i < Rows.Num(); i++)
+    // The frame, from the top of its first row to the bottom of its last,
+    // in the world while the panels show.
+    const FLOAT LastRowTop = Canvas->ClipY - WindowBottom;
+    const FLOAT FrameTop = LastRowTop - LineHeight * FLOAT(WindowRows - 1) - FrameMargin;
+    FGUINativeGameState State;
+    CallNative(TEXT("GetZkGameState"), State);
+    if (State.Stage == StageInWorld && bUIVisible && !State.bInMatinee)
+    {
+        // See-through, so that the world shows under it.
+        Canvas->DrawColor = FColor(255, 255, 255, 190);
+        Canvas->DrawTileStretchedULVL(ZkPanelTextures::Frame(), WindowLeft - FrameMargin, FrameTop,
+                                      WindowWidth + 2.f * FrameMargin,
+                                      LastRowTop + LineHeight + FrameMargin - FrameTop,
+                                      ZkPanelTextures::FrameCorner, ZkPanelTextures::FrameCorner);
+    }
+    const INT First = Max(0, Rows.Num() - WindowRows);
+    FLOAT Y = LastRowTop - LineHeight * FLOAT(Rows.Num() - First);
+    for (INT i = First; i < Rows.Num(); i++)
     {
         Y += LineHeight;
         Canvas->DrawColor = KindColour(RowKinds(i));

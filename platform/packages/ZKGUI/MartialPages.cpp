@@ -1,6 +1,8 @@
 #include "MartialPages.h"
 
 #include "Canvas.h"
+#include "Material.h"
+#include "PanelTextures.h"
 #include "PlayLog.h"
 #include "ZK_GUIController.h"
 #include "game/hooks/MartialPageRecords.h"
@@ -30,6 +32,9 @@ const TCHAR* const CoolingTemplate = TEXT("冷卻中，剩餘^a4");
 constexpr FLOAT IconSize = 32.f;
 constexpr FLOAT IconGap = 4.f;
 constexpr FLOAT BarBottom = 56.f;
+// The frame's margin round the icons, and the row of key numbers under them.
+constexpr FLOAT SlotMargin = 5.f;
+constexpr FLOAT KeyRow = 14.f;
 // The sweeps darken what has not cooled yet.
 const FPlane OwnSweep(0.f, 0.f, 0.f, 0.7f);
 const FPlane CommonSweep(0.2f, 0.2f, 0.6f, 0.5f);
@@ -247,6 +252,22 @@ void FMartialPages::DrawSkillBar(UZK_GUIController& GUI, UCanvas* Canvas)
     const FLOAT Width = FLOAT(BarArts.size()) * (IconSize + IconGap) - IconGap;
     FLOAT X = Canvas ? (Canvas->ClipX - Width) * 0.5f : 0.f;
     const FLOAT Y = Canvas ? Canvas->ClipY - BarBottom - IconSize : 0.f;
+    // The bar's frame round its slots, each slot's key number under it.
+    if (Canvas && !BarArts.empty())
+    {
+        Canvas->DrawColor = FColor(255, 255, 255, 255);
+        Canvas->DrawTileStretchedULVL(ZkPanelTextures::Frame(), X - SlotMargin, Y - SlotMargin,
+                                      Width + 2.f * SlotMargin, IconSize + 2.f * SlotMargin + KeyRow,
+                                      ZkPanelTextures::FrameCorner, ZkPanelTextures::FrameCorner);
+        Canvas->DrawColor = FColor(230, 220, 180, 255);
+        for (size_t i = 0; i < BarArts.size(); i++)
+        {
+            const FLOAT SlotX = X + FLOAT(i) * (IconSize + IconGap);
+            Canvas->ZK_DrawText(1, SlotX, Y + IconSize, SlotX + IconSize, Y + IconSize + KeyRow + 2.f,
+                                *FString::Printf(TEXT("%d"), INT(i + 1) % 10));
+        }
+        Canvas->DrawColor = FColor(255, 255, 255, 255);
+    }
     for (const INT WogonID : BarArts)
     {
         const FGUINativeSkillBarArt Art = BarArt(GUI, WogonID);

@@ -1,5 +1,6 @@
 #include "ZK_GUIController.h"
 
+#include "HudTextures.h"
 #include "PlayLog.h"
 #include "UnplayedStart.h"
 #include "SceneCameraEvents.h"
@@ -293,6 +294,10 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
     // The picture of the run goes beside the play log.
     if (Canvas && !bPictureTaken)
         Canvas->PicturePath = TEXT("play.png");
+    FGUINativeGameState State;
+    CallNative(TEXT("GetZkGameState"), State);
+    if (!bHudTexturesPainted && State.Stage == 5)
+        bHudTexturesPainted = ZkHudTextures::PaintBare();
     // The trails as the world drew them, before the HUD covers them.
     TrailWatch.Tick(*this, Canvas);
     SceneObjectWatch.Tick();
@@ -303,6 +308,13 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
     CallNative(TEXT("DrawPawnPlates"), Plates);
     if (Canvas)
         PlateWatch.Tick(*this, *Canvas);
+    // The chat window under the cast bar and the numbers; it is part of the
+    // interface that a cut scene hides.
+    if (bUIVisible != bChatWindowShown)
+        FPlayLog::Get().Line(bUIVisible ? TEXT("chat window: shown again") : TEXT("chat window: hidden"));
+    bChatWindowShown = bUIVisible;
+    if (bUIVisible)
+        DrawChatWindow(Canvas);
     FGUINativeFightHUD HUD;
     HUD.Canvas = Canvas;
     CallNative(TEXT("DrawFightHUD"), HUD);
@@ -314,7 +326,8 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
     // The bar holds the arts the autopilot uses, when it has any.
     if (!Autopilot.SkillBarArts().empty())
         MartialPages.BarArts = Autopilot.SkillBarArts();
-    MartialPages.DrawSkillBar(*this, Canvas);
+    // Like the panels it goes while a cut scene plays; its log goes on.
+    MartialPages.DrawSkillBar(*this, bUIVisible && !State.bInMatinee ? Canvas : nullptr);
     // The floating numbers and the activity banner, each frame.
     FGUINativeEffectHUD Effects;
     Effects.Canvas = Canvas;
@@ -330,10 +343,9 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
         CountDownWatch.Tick(*Canvas, FirstActivityItem);
     DrawTexts(Canvas);
     // The panels go while a cut scene plays.
-    FGUINativeGameState State;
-    CallNative(TEXT("GetZkGameState"), State);
     if (bUIVisible && !State.bInMatinee)
     {
+        RoleBars.Draw(*this, Canvas);
         MiniMap.Draw(*this, Canvas);
         Tooltip.Draw(Canvas);
         ExtractReel.Draw(*this, Canvas);

@@ -28,6 +28,7 @@
 #include "ConnectGamePage.h"
 #include "MiniMapPage.h"
 #include "PreviewPages.h"
+#include "RoleBarsPage.h"
 #include "TooltipPanel.h"
 #include "PartyPanel.h"
 #include "QuestBookPage.h"
@@ -188,6 +189,10 @@ public:
     // TooltipPanel.cpp), and the preview and pet attribute pages
     // (PreviewPages.cpp).
     FMiniMapPage MiniMap;
+    // The own role's and the target's HP, MP and rage (RoleBarsPage.cpp).
+    FRoleBarsPage RoleBars;
+    // The HUD's bare textures painted, once in the world (HudTextures.cpp).
+    UBOOL bHudTexturesPainted = 0;
     FTooltipPanel Tooltip;
     FPreviewPages PreviewPages;
     // The extraction page's award reel sliding (ExtractPage.cpp).
@@ -227,7 +232,7 @@ public:
     UBOOL bFadePictureTaken = 0;
     FString LoggedHUDText;
     FString LoggedBannerText;
-    // Each drawn frame: the HUD message, the banner and the chat window.
+    // Each drawn frame: the HUD message and the banner; the chat window.
     void DrawTexts(class UCanvas* Canvas);
     void DrawChatWindow(class UCanvas* Canvas);
     // The in-text code of a colour: ESC and the red, green and blue
