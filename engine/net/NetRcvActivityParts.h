@@ -4,6 +4,7 @@
 
 #include "Core.h"
 
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvAllyChallengeParts.h"
 #include "net/NetRcvGuildAllyParts.h"
 
@@ -47,6 +48,6 @@ bool ReadTeamScores(FZkGameMgr& Mgr, FPacketReader& In);
 inline void ChatAndHud(const FString& Text, FLOAT Seconds)
 {
     ChatNotice(Text);
-    Notice(Yellow, Seconds, Text);
+    ZkUi::HudMsg(Yellow, Seconds, Text);
 }
 } // namespace ZkActivity
