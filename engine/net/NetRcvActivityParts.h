@@ -4,7 +4,6 @@
 
 #include "Core.h"
 
-#include "game/manager/ZkUi.h"
 #include "net/NetRcvAllyChallengeParts.h"
 #include "net/NetRcvGuildAllyParts.h"
 
@@ -48,6 +47,6 @@ bool ReadTeamScores(FZkGameMgr& Mgr, FPacketReader& In);
 inline void ChatAndHud(const FString& Text, FLOAT Seconds)
 {
     ChatNotice(Text);
-    ZkUi::HudMsg(Yellow, Seconds, Text);
+    Notice(Yellow, Seconds, Text);
 }
 } // namespace ZkActivity

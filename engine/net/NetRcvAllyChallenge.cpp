@@ -4,7 +4,6 @@
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
-#include "game/manager/ZkUi.h"
 #include "net/NetRcvAllyChallengeParts.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "society/activity/FTzActivity.h"
@@ -91,7 +90,7 @@ bool SignUpResult(FZkGameMgr&, FPacketReader& In)
     if (!ShowCode(In, SignUpNotices, &Code))
         return false;
     if (Code == 0)
-        ZkUi::LatestHudMsg(Yellow, 5.f, Big5("聯盟已成功報名聯盟爭霸，等待系統安排對戰方"));
+        LatestNotice(Yellow, 5.f, Big5("聯盟已成功報名聯盟爭霸，等待系統安排對戰方"));
     return true;
 }
 

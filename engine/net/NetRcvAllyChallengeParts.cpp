@@ -2,7 +2,6 @@
 
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
-#include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
@@ -19,6 +18,16 @@ FTzActivity& Activity(FZkGameMgr& Mgr)
     return *Mgr.m_FTzActivity;
 }
 
+void Notice(const FColor& Colour, FLOAT Seconds, const FString& Text)
+{
+    ZkUi::HudMsg(Colour, Seconds, Text);
+}
+
+void LatestNotice(const FColor& Colour, FLOAT Seconds, const FString& Text)
+{
+    ZkUi::LatestHudMsg(Colour, Seconds, Text);
+}
+
 void ChatNotice(const FString& Text)
 {
     ZkGuildAlly::Chat(Text, 0);
@@ -26,7 +35,7 @@ void ChatNotice(const FString& Text)
 
 void Tell(const FString& Text)
 {
-    ZkUi::HudMsg(Yellow, 10.f, Text);
+    Notice(Yellow, 10.f, Text);
     ChatNotice(Text);
 }
 
@@ -59,7 +68,7 @@ bool ShowCode(FPacketReader& In, std::span<const FNotice> Notices, BYTE* Code)
     if (Read < Notices.size() && Notices[Read].Text)
     {
         const FNotice& Row = Notices[Read];
-        ZkUi::LatestHudMsg(Yellow, Row.Seconds, ZkGuildAlly::Big5(Row.Text));
+        LatestNotice(Yellow, Row.Seconds, ZkGuildAlly::Big5(Row.Text));
         if (Row.bChat)
             ChatNotice(ZkGuildAlly::Big5(Row.Text));
     }
@@ -80,7 +89,7 @@ bool MinutesLeft(BYTE Kind, FLOAT& CountDown)
 {
     if (Kind < 1 || Kind > 3)
         return false;
-    ZkUi::HudMsg(Yellow, 5.f, FString::Printf(*ZkGuildAlly::Big5("結束倒數%d分鐘"), Kind));
+    Notice(Yellow, 5.f, FString::Printf(*ZkGuildAlly::Big5("結束倒數%d分鐘"), Kind));
     CountDown = 60.f * Kind;
     return true;
 }
@@ -88,7 +97,7 @@ bool MinutesLeft(BYTE Kind, FLOAT& CountDown)
 void FightBegins(const char* Text, FLOAT& CountDown, FLOAT FightSeconds)
 {
     const FString Shown = ZkGuildAlly::Big5(Text);
-    ZkUi::LatestHudMsg(Red, 5.f, Shown);
+    LatestNotice(Red, 5.f, Shown);
     ChatNotice(Shown);
     CountDown = FightSeconds;
 }
@@ -97,16 +106,16 @@ void HalfTimeNotice(INT Value0, INT Value1, const FString& Name0, const FString&
                     const char* LeadFormat)
 {
     if (Value0 == Value1)
-        ZkUi::HudMsg(Lilac, 5.f, ZkGuildAlly::Big5("中場戰績：雙方平手"));
+        Notice(Lilac, 5.f, ZkGuildAlly::Big5("中場戰績：雙方平手"));
     else if (Value0 > Value1)
-        ZkUi::HudMsg(Lilac, 5.f, FString::Printf(*ZkGuildAlly::Big5(LeadFormat), *Name0, *Name1));
+        Notice(Lilac, 5.f, FString::Printf(*ZkGuildAlly::Big5(LeadFormat), *Name0, *Name1));
     else
-        ZkUi::HudMsg(Lilac, 5.f, FString::Printf(*ZkGuildAlly::Big5(LeadFormat), *Name1, *Name0));
+        Notice(Lilac, 5.f, FString::Printf(*ZkGuildAlly::Big5(LeadFormat), *Name1, *Name0));
 }
 
 void ContestOver(const char* Text, const TCHAR* ResultPage)
 {
-    ZkUi::HudMsg(Yellow, 10.f, ZkGuildAlly::Big5(Text));
+    Notice(Yellow, 10.f, ZkGuildAlly::Big5(Text));
     OpenIfClosed(ResultPage);
     ZkClosePageIfOpen(BattleInfoPage);
     ZkClosePageIfOpen(BattleIconPage);

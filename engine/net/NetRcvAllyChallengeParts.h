@@ -30,6 +30,8 @@ inline constexpr const TCHAR* WeekendPage = TEXT("ZKGUI.JQ_AllyChallengeWeekendS
 bool HasActivity(const FZkGameMgr& Mgr);
 FTzActivity& Activity(FZkGameMgr& Mgr);
 
+void Notice(const FColor& Colour, FLOAT Seconds, const FString& Text);
+void LatestNotice(const FColor& Colour, FLOAT Seconds, const FString& Text);
 // A chat-window line with every other argument 0.
 void ChatNotice(const FString& Text);
 

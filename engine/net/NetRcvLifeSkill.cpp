@@ -52,8 +52,6 @@ void HideCastBar(FZkGameMgr& Mgr)
 
 namespace
 {
-using ZkOtherMiscRcv::Big5;
-
 enum class ELifeSkillSub : BYTE
 {
     Synthesis = 1,

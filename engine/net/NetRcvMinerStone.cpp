@@ -28,7 +28,6 @@
 #include "ui/FZkGUIDataMgr.h"
 
 using namespace ZkLifeSkillRcv;
-using ZkOtherMiscRcv::Big5;
 
 namespace
 {

@@ -4,6 +4,7 @@
 // price table's function of each mode.
 #include "society/FXqSocietyMgr.h"
 
+#include "game/hooks/TraceAreaRecord.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"

@@ -133,10 +133,9 @@ bool FZkPathMove::GetNextPathTurn(FI_PathTurn& Turn)
     const bool bWasUnderway = TurnIndex > 0;
     Turn = Turns[++TurnIndex];
     // The own player tells the server each route point it reaches.
-    const ::FI_PathTurn* Point = bWasUnderway && IsOwnPawn() ? ZkGame::ClickPathPoint(TurnIndex) : nullptr;
-    if (Point)
+    WORD Reached[2] = {};
+    if (bWasUnderway && IsOwnPawn() && ZkGame::ClickPathPoint(TurnIndex, Reached[0], Reached[1]))
     {
-        const WORD Reached[2] = {Point->X, Point->Y};
         if (UZKNet* ZKNet = Net())
             ZKNet->Send_Move(UZKNet::MOVE_NextTurn, 0, Reached,
                              Old.Type == PATHTURN_Floor ? static_cast<BYTE>(Old.ID) : 0);
@@ -282,10 +281,10 @@ void FZkPathMove::ContinueOwnClick()
     Pawn->ZkMoveTarget.X = Turns[TurnIndex].Loc.X;
     Pawn->ZkMoveTarget.Y = Turns[TurnIndex].Loc.Y;
     ZkGame::ClearForcedMove();
-    const ::FI_PathTurn* Point = ZkGame::ClickPathPoint(TurnIndex);
-    if (!Point || Point->X == 0 || Point->Y == 0 || ZkGame::SendSuppressed())
+    WORD Stop[2] = {};
+    if (!ZkGame::ClickPathPoint(TurnIndex, Stop[0], Stop[1]) || Stop[0] == 0 || Stop[1] == 0 ||
+        ZkGame::SendSuppressed())
         return;
-    const WORD Stop[2] = {Point->X, Point->Y};
     if (UZKNet* ZKNet = Net())
         ZKNet->Send_Move(UZKNet::MOVE_Position, 0, Stop, static_cast<BYTE>(GetNowFloorID()));
 }

@@ -814,11 +814,13 @@ unsigned int MaxMartialNum()
     return GZkGameMgr ? GZkGameMgr->MaxMartialNum : 0;
 }
 
-const FI_PathTurn* ClickPathPoint(int Index)
+bool ClickPathPoint(int Index, unsigned short& X, unsigned short& Y)
 {
     if (!GZkGameMgr || Index < 0 || Index >= FZkGameMgr::MAX_CLICK_PATH)
-        return nullptr;
-    return &GZkGameMgr->ClickPath[Index];
+        return false;
+    X = GZkGameMgr->ClickPath[Index].X;
+    Y = GZkGameMgr->ClickPath[Index].Y;
+    return true;
 }
 
 bool SendSuppressed()

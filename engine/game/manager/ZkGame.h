@@ -75,7 +75,6 @@ struct _ZK_RoleAttribData;
 struct FVector;
 struct VORN_TitleEffect;
 struct R_MapJumpClient;
-struct FI_PathTurn; // the wire record of a click path point
 namespace ZkMap
 {
 struct FI_PathTurn;
@@ -352,11 +351,11 @@ void SetMyTouchPawnDist();
 AZKDynamicProjector* GroundMark();
 void SetGroundMarkRadii(float Outer, float Inner);
 unsigned int MaxMartialNum();
-// The own click's route as sent (ClickPath: null past MAX_CLICK_PATH or
-// without a root), the queued steps held back (SendSuppressed), the forced
+// A point of the own click's route as sent (ClickPath: its grid X and Y;
+// false past MAX_CLICK_PATH or without a root), the queued steps held back (SendSuppressed), the forced
 // move over (bForcedMove cleared), and how near the player walks up to its
 // target (TouchPawnDist, 0 without a root).
-const FI_PathTurn* ClickPathPoint(int Index);
+bool ClickPathPoint(int Index, unsigned short& X, unsigned short& Y);
 bool SendSuppressed();
 void ClearForcedMove();
 int TouchPawnDist();

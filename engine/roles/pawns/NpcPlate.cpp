@@ -8,6 +8,7 @@
 #include "RenderDevice.h"
 #include "game/hooks/ImageHelpers.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/RoleDataRecord.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "roles/managers/NpcRecords.h"
