@@ -4,9 +4,8 @@
 #include "combat/FZkFightMgr.h"
 
 #include "Engine.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "ui/FZkGUIDataMgr.h"
 
 namespace
@@ -127,15 +126,15 @@ void FZkFightMgr::TickCastBar(FLOAT DeltaSeconds)
 void FZkFightMgr::Draw(UCanvas* Canvas)
 {
     guard(FZkFightMgr::Draw);
-    const bool bForced = GZkGameMgr && GZkGameMgr->bForceClickGround;
+    const bool bForced = ZkGame::Root() && ZkGame::ForceClickGround();
     if (!Canvas || (!bBarVisible && !bForced))
         return;
     FCanvasState Saved(*Canvas);
     if (bForced)
     {
         Canvas->DrawColor = FColor(255, 0, 0, 255);
-        if (GGUIController && GGUIController->PlateFont)
-            Canvas->Font = GGUIController->PlateFont;
+        if (ZkUi::PlateFont())
+            Canvas->Font = ZkUi::PlateFont();
         const FLOAT MidX = Canvas->SizeX / 2.f;
         Canvas->DrawTextJustified(*appBig5ToString("強制點選地板開啟中，雙擊Shift鍵可切換"), 1, MidX - 150.f,
                                   Canvas->SizeY - 100.f, MidX + 150.f, Canvas->SizeY - 80.f);
@@ -147,7 +146,7 @@ void FZkFightMgr::Draw(UCanvas* Canvas)
 
 void FZkFightMgr::DrawCastBar(UCanvas* Canvas)
 {
-    if (!GZkGameMgr || GZkGameMgr->m_eZkGameStage != 5)
+    if (!ZkGame::InWorld())
     {
         HideCastBar();
         return;

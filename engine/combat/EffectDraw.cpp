@@ -7,9 +7,8 @@
 #include "Canvas.h"
 #include "Material.h"
 #include "Pawn.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 
 namespace
 {
@@ -173,8 +172,8 @@ bool InMatinee()
 
 void ScreenSize(const UCanvas& Canvas, FLOAT& W, FLOAT& H)
 {
-    W = GGUIController ? static_cast<FLOAT>(GGUIController->ScreenWidth) : Canvas.ClipX;
-    H = GGUIController ? static_cast<FLOAT>(GGUIController->ScreenHeight) : Canvas.ClipY;
+    W = ZkUi::Present() ? static_cast<FLOAT>(ZkUi::ScreenWidth()) : Canvas.ClipX;
+    H = ZkUi::Present() ? static_cast<FLOAT>(ZkUi::ScreenHeight()) : Canvas.ClipY;
 }
 } // namespace
 
@@ -194,7 +193,7 @@ void CI_ZkEffectMgr::DrawDamageValue(UCanvas* Canvas, const DamageValueEffect& E
     const INT Type = E.Type;
     if (Type < 0 || Type > DVT_LastGain)
         return;
-    const FVector Screen = GZkGameMgr ? GZkGameMgr->WorldToScreenPos(E.Location) : FVector(0, 0, 0);
+    const FVector Screen = ZkGame::Root() ? ZkGame::WorldToScreen(E.Location) : FVector(0, 0, 0);
     const FLOAT SX = Screen.X, SY = Screen.Y, T = E.Age, H = NumberHeight;
     const INT N = E.Digits;
     if (Type >= DVT_FirstGain)

@@ -4,7 +4,6 @@
 #include "CursorTable.h"
 #include "data/ZKNet.h"
 #include "game/hooks/AZKDynamicProjector.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
@@ -119,7 +118,7 @@ void FZkFightMgr::TriggerFight(BYTE Kind, DWORD TargetID)
         if (UZKNet* N = Net())
             N->Send_FightCommand(FightCommandKinds[Kind], TargetID, 0);
     // Queued click-to-move steps wait for the next click move.
-    GZkGameMgr->SendSuppressed = 1;
+    ZkGame::SuppressQueuedSends();
     unguard;
 }
 
@@ -151,7 +150,7 @@ void FZkFightMgr::SetClickGroundStatus(BYTE Status, WORD InKungfuID, BYTE Level,
     ClickGroundKungfuID = InKungfuID;
     ClickGroundLevel = Level;
     ClickGroundActivityID = ActivityID;
-    AZKDynamicProjector* Marker = GZkGameMgr ? GZkGameMgr->GroundMark : nullptr;
+    AZKDynamicProjector* Marker = ZkGame::GroundMark();
     if (Status != CLICKGROUND_Waiting)
     {
         appSetCursor(NormalCursor);
@@ -161,22 +160,23 @@ void FZkFightMgr::SetClickGroundStatus(BYTE Status, WORD InKungfuID, BYTE Level,
     }
     if (!Marker)
         return;
-    GZkGameMgr->GroundMarkOuterRadius = GZkGameMgr->GroundMarkInnerRadius = 0.f;
+    FLOAT Outer = 0.f, Inner = 0.f;
     FLOAT Scale = 0.25f;
     if (WogonDataType* Art = GetWogonData(InKungfuID))
     {
         if (Art->Type == WT_Ground)
-            GZkGameMgr->GroundMarkOuterRadius = 1e8f;
+            Outer = 1e8f;
         else
         {
-            GZkGameMgr->GroundMarkOuterRadius = GetAttackDistance(InKungfuID, 0, Art, true) - 10.f;
-            GZkGameMgr->GroundMarkInnerRadius = static_cast<FLOAT>(
+            Outer = GetAttackDistance(InKungfuID, 0, Art, true) - 10.f;
+            Inner = static_cast<FLOAT>(
                 CountMartialValue(InKungfuID, Art->MinDistanceFactor, 0, false, EPNT_SummonPet, nullptr));
             const INT Range = Art->AreaFlag >= 2 ? GetEffectRange(InKungfuID, 0, Art, true) : 0;
             if (Range > 0)
                 Scale = Range / 256.f;
         }
     }
+    ZkGame::SetGroundMarkRadii(Outer, Inner);
     Marker->MarkScale = Scale;
     unguard;
 }
@@ -201,5 +201,5 @@ void FZkFightMgr::DestroyDuelFlag()
 
 DWORD FZkFightMgr::GetRoleMaxMartialNum() const
 {
-    return GZkGameMgr ? GZkGameMgr->MaxMartialNum : 0;
+    return ZkGame::MaxMartialNum();
 }

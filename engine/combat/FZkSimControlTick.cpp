@@ -4,7 +4,7 @@
 
 #include "combat/SimHuntWorld.h"
 #include "events/FZkEventMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -54,15 +54,14 @@ template <class TEntry> void Age(TArray<TEntry*>& List, FLOAT DeltaSeconds)
 void FZkSimulator::Tick(FLOAT DeltaSeconds)
 {
     guard(FZkSimulator::Tick);
-    FZkGameMgr* Game = ZkSim::Game();
-    if (!bIsOn || !Game)
+    if (!bIsOn || !ZkGame::Root())
         return;
     if (!OwnPlayer)
-        OwnPlayer = Game->GetMyPlayer();
+        OwnPlayer = ZkGame::MyPlayer();
     if (!OwnPlayer)
         return;
-    if (!NpcMap && Game->m_FZkNpcMgr)
-        NpcMap = &Game->m_FZkNpcMgr->NpcMap;
+    if (!NpcMap && ZkGame::Npcs())
+        NpcMap = &ZkGame::Npcs()->NpcMap;
     if (Condition.bAssist)
         FindAssistMate(DeltaSeconds);
     AgeLists(DeltaSeconds);
@@ -76,7 +75,6 @@ void FZkSimulator::FindAssistMate(FLOAT DeltaSeconds)
 {
     AssistMessageCountdown -= DeltaSeconds;
     FZkFightMgr* Fight = ZkSim::Fight();
-    FZkGameMgr* Game = ZkSim::Game();
     const INT Members = Fight ? Fight->GetTeamMemberCount() : 0;
     if (Members <= 0)
     {
@@ -89,7 +87,7 @@ void FZkSimulator::FindAssistMate(FLOAT DeltaSeconds)
     if (AssistIndex >= 0 && AssistIndex < Members && SameName(Name, Fight->GetTeamMemberName(AssistIndex)))
     {
         if (!AssistPlayer)
-            AssistPlayer = Game->GetPlayerbyID(Fight->GetTeamMemberID(AssistIndex));
+            AssistPlayer = ZkGame::PlayerByID(Fight->GetTeamMemberID(AssistIndex));
     }
     else
     {
@@ -99,7 +97,7 @@ void FZkSimulator::FindAssistMate(FLOAT DeltaSeconds)
             if (SameName(Name, Fight->GetTeamMemberName(i)))
             {
                 AssistIndex = i;
-                AssistPlayer = Game->GetPlayerbyID(Fight->GetTeamMemberID(i));
+                AssistPlayer = ZkGame::PlayerByID(Fight->GetTeamMemberID(i));
                 break;
             }
     }
@@ -206,9 +204,8 @@ void FZkSimulator::CloseQuestTalk()
 {
     if (!ZkUi::PageOpen(QuestTalkPage))
         return;
-    FZkGameMgr* Game = ZkSim::Game();
     FZkGUIDataMgr* Model = ZkSim::Gui();
-    FZkEventMgr* Events = Game ? Game->m_FZkEventMgr : nullptr;
+    FZkEventMgr* Events = ZkGame::Events();
     if (Model && Model->bServerEventTalk)
     {
         if (UZKNet* Net = ZkSim::Net())
@@ -222,8 +219,7 @@ void FZkSimulator::CloseQuestTalk()
     {
         if (Events)
             Events->bEventRunning = 0; // its talk flag
-        if (Game)
-            Game->SetNearlookTarget(nullptr);
+        ZkGame::SetNearlookTarget(nullptr);
     }
     ZkUi::CloseMenu(FString(QuestTalkPage));
 }

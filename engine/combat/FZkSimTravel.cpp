@@ -4,7 +4,7 @@
 #include "combat/FZkSimulator.h"
 
 #include "combat/SimHuntWorld.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "pets/FTzPetMgr.h"
 #include "world/CI_ZkSceneMgr.h"
@@ -22,7 +22,7 @@ const WORD TownScenes[] = {1, 32, 3000, 3001, 3002, 3003, 3004};
 
 WORD CurrentScene()
 {
-    return ZkSim::Game() ? ZkSim::Game()->m_SceneNo : 0;
+    return ZkGame::SceneNo();
 }
 
 FVector WorldOf(const TravelPoint& Point)
@@ -33,8 +33,8 @@ FVector WorldOf(const TravelPoint& Point)
 
 void ClickTo(const TravelPoint& Point)
 {
-    if (FZkGameMgr* Game = ZkSim::Game())
-        Game->SimLeftClick(WorldOf(Point));
+    if (ZkGame::Root())
+        ZkGame::SimLeftClick(WorldOf(Point));
 }
 
 bool IsTown(WORD Scene)
@@ -111,8 +111,7 @@ void FZkSimulator::CheckTravel(FLOAT DeltaSeconds)
         TravelScene = CurrentScene();
         return;
     }
-    FZkGameMgr* Game = ZkSim::Game();
-    FTzPetMgr* Pets = Game ? Game->m_FTzPetMgr : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     if (Pets && Pets->MyPet && !Pets->IsMyPetReturning() && !Pets->IsMyPetStandingBy())
         Pets->UsePetCommand(PETCMD_Follow);
     const TravelPoint& Point = TravelPoints[TravelIndex];
@@ -150,11 +149,9 @@ void FZkSimulator::CheckTravel(FLOAT DeltaSeconds)
 void FZkSimulator::CheckTravelMap(WORD Scene, WORD GridX, WORD GridY)
 {
     guard(FZkSimulator::CheckTravelMap);
-    FZkGameMgr* Game = ZkSim::Game();
-    if (!IsOn() || !Game || !Game->GetMyPlayer())
+    if (!IsOn() || !ZkGame::MyPlayer())
         return;
-    const SceneAttrRecord* Record =
-        Game->m_CI_ZkSceneMgr ? Game->m_CI_ZkSceneMgr->GetSceneAttr(Scene) : nullptr;
+    const SceneAttrRecord* Record = ZkGame::Scene() ? ZkGame::Scene()->GetSceneAttr(Scene) : nullptr;
     if (Record && Record->NoSimulator)
     {
         ZkUi::HudMsg(FColor(255, 255, 255, 255), 8.f, appBig5ToString("此場景無法使用天羅傘系統"));
@@ -187,9 +184,8 @@ void FZkSimulator::CheckFollow(FLOAT DeltaSeconds)
     if (FollowTimer > 0.f || !OwnPlayer || !OwnPlayer->Pawn || ZkSim::IsCasting(*OwnPlayer))
         return;
     FollowTimer = FollowSeconds;
-    FZkGameMgr* Game = ZkSim::Game();
     CI_ZKGameMapDataManager* Map = ZkSim::MapData();
-    if (!Game || !Map || !AssistPlayer || !AssistPlayer->Pawn)
+    if (!ZkGame::Root() || !Map || !AssistPlayer || !AssistPlayer->Pawn)
         return;
     const FVector Mate = AssistPlayer->Pawn->Location;
     const FVector Here = OwnPlayer->Pawn->Location;
@@ -203,7 +199,6 @@ void FZkSimulator::CheckFollow(FLOAT DeltaSeconds)
         Dest = Mate;
     CI_ZKGameMapDataManager::FI_PathTurn Turn;
     Map->LocToPathTurn(Dest, FollowTurnRadius, Turn);
-    Game->QueuedTurnCount = 0;
-    Game->LeftClickMove(Turn, true);
+    ZkGame::WalkToTurn(Turn, true);
     unguard;
 }

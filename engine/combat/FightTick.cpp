@@ -4,7 +4,6 @@
 #include "combat/FZkFightMgr.h"
 
 #include "Engine.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -93,7 +92,7 @@ void FZkFightMgr::TickFollow(FLOAT DeltaSeconds)
     Dir = SizeSquared < 1e-8f ? FVector(0, 0, 0) : Dir * (1.f / std::sqrt(SizeSquared));
     const FVector Dest = FollowTargetPawn->Location - Dir * FollowBehind;
     if (Horizontal(Own->Location, Dest) > FollowSlack)
-        GZkGameMgr->SimLeftClick(Dest);
+        ZkGame::SimLeftClick(Dest);
 }
 
 void FZkFightMgr::TickDuel(FLOAT DeltaSeconds)

@@ -7,8 +7,6 @@
 #include "game/manager/GameMgrRecords.h"
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
@@ -93,7 +91,7 @@ const char* WeaponRefusal(const _ZK_RoleDataType& Role, const WogonDataType& Art
 
 void OpenModal(const TCHAR* Page, const FString& P1, const FString& P2)
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
     ZkUi::OpenMenu(FString(Page), P1, P2);
     ZkUi::Modal(FString(TEXT("ZKGUI.JQ_Society")), FString(Page), 1, 0);
@@ -132,11 +130,11 @@ bool FZkFightMgr::TriggerKungfu(WORD WogonID, bool bShowMsg, bool bAtTargetGroun
     if (m_TriggerLimitTable &&
         !m_TriggerLimitTable->CheckTriggerLimit(AdvancedID, Advanced, OwnStatus, bShowMsg))
         return false;
-    if (Own->IsFlying() || !GZkGameMgr->CanBeUsetheMartialHere(WogonID) || Own->IsDead())
+    if (Own->IsFlying() || !ZkGame::CanBeUsetheMartialHere(WogonID) || Own->IsDead())
         return false;
     if (Own->IsCollecting())
     {
-        if (bShowMsg && GGUIController)
+        if (bShowMsg && ZkUi::Present())
             ZkUi::HudMsg(FColor(255, 0, 0, 255), 5.f, appBig5ToString("資源採集中，無法使用武功"));
         return false;
     }
@@ -202,10 +200,10 @@ bool FZkFightMgr::TriggerFateKungfu(WORD WogonID, WogonDataType* Art, bool bShow
     }
     else if (WogonID == FateConfirmArt)
         OpenModal(TEXT("ZKGUI.JQ_ComboYesNoBox_Fate"), FString(TEXT("2")), FString());
-    else if (WogonID == FateSkillSellArt && GGUIController)
+    else if (WogonID == FateSkillSellArt && ZkUi::Present())
     {
         const FString Page(TEXT("ZKGUI.JQ_Fate_Skill_Sell"));
-        if (GGUIController->eventFindZKUI(Page) != -1)
+        if (ZkUi::PageOpen(*Page))
             ZkUi::CloseMenu(Page);
         OpenModal(TEXT("ZKGUI.JQ_Fate_Skill_Sell"), FString(), FString());
     }
@@ -248,14 +246,7 @@ bool FZkFightMgr::MoveToTarget(WORD WogonID, WORD AdvancedID, WogonDataType* Adv
 {
     if (!IsFitDistanceToTriggerKungfu(AdvancedID, Advanced, bShowMsg))
         return false;
-    GZkGameMgr->SkillMove = 1;
-    GZkGameMgr->SkillMoveID = WogonID;
-    GZkGameMgr->FollowTargetActor();
-    if (GZkGameMgr->SkillMove)
-    {
-        GZkGameMgr->CheckSendLeftClick(1.f);
-        GZkGameMgr->SkillMove = 0;
-    }
+    ZkGame::SkillMoveToTarget(WogonID);
     return true;
 }
 

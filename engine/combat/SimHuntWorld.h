@@ -1,5 +1,5 @@
-// What automatic play's hunting and supplies read of the world: the game
-// manager's managers, the network object, the map, the own role's values and
+// What automatic play's hunting and supplies read of the world: the
+// managers, the network object, the map, the own role's values and
 // the own player's busy states. Each gives null (or the neutral answer)
 // when its part is missing.
 #pragma once
@@ -7,8 +7,8 @@
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/RoleDataRecord.h"
 #include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "roles/npc/FZkNpc.h"
@@ -19,10 +19,6 @@
 
 namespace ZkSim
 {
-inline FZkGameMgr* Game()
-{
-    return ZkGame::Root();
-}
 using ZkGame::Net;
 inline CI_ZKGameMapDataManager* MapData()
 {

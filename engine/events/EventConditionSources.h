@@ -4,9 +4,9 @@
 
 #include "Core.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/RoleDataRecord.h"
+#include "game/manager/ServerClock.h"
 #include "game/manager/ZkGame.h"
 
 #include <cstring>
@@ -40,9 +40,9 @@ struct FGameClock
 };
 inline FGameClock GameClock()
 {
-    if (!GZkGameMgr)
+    if (!ZkGame::Root())
         return FGameClock{};
-    const FZkGameMgr::FZkServerClock& C = GZkGameMgr->ServerClock;
+    const FZkServerClock& C = *ZkGame::ServerClock();
     return FGameClock{C.Month, C.Day, C.Hour / 2};
 }
 } // namespace ZkEventCond

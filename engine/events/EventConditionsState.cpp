@@ -5,10 +5,9 @@
 #include "events/EventConditionOperators.h"
 #include "events/EventConditionSources.h"
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/PlayerRecordTypes.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "pets/FTzPetMgr.h"
@@ -93,9 +92,9 @@ BYTE FZkEventMgr::Durm_147Cond_Simulator(INT, bool)
 BYTE FZkEventMgr::Durm_121Cond(INT Row, bool)
 {
     const INT Op = Cell(Row, 1), Limit = Cell(Row, 2);
-    if (Op < 1 || Op > 4 || Limit < 0 || Limit > 255 || !GGUIController)
+    if (Op < 1 || Op > 4 || Limit < 0 || Limit > 255 || !ZkUi::Present())
         return COND_AskServer;
-    const INT V = GGUIController->EventCondValue % 100;
+    const INT V = ZkUi::EventCondValue() % 100;
     // 1 <=, 2 =, 3 >=, 4 <>.
     const INT AsOperator[] = {3, 2, 1, 4};
     return Compare(AsOperator[Op - 1], V, Limit) ? COND_True : COND_False;
@@ -105,19 +104,19 @@ BYTE FZkEventMgr::Durm_121Cond(INT Row, bool)
 
 BYTE FZkEventMgr::Durm_130Cond_GameVersion(INT Row, bool)
 {
-    if (!GZkGameMgr || !GZkGameMgr->CheckRegion(static_cast<WORD>(Cell(Row, 1)), 5, true))
+    if (!ZkGame::Root() || !ZkGame::CheckRegion(static_cast<WORD>(Cell(Row, 1)), 5, true))
         return COND_False;
     const INT Op = Cell(Row, 2);
     if (Op < 1 || Op > 6)
         return COND_True;
-    return Compare(Op, GZkGameMgr->GetVornVersion(), Cell(Row, 3)) ? COND_True : COND_False;
+    return Compare(Op, ZkGame::VornVersion(), Cell(Row, 3)) ? COND_True : COND_False;
 }
 
 // --- 133: the mate --------------------------------------------------------
 
 BYTE FZkEventMgr::Durm_133Cond_Mate(INT Row, bool)
 {
-    if (Cell(Row, 1) != 1 || !GZkGameMgr)
+    if (Cell(Row, 1) != 1 || !ZkGame::Root())
         return COND_AskServer;
     for (INT Col = 6; Col <= 8; Col++)
     {
@@ -126,7 +125,7 @@ BYTE FZkEventMgr::Durm_133Cond_Mate(INT Row, bool)
             continue;
         INT Value = 0;
         if (Col == 6)
-            Value = GZkGameMgr->GetMarried() ? 3 : 2;
+            Value = ZkGame::Married() ? 3 : 2;
         else
         {
             // The mate must be the other of a team of two.
@@ -134,7 +133,7 @@ BYTE FZkEventMgr::Durm_133Cond_Mate(INT Row, bool)
             if (!F || F->GetTeamMemberCount() != 2)
                 return COND_False;
             FI_MateData Mate{};
-            GZkGameMgr->GetMateData(Mate);
+            ZkGame::GetMateData(Mate);
             const bool bTeamed =
                 Mate.MateRoleID == F->GetTeamMemberID(0) || Mate.MateRoleID == F->GetTeamMemberID(1);
             Value = bTeamed ? 2 : 3;
@@ -168,7 +167,7 @@ BYTE FZkEventMgr::Durm_138Cond_Equip(INT Row, bool)
     const _ZK_RoleDataType* R = Role();
     FZkItemMgr* Itm = Items();
     FZkGUIDataMgr* G = GUIData();
-    if (!R || !Itm || !GGUIController || !G)
+    if (!R || !Itm || !ZkUi::Present() || !G)
         return COND_False;
     for (INT i = 0; i < 10; i++)
     {

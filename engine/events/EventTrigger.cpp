@@ -7,9 +7,9 @@
 #include "data/ZKNet.h"
 #include "events/FZkEventBlock.h"
 #include "events/FZkEventNPC.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "events/EventRange.h"
+#include "game/manager/ZkGame.h"
 
 INT FZkEventMgr::Trigger(eTriggerType Type, INT InNpcID, INT LayoutIndex, BYTE)
 {
@@ -70,8 +70,8 @@ INT FZkEventMgr::TriggerB(BYTE InBlockNo, eTriggerType Type, bool bCheckHint)
     BlockNo = InBlockNo;
     CurEventIndex = Block.EventIndex;
     const BYTE Hint = bCheckHint ? ChkBlockMissionHint(CurEventIndex) : 1;
-    if (Hint >= 1 && Hint <= 3 && GZkGameMgr)
-        GZkGameMgr->SendStopToServer(UZKNet::MOVE_Stop, true);
+    if (Hint >= 1 && Hint <= 3 && ZkGame::Root())
+        ZkGame::SendStop(UZKNet::MOVE_Stop, true);
     ClientTrigger(ETT_Touch, static_cast<INT>(Block.ID), false);
     return 1;
     unguard;
@@ -80,12 +80,8 @@ INT FZkEventMgr::TriggerB(BYTE InBlockNo, eTriggerType Type, bool bCheckHint)
 INT FZkEventMgr::TriggerB_CallbyCondition(BYTE Kind, WORD Value)
 {
     guard(FZkEventMgr::TriggerB_CallbyCondition);
-    FZkGameMgr* Mgr = GZkGameMgr;
-    const INT Place = Mgr ? Mgr->CurEvtBlockTableIndex() : -1;
-    const TArray<R_MapJumpClient*>* List = Mgr ? Mgr->CurEvtBlock : nullptr;
-    if (Place < 0 || !List || Place >= List->Num())
-        return 0;
-    const R_MapJumpClient* Block = (*List)(Place);
+    const INT Place = ZkGame::CurEvtBlockTableIndex();
+    const R_MapJumpClient* Block = ZkGame::CurEvtBlock(Place);
     if (!Block || Block->ConditionCode != Kind)
         return 0;
     const WORD Wanted = static_cast<WORD>(Block->ConditionValue);

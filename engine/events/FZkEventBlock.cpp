@@ -1,7 +1,7 @@
 #include "events/FZkEventBlock.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 
 #include <cstdio>
 
@@ -95,9 +95,9 @@ TArray<R_MapJumpClient*>* FZkEventBlock::GetMapBlock(INT MapNo)
 bool FZkEventBlock::BlockHasEvent(const INT& BlockNo, INT& MapEntry) const
 {
     guard(FZkEventBlock::BlockHasEvent);
-    if (!MapCount || !GZkGameMgr)
+    if (!MapCount || !ZkGame::Root())
         return false;
-    const INT Entry = FindMap(GZkGameMgr->m_EvtBlockNo);
+    const INT Entry = FindMap(ZkGame::EvtBlockNo());
     if (!Entry)
         return false;
     // Only the entry's own blocks are asked.

@@ -3,9 +3,9 @@
 #include "Engine.h"
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/hooks/GameNativeClasses.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/ActorRemoval.h"
 
 #include <cstdlib>
@@ -87,25 +87,24 @@ void FZkItemMgr::Tick(FLOAT DeltaSeconds)
 
 void FZkItemMgr::WatchItemPageValues()
 {
-    if (!GGUIController)
+    BYTE Now[ZkUi::ItemPageBytes] = {};
+    DWORD NowValue = 0;
+    if (!ZkUi::ItemPageValues(Now, NowValue))
         return;
     // The values of the last tick: the bytes start at 0, the 32-bit value
     // at -1, so that its first sight redraws the page.
-    static BYTE SeenBytes[2 + UBaseGUIController::WATCHED_BYTES] = {};
+    static BYTE SeenBytes[ZkUi::ItemPageBytes] = {};
     static DWORD SeenValue = 0xFFFFFFFFu;
-    UBaseGUIController& GUI = *GGUIController;
-    BYTE Now[2 + UBaseGUIController::WATCHED_BYTES] = {GUI.TargetWaitSlot, GUI.RepairSlot};
-    std::memcpy(Now + 2, GUI.WatchedBytes, sizeof(GUI.WatchedBytes));
-    const auto Redraw = [&GUI] { GUI.UpDateUI(FString(TEXT("ZKGUI.XQ_Item")), 2); };
+    const auto Redraw = [] { ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_Item")), 2); };
     for (size_t i = 0; i < sizeof(Now); i++)
         if (Now[i] != SeenBytes[i])
         {
             SeenBytes[i] = Now[i];
             Redraw();
         }
-    if (GUI.WatchedValue != SeenValue)
+    if (NowValue != SeenValue)
     {
-        SeenValue = GUI.WatchedValue;
+        SeenValue = NowValue;
         Redraw();
     }
 }

@@ -6,10 +6,9 @@
 
 #include "game/manager/GameMgrRecords.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FXqExtractMgr.h"
 #include "items/ItemUseSteps.h"
 #include "pets/FTzPetMgr.h"
@@ -56,7 +55,7 @@ const FEmoticonPack* PackOf(EITEM_TYPE Type)
 
 bool CanBeTranCallHere(WORD Kind)
 {
-    return GZkGameMgr && GZkGameMgr->CanBeTranCallHere(Kind);
+    return ZkGame::Root() && ZkGame::CanBeTranCallHere(Kind);
 }
 
 void AskUse(const FString& Question)
@@ -208,9 +207,9 @@ bool FZkItemMgr::CheckItemUse(WORD ItemID)
 bool FZkItemMgr::CheckFix(INT Index, INT Where)
 {
     guard(FZkItemMgr::CheckFix);
-    if (!GZkGameMgr || !GGUIController)
+    if (!ZkGame::Root() || !ZkUi::Present())
         return false;
-    const _ZK_ObjType* Repair = BagEntry(GGUIController->RepairSlot);
+    const _ZK_ObjType* Repair = BagEntry(ZkUi::RepairSlot());
     const _ZK_ObjType* Target = RepairTarget(Index, Where);
     const _ZK_ItemDataType* RepairItem = Repair ? GetItemData(Repair->ItemID) : nullptr;
     const _ZK_ItemDataType* TargetItem = Target ? GetItemData(Target->ItemID) : nullptr;

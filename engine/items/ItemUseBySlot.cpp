@@ -6,11 +6,11 @@
 
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/RoleDataRecord.h"
 #include "game/manager/RoleItemRecords.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/ItemUseSteps.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/player/FZkPlayer.h"
@@ -51,7 +51,7 @@ void UseCollector(const FUse& Use)
         return Hud(Red(), 5.f, "切磋中，無法使用資源採集");
     if (Player->IsCollecting())
     {
-        if (!GGUIController || Use.BagSlot != GGUIController->CollectToolSlot)
+        if (!ZkUi::Present() || Use.BagSlot != ZkUi::CollectToolSlot())
             return Hud(Red(), 5.f, "資源採集中，無法使用物品");
         if (Player->RoleState == FZkPlayer::STATE_CollectA)
             return StopCollect();
@@ -158,8 +158,8 @@ void FZkItemMgr::GoldBoxAndKey_Yes()
 
 void FZkItemMgr::GoldBoxAndKey_No()
 {
-    if (GGUIController)
-        GGUIController->eventRemoveLockItemByEID(7);
+    if (ZkUi::Present())
+        ZkUi::RemoveLockItemByEID(7);
     if (FZkGUIDataMgr* Model = ZkGame::Ui())
     {
         Model->BoxKeySlot = 0;

@@ -4,7 +4,6 @@
 
 #include "GameEngine.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/RoleItemRecords.h"
 #include "game/manager/ZkGame.h"
@@ -72,8 +71,8 @@ void Close(const TCHAR* Page)
 
 void LockSlot(BYTE Slot, BYTE Kind)
 {
-    if (GGUIController)
-        GGUIController->eventSetLockItem(Slot, Kind);
+    if (ZkUi::Present())
+        ZkUi::SetLockItem(Slot, Kind);
 }
 
 _ZK_RoleObjType* Bag()

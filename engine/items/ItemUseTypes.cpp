@@ -5,10 +5,10 @@
 #include "game/manager/GameMgrRecords.h"
 #include "data/ZKNet.h"
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/RoleItemRecords.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemUseSteps.h"
 #include "items/VORN_HenshinMgr.h"
@@ -122,7 +122,7 @@ void UseMount(const FUse& Use)
     if (Item.NeedLevel && Item.NeedLevel > Use.Role.Lobby.Level)
         return Hud(Red(), 5.f, "等級不足無法騎乘!");
     FZkPlayer* Player = MyPlayer();
-    const BYTE MountSlot = GGUIController ? GGUIController->MountSlot : 0;
+    const BYTE MountSlot = ZkUi::MountSlot();
     const bool bMounted = Player && Player->IsMounting();
     const bool bRidingThis = bMounted && MountSlot == Use.BagSlot;
     if ((Item.BindType == 7 || Item.BindType == 8) && Use.Entry.InlayEff[0] == 0 && !bRidingThis)

@@ -5,7 +5,6 @@
 
 #include "combat/FZkFightMgr.h"
 #include "game/manager/GameMgrRecords.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "items/FJqClosetMgr.h"
 #include "pets/FTzPetMgr.h"
@@ -188,12 +187,11 @@ void FJqRoleAttrMgr::f_UpdateTitleEff()
     ClearColumn(COL_Title);
     LastTitleCount = GUIData->TitleCount;
     const INT Tens = LastTitleCount / 10;
-    const TArray<VORN_TitleEffect>& Effects = GZkGameMgr->TitleEffects;
-    for (INT i = 0; i < Tens && i < Effects.Num(); i++)
-        if (Effects(i).Threshold <= Tens)
+    for (INT i = 0; i < Tens && i < ZkGame::TitleEffectCount(); i++)
+        if (const VORN_TitleEffect& Effect = *ZkGame::TitleEffect(i); Effect.Threshold <= Tens)
         {
-            AddTitleEffValue(Effects(i).Kind1, Effects(i).Value1);
-            AddTitleEffValue(Effects(i).Kind2, Effects(i).Value2);
+            AddTitleEffValue(Effect.Kind1, Effect.Value1);
+            AddTitleEffValue(Effect.Kind2, Effect.Value2);
         }
     unguard;
 }

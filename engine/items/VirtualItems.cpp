@@ -4,10 +4,10 @@
 // items and props; and the answer of the revive token's question.
 #include "CursorTable.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/RoleDataRecord.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemUseSteps.h"
 #include "roles/pawns/AZkBasePawn.h"
@@ -58,10 +58,10 @@ void SendSpecial(const FUse& Use)
 // when there is none.
 FZkPlayer* DeadClickedPlayer()
 {
-    if (!GZkGameMgr || GZkGameMgr->LClickActorType != 1 || !GZkGameMgr->LClickActor ||
-        !GZkGameMgr->LClickActor->IsAZkBasePawn() || GZkGameMgr->LClickActor == ZkGame::MyPawn())
+    if (!ZkGame::Root() || ZkGame::LClickActorType() != 1 || !ZkGame::LClickActor() ||
+        !ZkGame::LClickActor()->IsAZkBasePawn() || ZkGame::LClickActor() == ZkGame::MyPawn())
         return nullptr;
-    FZkPlayer* Target = static_cast<AZkBasePawn*>(GZkGameMgr->LClickActor)->OwnerRole;
+    FZkPlayer* Target = static_cast<AZkBasePawn*>(ZkGame::LClickActor())->OwnerRole;
     return Target && Target->RoleState == FZkPlayer::STATE_Dead ? Target : nullptr;
 }
 
@@ -79,9 +79,9 @@ void AskRevive()
 
 void UseOnAnotherItem(const FUse& Use)
 {
-    if (!Use.BagSlot || !GGUIController)
+    if (!Use.BagSlot || !ZkUi::Present())
         return;
-    if (GGUIController->eventGetLockEID(Use.BagSlot) != 0 || !IsFree(Use.Entry))
+    if (ZkUi::LockEID(Use.BagSlot) != 0 || !IsFree(Use.Entry))
     {
         Hud(Yellow(), 3.f, "物品鎖定中，無法使用");
         Chat("物品鎖定中，無法使用");
@@ -184,8 +184,8 @@ void UseVirtualTreasure(const FUse& Use)
         return OpenFateBox(Use, TEXT("1"));
     case 7:
         appSetCursor(TargetCursor);
-        if (GGUIController)
-            GGUIController->TargetWaitSlot = Use.BagSlot;
+        if (ZkUi::Present())
+            ZkUi::SetTargetWaitSlot(Use.BagSlot);
         return;
     case 41:
         return OpenFateBox(Use, TEXT("3"));
@@ -209,7 +209,7 @@ void UseVirtualTreasure(const FUse& Use)
 void UseTeleportItem(const FUse& Use)
 {
     const WORD Effect = Use.Item.Effect1;
-    if (!GZkGameMgr->CanBeTranCallHere(Effect))
+    if (!ZkGame::CanBeTranCallHere(Effect))
         return;
     switch (Effect)
     {

@@ -56,11 +56,6 @@ void HudAndChat(const FColor& Color, const FString& Text)
     Chat(Text, ChatSystem);
 }
 
-FString Big5(const char* Literal)
-{
-    return appBig5ToString(Literal);
-}
-
 // A Big5 name field as text, up to its terminator or its end.
 template <size_t N> FString NameOf(const char (&Field)[N])
 {
@@ -184,7 +179,7 @@ bool AttackRefused(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Reason == 9)
-        Hud(FColor(255, 240, 0, 255), Big5("對方或你未滿40級，無法PK"));
+        Hud(FColor(255, 240, 0, 255), appBig5ToString("對方或你未滿40級，無法PK"));
     else if (bFades)
         if (FZkNpc* Npc = Mgr.m_FZkNpcMgr ? Mgr.m_FZkNpcMgr->GetNpcbyID(NpcID) : nullptr)
             if (!Npc->IsFading())
@@ -198,11 +193,11 @@ bool DeathProtection(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Kind == 1)
-        Hud(Yellow, Big5("成功使用鐵布衫,死亡不扣裝備耐久度"));
+        Hud(Yellow, appBig5ToString("成功使用鐵布衫,死亡不扣裝備耐久度"));
     else if (Kind == 2)
-        Hud(Yellow, Big5("成功使用免死金牌,死亡不扣經驗值"));
+        Hud(Yellow, appBig5ToString("成功使用免死金牌,死亡不扣經驗值"));
     else if (Kind == 3)
-        HudAndChat(Yellow, Big5("已掉落一顆護身龍珠..."));
+        HudAndChat(Yellow, appBig5ToString("已掉落一顆護身龍珠..."));
     return true;
 }
 
@@ -225,11 +220,11 @@ void OwnPKSwitch(FZkGameMgr& Mgr, BYTE On)
         Mgr.m_FZkGUIDataMgr->PKSwitch = On;
     if (!On)
     {
-        HudAndChat(Red, Big5("PK狀態關閉中"));
+        HudAndChat(Red, appBig5ToString("PK狀態關閉中"));
         return;
     }
     FZkPlayer* Own = Mgr.GetMyPlayer();
-    HudAndChat(Red, Big5(Own && Own->GetPKStatus() ? "再度開啟PK狀態" : "PK狀態開啟中"));
+    HudAndChat(Red, appBig5ToString(Own && Own->GetPKStatus() ? "再度開啟PK狀態" : "PK狀態開啟中"));
     if (APawn* Pawn = Mgr.GetMyPawn())
         PlaySound(TEXT("Other.PK"), Pawn, 0, GAudioDefaultRadius, 128);
 }
@@ -279,7 +274,7 @@ bool PKSwitch(FZkGameMgr& Mgr, FPacketReader& In)
         if (!In.Ok())
             return false;
         if (Minutes >= 1 && Minutes <= 3)
-            HudAndChat(Red, FString::Printf(*Big5("%s分鐘內無PK行為即關閉PK狀態"),
+            HudAndChat(Red, FString::Printf(*appBig5ToString("%s分鐘內無PK行為即關閉PK狀態"),
                                             Mgr.GetChineseNumberName(Minutes)));
         return true;
     }
@@ -319,7 +314,7 @@ bool DuelInvitation(FZkGameMgr& Mgr, FPacketReader& In)
         Mgr.m_FZkFightMgr->DuelOpponentID = ID;
     const FString Name = NameOf(Challenger->Name);
     ZkRcvShow::OpenPage(TEXT("ZKGUI.XQ_DuelGUI"), Name, FString());
-    Chat(FString::Printf(*Big5("\"%s\"想跟你切磋一下武藝，君子之爭，點到即止，是否接受？"), *Name),
+    Chat(FString::Printf(*appBig5ToString("\"%s\"想跟你切磋一下武藝，君子之爭，點到即止，是否接受？"), *Name),
          ChatSystem);
     PlaySound(TEXT("Other.Challenge"), nullptr, 6, 4096.f, 16);
     return true;
@@ -333,14 +328,14 @@ bool DuelAnswer(FZkGameMgr& Mgr, FPacketReader& In)
     FZkFightMgr* Fights = Mgr.m_FZkFightMgr;
     if (bAccepted && Fights)
     {
-        Chat(Big5("對方已接受"), ChatSystem);
+        Chat(appBig5ToString("對方已接受"), ChatSystem);
         Fights->ReadyToDuel();
     }
     else if (!bAccepted)
     {
         if (Fights)
             Fights->DuelOpponentID = 0;
-        Chat(Big5("對方拒絕與你切磋"), ChatSystem);
+        Chat(appBig5ToString("對方拒絕與你切磋"), ChatSystem);
     }
     return true;
 }
@@ -370,7 +365,7 @@ bool DuelEnded(FZkGameMgr& Mgr, FPacketReader& In)
     }
     Mgr.UpdateLClickMark(nullptr, 0);
     if (const char* Text = DuelEndText(Reason))
-        Chat(Big5(Text), ChatSystem);
+        Chat(appBig5ToString(Text), ChatSystem);
     return true;
 }
 
@@ -405,15 +400,15 @@ bool DuelResult(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     const bool bLocalWon = IsLocal(WinnerID), bLocalLost = IsLocal(LoserID);
     if (Kind == 2 && bLocalWon)
-        Chat(Big5("對方已經超出範圍了，切磋取消…"), ChatSystem);
+        Chat(appBig5ToString("對方已經超出範圍了，切磋取消…"), ChatSystem);
     else if (Kind == 2 && bLocalLost)
-        Chat(Big5("你已經超出範圍了，切磋取消…"), ChatSystem);
+        Chat(appBig5ToString("你已經超出範圍了，切磋取消…"), ChatSystem);
     if ((bLocalWon || bLocalLost) && Mgr.m_FZkFightMgr)
         EndOwnDuel(Mgr);
     const FDuelLines& Lines = DuelLinesOf(Line);
     const FString WinnerName = NameOf(Winner->Name), LoserName = NameOf(Loser->Name);
-    Chat(FString::Printf(*Big5(Lines.Winner), *LoserName), ChatSpoken, Winner->RoleID, WinnerName);
-    Chat(FString::Printf(*Big5(Lines.Loser), *WinnerName), ChatSpoken, Loser->RoleID, LoserName);
+    Chat(FString::Printf(*appBig5ToString(Lines.Winner), *LoserName), ChatSpoken, Winner->RoleID, WinnerName);
+    Chat(FString::Printf(*appBig5ToString(Lines.Loser), *WinnerName), ChatSpoken, Loser->RoleID, LoserName);
     PlayEmotion(Mgr, WinnerID, 11);
     PlayEmotion(Mgr, LoserID, 4);
     return true;
@@ -427,9 +422,9 @@ bool Killed(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     FString Name;
     if (KilledByPlayer(Cause) && PlayerName(Mgr, Killer, Name))
-        HudAndChat(Red, FString::Printf(*Big5("你已被玩家「%s」殺死"), *Name));
+        HudAndChat(Red, FString::Printf(*appBig5ToString("你已被玩家「%s」殺死"), *Name));
     else if (KilledByNpc(Cause) && NpcName(Mgr, Killer, Name))
-        HudAndChat(Red, FString::Printf(*Big5("你已被NPC「%s」殺死"), *Name));
+        HudAndChat(Red, FString::Printf(*appBig5ToString("你已被NPC「%s」殺死"), *Name));
     return true;
 }
 
@@ -443,13 +438,13 @@ bool KnockOut(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     if (In.SubID() == static_cast<BYTE>(EBasicAttackSub::KnockedOut))
     {
-        const FString Text = FString::Printf(*Big5("你使出強力一擊打倒了「%s」"), *Name);
+        const FString Text = FString::Printf(*appBig5ToString("你使出強力一擊打倒了「%s」"), *Name);
         Hud(FColor(126, 255, 20, 255), Text);
         Chat(Text, ChatKnockOut);
     }
     else
     {
-        const FString Text = FString::Printf(*Big5("你被「%s」打倒了！"), *Name);
+        const FString Text = FString::Printf(*appBig5ToString("你被「%s」打倒了！"), *Name);
         Hud(FColor(255, 21, 243, 255), Text);
         Chat(Text, ChatKnockedOut);
     }

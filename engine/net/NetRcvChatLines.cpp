@@ -56,11 +56,6 @@ struct FChatLine
     FString Text;
 };
 
-FString Big5(const char* Text)
-{
-    return appBig5ToString(Text);
-}
-
 using ZkGame::Net;
 
 const char* OwnName()
@@ -105,12 +100,12 @@ bool LocalSpeaker(FZkGameMgr& Mgr, BYTE Sub, DWORD SpeakerID, FString& Name)
         break;
     default:
         Found = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetNamebyRoleID(SpeakerID) : "";
-        Name = Found ? Big5(Found) : FString();
+        Name = Found ? appBig5ToString(Found) : FString();
         return true;
     }
     if (!Found || !*Found)
         return false;
-    Name = Big5(Found);
+    Name = appBig5ToString(Found);
     return true;
 }
 
@@ -169,13 +164,13 @@ bool ZkRcvChatLine(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (Status == 1)
     {
-        ZkChatShow::Notice(Big5(Sub == SUB_Private ? "查無此人。" : "大洋不足!"));
+        ZkChatShow::Notice(appBig5ToString(Sub == SUB_Private ? "查無此人。" : "大洋不足!"));
         return true;
     }
     if (Status != 0)
     {
         if (Status == 2 && Sub == SUB_Private)
-            ZkChatShow::Notice(Big5("該玩家不在線上。"));
+            ZkChatShow::Notice(appBig5ToString("該玩家不在線上。"));
         return true;
     }
     FChatLine L;
@@ -185,7 +180,7 @@ bool ZkRcvChatLine(FZkGameMgr& Mgr, FPacketReader& In)
     {
         L.SpeakerID = In.Dword();
         In.Text(Name, sizeof(Name));
-        L.Speaker = Big5(Name);
+        L.Speaker = appBig5ToString(Name);
     }
     else if (Sub != SUB_Rumour && Sub != SUB_Hidden)
         L.SpeakerID = In.Dword();
@@ -223,7 +218,7 @@ bool ZkRcvChatLine(FZkGameMgr& Mgr, FPacketReader& In)
         {
             L.Kind = KIND_OwnWhisper;
             L.SpeakerID = TargetID;
-            L.Speaker = Big5(Target);
+            L.Speaker = appBig5ToString(Target);
         }
     }
     else if (Sub == SUB_Hidden)
@@ -259,7 +254,7 @@ bool ZkRcvLoudspeaker(FZkGameMgr& Mgr, FPacketReader& In)
     char* Body = Text;
     FZkChatMgr::FilterColorStrip(TextBytes, Body);
     L.Text = appBig5ToString(Body);
-    L.Speaker = Big5(Name);
+    L.Speaker = appBig5ToString(Name);
     // The loudspeaker's colour is a field of its item's record that the
     // item data does not place yet: the plain colour.
     L.Colour = 0;

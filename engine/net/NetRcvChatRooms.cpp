@@ -26,11 +26,6 @@ void Refresh(const TCHAR* Page, INT What)
     ZkUi::UpdatePage(FString(Page), What);
 }
 
-FString Big5(const char* Text)
-{
-    return appBig5ToString(Text);
-}
-
 FString RoomName(const sTChatListType& Room)
 {
     return appBig5ToString(Room.Name, INT(strnlen(Room.Name, sizeof(Room.Name))));
@@ -106,14 +101,14 @@ bool ZkRcvRoomCreated(FZkGameMgr& Mgr, FPacketReader& In)
     if (Code == 0)
     {
         if (const sTChatListType* Room = Chat.GetChatRoomInfoByID(RoomID))
-            Text = FString::Printf(*Big5("加入自訂頻道，[%s]成功。"), *RoomName(*Room));
+            Text = FString::Printf(*appBig5ToString("加入自訂頻道，[%s]成功。"), *RoomName(*Room));
         if (UZKNet* N = Net())
             N->Send_ChatRoomChanged();
         if (GGUIController)
             GGUIController->SaveRoleDate();
     }
     else if (Code < std::size(CreateTexts))
-        Text = Big5(CreateTexts[Code]);
+        Text = appBig5ToString(CreateTexts[Code]);
     ZkChatShow::Notice(Text);
     Chat.CreateFlag = 0;
     std::memset(Chat.CreateName, 0, sizeof(Chat.CreateName));
@@ -204,7 +199,7 @@ bool ZkRcvRoomEntered(FZkGameMgr& Mgr, FPacketReader& In)
     if (Code == 0)
         Mgr.m_FZkChatMgr->EnterChatRoom(RoomID, INT(RoleID), Name);
     else if (Code < std::size(EntryTexts))
-        ZkChatShow::Notice(Big5(EntryTexts[Code]));
+        ZkChatShow::Notice(appBig5ToString(EntryTexts[Code]));
     return true;
 }
 
@@ -240,7 +235,7 @@ bool ZkRcvRoomInvitation(FZkGameMgr& Mgr, FPacketReader& In)
     if (Code == 2)
     {
         if (Result < std::size(InviteResultTexts) && InviteResultTexts[Result])
-            ZkChatShow::HudAndNotice(Big5(InviteResultTexts[Result]));
+            ZkChatShow::HudAndNotice(appBig5ToString(InviteResultTexts[Result]));
         return true;
     }
     if (Code != 1)
@@ -249,8 +244,8 @@ bool ZkRcvRoomInvitation(FZkGameMgr& Mgr, FPacketReader& In)
     Chat.InviteRoomID = RoomID;
     std::memcpy(Chat.InviteName, Channel, sizeof(Chat.InviteName));
     std::memcpy(Chat.InvitePassword, Password, sizeof(Chat.InvitePassword));
-    const FString Question =
-        FString::Printf(*Big5("%s邀請您加入[%s]頻道內，是否同意接受邀請？"), *Big5(Inviter), *Big5(Channel));
+    const FString Question = FString::Printf(*appBig5ToString("%s邀請您加入[%s]頻道內，是否同意接受邀請？"),
+                                             *appBig5ToString(Inviter), *appBig5ToString(Channel));
     // A box that cannot open now refuses at once.
     if (!Mgr.m_FZkGUIDataMgr->OpenMessageBox(Question, &ZkChatRoomInviteYes, &ZkChatRoomInviteNo, 10, 0,
                                              false))
@@ -265,7 +260,8 @@ bool ZkRcvRoomRefused(FZkGameMgr&, FPacketReader& In)
     In.ClippedText(Name, sizeof(Name));
     if (!In.Ok())
         return false;
-    ZkChatShow::HudAndNotice(FString::Printf(*Big5("邀請失敗！%s拒絕加入。"), *Big5(Name)));
+    ZkChatShow::HudAndNotice(
+        FString::Printf(*appBig5ToString("邀請失敗！%s拒絕加入。"), *appBig5ToString(Name)));
     return true;
 }
 
@@ -307,26 +303,28 @@ bool ZkRcvRoomSettings(FZkGameMgr& Mgr, FPacketReader& In)
         std::memcpy(Room.Password, Chat.PendingPassword, sizeof(Room.Password));
         Room.Password[sizeof(Room.Password) - 1] = 0;
         std::memset(Chat.PendingPassword, 0, sizeof(Chat.PendingPassword));
-        ZkChatShow::HudAndNotice(Big5("更改密碼成功。"));
+        ZkChatShow::HudAndNotice(appBig5ToString("更改密碼成功。"));
         break;
     case ERoomSetting::NameTaken:
-        ZkChatShow::HudAndNotice(Big5("更改室名失敗，已有相同室名。"));
+        ZkChatShow::HudAndNotice(appBig5ToString("更改室名失敗，已有相同室名。"));
         break;
     case ERoomSetting::PasswordCleared:
         std::memset(Chat.PendingPassword, 0, sizeof(Chat.PendingPassword));
         std::memset(Room.Password, 0, sizeof(Room.Password));
-        ZkChatShow::HudAndNotice(Big5("取消密碼成功。"));
+        ZkChatShow::HudAndNotice(appBig5ToString("取消密碼成功。"));
         break;
     case ERoomSetting::NewChief:
         Room.ChiefID = RoleID;
         Refresh(MemberListPage, Slot);
-        ZkChatShow::Notice(FString::Printf(*Big5("%s已成為[%s]頻道室長。"), *Big5(Name), *RoomName(Room)));
+        ZkChatShow::Notice(FString::Printf(*appBig5ToString("%s已成為[%s]頻道室長。"), *appBig5ToString(Name),
+                                           *RoomName(Room)));
         break;
     case ERoomSetting::Expelled:
     {
         const FString Channel = RoomName(Room);
         Chat.LeaveChatRoom(RoomID, INT(RoleID), -1);
-        ZkChatShow::Notice(FString::Printf(*Big5("%s已被驅逐出[%s]頻道。"), *Big5(Name), *Channel));
+        ZkChatShow::Notice(
+            FString::Printf(*appBig5ToString("%s已被驅逐出[%s]頻道。"), *appBig5ToString(Name), *Channel));
         break;
     }
     default:

@@ -8,6 +8,7 @@
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvEventParts.h"
 #include "net/NetRcvFamily.h"
@@ -51,8 +52,6 @@ void HideCastBar(FZkGameMgr& Mgr)
 
 namespace
 {
-using ZkOtherMiscRcv::Big5;
-
 enum class ELifeSkillSub : BYTE
 {
     Synthesis = 1,
@@ -111,11 +110,12 @@ bool SynthesisDone(FZkGameMgr& Mgr, FPacketReader& In)
     // A product the client does not know changes nothing, not even the page.
     if (!bFound)
         return true;
-    const FString Text = Count == 1 ? FString::Printf(*Big5("%c%c%c%c%s%c%c%c%c%s"), 27, 255, 255, 1,
-                                                      *Big5("合成成功！ 得到 "), 27, 255, 200, 38, *Name)
-                                    : FString::Printf(*Big5("%c%c%c%c%s%c%c%c%c%s x%d%s"), 27, 255, 255, 1,
-                                                      *Big5("合成成功！ 得到 "), 27, 255, 200, 38, *Name,
-                                                      INT(Count), *Big5("個"));
+    const FString Text = Count == 1
+                             ? FString::Printf(*appBig5ToString("%c%c%c%c%s%c%c%c%c%s"), 27, 255, 255, 1,
+                                               *appBig5ToString("合成成功！ 得到 "), 27, 255, 200, 38, *Name)
+                             : FString::Printf(*appBig5ToString("%c%c%c%c%s%c%c%c%c%s x%d%s"), 27, 255, 255,
+                                               1, *appBig5ToString("合成成功！ 得到 "), 27, 255, 200, 38,
+                                               *Name, INT(Count), *appBig5ToString("個"));
     ZkOtherMiscRcv::Chat(Text);
     ZkRcvShow::UpdatePage(SynthesisPage, SYNTH_Done);
     return true;
@@ -123,7 +123,8 @@ bool SynthesisDone(FZkGameMgr& Mgr, FPacketReader& In)
 
 bool SynthesisFailed(FZkGameMgr&, FPacketReader&)
 {
-    ZkOtherMiscRcv::Chat(FString::Printf(*Big5("%c%c%c%c%s"), 27, 255, 1, 1, *Big5("真可惜，合成失敗。")));
+    ZkOtherMiscRcv::Chat(FString::Printf(*appBig5ToString("%c%c%c%c%s"), 27, 255, 1, 1,
+                                         *appBig5ToString("真可惜，合成失敗。")));
     ZkRcvShow::UpdatePage(SynthesisPage, SYNTH_Failed);
     return true;
 }
@@ -136,14 +137,14 @@ bool SynthesisNothing(FZkGameMgr&, FPacketReader&)
 
 bool SynthesisLevelLow(FZkGameMgr&, FPacketReader&)
 {
-    ZkOtherMiscRcv::Chat(Big5("等級不足"));
+    ZkOtherMiscRcv::Chat(appBig5ToString("等級不足"));
     ZkRcvShow::UpdatePage(SynthesisPage, SYNTH_Refused);
     return true;
 }
 
 bool SynthesisMoneyLow(FZkGameMgr&, FPacketReader&)
 {
-    ZkOtherMiscRcv::Chat(Big5("金錢不足"));
+    ZkOtherMiscRcv::Chat(appBig5ToString("金錢不足"));
     ZkRcvShow::UpdatePage(SynthesisPage, SYNTH_Refused);
     return true;
 }
@@ -163,10 +164,11 @@ bool SynthesisAnnounced(FZkGameMgr& Mgr, FPacketReader& In)
     if (!Role || !bFound)
         return true;
     const FString Who = appBig5ToString(Role->Name, INT(strnlen(Role->Name, sizeof(Role->Name))));
-    const FString Format = Big5("%s%c%c%c%c 打造出絕世神兵「%s」！");
-    ZkOtherMiscRcv::Hud(Yellow, 5.f, FString::Printf(*Format, *Who, 27, 255, 255, 255, *Item));
+    const FString Format = appBig5ToString("%s%c%c%c%c 打造出絕世神兵「%s」！");
+    ZkUi::HudMsg(Yellow, 5.f, FString::Printf(*Format, *Who, 27, 255, 255, 255, *Item));
     const FString Line = FString::Printf(*Format, *Who, 27, 255, 21, 243, *Item);
-    ZkEventRcv::ChatLine(FString::Printf(*Big5("%c%c%c%c%s"), 27, 255, 255, 255, *Line), CHAT_Announcement);
+    ZkEventRcv::ChatLine(FString::Printf(*appBig5ToString("%c%c%c%c%s"), 27, 255, 255, 255, *Line),
+                         CHAT_Announcement);
     return true;
 }
 
@@ -196,9 +198,9 @@ bool InlayDone(FZkGameMgr& Mgr, FPacketReader& In)
     if (!Target)
         return false;
     *Target = Record;
-    const FString Text = Big5("鑲嵌成功!");
+    const FString Text = appBig5ToString("鑲嵌成功!");
     ZkOtherMiscRcv::Chat(Text);
-    ZkOtherMiscRcv::Hud(Yellow, 3.f, Text);
+    ZkUi::HudMsg(Yellow, 3.f, Text);
     ZkRcvShow::UpdatePage(InlayPage, 0);
     return true;
 }
@@ -206,7 +208,7 @@ bool InlayDone(FZkGameMgr& Mgr, FPacketReader& In)
 bool InlayFailed(FZkGameMgr& Mgr, FPacketReader&)
 {
     if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->OpenMessage(Big5("鑲嵌失敗!"));
+        Mgr.m_FZkGUIDataMgr->OpenMessage(appBig5ToString("鑲嵌失敗!"));
     ZkRcvShow::UpdatePage(InlayPage, 1);
     return true;
 }
@@ -214,7 +216,7 @@ bool InlayFailed(FZkGameMgr& Mgr, FPacketReader&)
 bool InlaySameGem(FZkGameMgr& Mgr, FPacketReader&)
 {
     if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->OpenMessage(Big5("鑲嵌失敗，同一裝備上的同類寶石只能鑲嵌一個!"));
+        Mgr.m_FZkGUIDataMgr->OpenMessage(appBig5ToString("鑲嵌失敗，同一裝備上的同類寶石只能鑲嵌一個!"));
     ZkRcvShow::UpdatePage(InlayPage, 1);
     return true;
 }

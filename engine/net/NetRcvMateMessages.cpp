@@ -5,6 +5,7 @@
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvMateParts.h"
 #include "net/NetRcvShow.h"
@@ -76,7 +77,7 @@ void Show(FZkGameMgr& Mgr, const FMateCode& Entry)
         return;
     const FString Text = Entry.Also & Greeting ? FString::Printf(*appBig5ToString(Entry.Text), *MateName(Mgr))
                                                : appBig5ToString(Entry.Text);
-    Hud(Entry.bRed ? ZkRcvShow::Red : ZkRcvShow::Yellow, NoticeSeconds, Text);
+    ZkUi::HudMsg(Entry.bRed ? ZkRcvShow::Red : ZkRcvShow::Yellow, NoticeSeconds, Text);
     if (Entry.Also & Box)
         ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_MessageBox"), Text, FString());
     if (Entry.Also & ChatLine)

@@ -30,11 +30,6 @@ FString MateName(FZkGameMgr& Mgr)
     return FString(Name);
 }
 
-void Hud(const FColor& Color, FLOAT Seconds, const FString& Text)
-{
-    ZkUi::HudMsg(Color, Seconds, Text);
-}
-
 void Chat(const FString& Text)
 {
     ZkUi::ChatLine(Text);
@@ -42,7 +37,7 @@ void Chat(const FString& Text)
 
 void HudAndChat(const FColor& Color, FLOAT Seconds, const FString& Text)
 {
-    Hud(Color, Seconds, Text);
+    ZkUi::HudMsg(Color, Seconds, Text);
     Chat(Text);
 }
 

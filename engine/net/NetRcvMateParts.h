@@ -18,8 +18,6 @@ void StoreName(FI_MateData& Mate, const char* Big5, INT Bytes);
 // The name the record holds.
 FString MateName(FZkGameMgr& Mgr);
 
-// A HUD line, and the same text as a plain chat line.
-void Hud(const FColor& Color, FLOAT Seconds, const FString& Text);
 void Chat(const FString& Text);
 void HudAndChat(const FColor& Color, FLOAT Seconds, const FString& Text);
 

@@ -14,6 +14,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemParts.h"
@@ -27,7 +28,6 @@
 #include "ui/FZkGUIDataMgr.h"
 
 using namespace ZkLifeSkillRcv;
-using ZkOtherMiscRcv::Big5;
 
 namespace
 {
@@ -97,13 +97,13 @@ bool CollectorError(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     const char* Text = Code >= 1 && Code <= std::size(CollectorErrors) ? CollectorErrors[Code - 1] : nullptr;
     if (Text)
-        ZkOtherMiscRcv::RedHud(Big5(Text));
+        ZkOtherMiscRcv::RedHud(appBig5ToString(Text));
     SetToolSlot(0);
     if (!GGUIController || GGUIController->ReLoginCollectToolSlot == 0)
         return true;
     // The relogin-to-collect mode cannot go on: the connection ends.
     if (Text && Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->OpenMessage(Big5(Text));
+        Mgr.m_FZkGUIDataMgr->OpenMessage(appBig5ToString(Text));
     if (Mgr.m_FZkRoleLobby)
         Mgr.m_FZkRoleLobby->ReLoginKind = RELOGIN_Off;
     if (UZKNet* N = Net())
@@ -175,7 +175,7 @@ bool Stopping(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     SetToolSlot(0);
     ShowCastBar(Mgr, CAST_Seconds);
-    ZkOtherMiscRcv::Hud(Cyan, 5.f, Big5("資源採集準備結束中.."));
+    ZkUi::HudMsg(Cyan, 5.f, appBig5ToString("資源採集準備結束中.."));
     return true;
 }
 
@@ -219,15 +219,15 @@ bool SkillExp(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     WORD& StoredLevel = UI->LifeSkillLevels[Skill];
     DWORD& StoredExp = UI->LifeSkillExps[Skill];
-    const FString Name = Big5(SkillNames[Skill - 1]);
+    const FString Name = appBig5ToString(SkillNames[Skill - 1]);
     if (Mgr.GetMyPlayer() && StoredLevel < SKILL_NoValue)
     {
         if (StoredLevel < Level)
-            ZkOtherMiscRcv::Chat(FString::Printf(*Big5("%s技能提升至%d級"), *Name, INT(Level)));
+            ZkOtherMiscRcv::Chat(FString::Printf(*appBig5ToString("%s技能提升至%d級"), *Name, INT(Level)));
         else if (StoredExp < Exp && Mgr.m_CI_ZkEffectMgr && Mgr.GetMyPawn())
         {
             const DWORD Gain = Exp - StoredExp;
-            ZkOtherMiscRcv::Chat(FString::Printf(*Big5("%s技能經驗值+%d"), *Name, INT(Gain)));
+            ZkOtherMiscRcv::Chat(FString::Printf(*appBig5ToString("%s技能經驗值+%d"), *Name, INT(Gain)));
             Mgr.m_CI_ZkEffectMgr->AddDamageValueEffect(Gain, DVT_FirstGain, false, Mgr.GetMyPawn()->Location);
         }
     }
@@ -245,10 +245,11 @@ void TellFound(FZkGameMgr& Mgr, WORD ItemID, BYTE Count, const char* Format)
     const _ZK_ItemDataType* Item = ZkItemRcv::Definition(Mgr, ItemID);
     if (!Item)
         return;
-    const FString Text = FString::Printf(*Big5(Format), *ZkItemRcv::DefinitionName(*Item), INT(Count));
+    const FString Text =
+        FString::Printf(*appBig5ToString(Format), *ZkItemRcv::DefinitionName(*Item), INT(Count));
     const FColor Colour =
         Mgr.m_FZkGUIDataMgr ? Mgr.m_FZkGUIDataMgr->HUDNoticeColor : FColor(255, 240, 0, 255);
-    ZkOtherMiscRcv::Hud(Colour, FoundSeconds, Text);
+    ZkUi::HudMsg(Colour, FoundSeconds, Text);
     ZkOtherMiscRcv::Chat(Text);
 }
 

@@ -6,6 +6,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkUi.h"
 #include "items/FWTreasureMgr.h"
 #include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvShow.h"
@@ -69,10 +70,10 @@ bool BetaGift(FZkGameMgr&, FPacketReader& In)
         return false;
     const INT Texts = INT(std::size(BetaGiftTexts));
     if (Result < Texts)
-        Hud(ZkRcvShow::Yellow, 3.f, Big5(BetaGiftTexts[Result]));
+        ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f, appBig5ToString(BetaGiftTexts[Result]));
     else if (Result < Texts + INT(std::size(BetaGiftGold)))
-        Hud(ZkRcvShow::Yellow, 3.f,
-            FString::Printf(*Big5("%d大洋已存入帳戶中"), BetaGiftGold[Result - Texts]));
+        ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f,
+                     FString::Printf(*appBig5ToString("%d大洋已存入帳戶中"), BetaGiftGold[Result - Texts]));
     if (Result != PrizeRetryResult)
         ZkRcvShow::ClosePage(TEXT("ZKGUI.XQ_RCVPrize"));
     return true;
@@ -182,7 +183,7 @@ bool ExpStoreState(FZkGameMgr& Mgr, FPacketReader& In)
                        : State == 5             ? "儲存經驗值停止，冷卻時間80秒"
                                                 : nullptr;
     if (Text)
-        RedHud(Big5(Text));
+        RedHud(appBig5ToString(Text));
     if (Mgr.m_FZkGUIDataMgr)
         Mgr.m_FZkGUIDataMgr->bExpStoreOn = State == 1 || State == 4 ? 1 : 0;
     ZkRcvShow::UpdatePage(ExpSavePage, 0);
@@ -195,9 +196,9 @@ bool ExpStoreTaken(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Result == 1)
-        RedHud(Big5("提領經驗值成功"));
+        RedHud(appBig5ToString("提領經驗值成功"));
     else if (Result == 2)
-        RedHud(Big5("目前無法提領經驗值"));
+        RedHud(appBig5ToString("目前無法提領經驗值"));
     return true;
 }
 
@@ -207,9 +208,9 @@ bool ExpStoreBought(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Result >= 1 && Result <= 3)
-        RedHud(Big5("購買儲存經驗值天數成功"));
+        RedHud(appBig5ToString("購買儲存經驗值天數成功"));
     else if (Result == 4)
-        RedHud(Big5("購買儲存經驗值天數失敗"));
+        RedHud(appBig5ToString("購買儲存經驗值天數失敗"));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "data/PacketReader.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvShow.h"
 #include "ui/Marquee.h"
@@ -130,7 +131,7 @@ bool ForumLinks(FZkGameMgr& Mgr, FPacketReader& In)
     std::memcpy(Lobby->ForumLinks, Links, sizeof(Links));
     Lobby->ForumLinkNum = static_cast<BYTE>(Kept);
     if (Count == 0)
-        Hud(LinksClosedColour, 3.f, Big5("此功能暫時不開放"));
+        ZkUi::HudMsg(LinksClosedColour, 3.f, appBig5ToString("此功能暫時不開放"));
     else
         ZkRcvShow::OpenPage(TEXT("ZKGUI.XQ_ForumLink"));
     return true;

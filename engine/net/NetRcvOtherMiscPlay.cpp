@@ -30,22 +30,12 @@ namespace ZkOtherMiscRcv
 {
 void RedHud(const FString& Text, FLOAT Seconds)
 {
-    Hud(ZkRcvShow::Red, Seconds, Text);
-}
-
-void Hud(const FColor& Colour, FLOAT Seconds, const FString& Text)
-{
-    ZkUi::HudMsg(Colour, Seconds, Text);
+    ZkUi::HudMsg(ZkRcvShow::Red, Seconds, Text);
 }
 
 void Chat(const FString& Text)
 {
     ZkEventRcv::ChatLine(Text, 0);
-}
-
-FString Big5(const char* Text)
-{
-    return appBig5ToString(Text);
 }
 
 namespace
@@ -99,7 +89,7 @@ bool InstanceAsk(FZkGameMgr& Mgr, FPacketReader& In)
         SendEnterReply(EnterReplyNo);
         return true;
     }
-    const FString Text = FString::Printf(*Big5("是否進入 %s？|《 普通模式 》"), *Name);
+    const FString Text = FString::Printf(*appBig5ToString("是否進入 %s？|《 普通模式 》"), *Name);
     FZkGUIDataMgr* Data = Mgr.m_FZkGUIDataMgr;
     if (!Data ||
         !Data->OpenMessageBox(Text, &RCV_OtherMisc_OnEnterInstanceYes, &RCV_OtherMisc_OnEnterInstanceNo,
@@ -114,7 +104,7 @@ bool InstanceFailed(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Result == 1)
-        RedHud(Big5("進入Vorn傳失敗"));
+        RedHud(appBig5ToString("進入Vorn傳失敗"));
     return true;
 }
 
@@ -125,7 +115,7 @@ bool RebirthPoint(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (Result != 0)
     {
-        RedHud(Big5("設定重生點失敗"));
+        RedHud(appBig5ToString("設定重生點失敗"));
         return true;
     }
     APawn* Pawn = Mgr.GetMyPawn();
@@ -134,7 +124,7 @@ bool RebirthPoint(FZkGameMgr& Mgr, FPacketReader& In)
         if (AEmitter* Emitter = Mgr.m_CI_ZkEffectMgr->AddEffect(TEXT("L7295z"), Feet(*Pawn), Pawn->Rotation,
                                                                 Player->GetScaleFactor(), false))
             Emitter->SetBase(Pawn);
-    Hud(ZkRcvShow::White, 5.f, Big5("設定重生點成功"));
+    ZkUi::HudMsg(ZkRcvShow::White, 5.f, appBig5ToString("設定重生點成功"));
     return true;
 }
 
@@ -147,9 +137,10 @@ bool PlayerBusy(FZkGameMgr& Mgr, FPacketReader& In)
     FZkPlayer* Player = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerHashbyID(RoleID) : nullptr;
     const char* Why = Reason == 1 ? "目前正在忙碌中" : Reason == 2 ? "所在場景無法進入" : nullptr;
     if (Player && Why)
-        RedHud(FString::Printf(
-            *Big5("玩家%s %s"),
-            *appBig5ToString(Player->Name, INT(strnlen(Player->Name, sizeof(Player->Name)))), *Big5(Why)));
+        RedHud(
+            FString::Printf(*appBig5ToString("玩家%s %s"),
+                            *appBig5ToString(Player->Name, INT(strnlen(Player->Name, sizeof(Player->Name)))),
+                            *appBig5ToString(Why)));
     return true;
 }
 
@@ -158,8 +149,9 @@ bool ChallengeTime(FZkGameMgr&, FPacketReader& In)
     const WORD Seconds = In.Word();
     if (!In.Ok())
         return false;
-    Hud(ZkRcvShow::Yellow, 3.f,
-        FString::Printf(*Big5("挑戰時間：%02u分%02u秒"), unsigned(Seconds / 60), unsigned(Seconds % 60)));
+    ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f,
+                 FString::Printf(*appBig5ToString("挑戰時間：%02u分%02u秒"), unsigned(Seconds / 60),
+                                 unsigned(Seconds % 60)));
     return true;
 }
 
@@ -170,7 +162,8 @@ bool ChallengeMinutes(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (Minutes == 0)
         return true;
-    LatestHud(ZkRcvShow::Yellow, 3.f, FString::Printf(*Big5("挑戰時間剩餘%d分鐘！"), INT(Minutes)));
+    LatestHud(ZkRcvShow::Yellow, 3.f,
+              FString::Printf(*appBig5ToString("挑戰時間剩餘%d分鐘！"), INT(Minutes)));
     if (Minutes == 1 && Mgr.m_FTzActivity && (Mgr.m_SceneNo == 6067 || Mgr.m_SceneNo == 4114))
         Mgr.m_FTzActivity->CountDown(120.f, true, 60.f);
     return true;
@@ -188,7 +181,7 @@ bool NoSuchPlayer(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Result == 1)
-        Hud(ZkRcvShow::Yellow, 3.f, Big5("無此玩家!"));
+        ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f, appBig5ToString("無此玩家!"));
     return true;
 }
 
@@ -208,7 +201,7 @@ bool LuckyDraw(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     const auto Text16 = [](const char* Big5Text, INT Size)
     { return appBig5ToString(Big5Text, INT(strnlen(Big5Text, Size))); };
-    const FString Text = FString::Printf(*Big5("恭喜 %s 從 %s 中抽中<%s>%d個！ "),
+    const FString Text = FString::Printf(*appBig5ToString("恭喜 %s 從 %s 中抽中<%s>%d個！ "),
                                          *Text16(Name, sizeof(Name)), *Text16(Box->Name, sizeof(Box->Name)),
                                          *Text16(Prize->Name, sizeof(Prize->Name)), INT(Count));
     RedHud(Text);
@@ -221,9 +214,9 @@ bool ResetResult(FZkGameMgr&, FPacketReader& In)
     const BYTE Left = In.Byte();
     if (!In.Ok())
         return false;
-    const FString Text = Left ? FString::Printf(*Big5("重置成功，今天尚可以重置%d次"), INT(Left))
-                              : Big5("重置成功，今天重置次數已達上限");
-    Hud(ZkRcvShow::Yellow, 5.f, Text);
+    const FString Text = Left ? FString::Printf(*appBig5ToString("重置成功，今天尚可以重置%d次"), INT(Left))
+                              : appBig5ToString("重置成功，今天重置次數已達上限");
+    ZkUi::HudMsg(ZkRcvShow::Yellow, 5.f, Text);
     Chat(Text);
     return true;
 }
@@ -233,7 +226,7 @@ bool ActivityEnding(FZkGameMgr& Mgr, FPacketReader& In)
     (void)In.Byte();
     if (!In.Ok())
         return false;
-    LatestHud(ZkRcvShow::Yellow, 2.f, Big5("本活動即將結束，請各位玩家把握時間！"));
+    LatestHud(ZkRcvShow::Yellow, 2.f, appBig5ToString("本活動即將結束，請各位玩家把握時間！"));
     if (Mgr.m_FTzActivity)
         Mgr.m_FTzActivity->CountDown(60.f, true, 0.f);
     return true;

@@ -57,7 +57,7 @@ void SendDeletion(const FZkGUIDataMgr& Data)
 
 void ChatBig5(const char* Text)
 {
-    Chat(Big5(Text));
+    Chat(appBig5ToString(Text));
 }
 } // namespace
 
@@ -182,14 +182,14 @@ bool QuizResult(FZkGameMgr& Mgr, FPacketReader& In)
         ZkRcvShow::ClosePage(QuizPage);
         const _ZK_RoleLobbyData* Own = Mgr.GetMyRoleLobbyData();
         const INT Reward = (Own ? INT(Own->Level) : 0) * RewardPerLevel;
-        RedHud(FString::Printf(*Big5("獲得獎勵 %02d兩%02d貫%02d文"), Reward / 10000, (Reward % 10000) / 100,
-                               Reward % 100),
+        RedHud(FString::Printf(*appBig5ToString("獲得獎勵 %02d兩%02d貫%02d文"), Reward / 10000,
+                               (Reward % 10000) / 100, Reward % 100),
                3.f);
     }
     else if (Result == 1 && Data)
     {
         if (Data->SystemAskKind != 0)
-            RedHud(Big5("答案錯誤請重新輸入"), 3.f);
+            RedHud(appBig5ToString("答案錯誤請重新輸入"), 3.f);
         Data->SystemAskKind = Tries;
         ZkRcvShow::UpdatePage(QuizPage, 1);
     }

@@ -15,6 +15,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/EquipEffMainType.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FWTreasureMgr.h"
@@ -83,11 +84,6 @@ void AddCount(FZkGameMgr& Mgr, WORD ItemID, INT Delta)
         return;
     const INT Next = Counts[ItemID] + Delta;
     Counts[ItemID] = static_cast<WORD>(Next < 0 ? 0 : (Next > 0xFFFF ? 0xFFFF : Next));
-}
-
-void Hud(FColor Colour, FLOAT Seconds, const FString& Text)
-{
-    ZkUi::HudMsg(Colour, Seconds, Text);
 }
 
 FColor NoticeColour(const FZkGameMgr& Mgr)
@@ -194,7 +190,7 @@ void TellGain(FZkGameMgr& Mgr, const _ZK_ItemDataType& Item, BYTE Source)
     if (!MutedGain(Mgr, Item))
         ZkItemRcv::Chat(Line);
     if (Source == SOURCE_Hud)
-        Hud(NoticeColour(Mgr), 3.f, Line);
+        ZkUi::HudMsg(NoticeColour(Mgr), 3.f, Line);
 }
 
 void GainOne(FZkGameMgr& Mgr, const FBagRecord& R, BYTE Source, DWORD NpcID, bool& bMissions)
@@ -325,7 +321,7 @@ void SetEquipEffect(FZkGameMgr& Mgr, _ZK_ObjType& Slot, BYTE Index, WORD EffectI
                                                              : "裝備屬性重置成功，獲得效果「%s+%d」!");
         const FString Text = Data.bPercent ? FString::Printf(*Format, *Data.Name, Effect->Value * 0.1)
                                            : FString::Printf(*Format, *Data.Name, Effect->Value);
-        Hud(Red, 5.f, Text);
+        ZkUi::HudMsg(Red, 5.f, Text);
     }
     ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_TransItem"), 0);
 }
@@ -430,7 +426,7 @@ void GearBroke(FZkGameMgr& Mgr, BYTE SlotNo)
     // A costume worn over the piece keeps the look.
     if (Own && SlotNo >= 1 && SlotNo <= 11 && !(Costume && Costume->ItemID))
         Own->TakeOffEquipment(WornParts[SlotNo - 1]);
-    Hud(Red, 5.f, appBig5ToString("裝備已損壞"));
+    ZkUi::HudMsg(Red, 5.f, appBig5ToString("裝備已損壞"));
     if (Mgr.m_FJqRoleAttrMgr)
         Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(1, false);
     if (Mgr.m_FZkSimulator && Mgr.m_FZkSimulator->IsOn())

@@ -7,6 +7,7 @@
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
@@ -131,7 +132,7 @@ bool RcvKarma(FZkGameMgr& Mgr, FPacketReader& In)
 bool RcvKillValue(FZkGameMgr& Mgr, FPacketReader& In)
 {
     return RcvRising<WORD>(Mgr, In, &_ZK_RoleAttribData::KillValue,
-                           [](WORD Gain) { Hud(ZkRcvShow::Red, 5.f, Format("殺戮值+%d", Gain)); });
+                           [](WORD Gain) { ZkUi::HudMsg(ZkRcvShow::Red, 5.f, Format("殺戮值+%d", Gain)); });
 }
 
 // At most four records of {1-based index, value}, whatever the count says;

@@ -4,6 +4,7 @@
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "net/NetRcvPlayerInfoParts.h"
 #include "net/NetRcvShow.h"
@@ -114,11 +115,12 @@ void ShowExpChange(FZkGameMgr& Mgr, bool bLevelChanged, QWORD OldExp, QWORD Exp,
     {
         FloatingNumber(Mgr, Gain, DVT_FirstGain);
         if (ActivityPageShown(Mgr))
-            Hud(ZkRcvShow::Yellow, 3.f, Format("經驗值 + %llu", static_cast<unsigned long long>(Gain)));
+            ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f,
+                         Format("經驗值 + %llu", static_cast<unsigned long long>(Gain)));
     }
     else if (Exp < OldExp && Mgr.m_FZkGUIDataMgr)
-        Hud(Mgr.m_FZkGUIDataMgr->HUDNoticeColor, 5.f,
-            Format("經驗值 - %llu", static_cast<unsigned long long>(OldExp - Exp)));
+        ZkUi::HudMsg(Mgr.m_FZkGUIDataMgr->HUDNoticeColor, 5.f,
+                     Format("經驗值 - %llu", static_cast<unsigned long long>(OldExp - Exp)));
 }
 
 void LogGain(FZkGameMgr& Mgr, QWORD Gain)
@@ -166,7 +168,7 @@ bool RcvMartialPoints(FZkGameMgr& Mgr, FPacketReader& In)
     {
         FloatingNumber(Mgr, Points - Old, DVT_FirstGain + 1);
         if (ActivityPageShown(Mgr))
-            Hud(ZkRcvShow::Yellow, 3.f, Format("武點 + %u", static_cast<unsigned>(Points - Old)));
+            ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f, Format("武點 + %u", static_cast<unsigned>(Points - Old)));
     }
     Lesson(Mgr, 5);
     if (Mgr.m_FZkGUIDataMgr)

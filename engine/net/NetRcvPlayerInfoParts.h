@@ -46,7 +46,6 @@ void Refresh(const TCHAR* Page, INT Part);
 void RefreshRoleAttr(INT Part); // the attribute page "ZKGUI.JQ_RoleAttr"
 // A system line of the chat window (kind 0).
 void Chat(const FString& Text);
-void Hud(const FColor& Color, FLOAT Seconds, const FString& Text);
 // A Big5 text made with printf's rules, as the player sees it.
 FString Format(const char* Big5Format, ...) __attribute__((format(printf, 1, 2)));
 // A gain over the own pawn, while it exists.

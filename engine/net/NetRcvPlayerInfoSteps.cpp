@@ -29,11 +29,6 @@ void Chat(const FString& Text)
     ZkUi::ChatLine(Text);
 }
 
-void Hud(const FColor& Color, FLOAT Seconds, const FString& Text)
-{
-    ZkUi::HudMsg(Color, Seconds, Text);
-}
-
 FString Format(const char* Big5Format, ...)
 {
     char Text[512];

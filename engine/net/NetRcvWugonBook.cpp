@@ -5,6 +5,7 @@
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemParts.h"
@@ -14,7 +15,6 @@
 #include "ui/FZkGUIDataMgr.h"
 
 using namespace ZkLifeSkillRcv;
-using ZkOtherMiscRcv::Big5;
 
 namespace
 {
@@ -30,7 +30,7 @@ void RefreshBookPages(INT Part)
 
 void WhiteNotice(const char* Text)
 {
-    ZkOtherMiscRcv::Hud(ZkRcvShow::White, NoticeSeconds, Big5(Text));
+    ZkUi::HudMsg(ZkRcvShow::White, NoticeSeconds, appBig5ToString(Text));
 }
 
 // --- The upgrade results ---
@@ -116,9 +116,9 @@ bool BooksUsed(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (const _ZK_ItemDataType* Item = ZkItemRcv::Definition(Mgr, ItemID))
-        ZkOtherMiscRcv::RedHud(
-            FString::Printf(*Big5("使用了%s共%d本"), *ZkItemRcv::DefinitionName(*Item), INT(Count)),
-            NoticeSeconds);
+        ZkOtherMiscRcv::RedHud(FString::Printf(*appBig5ToString("使用了%s共%d本"),
+                                               *ZkItemRcv::DefinitionName(*Item), INT(Count)),
+                               NoticeSeconds);
     return true;
 }
 

@@ -1,12 +1,12 @@
 // Building a pet or a follow NPC in the world, and taking it away again.
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkUi.h"
 #include "pets/FTzPet.h"
 
 #include "Controller.h"
 #include "Emitter.h"
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
@@ -26,6 +26,7 @@
 #include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "world/CI_ZKGameMapDataManager.h"
+#include "world/FPetPathMove.h"
 
 #include <cstring>
 
@@ -48,19 +49,17 @@ template <size_t N> FString FieldText(const char (&Field)[N])
 INT PlateTextWidth(const FString& Text)
 {
     FZkGUIDataMgr* GUI = ZkGame::Ui();
-    return GUI && Text.Len() ? GUI->GetTextWidth(GGUIController ? GGUIController->PlateFont : nullptr, *Text)
-                             : 0;
+    return GUI && Text.Len() ? GUI->GetTextWidth(ZkUi::PlateFont(), *Text) : 0;
 }
 
 // The look of a pet item: the battle suit's during such an activity.
 const VORN_Pet_Look_Table* LookOfItem(WORD PetItemID)
 {
-    FZkGameMgr* Mgr = ZkGame::Root();
-    FTzPetMgr* Pets = Mgr ? Mgr->m_FTzPetMgr : nullptr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     if (!Pets || !Pets->PetLookTable)
         return nullptr;
     WORD LookID;
-    if (Mgr->m_FTzActivity && Mgr->m_FTzActivity->useBattleSuit())
+    if (ZkGame::Activity() && ZkGame::Activity()->useBattleSuit())
         LookID = BattleSuitLook;
     else
     {
@@ -171,9 +170,8 @@ FTzPet::FTzPet(DWORD MasterID, WORD ValKey, WORD PetItemID, char* Name, WORD Pow
                WORD Y, BYTE Floor)
 {
     guard(FTzPet::FTzPet);
-    FZkGameMgr* Mgr = ZkGame::Root();
     PetID = MasterID;
-    Master = Mgr && Mgr->m_FZkRoleMgr ? Mgr->m_FZkRoleMgr->GetPlayerbyID(MasterID) : nullptr;
+    Master = ZkGame::Roles() ? ZkGame::Roles()->GetPlayerbyID(MasterID) : nullptr;
     PetData = LookOfItem(PetItemID);
     if (!PetData)
         return;
@@ -210,14 +208,12 @@ FTzPet::FTzPet(DWORD MasterID, WORD ValKey, WORD PetItemID, char* Name, WORD Pow
     const bool bStart = StandingTurn(Location, Floor, Start);
     if (bStart)
         Move.SetMovePath(&Start, 1);
-    const DWORD OwnID = Mgr && Mgr->GetMyRoleData() ? Mgr->GetMyRoleData()->Lobby.RoleID : 0;
-    if (Mgr && PetID && PetID == OwnID)
+    const DWORD OwnID = ZkGame::MyRoleData() ? ZkGame::MyRoleData()->Lobby.RoleID : 0;
+    if (ZkGame::Root() && PetID && PetID == OwnID)
     {
-        Mgr->MyPetPawn = Pawn;
-        Mgr->MyPet = this;
-        Mgr->PetPathMove.SetPawn(Pawn);
+        ZkGame::SetMyPet(this, Pawn);
         if (bStart)
-            Mgr->PetPathMove.SetMovePath(&Start, 1);
+            ZkGame::PetPathMove()->SetMovePath(&Start, 1);
     }
     CheckEnchantEmitter(EnchantLevel);
     Pawn->CallEvent(FName(TEXT("RePlayerShadow")));
@@ -306,13 +302,8 @@ FTzPet::FTzPet(FZkPlayer* InMaster, WORD NpcRow)
 FTzPet::~FTzPet()
 {
     guard(FZkPet::~FTzPet);
-    FZkGameMgr* Mgr = ZkGame::Root();
-    if (Mgr && !bFollowNpc && Mgr->MyPet == this)
-    {
-        Mgr->PetPathMove.SetPawn(nullptr);
-        Mgr->MyPetPawn = nullptr;
-        Mgr->MyPet = nullptr;
-    }
+    if (ZkGame::Root() && !bFollowNpc && ZkGame::MyPet() == this)
+        ZkGame::SetMyPet(nullptr, nullptr);
     DestroyLive(ChargeEmitter);
     ChargeEmitter = nullptr;
     for (INT i = FightQueue.Num() - 1; i >= 0; i--)
@@ -328,8 +319,7 @@ FTzPet::~FTzPet()
         for (INT i = Live->Attached.Num() - 1; i >= 0; i--)
             if (i < Live->Attached.Num())
                 DestroyLive(Live->Attached(i));
-        if (Mgr)
-            Mgr->PurgeSelectActor(Live);
+        ZkGame::PurgeSelectActor(Live);
         if (Live->Pet == this)
             Live->Pet = nullptr;
         DestroyLive(Live->Controller);

@@ -4,9 +4,8 @@
 
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "pets/FTzPet.h"
 #include "pets/PetMgrWorld.h"
 #include "roles/devices/FTotem.h"
@@ -15,6 +14,7 @@
 #include "roles/player/FZkPlayer.h"
 #include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "world/FPetPathMove.h"
 #include "world/SceneAttrRecord.h"
 
 namespace
@@ -42,9 +42,9 @@ bool SceneForbidsPets()
 void ShowLookNeeded()
 {
     ZkPets::Notice("需裝備外型才可出戰");
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
-    if (GGUIController->eventFindZKUI(PetPage) == -1)
+    if (!ZkUi::PageOpen(PetPage))
         ZkUi::OpenMenu(PetPage, FString(), FString());
     ZkUi::UpdatePage(PetPage, 5);
 }
@@ -70,13 +70,12 @@ FTarget Targeted(BYTE Type, void* Object)
 // when the pet may not attack it.
 FTarget AttackableTarget(AActor* Actor, DWORD OwnID)
 {
-    FZkGameMgr& Mgr = *GZkGameMgr;
     if (Actor->IsAZkNpcPawn())
     {
         FZkNpc* Npc = ZkNpcOf(Actor);
         const BYTE Mode = Npc ? Npc->AttackMode : 0;
         if ((Mode == 3 || Mode == 4 || Mode == 5 || Mode == 7) &&
-            Mgr.CheckHitActorCursor(Actor, 1) == NpcAttackCursor)
+            ZkGame::CheckHitActorCursor(Actor, 1) == NpcAttackCursor)
             return Targeted(ETT_Npc, Npc);
     }
     else if (Actor->IsAZkBasePawn())
@@ -88,13 +87,13 @@ FTarget AttackableTarget(AActor* Actor, DWORD OwnID)
     else if (Actor->IsA(ATotem::StaticClass()))
     {
         FTotem* Totem = ZkTotemOf(Actor);
-        if (Totem && Totem->MasterID != OwnID && Mgr.CheckHitActorCursor(Actor, 1) == RoleAttackCursor)
+        if (Totem && Totem->MasterID != OwnID && ZkGame::CheckHitActorCursor(Actor, 1) == RoleAttackCursor)
             return Targeted(ETT_Totem, Totem);
     }
     else if (Actor->IsAZkPetPawn())
     {
         FTzPet* Pet = ZkPetOf(Actor);
-        if (Pet && Pet->PetID != OwnID && Mgr.CheckHitActorCursor(Actor, 1) == RoleAttackCursor)
+        if (Pet && Pet->PetID != OwnID && ZkGame::CheckHitActorCursor(Actor, 1) == RoleAttackCursor)
             return Targeted(ETT_Pet, Pet);
     }
     return FTarget();
@@ -167,7 +166,7 @@ void FTzPetMgr::CallOutPet(int Slot)
     }
     if (CallOutBlocked(*Own, bCallOutPending))
         return;
-    GZkGameMgr->SendStopToServer(UZKNet::MOVE_Stop, true);
+    ZkGame::SendStop(UZKNet::MOVE_Stop, true);
     if (Network)
         Network->Send_PetCommand(1, Chosen, 1, 0, 0, 0, 0, 0, 0);
     bCallOutPending = 1;
@@ -189,19 +188,19 @@ void FTzPetMgr::UsePetCommand(PetCommandType Command)
         ClearEnemyList();
         return;
     }
-    if (!MyPet || !MasterPlayer || !GZkGameMgr)
+    if (!MyPet || !MasterPlayer || !ZkGame::Root())
         return;
     if (Command == PETCMD_Stay)
     {
         AIState = 4; // stopping
         AIMode = 3;  // then standing by
-        GZkGameMgr->PetPathMove.PetSetStop();
+        ZkGame::PetPathMove()->PetSetStop();
         StopWaitTime = 0.f;
         return;
     }
     if (Command != PETCMD_Attack)
         return;
-    AActor* Actor = GZkGameMgr->LClickActor;
+    AActor* Actor = ZkGame::LClickActor();
     if (!Actor)
     {
         ZkPets::LatestNotice("請先點選目標", ZkPets::Red);

@@ -3,7 +3,7 @@
 #include "Client.h"
 #include "GameEngine.h"
 #include "RenderDevice.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "render/UBlackWhite.h"
 
 namespace
@@ -23,7 +23,7 @@ constexpr FBloomStep Steps[] = {{true, 0}, {false, 1}, {true, 2}, {false, 1}, {t
 
 bool BloomWanted()
 {
-    return !GIsEditor && GZkGameMgr && GZkGameMgr->bLightBloomActive;
+    return !GIsEditor && ZkGame::Root() && ZkGame::LightBloomActive();
 }
 } // namespace
 

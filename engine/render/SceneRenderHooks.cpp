@@ -9,7 +9,6 @@
 #include "Mesh.h"
 #include "SceneNode.h"
 #include "StaticMeshInstance.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "roles/pawns/AZkBasePawn.h"
@@ -78,12 +77,11 @@ bool AlwaysRenderedSceneObject(AActor* Actor)
 
 UBOOL FLevelSceneNode::GameFilterActor(AActor* Actor)
 {
-    const FZkGameMgr* Mgr = GZkGameMgr;
-    if (!Mgr || !Mgr->IsInMatinee() || Mgr->m_eZkGameStage != FZkGameMgr::STAGE_InWorld)
+    if (!ZkGame::InMatinee() || !ZkGame::InWorld())
         return 1;
     const bool bHiddenPlayer =
-        Actor->IsAZkBasePawn() && !Actor->IsMatineeUsePlayer() && Mgr->GetbHideOtherPlayerInMatinee();
-    const bool bHiddenNpc = Actor->IsAZkNpcPawn() && Mgr->GetbHideNPCInMatinee();
+        Actor->IsAZkBasePawn() && !Actor->IsMatineeUsePlayer() && ZkGame::HideOtherPlayersInMatinee();
+    const bool bHiddenNpc = Actor->IsAZkNpcPawn() && ZkGame::HideNpcsInMatinee();
     return !(bHiddenPlayer || bHiddenNpc);
 }
 
@@ -95,7 +93,7 @@ FLOAT FLevelSceneNode::GameFogScale()
 UBOOL FLevelSceneNode::GameWithinCullDistance(AActor* Actor, FLOAT SquaredDistance)
 {
     const FLOAT Cull = Actor->CullDistance;
-    if (Cull <= 0.f || bNoDistanceCulling || (GZkGameMgr && GZkGameMgr->SightRange == SightRangeNoCulling))
+    if (Cull <= 0.f || bNoDistanceCulling || (ZkGame::Root() && ZkGame::SightRange() == SightRangeNoCulling))
     {
         Fade(Actor, 255);
         return 1;
@@ -104,7 +102,7 @@ UBOOL FLevelSceneNode::GameWithinCullDistance(AActor* Actor, FLOAT SquaredDistan
     // out: the root and the quotient are taken only in the band where it
     // fades.
     const FLOAT Scale = DistanceScale();
-    const FLOAT Factor = GZkGameMgr ? SightFactor() : 1.f;
+    const FLOAT Factor = ZkGame::Root() ? SightFactor() : 1.f;
     const FLOAT Viewed = Scale * Scale * SquaredDistance;
     const FLOAT Reach = Cull * Factor;
     if (Viewed > Reach * Reach)

@@ -3,7 +3,6 @@
 #include "Emitter.h"
 #include "Pawn.h"
 #include "Sound.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "render/AStaticMeshFSActor.h"
@@ -168,7 +167,7 @@ void UpdateMoving(const FWaterBodyView& View, APawn* Pawn, BYTE Old, BYTE State,
 
 void UpdatePawn(const FWaterBodyView& View, APawn* Pawn)
 {
-    if (GZkGameMgr->GetUpdateRipple())
+    if (ZkGame::UpdateRipple())
     {
         // One emitter goes a step until the ripple update is over.
         if (Pawn->MoveWaterEmitter)
@@ -177,7 +176,7 @@ void UpdatePawn(const FWaterBodyView& View, APawn* Pawn)
             KillEmitter(Pawn->StandWaterEmitter);
         return;
     }
-    if (!GZkGameMgr->CheckCanAddRipple(Pawn))
+    if (!ZkGame::CanAddRipple(Pawn))
         return;
     if (Pawn->FluidSurfaceFlag != 0 && Pawn->FluidSurfaceFlag != View.Flag)
         return;
@@ -213,7 +212,7 @@ void UpdatePawn(const FWaterBodyView& View, APawn* Pawn)
 
 void UpdateWaterEffects(const FWaterBodyView& View)
 {
-    if (!GZkGameMgr || !View.Body)
+    if (!ZkGame::Root() || !View.Body)
         return;
     // Spawning and killing may change the list: it is read by index.
     TArray<AActor*>& Touching = View.Body->Touching;

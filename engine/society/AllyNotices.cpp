@@ -1,6 +1,5 @@
 #include "society/AllyNotices.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleDataRecord.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
@@ -43,7 +42,7 @@ DWORD OwnMoney()
 {
     if (!OwnLobby())
         return 0;
-    const INT Money = GZkGameMgr->GetMyRoleAttriData()->Money;
+    const INT Money = ZkGame::MyRoleAttr()->Money;
     return Money > 0 ? static_cast<DWORD>(Money) : 0;
 }
 

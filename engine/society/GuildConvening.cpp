@@ -8,8 +8,8 @@
 #include "GameEngine.h"
 #include "data/ZKNet.h"
 #include "events/FZkEventMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ServerClock.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "roles/player/FZkPlayer.h"
@@ -61,9 +61,9 @@ const sCostGleafData* ConveneCost()
 // The server's date at login as a day number, moved on by the clock.
 DOUBLE NowDay()
 {
-    if (!GZkGameMgr)
+    if (!ZkGame::Root())
         return -1.0;
-    const FZkGameMgr::FZkServerClock& C = GZkGameMgr->ServerClock;
+    const FZkServerClock& C = *ZkGame::ServerClock();
     const DOUBLE Login = appSystemDay(C.Year, C.Month, C.Day, C.Hour, C.Minute, 0);
     return Login + appSeconds() / 86400.0;
 }
@@ -89,9 +89,9 @@ void SendOrder()
 void BuyOrder()
 {
     const sCostGleafData* Cost = ConveneCost();
-    if (!Cost || !GZkGameMgr)
+    if (!Cost || !ZkGame::Root())
         return;
-    const DWORD Balance = GZkGameMgr->GetGoldLeafBalance();
+    const DWORD Balance = ZkGame::GoldLeafBalance();
     if (Balance > 0 && Balance >= Cost->Cost)
     {
         if (UZKNet* N = Net())

@@ -9,9 +9,9 @@
 #include "Engine.h"
 #include "FileManager.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 
 #include <cstring>
 #include <string>
@@ -26,9 +26,9 @@ const size_t MaxPathChars = 1024;
 // empty without the GUI or for a path longer than the buffer.
 std::string CachePath()
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return {};
-    std::string Path = appStringToBig5(*GGUIController->GetRoleSavePath()) + CacheFileName;
+    std::string Path = appStringToBig5(*ZkUi::RoleSavePath()) + CacheFileName;
     if (Path.size() > MaxPathChars)
     {
         GLog->Logf(TEXT("AllyFlags: the save path is longer than %d characters"),

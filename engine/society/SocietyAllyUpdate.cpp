@@ -2,6 +2,7 @@
 // fields. Each kind reads all its fields before it changes anything, so a
 // message that does not fit changes nothing; after a kind's work the
 // society page is refreshed, unless the kind stopped.
+#include "game/manager/GameSetting.h"
 #include "game/manager/ZkUi.h"
 #include "society/AllyNotices.h"
 #include "society/AllyWire.h"
@@ -10,7 +11,6 @@
 
 #include "CodePage.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
@@ -46,7 +46,7 @@ void HidePlayersAgain()
 {
     if (!ZkGame::Roles())
         return;
-    const BYTE Mode = GZkGameMgr->ShowPlayerMode;
+    const BYTE Mode = ZkGame::ShowPlayerMode();
     if (Mode == 0)
         ZkGame::Roles()->HideOtherPlayers(2);
     else if (Mode == 1 || Mode == 3 || Mode == 4)
@@ -111,10 +111,10 @@ EStep Bulletin(FXqSocietyMgr& S, FPacketReader& In)
         return EStep::Cut;
     TCHAR* Text = Ally(S).Bulletin;
     AllyUi::StoreText(Text, FXQ_RoleAllyDatum::BULLETIN_LEN, Bytes, Length);
-    if (GZkGameMgr)
+    if (ZkGame::Root())
     {
         bool bMasked = false;
-        appStrncpy(Text, GZkGameMgr->MaskDirtyWords(Text, bMasked), FXQ_RoleAllyDatum::BULLETIN_LEN);
+        appStrncpy(Text, ZkGame::MaskDirtyWords(Text, bMasked), FXQ_RoleAllyDatum::BULLETIN_LEN);
     }
     return EStep::Refresh;
 }
@@ -238,10 +238,10 @@ EStep Money(FXqSocietyMgr& S, FPacketReader& In)
         return EStep::Cut;
     Ally(S).Money = NewMoney;
     const FXQ_AllyMemberDatum* Member = S.GetAllyMemberDatumByRoleID(RoleID);
-    if (Member && Change && GZkGameMgr)
+    if (Member && Change && ZkGame::Root())
     {
         const DWORD Amount = Change < 0 ? 0u - static_cast<DWORD>(Change) : static_cast<DWORD>(Change);
-        const TCHAR* Text = GZkGameMgr->f_FormatMoneyStr(Amount, true);
+        const TCHAR* Text = ZkGame::FormatMoney(Amount, true);
         if (Change < 0)
             AllyUi::Announce("%s自聯倉取出了%s", Member->Name, Text);
         else
@@ -570,7 +570,7 @@ EStep Applicant(FXqSocietyMgr&, FPacketReader& In)
     In.Bytes(Name, sizeof(Name), Length);
     if (!In.Ok())
         return EStep::Cut;
-    if (GZkGameMgr && GZkGameMgr->UserSetting.OrganApplicationMsg)
+    if (ZkGame::Root() && ZkGame::Settings()->OrganApplicationMsg)
         AllyUi::Announce("%s申請加入聯盟，等待審核", *appBig5ToString(Name, Length));
     AskApplicants();
     return EStep::Refresh;

@@ -1,7 +1,7 @@
 #include "society/SocietyFlags.h"
 
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "society/SocietyNotices.h"
 
@@ -33,7 +33,7 @@ void StoreSocietyDynamicFlag(FXQ_GADynamicFlag* Flags, INT Count, const FXQ_GADy
     }
     if (ZkGame::Npcs())
         ZkGame::Npcs()->CheckMissionHint();
-    if (GGUIController)
-        GGUIController->CheckTrack();
+    if (ZkUi::Present())
+        ZkUi::CheckTrack();
     SocietyUi::Refresh(SocietyUi::QuestTrackPage, 0);
 }

@@ -3,7 +3,7 @@
 #include "society/FXqSocietyMgr.h"
 
 #include "CodePage.h"
-#include "game/hooks/BaseGUIController.h"
+#include "game/manager/ZkUi.h"
 
 void FXqSocietyMgr::SetSalaryOnLineTime()
 {
@@ -34,7 +34,7 @@ void FXqSocietyMgr::CheckShowMySalaryHint()
 {
     const DWORD Now = static_cast<DWORD>(appSeconds());
     const DWORD Hours = (ThisMonthSalaryOnLineTime + (Now - SalaryOnLineTime) / 60) / 60;
-    if (Hours >= 48 && !MySalaryState && GGUIController)
-        GGUIController->eventSetMessageBoxQueue(appBig5ToString("已可領取本週薪資"), FString());
+    if (Hours >= 48 && !MySalaryState && ZkUi::Present())
+        ZkUi::QueueMessageBox(appBig5ToString("已可領取本週薪資"), FString());
     bShowGetSalaryMsg = 1;
 }

@@ -2,13 +2,13 @@
 // brief record, as the server sends them. Each sub-code reads all its fixed
 // fields first: a change whose fields do not fit the declared length is
 // dropped (logged once) before anything is applied.
+#include "game/manager/GameSetting.h"
 #include "society/FXqSocietyMgr.h"
 
 #include "CodePage.h"
 #include "GameEngine.h"
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
@@ -48,7 +48,7 @@ FName14 ReadName(FPacketReader& In, INT Max)
 void HidePlayersBySetting()
 {
     if (ZkGame::Roles())
-        ZkGame::Roles()->HideOtherPlayers(GZkGameMgr->ShowPlayerMode);
+        ZkGame::Roles()->HideOtherPlayers(ZkGame::ShowPlayerMode());
 }
 
 void ApplicantsChanged()
@@ -167,8 +167,8 @@ bool ReadBulletin(FGuildChange& C)
     FXQ_RoleGuildDatum& G = C.G;
     GuildUi::StoreText(G.Bulletin, FXQ_RoleGuildDatum::BULLETIN_CHARS, Text, Count);
     bool bMasked = false;
-    if (GZkGameMgr)
-        if (const TCHAR* Masked = GZkGameMgr->MaskDirtyWords(G.Bulletin, bMasked))
+    if (ZkGame::Root())
+        if (const TCHAR* Masked = ZkGame::MaskDirtyWords(G.Bulletin, bMasked))
             appStrncpy(G.Bulletin, Masked, FXQ_RoleGuildDatum::BULLETIN_CHARS);
     return true;
 }
@@ -296,9 +296,9 @@ bool ReadMoney(FGuildChange& C)
         return false;
     C.G.Money = Money;
     const FXQ_GuildMemberDatum* Member = C.Society.GetGuildMemberDatumByRoleID(RoleID);
-    if (Member && Change < 0 && GZkGameMgr)
+    if (Member && Change < 0 && ZkGame::Root())
         GuildUi::Line(GuildUi::GuildLine, "%s自幫倉領出了%s", Member->Name,
-                      GZkGameMgr->f_FormatMoneyStr(static_cast<DWORD>(-static_cast<SQWORD>(Change)), true));
+                      ZkGame::FormatMoney(static_cast<DWORD>(-static_cast<SQWORD>(Change)), true));
     return true;
 }
 
@@ -401,7 +401,7 @@ bool ReadApplicant(FGuildChange& C)
     C.In.Bytes(Name, sizeof(Name), Count);
     if (!C.Fits())
         return false;
-    if (GZkGameMgr && GZkGameMgr->UserSetting.OrganApplicationMsg)
+    if (ZkGame::Root() && ZkGame::Settings()->OrganApplicationMsg)
         GuildUi::Line(GuildUi::GuildLine, "%s申請加入幫會，等待審核", *appBig5ToString(Name, Count));
     ApplicantsChanged();
     return true;

@@ -4,8 +4,8 @@
 #include "society/ContestTables.h"
 #include "society/FXqSocietyMgr.h"
 
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/player/FZkPlayer.h"
 
 #include <cstring>
@@ -136,12 +136,12 @@ bool FXqSocietyMgr::CheckInKingAllyActivity(INT Mode)
     const bool bMarked = GetAllyStaticFlag(KingAllyStaticFlag) && Me->IsInStatusKind(KingAllyStatusKind);
     if (Mode == 0)
         return bMarked;
-    if (!GGUIController || !bMarked)
+    if (!ZkUi::Present() || !bMarked)
         return false;
     const WORD Scene = ZkGame::SceneNo();
     if (KingSceneOrder(Scene) < 0)
         return false;
-    if (GetKingAllySelectServer(Scene) != GGUIController->SelectServerNo % 100)
+    if (GetKingAllySelectServer(Scene) != ZkUi::SelectServerNo() % 100)
         return false;
     return bInKingAlly != 0;
 }

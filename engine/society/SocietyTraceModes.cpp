@@ -4,9 +4,10 @@
 // price table's function of each mode.
 #include "society/FXqSocietyMgr.h"
 
-#include "game/hooks/BaseGUIController.h"
+#include "game/hooks/TraceAreaRecord.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/SocietyTrace.h"
 #include "world/FZkPathMove.h"
@@ -39,7 +40,7 @@ DWORD RoleIDByName(const FString& Name)
 
 DWORD PlayerLine()
 {
-    return GGUIController ? GGUIController->ServerLineNo : 0;
+    return ZkUi::ServerLineNo();
 }
 
 // A friend or an enemy of that name: offline, on another line, or the
@@ -93,10 +94,10 @@ void ChooseMode(FXqSocietyMgr& Society, BYTE PartyFlag, BYTE Kind, const FString
         if (!Name.IsEmpty())
         {
             Trace.Target = RoleIDByName(Name);
-            if (Trace.Target && GGUIController)
+            if (Trace.Target && ZkUi::TraceArea())
             {
-                GGUIController->TraceArea.Name.Target = Trace.Target;
-                GGUIController->TraceArea.Name.PartyFlag = PartyFlag;
+                ZkUi::TraceArea()->Name.Target = Trace.Target;
+                ZkUi::TraceArea()->Name.PartyFlag = PartyFlag;
             }
         }
         break;

@@ -7,10 +7,11 @@
 #include "CodePage.h"
 #include "GameEngine.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
+#include "game/hooks/TraceAreaRecord.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/RoleItemRecords.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/SocietyTrace.h"
 
@@ -95,9 +96,9 @@ bool StartAnswer(FXqSocietyMgr*& Out, FPayment& Pay)
 
 void SendNameTrace(const FPayment& Pay, UZKNet& N)
 {
-    if (!GGUIController)
+    if (!ZkUi::TraceArea())
         return;
-    FTraceNameBlock& Name = GGUIController->TraceArea.Name;
+    FTraceNameBlock& Name = ZkUi::TraceArea()->Name;
     Name.PayKind = Pay.PayKind;
     Name.BagIndex = Pay.BagIndex;
     Name.ItemID = Pay.ItemID;
@@ -106,9 +107,9 @@ void SendNameTrace(const FPayment& Pay, UZKNet& N)
 
 void SendDestination(BYTE Kind, INT DataBytes, const FPayment& Pay, UZKNet& N)
 {
-    if (!GGUIController)
+    if (!ZkUi::TraceArea())
         return;
-    BYTE* Block = GGUIController->TraceArea.Destination;
+    BYTE* Block = ZkUi::TraceArea()->Destination;
     WritePayment(Block, DataBytes, Pay);
     N.Send_TraceTeleportBlock(Kind, Block);
 }

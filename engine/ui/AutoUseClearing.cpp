@@ -10,9 +10,9 @@
 #include "combat/FZkSimulator.h"
 #include "combat/WogonDataType.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/FXqSocietyMgr.h"
 
@@ -190,8 +190,8 @@ void FZkGUIDataMgr::SendContinuousSellItem()
         if (UZKNet* N = Net())
             N->Send_ContinuousSellItem(FXqSocietyMgr::SELL_BATCH, Society->SellBatchSlots,
                                        Society->SellBatchItemIDs);
-        if (GGUIController)
-            GGUIController->ClearDnDItem();
+        if (ZkUi::Present())
+            ZkUi::ClearDnDItem();
         return;
     }
     // Fewer than a batch left: they stay.

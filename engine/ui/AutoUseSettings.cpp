@@ -8,9 +8,9 @@
 #include "Engine.h"
 #include "Material.h"
 #include "combat/FZkFightMgr.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "pets/FTzPetMgr.h"
 
 namespace
@@ -135,19 +135,19 @@ bool FZkGUIDataMgr::CheckDropToSimulator(BYTE Type, WORD ID, BYTE ShowText)
         Refusal = "該種類武學無法放置於此！";
     if (!Refusal)
         return true;
-    if (ShowText == 1 && GGUIController)
+    if (ShowText == 1 && ZkUi::Present())
         ZkUi::LatestHudMsg(FColor(255, 255, 0, 255), 3.f, appBig5ToString(Refusal));
     return false;
 }
 
 UMaterial* FZkGUIDataMgr::LoadTexture_Sim(BYTE Kind, WORD ID)
 {
-    if (!GGUIController || ID == 0)
+    if (!ZkUi::Present() || ID == 0)
         return nullptr;
     if (Kind == 1)
-        return GGUIController->LoadXQItemTex(ID, 2);
+        return ZkUi::ItemTexture(ID, 2);
     if (Kind == 2)
-        return GGUIController->LoadVORNSkillTex(ID);
+        return ZkUi::SkillTexture(ID);
     return LoadObject<UMaterial>(nullptr, TEXT("pi01.65535"), nullptr, LOAD_NoWarn);
 }
 
@@ -165,8 +165,8 @@ void FZkGUIDataMgr::CheckCanSetAuto(WORD ItemID)
     if (IsPetHPDrug(*Item) || IsPetMPDrug(*Item))
     {
         Toggle(IsPetHPDrug(*Item) ? PetHPDrugID : PetMPDrugID, ItemID);
-        if (GGUIController)
-            GGUIController->SaveRoleDate();
+        if (ZkUi::Present())
+            ZkUi::SaveRoleData();
         if (FTzPetMgr* Pets = ZkGame::Pets())
         {
             Pets->AutoUseHPItemID = PetHPDrugID;

@@ -1,14 +1,14 @@
 // The bag sort: tidies a bag, quest bag or warehouse page into ascending
 // item IDs with the empty places last, behind a short cast bar, and asks the
 // server to move the items so. Places that may not move keep their items.
+#include "game/manager/GameMgrRecords.h"
+#include "game/manager/ZkUi.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNet.h"
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
@@ -62,7 +62,7 @@ bool IsFixedKind(BYTE Kind)
 const _ZK_ObjType* PageEntry(BYTE Page, INT Place)
 {
     if (IsBagPage(Page))
-        return &GZkGameMgr->GetMyObjData()->Items[Place];
+        return &ZkGame::MyObjData()->Items[Place];
     const _ZK_BankType* Bank = ZkGame::MyBankData();
     return Page == PAGE_BankFirst ? &Bank->RoleBank[Place] : &Bank->RentedBank[Place];
 }
@@ -73,10 +73,10 @@ bool SortBlocked(const FZkGUIDataMgr& Model, BYTE Page)
     if ((Player && Player->IsCollecting()) || Model.bFreshBlocked || (Page == PAGE_Bag && EventRunning()) ||
         PlayerIsDead())
         return true;
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return false;
-    return GGUIController->BusyStates[0] != 0 ||
-           ((Page == PAGE_Bag || Page == PAGE_QuestBag) && GGUIController->BusyStates[1] == 1);
+    return ZkUi::BusyState(0) != 0 ||
+           ((Page == PAGE_Bag || Page == PAGE_QuestBag) && ZkUi::BusyState(1) == 1);
 }
 } // namespace
 
@@ -144,9 +144,9 @@ void FZkGUIDataMgr::FreshItem(BYTE Page)
         Slot.OldPlace = static_cast<BYTE>(k);
         Slot.ItemID = Entry.ItemID;
         Movable[k] = !IsFixedKind(Entry.State) && Entry.ItemID < ZkBag::SpecialItem;
-        if (Movable[k] && IsBagPage(Page) && GGUIController)
-            Movable[k] = GGUIController->eventGetSellIndex(static_cast<BYTE>(k + 1)) != 1 &&
-                         GGUIController->eventGetLockEID(static_cast<BYTE>(k + 1)) == 0;
+        if (Movable[k] && IsBagPage(Page) && ZkUi::Present())
+            Movable[k] = ZkUi::SellIndex(static_cast<BYTE>(k + 1)) != 1 &&
+                         ZkUi::LockEID(static_cast<BYTE>(k + 1)) == 0;
         if (!Entry.ItemID)
             continue;
         if (Entry.ItemID >= ZkBag::SpecialItem)
@@ -216,7 +216,7 @@ void FZkGUIDataMgr::SetFreshTime(FLOAT DeltaSeconds)
             ClearFreshDelay();
             return;
         }
-        if (GGUIController && GGUIController->eventGetbSetRedIndex())
+        if (ZkUi::SetRedIndex())
         {
             ZkUi::HudMsg(HUDNoticeColor, 3.f, appBig5ToString("重整取消!"));
             ClearFreshDelay();

@@ -2,7 +2,6 @@
 // the places of items the pages look for, and the carried weight.
 #include "ui/FZkGUIDataMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "ui/BagAccess.h"
 
@@ -112,7 +111,7 @@ INT FZkGUIDataMgr::RoleWeight()
     for (INT i = 0; i < ZkBag::WornSlots; i++)
         if (const _ZK_ItemDataType* Item = ZkBag::Item(Worn[i].ItemID))
             Weight += Item->Weight;
-    GZkGameMgr->Item39999Count = 0;
+    WORD Counted = 0;
     for (INT i = 0; i < ZkBag::Capacity(Bag); i++)
     {
         const _ZK_ObjType& Entry = Bag.Items[i];
@@ -127,8 +126,9 @@ INT FZkGUIDataMgr::RoleWeight()
         const INT Units = Item->StackMode ? ZkBag::StackCount(Entry) : 1;
         Weight += Item->Weight * Units;
         if (Entry.ItemID == CountedItem)
-            GZkGameMgr->Item39999Count = static_cast<WORD>(GZkGameMgr->Item39999Count + Units);
+            Counted = static_cast<WORD>(Counted + Units);
     }
+    ZkGame::SetItem39999Count(Counted);
     Bag.Weight = static_cast<WORD>(Weight);
     Role->Attrib.Weight = static_cast<WORD>(Weight);
     return Weight;

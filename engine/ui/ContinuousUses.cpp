@@ -7,9 +7,9 @@
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/VORN_Pet_Data.h"
 #include "pets/VORN_Pet_Exp_Table.h"
@@ -53,10 +53,9 @@ void MessageBox(const char* Text)
 // or the bank open.
 bool IsBusy(const FZkGUIDataMgr& Model)
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return false;
-    return GGUIController->IsBusy() || Model.CheckUIClose() ||
-           GGUIController->eventFindZKUI(TEXT("ZKGUI.XQ_Bank")) != -1;
+    return ZkUi::Busy() || Model.CheckUIClose() || ZkUi::PageOpen(TEXT("ZKGUI.XQ_Bank"));
 }
 
 bool StepDue(BYTE Count, BYTE bGo, DOUBLE Last)

@@ -3,8 +3,8 @@
 // comparison window's maps and the item icons.
 #include "ui/FZkGUIDataMgr.h"
 
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/EquipAddPointAtkDefType.h"
 #include "ui/BagAccess.h"
 
@@ -119,10 +119,9 @@ BYTE FZkGUIDataMgr::GetContrastLv(BYTE Type, BYTE Kind, BYTE Level)
 
 UMaterial* FZkGUIDataMgr::GetItemTexture(WORD ItemID)
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return nullptr;
     const _ZK_ItemDataType* Item = ZkBag::Item(ItemID);
-    UMaterial* Texture =
-        Item ? GGUIController->LoadZKTexture(1, *FString::Printf(TEXT("%d"), Item->IconNo)) : nullptr;
-    return Texture ? Texture : GGUIController->LoadZKTexture(1, TEXT("65536"));
+    UMaterial* Texture = Item ? ZkUi::LoadTexture(1, *FString::Printf(TEXT("%d"), Item->IconNo)) : nullptr;
+    return Texture ? Texture : ZkUi::LoadTexture(1, TEXT("65536"));
 }

@@ -1,7 +1,6 @@
 // The chat manager's life, its chat lines and its stored messages.
 #include "ui/FZkChatMgr.h"
 
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -70,7 +69,7 @@ void FZkChatMgr::SetTempNull(INT Slot)
 void FZkChatMgr::CheckLoadMapMissMsg()
 {
     guard(FZkChatMgr::CheckLoadMapMissMsg);
-    if (!GGUIController || !ZkGame::Ui())
+    if (!ZkUi::Present() || !ZkGame::Ui())
         return;
     const BYTE(&Flags)[3][15] = ZkGame::Ui()->ChatWindowFlags;
     const FString Menu(TEXT("ZKGUI.ZK_MainMenu"));
@@ -82,7 +81,7 @@ void FZkChatMgr::CheckLoadMapMissMsg()
         if (Queue[i] < LineCount)
         {
             CurrentLine = Queue[i];
-            GGUIController->RefreshFlags |= 1;
+            ZkUi::Refresh(1);
             const BYTE Type = Lines[CurrentLine].ChannelType;
             if (Type >= 15)
                 ZkUi::UpdatePage(Menu, 10);

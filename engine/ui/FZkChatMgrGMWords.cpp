@@ -4,7 +4,7 @@
 // only as far as the payload reaches.
 #include "ui/FZkChatMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 namespace
 {
@@ -19,8 +19,8 @@ bool IsSeparator(TCHAR C)
 void Normalise(const char* Bytes, INT Length, FString& Upper, FString& Bare)
 {
     FString Word = appBig5ToString(Bytes, Min<INT>(Length, FZkChatMgr::GM_WORD_BYTES));
-    if (GZkGameMgr)
-        Word = FString(GZkGameMgr->TransferHoloAlphabetToHalf(*Word));
+    if (ZkGame::Root())
+        Word = FString(ZkGame::HalfWidth(*Word));
     Upper = Word.Caps();
     Bare.Empty();
     for (TCHAR C : Upper.GetCharArray())

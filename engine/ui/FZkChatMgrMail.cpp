@@ -2,9 +2,9 @@
 // to the GUI package's mail slots and a box tells the player.
 #include "ui/FZkChatMgr.h"
 
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ServerClock.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/RoleWorld.h"
 #include "ui/MailLinks.h"
 
@@ -41,17 +41,17 @@ void FZkChatMgr::GotClientMail(const char* Sender, const char* Title, const char
     if (BodyBytes >= 1 && BodyBytes <= 200 && ZkGame::Items())
         PutText(ClientMail.Body, 201, ZkMailLinks::NameItemLinks(appBig5ToString(Body), *ZkGame::Items()));
     ClientMail.RoleID = ZkRoles::OwnRoleID();
-    if (GZkGameMgr->ServerClock.Year == 0)
-        GZkGameMgr->ServerClock = GZkGameMgr->LoginDate;
-    const FZkGameMgr::FZkServerClock& Clock = GZkGameMgr->ServerClock;
+    if (ZkGame::ServerClock()->Year == 0)
+        *ZkGame::ServerClock() = *ZkGame::LoginDate();
+    const FZkServerClock& Clock = *ZkGame::ServerClock();
     ClientMail.Year = Clock.Year;
     ClientMail.DateTime[0] = Clock.Month;
     ClientMail.DateTime[1] = Clock.Day;
     ClientMail.DateTime[2] = Clock.Hour;
     ClientMail.DateTime[3] = Clock.Minute;
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
-    GGUIController->MailToFile(&ClientMail);
+    ZkUi::MailToFile(&ClientMail);
     ZkUi::OpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")),
                    FString::Printf(TEXT("%s%s"), *From, *appBig5ToString("寄信給你")), FString());
     ZkUi::UpdatePage(FString(TEXT("ZKGUI.ZK_MainMenu")), 300);

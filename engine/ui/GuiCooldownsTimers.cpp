@@ -5,7 +5,6 @@
 #include "Audio.h"
 #include "BaseEngine.h"
 #include "game/login/FZkRoleLobby.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "ui/CooldownClock.h"
@@ -122,9 +121,9 @@ void FZkGUIDataMgr::SetPlayMusicDelta(FLOAT Delta)
     if (!Sound)
         return;
     Sound->ZkStopAllMusic(2.f);
-    const TCHAR* Music = GZkGameMgr ? GZkGameMgr->GetNowMapMusic() : nullptr;
+    const TCHAR* Music = ZkGame::Root() ? ZkGame::NowMapMusic() : nullptr;
     Sound->PlayMusic(FString(Music ? Music : TEXT("")), 1.f, 1);
-    Sound->PlayEnvironMusic(GZkGameMgr ? ZkGame::SceneNo() : 0, 3.f);
+    Sound->PlayEnvironMusic(ZkGame::Root() ? ZkGame::SceneNo() : 0, 3.f);
     unguard;
 }
 

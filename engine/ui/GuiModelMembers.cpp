@@ -8,7 +8,6 @@
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNet.h"
 #include "events/FZkEventMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
@@ -86,7 +85,7 @@ INT FZkGUIDataMgr::GetNewSklIdx()
     if (!Role || !Fight)
         return 0;
     const INT Last = Min<INT>(static_cast<INT>(Fight->GetRoleMaxMartialNum()), MartialEntries);
-    for (INT i = 1; i <= Last && i <= GZkGameMgr->SkillBarLimit; i++)
+    for (INT i = 1; i <= Last && i <= ZkGame::SkillBarLimit(); i++)
     {
         if (Role->Learned[i].WogonID == 0)
             return i;
@@ -98,16 +97,16 @@ INT FZkGUIDataMgr::GetNewSklIdx()
 void FZkGUIDataMgr::f_OpenTreasure(INT Type)
 {
     guard(FZkGUIDataMgr::f_OpenTreasure);
-    if (!ZkUi::Present() || !GZkGameMgr)
+    if (!ZkUi::Present() || !ZkGame::Root())
         return;
     FWTreasureMgr* Shop = ZkGame::Treasure();
-    if (GZkGameMgr->bItemShopOpened && Shop)
+    if (ZkGame::ItemShopOpened() && Shop)
     {
         Shop->SetOpenTreaType(static_cast<BYTE>(Type));
         // The trade lock's state is asked before the shop opens.
-        GZkGameMgr->GoldKeyPurpose = 1;
+        *ZkGame::GoldKeyPurpose() = 1;
         if (UZKNet* Net = ZkGame::Net())
-            Net->Send_GoldKeyCommand(1, reinterpret_cast<const char*>(&GZkGameMgr->GoldKeyPurpose));
+            Net->Send_GoldKeyCommand(1, reinterpret_cast<const char*>(ZkGame::GoldKeyPurpose()));
         return;
     }
     ZkUi::HudMsg(HUDNoticeColor, 3.f, appBig5ToString("目前商城關閉中！"));

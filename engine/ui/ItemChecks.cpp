@@ -6,7 +6,6 @@
 #include "ui/FZkGUIDataMgr.h"
 
 #include "game/manager/GameMgrRecords.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/RoleItemRecords.h"
 #include "game/manager/ZkGame.h"
@@ -99,10 +98,10 @@ bool FZkGUIDataMgr::CheckTradeProtection(bool ShowText)
 INT FZkGUIDataMgr::CheckCanIChangeGender()
 {
     guard(FZkGUIDataMgr::CheckCanIChangeGender);
-    if (!GZkGameMgr)
+    if (!ZkGame::Root())
         return 0;
     const FColor Yellow(255, 255, 0, 255);
-    if (GZkGameMgr->HaveMate())
+    if (ZkGame::HaveMate())
     {
         ZkUi::HudMsg(Yellow, 3.f, appBig5ToString("需未婚及無伴侶狀態,才能變更性別!"));
         return 0;

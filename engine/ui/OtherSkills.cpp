@@ -8,10 +8,9 @@
 #include "combat/FZkFightMgr.h"
 #include "game/manager/GameMgrRecords.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
@@ -135,11 +134,6 @@ const INT BackArmourSlot = 13; // the worn slot of the back armour
 
 using ZkGame::Net;
 
-void Hud(FColor Colour, FLOAT Seconds, const char* Big5)
-{
-    ZkUi::HudMsg(Colour, Seconds, appBig5ToString(Big5));
-}
-
 void OpenPage(const TCHAR* Page, const TCHAR* Arg)
 {
     ZkUi::OpenMenu(FString(Page), FString(Arg ? Arg : TEXT("")), FString());
@@ -198,7 +192,7 @@ void FZkGUIDataMgr::UseOtherSkill(INT Number)
         if (bFlying || (bSit && Pawn && Pawn->bZkMoving))
             return;
         if (bSafeTrade)
-            return Hud(HUDNoticeColor, 3.f, "交易中無法坐下");
+            return ZkUi::HudMsg(HUDNoticeColor, 3.f, "交易中無法坐下");
         if (!Own)
             return;
         if (Own->GetSitStatus() == (bSit ? ZST_Seat1 : ZST_Zazen))
@@ -215,8 +209,8 @@ void FZkGUIDataMgr::UseOtherSkill(INT Number)
         LastEmotionButtonTime = appSeconds();
         return;
     case OA_Follow:
-        if (GZkGameMgr)
-            GZkGameMgr->FollowTargetActor();
+        if (ZkGame::Root())
+            ZkGame::FollowTargetActor();
         return;
     case OA_PowerUp:
         if (ZkGame::Fight())
@@ -227,9 +221,9 @@ void FZkGUIDataMgr::UseOtherSkill(INT Number)
             return;
         LastPKSwitchTime = appSeconds();
         if (OwnLevel() < PKLevel)
-            return Hud(FColor(255, 0, 0, 255), 5.f, "等級未滿40級，無法開啟PK狀態");
+            return ZkUi::HudMsg(FColor(255, 0, 0, 255), 5.f, "等級未滿40級，無法開啟PK狀態");
         if (Own && Own->GetPKStatus() && Own->IsFighting())
-            return Hud(FColor(255, 0, 0, 255), 5.f, "戰鬥狀態中，無法關閉PK狀態");
+            return ZkUi::HudMsg(FColor(255, 0, 0, 255), 5.f, "戰鬥狀態中，無法關閉PK狀態");
         if (N)
             N->Send_FightCommand(7, 0, 0);
         return;
@@ -250,8 +244,8 @@ void FZkGUIDataMgr::UseOtherSkill(INT Number)
             return ClosePage(Skill.Page);
         return OpenPage(Skill.Page, nullptr);
     case OA_SwitchOpen:
-        if (GGUIController)
-            GGUIController->eventSwitchOpenMenu(FString(Skill.Page), FString(), FString());
+        if (ZkUi::Present())
+            ZkUi::SwitchOpenMenu(FString(Skill.Page), FString(), FString());
         return;
     case OA_StoreCard:
         if (N)
@@ -282,7 +276,7 @@ void FZkGUIDataMgr::UseOtherSkill(INT Number)
     {
         const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
         if (!Role || !Role->Equipment[BackArmourSlot].ItemID)
-            return Hud(FColor(255, 255, 0, 255), 3.f, "請先裝備背甲!");
+            return ZkUi::HudMsg(FColor(255, 255, 0, 255), 3.f, "請先裝備背甲!");
         if (!N)
             return;
         if (Skill.Action == OA_AfterImage)

@@ -6,9 +6,9 @@
 #include "ui/UiDataFileReader.h"
 
 #include "Engine.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "society/FXqSocietyMgr.h"
 
 #include <cstdlib>
@@ -45,7 +45,7 @@ template <class R> void LoadGuideFile(const char* FileName, TArray<R>& Out)
 bool ScreenSize(INT& Width, INT& Height)
 {
     UClient* Client = GGameEngine ? GGameEngine->Client : nullptr;
-    if (!GGUIController || !Client || Client->Viewports.Num() == 0)
+    if (!ZkUi::Present() || !Client || Client->Viewports.Num() == 0)
         return false;
     Width = Client->Viewports(0)->SizeX;
     Height = Client->Viewports(0)->SizeY;
@@ -226,7 +226,7 @@ const RandomTipsDataType* FZkGUIDataMgr::GetRandomTipsData(WORD ID) const
 FString FZkGUIDataMgr::RandomGetRandomTips() const
 {
     guard(FZkGUIDataMgr::RandomGetRandomTips);
-    if (RandomTips.Num() == 0 || !GGUIController)
+    if (RandomTips.Num() == 0 || !ZkUi::Present())
         return FString();
     INT Position = std::rand() % RandomTips.Num();
     if (Position < 0 || Position >= RandomTips.Num())
@@ -234,7 +234,7 @@ FString FZkGUIDataMgr::RandomGetRandomTips() const
     // The tip's field need not hold a terminator: decode a terminated copy.
     ANSICHAR Text[sizeof(RandomTipsDataType::Text) + 1] = {};
     std::memcpy(Text, RandomTips(Position).Text, sizeof(RandomTipsDataType::Text));
-    return GGUIController->DecodeColorCodeString(Text);
+    return ZkUi::DecodeColorCode(Text);
     unguard;
 }
 

@@ -8,7 +8,6 @@
 #include "Level.h"
 #include "Pawn.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
@@ -134,10 +133,9 @@ bool FZkPathMove::GetNextPathTurn(FI_PathTurn& Turn)
     const bool bWasUnderway = TurnIndex > 0;
     Turn = Turns[++TurnIndex];
     // The own player tells the server each route point it reaches.
-    if (bWasUnderway && IsOwnPawn() && TurnIndex < FZkGameMgr::MAX_CLICK_PATH)
+    WORD Reached[2] = {};
+    if (bWasUnderway && IsOwnPawn() && ZkGame::ClickPathPoint(TurnIndex, Reached[0], Reached[1]))
     {
-        const ::FI_PathTurn& Point = GZkGameMgr->ClickPath[TurnIndex];
-        const WORD Reached[2] = {Point.X, Point.Y};
         if (UZKNet* ZKNet = Net())
             ZKNet->Send_Move(UZKNet::MOVE_NextTurn, 0, Reached,
                              Old.Type == PATHTURN_Floor ? static_cast<BYTE>(Old.ID) : 0);
@@ -273,23 +271,20 @@ void FZkPathMove::StopAndGround()
 // that the rest of a long route is still being sent.
 void FZkPathMove::ContinueOwnClick()
 {
-    FZkGameMgr& Mgr = *GZkGameMgr;
-    if (FollowMovingTarget(Mgr))
+    if (FollowMovingTarget())
         return;
-    if (Mgr.QueuedTurnCount > 0 && TurnCount >= 3)
+    if (ZkGame::QueuedTurnCount() > 0 && TurnCount >= 3)
     {
         ZkUi::HudMsg(FColor(255, 255, 0, 255), 2.f, appBig5ToString("路徑搜尋接續中,請稍候!"));
         return;
     }
     Pawn->ZkMoveTarget.X = Turns[TurnIndex].Loc.X;
     Pawn->ZkMoveTarget.Y = Turns[TurnIndex].Loc.Y;
-    Mgr.bForcedMove = 0;
-    if (TurnIndex >= FZkGameMgr::MAX_CLICK_PATH)
+    ZkGame::ClearForcedMove();
+    WORD Stop[2] = {};
+    if (!ZkGame::ClickPathPoint(TurnIndex, Stop[0], Stop[1]) || Stop[0] == 0 || Stop[1] == 0 ||
+        ZkGame::SendSuppressed())
         return;
-    const ::FI_PathTurn& Point = Mgr.ClickPath[TurnIndex];
-    if (Point.X == 0 || Point.Y == 0 || Mgr.SendSuppressed)
-        return;
-    const WORD Stop[2] = {Point.X, Point.Y};
     if (UZKNet* ZKNet = Net())
         ZKNet->Send_Move(UZKNet::MOVE_Position, 0, Stop, static_cast<BYTE>(GetNowFloorID()));
 }
@@ -298,16 +293,16 @@ void FZkPathMove::ContinueOwnClick()
 // distance less 30 from it, on the line towards the own pawn, as the touch
 // check walks up to it. The walk's own checks refuse it while the player may
 // not move.
-bool FZkPathMove::FollowMovingTarget(FZkGameMgr& Mgr)
+bool FZkPathMove::FollowMovingTarget()
 {
-    APawn* Target = Mgr.GetTargetActor() ? Mgr.GetTargetActor()->GetAPawn() : nullptr;
-    const FLOAT StandOff = static_cast<FLOAT>(Mgr.TouchPawnDist - 30);
+    APawn* Target = ZkGame::Target() ? ZkGame::Target()->GetAPawn() : nullptr;
+    const FLOAT StandOff = static_cast<FLOAT>(ZkGame::TouchPawnDist() - 30);
     if (!Target || Target == Pawn || !Target->bZkMoving || (Pawn->ZkPawnFlags & PAWNFLAG_NoFollow) ||
         StandOff <= 5.f)
         return false;
     FVector Towards = Pawn->Location - Target->Location;
     Towards.Z = 0.f;
     const FVector Dest = Target->Location + Towards.SafeNormal() * StandOff;
-    Mgr.SimLeftClick(Dest);
+    ZkGame::SimLeftClick(Dest);
     return true;
 }

@@ -92,7 +92,7 @@ protected:
     void StopAndGround();
     FLOAT GroundHeight(const FVector& Loc);
     void ContinueOwnClick();
-    bool FollowMovingTarget(class FZkGameMgr& Mgr);
+    bool FollowMovingTarget();
     void ChooseAnim();
 
     FLOAT SavedMoveSpeed = 216.f;

@@ -3,7 +3,6 @@
 
 #include "Font.h"
 #include "events/FZkEventMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 
 namespace
@@ -26,9 +25,9 @@ UFont* GUIFont()
 
 bool ZkSceneRegionApplies(WORD Region)
 {
-    if (!GZkGameMgr || GZkGameMgr->GetVornVersion() != DataEdition)
+    if (!ZkGame::Root() || ZkGame::VornVersion() != DataEdition)
         return false;
-    return Region == 0 || (Region & GZkGameMgr->RegionValue & 0xFF) != 0;
+    return Region == 0 || (Region & ZkGame::RegionValue() & 0xFF) != 0;
 }
 
 INT ZkSceneTextWidth(const TCHAR* Text)

@@ -2,8 +2,8 @@
 // the travel towards another scene.
 #include "world/VORN_ScenePathMgr.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "world/CI_ZkSceneMgr.h"
 #include "world/SceneAttrRecord.h"
@@ -94,11 +94,10 @@ bool VORN_ScenePathMgr::PerformScenePathMove(WORD TargetScene, INT X, INT Y, FVe
                                              bool FlagA, bool FlagB, FString Name)
 {
     guard(VORN_ScenePathMgr::PerformScenePathMove);
-    FZkGameMgr* Mgr = GZkGameMgr;
-    CI_ZkSceneMgr* Scenes = Mgr ? Mgr->m_CI_ZkSceneMgr : nullptr;
+    CI_ZkSceneMgr* Scenes = ZkGame::Scene();
     const SceneAttrRecord* Target = Scenes ? Scenes->GetSceneAttr(TargetScene) : nullptr;
-    const SceneAttrRecord* Now = Mgr ? Mgr->m_SceneAttr : nullptr;
-    if (!Target || !Now || !Mgr->CanbeLeftClick())
+    const SceneAttrRecord* Now = ZkGame::SceneAttr();
+    if (!Target || !Now || !ZkGame::CanBeLeftClick())
     {
         bRunning = 0;
         return false;
@@ -141,7 +140,7 @@ bool VORN_ScenePathMgr::PerformScenePathMove(WORD TargetScene, INT X, INT Y, FVe
 void VORN_ScenePathMgr::ClickAsOwn(INT X, INT Y, FVector Location, INT Value, bool FlagA, bool FlagB)
 {
     bDoClick = 1;
-    if (!GZkGameMgr->UILeftClickMove(X, Y, Location, Value, FlagA, FlagB))
+    if (!ZkGame::UILeftClickMove(X, Y, Location, Value, FlagA, FlagB))
         bDoClick = 0;
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Interaction.h"
+#include "game/hooks/TraceAreaRecord.h"
 #include "game/manager/ZkUi.h"
 
 class APawn;
@@ -18,31 +19,6 @@ struct MailStructType;
 struct _ZK_RoleObjType;
 struct _ZK_BankType;
 struct _ZK_RoleDataType;
-
-#pragma pack(push, 1)
-// The trace teleport's area, filled by the package before a destination or
-// name trace: the destination block (its layout by block kind), then the
-// name block of a trace by name.
-struct FTraceNameBlock
-{
-    DWORD Target;
-    BYTE PartyFlag;
-    BYTE PayKind;
-    WORD BagIndex;
-    WORD ItemID;
-};
-static_assert(sizeof(FTraceNameBlock) == 10);
-struct FTraceArea
-{
-    enum
-    {
-        DESTINATION_BYTES = 15,
-    };
-    BYTE Destination[DESTINATION_BYTES];
-    FTraceNameBlock Name;
-};
-static_assert(sizeof(FTraceArea) == 25);
-#pragma pack(pop)
 
 class ENGINE_API UBaseGUIController : public UInteraction
 {

@@ -12,6 +12,7 @@
 #include "game/manager/GameMgrRecords.h"
 #include "game/manager/GameSetting.h"
 #include "game/manager/PlayerRecordTypes.h"
+#include "game/manager/ServerClock.h"
 #include "game/manager/ZkGame.h" // the managers' and records' declarations
 #include "world/FPetPathMove.h"
 #include "world/MapPathTurn.h" // the click path's turns (picking and clicks)
@@ -566,14 +567,7 @@ public:
 
     // --- Login messages beyond the lobby (LoginMessages*.cpp) ---
     // A date and time as the server sends it.
-    struct FZkServerClock
-    {
-        WORD Year;
-        BYTE Month;
-        BYTE Day;
-        BYTE Hour;
-        BYTE Minute;
-    };
+    using FZkServerClock = ::FZkServerClock;
     // One card of the store-card market, as the sale list shows it.
     struct FZkStoreCard
     {

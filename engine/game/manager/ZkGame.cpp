@@ -4,6 +4,7 @@
 #include "GameEngine.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "roles/pawns/AZkPetPawn.h"
 
 namespace ZkGame
 {
@@ -447,5 +448,394 @@ unsigned int RoleMaxMoney()
 void DataEnDeCode(unsigned char* Data, int Length)
 {
     FZkGameMgr::DataEnDeCode(Data, Length);
+}
+
+FZkServerClock* ServerClock()
+{
+    return GZkGameMgr ? &GZkGameMgr->ServerClock : nullptr;
+}
+
+FZkServerClock* LoginDate()
+{
+    return GZkGameMgr ? &GZkGameMgr->LoginDate : nullptr;
+}
+
+bool ForceClickGround()
+{
+    return GZkGameMgr && GZkGameMgr->bForceClickGround;
+}
+
+bool LightBloomActive()
+{
+    return GZkGameMgr && GZkGameMgr->bLightBloomActive;
+}
+
+bool Travelling()
+{
+    return GZkGameMgr && GZkGameMgr->bTravelling;
+}
+
+bool ShowPlayerNames()
+{
+    return GZkGameMgr && GZkGameMgr->bShowPlayerName;
+}
+
+bool ShowNpcNames()
+{
+    return GZkGameMgr && GZkGameMgr->bShowNPCName;
+}
+
+bool ShowPetNames()
+{
+    return GZkGameMgr && GZkGameMgr->bShowPetName;
+}
+
+unsigned char ShowPlayerMode()
+{
+    return GZkGameMgr ? GZkGameMgr->ShowPlayerMode : 0;
+}
+
+int SightRange()
+{
+    return GZkGameMgr ? GZkGameMgr->SightRange : 0;
+}
+
+bool HideNpcsInMatinee()
+{
+    return GZkGameMgr && GZkGameMgr->GetbHideNPCInMatinee();
+}
+
+int TargetActorType()
+{
+    return GZkGameMgr ? GZkGameMgr->GetTargetActorType() : 0;
+}
+
+int LClickActorType()
+{
+    return GZkGameMgr ? GZkGameMgr->LClickActorType : 0;
+}
+
+_ZK_RoleAttribData* MyRoleAttr()
+{
+    return GZkGameMgr ? GZkGameMgr->GetMyRoleAttriData() : nullptr;
+}
+
+unsigned short EvtBlockNo()
+{
+    return GZkGameMgr ? GZkGameMgr->m_EvtBlockNo : 0;
+}
+
+unsigned char VornVersion()
+{
+    return GZkGameMgr ? GZkGameMgr->GetVornVersion() : 0;
+}
+
+unsigned char RegionValue()
+{
+    return GZkGameMgr ? GZkGameMgr->RegionValue : 0;
+}
+
+bool CheckRegion(unsigned short Region, unsigned char Version, bool AnyVersion)
+{
+    return GZkGameMgr && GZkGameMgr->CheckRegion(Region, Version, AnyVersion);
+}
+
+bool Married()
+{
+    return GZkGameMgr && GZkGameMgr->GetMarried();
+}
+
+bool HaveMate()
+{
+    return GZkGameMgr && GZkGameMgr->HaveMate();
+}
+
+bool TreasureBagFull()
+{
+    return GZkGameMgr && GZkGameMgr->CheckTreasureBagBeFull();
+}
+
+float RestImprisonedTime()
+{
+    return GZkGameMgr ? GZkGameMgr->GetRestImprisonedTime() : 0.f;
+}
+
+unsigned short Item39999Count()
+{
+    return GZkGameMgr ? GZkGameMgr->Item39999Count : 0;
+}
+
+void SetItem39999Count(unsigned short Count)
+{
+    if (GZkGameMgr)
+        GZkGameMgr->Item39999Count = Count;
+}
+
+bool CanBeTranCallHere(unsigned short Kind)
+{
+    return GZkGameMgr && GZkGameMgr->CanBeTranCallHere(Kind);
+}
+
+char16_t* FormatMoney(unsigned int Amount, bool WithUnit)
+{
+    return GZkGameMgr ? GZkGameMgr->f_FormatMoneyStr(Amount, WithUnit) : nullptr;
+}
+
+char16_t* HalfWidth(const char16_t* Text)
+{
+    return GZkGameMgr ? GZkGameMgr->TransferHoloAlphabetToHalf(Text) : nullptr;
+}
+
+char16_t* NowMapMusic()
+{
+    return GZkGameMgr ? GZkGameMgr->GetNowMapMusic() : nullptr;
+}
+
+void PerformFightingMusic(bool bFighting)
+{
+    if (GZkGameMgr)
+        GZkGameMgr->PerformFightingMusic(bFighting);
+}
+
+std::FILE* DeviceLog()
+{
+    return GZkGameMgr ? GZkGameMgr->DeviceLog : nullptr;
+}
+
+FVector WorldToScreen(const FVector& World)
+{
+    return GZkGameMgr ? GZkGameMgr->WorldToScreenPos(World) : FVector(0, 0, 0);
+}
+
+void SetMyPlayer(FZkPlayer* Player)
+{
+    if (GZkGameMgr)
+        GZkGameMgr->SetMyPlayer(Player);
+}
+
+void SetMyPawn(APawn* Pawn)
+{
+    if (GZkGameMgr)
+        GZkGameMgr->SetMyPawn(Pawn);
+}
+
+bool UpdateRipple()
+{
+    return GZkGameMgr && GZkGameMgr->GetUpdateRipple();
+}
+
+bool CanAddRipple(APawn* Pawn)
+{
+    return GZkGameMgr && GZkGameMgr->CheckCanAddRipple(Pawn);
+}
+
+unsigned short SkillBarLimit()
+{
+    return GZkGameMgr ? GZkGameMgr->SkillBarLimit : 0;
+}
+
+bool ItemShopOpened()
+{
+    return GZkGameMgr && GZkGameMgr->bItemShopOpened;
+}
+
+unsigned char* GoldKeyPurpose()
+{
+    return GZkGameMgr ? &GZkGameMgr->GoldKeyPurpose : nullptr;
+}
+
+int TitleEffectCount()
+{
+    return GZkGameMgr ? GZkGameMgr->TitleEffects.Num() : 0;
+}
+
+const VORN_TitleEffect* TitleEffect(int Index)
+{
+    if (Index < 0 || Index >= TitleEffectCount())
+        return nullptr;
+    return &GZkGameMgr->TitleEffects(Index);
+}
+
+int CurEvtBlockTableIndex()
+{
+    return GZkGameMgr ? GZkGameMgr->CurEvtBlockTableIndex() : -1;
+}
+
+const R_MapJumpClient* CurEvtBlock(int Place)
+{
+    const TArray<R_MapJumpClient*>* List = GZkGameMgr ? GZkGameMgr->CurEvtBlock : nullptr;
+    if (Place < 0 || !List || Place >= List->Num())
+        return nullptr;
+    return (*List)(Place);
+}
+
+void SetMyPet(FTzPet* Pet, AZkPetPawn* Pawn)
+{
+    if (!GZkGameMgr)
+        return;
+    GZkGameMgr->MyPetPawn = Pawn;
+    GZkGameMgr->MyPet = Pet;
+    GZkGameMgr->PetPathMove.SetPawn(Pawn);
+}
+
+bool CanBeLeftClick()
+{
+    return GZkGameMgr && GZkGameMgr->CanbeLeftClick();
+}
+
+bool UILeftClickMove(int MapX, int MapY, const FVector& World, int NpcType, bool ToNpc,
+                     bool UseMapCoordinates)
+{
+    return GZkGameMgr && GZkGameMgr->UILeftClickMove(MapX, MapY, World, NpcType, ToNpc, UseMapCoordinates);
+}
+
+bool SimLeftClick(const FVector& Dest)
+{
+    return GZkGameMgr && GZkGameMgr->SimLeftClick(Dest);
+}
+
+void WalkToTurn(ZkMap::FI_PathTurn& Dest, bool SendToServer)
+{
+    if (!GZkGameMgr)
+        return;
+    GZkGameMgr->QueuedTurnCount = 0;
+    GZkGameMgr->LeftClickMove(Dest, SendToServer);
+}
+
+void SkillMoveToTarget(unsigned short SkillID)
+{
+    if (!GZkGameMgr)
+        return;
+    GZkGameMgr->SkillMove = 1;
+    GZkGameMgr->SkillMoveID = SkillID;
+    GZkGameMgr->FollowTargetActor();
+    if (GZkGameMgr->SkillMove)
+    {
+        GZkGameMgr->CheckSendLeftClick(1.f);
+        GZkGameMgr->SkillMove = 0;
+    }
+}
+
+int CheckHitActorCursor(AActor* Actor, int HitType)
+{
+    return GZkGameMgr ? GZkGameMgr->CheckHitActorCursor(Actor, HitType) : 0;
+}
+
+void SetNearlookTarget(APawn* Pawn)
+{
+    if (GZkGameMgr)
+        GZkGameMgr->SetNearlookTarget(Pawn);
+}
+
+void SetInMatinee(bool InMatinee, bool HideGUI, bool HideOtherPlayers, bool HideNPC)
+{
+    if (GZkGameMgr)
+        GZkGameMgr->SetInMatinee(InMatinee, HideGUI, HideOtherPlayers, HideNPC);
+}
+
+void MatineeShowAll()
+{
+    if (GZkGameMgr)
+        GZkGameMgr->MatineeShowAll();
+}
+
+bool MoveReplyPending()
+{
+    return GZkGameMgr && (GZkGameMgr->MoveReplyPending1 || GZkGameMgr->MoveReplyPending2);
+}
+
+int QueuedTurnCount()
+{
+    return GZkGameMgr ? GZkGameMgr->QueuedTurnCount : 0;
+}
+
+void ResumeLastQueuedTurn()
+{
+    if (!GZkGameMgr || GZkGameMgr->QueuedTurnCount <= 0)
+        return;
+    ZkMap::FI_PathTurn Pending = GZkGameMgr->QueuedTurns[GZkGameMgr->QueuedTurnCount - 1];
+    GZkGameMgr->LeftClickMove(Pending, false);
+}
+
+void SuppressQueuedSends()
+{
+    if (GZkGameMgr)
+        GZkGameMgr->SendSuppressed = 1;
+}
+
+void ClearRebornPending()
+{
+    if (GZkGameMgr)
+        GZkGameMgr->bRebornPending = 0;
+}
+
+int UIMoveNpcType()
+{
+    return GZkGameMgr ? GZkGameMgr->UIMoveNpcType : 0;
+}
+
+bool UIMoveNpcPending()
+{
+    return GZkGameMgr && GZkGameMgr->UIMoveNpcPending == 1;
+}
+
+FVector UIMoveNpcLocation()
+{
+    return GZkGameMgr ? GZkGameMgr->UIMoveNpcLocation : FVector(0, 0, 0);
+}
+
+void UpdateTargetActor(AActor* Actor, int TargetType)
+{
+    if (GZkGameMgr)
+        GZkGameMgr->UpdateTargetActor(Actor, TargetType);
+}
+
+void SetMyTouchPawnDist()
+{
+    if (GZkGameMgr)
+        GZkGameMgr->ZkSetMyTouchPawnDist();
+}
+
+AZKDynamicProjector* GroundMark()
+{
+    return GZkGameMgr ? GZkGameMgr->GroundMark : nullptr;
+}
+
+void SetGroundMarkRadii(float Outer, float Inner)
+{
+    if (!GZkGameMgr)
+        return;
+    GZkGameMgr->GroundMarkOuterRadius = Outer;
+    GZkGameMgr->GroundMarkInnerRadius = Inner;
+}
+
+unsigned int MaxMartialNum()
+{
+    return GZkGameMgr ? GZkGameMgr->MaxMartialNum : 0;
+}
+
+bool ClickPathPoint(int Index, unsigned short& X, unsigned short& Y)
+{
+    if (!GZkGameMgr || Index < 0 || Index >= FZkGameMgr::MAX_CLICK_PATH)
+        return false;
+    X = GZkGameMgr->ClickPath[Index].X;
+    Y = GZkGameMgr->ClickPath[Index].Y;
+    return true;
+}
+
+bool SendSuppressed()
+{
+    return GZkGameMgr && GZkGameMgr->SendSuppressed;
+}
+
+void ClearForcedMove()
+{
+    if (GZkGameMgr)
+        GZkGameMgr->bForcedMove = 0;
+}
+
+int TouchPawnDist()
+{
+    return GZkGameMgr ? GZkGameMgr->TouchPawnDist : 0;
 }
 } // namespace ZkGame

@@ -7,6 +7,8 @@
 // still use FZkGameMgr itself.
 #pragma once
 
+#include <cstdio>
+
 class AActor;
 class APawn;
 class ULevel;
@@ -68,6 +70,15 @@ class FTzPet;
 class AZkPetPawn;
 class FPetPathMove;
 class AZKDynamicProjector;
+struct FZkServerClock;
+struct _ZK_RoleAttribData;
+struct FVector;
+struct VORN_TitleEffect;
+struct R_MapJumpClient;
+namespace ZkMap
+{
+struct FI_PathTurn;
+}
 
 namespace ZkGame
 {
@@ -211,4 +222,141 @@ unsigned int RoleMaxMoney();
 // The symmetric scrambling of the packed data files' text fields
 // (FZkGameMgr::DataEnDeCode); it needs no root.
 void DataEnDeCode(unsigned char* Data, int Length);
+
+// The server's clock and the date of the login (ServerClock, LoginDate),
+// null without a root.
+FZkServerClock* ServerClock();
+FZkServerClock* LoginDate();
+// Switches of the root the rooms read, each false (0) without a root: the
+// ground click forced (bForceClickGround), the light bloom (bLightBloomActive),
+// a map travel in progress (bTravelling), the name plates of players, NPCs
+// and pets (bShowPlayerName, bShowNPCName, bShowPetName), which players show
+// (ShowPlayerMode), how far the player sees (SightRange), the NPCs hidden in
+// cut scenes (GetbHideNPCInMatinee).
+bool ForceClickGround();
+bool LightBloomActive();
+bool Travelling();
+bool ShowPlayerNames();
+bool ShowNpcNames();
+bool ShowPetNames();
+unsigned char ShowPlayerMode();
+int SightRange();
+bool HideNpcsInMatinee();
+// The kind of the selected target and of the clicked actor
+// (GetTargetActorType, LClickActorType), 0 without a root.
+int TargetActorType();
+int LClickActorType();
+// The own role's attributes (GetMyRoleAttriData), null without a root.
+_ZK_RoleAttribData* MyRoleAttr();
+// The block of the event table the player stands in (m_EvtBlockNo), the
+// data's edition (GetVornVersion) and the region mask (RegionValue), each 0
+// without a root; whether a region holds for that edition (CheckRegion).
+unsigned short EvtBlockNo();
+unsigned char VornVersion();
+unsigned char RegionValue();
+bool CheckRegion(unsigned short Region, unsigned char Version, bool AnyVersion);
+// The own role's state: married (GetMarried), a mate (HaveMate), the treasure
+// bag full (CheckTreasureBagBeFull), the rest of a prison term
+// (GetRestImprisonedTime); each false (0) without a root.
+bool Married();
+bool HaveMate();
+bool TreasureBagFull();
+float RestImprisonedTime();
+// The count of item 39999 the bag holds (Item39999Count), 0 without a root.
+unsigned short Item39999Count();
+void SetItem39999Count(unsigned short Count);
+// Whether the item of that kind may call one here (CanBeTranCallHere), false
+// without a root.
+bool CanBeTranCallHere(unsigned short Kind);
+// Texts the root makes, null without a root: an amount of money
+// (f_FormatMoneyStr), a text with full-width letters made half-width
+// (TransferHoloAlphabetToHalf), the current map's music (GetNowMapMusic).
+char16_t* FormatMoney(unsigned int Amount, bool WithUnit);
+char16_t* HalfWidth(const char16_t* Text);
+char16_t* NowMapMusic();
+// The fight music started or stopped (PerformFightingMusic), nothing without a root.
+void PerformFightingMusic(bool bFighting);
+// The device log while open (DeviceLog), null without a root.
+std::FILE* DeviceLog();
+// A world point on the screen (WorldToScreenPos), the origin without a root.
+FVector WorldToScreen(const FVector& World);
+// The own player and its pawn set (SetMyPlayer, SetMyPawn), nothing without a root.
+void SetMyPlayer(FZkPlayer* Player);
+void SetMyPawn(APawn* Pawn);
+// The water ripples: being updated (GetUpdateRipple), and whether this pawn
+// may have one (CheckCanAddRipple); false without a root.
+bool UpdateRipple();
+bool CanAddRipple(APawn* Pawn);
+// The skill bar's length (SkillBarLimit) and whether the item shop is open
+// (bItemShopOpened), 0 without a root; the purpose of the gold-key command
+// sent (GoldKeyPurpose, sent by address), null without a root.
+unsigned short SkillBarLimit();
+bool ItemShopOpened();
+unsigned char* GoldKeyPurpose();
+// The title effects' steps (TitleEffects): how many, and one of them (null
+// past the last or without a root).
+int TitleEffectCount();
+const VORN_TitleEffect* TitleEffect(int Index);
+// The event block the player stands in (CurEvtBlockTableIndex, -1 without a
+// root) and a block of the current map's list (CurEvtBlock; null out of range).
+int CurEvtBlockTableIndex();
+const R_MapJumpClient* CurEvtBlock(int Place);
+// The own pet and its pawn set for the root and the pet's path
+// (MyPet, MyPetPawn, PetPathMove's pawn), nothing without a root.
+void SetMyPet(FTzPet* Pet, AZkPetPawn* Pawn);
+// The own player's clicks, each false (nothing) without a root: whether the
+// player may click now (CanbeLeftClick), a click on the map or at an NPC
+// (UILeftClickMove), a walk to a world point (SimLeftClick), a walk to a
+// turn with the queued turns dropped first (QueuedTurnCount = 0, then
+// LeftClickMove), the walk an art needs to reach its target (SkillMove and
+// SkillMoveID set, FollowTargetActor, CheckSendLeftClick while it is
+// wanted), the cursor over an actor (CheckHitActorCursor, 0 without a root),
+// and the actor the camera looks at (SetNearlookTarget).
+bool CanBeLeftClick();
+bool UILeftClickMove(int MapX, int MapY, const FVector& World, int NpcType, bool ToNpc,
+                     bool UseMapCoordinates);
+bool SimLeftClick(const FVector& Dest);
+void WalkToTurn(ZkMap::FI_PathTurn& Dest, bool SendToServer);
+void SkillMoveToTarget(unsigned short SkillID);
+int CheckHitActorCursor(AActor* Actor, int HitType);
+void SetNearlookTarget(APawn* Pawn);
+// A cut scene begins or ends (SetInMatinee) and everything hidden for it
+// shows again (MatineeShowAll); nothing without a root.
+void SetInMatinee(bool InMatinee, bool HideGUI, bool HideOtherPlayers, bool HideNPC);
+void MatineeShowAll();
+// The click path's state the roles and the fights touch, each false (0,
+// nothing) without a root: a reply to a move pending (MoveReplyPending1 or
+// 2), the turns of a click still queued (QueuedTurnCount) and the walk on
+// from its last one (LeftClickMove, not sent), the queued steps held back
+// until the next click move (SendSuppressed), the revival pending
+// (bRebornPending) cleared.
+bool MoveReplyPending();
+int QueuedTurnCount();
+void ResumeLastQueuedTurn();
+void SuppressQueuedSends();
+void ClearRebornPending();
+// The NPC a click of the map page walks to: its layout (UIMoveNpcType), the
+// click pending (UIMoveNpcPending) and the clicked point (UIMoveNpcLocation);
+// 0, false and the origin without a root.
+int UIMoveNpcType();
+bool UIMoveNpcPending();
+FVector UIMoveNpcLocation();
+// The target chosen (UpdateTargetActor) and the touch distance measured
+// again (ZkSetMyTouchPawnDist); nothing without a root.
+void UpdateTargetActor(AActor* Actor, int TargetType);
+void SetMyTouchPawnDist();
+// The ground target's ring (GroundMark, null without a root) and its reach
+// (GroundMarkOuterRadius, GroundMarkInnerRadius); the most arts the role
+// may learn (MaxMartialNum, 0 without a root).
+AZKDynamicProjector* GroundMark();
+void SetGroundMarkRadii(float Outer, float Inner);
+unsigned int MaxMartialNum();
+// A point of the own click's route as sent (ClickPath: its grid X and Y;
+// false past MAX_CLICK_PATH or without a root), the queued steps held back (SendSuppressed), the forced
+// move over (bForcedMove cleared), and how near the player walks up to its
+// target (TouchPawnDist, 0 without a root).
+bool ClickPathPoint(int Index, unsigned short& X, unsigned short& Y);
+bool SendSuppressed();
+void ClearForcedMove();
+int TouchPawnDist();
 } // namespace ZkGame

@@ -3,6 +3,12 @@
 
 #include "game/hooks/BaseGUIController.h"
 
+#include <cstring>
+
+static_assert(ZkUi::RefreshOwnLooks == UBaseGUIController::REFRESH_OwnLooks);
+static_assert(ZkUi::EmoticonCount == UBaseGUIController::EMOTICONS);
+static_assert(ZkUi::ItemPageBytes == 2 + UBaseGUIController::WATCHED_BYTES);
+
 namespace ZkUi
 {
 bool Present()
@@ -121,5 +127,172 @@ INT EventCondValue()
 bool SaveRoleData()
 {
     return GGUIController && GGUIController->SaveRoleDate();
+}
+
+BYTE MountSlot()
+{
+    return GGUIController ? GGUIController->MountSlot : 0;
+}
+
+BYTE RepairSlot()
+{
+    return GGUIController ? GGUIController->RepairSlot : 0;
+}
+
+BYTE CollectToolSlot()
+{
+    return GGUIController ? GGUIController->CollectToolSlot : 0;
+}
+
+void SetTargetWaitSlot(BYTE Slot)
+{
+    if (GGUIController)
+        GGUIController->TargetWaitSlot = Slot;
+}
+
+BYTE LockEID(BYTE Slot)
+{
+    return GGUIController ? GGUIController->eventGetLockEID(Slot) : 0;
+}
+
+void SetLockItem(BYTE Slot, BYTE Kind)
+{
+    if (GGUIController)
+        GGUIController->eventSetLockItem(Slot, Kind);
+}
+
+void RemoveLockItemByEID(BYTE EID)
+{
+    if (GGUIController)
+        GGUIController->eventRemoveLockItemByEID(EID);
+}
+
+bool Busy()
+{
+    return GGUIController && GGUIController->IsBusy();
+}
+
+void Refresh(DWORD Flags)
+{
+    if (GGUIController)
+        GGUIController->RefreshFlags |= Flags;
+}
+
+BYTE GUIState()
+{
+    return GGUIController ? GGUIController->GUIState : 0;
+}
+
+INT SelectServerNo()
+{
+    return GGUIController ? GGUIController->SelectServerNo : 0;
+}
+
+DWORD ServerLineNo()
+{
+    return GGUIController ? GGUIController->ServerLineNo : 0;
+}
+
+FString RoleSavePath()
+{
+    return GGUIController ? GGUIController->GetRoleSavePath() : FString();
+}
+
+void ClearDnDItem()
+{
+    if (GGUIController)
+        GGUIController->ClearDnDItem();
+}
+
+void CheckTrack()
+{
+    if (GGUIController)
+        GGUIController->CheckTrack();
+}
+
+void QueueMessageBox(const FString& First, const FString& Second)
+{
+    if (GGUIController)
+        GGUIController->eventSetMessageBoxQueue(First, Second);
+}
+
+void SetVisible(UBOOL bVisible)
+{
+    if (GGUIController)
+        GGUIController->eventSetVisible(bVisible);
+}
+
+bool SwitchOpenMenu(const FString& Page, const FString& Param1, const FString& Param2)
+{
+    return GGUIController && GGUIController->eventSwitchOpenMenu(Page, Param1, Param2);
+}
+
+UMaterial* LoadTexture(BYTE Kind, const TCHAR* Name)
+{
+    return GGUIController ? GGUIController->LoadZKTexture(Kind, Name) : nullptr;
+}
+
+UMaterial* ItemTexture(WORD ItemID, BYTE Kind)
+{
+    return GGUIController ? GGUIController->LoadXQItemTex(ItemID, Kind) : nullptr;
+}
+
+UMaterial* SkillTexture(WORD SkillID)
+{
+    return GGUIController ? GGUIController->LoadVORNSkillTex(SkillID) : nullptr;
+}
+
+UMaterial* Emoticon(INT Id)
+{
+    if (!GGUIController || Id < 0 || Id >= UBaseGUIController::EMOTICONS)
+        return nullptr;
+    return GGUIController->Emoticons[Id];
+}
+
+FString DecodeColorCode(ANSICHAR* Text)
+{
+    return GGUIController ? GGUIController->DecodeColorCodeString(Text) : FString();
+}
+
+BYTE BusyState(INT Index)
+{
+    return GGUIController && Index >= 0 && Index < 2 ? GGUIController->BusyStates[Index] : 0;
+}
+
+BYTE SellIndex(BYTE Slot)
+{
+    return GGUIController ? GGUIController->eventGetSellIndex(Slot) : 0;
+}
+
+DWORD SetRedIndex()
+{
+    return GGUIController ? GGUIController->eventGetbSetRedIndex() : 0;
+}
+
+bool GuideGUICondition(INT Condition)
+{
+    return GGUIController && GGUIController->CheckRookieGuideGUICondition(Condition);
+}
+
+INT MailToFile(MailStructType* Mail)
+{
+    return GGUIController ? GGUIController->MailToFile(Mail) : 0;
+}
+
+FTraceArea* TraceArea()
+{
+    return GGUIController ? &GGUIController->TraceArea : nullptr;
+}
+
+bool ItemPageValues(BYTE (&Bytes)[ItemPageBytes], DWORD& Value)
+{
+    if (!GGUIController)
+        return false;
+    const UBaseGUIController& GUI = *GGUIController;
+    Bytes[0] = GUI.TargetWaitSlot;
+    Bytes[1] = GUI.RepairSlot;
+    std::memcpy(Bytes + 2, GUI.WatchedBytes, sizeof(GUI.WatchedBytes));
+    Value = GUI.WatchedValue;
+    return true;
 }
 } // namespace ZkUi

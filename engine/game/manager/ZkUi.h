@@ -8,6 +8,9 @@
 #include "Core.h"
 
 class UFont;
+class UMaterial;
+struct MailStructType;
+struct FTraceArea;
 
 // A line of the chat window as the GUI controller's MsgRcv takes it: its
 // text and kind, the item links and the extra bytes the receive side
@@ -69,4 +72,67 @@ INT FindObjByID(INT ItemID);
 INT EventCondValue();
 // Saves the role's own settings file (SaveRoleDate; false without a controller).
 bool SaveRoleData();
+// The controller's own state the rooms read or set; each answers 0, null or
+// empty (and does nothing) without a controller.
+// The bag slots a use waits on: the mount, the repair tool, the collecting
+// tool, and the item that waits for its target (set).
+BYTE MountSlot();
+BYTE RepairSlot();
+BYTE CollectToolSlot();
+void SetTargetWaitSlot(BYTE Slot);
+// The bag's locks: the lock on a slot (eventGetLockEID), a slot locked for
+// a use (eventSetLockItem), the locks of one kind lifted (eventRemoveLockItemByEID).
+BYTE LockEID(BYTE Slot);
+void SetLockItem(BYTE Slot, BYTE Kind);
+void RemoveLockItemByEID(BYTE EID);
+// Whether the GUI is busy with a transaction (IsBusy).
+bool Busy();
+// Parts of the pages to refresh (RefreshFlags |= Flags); RefreshOwnLooks:
+// the own player's head-wear or slot 10 changed.
+constexpr DWORD RefreshOwnLooks = 0x2;
+void Refresh(DWORD Flags);
+// The page state (GUIState) and the chosen server's number and line.
+BYTE GUIState();
+INT SelectServerNo();
+DWORD ServerLineNo();
+// The folder of the role's own files (GetRoleSavePath).
+FString RoleSavePath();
+// The dragged item dropped (ClearDnDItem); the tracking refreshed (CheckTrack).
+void ClearDnDItem();
+void CheckTrack();
+// A message box queued behind the open one (eventSetMessageBoxQueue).
+void QueueMessageBox(const FString& First, const FString& Second = FString());
+// The GUI hidden or shown (eventSetVisible); a page opened or closed by
+// turns (eventSwitchOpenMenu).
+void SetVisible(UBOOL bVisible);
+bool SwitchOpenMenu(const FString& Page, const FString& Param1 = FString(),
+                    const FString& Param2 = FString());
+// The package's textures: by kind and name, an item's icon, an art's icon;
+// and an emoticon by number (0 up to EmoticonCount; null past the last).
+constexpr INT EmoticonCount = 240;
+UMaterial* LoadTexture(BYTE Kind, const TCHAR* Name);
+UMaterial* ItemTexture(WORD ItemID, BYTE Kind);
+UMaterial* SkillTexture(WORD SkillID);
+UMaterial* Emoticon(INT Id);
+// A text with its colour codes decoded (DecodeColorCodeString).
+FString DecodeColorCode(ANSICHAR* Text);
+// The bag's busy states (BusyStates), the sale mark of a slot
+// (eventGetSellIndex) and the red mark (eventGetbSetRedIndex); 0 without a
+// controller.
+BYTE BusyState(INT Index);
+BYTE SellIndex(BYTE Slot);
+DWORD SetRedIndex();
+// A condition of the new-player guide's GUI (CheckRookieGuideGUICondition),
+// false without a controller.
+bool GuideGUICondition(INT Condition);
+// A mail written to the role's mail file (MailToFile), 0 without a controller.
+INT MailToFile(MailStructType* Mail);
+// The trace teleport's area the package fills (TraceArea), null without a
+// controller.
+FTraceArea* TraceArea();
+// The values the item page is drawn from, which the item manager watches:
+// the target-wait and repair slots, then the watched bytes (ItemPageBytes
+// in all), and the watched 32-bit value; false without a controller.
+constexpr INT ItemPageBytes = 10;
+bool ItemPageValues(BYTE (&Bytes)[ItemPageBytes], DWORD& Value);
 } // namespace ZkUi

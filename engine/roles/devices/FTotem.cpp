@@ -11,7 +11,6 @@
 #include "combat/CombatTables.h"
 #include "combat/FZkFightMgr.h"
 #include "game/hooks/AZKDynamicProjector.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "roles/ActorRemoval.h"
 #include "roles/RoleWorld.h"
@@ -127,8 +126,8 @@ FTotem::~FTotem()
     if (Pawn)
     {
         Pawn->OwnerRole = nullptr;
-        if (GZkGameMgr)
-            GZkGameMgr->PurgeSelectActor(Pawn);
+        if (ZkGame::Root())
+            ZkGame::PurgeSelectActor(Pawn);
         ZkDestroyActor(Pawn);
     }
     unguard;
@@ -197,12 +196,12 @@ void FTotem::SetFade(INT Type, FLOAT Seconds)
             SpawnOnBody(*Pawn, Record->FurtherEmitter);
         KillEmitter(BodyEmitter);
         KillEmitter(CountDownEmitter);
-        if (FZkGameMgr* Mgr = GZkGameMgr; Mgr && Pawn)
+        if (ZkGame::Root() && Pawn)
         {
-            if (Mgr->LClickActor == Pawn)
-                Mgr->UpdateLClickMark(nullptr, 0);
-            if (Mgr->SpellMark && Mgr->SpellMark->AttachActor == Pawn)
-                Mgr->SpellMark->eventUpdateAttachActor(nullptr);
+            if (ZkGame::LClickActor() == Pawn)
+                ZkGame::UpdateLClickMark(nullptr, 0);
+            if (AZKDynamicProjector* Mark = ZkGame::SpellMark(); Mark && Mark->AttachActor == Pawn)
+                Mark->eventUpdateAttachActor(nullptr);
         }
         bDying = 1;
     }

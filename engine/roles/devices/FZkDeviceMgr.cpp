@@ -6,7 +6,6 @@
 
 #include "events/EventNpcRecords.h"
 #include "events/FZkEventMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 
@@ -19,12 +18,12 @@ const FLOAT FadeInSeconds = 2.f;
 // The open device log and the current scene, or null and 0.
 FILE* DeviceLog()
 {
-    return GZkGameMgr ? GZkGameMgr->DeviceLog : nullptr;
+    return ZkGame::DeviceLog();
 }
 
 INT SceneNo()
 {
-    return GZkGameMgr ? ZkGame::SceneNo() : 0;
+    return ZkGame::Root() ? ZkGame::SceneNo() : 0;
 }
 } // namespace
 
@@ -109,8 +108,8 @@ void FZkDeviceMgr::InsertDevice(DWORD NpcID, WORD LayoutIndex, BYTE State, BYTE 
     Device->OrgNumber = Organisation;
     Device->AttackMode = AttackMode;
     Device->SetFade(FZkDevice::FADE_In, FadeInSeconds);
-    if (GZkGameMgr)
-        GZkGameMgr->SetPawnBrightness(Device->Pawn);
+    if (ZkGame::Root())
+        ZkGame::SetPawnBrightness(Device->Pawn);
     Devices.AddItem(Device);
     if (FILE* Log = DeviceLog())
         std::fprintf(Log, "Add Device SceneNo:%d NpcID:%d NpcNdx:%d State:%d attack:%d EventID:%d\n",

@@ -3,10 +3,9 @@
 #include "roles/pawns/AZkDevicePawn.h"
 
 #include "Canvas.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/pawns/PlateCanvas.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -30,18 +29,17 @@ INT AZkDevicePawn::ShouldTrace(AActor* SourceActor, DWORD TraceFlags)
 
 void AZkDevicePawn::ShowInformation(UCanvas* Canvas)
 {
-    FZkGameMgr* Mgr = ZkGame::Root();
-    if (!Canvas || !Mgr)
+    if (!Canvas || !ZkGame::Root())
         return;
-    const bool bShown = (bShowName == 1 && Mgr->bShowNPCName && ViewDistance < PlateDistance) ||
-                        (Mgr->HoveredActor == this && Mgr->HoverTime > 0.f) || Mgr->LClickActor == this;
+    const bool bShown = (bShowName == 1 && ZkGame::ShowNpcNames() && ViewDistance < PlateDistance) ||
+                        ZkGame::Hovered(this) || ZkGame::LClickActor() == this;
     if (!bShown)
         return;
     FPlateCanvasState Saved(*Canvas);
-    if (GGUIController && GGUIController->PlateFont)
-        Canvas->Font = GGUIController->PlateFont;
-    if (NameWidth == 0 && Mgr->m_FZkGUIDataMgr)
-        NameWidth = Mgr->m_FZkGUIDataMgr->GetTextWidth(Canvas->Font, *ShowName);
+    if (ZkUi::PlateFont())
+        Canvas->Font = ZkUi::PlateFont();
+    if (NameWidth == 0 && ZkGame::Ui())
+        NameWidth = ZkGame::Ui()->GetTextWidth(Canvas->Font, *ShowName);
     const FLOAT X = LabelScreenPos.X - FLOAT(NameWidth / 2);
     const FLOAT Y = LabelScreenPos.Y - 40.f;
     Canvas->DrawColor = FColor(255, 255, 0, 255);

@@ -2,12 +2,11 @@
 
 #include <cstring>
 #include <string>
+#include "game/manager/ZkUi.h"
 
 #include "Pawn.h"
 #include "combat/FZkFightMgr.h"
 #include "data/OnlineRecord.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "roles/RoleLookData.h"
 #include "roles/RoleWorld.h"
@@ -39,7 +38,7 @@ bool IsFollowed(const FZkPlayer& Player)
 // The NPC search page lists the roles in sight while it is open.
 void RefreshRoleSearch()
 {
-    if (GGUIController && GGUIController->GUIState == 1)
+    if (ZkUi::GUIState() == 1)
         ZkUi::UpdatePage(TEXT("ZKGUI.XQ_NPCSearch"), 0);
 }
 
@@ -166,9 +165,9 @@ void FZkRoleMgr::FreePlayer(FZkPlayer* Player)
 {
     if (ZkGame::MyPlayer() == Player)
     {
-        GZkGameMgr->SetMyPlayer(nullptr);
+        ZkGame::SetMyPlayer(nullptr);
         if (ZkGame::MyPawn() == Player->Pawn)
-            GZkGameMgr->SetMyPawn(nullptr);
+            ZkGame::SetMyPawn(nullptr);
     }
     // No other player keeps aiming at the pawn that goes.
     for (auto& Pair : PlayerHash)

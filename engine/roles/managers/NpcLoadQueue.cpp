@@ -7,7 +7,6 @@
 #include "Engine.h"
 #include "combat/FZkSimulator.h"
 #include "events/FZkEventMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "roles/RoleWorld.h"
@@ -49,7 +48,7 @@ bool Shown(BYTE Mode)
 
 bool BuildsNow(DWORD NpcID)
 {
-    if (!ZkGame::MyPlayer() || GZkGameMgr->bTravelling)
+    if (!ZkGame::MyPlayer() || ZkGame::Travelling())
         return false;
     if (NpcID)
         return true;
@@ -65,12 +64,12 @@ FLOAT HorizontalDistance(const FVector& A, const FVector& B)
 
 // The NPC the player clicked last, or a friendly one standing on the
 // remembered click point, comes back selected.
-bool Reselects(const FZkGameMgr& Mgr, const _ZK_NpcAttribData& Data, const FVector& Location)
+bool Reselects(const _ZK_NpcAttribData& Data, const FVector& Location)
 {
-    if (Mgr.UIMoveNpcType && Data.LayoutIndex == Mgr.UIMoveNpcType)
+    if (ZkGame::UIMoveNpcType() && Data.LayoutIndex == ZkGame::UIMoveNpcType())
         return true;
-    return Mgr.UIMoveNpcPending == 1 &&
-           HorizontalDistance(Mgr.UIMoveNpcLocation, Location) < ReselectRadius && Data.AttackMode <= 2;
+    return ZkGame::UIMoveNpcPending() &&
+           HorizontalDistance(ZkGame::UIMoveNpcLocation(), Location) < ReselectRadius && Data.AttackMode <= 2;
 }
 } // namespace
 
@@ -171,9 +170,9 @@ FZkNpc* FZkNpcMgr::InsertNpc(DWORD NpcID, WORD LayoutIndex, WORD LayoutMember, F
     Npc->SetPawnOwner(Npc);
     Npc->GetSpeechData();
     NpcMap.Set(NpcID, Npc);
-    if (GZkGameMgr)
+    if (ZkGame::Root())
     {
-        GZkGameMgr->SetPawnBrightness(Npc->Pawn);
+        ZkGame::SetPawnBrightness(Npc->Pawn);
         if (ZkGame::InMatinee())
             Npc->Pawn->bHidden = 1;
     }
@@ -211,11 +210,11 @@ void FZkNpcMgr::BuildQueued(_ZK_NpcAttribData* Data)
             Pawn->bHidden = 1;
         else
             Npc->SetFade(FADE_In, 1.f, false);
-        if (GZkGameMgr && Reselects(*GZkGameMgr, *Data, Pawn->Location))
+        if (ZkGame::Root() && Reselects(*Data, Pawn->Location))
         {
-            GZkGameMgr->UpdateLClickMark(Pawn, 1);
-            GZkGameMgr->UpdateTargetActor(Pawn, 1);
-            GZkGameMgr->ZkSetMyTouchPawnDist();
+            ZkGame::UpdateLClickMark(Pawn, 1);
+            ZkGame::UpdateTargetActor(Pawn, 1);
+            ZkGame::SetMyTouchPawnDist();
         }
     }
     delete Data;

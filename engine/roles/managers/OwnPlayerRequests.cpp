@@ -2,7 +2,6 @@
 // player's state here, then sent to the server, which plays them back.
 #include "Pawn.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "roles/RoleWorld.h"
@@ -26,7 +25,7 @@ using ZkGame::Net;
 // The other player the own player has selected, 0 when none.
 DWORD SelectedPlayerID(const FZkPlayer& Own)
 {
-    if (GZkGameMgr->GetTargetActorType() != TARGET_Actor)
+    if (ZkGame::TargetActorType() != TARGET_Actor)
         return 0;
     AActor* Actor = ZkGame::Target();
     if (!Actor || Actor == Own.Pawn)

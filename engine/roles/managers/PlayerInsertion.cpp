@@ -8,9 +8,8 @@
 #include "Pawn.h"
 #include "combat/FZkFightMgr.h"
 #include "data/OnlineRecord.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
@@ -136,7 +135,7 @@ void PlaceOnCell(FZkPlayer& Player, const _ZK_RoleLookData& Look)
 void MeasureName(FZkPlayer& Player)
 {
     FZkGUIDataMgr* GUIData = ZkGame::Ui();
-    UFont* Font = GGUIController ? GGUIController->PlateFont : nullptr;
+    UFont* Font = ZkUi::PlateFont();
     Player.Pawn->NameWidth = GUIData ? GUIData->GetTextWidth(Font, *Player.Pawn->ShowName) : 0;
 }
 
@@ -266,7 +265,7 @@ FZkPlayer* FZkRoleMgr::InsertPlayer(_ZK_RoleLookData* Look)
     Player->Camp = Look->Camp;
     if (Player->IsWearingBattleSuit() && Look->Camp == CAMP_Second)
         DressSecondCamp(*Player, *Look);
-    if (GZkGameMgr && ZkGame::SceneNo() == ShadowSuitScene)
+    if (ZkGame::Root() && ZkGame::SceneNo() == ShadowSuitScene)
         Player->PutOnEquipment(Look->Camp == CAMP_Second ? SHADOW_SUIT_Camp2 : SHADOW_SUIT_Camp1,
                                APT_ShadowSuit, false);
     Player->DisplayFlags = Look->DisplayFlags;
@@ -277,15 +276,15 @@ FZkPlayer* FZkRoleMgr::InsertPlayer(_ZK_RoleLookData* Look)
     PlaceOnCell(*Player, *Look);
     MeasureName(*Player);
     PlayerHash.Set(Player->RoleID, Player);
-    if (GGUIController && GGUIController->GUIState == 1)
+    if (ZkUi::GUIState() == 1)
         ZkUi::UpdatePage(TEXT("ZKGUI.XQ_NPCSearch"), 0);
     WearEquipment(*Player, *Look);
     TakePosture(*Player, *Look);
     RefreshOwnAttributes(Look->RoleID);
     TakeKungfuStatus(*Player, *Look);
     GNull->Logf(TEXT("New Player ID: %ld  %s"), static_cast<long>(Player->RoleID), *Player->Pawn->ShowName);
-    if (GZkGameMgr)
-        GZkGameMgr->SetPawnBrightness(Player->Pawn);
+    if (ZkGame::Root())
+        ZkGame::SetPawnBrightness(Player->Pawn);
     if (Look->BaseLook.Gender == 1)
     {
         Player->Pawn->CollisionHeight -= 3.f;

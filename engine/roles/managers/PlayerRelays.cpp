@@ -7,7 +7,6 @@
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkSimulator.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "roles/RoleLookData.h"
 #include "roles/RoleWorld.h"
@@ -56,7 +55,7 @@ void AimQueued(_ZK_RoleLoadQueData& Record, BYTE Speed, WORD X, WORD Y)
 
 bool MoveReplyPending()
 {
-    return GZkGameMgr && (GZkGameMgr->MoveReplyPending1 || GZkGameMgr->MoveReplyPending2);
+    return ZkGame::MoveReplyPending();
 }
 
 // The revival's glow rises from the spine and follows the pawn.
@@ -126,13 +125,11 @@ bool FZkRoleMgr::PlayerSetStop(DWORD RoleID, WORD X, WORD Y, BYTE Floor, bool bF
 
 void FZkRoleMgr::StopOwnPath(FZkPlayer& Player, const FVector& Stop, BYTE Floor, bool bForce)
 {
-    FZkGameMgr& Mgr = *GZkGameMgr;
     // A click whose route is still being sent goes on from the stop point.
-    if (Mgr.QueuedTurnCount > 0 && !bForce)
+    if (ZkGame::QueuedTurnCount() > 0 && !bForce)
     {
         Player.Pawn->SetLocation(Stop);
-        ZkMap::FI_PathTurn Pending = Mgr.QueuedTurns[Mgr.QueuedTurnCount - 1];
-        Mgr.LeftClickMove(Pending, false);
+        ZkGame::ResumeLastQueuedTurn();
         return;
     }
     ZkMap::FI_PathTurn Now;
@@ -221,9 +218,9 @@ void FZkRoleMgr::PlayerReborn(DWORD RoleID)
         return;
     Player->Reborn();
     AddReviveEffect(*Player);
-    if (!GZkGameMgr || RoleID != ZkRoles::OwnRoleID())
+    if (!ZkGame::Root() || RoleID != ZkRoles::OwnRoleID())
         return;
-    GZkGameMgr->bRebornPending = 0;
+    ZkGame::ClearRebornPending();
     FZkSimulator* Simulator = ZkGame::Simulator();
     if (Simulator && Simulator->IsOn() && ZkGame::Ui())
         ZkGame::Ui()->BeginCheckAllEquipPre();

@@ -1,10 +1,10 @@
 // Which other players the user's settings hide: the hide mode, the setting
 // for gathering players and the scene's own display rule decide for each
 // player; cut-scenes hide everyone and show them again through the filter.
+#include "game/manager/GameSetting.h"
 #include "roles/managers/FZkRoleMgr.h"
 
 #include "combat/FZkFightMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/FXqSocietyMgr.h"
@@ -38,7 +38,7 @@ const FXQ_RoleGuildDatum* OwnGuildDatum()
 bool HiddenByMode(const FZkPlayer& P, const FZkPlayer* Own)
 {
     const FXQ_RoleGuildDatum* Guild = OwnGuildDatum();
-    switch (GZkGameMgr->ShowPlayerMode)
+    switch (ZkGame::ShowPlayerMode())
     {
     case 0:
         return true;
@@ -59,14 +59,14 @@ bool HiddenByMode(const FZkPlayer& P, const FZkPlayer* Own)
 bool FZkRoleMgr::CheckNeedHideBySysSet(FZkPlayer* Player)
 {
     guard(FZkRoleMgr::CheckNeedHideBySysSet);
-    if (!Player || !GZkGameMgr || GZkGameMgr->m_eZkGameStage != FZkGameMgr::STAGE_InWorld)
+    if (!Player || !ZkGame::InWorld())
         return false;
     const FZkPlayer* Own = ZkGame::MyPlayer();
     if (Player == Own)
         return false;
     if (ZkGame::SceneAttr() && ZkGame::SceneAttr()->PlayerDisplay == SCENE_ShowEveryone)
         return false;
-    if (!GZkGameMgr->UserSetting.MinerStone && Player->IsCollecting())
+    if (!ZkGame::Settings()->MinerStone && Player->IsCollecting())
         return true;
     if (Player->IsInStatusKind(STATUSKIND_KeepShownA) || Player->IsInStatusKind(STATUSKIND_KeepShownB))
         return false;

@@ -4,7 +4,6 @@
 
 #include "Pawn.h"
 #include "combat/FZkSimulator.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -130,7 +129,7 @@ void FZkRoleMgr::CheckLoad(FLOAT DeltaSeconds, DWORD RoleID)
 
 bool FZkRoleMgr::MayLoad(DWORD RoleID) const
 {
-    if (!ZkGame::MyPlayer() || GZkGameMgr->bTravelling)
+    if (!ZkGame::MyPlayer() || ZkGame::Travelling())
         return false;
     return RoleID != 0 || !ViewportPaused() || SimulatorOn();
 }

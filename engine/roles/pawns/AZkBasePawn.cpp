@@ -1,8 +1,9 @@
+#include "game/manager/GameSetting.h"
+#include "game/manager/ZkGame.h"
 #include "roles/pawns/AZkBasePawn.h"
 
 #include "Material.h"
 #include "combat/FZkFightMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -57,17 +58,16 @@ void AZkBasePawn::Destroy()
 
 INT AZkBasePawn::ShouldTrace(AActor* SourceActor, DWORD TraceFlags)
 {
-    FZkGameMgr* Mgr = GZkGameMgr;
-    if (GIsEditor || !OwnerRole || !Mgr)
+    if (GIsEditor || !OwnerRole || !ZkGame::Root())
         return Super::ShouldTrace(SourceActor, TraceFlags);
-    FZkPlayer* Own = Mgr->GetMyPlayer();
-    if (Mgr->m_eZkGameStage != FZkGameMgr::STAGE_InWorld || !Own)
+    FZkPlayer* Own = ZkGame::MyPlayer();
+    if (!ZkGame::InWorld() || !Own)
         return 0;
-    if (Mgr->UserSetting.ClickFriendlyPlayer)
+    if (ZkGame::Settings()->ClickFriendlyPlayer)
         return Super::ShouldTrace(SourceActor, TraceFlags);
-    if (IsTeamMate(Mgr->m_FZkFightMgr, OwnerRole->RoleID))
+    if (IsTeamMate(ZkGame::Fight(), OwnerRole->RoleID))
         return 0;
-    const FZkGUIDataMgr* GUI = Mgr->m_FZkGUIDataMgr;
+    const FZkGUIDataMgr* GUI = ZkGame::Ui();
     if (GUI && GUI->PKSwitch == 1)
     {
         const FZkPlayer& Other = *OwnerRole;
@@ -89,7 +89,7 @@ void AZkBasePawn::CheckAllyFlagVisibility()
         AllyFlagActor->bHidden = 1;
         return;
     }
-    const bool bNames = GZkGameMgr && GZkGameMgr->bShowPlayerName;
+    const bool bNames = ZkGame::ShowPlayerNames();
     if (AllyFlagActor->bHidden)
         AllyFlagActor->bHidden = !(bNames && OwnerRole->AllyFlagMode == 1);
     else

@@ -4,11 +4,10 @@
 #include "Canvas.h"
 #include "Material.h"
 #include "RenderDevice.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/hooks/ImageHelpers.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/pawns/AZkBasePawn.h"
@@ -24,7 +23,7 @@ const FLOAT SpeechRedrawDistance = 500.f;
 
 UFont* NameFont()
 {
-    return GGUIController ? GGUIController->PlateFont : nullptr;
+    return ZkUi::PlateFont();
 }
 
 INT MeasureOnce(INT& Width, UFont* Font, const FString& Text)
@@ -66,15 +65,14 @@ void AZkPetPawn::Destroy()
 
 INT AZkPetPawn::ShouldTrace(AActor* SourceActor, DWORD TraceFlags)
 {
-    if (!Pet || Pet->bFollowNpc || (GZkGameMgr && GZkGameMgr->MyPet == Pet))
+    if (!Pet || Pet->bFollowNpc || (ZkGame::Root() && ZkGame::MyPet() == Pet))
         return 0;
     return APawn::ShouldTrace(SourceActor, TraceFlags);
 }
 
 void AZkPetPawn::ShowInformation(UCanvas* Canvas)
 {
-    FZkGameMgr* Mgr = GZkGameMgr;
-    if (!Canvas || !Pet || !Mgr)
+    if (!Canvas || !Pet || !ZkGame::Root())
         return;
     FPlateCanvasState Saved(*Canvas);
     if (UFont* Font = NameFont())
@@ -82,11 +80,11 @@ void AZkPetPawn::ShowInformation(UCanvas* Canvas)
     UFont* Font = Canvas->Font;
     const FLOAT X = LabelScreenPos.X, Y = LabelScreenPos.Y, Z = LabelScreenPos.Z;
     const bool bNear = ViewDistance < PlateDistance;
-    const bool bPicked = (Mgr->HoverTime > 0.f && Mgr->HoveredActor == this) || Mgr->LClickActor == this;
-    const bool bOwnFollower = Pet->bFollowNpc && Pet->Master && Pet->Master == Mgr->GetMyPlayer();
+    const bool bPicked = ZkGame::Hovered(this) || ZkGame::LClickActor() == this;
+    const bool bOwnFollower = Pet->bFollowNpc && Pet->Master && Pet->Master == ZkGame::MyPlayer();
     const FColor NameColour = Pet->bFollowNpc ? FColor(0, 255, 0, 255) : FColor(255, 128, 0, 255);
     bool bCountdown = false;
-    if ((Mgr->bShowPetName == 1 && (Mgr->MyPetPawn == this || bNear)) || bPicked)
+    if ((ZkGame::ShowPetNames() && (ZkGame::MyPetPawn() == this || bNear)) || bPicked)
     {
         const FLOAT W = FLOAT(MeasureOnce(NameWidth, Font, ShowName) / 2);
         DrawLine(*Canvas, 0, X - W, Y - 60.f, X + W, Y - 40.f, Z, NameColour, ShowName);
@@ -102,8 +100,8 @@ void AZkPetPawn::ShowInformation(UCanvas* Canvas)
     }
     FString Text;
     FColor Colour;
-    if (bCountdown && Mgr->m_FTzPetMgr &&
-        ZkFollowCountdownText(Mgr->m_FTzPetMgr->FollowNpcTimeLeft, Text, Colour))
+    if (bCountdown && ZkGame::Pets() &&
+        ZkFollowCountdownText(ZkGame::Pets()->FollowNpcTimeLeft, Text, Colour))
         DrawLine(*Canvas, 1, X - 75.f, Y - 65.f, X + 75.f, Y - 45.f, Z, Colour, Text);
     if (ViewDistance <= PlateDistance && SpeechText.Len() && Pet->InSpeechShowTime() && SpeechImage)
         ZkSpeech::Draw(Canvas, this, nullptr);

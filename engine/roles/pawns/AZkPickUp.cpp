@@ -3,7 +3,6 @@
 
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -150,16 +149,15 @@ void AZkPickUp::ShowInformation(UCanvas* Canvas)
 {
     if (bHidden || !Canvas || !ZkGame::Root())
         return;
-    const FZkGameMgr& Mgr = *ZkGame::Root();
-    const bool bNear = Mgr.bShowNPCName && ViewDistance < LabelDistance;
-    const bool bHovered = Mgr.HoveredActor == this && Mgr.HoverTime > 0.f;
+    const bool bNear = ZkGame::ShowNpcNames() && ViewDistance < LabelDistance;
+    const bool bHovered = ZkGame::Hovered(this);
     if (!bNear && !bHovered)
         return;
     const FColor SavedColor = Canvas->DrawColor;
     const FLOAT SavedX = Canvas->CurX, SavedY = Canvas->CurY;
     const BYTE SavedStyle = Canvas->Style;
     UFont* SavedFont = Canvas->Font;
-    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     UFont* Font = Canvas->Font;
     if (LabelWidth == 0.f && GUIData)
         LabelWidth = static_cast<FLOAT>(GUIData->GetTextWidth(Font, *LabelText));

@@ -6,11 +6,11 @@
 #include "Font.h"
 #include "Material.h"
 #include "RenderDevice.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/hooks/ImageHelpers.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/RoleDataRecord.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/managers/NpcRecords.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/pawns/PlateCanvas.h"
@@ -31,22 +31,22 @@ const FLOAT NpcSpeechDistance = 500.f;
 const INT BarWidth = 70;
 const DWORD Yellow = 0xFFFFFF00;
 
-WORD OwnLevel(const FZkGameMgr& Mgr)
+WORD OwnLevel()
 {
-    return Mgr.MyRoleData ? Mgr.MyRoleData->Lobby.Level : 0;
+    return ZkGame::MyRoleData() ? ZkGame::MyRoleData()->Lobby.Level : 0;
 }
 
 // Mode 5: the side or school in battles and school scenes, else the level
 // difference, else how the NPC fights.
-DWORD RelationColour(const FZkGameMgr& Mgr, const FZkNpc& Npc)
+DWORD RelationColour(const FZkNpc& Npc)
 {
-    const FZkPlayer* Own = Mgr.GetMyPlayer();
-    if (Mgr.m_FTzActivity && Mgr.m_FTzActivity->GetActSceneKind() == 141)
+    const FZkPlayer* Own = ZkGame::MyPlayer();
+    if (ZkGame::Activity() && ZkGame::Activity()->GetActSceneKind() == 141)
         return Own && Own->Camp == Npc.Party ? Yellow : 0xFFFF0000;
     const SceneAttrRecord* Scene = CI_ZkSceneMgr::GetNowSceneAttr();
     if (Scene && Scene->SceneKind >= 1 && Scene->SceneKind <= 3)
         return Own && Npc.Party == Own->School ? Yellow : 0xFFFF2D2D;
-    const INT Difference = INT(OwnLevel(Mgr)) - INT(Npc.ClientData ? Npc.ClientData->Level() : 0);
+    const INT Difference = INT(OwnLevel()) - INT(Npc.ClientData ? Npc.ClientData->Level() : 0);
     if (Difference >= 10)
         return 0xFFB9B9B9;
     if (Difference <= -10)
@@ -54,13 +54,13 @@ DWORD RelationColour(const FZkGameMgr& Mgr, const FZkNpc& Npc)
     return Npc.AttackMode == 3 ? 0xFFFFFFFF : (Npc.AttackMode == 4 ? 0xFFFF2D2D : Yellow);
 }
 
-DWORD ModeColour(const FZkGameMgr& Mgr, const FZkNpc& Npc)
+DWORD ModeColour(const FZkNpc& Npc)
 {
     const BYTE Mode = Npc.GetNPCMode();
     if (Mode == 4)
         return 0xFFFF9F58;
     if (Mode == RelationMode)
-        return RelationColour(Mgr, Npc);
+        return RelationColour(Npc);
     if ((Mode >= 30 && Mode <= 34) || Mode == 36)
         return 0xFF8A30D8;
     if (Mode == 47)
@@ -74,13 +74,13 @@ DWORD ModeColour(const FZkGameMgr& Mgr, const FZkNpc& Npc)
 
 // The name's colour by the record's colour class; false for classes 5 and
 // up, which keep the canvas's colour.
-bool NameColour(const FZkGameMgr& Mgr, const FZkNpc& Npc, FColor& Out)
+bool NameColour(const FZkNpc& Npc, FColor& Out)
 {
     static const DWORD ByClass[] = {0, 0xFFFFFFFF, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
     const BYTE Class = Npc.GetDontShowNpcLv();
     if (Class >= ARRAY_COUNT(ByClass))
         return false;
-    Out = PlateColor(Class == 0 ? ModeColour(Mgr, Npc) : ByClass[Class]);
+    Out = PlateColor(Class == 0 ? ModeColour(Npc) : ByClass[Class]);
     return true;
 }
 
@@ -117,11 +117,10 @@ void DrawBar(UCanvas* Canvas, FZkGUIDataMgr* GUI, const FZkNpc& Npc, FLOAT Scree
                      ColorPlane(FColor(255, 255, 255, 255)), FPlane());
 }
 
-bool ShowsBody(const FZkGameMgr& Mgr, AZkNpcPawn* Pawn, const FZkNpc& Npc)
+bool ShowsBody(AZkNpcPawn* Pawn, const FZkNpc& Npc)
 {
-    return (Mgr.bShowNPCName && Pawn->ViewDistance < PlateDistance) ||
-           (Mgr.HoveredActor == Pawn && Mgr.HoverTime > 0.f) || Mgr.LClickActor == Pawn ||
-           Npc.GetNPCMode() == BossMode;
+    return (ZkGame::ShowNpcNames() && Pawn->ViewDistance < PlateDistance) || ZkGame::Hovered(Pawn) ||
+           ZkGame::LClickActor() == Pawn || Npc.GetNPCMode() == BossMode;
 }
 } // namespace
 
@@ -132,18 +131,17 @@ BYTE FZkNpc::GetDontShowNpcLv() const
 
 void AZkNpcPawn::ShowInformation(UCanvas* Canvas)
 {
-    FZkGameMgr* Mgr = ZkGame::Root();
-    if (!Canvas || !Mgr || !OwnerRole || OwnerRole->IsDead())
+    if (!Canvas || !ZkGame::Root() || !OwnerRole || OwnerRole->IsDead())
         return;
     FZkNpc& Npc = *OwnerRole;
-    FZkGUIDataMgr* GUI = Mgr->m_FZkGUIDataMgr;
+    FZkGUIDataMgr* GUI = ZkGame::Ui();
     FPlateCanvasState Saved(*Canvas);
     const FLOAT X0 = LabelScreenPos.X, Z = LabelScreenPos.Z;
     FLOAT Y = LabelScreenPos.Y;
-    if (ShowsBody(*Mgr, this, Npc))
+    if (ShowsBody(this, Npc))
     {
-        if (GGUIController && GGUIController->PlateFont)
-            Canvas->Font = GGUIController->PlateFont;
+        if (ZkUi::PlateFont())
+            Canvas->Font = ZkUi::PlateFont();
         if (Npc.MaxHP != 0)
         {
             Y -= 20.f;
@@ -154,7 +152,7 @@ void AZkNpcPawn::ShowInformation(UCanvas* Canvas)
         const FLOAT X = X0 - FLOAT(NameWidth / 2);
         Y -= 20.f;
         FColor Colour;
-        if (NameColour(*Mgr, Npc, Colour))
+        if (NameColour(Npc, Colour))
             Canvas->DrawColor = Colour;
         Canvas->DrawTextJustifiedCheckZ(0, X, Y, X + FLOAT(NameWidth), Y + 20.f, Z, TEXT("%s"), *ShowName);
         Y -= 20.f;
@@ -171,7 +169,7 @@ void AZkNpcPawn::PostRender(FLevelSceneNode* SceneNode, FRenderInterface* RI)
     APawn::PostRender(SceneNode, RI);
     if ((SpeechForce > 0 || ViewDistance <= NpcSpeechDistance) && SpeechText.Len() && OwnerRole &&
         OwnerRole->InSpeechShowTime())
-        UpdateSpeech(SceneNode, RI, GGUIController ? GGUIController->PlateFont : nullptr);
+        UpdateSpeech(SceneNode, RI, ZkUi::PlateFont());
 }
 
 void AZkNpcPawn::UpdateSpeech(FLevelSceneNode*, FRenderInterface* RI, UFont* Font)

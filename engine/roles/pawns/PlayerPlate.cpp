@@ -2,13 +2,13 @@
 // name line with party icons, the organisation line, the title picture, the
 // alliance flag, the king alliance's crown; the own jail countdown and the
 // speech bubble also when the rest is skipped.
+#include "game/manager/GameSetting.h"
+#include "game/manager/ZkUi.h"
 #include "roles/pawns/AZkBasePawn.h"
 
 #include "Font.h"
 #include "Material.h"
 #include "combat/FZkFightMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameMgrRecords.h"
 #include "game/manager/ZkGame.h"
@@ -60,7 +60,7 @@ bool IsAllyWarScene(WORD Scene)
 struct FPlate
 {
     UCanvas& Canvas;
-    FZkGameMgr& Mgr;
+    const _GameSetting& Set; // the player's own settings
     FZkGUIDataMgr& GUI;
     AZkBasePawn& Pawn;
     FZkPlayer& Player;
@@ -94,9 +94,9 @@ struct FPlate
 void FPlate::HPBar()
 {
     INT Max = 0, Cur = 0;
-    FZkFightMgr* Fight = Mgr.m_FZkFightMgr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     const INT Team = Fight ? Fight->SearchTeammateIndex(Player.RoleID) : -1;
-    const bool bMe = &Player == Mgr.GetMyPlayer();
+    const bool bMe = &Player == ZkGame::MyPlayer();
     if (Team >= 0 && !bMe)
     {
         Max = static_cast<INT>(Fight->TeamMembers[Team].MaxHP);
@@ -196,7 +196,7 @@ void FPlate::OrganisationText(WORD ID, INT Score, const TCHAR* Name, bool bRanke
 
 void FPlate::OrganLine()
 {
-    FTzActivity* Activity = Mgr.m_FTzActivity;
+    FTzActivity* Activity = ZkGame::Activity();
     if (Activity && Activity->GetServerShowFlag())
     {
         // Here the guild number is the home server's.
@@ -211,24 +211,24 @@ void FPlate::OrganLine()
              FString::Printf(TEXT("%s%s"), *Server, TEXT("伺服器")));
         return;
     }
-    if (!Mgr.UserSetting.ShowOrganInfo || Pawn.bMaskName)
+    if (!Set.ShowOrganInfo || Pawn.bMaskName)
         return;
-    FXqSocietyMgr* Society = Mgr.m_FXqSocietyMgr;
-    const WORD Scene = Mgr.m_SceneNo;
-    if (Player.GuildID && (!Mgr.UserSetting.OrganInfoType || !Player.AllyID))
+    FXqSocietyMgr* Society = ZkGame::Society();
+    const WORD Scene = ZkGame::SceneNo();
+    if (Player.GuildID && (!Set.OrganInfoType || !Player.AllyID))
         OrganisationText(Player.GuildID, Society ? Society->GetGuildScore(Player.GuildID) : 0,
                          Player.GuildName, Player.GuildRank != 0, Player.GuildRankName,
                          IsGuildWarScene(Scene));
-    if (Mgr.UserSetting.OrganInfoType && Player.AllyID)
+    if (Set.OrganInfoType && Player.AllyID)
         OrganisationText(Player.AllyID, Society ? Society->GetAllyScore(Player.AllyID) : 0, Player.AllyName,
                          Player.AllyRank != 0, Player.AllyRankName, IsAllyWarScene(Scene));
 }
 
 void FPlate::Title(bool bCrown)
 {
-    if (!Mgr.UserSetting.ShowPlayerTitle || Pawn.bMaskName || !Player.TitleID || bCrown)
+    if (!Set.ShowPlayerTitle || Pawn.bMaskName || !Player.TitleID || bCrown)
         return;
-    const VORN_Title* Record = Mgr.GetTitleEx(Player.TitleID);
+    const VORN_Title* Record = ZkGame::Title(Player.TitleID);
     if (!Record)
         return;
     const INT W = Record->IconOffset;
@@ -239,10 +239,10 @@ void FPlate::Title(bool bCrown)
 
 void FPlate::AllyFlag()
 {
-    if (!Mgr.UserSetting.ShowOrganInfo || Pawn.bMaskName || !Player.AllyID || !Mgr.UserSetting.OrganInfoType)
+    if (!Set.ShowOrganInfo || Pawn.bMaskName || !Player.AllyID || !Set.OrganInfoType)
         return;
     Y -= FlagSize;
-    FXqSocietyMgr* Society = Mgr.m_FXqSocietyMgr;
+    FXqSocietyMgr* Society = ZkGame::Society();
     if (UMaterial* Flag = Society ? Society->GetAllyFlagTex(Player.AllyID) : nullptr)
         Tile(Flag, ScreenX - FlagSize / 2, Y, FlagSize, FlagSize);
 }
@@ -257,10 +257,10 @@ void FPlate::Crown()
 
 void FPlate::JailCountdown()
 {
-    if (&Pawn != Mgr.GetMyPawn() || Mgr.GetRestImprisonedTime() <= 0.f)
+    if (&Pawn != ZkGame::MyPawn() || ZkGame::RestImprisonedTime() <= 0.f)
         return;
     Canvas.DrawColor = JailYellow;
-    const INT Minutes = INT(std::ceil(Mgr.GetRestImprisonedTime() * 0.016666668f));
+    const INT Minutes = INT(std::ceil(ZkGame::RestImprisonedTime() * 0.016666668f));
     const FString Shown = FString::Printf(TEXT("離釋放時間還剩 %d 分鐘"), Minutes);
     INT XL = 0, YL = 0;
     Canvas.ClippedStrLen(Canvas.Font, 1.f, 1.f, XL, YL, *Shown);
@@ -269,13 +269,14 @@ void FPlate::JailCountdown()
 }
 
 // The cached widths, measured again when 0; 0 while not shown.
-void MeasureWidths(AZkBasePawn& Pawn, FZkPlayer& Player, FZkGameMgr& Mgr, FZkGUIDataMgr& GUI, UFont* Font)
+void MeasureWidths(AZkBasePawn& Pawn, FZkPlayer& Player, const _GameSetting& Set, FZkGUIDataMgr& GUI,
+                   UFont* Font)
 {
-    if (!Mgr.UserSetting.ShowPlayerName)
+    if (!Set.ShowPlayerName)
         Pawn.NameWidth = 0;
     else if (Pawn.NameWidth == 0)
         Pawn.NameWidth = GUI.GetTextWidth(Font, Pawn.bMaskName ? Masked : *Pawn.ShowName);
-    if (!Mgr.UserSetting.ShowPlayerNick || !Player.SubName[0])
+    if (!Set.ShowPlayerNick || !Player.SubName[0])
         Pawn.NickWidth = 0;
     else if (Pawn.NickWidth == 0)
         Pawn.NickWidth = GUI.GetTextWidth(Font, *appBig5ToString(Player.SubName));
@@ -284,35 +285,32 @@ void MeasureWidths(AZkBasePawn& Pawn, FZkPlayer& Player, FZkGameMgr& Mgr, FZkGUI
 
 void AZkBasePawn::ShowInformation(UCanvas* Canvas)
 {
-    FZkGameMgr* Mgr = ZkGame::Root();
-    if (!Canvas || !Mgr || !Mgr->m_FZkGUIDataMgr || !Mgr->m_FZkEventMgr || !OwnerRole ||
-        Mgr->m_eZkGameStage != FZkGameMgr::STAGE_InWorld)
+    if (!Canvas || !ZkGame::Root() || !ZkGame::Ui() || !ZkGame::Events() || !OwnerRole || !ZkGame::InWorld())
         return;
     FPlateCanvasState Saved(*Canvas);
-    if (GGUIController && GGUIController->PlateFont)
-        Canvas->Font = GGUIController->PlateFont;
+    if (ZkUi::PlateFont())
+        Canvas->Font = ZkUi::PlateFont();
     FZkPlayer& Player = *OwnerRole;
+    const _GameSetting& Set = *ZkGame::Settings();
     FPlate Plate{*Canvas,
-                 *Mgr,
-                 *Mgr->m_FZkGUIDataMgr,
+                 Set,
+                 *ZkGame::Ui(),
                  *this,
                  Player,
                  LabelScreenPos.Z,
                  INT(LabelScreenPos.X),
                  INT(LabelScreenPos.Y)};
-    const bool bBody = ViewDistance < PlateDistance || (Mgr->HoveredActor == this && Mgr->HoverTime > 0.f) ||
-                       Mgr->LClickActor == this;
+    const bool bBody = ViewDistance < PlateDistance || ZkGame::Hovered(this) || ZkGame::LClickActor() == this;
     if (bBody)
     {
         Plate.HPBar();
-        MeasureWidths(*this, Player, *Mgr, Plate.GUI, Canvas->Font);
-        const FZkPlayer* Me = Mgr->GetMyPlayer();
-        if (Me && Mgr->m_FXqSocietyMgr)
+        MeasureWidths(*this, Player, Set, Plate.GUI, Canvas->Font);
+        const FZkPlayer* Me = ZkGame::MyPlayer();
+        if (Me && ZkGame::Society())
         {
-            const bool bCrown = Me->AllyID != 0 && Mgr->m_FXqSocietyMgr->CheckInKingAllyActivity(0) &&
-                                Player.IsInStatusKind(17);
-            Plate.NameLine(NameWidth, NickWidth, Mgr->UserSetting.ShowPlayerName != 0,
-                           Mgr->UserSetting.ShowPlayerNick != 0);
+            const bool bCrown =
+                Me->AllyID != 0 && ZkGame::Society()->CheckInKingAllyActivity(0) && Player.IsInStatusKind(17);
+            Plate.NameLine(NameWidth, NickWidth, Set.ShowPlayerName != 0, Set.ShowPlayerNick != 0);
             Plate.OrganLine();
             Plate.Title(bCrown);
             Plate.AllyFlag();
@@ -330,5 +328,5 @@ void AZkBasePawn::PostRender(FLevelSceneNode* SceneNode, FRenderInterface* RI)
 {
     APawn::PostRender(SceneNode, RI);
     if (ViewDistance <= PlateDistance && SpeechText.Len() && OwnerRole && OwnerRole->InSpeechShowTime())
-        UpdateSpeech(SceneNode, RI, GGUIController ? GGUIController->PlateFont : nullptr);
+        UpdateSpeech(SceneNode, RI, ZkUi::PlateFont());
 }

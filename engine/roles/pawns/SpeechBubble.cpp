@@ -4,10 +4,10 @@
 #include "Canvas.h"
 #include "Material.h"
 #include "SceneNode.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/hooks/ImageHelpers.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -49,9 +49,9 @@ FString ItemLinkText(WORD ItemID)
 
 void DrawIcon(UCanvas* Canvas, const FIMICONINFO& Icon, FLOAT X, FLOAT Y)
 {
-    if (Icon.Id >= 0 && Icon.Id < UBaseGUIController::EMOTICONS)
+    if (Icon.Id >= 0 && Icon.Id < ZkUi::EmoticonCount)
     {
-        UMaterial* Emoticon = GGUIController ? GGUIController->Emoticons[Icon.Id] : nullptr;
+        UMaterial* Emoticon = ZkUi::Emoticon(Icon.Id);
         if (!Emoticon)
             return;
         Canvas->SetPos(X + Icon.X, Y + Icon.Y);

@@ -9,10 +9,9 @@
 #include "Pawn.h"
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "roles/ActorRemoval.h"
 #include "roles/RoleWorld.h"
 #include "roles/base/QueueStances.h"
@@ -316,7 +315,7 @@ void FZkPlayer::InterruptActivation()
     }
     if (!IsOwnPlayer())
         return;
-    GZkGameMgr->UpdateSpellMark(nullptr, 0, 0, 0);
+    ZkGame::UpdateSpellMark(nullptr, 0, 0, 0);
     if (ZkGame::Fight())
         ZkGame::Fight()->SetCastBarVisible(false, 0, 0.f, false, ECBT_Kungfu);
 }
@@ -390,7 +389,7 @@ void FZkPlayer::PerformQueueHead(ZkFightQueueData& Entry)
     case FQ_CancelActInnerKungfu:
         PerformCancelActInnerKungfu();
         if (IsOwnPlayer())
-            GZkGameMgr->UpdateSpellMark(nullptr, 0, 0, 0);
+            ZkGame::UpdateSpellMark(nullptr, 0, 0, 0);
         return;
     case FQ_LaunchFlyingInnerKungfu:
         SaveTarget();
@@ -423,7 +422,7 @@ void FZkPlayer::PerformQueueHead(ZkFightQueueData& Entry)
         Target.SetTarget(NextTargetKind, NextTargetID);
         PerformStopChannelKungfu(Entry.ByteB);
         if (IsOwnPlayer())
-            GZkGameMgr->UpdateSpellMark(nullptr, 0, 0, 0);
+            ZkGame::UpdateSpellMark(nullptr, 0, 0, 0);
         return;
     case FQ_SpRangeAttackNpc:
     case FQ_SpRangeAttackPlayer:
@@ -469,12 +468,11 @@ void FZkPlayer::PerformActivation(const ZkFightQueueData& Entry)
     if (!IsOwnPlayer())
         return;
     if (K == FQ_ActInnerKungfuGround)
-        GZkGameMgr->UpdateSpellMark(nullptr, Entry.SkillID, WORD(Entry.Target & 0xFFFF),
-                                    WORD(Entry.Target >> 16));
+        ZkGame::UpdateSpellMark(nullptr, Entry.SkillID, WORD(Entry.Target & 0xFFFF),
+                                WORD(Entry.Target >> 16));
     else
-        GZkGameMgr->UpdateSpellMark(K == FQ_ActInnerKungfuSelf ? static_cast<AActor*>(Pawn)
-                                                               : Target.TargetActor,
-                                    Entry.SkillID, 0, 0);
+        ZkGame::UpdateSpellMark(K == FQ_ActInnerKungfuSelf ? static_cast<AActor*>(Pawn) : Target.TargetActor,
+                                Entry.SkillID, 0, 0);
 }
 
 void FZkPlayer::PerformCastEntry(const ZkFightQueueData& Entry)
@@ -524,7 +522,7 @@ void FZkPlayer::PerformChannelEntry(const ZkFightQueueData& Entry)
     if (!Target.TargetActor)
         Target.SetTarget(FTargetIndicator::TARGET_GroundPoint, Entry.GroundPos);
     else if (IsOwnPlayer())
-        GZkGameMgr->UpdateSpellMark(Target.TargetActor, Entry.SkillID, 0, 0);
+        ZkGame::UpdateSpellMark(Target.TargetActor, Entry.SkillID, 0, 0);
     ChannelKungfuID = Entry.SkillID;
     ChannelKungfuStatusID = Entry.Word;
     PerformCastChannelKungfu(Entry.SkillID);
@@ -535,7 +533,6 @@ void FZkPlayer::PerformSpRangeAttack(ZkFightQueueData& Entry)
     ComboValues[1]--;
     if (!Entry.TargetList)
         return;
-    FZkGameMgr* Game = GZkGameMgr;
     const bool bByOwn = IsOwnPlayer();
     const FRotator Rotation = Pawn ? Pawn->Rotation : FRotator(0, 0, 0);
     const ZkDamageClass Class = GetDamageClass();
@@ -545,12 +542,11 @@ void FZkPlayer::PerformSpRangeAttack(ZkFightQueueData& Entry)
             continue;
         if (Entry.Kind == FQ_SpRangeAttackNpc)
         {
-            if (FZkNpc* Npc = Game && Game->m_FZkNpcMgr ? Game->m_FZkNpcMgr->GetNpcbyID(Listed->ID) : nullptr)
+            if (FZkNpc* Npc = ZkGame::Npcs() ? ZkGame::Npcs()->GetNpcbyID(Listed->ID) : nullptr)
                 Npc->BeAttacked(DQT_KungfuHit, Listed->Damage, Entry.QueuedTime, true, bByOwn, 0, 0, Rotation,
                                 Class, 0xFFFFFFFF);
         }
-        else if (FZkPlayer* Player =
-                     Game && Game->m_FZkRoleMgr ? Game->m_FZkRoleMgr->GetPlayerbyID(Listed->ID) : nullptr)
+        else if (FZkPlayer* Player = ZkGame::Roles() ? ZkGame::Roles()->GetPlayerbyID(Listed->ID) : nullptr)
             Player->BeAttacked(DQT_KungfuHit, Listed->Damage, Entry.QueuedTime, true, bByOwn, 0, 0, Rotation,
                                Class, 0xFFFFFFFF);
     }
@@ -603,6 +599,6 @@ void FZkPlayer::PerformEquipment(const ZkFightQueueData& Entry)
         PerformPutOnEquipment(Entry.SkillID, Part, Entry.HitKind == 1);
     else
         PerformTakeOffEquipment(Part);
-    if (IsOwnPlayer() && (Part == APT_HeadWear || Part == APT_Slot10) && GGUIController)
-        GGUIController->RefreshFlags |= UBaseGUIController::REFRESH_OwnLooks;
+    if (IsOwnPlayer() && (Part == APT_HeadWear || Part == APT_Slot10) && ZkUi::Present())
+        ZkUi::Refresh(ZkUi::RefreshOwnLooks);
 }

@@ -1,6 +1,7 @@
 // The player's stances: the fighting stance with the resting animation it
 // chooses, the drawn weapon and the fighting music, and the hand emitters
 // of a martial art's status.
+#include "game/manager/GameSetting.h"
 #include "roles/player/FZkPlayer.h"
 
 #include "Emitter.h"
@@ -8,7 +9,6 @@
 #include "MeshInstance.h"
 #include "Pawn.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "roles/player/PlayerAvatarLoad.h"
@@ -85,12 +85,12 @@ void FZkPlayer::PerformSetFightingStatus(bool bInFighting, BYTE TweenMode)
                 N->Send_ItemCommand(3, 3, 0, 1, 0, 0);
         SheatheNotify(true);
     }
-    if (TweenMode == 0 && GZkGameMgr && GZkGameMgr->m_eZkGameStage == FZkGameMgr::STAGE_InWorld)
+    if (TweenMode == 0 && ZkGame::Root() && ZkGame::InWorld())
     {
         if (bFighting)
             FightingTimer = 0.f;
-        if (bOwn && GZkGameMgr->UserSetting.FightSound && !ZkGame::InMatinee())
-            GZkGameMgr->PerformFightingMusic(bFighting != 0);
+        if (bOwn && ZkGame::Settings()->FightSound && !ZkGame::InMatinee())
+            ZkGame::PerformFightingMusic(bFighting != 0);
     }
     unguard;
 }

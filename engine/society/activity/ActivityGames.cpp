@@ -28,10 +28,30 @@ const FGame* const Games[] = {&QAGame,     &ConGame,  &ShootGame,  &BottleGame, 
                               &PuzzleGame, &SameGame, &BlockyGame, &RotateGame, &OXQuiz,   &OXQuiz191};
 
 // The question game: the question number of a stage or an action, the
-// two answers taken away, the best answer, and the page's codes.
+// two answers taken away, the best answer, and the page's codes. The
+// actions' codes: two that set the question (page codes 2 and 3), the
+// narrowed pair, the best answer, and two that carry only their page code.
+enum class EQAAction : WORD
+{
+    Question = 1,
+    SecondQuestion = 2,
+    NarrowedPair = 11,
+    PageCode12 = 12,
+    BestAnswer = 13,
+    PageCode14 = 14,
+};
+
+constexpr WORD QACode(EQAAction Action)
+{
+    return static_cast<WORD>(Action);
+}
+
 INT QAActionBytes(WORD Action)
 {
-    return NeedOf(Action, {{1, 2}, {2, 2}, {11, 2}, {13, 1}});
+    return NeedOf(Action, {{QACode(EQAAction::Question), 2},
+                           {QACode(EQAAction::SecondQuestion), 2},
+                           {QACode(EQAAction::NarrowedPair), 2},
+                           {QACode(EQAAction::BestAnswer), 1}});
 }
 
 void QAStage(FTzActivity&, const FPayload& In, BYTE StageNo)
@@ -48,23 +68,23 @@ void QAAction(FTzActivity&, const FPayload& In, WORD Action)
     FXqQAGameMgr* Game = ZkGame::QAGame();
     if (!Game)
         return;
-    switch (Action)
+    switch (static_cast<EQAAction>(Action))
     {
-    case 1:
-    case 2:
+    case EQAAction::Question:
+    case EQAAction::SecondQuestion:
         Game->SetQAGameQusNo(static_cast<WORD>(In.Word(ActionData) - 1));
         Refresh(QAGame, Action + 1);
         break;
-    case 11:
+    case EQAAction::NarrowedPair:
         Game->SetQAGame2to1(In.At(ActionData));
-        Refresh(QAGame, 11);
+        Refresh(QAGame, Action);
         break;
-    case 13:
+    case EQAAction::BestAnswer:
         Game->SetQAGameBestAns(In.Byte(ActionData));
-        Refresh(QAGame, 13);
+        Refresh(QAGame, Action);
         break;
-    case 12:
-    case 14:
+    case EQAAction::PageCode12:
+    case EQAAction::PageCode14:
         Refresh(QAGame, Action);
         break;
     default:

@@ -7,8 +7,8 @@
 #include "CodePage.h"
 #include "Pawn.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleDataRecord.h"
+#include "game/manager/ServerClock.h"
 #include "game/manager/ZkGame.h"
 #include "roles/pawns/AZkBasePawn.h"
 #include "roles/player/FZkPlayer.h"
@@ -50,7 +50,7 @@ using ZkGame::Activity;
 
 WORD CurrentScene()
 {
-    return GZkGameMgr ? ZkGame::SceneNo() : 0;
+    return ZkGame::Root() ? ZkGame::SceneNo() : 0;
 }
 
 bool Ask(const FString& Text, FZkGUIDataMgr::FAnswerProc Yes)
@@ -102,8 +102,8 @@ bool OutsideEntryHours(const _Action_Read& Record)
 {
     if (!Record.EntryOpenHour && !Record.EntryCloseHour)
         return false;
-    const INT H = GZkGameMgr->ServerClock.Hour;
-    const INT M = GZkGameMgr->ServerClock.Minute;
+    const INT H = ZkGame::ServerClock()->Hour;
+    const INT M = ZkGame::ServerClock()->Minute;
     return H < Record.EntryOpenHour || H > Record.EntryCloseHour ||
            (H == Record.EntryOpenHour && M < Record.EntryOpenMinute) ||
            (H == Record.EntryCloseHour && M > Record.EntryCloseMinute);
@@ -140,7 +140,7 @@ const char* KingAllyRefusal(FXqSocietyMgr& Society)
 // The player pawn the player has clicked on, or null.
 AZkBasePawn* ClickedPlayerPawn()
 {
-    AActor* Clicked = GZkGameMgr ? GZkGameMgr->LClickActor : nullptr;
+    AActor* Clicked = ZkGame::Root() ? ZkGame::LClickActor() : nullptr;
     return Clicked && Clicked->IsAZkBasePawn() ? Cast<AZkBasePawn>(Clicked) : nullptr;
 }
 

@@ -6,7 +6,6 @@
 
 #include "data/DropLog.h"
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleDataRecord.h"
 #include "game/manager/ZkGame.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -119,9 +118,9 @@ void FTzActivity::AddEffect(WORD EffectID, WORD Value)
     switch (ActivityID)
     {
     case ActivityBomb::ActivityID:
-        if (EffectID == ActivityBomb::BombEffect && GZkGameMgr)
+        if (EffectID == ActivityBomb::BombEffect && ZkGame::Root())
         {
-            GZkGameMgr->UpdateLClickMark(nullptr, 0);
+            ZkGame::UpdateLClickMark(nullptr, 0);
             if (FZkPlayer* Own = ZkGame::MyPlayer())
                 ActivityBomb::Give(*Own);
             AffectedRole = OwnRoleID();
@@ -178,7 +177,7 @@ void FTzActivity::RemoveEffect(WORD EffectID)
     switch (ActivityID)
     {
     case ActivityBomb::ActivityID:
-        if (EffectID == ActivityBomb::BombEffect && GZkGameMgr)
+        if (EffectID == ActivityBomb::BombEffect && ZkGame::Root())
         {
             if (FZkPlayer* Own = ZkGame::MyPlayer())
                 ActivityBomb::Take(*Own);
@@ -217,8 +216,8 @@ void FTzActivity::refreshEXP(DWORD Experience, DWORD MartialPoints, DWORD Money)
     guard(FTzActivity::refreshEXP);
     Chat(Format("經驗值+%d", Experience));
     Chat(Format("武點+%d", MartialPoints));
-    if (Money && GZkGameMgr)
-        Chat(Format("金錢+%s", GZkGameMgr->f_FormatMoneyStr(Money, true)));
+    if (Money && ZkGame::Root())
+        Chat(Format("金錢+%s", ZkGame::FormatMoney(Money, true)));
     unguard;
 }
 
@@ -234,7 +233,7 @@ void FTzActivity::beAttack(const FSMessagePacket& Packet)
         ZkRcvDropped(TEXT("FTzActivity::beAttack"), Packet);
         return;
     }
-    if (ID != ActivityID || !GZkGameMgr)
+    if (ID != ActivityID || !ZkGame::Root())
         return;
     FZkPlayer* Role = RoleID ? PlayerOf(RoleID) : ZkGame::MyPlayer();
     if (ID == ActivityBomb::ActivityID)

@@ -2,8 +2,8 @@
 // the announcements the server starts, and the schedule's look-ups.
 #include "society/activity/FTzActivity.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleDataRecord.h"
+#include "game/manager/ServerClock.h"
 #include "game/manager/ZkGame.h"
 
 #include <cstring>
@@ -29,9 +29,9 @@ INT MinutesUntil(WORD Start, INT Hour, INT Minute)
 
 BYTE FTzActivity::ScheduleWeekday() const
 {
-    if (!GZkGameMgr)
+    if (!ZkGame::Root())
         return 0;
-    const FZkGameMgr::FZkServerClock& C = GZkGameMgr->ServerClock;
+    const FZkServerClock& C = *ZkGame::ServerClock();
     const INT Week = appSystemWeek(C.Year, C.Month, C.Day, C.Hour, C.Minute, 0);
     if (Week < 0)
         return 0;
@@ -41,13 +41,13 @@ BYTE FTzActivity::ScheduleWeekday() const
 void FTzActivity::CheckTime()
 {
     guard(FTzActivity::CheckTime);
-    if (!ActionRecords || !GZkGameMgr)
+    if (!ActionRecords || !ZkGame::Root())
         return;
     const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (!Role || Role->Lobby.Level < 10)
         return;
     const BYTE Weekday = ScheduleWeekday();
-    const FZkGameMgr::FZkServerClock& C = GZkGameMgr->ServerClock;
+    const FZkServerClock& C = *ZkGame::ServerClock();
     for (WORD i = 0; i < ActionCount; ++i)
     {
         const _Action_Read& Record = ActionRecords[i];

@@ -3,8 +3,6 @@
 #include "Engine.h"
 #include "GameEngine.h"
 #include "data/ZKNet.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
@@ -33,7 +31,7 @@ UCanvas* ViewportCanvas()
 
 void RefreshPage()
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
     ZkUi::UpdatePage(SlotPage, PageRolling);
     ZkUi::UpdatePage(SlotPage, PageCoins);
@@ -274,14 +272,14 @@ void CZkSlotMgr::Tick(FLOAT DeltaSeconds)
 // with '|' as a forced break, when there is a canvas to measure it on.
 void CZkSlotMgr::ShowPrizeMsg()
 {
-    if (!GGUIController)
+    if (!ZkUi::Present())
         return;
     ZkUi::ChatLine(PrizeMsg);
     UCanvas* Canvas = ViewportCanvas();
     if (!Canvas)
         return;
     TArray<FString> Lines;
-    Canvas->XQ_AppWrapStringToArray(*PrizeMsg, &Lines, PrizeLineWidth, GGUIController->WideFont, TEXT('|'));
+    Canvas->XQ_AppWrapStringToArray(*PrizeMsg, &Lines, PrizeLineWidth, ZkUi::WideFont(), TEXT('|'));
     for (INT i = 0; i < Lines.Num(); i++)
         ZkUi::HudMsg(FColor(255, 0, 0, 255), PrizeLineSeconds, Lines(i));
 }
@@ -295,7 +293,7 @@ bool CZkSlotMgr::TickNextRoll(FLOAT DeltaSeconds)
         SetAutoCDType(AUTOCD_StopRoll);
         return true;
     }
-    if (GZkGameMgr && GZkGameMgr->CheckTreasureBagBeFull() && GGUIController)
+    if (ZkGame::Root() && ZkGame::TreasureBagFull() && ZkUi::Present())
     {
         ZkUi::HudMsg(FColor(255, 64, 64, 255), LockerFullSeconds, appBig5ToString("商城置物櫃空間不足"));
         RefreshPage();

@@ -5,10 +5,9 @@
 
 #include "combat/FZkFightMgr.h"
 #include "events/FZkEventMgr.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "pets/FTzPetMgr.h"
 #include "society/FXqSocietyMgr.h"
 
@@ -28,25 +27,23 @@ bool BagFull(const _ZK_RoleObjType& Bag)
 bool XQ_RookieGuideMgr::TestMarksAndPlace(ERookieGuideCheckType Type,
                                           const RookieGuideLessonDataType& Lesson) const
 {
-    FZkGameMgr& Mgr = *ZkGame::Root();
-    const _ZK_RoleDataType& Role = *Mgr.GetMyRoleData();
+    const _ZK_RoleDataType& Role = *ZkGame::MyRoleData();
     if (IsRookieGuideLessonMarked(Lesson.Mark))
         return false;
     if (Lesson.MinLevel && Role.Lobby.Level < Lesson.MinLevel)
         return false;
     if (Lesson.DynMarkID)
     {
-        const _ZK_RoleEventDynaMark Mark = Mgr.m_FZkEventMgr->FindMyDynMarkData(INT(Lesson.DynMarkID));
+        const _ZK_RoleEventDynaMark Mark = ZkGame::Events()->FindMyDynMarkData(INT(Lesson.DynMarkID));
         if (Mark.MarkID == 0 || (Lesson.DynMarkValue && Mark.Step != Lesson.DynMarkValue))
             return false;
     }
-    if (Lesson.BoolMarkID && !Mgr.m_FZkEventMgr->FindMyBoolMarkData(Lesson.BoolMarkID))
+    if (Lesson.BoolMarkID && !ZkGame::Events()->FindMyBoolMarkData(Lesson.BoolMarkID))
         return false;
     if (Lesson.SceneNo &&
-        (Mgr.m_SceneNo == 0 || Lesson.SceneNo != Mgr.m_EvtBlockNo || Type != ERGC_MapArrival))
+        (ZkGame::SceneNo() == 0 || Lesson.SceneNo != ZkGame::EvtBlockNo() || Type != ERGC_MapArrival))
         return false;
-    if (Lesson.GUICondition &&
-        (!GGUIController || !GGUIController->CheckRookieGuideGUICondition(Lesson.GUICondition)))
+    if (Lesson.GUICondition && !ZkUi::GuideGUICondition(Lesson.GUICondition))
         return false;
     return true;
 }
@@ -54,16 +51,15 @@ bool XQ_RookieGuideMgr::TestMarksAndPlace(ERookieGuideCheckType Type,
 bool XQ_RookieGuideMgr::TestConditionKind(ERookieGuideCheckType Type,
                                           const RookieGuideLessonDataType& Lesson) const
 {
-    FZkGameMgr& Mgr = *ZkGame::Root();
-    const _ZK_RoleDataType& Role = *Mgr.GetMyRoleData();
-    FXqSocietyMgr& Society = *Mgr.m_FXqSocietyMgr;
+    const _ZK_RoleDataType& Role = *ZkGame::MyRoleData();
+    FXqSocietyMgr& Society = *ZkGame::Society();
     const DWORD OwnID = Role.Lobby.RoleID;
     switch (Lesson.ConditionKind)
     {
     case RGCK_Always:
         return true;
     case RGCK_MartialPointsFull:
-        return Role.Attrib.MartialPoints >= Mgr.m_FZkFightMgr->GetRoleMaxMartialPoint();
+        return Role.Attrib.MartialPoints >= ZkGame::Fight()->GetRoleMaxMartialPoint();
     case RGCK_BagFull:
         return BagFull(Role.Obj);
     case RGCK_InGuild:
@@ -75,15 +71,15 @@ bool XQ_RookieGuideMgr::TestConditionKind(ERookieGuideCheckType Type,
     case RGCK_AllyLeader:
         return Society.GetRoleAllyDatum().LeaderID == OwnID;
     case RGCK_HasPet:
-        return Mgr.m_FTzPetMgr && Mgr.m_FTzPetMgr->GetMyPetCount() != 0;
+        return ZkGame::Pets() && ZkGame::Pets()->GetMyPetCount() != 0;
     case RGCK_MoneyFull:
-        return SQWORD(Role.Attrib.Money) >= SQWORD(Mgr.GetRoleMaxMoney());
+        return SQWORD(Role.Attrib.Money) >= SQWORD(ZkGame::RoleMaxMoney());
     case RGCK_CheckType14:
         return Type == ERGC_Kind11;
     case RGCK_CheckType15:
         return Type == ERGC_Kind12;
     case RGCK_InScene:
-        return Mgr.m_SceneNo != 0;
+        return ZkGame::SceneNo() != 0;
     default:
         return false;
     }
@@ -91,10 +87,9 @@ bool XQ_RookieGuideMgr::TestConditionKind(ERookieGuideCheckType Type,
 
 bool XQ_RookieGuideMgr::CheckTriggerCondition(ERookieGuideCheckType Type, const LessonCache& Entry) const
 {
-    FZkGameMgr* Mgr = ZkGame::Root();
-    if (!Mgr || !Mgr->m_FZkEventMgr || !Mgr->m_FZkFightMgr || !Mgr->m_FXqSocietyMgr)
+    if (!ZkGame::Root() || !ZkGame::Events() || !ZkGame::Fight() || !ZkGame::Society())
         return false;
-    if (Entry.LessonID == 0 || Entry.Index >= Lessons.Num() || !Mgr->GetMyRoleData())
+    if (Entry.LessonID == 0 || Entry.Index >= Lessons.Num() || !ZkGame::MyRoleData())
         return false;
     const RookieGuideLessonDataType& Lesson = Lessons(Entry.Index);
     return TestMarksAndPlace(Type, Lesson) && TestConditionKind(Type, Lesson);

@@ -8,10 +8,9 @@
 #include "Controller.h"
 #include "GameEngine.h"
 #include "Pawn.h"
-#include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "roles/devices/FZkDeviceMgr.h"
 #include "roles/managers/FZkNpcMgr.h"
@@ -28,28 +27,27 @@ bool Has(const ASceneManager& Scene, DWORD Flag)
 
 void SetGUIVisible(UBOOL bVisible)
 {
-    if (GGUIController)
-        GGUIController->eventSetVisible(bVisible);
+    ZkUi::SetVisible(bVisible);
 }
 
 // The map's music again, with the scene's environment sounds.
-void RestoreMapMusic(FZkGameMgr& Mgr)
+void RestoreMapMusic()
 {
     UAudioSubsystem* Audio = GGameEngine ? GGameEngine->Audio : nullptr;
     if (!Audio)
         return;
     Audio->ZkStopAllMusic(1.f);
-    const TCHAR* Music = Mgr.GetNowMapMusic();
+    const TCHAR* Music = ZkGame::NowMapMusic();
     Audio->PlayMusic(FString(Music ? Music : TEXT("")), 2.f, 1);
-    Audio->PlayEnvironMusic(Mgr.m_SceneNo, 3.f);
+    Audio->PlayEnvironMusic(ZkGame::SceneNo(), 3.f);
 }
 
 // The camera goes back to the own pawn.
-void ViewOwnPawn(ASceneManager& Scene, FZkGameMgr& Mgr)
+void ViewOwnPawn(ASceneManager& Scene)
 {
     APlayerController* Controller = Scene.Viewer ? Scene.Viewer->GetAPlayerController() : nullptr;
-    if (Controller && Mgr.GetMyPawn())
-        Controller->SetViewTarget(Mgr.GetMyPawn());
+    if (Controller && ZkGame::MyPawn())
+        Controller->SetViewTarget(ZkGame::MyPawn());
 }
 } // namespace
 
@@ -57,53 +55,51 @@ void ASceneManager::GameSceneStarted()
 {
     guard(ASceneManager::SceneStarted);
     bIsRunning = 1;
-    FZkGameMgr* Mgr = ZkGame::Root();
-    if (!Mgr)
+    if (!ZkGame::Root())
         return;
     const bool bHideGUI = Has(*this, ZKSCENE_HideInterface);
     const bool bHidePlayers = Has(*this, ZKSCENE_HidePlayers);
     const bool bHideNpcs = Has(*this, ZKSCENE_HideNpcs);
-    Mgr->SetInMatinee(true, bHideGUI, bHidePlayers, bHideNpcs);
+    ZkGame::SetInMatinee(true, bHideGUI, bHidePlayers, bHideNpcs);
     if (bHideGUI)
         SetGUIVisible(0);
-    if (CI_ZkSceneMgr* Scenes = Mgr->m_CI_ZkSceneMgr)
+    if (CI_ZkSceneMgr* Scenes = ZkGame::Scene())
     {
         Scenes->ShowMatineePlayer(this);
         Scenes->ShowMatineeNPC(this);
     }
-    if (Mgr->m_FZkDeviceMgr)
-        Mgr->m_FZkDeviceMgr->SceneStarted(this);
-    if (bHidePlayers && Mgr->m_FZkRoleMgr)
-        Mgr->m_FZkRoleMgr->HideAllPlayer();
-    if (bHideNpcs && Mgr->m_FZkNpcMgr)
-        Mgr->m_FZkNpcMgr->HideAllNpc();
-    if (Mgr->m_FZkItemMgr)
-        Mgr->m_FZkItemMgr->HideAllPickUp();
-    Mgr->UpdateLClickMark(nullptr, 0);
+    if (ZkGame::Devices())
+        ZkGame::Devices()->SceneStarted(this);
+    if (bHidePlayers && ZkGame::Roles())
+        ZkGame::Roles()->HideAllPlayer();
+    if (bHideNpcs && ZkGame::Npcs())
+        ZkGame::Npcs()->HideAllNpc();
+    if (ZkGame::Items())
+        ZkGame::Items()->HideAllPickUp();
+    ZkGame::UpdateLClickMark(nullptr, 0);
     unguard;
 }
 
 void ASceneManager::GameSceneEnded()
 {
     guard(ASceneManager::SceneEnded);
-    FZkGameMgr* Mgr = ZkGame::Root();
-    if (!Mgr)
+    if (!ZkGame::Root())
         return;
-    Mgr->SetInMatinee(false, false, false, false);
+    ZkGame::SetInMatinee(false, false, false, false);
     SetGUIVisible(1);
-    if (CI_ZkSceneMgr* Scenes = Mgr->m_CI_ZkSceneMgr)
+    if (CI_ZkSceneMgr* Scenes = ZkGame::Scene())
     {
         Scenes->HideMatineePlayer();
         Scenes->HideMatineeNPC();
     }
-    if (Mgr->m_FZkDeviceMgr)
-        Mgr->m_FZkDeviceMgr->SceneEnded();
-    Mgr->MatineeShowAll();
-    if (Mgr->m_CI_ZkSceneMgr)
-        Mgr->m_CI_ZkSceneMgr->ExecuteMatineeEndProc(this);
+    if (ZkGame::Devices())
+        ZkGame::Devices()->SceneEnded();
+    ZkGame::MatineeShowAll();
+    if (ZkGame::Scene())
+        ZkGame::Scene()->ExecuteMatineeEndProc(this);
     if (Has(*this, ZKSCENE_RestoreMusic))
-        RestoreMapMusic(*Mgr);
+        RestoreMapMusic();
     // The stand-in engine has no camera steps of its own at the end.
-    ViewOwnPawn(*this, *Mgr);
+    ViewOwnPawn(*this);
     unguard;
 }
