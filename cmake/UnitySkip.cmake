@@ -1,0 +1,290 @@
+# The units kept out of the unity batches (ZK_UNITY_BUILD), by target: each
+# calls a function, or uses a name, that an earlier unit of its batch defines
+# for itself (in an unnamed namespace, or a using directive of its own), so
+# that in one batch it would clash with its own or bind to that one.
+if(NOT ZK_UNITY_BUILD)
+  return()
+endif()
+
+zk_unity_skip(Core
+  platform/core/Config.cpp
+  platform/win/WinHardware.cpp
+)
+
+zk_unity_skip(Engine
+  engine/combat/EffectDraw.cpp
+  engine/combat/FZkSimSuppliesDrugs.cpp
+  engine/combat/TeamRequests.cpp
+  engine/events/EventPlotFiles.cpp
+  engine/events/EventTraceSentences.cpp
+  engine/game/clicks/EventTouches.cpp
+  engine/game/hooks/GUIDataNatives.cpp
+  engine/game/hooks/PawnHooks.cpp
+  engine/game/login/ServerListSelection.cpp
+  engine/game/manager/SystemQuality.cpp
+  engine/game/travel/MapMusic.cpp
+  engine/items/RoleAttrEquip.cpp
+  engine/items/RoleAttrStatus.cpp
+  engine/items/TextParser.cpp
+  engine/items/TreasureOpening.cpp
+  engine/items/VORN_AuctionMgrLists.cpp
+  engine/items/VirtualItems.cpp
+  engine/net/NetRcvActivity.cpp
+  engine/net/NetRcvAllyChallenge.cpp
+  engine/net/NetRcvAllyChallengeFights.cpp
+  engine/net/NetRcvAllyWarehouse.cpp
+  engine/net/NetRcvArena.cpp
+  engine/net/NetRcvArenaDevil.cpp
+  engine/net/NetRcvArenaLists.cpp
+  engine/net/NetRcvAuction.cpp
+  engine/net/NetRcvAuctionLists.cpp
+  engine/net/NetRcvAuctionSales.cpp
+  engine/net/NetRcvBasicAttackNotices.cpp
+  engine/net/NetRcvChatLines.cpp
+  engine/net/NetRcvChatRooms.cpp
+  engine/net/NetRcvCreditTrade.cpp
+  engine/net/NetRcvDelivery.cpp
+  engine/net/NetRcvEmotion.cpp
+  engine/net/NetRcvFates.cpp
+  engine/net/NetRcvFriends.cpp
+  engine/net/NetRcvGuildAction.cpp
+  engine/net/NetRcvGuildActionPoints.cpp
+  engine/net/NetRcvGuildAllyAlly.cpp
+  engine/net/NetRcvGuildAllyGuild.cpp
+  engine/net/NetRcvGuildAllyGuildResults.cpp
+  engine/net/NetRcvGuildAllyNames.cpp
+  engine/net/NetRcvGuildApplyParts.cpp
+  engine/net/NetRcvGuildAppointment.cpp
+  engine/net/NetRcvGuildChallenge.cpp
+  engine/net/NetRcvGuildChallengeFights.cpp
+  engine/net/NetRcvItemBag.cpp
+  engine/net/NetRcvItemEnhance.cpp
+  engine/net/NetRcvItemEquipment.cpp
+  engine/net/NetRcvItemExtract.cpp
+  engine/net/NetRcvItemGround.cpp
+  engine/net/NetRcvItemInlay.cpp
+  engine/net/NetRcvItemLocks.cpp
+  engine/net/NetRcvKingAlly.cpp
+  engine/net/NetRcvLifeSkill.cpp
+  engine/net/NetRcvMate.cpp
+  engine/net/NetRcvMateMessages.cpp
+  engine/net/NetRcvMateParts.cpp
+  engine/net/NetRcvNpc.cpp
+  engine/net/NetRcvPetFields.cpp
+  engine/net/NetRcvPetParts.cpp
+  engine/net/NetRcvPetResults.cpp
+  engine/net/NetRcvPlayerInfo.cpp
+  engine/net/NetRcvPlayerInfoKinds.cpp
+  engine/net/NetRcvPlayerInfoLevel.cpp
+  engine/net/NetRcvPlayerInfoQuests.cpp
+  engine/net/NetRcvPlayerInfoSteps.cpp
+  engine/net/NetRcvPositioner.cpp
+  engine/net/NetRcvSafeTrade.cpp
+  engine/net/NetRcvStatus.cpp
+  engine/net/NetRcvStatusHits.cpp
+  engine/net/NetRcvSysSetup.cpp
+  engine/net/NetRcvTeamMisc.cpp
+  engine/net/NetRcvTradeCode.cpp
+  engine/pets/FTzPetMoves.cpp
+  engine/pets/PetAIEnemies.cpp
+  engine/pets/PetAttrTrade.cpp
+  engine/pets/PetFightQueue.cpp
+  engine/render/CanvasTrueTypeWrap.cpp
+  engine/render/CanvasUtilTrueType.cpp
+  engine/render/CanvasWrap.cpp
+  engine/render/RibbonContent.cpp
+  engine/render/RibbonExBRender.cpp
+  engine/roles/devices/FTotemHits.cpp
+  engine/roles/devices/FZkDeviceHits.cpp
+  engine/roles/devices/FZkDevicePawn.cpp
+  engine/roles/managers/OnlineRoster.cpp
+  engine/roles/managers/PlayerAlliances.cpp
+  engine/roles/npc/FZkNpc.cpp
+  engine/roles/npc/NpcLooks.cpp
+  engine/roles/npc/NpcPerformers.cpp
+  engine/roles/pawns/NpcPlate.cpp
+  engine/roles/pawns/PlayerPlate.cpp
+  engine/roles/player/PlayerFightQueue.cpp
+  engine/roles/player/PlayerPerformAura.cpp
+  engine/roles/player/PlayerPerformCast.cpp
+  engine/roles/player/PlayerPerformDeath.cpp
+  engine/roles/player/PlayerPerformUltra.cpp
+  engine/society/GuildRules.cpp
+  engine/society/SocietyAllyBrief.cpp
+  engine/society/SocietyAllyFlagCache.cpp
+  engine/society/SocietyAllyUpdate.cpp
+  engine/society/SocietyGuildMembers.cpp
+  engine/society/SocietyGuildUpdate.cpp
+  engine/society/SocietyTracePay.cpp
+  engine/society/activity/ActivityJoin.cpp
+  engine/society/activity/ActivityLifecycle.cpp
+  engine/society/activity/ActivityNotices.cpp
+  engine/society/activity/ActivityPlayers.cpp
+  engine/society/activity/ActivityRotateGame.cpp
+  engine/society/activity/ActivityScenes.cpp
+  engine/society/activity/ActivityScores.cpp
+  engine/society/activity/ActivityStage.cpp
+  engine/society/activity/ActivityTick.cpp
+  engine/society/activity/ArenaCountdowns.cpp
+  engine/ui/AutoUsePet.cpp
+  engine/ui/AutoUseSettings.cpp
+  engine/ui/ContinuousUses.cpp
+  engine/ui/GuiEventBar.cpp
+  engine/ui/ItemChecks.cpp
+  engine/ui/UiTables.cpp
+  engine/world/editor/MapDataFiles.cpp
+  engine/world/editor/MapEditingRay.cpp
+)
+
+zk_unity_skip(ZKGUI
+  platform/packages/ZKGUI/AutopilotActivity.cpp
+  platform/packages/ZKGUI/AutopilotArts.cpp
+  platform/packages/ZKGUI/AutopilotAutoPlay.cpp
+  platform/packages/ZKGUI/AutopilotCutScene.cpp
+  platform/packages/ZKGUI/AutopilotDrop.cpp
+  platform/packages/ZKGUI/AutopilotEquip.cpp
+  platform/packages/ZKGUI/AutopilotEvents.cpp
+  platform/packages/ZKGUI/AutopilotFight.cpp
+  platform/packages/ZKGUI/AutopilotGuild.cpp
+  platform/packages/ZKGUI/AutopilotItems.cpp
+  platform/packages/ZKGUI/AutopilotLifeSkill.cpp
+  platform/packages/ZKGUI/AutopilotMiniGames.cpp
+  platform/packages/ZKGUI/AutopilotMisc.cpp
+  platform/packages/ZKGUI/AutopilotPanels.cpp
+  platform/packages/ZKGUI/AutopilotParty.cpp
+  platform/packages/ZKGUI/AutopilotPets.cpp
+  platform/packages/ZKGUI/AutopilotPlayers.cpp
+  platform/packages/ZKGUI/AutopilotPreviews.cpp
+  platform/packages/ZKGUI/AutopilotQuests.cpp
+  platform/packages/ZKGUI/AutopilotRelogin.cpp
+  platform/packages/ZKGUI/AutopilotShopPages.cpp
+  platform/packages/ZKGUI/AutopilotSkills.cpp
+  platform/packages/ZKGUI/AutopilotSociety.cpp
+  platform/packages/ZKGUI/AutopilotTrace.cpp
+  platform/packages/ZKGUI/AutopilotTrade.cpp
+  platform/packages/ZKGUI/AutopilotTreasure.cpp
+  platform/packages/ZKGUI/GuiDataPages.cpp
+  platform/packages/ZKGUI/MenuPages.cpp
+  platform/packages/ZKGUI/NumberWatch.cpp
+  platform/packages/ZKGUI/PawnWatch.cpp
+  platform/packages/ZKGUI/QuestBookPage.cpp
+)
+
+zk_unity_skip(ZkServerCore
+  tools/zkserver/AutoPlayScenario.cpp
+  tools/zkserver/ChallengeScenario.cpp
+  tools/zkserver/CoMountScenario.cpp
+  tools/zkserver/EventScenario.cpp
+  tools/zkserver/FightScenario.cpp
+  tools/zkserver/FriendsScenario.cpp
+  tools/zkserver/GuildScenario.cpp
+  tools/zkserver/MarkScenario.cpp
+  tools/zkserver/PanelsScenario.cpp
+  tools/zkserver/PetFightScenario.cpp
+  tools/zkserver/PetScenario.cpp
+  tools/zkserver/QuestScenario.cpp
+  tools/zkserver/ShopScenario.cpp
+  tools/zkserver/TotemScenario.cpp
+  tools/zkserver/TradeScenario.cpp
+)
+
+zk_unity_skip(bench_zk
+  bench/FightMgrBench.cpp
+  bench/ItemDataBench.cpp
+  bench/PathFindingBench.cpp
+  bench/RoutePlanningBench.cpp
+)
+
+zk_unity_skip(fuzz_replay_files
+  tests/fuzz/files/EventNpcDecoder.cpp
+  tests/fuzz/files/EventPlotDecoder.cpp
+  tests/fuzz/files/EventTextDecoder.cpp
+)
+
+zk_unity_skip(fuzz_write_seeds
+  tests/fuzz/seeds/ReceiveSeeds.cpp
+  tests/fuzz/seeds/WriteSeeds.cpp
+)
+
+zk_unity_skip(test_engine_events
+  tests/engine/events/EventTalkTest.cpp
+)
+
+zk_unity_skip(test_engine_game
+  tests/engine/game/login/ServerListTest.cpp
+  tests/engine/game/manager/NameFilterTest.cpp
+  tests/engine/game/startup/VersionGateTest.cpp
+)
+
+zk_unity_skip(test_engine_net
+  tests/engine/net/NetRcvAllyOrganTest.cpp
+  tests/engine/net/NetRcvAllyWarehouseTest.cpp
+  tests/engine/net/NetRcvAreaInfoTest.cpp
+  tests/engine/net/NetRcvAreaRolesTest.cpp
+  tests/engine/net/NetRcvBasicAttackNoticesTest.cpp
+  tests/engine/net/NetRcvBasicAttackTest.cpp
+  tests/engine/net/NetRcvChatCardTest.cpp
+  tests/engine/net/NetRcvCoMountTest.cpp
+  tests/engine/net/NetRcvComuMiscTest.cpp
+  tests/engine/net/NetRcvDispatchTest.cpp
+  tests/engine/net/NetRcvFatesTest.cpp
+  tests/engine/net/NetRcvFriendsTest.cpp
+  tests/engine/net/NetRcvGMTest.cpp
+  tests/engine/net/NetRcvGuildAllyDispatchTest.cpp
+  tests/engine/net/NetRcvGuildApplyTest.cpp
+  tests/engine/net/NetRcvGuildOrganTest.cpp
+  tests/engine/net/NetRcvGuildSalaryTest.cpp
+  tests/engine/net/NetRcvLoginTest.cpp
+  tests/engine/net/NetRcvLoginValuesTest.cpp
+  tests/engine/net/NetRcvMailTest.cpp
+  tests/engine/net/NetRcvMateTest.cpp
+  tests/engine/net/NetRcvMoveTest.cpp
+  tests/engine/net/NetRcvNpcTest.cpp
+  tests/engine/net/NetRcvOnlineRosterTest.cpp
+  tests/engine/net/NetRcvPetTest.cpp
+  tests/engine/net/NetRcvRankTest.cpp
+  tests/engine/net/NetRcvStatusTest.cpp
+  tests/engine/net/NetRcvSysSetupTest.cpp
+  tests/engine/net/NetRcvSystemMiscPartsTest.cpp
+  tests/engine/net/NetRcvSystemMiscTest.cpp
+  tests/engine/net/NetRcvTradeBankTest.cpp
+  tests/engine/net/NetRcvTradeCodeTest.cpp
+)
+
+zk_unity_skip(test_engine_pets
+  tests/engine/pets/PetAttributesTest.cpp
+  tests/engine/pets/PetFightTest.cpp
+  tests/engine/pets/PetStatusTest.cpp
+)
+
+zk_unity_skip(test_engine_render
+  tests/engine/render/CanvasTrueTypeTest.cpp
+  tests/engine/render/RibbonExBRenderTest.cpp
+)
+
+zk_unity_skip(test_engine_roles
+  tests/engine/roles/managers/NpcLoadQueueTest.cpp
+  tests/engine/roles/managers/OnlineRosterTest.cpp
+)
+
+zk_unity_skip(test_engine_world
+  tests/engine/world/ScenePathTest.cpp
+  tests/engine/world/editor/MapObjSelectionTest.cpp
+)
+
+zk_unity_skip(test_platform_core
+  tests/platform/core/FNameTest.cpp
+  tests/platform/core/FStringTest.cpp
+  tests/platform/core/FileManagerTest.cpp
+  tests/platform/core/ObjectTest.cpp
+  tests/platform/core/StringTest.cpp
+)
+
+zk_unity_skip(test_tools
+  tests/tools/ReadmeCheckIntegrationTest.cpp
+)
+
+zk_unity_skip(zk_sample_install
+  tools/mkinstall/EventFiles.cpp
+  tools/mkinstall/UiDataFiles.cpp
+)
