@@ -5,7 +5,8 @@
 # batch, g++ 12 would see through its code into a neighbour's and warn
 # falsely (the replaced allocation operators beside their callers:
 # -Wmismatched-new-delete; a table built in raw storage:
-# -Wmaybe-uninitialized).
+# -Wmaybe-uninitialized). .ci/check-unity names the units of the first kind;
+# the compiler the others.
 if(NOT ZK_UNITY_BUILD)
   return()
 endif()
