@@ -1,0 +1,507 @@
+# The units kept out of the unity batches (ZK_UNITY_BUILD), by target: each
+# calls a function, or uses a name, that an earlier unit of its batch defines
+# for itself (in an unnamed namespace, or a using directive of its own), so
+# that in one batch it would clash with its own or bind to that one; or, in a
+# batch, g++ 12 would see through its code into a neighbour's and warn
+# falsely (the replaced allocation operators beside their callers:
+# -Wmismatched-new-delete; a table built in raw storage:
+# -Wmaybe-uninitialized). .ci/check-unity names the units of the first kind;
+# the compiler the others.
+if(NOT ZK_UNITY_BUILD)
+  return()
+endif()
+
+zk_unity_skip(Core
+  platform/core/Config.cpp
+  platform/win/WinHardware.cpp
+)
+
+zk_unity_skip(Engine
+  engine/combat/EffectDraw.cpp
+  engine/combat/FZkSimSuppliesDrugs.cpp
+  engine/combat/TeamRequests.cpp
+  engine/events/EventPlotFiles.cpp
+  engine/events/EventTraceSentences.cpp
+  engine/game/clicks/EventTouches.cpp
+  engine/game/hooks/GUIDataNatives.cpp
+  engine/game/hooks/PawnHooks.cpp
+  engine/game/login/ServerListSelection.cpp
+  engine/game/manager/SystemQuality.cpp
+  engine/game/travel/MapMusic.cpp
+  engine/items/RoleAttrEquip.cpp
+  engine/items/RoleAttrStatus.cpp
+  engine/items/TextParser.cpp
+  engine/items/TreasureOpening.cpp
+  engine/items/VORN_AuctionMgrLists.cpp
+  engine/items/VirtualItems.cpp
+  engine/net/NetRcvActivity.cpp
+  engine/net/NetRcvAllyChallenge.cpp
+  engine/net/NetRcvAllyChallengeFights.cpp
+  engine/net/NetRcvAllyWarehouse.cpp
+  engine/net/NetRcvArena.cpp
+  engine/net/NetRcvArenaDevil.cpp
+  engine/net/NetRcvArenaLists.cpp
+  engine/net/NetRcvAuction.cpp
+  engine/net/NetRcvAuctionLists.cpp
+  engine/net/NetRcvAuctionSales.cpp
+  engine/net/NetRcvBasicAttackNotices.cpp
+  engine/net/NetRcvChatLines.cpp
+  engine/net/NetRcvChatRooms.cpp
+  engine/net/NetRcvCreditTrade.cpp
+  engine/net/NetRcvDelivery.cpp
+  engine/net/NetRcvEmotion.cpp
+  engine/net/NetRcvFates.cpp
+  engine/net/NetRcvFriends.cpp
+  engine/net/NetRcvGuildAction.cpp
+  engine/net/NetRcvGuildActionPoints.cpp
+  engine/net/NetRcvGuildAllyAlly.cpp
+  engine/net/NetRcvGuildAllyGuild.cpp
+  engine/net/NetRcvGuildAllyGuildResults.cpp
+  engine/net/NetRcvGuildAllyNames.cpp
+  engine/net/NetRcvGuildApplyParts.cpp
+  engine/net/NetRcvGuildAppointment.cpp
+  engine/net/NetRcvGuildChallenge.cpp
+  engine/net/NetRcvGuildChallengeFights.cpp
+  engine/net/NetRcvItemBag.cpp
+  engine/net/NetRcvItemEnhance.cpp
+  engine/net/NetRcvItemEquipment.cpp
+  engine/net/NetRcvItemExtract.cpp
+  engine/net/NetRcvItemGround.cpp
+  engine/net/NetRcvItemInlay.cpp
+  engine/net/NetRcvItemLocks.cpp
+  engine/net/NetRcvKingAlly.cpp
+  engine/net/NetRcvLifeSkill.cpp
+  engine/net/NetRcvMate.cpp
+  engine/net/NetRcvMateMessages.cpp
+  engine/net/NetRcvMateParts.cpp
+  engine/net/NetRcvNpc.cpp
+  engine/net/NetRcvPetFields.cpp
+  engine/net/NetRcvPetParts.cpp
+  engine/net/NetRcvPetResults.cpp
+  engine/net/NetRcvPlayerInfo.cpp
+  engine/net/NetRcvPlayerInfoKinds.cpp
+  engine/net/NetRcvPlayerInfoLevel.cpp
+  engine/net/NetRcvPlayerInfoQuests.cpp
+  engine/net/NetRcvPlayerInfoSteps.cpp
+  engine/net/NetRcvPositioner.cpp
+  engine/net/NetRcvSafeTrade.cpp
+  engine/net/NetRcvStatus.cpp
+  engine/net/NetRcvStatusHits.cpp
+  engine/net/NetRcvSysSetup.cpp
+  engine/net/NetRcvTeamMisc.cpp
+  engine/net/NetRcvTradeCode.cpp
+  engine/pets/FTzPetMoves.cpp
+  engine/pets/PetAIEnemies.cpp
+  engine/pets/PetAttrTrade.cpp
+  engine/pets/PetFightQueue.cpp
+  engine/render/CanvasTrueTypeWrap.cpp
+  engine/render/CanvasUtilTrueType.cpp
+  engine/render/CanvasWrap.cpp
+  engine/render/RibbonContent.cpp
+  engine/render/RibbonExBRender.cpp
+  engine/roles/devices/FTotemHits.cpp
+  engine/roles/devices/FZkDeviceHits.cpp
+  engine/roles/devices/FZkDevicePawn.cpp
+  engine/roles/managers/OnlineRoster.cpp
+  engine/roles/managers/PlayerAlliances.cpp
+  engine/roles/npc/FZkNpc.cpp
+  engine/roles/npc/NpcLooks.cpp
+  engine/roles/npc/NpcPerformers.cpp
+  engine/roles/pawns/NpcPlate.cpp
+  engine/roles/pawns/PlayerPlate.cpp
+  engine/roles/player/PlayerFightQueue.cpp
+  engine/roles/player/PlayerPerformAura.cpp
+  engine/roles/player/PlayerPerformCast.cpp
+  engine/roles/player/PlayerPerformDeath.cpp
+  engine/roles/player/PlayerPerformUltra.cpp
+  engine/society/GuildRules.cpp
+  engine/society/SocietyAllyBrief.cpp
+  engine/society/SocietyAllyFlagCache.cpp
+  engine/society/SocietyAllyUpdate.cpp
+  engine/society/SocietyGuildMembers.cpp
+  engine/society/SocietyGuildUpdate.cpp
+  engine/society/SocietyTracePay.cpp
+  engine/society/activity/ActivityJoin.cpp
+  engine/society/activity/ActivityLifecycle.cpp
+  engine/society/activity/ActivityNotices.cpp
+  engine/society/activity/ActivityPlayers.cpp
+  engine/society/activity/ActivityRotateGame.cpp
+  engine/society/activity/ActivityScenes.cpp
+  engine/society/activity/ActivityScores.cpp
+  engine/society/activity/ActivityStage.cpp
+  engine/society/activity/ActivityTick.cpp
+  engine/society/activity/ArenaCountdowns.cpp
+  engine/ui/AutoUsePet.cpp
+  engine/ui/AutoUseSettings.cpp
+  engine/ui/ContinuousUses.cpp
+  engine/ui/GuiEventBar.cpp
+  engine/ui/ItemChecks.cpp
+  engine/ui/UiTables.cpp
+  engine/world/editor/MapDataFiles.cpp
+  engine/world/editor/MapEditingRay.cpp
+)
+
+zk_unity_skip(ZKGUI
+  platform/packages/ZKGUI/AutopilotActivity.cpp
+  platform/packages/ZKGUI/AutopilotArts.cpp
+  platform/packages/ZKGUI/AutopilotAutoPlay.cpp
+  platform/packages/ZKGUI/AutopilotCutScene.cpp
+  platform/packages/ZKGUI/AutopilotDrop.cpp
+  platform/packages/ZKGUI/AutopilotEquip.cpp
+  platform/packages/ZKGUI/AutopilotEvents.cpp
+  platform/packages/ZKGUI/AutopilotFight.cpp
+  platform/packages/ZKGUI/AutopilotGuild.cpp
+  platform/packages/ZKGUI/AutopilotItems.cpp
+  platform/packages/ZKGUI/AutopilotLifeSkill.cpp
+  platform/packages/ZKGUI/AutopilotMiniGames.cpp
+  platform/packages/ZKGUI/AutopilotMisc.cpp
+  platform/packages/ZKGUI/AutopilotPanels.cpp
+  platform/packages/ZKGUI/AutopilotParty.cpp
+  platform/packages/ZKGUI/AutopilotPets.cpp
+  platform/packages/ZKGUI/AutopilotPlayers.cpp
+  platform/packages/ZKGUI/AutopilotPreviews.cpp
+  platform/packages/ZKGUI/AutopilotQuests.cpp
+  platform/packages/ZKGUI/AutopilotRelogin.cpp
+  platform/packages/ZKGUI/AutopilotShopPages.cpp
+  platform/packages/ZKGUI/AutopilotSkills.cpp
+  platform/packages/ZKGUI/AutopilotSociety.cpp
+  platform/packages/ZKGUI/AutopilotTrace.cpp
+  platform/packages/ZKGUI/AutopilotTrade.cpp
+  platform/packages/ZKGUI/AutopilotTreasure.cpp
+  platform/packages/ZKGUI/GUIEvents.cpp
+  platform/packages/ZKGUI/GuiDataPages.cpp
+  platform/packages/ZKGUI/MenuPages.cpp
+  platform/packages/ZKGUI/NumberWatch.cpp
+  platform/packages/ZKGUI/PawnWatch.cpp
+  platform/packages/ZKGUI/QuestBookPage.cpp
+)
+
+zk_unity_skip(ZkServerCore
+  tools/zkserver/AutoPlayScenario.cpp
+  tools/zkserver/ChallengeScenario.cpp
+  tools/zkserver/CoMountScenario.cpp
+  tools/zkserver/EventScenario.cpp
+  tools/zkserver/FightScenario.cpp
+  tools/zkserver/FriendsScenario.cpp
+  tools/zkserver/GuildScenario.cpp
+  tools/zkserver/MarkScenario.cpp
+  tools/zkserver/PanelsScenario.cpp
+  tools/zkserver/PetFightScenario.cpp
+  tools/zkserver/PetScenario.cpp
+  tools/zkserver/QuestScenario.cpp
+  tools/zkserver/ShopScenario.cpp
+  tools/zkserver/TotemScenario.cpp
+  tools/zkserver/TradeScenario.cpp
+)
+
+zk_unity_skip(bench_zk
+  bench/AllocationCount.cpp
+  bench/CrowdFightBench.cpp
+  bench/EffectMgrBench.cpp
+  bench/FightMgrBench.cpp
+  bench/ItemDataBench.cpp
+  bench/MapDataRebuildBench.cpp
+  bench/PathFindingBench.cpp
+  bench/RoutePlanningBench.cpp
+  bench/WardrobeBench.cpp
+)
+
+zk_unity_skip(fuzz_replay_files
+  tests/fuzz/files/AuctionClassDecoder.cpp
+  tests/fuzz/files/BitmapDecoder.cpp
+  tests/fuzz/files/EventMarkDecoder.cpp
+  tests/fuzz/files/EventNpcDecoder.cpp
+  tests/fuzz/files/EventPlotDecoder.cpp
+  tests/fuzz/files/EventTextDecoder.cpp
+  tests/fuzz/files/FightDataDecoder.cpp
+  tests/fuzz/files/GuideFilesDecoder.cpp
+  tests/fuzz/files/ItemDataDecoder.cpp
+  tests/fuzz/files/MQWordsDecoder.cpp
+  tests/fuzz/files/OXClientDecoder.cpp
+  tests/fuzz/files/SkillShopDecoder.cpp
+  tests/fuzz/files/TextFilesDecoder.cpp
+  tests/fuzz/files/TextMarkupDecoder.cpp
+  tests/fuzz/files/UiDataFilesDecoder.cpp
+)
+
+zk_unity_skip(fuzz_write_seeds
+  tests/fuzz/seeds/ReceiveSeeds.cpp
+  tests/fuzz/seeds/WriteSeeds.cpp
+)
+
+zk_unity_skip(test_core
+  tests/core/IncrementalGarbageTest.cpp
+  tests/core/MutedLogTest.cpp
+)
+
+zk_unity_skip(test_engine_combat
+  tests/engine/combat/FightDataTest.cpp
+  tests/engine/combat/FightManagerTest.cpp
+  tests/engine/combat/KungfuDescriptionsTest.cpp
+  tests/engine/combat/KungfuTriggerTest.cpp
+  tests/engine/combat/MartialTreesTest.cpp
+  tests/engine/combat/MartialValuesTest.cpp
+)
+
+zk_unity_skip(test_engine_data
+  tests/engine/data/ExternalTableTest.cpp
+)
+
+zk_unity_skip(test_engine_events
+  tests/engine/events/EventTalkTest.cpp
+  tests/engine/events/EventTraceTest.cpp
+  tests/engine/events/ServerEventsTest.cpp
+)
+
+zk_unity_skip(test_engine_game
+  tests/engine/game/AllocationJournal.cpp
+  tests/engine/game/hooks/ShopNativesTest.cpp
+  tests/engine/game/hooks/SimulatorNativesTest.cpp
+  tests/engine/game/hooks/TradeNativesTest.cpp
+  tests/engine/game/login/AutoReloginTest.cpp
+  tests/engine/game/login/LoginConnectionTest.cpp
+  tests/engine/game/login/ReloginCollectTest.cpp
+  tests/engine/game/login/RoleLobbyPagesTest.cpp
+  tests/engine/game/login/RoleLobbyTest.cpp
+  tests/engine/game/login/ServerListTest.cpp
+  tests/engine/game/manager/DataChecksumTest.cpp
+  tests/engine/game/manager/GameMgrAccessorsTest.cpp
+  tests/engine/game/manager/GameMgrLifecycleTest.cpp
+  tests/engine/game/manager/GameMgrTickTest.cpp
+  tests/engine/game/manager/GameSettingTest.cpp
+  tests/engine/game/manager/NameFilterTest.cpp
+  tests/engine/game/manager/PlayerRecordsTest.cpp
+  tests/engine/game/manager/RoleRecordTest.cpp
+  tests/engine/game/manager/SystemQualityTest.cpp
+  tests/engine/game/manager/TextUtilitiesTest.cpp
+  tests/engine/game/manager/TitleTablesTest.cpp
+  tests/engine/game/startup/GameClockTest.cpp
+  tests/engine/game/startup/GameEngineStartupTest.cpp
+  tests/engine/game/startup/VersionGateTest.cpp
+)
+
+zk_unity_skip(test_engine_items
+  tests/engine/items/AuctionMgrTest.cpp
+  tests/engine/items/ExtractMgrTest.cpp
+  tests/engine/items/GroundObjectsTest.cpp
+  tests/engine/items/ItemDataTest.cpp
+  tests/engine/items/ItemManagerStateTest.cpp
+  tests/engine/items/ItemServicesTest.cpp
+  tests/engine/items/ItemTablesTest.cpp
+  tests/engine/items/ItemUseTest.cpp
+  tests/engine/items/ItemsAccessorsTest.cpp
+  tests/engine/items/RoleAttrCalcTest.cpp
+  tests/engine/items/RoleAttrContributionsTest.cpp
+  tests/engine/items/TextParserTest.cpp
+  tests/engine/items/TransformationTest.cpp
+  tests/engine/items/TreasureMgrTest.cpp
+  tests/engine/items/WardrobeTest.cpp
+)
+
+zk_unity_skip(test_engine_net
+  tests/engine/net/LoginAutopilotTest.cpp
+  tests/engine/net/LoginLoopbackTest.cpp
+  tests/engine/net/NetRcvAchievementTest.cpp
+  tests/engine/net/NetRcvAllyOrganTest.cpp
+  tests/engine/net/NetRcvAllyWarehouseTest.cpp
+  tests/engine/net/NetRcvAreaInfoTest.cpp
+  tests/engine/net/NetRcvAreaRolesTest.cpp
+  tests/engine/net/NetRcvAuctionTest.cpp
+  tests/engine/net/NetRcvBasicAttackNoticesTest.cpp
+  tests/engine/net/NetRcvBasicAttackTest.cpp
+  tests/engine/net/NetRcvChatCardTest.cpp
+  tests/engine/net/NetRcvCoMountTest.cpp
+  tests/engine/net/NetRcvComuMiscTest.cpp
+  tests/engine/net/NetRcvCreditTradeTest.cpp
+  tests/engine/net/NetRcvDeliveryTest.cpp
+  tests/engine/net/NetRcvDispatchTest.cpp
+  tests/engine/net/NetRcvEventCallsTest.cpp
+  tests/engine/net/NetRcvEventMiscTest.cpp
+  tests/engine/net/NetRcvEventPagesTest.cpp
+  tests/engine/net/NetRcvEventTextsTest.cpp
+  tests/engine/net/NetRcvFatesTest.cpp
+  tests/engine/net/NetRcvFriendsTest.cpp
+  tests/engine/net/NetRcvGMTest.cpp
+  tests/engine/net/NetRcvGuildAllyDispatchTest.cpp
+  tests/engine/net/NetRcvGuildApplyTest.cpp
+  tests/engine/net/NetRcvGuildOrganTest.cpp
+  tests/engine/net/NetRcvGuildSalaryTest.cpp
+  tests/engine/net/NetRcvHenshinTest.cpp
+  tests/engine/net/NetRcvItemEnhanceTest.cpp
+  tests/engine/net/NetRcvItemEquipmentTest.cpp
+  tests/engine/net/NetRcvItemExtractTest.cpp
+  tests/engine/net/NetRcvItemGiftsTest.cpp
+  tests/engine/net/NetRcvItemInlayTest.cpp
+  tests/engine/net/NetRcvItemLocksTest.cpp
+  tests/engine/net/NetRcvItemMiscTest.cpp
+  tests/engine/net/NetRcvItemUseTest.cpp
+  tests/engine/net/NetRcvLearnedArtsTest.cpp
+  tests/engine/net/NetRcvLifeSkillTest.cpp
+  tests/engine/net/NetRcvLoginTest.cpp
+  tests/engine/net/NetRcvLoginValuesTest.cpp
+  tests/engine/net/NetRcvMailTest.cpp
+  tests/engine/net/NetRcvMateTest.cpp
+  tests/engine/net/NetRcvMoveTest.cpp
+  tests/engine/net/NetRcvNpcShopTest.cpp
+  tests/engine/net/NetRcvNpcTest.cpp
+  tests/engine/net/NetRcvOnlineRosterTest.cpp
+  tests/engine/net/NetRcvOtherMiscTest.cpp
+  tests/engine/net/NetRcvOwnBagTest.cpp
+  tests/engine/net/NetRcvPetNameChangeTest.cpp
+  tests/engine/net/NetRcvPetTest.cpp
+  tests/engine/net/NetRcvPlayerInfoTest.cpp
+  tests/engine/net/NetRcvPositionerTest.cpp
+  tests/engine/net/NetRcvRankTest.cpp
+  tests/engine/net/NetRcvSafeTradeTest.cpp
+  tests/engine/net/NetRcvSlotMachineTest.cpp
+  tests/engine/net/NetRcvStatusTest.cpp
+  tests/engine/net/NetRcvSysSetupTest.cpp
+  tests/engine/net/NetRcvSystemMiscPartsTest.cpp
+  tests/engine/net/NetRcvSystemMiscTest.cpp
+  tests/engine/net/NetRcvTradeBagTest.cpp
+  tests/engine/net/NetRcvTradeBankTest.cpp
+  tests/engine/net/NetRcvTradeCodeTest.cpp
+  tests/engine/net/NetRcvTradeTreasureTest.cpp
+  tests/engine/net/NetRcvTranCallTest.cpp
+  tests/engine/net/NetRcvWugonBookTest.cpp
+)
+
+zk_unity_skip(test_engine_pets
+  tests/engine/pets/PetAITest.cpp
+  tests/engine/pets/PetAccessorsTest.cpp
+  tests/engine/pets/PetAttributesTest.cpp
+  tests/engine/pets/PetFightTest.cpp
+  tests/engine/pets/PetKungfuGatesTest.cpp
+  tests/engine/pets/PetPawnTest.cpp
+  tests/engine/pets/PetStatusTest.cpp
+  tests/engine/pets/PetTest.cpp
+)
+
+zk_unity_skip(test_engine_render
+  tests/engine/render/CanvasTextTest.cpp
+  tests/engine/render/CanvasTilesTest.cpp
+  tests/engine/render/CanvasTrueTypeTest.cpp
+  tests/engine/render/ClockWipeTest.cpp
+  tests/engine/render/EmitterAttachmentTest.cpp
+  tests/engine/render/RibbonEmitterTest.cpp
+  tests/engine/render/RibbonExATest.cpp
+  tests/engine/render/RibbonExBInterpolationTest.cpp
+  tests/engine/render/RibbonExBRenderTest.cpp
+  tests/engine/render/RibbonExBTest.cpp
+  tests/engine/render/RibbonExBaseTest.cpp
+)
+
+zk_unity_skip(test_engine_roles
+  tests/engine/roles/LookStatusesTest.cpp
+  tests/engine/roles/PlayersInWorldTest.cpp
+  tests/engine/roles/RoleManagersTest.cpp
+  tests/engine/roles/base/MountsTest.cpp
+  tests/engine/roles/base/RoleTickTest.cpp
+  tests/engine/roles/base/RoleVisualsTest.cpp
+  tests/engine/roles/base/StatusVisualsTest.cpp
+  tests/engine/roles/base/WeaponEmittersTest.cpp
+  tests/engine/roles/effects/AnimNotifiesTest.cpp
+  tests/engine/roles/effects/RibbonTrailsTest.cpp
+  tests/engine/roles/managers/LookEquipmentTest.cpp
+  tests/engine/roles/managers/NpcLoadQueueTest.cpp
+  tests/engine/roles/managers/OnlineRosterTest.cpp
+  tests/engine/roles/managers/PlayerInsertionTest.cpp
+  tests/engine/roles/managers/PlayerRelaysTest.cpp
+  tests/engine/roles/managers/PlayerVisibilityTest.cpp
+  tests/engine/roles/pawns/PawnTraceTest.cpp
+  tests/engine/roles/player/PlayerDisappearTest.cpp
+  tests/engine/roles/player/PlayerPostureTest.cpp
+  tests/engine/roles/player/PlayerSheatheTest.cpp
+  tests/engine/roles/status/StatusArrayTest.cpp
+)
+
+zk_unity_skip(test_engine_society
+  tests/engine/society/GuildDatumTest.cpp
+  tests/engine/society/SocietyTraceTest.cpp
+  tests/engine/society/SocietyTwelveAnimalsTest.cpp
+  tests/engine/society/achievements/AchievementEffectTest.cpp
+  tests/engine/society/achievements/AchievementLinksTest.cpp
+  tests/engine/society/games/SlotMgrTest.cpp
+)
+
+zk_unity_skip(test_engine_ui
+  tests/engine/ui/AutoUseClearingTest.cpp
+  tests/engine/ui/AutoUsePetTest.cpp
+  tests/engine/ui/AutoUseTest.cpp
+  tests/engine/ui/BagSortTest.cpp
+  tests/engine/ui/BagValuesTest.cpp
+  tests/engine/ui/ContinuousUsesTest.cpp
+  tests/engine/ui/GuiCooldownsTest.cpp
+  tests/engine/ui/GuiDelayTimersTest.cpp
+  tests/engine/ui/GuiEventMusicTest.cpp
+  tests/engine/ui/GuiSettingsTest.cpp
+  tests/engine/ui/ItemChecksTest.cpp
+  tests/engine/ui/NumberTextsTest.cpp
+  tests/engine/ui/SafeTradeTest.cpp
+  tests/engine/ui/SkillBarTest.cpp
+  tests/engine/ui/SkillShopsTest.cpp
+  tests/engine/ui/TextTemplatesTest.cpp
+  tests/engine/ui/TransfersTest.cpp
+  tests/engine/ui/UiDataFilesTest.cpp
+)
+
+zk_unity_skip(test_engine_world
+  tests/engine/world/LargestAllocation.cpp
+  tests/engine/world/RoutePlanningTest.cpp
+  tests/engine/world/SceneManagerTest.cpp
+  tests/engine/world/ScenePathTest.cpp
+  tests/engine/world/editor/MapObjSelectionTest.cpp
+)
+
+zk_unity_skip(test_launcher
+  tests/launcher/CommandLineSwitchesTest.cpp
+  tests/launcher/HardwareDetectionTest.cpp
+  tests/launcher/InstallationRunIntegrationTest.cpp
+  tests/launcher/MainLoopTest.cpp
+  tests/launcher/VideoMemoryTest.cpp
+)
+
+zk_unity_skip(test_platform_core
+  tests/platform/core/ClockTest.cpp
+  tests/platform/core/FNameTest.cpp
+  tests/platform/core/FStringTest.cpp
+  tests/platform/core/FileManagerTest.cpp
+  tests/platform/core/GuardTest.cpp
+  tests/platform/core/ObjectTest.cpp
+  tests/platform/core/StringTest.cpp
+)
+
+zk_unity_skip(test_platform_engine
+  tests/platform/engine/CanvasSpansTest.cpp
+  tests/platform/engine/FluidSurfaceTest.cpp
+  tests/platform/engine/LevelRenderTest.cpp
+  tests/platform/engine/TTFontFreeTypeTest.cpp
+)
+
+zk_unity_skip(test_platform_packages
+  tests/platform/packages/ActivityWatchTest.cpp
+  tests/platform/packages/AttributePageTest.cpp
+  tests/platform/packages/BagPageTest.cpp
+  tests/platform/packages/MartialPagesTest.cpp
+  tests/platform/packages/NumberWatchTest.cpp
+  tests/platform/packages/PawnWatchTest.cpp
+  tests/platform/packages/PlateWatchTest.cpp
+  tests/platform/packages/QuestBookPageTest.cpp
+  tests/platform/packages/ShopPagesTest.cpp
+  tests/platform/packages/TradePageTest.cpp
+  tests/platform/packages/zknet/LocalServerTest.cpp
+  tests/platform/packages/zknet/NetworkPackageTest.cpp
+)
+
+zk_unity_skip(test_tools
+  tests/tools/MkInstallIntegrationTest.cpp
+  tests/tools/PageExportsCheckIntegrationTest.cpp
+  tests/tools/ReadmeCheckIntegrationTest.cpp
+  tests/tools/RunPlayIntegrationTest.cpp
+  tests/tools/SceneFilesIntegrationTest.cpp
+)
+
+zk_unity_skip(zk_sample_install
+  tools/mkinstall/EventFiles.cpp
+  tools/mkinstall/UiDataFiles.cpp
+)
