@@ -14,6 +14,7 @@
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameManagers.h"
 #include "game/hooks/AZKDynamicProjector.h"
+#include "game/login/LoginConnection.h"
 #include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
 #include "world/CI_ZKGameMapDataManager.h"
@@ -140,6 +141,7 @@ bool FZkGameMgr::TickStage(FLOAT DeltaSeconds)
     case STAGE_Idle:
         return false;
     case STAGE_ServerSelect:
+        ZkAskLostConnectionAgain();
         m_FZkRoleLobby->CheckSignal(DeltaSeconds);
         return true;
     case STAGE_Connecting:
