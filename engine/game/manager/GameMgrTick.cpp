@@ -80,6 +80,10 @@ INT FZkGameMgr::Tick(FLOAT DeltaSeconds)
 {
     guard(FZkGameMgr::Tick);
     LimitFrameRate(DeltaSeconds);
+    // The lost connection's question waits for a free box, not for a
+    // travel that the lost connection will never finish.
+    if (m_eZkGameStage == STAGE_ServerSelect)
+        ZkAskLostConnectionAgain();
     if (bTravelling)
         return 0;
     if (!TickStage(DeltaSeconds))
@@ -141,7 +145,6 @@ bool FZkGameMgr::TickStage(FLOAT DeltaSeconds)
     case STAGE_Idle:
         return false;
     case STAGE_ServerSelect:
-        ZkAskLostConnectionAgain();
         m_FZkRoleLobby->CheckSignal(DeltaSeconds);
         return true;
     case STAGE_Connecting:

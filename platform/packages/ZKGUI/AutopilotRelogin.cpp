@@ -10,6 +10,7 @@
 #include "ZK_GUIController.h"
 
 #include "Engine.h"
+#include "Font.h"
 #include "ExitStatus.h"
 #include "game/manager/GameGlobals.h"
 
@@ -96,6 +97,10 @@ void FAutopilot::ReportEntry(UZK_GUIController& GUI)
                         GUI.PawnWatch.DrawnBesides(State.MyPawn),
                         State.Selected ? TEXT("something") : TEXT("nothing")) +
         (Pages.IsEmpty() ? FString(TEXT("none")) : Pages));
+    // Memory the client's own state does not hold, for the soak to set
+    // apart: the fonts' glyph pages, which the texts shown so far filled.
+    Say(FString::Printf(TEXT("glyph pages at entry %d: %d kB"), Entries,
+                        static_cast<INT>(UFont::RenderedPageBytes / 1024)));
 }
 
 void FAutopilot::GiveUp(const FString& Why)

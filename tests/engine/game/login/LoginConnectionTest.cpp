@@ -222,7 +222,8 @@ TEST_F(DisconnectTest, AnEmptyTextWithoutRelogingAsksToLogInAgain)
 }
 
 // A loss while another question holds the box is asked once that one is
-// answered, on the server selection's tick; a login request drops it.
+// answered, on the game's tick (also while a travel the loss cut short is
+// pending); a login request drops it.
 TEST_F(DisconnectTest, ALossWhileAnotherQuestionIsOpenIsAskedOnceTheBoxIsFree)
 {
     Mgr->UserSetting.bAutoReconnecting = 0;
@@ -232,12 +233,13 @@ TEST_F(DisconnectTest, ALossWhileAnotherQuestionIsOpenIsAskedOnceTheBoxIsFree)
     Drop(0);
     EXPECT_EQ(GUI->Of("open ZKGUI.ZK_YNBox 連線中斷").size(), 0u);
     EXPECT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_ServerSelect);
-    Mgr->TickStage(0.1f);
+    Mgr->bTravelling = 1;
+    Mgr->Tick(0.1f);
     EXPECT_EQ(GUI->Of("open ZKGUI.ZK_YNBox 連線中斷").size(), 0u) << "the other question still holds the box";
 
     GUI->eventCloseZKMenu(FString(TEXT("ZKGUI.ZK_YNBox")));
-    Mgr->TickStage(0.1f);
-    Mgr->TickStage(0.1f);
+    Mgr->Tick(0.1f);
+    Mgr->Tick(0.1f);
     ASSERT_EQ(GUI->Of("open ZKGUI.ZK_YNBox 連線中斷").size(), 1u);
     EXPECT_EQ(
         GUI->Of("open ZKGUI.ZK_YNBox 連線中斷")[0].rfind("open ZKGUI.ZK_YNBox 連線中斷,需要重新登入?", 0),
@@ -253,7 +255,7 @@ TEST_F(DisconnectTest, ALossWhileAnotherQuestionIsOpenIsAskedOnceTheBoxIsFree)
     Engine->Send_Login_IDPW(FString(TEXT("tester")), FString(TEXT("secret1")), Address);
     GUI->eventCloseZKMenu(FString(TEXT("ZKGUI.ZK_YNBox")));
     Mgr->m_eZkGameStage = FZkGameMgr::STAGE_ServerSelect;
-    Mgr->TickStage(0.1f);
+    Mgr->Tick(0.1f);
     EXPECT_EQ(GUI->Of("open ZKGUI.ZK_YNBox 連線中斷").size(), 1u);
 }
 
