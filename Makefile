@@ -67,9 +67,10 @@ play: build
 # memory at each world entry. It fails when the client crashed or its road
 # did not end, when a drop was not followed by a new entry, when an entry
 # was not as clean as the first (SOAKUNCLEAN=warn only counts these), when
-# fewer than SOAKDROPS drops came, or when the client's anonymous memory grew
-# by more than 10 % from the second entry (the first after a round of the
-# flood) to the last (SOAKMEMORY=warn only says so). CI runs it for 60 s.
+# fewer than SOAKDROPS drops came, or when the client's own memory (its
+# anonymous pages less the fonts' glyph pages) grew by more than 10 % from
+# the second entry (the first after a round of the flood) to the last
+# (SOAKMEMORY=warn only says so). CI runs it for 60 s.
 SOAKSECONDS ?= 60
 SOAKDROPS ?= 3
 SOAKUNCLEAN ?= fail

@@ -88,6 +88,8 @@ const FFontCharacter* UFont::GetCharacter(INT Place, INT& PageIndex)
     return Entry < Characters.Num() ? &Characters(Entry) : nullptr;
 }
 
+QWORD UFont::RenderedPageBytes = 0;
+
 void UFont::RenderUpTo(INT Place)
 {
     FFreeTypeFace& Face = FFreeTypeFace::Get();
@@ -107,6 +109,7 @@ void UFont::RenderUpTo(INT Place)
         Texture->Clear(FColor(255, 255, 255, 0));
         Texture->PostLoad();
         Page.Texture = Texture;
+        RenderedPageBytes += static_cast<QWORD>(Texture->Mips(0).DataArray.Num());
         Page.Characters.Empty();
     }
     // The places of a page are given out in order: render those up to Place.

@@ -61,6 +61,10 @@ public:
     // its page's index; null when the page, its texture or the entry is
     // missing.
     const FFontCharacter* GetCharacter(INT Place, INT& PageIndex);
+    // The bytes of the glyph pages rendered since the start, by every font:
+    // they grow as texts bring characters not drawn before, up to what the
+    // face holds.
+    static QWORD RenderedPageBytes;
 
 private:
     // Renders the places of a page up to Place that are given out (fonts

@@ -54,6 +54,9 @@ const int MaxPayload = 300;
 // Seconds between two drops.
 const double DropLow = 2.0;
 const double DropHigh = 5.0;
+// The hostile time's last seconds, in which nothing is dropped: the relogin
+// after the last drop falls inside the client's play time.
+const double DropQuiet = 15.0;
 // Seconds from a client's map-load report to its stream.
 const double ArrivalGrace = 2.0;
 
@@ -64,13 +67,20 @@ const int MaxUnanswered = 2;
 
 // What the server says of the connection itself is left out of the random
 // stream: the reason of a coming disconnect (whose text a later drop would
-// show, ending the game), another server's address to reconnect to, and the
-// echo request that paces the stream. The soak's drops are the line's own.
+// show, ending the game), another server's address to reconnect to, the
+// echo request that paces the stream, and the login road's own steps (the
+// login's result, the second password's keyboard, the lobby, the role list,
+// the world entry, the way back to the lobby), each of which takes the
+// client out of the world it plays in. The soak's drops are the line's own.
 bool SteersTheConnection(BYTE Main, BYTE Sub)
 {
-    return (Main == ZKMSG_SystemMisc && Sub == static_cast<BYTE>(ESystemMiscSub::DisconnectReason)) ||
-           (Main == ZKMSG_Login &&
-            (Sub == static_cast<BYTE>(ELoginSub::ShiftServer) || Sub == static_cast<BYTE>(ELoginSub::Echo)));
+    static const ELoginSub LoginRoad[] = {
+        ELoginSub::LoginResult, ELoginSub::SecondPassword, ELoginSub::LoginAccepted, ELoginSub::WorldEntry,
+        ELoginSub::RoleList,    ELoginSub::BackToLobby,    ELoginSub::ShiftServer,   ELoginSub::Echo};
+    if (Main == ZKMSG_SystemMisc)
+        return Sub == static_cast<BYTE>(ESystemMiscSub::DisconnectReason);
+    return Main == ZKMSG_Login && std::find(std::begin(LoginRoad), std::end(LoginRoad),
+                                            static_cast<ELoginSub>(Sub)) != std::end(LoginRoad);
 }
 
 double Now()
@@ -146,7 +156,7 @@ void FHostileSoak::Tick()
     std::erase_if(Targets, [this](const FTarget& T) { return !Server.RoleOf(T.Client); });
     const auto Streaming = [](const FTarget& T) { return T.From != 0.0 && Now() >= T.From; };
     const auto First = std::find_if(Targets.begin(), Targets.end(), Streaming);
-    if (First != Targets.end() && Now() >= NextDrop)
+    if (First != Targets.end() && Now() >= NextDrop && Now() < Start + Seconds - DropQuiet)
     {
         DropOne(First->Client);
         Targets.erase(First);

@@ -178,6 +178,7 @@ const char* ZkServerUsage()
         "  --hostile[=SECONDS]  for SECONDS (60 without a value) after the first world entry,\n"
         "                 send every role in the world thousands of valid and corrupted\n"
         "                 messages a second and drop a connection mid-message every few seconds\n"
+        "                 (none in the last 15, so that the last drop's relogin comes in time)\n"
         "  --seed=N       the seed of the hostile choices (default 1), to repeat a run\n"
         "  --help         show this text\n"
         "Commands on standard input, one a line:\n"

@@ -236,6 +236,10 @@ public:
     char PendingPassword[PASSWORD_LEN]{};
     BYTE bInSpecialScene = 0;
     BYTE bNoReLogin = 0; // set by the arena and server-kind messages
+    // The lost connection's question while another question holds the
+    // yes/no box, and its box kind; empty when none waits.
+    FString LostLinkQuestion;
+    INT LostLinkQuestionKind = 0;
     // Filled by the server: the address to reconnect to for reason 45, and
     // values the GUI package reads.
     char AltServerAddr[ADDR_LEN]{};

@@ -93,6 +93,16 @@ bool OpenYesNo(FZkGameMgr& Mgr, const FString& Text, INT Kind)
            Mgr.m_FZkGUIDataMgr->OpenMessageBox(Text, &BacktoServerSelectYes, &ExitGameNo, 0, Kind, false);
 }
 
+// The lost connection's question must reach the player: while another
+// question holds the box the lobby keeps it, and the server selection's
+// tick asks again once the box is free.
+void AskLostConnection(FZkGameMgr& Mgr, FZkRoleLobby& Lobby, const FString& Text, INT Kind)
+{
+    const bool bAsked = OpenYesNo(Mgr, Text, Kind);
+    Lobby.LostLinkQuestion = bAsked ? FString() : Text;
+    Lobby.LostLinkQuestionKind = Kind;
+}
+
 // The disconnect with a reconnect address the server named.
 void ReconnectToShiftIP(UGameEngine& Engine, FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
 {
@@ -171,8 +181,7 @@ bool ShowDisconnectReason(FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
         Big5MessagePage("不合法帳號!", TEXT("OpenLoginUI"));
         return true;
     case 46:
-        if (Mgr.m_FZkGUIDataMgr)
-            Mgr.m_FZkGUIDataMgr->OpenMessageBox(Text, &BacktoServerSelectYes, &ExitGameNo, 0, 1, false);
+        AskLostConnection(Mgr, Lobby, Text, 1);
         return true;
     case 53:
         Big5MessagePage(
@@ -210,7 +219,7 @@ bool ShowDisconnectReason(FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
             GGUIController->SaveRoleDate();
         if (Lobby.SetReLogin(1))
             return false;
-        OpenYesNo(Mgr, appBig5ToString("連線中斷,需要重新登入?"), 0);
+        AskLostConnection(Mgr, Lobby, appBig5ToString("連線中斷,需要重新登入?"), 0);
         return true;
     }
     MessagePage(Text, TEXT("Quit"));
@@ -247,6 +256,14 @@ bool ZkInLoginScene()
     return Current.find(Scene) != std::string::npos;
 }
 
+void ZkAskLostConnectionAgain()
+{
+    FZkGameMgr* Mgr = GZkGameMgr;
+    FZkRoleLobby* Lobby = Mgr ? Mgr->m_FZkRoleLobby : nullptr;
+    if (Lobby && Lobby->LostLinkQuestion.Len() > 0)
+        AskLostConnection(*Mgr, *Lobby, Lobby->LostLinkQuestion, Lobby->LostLinkQuestionKind);
+}
+
 void BacktoServerSelectYes()
 {
     if (GZkGameMgr && GZkGameMgr->m_FZkRoleLobby)
@@ -267,6 +284,7 @@ void UGameEngine::Send_Login_IDPW(FString ID, FString Password, char* Address)
     if (!Lobby || !Address)
         return;
     const bool bServerChanged = std::strcmp(Address, Lobby->CurServerAddr) != 0;
+    Lobby->LostLinkQuestion = FString();
     const INT IDLen = StoreAccountText(GZK_GlobalData.AccountID, ID);
     const INT PasswordLen = StoreAccountText(GZK_GlobalData.Password, Password);
 

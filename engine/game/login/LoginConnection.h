@@ -30,6 +30,10 @@ ENGINE_API const TCHAR* ZkLoginSceneMap(INT OpeningType);
 ENGINE_API void ZkTravelToLoginScene();
 ENGINE_API bool ZkInLoginScene();
 
+// Asks again the lost connection's question that found the yes/no box
+// taken (the server selection's tick calls it); nothing when none waits.
+ENGINE_API void ZkAskLostConnectionAgain();
+
 // Answers of the disconnect boxes.
 ENGINE_API void BacktoServerSelectYes();
 ENGINE_API void ExitGameNo();

@@ -48,6 +48,7 @@ void FZkRoleLobby::GoToServerSelectGUI()
 void FZkRoleLobby::BacktoServerSelect()
 {
     guard(FZkRoleLobby::BacktoServerSelect);
+    LostLinkQuestion = FString();
     if (GGameEngine && GGameEngine->GetZKNet())
     {
         GGameEngine->GetZKNet()->Disconnect();

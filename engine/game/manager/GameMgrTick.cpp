@@ -14,6 +14,7 @@
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameManagers.h"
 #include "game/hooks/AZKDynamicProjector.h"
+#include "game/login/LoginConnection.h"
 #include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
 #include "world/CI_ZKGameMapDataManager.h"
@@ -79,6 +80,10 @@ INT FZkGameMgr::Tick(FLOAT DeltaSeconds)
 {
     guard(FZkGameMgr::Tick);
     LimitFrameRate(DeltaSeconds);
+    // The lost connection's question waits for a free box, not for a
+    // travel that the lost connection will never finish.
+    if (m_eZkGameStage == STAGE_ServerSelect)
+        ZkAskLostConnectionAgain();
     if (bTravelling)
         return 0;
     if (!TickStage(DeltaSeconds))

@@ -136,7 +136,6 @@ void FAutopilot::Init()
     LoginsLost = 0;
     Entries = 0;
     Arrivals = 0;
-    LostSince = 0.0;
     bEntryPending = false;
     if (!ReadAutopilotSettings(Settings))
         return;
@@ -209,7 +208,6 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
     WatchAllyFlagPlates(GUI);
     if (AnswerLostConnection(GUI))
         return;
-    WatchUnaskedLoss(GUI);
     WatchLoginRoad(GUI);
     if (bEntryPending && (GUI.IsPageOpen(ArrivalPage) || appSeconds() - EntryPendingSince > EntryPagesWait))
     {

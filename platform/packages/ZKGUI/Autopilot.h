@@ -204,7 +204,6 @@ private:
     // after MaxLoginsLost of them the player gives up and closes the game. ---
     void WatchLoginRoad(UZK_GUIController& GUI);
     bool AnswerLostConnection(UZK_GUIController& GUI);
-    void WatchUnaskedLoss(UZK_GUIController& GUI);
     bool InWorldRoad() const;
     void ReportEntry(UZK_GUIController& GUI);
     void GiveUp(const FString& Why);
@@ -215,8 +214,7 @@ private:
     bool bArrivedSinceLogin = false;
     INT LoginsLost = 0;
     INT Entries = 0;
-    INT Arrivals = 0;       // arrivals in a scene since the start, each entry's first
-    DOUBLE LostSince = 0.0; // a loss nothing asked about, since when (0: none)
+    INT Arrivals = 0; // arrivals in a scene since the start, each entry's first
     // The arrival's summary waits for the pages the arrival opens.
     bool bEntryPending = false;
     DOUBLE EntryPendingSince = 0.0;

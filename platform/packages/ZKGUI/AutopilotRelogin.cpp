@@ -10,6 +10,7 @@
 #include "ZK_GUIController.h"
 
 #include "Engine.h"
+#include "Font.h"
 #include "ExitStatus.h"
 #include "game/manager/GameGlobals.h"
 
@@ -25,40 +26,11 @@ const TCHAR* const NoticeBox = TEXT("ZKGUI.ZK_MessageBox");
 // the game, or opens the login page.
 const TCHAR* const QuitCommand = TEXT("Quit");
 const TCHAR* const LoginCommand = TEXT("OpenLoginUI");
-// The server selection stage of GetZkGameState, and how long the player
-// waits there, without a connection, for a question that does not come.
-const INT StageServerSelect = 2;
-const DOUBLE UnaskedLossWait = 3.0;
 } // namespace
 
 bool FAutopilot::InWorldRoad() const
 {
     return (Step > STEP_ChooseRole && Step < STEP_AwaitLeave) || (Step == STEP_Done && bReachedEnd);
-}
-
-// The client asks about a lost connection only when no yes/no box is
-// showing; a loss while another question was open leaves the client at the
-// server selection stage without its page. Once nothing is left to answer,
-// the player goes back to the server list as the menu's button does.
-void FAutopilot::WatchUnaskedLoss(UZK_GUIController& GUI)
-{
-    FGUINativeGameState State;
-    GUI.CallNative(TEXT("GetZkGameState"), State);
-    FString Question;
-    if (!InWorldRoad() || LeaveTime > 0.0 || Connected() || State.Stage != StageServerSelect ||
-        GUI.OpenYesNoBox(Question) || GUI.IsPageOpen(ServerSelectPage) || GUI.IsPageOpen(LoginPage))
-    {
-        LostSince = 0.0;
-        return;
-    }
-    if (LostSince == 0.0)
-        LostSince = appSeconds();
-    if (appSeconds() - LostSince < UnaskedLossWait)
-        return;
-    LostSince = 0.0;
-    Say(TEXT("the connection is lost and nothing asks; goes back to the server list"));
-    FGUINativeRetBool Unused;
-    GUI.CallNative(TEXT("GoToServerSelectGUI"), Unused);
 }
 
 bool FAutopilot::LoginRefused(const UZK_GUIController& GUI) const
@@ -126,6 +98,10 @@ void FAutopilot::ReportEntry(UZK_GUIController& GUI)
                         State.Selected ? TEXT("something") : TEXT("nothing")) +
         (Pages.IsEmpty() ? FString(TEXT("none")) : Pages));
     GUI.ScenePictureWatch.Ask();
+    // Memory the client's own state does not hold, for the soak to set
+    // apart: the fonts' glyph pages, which the texts shown so far filled.
+    Say(FString::Printf(TEXT("glyph pages at entry %d: %d kB"), Entries,
+                        static_cast<INT>(UFont::RenderedPageBytes / 1024)));
 }
 
 void FAutopilot::GiveUp(const FString& Why)

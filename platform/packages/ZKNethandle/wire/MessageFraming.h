@@ -5,6 +5,7 @@
 
 #include "data/MessagePacket.h"
 
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -33,7 +34,16 @@ inline void ZkAppendFrame(std::vector<char>& Out, const FSMessagePacket& Packet)
 class FFrameAssembler
 {
 public:
-    void Feed(const char* Data, size_t Count) { Buffer.insert(Buffer.end(), Data, Data + Count); }
+    // What was read out goes before the new bytes come in: a stream whose
+    // reads always end inside a message must not keep all it ever carried.
+    void Feed(const char* Data, size_t Count)
+    {
+        Buffer.erase(Buffer.begin(), Buffer.begin() + static_cast<std::ptrdiff_t>(Start));
+        Start = 0;
+        Buffer.insert(Buffer.end(), Data, Data + Count);
+    }
+    // The bytes held: those of the messages not yet read out.
+    size_t Held() const { return Buffer.size(); }
 
     // The next whole message, or false while its bytes are still to come.
     bool Next(FSMessagePacket& Out)

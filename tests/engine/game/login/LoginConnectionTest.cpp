@@ -221,6 +221,44 @@ TEST_F(DisconnectTest, AnEmptyTextWithoutRelogingAsksToLogInAgain)
     EXPECT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_ServerSelect);
 }
 
+// A loss while another question holds the box is asked once that one is
+// answered, on the game's tick (also while a travel the loss cut short is
+// pending); a login request drops it.
+TEST_F(DisconnectTest, ALossWhileAnotherQuestionIsOpenIsAskedOnceTheBoxIsFree)
+{
+    Mgr->UserSetting.bAutoReconnecting = 0;
+    Mgr->m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
+    ASSERT_TRUE(
+        Mgr->m_FZkGUIDataMgr->OpenMessageBox(FString(TEXT("another")), nullptr, nullptr, 10, 0, false));
+    Drop(0);
+    EXPECT_EQ(GUI->Of("open ZKGUI.ZK_YNBox 連線中斷").size(), 0u);
+    EXPECT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_ServerSelect);
+    Mgr->bTravelling = 1;
+    Mgr->Tick(0.1f);
+    EXPECT_EQ(GUI->Of("open ZKGUI.ZK_YNBox 連線中斷").size(), 0u) << "the other question still holds the box";
+
+    GUI->eventCloseZKMenu(FString(TEXT("ZKGUI.ZK_YNBox")));
+    Mgr->Tick(0.1f);
+    Mgr->Tick(0.1f);
+    ASSERT_EQ(GUI->Of("open ZKGUI.ZK_YNBox 連線中斷").size(), 1u);
+    EXPECT_EQ(
+        GUI->Of("open ZKGUI.ZK_YNBox 連線中斷")[0].rfind("open ZKGUI.ZK_YNBox 連線中斷,需要重新登入?", 0),
+        0u);
+    EXPECT_EQ(Mgr->m_FZkGUIDataMgr->MsgBoxYes, &BacktoServerSelectYes);
+
+    // Once the player has logged in again, a later free box asks nothing.
+    GUI->eventCloseZKMenu(FString(TEXT("ZKGUI.ZK_YNBox")));
+    ASSERT_TRUE(
+        Mgr->m_FZkGUIDataMgr->OpenMessageBox(FString(TEXT("another")), nullptr, nullptr, 10, 0, false));
+    Drop(0);
+    char Address[] = "127.0.0.1";
+    Engine->Send_Login_IDPW(FString(TEXT("tester")), FString(TEXT("secret1")), Address);
+    GUI->eventCloseZKMenu(FString(TEXT("ZKGUI.ZK_YNBox")));
+    Mgr->m_eZkGameStage = FZkGameMgr::STAGE_ServerSelect;
+    Mgr->Tick(0.1f);
+    EXPECT_EQ(GUI->Of("open ZKGUI.ZK_YNBox 連線中斷").size(), 1u);
+}
+
 TEST_F(DisconnectTest, AutomaticPlayTakesTheDropOverWhenItMay)
 {
     const struct

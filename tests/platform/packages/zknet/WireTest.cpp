@@ -45,6 +45,26 @@ TEST(Wire, FramesAreCutWholeHoweverTheBytesArrive)
     }
 }
 
+// A flood whose every read ends inside a message: the assembler holds
+// only the unread part, not the stream so far.
+TEST(Wire, TheAssemblerKeepsOnlyWhatIsNotReadOut)
+{
+    const std::string Message = std::string("\x03\x04\x0A\x00", 4) + std::string(10, 'x');
+    FFrameAssembler Assembler;
+    auto P = std::make_unique<FSMessagePacket>();
+    int Got = 0;
+    Assembler.Feed(Message.data(), 5);
+    for (int i = 0; i < 1000; i++)
+    {
+        const std::string Read = Message.substr(5) + Message.substr(0, 5);
+        Assembler.Feed(Read.data(), Read.size());
+        while (Assembler.Next(*P))
+            Got++;
+    }
+    EXPECT_EQ(Got, 1000);
+    EXPECT_LE(Assembler.Held(), Message.size() * 2);
+}
+
 TEST(Wire, PayloadFieldsAreLittleEndianAndRecordsPadToTheirOffsets)
 {
     FPayload P;
