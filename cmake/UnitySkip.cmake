@@ -25,9 +25,11 @@ zk_unity_skip(Engine
   engine/game/clicks/EventTouches.cpp
   engine/game/hooks/GUIDataNatives.cpp
   engine/game/hooks/PawnHooks.cpp
+  engine/game/login/RoleLobby.cpp
   engine/game/login/ServerListSelection.cpp
   engine/game/manager/SystemQuality.cpp
   engine/game/travel/MapMusic.cpp
+  engine/game/travel/SceneTravelHelpers.cpp
   engine/items/RoleAttrEquip.cpp
   engine/items/RoleAttrStatus.cpp
   engine/items/TextParser.cpp
@@ -74,6 +76,7 @@ zk_unity_skip(Engine
   engine/net/NetRcvMate.cpp
   engine/net/NetRcvMateMessages.cpp
   engine/net/NetRcvMateParts.cpp
+  engine/net/NetRcvMove.cpp
   engine/net/NetRcvNpc.cpp
   engine/net/NetRcvPetFields.cpp
   engine/net/NetRcvPetParts.cpp
@@ -90,6 +93,7 @@ zk_unity_skip(Engine
   engine/net/NetRcvSysSetup.cpp
   engine/net/NetRcvTeamMisc.cpp
   engine/net/NetRcvTradeCode.cpp
+  engine/net/NetRcvTradeTreasure.cpp
   engine/pets/FTzPetMoves.cpp
   engine/pets/PetAIEnemies.cpp
   engine/pets/PetAttrTrade.cpp
@@ -255,6 +259,7 @@ zk_unity_skip(test_engine_events
 
 zk_unity_skip(test_engine_game
   tests/engine/game/AllocationJournal.cpp
+  tests/engine/game/hooks/RoleBarNativesTest.cpp
   tests/engine/game/hooks/ShopNativesTest.cpp
   tests/engine/game/hooks/SimulatorNativesTest.cpp
   tests/engine/game/hooks/TradeNativesTest.cpp
@@ -389,6 +394,7 @@ zk_unity_skip(test_engine_render
   tests/engine/render/RibbonExBRenderTest.cpp
   tests/engine/render/RibbonExBTest.cpp
   tests/engine/render/RibbonExBaseTest.cpp
+  tests/engine/render/RibbonPixelsTest.cpp
 )
 
 zk_unity_skip(test_engine_roles
@@ -473,8 +479,11 @@ zk_unity_skip(test_platform_core
 
 zk_unity_skip(test_platform_engine
   tests/platform/engine/CanvasSpansTest.cpp
+  tests/platform/engine/FigureShapesTest.cpp
   tests/platform/engine/FluidSurfaceTest.cpp
   tests/platform/engine/LevelRenderTest.cpp
+  tests/platform/engine/ParticlePixelsTest.cpp
+  tests/platform/engine/ScenePictureTest.cpp
   tests/platform/engine/TTFontFreeTypeTest.cpp
 )
 
@@ -482,6 +491,7 @@ zk_unity_skip(test_platform_packages
   tests/platform/packages/ActivityWatchTest.cpp
   tests/platform/packages/AttributePageTest.cpp
   tests/platform/packages/BagPageTest.cpp
+  tests/platform/packages/HudPixelsTest.cpp
   tests/platform/packages/MartialPagesTest.cpp
   tests/platform/packages/NumberWatchTest.cpp
   tests/platform/packages/PawnWatchTest.cpp

@@ -3,16 +3,14 @@
 #include "game/manager/RoleItemRecords.h"
 #include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemUseSteps.h"
 
 #include <algorithm>
 #include <climits>
 
 namespace
 {
-bool IsFree(const _ZK_ObjType& Entry)
-{
-    return Entry.State == 0 && Entry.TimeLock == 0;
-}
+using ZkItemUse::IsFree;
 
 // The places of the bag in use (a size byte past the places counts them all).
 INT BagPlaces(const _ZK_RoleObjType& Bag)
