@@ -239,8 +239,11 @@ void FZkEventStr::AddSpeakers(DWORD EventID, INT Talk)
             continue;
         const R_EventTouch& Touch = Mgr->Touches[TouchNo];
         const INT Rows = Touch.PassCount + Touch.FailCount;
-        for (INT r = Touch.FirstPass; r < static_cast<long long>(Touch.FirstPass) + Rows; r++)
+        // Counted from the touch's first row, which the file can put at the
+        // last INT: rows past it are none of the table's.
+        for (INT k = 0; k < Rows && static_cast<long long>(Touch.FirstPass) + k <= INT_MAX; k++)
         {
+            const INT r = static_cast<INT>(static_cast<long long>(Touch.FirstPass) + k);
             if (Mgr->Cell(r, 0) != TalkRowCode || Mgr->Cell(r, 1) != Talk)
                 continue;
             for (INT p = 11; p <= 15; p++)
