@@ -18,14 +18,6 @@ void FDepthBuffer::Reset(INT InWidth, INT InHeight)
     InverseDepth.assign(size_t(Width) * Height, 0.f);
 }
 
-FLOAT FDepthBuffer::DistanceAt(INT X, INT Y) const
-{
-    if (X < 0 || Y < 0 || X >= Width || Y >= Height)
-        return 0.f;
-    const FLOAT Inverse = InverseDepth[size_t(Y) * Width + X];
-    return Inverse > 0.f ? 1.f / Inverse : 0.f;
-}
-
 namespace
 {
 // Nothing nearer the viewer than this is drawn: triangles that reach

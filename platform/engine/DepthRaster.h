@@ -21,8 +21,6 @@ public:
     void Reset(INT InWidth, INT InHeight);
     INT GetWidth() const { return Width; }
     INT GetHeight() const { return Height; }
-    // The distance ahead of the pixel's nearest surface (0 where empty).
-    FLOAT DistanceAt(INT X, INT Y) const;
     FLOAT* Row(INT Y) { return InverseDepth.data() + size_t(Y) * Width; }
 
 private:

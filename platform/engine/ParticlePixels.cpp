@@ -240,16 +240,9 @@ bool FRenderInterface::DrawParticlePrimitives(EPrimitiveType Type, INT FirstInde
     const WORD* const Used = Indices + FirstIndex;
     for (INT i = 0; i < NumPrimitives; i++)
     {
-        const INT First = Type == PT_TriangleList ? 3 * i : i;
         INT Corner[3];
-        bool bDrawn = true;
-        for (INT k = 0; k < 3; k++)
-        {
-            Corner[k] = BaseVertex + Used[First + k];
-            bDrawn =
-                bDrawn && Corner[k] >= 0 && Corner[k] < VertexCount && Corners[size_t(Corner[k])].bInFront;
-        }
-        if (bDrawn)
+        if (TriangleVertices(Type, Used, i, BaseVertex, VertexCount, Corner) &&
+            std::all_of(Corner, Corner + 3, [&](INT V) { return Corners[size_t(V)].bInFront; }))
             Triangles.insert(Triangles.end(), Corner, Corner + 3);
     }
     const FTexelSource Texels(Particle->BitmapMaterial);

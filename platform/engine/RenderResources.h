@@ -15,6 +15,22 @@ enum EPrimitiveType
     PT_LineList = 4,
 };
 
+// The vertices of triangle i of a draw (a list takes three indices a
+// triangle, a strip one more), offset by the base vertex; false when one
+// lies outside the VertexCount the stream holds.
+inline bool TriangleVertices(EPrimitiveType Type, const WORD* Indices, INT i, INT BaseVertex, INT VertexCount,
+                             INT (&Out)[3])
+{
+    const INT First = Type == PT_TriangleList ? 3 * i : i;
+    for (INT k = 0; k < 3; k++)
+    {
+        Out[k] = BaseVertex + Indices[First + k];
+        if (Out[k] < 0 || Out[k] >= VertexCount)
+            return false;
+    }
+    return true;
+}
+
 // The counter render resources take their cache IDs from (post-incremented).
 ENGINE_API extern INT GMakeCacheIDIndex;
 

@@ -346,15 +346,8 @@ void FRenderInterface::FillDepthTested(EPrimitiveType Type, const BYTE* Stream, 
     const WORD* const Used = Indices + FirstIndex;
     for (INT i = 0; i < NumPrimitives; i++)
     {
-        const INT First = Type == PT_TriangleList ? 3 * i : i;
         INT V[3];
-        bool bInside = true;
-        for (INT k = 0; k < 3; k++)
-        {
-            V[k] = BaseVertex + Used[First + k];
-            bInside = bInside && V[k] >= 0 && V[k] < VertexCount;
-        }
-        if (bInside)
+        if (TriangleVertices(Type, Used, i, BaseVertex, VertexCount, V))
             DepthFillTriangle(*ScenePixels, *SceneDepth, View, Corners[V[0]], Corners[V[1]], Corners[V[2]],
                               Shading);
     }

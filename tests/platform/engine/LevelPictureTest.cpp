@@ -34,6 +34,13 @@ protected:
         Depth.Reset(Size, Size);
         RI.ScenePixels = &Screen, RI.SceneDepth = &Depth;
     }
+    // The distance ahead of a pixel's nearest surface (0 where empty): the
+    // buffer holds one over it.
+    FLOAT DistanceAt(INT X, INT Y)
+    {
+        const FLOAT Inverse = Depth.Row(Y)[X];
+        return Inverse > 0.f ? 1.f / Inverse : 0.f;
+    }
     // A view from Origin at Rotation over the level.
     FLevelSceneNode& View(FVector Origin, FRotator Rotation)
     {
@@ -90,7 +97,7 @@ TEST_F(LevelPictureTest, TheGroundTakesTheFogsColourByItsDepth)
     const INT Far = 36, Near = 60;
     const FLOAT Focal = FViewProjection(*Node).Focal;
     for (INT Row : {Far, Near})
-        EXPECT_NEAR(Depth.DistanceAt(32, Row), 50.f * Focal / (Row + 0.5f - 32.f), 1.f) << "row " << Row;
+        EXPECT_NEAR(DistanceAt(32, Row), 50.f * Focal / (Row + 0.5f - 32.f), 1.f) << "row " << Row;
 
     const FColor Fog(200, 210, 230);
     const FLOAT Start = 100.f, End = 600.f;
@@ -100,7 +107,7 @@ TEST_F(LevelPictureTest, TheGroundTakesTheFogsColourByItsDepth)
     Node->RenderLevel(&RI);
     for (INT Row : {Far, Near})
     {
-        const FLOAT T = std::clamp((Depth.DistanceAt(32, Row) - Start) / (End - Start), 0.f, 1.f);
+        const FLOAT T = std::clamp((DistanceAt(32, Row) - Start) / (End - Start), 0.f, 1.f);
         const FColor G = Clear.Get(32, Row);
         auto Mix = [T](BYTE From, BYTE To) { return BYTE(std::lround(From + (To - From) * T)); };
         EXPECT_LE(Off(Screen.Get(32, Row), FColor(Mix(G.R, Fog.R), Mix(G.G, Fog.G), Mix(G.B, Fog.B))), 2)
@@ -126,7 +133,7 @@ TEST_F(LevelPictureTest, TheLevelsZoneGivesTheFogAndWhatLiesPastTheGroundIsAllFo
     EXPECT_TRUE(RI.bDistanceFog) << "the level's zone, not its own info";
     EXPECT_EQ(RI.DistanceFogColor, Fog);
     EXPECT_EQ(Screen.Get(32, 10), Fog) << "the sky";
-    EXPECT_EQ(Depth.DistanceAt(32, 10), 0.f) << "left empty for what comes later";
+    EXPECT_EQ(DistanceAt(32, 10), 0.f) << "left empty for what comes later";
     EXPECT_LE(Off(Screen.Get(32, 34), Fog), 10) << "the ground far off";
     EXPECT_GT(Off(Screen.Get(32, 62), Fog), 60) << "the ground near by";
 }
@@ -142,7 +149,7 @@ TEST_F(LevelPictureTest, AnActorAtHalfFadeIsDrawnHalfBlendedAndHidesNothingBehin
     const FColor Middle = Screen.Get(32, 32);
     EXPECT_NEAR(Middle.R, 250 * 128 / 255, 2) << "half of the front panel";
     EXPECT_NEAR(Middle.B, 250 - 250 * 128 / 255, 2) << "over half of the one behind";
-    EXPECT_NEAR(Depth.DistanceAt(32, 32), 400.f, 1.f) << "the faded panel writes no depth";
+    EXPECT_NEAR(DistanceAt(32, 32), 400.f, 1.f) << "the faded panel writes no depth";
     EXPECT_EQ(Screen.Get(2, 32), FColor(0, 0, 0, 255)) << "outside both";
 
     // Drawn opaque, the front panel hides the back one whichever comes first.
@@ -153,7 +160,7 @@ TEST_F(LevelPictureTest, AnActorAtHalfFadeIsDrawnHalfBlendedAndHidesNothingBehin
     Back->bHidden = 0;
     Node->RenderLevel(&RI);
     EXPECT_EQ(Screen.Get(32, 32), FColor(250, 0, 0, 255));
-    EXPECT_NEAR(Depth.DistanceAt(32, 32), 200.f, 1.f);
+    EXPECT_NEAR(DistanceAt(32, 32), 200.f, 1.f);
     EXPECT_EQ(Screen.Get(26, 32).B, 250) << "the back panel around it";
 }
 
@@ -177,7 +184,7 @@ TEST_F(LevelPictureTest, WaterLiesTranslucentBetweenTheViewerAndTheGround)
     const FColor Blue(64, 118, 176);
     auto Over = [](BYTE Top, BYTE Under) { return (Top * 150 + Under * 105 + 127) / 255; };
     EXPECT_LE(Off(Wet, FColor(Over(Blue.R, Dry.R), Over(Blue.G, Dry.G), Over(Blue.B, Dry.B))), 2);
-    EXPECT_NEAR(Depth.DistanceAt(32, 32), 500.f, 1.f) << "the ground's depth stays";
+    EXPECT_NEAR(DistanceAt(32, 32), 500.f, 1.f) << "the ground's depth stays";
     EXPECT_LE(Off(Screen.Get(1, 1), Dry), 12) << "dry ground beyond the water's edge";
 }
 
