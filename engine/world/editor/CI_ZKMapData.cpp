@@ -64,29 +64,29 @@ bool CI_ZKMapData::BuildSector(CI_ZKMapSector& S, int Row, int Column, int U, in
         return false;
     const int W = Columns;
     PlaceGridSector(S, Row, Column, U, V, W);
-    std::vector<WORD>& I = S.Indices;
-    auto Line = [&I](int A, int B) { I.insert(I.end(), {static_cast<WORD>(A), static_cast<WORD>(B)}); };
     if (PrimitiveType == PT_TriangleList)
     {
         S.PrimitiveCount = 2 * (V - 1) * (U - 1);
+        FSectorIndexWriter Out(S.Indices, 3 * static_cast<size_t>(S.PrimitiveCount));
         for (int j = 0; j < V - 1; j++)
             for (int i = 0; i < U - 1; i++)
             {
                 const int q = j * W + i;
                 for (int k : {q, q + W, q + W + 1, q, q + W + 1, q + 1})
-                    I.push_back(static_cast<WORD>(k));
+                    Out.Add(k);
             }
     }
     else
     {
         S.PrimitiveCount = 2 * U * V - U - V;
-        AddSectorEdgeLines(I, U, V, W);
+        FSectorIndexWriter Out(S.Indices, 2 * static_cast<size_t>(S.PrimitiveCount));
+        AddSectorEdgeLines(Out, U, V, W);
         for (int j = 1; j < V; j++)
             for (int i = 0; i < U - 1; i++)
             {
                 const int q = j * W + i;
-                Line(q, q - W);
-                Line(q, q + 1);
+                Out.Line(q, q - W);
+                Out.Line(q, q + 1);
             }
     }
     S.ResetBoundingBox(this);

@@ -118,20 +118,19 @@ bool CI_ZKDynamicObstacle::BuildSector(CI_ZKMapSector& S, int Row, int Column, i
     for (int Corner : {0, U - 1, (V - 1) * W, (V - 1) * W + U - 1})
         S.Box += Vertices[S.FirstVertex + Corner].Position;
 
-    std::vector<WORD>& I = S.Indices;
-    I.clear();
-    auto Line = [&I](int P, int Q) { I.insert(I.end(), {static_cast<WORD>(P), static_cast<WORD>(Q)}); };
-    AddSectorEdgeLines(I, U, V, W);
+    S.Indices.clear();
+    S.PrimitiveCount = 4 * U * V - 3 * U - 3 * V + 2;
+    FSectorIndexWriter Out(S.Indices, 2 * static_cast<size_t>(S.PrimitiveCount));
+    AddSectorEdgeLines(Out, U, V, W);
     for (int j = 1; j < V; j++)
         for (int i = 0; i < U - 1; i++)
         {
             const int q = (j - 1) * W + i, r = q + W;
-            Line(q, r + 1);
-            Line(q + 1, r);
-            Line(q, r);
-            Line(r, r + 1);
+            Out.Line(q, r + 1);
+            Out.Line(q + 1, r);
+            Out.Line(q, r);
+            Out.Line(r, r + 1);
         }
-    S.PrimitiveCount = 4 * U * V - 3 * U - 3 * V + 2;
     S.Revision++;
     return true;
 }

@@ -10,11 +10,10 @@ void PlaceGridSector(CI_ZKMapSector& S, int Row, int Column, int U, int V, int C
     S.CacheId = MakeCacheID(CID_RenderIndices);
 }
 
-void AddSectorEdgeLines(std::vector<WORD>& I, int U, int V, int Columns)
+void AddSectorEdgeLines(FSectorIndexWriter& Out, int U, int V, int Columns)
 {
-    auto Line = [&I](int A, int B) { I.insert(I.end(), {static_cast<WORD>(A), static_cast<WORD>(B)}); };
     for (int i = 0; i < U - 1; i++)
-        Line(i, i + 1);
+        Out.Line(i, i + 1);
     for (int j = 0, k = U - 1; j < V - 1; j++, k += Columns)
-        Line(k, k + Columns);
+        Out.Line(k, k + Columns);
 }

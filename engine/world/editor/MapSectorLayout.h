@@ -9,5 +9,22 @@
 // 16 cells a sector side, with a new index cache.
 void PlaceGridSector(CI_ZKMapSector& S, int Row, int Column, int U, int V, int Columns);
 
-// Appends the lines along the sector's first row and last column.
-void AddSectorEdgeLines(std::vector<WORD>& Indices, int U, int V, int Columns);
+// Writes a sector's indices into room made for all of them beforehand, so
+// that the tens of thousands of a large grid are laid without growing.
+struct FSectorIndexWriter
+{
+    WORD* Out;
+
+    // Room for Count more indices at the end of the list.
+    FSectorIndexWriter(std::vector<WORD>& Indices, size_t Count)
+    {
+        const size_t Base = Indices.size();
+        Indices.resize(Base + Count);
+        Out = Indices.data() + Base;
+    }
+    void Add(int A) { *Out++ = static_cast<WORD>(A); }
+    void Line(int A, int B) { Add(A), Add(B); }
+};
+
+// Writes the lines along the sector's first row and last column: U + V - 2.
+void AddSectorEdgeLines(FSectorIndexWriter& Out, int U, int V, int Columns);
