@@ -1402,7 +1402,7 @@ TEST_F(MkInstallRoadIntegrationTest, TheShopPagesRoadListsTheTreasureShopAndRead
                              "delivery box 1 stored", "the role's delivery to the walker made"})
         EXPECT_TRUE(ServerLogged(Step)) << Step << "\n" << testing::PrintToString(ServerLog);
     // What each panel draws, and its picture: the title bar in the page's
-    // colour across the middle of the screen, 120 pixels down, and its rows
+    // colour across the middle of the screen, 132 pixels down, and its rows
     // lit under it.
     for (const std::string& Drawn : std::vector<std::string>{
              Utf8(u8"treasure shop page: draws tab 1/6/0, 2 goods: 青鋒劍*1, good 62001"),
@@ -1420,9 +1420,9 @@ TEST_F(MkInstallRoadIntegrationTest, TheShopPagesRoadListsTheTreasureShopAndRead
         FCanvasPixels Picture;
         ASSERT_TRUE(ReadPng((System + File).c_str(), Picture)) << File;
         const INT Left = (Picture.GetWidth() - 360) / 2;
-        EXPECT_GT(Picture.CountColour(Left, 120, 360, 20, Title, 8), 3000) << File << ": the title bar";
-        EXPECT_EQ(Picture.CountColour(0, 120, Left - 4, 20, Title, 8), 0) << File << ": nothing beside it";
-        EXPECT_GT(Picture.CountLit(Left, 148, 360, 18, 96), 40) << File << ": its first row";
+        EXPECT_GT(Picture.CountColour(Left, 132, 360, 20, Title, 8), 3000) << File << ": the title bar";
+        EXPECT_EQ(Picture.CountColour(0, 132, Left - 4, 20, Title, 8), 0) << File << ": nothing beside it";
+        EXPECT_GT(Picture.CountLit(Left, 160, 360, 18, 96), 40) << File << ": its first row";
     }
 }
 

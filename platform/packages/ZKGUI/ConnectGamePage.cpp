@@ -53,7 +53,7 @@ void FConnectGamePage::CountDown(UZK_GUIController& GUI)
     {
         bCounting = false;
         FPlayLog::Get().Line(FString::Printf(
-            TEXT("picture page: the count-down ends with %.0f seconds left, its bar %.1f of %.0f"),
+            TEXT("picture page: the count-down ends with %.1f seconds left, its bar %.1f of %.0f"),
             SecondsLeft, BarLeft, FullBarWidth));
     }
     if (Board.bCountingDown)

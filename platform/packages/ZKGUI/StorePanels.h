@@ -24,7 +24,7 @@ public:
         PANELS
     };
     // The panels' place: centred across the screen, from this top.
-    static constexpr FLOAT Top = 120.f, Width = 360.f, TitleHeight = 20.f, RowHeight = 18.f;
+    static constexpr FLOAT Top = 132.f, Width = 360.f, TitleHeight = 20.f, RowHeight = 18.f;
     // The title bar's colour of each page.
     static FColor TitleColour(EPanel Panel);
     // The pages' names, and the treasure shop's list the panel shows.
