@@ -36,7 +36,7 @@ void FXqSocietyMgr::ClearRecords(bool bLogin)
         SalaryOnLineTime = ThisMonthSalaryOnLineTime = 0;
         Zero(SalaryDblNum);
         Zero(SalaryDblID);
-        Zero(WHPower);
+        ClearWHPower();
         ForceBalanceMoney = 0;
     }
     BlackNum = 0;
@@ -89,7 +89,7 @@ void FXqSocietyMgr::ClearRecords(bool bLogin)
     Zero(AllyBriefGuildID);
     Zero(AllyApplyList);
 
-    Zero(AWHItem);
+    ClearAWHItemData();
     Zero(TmpAWHItem);
     TmpAWHItemIndex = TmpAWHTakeOutIndex = 0;
     AWHMaxMoney = AWHNowMoney = 0;

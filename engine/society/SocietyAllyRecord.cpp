@@ -141,9 +141,13 @@ void FXqSocietyMgr::SetRoleAllyDatum(const char* Payload, INT Length)
     Ally.ValueW2 = In.Word();
     for (INT i = 1; i <= ALLY_MAX_GUILDS; i++)
         Ally.Guild[i].Reputation = In.Dword();
-    std::memset(AWHItem, 0, sizeof(AWHItem));
-    for (_ZK_ObjType& Item : AWHItem)
+    ClearAWHItemData();
+    for (INT i = 0; i < ALLY_WAREHOUSE_SLOTS; i++)
+    {
+        _ZK_ObjType Item{};
         In.Bytes(&Item, sizeof(Item), sizeof(Item));
+        SetAWHItemData(i, Item);
+    }
 
     // A member list that names a missing slot or runs out keeps what came
     // before.

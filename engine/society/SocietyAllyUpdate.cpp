@@ -419,8 +419,8 @@ EStep WarehousePut(FXqSocietyMgr& S, FPacketReader& In)
     if (!In.Ok())
         return EStep::Cut;
     const INT Index = WarehouseIndex(Slot);
-    if (Item.ItemID && Index >= 0)
-        S.AWHItem[Index] = Item;
+    if (Item.ItemID)
+        S.SetAWHItemData(Index, Item);
     RefreshWarehousePages();
     return EStep::Refresh;
 }
@@ -438,7 +438,7 @@ EStep WarehouseTake(FXqSocietyMgr& S, FPacketReader& In)
     if (!Items)
         return EStep::Stop;
     const INT Index = WarehouseIndex(Slot) >= 0 ? Slot - 1 : ALLY_WAREHOUSE_SLOTS - 1;
-    _ZK_ObjType& Current = S.AWHItem[Index];
+    const _ZK_ObjType& Current = S.AWHItem[Index];
     const FXQ_AllyMemberDatum* Member = S.GetAllyMemberDatumByRoleID(RoleID);
     if (Member && Current.ItemID)
     {
@@ -446,7 +446,7 @@ EStep WarehouseTake(FXqSocietyMgr& S, FPacketReader& In)
         AllyUi::Announce("%s從聯倉領出%s:%d個", Member->Name, *appBig5ToString(ItemName ? ItemName : ""),
                          static_cast<INT>(Count));
     }
-    Current = Item;
+    S.SetAWHItemData(Index, Item);
     RefreshWarehousePages();
     return EStep::Refresh;
 }
@@ -474,8 +474,7 @@ EStep WarehouseSwap(FXqSocietyMgr& S, FPacketReader& In)
     if (!In.Ok())
         return EStep::Cut;
     for (INT i = 0; i < 2; i++)
-        if (const INT Index = WarehouseIndex(Slots[i]); Index >= 0)
-            S.AWHItem[Index] = Items[i];
+        S.SetAWHItemData(WarehouseIndex(Slots[i]), Items[i]);
     AllyUi::RefreshIfOpen(AllyUi::WarehousePage, 3);
     return EStep::Refresh;
 }

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cstdlib>
 #include <atomic>
 #include <cstdlib>
 #include <csignal>
@@ -668,7 +669,8 @@ TEST_F(MkInstallRoadIntegrationTest, TheSocietyRoadCallsTheSocietyPages)
 
 // "guild" (after "scene"): the lists and records at world entry, each list
 // acknowledged; the own plate names the guild, then the alliance; the
-// guild's and alliance's news in the chat; the call for help asked, answered
+// alliance record's warehouse item on the warehouse page; the guild's and
+// alliance's news in the chat; the call for help asked, answered
 // and refused by the scene.
 TEST_F(MkInstallRoadIntegrationTest, TheGuildRoadTellsTheNewsAndAnswersTheCallForHelp)
 {
@@ -677,7 +679,9 @@ TEST_F(MkInstallRoadIntegrationTest, TheGuildRoadTellsTheNewsAndAnswersTheCallFo
         EXPECT_NE(PlayLog.find(Plate), std::string::npos) << Plate << "\n" << PlayLog;
     size_t At = 0;
     for (const std::string& Step : std::vector<std::string>{
-             "autopilot: opens the society page", Utf8(u8"chat [6]: \"歡迎龍葵成為青龍堂的一份子\""),
+             "autopilot: opens the society page",
+             "autopilot: alliance warehouse: money 0, slot 1 holds item 41001",
+             Utf8(u8"chat [6]: \"歡迎龍葵成為青龍堂的一份子\""),
              Utf8(u8"chat [0]: \"恭禧幫會<白虎堂>提升為3級\""),
              Utf8(u8"chat [7]: \"林月如存入了5萬金幣到聯倉\""),
              Utf8(u8"message box (ZKGUI.ZK_YNBox): \"召集令|幫會的唐雪見召集您|至渭水橋 "
@@ -1256,9 +1260,11 @@ TEST_F(MkInstallRoadIntegrationTest, TheShopRoadOpensTheTreasureShopTwiceAndList
         << "only the first opening asks for the goods";
 }
 
-// "minigames": the picture-matching game joined and played to the end, two
-// pairs picked with their lines and the last removed by the paid hint, its
-// end told, the double score on until the first removal; then the question
+// "minigames": the picture-matching game joined and played to the end, one
+// picture taken by the block removal of those the page offers, two pairs
+// picked with their lines and the last removed by the paid hint, its end
+// told, the double score on until the first pair's removal, the page's
+// count-down started full and shrunk by the time played; then the question
 // game's question read from the list and answered, the best answer shown,
 // the game quit and its list freed; the OX quiz box's first question.
 TEST_F(MkInstallRoadIntegrationTest, TheMiniGamesRoadWinsThePictureGameAndAnswersAQuestion)
@@ -1268,8 +1274,12 @@ TEST_F(MkInstallRoadIntegrationTest, TheMiniGamesRoadWinsThePictureGameAndAnswer
     for (const std::string& Step : std::vector<std::string>{
              "autopilot: joins the picture-matching game",
              "page opened: ZKGUI.XQ_ConnectGame",
+             "picture game: stage 1, 8 pictures left",
+             ", double score ",
+             "picture game: the block removal offers pictures 4, 1, 3, 2",
+             "autopilot: picture game: removes the block of picture 4",
              "picture game: stage 1, 6 pictures left",
-             ", double score 2",
+             ", double score ",
              "picture game: picks (2,2) and (3,2): a straight line",
              "picture game: stage 1, 4 pictures left",
              "picture game: picks (10,3) and (13,7): a line over (11,3) and (11,7)",
@@ -1278,6 +1288,7 @@ TEST_F(MkInstallRoadIntegrationTest, TheMiniGamesRoadWinsThePictureGameAndAnswer
              "picture game: stage 1, 0 pictures left, 2 hints",
              "picture game: won, the board is empty",
              "picture game: page reset, aid item cleared, death state 0",
+             "picture page: the count-down ends with ",
              Utf8(u8"chat [0]: \"活動結束\""),
              "autopilot: joins the question game",
              "page opened: ZKGUI.XQ_QAGame",
@@ -1298,7 +1309,8 @@ TEST_F(MkInstallRoadIntegrationTest, TheMiniGamesRoadWinsThePictureGameAndAnswer
     }
     size_t Server = 0;
     for (const std::string Step :
-         {"picture game board sent: 3 pairs", "picture game double score on", "picture game double score off",
+         {"picture game board sent: 4 pairs", "picture game double score on", "picture game aid 12",
+          "picture game block of picture 4 removed", "picture game double score off",
           "picture game cells 35 and 36 removed", "picture game cells 59 and 126 removed",
           "picture game aid 14", "picture game cells 71 and 135 removed", "picture game board cleared",
           "activity 6 over", "question game asks question 1", "question 1 answered with answer 1 (right)",
@@ -1315,7 +1327,7 @@ TEST_F(MkInstallRoadIntegrationTest, TheMiniGamesRoadWinsThePictureGameAndAnswer
     // The page draws its board while it is open: a tile for every picture
     // left, pair by pair to none.
     size_t Drawn = 0;
-    for (const char* Count : {"6", "4", "2", "0"})
+    for (const char* Count : {"8", "6", "4", "2", "0"})
     {
         const std::string Line =
             std::string("picture page: draws ") + Count + " pictures on its 16 x 12 board";
@@ -1323,8 +1335,19 @@ TEST_F(MkInstallRoadIntegrationTest, TheMiniGamesRoadWinsThePictureGameAndAnswer
         EXPECT_NE(Found, std::string::npos) << Line << " (in this order)\n" << PlayLog;
         Drawn = Found == std::string::npos ? Drawn : Found + Line.size();
     }
+    // The count-down's bar started full and shrank by the seconds played, a
+    // few of the 600.
+    EXPECT_NE(PlayLog.find("picture page: the count-down starts at 600 seconds"), std::string::npos)
+        << PlayLog;
+    const size_t Ended = PlayLog.find("picture page: the count-down ends with ");
+    ASSERT_NE(Ended, std::string::npos) << PlayLog;
+    const size_t Bar = PlayLog.find("its bar ", Ended);
+    ASSERT_NE(Bar, std::string::npos) << PlayLog;
+    const double BarLeft = std::atof(PlayLog.c_str() + Bar + 8);
+    EXPECT_LT(BarLeft, 445.0) << PlayLog.substr(Ended, 100);
+    EXPECT_GT(BarLeft, 400.0) << PlayLog.substr(Ended, 100);
     // The double score's end (the effect removed) reaches the page: no
-    // board after the first removal shows it.
+    // board after the first pair's removal shows it.
     const size_t Removed = PlayLog.find("picture game: stage 1, 4 pictures left");
     ASSERT_NE(Removed, std::string::npos);
     EXPECT_EQ(PlayLog.find("double score", Removed), std::string::npos) << PlayLog;
@@ -1335,7 +1358,8 @@ TEST_F(MkInstallRoadIntegrationTest, TheMiniGamesRoadWinsThePictureGameAndAnswer
 // search, the lucky items, the dates, the buy page and the preview; the
 // bank the server opens with the medicine it keeps; the delivery page with
 // the friend's delivery and the send to the walker pending until the
-// server tells it made; the wardrobe's views.
+// server tells it made; the wardrobe's views. Each page is drawn as a
+// panel under its title bar and pictured.
 TEST_F(MkInstallRoadIntegrationTest, TheShopPagesRoadListsTheTreasureShopAndReadsTheBankAndTheDelivery)
 {
     ASSERT_NO_FATAL_FAILURE(PlayRoad("shoppages", 244, true, "autopilot: done", 60));
@@ -1351,9 +1375,11 @@ TEST_F(MkInstallRoadIntegrationTest, TheShopPagesRoadListsTheTreasureShopAndRead
              "treasure shop: limits 0 and 0, no sale date, no feedback event, next profit step at 8400 gold",
              Utf8(u8"treasure shop: buy page: 青鋒劍*1"),
              "treasure shop: preview of good 45001",
+             "picture: shop.png",
              "autopilot: closes the treasure shop",
              "page opened: ZKGUI.XQ_Bank",
              Utf8(u8"bank page: money 0, 1 items in the role bank; slot 1: 金創藥 x3"),
+             "picture: bank.png",
              "page opened: ZKGUI.VORN_Delivery",
              Utf8(u8"delivery page: box 1 holds 1; delivery 1 from 趙靈兒: 青鋒劍 x1"),
              Utf8(u8"delivery page: the send to 柳青風 is pending"),
@@ -1362,6 +1388,9 @@ TEST_F(MkInstallRoadIntegrationTest, TheShopPagesRoadListsTheTreasureShopAndRead
              "wardrobe: 0 suits, 0 weapons, 0 mounts, 0 mount stars, lock 0, 3 ride sets; no pieces",
              "wardrobe: 0 ride sets complete with the own mount",
              "wardrobe: the costume may change now",
+             "autopilot: opens the wardrobe",
+             "page opened: ZKGUI.JQ_Closet",
+             "picture: wardrobe.png",
              "autopilot: leaves the shop pages",
          })
     {
@@ -1372,6 +1401,29 @@ TEST_F(MkInstallRoadIntegrationTest, TheShopPagesRoadListsTheTreasureShopAndRead
     for (const char* Step : {"treasure shop reset", "bank opened: item 41001 x3 in role bank slot 1",
                              "delivery box 1 stored", "the role's delivery to the walker made"})
         EXPECT_TRUE(ServerLogged(Step)) << Step << "\n" << testing::PrintToString(ServerLog);
+    // What each panel draws, and its picture: the title bar in the page's
+    // colour across the middle of the screen, 132 pixels down, and its rows
+    // lit under it.
+    for (const std::string& Drawn : std::vector<std::string>{
+             Utf8(u8"treasure shop page: draws tab 1/6/0, 2 goods: 青鋒劍*1, good 62001"),
+             Utf8(u8"bank page: draws money 0, 1 of 8 slots filled: 1: 金創藥 x3, 2: empty"),
+             Utf8(u8"delivery page: draws box 1 holds 1: 趙靈兒: 青鋒劍 x1"), "picture: delivery.png",
+             "wardrobe page: draws 3 ride sets: 0 suits, 0 weapons, 0 mounts, 0 stars"})
+        EXPECT_NE(PlayLog.find(Drawn), std::string::npos) << Drawn << "\n" << PlayLog;
+    const std::string System = PictureFile.substr(0, PictureFile.rfind('/') + 1);
+    const std::pair<const char*, FColor> Panels[] = {{"shop.png", FColor(170, 40, 150, 255)},
+                                                     {"bank.png", FColor(30, 140, 90, 255)},
+                                                     {"delivery.png", FColor(40, 90, 190, 255)},
+                                                     {"wardrobe.png", FColor(190, 110, 20, 255)}};
+    for (const auto& [File, Title] : Panels)
+    {
+        FCanvasPixels Picture;
+        ASSERT_TRUE(ReadPng((System + File).c_str(), Picture)) << File;
+        const INT Left = (Picture.GetWidth() - 360) / 2;
+        EXPECT_GT(Picture.CountColour(Left, 132, 360, 20, Title, 8), 3000) << File << ": the title bar";
+        EXPECT_EQ(Picture.CountColour(0, 132, Left - 4, 20, Title, 8), 0) << File << ": nothing beside it";
+        EXPECT_GT(Picture.CountLit(Left, 160, 360, 18, 96), 40) << File << ": its first row";
+    }
 }
 
 // "events": the autopilot clicks the villager and walks up; touching it runs

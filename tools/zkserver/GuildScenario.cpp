@@ -142,6 +142,10 @@ void AllyMember(FPayload& P, BYTE Slot, DWORD RoleID, const std::string& Name, B
     Named(P, "").U16(0).U16(0).U16(0).U8(0).U16(0);
 }
 
+constexpr int WarehouseAt = 1430;
+constexpr WORD WarehouseItem = 41001;
+constexpr DWORD WarehouseCount = 3;
+
 void SendAllyRecord(FZkServer& Server, int Client, const FServerRole& Role)
 {
     FPayload P;
@@ -149,6 +153,8 @@ void SendAllyRecord(FZkServer& Server, int Client, const FServerRole& Role)
     Named(P, "天下盟").PadTo(1258);
     P.U32(Role.RoleID).U16(GuildID);
     P.U8(1).U16(GuildID).U8(0).U16(LevellingGuild);
+    // The warehouse's 120 slots of 20 bytes: the first holds the medicine.
+    P.PadTo(WarehouseAt).U16(WarehouseItem).U8(0).U8(0).PadTo(WarehouseAt + 15).U32(WarehouseCount);
     P.PadTo(3830).U16(static_cast<WORD>(1 + std::size(Members)));
     AllyMember(P, 1, Role.RoleID, Role.Name, LeaderRank);
     for (const FMember& M : Members)

@@ -1,7 +1,8 @@
 // The mini games' road ("minigames"): on the role's join request the
 // server starts the picture-matching game (activity 6) with a board of
-// three pairs, confirms every removal the client asks for and the paid hint
-// (whose answer lets the client remove a pair itself), and ends the game
+// four pairs, confirms every removal the client asks for, the block removal
+// of one picture and the paid hint (whose answer lets the client remove a
+// pair itself), and ends the game
 // once the board is empty; then, on the next join request, the question
 // game (activity 3) with its first question, whose answer (the button's
 // command) it logs and answers with the best answer before the end. The
@@ -15,7 +16,8 @@
 //     WORD question number (from 1)
 //   activity 5 (action): WORD activity, DWORD 0, WORD action, then its
 //     data: the picture game's 2 (removed): BYTE cell, BYTE cell, BYTE 0
-//     (the player's own); 14 (the hint): BYTE hints left, BYTE 1 (remove a
+//     (the player's own); 12 (the block removal): BYTE removals left,
+//     BYTE 1 (done); 14 (the hint): BYTE hints left, BYTE 1 (remove a
 //     pair); the question game's 13: BYTE the best answer
 //   activity 7 (ending): WORD activity, BYTE 1 (over)
 //   activity 4 / 11 (effect added / removed): WORD activity, WORD effect,
@@ -23,7 +25,8 @@
 // The client's requests: Send_ActivityCommand (Action, ActivityID, Param,
 // Target, Button, ...): 1 joins, 2 presses a button; Send_ConGameCommand
 // (2, 6, 0, 0, 1, Cell1, Cell2) asks a removal; Send_ConGamePacket (2,
-// packet) an aid: WORD 6, BYTE 0, DWORD 0, WORD effect, then its bytes.
+// packet) an aid: WORD 6, BYTE 0, DWORD 0, WORD effect, then its bytes
+// (the block removal's first the picture).
 #include "PayloadBuilder.h"
 #include "ScenarioSteps.h"
 #include "ZkServer.h"
@@ -54,9 +57,9 @@ enum : BYTE
     COMMAND_Quit = 3,
 };
 constexpr WORD ConnectGame = 6, QuestionGame = 3;
-constexpr WORD ACTION_Removed = 2, ACTION_Hint = 14, ACTION_BestAnswer = 13;
-constexpr WORD EFFECT_Hint = 14;
-constexpr BYTE HintsLeft = 2;
+constexpr WORD ACTION_Removed = 2, ACTION_BlockRemoved = 12, ACTION_Hint = 14, ACTION_BestAnswer = 13;
+constexpr WORD EFFECT_BlockRemoval = 12, EFFECT_Hint = 14;
+constexpr BYTE HintsLeft = 2, BlockRemovalsLeft = 1;
 // The picture game's double score, and the seconds it would last.
 constexpr WORD EFFECT_DoubleScore = 11, DoubleScoreSeconds = 20;
 constexpr int Cells = 192;
@@ -67,8 +70,9 @@ constexpr BYTE BestAnswer = 1;
 // removal or the answer: the end.
 constexpr double StartAfter = 1.0, PlayingAfter = 2.0, EndAfter = 2.0;
 
-// The board by server cell: three pairs, one side by side, one in a column
-// with empty cells between, one joined around two corners.
+// The board by server cell: four pairs, one side by side, one in a column
+// with empty cells between, one joined around two corners, and one far
+// apart that the block removal takes.
 std::array<BYTE, Cells> NewBoard()
 {
     std::array<BYTE, Cells> Board{};
@@ -79,6 +83,8 @@ std::array<BYTE, Cells> NewBoard()
     Put(6, 8, 2);
     Put(10, 3, 3);
     Put(13, 7, 3);
+    Put(14, 0, 4);
+    Put(1, 10, 4);
     return Board;
 }
 
@@ -125,7 +131,7 @@ void StartConnectGame(FZkServer& Server, int Client)
         {
             const std::array<BYTE, Cells>& Board = Boards()[Client];
             Stage(S, Client, ConnectGame, STAGE_FirstPlaying, std::string(Board.begin(), Board.end()));
-            ScenarioLog(S, "picture game board sent: 3 pairs");
+            ScenarioLog(S, "picture game board sent: 4 pairs");
             S.Send(Client, ZKMSG_Activity, ACTIVITY_EffectAdded,
                    FPayload().U16(ConnectGame).U16(EFFECT_DoubleScore).U16(DoubleScoreSeconds).Get());
             ScenarioLog(S, "picture game double score on");
@@ -202,6 +208,13 @@ void Aid(FZkServer& Server, int Client, const std::vector<FSendValue>& Values)
     ScenarioLog(Server, "picture game aid " + std::to_string(Effect));
     if (Effect == EFFECT_Hint)
         Action(Server, Client, ConnectGame, ACTION_Hint, Bytes({HintsLeft, 1}));
+    if (Effect != EFFECT_BlockRemoval || Packet.size() < 10)
+        return;
+    const BYTE Picture = static_cast<BYTE>(Packet[9]);
+    std::array<BYTE, Cells>& Board = Boards()[Client];
+    std::replace(Board.begin(), Board.end(), Picture, BYTE{0});
+    Action(Server, Client, ConnectGame, ACTION_BlockRemoved, Bytes({BlockRemovalsLeft, 1}));
+    ScenarioLog(Server, "picture game block of picture " + std::to_string(Picture) + " removed");
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 // The natives of the mini games' pages: the picture-matching page's board,
-// its picks with their lines, its hint and aids and its closing; the
+// its picks with their lines, its hint and aids, its count-down, the block
+// removal's pictures and its closing; the
 // question page's list and question; the OX quiz box's texts and times;
 // and joining a game's activity and adding the buttons a game page answers
 // with.
@@ -136,6 +137,69 @@ void ConnectGameAid(UObject*, void* Parms)
     unguard;
 }
 
+// The game's whole time: the count-down bar is full at 600 seconds.
+constexpr FLOAT GameSeconds = 600.f;
+
+void ConnectGameCountDown(UObject*, void* Parms)
+{
+    guard(ConnectGameCountDown);
+    FGUINativeConnectCountDown& P = *static_cast<FGUINativeConnectCountDown*>(Parms);
+    FXqConGameMgr* G = ZkGame::ConGame();
+    if (!G)
+        return;
+    if (P.bStart)
+        G->SetCGCountDownSec(GameSeconds);
+    else if (G->GetCGCountDownState() && !G->GetCGLockState())
+        G->SetCGCountDownSec(std::max(0.f, G->GetCGCountDownSec() - std::max(0.f, P.Elapsed)));
+    G->CalculateCDSBarWidth(G->GetCGCountDownSec());
+    P.SecondsLeft = G->GetCGCountDownSec();
+    P.BarWidth = G->GetCDSBarWidth();
+    unguard;
+}
+
+// The board's pictures, each recorded once as it is met.
+void GetConnectBlocks(UObject*, void* Parms)
+{
+    guard(GetConnectBlocks);
+    FGUINativeConnectBlocks& P = *static_cast<FGUINativeConnectBlocks*>(Parms);
+    P = FGUINativeConnectBlocks();
+    FXqConGameMgr* G = ZkGame::ConGame();
+    if (!G)
+        return;
+    G->ClearAllRecordTmpID();
+    for (INT Y = 0; Y < FXqConGameMgr::ROWS; ++Y)
+        for (INT X = 0; X < FXqConGameMgr::COLUMNS; ++X)
+        {
+            const ConGame_MapData* Cell = G->GetMapData(X, Y);
+            constexpr INT Most = sizeof(P.Pictures);
+            if (Cell && Cell->PicID && P.Count < Most && !G->CheckRecordTmpID(Cell->PicID))
+                P.Pictures[P.Count++] = Cell->PicID;
+        }
+    unguard;
+}
+
+// The block removal for one of the board's pictures: the game keeps the
+// picture for the server's answer; the aid's first byte names it.
+void ChooseConnectBlock(UObject*, void* Parms)
+{
+    guard(ChooseConnectBlock);
+    FGUINativeConnectBlockChoice& P = *static_cast<FGUINativeConnectBlockChoice*>(Parms);
+    P.bSent = 0;
+    FXqConGameMgr* G = ZkGame::ConGame();
+    FGUINativeConnectBlocks Offered;
+    GetConnectBlocks(nullptr, &Offered);
+    if (!G || G->GetCGLockState() || P.Picture <= 0 ||
+        std::find(Offered.Pictures, Offered.Pictures + Offered.Count, P.Picture) ==
+            Offered.Pictures + Offered.Count)
+        return;
+    constexpr WORD BlockRemoval = 12;
+    G->SetDeleteBlockPicID(static_cast<BYTE>(P.Picture));
+    G->SetDeleteBlockState(true);
+    G->Send171_2_1_DoSpecialEffect(BlockRemoval, 0, 0, static_cast<BYTE>(P.Picture), 0);
+    P.bSent = 1;
+    unguard;
+}
+
 void CloseConnectGame(UObject*, void*)
 {
     guard(CloseConnectGame);
@@ -250,6 +314,9 @@ void ZkRegisterMiniGamePageNatives()
         {TEXT("ConnectGameHint"), &ConnectGameHint},
         {TEXT("PickConnectPair"), &PickConnectPair},
         {TEXT("ConnectGameAid"), &ConnectGameAid},
+        {TEXT("ConnectGameCountDown"), &ConnectGameCountDown},
+        {TEXT("GetConnectBlocks"), &GetConnectBlocks},
+        {TEXT("ChooseConnectBlock"), &ChooseConnectBlock},
         {TEXT("CloseConnectGame"), &CloseConnectGame},
         {TEXT("ResetConnectPage"), &ResetConnectPage},
         {TEXT("GetQAGame"), &GetQAGame},

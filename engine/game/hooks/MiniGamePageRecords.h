@@ -54,6 +54,34 @@ struct FGUINativeConnectAid
     INT A = 0, B = 0, C = 0, D = 0;
 };
 
+// ConnectGameCountDown: the page's count-down of the game's 600 seconds,
+// kept by the game: bStart sets it full (the page's first board), otherwise
+// Elapsed seconds go off it while the board counts down and is not locked.
+// The seconds left and the bar's width come back.
+struct FGUINativeConnectCountDown
+{
+    UBOOL bStart = 0;
+    FLOAT Elapsed = 0.f;
+    FLOAT SecondsLeft = 0.f;
+    FLOAT BarWidth = 0.f;
+};
+
+// GetConnectBlocks: the pictures on the board, each once in board order (at
+// most 20), that the block removal aid offers. ChooseConnectBlock: Picture
+// one of them; the aid is asked for it (bSent), and the server's yes
+// removes every cell of that picture.
+struct FGUINativeConnectBlocks
+{
+    INT Count = 0;
+    BYTE Pictures[20] = {};
+};
+
+struct FGUINativeConnectBlockChoice
+{
+    INT Picture = 0;
+    UBOOL bSent = 0;
+};
+
 // GetQAGame: LoadQAWords first when bLoad is set; then the list's count and
 // the current question with its answers, the narrowed pair and the best
 // answer; ReturnValue false without a current question.

@@ -80,6 +80,10 @@ struct FVictim
             Device->BeAttacked(K, Damage, Stamp, bLast, bOwn, HitKind, Fx, Rotation, Class, HPAfter);
         else if (Totem)
             Totem->BeAttacked(K, Damage, Stamp, bLast, bOwn, HitKind, Fx, Rotation, Class, HPAfter);
+        // The pets hear of the own player's last hit on an NPC (2) or a
+        // device (3); they have nothing to do with it.
+        if (bOwn && bLast && (Npc || Device) && ZkGame::Pets())
+            ZkGame::Pets()->PetSpit(Npc ? 2 : 3);
     }
     // The own player, or a pet of the own player: its pets learn who attacks.
     bool IsOwn() const

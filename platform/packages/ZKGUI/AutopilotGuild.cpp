@@ -1,9 +1,10 @@
 // The autopilot's "guild": the player opens the society page (which asks
 // the server for the guild's applicants) and, as the settings page lets
 // him, has the name plates show the alliance in place of the guild; he
-// reads the guild's and the alliance's news in the chat, answers yes to a
-// member's call for help and reads the answer to going there on the HUD;
-// then the plates show the guild again and the road goes on.
+// reads the alliance warehouse's first slot, the guild's and the
+// alliance's news in the chat, answers yes to a member's call for help and
+// reads the answer to going there on the HUD; then the plates show the
+// guild again and the road goes on.
 #include "Autopilot.h"
 
 #include "PlayLog.h"
@@ -12,6 +13,7 @@
 #include "Engine.h"
 #include "data/ZKNet.h"
 #include "game/hooks/GUIEventRecords.h"
+#include "game/hooks/GuildPageRecords.h"
 #include "game/manager/GameGlobals.h"
 
 namespace
@@ -61,6 +63,11 @@ void FAutopilot::WatchGuild(UZK_GUIController& GUI)
         if (UZKNet* Net = GGameEngine ? GGameEngine->GetZKNet() : nullptr)
             Net->Send_GuildApplicantChanged();
         ShowAllianceOnPlates(GUI, true);
+        // The warehouse page's first slot, as the alliance record filled it.
+        FGUINativeAllyWarehouse House;
+        GUI.CallNative(TEXT("GetAllyWarehouse"), House);
+        Say(FString::Printf(TEXT("alliance warehouse: money %d, slot 1 holds item %d"), House.NowMoney,
+                            House.SlotItemID));
         return;
     }
     if (!bGuildCallAnswered)

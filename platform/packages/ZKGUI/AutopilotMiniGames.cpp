@@ -1,6 +1,8 @@
 // The autopilot's "minigames": the player joins the picture-matching game
-// and plays it to the end on its page: pair by pair, the pair the page's
-// search finds, picked as two clicks with the line that joins them, and
+// and plays it to the end on its page: first the block removal of the
+// picture that lies far apart, chosen among the pictures the page offers;
+// then pair by pair, the pair the page's search finds, picked as two clicks
+// with the line that joins them, and
 // the last pair with the paid hint (the game then removes it itself),
 // until the board is empty; the page is closed. Then the player joins the
 // question game, reads the question of the list the page loads, answers
@@ -20,6 +22,8 @@ const TCHAR* const ConnectPage = TEXT("ZKGUI.XQ_ConnectGame");
 const TCHAR* const QAPage = TEXT("ZKGUI.XQ_QAGame");
 constexpr INT ConnectGameID = 6, QAGameID = 3;
 constexpr INT HintAid = 14;
+// The picture the block removal takes.
+constexpr INT BlockPicture = 4;
 // The longest wait for the server's answer of a step, and for a game's end.
 constexpr DOUBLE AnswerWait = 8.0;
 constexpr DOUBLE EndWait = 4.0;
@@ -79,6 +83,22 @@ bool Pick(UZK_GUIController& GUI, INT X1, INT Y1, INT X2, INT Y2)
     Page(FString(TEXT("picture game: picks ")) + Cell(X1, Y1) + TEXT(" and ") + Cell(X2, Y2) + TEXT(": ") +
          Line + FString::Printf(TEXT(" (line pictures %d and %d)"), Pick.StartMaterial, Pick.EndMaterial));
     return Pick.bSent != 0;
+}
+
+// The block removal: the pictures the page offers, and the one chosen.
+bool RemoveBlock(UZK_GUIController& GUI)
+{
+    FGUINativeConnectBlocks Blocks;
+    GUI.CallNative(TEXT("GetConnectBlocks"), Blocks);
+    FString Offered;
+    for (INT i = 0; i < Blocks.Count; ++i)
+        Offered += FString::Printf(i ? TEXT(", %d") : TEXT(" %d"), Blocks.Pictures[i]);
+    Page(FString(TEXT("picture game: the block removal offers pictures")) + Offered);
+    Say(FString::Printf(TEXT("picture game: removes the block of picture %d"), BlockPicture));
+    FGUINativeConnectBlockChoice Choice;
+    Choice.Picture = BlockPicture;
+    GUI.CallNative(TEXT("ChooseConnectBlock"), Choice);
+    return Choice.bSent != 0;
 }
 
 // The player's move: the pair the page's search finds first, picked; the
@@ -152,7 +172,7 @@ void FAutopilot::MiniGames(UZK_GUIController& GUI)
             MiniGamePictures = B.Pictures;
             MiniGameStage = MINI_AwaitRemoval;
             MiniGameAt = Now;
-            if (!NextMove(GUI))
+            if (!RemoveBlock(GUI) && !NextMove(GUI))
                 EndMiniGame(GUI, TEXT("picture game: no pair to pick"));
         }
         else if (bLate)

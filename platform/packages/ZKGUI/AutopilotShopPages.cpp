@@ -6,7 +6,9 @@
 // mount; then closes the shop, which forgets its goods. Then the bank page
 // the server opens, with the item it holds; the delivery page with the
 // friend's delivery, from which the player sends to the walker, pending
-// until the server tells the delivery made; and the wardrobe's views.
+// until the server tells the delivery made; and the wardrobe's views, on
+// its page opened from the menu. Each page stays open until its panel has
+// been drawn and pictured.
 #include "Autopilot.h"
 
 #include "PlayLog.h"
@@ -22,6 +24,7 @@ const TCHAR* const LockCodePage = TEXT("ZKGUI.XQ_Lock_GoldKeyInput");
 const TCHAR* const TreasurePage = TEXT("ZKGUI.JQ_Treasure");
 const TCHAR* const BankPage = TEXT("ZKGUI.XQ_Bank");
 const TCHAR* const DeliveryPage = TEXT("ZKGUI.VORN_Delivery");
+const TCHAR* const WardrobePage = TEXT("ZKGUI.JQ_Closet");
 // The lists the pages show: category 1's look tab (its first sub-tab) and
 // its sub-category 1 tab.
 constexpr INT LookList = 6, MedicineList = 3;
@@ -34,9 +37,12 @@ constexpr DOUBLE PageWait = 10.0;
 enum EShopPagesStage
 {
     SHOPPAGES_AwaitShop,
+    SHOPPAGES_ShowShop,
     SHOPPAGES_AwaitBank,
+    SHOPPAGES_ShowBank,
     SHOPPAGES_AwaitDelivery,
     SHOPPAGES_AwaitMade,
+    SHOPPAGES_ShowWardrobe,
 };
 
 void Say(const FString& Text)
@@ -153,6 +159,14 @@ void ShowWardrobe(UZK_GUIController& GUI)
     Page(FString(TEXT("wardrobe: the costume ")) + (bMayChange ? TEXT("may") : TEXT("may not")) +
          TEXT(" change now"));
 }
+// The wardrobe's views read, then its page opened from the menu to be drawn.
+void OpenWardrobe(UZK_GUIController& GUI)
+{
+    ShowWardrobe(GUI);
+    Say(TEXT("opens the wardrobe"));
+    GUI.eventOpenMenu(FString(WardrobePage), FString(), FString());
+    GUI.StorePanels.AskPicture(FStorePanels::PANEL_Wardrobe);
+}
 } // namespace
 
 void FAutopilot::BeginShopPages()
@@ -207,6 +221,15 @@ void FAutopilot::ShopPages(UZK_GUIController& GUI)
             return;
         }
         ReadTreasureShop(GUI);
+        GUI.StorePanels.AskPicture(FStorePanels::PANEL_Treasure);
+        ShopPagesStage = SHOPPAGES_ShowShop;
+        ShopPagesAt = Now;
+        return;
+    }
+    case SHOPPAGES_ShowShop:
+    {
+        if (!GUI.StorePanels.Pictured(FStorePanels::PANEL_Treasure) && !bLate)
+            return;
         Say(TEXT("closes the treasure shop"));
         GUI.ClosePage(TreasurePage);
         INT None = 0;
@@ -225,8 +248,8 @@ void FAutopilot::ShopPages(UZK_GUIController& GUI)
             Page(FString::Printf(TEXT("bank page: money %d, %d items in the role bank; slot 1: "), Bank.Money,
                                  Bank.RoleItems) +
                  SlotText(Bank.Slot));
-            GUI.ClosePage(BankPage);
-            ShopPagesStage = SHOPPAGES_AwaitDelivery;
+            GUI.StorePanels.AskPicture(FStorePanels::PANEL_Bank);
+            ShopPagesStage = SHOPPAGES_ShowBank;
             ShopPagesAt = Now;
         }
         else if (bLate)
@@ -237,6 +260,13 @@ void FAutopilot::ShopPages(UZK_GUIController& GUI)
         }
         return;
     }
+    case SHOPPAGES_ShowBank:
+        if (!GUI.StorePanels.Pictured(FStorePanels::PANEL_Bank) && !bLate)
+            return;
+        GUI.ClosePage(BankPage);
+        ShopPagesStage = SHOPPAGES_AwaitDelivery;
+        ShopPagesAt = Now;
+        return;
     case SHOPPAGES_AwaitDelivery:
     {
         FGUINativeDeliveryPage D;
@@ -249,14 +279,16 @@ void FAutopilot::ShopPages(UZK_GUIController& GUI)
             D.SendTo = Walker;
             GUI.CallNative(TEXT("GetDeliveryPage"), D);
             Page(FString(TEXT("delivery page: the send to ")) + D.PendingTo + TEXT(" is pending"));
+            GUI.StorePanels.AskPicture(FStorePanels::PANEL_Delivery);
             ShopPagesStage = SHOPPAGES_AwaitMade;
             ShopPagesAt = Now;
         }
         else if (bLate)
         {
             Say(TEXT("saw no delivery page"));
-            ShowWardrobe(GUI);
-            NextGroup();
+            OpenWardrobe(GUI);
+            ShopPagesStage = SHOPPAGES_ShowWardrobe;
+            ShopPagesAt = Now;
         }
         return;
     }
@@ -264,16 +296,23 @@ void FAutopilot::ShopPages(UZK_GUIController& GUI)
     {
         FGUINativeDeliveryPage D;
         GUI.CallNative(TEXT("GetDeliveryPage"), D);
-        if (D.PendingTo.IsEmpty() || bLate)
+        if ((D.PendingTo.IsEmpty() && GUI.StorePanels.Pictured(FStorePanels::PANEL_Delivery)) || bLate)
         {
             Page(D.PendingTo.IsEmpty() ? FString(TEXT("delivery page: the send is no longer pending"))
                                        : FString(TEXT("delivery page: the send is still pending")));
             GUI.ClosePage(DeliveryPage);
-            ShowWardrobe(GUI);
-            Say(TEXT("leaves the shop pages"));
-            NextGroup();
+            OpenWardrobe(GUI);
+            ShopPagesStage = SHOPPAGES_ShowWardrobe;
+            ShopPagesAt = Now;
         }
         return;
     }
+    case SHOPPAGES_ShowWardrobe:
+        if (!GUI.StorePanels.Pictured(FStorePanels::PANEL_Wardrobe) && !bLate)
+            return;
+        GUI.ClosePage(WardrobePage);
+        Say(TEXT("leaves the shop pages"));
+        NextGroup();
+        return;
     }
 }

@@ -27,13 +27,49 @@ FColor PictureColour(BYTE Picture)
 }
 } // namespace
 
+// The game's first board starts the count of the page's open time; each
+// frame then takes its time off while the board counts down. The log tells
+// the start, and the seconds left and the bar when the count-down ends.
+void FConnectGamePage::CountDown(UZK_GUIController& GUI)
+{
+    FGUINativeConnectGame Board;
+    GUI.CallNative(TEXT("GetConnectGame"), Board);
+    const DOUBLE Now = appSeconds();
+    FGUINativeConnectCountDown Count;
+    if (Board.bCountingDown && !bCountStarted)
+    {
+        Count.bStart = 1;
+        GUI.CallNative(TEXT("ConnectGameCountDown"), Count);
+        bCountStarted = bCounting = true;
+        FPlayLog::Get().Line(
+            FString::Printf(TEXT("picture page: the count-down starts at %.0f seconds"), Count.SecondsLeft));
+    }
+    else if (Board.bCountingDown)
+    {
+        Count.Elapsed = static_cast<FLOAT>(Now - CountedAt);
+        GUI.CallNative(TEXT("ConnectGameCountDown"), Count);
+    }
+    else if (bCounting)
+    {
+        bCounting = false;
+        FPlayLog::Get().Line(FString::Printf(
+            TEXT("picture page: the count-down ends with %.1f seconds left, its bar %.1f of %.0f"),
+            SecondsLeft, BarLeft, FullBarWidth));
+    }
+    if (Board.bCountingDown)
+        SecondsLeft = Count.SecondsLeft, BarLeft = Count.BarWidth;
+    CountedAt = Now;
+}
+
 void FConnectGamePage::Draw(UZK_GUIController& GUI, UCanvas* Canvas)
 {
     if (!Canvas || !GUI.IsPageOpen(PageName))
     {
         DrawnPictures = -1;
+        bCountStarted = false;
         return;
     }
+    CountDown(GUI);
     FGUINativeConnectGame Board;
     GUI.CallNative(TEXT("GetConnectGame"), Board);
     const FLOAT Width = Columns * CellSize, Height = Rows * CellSize;

@@ -350,6 +350,7 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
         Tooltip.Draw(Canvas);
         ExtractReel.Draw(*this, Canvas);
         ConnectGame.Draw(*this, Canvas);
+        StorePanels.Draw(*this, Canvas);
     }
     if (Canvas && bFadePictureDue && !bFadePictureTaken)
     {

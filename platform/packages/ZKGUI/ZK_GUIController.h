@@ -35,6 +35,7 @@
 #include "QuestTalkPage.h"
 #include "TradePage.h"
 #include "ShopPages.h"
+#include "StorePanels.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/hooks/GUIEventRecords.h"
 
@@ -199,6 +200,9 @@ public:
     FExtractReel ExtractReel;
     // The picture-matching page's board (ConnectGamePage.cpp).
     FConnectGamePage ConnectGame;
+    // The treasure shop's, bank's, delivery's and wardrobe's panels
+    // (StorePanels.cpp).
+    FStorePanels StorePanels;
     // The treasure shop's lock code, treasure bag and auction pages
     // (ShopPages.cpp).
     FTreasureBagPage TreasureBagPage;

@@ -35,14 +35,20 @@ protected:
         FSMessagePacket P = Packet(0, 0, std::string(2, '\0') + char(4) + IDs);
         Mgr->m_FXqConGameMgr->Rcv171_6_GetMapDataFromServer(P);
     }
-    void Removed(BYTE Cell1, BYTE Cell2)
+    void Action(WORD Kind, const std::string& Data)
     {
-        const WORD Kind = 2;
         FSMessagePacket P =
-            Packet(0, 0,
-                   std::string(6, '\0') + std::string(reinterpret_cast<const char*>(&Kind), 2) + char(Cell1) +
-                       char(Cell2) + char(0));
+            Packet(0, 0, std::string(6, '\0') + std::string(reinterpret_cast<const char*>(&Kind), 2) + Data);
         Mgr->m_FXqConGameMgr->Rcv171_5_GetActionResult(P);
+    }
+    void Removed(BYTE Cell1, BYTE Cell2) { Action(2, std::string{char(Cell1), char(Cell2), char(0)}); }
+    FGUINativeConnectCountDown CountDown(bool bStart, FLOAT Elapsed)
+    {
+        FGUINativeConnectCountDown C;
+        C.bStart = bStart;
+        C.Elapsed = Elapsed;
+        Call(TEXT("ConnectGameCountDown"), C);
+        return C;
     }
     FGUINativeConnectGame Read()
     {
@@ -100,6 +106,65 @@ TEST_F(MiniGamePageNatives, AStuckBoardHasNoHintAndAPairWithoutALineIsNotSent)
     FGUINativeConnectPick Outside{0, 0, 16, 0};
     Call(TEXT("PickConnectPair"), Outside);
     EXPECT_EQ(Outside.bSent, 0) << "a cell off the board";
+}
+
+// The page's count-down: full at the first board, the page's time taken
+// off while the board is not locked, the bar shrinking with it.
+TEST_F(MiniGamePageNatives, TheCountDownRunsFromTheGamesTimeWhileTheBoardIsNotLocked)
+{
+    Board({{1, 7}, {2, 7}});
+    FGUINativeConnectCountDown C = CountDown(true, 0.f);
+    EXPECT_FLOAT_EQ(C.SecondsLeft, 600.f);
+    EXPECT_FLOAT_EQ(C.BarWidth, 445.f);
+    C = CountDown(false, 300.f);
+    EXPECT_FLOAT_EQ(C.SecondsLeft, 300.f);
+    EXPECT_FLOAT_EQ(C.BarWidth, 222.5f);
+    EXPECT_FLOAT_EQ(Read().CountDownBarWidth, 222.5f) << "the board's bar is the same";
+    Mgr->m_FXqConGameMgr->SetCGLockState(true);
+    EXPECT_FLOAT_EQ(CountDown(false, 100.f).SecondsLeft, 300.f) << "a locked board waits";
+    Mgr->m_FXqConGameMgr->SetCGLockState(false);
+    C = CountDown(false, 400.f);
+    EXPECT_FLOAT_EQ(C.SecondsLeft, 0.f);
+    EXPECT_FLOAT_EQ(C.BarWidth, 0.f);
+}
+
+// The block removal: each picture offered once, in board order; only an
+// offered one is asked for, and the server's yes takes all its cells.
+TEST_F(MiniGamePageNatives, TheBlockRemovalOffersEachPictureOnceAndTheServersYesRemovesIt)
+{
+    Board({{1, 9}, {2, 7}, {40, 9}, {41, 7}, {100, 9}, {150, 9}});
+    FGUINativeConnectBlocks Blocks;
+    Call(TEXT("GetConnectBlocks"), Blocks);
+    EXPECT_EQ(std::vector<INT>(Blocks.Pictures, Blocks.Pictures + Blocks.Count), std::vector<INT>({9, 7}));
+
+    Net->Calls.clear();
+    FGUINativeConnectBlockChoice Other{5};
+    Call(TEXT("ChooseConnectBlock"), Other);
+    EXPECT_EQ(Other.bSent, 0) << "not on the board";
+    FGUINativeConnectBlockChoice Nine{9};
+    Call(TEXT("ChooseConnectBlock"), Nine);
+    EXPECT_EQ(Nine.bSent, 1);
+    EXPECT_EQ(Net->CallsTo("Send_ConGamePacket").size(), 1u);
+    EXPECT_EQ(Read().Pictures, 6) << "the server removes the block";
+
+    Action(12, std::string{char(1), char(1)});
+    const FGUINativeConnectGame B = Read();
+    EXPECT_EQ(B.Pictures, 2);
+    EXPECT_EQ(B.DeleteBlockCount, 1);
+    EXPECT_EQ(B.Board[0], 0);
+    EXPECT_EQ(B.Board[1], 7);
+}
+
+TEST_F(MiniGamePageNatives, AFullBoardOffersTwentyPictures)
+{
+    std::vector<std::pair<INT, BYTE>> Cells;
+    for (INT i = 1; i <= 25; i++)
+        Cells.push_back({i, BYTE(i)});
+    Board(Cells);
+    FGUINativeConnectBlocks Blocks;
+    Call(TEXT("GetConnectBlocks"), Blocks);
+    EXPECT_EQ(Blocks.Count, 20);
+    EXPECT_EQ(Blocks.Pictures[19], 20);
 }
 
 TEST_F(MiniGamePageNatives, TheQuestionPageLoadsTheListAndReadsTheQuestionAndTheBestAnswer)
