@@ -103,7 +103,8 @@ void FPawnWatch::WatchWalk(UZK_GUIController& GUI, APawn* Pawn, FSeen& S)
     S.WalkTarget = Pawn->ZkMoveTarget;
 }
 
-void FPawnWatch::SeeNew(UZK_GUIController& GUI, APawn* Pawn, const FString& Who, const FString& Name, INT Alpha)
+void FPawnWatch::SeeNew(UZK_GUIController& GUI, APawn* Pawn, const FString& Who, const FString& Name,
+                        INT Alpha)
 {
     FPlayLog::Get().Line(FString(TEXT("seen: ")) + Who + TEXT(" ") + FPlayLog::Quoted(Name) + TEXT(" at ") +
                          MapSpot(GUI, Pawn->Location) + FString::Printf(TEXT(" alpha %d"), Alpha));
