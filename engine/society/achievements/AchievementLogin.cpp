@@ -32,7 +32,9 @@ void FVORN_AchievementMgr::Reset()
 void FVORN_AchievementMgr::EstablishAchieveCompleteList()
 {
     CompleteList.Empty();
-    std::fill(std::begin(CompleteIndex), std::end(CompleteIndex), WORD(NO_ENTRY));
+    // Every byte of NO_ENTRY is 0xFF: one byte fill sets the whole index.
+    static_assert(NO_ENTRY == 0xFFFF);
+    std::memset(CompleteIndex, 0xFF, sizeof(CompleteIndex));
     for (INT i = 0; AchieveTable && i < AchieveTable->GetRecordAmount(); i++)
     {
         const AchievementDataType* R = AchieveTable->GetRecordByIndex(static_cast<WORD>(i));

@@ -20,7 +20,7 @@ const TCHAR* const LobbyPage = TEXT("ZKGUI.VORN_Lobby");
 const DOUBLE LobbyMapWait = 5.0;
 // Opened by the map arrival once the own role stands in its scene.
 const TCHAR* const ArrivalPage = TEXT("ZKGUI.XQ_PlayerGoodStatusArrayGUI");
-// How long an entry's summary waits for that page.
+// How long an entry's summary waits for that page and the own pawn.
 const DOUBLE EntryPagesWait = 5.0;
 // The game's stages as GetZkGameState gives them.
 const INT StageRoleLobby = 4;
@@ -209,7 +209,7 @@ void FAutopilot::Tick(UZK_GUIController& GUI)
     if (AnswerLostConnection(GUI))
         return;
     WatchLoginRoad(GUI);
-    if (bEntryPending && (GUI.IsPageOpen(ArrivalPage) || appSeconds() - EntryPendingSince > EntryPagesWait))
+    if (bEntryPending && (EntrySettled(GUI) || appSeconds() - EntryPendingSince > EntryPagesWait))
     {
         bEntryPending = false;
         ReportEntry(GUI);
@@ -381,6 +381,16 @@ void FAutopilot::ChooseRole(UZK_GUIController& GUI)
     GUI.PreviewPages.TakeDownLobbyRole(GUI);
     N->Send_SelectRole(static_cast<BYTE>(Settings.RoleSlot));
     NextGroup();
+}
+
+// An entry is whole once the map arrival has opened its pages and the own
+// role's arrival has bound its pawn, which is drawn: what the server sends
+// after that belongs to the new session.
+bool FAutopilot::EntrySettled(UZK_GUIController& GUI) const
+{
+    const FGUINativeGameState State = GameState(GUI);
+    return GUI.IsPageOpen(ArrivalPage) && State.MyPawn && State.Stage == StageInWorld &&
+           GUI.PawnWatch.IsDrawn(State.MyPawn);
 }
 
 void FAutopilot::AwaitArrival(UZK_GUIController& GUI)

@@ -205,6 +205,7 @@ private:
     void WatchLoginRoad(UZK_GUIController& GUI);
     bool AnswerLostConnection(UZK_GUIController& GUI);
     bool InWorldRoad() const;
+    bool EntrySettled(UZK_GUIController& GUI) const;
     void ReportEntry(UZK_GUIController& GUI);
     void GiveUp(const FString& Why);
     bool LoginRefused(const UZK_GUIController& GUI) const;

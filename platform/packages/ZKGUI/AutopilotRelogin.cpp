@@ -83,7 +83,8 @@ void FAutopilot::WatchLoginRoad(UZK_GUIController& GUI)
 }
 
 // What a new entry must not bring along from the last session: other
-// pawns in sight, a selection, pages left open (but boxes).
+// pawns in sight when the own role came (those the new session sends come
+// after it), a selection, pages left open (but boxes).
 void FAutopilot::ReportEntry(UZK_GUIController& GUI)
 {
     FGUINativeGameState State;
@@ -94,7 +95,7 @@ void FAutopilot::ReportEntry(UZK_GUIController& GUI)
         if (!UZK_GUIController::IsMessageBoxPage(GUI.Pages(i).Name))
             Pages += (Pages.IsEmpty() ? FString() : FString(TEXT(", "))) + GUI.Pages(i).Name;
     Say(FString::Printf(TEXT("entry %d: %d others in sight, %s selected; pages open: "), ++Entries,
-                        GUI.PawnWatch.DrawnBesides(State.MyPawn),
+                        GUI.PawnWatch.DrawnBefore(State.MyPawn),
                         State.Selected ? TEXT("something") : TEXT("nothing")) +
         (Pages.IsEmpty() ? FString(TEXT("none")) : Pages));
     GUI.ScenePictureWatch.Ask();

@@ -29,6 +29,19 @@ FString MapSpot(UZK_GUIController& GUI, const FVector& World)
     GUI.CallNative(TEXT("ZkWorldToMap"), Spot);
     return FString::Printf(TEXT("%d,%d"), Spot.X, Spot.Y);
 }
+
+// The pawn's role as the lines name it (kind and ID) and its name; false for
+// a pawn of no role of the game.
+bool RoleOf(UZK_GUIController& GUI, APawn* Pawn, FString& Who, FString& Name)
+{
+    FGUINativeGamePawn Role;
+    Role.Pawn = Pawn;
+    if (!GUI.CallNative(TEXT("GetGamePawn"), Role) || !Role.ReturnValue)
+        return false;
+    Who = FString::Printf(TEXT("%s %d"), *Role.Kind, Role.ID);
+    Name = Role.Name;
+    return true;
+}
 } // namespace
 
 void FPawnWatch::WatchLooks(APawn* Pawn, FSeen& S)
@@ -90,6 +103,18 @@ void FPawnWatch::WatchWalk(UZK_GUIController& GUI, APawn* Pawn, FSeen& S)
     S.WalkTarget = Pawn->ZkMoveTarget;
 }
 
+void FPawnWatch::SeeNew(UZK_GUIController& GUI, APawn* Pawn, const FString& Who, const FString& Name,
+                        INT Alpha)
+{
+    FPlayLog::Get().Line(FString(TEXT("seen: ")) + Who + TEXT(" ") + FPlayLog::Quoted(Name) + TEXT(" at ") +
+                         MapSpot(GUI, Pawn->Location) + FString::Printf(TEXT(" alpha %d"), Alpha));
+    FSeen& S = Seen[Pawn] = FSeen();
+    S.Who = Who;
+    S.LoggedAlpha = S.LastAlpha = Alpha;
+    S.bStillDrawn = true;
+    S.Order = ++Sightings;
+}
+
 void FPawnWatch::Tick(UZK_GUIController& GUI)
 {
     for (auto& Entry : Seen)
@@ -98,26 +123,20 @@ void FPawnWatch::Tick(UZK_GUIController& GUI)
         for (AActor* Actor : Level->Actors)
         {
             APawn* Pawn = Actor && !Actor->bDeleteMe && !Actor->bHidden ? Actor->GetAPawn() : nullptr;
-            if (!Pawn || DrawnAlpha(Pawn) == 0)
+            FString Who, Name;
+            if (!Pawn || DrawnAlpha(Pawn) == 0 || !RoleOf(GUI, Pawn, Who, Name))
                 continue;
-            auto Found = Seen.find(Pawn);
             const INT Alpha = DrawnAlpha(Pawn);
+            auto Found = Seen.find(Pawn);
+            if (Found != Seen.end() && Found->second.Who != Who)
+            {
+                FPlayLog::Get().Line(FString(TEXT("gone: ")) + Found->second.Who);
+                Seen.erase(Found);
+                Found = Seen.end();
+            }
             if (Found == Seen.end())
             {
-                FGUINativeGamePawn Role;
-                Role.Pawn = Pawn;
-                if (!GUI.CallNative(TEXT("GetGamePawn"), Role) || !Role.ReturnValue)
-                    continue;
-                FGUINativeWorldToMap Spot;
-                Spot.World = Pawn->Location;
-                GUI.CallNative(TEXT("ZkWorldToMap"), Spot);
-                const FString Who = FString::Printf(TEXT("%s %d"), *Role.Kind, Role.ID);
-                FPlayLog::Get().Line(FString(TEXT("seen: ")) + Who + TEXT(" ") + FPlayLog::Quoted(Role.Name) +
-                                     FString::Printf(TEXT(" at %d,%d alpha %d"), Spot.X, Spot.Y, Alpha));
-                FSeen& S = Seen[Pawn];
-                S.Who = Who;
-                S.LoggedAlpha = S.LastAlpha = Alpha;
-                S.bStillDrawn = true;
+                SeeNew(GUI, Pawn, Who, Name, Alpha);
                 continue;
             }
             FSeen& S = Found->second;

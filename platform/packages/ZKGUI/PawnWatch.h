@@ -6,6 +6,9 @@
 // alpha settles (unchanged for ten frames); a line when an NPC starts an
 // animation of its own (not a walk); a line when it starts to walk, with
 // where to, and when it stops, with where; a line when it stops being drawn.
+// A pawn is known by its address and the role it shows: a new pawn made
+// where a removed one was (the own role's, in the lobby's pawn's place) is
+// a new sight.
 #pragma once
 
 #include "Core.h"
@@ -25,6 +28,20 @@ public:
     {
         return static_cast<INT>(Seen.size() - Seen.count(const_cast<APawn*>(Pawn)));
     }
+    bool IsDrawn(const APawn* Pawn) const { return Seen.count(const_cast<APawn*>(Pawn)) != 0; }
+    // How many pawns drawn now were first seen before this one (in the order
+    // the level made those seen in one frame): what stood in the scene when
+    // it came. All others when it is not drawn.
+    INT DrawnBefore(const APawn* Pawn) const
+    {
+        const auto Own = Seen.find(const_cast<APawn*>(Pawn));
+        if (Own == Seen.end())
+            return DrawnBesides(Pawn);
+        INT Before = 0;
+        for (const auto& Entry : Seen)
+            Before += Entry.second.Order < Own->second.Order ? 1 : 0;
+        return Before;
+    }
 
 private:
     struct FSeen
@@ -40,10 +57,13 @@ private:
         INT FadeDirection = 0; // -1 fading out, 1 fading in, 0 steady
         INT SteadyFrames = 0;  // frames the alpha has not changed
         FName LoggedAnim;      // an NPC's last animation the log gave
+        unsigned Order = 0;    // when it was first seen, counted up
     };
+    void SeeNew(UZK_GUIController& GUI, APawn* Pawn, const FString& Who, const FString& Name, INT Alpha);
     void WatchLooks(APawn* Pawn, FSeen& S);
     void WatchAlpha(APawn* Pawn, FSeen& S, INT Alpha);
     void WatchAnim(APawn* Pawn, FSeen& S);
     void WatchWalk(UZK_GUIController& GUI, APawn* Pawn, FSeen& S);
     std::map<APawn*, FSeen> Seen;
+    unsigned Sightings = 0;
 };

@@ -91,6 +91,10 @@ void FFuzzWorld::Reset(EStage Stage)
     Mgr->m_FZkItemMgr->RemoveAllGrndObj();
     *Mgr->GetMyRoleData() = _ZK_RoleDataType{};
     ZkWorldEntryReset(*Mgr);
+    // The removed actors' places go, as the client's level tick takes them
+    // every frame: otherwise every spawn, move and touch walks the places of
+    // all the actors the inputs since the last new world made.
+    Level->CompactActors();
     GUI->Forget();
     Net->Calls.clear();
     Net->ConnectState = 0;

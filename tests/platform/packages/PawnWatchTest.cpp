@@ -72,3 +72,52 @@ TEST_F(PawnWatchTest, APawnIsSeenItsFadeStartsAndSettlesAndItGoes)
     GUI->eventCheckUI();
     EXPECT_EQ(LastPlayLogLine(), "gone: player 1001");
 }
+
+// A role's pawn taken over by another role (a new pawn where a removed one
+// was, as the own role's comes where the lobby's stood) is a new sight.
+TEST_F(PawnWatchTest, APawnThatShowsAnotherRoleIsANewSight)
+{
+    GUI->eventCheckUI();
+    FZkPlayer Own;
+    Own.RoleID = 1002;
+    std::strcpy(Own.Name, "Own");
+    Pawn->OwnerRole = &Own;
+    GUI->eventCheckUI();
+    EXPECT_EQ(LastPlayLogLine(), "seen: player 1002 \"Own\" at 0,0 alpha 255");
+    EXPECT_TRUE(GUI->PawnWatch.IsDrawn(Pawn));
+    EXPECT_EQ(GUI->PawnWatch.DrawnBesides(Pawn), 0);
+    Pawn->OwnerRole = &Player;
+}
+
+// What stood in the scene when a pawn came is what was seen before it: a
+// pawn the level made after it, in the same frame or a later one, is not;
+// one that came before and is still drawn is; one no longer drawn is not.
+TEST_F(PawnWatchTest, DrawnBeforeCountsWhatStoodThereWhenThePawnCame)
+{
+    Pawn->OwnerRole = nullptr; // the fixture's pawn plays no part here
+    FZkPlayer Mine, Earlier, Gone, Later, Latest;
+    Mine.RoleID = 1, Earlier.RoleID = 2001, Gone.RoleID = 2002, Later.RoleID = 2003, Latest.RoleID = 2004;
+    const auto Make = [&](FZkPlayer& Role)
+    {
+        AZkBasePawn* P = Spawn<AZkBasePawn>();
+        P->OwnerRole = &Role;
+        return P;
+    };
+    AZkBasePawn* EarlierPawn = Make(Earlier);
+    AZkBasePawn* GonePawn = Make(Gone);
+    GUI->eventCheckUI();
+    AZkBasePawn* Own = Make(Mine);
+    AZkBasePawn* LaterPawn = Make(Later);
+    GonePawn->bHidden = 1;
+    GUI->eventCheckUI();
+    EXPECT_EQ(GUI->PawnWatch.DrawnBefore(Own), 1);
+    AZkBasePawn* LatestPawn = Make(Latest);
+    GUI->eventCheckUI();
+    EXPECT_EQ(GUI->PawnWatch.DrawnBefore(Own), 1);
+    EXPECT_EQ(GUI->PawnWatch.DrawnBesides(Own), 3);
+    EXPECT_EQ(GUI->PawnWatch.DrawnBefore(LatestPawn), 3);
+    // A pawn not drawn: every other is counted.
+    EXPECT_EQ(GUI->PawnWatch.DrawnBefore(GonePawn), 4);
+    for (AZkBasePawn* P : {EarlierPawn, GonePawn, Own, LaterPawn, LatestPawn})
+        P->OwnerRole = nullptr;
+}
