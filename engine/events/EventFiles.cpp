@@ -76,7 +76,6 @@ template <class R> INT ReadRecords(const FString& Folder, const FEventFile& File
 // and is written out whole once the cells have passed it, past the cache
 // (the table is larger than the file and is not read while it is built).
 constexpr INT FillRun = 64;
-constexpr size_t RunBytes = static_cast<size_t>(FillRun) * EventColumns * sizeof(INT);
 struct FUnsetRun
 {
     alignas(16) INT Cells[FillRun * EventColumns];
@@ -90,22 +89,29 @@ constexpr FUnsetRun UnsetRun;
 
 // Bytes from From to To, which are written once: whole 16-byte pieces go
 // to memory without passing through the cache where the target allows.
-void WriteOut(INT* To, const INT* From, size_t Bytes)
+// Unset (the run's block that From is, or null) is left unset for the
+// next run in the same pass.
+void WriteOut(INT* To, const INT* From, size_t Bytes, INT* Unset = nullptr)
 {
+    size_t Done = 0;
 #if defined(__SSE2__)
     if (reinterpret_cast<uintptr_t>(To) % 16 == 0 && reinterpret_cast<uintptr_t>(From) % 16 == 0)
     {
-        const size_t Pieces = Bytes / 16;
-        __m128i* Dest = reinterpret_cast<__m128i*>(To);
-        const __m128i* Src = reinterpret_cast<const __m128i*>(From);
-        for (size_t i = 0; i < Pieces; i++)
+        __m128i* const Dest = reinterpret_cast<__m128i*>(To);
+        const __m128i* const Src = reinterpret_cast<const __m128i*>(From);
+        const __m128i Four = _mm_set1_epi32(EventUnset);
+        for (size_t i = 0; i < Bytes / 16; i++)
+        {
             _mm_stream_si128(Dest + i, _mm_load_si128(Src + i));
-        std::memcpy(reinterpret_cast<char*>(To) + Pieces * 16, reinterpret_cast<const char*>(From) + Pieces * 16,
-                    Bytes - Pieces * 16);
-        return;
+            if (Unset)
+                _mm_store_si128(reinterpret_cast<__m128i*>(Unset) + i, Four);
+        }
+        Done = Bytes / 16 * 16;
     }
 #endif
-    std::memcpy(To, From, Bytes);
+    std::memcpy(reinterpret_cast<char*>(To) + Done, reinterpret_cast<const char*>(From) + Done, Bytes - Done);
+    if (Unset)
+        std::memcpy(reinterpret_cast<char*>(Unset) + Done, UnsetRun.Cells, Bytes - Done);
 }
 
 // The rows written out are in memory before the table is read.
@@ -171,7 +177,11 @@ private:
         RunFirst = First;
         RunRows = std::max(0, std::min(FillRun, RowCount - First));
     }
-    void WriteRun() { WriteOut(Table + static_cast<size_t>(RunFirst) * EventColumns, Run.Cells, RunRowBytes()); }
+    // Writes the run out, its block unset for the next.
+    void WriteRun()
+    {
+        WriteOut(Table + static_cast<size_t>(RunFirst) * EventColumns, Run.Cells, RunRowBytes(), Run.Cells);
+    }
     void StoreOutside(const R_EventCell& C)
     {
         if (C.Row < 0 || C.Row >= RowCount || C.Column >= EventColumns)
@@ -188,7 +198,6 @@ private:
         StartRun(RunFirst + FillRun);
         for (; C.Row >= RunFirst + FillRun; StartRun(RunFirst + FillRun))
             WriteOut(Table + static_cast<size_t>(RunFirst) * EventColumns, UnsetRun.Cells, RunRowBytes());
-        std::memcpy(Run.Cells, UnsetRun.Cells, RunBytes);
         StoreIn(Run.Cells + static_cast<size_t>(C.Row - RunFirst) * EventColumns, C);
     }
 };
