@@ -129,8 +129,9 @@ class FRowFiller
 {
 public:
     FRowFiller(INT* InTable, INT InRowCount) : Table(InTable), RowCount(InRowCount) { StartRun(0); }
-    // Cells in file order. The run's place is held apart from the object
-    // whose block the stores write.
+    // Cells in file order. The run's first row and length are held in
+    // locals: the stores into the block could otherwise be taken to change
+    // them, and they would be read again for every cell.
     void Store(const R_EventCell* Cells, size_t Count)
     {
         INT* const Block = Run.Cells;
