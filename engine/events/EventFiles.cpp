@@ -5,9 +5,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -66,42 +71,136 @@ template <class R> INT ReadRecords(const FString& Folder, const FEventFile& File
     return static_cast<INT>(Got);
 }
 
-// The row table filled with EventUnset as the cells reach it, a run of
-// rows at a time, so that the cells land in rows still in the cache (cells
-// come in ascending rows; a cell behind the filled rows is stored as it is,
-// so their order does not matter).
+// The table is built a run of rows at a time in a block of its own that
+// stays in the cache: the block starts unset, takes the cells of its rows,
+// and is written out whole once the cells have passed it, past the cache
+// (the table is larger than the file and is not read while it is built).
+constexpr INT FillRun = 64;
+struct FUnsetRun
+{
+    alignas(16) INT Cells[FillRun * EventColumns];
+    constexpr FUnsetRun() : Cells()
+    {
+        for (INT& Cell : Cells)
+            Cell = EventUnset;
+    }
+};
+constexpr FUnsetRun UnsetRun;
+
+// Bytes from From to To, which are written once: whole 16-byte pieces go
+// to memory without passing through the cache where the target allows.
+// Unset (the run's block that From is, or null) is left unset for the
+// next run in the same pass.
+void WriteOut(INT* To, const INT* From, size_t Bytes, INT* Unset = nullptr)
+{
+    size_t Done = 0;
+#if defined(__SSE2__)
+    if (reinterpret_cast<uintptr_t>(To) % 16 == 0 && reinterpret_cast<uintptr_t>(From) % 16 == 0)
+    {
+        __m128i* const Dest = reinterpret_cast<__m128i*>(To);
+        const __m128i* const Src = reinterpret_cast<const __m128i*>(From);
+        const __m128i Four = _mm_set1_epi32(EventUnset);
+        for (size_t i = 0; i < Bytes / 16; i++)
+        {
+            _mm_stream_si128(Dest + i, _mm_load_si128(Src + i));
+            if (Unset)
+                _mm_store_si128(reinterpret_cast<__m128i*>(Unset) + i, Four);
+        }
+        Done = Bytes / 16 * 16;
+    }
+#endif
+    std::memcpy(reinterpret_cast<char*>(To) + Done, reinterpret_cast<const char*>(From) + Done, Bytes - Done);
+    if (Unset)
+        std::memcpy(reinterpret_cast<char*>(Unset) + Done, UnsetRun.Cells, Bytes - Done);
+}
+
+// The rows written out are in memory before the table is read.
+void Fence()
+{
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+}
+
+// The row table filled from the cells in file order (a later cell wins).
+// Cells come in ascending rows; a cell behind the run is stored in the
+// table itself, so their order does not matter.
 class FRowFiller
 {
 public:
-    FRowFiller(INT* InTable, INT InRowCount) : Table(InTable), RowCount(InRowCount) {}
-    void Store(const R_EventCell& C)
+    FRowFiller(INT* InTable, INT InRowCount) : Table(InTable), RowCount(InRowCount) { StartRun(0); }
+    // Cells in file order. The run's first row and length are held in
+    // locals: the stores into the block could otherwise be taken to change
+    // them, and they would be read again for every cell.
+    void Store(const R_EventCell* Cells, size_t Count)
     {
-        if (C.Row < 0 || C.Row >= RowCount || C.Column >= EventColumns)
-            return;
-        if (C.Row >= Filled)
-            FillTo(std::min(RowCount, C.Row + Run));
-        INT* const Row = Table + static_cast<size_t>(C.Row) * EventColumns;
+        INT* const Block = Run.Cells;
+        long long First = RunFirst;
+        unsigned long long Rows = static_cast<unsigned long long>(RunRows);
+        for (size_t i = 0; i < Count; i++)
+        {
+            const R_EventCell& C = Cells[i];
+            const unsigned long long InRun = static_cast<unsigned long long>(C.Row - First);
+            if (InRun < Rows && C.Column < EventColumns)
+                StoreIn(Block + InRun * EventColumns, C);
+            else
+            {
+                StoreOutside(C);
+                First = RunFirst;
+                Rows = static_cast<unsigned long long>(RunRows);
+            }
+        }
+    }
+    // Writes the run and the rows after it.
+    void Finish()
+    {
+        WriteRun();
+        for (StartRun(RunFirst + FillRun); RunRows > 0; StartRun(RunFirst + FillRun))
+            WriteOut(Table + static_cast<size_t>(RunFirst) * EventColumns, UnsetRun.Cells, RunRowBytes());
+        Fence();
+    }
+
+private:
+    INT* Table;
+    INT RowCount;
+    INT RunFirst = 0;
+    INT RunRows = 0; // the run's rows in the table (fewer at its end)
+    FUnsetRun Run;
+
+    static void StoreIn(INT* Row, const R_EventCell& C)
+    {
         Row[0] = C.Code;
         Row[C.Column] = C.Value;
     }
-    void FillTo(INT End)
+    size_t RunRowBytes() const { return static_cast<size_t>(RunRows) * EventColumns * sizeof(INT); }
+    void StartRun(INT First)
     {
-        // Sixteen bytes a store: the table is larger than the file.
-        static constexpr INT Four[4] = {EventUnset, EventUnset, EventUnset, EventUnset};
-        INT* At = Table + static_cast<size_t>(Filled) * EventColumns;
-        INT* const Last = Table + static_cast<size_t>(End) * EventColumns;
-        for (; Last - At >= 4; At += 4)
-            std::memcpy(At, Four, sizeof(Four));
-        std::fill(At, Last, EventUnset);
-        Filled = std::max(Filled, End);
+        RunFirst = First;
+        RunRows = std::max(0, std::min(FillRun, RowCount - First));
     }
-    void FillRest() { FillTo(RowCount); }
-
-private:
-    static constexpr INT Run = 64;
-    INT* Table;
-    INT RowCount;
-    INT Filled = 0;
+    // Writes the run out, its block unset for the next.
+    void WriteRun()
+    {
+        WriteOut(Table + static_cast<size_t>(RunFirst) * EventColumns, Run.Cells, RunRowBytes(), Run.Cells);
+    }
+    void StoreOutside(const R_EventCell& C)
+    {
+        if (C.Row < 0 || C.Row >= RowCount || C.Column >= EventColumns)
+            return;
+        if (C.Row < RunFirst)
+        {
+            Fence();
+            StoreIn(Table + static_cast<size_t>(C.Row) * EventColumns, C);
+            return;
+        }
+        // A cell past the run: the run and the rows without cells before
+        // the cell's run are written out.
+        WriteRun();
+        StartRun(RunFirst + FillRun);
+        for (; C.Row >= RunFirst + FillRun; StartRun(RunFirst + FillRun))
+            WriteOut(Table + static_cast<size_t>(RunFirst) * EventColumns, UnsetRun.Cells, RunRowBytes());
+        StoreIn(Run.Cells + static_cast<size_t>(C.Row - RunFirst) * EventColumns, C);
+    }
 };
 
 // The row of the file's last cell (the largest row), false without cells.
@@ -183,13 +282,12 @@ bool FZkEventMgr::ReadCells(FILE* F)
     {
         const size_t Want = static_cast<size_t>(std::min(CellPiece, CellCount - Done));
         const size_t Got = std::fread(Piece.get(), sizeof(R_EventCell), Want, F);
-        for (size_t i = 0; i < Got; i++)
-            Filler.Store(Piece[i]);
+        Filler.Store(Piece.get(), Got);
         if (Got < Want)
             break;
         Done += static_cast<INT>(Got);
     }
-    Filler.FillRest();
+    Filler.Finish();
     return true;
 }
 

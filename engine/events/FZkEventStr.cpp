@@ -100,10 +100,16 @@ void FZkEventStr::IndexStrings()
 {
     StringIndex.Empty();
     StringIndex.AddZeroed(IDCount);
-    // From the last entry down, so that the lowest position of an ID stays.
+    // From the last entry down, so that the lowest position of an ID stays
+    // (through the tables' own storage: every index is checked here).
+    INT* const Index = StringIndex.GetData();
+    const R_StrEntry* const Entry = Entries.GetData();
     for (INT i = Entries.Num() - 1; i >= 1; i--)
-        if (Entries(i).StringID >= 0 && Entries(i).StringID < IDCount)
-            StringIndex(Entries(i).StringID) = i;
+    {
+        const INT ID = Entry[i].StringID;
+        if (ID >= 0 && ID < IDCount)
+            Index[ID] = i;
+    }
 }
 
 FString FZkEventStr::RunText(INT Start, INT Count, bool bCut) const

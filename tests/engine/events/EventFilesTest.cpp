@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -143,6 +144,36 @@ TEST_F(EventFiles, CellsOutOfRowOrderStillLandInTheirRowsInFileOrder)
     EXPECT_EQ(Events.Cell(2, 3), 31);
     EXPECT_EQ(Events.Cell(2, 4), 40);
     EXPECT_EQ(Events.Cell(2, 2), INT_MAX);
+}
+
+// The table is built in runs of rows: cells that cross runs, skip whole
+// runs, reach back into rows already built, or fall in the short last run
+// land as they would in a table filled cell by cell.
+TEST_F(EventFiles, CellsAcrossRunsOfRowsLandAsInACellByCellTable)
+{
+    // The file's last cell gives the row count (its row + 1).
+    const std::vector<FCell> Cells = {
+        {1, 110, 0, 110}, {1, 110, 3, 31},  {63, 5, 20, 630},   {64, 6, 1, 640},    {70, 7, 2, 700},
+        {2, 8, 4, 24},    {1, 9, 3, 32},    {0, 15, 1, -1},     {199, 10, 5, 1990}, {130, 11, 6, 1300},
+        {127, 13, 0, 5},  {128, 14, 21, 9}, {199, 12, 7, 1991},
+    };
+    const INT Rows = 200;
+    std::vector<INT> Expected(static_cast<size_t>(Rows) * EventColumns, INT_MAX);
+    for (const FCell& C : Cells)
+        if (C.Column < EventColumns)
+        {
+            Expected[static_cast<size_t>(C.Row) * EventColumns] = C.Code;
+            Expected[static_cast<size_t>(C.Row) * EventColumns + C.Column] = C.Value;
+        }
+    Write("Evt.dat", "");
+    Write("Evt_Trig.dat", "");
+    Write("Evt_SEA.dat", CellsFile(Cells));
+    ASSERT_TRUE(Read());
+    ASSERT_EQ(Events.RowCount, Rows);
+    for (INT r = 0; r < Rows; r++)
+        for (INT c = 0; c < EventColumns; c++)
+            ASSERT_EQ(Events.Cell(r, c), Expected[static_cast<size_t>(r) * EventColumns + c])
+                << r << ", " << c;
 }
 
 TEST_F(EventFiles, AMissingFileStopsTheLoadAndKeepsWhatCameBefore)
