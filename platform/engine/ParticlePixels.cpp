@@ -7,6 +7,7 @@
 #include "Material.h"
 #include "SceneNode.h"
 #include "TriangleRows.h"
+#include "TriangleWeights.h"
 #include "ViewProjection.h"
 
 #include <algorithm>
@@ -89,7 +90,7 @@ private:
 
 // The weights of a screen point's corners made perspective-correct: the
 // screen's weights over each corner's distance, summed to 1.
-void PerspectiveWeights(const FParticleCorner* const (&C)[3], FLOAT (&W)[3])
+inline void PerspectiveWeights(const FParticleCorner* const (&C)[3], FLOAT (&W)[3])
 {
     FLOAT Sum = 0.f;
     for (INT i = 0; i < 3; i++)
@@ -99,6 +100,18 @@ void PerspectiveWeights(const FParticleCorner* const (&C)[3], FLOAT (&W)[3])
             Each /= Sum;
 }
 
+// floor(V) and ceil(V) of a V held to a small range, as ints.
+inline INT FloorOf(FLOAT V)
+{
+    const INT I = INT(V);
+    return I - (FLOAT(I) > V);
+}
+inline INT CeilOf(FLOAT V)
+{
+    const INT I = INT(V);
+    return I + (FLOAT(I) < V);
+}
+
 void FillParticleTriangle(FCanvasPixels& Pixels, const FParticleShade& Shade,
                           const FParticleCorner* const (&C)[3])
 {
@@ -106,27 +119,47 @@ void FillParticleTriangle(FCanvasPixels& Pixels, const FParticleShade& Shade,
     if (!(std::fabs(Area) >= 1e-6f))
         return;
     const INT Width = Pixels.GetWidth(), Height = Pixels.GetHeight();
-    auto Bound = [](FLOAT V, INT Limit) { return Clamp(INT(Clamp(V, -1.f, FLOAT(Limit) + 1.f)), 0, Limit); };
-    const INT X0 = Bound(std::floor(std::min({C[0]->X, C[1]->X, C[2]->X})), Width);
-    const INT X1 = Bound(std::ceil(std::max({C[0]->X, C[1]->X, C[2]->X})), Width);
-    const INT Y0 = Bound(std::floor(std::min({C[0]->Y, C[1]->Y, C[2]->Y})), Height);
-    const INT Y1 = Bound(std::ceil(std::max({C[0]->Y, C[1]->Y, C[2]->Y})), Height);
-    const FTriangleRows Rows(C[0]->X, C[0]->Y, C[1]->X, C[1]->Y, C[2]->X, C[2]->Y);
+    // The box's floor and ceiling held to the picture (a pixel beyond
+    // either edge first, which the floor and ceiling of whole numbers
+    // keep): the area is a number, so the corners are.
+    auto Low = [](FLOAT V, INT Limit) { return Clamp(FloorOf(Clamp(V, -1.f, FLOAT(Limit) + 1.f)), 0, Limit); };
+    auto High = [](FLOAT V, INT Limit) { return Clamp(CeilOf(Clamp(V, -1.f, FLOAT(Limit) + 1.f)), 0, Limit); };
+    const INT X0 = Low(std::min(std::min(C[0]->X, C[1]->X), C[2]->X), Width);
+    const INT X1 = High(std::max(std::max(C[0]->X, C[1]->X), C[2]->X), Width);
+    const INT Y0 = Low(std::min(std::min(C[0]->Y, C[1]->Y), C[2]->Y), Height);
+    const INT Y1 = High(std::max(std::max(C[0]->Y, C[1]->Y), C[2]->Y), Height);
+    if (X0 >= X1 || Y0 >= Y1)
+        return;
+    FTriangleWeights Weights(C[0]->X, C[0]->Y, C[1]->X, C[1]->Y, C[2]->X, C[2]->Y, Area);
+    auto Shaded = [&](INT X, INT Y, FLOAT W0, FLOAT W1, FLOAT W2)
+    {
+        FLOAT W[3] = {W0, W1, W2};
+        PerspectiveWeights(C, W);
+        Pixels.Blend(X, Y, Shade.At(C, W), Shade.GetStyle());
+    };
+    if (X1 - X0 > FTriangleRows::NarrowWidth)
+    {
+        // A wide triangle's rows: the span where each crosses it.
+        const FTriangleRows Rows(C[0]->X, C[0]->Y, C[1]->X, C[1]->Y, C[2]->X, C[2]->Y);
+        for (INT Y = Y0; Y < Y1; Y++)
+        {
+            INT From, To;
+            if (!Rows.Span(Y, X0, X1, From, To))
+                continue;
+            Weights.SetRow(Y);
+            Weights.Span(From, To, [&](INT X, FLOAT W0, FLOAT W1, FLOAT W2) { Shaded(X, Y, W0, W1, W2); });
+        }
+        return;
+    }
+    // A narrow one's rows are tested whole, as FTriangleRows gives them.
     for (INT Y = Y0; Y < Y1; Y++)
     {
-        INT From, To;
-        if (!Rows.Span(Y, X0, X1, From, To))
-            continue;
-        for (INT X = From; X < To; X++)
+        Weights.SetRow(Y);
+        for (INT X = X0; X < X1; X++)
         {
-            const FLOAT PX = X + 0.5f, PY = Y + 0.5f;
-            FLOAT W[3] = {((C[1]->X - PX) * (C[2]->Y - PY) - (C[2]->X - PX) * (C[1]->Y - PY)) / Area,
-                          ((C[2]->X - PX) * (C[0]->Y - PY) - (C[0]->X - PX) * (C[2]->Y - PY)) / Area, 0.f};
-            W[2] = 1.f - W[0] - W[1];
-            if (W[0] < 0.f || W[1] < 0.f || W[2] < 0.f)
-                continue;
-            PerspectiveWeights(C, W);
-            Pixels.Blend(X, Y, Shade.At(C, W), Shade.GetStyle());
+            FLOAT W0, W1, W2;
+            if (Weights.One(X, W0, W1, W2))
+                Shaded(X, Y, W0, W1, W2);
         }
     }
 }
@@ -214,16 +247,25 @@ bool FRenderInterface::DrawParticlePrimitives(EPrimitiveType Type, INT FirstInde
     thread_local std::vector<INT> Triangles;
     Corners.resize(size_t(Max(VertexCount, 0)));
     Triangles.clear();
+    thread_local std::vector<FPlane> Screen;
+    Screen.resize(size_t(Max(VertexCount, 0)));
+    View.ProjectAll(
+        Transform, VertexCount,
+        [&](INT V)
+        {
+            FVector P;
+            std::memcpy(&P, Stream + size_t(V) * VertexStride, sizeof(P));
+            return P;
+        },
+        Screen.data());
     for (INT V = 0; V < VertexCount; V++)
     {
         const BYTE* At = Stream + size_t(V) * VertexStride;
-        FVector P;
         DWORD Colour;
         FLOAT UV[2];
-        std::memcpy(&P, At, sizeof(P));
         std::memcpy(&Colour, At + ColourOffset, sizeof(Colour));
         std::memcpy(UV, At + TexCoordOffset, sizeof(UV));
-        const FPlane S = View.Project(Transform.TransformFVector(P));
+        const FPlane& S = Screen[size_t(V)];
         FParticleCorner& C = Corners[size_t(V)];
         C = FParticleCorner{S.X,
                             S.Y,
