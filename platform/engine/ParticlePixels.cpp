@@ -122,8 +122,10 @@ void FillParticleTriangle(FCanvasPixels& Pixels, const FParticleShade& Shade,
     // The box's floor and ceiling held to the picture (a pixel beyond
     // either edge first, which the floor and ceiling of whole numbers
     // keep): the area is a number, so the corners are.
-    auto Low = [](FLOAT V, INT Limit) { return Clamp(FloorOf(Clamp(V, -1.f, FLOAT(Limit) + 1.f)), 0, Limit); };
-    auto High = [](FLOAT V, INT Limit) { return Clamp(CeilOf(Clamp(V, -1.f, FLOAT(Limit) + 1.f)), 0, Limit); };
+    auto Low = [](FLOAT V, INT Limit)
+    { return Clamp(FloorOf(Clamp(V, -1.f, FLOAT(Limit) + 1.f)), 0, Limit); };
+    auto High = [](FLOAT V, INT Limit)
+    { return Clamp(CeilOf(Clamp(V, -1.f, FLOAT(Limit) + 1.f)), 0, Limit); };
     const INT X0 = Low(std::min(std::min(C[0]->X, C[1]->X), C[2]->X), Width);
     const INT X1 = High(std::max(std::max(C[0]->X, C[1]->X), C[2]->X), Width);
     const INT Y0 = Low(std::min(std::min(C[0]->Y, C[1]->Y), C[2]->Y), Height);
@@ -151,7 +153,20 @@ void FillParticleTriangle(FCanvasPixels& Pixels, const FParticleShade& Shade,
         }
         return;
     }
-    // A narrow one's rows are tested whole, as FTriangleRows gives them.
+    // A narrow one's rows are tested whole, as FTriangleRows gives them; a
+    // box of at most 2 x 2, the most common, at once.
+    if (X1 - X0 <= 2 && Y1 - Y0 <= 2)
+    {
+        FLOAT W[3][4];
+        unsigned In = Weights.Quad(X0, Y0, W) & FTriangleWeights::QuadLanes(X1 - X0, Y1 - Y0);
+        while (In)
+        {
+            const INT i = __builtin_ctz(In);
+            In &= In - 1u;
+            Shaded(X0 + i % 2, Y0 + i / 2, W[0][i], W[1][i], W[2][i]);
+        }
+        return;
+    }
     for (INT Y = Y0; Y < Y1; Y++)
     {
         Weights.SetRow(Y);
@@ -247,59 +262,56 @@ bool FRenderInterface::DrawParticlePrimitives(EPrimitiveType Type, INT FirstInde
     thread_local std::vector<INT> Triangles;
     Corners.resize(size_t(Max(VertexCount, 0)));
     Triangles.clear();
-    thread_local std::vector<FPlane> Screen;
-    Screen.resize(size_t(Max(VertexCount, 0)));
+    FParticleCorner* const Projected = Corners.data();
+    const INT Stride = VertexStride;
     View.ProjectAll(
         Transform, VertexCount,
-        [&](INT V)
+        [Stream, Stride](INT V)
         {
             FVector P;
-            std::memcpy(&P, Stream + size_t(V) * VertexStride, sizeof(P));
+            std::memcpy(&P, Stream + size_t(V) * Stride, sizeof(P));
             return P;
         },
-        Screen.data());
-    for (INT V = 0; V < VertexCount; V++)
-    {
-        const BYTE* At = Stream + size_t(V) * VertexStride;
-        DWORD Colour;
-        FLOAT UV[2];
-        std::memcpy(&Colour, At + ColourOffset, sizeof(Colour));
-        std::memcpy(UV, At + TexCoordOffset, sizeof(UV));
-        const FPlane& S = Screen[size_t(V)];
-        FParticleCorner& C = Corners[size_t(V)];
-        C = FParticleCorner{S.X,
-                            S.Y,
-                            std::max(S.Z, 1e-3f),
-                            FLOAT((Colour >> 16) & 0xFF),
-                            FLOAT((Colour >> 8) & 0xFF),
-                            FLOAT(Colour & 0xFF),
-                            FLOAT(Colour >> 24),
-                            UV[0],
-                            UV[1],
-                            S.W > 0.f};
-    }
-    // The triangles whose corners are all in front of the viewer.
+        [Stream, Stride, Projected](INT V, const FPlane& S)
+        {
+            const BYTE* At = Stream + size_t(V) * Stride;
+            DWORD Colour;
+            FLOAT UV[2];
+            std::memcpy(&Colour, At + ColourOffset, sizeof(Colour));
+            std::memcpy(UV, At + TexCoordOffset, sizeof(UV));
+            Projected[V] = FParticleCorner{S.X,
+                                           S.Y,
+                                           std::max(S.Z, 1e-3f),
+                                           FLOAT((Colour >> 16) & 0xFF),
+                                           FLOAT((Colour >> 8) & 0xFF),
+                                           FLOAT(Colour & 0xFF),
+                                           FLOAT(Colour >> 24),
+                                           UV[0],
+                                           UV[1],
+                                           S.W > 0.f};
+        });
+    const FTexelSource Texels(Particle->BitmapMaterial);
+    const FParticleShade Shade(Texels, StyleOf(Particle->ParticleBlending));
+    // The triangles whose corners are all in front of the viewer, filled
+    // in their order, or for a wireframe gathered for their edges.
     const WORD* const Used = Indices + FirstIndex;
     for (INT i = 0; i < NumPrimitives; i++)
     {
         INT Corner[3];
-        if (TriangleVertices(Type, Used, i, BaseVertex, VertexCount, Corner) &&
-            std::all_of(Corner, Corner + 3, [&](INT V) { return Corners[size_t(V)].bInFront; }))
+        if (!TriangleVertices(Type, Used, i, BaseVertex, VertexCount, Corner) ||
+            !(Projected[Corner[0]].bInFront && Projected[Corner[1]].bInFront &&
+              Projected[Corner[2]].bInFront))
+            continue;
+        if (Particle->Wireframe)
             Triangles.insert(Triangles.end(), Corner, Corner + 3);
+        else
+        {
+            const FParticleCorner* const C[3] = {&Projected[Corner[0]], &Projected[Corner[1]],
+                                                 &Projected[Corner[2]]};
+            FillParticleTriangle(*Pixels, Shade, C);
+        }
     }
-    const FTexelSource Texels(Particle->BitmapMaterial);
-    const FParticleShade Shade(Texels, StyleOf(Particle->ParticleBlending));
     if (Particle->Wireframe)
-    {
-        DrawParticleEdges(*Pixels, Shade, Corners.data(), Triangles);
-        return true;
-    }
-    for (size_t t = 0; t + 2 < Triangles.size(); t += 3)
-    {
-        const FParticleCorner* const C[3] = {&Corners[size_t(Triangles[t])],
-                                             &Corners[size_t(Triangles[t + 1])],
-                                             &Corners[size_t(Triangles[t + 2])]};
-        FillParticleTriangle(*Pixels, Shade, C);
-    }
+        DrawParticleEdges(*Pixels, Shade, Projected, Triangles);
     return true;
 }

@@ -74,7 +74,8 @@ public:
         const INT Bytes = _mm_cvtsi128_si32(_mm_packus_epi16(I, I));
         PixelBlend::Alpha(P, Bytes & 0xFF, (Bytes >> 8) & 0xFF, (Bytes >> 16) & 0xFF, (Bytes >> 24) & 0xFF);
 #else
-        auto Mix = [&](INT k) { return RoundedByte(C[0]->Colour[k] * W0 + C[1]->Colour[k] * W1 + C[2]->Colour[k] * W2); };
+        auto Mix = [&](INT k)
+        { return RoundedByte(C[0]->Colour[k] * W0 + C[1]->Colour[k] * W1 + C[2]->Colour[k] * W2); };
         PixelBlend::Alpha(P, Mix(0), Mix(1), Mix(2), Mix(3));
 #endif
     }
@@ -168,8 +169,8 @@ FCandidates NearCandidates(FLOAT MinX, FLOAT MaxX, FLOAT MinY, FLOAT MaxY, FLOAT
 
 // The bounding box's pixels of any triangle (its corners far off or not
 // numbers).
-FCandidates FarCandidates(const FScreenCorner& C0, const FScreenCorner& C1, const FScreenCorner& C2, INT Width,
-                          INT Height)
+FCandidates FarCandidates(const FScreenCorner& C0, const FScreenCorner& C1, const FScreenCorner& C2,
+                          INT Width, INT Height)
 {
     const FLOAT Left = std::max(0.f, std::floor(std::min({C0.X, C1.X, C2.X})));
     const FLOAT Top = std::max(0.f, std::floor(std::min({C0.Y, C1.Y, C2.Y})));
@@ -222,11 +223,27 @@ void Fill(FCanvasPixels& Pixels, const FScreenCorner& C0, const FScreenCorner& C
             BYTE* const Row = Data + size_t(Y) * Width * 4;
             Weights.SetRow(Y);
             Weights.Span(From, To,
-                         [&](INT X, FLOAT W0, FLOAT W1, FLOAT W2) { Colours.Blend(Row + 4 * X, W0, W1, W2); });
+                         [&](INT X, FLOAT W0, FLOAT W1, FLOAT W2)
+                         { Colours.Blend(Row + 4 * X, W0, W1, W2); });
         }
         return;
     }
-    // A narrow one's rows are tested whole, as FTriangleRows gives them.
+    // A narrow one's rows are tested whole, as FTriangleRows gives them; a
+    // box of at most 2 x 2, the most common, at once.
+    if (Box.X1 - Box.X0 <= 2 && Box.Y1 - Box.Y0 <= 2)
+    {
+        FLOAT W[3][4];
+        unsigned In =
+            Weights.Quad(Box.X0, Box.Y0, W) & FTriangleWeights::QuadLanes(Box.X1 - Box.X0, Box.Y1 - Box.Y0);
+        while (In)
+        {
+            const INT i = __builtin_ctz(In);
+            In &= In - 1u;
+            Colours.Blend(Data + (size_t(Box.Y0 + i / 2) * Width + Box.X0 + i % 2) * 4, W[0][i], W[1][i],
+                          W[2][i]);
+        }
+        return;
+    }
     for (INT Y = Box.Y0; Y < Box.Y1; Y++)
     {
         BYTE* const Row = Data + size_t(Y) * Width * 4;
@@ -241,15 +258,10 @@ void Fill(FCanvasPixels& Pixels, const FScreenCorner& C0, const FScreenCorner& C
 }
 
 // The thread's projected corners, kept between draws.
-struct FProjectedCorners
+std::vector<FScreenCorner>& ProjectedCorners()
 {
-    std::vector<FPlane> Screen;
-    std::vector<FScreenCorner> Corners;
-};
-FProjectedCorners& ProjectedCorners()
-{
-    thread_local FProjectedCorners Buffers;
-    return Buffers;
+    thread_local std::vector<FScreenCorner> Corners;
+    return Corners;
 }
 } // namespace
 
@@ -268,47 +280,46 @@ void FRenderInterface::FillTriangles(EPrimitiveType Type, INT FirstIndex, INT Nu
         return;
     }
     // The vertices the triangles name lie between Lo and Hi; each of those
-    // is projected once, however many triangles share it, four at a time.
+    // is projected once, however many triangles share it, four at a time
+    // (those between that no triangle names are projected too, for
+    // nothing).
     const WORD* const Used = Indices + FirstIndex;
     const INT IndexCount = NumPrimitives <= 0        ? 0
                            : Type == PT_TriangleList ? 3 * NumPrimitives
                                                      : NumPrimitives + 2;
-    INT Lo = VertexCount, Hi = -1;
+    if (IndexCount <= 0 || VertexCount <= 0)
+        return;
+    WORD Least = 0xFFFF, Most = 0;
     for (INT i = 0; i < IndexCount; i++)
-    {
-        const INT V = BaseVertex + Used[i];
-        if (V >= 0 && V < VertexCount)
-            Lo = std::min(Lo, V), Hi = std::max(Hi, V);
-    }
+        Least = std::min(Least, Used[i]), Most = std::max(Most, Used[i]);
+    const INT Lo = std::max(BaseVertex + Least, 0), Hi = std::min(BaseVertex + Most, VertexCount - 1);
     if (Hi < Lo)
         return;
     const INT Count = Hi - Lo + 1;
-    FProjectedCorners& Buffers = ProjectedCorners();
-    Buffers.Screen.resize(size_t(Count));
-    Buffers.Corners.resize(size_t(Count));
+    std::vector<FScreenCorner>& Buffer = ProjectedCorners();
+    Buffer.resize(size_t(Count));
+    FScreenCorner* const Projected = Buffer.data();
     const BYTE* const First = Stream + size_t(Lo) * VertexStride;
     const INT Stride = VertexStride;
-    FViewProjection(*SceneNode).ProjectAll(
-        Transform, Count,
-        [First, Stride](INT i)
-        {
-            FVector P;
-            std::memcpy(&P, First + size_t(i) * Stride, sizeof(P));
-            return P;
-        },
-        Buffers.Screen.data());
-    FScreenCorner* const Projected = Buffers.Corners.data();
-    for (INT i = 0; i < Count; i++)
-    {
-        DWORD Colour;
-        std::memcpy(&Colour, First + size_t(i) * Stride + ColourOffset, sizeof(Colour));
-        const FPlane& S = Buffers.Screen[size_t(i)];
-        Projected[i] = FScreenCorner{S.X,
-                                     S.Y,
-                                     S.W > 0.f,
-                                     {FLOAT((Colour >> 16) & 0xFF), FLOAT((Colour >> 8) & 0xFF),
-                                      FLOAT(Colour & 0xFF), FLOAT(Colour >> 24)}};
-    }
+    FViewProjection(*SceneNode)
+        .ProjectAll(
+            Transform, Count,
+            [First, Stride](INT i)
+            {
+                FVector P;
+                std::memcpy(&P, First + size_t(i) * Stride, sizeof(P));
+                return P;
+            },
+            [First, Stride, Projected](INT i, const FPlane& S)
+            {
+                DWORD Colour;
+                std::memcpy(&Colour, First + size_t(i) * Stride + ColourOffset, sizeof(Colour));
+                Projected[i] = FScreenCorner{S.X,
+                                             S.Y,
+                                             S.W > 0.f,
+                                             {FLOAT((Colour >> 16) & 0xFF), FLOAT((Colour >> 8) & 0xFF),
+                                              FLOAT(Colour & 0xFF), FLOAT(Colour >> 24)}};
+            });
     // A corner of the stream, or null when it names no vertex or is behind
     // the viewer.
     const unsigned Span = unsigned(Hi - Lo);

@@ -42,6 +42,52 @@ struct FTriangleWeights
         return !(W2 < 0.f);
     }
 
+    // The weights of the 2 x 2 pixels from (PX, PY), lane i the pixel
+    // (PX + i % 2, PY + i / 2), and the lanes the test accepts (bit i), as
+    // One works each after SetRow of its row.
+    unsigned Quad(INT PX, INT PY, FLOAT (&W)[3][4]) const
+    {
+#if defined(__SSE2__)
+        const __m128 CX =
+            _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(PX), _mm_setr_epi32(0, 1, 0, 1))),
+                       _mm_set1_ps(0.5f));
+        const __m128 CY =
+            _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(PY), _mm_setr_epi32(0, 0, 1, 1))),
+                       _mm_set1_ps(0.5f));
+        const __m128 D0 = _mm_sub_ps(_mm_set1_ps(X[0]), CX), D1 = _mm_sub_ps(_mm_set1_ps(X[1]), CX),
+                     D2 = _mm_sub_ps(_mm_set1_ps(X[2]), CX);
+        const __m128 E0 = _mm_sub_ps(_mm_set1_ps(Y[0]), CY), E1 = _mm_sub_ps(_mm_set1_ps(Y[1]), CY),
+                     E2 = _mm_sub_ps(_mm_set1_ps(Y[2]), CY);
+        const __m128 A = _mm_set1_ps(Area), Zero = _mm_setzero_ps();
+        const __m128 W0 = _mm_div_ps(_mm_sub_ps(_mm_mul_ps(D1, E2), _mm_mul_ps(D2, E1)), A);
+        const __m128 W1 = _mm_div_ps(_mm_sub_ps(_mm_mul_ps(D2, E0), _mm_mul_ps(D0, E2)), A);
+        const __m128 W2 = _mm_sub_ps(_mm_sub_ps(_mm_set1_ps(1.f), W0), W1);
+        _mm_storeu_ps(W[0], W0);
+        _mm_storeu_ps(W[1], W1);
+        _mm_storeu_ps(W[2], W2);
+        const __m128 Out =
+            _mm_or_ps(_mm_or_ps(_mm_cmplt_ps(W0, Zero), _mm_cmplt_ps(W1, Zero)), _mm_cmplt_ps(W2, Zero));
+        return unsigned(~_mm_movemask_ps(Out)) & 15u;
+#else
+        unsigned In = 0;
+        FTriangleWeights Row = *this;
+        for (INT i = 0; i < 4; i++)
+        {
+            Row.SetRow(PY + i / 2);
+            if (Row.One(PX + i % 2, W[0][i], W[1][i], W[2][i]))
+                In |= 1u << i;
+        }
+        return In;
+#endif
+    }
+
+    // The lanes of Quad inside a box Columns x Rows wide (each 1 or 2).
+    static unsigned QuadLanes(INT Columns, INT Rows)
+    {
+        const unsigned Row = Columns == 2 ? 3u : 1u;
+        return Rows == 2 ? Row | Row << 2 : Row;
+    }
+
     // Calls Visit(X, W0, W1, W2) for each pixel of the row's span
     // [From, To) the test accepts, left to right: four at a time where the
     // processor has 16-byte registers and the span is long enough.
@@ -74,8 +120,9 @@ private:
         const __m128 X0 = _mm_set1_ps(X[0]), X1 = _mm_set1_ps(X[1]), X2 = _mm_set1_ps(X[2]);
         const __m128 Y0 = _mm_set1_ps(DY[0]), Y1 = _mm_set1_ps(DY[1]), Y2 = _mm_set1_ps(DY[2]);
         const __m128 A = _mm_set1_ps(Area), One = _mm_set1_ps(1.f), Zero = _mm_setzero_ps();
-        __m128 CX = _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(From), _mm_setr_epi32(0, 1, 2, 3))),
-                               _mm_set1_ps(0.5f));
+        __m128 CX =
+            _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(From), _mm_setr_epi32(0, 1, 2, 3))),
+                       _mm_set1_ps(0.5f));
         INT PX = From;
         for (; To - PX >= 4; PX += 4)
         {
