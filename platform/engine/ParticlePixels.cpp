@@ -7,6 +7,7 @@
 #include "Material.h"
 #include "SceneNode.h"
 #include "TriangleRows.h"
+#include "TriangleWeights.h"
 #include "ViewProjection.h"
 
 #include <algorithm>
@@ -89,7 +90,7 @@ private:
 
 // The weights of a screen point's corners made perspective-correct: the
 // screen's weights over each corner's distance, summed to 1.
-void PerspectiveWeights(const FParticleCorner* const (&C)[3], FLOAT (&W)[3])
+inline void PerspectiveWeights(const FParticleCorner* const (&C)[3], FLOAT (&W)[3])
 {
     FLOAT Sum = 0.f;
     for (INT i = 0; i < 3; i++)
@@ -99,6 +100,18 @@ void PerspectiveWeights(const FParticleCorner* const (&C)[3], FLOAT (&W)[3])
             Each /= Sum;
 }
 
+// floor(V) and ceil(V) of a V held to a small range, as ints.
+inline INT FloorOf(FLOAT V)
+{
+    const INT I = INT(V);
+    return I - (FLOAT(I) > V);
+}
+inline INT CeilOf(FLOAT V)
+{
+    const INT I = INT(V);
+    return I + (FLOAT(I) < V);
+}
+
 void FillParticleTriangle(FCanvasPixels& Pixels, const FParticleShade& Shade,
                           const FParticleCorner* const (&C)[3])
 {
@@ -106,27 +119,62 @@ void FillParticleTriangle(FCanvasPixels& Pixels, const FParticleShade& Shade,
     if (!(std::fabs(Area) >= 1e-6f))
         return;
     const INT Width = Pixels.GetWidth(), Height = Pixels.GetHeight();
-    auto Bound = [](FLOAT V, INT Limit) { return Clamp(INT(Clamp(V, -1.f, FLOAT(Limit) + 1.f)), 0, Limit); };
-    const INT X0 = Bound(std::floor(std::min({C[0]->X, C[1]->X, C[2]->X})), Width);
-    const INT X1 = Bound(std::ceil(std::max({C[0]->X, C[1]->X, C[2]->X})), Width);
-    const INT Y0 = Bound(std::floor(std::min({C[0]->Y, C[1]->Y, C[2]->Y})), Height);
-    const INT Y1 = Bound(std::ceil(std::max({C[0]->Y, C[1]->Y, C[2]->Y})), Height);
-    const FTriangleRows Rows(C[0]->X, C[0]->Y, C[1]->X, C[1]->Y, C[2]->X, C[2]->Y);
+    // The box's floor and ceiling held to the picture (a pixel beyond
+    // either edge first, which the floor and ceiling of whole numbers
+    // keep): the area is a number, so the corners are.
+    auto Low = [](FLOAT V, INT Limit)
+    { return Clamp(FloorOf(Clamp(V, -1.f, FLOAT(Limit) + 1.f)), 0, Limit); };
+    auto High = [](FLOAT V, INT Limit)
+    { return Clamp(CeilOf(Clamp(V, -1.f, FLOAT(Limit) + 1.f)), 0, Limit); };
+    const INT X0 = Low(std::min(std::min(C[0]->X, C[1]->X), C[2]->X), Width);
+    const INT X1 = High(std::max(std::max(C[0]->X, C[1]->X), C[2]->X), Width);
+    const INT Y0 = Low(std::min(std::min(C[0]->Y, C[1]->Y), C[2]->Y), Height);
+    const INT Y1 = High(std::max(std::max(C[0]->Y, C[1]->Y), C[2]->Y), Height);
+    if (X0 >= X1 || Y0 >= Y1)
+        return;
+    FTriangleWeights Weights(C[0]->X, C[0]->Y, C[1]->X, C[1]->Y, C[2]->X, C[2]->Y, Area);
+    auto Shaded = [&](INT X, INT Y, FLOAT W0, FLOAT W1, FLOAT W2)
+    {
+        FLOAT W[3] = {W0, W1, W2};
+        PerspectiveWeights(C, W);
+        Pixels.Blend(X, Y, Shade.At(C, W), Shade.GetStyle());
+    };
+    if (X1 - X0 > FTriangleRows::NarrowWidth)
+    {
+        // A wide triangle's rows: the span where each crosses it.
+        const FTriangleRows Rows(C[0]->X, C[0]->Y, C[1]->X, C[1]->Y, C[2]->X, C[2]->Y);
+        for (INT Y = Y0; Y < Y1; Y++)
+        {
+            INT From, To;
+            if (!Rows.Span(Y, X0, X1, From, To))
+                continue;
+            Weights.SetRow(Y);
+            Weights.Span(From, To, [&](INT X, FLOAT W0, FLOAT W1, FLOAT W2) { Shaded(X, Y, W0, W1, W2); });
+        }
+        return;
+    }
+    // A narrow one's rows are tested whole, as FTriangleRows gives them; a
+    // box of at most 2 x 2, the most common, at once.
+    if (X1 - X0 <= 2 && Y1 - Y0 <= 2)
+    {
+        FLOAT W[3][4];
+        unsigned In = Weights.Quad(X0, Y0, W) & FTriangleWeights::QuadLanes(X1 - X0, Y1 - Y0);
+        while (In)
+        {
+            const INT i = __builtin_ctz(In);
+            In &= In - 1u;
+            Shaded(X0 + i % 2, Y0 + i / 2, W[0][i], W[1][i], W[2][i]);
+        }
+        return;
+    }
     for (INT Y = Y0; Y < Y1; Y++)
     {
-        INT From, To;
-        if (!Rows.Span(Y, X0, X1, From, To))
-            continue;
-        for (INT X = From; X < To; X++)
+        Weights.SetRow(Y);
+        for (INT X = X0; X < X1; X++)
         {
-            const FLOAT PX = X + 0.5f, PY = Y + 0.5f;
-            FLOAT W[3] = {((C[1]->X - PX) * (C[2]->Y - PY) - (C[2]->X - PX) * (C[1]->Y - PY)) / Area,
-                          ((C[2]->X - PX) * (C[0]->Y - PY) - (C[0]->X - PX) * (C[2]->Y - PY)) / Area, 0.f};
-            W[2] = 1.f - W[0] - W[1];
-            if (W[0] < 0.f || W[1] < 0.f || W[2] < 0.f)
-                continue;
-            PerspectiveWeights(C, W);
-            Pixels.Blend(X, Y, Shade.At(C, W), Shade.GetStyle());
+            FLOAT W0, W1, W2;
+            if (Weights.One(X, W0, W1, W2))
+                Shaded(X, Y, W0, W1, W2);
         }
     }
 }
@@ -214,50 +262,56 @@ bool FRenderInterface::DrawParticlePrimitives(EPrimitiveType Type, INT FirstInde
     thread_local std::vector<INT> Triangles;
     Corners.resize(size_t(Max(VertexCount, 0)));
     Triangles.clear();
-    for (INT V = 0; V < VertexCount; V++)
-    {
-        const BYTE* At = Stream + size_t(V) * VertexStride;
-        FVector P;
-        DWORD Colour;
-        FLOAT UV[2];
-        std::memcpy(&P, At, sizeof(P));
-        std::memcpy(&Colour, At + ColourOffset, sizeof(Colour));
-        std::memcpy(UV, At + TexCoordOffset, sizeof(UV));
-        const FPlane S = View.Project(Transform.TransformFVector(P));
-        FParticleCorner& C = Corners[size_t(V)];
-        C = FParticleCorner{S.X,
-                            S.Y,
-                            std::max(S.Z, 1e-3f),
-                            FLOAT((Colour >> 16) & 0xFF),
-                            FLOAT((Colour >> 8) & 0xFF),
-                            FLOAT(Colour & 0xFF),
-                            FLOAT(Colour >> 24),
-                            UV[0],
-                            UV[1],
-                            S.W > 0.f};
-    }
-    // The triangles whose corners are all in front of the viewer.
+    FParticleCorner* const Projected = Corners.data();
+    const INT Stride = VertexStride;
+    View.ProjectAll(
+        Transform, VertexCount,
+        [Stream, Stride](INT V)
+        {
+            FVector P;
+            std::memcpy(&P, Stream + size_t(V) * Stride, sizeof(P));
+            return P;
+        },
+        [Stream, Stride, Projected](INT V, const FPlane& S)
+        {
+            const BYTE* At = Stream + size_t(V) * Stride;
+            DWORD Colour;
+            FLOAT UV[2];
+            std::memcpy(&Colour, At + ColourOffset, sizeof(Colour));
+            std::memcpy(UV, At + TexCoordOffset, sizeof(UV));
+            Projected[V] = FParticleCorner{S.X,
+                                           S.Y,
+                                           std::max(S.Z, 1e-3f),
+                                           FLOAT((Colour >> 16) & 0xFF),
+                                           FLOAT((Colour >> 8) & 0xFF),
+                                           FLOAT(Colour & 0xFF),
+                                           FLOAT(Colour >> 24),
+                                           UV[0],
+                                           UV[1],
+                                           S.W > 0.f};
+        });
+    const FTexelSource Texels(Particle->BitmapMaterial);
+    const FParticleShade Shade(Texels, StyleOf(Particle->ParticleBlending));
+    // The triangles whose corners are all in front of the viewer, filled
+    // in their order, or for a wireframe gathered for their edges.
     const WORD* const Used = Indices + FirstIndex;
     for (INT i = 0; i < NumPrimitives; i++)
     {
         INT Corner[3];
-        if (TriangleVertices(Type, Used, i, BaseVertex, VertexCount, Corner) &&
-            std::all_of(Corner, Corner + 3, [&](INT V) { return Corners[size_t(V)].bInFront; }))
+        if (!TriangleVertices(Type, Used, i, BaseVertex, VertexCount, Corner) ||
+            !(Projected[Corner[0]].bInFront && Projected[Corner[1]].bInFront &&
+              Projected[Corner[2]].bInFront))
+            continue;
+        if (Particle->Wireframe)
             Triangles.insert(Triangles.end(), Corner, Corner + 3);
+        else
+        {
+            const FParticleCorner* const C[3] = {&Projected[Corner[0]], &Projected[Corner[1]],
+                                                 &Projected[Corner[2]]};
+            FillParticleTriangle(*Pixels, Shade, C);
+        }
     }
-    const FTexelSource Texels(Particle->BitmapMaterial);
-    const FParticleShade Shade(Texels, StyleOf(Particle->ParticleBlending));
     if (Particle->Wireframe)
-    {
-        DrawParticleEdges(*Pixels, Shade, Corners.data(), Triangles);
-        return true;
-    }
-    for (size_t t = 0; t + 2 < Triangles.size(); t += 3)
-    {
-        const FParticleCorner* const C[3] = {&Corners[size_t(Triangles[t])],
-                                             &Corners[size_t(Triangles[t + 1])],
-                                             &Corners[size_t(Triangles[t + 2])]};
-        FillParticleTriangle(*Pixels, Shade, C);
-    }
+        DrawParticleEdges(*Pixels, Shade, Projected, Triangles);
     return true;
 }

@@ -24,15 +24,6 @@ FViewProjection::FViewProjection(const FSceneNode& Node)
 {
 }
 
-FPlane FViewProjection::Project(const FVector& Point) const
-{
-    FVector D = Point - Origin;
-    FLOAT Ahead = D | Axes.XAxis, Right = D | Axes.YAxis, Up = D | Axes.ZAxis;
-    if (Ahead <= KINDA_SMALL_NUMBER)
-        return FPlane(0, 0, Ahead, 0);
-    return FPlane(HalfX + Right / Ahead * Focal, HalfY - Up / Ahead * Focal, Ahead, 1);
-}
-
 FPlane FSceneNode::Project(const FVector& Point) const
 {
     return FViewProjection(*this).Project(Point);

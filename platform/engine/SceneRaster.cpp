@@ -9,6 +9,7 @@
 #include "PixelBlend.h"
 #include "SceneNode.h"
 #include "TriangleRows.h"
+#include "TriangleWeights.h"
 #include "ViewProjection.h"
 
 #include <algorithm>
@@ -28,62 +29,34 @@ namespace
 constexpr INT ColourOffset = 12;
 constexpr INT MinStride = ColourOffset + 4;
 
+// A corner on the screen, its colour's channels (R, G, B, A) as the
+// floats the mix multiplies.
 struct FScreenCorner
 {
     FLOAT X, Y;
-    FColor Colour;
+    // Ahead of the viewer: triangles behind are not filled.
+    bool bOnScreen;
+    alignas(16) FLOAT Colour[4];
 };
 
-#if !defined(__SSE2__)
-// Clamp(appRound(V), 0, 255) without the library call: rounded half away
-// from zero (V - its whole part is exact below 2^23); what is not a number
-// gives 0, as lround's answer for it does once clamped.
-BYTE RoundedByte(FLOAT V)
-{
-    if (!(V > 0.f))
-        return 0;
-    if (V >= 255.f)
-        return 255;
-    const INT Whole = INT(V);
-    return static_cast<BYTE>(V - FLOAT(Whole) >= 0.5f ? Whole + 1 : Whole);
-}
-
-FColor ColourAt(const FScreenCorner (&C)[3], FLOAT W0, FLOAT W1, FLOAT W2)
-{
-    auto Mix = [&](BYTE A, BYTE B, BYTE D) { return RoundedByte(A * W0 + B * W1 + D * W2); };
-    return FColor(
-        Mix(C[0].Colour.R, C[1].Colour.R, C[2].Colour.R), Mix(C[0].Colour.G, C[1].Colour.G, C[2].Colour.G),
-        Mix(C[0].Colour.B, C[1].Colour.B, C[2].Colour.B), Mix(C[0].Colour.A, C[1].Colour.A, C[2].Colour.A));
-}
-
-#endif
-
 // The corners' colours of a triangle mixed by a pixel's weights (A * W0 +
-// B * W1 + D * W2 a channel, in that order) and put over the pixel: the
-// four channels at once where the processor has 16-byte registers, each
-// rounded to a byte as ColourAt rounds it (half away from zero, held to 0
-// to 255, 0 for what is not a number).
+// B * W1 + D * W2 a channel, in that order), each rounded to a byte half
+// away from zero, held to 0 to 255 (0 for what is not a number), and put
+// over the pixel: the four channels at once where the processor has 16-byte
+// registers.
 class FCornerColours
 {
 public:
-    explicit FCornerColours(const FScreenCorner (&InC)[3]) : C(InC) {}
-    // Put over the pixel at P by the weights; the lanes are made for the
-    // triangle's first pixel.
-    void Blend(BYTE* P, FLOAT W0, FLOAT W1, FLOAT W2)
-    {
+    FCornerColours(const FScreenCorner& C0, const FScreenCorner& C1, const FScreenCorner& C2)
 #if defined(__SSE2__)
-        if (!bLanes)
-        {
-            for (INT i = 0; i < 3; i++)
-                Lanes[i] = _mm_setr_ps(C[i].Colour.R, C[i].Colour.G, C[i].Colour.B, C[i].Colour.A);
-            bLanes = true;
-        }
+        : Lanes{_mm_load_ps(C0.Colour), _mm_load_ps(C1.Colour), _mm_load_ps(C2.Colour)}
+#else
+        : C{&C0, &C1, &C2}
 #endif
-        BlendMixed(P, W0, W1, W2);
+    {
     }
 
-private:
-    void BlendMixed(BYTE* P, FLOAT W0, FLOAT W1, FLOAT W2) const
+    void Blend(BYTE* P, FLOAT W0, FLOAT W1, FLOAT W2) const
     {
 #if defined(__SSE2__)
         const __m128 V = _mm_add_ps(
@@ -101,15 +74,29 @@ private:
         const INT Bytes = _mm_cvtsi128_si32(_mm_packus_epi16(I, I));
         PixelBlend::Alpha(P, Bytes & 0xFF, (Bytes >> 8) & 0xFF, (Bytes >> 16) & 0xFF, (Bytes >> 24) & 0xFF);
 #else
-        const FColor S = ColourAt(C, W0, W1, W2);
-        PixelBlend::Alpha(P, S.R, S.G, S.B, S.A);
+        auto Mix = [&](INT k)
+        { return RoundedByte(C[0]->Colour[k] * W0 + C[1]->Colour[k] * W1 + C[2]->Colour[k] * W2); };
+        PixelBlend::Alpha(P, Mix(0), Mix(1), Mix(2), Mix(3));
 #endif
     }
 
-    const FScreenCorner (&C)[3];
+private:
 #if defined(__SSE2__)
-    bool bLanes = false;
     __m128 Lanes[3];
+#else
+    // Clamp(appRound(V), 0, 255) without the library call: rounded half
+    // away from zero (V - its whole part is exact below 2^23); what is not a
+    // number gives 0, as lround's answer for it does once clamped.
+    static BYTE RoundedByte(FLOAT V)
+    {
+        if (!(V > 0.f))
+            return 0;
+        if (V >= 255.f)
+            return 255;
+        const INT Whole = INT(V);
+        return static_cast<BYTE>(V - FLOAT(Whole) >= 0.5f ? Whole + 1 : Whole);
+    }
+    const FScreenCorner* C[3];
 #endif
 };
 
@@ -182,66 +169,99 @@ FCandidates NearCandidates(FLOAT MinX, FLOAT MaxX, FLOAT MinY, FLOAT MaxY, FLOAT
 
 // The bounding box's pixels of any triangle (its corners far off or not
 // numbers).
-FCandidates FarCandidates(const FScreenCorner (&C)[3], INT Width, INT Height)
+FCandidates FarCandidates(const FScreenCorner& C0, const FScreenCorner& C1, const FScreenCorner& C2,
+                          INT Width, INT Height)
 {
-    const FLOAT Left = std::max(0.f, std::floor(std::min({C[0].X, C[1].X, C[2].X})));
-    const FLOAT Top = std::max(0.f, std::floor(std::min({C[0].Y, C[1].Y, C[2].Y})));
-    const FLOAT Right = std::min(FLOAT(Width), std::ceil(std::max({C[0].X, C[1].X, C[2].X})));
-    const FLOAT Bottom = std::min(FLOAT(Height), std::ceil(std::max({C[0].Y, C[1].Y, C[2].Y})));
+    const FLOAT Left = std::max(0.f, std::floor(std::min({C0.X, C1.X, C2.X})));
+    const FLOAT Top = std::max(0.f, std::floor(std::min({C0.Y, C1.Y, C2.Y})));
+    const FLOAT Right = std::min(FLOAT(Width), std::ceil(std::max({C0.X, C1.X, C2.X})));
+    const FLOAT Bottom = std::min(FLOAT(Height), std::ceil(std::max({C0.Y, C1.Y, C2.Y})));
     // Held to the picture before they become ints.
     return FCandidates{INT(std::min(Left, FLOAT(Width))), INT(std::max(Right, 0.f)),
                        INT(std::min(Top, FLOAT(Height))), INT(std::max(Bottom, 0.f))};
 }
 
+// The least and the greatest of three numbers (of numbers only: the near
+// test below refuses corners that are not).
+inline void Bounds3(FLOAT A, FLOAT B, FLOAT C, FLOAT& Min, FLOAT& Max)
+{
+    Min = std::min(std::min(A, B), C);
+    Max = std::max(std::max(A, B), C);
+}
+
 // Fills the pixels whose centres lie inside the triangle, the colours
 // interpolated between the corners.
-void Fill(FCanvasPixels& Pixels, const FScreenCorner (&C)[3])
+void Fill(FCanvasPixels& Pixels, const FScreenCorner& C0, const FScreenCorner& C1, const FScreenCorner& C2)
 {
-    const FLOAT Area = (C[1].X - C[0].X) * (C[2].Y - C[0].Y) - (C[2].X - C[0].X) * (C[1].Y - C[0].Y);
+    const FLOAT Area = (C1.X - C0.X) * (C2.Y - C0.Y) - (C2.X - C0.X) * (C1.Y - C0.Y);
     if (std::fabs(Area) < 1e-6f)
         return;
     const INT Width = Pixels.GetWidth(), Height = Pixels.GetHeight();
-    const FLOAT MinX = std::min({C[0].X, C[1].X, C[2].X}), MaxX = std::max({C[0].X, C[1].X, C[2].X});
-    const FLOAT MinY = std::min({C[0].Y, C[1].Y, C[2].Y}), MaxY = std::max({C[0].Y, C[1].Y, C[2].Y});
-    // Written so that corners that are not numbers are not near.
+    FLOAT MinX, MaxX, MinY, MaxY;
+    Bounds3(C0.X, C1.X, C2.X, MinX, MaxX);
+    Bounds3(C0.Y, C1.Y, C2.Y, MinY, MaxY);
+    // Written so that corners that are not numbers are not near (their
+    // area is not a number).
     const bool bNear =
         Area == Area && MinX > -NearRange && MaxX < NearRange && MinY > -NearRange && MaxY < NearRange;
-    const FCandidates Box =
-        bNear ? NearCandidates(MinX, MaxX, MinY, MaxY, Area, Width, Height) : FarCandidates(C, Width, Height);
+    const FCandidates Box = bNear ? NearCandidates(MinX, MaxX, MinY, MaxY, Area, Width, Height)
+                                  : FarCandidates(C0, C1, C2, Width, Height);
     if (Box.X0 >= Box.X1 || Box.Y0 >= Box.Y1)
         return;
     BYTE* const Data = Pixels.MutableBytes().data();
-    const FTriangleRows Rows(C[0].X, C[0].Y, C[1].X, C[1].Y, C[2].X, C[2].Y);
-    FCornerColours Colours(C);
+    FTriangleWeights Weights(C0.X, C0.Y, C1.X, C1.Y, C2.X, C2.Y, Area);
+    const FCornerColours Colours(C0, C1, C2);
+    if (Box.X1 - Box.X0 > FTriangleRows::NarrowWidth)
+    {
+        // A wide triangle's rows: the span where each crosses it.
+        const FTriangleRows Rows(C0.X, C0.Y, C1.X, C1.Y, C2.X, C2.Y);
+        for (INT Y = Box.Y0; Y < Box.Y1; Y++)
+        {
+            INT From, To;
+            if (!Rows.Span(Y, Box.X0, Box.X1, From, To))
+                continue;
+            BYTE* const Row = Data + size_t(Y) * Width * 4;
+            Weights.SetRow(Y);
+            Weights.Span(From, To,
+                         [&](INT X, FLOAT W0, FLOAT W1, FLOAT W2)
+                         { Colours.Blend(Row + 4 * X, W0, W1, W2); });
+        }
+        return;
+    }
+    // A narrow one's rows are tested whole, as FTriangleRows gives them; a
+    // box of at most 2 x 2, the most common, at once.
+    if (Box.X1 - Box.X0 <= 2 && Box.Y1 - Box.Y0 <= 2)
+    {
+        FLOAT W[3][4];
+        unsigned In =
+            Weights.Quad(Box.X0, Box.Y0, W) & FTriangleWeights::QuadLanes(Box.X1 - Box.X0, Box.Y1 - Box.Y0);
+        while (In)
+        {
+            const INT i = __builtin_ctz(In);
+            In &= In - 1u;
+            Colours.Blend(Data + (size_t(Box.Y0 + i / 2) * Width + Box.X0 + i % 2) * 4, W[0][i], W[1][i],
+                          W[2][i]);
+        }
+        return;
+    }
     for (INT Y = Box.Y0; Y < Box.Y1; Y++)
     {
-        INT From, To;
-        if (!Rows.Span(Y, Box.X0, Box.X1, From, To))
-            continue;
         BYTE* const Row = Data + size_t(Y) * Width * 4;
-        for (INT X = From; X < To; X++)
+        Weights.SetRow(Y);
+        for (INT X = Box.X0; X < Box.X1; X++)
         {
-            const FLOAT PX = X + 0.5f, PY = Y + 0.5f;
-            const FLOAT W0 = ((C[1].X - PX) * (C[2].Y - PY) - (C[2].X - PX) * (C[1].Y - PY)) / Area;
-            const FLOAT W1 = ((C[2].X - PX) * (C[0].Y - PY) - (C[0].X - PX) * (C[2].Y - PY)) / Area;
-            const FLOAT W2 = 1.f - W0 - W1;
-            if (W0 < 0.f || W1 < 0.f || W2 < 0.f)
-                continue;
-            Colours.Blend(Row + 4 * X, W0, W1, W2);
+            FLOAT W0, W1, W2;
+            if (Weights.One(X, W0, W1, W2))
+                Colours.Blend(Row + 4 * X, W0, W1, W2);
         }
     }
 }
 
-// The thread's projected corners and their states, kept between draws.
-struct FProjectedCorners
+// The thread's projected corners, kept between draws.
+std::vector<FScreenCorner>& ProjectedCorners()
 {
-    std::vector<FScreenCorner> Corners;
-    std::vector<BYTE> States;
-};
-FProjectedCorners& ProjectedCorners()
-{
-    thread_local FProjectedCorners Buffers;
-    return Buffers;
+    thread_local std::vector<FScreenCorner> Corners;
+    return Corners;
 }
 } // namespace
 
@@ -259,52 +279,62 @@ void FRenderInterface::FillTriangles(EPrimitiveType Type, INT FirstIndex, INT Nu
         FillDepthTested(Type, Stream, FirstIndex, NumPrimitives);
         return;
     }
-    const FViewProjection View(*SceneNode);
-    // Each vertex that a triangle names is projected once, however many
-    // triangles share it: first marked (1), then projected (2 on screen, 3
-    // behind the viewer); a triangle is filled when its three are on screen.
-    FProjectedCorners& Buffers = ProjectedCorners();
-    const size_t Count = size_t(Max(VertexCount, 0));
-    Buffers.Corners.resize(Count);
-    Buffers.States.assign(Count, 0);
-    FScreenCorner* const Projected = Buffers.Corners.data();
-    BYTE* const State = Buffers.States.data();
+    // The vertices the triangles name lie between Lo and Hi; each of those
+    // is projected once, however many triangles share it, four at a time
+    // (those between that no triangle names are projected too, for
+    // nothing).
     const WORD* const Used = Indices + FirstIndex;
     const INT IndexCount = NumPrimitives <= 0        ? 0
                            : Type == PT_TriangleList ? 3 * NumPrimitives
                                                      : NumPrimitives + 2;
+    if (IndexCount <= 0 || VertexCount <= 0)
+        return;
+    WORD Least = 0xFFFF, Most = 0;
     for (INT i = 0; i < IndexCount; i++)
+        Least = std::min(Least, Used[i]), Most = std::max(Most, Used[i]);
+    const INT Lo = std::max(BaseVertex + Least, 0), Hi = std::min(BaseVertex + Most, VertexCount - 1);
+    if (Hi < Lo)
+        return;
+    const INT Count = Hi - Lo + 1;
+    std::vector<FScreenCorner>& Buffer = ProjectedCorners();
+    Buffer.resize(size_t(Count));
+    FScreenCorner* const Projected = Buffer.data();
+    const BYTE* const First = Stream + size_t(Lo) * VertexStride;
+    const INT Stride = VertexStride;
+    FViewProjection(*SceneNode)
+        .ProjectAll(
+            Transform, Count,
+            [First, Stride](INT i)
+            {
+                FVector P;
+                std::memcpy(&P, First + size_t(i) * Stride, sizeof(P));
+                return P;
+            },
+            [First, Stride, Projected](INT i, const FPlane& S)
+            {
+                DWORD Colour;
+                std::memcpy(&Colour, First + size_t(i) * Stride + ColourOffset, sizeof(Colour));
+                Projected[i] = FScreenCorner{S.X,
+                                             S.Y,
+                                             S.W > 0.f,
+                                             {FLOAT((Colour >> 16) & 0xFF), FLOAT((Colour >> 8) & 0xFF),
+                                              FLOAT(Colour & 0xFF), FLOAT(Colour >> 24)}};
+            });
+    // A corner of the stream, or null when it names no vertex or is behind
+    // the viewer.
+    const unsigned Span = unsigned(Hi - Lo);
+    auto Corner = [&](WORD Index) -> const FScreenCorner*
     {
-        const INT V = BaseVertex + Used[i];
-        if (V >= 0 && V < VertexCount)
-            State[V] = 1;
-    }
-    for (INT V = 0; V < VertexCount; V++)
-    {
-        if (State[V] != 1)
-            continue;
-        FVector P;
-        DWORD Colour;
-        std::memcpy(&P, Stream + size_t(V) * VertexStride, sizeof(P));
-        std::memcpy(&Colour, Stream + size_t(V) * VertexStride + ColourOffset, sizeof(Colour));
-        const FPlane S = View.Project(Transform.TransformFVector(P));
-        State[V] = S.W <= 0.f ? 3 : 2;
-        Projected[V] = FScreenCorner{
-            S.X, S.Y, FColor(BYTE(Colour >> 16), BYTE(Colour >> 8), BYTE(Colour), BYTE(Colour >> 24))};
-    }
-    auto OnScreen = [&](INT Index) -> INT
-    {
-        const INT V = BaseVertex + Used[Index];
-        return V >= 0 && V < VertexCount && State[V] == 2 ? V : -1;
+        const unsigned V = unsigned(BaseVertex + Index - Lo);
+        return V <= Span && Projected[V].bOnScreen ? &Projected[V] : nullptr;
     };
+    const INT Step = Type == PT_TriangleList ? 3 : 1;
     for (INT i = 0; i < NumPrimitives; i++)
     {
-        const INT First = Type == PT_TriangleList ? 3 * i : i;
-        const INT A = OnScreen(First), B = OnScreen(First + 1), D = OnScreen(First + 2);
-        if (A < 0 || B < 0 || D < 0)
-            continue;
-        const FScreenCorner C[3] = {Projected[A], Projected[B], Projected[D]};
-        Fill(*Pixels, C);
+        const WORD* const T = Used + Step * i;
+        const FScreenCorner *A = Corner(T[0]), *B = Corner(T[1]), *D = Corner(T[2]);
+        if (A && B && D)
+            Fill(*Pixels, *A, *B, *D);
     }
 }
 
