@@ -15,6 +15,7 @@
 #include "combat/WogonDataType.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "pets/FTarget.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/ActorRemoval.h"
@@ -281,7 +282,7 @@ void AddAreaEffectAt(APawn& Pawn, INT Number, FLOAT Scale)
 void TellPetsAttacked(const FVictim& V, DWORD AttackerID)
 {
     if (V.IsOwn() && ZkGame::Pets())
-        ZkGame::Pets()->CheckEnemyAttackUs(1, AttackerID);
+        ZkGame::Pets()->CheckEnemyAttackUs(ETT_Player, AttackerID);
 }
 
 // The combo effects by combo kind (0, 1) and level (1 to 3).
