@@ -13,6 +13,7 @@ enum EWogonType : BYTE
 {
     WT_Outer = 1,    // charged outer art
     WT_RoleAttr = 2, // its status values add to the role's attributes
+    WT_Weapon = 4,   // weapon skill: its casts hit as DQT_InnerHitB
     WT_PetAttr = 7,  // likewise for pets
     WT_Ground = 16,  // ground art of unlimited range
     WT_Rage = 17,    // needs any rage

@@ -21,6 +21,20 @@ enum _FadeType : INT
     FADE_Out = 2,
 };
 
+// The kind of one status tick (StatusEffect's Type, from the server): it
+// heals, shows one of two amounts, shows an effect without a number, or does
+// one of two kinds of damage; other kinds show a plain number.
+namespace ZkStatusTick
+{
+constexpr BYTE None = 0;
+constexpr BYTE Heal = 1;
+constexpr BYTE Amount = 2;
+constexpr BYTE AmountB = 3;
+constexpr BYTE EffectOnly = 4;
+constexpr BYTE Damage = 11;
+constexpr BYTE DamageB = 21;
+} // namespace ZkStatusTick
+
 // Where a body effect goes (see AddBodyEffect); from BET_Repeating on the
 // effect is spawned again every period.
 enum _BodyEffectType : INT

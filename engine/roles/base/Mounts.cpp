@@ -22,6 +22,7 @@
 #include "roles/pawns/AZkBasePawn.h"
 #include "roles/pawns/ZkActors.h"
 #include "roles/player/FZkPlayer.h"
+#include "roles/RoleRequests.h"
 
 namespace ZkMounts
 {
@@ -165,7 +166,8 @@ void FZkBaseRole::Mount(WORD ItemID)
     if (Player->IsSheathed())
     {
         if (IsOwnRole(this) && ZkGame::Net())
-            ZkGame::Net()->Send_ItemCommand(3, 3, 0, 1, 0, 0);
+            ZkGame::Net()->Send_ItemCommand(ZkRoleRequest::WeaponCategory, ZkRoleRequest::WeaponDrawn, 0, 1,
+                                            0, 0);
         Player->SheatheNotify(false);
     }
     if (USkeletalMeshInstance* Instance =

@@ -14,6 +14,7 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/pawns/AZkBasePawn.h"
 #include "roles/player/FZkPlayer.h"
+#include "roles/RoleRequests.h"
 
 using namespace ZkMounts;
 
@@ -58,7 +59,8 @@ void FZkBaseRole::CoMount(FZkBaseRole* Role)
     if (Passenger->IsSheathed())
     {
         if (IsOwnRole(Passenger) && ZkGame::Net())
-            ZkGame::Net()->Send_ItemCommand(3, 3, 0, 1, 0, 0);
+            ZkGame::Net()->Send_ItemCommand(ZkRoleRequest::WeaponCategory, ZkRoleRequest::WeaponDrawn, 0, 1,
+                                            0, 0);
         Passenger->SheatheNotify(false);
     }
     INT Seat = INDEX_NONE;

@@ -111,13 +111,13 @@ EDamageValueType TickNumberKind(BYTE Type)
 {
     switch (Type)
     {
-    case 1:
+    case ZkStatusTick::Heal:
         return static_cast<EDamageValueType>(8);
-    case 2:
-    case 3:
+    case ZkStatusTick::Amount:
+    case ZkStatusTick::AmountB:
         return static_cast<EDamageValueType>(10);
-    case 11:
-    case 21:
+    case ZkStatusTick::Damage:
+    case ZkStatusTick::DamageB:
         return static_cast<EDamageValueType>(2);
     default:
         return static_cast<EDamageValueType>(12);
@@ -430,9 +430,9 @@ void FZkBaseRole::StatusEffect(WORD StatusID, BYTE Type, WORD Value, bool bIsPla
         PlayAtPawn(
             Pawn, LoadSound(TextOf(Data->TickSound), {TEXT("effect_s"), TEXT("effect_s2"), TEXT("NewSound")}),
             255.f);
-    if (Type == 0)
+    if (Type == ZkStatusTick::None)
         return;
-    if (Type == 4)
+    if (Type == ZkStatusTick::EffectOnly)
     {
         if (Effects())
             Effects()->AddEffect(TEXT("L7968b"), Pawn->Location, Pawn->Rotation, ScaleFactor, true);

@@ -26,24 +26,11 @@ enum
     PART_FirstWeapon = 15,
 };
 
-// The trail class number of a weapon's ribbon kind.
+// The trail class number of a weapon's ribbon kind (1 to 5); 0 for others.
 INT RibbonClassNumber(WORD RibbonKind)
 {
-    switch (RibbonKind)
-    {
-    case 1:
-        return 70;
-    case 2:
-        return 71;
-    case 3:
-        return 72;
-    case 4:
-        return 37;
-    case 5:
-        return 27;
-    default:
-        return 0;
-    }
+    static constexpr INT Classes[] = {0, 70, 71, 72, 37, 27};
+    return RibbonKind < ARRAY_COUNT(Classes) ? Classes[RibbonKind] : 0;
 }
 
 AEmitter* SpawnEnchant(const FString& Name, FLOAT Size)

@@ -17,6 +17,16 @@ class FZkPlayer;
 struct TotemRecord;
 struct ZkInnerKungfuTargetData;
 
+// What a totem's cast does to its targets: heals them, gives them an
+// amount, puts its record's status on them, or hits them.
+enum class ETotemCastKind : BYTE
+{
+    Heal = 0,
+    Amount = 1,
+    Status = 2,
+    InnerHit = 3,
+};
+
 class ENGINE_API FTotem
 {
 public:
@@ -43,10 +53,10 @@ public:
     void SetHidden(bool bHidden);
     // Shows the bomb's count 0 to 9; a higher count shows none.
     void BombCountDown(BYTE Count);
-    // A strike of one target (1 player, 2 NPC, 5 pet).
+    // A strike of one target (an EZkTargetMode: player, NPC or pet).
     void AttackTarget(DWORD TargetID, BYTE TargetKind, DWORD Damage, BYTE HitKind);
-    // A cast on the listed NPCs, players and pets (in that order); the list
-    // and its records are this call's to free.
+    // A cast (CastKind an ETotemCastKind) on the listed NPCs, players and
+    // pets (in that order); the list and its records are this call's to free.
     void CastMove(BYTE NpcCount, BYTE PlayerCount, BYTE PetCount, BYTE HitKind, WORD EffectSize,
                   TArray<ZkInnerKungfuTargetData*>* List, BYTE CastKind);
     // One hit or combat result on the totem, as a player's BeAttacked.

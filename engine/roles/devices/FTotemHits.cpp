@@ -12,6 +12,7 @@
 #include "combat/StatusDataType.h"
 #include "combat/TotemRecord.h"
 #include "game/manager/ZkGame.h"
+#include "pets/FTarget.h"
 #include "pets/FTzPet.h"
 #include "roles/FZkChaseMgr.h"
 #include "roles/effects/HitKindRules.h"
@@ -64,20 +65,20 @@ FTotemHitRule RuleOf(DWORD Kind)
         return {true, EImpact::PairOrNormal, true, 0, 1, true, false};
     case DQT_KungfuCritical:
         return {true, EImpact::PairOrNormal, true, 4, 5, true, false};
-    case 3:
-    case 11:
+    case DQT_InnerHit:
+    case DQT_LabelledB:
         return {true, EImpact::Pair, true, 2, 3, true, false};
-    case 4:
-    case 12:
+    case DQT_PetInnerHit:
+    case DQT_PetLabelledB:
         return {true, EImpact::Pair, true, 6, 7, true, false};
-    case 5:
-    case 9:
+    case DQT_InnerHitB:
+    case DQT_LabelledA:
         return {true, EImpact::Pair, true, 0, 1, true, false};
-    case 6:
-    case 10:
+    case DQT_PetInnerHitB:
+    case DQT_PetLabelledA:
         return {true, EImpact::Pair, true, 4, 5, true, false};
-    case 7:
-    case 8:
+    case DQT_CastA:
+    case DQT_CastB:
         return {true, EImpact::Pair, true, 12, 12, false, false};
     case DQT_SelfEffect:
         return {false, EImpact::Pair, false, 2, 2, false, false};
@@ -94,19 +95,19 @@ FTotemHitRule RuleOf(DWORD Kind)
 // The damage kind a cast of that kind deals.
 ZkDamageQueueType CastDamageKind(BYTE CastKind, const TotemRecord* Record)
 {
-    switch (CastKind)
+    switch (static_cast<ETotemCastKind>(CastKind))
     {
-    case 0:
+    case ETotemCastKind::Heal:
         return DQT_Heal;
-    case 1:
+    case ETotemCastKind::Amount:
         return DQT_Amount;
-    case 2:
+    case ETotemCastKind::Status:
     {
         FZkFightMgr* Fight = ZkGame::Fight();
         const StatusDataType* Status = Fight && Record ? Fight->GetStatusData(Record->StatusID) : nullptr;
         return Status && Status->GoodBadType == SGB_Bad ? DQT_CastResultA : DQT_CastResultB;
     }
-    case 3:
+    case ETotemCastKind::InnerHit:
         return DQT_InnerHit;
     default:
         return DQT_Miss;
@@ -124,15 +125,16 @@ void FTotem::AttackTarget(DWORD TargetID, BYTE TargetKind, DWORD Damage, BYTE Hi
 {
     guard(FTotem::AttackTarget);
     const DWORD Stamp = appTimeGetTime();
-    FZkPlayer* Player = TargetKind == 1 ? ZkRelay::Player(TargetID) : nullptr;
-    FZkNpc* Npc = TargetKind == 2 ? ZkRelay::Npc(TargetID) : nullptr;
-    FTzPet* Pet = TargetKind == 5 ? ZkRelay::Pet(TargetID) : nullptr;
+    const EZkTargetMode Aim = static_cast<EZkTargetMode>(TargetKind);
+    FZkPlayer* Player = Aim == EZkTargetMode::Player ? ZkRelay::Player(TargetID) : nullptr;
+    FZkNpc* Npc = Aim == EZkTargetMode::Npc ? ZkRelay::Npc(TargetID) : nullptr;
+    FTzPet* Pet = Aim == EZkTargetMode::Pet ? ZkRelay::Pet(TargetID) : nullptr;
     if (Npc)
         Npc->IncBeHitCount();
     APawn* TargetPawn = Player ? Player->Pawn : (Npc ? Npc->Pawn : (Pet ? Pet->Pawn : nullptr));
     const FRotator Turn =
         Pawn && TargetPawn ? (TargetPawn->Location - Pawn->Location).Rotation() : FRotator();
-    const ZkDamageQueueType Kind = HitKind == 2 ? DQT_LabelledB : DQT_InnerHit;
+    const ZkDamageQueueType Kind = HitKind == ZkHitResult::Blocked ? DQT_LabelledB : DQT_InnerHit;
     const INT HitEffect = Record ? Record->HitValue : 0;
     const bool bNumbers = IsOwnPlayers();
     if (Player)
@@ -207,7 +209,7 @@ void FTotem::CastMove(BYTE NpcCount, BYTE PlayerCount, BYTE PetCount, BYTE HitKi
             bHitsUs |= IsOwnPlayer(Pet->Master);
         }
         if (bHitsUs && bWarnsPets && ZkGame::Pets())
-            ZkGame::Pets()->CheckEnemyAttackUs(6, TotemID);
+            ZkGame::Pets()->CheckEnemyAttackUs(ETT_Totem, TotemID);
         bHitsUs = false;
     }
     ZkFreeTargetList(List);
@@ -225,7 +227,7 @@ void FTotem::BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp, bool 
     CI_ZkEffectMgr* Mgr = Effects();
     const FVector Centre = Pawn->Location;
     const FVector Feet = Centre - FVector(0, 0, Pawn->CollisionHeight);
-    const bool bCritical = HitKind == 1;
+    const bool bCritical = HitKind == ZkHitResult::Critical;
     if (R.bShake)
         StartShake();
     EImpact Impact = R.Impact;

@@ -57,45 +57,45 @@ FDeviceHitRule RuleOf(DWORD Kind)
     };
     switch (Kind)
     {
-    case 0:
+    case DQT_Plain:
         Hit(EDeviceImpact::Normal, 1, 0);
         break;
-    case 25:
+    case DQT_Critical:
         Hit(EDeviceImpact::Normal, 5, 4);
         break;
-    case 1:
-    case 2:
-    case 5:
-        Hit(Kind == 5 ? EDeviceImpact::Pair : EDeviceImpact::PairOrNormal, 1, 0);
+    case DQT_KungfuHit:
+    case DQT_KungfuCombo:
+    case DQT_InnerHitB:
+        Hit(Kind == DQT_InnerHitB ? EDeviceImpact::Pair : EDeviceImpact::PairOrNormal, 1, 0);
         break;
-    case 3:
+    case DQT_InnerHit:
         Hit(EDeviceImpact::Pair, 3, 2);
         break;
-    case 4:
+    case DQT_PetInnerHit:
         Hit(EDeviceImpact::Pair, 7, 6);
         break;
-    case 6:
+    case DQT_PetInnerHitB:
         Hit(EDeviceImpact::Pair, 5, 4);
         break;
-    case 17:
-    case 18:
+    case DQT_Heal:
+    case DQT_Amount:
         R.Impact = EDeviceImpact::Attached;
-        R.CriticalNumber = Kind == 17 ? 9 : 11;
-        R.Number = Kind == 17 ? 8 : 10;
+        R.CriticalNumber = Kind == DQT_Heal ? 9 : 11;
+        R.Number = Kind == DQT_Heal ? 8 : 10;
         R.Flag = ENumberFlag::Off;
         break;
-    case 23:
+    case DQT_Miss:
         R.CriticalNumber = R.Number = 0;
         R.bZeroValue = true;
         break;
-    case 24:
+    case DQT_SelfEffect:
         R.Impact = EDeviceImpact::Pair;
         R.CriticalNumber = R.Number = 2;
         R.Flag = ENumberFlag::SetHP;
         R.bNeedsDamage = true;
         break;
-    case 28:
-    case 29:
+    case DQT_ExtraCast:
+    case DQT_Extra:
         R.CriticalNumber = R.Number = 3;
         R.bLowered = true;
         R.bHitPoints = true;
@@ -115,7 +115,7 @@ void FZkDevice::BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp, bo
     if (!Pawn)
         return;
     const FDeviceHitRule R = RuleOf(Kind);
-    const bool bCritical = HitKind == 1;
+    const bool bCritical = HitKind == ZkHitResult::Critical;
     if (R.bReact && IsLooping())
         PlayOnce(FString::Printf(TEXT("%dHit"), CurrentState()), 0.1f);
     ShowHitEffects(Kind, EffectNumber, HitRotation, Class);

@@ -49,7 +49,8 @@ constexpr FHitKindRule KindRules[DQT_Last + 1] = {
 
 using ZkHitKinds::NO_NUMBER;
 
-// The number types of the damage of kinds 3 to 12 (plain, critical).
+// The number types of the damage of kinds DQT_InnerHit to DQT_PetLabelledB
+// (plain, critical).
 constexpr INT InnerTypes[10][2] = {{2, 3},   {6, 7}, {0, 1}, {4, 5}, {12, 12},
                                    {12, 12}, {0, 1}, {4, 5}, {2, 3}, {6, 7}};
 } // namespace
@@ -68,27 +69,27 @@ INT ZkHitKinds::LabelOf(DWORD Kind, BYTE HitKind, INT Label9, INT Label11)
 {
     switch (Kind)
     {
-    case 0:
-    case 1:
-    case 2:
-    case 25:
-    case 26:
-        return HitKind == 2 ? Label9 : NO_NUMBER;
-    case 9:
-    case 10:
+    case DQT_Plain:
+    case DQT_KungfuHit:
+    case DQT_KungfuCombo:
+    case DQT_Critical:
+    case DQT_KungfuCritical:
+        return HitKind == ZkHitResult::Blocked ? Label9 : NO_NUMBER;
+    case DQT_LabelledA:
+    case DQT_PetLabelledA:
         return Label9;
-    case 11:
-    case 12:
+    case DQT_LabelledB:
+    case DQT_PetLabelledB:
         return Label11;
-    case 13:
-    case 15:
-        return HitKind == 0 ? 2 : NO_NUMBER;
-    case 14:
-    case 16:
-        return HitKind == 0 ? 6 : NO_NUMBER;
-    case 23:
+    case DQT_CastResultA:
+    case DQT_CastResultB:
+        return HitKind == ZkHitResult::Plain ? 2 : NO_NUMBER;
+    case DQT_PetCastResultA:
+    case DQT_PetCastResultB:
+        return HitKind == ZkHitResult::Plain ? 6 : NO_NUMBER;
+    case DQT_Miss:
         return 0;
-    case 27:
+    case DQT_MissB:
         return 4;
     default:
         return NO_NUMBER;
@@ -97,35 +98,35 @@ INT ZkHitKinds::LabelOf(DWORD Kind, BYTE HitKind, INT Label9, INT Label11)
 
 INT ZkHitKinds::DamageTypeOf(DWORD Kind, BYTE HitKind, DWORD Damage)
 {
-    const bool bCrit = HitKind == 1;
+    const bool bCrit = HitKind == ZkHitResult::Critical;
     switch (Kind)
     {
-    case 0:
-    case 1:
-    case 2:
+    case DQT_Plain:
+    case DQT_KungfuHit:
+    case DQT_KungfuCombo:
         return bCrit ? 1 : 0;
-    case 25:
-    case 26:
+    case DQT_Critical:
+    case DQT_KungfuCritical:
         return bCrit ? 5 : 4;
-    case 17:
+    case DQT_Heal:
         return bCrit ? 9 : 8;
-    case 18:
-    case 19:
+    case DQT_Amount:
+    case DQT_DrainAmount:
         return bCrit ? 11 : 10;
-    case 20:
-    case 30:
+    case DQT_AbsorbA:
+    case DQT_Effect:
         return 2;
-    case 21:
-    case 22:
+    case DQT_AbsorbB:
+    case DQT_AbsorbC:
         return 12;
-    case 24:
+    case DQT_SelfEffect:
         return Damage ? 2 : NO_NUMBER;
-    case 28:
-    case 29:
+    case DQT_ExtraCast:
+    case DQT_Extra:
         return 3;
     default:
-        if (Kind >= 3 && Kind <= 12)
-            return InnerTypes[Kind - 3][bCrit ? 1 : 0];
+        if (Kind >= DQT_InnerHit && Kind <= DQT_PetLabelledB)
+            return InnerTypes[Kind - DQT_InnerHit][bCrit ? 1 : 0];
         return NO_NUMBER;
     }
 }

@@ -61,6 +61,10 @@ public:
     void AddNpc(FZkNpc* Npc);
 
     // --- Moves and changes (NpcMoves.cpp) ---
+    // NpcSetMove's move kinds beyond the plain walk: a knock-back, and a
+    // forced move that shows its body effect.
+    static constexpr BYTE MOVE_KnockBack = 1;
+    static constexpr BYTE MOVE_Forced = 2;
     bool NpcSetMove(DWORD NpcID, BYTE SpeedClass, WORD DestX, WORD DestY, WORD CurX, WORD CurY,
                     BYTE MoveKind);
     bool NpcSetStop(DWORD NpcID, WORD X, WORD Y);

@@ -18,6 +18,19 @@ enum AvatarPartType : INT;
 struct _ZK_RoleLoadQueData;
 struct _ZK_RoleOnlineData;
 
+// The user's hide mode for other players (the game manager's
+// ShowPlayerMode): whom CheckNeedHideBySysSet hides. Team mates stay shown
+// by modes 1, 3 and 4.
+enum class EShowPlayerMode : BYTE
+{
+    HideEveryone = 0,
+    ShowTeamOnly = 1,
+    ShowEveryone = 2,
+    HideOwnGuild = 3,
+    HideOwnAlliance = 4,
+    HideOwnCamp = 5,
+};
+
 class ENGINE_API FZkRoleMgr
 {
 public:

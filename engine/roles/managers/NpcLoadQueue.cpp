@@ -19,8 +19,6 @@
 
 namespace
 {
-// Built after every other queued NPC.
-const BYTE LateAttackMode = 5;
 // A queued walker this near its point has arrived.
 const FLOAT QueuedArrival = 10.f;
 // A remembered click point this near a new NPC selects it again.
@@ -69,7 +67,8 @@ bool Reselects(const _ZK_NpcAttribData& Data, const FVector& Location)
     if (ZkGame::UIMoveNpcType() && Data.LayoutIndex == ZkGame::UIMoveNpcType())
         return true;
     return ZkGame::UIMoveNpcPending() &&
-           HorizontalDistance(ZkGame::UIMoveNpcLocation(), Location) < ReselectRadius && Data.AttackMode <= 2;
+           HorizontalDistance(ZkGame::UIMoveNpcLocation(), Location) < ReselectRadius &&
+           Data.AttackMode <= ZkNpcAttackMode::FriendlyB;
 }
 } // namespace
 
@@ -150,7 +149,7 @@ INT FZkNpcMgr::ChooseQueued(DWORD NpcID) const
         return INDEX_NONE;
     }
     for (INT i = 0; i < LoadQueue.Num(); i++)
-        if (LoadQueue(i)->AttackMode != LateAttackMode)
+        if (LoadQueue(i)->AttackMode != ZkNpcAttackMode::BuiltLast)
             return i;
     return LoadQueue.Num() ? 0 : INDEX_NONE;
 }
@@ -204,7 +203,7 @@ void FZkNpcMgr::BuildQueued(_ZK_NpcAttribData* Data)
         Npc->Party = Data->Party;
         Npc->Camp = Data->Party;
         FZkEventMgr* Events = ZkGame::Events();
-        if ((Data->AttackMode == 1 || Data->AttackMode == 2) && Events)
+        if (ZkNpcAttackMode::IsFriendly(Data->AttackMode) && Events)
             Npc->SetMissionHint(Events->MyMissionHint(Data->LayoutIndex));
         if (ZkGame::InMatinee())
             Pawn->bHidden = 1;

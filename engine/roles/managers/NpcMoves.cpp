@@ -57,10 +57,10 @@ bool FZkNpcMgr::NpcSetMove(DWORD NpcID, BYTE SpeedClass, WORD DestX, WORD DestY,
         return false;
     const FVector Origin = ZkRoles::MapOrigin();
     const FVector Dest(std::trunc(Origin.X) + DestX, std::trunc(Origin.Y) + DestY, 0.f);
-    Npc->bKnockBack = MoveKind == 1 ? 1 : 0;
-    if (MoveKind == 1 && Npc->IsPlayingAnim())
+    Npc->bKnockBack = MoveKind == MOVE_KnockBack ? 1 : 0;
+    if (MoveKind == MOVE_KnockBack && Npc->IsPlayingAnim())
         Npc->SetAccelAnim();
-    if (MoveKind == 2)
+    if (MoveKind == MOVE_Forced)
     {
         Npc->bMoveEffect = 1;
         Npc->AddBodyEffect(false, false, FName(TEXT("L7706z")), BET_BodyAtFeet, 0.f);
@@ -133,9 +133,9 @@ void FZkNpcMgr::ChangeNpcAttackMode(DWORD NpcID, BYTE Mode)
     if (!Npc)
         return;
     Npc->AttackMode = Mode;
-    if (Npc->Pawn && (Mode == 1 || Mode == 2))
+    if (Npc->Pawn && ZkNpcAttackMode::IsFriendly(Mode))
         Npc->Pawn->PlateKind = 6;
-    else if (Npc->Pawn && (Mode == 3 || Mode == 4))
+    else if (Npc->Pawn && ZkNpcAttackMode::IsHostile(Mode))
         Npc->Pawn->PlateKind = 5;
 }
 

@@ -6,6 +6,26 @@
 
 #include "roles/status/FZkStatusArray.h"
 
+// The attack mode the server gives an NPC: two kinds of friendly NPC (they
+// may carry a mission hint; a device of them triggers its event when
+// touched), two kinds of hostile NPC, and the NPCs built after all others.
+namespace ZkNpcAttackMode
+{
+constexpr BYTE Friendly = 1;
+constexpr BYTE FriendlyB = 2;
+constexpr BYTE Hostile = 3;
+constexpr BYTE HostileB = 4;
+constexpr BYTE BuiltLast = 5;
+inline bool IsFriendly(BYTE Mode)
+{
+    return Mode == Friendly || Mode == FriendlyB;
+}
+inline bool IsHostile(BYTE Mode)
+{
+    return Mode == Hostile || Mode == HostileB;
+}
+} // namespace ZkNpcAttackMode
+
 #pragma pack(push, 1)
 // The head of an announced NPC as it travels: 19 bytes, and the
 // destination when SpeedClass is not 0.
@@ -18,7 +38,7 @@ struct _ZK_NpcAttribWire
     WORD GridY;
     BYTE FloorID;
     WORD Yaw;
-    BYTE AttackMode; // 1, 2 friendly; 3, 4 hostile; 5 built after the others
+    BYTE AttackMode; // a ZkNpcAttackMode
     BYTE Party;      // a device's organisation number
     WORD NpcType;    // 0: the layout's type, else the type + 1
     BYTE SpeedClass; // 0: standing
@@ -37,7 +57,7 @@ struct _ZK_NpcClientDataType
     WORD NameID;
     BYTE LevelLow; // the level's low byte; its high byte is CastAnims[0]
     BYTE CastAnims[4];
-    BYTE PawnFlagKind;
+    BYTE PawnFlagKind; // a PAWNFLAGS_ value
     BYTE CollisionHeight;
     BYTE WeaponAlwaysShown;
     BYTE SmallWeapon;
@@ -66,6 +86,15 @@ struct _ZK_NpcClientDataType
     BYTE NameColourClass;
 
     WORD Level() const { return static_cast<WORD>(LevelLow | (CastAnims[0] << 8)); }
+
+    // PawnFlagKind: the pawn's type flag of its game flags cleared, or set
+    // with (or without) the type flag of its pawn flags.
+    enum : BYTE
+    {
+        PAWNFLAGS_Clear = 0,
+        PAWNFLAGS_SetBoth = 1,
+        PAWNFLAGS_SetGameOnly = 2,
+    };
 };
 
 // One name of "NPC_NAME_Clinet.DAT".

@@ -8,16 +8,13 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/pawns/PawnOwners.h"
 #include "roles/player/FZkPlayer.h"
+#include "roles/RoleRequests.h"
 
 namespace
 {
 enum
 {
-    EMOTION_Send = 5,
-    ITEM_Category = 3,
-    ITEM_Sheathe = 3,
     TARGET_Actor = 1, // the selection's kind for a role or an NPC
-    EMOTION_Any = 255,
 };
 
 using ZkGame::Net;
@@ -36,7 +33,7 @@ DWORD SelectedPlayerID(const FZkPlayer& Own)
 
 bool MayEmote(const FZkPlayer& P)
 {
-    const bool bFree = !P.bPlayingAnim || P.PlayingEmotionKind == EMOTION_Any;
+    const bool bFree = !P.bPlayingAnim || P.PlayingEmotionKind == ZkEmotion::Leisure;
     return P.SitStatus == ZST_Stand && bFree && P.Pawn && !P.Pawn->bZkMoving && !P.bDead && !P.bFlying &&
            !P.bMounting && !P.bCoMounting && !P.bDazing && !P.bKnockDown;
 }
@@ -60,7 +57,7 @@ void FZkRoleMgr::TriggerEmotion(BYTE Emotion)
     if (!Own || !MayEmote(*Own))
         return;
     if (UZKNet* N = Net())
-        N->Send_Emotion(EMOTION_Send, Emotion, SelectedPlayerID(*Own));
+        N->Send_Emotion(ZkRoleRequest::EmotionKind, Emotion, SelectedPlayerID(*Own));
     unguard;
 }
 
@@ -71,6 +68,7 @@ void FZkRoleMgr::TriggerSheathe()
     if (!Own || !MaySheathe(*Own))
         return;
     if (UZKNet* N = Net())
-        N->Send_ItemCommand(ITEM_Category, ITEM_Sheathe, 0, Own->bSheathed ? 1 : 0, 0, 0);
+        N->Send_ItemCommand(ZkRoleRequest::WeaponCategory, ZkRoleRequest::WeaponDrawn, 0,
+                            Own->bSheathed ? 1 : 0, 0, 0);
     unguard;
 }

@@ -38,17 +38,17 @@ const FXQ_RoleGuildDatum* OwnGuildDatum()
 bool HiddenByMode(const FZkPlayer& P, const FZkPlayer* Own)
 {
     const FXQ_RoleGuildDatum* Guild = OwnGuildDatum();
-    switch (ZkGame::ShowPlayerMode())
+    switch (static_cast<EShowPlayerMode>(ZkGame::ShowPlayerMode()))
     {
-    case 0:
+    case EShowPlayerMode::HideEveryone:
         return true;
-    case 1:
+    case EShowPlayerMode::ShowTeamOnly:
         return Own && !IsTeamMate(P);
-    case 3:
+    case EShowPlayerMode::HideOwnGuild:
         return Own && Guild && Guild->GuildID != 0 && P.GuildID == Guild->GuildID && !IsTeamMate(P);
-    case 4:
+    case EShowPlayerMode::HideOwnAlliance:
         return Own && Guild && Guild->AllyID != 0 && P.AllyID == Guild->AllyID && !IsTeamMate(P);
-    case 5:
+    case EShowPlayerMode::HideOwnCamp:
         return Own && P.Camp == Own->Camp;
     default:
         return false;

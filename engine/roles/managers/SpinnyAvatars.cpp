@@ -127,16 +127,16 @@ FWeaponPlace PlaceOf(AvatarPartType Part, EquipedWeaponType Kind, const _ZK_Item
     FWeaponPlace Place;
     switch (Part)
     {
-    case 15:
+    case APT_WeaponRight:
         Place.Bone = TEXT("wr01");
         return Place;
-    case 16:
+    case APT_WeaponLeft:
         Place.Bone = TEXT("wl01");
         return Place;
-    case 23:
+    case APT_BackArmor:
         Place.Bone = TEXT("Bip01 Spine1");
         return Place;
-    case 24:
+    case APT_Shield:
         Place.Bone = TEXT("Bip01 L ForeArm");
         return Place;
     default:

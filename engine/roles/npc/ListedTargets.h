@@ -12,7 +12,7 @@ struct FZkTargetGroup
 {
     BYTE Count;
     BYTE Kind;
-    DWORD Mode;
+    DWORD Mode; // an EZkTargetMode
 };
 
 // Calls Each(Group, Nth, Record) for each listed target with its group and
@@ -20,10 +20,10 @@ struct FZkTargetGroup
 template <class F> void ZkForListedTargets(const ZkFightQueueData& Entry, F&& Each)
 {
     const FZkTargetGroup Groups[] = {
-        {Entry.ByteA, FTargetIndicator::TARGET_Npc, 2},
-        {Entry.ByteB, FTargetIndicator::TARGET_Player, 1},
-        {Entry.ByteC, FTargetIndicator::TARGET_Pet, 5},
-        {Entry.ByteD, FTargetIndicator::TARGET_Totem, 6},
+        {Entry.ByteA, FTargetIndicator::TARGET_Npc, DWORD(EZkTargetMode::Npc)},
+        {Entry.ByteB, FTargetIndicator::TARGET_Player, DWORD(EZkTargetMode::Player)},
+        {Entry.ByteC, FTargetIndicator::TARGET_Pet, DWORD(EZkTargetMode::Pet)},
+        {Entry.ByteD, FTargetIndicator::TARGET_Totem, DWORD(EZkTargetMode::Totem)},
     };
     const FZkTargetList* List = Entry.TargetList;
     INT Index = 0;

@@ -22,7 +22,7 @@ using ZkHitKinds::NO_NUMBER;
 // The numbers of these kinds start 30 units below the pawn's location.
 bool NumberLowered(DWORD Kind)
 {
-    return Kind == 19 || (Kind >= 25 && Kind <= 29);
+    return Kind == DQT_DrainAmount || (Kind >= DQT_Critical && Kind <= DQT_Extra);
 }
 } // namespace
 
@@ -36,7 +36,7 @@ void FZkNpc::BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp, bool 
     const FHitKindRule& R = ZkHitKinds::RuleOf(Kind);
     const bool bQuietKind = Kind == DQT_CastResultA || Kind == DQT_CastResultB;
     // The death after a critical hit plays the second death animation.
-    bAltDeathAnim = HitKind == 1 && !bQuietKind ? 1 : 0;
+    bAltDeathAnim = HitKind == ZkHitResult::Critical && !bQuietKind ? 1 : 0;
     if (Kind == DQT_KungfuCombo && EffectNumber)
         bAltDeathAnim = 1;
     if (Pawn)
@@ -55,7 +55,7 @@ void FZkNpc::BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp, bool 
     }
     if (Pawn)
         ShowImpact(Kind, EffectNumber, AttackerRotation, Class);
-    if (R.bCritical && HitKind == 1)
+    if (R.bCritical && HitKind == ZkHitResult::Critical)
         ZkPlayPackageSound(Pawn, TEXT("other"), TEXT("Critical_1"));
     if (bByOwnPlayer)
         ShowHitNumbers(Kind, Damage, HitKind, bLastHit);

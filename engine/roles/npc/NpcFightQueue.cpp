@@ -151,7 +151,8 @@ void FZkNpc::CastInnerKungfu(WORD KungfuID, BYTE TargetMode, BYTE NpcCount, BYTE
 
 void FZkNpc::CastAbsorbKungfu(WORD KungfuID, BYTE Code, DWORD TargetID, BYTE AbsorbKind, DWORD Amount)
 {
-    ZkFightQueueData* E = NewQueueEntry(Code == 1 ? FQ_AbsorbPlayer : FQ_AbsorbNpc);
+    ZkFightQueueData* E =
+        NewQueueEntry(Code == BYTE(EZkAttackTarget::Player) ? FQ_AbsorbPlayer : FQ_AbsorbNpc);
     E->Target = TargetID;
     E->Value = Amount;
     E->SkillID = KungfuID;
@@ -421,24 +422,24 @@ void FZkNpc::AimCast(const ZkFightQueueData& Head)
     auto IdAt = [&](INT Index) { return (*Head.TargetList)(Index) ? (*Head.TargetList)(Index)->ID : 0; };
     const INT FirstPet = Head.ByteA + Head.ByteB;
     const INT FirstTotem = FirstPet + Head.ByteC;
-    switch (Head.Value)
+    switch (static_cast<EZkTargetMode>(Head.Value))
     {
-    case 2:
+    case EZkTargetMode::Npc:
         if (Count > 0)
             Target.SetTarget(FTargetIndicator::TARGET_Npc, IdAt(0));
         break;
-    case 1:
+    case EZkTargetMode::Player:
         if (Head.ByteA < Count)
             Target.SetTarget(FTargetIndicator::TARGET_Player, IdAt(Head.ByteA));
         break;
-    case 3:
+    case EZkTargetMode::Ground:
         Target.SetTarget(FTargetIndicator::TARGET_GroundPoint, Head.GroundPos);
         break;
-    case 5:
+    case EZkTargetMode::Pet:
         if (FirstPet < Count)
             Target.SetTarget(FTargetIndicator::TARGET_Pet, IdAt(FirstPet));
         break;
-    case 6:
+    case EZkTargetMode::Totem:
         if (FirstTotem < Count)
             Target.SetTarget(FTargetIndicator::TARGET_Totem, IdAt(FirstTotem));
         break;

@@ -21,12 +21,12 @@ INT Damaged(INT HP, DWORD Damage)
 
 void FZkNpc::StatusEffect(WORD StatusID, BYTE Type, WORD Value, DWORD HP)
 {
-    if (Type == 1)
+    if (Type == ZkStatusTick::Heal)
     {
         const long long Healed = static_cast<long long>(CurHP) + Value;
         CurHP = static_cast<INT>(MaxHP != 0 && Healed > MaxHP ? MaxHP : Healed);
     }
-    else if (Type == 11 || Type == 21)
+    else if (Type == ZkStatusTick::Damage || Type == ZkStatusTick::DamageB)
     {
         HPStamp = appTimeGetTime();
         CurHP = Damaged(CurHP, Value);

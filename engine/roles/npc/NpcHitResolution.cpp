@@ -14,6 +14,7 @@
 #include "combat/FZkFightMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "pets/FTarget.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/FZkChaseMgr.h"
 #include "roles/RoleWorld.h"
@@ -36,7 +37,7 @@ void WarnPets(const FNpcHitTarget& Victim, DWORD NpcID)
 {
     FTzPetMgr* Pets = ZkGame::Pets();
     if (Pets && Victim.IsOwnSide())
-        Pets->CheckEnemyAttackUs(2, NpcID);
+        Pets->CheckEnemyAttackUs(ETT_Npc, NpcID);
 }
 
 FString EffectName(INT Number, TCHAR Last)
@@ -75,7 +76,7 @@ ZkDamageQueueType CastDamageKind(DWORD Kind, const WogonDataType* Art)
     switch (Kind)
     {
     case FQ_CastInnerKungfu:
-        return Art && Art->Type == 4 ? DQT_InnerHitB : DQT_InnerHit;
+        return Art && Art->Type == WT_Weapon ? DQT_InnerHitB : DQT_InnerHit;
     case FQ_CastInnerKungfuB:
         return DQT_CastA;
     case FQ_CastInnerKungfuC:
@@ -202,22 +203,24 @@ void FZkNpc::ResolveCast(ZkFightQueueData& Entry, INT HitCount, bool bLastHit, U
     const INT Area = Art && Art->AreaFlag >= 2 ? Art->HitEffects[1] : 0;
     const ZkDamageQueueType DamageKind = CastDamageKind(Entry.Kind, Art);
     const FLOAT Scale = Entry.Word / 256.f;
-    if (Area && Pawn && Entry.Value == 3)
+    if (Area && Pawn && Entry.Value == DWORD(EZkTargetMode::Ground))
     {
         const FVector At = ZkRoles::WorldPos(Entry.GroundPos & 0xFFFF,
                                              static_cast<WORD>(Entry.GroundPos >> 16), Pawn, FloorID);
         ShowArea(Pawn, Area, At, At - FVector(0, 0, 50), FRotator(0, 0, 0), Scale);
     }
-    else if (Area && Pawn && Entry.Value == 0)
+    else if (Area && Pawn && Entry.Value == DWORD(EZkTargetMode::Self))
         ShowAreaAt(*Pawn, Area, Scale);
     const FRotator Rotation = Pawn ? Pawn->Rotation : FRotator(0, 0, 0);
     ZkForListedTargets(Entry,
                        [&](const FZkTargetGroup& Group, INT Nth, const ZkInnerKungfuTargetData& Record)
                        {
                            ZkDamageQueueType Kind = DamageKind;
-                           if (Group.Kind != FTargetIndicator::TARGET_Totem && Record.Result == 1)
+                           if (Group.Kind != FTargetIndicator::TARGET_Totem &&
+                               Record.Result == ZkInnerKungfuTargetData::RESULT_LabelledA)
                                Kind = DQT_LabelledA;
-                           else if (Group.Kind != FTargetIndicator::TARGET_Totem && Record.Result == 2)
+                           else if (Group.Kind != FTargetIndicator::TARGET_Totem &&
+                                    Record.Result == ZkInnerKungfuTargetData::RESULT_LabelledB)
                                Kind = DQT_LabelledB;
                            const FNpcHitTarget Victim = FNpcHitTarget::Find(Group.Kind, Record.ID);
                            APawn* VictimPawn = Victim.Pawn();
@@ -228,7 +231,7 @@ void FZkNpc::ResolveCast(ZkFightQueueData& Entry, INT HitCount, bool bLastHit, U
                            Victim.BeAttacked(Kind, ZkNpcHitShare(Record.Damage, HitCount, bLastHit),
                                              Entry.QueuedTime, bLastHit, Entry.HitKind, Effect, Rotation,
                                              Class);
-                           if (Kind >= 3 && Kind <= 14)
+                           if (Kind >= DQT_InnerHit && Kind <= DQT_PetCastResultA)
                                WarnPets(Victim, NpcID);
                        });
     if (bLastHit)
@@ -256,7 +259,7 @@ void FZkNpc::ResolveFlight(ZkFightQueueData& Entry, USound* Sound)
         const INT Left = static_cast<INT>(Entry.QueuedTime + Entry.Word - appTimeGetTime());
         const FString Name = EffectName(Projectile, 'b');
         const ChaseType Path = ChaseType(Art->Column77);
-        if (Left > 0 && Entry.ByteB == 3)
+        if (Left > 0 && Entry.ByteB == BYTE(EZkTargetMode::Ground))
         {
             const FVector Point = ZkRoles::WorldPos(Entry.Target & 0xFFFF,
                                                     static_cast<WORD>(Entry.Target >> 16), Pawn, FloorID) -

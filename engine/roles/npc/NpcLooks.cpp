@@ -237,14 +237,14 @@ bool FZkNpc::SpawnNpcMesh(WORD Type, FVector Location, FRotator Rotation)
     }
     switch (ClientData->PawnFlagKind)
     {
-    case 0:
+    case _ZK_NpcClientDataType::PAWNFLAGS_Clear:
         Pawn->ZkGameFlags &= ~APawn::ZKGF_TypeFlag;
         break;
-    case 1:
+    case _ZK_NpcClientDataType::PAWNFLAGS_SetBoth:
         Pawn->ZkGameFlags |= APawn::ZKGF_TypeFlag;
         Pawn->ZkPawnFlags |= APawn::ZKPF_TypeFlag;
         break;
-    case 2:
+    case _ZK_NpcClientDataType::PAWNFLAGS_SetGameOnly:
         Pawn->ZkGameFlags |= APawn::ZKGF_TypeFlag;
         Pawn->ZkPawnFlags &= ~APawn::ZKPF_TypeFlag;
         break;

@@ -11,6 +11,7 @@ bool ZkNpcQueue::HurriesQueue(DWORD Kind)
 
 DWORD ZkNpcQueue::AttackKind(BYTE Code)
 {
+    // By EZkAttackTarget.
     static const DWORD Kinds[] = {FQ_AttackNpc, FQ_AttackPlayer, FQ_AttackDevice, FQ_AttackPet,
                                   FQ_AttackTotem};
     return Code < ARRAY_COUNT(Kinds) ? Kinds[Code] : 0;
@@ -18,13 +19,13 @@ DWORD ZkNpcQueue::AttackKind(BYTE Code)
 
 DWORD ZkNpcQueue::MissKind(BYTE Code)
 {
-    switch (Code)
+    switch (static_cast<EZkAttackTarget>(Code))
     {
-    case 0:
+    case EZkAttackTarget::Npc:
         return FQ_MissNpc;
-    case 1:
+    case EZkAttackTarget::Player:
         return FQ_MissPlayer;
-    case 3:
+    case EZkAttackTarget::Pet:
         return FQ_MissPet;
     default:
         return 0;
@@ -33,17 +34,17 @@ DWORD ZkNpcQueue::MissKind(BYTE Code)
 
 BYTE ZkNpcQueue::FlightTargetKind(BYTE Code)
 {
-    switch (Code)
+    switch (static_cast<EZkTargetMode>(Code))
     {
-    case 1:
+    case EZkTargetMode::Player:
         return FTargetIndicator::TARGET_Player;
-    case 2:
+    case EZkTargetMode::Npc:
         return FTargetIndicator::TARGET_Npc;
-    case 3:
+    case EZkTargetMode::Ground:
         return FTargetIndicator::TARGET_GroundPoint;
-    case 5:
+    case EZkTargetMode::Pet:
         return FTargetIndicator::TARGET_Pet;
-    case 6:
+    case EZkTargetMode::Totem:
         return FTargetIndicator::TARGET_Totem;
     default:
         return 0;

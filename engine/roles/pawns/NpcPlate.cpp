@@ -51,7 +51,9 @@ DWORD RelationColour(const FZkNpc& Npc)
         return 0xFFB9B9B9;
     if (Difference <= -10)
         return 0xFFDE27FF;
-    return Npc.AttackMode == 3 ? 0xFFFFFFFF : (Npc.AttackMode == 4 ? 0xFFFF2D2D : Yellow);
+    return Npc.AttackMode == ZkNpcAttackMode::Hostile    ? 0xFFFFFFFF
+           : Npc.AttackMode == ZkNpcAttackMode::HostileB ? 0xFFFF2D2D
+                                                         : Yellow;
 }
 
 DWORD ModeColour(const FZkNpc& Npc)

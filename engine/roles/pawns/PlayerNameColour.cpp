@@ -53,16 +53,16 @@ struct FPlace
     {
         switch (Rule)
         {
-        case 1:
+        case FTzActivity::PK_Everyone:
             return IsMe() ? Keep : EnemyRed;
-        case 2:
+        case FTzActivity::PK_BySide:
             return Sides(FriendBlue, EnemyRed);
-        case 3:
+        case FTzActivity::PK_ByGuild:
             return Me.GuildID == Other.GuildID ? FriendBlue : EnemyRed;
-        case 4:
+        case FTzActivity::PK_ByAlliance:
             return Me.AllyID == Other.AllyID ? Keep : RivalPurple;
         default:
-            if (Rule >= 16 && Rule <= 27)
+            if (Rule >= FTzActivity::PK_FirstStatusKind && Rule <= FTzActivity::PK_LastStatusKind)
                 return Other.IsInStatusKind(Rule) ? EnemyRed : Keep;
             return Keep;
         }

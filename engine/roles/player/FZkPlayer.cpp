@@ -112,37 +112,24 @@ void FZkPlayer::GetAllEquipmentID(WORD* Out) const
 
 EquipedWeaponType FZkPlayer::GetEWT(const _ZK_ItemDataType* Item)
 {
+    // The item kinds of each held weapon: the weapon's own and its wardrobe
+    // costume's; every other kind is held as a stick.
+    struct FWeaponKinds
+    {
+        WORD Weapon;
+        WORD Costume;
+        EquipedWeaponType Type;
+    };
+    static constexpr FWeaponKinds Kinds[] = {
+        {10, 33, EWT_Blade}, {11, 34, EWT_Sword}, {12, 35, EWT_Fist}, {13, 36, EWT_Gun},
+        {14, 37, EWT_Leg},   {15, 38, EWT_Orb},   {91, 96, EWT_Es},   {92, 97, EWT_Dagger},
+    };
     if (!Item)
         return EWT_Unarmed;
-    switch (Item->ItemType)
-    {
-    case 10:
-    case 33:
-        return EWT_Blade;
-    case 11:
-    case 34:
-        return EWT_Sword;
-    case 12:
-    case 35:
-        return EWT_Fist;
-    case 13:
-    case 36:
-        return EWT_Gun;
-    case 14:
-    case 37:
-        return EWT_Leg;
-    case 15:
-    case 38:
-        return EWT_Orb;
-    case 91:
-    case 96:
-        return EWT_Es;
-    case 92:
-    case 97:
-        return EWT_Dagger;
-    default:
-        return EWT_Stick;
-    }
+    for (const FWeaponKinds& Row : Kinds)
+        if (Item->ItemType == Row.Weapon || Item->ItemType == Row.Costume)
+            return Row.Type;
+    return EWT_Stick;
 }
 
 FLOAT FZkPlayer::GetSlowMotionFactor() const

@@ -82,6 +82,19 @@ enum EquipedWeaponType : INT
     EWT_Count = 10,
 };
 
+// The emotion numbers beyond the player's own emotions 1 to 20: showing and
+// taunting with the held weapon, picking an item up, and the leisure idle
+// (also "any emotion", which a new one may interrupt).
+namespace ZkEmotion
+{
+constexpr BYTE FirstOwn = 1;
+constexpr BYTE LastOwn = 20;
+constexpr BYTE Show = 21;
+constexpr BYTE Taunt = 22;
+constexpr BYTE PickUp = 254;
+constexpr BYTE Leisure = 255;
+} // namespace ZkEmotion
+
 // Postures: standing, meditation (eyes closed, no blinking or facing) and
 // three other seats; a value below 256 is a martial art's seat.
 enum ZkSitType : INT

@@ -74,6 +74,29 @@ enum ZkFightQueueType : DWORD
     FQ_DevilTransform = 61,
 };
 
+// The sender's target code of the attack, plain miss and absorb entries.
+enum class EZkAttackTarget : BYTE
+{
+    Npc = 0,
+    Player = 1,
+    Device = 2,
+    Pet = 3,
+    Totem = 4,
+};
+
+// Whom a cast (its target mode, Value), a flight, a channel, an ultra
+// attack or a martial-art miss (their target code) aims at; a list's groups
+// stand in the order NPCs, players, pets, totems.
+enum class EZkTargetMode : DWORD
+{
+    Self = 0, // the caster's own place
+    Player = 1,
+    Npc = 2,
+    Ground = 3, // the GroundPos
+    Pet = 5,
+    Totem = 6,
+};
+
 // The plain attack (0) or a combo step (1 to 3) of a martial-art attack.
 enum AttackActionType : INT
 {
@@ -89,7 +112,11 @@ struct ZkInnerKungfuTargetData
     DWORD ID;
     DWORD Damage;
     DWORD Damage2; // the second damage of a draining cast
-    BYTE Result;   // 0 plain, 1 and 2 the labelled hits
+    BYTE Result;   // a RESULT_ value
+    // Result: a plain hit, or one of the labelled hits (DQT_LabelledA and B).
+    static constexpr BYTE RESULT_Plain = 0;
+    static constexpr BYTE RESULT_LabelledA = 1;
+    static constexpr BYTE RESULT_LabelledB = 2;
 };
 
 // One queued action. The fields a kind does not use are never read for it.

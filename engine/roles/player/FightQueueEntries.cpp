@@ -7,19 +7,29 @@
 namespace
 {
 // The kind of a sender's target code, or 0 for a code the entry does not
-// know (nothing is queued then).
+// know (nothing is queued then). The martial-art misses code their target
+// as an EZkTargetMode, the others as an EZkAttackTarget.
 struct FCodeKind
 {
+    constexpr FCodeKind(EZkAttackTarget InCode, ZkFightQueueType InKind) : Code(BYTE(InCode)), Kind(InKind) {}
+    constexpr FCodeKind(EZkTargetMode InCode, ZkFightQueueType InKind) : Code(BYTE(InCode)), Kind(InKind) {}
     BYTE Code;
     ZkFightQueueType Kind;
 };
 
-constexpr FCodeKind AttackKinds[] = {
-    {0, FQ_AttackNpc}, {1, FQ_AttackPlayer}, {2, FQ_AttackDevice}, {3, FQ_AttackPet}, {4, FQ_AttackTotem}};
-constexpr FCodeKind MissKinds[] = {{0, FQ_MissNpc}, {1, FQ_MissPlayer}, {3, FQ_MissPet}};
-constexpr FCodeKind KungfuAttackKinds[] = {
-    {0, FQ_KungfuAttackNpc}, {1, FQ_KungfuAttackPlayer}, {2, FQ_KungfuAttackDevice}};
-constexpr FCodeKind KungfuMissKinds[] = {{1, FQ_KungfuMissPlayer}, {2, FQ_KungfuMissNpc}};
+using EAt = EZkAttackTarget;
+constexpr FCodeKind AttackKinds[] = {{EAt::Npc, FQ_AttackNpc},
+                                     {EAt::Player, FQ_AttackPlayer},
+                                     {EAt::Device, FQ_AttackDevice},
+                                     {EAt::Pet, FQ_AttackPet},
+                                     {EAt::Totem, FQ_AttackTotem}};
+constexpr FCodeKind MissKinds[] = {
+    {EAt::Npc, FQ_MissNpc}, {EAt::Player, FQ_MissPlayer}, {EAt::Pet, FQ_MissPet}};
+constexpr FCodeKind KungfuAttackKinds[] = {{EAt::Npc, FQ_KungfuAttackNpc},
+                                           {EAt::Player, FQ_KungfuAttackPlayer},
+                                           {EAt::Device, FQ_KungfuAttackDevice}};
+constexpr FCodeKind KungfuMissKinds[] = {{EZkTargetMode::Player, FQ_KungfuMissPlayer},
+                                         {EZkTargetMode::Npc, FQ_KungfuMissNpc}};
 
 template <size_t N> DWORD KindOfCode(const FCodeKind (&Table)[N], BYTE Code)
 {
@@ -225,7 +235,8 @@ void FZkPlayer::CastAbsorbKungfu(WORD InKungfuID, BYTE Code, DWORD TargetID, BYT
                                  DWORD HpAfter)
 {
     guard(FZkPlayer::CastAbsorbKungfu);
-    ZkFightQueueData* Entry = NewTimedEntry(Code == 1 ? FQ_AbsorbPlayer : FQ_AbsorbNpc);
+    ZkFightQueueData* Entry =
+        NewTimedEntry(Code == BYTE(EZkAttackTarget::Player) ? FQ_AbsorbPlayer : FQ_AbsorbNpc);
     Entry->Target = TargetID;
     Entry->Value = Amount;
     Entry->SkillID = InKungfuID;

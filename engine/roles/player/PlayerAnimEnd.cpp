@@ -16,6 +16,7 @@
 #include "roles/ActorRemoval.h"
 #include "roles/effects/RibbonEffectMgr.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "roles/RoleRequests.h"
 
 namespace
 {
@@ -28,10 +29,6 @@ enum
 };
 
 constexpr FLOAT SheatheBlendOut = 0.3f;
-// Emotion numbers that are not the player's own emotions (the pick-up and
-// the leisure animation).
-constexpr DWORD PickUpEmotion = 254;
-constexpr DWORD LeisureEmotion = 255;
 
 USkeletalMeshInstance* PawnInstance(APawn* Pawn)
 {
@@ -63,7 +60,7 @@ void EndOwnDeath(FZkPlayer& Player)
         if (bSimOn && Sim->GetSimCondition()->bAutoRevive)
         {
             if (Net)
-                Net->Send_FightCommand(4, 1, 0);
+                Net->Send_FightCommand(ZkRoleRequest::FightRevive, ZkRoleRequest::ReviveInPlace, 0);
         }
         else if (ZkUi::Present())
             ZkUi::OpenMenu(TEXT("ZKGUI.XQ_DeathMenu"), FString(), FString());
@@ -182,7 +179,8 @@ void FZkPlayer::ReleaseFinishedHead(ZkFightQueueData& Head)
         ZkDestroyActor(ActionEmitter);
         break;
     case FQ_Emotion:
-        if (IsOwnPlayer() && Head.Value != LeisureEmotion && Head.Value != PickUpEmotion && ZkGame::Events())
+        if (IsOwnPlayer() && Head.Value != ZkEmotion::Leisure && Head.Value != ZkEmotion::PickUp &&
+            ZkGame::Events())
             ZkGame::Events()->TriggerB_CallbyCondition(1, WORD(Head.Value));
         break;
     default:

@@ -32,7 +32,7 @@ struct FNumber
 // The number of the damage itself (Type NO_NUMBER: none).
 FNumber DamageNumberOf(DWORD Kind, BYTE HitKind, DWORD Damage)
 {
-    const bool bLowered = Kind == 19 || Kind == 28 || Kind == 29;
+    const bool bLowered = Kind == DQT_DrainAmount || Kind == DQT_ExtraCast || Kind == DQT_Extra;
     return {ZkHitKinds::DamageTypeOf(Kind, HitKind, Damage), bLowered ? 30.f : 0.f};
 }
 
@@ -131,7 +131,7 @@ void FZkPlayer::BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp, bo
     }
     if (Pawn)
         ShowImpact(Kind, EffectNumber, AttackerRotation, Class);
-    if (R.bCritical && HitKind == 1)
+    if (R.bCritical && HitKind == ZkHitResult::Critical)
         ZkPlayPackageSound(Pawn, TEXT("other"), TEXT("Critical_1"));
     ShowHitNumbers(Kind, Damage, HitKind, bByOwnPlayer);
     if (Kind == DQT_Heal)

@@ -18,6 +18,7 @@
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/npc/FZkNpc.h"
+#include "roles/RoleRequests.h"
 
 namespace
 {
@@ -28,7 +29,7 @@ void RequestStand(const FZkPlayer& Player)
     if (!Player.IsOwnPlayer() || (Player.SitStatus != ZST_Zazen && Player.SitStatus != ZST_Seat1))
         return;
     if (UZKNet* Net = ZkGame::Net())
-        Net->Send_Emotion(7, 2, 0);
+        Net->Send_Emotion(ZkRoleRequest::PostureKind, ZkRoleRequest::PostureStand, 0);
 }
 
 // The kinds that never interrupt an inner martial art being activated.
@@ -492,21 +493,21 @@ void FZkPlayer::PerformCastEntry(const ZkFightQueueData& Entry)
         if (Index < Size && (*Entry.TargetList)(Index))
             Target.SetTarget(Kind, (*Entry.TargetList)(Index)->ID);
     };
-    switch (Entry.Value)
+    switch (static_cast<EZkTargetMode>(Entry.Value))
     {
-    case 1:
+    case EZkTargetMode::Player:
         AimAt(FTargetIndicator::TARGET_Player, Entry.ByteA);
         break;
-    case 2:
+    case EZkTargetMode::Npc:
         AimAt(FTargetIndicator::TARGET_Npc, 0);
         break;
-    case 3:
+    case EZkTargetMode::Ground:
         Target.SetTarget(FTargetIndicator::TARGET_GroundPoint, Entry.GroundPos);
         break;
-    case 5:
+    case EZkTargetMode::Pet:
         AimAt(FTargetIndicator::TARGET_Pet, Entry.ByteA + Entry.ByteB);
         break;
-    case 6:
+    case EZkTargetMode::Totem:
         AimAt(FTargetIndicator::TARGET_Totem, Entry.ByteA + Entry.ByteB + Entry.ByteC);
         break;
     default:

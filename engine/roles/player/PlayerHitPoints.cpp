@@ -22,9 +22,9 @@ void FZkPlayer::SetCurHP(DWORD Damage, bool bLastHit, DWORD HPAfter, DWORD Stamp
 void FZkPlayer::StatusEffect(WORD StatusID, BYTE EffectType, WORD Value, DWORD HPAfter)
 {
     guard(FZkPlayer::StatusEffect);
-    if (EffectType == 1)
+    if (EffectType == ZkStatusTick::Heal)
         CurHP = Raised(CurHP, Value, MaxHP);
-    else if (EffectType == 11 || EffectType == 21)
+    else if (EffectType == ZkStatusTick::Damage || EffectType == ZkStatusTick::DamageB)
     {
         // A tick is always new: it takes the current time as its stamp.
         HPStamp = appTimeGetTime();

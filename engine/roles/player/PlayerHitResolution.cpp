@@ -15,6 +15,7 @@
 #include "combat/WogonDataType.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "pets/FTarget.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/ActorRemoval.h"
@@ -143,22 +144,22 @@ EVictimKind AttackVictim(DWORD Kind)
     }
 }
 
-// The target codes of ultra attacks and the target modes of casts (1
-// player, 2 NPC, 5 pet, 6 totem).
+// The victim of an ultra attack's target code or a cast's target mode
+// (player, NPC, pet or totem).
 bool CodeVictim(BYTE Code, EVictimKind& Kind)
 {
-    switch (Code)
+    switch (static_cast<EZkTargetMode>(Code))
     {
-    case 1:
+    case EZkTargetMode::Player:
         Kind = VK_Player;
         return true;
-    case 2:
+    case EZkTargetMode::Npc:
         Kind = VK_Npc;
         return true;
-    case 5:
+    case EZkTargetMode::Pet:
         Kind = VK_Pet;
         return true;
-    case 6:
+    case EZkTargetMode::Totem:
         Kind = VK_Totem;
         return true;
     default:
@@ -229,7 +230,6 @@ enum : INT
     HIT_Area = 1,
     HIT_Projectile = 2,
 };
-constexpr BYTE SKILL_Weapon = 4;
 
 const WogonDataType* Definition(WORD SkillID)
 {
@@ -286,7 +286,7 @@ void AddAreaEffectAt(APawn& Pawn, INT Number, FLOAT Scale)
 void TellPetsAttacked(const FVictim& V, DWORD AttackerID)
 {
     if (V.IsOwn() && ZkGame::Pets())
-        ZkGame::Pets()->CheckEnemyAttackUs(1, AttackerID);
+        ZkGame::Pets()->CheckEnemyAttackUs(ETT_Player, AttackerID);
 }
 
 // The combo effects by combo kind (0, 1) and level (1 to 3).
@@ -424,7 +424,7 @@ struct FPlayerHitResolution
 
     void PlainAttack()
     {
-        SlowMotion(P.IsGunDrawn() || E.HitKind == 3);
+        SlowMotion(P.IsGunDrawn() || E.HitKind == ZkHitResult::DoubleHit);
         const FVictim V = Target(AttackVictim(E.Kind));
         if (V)
         {
@@ -441,7 +441,8 @@ struct FPlayerHitResolution
 
     void KungfuAttack()
     {
-        SlowMotion(P.IsGunDrawn() || E.HitKind == 3 || E.HitKind == 4);
+        SlowMotion(P.IsGunDrawn() || E.HitKind == ZkHitResult::DoubleHit ||
+                   E.HitKind == ZkHitResult::TripleHit);
         const WogonDataType* D = P.KungfuData;
         const BYTE Step = E.ByteA;
         INT Fx = -1;
@@ -483,18 +484,18 @@ struct FPlayerHitResolution
         switch (E.Kind)
         {
         case FQ_CastInnerKungfu:
-            return DefByte(D, &WogonDataType::Type) == SKILL_Weapon ? 5 : 3;
+            return DefByte(D, &WogonDataType::Type) == WT_Weapon ? DQT_InnerHitB : DQT_InnerHit;
         case FQ_CastInnerKungfuB:
-            return 7;
+            return DQT_CastA;
         case FQ_CastInnerKungfuC:
-            return 8;
+            return DQT_CastB;
         case FQ_CastInnerKungfuD:
         case FQ_CastInnerKungfuDrain:
-            return 17;
+            return DQT_Heal;
         case FQ_CastInnerKungfuE:
-            return 18;
+            return DQT_Amount;
         default:
-            return EntersStance(D) ? 13 : 15;
+            return EntersStance(D) ? DQT_CastResultA : DQT_CastResultB;
         }
     }
 
@@ -504,7 +505,7 @@ struct FPlayerHitResolution
         if (!E.TargetList)
             return false;
         const WogonDataType* D = Definition(E.SkillID);
-        if (DefByte(D, &WogonDataType::Type) == SKILL_Weapon && !P.IsGunDrawn())
+        if (DefByte(D, &WogonDataType::Type) == WT_Weapon && !P.IsGunDrawn())
             P.SetSlowMotion(0.1f);
         const INT Fx = HitEffect(D, HIT_Hit);
         const INT Area = DefByte(D, &WogonDataType::AreaFlag) > 1 ? HitEffect(D, HIT_Area) : 0;
@@ -527,18 +528,18 @@ struct FPlayerHitResolution
                 if (!V)
                     continue;
                 DWORD K = Kind;
-                if (G.Kind != VK_Totem && T->Result == 1)
-                    K = 9;
-                else if (G.Kind != VK_Totem && T->Result == 2)
-                    K = 11;
+                if (G.Kind != VK_Totem && T->Result == ZkInnerKungfuTargetData::RESULT_LabelledA)
+                    K = DQT_LabelledA;
+                else if (G.Kind != VK_Totem && T->Result == ZkInnerKungfuTargetData::RESULT_LabelledB)
+                    K = DQT_LabelledB;
                 if (bNamed && G.Kind == Named && i == G.First)
                     if (APawn* VP = V.Pawn())
                         AddAreaEffectAt(*VP, Area, Scale);
                 Hit(V, K, T->Damage, Fx, E.Extra);
                 if (E.Kind == FQ_CastInnerKungfuDrain)
                     Hit(V, DQT_DrainAmount, T->Damage2, 0, E.Extra);
-                Extra(V, Kind == 3 ? DQT_ExtraCast : DQT_Extra);
-                if (K >= 3 && K <= 14)
+                Extra(V, Kind == DQT_InnerHit ? DQT_ExtraCast : DQT_Extra);
+                if (K >= DQT_InnerHit && K <= DQT_PetCastResultA)
                     TellPetsAttacked(V, P.RoleID);
             }
         if (bLastHit)
@@ -562,13 +563,13 @@ struct FPlayerHitResolution
         ZkFreeFightQueueData(X);
     }
 
-    // A cast's area effect at the ground point (mode 3) or at the caster
-    // (mode 0).
+    // A cast's area effect at the ground point or at the caster, by its
+    // target mode.
     void ShowCastArea(INT Area, FLOAT Scale) const
     {
         if (!Area || !P.Pawn)
             return;
-        if (E.Value == 3)
+        if (E.Value == DWORD(EZkTargetMode::Ground))
         {
             const FVector Point =
                 ZkRoles::WorldPos(WORD(E.GroundPos & 0xFFFF), WORD(E.GroundPos >> 16), P.Pawn, 0);
@@ -580,7 +581,7 @@ struct FPlayerHitResolution
             }
             ZkPlayEffectSoundAt(P.Pawn, Name, Point);
         }
-        else if (E.Value == 0)
+        else if (E.Value == DWORD(EZkTargetMode::Self))
             AddAreaEffectAt(*P.Pawn, Area, Scale);
     }
 
@@ -602,7 +603,7 @@ struct FPlayerHitResolution
             const FString Name = EffectName(Projectile, 'b');
             const ChaseType Kind = ChaseType(DefByte(D, &WogonDataType::Column77));
             const WORD Yaw = WORD(P.Pawn->Rotation.Yaw);
-            if (Left > 0 && E.ByteB == 3)
+            if (Left > 0 && E.ByteB == BYTE(EZkTargetMode::Ground))
             {
                 const FVector Point =
                     ZkRoles::WorldPos(WORD(E.Target & 0xFFFF), WORD(E.Target >> 16), P.Pawn, 0) -
@@ -716,7 +717,9 @@ struct FPlayerHitResolution
         if (!E.Target)
             return false;
         const INT Fx = HitEffect(Definition(E.SkillID), HIT_Hit);
-        const DWORD Kind = E.ByteB == 1 ? 20 : E.ByteB == 2 ? 21 : E.ByteB == 3 ? 22 : 23;
+        // By the absorb kind 1 to 3.
+        static const ZkDamageQueueType Kinds[] = {DQT_Miss, DQT_AbsorbA, DQT_AbsorbB, DQT_AbsorbC};
+        const DWORD Kind = E.ByteB < ARRAY_COUNT(Kinds) ? Kinds[E.ByteB] : DQT_Miss;
         const bool bNpc = E.Kind == FQ_AbsorbNpc;
         if (const FVictim V = FindVictim(bNpc ? VK_Npc : VK_Player, E.Target))
         {
@@ -767,7 +770,7 @@ void FZkPlayer::HitEffectSoundNotify(INT HitCount, bool, bool bLastHit, USound* 
         return;
     ZkFightQueueData& Head = *FightQueue(0);
     const bool bOwn = IsOwnPlayer();
-    if (Head.HitKind == 1 && Head.Kind != FQ_CastInnerKungfuF)
+    if (Head.HitKind == ZkHitResult::Critical && Head.Kind != FQ_CastInnerKungfuF)
     {
         Sound = CriticalSound;
         if (bOwn)

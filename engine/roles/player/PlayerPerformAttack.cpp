@@ -111,7 +111,7 @@ void FZkPlayer::PerformAttackAction(INT)
     FName Sequence;
     if (IsInStatusKind(EStatusKind(STATUSKIND_Dagger)))
         Sequence = FName(TEXT("Da_Sk13"));
-    else if (Entry.HitKind == 3)
+    else if (Entry.HitKind == ZkHitResult::DoubleHit)
     {
         // A double hit: twice the damage, the weapon's own double attack.
         Entry.Value *= 2;
@@ -126,7 +126,7 @@ void FZkPlayer::PerformAttackAction(INT)
     }
     else
         Sequence = GetAttackAnimName(AAT_Plain);
-    const bool bHitTiming = !bMiss && CurEWT != EWT_Gun && Entry.HitKind != 3;
+    const bool bHitTiming = !bMiss && CurEWT != EWT_Gun && Entry.HitKind != ZkHitResult::DoubleHit;
     INT Frames = 0;
     FLOAT Rate = 1.f;
     if (!PlayFittedAttack(Sequence, Entry, bMiss, bHitTiming, 1.f, Frames, Rate))
@@ -160,19 +160,20 @@ void FZkPlayer::PerformKungfuAttackAction(INT)
     const bool bMiss = IsMissKind(Entry.Kind);
     const BYTE ComboStep = Entry.ByteA;
     FName Sequence;
-    if (Entry.HitKind == 3)
+    if (Entry.HitKind == ZkHitResult::DoubleHit)
     {
         Entry.Value *= 2;
         Sequence = FName(TEXT("c2hit"));
     }
-    else if (Entry.HitKind == 4)
+    else if (Entry.HitKind == ZkHitResult::TripleHit)
     {
         Entry.Value *= 3;
         Sequence = FName(TEXT("c3hit"));
     }
     else
         Sequence = GetAttackAnimName(AttackActionType(ComboStep ? ComboStep : 1));
-    const bool bHitTiming = !bMiss && CurEWT != EWT_Gun && Entry.HitKind != 3 && Entry.HitKind != 4;
+    const bool bHitTiming = !bMiss && CurEWT != EWT_Gun && Entry.HitKind != ZkHitResult::DoubleHit &&
+                            Entry.HitKind != ZkHitResult::TripleHit;
     INT Frames = 0;
     FLOAT Rate = 1.f;
     if (!PlayFittedAttack(Sequence, Entry, bMiss, bHitTiming, ComboStep > 1 ? ComboStepSpeedUp : 1.f, Frames,

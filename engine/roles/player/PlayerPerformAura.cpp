@@ -36,20 +36,20 @@ void AddCarriedEffect(FZkPlayer& P, const TCHAR* Name, bool bAtFeet)
     }
 }
 
-// The level-up effect of a status effect kind, null for none.
+// The level-up effect of a status effect kind (the art's byte 23), null for
+// none.
 const TCHAR* LevelUpEffect(BYTE Kind)
 {
-    switch (Kind)
+    struct FKindEffect
     {
-    case 1:
-        return TEXT("L054z");
-    case 3:
-        return TEXT("L055z");
-    case 4:
-        return TEXT("L056z");
-    default:
-        return nullptr;
-    }
+        BYTE Kind;
+        const TCHAR* Effect;
+    };
+    static constexpr FKindEffect Effects[] = {{1, TEXT("L054z")}, {3, TEXT("L055z")}, {4, TEXT("L056z")}};
+    for (const FKindEffect& Row : Effects)
+        if (Row.Kind == Kind)
+            return Row.Effect;
+    return nullptr;
 }
 } // namespace
 

@@ -105,8 +105,8 @@ void FZkPlayer::PerformCastInnerKungfu(WORD InKungfuID)
     ActionByte = 1;
     bActionTwist = 1;
     // A double or triple hit multiplies each target's damage.
-    if ((Entry.HitKind == 3 || Entry.HitKind == 4) && ZkFightQueueData::HasTargetList(Entry.Kind) &&
-        Entry.TargetList)
+    if ((Entry.HitKind == ZkHitResult::DoubleHit || Entry.HitKind == ZkHitResult::TripleHit) &&
+        ZkFightQueueData::HasTargetList(Entry.Kind) && Entry.TargetList)
         for (ZkInnerKungfuTargetData* Listed : *Entry.TargetList)
             if (Listed)
                 Listed->Damage *= Entry.HitKind - 1;

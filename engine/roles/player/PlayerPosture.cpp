@@ -158,22 +158,23 @@ void FZkPlayer::PerformEmotion(BYTE Kind)
     guard(FZkPlayer::PerformEmotion);
     const bool bArmed = CurEWT > EWT_Unarmed && CurEWT < EWT_Count;
     FName Anim;
-    if (Kind >= 1 && Kind <= 20)
-        Anim = EmotionNames[Kind - 1];
-    else if (Kind == 21)
+    if (Kind >= ZkEmotion::FirstOwn && Kind <= ZkEmotion::LastOwn)
+        Anim = EmotionNames[Kind - ZkEmotion::FirstOwn];
+    else if (Kind == ZkEmotion::Show)
         Anim = bArmed ? ShowNames[CurEWT - 1] : FName(TEXT("show_fist"));
-    else if (Kind == 22)
+    else if (Kind == ZkEmotion::Taunt)
         Anim = bArmed ? TauntNames[CurEWT - 1] : FName(TEXT("taunt_fist"));
-    else if (Kind == 254)
+    else if (Kind == ZkEmotion::PickUp)
         Anim = PickUpName;
-    else if (Kind == 255)
+    else if (Kind == ZkEmotion::Leisure)
         Anim = bSheathed ? LeisureNames[0] : LeisureNames[CurEWT];
     else
         return;
     bPlayingAnim = 1;
     PlayingEmotionKind = Kind;
     // The weapon is put away for the emotion and drawn again after it.
-    if (Kind != 21 && Kind != 22 && Kind != 255 && WeaponData && !bSheathed)
+    if (Kind != ZkEmotion::Show && Kind != ZkEmotion::Taunt && Kind != ZkEmotion::Leisure && WeaponData &&
+        !bSheathed)
     {
         bSheathePending = 1;
         SheatheNotify(false);

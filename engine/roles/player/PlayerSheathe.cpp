@@ -42,32 +42,23 @@ void PlaceOnBone(AActor* Body, AActor* Actor, FName Bone, const FVector& Where, 
     Actor->SetRelativeLocation(Where);
 }
 
-// Whether the held weapon answers a martial art's weapon class.
-bool FitsClass(EquipedWeaponType Kind, BYTE Class)
+// The weapon a martial art's weapon class asks for (1 to 6 and 14 to 16),
+// null for a class that asks for none.
+const EquipedWeaponType* WeaponOfClass(BYTE Class)
 {
-    switch (Class)
+    struct FClassWeapon
     {
-    case 1:
-        return Kind == EWT_Sword;
-    case 2:
-        return Kind == EWT_Leg;
-    case 3:
-        return Kind == EWT_Blade;
-    case 4:
-        return Kind == EWT_Gun;
-    case 5:
-        return Kind == EWT_Fist;
-    case 6:
-        return Kind == EWT_Orb;
-    case 14:
-        return Kind == EWT_Stick;
-    case 15:
-        return Kind == EWT_Es;
-    case 16:
-        return Kind == EWT_Dagger;
-    default:
-        return false;
-    }
+        BYTE Class;
+        EquipedWeaponType Kind;
+    };
+    static constexpr FClassWeapon Classes[] = {
+        {1, EWT_Sword}, {2, EWT_Leg},    {3, EWT_Blade}, {4, EWT_Gun},     {5, EWT_Fist},
+        {6, EWT_Orb},   {14, EWT_Stick}, {15, EWT_Es},   {16, EWT_Dagger},
+    };
+    for (const FClassWeapon& Row : Classes)
+        if (Row.Class == Class)
+            return &Row.Kind;
+    return nullptr;
 }
 } // namespace
 
@@ -214,9 +205,8 @@ void FZkPlayer::CheckWeaponSheatheStatus(const WogonDataType* Skill)
         return;
     if (Skill->bNeedsWeapon)
     {
-        const BYTE Class = Skill->WeaponClass;
-        const bool bKnownClass = (Class >= 1 && Class <= 6) || (Class >= 14 && Class <= 16);
-        if (!bKnownClass || FitsClass(CurEWT, Class))
+        const EquipedWeaponType* Wanted = WeaponOfClass(Skill->WeaponClass);
+        if (!Wanted || *Wanted == CurEWT)
             return;
         SecondSheatheNotify(false);
     }

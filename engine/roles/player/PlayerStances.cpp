@@ -12,6 +12,7 @@
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "roles/player/PlayerAvatarLoad.h"
+#include "roles/RoleRequests.h"
 
 namespace
 {
@@ -76,13 +77,14 @@ void FZkPlayer::PerformSetFightingStatus(bool bInFighting, BYTE TweenMode)
                 }
         if (bOwn)
             if (UZKNet* N = Net())
-                N->Send_ItemCommand(3, 3, 0, bSheathed ? 0 : 1, 0, 0);
+                N->Send_ItemCommand(ZkRoleRequest::WeaponCategory, ZkRoleRequest::WeaponDrawn, 0,
+                                    bSheathed ? 0 : 1, 0, 0);
     }
     if (bSheathed && bFighting && !bSheathePending)
     {
         if (bOwn)
             if (UZKNet* N = Net())
-                N->Send_ItemCommand(3, 3, 0, 1, 0, 0);
+                N->Send_ItemCommand(ZkRoleRequest::WeaponCategory, ZkRoleRequest::WeaponDrawn, 0, 1, 0, 0);
         SheatheNotify(true);
     }
     if (TweenMode == 0 && ZkGame::Root() && ZkGame::InWorld())

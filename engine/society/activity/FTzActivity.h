@@ -115,8 +115,18 @@ public:
     // activity (ID 0 for a scene that has none).
     const ActData* getActSceneInfo(WORD SceneID) const;
     bool InActScene(WORD SceneID) const;
-    // The activity's PK rule: 1 everyone is an enemy, 2 by side, 3 by guild,
-    // 4 by alliance, 16 to 27 by status kind.
+    // The activity's PK rule: everyone is an enemy, by side, by guild, by
+    // alliance, or (PK_FirstStatusKind to PK_LastStatusKind) by the status
+    // kind of the rule's own number.
+    enum EPKRule : BYTE
+    {
+        PK_Everyone = 1,
+        PK_BySide = 2,
+        PK_ByGuild = 3,
+        PK_ByAlliance = 4,
+        PK_FirstStatusKind = 16,
+        PK_LastStatusKind = 27,
+    };
     BYTE isInPK() const;
     bool isInPvP() const;
     bool useBattleSuit() const;

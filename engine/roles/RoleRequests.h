@@ -1,0 +1,21 @@
+// The argument codes of the requests the roles send: the own player's
+// emotion and posture, drawing and sheathing its weapon, reviving in place.
+#pragma once
+
+#include "CoreTypes.h"
+
+namespace ZkRoleRequest
+{
+// Send_Emotion: an emotion (with its number and the selected player), and
+// the posture request with its "stand".
+constexpr BYTE EmotionKind = 5;
+constexpr BYTE PostureKind = 7;
+constexpr BYTE PostureStand = 2;
+// Send_ItemCommand: the weapon's category and its draw-or-sheathe action;
+// the flag is 1 for drawn, 0 for sheathed.
+constexpr BYTE WeaponCategory = 3;
+constexpr BYTE WeaponDrawn = 3;
+// Send_FightCommand: revive, in place.
+constexpr BYTE FightRevive = 4;
+constexpr DWORD ReviveInPlace = 1;
+} // namespace ZkRoleRequest
