@@ -351,6 +351,8 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
         ExtractReel.Draw(*this, Canvas);
         ConnectGame.Draw(*this, Canvas);
     }
+    // The previews' windows: the lobby's role, a target's copy, a pet's look.
+    PreviewPages.Draw(*this, bUIVisible ? Canvas : nullptr);
     if (Canvas && bFadePictureDue && !bFadePictureTaken)
     {
         // Written now; the run's own picture stays due.
