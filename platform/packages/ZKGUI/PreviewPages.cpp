@@ -90,9 +90,9 @@ FPixelRect WindowOf(INT Kind, FLOAT ScreenX, FLOAT ScreenY)
     };
     switch (Kind)
     {
-    case 0:
+    case FShownPreview::KIND_LobbyRole:
         return Box(ScreenX * 0.6f, ScreenY * 0.15f, ScreenX * 0.3f, ScreenY * 0.7f);
-    case 1:
+    case FShownPreview::KIND_TargetCopy:
         return Box(8.f, 132.f, 150.f, 200.f);
     default:
         return Box(ScreenX - 8.f - 180.f, 224.f, 180.f, 180.f);
@@ -101,7 +101,9 @@ FPixelRect WindowOf(INT Kind, FLOAT ScreenX, FLOAT ScreenY)
 
 const TCHAR* WindowName(INT Kind)
 {
-    return Kind == 0 ? TEXT("the lobby") : Kind == 1 ? TEXT("the target window") : TEXT("the pet page");
+    return Kind == FShownPreview::KIND_LobbyRole    ? TEXT("the lobby")
+           : Kind == FShownPreview::KIND_TargetCopy ? TEXT("the target window")
+                                                    : TEXT("the pet page");
 }
 
 void Begin(FShownPreview& Shown, AActor* Actor, INT Kind, const TCHAR* Page)
@@ -166,7 +168,7 @@ void FPreviewPages::ShowLobbyRole(UZK_GUIController& GUI, INT Slot)
         Line(TEXT("lobby preview"), FString::Printf(TEXT("no role in slot %d"), Slot));
         return Release(Actor);
     }
-    Begin(LobbyShown, Actor, 0, TEXT("lobby preview"));
+    Begin(LobbyShown, Actor, FShownPreview::KIND_LobbyRole, TEXT("lobby preview"));
     bLobbyTurnTold = 0;
     Line(TEXT("lobby preview"),
          FString::Printf(TEXT("role %d "), Slot) + Preview.Name + TEXT(": ") + Holds(*Actor) +
@@ -214,7 +216,7 @@ void FPreviewPages::ShowTarget(UZK_GUIController& GUI, APawn* Target)
         return Release(Actor);
     }
     Line(TEXT("target preview"), Preview.Kind + TEXT(" ") + Preview.Name + TEXT(": ") + Holds(*Actor));
-    Begin(TargetShown, Actor, 1, TEXT("target preview"));
+    Begin(TargetShown, Actor, FShownPreview::KIND_TargetCopy, TEXT("target preview"));
 }
 
 void FPreviewPages::ShowPetItem(UZK_GUIController& GUI, INT Slot)
@@ -235,7 +237,7 @@ void FPreviewPages::ShowPetItem(UZK_GUIController& GUI, INT Slot)
     }
     Line(TEXT("pet preview"), FString::Printf(TEXT("slot %d, look item %d: "), Slot, Preview.LookItem) +
                                   Holds(*Actor) + FString::Printf(TEXT(", %.0f high"), Preview.Height));
-    Begin(PetShown, Actor, 2, TEXT("pet preview"));
+    Begin(PetShown, Actor, FShownPreview::KIND_PetLook, TEXT("pet preview"));
 }
 
 void FPreviewPages::Draw(UZK_GUIController& GUI, UCanvas* Canvas)
@@ -280,7 +282,7 @@ void FPreviewPages::DrawOne(UZK_GUIController& GUI, UCanvas& Canvas, FShownPrevi
                              Covered,
                              Canvas.Pixels.CountLit(R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top), Yaw));
     }
-    else if (Shown.Kind == 0 && !Shown.bTurnTold && Yaw != Shown.FirstYaw)
+    else if (Shown.Kind == FShownPreview::KIND_LobbyRole && !Shown.bTurnTold && Yaw != Shown.FirstYaw)
     {
         Shown.bTurnTold = true;
         Line(Shown.Page,
@@ -296,7 +298,7 @@ void FPreviewPages::DrawOne(UZK_GUIController& GUI, UCanvas& Canvas, FShownPrevi
         Line(TEXT("picture"), TEXT("lobby.png"));
     }
     // A copy stands in its window for the frame it is looked at.
-    if (Shown.Kind != 0)
+    if (Shown.Kind != FShownPreview::KIND_LobbyRole)
         TakeDown(GUI, Shown);
 }
 

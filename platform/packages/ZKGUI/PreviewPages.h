@@ -34,7 +34,14 @@ struct FShownPreview
 {
     AActor* Actor = nullptr;
     ULevel* Level = nullptr;
-    INT Kind = 0; // DestroyPreview's kind: 0 the lobby's role, 1 a target's copy, 2 a pet's look
+    // DestroyPreview's kinds.
+    enum EKind
+    {
+        KIND_LobbyRole = 0,
+        KIND_TargetCopy = 1,
+        KIND_PetLook = 2,
+    };
+    INT Kind = KIND_LobbyRole;
     const TCHAR* Page = TEXT("");
     FPageViewport View;
     DOUBLE ShownAt = 0.0;
