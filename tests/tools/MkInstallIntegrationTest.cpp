@@ -1647,13 +1647,17 @@ TEST_F(MkInstallRoadIntegrationTest, ThePreviewsRoadCopiesTheRolesAndReadsThePet
              Utf8(u8"lobby preview: role 1 俠客: mesh BodyBone, 0 skins, 6 avatar parts, 0 attached, unlit "
                   u8"with glow 255"),
              "lobby preview: the role turns",
+             "lobby preview: drawn in the lobby at (",
+             "lobby preview: drawn turned to ",
              "lobby preview: stripped: mesh none, 0 skins, 0 avatar parts, 0 attached",
              "autopilot: looks at the pet in the target window",
              Utf8(u8"target preview: pet 旺財: mesh pet001, 1 skins, 0 avatar parts, 0 attached, unlit with "
                   u8"glow 255"),
+             "target preview: drawn in the target window at (",
              "target preview: stripped: mesh none, 0 skins",
              "autopilot: opens the character window",
              Utf8(u8"target preview: player 俠客: mesh BodyBone"),
+             "target preview: drawn in the target window at (",
              "target preview: stripped: mesh none, 0 skins, 0 avatar parts, 0 attached",
              "autopilot: opens the pet page on slot 1",
              "pet preview: slot 1, look item 48801: mesh pet001, 1 skins, 0 avatar parts, 0 attached, 37 "
@@ -1663,12 +1667,40 @@ TEST_F(MkInstallRoadIntegrationTest, ThePreviewsRoadCopiesTheRolesAndReadsThePet
              "pet attributes: its look is worn in slot 1",
              "pet attributes: merging with slot 2: not offered (an art clashes or the slot is empty)",
              "pet attributes: event marks set: 2, 5",
+             "pet preview: drawn in the pet page at (",
+             "pet preview: stripped: mesh none, 0 skins",
          })
     {
         const size_t Found = PlayLog.find(Step, At);
         EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
         At = Found == std::string::npos ? At : Found + Step.size();
     }
+    // Each window is lit by its figure; the lobby's role changes the
+    // window's pixels as it turns.
+    for (const char* Page : {"lobby preview", "target preview", "pet preview"})
+    {
+        const size_t Line = PlayLog.find(std::string(Page) + ": drawn in ");
+        ASSERT_NE(Line, std::string::npos) << Page;
+        int X = 0, Y = 0, W = 0, H = 0, Shown = 0, Lit = 0;
+        ASSERT_EQ(std::sscanf(PlayLog.c_str() + Line,
+                              "%*[^(](%d, %d), %d x %d: %d pixels show the figure, %d of them lit", &X, &Y,
+                              &W, &H, &Shown, &Lit),
+                  6)
+            << PlayLog.substr(Line, 200);
+        EXPECT_LT(Shown, W * H) << Page << ": the figure stands inside its window";
+        EXPECT_GT(Shown, 100) << Page;
+        EXPECT_GT(Lit, 0) << Page;
+    }
+    const size_t Turned = PlayLog.find("lobby preview: drawn turned to ");
+    ASSERT_NE(Turned, std::string::npos);
+    int Yaw = 0, Shown = 0, Changed = 0;
+    ASSERT_EQ(std::sscanf(PlayLog.c_str() + Turned,
+                          "lobby preview: drawn turned to %d: %d pixels show the figure, %d of the window's "
+                          "pixels changed",
+                          &Yaw, &Shown, &Changed),
+              3);
+    EXPECT_GT(Shown, 100);
+    EXPECT_GT(Changed, 0) << "the role turns in its window";
     EXPECT_TRUE(ServerLogged("pet slot 1: event mark 5 set"));
 }
 

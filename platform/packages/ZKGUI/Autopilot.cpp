@@ -362,6 +362,9 @@ void FAutopilot::ChooseRole(UZK_GUIController& GUI)
         GUI.PreviewPages.ShowNewRolePage(GUI);
         return GUI.PreviewPages.ShowLobbyRole(GUI, Settings.RoleSlot);
     }
+    // The list is read once the role was seen turning in its window.
+    if (!GUI.PreviewPages.LobbyRoleSeen())
+        return;
     const INT Slots = 3; // the lobby's role slots 1..3
     FGUINativeLobbyRole Roles[Slots];
     for (INT Slot = 1; Slot <= Slots; ++Slot)

@@ -651,6 +651,8 @@ private:
     // in the target window and the pet page's preview and attributes. ---
     void BeginPreviews();
     void Previews(UZK_GUIController& GUI);
+    // The window opened next; each waits for the frame that draws the last.
+    INT PreviewsPhase = 0;
     // --- end "previews" ---
     // --- "panels" (AutopilotPanels.cpp): the minimap looked at and turned,
     // its tooltip, the chat window's wrapped line. ---

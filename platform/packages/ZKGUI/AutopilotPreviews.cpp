@@ -2,7 +2,7 @@
 // the character window (the own role's copy), looks at an NPC in the target
 // window (its copy), then opens the pet page on slot 1: the preview of the
 // pet's look item and the attribute page, with the merge check against
-// slot 2.
+// slot 2. Each copy is drawn in its window before the next window opens.
 #include "Autopilot.h"
 #include "AutopilotSight.h"
 
@@ -23,19 +23,32 @@ constexpr INT MergeSlot = 2;
 void FAutopilot::BeginPreviews()
 {
     Step = STEP_Previews;
+    PreviewsPhase = 0;
 }
 
 void FAutopilot::Previews(UZK_GUIController& GUI)
 {
-    Say(TEXT("opens the character window"));
-    GUI.PreviewPages.ShowTarget(GUI, nullptr);
-    if (APawn* Npc = ZkAutopilot::FindShownNpc(GUI, [](const FGUINativeGamePawn&) { return true; }))
+    // Each window's copy is drawn in a frame before the next window opens.
+    if (GUI.PreviewPages.Waiting())
+        return;
+    switch (PreviewsPhase++)
     {
-        Say(TEXT("looks at an NPC in the target window"));
-        GUI.PreviewPages.ShowTarget(GUI, Npc);
+    case 0:
+        Say(TEXT("opens the character window"));
+        return GUI.PreviewPages.ShowTarget(GUI, nullptr);
+    case 1:
+        if (APawn* Npc = ZkAutopilot::FindShownNpc(GUI, [](const FGUINativeGamePawn&) { return true; }))
+        {
+            Say(TEXT("looks at an NPC in the target window"));
+            GUI.PreviewPages.ShowTarget(GUI, Npc);
+        }
+        return;
+    case 2:
+        Say(FString::Printf(TEXT("opens the pet page on slot %d"), PetSlot));
+        GUI.PreviewPages.ShowPetItem(GUI, PetSlot);
+        return GUI.PreviewPages.ShowPetAttributes(GUI, PetSlot, MergeSlot);
+    default:
+        GUI.PreviewPages.CloseWindows(GUI);
+        NextGroup();
     }
-    Say(FString::Printf(TEXT("opens the pet page on slot %d"), PetSlot));
-    GUI.PreviewPages.ShowPetItem(GUI, PetSlot);
-    GUI.PreviewPages.ShowPetAttributes(GUI, PetSlot, MergeSlot);
-    NextGroup();
 }

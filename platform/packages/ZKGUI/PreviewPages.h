@@ -11,14 +11,46 @@
 // - the role-creation page: its models, the chosen one, its look's names,
 //   the weapon and clothes the page puts on.
 // Each preview's actor is the page's own, kept out of the world's picture
-// (the original draws it in the page's own viewport).
+// and drawn through the page's own viewport (its camera looking at the
+// actor) into the page's window on the HUD pass: the lobby's role each
+// frame while it stands, a target's or a pet's copy in the frame after it
+// is built, stripped once drawn. The play log tells what each draws.
 #pragma once
 
 #include "Core.h"
+#include "PageViewport.h"
+
+#include <vector>
 
 class AActor;
 class APawn;
+class UCanvas;
+class ULevel;
 class UZK_GUIController;
+
+// One preview on its page: the page's actor and the level it stands in,
+// the viewport it is drawn through, and what was told of its drawing.
+struct FShownPreview
+{
+    AActor* Actor = nullptr;
+    ULevel* Level = nullptr;
+    // DestroyPreview's kinds.
+    enum EKind
+    {
+        KIND_LobbyRole = 0,
+        KIND_TargetCopy = 1,
+        KIND_PetLook = 2,
+    };
+    INT Kind = KIND_LobbyRole;
+    const TCHAR* Page = TEXT("");
+    FPageViewport View;
+    DOUBLE ShownAt = 0.0;
+    INT FramesDrawn = 0;
+    // The yaw and the window's pixels as first drawn; whether a turn was told.
+    INT FirstYaw = 0;
+    std::vector<FColor> FirstPicture;
+    bool bTurnTold = false;
+};
 
 class FPreviewPages
 {
@@ -36,8 +68,25 @@ public:
     // on and taken off again; no role is created on the server.
     void ShowNewRolePage(UZK_GUIController& GUI);
 
-    AActor* LobbyActor = nullptr;
+    // Each frame, on the HUD pass: the previews that stand are drawn into
+    // their windows; a target's or a pet's copy is stripped once drawn.
+    void Draw(UZK_GUIController& GUI, UCanvas* Canvas);
+    // The lobby's role was seen turning (drawn at a second facing), or
+    // there is none, or no frame drew it for a while.
+    bool LobbyRoleSeen() const;
+    // A target's or a pet's copy still waits for the frame that draws it
+    // (for a while at most).
+    bool Waiting() const;
+    // The target window and the pet page close: their copies go, drawn or
+    // not.
+    void CloseWindows(UZK_GUIController& GUI);
+
+    AActor* LobbyActor() const { return LobbyShown.Actor; }
 
 private:
+    void DrawOne(UZK_GUIController& GUI, UCanvas& Canvas, FShownPreview& Shown);
+    void TakeDown(UZK_GUIController& GUI, FShownPreview& Shown);
+
+    FShownPreview LobbyShown, TargetShown, PetShown;
     UBOOL bLobbyTurnTold = 0;
 };

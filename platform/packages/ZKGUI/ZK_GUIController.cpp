@@ -352,6 +352,8 @@ void UZK_GUIController::DrawHUD(UCanvas* Canvas)
         ConnectGame.Draw(*this, Canvas);
         StorePanels.Draw(*this, Canvas);
     }
+    // The previews' windows: the lobby's role, a target's copy, a pet's look.
+    PreviewPages.Draw(*this, bUIVisible ? Canvas : nullptr);
     if (Canvas && bFadePictureDue && !bFadePictureTaken)
     {
         // Written now; the run's own picture stays due.
