@@ -17,6 +17,14 @@ class AActor;
 // The shop page to open once the server told the trade lock's state
 // (OpenTreaType): the shop, the treasure bag (opened or closed by turns), or
 // the buy page of the good held back.
+// The lucky discount's fireworks: a burst at one second that ends at two,
+// or only the end at one second.
+enum EFireworkType : BYTE
+{
+    FW_Burst = 1,
+    FW_EndOnly = 2,
+};
+
 enum EOpenTreaType : BYTE
 {
     OT_Shop = 0,
@@ -221,7 +229,7 @@ public:
     BYTE bItemBagOpenTreasure{};
     _XQ_ServerTime TreaSaleTime{};
     BYTE bFireworkRunning{};
-    BYTE FireworkType{1};
+    BYTE FireworkType{FW_Burst};
     FLOAT FireworkTime{};
     BYTE FireworkReady[4]{1, 1, 1, 1};
     TArray<WORD> TmpLuckyItems;

@@ -79,12 +79,12 @@ bool LuckyDraw(FZkGameMgr& Mgr, FPacketReader& In)
     if (Discount == DiscountFirework)
     {
         ZkRcvShow::UpdatePage(ShopPage, ShopFirework);
-        Shop.SetStartFirework(1);
+        Shop.SetStartFirework(FW_Burst);
     }
     else if (Discount == DiscountBigFirework)
     {
         ZkRcvShow::UpdatePage(ShopPage, ShopBigFirework);
-        Shop.SetStartFirework(2);
+        Shop.SetStartFirework(FW_EndOnly);
     }
     return true;
 }
