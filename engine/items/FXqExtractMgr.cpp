@@ -339,7 +339,7 @@ void FXqExtractMgr::SetWDPoint(BYTE Value)
 
 void FXqExtractMgr::SetWeaponDefense(BYTE Value)
 {
-    WeaponDefense = Value == 0 ? WD_Weapon : Value > WD_Defense ? WD_Defense : Value;
+    WeaponDefense = Value == 0 ? BYTE(WD_Weapon) : Value > WD_Defense ? BYTE(WD_Defense) : Value;
 }
 
 void FXqExtractMgr::SetExtractKind(BYTE Value)
