@@ -32,8 +32,7 @@ void FZkFightMgr::ReadyToDuel()
         FString::Printf(*appBig5ToString("「切磋即將開始，還有%d秒」"), INT(DuelCountdownSeconds) + 1);
     if (ZkUi::Present())
     {
-        ZkUi::HudMsg(FColor(255, 255, 0, 255), 2.f, Text);
-        ZkUi::ChatLine(Text);
+        ZkUi::HudAndChat(FColor(255, 255, 0, 255), 2.f, Text);
     }
     unguard;
 }

@@ -77,7 +77,7 @@ void FZkSimulator::CheckExit(FLOAT)
         ReloginDelay = Condition.ReloginSetting ? Condition.ReloginSetting : DefaultReloginDelay;
     }
     const std::string Message = ExitMessage(Condition, ExitReason, ExitAction);
-    ZkUi::OpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")), appBig5ToString(Message.c_str()), FString());
+    ZkUi::MessageBox(appBig5ToString(Message.c_str()));
     // Off without SetSimState: IsOn stays set for the relogin to read.
     State = SIM_Off;
     if (UZKNet* Net = ZkSim::Net())

@@ -18,8 +18,6 @@
 
 namespace
 {
-// The attributes' part that statuses make.
-const INT StatusAttrPart = 4;
 // Status kinds whose end closes the activity page.
 const BYTE ActivityStatusKindA = 16;
 const BYTE ActivityStatusKindB = 22;
@@ -27,7 +25,7 @@ const BYTE ActivityStatusKindB = 22;
 void UpdateOwnAttributes()
 {
     if (ZkGame::RoleAttr())
-        ZkGame::RoleAttr()->f_UpdateAttr(StatusAttrPart, false);
+        ZkGame::RoleAttr()->f_UpdateAttr(AU_Status, false);
 }
 
 // The own pet's page and attributes after a change of its statuses.

@@ -26,10 +26,7 @@ const _ZK_ItemDataType* ItemOf(WORD ItemID)
 
 void Notice(const char* Big5)
 {
-    if (!ZkUi::Present())
-        return;
-    const FColor Colour = ZkGame::Ui() ? ZkGame::Ui()->HUDNoticeColor : FColor(255, 240, 0, 255);
-    ZkUi::HudMsg(Colour, NoticeSeconds, appBig5ToString(Big5));
+    ZkUi::NoticeHud(NoticeSeconds, Big5);
 }
 } // namespace
 

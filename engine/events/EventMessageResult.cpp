@@ -26,7 +26,7 @@ void Show(INT Mode, const FString& Text)
     if (!ZkUi::Present())
         return;
     if (Mode == MODE_MessageBox)
-        ZkUi::OpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")), Text, FString());
+        ZkUi::MessageBox(Text);
     else if (Mode == MODE_Hud)
         ZkUi::HudMsg(FColor(255, 255, 0, 255), 5.f, Text);
     else

@@ -6,6 +6,7 @@
 #include "game/manager/RoleItemRecords.h"
 #include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemCodes.h"
 #include "roles/player/FZkPlayer.h"
 
 #include <algorithm>
@@ -55,10 +56,11 @@ bool CountsForKind(INT Kind, WORD ItemID, WORD Type)
     if (Kind == 0)
         return IsWeaponLookType(Type);
     if (Kind == 15)
-        return Type >= 49 && Type <= 51 && ItemID != 49060 && ItemID != 49075;
+        return Type >= ZkItemType::SingleMount && Type <= ZkItemType::MultiMount && ItemID != 49060 &&
+               ItemID != 49075;
     if (Kind >= 2 && Kind <= 10)
         return Type == LookTypeOfKind[Kind];
-    return Kind == 16 && Type == 16;
+    return Kind == 16 && Type == ZkItemType::Trousers;
 }
 
 // The own bag's places 0 to its capacity - 1 holding an item.

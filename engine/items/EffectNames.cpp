@@ -36,7 +36,8 @@ VORN_EffectTableDataType FJqRoleAttrMgr::GetEffectTableData(BYTE Kind)
         {
             Data.Kind = Kind;
             Data.Name = appBig5ToString(Entry.Name);
-            Data.bMaxPercent = Kind == 8 || Kind == 11 || Kind == 13 || Kind == 34;
+            Data.bMaxPercent = Kind == AK_HPMaxPercent || Kind == AK_MPMaxPercent || Kind == AK_RageGain ||
+                               Kind == AK_ChargeSpeed;
             Data.bPercent = Entry.bPercent;
             break;
         }

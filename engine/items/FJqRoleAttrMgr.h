@@ -32,6 +32,24 @@ struct _ZK_ObjEffectType
     WORD Value;
 };
 
+// What changed, for f_UpdateAttr: the column it collects again. Totals
+// collects none (the allocated points or the transformation changed),
+// MartialArts none but the martial arts, All every column (at login).
+enum EAttrUpdate : BYTE
+{
+    AU_Totals = 0,
+    AU_Equipment = 1,
+    AU_Pet = 2,
+    AU_PetLook = 3,
+    AU_Status = 4,
+    AU_ItemEffect = 5,
+    AU_MartialArts = 6,
+    AU_Title = 7,
+    AU_Wardrobe = 8,
+    AU_Paragon = 9,
+    AU_All = 10,
+};
+
 class ENGINE_API FJqRoleAttrMgr
 {
 public:
@@ -45,7 +63,7 @@ public:
     const ParagonLevelsData* GetParagonLevelsData(const BYTE& Level) const;
     // The title column, when the UI model's title count changed.
     void f_UpdateTitleEff();
-    // Collects the contribution column of Type (10: all of them) and
+    // Collects the contribution column of Type (an EAttrUpdate) and
     // recomputes the totals; Preview reports no achievement.
     void f_UpdateAttr(BYTE Type, bool Preview);
     VORN_EffectTableDataType GetEffectTableData(BYTE Kind);

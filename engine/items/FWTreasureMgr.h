@@ -14,6 +14,24 @@
 
 class AActor;
 
+// The shop page to open once the server told the trade lock's state
+// (OpenTreaType): the shop, the treasure bag (opened or closed by turns), or
+// the buy page of the good held back.
+// The lucky discount's fireworks: a burst at one second that ends at two,
+// or only the end at one second.
+enum EFireworkType : BYTE
+{
+    FW_Burst = 1,
+    FW_EndOnly = 2,
+};
+
+enum EOpenTreaType : BYTE
+{
+    OT_Shop = 0,
+    OT_Bag = 1,
+    OT_Buy = 2,
+};
+
 class ENGINE_API FWTreasureMgr
 {
 public:
@@ -67,8 +85,7 @@ public:
     void Tick(FLOAT DeltaSeconds);
     void SetStartFirework(BYTE Type);
     void SetbFirstOpenTreasure(bool bFirst) { bFirstOpenTreasure = bFirst ? 1 : 0; }
-    // The shop page to open once the server told the trade lock's state:
-    // 0 the shop, 1 the treasure bag, 2 the buy page.
+    // An EOpenTreaType.
     void SetOpenTreaType(BYTE Type) { OpenTreaType = Type; }
 
     // --- Look-ups (TreasureTables.cpp, TreasureLists.cpp).
@@ -212,7 +229,7 @@ public:
     BYTE bItemBagOpenTreasure{};
     _XQ_ServerTime TreaSaleTime{};
     BYTE bFireworkRunning{};
-    BYTE FireworkType{1};
+    BYTE FireworkType{FW_Burst};
     FLOAT FireworkTime{};
     BYTE FireworkReady[4]{1, 1, 1, 1};
     TArray<WORD> TmpLuckyItems;

@@ -339,7 +339,7 @@ void FXqExtractMgr::SetWDPoint(BYTE Value)
 
 void FXqExtractMgr::SetWeaponDefense(BYTE Value)
 {
-    WeaponDefense = Value == 0 ? 1 : Value > 2 ? 2 : Value;
+    WeaponDefense = Value == 0 ? BYTE(WD_Weapon) : Value > WD_Defense ? BYTE(WD_Defense) : Value;
 }
 
 void FXqExtractMgr::SetExtractKind(BYTE Value)

@@ -45,6 +45,14 @@ struct ExtractList
 static_assert(sizeof(ExtractList) == 72);
 static_assert(offsetof(ExtractList, Name) == 14);
 
+// Whether the drawn equipment is a weapon or a piece of defence (its
+// WeaponDefense).
+enum EWeaponDefense : BYTE
+{
+    WD_Weapon = 1,
+    WD_Defense = 2,
+};
+
 class ENGINE_API FXqExtractMgr
 {
 public:

@@ -143,7 +143,7 @@ bool FXqExtractMgr::CheckExtractNewPlayerWDID(WORD ItemID) const
 
 void FXqExtractMgr::RecordItemWD(BYTE ItemType)
 {
-    WeaponDefense = ItemType > LastWeaponKind ? 2 : 1;
+    WeaponDefense = ItemType > LastWeaponKind ? WD_Defense : WD_Weapon;
 }
 
 bool FXqExtractMgr::CheckWGYP_WD(BYTE Value)
@@ -218,9 +218,9 @@ INT FXqExtractMgr::CalculateTotalWeightPoint(const _ZK_ObjType* Object)
         GradeWeight = GetExtEquipLevelWeight(Def->EquipClass >= 5 ? 4 : Def->EquipClass);
     const INT Quality = Def->Rank == 0 ? 1 : Def->Rank > 6 ? 6 : Def->Rank;
     INT Refinement = 0;
-    if (WeaponDefense == 1)
+    if (WeaponDefense == WD_Weapon)
         Refinement = RefineFactor * GetExtWeaponLevelWeight(GetWeaponLevelFromWDPoint(WDPoint));
-    else if (WeaponDefense == 2)
+    else if (WeaponDefense == WD_Defense)
         Refinement = RefineFactor * GetExtDefenceLevelWeight(GetDefenceLevelFromWDPoint(WDPoint));
     else
         return 0;
@@ -233,7 +233,7 @@ INT FXqExtractMgr::CalculateTotalWeightPoint(const _ZK_ObjType* Object)
 
 INT FXqExtractMgr::FindAwardIDTableIdx(INT Points) const
 {
-    if (WeaponDefense != 1 && WeaponDefense != 2)
+    if (WeaponDefense != WD_Weapon && WeaponDefense != WD_Defense)
         return -1;
     const INT* Thresholds = AwardThresholds[WeaponDefense - 1];
     for (INT i = 0; i + 1 < AWARD_BRACKETS; i++)

@@ -5,6 +5,7 @@
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemCodes.h"
 #include "roles/ActorRemoval.h"
 #include "roles/RoleWorld.h"
 #include "roles/npc/NpcMaterials.h"
@@ -71,7 +72,7 @@ bool FZkItemMgr::SetGroundLooks(AZkPickUp& PickUp, const _ZK_ItemDataType& Item)
             std::string(Item.ModelMeshA, strnlen(Item.ModelMeshA, sizeof(Item.ModelMeshA))).c_str());
         if (Mesh)
         {
-            if (Item.ItemType == 12)
+            if (Item.ItemType == ZkItemType::Claw)
                 PickUp.SetDrawScale(2.f);
             PickUp.Location.Z += 25.f;
             PickUp.SetCollisionSize(10.f, 25.f);

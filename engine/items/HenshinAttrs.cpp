@@ -13,25 +13,25 @@ INT* IntExtra(HenshinAttr& R, WORD Kind)
 {
     switch (Kind)
     {
-    case 6:
+    case AK_CarryWeight:
         return &R.CarryWeight;
-    case 7:
+    case AK_HPMax:
         return &R.HPMax;
-    case 9:
+    case AK_HPRegen:
         return &R.HPRegen;
-    case 10:
+    case AK_MPMax:
         return &R.MPMax;
-    case 12:
+    case AK_MPRegen:
         return &R.MPRegen;
-    case 13:
+    case AK_RageGain:
         return &R.RageGain;
-    case 15:
+    case AK_MoveSpeed:
         return &R.MoveSpeed;
-    case 69:
+    case AK_AttackRange:
         return &R.AttackRange;
-    case 70:
+    case AK_AllAttributes:
         return &R.AllAttributes;
-    case 103:
+    case AK_EnhanceBonus:
         return &R.EnhanceBonus;
     default:
         return nullptr;
@@ -42,21 +42,21 @@ DOUBLE* TenthsExtra(HenshinAttr& R, WORD Kind)
 {
     switch (Kind)
     {
-    case 8:
+    case AK_HPMaxPercent:
         return &R.HPMaxPercent;
-    case 11:
+    case AK_MPMaxPercent:
         return &R.MPMaxPercent;
-    case 74:
+    case AK_PKReduce:
         return &R.PKReduce;
-    case 75:
+    case AK_MeleeCriticalResist:
         return &R.MeleeCriticalResist;
-    case 76:
+    case AK_InternalCriticalResist:
         return &R.InternalCriticalResist;
-    case 77:
+    case AK_StatusResist:
         return &R.StatusResist;
-    case 101:
+    case AK_HPPotion:
         return &R.HPPotion;
-    case 102:
+    case AK_MPPotion:
         return &R.MPPotion;
     default:
         return nullptr;
@@ -66,7 +66,7 @@ DOUBLE* TenthsExtra(HenshinAttr& R, WORD Kind)
 void UpdateRoleAttributes()
 {
     if (ZkGame::RoleAttr())
-        ZkGame::RoleAttr()->f_UpdateAttr(0, false);
+        ZkGame::RoleAttr()->f_UpdateAttr(AU_Totals, false);
 }
 
 // The bonus of a complete, fully grown group of forms 6, 7 and 8.

@@ -3,6 +3,7 @@
 // by ID.
 #include "items/FZkItemMgr.h"
 
+#include "items/ItemCodes.h"
 #include "items/ItemRecordFile.h"
 
 #include <cstring>
@@ -91,9 +92,9 @@ WORD FZkItemMgr::GetItemStackMax(WORD ItemID) const
         return 0;
     switch (Item->StackMode)
     {
-    case 0:
+    case ZkStackMode::Single:
         return 1;
-    case 1:
+    case ZkStackMode::Stackable:
         return Item->StackMax;
     default:
         return 0;

@@ -1,6 +1,8 @@
 // What an item is, by its type number, its ID or its record.
 #include "items/FZkItemMgr.h"
 
+#include "items/ItemCodes.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -49,7 +51,7 @@ bool FZkItemMgr::IsCrystal(WORD Type)
 
 bool FZkItemMgr::IsPetWeapon(WORD Type)
 {
-    return Type == 83;
+    return Type == ZkItemType::PetWeapon;
 }
 
 bool FZkItemMgr::IsPetDefense(WORD Type)
@@ -64,7 +66,8 @@ bool FZkItemMgr::IsPetEquip(WORD Type)
 
 bool FZkItemMgr::CheckCanAddItemType(WORD Type)
 {
-    return IsEquip(Type, true) || IsCrystal(Type) || Type == 48 || Type == 115;
+    return IsEquip(Type, true) || IsCrystal(Type) || Type == ZkItemType::ResourceCollector ||
+           Type == ZkItemType::TransformStone;
 }
 
 bool FZkItemMgr::CheckItemClosetType(WORD Type)
@@ -78,29 +81,31 @@ bool FZkItemMgr::IsVirtualTreasure(WORD ItemID) const
     const _ZK_ItemDataType* Item = GetItemData(ItemID);
     if (!Item)
         return false;
+    using namespace ZkItemType;
+    // Whole types, or the listed items of a type.
     switch (Item->ItemType)
     {
-    case 49:
-    case 56:
-    case 58:
-    case 60:
-    case 61:
+    case SingleMount:
+    case VirtualTeleport:
+    case PetManual:
+    case Unnamed60:
+    case Unnamed61:
         return true;
-    case 30:
+    case Supplement:
         return In(ItemID, 34045, 34048) || In(ItemID, 38003, 38006);
-    case 42:
+    case InlayGem:
         return ItemID == 38098 || ItemID == 38099;
-    case 43:
+    case ChanceGem:
         return ItemID == 37005;
-    case 44:
+    case StrengtheningItem:
         return ItemID == 37010;
-    case 45:
+    case SpiritStone:
         return ItemID == 36004;
-    case 48:
+    case ResourceCollector:
         return OneOf(ItemID, {36006, 36011, 36016, 36020});
-    case 55:
+    case Bundle:
         return !OneOf(ItemID, {38007, 38021, 38024});
-    case 59:
+    case Unnamed59:
         return ItemID == 38100;
     default:
         return false;
@@ -109,7 +114,7 @@ bool FZkItemMgr::IsVirtualTreasure(WORD ItemID) const
 
 bool FZkItemMgr::CanbeDelivery(const _ZK_ItemDataType* Item)
 {
-    return Item && OneOf(Item->BindType, {1, 6, 7, 11});
+    return Item && ZkBindType::In(ZkBindType::Deliverable, Item->BindType);
 }
 
 bool FZkItemMgr::IsMixEquipMatch(BYTE Category, BYTE Class)

@@ -3,6 +3,7 @@
 #include "game/manager/RoleItemRecords.h"
 #include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemCodes.h"
 #include "items/ItemUseSteps.h"
 
 #include <algorithm>
@@ -103,8 +104,10 @@ INT FZkItemMgr::GetItemQuantityByID_State(INT ItemID, INT& Count) const
 INT FZkItemMgr::GetItemQuantityByID_LeastAmount(INT ItemID, INT& Count, WORD Least) const
 {
     const auto Amount = [this](const _ZK_ObjType& E) { return EntryAmount(E); };
-    const auto Enough = [&](const _ZK_ObjType& E)
-    { return Least == 1 || (GetItemData(E.ItemID)->StackMode == 1 && E.Quantity >= Least); };
+    const auto Enough = [&](const _ZK_ObjType& E) {
+        return Least == 1 ||
+               (GetItemData(E.ItemID)->StackMode == ZkStackMode::Stackable && E.Quantity >= Least);
+    };
     return ScanByID(*this, OwnBag(), ItemID, Count, Amount, IsFree, Enough);
 }
 
@@ -124,7 +127,7 @@ INT FZkItemMgr::GetItemQuantityByKE_State(WORD Type, WORD Effect, INT& Count) co
         AddAmount(Count, EntryAmount(Entry));
         if (First < 0)
             First = i;
-        if (FirstBound < 0 && Item->BindType == 2)
+        if (FirstBound < 0 && Item->BindType == ZkBindType::PreferredForCount)
             FirstBound = i;
     }
     return FirstBound >= 0 ? FirstBound : First;

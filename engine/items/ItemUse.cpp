@@ -10,6 +10,7 @@
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FXqExtractMgr.h"
+#include "items/ItemCodes.h"
 #include "items/ItemUseSteps.h"
 #include "pets/FTzPetMgr.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -19,6 +20,42 @@ using namespace ZkItemUse;
 
 namespace
 {
+// The first effect word (Effect1) of the consumables of their types:
+// teleport items that are positioners or teleport scrolls, the fatigue
+// wines (five points, or all fatigue) and the emoticon packs of the
+// expansions.
+constexpr WORD PositionerEffect = 2;
+constexpr WORD TeleportScrollEffect = 6;
+constexpr WORD FatigueWineEffect = 5;
+constexpr WORD StrongFatigueWineEffect = 6;
+constexpr WORD EmoticonPackEffect = 30;
+
+// UseRestrict of a passive item, never used from the bag.
+constexpr BYTE PassiveItem = 2;
+
+// Where the repair item's target lies (the rest are bag slots).
+constexpr INT RepairWorn = 1;
+constexpr INT RepairPetEquipment = 3;
+
+// What a durability item does (its Effect1): mend the current durability,
+// or raise the maximum while it is below a limit. The raising items never
+// apply to worn equipment.
+constexpr WORD MendEffect = 2;
+struct FRaiseMax
+{
+    WORD Effect;
+    BYTE Below;
+};
+constexpr FRaiseMax RaiseMaxEffects[] = {{3, 50}, {4, 245}, {5, 100}};
+
+const FRaiseMax* RaiseMaxOf(WORD Effect)
+{
+    for (const FRaiseMax& Raise : RaiseMaxEffects)
+        if (Raise.Effect == Effect)
+            return &Raise;
+    return nullptr;
+}
+
 // An emoticon pack: its bit of counter 30 and its two texts.
 struct FEmoticonPack
 {
@@ -68,14 +105,14 @@ void AskUse(const FString& Question)
 // or a bag entry; null when there is none (the pet's refusal is shown).
 const _ZK_ObjType* RepairTarget(INT Index, INT Where)
 {
-    if (Where == 1)
+    if (Where == RepairWorn)
     {
         const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
         if (!Role || Index < 1 || Index > 32)
             return nullptr;
         return &Role->Equipment[Index - 1];
     }
-    if (Where == 3)
+    if (Where == RepairPetEquipment)
     {
         FTzPetMgr* Pets = ZkGame::Pets();
         if (!Pets)
@@ -98,13 +135,14 @@ EITEM_TYPE FZkItemMgr::GetItemType(WORD ItemType, WORD Effect1, WORD Value1, EIT
 {
     if (Kind != EITEMKIND_Bag)
         return EITEM_Other;
-    if (ItemType == 204 && Effect1 == 2)
+    using namespace ZkItemType;
+    if (ItemType == Teleport && Effect1 == PositionerEffect)
         return EITEM_Positioner;
-    if (ItemType == 204 && Effect1 == 6)
+    if (ItemType == Teleport && Effect1 == TeleportScrollEffect)
         return EITEM_TeleportScroll;
-    if (ItemType == 30 && (Effect1 == 5 || Effect1 == 6))
+    if (ItemType == Supplement && (Effect1 == FatigueWineEffect || Effect1 == StrongFatigueWineEffect))
         return EITEM_FatigueWine;
-    if (ItemType == 200 && Effect1 == 30)
+    if (ItemType == Expansion && Effect1 == EmoticonPackEffect)
         for (const FEmoticonPack& Pack : EmoticonPacks)
             if (Pack.Value1 == Value1)
                 return Pack.Type;
@@ -143,8 +181,9 @@ void FZkItemMgr::UseItem(WORD BagSlot, WORD ItemID, EITEMKIND_TYPE Kind)
              FString::Printf(TEXT("%d"), INT(ItemID)));
         return;
     case EITEM_FatigueWine:
-        AskUse(Item->Effect1 == 5 ? Text("使用「%s」可消除5點疲勞度,是否使用?", NameOf(*Item).Bytes)
-                                  : Text("使用「活力藥酒」可消除全部疲勞度,是否使用?"));
+        AskUse(Item->Effect1 == FatigueWineEffect
+                   ? Text("使用「%s」可消除5點疲勞度,是否使用?", NameOf(*Item).Bytes)
+                   : Text("使用「活力藥酒」可消除全部疲勞度,是否使用?"));
         return;
     default:
         break;
@@ -174,14 +213,13 @@ bool FZkItemMgr::CheckItemUse(WORD ItemID)
     const _ZK_ItemDataType* Item = GetItemData(ItemID);
     if (!Role || !Item)
         return false;
-    FZkGUIDataMgr* Model = ZkGame::Ui();
-    const FColor Colour = Model ? Model->HUDNoticeColor : FColor(255, 240, 0, 255);
-    if (Item->UseRestrict == 2)
+    const FColor Colour = ZkUi::NoticeColour();
+    if (Item->UseRestrict == PassiveItem)
     {
         Hud(Colour, 3.f, "被動物品，無法使用。");
         return false;
     }
-    const bool bPetEquipment = Item->ItemType >= 83 && Item->ItemType <= 85;
+    const bool bPetEquipment = IsPetEquip(Item->ItemType);
     if (!bPetEquipment && Role->Lobby.Level < Item->NeedLevel)
     {
         Hud(Colour, 3.f, "等級不足");
@@ -216,23 +254,15 @@ bool FZkItemMgr::CheckFix(INT Index, INT Where)
     if (!RepairItem || !TargetItem)
         return false;
     const WORD Effect = RepairItem->Effect1;
-    if ((Effect == 3 || Effect == 4 || Effect == 5) && Where == 1)
+    const FRaiseMax* Raise = RaiseMaxOf(Effect);
+    if (Raise && Where == RepairWorn)
         return false;
-    if (RepairItem->ItemType != 201 || !(IsEquip(TargetItem->ItemType, true) || TargetItem->ItemType == 48))
+    if (RepairItem->ItemType != ZkItemType::Durability ||
+        !(IsEquip(TargetItem->ItemType, true) || TargetItem->ItemType == ZkItemType::ResourceCollector))
         return false;
-    switch (Effect)
-    {
-    case 2:
+    if (Effect == MendEffect)
         return Target->Durability < Target->MaxDurability;
-    case 3:
-        return Target->MaxDurability < 50;
-    case 4:
-        return Target->MaxDurability < 245;
-    case 5:
-        return Target->MaxDurability < 100;
-    default:
-        return false;
-    }
+    return Raise && Target->MaxDurability < Raise->Below;
     unguard;
 }
 
@@ -244,19 +274,8 @@ bool FZkItemMgr::ItemCanDonateAlly(WORD ItemID, INT, _ZK_ObjType* Entry)
     const _ZK_ItemDataType* Item = GetItemData(ItemID);
     if (!Item || !ZkGame::MyRoleData())
         return false;
-    switch (Item->BindType)
-    {
-    case 2:
-    case 4:
-    case 5:
-    case 6:
-    case 8:
-    case 9:
-    case 14:
+    if (ZkBindType::In(ZkBindType::NoAllyDonation, Item->BindType))
         return false;
-    default:
-        break;
-    }
     if (!ZkGame::Extract()->CheckBeWeaponDefense(static_cast<BYTE>(Item->ItemType)))
         return true;
     if (Item->Rank == 0)

@@ -11,6 +11,7 @@
 #include "game/manager/RoleItemRecords.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
+#include "items/ItemCodes.h"
 #include "items/ItemUseSteps.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/player/FZkPlayer.h"
@@ -68,8 +69,8 @@ void UseCollector(const FUse& Use)
 
 bool IsPetSupplement(const _ZK_ItemDataType& Item)
 {
-    return (Item.ItemType == 30 && (Item.Effect1 == 7 || Item.Effect1 == 8)) ||
-           (Item.ItemType == 89 && (Item.Effect1 == 3 || Item.Effect1 == 4));
+    return (Item.ItemType == ZkItemType::Supplement && (Item.Effect1 == 7 || Item.Effect1 == 8)) ||
+           (Item.ItemType == ZkItemType::SuperiorSupplement && (Item.Effect1 == 3 || Item.Effect1 == 4));
 }
 
 // The other items; false when the type table leaves it to the generic use.

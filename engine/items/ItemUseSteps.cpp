@@ -9,6 +9,7 @@
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemCodes.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cstdarg>
@@ -88,7 +89,7 @@ _ZK_ObjType* BagEntry(INT Slot)
 
 DWORD Amount(const _ZK_ObjType& Entry, const _ZK_ItemDataType& Item)
 {
-    return Item.StackMode == 1 ? (Entry.Quantity & 0xFFFF) : 1;
+    return Item.StackMode == ZkStackMode::Stackable ? (Entry.Quantity & 0xFFFF) : 1;
 }
 
 const _ZK_ItemDataType* ItemOf(WORD ItemID)

@@ -10,6 +10,7 @@
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemCodes.h"
 #include "items/ItemUseSteps.h"
 #include "items/VORN_HenshinMgr.h"
 #include "pets/FTzPetMgr.h"
@@ -80,7 +81,7 @@ void UseTeamOrDaily(const FUse& Use)
         return;
     }
     FZkGUIDataMgr* Model = ZkGame::Ui();
-    if (Item.ItemType == 30 && Item.Effect3 && Item.Value3 && Model &&
+    if (Item.ItemType == ZkItemType::Supplement && Item.Effect3 && Item.Value3 && Model &&
         Model->GetItemCanUseTimes(Use.ItemID) <= 0)
         return Hud(Yellow(), 3.5f, "今日使用次數已達上限，無法使用");
     Use.Generic();
@@ -227,7 +228,7 @@ BYTE PetUseCounter(const VORN_Pet_Data& Pet, INT K)
 bool PetItemAllowed(const FUse& Use, const VORN_Pet_Data& Pet)
 {
     const _ZK_ItemDataType& Item = Use.Item;
-    if (Item.ItemType == 78)
+    if (Item.ItemType == ZkItemType::PetItem)
     {
         if (Item.Effect1 == 1 && Pet.SpiritLevel < 130)
             return Hud(Red(), 5.f, "神獸靈力等級不足"), false;

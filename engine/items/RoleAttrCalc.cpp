@@ -7,6 +7,7 @@
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemCodes.h"
 #include "items/VORN_HenshinMgr.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
 
@@ -49,16 +50,17 @@ INT WeaponSpeed(WORD ItemID)
 {
     const FZkItemMgr* Items = ZkGame::Items();
     const _ZK_ItemDataType* Item = Items && ItemID ? Items->GetItemData(ItemID) : nullptr;
+    using namespace ZkItemType;
     switch (Item ? Item->ItemType : 0)
     {
-    case 11:
-    case 10:
+    case Sword:
+    case Blade:
         return 40;
-    case 14:
-    case 92:
+    case Leg:
+    case TwinBlades:
         return 45;
-    case 15:
-    case 91:
+    case MagicInstrument:
+    case SpiritSword:
         return 30;
     default:
         return 35;
@@ -122,46 +124,26 @@ void FJqRoleAttrMgr::f_UpdateAttr(BYTE Type, bool Preview)
 {
     guard(FJqRoleAttrMgr::f_UpdateAttr);
     // 1. The column of the type.
-    bool ForceWugon = Type == 6 || Type == 10;
-    switch (Type)
+    // The collectors in the order AU_All runs them.
+    struct FCollector
     {
-    case 1:
-        f_CalcRoleEquipValue();
-        break;
-    case 2:
-        f_CalcRolePetValue();
-        break;
-    case 3:
-        f_PetSurfaceEff();
-        break;
-    case 4:
-        f_CalcRoleStatusValue();
-        break;
-    case 5:
-        f_ItemEffect();
-        break;
-    case 7:
-        f_UpdateTitleEff();
-        break;
-    case 8:
-        f_UpdateClosetEff();
-        break;
-    case 9:
-        f_UpdateParagonLevelsEff();
-        break;
-    case 10:
-        f_CalcRoleEquipValue();
-        f_CalcRolePetValue();
-        f_CalcRoleStatusValue();
-        f_ItemEffect();
-        f_UpdateTitleEff();
-        f_PetSurfaceEff();
-        f_UpdateClosetEff();
-        f_UpdateParagonLevelsEff();
-        break;
-    default:
-        break;
-    }
+        EAttrUpdate Type;
+        void (FJqRoleAttrMgr::*Collect)();
+    };
+    static constexpr FCollector Collectors[] = {
+        {AU_Equipment, &FJqRoleAttrMgr::f_CalcRoleEquipValue},
+        {AU_Pet, &FJqRoleAttrMgr::f_CalcRolePetValue},
+        {AU_Status, &FJqRoleAttrMgr::f_CalcRoleStatusValue},
+        {AU_ItemEffect, &FJqRoleAttrMgr::f_ItemEffect},
+        {AU_Title, &FJqRoleAttrMgr::f_UpdateTitleEff},
+        {AU_PetLook, &FJqRoleAttrMgr::f_PetSurfaceEff},
+        {AU_Wardrobe, &FJqRoleAttrMgr::f_UpdateClosetEff},
+        {AU_Paragon, &FJqRoleAttrMgr::f_UpdateParagonLevelsEff},
+    };
+    bool ForceWugon = Type == AU_MartialArts || Type == AU_All;
+    for (const FCollector& Row : Collectors)
+        if (Type == AU_All || Type == Row.Type)
+            (this->*Row.Collect)();
     const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (!Role)
         return;

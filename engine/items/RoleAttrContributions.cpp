@@ -24,7 +24,7 @@ constexpr INT FirstCountedPetLook = 30, LastCountedPetLook = 1279;
 
 void FJqRoleAttrMgr::AddToColumn(INT Column, INT Kind, DOUBLE Value)
 {
-    if (Kind == 70)
+    if (Kind == AK_AllAttributes)
     {
         for (INT i = RAI_Strength; i <= RAI_Fortune; i++)
             Contribution[i][Column] += Value;
@@ -97,9 +97,10 @@ void FJqRoleAttrMgr::f_ItemEffect()
                 continue;
             const DOUBLE Value = Spent * Entry.Multiplier;
             const INT Kind = Record->Kind;
-            if ((Kind >= 1 && Kind <= 5) || Kind == 30 || Kind == 32)
+            if ((Kind >= AK_Strength && Kind <= AK_Fortune) || Kind == AK_MeleeDamage ||
+                Kind == AK_InternalDamage)
                 Contribution[ZkAttrIndexOfKind(Kind)][COL_ItemEffect] += Value;
-            else if (Kind == 65 || Kind == 66)
+            else if (Kind == AK_MeleeDamageReduction || Kind == AK_InternalDamageReduction)
                 Contribution[ZkAttrIndexOfKind(Kind)][COL_ItemEffect] += Value * 0.1;
         }
     }

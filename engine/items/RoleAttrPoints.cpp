@@ -80,7 +80,7 @@ void FJqRoleAttrMgr::SetParagonLevelAttrPt(const WORD& Points)
 void FJqRoleAttrMgr::SetParagonLevelAttr(const BYTE (&Points)[25])
 {
     std::copy(std::begin(Points), std::end(Points), ParagonAddPoints);
-    f_UpdateAttr(9, false);
+    f_UpdateAttr(AU_Paragon, false);
 }
 
 bool FJqRoleAttrMgr::GetParagonLevelsAddPoint(const BYTE& Index, BYTE& Points) const

@@ -30,8 +30,9 @@ constexpr FTenthReduction TenthReductions[] = {
 
 bool IsTranslatedKind(INT Kind)
 {
-    return (Kind >= 1 && Kind <= 5) || Kind == 14 || (Kind >= 16 && Kind <= 34) || Kind == 65 || Kind == 66 ||
-           Kind == 70;
+    return (Kind >= AK_Strength && Kind <= AK_Fortune) || Kind == AK_AttackSpeed ||
+           (Kind >= AK_MeleeEvasion && Kind <= AK_ChargeSpeed) || Kind == AK_MeleeDamageReduction ||
+           Kind == AK_InternalDamageReduction || Kind == AK_AllAttributes;
 }
 } // namespace
 

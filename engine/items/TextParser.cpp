@@ -8,6 +8,7 @@
 #include "game/manager/ZkGame.h"
 #include "items/FJqClosetMgr.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemCodes.h"
 #include "items/VORN_HenshinMgr.h"
 #include "pets/FTzPetMgr.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -87,12 +88,12 @@ EOwned OwnedState(WORD ItemID, const _ZK_ItemDataType& Item)
 {
     if (!ZkGame::Root())
         return EOwned::None;
-    if (Item.ItemType == 88 && ZkGame::Pets())
+    if (Item.ItemType == ZkItemType::PetLook && ZkGame::Pets())
     {
         if (ZkGame::Pets()->IsLookOwned(Item.AtkRankID))
             return EOwned::Look;
     }
-    if ((Item.ItemType == 57 || Item.ItemType == 58) && ZkGame::Ui())
+    if ((Item.ItemType == ZkItemType::Manual || Item.ItemType == ZkItemType::PetManual) && ZkGame::Ui())
     {
         BYTE Kind = 0;
         if (ZkGame::Ui()->IsLearnedWugonBook(ItemID, Kind))

@@ -44,7 +44,7 @@ void FWTreasureMgr::Tick(FLOAT DeltaSeconds)
         bFireworkRunning = 0;
         FireworkTime = 0.f;
     };
-    if (FireworkType == 1)
+    if (FireworkType == FW_Burst)
     {
         // The burst at one second, the end at two.
         if (FireworkTime >= 1.f && FireworkReady[0])
@@ -60,7 +60,7 @@ void FWTreasureMgr::Tick(FLOAT DeltaSeconds)
                 Ready = 1;
         }
     }
-    else if (FireworkType == 2 && FireworkTime >= 1.f)
+    else if (FireworkType == FW_EndOnly && FireworkTime >= 1.f)
     {
         Refresh(23);
         Stop();

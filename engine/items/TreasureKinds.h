@@ -2,6 +2,7 @@
 // definitions it reads, for the shop manager's own files.
 #pragma once
 
+#include "items/ItemCodes.h"
 #include "items/ItemDataType.h"
 
 namespace ZkTreasure
@@ -29,11 +30,11 @@ inline bool IsWeaponKind(WORD Kind)
 }
 inline bool IsMountKind(WORD Kind)
 {
-    return Kind >= 49 && Kind <= 51;
+    return Kind >= ZkItemType::SingleMount && Kind <= ZkItemType::MultiMount;
 }
 inline bool IsPetKind(WORD Kind)
 {
-    return Kind == 87 || Kind == 88;
+    return Kind == ZkItemType::PetSpirit || Kind == ZkItemType::PetLook;
 }
 
 // The item's definition through the game's item manager; null for ID 0, an

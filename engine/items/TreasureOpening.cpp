@@ -37,17 +37,17 @@ void FWTreasureMgr::DoOpenTreaByType()
     }
     switch (OpenTreaType)
     {
-    case 0:
+    case OT_Shop:
         if (!ZkUi::PageOpen(ShopPage))
             Open(ShopPage);
         break;
-    case 1:
+    case OT_Bag:
         if (ZkUi::PageOpen(BagPage))
             ZkUi::CloseMenu(BagPage);
         else
             Open(BagPage);
         break;
-    case 2:
+    case OT_Buy:
     {
         const TreasureItem* Good = TmpSaveLimitID ? GetTreasureData(TmpSaveLimitID) : nullptr;
         const WORD ServerIndex = Good ? FindServerTreasureIndex(TmpSaveLimitID) : 0;

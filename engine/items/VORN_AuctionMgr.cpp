@@ -3,6 +3,7 @@
 #include "data/ExternalTable.h"
 #include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemCodes.h"
 #include "items/ItemRecordFile.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -276,7 +277,6 @@ bool VORN_AuctionMgr::CanItemBeSold(WORD ItemID) const
     const _ZK_ItemDataType* Def = Definition(ItemID);
     if (!Def || Def->ItemType > 255 || GetClassNoBySubClassID(static_cast<BYTE>(Def->ItemType)).Class == 0)
         return false;
-    const BYTE Bind = Def->BindType;
-    return Bind == 1 || Bind == 6 || Bind == 7 || Bind == 11;
+    return ZkBindType::In(ZkBindType::Deliverable, Def->BindType);
     unguard;
 }

@@ -5,6 +5,7 @@
 
 #include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemCodes.h"
 #include "items/ItemTables.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -26,8 +27,9 @@ bool IsRankedType(WORD Type)
 // The types that can be refined.
 bool IsRefinedType(WORD Type)
 {
-    return IsRankedType(Type) || Type == 45 || Type == 46 || Type == 48 || Type == 106 || Type == 108 ||
-           Type == 115;
+    using namespace ZkItemType;
+    return IsRankedType(Type) || Type == SpiritStone || Type == InlayCrystal || Type == ResourceCollector ||
+           Type == InlayAmethyst || Type == SkyCrystal || Type == TransformStone;
 }
 
 const _ZK_ItemDataType* Definition(WORD ItemID)

@@ -5,6 +5,7 @@
 #include "game/manager/ZkGame.h"
 #include "items/FJqClosetMgr.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemCodes.h"
 #include "items/VORN_HenshinMgr.h"
 #include "pets/FTzPetMgr.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -138,11 +139,11 @@ EOwnedTest OwnedTestOf(BYTE Kind)
     if (InRange(Kind, 33, 38) || InRange(Kind, 49, 51) || InRange(Kind, 62, 70) || InRange(Kind, 95, 97) ||
         InRange(Kind, 103, 105))
         return EOwnedTest::Costume;
-    if (Kind == 88)
+    if (Kind == ZkItemType::PetLook)
         return EOwnedTest::PetLook;
-    if (Kind == 57 || Kind == 58)
+    if (Kind == ZkItemType::Manual || Kind == ZkItemType::PetManual)
         return EOwnedTest::Book;
-    if (Kind == 115)
+    if (Kind == ZkItemType::TransformStone)
         return EOwnedTest::Stone;
     return EOwnedTest::None;
 }

@@ -9,6 +9,7 @@
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemCodes.h"
 #include "items/ItemUseSteps.h"
 #include "roles/pawns/AZkBasePawn.h"
 #include "roles/player/FZkPlayer.h"
@@ -24,8 +25,44 @@ namespace
 // The most good fate (the role's karma points) an item may add to.
 constexpr WORD GoodFateLimit = 65505;
 constexpr BYTE TargetCursor = 9;
+
+// A virtual treasure's service, its first effect word; 6 to 40 and 51 are
+// items used on another item.
+namespace EVirtual
+{
 constexpr WORD ReviveToken = 2;
-constexpr BYTE PreferredTokenBind = 6;
+constexpr WORD CoRideBlocked = 3; // sent as a special item, refused while co-riding
+constexpr WORD FaceChange = 4;
+constexpr WORD FateItem = 5;
+constexpr WORD SelectTarget = 7;
+constexpr WORD FirstOnItem = 6;
+constexpr WORD LastOnItem = 40;
+constexpr WORD FateCombo = 41;
+constexpr WORD BankExpansion = 42;
+constexpr WORD AttrResetFour = 44;
+constexpr WORD AttrResetThree = 45;
+constexpr WORD EnemyList = 47;
+constexpr WORD Special = 49;
+constexpr WORD OnItemToo = 51;
+} // namespace EVirtual
+
+// A teleport item's page, its first effect word.
+namespace ETeleport
+{
+constexpr WORD TransPage = 1;
+constexpr WORD Call = 5;
+constexpr WORD ReturnScroll = 7;
+} // namespace ETeleport
+
+// The bank expansions' sizes (Value1) and the page's kind for each.
+constexpr WORD SmallBankExpansion = 3;
+constexpr WORD LargeBankExpansion = 10;
+// The lock kind of a slot whose item is used on another.
+constexpr BYTE OnItemLock = 4;
+// Romance items' first effect words, and the prop that needs a fate partner.
+constexpr WORD FirstRomance = 1;
+constexpr WORD LastRomance = 4;
+constexpr WORD FatePartnerProp = 1;
 
 FString Number(INT Value)
 {
@@ -87,9 +124,9 @@ void UseOnAnotherItem(const FUse& Use)
         Chat("物品鎖定中，無法使用");
         return;
     }
-    const DWORD Count = Use.Item.StackMode == 1 ? Amount(Use.Entry, Use.Item) : 1;
+    const DWORD Count = Use.Item.StackMode == ZkStackMode::Stackable ? Amount(Use.Entry, Use.Item) : 1;
     Close(TEXT("ZKGUI.JQ_TransItem"));
-    LockSlot(Use.BagSlot, 4);
+    LockSlot(Use.BagSlot, OnItemLock);
     Open(TEXT("ZKGUI.JQ_TransItem"), Number(Use.ItemID),
          FString::Printf(TEXT("%d:%d"), INT(Use.BagSlot), INT(Count)));
 }
@@ -103,7 +140,9 @@ void OpenFateBox(const FUse& Use, const TCHAR* Kind)
 
 void UseBankExpansion(const FUse& Use)
 {
-    const TCHAR* Kind = Use.Item.Value1 == 3 ? TEXT("1") : Use.Item.Value1 == 10 ? TEXT("2") : nullptr;
+    const TCHAR* Kind = Use.Item.Value1 == SmallBankExpansion   ? TEXT("1")
+                        : Use.Item.Value1 == LargeBankExpansion ? TEXT("2")
+                                                                : nullptr;
     if (Kind)
     {
         Open(TEXT("ZKGUI.XQ_UseCBank"), Kind);
@@ -152,7 +191,7 @@ BYTE FindReviveToken(BYTE BindType, WORD& ItemID)
     for (INT Place = 0; Held && Place < Held->Capacity && Place < _ZK_RoleObjType::PLACES; Place++)
     {
         const _ZK_ItemDataType* Item = ItemOf(Held->Items[Place].ItemID);
-        if (Item && Item->ItemType == 202 && Item->Effect1 == ReviveToken &&
+        if (Item && Item->ItemType == ZkItemType::VirtualTreasure && Item->Effect1 == EVirtual::ReviveToken &&
             (!BindType || Item->BindType == BindType))
         {
             ItemID = Held->Items[Place].ItemID;
@@ -166,41 +205,42 @@ BYTE FindReviveToken(BYTE BindType, WORD& ItemID)
 void UseVirtualTreasure(const FUse& Use)
 {
     const WORD Effect = Use.Item.Effect1;
+    using namespace EVirtual;
     switch (Effect)
     {
     case ReviveToken:
         return AskRevive();
-    case 3:
+    case CoRideBlocked:
         if (FZkPlayer* Player = MyPlayer(); Player && Player->IsCoMounting())
             return HudLatest(Yellow(), 3.f, "共乘中無法使用");
         return SendSpecial(Use);
-    case 4:
+    case FaceChange:
         if (!MyPlayer() || MyPlayer()->IsWearingShadowSuit())
             return Hud(Red(), 3.f, "此功能無法在此場景使用");
         Open(TEXT("ZKGUI.VORN_FaceOff"), FString::Printf(TEXT("%u"), unsigned(Use.BagSlot)),
              FString::Printf(TEXT("%u"), unsigned(Use.ItemID)));
         return;
-    case 5:
+    case FateItem:
         return OpenFateBox(Use, TEXT("1"));
-    case 7:
+    case SelectTarget:
         appSetCursor(TargetCursor);
         if (ZkUi::Present())
             ZkUi::SetTargetWaitSlot(Use.BagSlot);
         return;
-    case 41:
+    case FateCombo:
         return OpenFateBox(Use, TEXT("3"));
-    case 42:
+    case BankExpansion:
         return UseBankExpansion(Use);
-    case 44:
+    case AttrResetFour:
         return UseAttrReset(Use, TEXT("4"));
-    case 45:
+    case AttrResetThree:
         return UseAttrReset(Use, TEXT("3"));
-    case 47:
+    case EnemyList:
         return AskEnemyList(Use);
-    case 49:
+    case Special:
         return SendSpecial(Use);
     default:
-        if ((Effect >= 6 && Effect <= 40) || Effect == 51)
+        if ((Effect >= FirstOnItem && Effect <= LastOnItem) || Effect == OnItemToo)
             return UseOnAnotherItem(Use);
         return Use.Generic();
     }
@@ -213,13 +253,13 @@ void UseTeleportItem(const FUse& Use)
         return;
     switch (Effect)
     {
-    case 1:
+    case ETeleport::TransPage:
         Open(TEXT("ZKGUI.XQ_TransUI"));
         return;
-    case 5:
+    case ETeleport::Call:
         Open(TEXT("ZKGUI.JQ_Call"), Number(Use.ItemID), Number(Use.BagSlot));
         return;
-    case 7:
+    case ETeleport::ReturnScroll:
         if (const BYTE Slot = ReturnScrollSlot(Use))
         {
             if (FZkGUIDataMgr* Model = ZkGame::Ui())
@@ -236,7 +276,7 @@ void UseTeleportItem(const FUse& Use)
 void UseRomanceItem(const FUse& Use)
 {
     const WORD Effect = Use.Item.Effect1;
-    if (Effect < 1 || Effect > 4)
+    if (Effect < FirstRomance || Effect > LastRomance)
         return Use.Generic();
     Open(TEXT("ZKGUI.XQ_SendFlower"),
          FString::Printf(TEXT("%d|%d|0|%d"), INT(Use.ItemID), INT(Use.BagSlot), INT(Effect)));
@@ -244,7 +284,7 @@ void UseRomanceItem(const FUse& Use)
 
 void UsePropItem(const FUse& Use)
 {
-    if (Use.Item.Effect1 == 1)
+    if (Use.Item.Effect1 == FatePartnerProp)
     {
         if (!HasFatePartner())
             return Hud(Red(), 5.f, "請結交一位以上有緣人方可使用");
@@ -261,7 +301,7 @@ void FZkItemMgr::ReviveByItem_Yes()
     guard(FZkItemMgr::ReviveByItem_Yes);
     using namespace ZkItemUse;
     WORD TokenID = 0;
-    BYTE Slot = FindReviveToken(PreferredTokenBind, TokenID);
+    BYTE Slot = FindReviveToken(ZkBindType::PreferredToken, TokenID);
     if (!Slot)
         Slot = FindReviveToken(0, TokenID);
     const FZkPlayer* Target = Slot ? DeadClickedPlayer() : nullptr;

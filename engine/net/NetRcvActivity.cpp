@@ -9,6 +9,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvActivitySubs.h"
 #include "net/NetRcvFamily.h"
@@ -109,7 +110,7 @@ bool Ending(FZkGameMgr& Mgr, FPacketReader& In)
     FTzActivity& Act = Activity(Mgr);
     if (Flag == 0)
     {
-        Notice(Yellow, 255.f, Big5("活動結束中，請稍候‧‧"));
+        ZkUi::HudMsg(Yellow, 255.f, Big5("活動結束中，請稍候‧‧"));
         Act.ShowScore();
         return true;
     }

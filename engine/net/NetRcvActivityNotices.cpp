@@ -3,6 +3,7 @@
 // week's count, a new title and the guild's fame and contribution.
 #include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvActivitySubs.h"
 #include "net/NetRcvActivityTexts.h"
@@ -22,7 +23,7 @@ bool GuildGain(FPacketReader& In, const char* Format)
     const WORD N = In.Word();
     if (!In.Ok())
         return false;
-    ChatNotice(FString::Printf(*Big5(Format), N));
+    ZkUi::ChatLine(FString::Printf(*Big5(Format), N));
     return true;
 }
 } // namespace
@@ -34,7 +35,7 @@ bool ZkRcvActivityRefused(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Reason <= ZkActivityTexts::LastRefusal)
-        ChatAndHud(Entry(Notices[Reason], NoticeBytes), 5.f);
+        ZkUi::ChatAndHud(Yellow, 5.f, Entry(Notices[Reason], NoticeBytes));
     return true;
 }
 
@@ -44,13 +45,14 @@ bool ZkRcvActivityGiftResult(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Result < ZkActivityTexts::GiftCount)
-        ChatAndHud(Entry(ZkActivityTexts::GiftResults[Result], ZkActivityTexts::GiftBytes), 5.f);
+        ZkUi::ChatAndHud(Yellow, 5.f,
+                         Entry(ZkActivityTexts::GiftResults[Result], ZkActivityTexts::GiftBytes));
     return true;
 }
 
 bool ZkRcvActivityBetClosed(FZkGameMgr&, FPacketReader&)
 {
-    LatestNotice(Yellow, 5.f, Big5("非下注時間"));
+    ZkUi::LatestHudMsg(Yellow, 5.f, Big5("非下注時間"));
     return true;
 }
 
@@ -60,7 +62,7 @@ bool ZkRcvActivityEffectRefused(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Reason >= ZkActivityTexts::FirstReason && Reason <= ZkActivityTexts::LastReason)
-        Notice(Yellow, 3.f, Entry(Notices[ZkActivityTexts::LastRefusal + Reason], NoticeBytes));
+        ZkUi::HudMsg(Yellow, 3.f, Entry(Notices[ZkActivityTexts::LastRefusal + Reason], NoticeBytes));
     return true;
 }
 
@@ -95,8 +97,7 @@ bool ZkRcvActivityNewTitle(FZkGameMgr& Mgr, FPacketReader& In)
     if (!Name || !*Name)
         return true;
     const FString Text = FString::Printf(*Big5("您獲得了新稱號\"%s\""), Name);
-    Notice(Yellow, 5.f, Text);
-    ChatNotice(Text);
+    ZkUi::HudAndChat(Yellow, 5.f, Text);
     return true;
 }
 

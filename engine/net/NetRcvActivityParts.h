@@ -12,10 +12,7 @@ class FPacketReader;
 namespace ZkActivity
 {
 using ZkAllyChallenge::Activity;
-using ZkAllyChallenge::ChatNotice;
 using ZkAllyChallenge::HasActivity;
-using ZkAllyChallenge::LatestNotice;
-using ZkAllyChallenge::Notice;
 using ZkAllyChallenge::Open;
 using ZkAllyChallenge::Yellow;
 using ZkGuildAlly::Big5;
@@ -42,11 +39,4 @@ inline const TCHAR* ScorePageOf(WORD Number)
 // when they do not fit the message (then nothing changed). The activity and
 // the guild football match send them.
 bool ReadTeamScores(FZkGameMgr& Mgr, FPacketReader& In);
-
-// A yellow HUD line and the same text as a chat line.
-inline void ChatAndHud(const FString& Text, FLOAT Seconds)
-{
-    ChatNotice(Text);
-    Notice(Yellow, Seconds, Text);
-}
 } // namespace ZkActivity

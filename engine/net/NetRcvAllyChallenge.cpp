@@ -4,6 +4,7 @@
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvAllyChallengeParts.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "society/activity/FTzActivity.h"
@@ -90,7 +91,7 @@ bool SignUpResult(FZkGameMgr&, FPacketReader& In)
     if (!ShowCode(In, SignUpNotices, &Code))
         return false;
     if (Code == 0)
-        LatestNotice(Yellow, 5.f, Big5("聯盟已成功報名聯盟爭霸，等待系統安排對戰方"));
+        ZkUi::LatestHudMsg(Yellow, 5.f, Big5("聯盟已成功報名聯盟爭霸，等待系統安排對戰方"));
     return true;
 }
 
@@ -125,7 +126,7 @@ bool ServerArrange(FZkGameMgr&, FPacketReader& In)
     if (Value > 1)
         return true;
     Open(MsgBoxPage, TEXT("1"), TEXT("2"));
-    ChatNotice(Big5("本聯盟獲得參與聯盟爭霸權力"));
+    ZkUi::ChatLine(Big5("本聯盟獲得參與聯盟爭霸權力"));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvAllyChallengeParts.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "roles/devices/FZkDevice.h"
@@ -81,10 +82,10 @@ bool GetReward(FZkGameMgr&, FPacketReader& In)
         return false;
     const FString ExpText = FString::Printf(*Big5("經驗值 + %d"), static_cast<INT>(Experience));
     const FString PointsText = FString::Printf(*Big5("武點 + %d"), static_cast<INT>(MartialPoints));
-    Notice(Yellow, 5.f, ExpText);
-    Notice(Yellow, 5.f, PointsText);
-    ChatNotice(ExpText);
-    ChatNotice(PointsText);
+    ZkUi::HudMsg(Yellow, 5.f, ExpText);
+    ZkUi::HudMsg(Yellow, 5.f, PointsText);
+    ZkUi::ChatLine(ExpText);
+    ZkUi::ChatLine(PointsText);
     return true;
 }
 
@@ -124,8 +125,7 @@ bool FlagMsg(FZkGameMgr& Mgr, FPacketReader& In)
     if (!Brief || !Brief->Name[0])
         return true;
     const FString Text = FString::Printf(*Big5("%s已被<%s>聯盟攻佔！"), *Big5(FlagName(Flag)), Brief->Name);
-    Notice(Yellow, 5.f, Text);
-    ChatNotice(Text);
+    ZkUi::HudAndChat(Yellow, 5.f, Text);
     return true;
 }
 

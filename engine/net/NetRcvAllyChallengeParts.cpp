@@ -2,6 +2,7 @@
 
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
@@ -18,25 +19,9 @@ FTzActivity& Activity(FZkGameMgr& Mgr)
     return *Mgr.m_FTzActivity;
 }
 
-void Notice(const FColor& Colour, FLOAT Seconds, const FString& Text)
-{
-    ZkUi::HudMsg(Colour, Seconds, Text);
-}
-
-void LatestNotice(const FColor& Colour, FLOAT Seconds, const FString& Text)
-{
-    ZkUi::LatestHudMsg(Colour, Seconds, Text);
-}
-
-void ChatNotice(const FString& Text)
-{
-    ZkGuildAlly::Chat(Text, 0);
-}
-
 void Tell(const FString& Text)
 {
-    Notice(Yellow, 10.f, Text);
-    ChatNotice(Text);
+    ZkUi::HudAndChat(Yellow, 10.f, Text);
 }
 
 void Open(const TCHAR* Page, const TCHAR* First, const TCHAR* Second)
@@ -68,9 +53,9 @@ bool ShowCode(FPacketReader& In, std::span<const FNotice> Notices, BYTE* Code)
     if (Read < Notices.size() && Notices[Read].Text)
     {
         const FNotice& Row = Notices[Read];
-        LatestNotice(Yellow, Row.Seconds, ZkGuildAlly::Big5(Row.Text));
+        ZkUi::LatestHudMsg(Yellow, Row.Seconds, ZkGuildAlly::Big5(Row.Text));
         if (Row.bChat)
-            ChatNotice(ZkGuildAlly::Big5(Row.Text));
+            ZkUi::ChatLine(ZkGuildAlly::Big5(Row.Text));
     }
     return true;
 }
@@ -89,7 +74,7 @@ bool MinutesLeft(BYTE Kind, FLOAT& CountDown)
 {
     if (Kind < 1 || Kind > 3)
         return false;
-    Notice(Yellow, 5.f, FString::Printf(*ZkGuildAlly::Big5("結束倒數%d分鐘"), Kind));
+    ZkUi::HudMsg(Yellow, 5.f, FString::Printf(*ZkGuildAlly::Big5("結束倒數%d分鐘"), Kind));
     CountDown = 60.f * Kind;
     return true;
 }
@@ -97,8 +82,8 @@ bool MinutesLeft(BYTE Kind, FLOAT& CountDown)
 void FightBegins(const char* Text, FLOAT& CountDown, FLOAT FightSeconds)
 {
     const FString Shown = ZkGuildAlly::Big5(Text);
-    LatestNotice(Red, 5.f, Shown);
-    ChatNotice(Shown);
+    ZkUi::LatestHudMsg(Red, 5.f, Shown);
+    ZkUi::ChatLine(Shown);
     CountDown = FightSeconds;
 }
 
@@ -106,16 +91,16 @@ void HalfTimeNotice(INT Value0, INT Value1, const FString& Name0, const FString&
                     const char* LeadFormat)
 {
     if (Value0 == Value1)
-        Notice(Lilac, 5.f, ZkGuildAlly::Big5("中場戰績：雙方平手"));
+        ZkUi::HudMsg(Lilac, 5.f, ZkGuildAlly::Big5("中場戰績：雙方平手"));
     else if (Value0 > Value1)
-        Notice(Lilac, 5.f, FString::Printf(*ZkGuildAlly::Big5(LeadFormat), *Name0, *Name1));
+        ZkUi::HudMsg(Lilac, 5.f, FString::Printf(*ZkGuildAlly::Big5(LeadFormat), *Name0, *Name1));
     else
-        Notice(Lilac, 5.f, FString::Printf(*ZkGuildAlly::Big5(LeadFormat), *Name1, *Name0));
+        ZkUi::HudMsg(Lilac, 5.f, FString::Printf(*ZkGuildAlly::Big5(LeadFormat), *Name1, *Name0));
 }
 
 void ContestOver(const char* Text, const TCHAR* ResultPage)
 {
-    Notice(Yellow, 10.f, ZkGuildAlly::Big5(Text));
+    ZkUi::HudMsg(Yellow, 10.f, ZkGuildAlly::Big5(Text));
     OpenIfClosed(ResultPage);
     ZkClosePageIfOpen(BattleInfoPage);
     ZkClosePageIfOpen(BattleIconPage);

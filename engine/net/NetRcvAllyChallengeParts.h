@@ -30,11 +30,6 @@ inline constexpr const TCHAR* WeekendPage = TEXT("ZKGUI.JQ_AllyChallengeWeekendS
 bool HasActivity(const FZkGameMgr& Mgr);
 FTzActivity& Activity(FZkGameMgr& Mgr);
 
-void Notice(const FColor& Colour, FLOAT Seconds, const FString& Text);
-void LatestNotice(const FColor& Colour, FLOAT Seconds, const FString& Text);
-// A chat-window line with every other argument 0.
-void ChatNotice(const FString& Text);
-
 // A yellow HUD notice for 10 seconds, and the same line in the chat window.
 void Tell(const FString& Text);
 

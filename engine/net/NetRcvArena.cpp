@@ -8,6 +8,7 @@
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvArenaSubs.h"
 #include "net/NetRcvFamily.h"
@@ -18,7 +19,7 @@ namespace ZkArena
 {
 void ShowSignUpLine(const char* Big5Text)
 {
-    ZkActivity::Notice(ZkActivity::Yellow, 5.f, ZkActivity::Big5(Big5Text));
+    ZkUi::HudMsg(ZkActivity::Yellow, 5.f, ZkActivity::Big5(Big5Text));
 }
 
 FString Decimal(INT Number)

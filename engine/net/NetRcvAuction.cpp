@@ -4,6 +4,7 @@
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/VORN_AuctionMgr.h"
 #include "net/NetRcvAuctionParts.h"
@@ -36,7 +37,7 @@ void Refresh(INT Part)
 
 void Hud(const char* Big5, FLOAT Seconds)
 {
-    ZkRcvShow::Hud(ZkRcvShow::Yellow, Seconds, Big5);
+    ZkUi::HudMsg(ZkRcvShow::Yellow, Seconds, Big5);
 }
 
 void CloseBuyConfirm()

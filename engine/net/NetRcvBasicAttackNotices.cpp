@@ -49,13 +49,6 @@ void Chat(const FString& Text, BYTE Kind, DWORD SpeakerID = 0, const FString& Sp
     ZkUi::ChatLine(Line);
 }
 
-// A text as a HUD line and a chat line of kind 0.
-void HudAndChat(const FColor& Color, const FString& Text)
-{
-    Hud(Color, Text);
-    Chat(Text, ChatSystem);
-}
-
 // A Big5 name field as text, up to its terminator or its end.
 template <size_t N> FString NameOf(const char (&Field)[N])
 {
@@ -197,7 +190,7 @@ bool DeathProtection(FZkGameMgr&, FPacketReader& In)
     else if (Kind == 2)
         Hud(Yellow, appBig5ToString("成功使用免死金牌,死亡不扣經驗值"));
     else if (Kind == 3)
-        HudAndChat(Yellow, appBig5ToString("已掉落一顆護身龍珠..."));
+        ZkUi::HudAndChat(Yellow, HudSeconds, appBig5ToString("已掉落一顆護身龍珠..."));
     return true;
 }
 
@@ -220,11 +213,12 @@ void OwnPKSwitch(FZkGameMgr& Mgr, BYTE On)
         Mgr.m_FZkGUIDataMgr->PKSwitch = On;
     if (!On)
     {
-        HudAndChat(Red, appBig5ToString("PK狀態關閉中"));
+        ZkUi::HudAndChat(Red, HudSeconds, appBig5ToString("PK狀態關閉中"));
         return;
     }
     FZkPlayer* Own = Mgr.GetMyPlayer();
-    HudAndChat(Red, appBig5ToString(Own && Own->GetPKStatus() ? "再度開啟PK狀態" : "PK狀態開啟中"));
+    ZkUi::HudAndChat(Red, HudSeconds,
+                     appBig5ToString(Own && Own->GetPKStatus() ? "再度開啟PK狀態" : "PK狀態開啟中"));
     if (APawn* Pawn = Mgr.GetMyPawn())
         PlaySound(TEXT("Other.PK"), Pawn, 0, GAudioDefaultRadius, 128);
 }
@@ -274,8 +268,9 @@ bool PKSwitch(FZkGameMgr& Mgr, FPacketReader& In)
         if (!In.Ok())
             return false;
         if (Minutes >= 1 && Minutes <= 3)
-            HudAndChat(Red, FString::Printf(*appBig5ToString("%s分鐘內無PK行為即關閉PK狀態"),
-                                            Mgr.GetChineseNumberName(Minutes)));
+            ZkUi::HudAndChat(Red, HudSeconds,
+                             FString::Printf(*appBig5ToString("%s分鐘內無PK行為即關閉PK狀態"),
+                                             Mgr.GetChineseNumberName(Minutes)));
         return true;
     }
     case EPKKind::PageSwitch:
@@ -422,9 +417,9 @@ bool Killed(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     FString Name;
     if (KilledByPlayer(Cause) && PlayerName(Mgr, Killer, Name))
-        HudAndChat(Red, FString::Printf(*appBig5ToString("你已被玩家「%s」殺死"), *Name));
+        ZkUi::HudAndChat(Red, HudSeconds, FString::Printf(*appBig5ToString("你已被玩家「%s」殺死"), *Name));
     else if (KilledByNpc(Cause) && NpcName(Mgr, Killer, Name))
-        HudAndChat(Red, FString::Printf(*appBig5ToString("你已被NPC「%s」殺死"), *Name));
+        ZkUi::HudAndChat(Red, HudSeconds, FString::Printf(*appBig5ToString("你已被NPC「%s」殺死"), *Name));
     return true;
 }
 

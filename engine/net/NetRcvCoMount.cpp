@@ -7,7 +7,6 @@
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 #include "roles/managers/FZkRoleMgr.h"
-#include "ui/FZkGUIDataMgr.h"
 
 #include <iterator>
 
@@ -63,18 +62,14 @@ bool GotOff(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool Result(FZkGameMgr& Mgr, FPacketReader& In)
+bool Result(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Code = In.Byte();
     if (!In.Ok())
         return false;
     if (Code == 0 || Code > std::size(ResultTexts) || !ZkUi::Present())
         return true;
-    const FString Text = appBig5ToString(ResultTexts[Code - 1]);
-    ZkUi::ChatLine(Text);
-    const FColor Colour =
-        Mgr.m_FZkGUIDataMgr ? Mgr.m_FZkGUIDataMgr->HUDNoticeColor : FColor(255, 240, 0, 255);
-    ZkUi::HudMsg(Colour, ResultSeconds, Text);
+    ZkUi::ChatAndHud(ZkUi::NoticeColour(), ResultSeconds, appBig5ToString(ResultTexts[Code - 1]));
     return true;
 }
 

@@ -26,8 +26,6 @@ enum class EComuSub : BYTE
     TitleGained = 10,
     Fates = 21,
 };
-// The recalculation of the title effects.
-const INT TitleAttrPart = 7;
 
 bool TitleChanged(FZkGameMgr&, FPacketReader& In)
 {
@@ -35,7 +33,7 @@ bool TitleChanged(FZkGameMgr&, FPacketReader& In)
     const BYTE Flag = In.Byte();
     if (!In.Ok())
         return false;
-    ZkRcvShow::Hud(ZkRcvShow::Yellow, 3.f, Value != 0 || Flag == 1 ? "稱號資訊變更成功" : "稱號資訊變更失敗");
+    ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f, Value != 0 || Flag == 1 ? "稱號資訊變更成功" : "稱號資訊變更失敗");
     return true;
 }
 
@@ -44,8 +42,7 @@ void ShowTitleGained(const TCHAR* Name)
     if (!ZkUi::Present())
         return;
     const FString Text = FString::Printf(*appBig5ToString("恭禧你獲得－「%s」稱號"), Name);
-    ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f, Text);
-    ZkUi::ChatLine(Text);
+    ZkUi::HudAndChat(ZkRcvShow::Yellow, 3.f, Text);
 }
 
 bool TitleGained(FZkGameMgr& Mgr, FPacketReader& In)
@@ -75,7 +72,7 @@ bool TitleGained(FZkGameMgr& Mgr, FPacketReader& In)
         ZkUi::UpdatePage(FString(TEXT("ZKGUI.VORN_TitleEffect")), 0);
     }
     if (Mgr.m_FJqRoleAttrMgr)
-        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(TitleAttrPart, false);
+        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_Title, false);
     return true;
 }
 

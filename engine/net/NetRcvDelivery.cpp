@@ -313,7 +313,7 @@ void OwnDeliveryMade(FZkGameMgr& Mgr, const std::string& Sender, const std::stri
 {
     const FString Text = FString::Printf(*appBig5ToString(Texts::Sent), *Big5(Receiver));
     Hud(Text);
-    ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_MessageBox"), Text);
+    ZkUi::MessageBox(Text);
     FVornDeliveryMgr* Delivery = Mgr.m_FVornDeliveryMgr;
     if (!Delivery)
         return;

@@ -5,7 +5,6 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvEventParts.h"
-#include "ui/FZkGUIDataMgr.h"
 
 namespace ZkEventRcv
 {
@@ -106,10 +105,8 @@ bool RewardRate(FZkGameMgr& Mgr, FPacketReader& In)
     ChatLine(RateText, 0);
     if (!ZkUi::Present())
         return true;
-    const FColor Colour =
-        Mgr.m_FZkGUIDataMgr ? Mgr.m_FZkGUIDataMgr->HUDNoticeColor : FColor(255, 240, 0, 255);
-    ZkUi::HudMsg(Colour, 5.f, RateText);
-    ZkUi::HudMsg(Colour, 5.f, Amount);
+    ZkUi::NoticeHud(5.f, RateText);
+    ZkUi::NoticeHud(5.f, Amount);
     return true;
 }
 } // namespace ZkEventRcv

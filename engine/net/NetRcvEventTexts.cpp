@@ -47,16 +47,6 @@ const FDisplay Displays[] = {
 };
 const BYTE TemplateOnlyDisplay = 8;
 
-void RedHud(const FString& Text, FLOAT Seconds = 5.f)
-{
-    ZkUi::HudMsg(ZkRcvShow::Red, Seconds, Text);
-}
-
-void RedHud(const char* Big5, FLOAT Seconds = 5.f)
-{
-    RedHud(appBig5ToString(Big5), Seconds);
-}
-
 FString EventString(FZkGameMgr& Mgr, WORD ID)
 {
     FZkEventMgr* Events = Mgr.m_FZkEventMgr;
@@ -100,7 +90,7 @@ void SetVoidBattleNotice(FZkGameMgr& Mgr, BYTE Kind)
 void NoticeOfCode(FZkGameMgr& Mgr, BYTE Code)
 {
     if (Code >= 1 && Code <= 4)
-        return RedHud(ItemNoticeTexts[Code - 1]);
+        return ZkUi::RedHud(ItemNoticeTexts[Code - 1]);
     switch (Code)
     {
     case NOTICE_VoidOpensLater:
@@ -108,11 +98,11 @@ void NoticeOfCode(FZkGameMgr& Mgr, BYTE Code)
     case NOTICE_VoidClosesLater:
         return SetVoidBattleNotice(Mgr, 3);
     case NOTICE_VoidOpen:
-        return RedHud("虛空戰場已經開打，想小試身手的高手們請在10分鐘內參加唷！");
+        return ZkUi::RedHud("虛空戰場已經開打，想小試身手的高手們請在10分鐘內參加唷！");
     case NOTICE_VoidClosed:
-        return RedHud("虛空戰場新加入時間已過，請各位還沒參加的高手們期待下個時段吧！");
+        return ZkUi::RedHud("虛空戰場新加入時間已過，請各位還沒參加的高手們期待下個時段吧！");
     case NOTICE_NoGoldLeaf:
-        return RedHud("身上大洋不足!");
+        return ZkUi::RedHud("身上大洋不足!");
     default:
         return;
     }
@@ -347,7 +337,7 @@ void ChatLine(const FString& Text, BYTE Kind)
 void ChatAndPage(const char* Big5)
 {
     ChatLine(appBig5ToString(Big5), 0);
-    ZkRcvShow::MessageBox(Big5);
+    ZkUi::MessageBox(Big5);
 }
 
 void ShowByDisplay(BYTE Display, const FString& Text, bool bTemplate, const FString& PageCommand)
@@ -356,9 +346,9 @@ void ShowByDisplay(BYTE Display, const FString& Text, bool bTemplate, const FStr
         return;
     const FDisplay& Show = Displays[Display - 1];
     if (Show.bPage)
-        ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_MessageBox"), Text, PageCommand);
+        ZkUi::MessageBox(Text, PageCommand);
     if (Show.bHud)
-        RedHud(Text);
+        ZkUi::RedHud(Text);
     if (Show.ChatKind != NoChat)
         ChatLine(Text, static_cast<BYTE>(Show.ChatKind));
 }
@@ -406,7 +396,7 @@ bool QuestDeleted(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     // A deletion's list of quest IDs follows; the client does not use it.
-    RedHud(Result == 0 ? "任務刪除成功" : "任務刪除失敗");
+    ZkUi::RedHud(Result == 0 ? "任務刪除成功" : "任務刪除失敗");
     return true;
 }
 
@@ -430,7 +420,7 @@ bool EventBar(FZkGameMgr& Mgr, FPacketReader& In)
     if (Fight)
         Fight->SetCastBarVisible(false, 0, 0.f, false, ECBT_Kungfu);
     GUIData->SetEventBar(false);
-    RedHud("戰鬥狀態下，無法點選", 3.f);
+    ZkUi::RedHud("戰鬥狀態下，無法點選", 3.f);
     return true;
 }
 
@@ -440,9 +430,9 @@ bool EventRefused(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Reason == 1)
-        RedHud("身上金錢不足");
+        ZkUi::RedHud("身上金錢不足");
     else if (Reason == 2)
-        RedHud("此事件關閉中");
+        ZkUi::RedHud("此事件關閉中");
     return true;
 }
 

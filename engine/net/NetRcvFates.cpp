@@ -9,6 +9,7 @@
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvComuParts.h"
 #include "net/NetRcvShow.h"
@@ -440,11 +441,11 @@ void GiveNextPresent(FZkGameMgr& Mgr, FXqSocietyMgr& Soc)
     const bool bBusy = GGUIController && (GGUIController->BusyStates[0] || GGUIController->BusyStates[1]);
     if (bBusy || (Mgr.m_FZkGUIDataMgr && Mgr.m_FZkGUIDataMgr->CheckUIClose()) ||
         ZkUi::PageOpen(TEXT("ZKGUI.XQ_Bank")))
-        return ZkRcvShow::Hud(ZkRcvShow::Red, 5.f, "忙碌中,無法使用此功能");
+        return ZkUi::HudMsg(ZkRcvShow::Red, 5.f, "忙碌中,無法使用此功能");
     const bool bOnline =
         Mgr.m_FZkRoleMgr && Mgr.m_FZkRoleMgr->GetZkOnlinePlayerHash()->Find(Soc.FatePresentTarget) != nullptr;
     if (FindFate(Soc, Soc.FatePresentTarget) && !bOnline)
-        return ZkRcvShow::Hud(ZkRcvShow::Red, 3.f, "無法贈送，終止連續使用緣分小禮物");
+        return ZkUi::HudMsg(ZkRcvShow::Red, 3.f, "無法贈送，終止連續使用緣分小禮物");
     INT Index = -1;
     WORD ItemID = 0;
     for (const WORD Present : {39023, 38095})
@@ -455,7 +456,7 @@ void GiveNextPresent(FZkGameMgr& Mgr, FXqSocietyMgr& Soc)
             break;
     }
     if (Index < 0)
-        return ZkRcvShow::Hud(ZkRcvShow::Red, 3.f, "物品不足，終止連續使用緣分小禮物");
+        return ZkUi::HudMsg(ZkRcvShow::Red, 3.f, "物品不足，終止連續使用緣分小禮物");
     if (UZKNet* N = Net())
         N->Send_GiveFatePresent(Soc.FatePresentTarget, static_cast<BYTE>(Index + 1), ItemID);
 }

@@ -377,7 +377,7 @@ bool EnemyResult(FZkGameMgr&, FPacketReader& In)
     {
         const FEnemyNotice& Notice = EnemyNotices[Code - 6];
         if (Notice.bBox)
-            ZkRcvShow::MessageBox(Notice.Text);
+            ZkUi::MessageBox(Notice.Text);
         else if (ZkUi::Present())
             ZkUi::LatestHudMsg(ZkRcvShow::Yellow, 4.f, appBig5ToString(Notice.Text));
     }

@@ -3,6 +3,7 @@
 // the football match and the list of players.
 #include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvGuildActionSubs.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -53,7 +54,7 @@ void TellNewCamp(BYTE Point, BYTE Owner)
     const FString Text = FString::Printf(*Big5("%s%c%c%c%c的所屬陣營變為%c%c%c%c%s%c%c%c%c的了！"),
                                          *Big5(PointNames[Point - 1]), 27, 255, 255, 1, 27, Camp.Red,
                                          Camp.Green, Camp.Blue, *Big5(Camp.Name), 27, 255, 255, 1);
-    Notice(FColor(255, 255, 255, 255), 3.f, Text);
+    ZkUi::HudMsg(FColor(255, 255, 255, 255), 3.f, Text);
 }
 } // namespace
 
@@ -118,9 +119,9 @@ bool ZkRcvGuildActionGoal(FZkGameMgr& Mgr, FPacketReader& In)
     {
         const FString Name =
             Big5(Scorer->Name, static_cast<INT>(strnlen(Scorer->Name, sizeof(Scorer->Name))));
-        Notice(FColor(255, 0, 0, 255), 3.f,
-               FString::Printf(*Big5("%s踢進了關鍵的一球，為%s帶來了一分。足球重置於場中央。"), *Name,
-                               *Big5(TeamNames[Team])));
+        ZkUi::HudMsg(FColor(255, 0, 0, 255), 3.f,
+                     FString::Printf(*Big5("%s踢進了關鍵的一球，為%s帶來了一分。足球重置於場中央。"), *Name,
+                                     *Big5(TeamNames[Team])));
     }
     if (Team == 1 || Team == 2)
         Activity(Mgr).TeamScores[Team - 1] = Score;

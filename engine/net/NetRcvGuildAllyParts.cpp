@@ -48,7 +48,7 @@ void Hud(EShow Show, const FString& Text, FLOAT Seconds)
     if (!ZkUi::Present())
         return;
     if (Show == EShow::Box)
-        ZkUi::OpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")), Text, FString());
+        ZkUi::MessageBox(Text);
     else
         ZkUi::HudMsg(ColourOf(Show), Seconds, Text);
 }

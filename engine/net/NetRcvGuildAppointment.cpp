@@ -4,6 +4,7 @@
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "net/NetRcvGuildChallengeParts.h"
 #include "society/activity/FTzActivity.h"
@@ -81,7 +82,7 @@ bool Invitation(FZkGameMgr& Mgr, FPacketReader& In)
         if (!In.Ok())
             return false;
         if (Result < std::size(AnswerTexts))
-            LatestNotice(Yellow, 5.f, Big5(AnswerTexts[Result]));
+            ZkUi::LatestHudMsg(Yellow, 5.f, Big5(AnswerTexts[Result]));
         return true;
     }
     if (Kind != 1)

@@ -4,6 +4,7 @@
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "net/NetRcvGuildChallengeParts.h"
 #include "society/activity/FTzActivity.h"
@@ -108,14 +109,14 @@ bool SignInResult(FZkGameMgr& Mgr, FPacketReader& In)
     if (Code == 1)
     {
         const FBoutWindow W = BoutWindow(CurrentState(Mgr));
-        LatestNotice(Yellow, 5.f,
-                     FString::Printf(*Big5("進場時間為%02d:%02d--%02d:%02d"), W.FromHour, W.FromMinute,
-                                     W.ToHour, W.ToMinute));
+        ZkUi::LatestHudMsg(Yellow, 5.f,
+                           FString::Printf(*Big5("進場時間為%02d:%02d--%02d:%02d"), W.FromHour, W.FromMinute,
+                                           W.ToHour, W.ToMinute));
     }
     else if (Code == 2)
-        LatestNotice(Yellow, 5.f, Big5("幫會未報名參加，無法入場"));
+        ZkUi::LatestHudMsg(Yellow, 5.f, Big5("幫會未報名參加，無法入場"));
     else if (Code == 3)
-        LatestNotice(Yellow, 5.f, Big5("資格不符"));
+        ZkUi::LatestHudMsg(Yellow, 5.f, Big5("資格不符"));
     return true;
 }
 
@@ -128,7 +129,7 @@ bool Pairing(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     Open(MsgBoxPage, TEXT("0"), TEXT("2"));
     const FBoutWindow W = BoutWindow(CurrentState(Mgr));
-    ChatNotice(
+    ZkUi::ChatLine(
         FString::Printf(*Big5("本幫會獲得參與挑戰賽權力請幫眾於%02d:%02d前入場"), W.ToHour, W.ToMinute));
     return true;
 }
@@ -186,9 +187,9 @@ bool TimeLeft(FPacketReader& In, const char* Format)
     if (Minutes == 0)
         return true;
     const FString Text = FString::Printf(*Big5(Format), Minutes);
-    Notice(Yellow, 5.f, Text);
+    ZkUi::HudMsg(Yellow, 5.f, Text);
     if (Minutes <= 10)
-        ChatNotice(Text);
+        ZkUi::ChatLine(Text);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "net/NetRcvGuildChallengeParts.h"
 #include "society/activity/FTzActivity.h"
@@ -87,8 +88,7 @@ bool BattleState(FZkGameMgr& Mgr, FPacketReader& In)
         {
             const FString Text = FString::Printf(*Big5("%s幫會決戰場內僅餘%d人"),
                                                  *GuildName(Mgr, Record.GuildID), Record.MembersLeft);
-            Notice(Yellow, 5.f, Text);
-            ChatNotice(Text);
+            ZkUi::HudAndChat(Yellow, 5.f, Text);
         }
     }
     ZkGuildAlly::Refresh(BattleInfoPage, 0);
@@ -97,7 +97,7 @@ bool BattleState(FZkGameMgr& Mgr, FPacketReader& In)
 
 bool SwitchToDeath(FZkGameMgr&, FPacketReader&)
 {
-    LatestNotice(Yellow, 5.f, Big5("你已重生於亡靈區，尋找並擊敗敵方玩家，方能回到決戰區"));
+    ZkUi::LatestHudMsg(Yellow, 5.f, Big5("你已重生於亡靈區，尋找並擊敗敵方玩家，方能回到決戰區"));
     return true;
 }
 
@@ -117,12 +117,11 @@ bool Reward(FZkGameMgr& Mgr, FPacketReader& In)
         Prestige = 15;
     else if (Weekday == 6 && Winner == 0)
     {
-        ChatNotice(Big5("下注金原封退還"));
+        ZkUi::ChatLine(Big5("下注金原封退還"));
         Prestige = 0;
     }
     const FString Text = FString::Printf(*Big5("幫會聲望 + %d"), Prestige);
-    Notice(Yellow, 5.f, Text);
-    ChatNotice(Text);
+    ZkUi::HudAndChat(Yellow, 5.f, Text);
     return true;
 }
 
@@ -165,9 +164,9 @@ bool BetResult(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Result == 1)
-        Notice(Yellow, 5.f, Big5("已開戰，無法加注。"));
+        ZkUi::HudMsg(Yellow, 5.f, Big5("已開戰，無法加注。"));
     else if (Result == 2)
-        Notice(Yellow, 5.f, Big5("已下注過，無法再加注"));
+        ZkUi::HudMsg(Yellow, 5.f, Big5("已下注過，無法再加注"));
     if (Result != 0)
         return true;
     const WORD GuildID = In.Word();
@@ -179,8 +178,9 @@ bool BetResult(FZkGameMgr& Mgr, FPacketReader& In)
     if (!Better)
         return true;
     const FString Name = Big5(Better->Name, INT(strnlen(Better->Name, sizeof(Better->Name))));
-    Notice(Yellow, 5.f,
-           FString::Printf(*Big5("<%s><%s>加注%d萬"), *GuildName(Mgr, GuildID), *Name, INT(Amount / 10000)));
+    ZkUi::HudMsg(
+        Yellow, 5.f,
+        FString::Printf(*Big5("<%s><%s>加注%d萬"), *GuildName(Mgr, GuildID), *Name, INT(Amount / 10000)));
     if (RoleID == OwnRoleID(Mgr) && Mgr.GetMyRoleData())
         ZkClosePageIfOpen(BetPage);
     return true;
@@ -215,7 +215,7 @@ bool ExtraPrize(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     Activity(Mgr).ChallengeExtraPrize = static_cast<BYTE>(Extra & 0xFF);
-    ChatNotice(FString::Printf(*Big5("金錢 + %d"), INT(Money)));
+    ZkUi::ChatLine(FString::Printf(*Big5("金錢 + %d"), INT(Money)));
     return true;
 }
 } // namespace

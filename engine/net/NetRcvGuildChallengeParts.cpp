@@ -3,6 +3,7 @@
 #include "data/ZKNet.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
@@ -56,10 +57,10 @@ void ShowReward(DWORD Experience, DWORD MartialPoints)
 {
     const FString Exp = FString::Printf(*ZkGuildAlly::Big5("經驗值 + %d"), INT(Experience));
     const FString Points = FString::Printf(*ZkGuildAlly::Big5("武點 + %d"), INT(MartialPoints));
-    Notice(Yellow, 5.f, Exp);
-    Notice(Yellow, 5.f, Points);
-    ChatNotice(Exp);
-    ChatNotice(Points);
+    ZkUi::HudMsg(Yellow, 5.f, Exp);
+    ZkUi::HudMsg(Yellow, 5.f, Points);
+    ZkUi::ChatLine(Exp);
+    ZkUi::ChatLine(Points);
 }
 
 void ClearSides(FTzActivity& Act)

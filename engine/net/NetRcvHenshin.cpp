@@ -5,6 +5,7 @@
 // slot of the receive object.
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/VORN_HenshinMgr.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
@@ -49,7 +50,7 @@ template <size_t N> bool Failure(FPacketReader& In, const char* const (&Texts)[N
     if (!In.Ok())
         return false;
     if (Reason >= 1 && Reason <= static_cast<INT>(N))
-        ZkRcvShow::Hud(ZkRcvShow::Red, FailureSeconds, Texts[Reason - 1]);
+        ZkUi::HudMsg(ZkRcvShow::Red, FailureSeconds, Texts[Reason - 1]);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvItemParts.h"
@@ -104,7 +105,7 @@ bool RepairRecord(_ZK_ObjType* Record, WORD ItemID, BYTE Durability, BYTE Limit)
         return false;
     Record->Durability = Durability;
     Record->MaxDurability = Limit;
-    ZkRcvShow::Hud(ZkRcvShow::White, RepairSeconds, "修理裝備成功!");
+    ZkUi::HudMsg(ZkRcvShow::White, RepairSeconds, "修理裝備成功!");
     return true;
 }
 
@@ -165,7 +166,7 @@ bool ZkRcvRepair(FZkGameMgr& Mgr, FPacketReader& In)
         if (!In.Ok())
             return false;
         if (First == 1)
-            ZkRcvShow::Hud(ZkRcvShow::Red, RepairSeconds, "物品使用中，無法修理!");
+            ZkUi::HudMsg(ZkRcvShow::Red, RepairSeconds, "物品使用中，無法修理!");
         return true;
     }
     const BYTE PetPlace = Kind == REPAIR_Pet ? In.Byte() : 0;
@@ -184,7 +185,7 @@ bool ZkRcvRepair(FZkGameMgr& Mgr, FPacketReader& In)
         RepairRecord(EquipSlot(Mgr, First), ItemID, Durability, Limit);
         RepairBonus(Mgr);
         if (Mgr.m_FJqRoleAttrMgr)
-            Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(1, false);
+            Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_Equipment, false);
         RepairPageRefresh();
         break;
     case REPAIR_Pet:
@@ -310,7 +311,7 @@ bool ZkRcvRentedBag(FZkGameMgr& Mgr, FPacketReader& In)
     FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
     if (GUIData && GUIData->bRentPending)
     {
-        ZkRcvShow::Hud(ZkRcvShow::Yellow, 3.f, "租用成功。");
+        ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f, "租用成功。");
         GUIData->bRentPending = 0;
     }
     return true;

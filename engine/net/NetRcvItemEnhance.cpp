@@ -152,7 +152,7 @@ bool Succeeded(FZkGameMgr& Mgr, FPacketReader& In)
             Text = SuccessText(*D, Value, Level);
             if (D->ItemType == KIND_Purple && Page && Page->bPurpleAutoMode &&
                 Level >= Page->PurpleTargetLevel && NextPurple(Mgr, ItemID) == EPurpleNext::AllDone)
-                ZkRcvShow::MessageBox(AllAtTarget);
+                ZkUi::MessageBox(AllAtTarget);
         }
     }
     if (!Text.IsEmpty())
@@ -183,7 +183,7 @@ void PurpleDestroyed(FZkGameMgr& Mgr, FZkGUIDataMgr& Page, const _ZK_ItemDataTyp
         return;
     }
     if (Page.bPurpleAutoMode)
-        ZkRcvShow::MessageBox(AllAtTarget);
+        ZkUi::MessageBox(AllAtTarget);
 }
 
 // The text of a failed enhancement (form 2) by the item's class; empty for
@@ -226,7 +226,7 @@ bool Failed(FZkGameMgr& Mgr, FPacketReader& In)
     const _ZK_ItemDataType* D = Page ? ItemOf(Mgr, Page->EnhancedItem) : nullptr;
     FString Text;
     if (Form == 1)
-        ZkRcvShow::Hud(ZkRcvShow::Red, 3.f, "需搭配防爆道具才可強化已綁定裝備!");
+        ZkUi::HudMsg(ZkRcvShow::Red, 3.f, "需搭配防爆道具才可強化已綁定裝備!");
     else if (Form == 2 && D)
         Text = FailureText(Mgr, *Page, *D);
     else if (Form == 3 && D && D->ItemType == KIND_BackArmour)
@@ -380,12 +380,7 @@ FString RankedName(const _ZK_ItemDataType* D)
 
 void ShowResult(const FString& Text)
 {
-    Chat(Text);
-    if (ZkUi::Present())
-    {
-        const FZkGUIDataMgr* Page = ZkGame::Ui();
-        ZkUi::HudMsg(Page ? Page->HUDNoticeColor : FColor(255, 240, 0, 255), 3.f, Text);
-    }
+    ZkUi::ChatAndHud(ZkUi::NoticeColour(), 3.f, Text);
 }
 
 void BonusStep(FZkGameMgr& Mgr)

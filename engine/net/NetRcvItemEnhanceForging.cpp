@@ -149,7 +149,7 @@ bool ZkRcvConvertFailed(FZkGameMgr& Mgr, FPacketReader& In)
 
 bool ZkRcvReplaced(FZkGameMgr&, FPacketReader&)
 {
-    ZkRcvShow::Hud(ZkRcvShow::Red, ResultSeconds, "置換成功！");
+    ZkUi::HudMsg(ZkRcvShow::Red, ResultSeconds, "置換成功！");
     Chat("置換成功！");
     return true;
 }
@@ -164,7 +164,7 @@ bool ZkRcvRestored(FZkGameMgr& Mgr, FPacketReader& In)
     if (From && To)
         Chat(FString::Printf(*appBig5ToString("恭喜你成功將<%s>歸原成<%s>!"), *RankedName(From),
                              *RankedName(To)));
-    ZkRcvShow::Hud(ZkRcvShow::Yellow, ResultSeconds, "置換成功。");
+    ZkUi::HudMsg(ZkRcvShow::Yellow, ResultSeconds, "置換成功。");
     Refresh(TEXT("ZKGUI.JQ_TransItem"), 6);
     Closing();
     return true;
@@ -176,7 +176,7 @@ bool ZkRcvBookReplaced(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD NewBook = Result == 1 ? In.Word() : 0;
     if (!In.Ok())
         return false;
-    ZkRcvShow::Hud(ZkRcvShow::Yellow, ResultSeconds, "置換成功。");
+    ZkUi::HudMsg(ZkRcvShow::Yellow, ResultSeconds, "置換成功。");
     FZkGUIDataMgr* Page = Mgr.m_FZkGUIDataMgr;
     if (Page && Page->ReplacedBook)
     {

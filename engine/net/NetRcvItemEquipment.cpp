@@ -284,7 +284,7 @@ bool TakeOff(FZkGameMgr& Mgr, FPacketReader& In)
             *Slot = _ZK_ObjType{};
         Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 0);
         if (Mgr.m_FJqRoleAttrMgr)
-            Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(1, false);
+            Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_Equipment, false);
     }
     Refresh(TEXT("ZKGUI.XQ_Item"), 2);
     Refresh(TEXT("ZKGUI.ZK_Synthesize"), 0);
@@ -315,7 +315,7 @@ bool OwnDone(FZkGameMgr& Mgr, FPacketReader& In)
     ZkEquipRcv::MarkChanged(Mgr);
     Refresh(TEXT("ZKGUI.XQ_Item"), 2);
     if (Mgr.m_FJqRoleAttrMgr)
-        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(1, false);
+        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_Equipment, false);
     OpenAttributes();
     if (RedrawsAttributeLooks(Equip))
         Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 4);

@@ -56,7 +56,7 @@ void PieceLine(const char* Pattern, const _ZK_ItemDataType& D)
 void UpdateAttributes(FZkGameMgr& Mgr)
 {
     if (Mgr.m_FJqRoleAttrMgr)
-        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(8, false);
+        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_Wardrobe, false);
 }
 
 // The achievements of the number of wardrobe pieces.
@@ -189,6 +189,6 @@ bool ZkRcvClosetRefused(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Reason == 1)
-        ZkRcvShow::Hud(ZkRcvShow::Red, 3.f, "置衣櫃已有相同配件");
+        ZkUi::HudMsg(ZkRcvShow::Red, 3.f, "置衣櫃已有相同配件");
     return true;
 }

@@ -19,7 +19,7 @@ const FLOAT NoticeSeconds = 5.f;
 
 void Hud(const char* Big5)
 {
-    ZkRcvShow::Hud(ZkRcvShow::Yellow, NoticeSeconds, Big5);
+    ZkUi::HudMsg(ZkRcvShow::Yellow, NoticeSeconds, Big5);
 }
 
 void Hud(const FString& Text)

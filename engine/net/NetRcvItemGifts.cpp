@@ -94,7 +94,7 @@ void PauseStates(FZkGameMgr& Mgr, FPacketReader& In, BYTE Count)
         if (Entries[i].State == STATE_Pause || Entries[i].State == STATE_Resume)
             Statuses.SetPauseCountDown(Entries[i].StatusID, Entries[i].State == STATE_Pause);
     if (Mgr.m_FJqRoleAttrMgr)
-        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(4, false);
+        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_Status, false);
 }
 
 enum class EPauseResult : BYTE
@@ -111,23 +111,23 @@ void PauseResult(FZkGameMgr& Mgr, BYTE Result)
     {
     case EPauseResult::Paused:
     case EPauseResult::Resumed:
-        ZkRcvShow::Hud(ZkRcvShow::Red, PauseSeconds,
-                       static_cast<EPauseResult>(Result) == EPauseResult::Paused ? "中止計時"
-                                                                                   "成功!"
-                                                                                   "(冷卻時間80秒)"
-                                                                                 : "開始計時"
-                                                                                   "成功!"
-                                                                                   "(冷卻時間80秒)");
+        ZkUi::HudMsg(ZkRcvShow::Red, PauseSeconds,
+                     static_cast<EPauseResult>(Result) == EPauseResult::Paused ? "中止計時"
+                                                                                 "成功!"
+                                                                                 "(冷卻時間80秒)"
+                                                                               : "開始計時"
+                                                                                 "成功!"
+                                                                                 "(冷卻時間80秒)");
         if (Mgr.m_FZkGUIDataMgr)
             Mgr.m_FZkGUIDataMgr->SetInitialCommonCD(ECCD_ItemAction, PAUSE_COOLDOWN);
         break;
     case EPauseResult::InFight:
-        ZkRcvShow::Hud(ZkRcvShow::Red, PauseSeconds,
-                       "戰鬥狀態中無法進行中止或開始計時設定"
-                       "成功!");
+        ZkUi::HudMsg(ZkRcvShow::Red, PauseSeconds,
+                     "戰鬥狀態中無法進行中止或開始計時設定"
+                     "成功!");
         break;
     case EPauseResult::CoolingDown:
-        ZkRcvShow::Hud(ZkRcvShow::Red, PauseSeconds, "冷卻中無法使用");
+        ZkUi::HudMsg(ZkRcvShow::Red, PauseSeconds, "冷卻中無法使用");
         break;
     default:
         break;
@@ -141,9 +141,9 @@ bool ZkRcvBookRefused(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Reason == 1)
-        ZkRcvShow::Hud(ZkRcvShow::Yellow, BookSeconds, "請先清出身上負重以便修行簿儲存武點");
+        ZkUi::HudMsg(ZkRcvShow::Yellow, BookSeconds, "請先清出身上負重以便修行簿儲存武點");
     else if (Reason == 2)
-        ZkRcvShow::Hud(ZkRcvShow::Yellow, BookSeconds, "請先清出身上空間以便修行簿儲存武點");
+        ZkUi::HudMsg(ZkRcvShow::Yellow, BookSeconds, "請先清出身上空間以便修行簿儲存武點");
     return true;
 }
 

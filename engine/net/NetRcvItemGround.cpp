@@ -93,7 +93,7 @@ bool DeleteResult(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Code >= 1 && Code <= 5)
-        ZkRcvShow::Hud(Orange, ResultSeconds, Texts[Code - 1]);
+        ZkUi::HudMsg(Orange, ResultSeconds, Texts[Code - 1]);
     ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_AddWDPoint")), 0);
     return true;
 }
@@ -106,7 +106,7 @@ bool PickUpResult(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Code >= 2 && Code <= 6)
-        ZkRcvShow::Hud(ZkRcvShow::Yellow, ResultSeconds, Texts[Code - 2]);
+        ZkUi::HudMsg(ZkRcvShow::Yellow, ResultSeconds, Texts[Code - 2]);
     return true;
 }
 

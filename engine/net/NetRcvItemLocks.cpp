@@ -8,6 +8,7 @@
 #include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvItemParts.h"
@@ -42,7 +43,7 @@ const char* const LockKindTexts[LOCK_KINDS] = {"所有造型類型物品含座�
 void ChatAndYellow(const char* Big5)
 {
     Chat(Big5);
-    ZkRcvShow::Hud(ZkRcvShow::Yellow, BindSeconds, Big5);
+    ZkUi::HudMsg(ZkRcvShow::Yellow, BindSeconds, Big5);
 }
 
 FString Locked(const FString& Name)
@@ -199,7 +200,7 @@ bool ZkRcvItemSpent(FZkGameMgr& Mgr, FPacketReader& In)
     {
         std::memcpy(GUIData->ItemSpent + 1, Values, SPENT_Numbers);
         if (Mgr.m_FJqRoleAttrMgr)
-            Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(5, false);
+            Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_ItemEffect, false);
     }
     return true;
 }
@@ -225,11 +226,11 @@ bool ZkRcvLookBonus(FZkGameMgr& Mgr, FPacketReader& In)
     {
         if (GUIData)
             GUIData->LookBonus[1] = Second;
-        ZkRcvShow::Hud(ZkRcvShow::Yellow, LookSeconds, "已獲得造型加成");
+        ZkUi::HudMsg(ZkRcvShow::Yellow, LookSeconds, "已獲得造型加成");
         Refresh(TEXT("ZKGUI.ZK_MainMenu"), 309);
     }
     else if (Kind == 2 && First == 2)
-        ZkRcvShow::Hud(ZkRcvShow::Yellow, LookSeconds, "造型加成使用失敗！");
+        ZkUi::HudMsg(ZkRcvShow::Yellow, LookSeconds, "造型加成使用失敗！");
     return true;
 }
 

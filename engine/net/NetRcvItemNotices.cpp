@@ -206,7 +206,7 @@ void RebuyDrug(FZkGameMgr& Mgr, DWORD Store, BYTE bAuto, BYTE& BuysLeft, WORD Dr
             --BuysLeft;
     }
     else
-        ZkRcvShow::MessageBox("大洋不足繼續自動購買");
+        ZkUi::MessageBox("大洋不足繼續自動購買");
 }
 } // namespace
 
@@ -243,17 +243,17 @@ bool ZkRcvStoredDrugs(FZkGameMgr& Mgr, FPacketReader& In)
         GUIData->GoldMPDrugID = MPDrug;
     }
     else if (Form == 2 && (Result == 1 || Result == 2))
-        ZkRcvShow::Hud(Result == 1 ? Orange : ZkRcvShow::Red, 5.f,
-                       Result == 1 ? "購買成功" : "容量足夠無須購買");
+        ZkUi::HudMsg(Result == 1 ? Orange : ZkRcvShow::Red, 5.f,
+                     Result == 1 ? "購買成功" : "容量足夠無須購買");
     else if (Form == 3 && Result == 1)
     {
-        ZkRcvShow::Hud(Orange, 5.f, "使用成功");
+        ZkUi::HudMsg(Orange, 5.f, "使用成功");
         const _ZK_ItemDataType* D = Definition(Mgr, UsedDrug);
         if (GUIData && D && (D->ItemType == 30 || D->ItemType == 89) && D->LifeSkill)
             GUIData->SetItemTotalTime(D->LifeSkill);
     }
     else if (Form == 3 && Result == 2)
-        ZkRcvShow::Hud(ZkRcvShow::Red, 5.f, "容量不足無法使用");
+        ZkUi::HudMsg(ZkRcvShow::Red, 5.f, "容量不足無法使用");
     Refresh(TEXT("ZKGUI.ZK_MainMenu"), 500);
     return true;
 }
@@ -283,9 +283,7 @@ bool ZkRcvExchangeCard(FZkGameMgr& Mgr, FPacketReader& In)
     if (Result == 1)
     {
         if (const _ZK_ItemDataType* D = Definition(Mgr, ItemID))
-            ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_MessageBox"),
-                                FString::Printf(*appBig5ToString("兌換成功|獲得：%s"), *DefinitionName(*D)),
-                                FString());
+            ZkUi::MessageBox(FString::Printf(*appBig5ToString("兌換成功|獲得：%s"), *DefinitionName(*D)));
         // A success lets a continuous use send its next card; a failure
         // leaves the sequence waiting.
         FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;

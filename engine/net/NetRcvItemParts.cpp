@@ -80,17 +80,12 @@ _ZK_ObjType ReadSlot(FPacketReader& In)
 
 void Notice(const FString& Text)
 {
-    if (!ZkUi::Present())
-        return;
-    const FColor Colour = GZkGameMgr && GZkGameMgr->m_FZkGUIDataMgr
-                              ? GZkGameMgr->m_FZkGUIDataMgr->HUDNoticeColor
-                              : FColor(255, 240, 0, 255);
-    ZkUi::HudMsg(Colour, NoticeSeconds, Text);
+    ZkUi::NoticeHud(NoticeSeconds, Text);
 }
 
 void Notice(const char* Big5)
 {
-    Notice(appBig5ToString(Big5));
+    ZkUi::NoticeHud(NoticeSeconds, Big5);
 }
 
 const _ZK_ItemDataType* Definition(FZkGameMgr& Mgr, WORD ItemID)

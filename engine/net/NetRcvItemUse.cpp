@@ -7,6 +7,7 @@
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemParts.h"
@@ -114,7 +115,7 @@ bool Failed(FZkGameMgr& Mgr, FPacketReader& In)
         if (Code <= LastNoticeCode)
             Notice(FailTexts[Code]);
         else
-            ZkRcvShow::Hud(ZkRcvShow::Yellow, FailSeconds, FailTexts[Code]);
+            ZkUi::HudMsg(ZkRcvShow::Yellow, FailSeconds, FailTexts[Code]);
     }
     FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
     if (Code == 7 && Mgr.m_FZkItemMgr)
@@ -140,7 +141,7 @@ void SpiritNotice(FZkGameMgr& Mgr, WORD SubKind)
     if (SubKind < 1 || SubKind > 3)
         return;
     Chat(Texts[SubKind - 1]);
-    ZkRcvShow::Hud(ZkRcvShow::Yellow, 5.f, Texts[SubKind - 1]);
+    ZkUi::HudMsg(ZkRcvShow::Yellow, 5.f, Texts[SubKind - 1]);
     ContinuousUseStep(Mgr);
 }
 
@@ -277,7 +278,7 @@ bool ZkRcvRenameCard(FZkGameMgr&, FPacketReader& In)
     switch (static_cast<ERenameCardResult>(Result))
     {
     case ERenameCardResult::Granted:
-        ZkRcvShow::Hud(ZkRcvShow::Yellow, 3.f, "獲得更名資格，請於唐人街找「更名專員」辦理更名。");
+        ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f, "獲得更名資格，請於唐人街找「更名專員」辦理更名。");
         break;
     case ERenameCardResult::NoItem:
         Notice("無此物品");

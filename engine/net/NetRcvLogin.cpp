@@ -14,6 +14,7 @@
 #include "game/manager/GameMgrRecords.h"
 #include "events/FZkEventMgr.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FJqClosetMgr.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FVornDeliveryMgr.h"
@@ -66,13 +67,13 @@ bool LoginResult(FZkGameMgr& Mgr, FPacketReader& In)
         R = 2;
     if (Mgr.m_eZkGameStage == FZkGameMgr::STAGE_ReLogin)
     {
-        Hud(Yellow, 3.0f, Texts[R]);
+        ZkUi::HudMsg(Yellow, 3.0f, Texts[R]);
         LobbyOf(Mgr).ReLoginCountdown = 5;
         OpenPage(TEXT("ZKGUI.ZK_MessageShow"));
         return true;
     }
     CloseAll();
-    MessageBox(Texts[R], TEXT("OpenLoginUI"));
+    ZkUi::MessageBox(Texts[R], TEXT("OpenLoginUI"));
     Mgr.m_eZkGameStage = FZkGameMgr::STAGE_ServerSelect;
     return true;
 }
@@ -117,7 +118,7 @@ bool PasswordChangeResult(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (R < 1 || R > 4)
         return true;
-    MessageBox(Texts[R]);
+    ZkUi::MessageBox(Texts[R]);
     if (R != 1)
         return true;
     // The password buffer holds 12 characters and its terminator.
@@ -140,13 +141,13 @@ bool CreateRoleResult(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     if (R == 3)
     {
-        Hud(White, 3.0f, Texts[R]);
+        ZkUi::HudMsg(White, 3.0f, Texts[R]);
         ClosePage(TEXT("ZKGUI.VORN_LobbyCameraButton"));
         ClosePage(TEXT("ZKGUI.VORN_NewRole"));
         LobbyOf(Mgr).LoadLoginLobby(false);
         return true;
     }
-    MessageBox(Texts[R]);
+    ZkUi::MessageBox(Texts[R]);
     ZkUi::Modal(FString(TEXT("ZKGUI.VORN_NewRoleSub")), FString(TEXT("ZKGUI.ZK_MessageBox")), 1, 1);
     return true;
 }
@@ -217,7 +218,7 @@ bool DeleteRoleResult(FZkGameMgr& Mgr, FPacketReader& In)
     }
     else if (R >= 2 && R <= 4)
     {
-        MessageBox(Texts[R], TEXT("OpenDelChar"));
+        ZkUi::MessageBox(Texts[R], TEXT("OpenDelChar"));
         ZkUi::Modal(FString(TEXT("ZKGUI.Vorn_Lobby")), FString(TEXT("ZKGUI.ZK_MessageBox")), 1, 1);
     }
     // The last role gone: no lesson is left open.
@@ -262,7 +263,7 @@ bool BackToLobby(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (Refused)
     {
-        Hud(Yellow, 5.0f, "無法回角色大廳!");
+        ZkUi::HudMsg(Yellow, 5.0f, "無法回角色大廳!");
         return true;
     }
     if (UZKNet* N = Net())
@@ -347,7 +348,7 @@ bool RoleRestoreResult(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     FZkRoleLobby& Lobby = LobbyOf(Mgr);
     Lobby.LoginFlag = 0;
-    Hud(Yellow, 5.0f, R ? "恢復角色失敗" : "成功恢復角色");
+    ZkUi::HudMsg(Yellow, 5.0f, R ? "恢復角色失敗" : "成功恢復角色");
     if (!R)
         Lobby.bRoleRestored = 1;
     return true;

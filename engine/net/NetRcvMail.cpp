@@ -9,6 +9,7 @@
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvComuParts.h"
 #include "roles/RoleWorld.h"
 #include "society/FXqSocietyMgr.h"
@@ -79,8 +80,7 @@ void TellNewMail(const FString& Sender)
 {
     if (!GGUIController)
         return;
-    ZkUi::OpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")),
-                   FString::Printf(TEXT("%s%s"), *Sender, *appBig5ToString("寄信給你")), FString());
+    ZkUi::MessageBox(FString::Printf(TEXT("%s%s"), *Sender, *appBig5ToString("寄信給你")));
     Refresh(TEXT("ZKGUI.ZK_MainMenu"), 300);
     Refresh(TEXT("ZKGUI.XQ_MailList"), 0);
 }

@@ -10,6 +10,7 @@
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvFamily.h"
@@ -69,8 +70,8 @@ bool ReplyInviting(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     const char* Text = Answer == 1 ? "伴侶設定成功" : "對方拒絕你的邀請";
-    ZkRcvShow::Hud(ZkRcvShow::Yellow, NoticeSeconds, Text);
-    ZkRcvShow::MessageBox(Text);
+    ZkUi::HudMsg(ZkRcvShow::Yellow, NoticeSeconds, Text);
+    ZkUi::MessageBox(Text);
     if (Answer == 1)
         SendMateChanged();
     return true;
@@ -129,8 +130,8 @@ bool GetMarried(FZkGameMgr& Mgr, FPacketReader& In)
     const FString NameB = RoleName(Mgr, RoleB);
     if (NameA.Len() == 0 || NameB.Len() == 0)
         return true;
-    HudAndChat(ZkRcvShow::Yellow, WeddingSeconds,
-               FString::Printf(*appBig5ToString("恭喜 %s 玩家與 %s 玩家 結為連理"), *NameA, *NameB));
+    ZkUi::HudAndChat(ZkRcvShow::Yellow, WeddingSeconds,
+                     FString::Printf(*appBig5ToString("恭喜 %s 玩家與 %s 玩家 結為連理"), *NameA, *NameB));
     if (ShowWeddingAt(Mgr, RoleA) && ShowWeddingAt(Mgr, RoleB))
         SendMateChanged();
     return true;
@@ -149,7 +150,7 @@ bool DoveMail(FZkGameMgr& Mgr, FPacketReader& In, const char* Template)
     if (Item)
         Text = FString::Printf(*appBig5ToString(Template), *appBig5ToString(Item->Name, sizeof(Item->Name)),
                                static_cast<INT>(Count));
-    HudAndChat(ZkRcvShow::Yellow, DoveMailSeconds, Text);
+    ZkUi::HudAndChat(ZkRcvShow::Yellow, DoveMailSeconds, Text);
     return true;
 }
 

@@ -79,7 +79,7 @@ void Show(FZkGameMgr& Mgr, const FMateCode& Entry)
                                                : appBig5ToString(Entry.Text);
     ZkUi::HudMsg(Entry.bRed ? ZkRcvShow::Red : ZkRcvShow::Yellow, NoticeSeconds, Text);
     if (Entry.Also & Box)
-        ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_MessageBox"), Text, FString());
+        ZkUi::MessageBox(Text);
     if (Entry.Also & ChatLine)
         Chat(Entry.Other ? appBig5ToString(Entry.Other) : Text);
 }
@@ -98,7 +98,7 @@ bool Message(FZkGameMgr& Mgr, FPacketReader& In)
         ZkRcvShow::ClosePage(RoleAttrPage);
     Show(Mgr, *Entry);
     if (Entry->Also & MailBox)
-        ZkRcvShow::MessageBox(Entry->Other, TEXT("MailMsg"));
+        ZkUi::MessageBox(Entry->Other, TEXT("MailMsg"));
     if (Entry->Also & SendChanged)
         SendMateChanged();
     return true;

@@ -35,12 +35,6 @@ void Chat(const FString& Text)
     ZkUi::ChatLine(Text);
 }
 
-void HudAndChat(const FColor& Color, FLOAT Seconds, const FString& Text)
-{
-    ZkUi::HudMsg(Color, Seconds, Text);
-    Chat(Text);
-}
-
 using ZkGame::Net;
 
 void SendMateChanged()

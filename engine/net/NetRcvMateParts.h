@@ -19,7 +19,6 @@ void StoreName(FI_MateData& Mate, const char* Big5, INT Bytes);
 FString MateName(FZkGameMgr& Mgr);
 
 void Chat(const FString& Text);
-void HudAndChat(const FColor& Color, FLOAT Seconds, const FString& Text);
 
 using ZkGame::Net;
 // Tells the server the player's mate changed, so that it sends the record.

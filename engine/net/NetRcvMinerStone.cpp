@@ -20,7 +20,6 @@
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvLifeSkillParts.h"
 #include "net/NetRcvOtherMiscParts.h"
-#include "net/NetRcvShow.h"
 #include "roles/RoleLookData.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
@@ -97,7 +96,7 @@ bool CollectorError(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     const char* Text = Code >= 1 && Code <= std::size(CollectorErrors) ? CollectorErrors[Code - 1] : nullptr;
     if (Text)
-        ZkOtherMiscRcv::RedHud(appBig5ToString(Text));
+        ZkUi::RedHud(appBig5ToString(Text));
     SetToolSlot(0);
     if (!GGUIController || GGUIController->ReLoginCollectToolSlot == 0)
         return true;
@@ -247,10 +246,7 @@ void TellFound(FZkGameMgr& Mgr, WORD ItemID, BYTE Count, const char* Format)
         return;
     const FString Text =
         FString::Printf(*appBig5ToString(Format), *ZkItemRcv::DefinitionName(*Item), INT(Count));
-    const FColor Colour =
-        Mgr.m_FZkGUIDataMgr ? Mgr.m_FZkGUIDataMgr->HUDNoticeColor : FColor(255, 240, 0, 255);
-    ZkUi::HudMsg(Colour, FoundSeconds, Text);
-    ZkOtherMiscRcv::Chat(Text);
+    ZkUi::HudAndChat(ZkUi::NoticeColour(), FoundSeconds, Text);
 }
 
 bool Found(FZkGameMgr& Mgr, FPacketReader& In)

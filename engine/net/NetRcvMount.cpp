@@ -7,9 +7,9 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
-#include "net/NetRcvShow.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
 
@@ -80,7 +80,7 @@ bool Summoning(FZkGameMgr& Mgr, FPacketReader& In)
     if (M.bOwn)
     {
         CastBar(Mgr, true);
-        ZkRcvShow::Hud(FColor(0, 255, 255, 255), 5.f, "騎乘座騎準備中..");
+        ZkUi::HudMsg(FColor(0, 255, 255, 255), 5.f, "騎乘座騎準備中..");
         SetRiding(M.Riding);
     }
     return true;

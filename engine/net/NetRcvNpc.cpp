@@ -10,6 +10,7 @@
 #include "events/FZkEventMgr.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
@@ -291,7 +292,7 @@ bool Appearance(FZkGameMgr& Mgr, FPacketReader& In)
     const FString Name = Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->GetNpcName(Index, Member) : FString();
     const TCHAR* SceneName = Mgr.m_CI_ZkSceneMgr ? Mgr.m_CI_ZkSceneMgr->GetSceneName(Scene) : nullptr;
     const FString Text = FString::Printf(TEXT("%s出現在%s!"), *Name, SceneName ? SceneName : TEXT(""));
-    ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_MessageBox"), Text, FString());
+    ZkUi::MessageBox(Text);
     return true;
 }
 

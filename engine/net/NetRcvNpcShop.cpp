@@ -7,6 +7,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -108,7 +109,7 @@ bool Failed(FPacketReader& In, EShopAction Action)
     if (!In.Ok())
         return false;
     ZkClosePageIfOpen(MessageBoxPage);
-    ZkRcvShow::MessageBox(FailureText(Action, Reason));
+    ZkUi::MessageBox(FailureText(Action, Reason));
     return true;
 }
 

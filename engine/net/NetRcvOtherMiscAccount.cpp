@@ -183,7 +183,7 @@ bool ExpStoreState(FZkGameMgr& Mgr, FPacketReader& In)
                        : State == 5             ? "儲存經驗值停止，冷卻時間80秒"
                                                 : nullptr;
     if (Text)
-        RedHud(appBig5ToString(Text));
+        ZkUi::RedHud(appBig5ToString(Text));
     if (Mgr.m_FZkGUIDataMgr)
         Mgr.m_FZkGUIDataMgr->bExpStoreOn = State == 1 || State == 4 ? 1 : 0;
     ZkRcvShow::UpdatePage(ExpSavePage, 0);
@@ -196,9 +196,9 @@ bool ExpStoreTaken(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Result == 1)
-        RedHud(appBig5ToString("提領經驗值成功"));
+        ZkUi::RedHud("提領經驗值成功");
     else if (Result == 2)
-        RedHud(appBig5ToString("目前無法提領經驗值"));
+        ZkUi::RedHud("目前無法提領經驗值");
     return true;
 }
 
@@ -208,9 +208,9 @@ bool ExpStoreBought(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Result >= 1 && Result <= 3)
-        RedHud(appBig5ToString("購買儲存經驗值天數成功"));
+        ZkUi::RedHud("購買儲存經驗值天數成功");
     else if (Result == 4)
-        RedHud(appBig5ToString("購買儲存經驗值天數失敗"));
+        ZkUi::RedHud("購買儲存經驗值天數失敗");
     return true;
 }
 

@@ -74,7 +74,6 @@ bool ShopFlags(FZkGameMgr& Mgr, FPacketReader& In);       // 83
 
 // A red HUD line (5 seconds unless said), a HUD line of a colour, and a
 // chat line of kind 0, of a Big5 literal or a made text.
-void RedHud(const FString& Text, FLOAT Seconds = 5.f);
 void Chat(const FString& Text);
 } // namespace ZkOtherMiscRcv
 

@@ -28,11 +28,6 @@
 
 namespace ZkOtherMiscRcv
 {
-void RedHud(const FString& Text, FLOAT Seconds)
-{
-    ZkUi::HudMsg(ZkRcvShow::Red, Seconds, Text);
-}
-
 void Chat(const FString& Text)
 {
     ZkEventRcv::ChatLine(Text, 0);
@@ -104,7 +99,7 @@ bool InstanceFailed(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Result == 1)
-        RedHud(appBig5ToString("進入Vorn傳失敗"));
+        ZkUi::RedHud("進入Vorn傳失敗");
     return true;
 }
 
@@ -115,7 +110,7 @@ bool RebirthPoint(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (Result != 0)
     {
-        RedHud(appBig5ToString("設定重生點失敗"));
+        ZkUi::RedHud("設定重生點失敗");
         return true;
     }
     APawn* Pawn = Mgr.GetMyPawn();
@@ -137,7 +132,7 @@ bool PlayerBusy(FZkGameMgr& Mgr, FPacketReader& In)
     FZkPlayer* Player = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerHashbyID(RoleID) : nullptr;
     const char* Why = Reason == 1 ? "目前正在忙碌中" : Reason == 2 ? "所在場景無法進入" : nullptr;
     if (Player && Why)
-        RedHud(
+        ZkUi::RedHud(
             FString::Printf(*appBig5ToString("玩家%s %s"),
                             *appBig5ToString(Player->Name, INT(strnlen(Player->Name, sizeof(Player->Name)))),
                             *appBig5ToString(Why)));
@@ -171,7 +166,7 @@ bool ChallengeMinutes(FZkGameMgr& Mgr, FPacketReader& In)
 
 bool FunctionClosed(FZkGameMgr&, FPacketReader&)
 {
-    ZkRcvShow::MessageBox("此功能暫時關閉");
+    ZkUi::MessageBox("此功能暫時關閉");
     return true;
 }
 
@@ -204,7 +199,7 @@ bool LuckyDraw(FZkGameMgr& Mgr, FPacketReader& In)
     const FString Text = FString::Printf(*appBig5ToString("恭喜 %s 從 %s 中抽中<%s>%d個！ "),
                                          *Text16(Name, sizeof(Name)), *Text16(Box->Name, sizeof(Box->Name)),
                                          *Text16(Prize->Name, sizeof(Prize->Name)), INT(Count));
-    RedHud(Text);
+    ZkUi::RedHud(Text);
     Chat(Text);
     return true;
 }

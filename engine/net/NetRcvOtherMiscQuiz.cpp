@@ -10,6 +10,7 @@
 #include "game/manager/GameGlobals.h"
 #include "game/manager/RoleLobbyRecord.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvShow.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -182,14 +183,14 @@ bool QuizResult(FZkGameMgr& Mgr, FPacketReader& In)
         ZkRcvShow::ClosePage(QuizPage);
         const _ZK_RoleLobbyData* Own = Mgr.GetMyRoleLobbyData();
         const INT Reward = (Own ? INT(Own->Level) : 0) * RewardPerLevel;
-        RedHud(FString::Printf(*appBig5ToString("獲得獎勵 %02d兩%02d貫%02d文"), Reward / 10000,
-                               (Reward % 10000) / 100, Reward % 100),
-               3.f);
+        ZkUi::RedHud(FString::Printf(*appBig5ToString("獲得獎勵 %02d兩%02d貫%02d文"), Reward / 10000,
+                                     (Reward % 10000) / 100, Reward % 100),
+                     3.f);
     }
     else if (Result == 1 && Data)
     {
         if (Data->SystemAskKind != 0)
-            RedHud(appBig5ToString("答案錯誤請重新輸入"), 3.f);
+            ZkUi::RedHud("答案錯誤請重新輸入", 3.f);
         Data->SystemAskKind = Tries;
         ZkRcvShow::UpdatePage(QuizPage, 1);
     }

@@ -86,11 +86,6 @@ void AddCount(FZkGameMgr& Mgr, WORD ItemID, INT Delta)
     Counts[ItemID] = static_cast<WORD>(Next < 0 ? 0 : (Next > 0xFFFF ? 0xFFFF : Next));
 }
 
-FColor NoticeColour(const FZkGameMgr& Mgr)
-{
-    return Mgr.m_FZkGUIDataMgr ? Mgr.m_FZkGUIDataMgr->HUDNoticeColor : FColor(255, 240, 0, 255);
-}
-
 // What every kind shares at its end; Missions tells whether an item of the
 // quest kinds was involved.
 void CommonEnding(FZkGameMgr& Mgr, bool bMissions)
@@ -105,7 +100,7 @@ void CommonEnding(FZkGameMgr& Mgr, bool bMissions)
     for (const auto& [Page, Part] : Pages)
         ZkItemRcv::Refresh(Page, Part);
     if (Mgr.m_FJqRoleAttrMgr)
-        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(8, false);
+        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_Wardrobe, false);
     if (Mgr.m_FZkGUIDataMgr)
         Mgr.m_FZkGUIDataMgr->bBagChanged = 1;
     if (GGUIController)
@@ -190,7 +185,7 @@ void TellGain(FZkGameMgr& Mgr, const _ZK_ItemDataType& Item, BYTE Source)
     if (!MutedGain(Mgr, Item))
         ZkItemRcv::Chat(Line);
     if (Source == SOURCE_Hud)
-        ZkUi::HudMsg(NoticeColour(Mgr), 3.f, Line);
+        ZkUi::NoticeHud(3.f, Line);
 }
 
 void GainOne(FZkGameMgr& Mgr, const FBagRecord& R, BYTE Source, DWORD NpcID, bool& bMissions)
@@ -428,7 +423,7 @@ void GearBroke(FZkGameMgr& Mgr, BYTE SlotNo)
         Own->TakeOffEquipment(WornParts[SlotNo - 1]);
     ZkUi::HudMsg(Red, 5.f, appBig5ToString("裝備已損壞"));
     if (Mgr.m_FJqRoleAttrMgr)
-        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(1, false);
+        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_Equipment, false);
     if (Mgr.m_FZkSimulator && Mgr.m_FZkSimulator->IsOn())
         Mgr.m_FZkSimulator->CheckEquipPre(SlotNo);
 }

@@ -35,7 +35,7 @@ bool IsLook(WORD Look)
 void LooksChanged(FZkGameMgr& Mgr)
 {
     if (Mgr.m_FJqRoleAttrMgr)
-        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(3, false);
+        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_PetLook, false);
 }
 } // namespace
 

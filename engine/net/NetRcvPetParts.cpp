@@ -51,8 +51,7 @@ void Hud(const FColor& Color, const char* Big5)
 
 void ChatAndHud(const FString& Text)
 {
-    Chat(Text);
-    Hud(ZkRcvShow::Yellow, Text);
+    ZkUi::ChatAndHud(ZkRcvShow::Yellow, HudSeconds, Text);
 }
 
 void ChatAndHud(const char* Big5)

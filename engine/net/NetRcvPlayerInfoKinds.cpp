@@ -186,9 +186,7 @@ bool RcvItemNotice(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     const _ZK_ItemDataType* Item = Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
     if (Item)
-        ZkRcvShow::OpenPage(
-            TEXT("ZKGUI.ZK_MessageBox"),
-            Format("獲得 + %d %.*s", Count, static_cast<int>(sizeof(Item->Name)), Item->Name));
+        ZkUi::MessageBox(Format("獲得 + %d %.*s", Count, static_cast<int>(sizeof(Item->Name)), Item->Name));
     return true;
 }
 

@@ -70,7 +70,7 @@ void Recompute(FZkGameMgr& Mgr)
     if (!Mgr.m_FJqRoleAttrMgr)
         return;
     Mgr.m_FJqRoleAttrMgr->ResetPreviewAddAttr();
-    Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(0, false);
+    Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_Totals, false);
 }
 
 void UpdateAttr(FZkGameMgr& Mgr, BYTE Part)

@@ -6,6 +6,7 @@
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvShow.h"
 
 #include <span>
@@ -69,10 +70,10 @@ bool Saved(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (Result != 0)
     {
-        ZkRcvShow::Hud(ZkRcvShow::Red, NoticeSeconds, "定位失敗");
+        ZkUi::HudMsg(ZkRcvShow::Red, NoticeSeconds, "定位失敗");
         return true;
     }
-    ZkRcvShow::Hud(ZkRcvShow::Yellow, NoticeSeconds, "定位成功");
+    ZkUi::HudMsg(ZkRcvShow::Yellow, NoticeSeconds, "定位成功");
     Mgr.SetPositionerData(INT(Slot) - 1, Place);
     if (ZkPageOpen(PositionerPage))
         Refresh();
@@ -85,7 +86,7 @@ bool Teleported(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Result != 0)
-        ZkRcvShow::Hud(ZkRcvShow::Red, NoticeSeconds, "傳送失敗");
+        ZkUi::HudMsg(ZkRcvShow::Red, NoticeSeconds, "傳送失敗");
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "game/manager/RoleDataRecord.h"
 #include "game/manager/RoleLobbyRecord.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemParts.h"
@@ -132,11 +133,6 @@ void GuiUpdate(INT Code)
         GGUIController->ZKGUI_UpDate(Code);
 }
 
-void Hud(FZkGameMgr& Mgr, FLOAT Seconds, const FString& Text)
-{
-    ZkUi::HudMsg(Trade(Mgr).HUDNoticeColor, Seconds, Text);
-}
-
 DWORD OwnRoleID(const FZkGameMgr& Mgr)
 {
     const _ZK_RoleLobbyData* Own = Mgr.GetMyRoleLobbyData();
@@ -164,24 +160,24 @@ void UpdatePetAttr(FZkGameMgr& Mgr, INT Side, INT Index)
 
 // --- Actions 1 and 4: a HUD text by code.
 
-bool HudByCode(FZkGameMgr& Mgr, FPacketReader& In, std::span<const char* const> Texts)
+bool HudByCode(FPacketReader& In, std::span<const char* const> Texts)
 {
     const BYTE Code = In.Byte();
     if (!In.Ok())
         return false;
     if (const char* Text = TextOf(Texts, Code))
-        Hud(Mgr, NoticeSeconds, appBig5ToString(Text));
+        ZkUi::NoticeHud(NoticeSeconds, Text);
     return true;
 }
 
-bool RequestResult(FZkGameMgr& Mgr, FPacketReader& In)
+bool RequestResult(FZkGameMgr&, FPacketReader& In)
 {
-    return HudByCode(Mgr, In, RequestTexts);
+    return HudByCode(In, RequestTexts);
 }
 
-bool OperationFailed(FZkGameMgr& Mgr, FPacketReader& In)
+bool OperationFailed(FZkGameMgr&, FPacketReader& In)
 {
-    return HudByCode(Mgr, In, FailureTexts);
+    return HudByCode(In, FailureTexts);
 }
 
 // --- Action 2: another player asks.
@@ -238,7 +234,7 @@ bool Answer(FZkGameMgr& Mgr, FPacketReader& In)
     FZkGUIDataMgr& G = Trade(Mgr);
     if (Result == 2)
     {
-        ZkRcvShow::MessageBox("對方拒絕交易");
+        ZkUi::MessageBox("對方拒絕交易");
         G.InitialSafeTrade(1);
         return true;
     }
@@ -399,7 +395,7 @@ void TellRemoval(FZkGameMgr& Mgr, const _ZK_ObjType& Slot)
     const FString Text = FString::Printf(*appBig5ToString("%s自交易欄位移除：%s"),
                                          *NameOf(Mgr, Trade(Mgr).TradePartnerID), *Thing);
     ZkItemRcv::Chat(Text);
-    Hud(Mgr, RemovalSeconds, Text);
+    ZkUi::NoticeHud(RemovalSeconds, Text);
 }
 
 void PartnerOffer(FZkGameMgr& Mgr, const FOfferChange& C)
@@ -471,7 +467,7 @@ bool SideFlag(FZkGameMgr& Mgr, FPacketReader& In, DWORD FZkGUIDataMgr::*Own, DWO
 bool Lock(FZkGameMgr& Mgr, FPacketReader& In)
 {
     return SideFlag(Mgr, In, &FZkGUIDataMgr::bMyTradeLocked, &FZkGUIDataMgr::bPartnerTradeLocked,
-                    [](const char* Text) { ZkRcvShow::MessageBox(Text); });
+                    [](const char* Text) { ZkUi::MessageBox(Text); });
 }
 
 bool Confirm(FZkGameMgr& Mgr, FPacketReader& In)
@@ -552,7 +548,7 @@ bool Completed(FZkGameMgr& Mgr, FPacketReader&)
     if (Mgr.m_XQ_RookieGuideMgr)
         Mgr.m_XQ_RookieGuideMgr->TriggerLesson(XQ_RookieGuideMgr::ERGC_Money);
     CloseTrade(G);
-    ZkRcvShow::MessageBox("完成交易");
+    ZkUi::MessageBox("完成交易");
     EndTrade(Mgr);
     return true;
 }
@@ -565,10 +561,9 @@ bool Aborted(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     CloseTrade(Trade(Mgr));
     if (Reason == OFFLINE_REASON)
-        ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_MessageBox"),
-                            NameOf(Mgr, RoleID) + appBig5ToString("已下線，取消交易。"));
+        ZkUi::MessageBox(NameOf(Mgr, RoleID) + appBig5ToString("已下線，取消交易。"));
     else if (const char* Text = TextOf(AbortTexts, Reason))
-        ZkRcvShow::MessageBox(Text);
+        ZkUi::MessageBox(Text);
     EndTrade(Mgr);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvShow.h"
 #include "society/games/CZkSlotMgr.h"
 
@@ -142,12 +143,12 @@ bool Notice(CZkSlotMgr& Slot, FPacketReader& In)
     switch (static_cast<ESlotNotice>(Code))
     {
     case ESlotNotice::AlreadyChanged:
-        ZkRcvShow::Hud(Warning, NoticeSeconds, "您已經換過盤");
+        ZkUi::HudMsg(Warning, NoticeSeconds, "您已經換過盤");
         Slot.SetChangeDish(1);
         ZkRcvShow::UpdatePage(SlotPage, PageChangeDish);
         break;
     case ESlotNotice::LockerFull:
-        ZkRcvShow::Hud(Warning, NoticeSeconds, "商城置物櫃空間不足");
+        ZkUi::HudMsg(Warning, NoticeSeconds, "商城置物櫃空間不足");
         if (Slot.GetAutoRollState())
         {
             ZkRcvShow::UpdatePage(SlotPage, PageRolling);
@@ -155,15 +156,15 @@ bool Notice(CZkSlotMgr& Slot, FPacketReader& In)
         }
         break;
     case ESlotNotice::Exchanged:
-        ZkRcvShow::Hud(Success, NoticeSeconds, "兌換大洋成功");
+        ZkUi::HudMsg(Success, NoticeSeconds, "兌換大洋成功");
         break;
     case ESlotNotice::CoinsIn:
-        ZkRcvShow::Hud(Success, NoticeSeconds, "投入大洋成功");
+        ZkUi::HudMsg(Success, NoticeSeconds, "投入大洋成功");
         Slot.SetInsertCoins(1);
         ZkRcvShow::UpdatePage(SlotPage, PageCoins);
         break;
     case ESlotNotice::DishChanged:
-        ZkRcvShow::Hud(Success, NoticeSeconds, "換盤成功");
+        ZkUi::HudMsg(Success, NoticeSeconds, "換盤成功");
         Slot.SubtractChangeDish();
         ZkRcvShow::UpdatePage(SlotPage, PageChangeDish);
         break;
@@ -297,11 +298,11 @@ bool SimpleNotice(CZkSlotMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Code == 3)
-        ZkRcvShow::Hud(Success, NoticeSeconds, "換盤成功");
+        ZkUi::HudMsg(Success, NoticeSeconds, "換盤成功");
     else if (Code == 4)
-        ZkRcvShow::Hud(Success, NoticeSeconds, "已達換盤次數上限");
+        ZkUi::HudMsg(Success, NoticeSeconds, "已達換盤次數上限");
     else if (Code == 5)
-        ZkRcvShow::Hud(Warning, NoticeSeconds, "背包空間不足");
+        ZkUi::HudMsg(Warning, NoticeSeconds, "背包空間不足");
     return true;
 }
 

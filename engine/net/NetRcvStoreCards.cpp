@@ -7,6 +7,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvSystemMiscParts.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -27,7 +28,7 @@ void ShowResult(BYTE R, std::initializer_list<const char*> Texts)
 {
     if (R >= 1 && R <= Texts.size())
         if (const char* Text = Texts.begin()[R - 1])
-            MessageBox(Text);
+            ZkUi::MessageBox(Text);
 }
 
 // After a card was bought, sold or taken off sale the sale list closes and
@@ -102,10 +103,10 @@ bool ZkRcvCardSaleEnded(FZkGameMgr& Mgr, FPacketReader& In)
     if (R == 1 && Mgr.ServerUIValues.bStoreCardCancelPending)
     {
         Mgr.ServerUIValues.bStoreCardCancelPending = 0;
-        MessageBox("取消販賣成功");
+        ZkUi::MessageBox("取消販賣成功");
     }
     else if (R == 2)
-        MessageBox("販賣成功");
+        ZkUi::MessageBox("販賣成功");
     if (R == 1 || R == 2)
         SaleListChanged();
     return true;
@@ -131,7 +132,7 @@ bool ZkRcvTopUpResult(FZkGameMgr&, FPacketReader& In)
     if (R == 0)
         UpdatePage(TEXT("ZKGUI.ZK_StoreCard"), 0);
     else if (R == 13)
-        MessageBox("此服務器非您的儲值限定服務器");
+        ZkUi::MessageBox("此服務器非您的儲值限定服務器");
     else
         ShowResult(R, {"卡片帳號或種類錯誤!", "失敗,密碼錯誤!", "失敗,卡號已經用過!", "已經儲過開卡點!",
                        "此種卡號只能儲一次!", "保帳卡還有效用,不能再儲!", "請先清出身上負重空間再進行儲值",

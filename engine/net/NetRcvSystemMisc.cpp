@@ -102,7 +102,7 @@ bool NoGamePoints(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Value == 1 || Value == 2)
-        ZkRcvShow::MessageBox(Value == 1 ? "登入時無點數!" : "遊戲中無點數!");
+        ZkUi::MessageBox(Value == 1 ? "登入時無點數!" : "遊戲中無點數!");
     return true;
 }
 
@@ -113,7 +113,7 @@ bool MaintenanceWarning(FZkGameMgr&, FPacketReader& In)
         return false;
     char Text[96];
     snprintf(Text, sizeof(Text), "注意:系統%d秒後,即將進行維護!", Value * 5);
-    ZkRcvShow::MessageBox(Text);
+    ZkUi::MessageBox(Text);
     return true;
 }
 

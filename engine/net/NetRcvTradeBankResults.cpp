@@ -7,7 +7,7 @@
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameMgrRecords.h"
 #include "game/manager/ZkGame.h"
-#include "net/NetRcvShow.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvTradeBankParts.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "GameEngine.h"
@@ -76,7 +76,7 @@ static_assert(INT(_ZK_BankType::RENTED_SLOTS) <= INT(FZkGUIDataMgr::FRESH_PLACES
 
 void SortHud(const FZkGUIDataMgr& GUI, const char* Big5)
 {
-    ZkRcvShow::Hud(GUI.HUDNoticeColor, 3.f, Big5);
+    ZkUi::HudMsg(GUI.HUDNoticeColor, 3.f, Big5);
 }
 
 // Applies the pending sort to its area: position i of [first, end) takes
@@ -124,7 +124,7 @@ void ShowBoxResult(FZkGUIDataMgr& GUI, const FBankResult& Row)
     }
     if (Row.bEndTalk)
         EndNpcTalk();
-    ZkRcvShow::MessageBox(Row.Text);
+    ZkUi::MessageBox(Row.Text);
 }
 } // namespace
 

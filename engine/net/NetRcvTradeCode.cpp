@@ -8,6 +8,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FWTreasureMgr.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
@@ -193,7 +194,7 @@ bool Result(FZkGameMgr& Mgr, FPacketReader& In)
     if (Code < ResultCodeSet || Code > ResultAccepted)
         return true;
     if (const char* Text = ResultText(Code))
-        ZkRcvShow::MessageBox(Text);
+        ZkUi::MessageBox(Text);
     if (Code == ResultCodeSet)
         Mgr.bGoldKeyVerified = 1;
     if (Code == ResultWrongCode && Mgr.m_FWTreasureMgr)

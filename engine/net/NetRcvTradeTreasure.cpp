@@ -32,6 +32,7 @@
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkUi.h"
 #include "items/FWTreasureMgr.h"
 #include "items/FZkItemMgr.h"
 #include "items/TreasureHokn.h"
@@ -39,7 +40,6 @@
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvTreasureParts.h"
-#include "ui/FZkGUIDataMgr.h"
 
 #include <iterator>
 
@@ -57,13 +57,6 @@ enum class EShopAction : BYTE
     LuckyDraw = 10,
     Feedback = 18,
     LuckyBuyer = 19,
-};
-
-// The open page types of the shop manager.
-enum : BYTE
-{
-    OpenShopPage = 0,
-    OpenBuyPage = 2,
 };
 
 const INT GoodBytes = 4;
@@ -133,15 +126,14 @@ bool Bought(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     FWTreasureMgr& S = Shop(Mgr);
-    if (S.GetOpenTreaType() == OpenShopPage)
+    if (S.GetOpenTreaType() == OT_Shop)
         RefreshIfOpen(ShopPage, ShopBought);
-    else if (S.GetOpenTreaType() == OpenBuyPage)
+    else if (S.GetOpenTreaType() == OT_Buy)
         RefreshIfOpen(BuyPage, ShopBought);
     const WORD Promoted = PromotedItem(S);
     const char* Name = Promoted != 0 && Promoted == ItemID ? ItemName(Mgr, ItemID) : nullptr;
     if (Name && *Name)
-        ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_MessageBox"),
-                            FString::Printf(*appBig5ToString("已獲得%s%d個"), *appBig5ToString(Name), Count));
+        ZkUi::MessageBox(FString::Printf(*appBig5ToString("已獲得%s%d個"), *appBig5ToString(Name), Count));
     return true;
 }
 
@@ -164,16 +156,14 @@ const char* const FailureTexts[] = {
     "物品關閉中，購買物品失敗",
 };
 
-bool Failed(FZkGameMgr& Mgr, FPacketReader& In)
+bool Failed(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Reason = In.Byte();
     if (!In.Ok())
         return false;
     if (Reason < 1 || Reason > std::size(FailureTexts))
         return true;
-    const FColor Colour =
-        Mgr.m_FZkGUIDataMgr ? Mgr.m_FZkGUIDataMgr->HUDNoticeColor : FColor(255, 240, 0, 255);
-    ZkRcvShow::Hud(Colour, 3.f, FailureTexts[Reason - 1]);
+    ZkUi::NoticeHud(3.f, FailureTexts[Reason - 1]);
     return true;
 }
 
@@ -191,7 +181,7 @@ bool Gift(FZkGameMgr& Mgr, FPacketReader& In)
     const FString Text = *Name ? FString::Printf(*appBig5ToString("%s 買虛寶送您|商品：%s|數量：%d(置物櫃)"),
                                                  *appBig5ToString(Giver), *appBig5ToString(Name), Count)
                                : FString();
-    ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_MessageBox"), Text, TEXT("RevTrea"));
+    ZkUi::MessageBox(Text, TEXT("RevTrea"));
     ZkRcvShow::UpdatePage(BagPage, 0);
     return true;
 }

@@ -71,10 +71,7 @@ void SendReply(BYTE Type, BYTE Answer, DWORD RequesterID)
 // A text as a chat line of kind 0 and as a white HUD line.
 void Say(const FString& Text)
 {
-    if (!ZkUi::Present())
-        return;
-    ZkUi::ChatLine(Text);
-    ZkUi::HudMsg(ZkRcvShow::White, 3.f, Text);
+    ZkUi::ChatAndHud(ZkRcvShow::White, 3.f, Text);
 }
 
 void Say(const char* Big5)

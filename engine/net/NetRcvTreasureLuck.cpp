@@ -57,8 +57,7 @@ void Announce(const FString& Text)
 {
     if (Text.Len() == 0 || !ZkUi::Present())
         return;
-    ZkUi::HudMsg(ZkRcvShow::Yellow, LuckySeconds, Text);
-    ZkUi::ChatLine(Text);
+    ZkUi::HudAndChat(ZkRcvShow::Yellow, LuckySeconds, Text);
 }
 } // namespace
 
@@ -76,16 +75,16 @@ bool LuckyDraw(FZkGameMgr& Mgr, FPacketReader& In)
     const FString Text =
         FString::Printf(*appBig5ToString("恭喜你抽中|商品折價〔%s〕優惠|大洋|消費點數：%d|紅利|回饋點數：%d"),
                         *Shop.GetGoodLuckDiscountString(Discount), Points, Feedback);
-    ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_MessageBox"), Text, TEXT("TreaGoodLuck"));
+    ZkUi::MessageBox(Text, TEXT("TreaGoodLuck"));
     if (Discount == DiscountFirework)
     {
         ZkRcvShow::UpdatePage(ShopPage, ShopFirework);
-        Shop.SetStartFirework(1);
+        Shop.SetStartFirework(FW_Burst);
     }
     else if (Discount == DiscountBigFirework)
     {
         ZkRcvShow::UpdatePage(ShopPage, ShopBigFirework);
-        Shop.SetStartFirework(2);
+        Shop.SetStartFirework(FW_EndOnly);
     }
     return true;
 }

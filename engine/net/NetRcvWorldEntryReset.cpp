@@ -209,7 +209,7 @@ void ResetAttributes(FZkGameMgr& Mgr)
     if (FJqRoleAttrMgr* Attr = Mgr.m_FJqRoleAttrMgr)
     {
         Attr->Reset();
-        Attr->f_UpdateAttr(10, false);
+        Attr->f_UpdateAttr(AU_All, false);
         if (Mgr.GetMyRoleData() && Mgr.GetMyRoleData()->Lobby.Level < PointNoticeLevel)
             Attr->PlayerAddPointNotice(Mgr.GetMyRoleAttriData());
     }

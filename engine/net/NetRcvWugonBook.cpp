@@ -116,9 +116,9 @@ bool BooksUsed(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (const _ZK_ItemDataType* Item = ZkItemRcv::Definition(Mgr, ItemID))
-        ZkOtherMiscRcv::RedHud(FString::Printf(*appBig5ToString("使用了%s共%d本"),
-                                               *ZkItemRcv::DefinitionName(*Item), INT(Count)),
-                               NoticeSeconds);
+        ZkUi::RedHud(FString::Printf(*appBig5ToString("使用了%s共%d本"), *ZkItemRcv::DefinitionName(*Item),
+                                     INT(Count)),
+                     NoticeSeconds);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "data/PacketReader.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameMgrRecords.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvRoleChange.h"
 #include "net/NetRcvShow.h"
 #include "pets/FTzPet.h"
@@ -165,7 +166,7 @@ bool WholeLook(const FRoleChange& C)
         return true;
     *Look = _ZK_RoleBaseLook{B[0], B[1], B[4], B[5], B[2], B[3], B[6]};
     ShowNewOwnLook(C.Mgr, C.Player);
-    ZkRcvShow::Hud(ZkRcvShow::Yellow, 3.f, "造型置換成功");
+    ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f, "造型置換成功");
     ZkRcvShow::ClosePage(TEXT("ZKGUI.VORN_FaceOff"));
     return true;
 }

@@ -52,8 +52,7 @@ void ShowOwnNpcLeaving(FTzPet* Npc, BYTE Mode)
     const FString Name = Npc->Pawn ? Npc->Pawn->ShowName : FString();
     const FString Format = appBig5ToString(Mode == 2 ? "%s離開！" : "限時時間已到，%s離開，任務失敗！");
     const FString Text = FString::Printf(*Format, *Name);
-    ZkUi::HudMsg(ZkPets::Yellow, 5.f, Text);
-    ZkUi::ChatLine(Text);
+    ZkUi::HudAndChat(ZkPets::Yellow, 5.f, Text);
 }
 } // namespace
 

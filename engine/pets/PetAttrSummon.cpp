@@ -14,8 +14,6 @@ using namespace PetAttrMath;
 
 namespace
 {
-// The role attribute source the summoned pet feeds.
-constexpr INT RoleAttrFromSummonedPet = 2;
 } // namespace
 
 void FVornPetAttrMgr::UpdateSummonPetAttr()
@@ -47,7 +45,7 @@ void FVornPetAttrMgr::UpdateSummonPetAttr()
         UpdateSummonValues(Pet);
     }
     if (ZkGame::RoleAttr())
-        ZkGame::RoleAttr()->f_UpdateAttr(RoleAttrFromSummonedPet, false);
+        ZkGame::RoleAttr()->f_UpdateAttr(AU_Pet, false);
     unguard;
 }
 

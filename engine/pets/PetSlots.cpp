@@ -171,7 +171,7 @@ void FTzPetMgr::RcvAllTamingPetInfo(const char* Data)
         for (INT j = 0; j < 8; j++)
             TamingFlags[i * 8 + j] = (static_cast<BYTE>(Data[i]) >> j) & 1;
     if (ZkGame::RoleAttr())
-        ZkGame::RoleAttr()->f_UpdateAttr(3, false);
+        ZkGame::RoleAttr()->f_UpdateAttr(AU_PetLook, false);
     unguard;
 }
 

@@ -19,11 +19,6 @@ using namespace SocietyTrace;
 
 namespace
 {
-void RedHUD(const char* Big5Text)
-{
-    ZkUi::HudMsg(FColor(255, 0, 0, 255), 5.f, appBig5ToString(Big5Text));
-}
-
 bool SceneForbidsTeleport()
 {
     const SceneAttrRecord* Scene = CI_ZkSceneMgr::GetNowSceneAttr();
@@ -52,12 +47,12 @@ void FXqSocietyMgr::TraceTeleport(BYTE PartyFlag, BYTE Kind, FString Name)
     guard(FXqSocietyMgr::TraceTeleport);
     if (SceneForbidsTeleport())
     {
-        RedHUD("目前場景無法使用傳送功能!");
+        ZkUi::RedHud("目前場景無法使用傳送功能!");
         ClearTrace();
         return;
     }
     if (IsGathering())
-        return RedHUD("資源採集中，不可使用傳送功能");
+        return ZkUi::RedHud("資源採集中，不可使用傳送功能");
     if (TraceData.Mode != MODE_None)
     {
         // The kinds whose target the caller has just stored keep it, so that

@@ -36,18 +36,6 @@ FString NameOf(const _ZK_ItemDataType& Item)
 {
     return appBig5ToString(Item.Name, static_cast<INT>(strnlen(Item.Name, sizeof(Item.Name))));
 }
-void Red3(const FString& Text)
-{
-    ZkUi::HudMsg(Red, 3.f, Text);
-}
-void Red5(const char* Text)
-{
-    ZkUi::HudMsg(Red, 5.f, appBig5ToString(Text));
-}
-void MessageBox(const char* Text)
-{
-    ZkUi::OpenMenu(TEXT("ZKGUI.ZK_MessageBox"), appBig5ToString(Text), FString());
-}
 
 // The player may not go on: a modal state, a page that closes the others,
 // or the bank open.
@@ -119,13 +107,13 @@ void FZkGUIDataMgr::TickExchangeCards()
     if (!Result || !Bag)
         return; // nothing this frame
     if (IsBusy(*this))
-        Red5("忙碌中,無法使用此功能"), ContinuousCardCount = 0;
+        ZkUi::RedHud("忙碌中,無法使用此功能"), ContinuousCardCount = 0;
     else if (Place < 0)
-        Red3(appBig5ToString("物品不足，終止連續使用兌換卡")), ContinuousCardCount = 0;
+        ZkUi::RedHud("物品不足，終止連續使用兌換卡", 3.f), ContinuousCardCount = 0;
     else if (OverWeight(*Bag, Result->Weight))
-        MessageBox("負重不足"), ContinuousCardCount = 0;
+        ZkUi::MessageBox("負重不足"), ContinuousCardCount = 0;
     else if (BagFull(*Bag))
-        MessageBox("空間不足"), ContinuousCardCount = 0;
+        ZkUi::MessageBox("空間不足"), ContinuousCardCount = 0;
     else
     {
         ContinuousCardCount--;
@@ -188,7 +176,7 @@ void FZkGUIDataMgr::LuckyBagStep(const _ZK_ItemDataType& R)
     {
         if (!IsBusy(*this))
             return false;
-        Red5("忙碌中,無法使用此功能");
+        ZkUi::RedHud("忙碌中,無法使用此功能");
         Stop();
         return true;
     };
@@ -196,11 +184,11 @@ void FZkGUIDataMgr::LuckyBagStep(const _ZK_ItemDataType& R)
     {
         if (I >= 0)
             return false;
-        Red3(FString::Printf(*appBig5ToString("物品不足，終止連續使用%s"), *NameOf(R)));
+        ZkUi::RedHud(FString::Printf(*appBig5ToString("物品不足，終止連續使用%s"), *NameOf(R)), 3.f);
         Stop();
         return true;
     };
-    auto Refuse = [&](const char* Text) { Red5(Text), Stop(); };
+    auto Refuse = [&](const char* Text) { ZkUi::RedHud(Text), Stop(); };
     auto Counted = [&]
     {
         ContinuousUseCount--;
@@ -246,13 +234,14 @@ void FZkGUIDataMgr::LuckyBagStep(const _ZK_ItemDataType& R)
         if (K && (KeyPlace < 0 || KeyCount < 1))
         {
             const _ZK_ItemDataType* Key = ZkBag::Item(K);
-            Red3(FString::Printf(*appBig5ToString("『%s』不足"), Key ? *NameOf(*Key) : TEXT("")));
+            ZkUi::RedHud(FString::Printf(*appBig5ToString("『%s』不足"), Key ? *NameOf(*Key) : TEXT("")),
+                         3.f);
             return Stop();
         }
         if (OverWeight(*Bag, R.Rank))
-            return MessageBox("負重不足"), Stop();
+            return ZkUi::MessageBox("負重不足"), Stop();
         if (BagFull(*Bag))
-            return MessageBox("空間不足"), Stop();
+            return ZkUi::MessageBox("空間不足"), Stop();
         if (!K)
             return UsePlain();
         Counted();
@@ -322,11 +311,14 @@ void FZkGUIDataMgr::LuckyBagStep(const _ZK_ItemDataType& R)
         const WORD L = LifeSkillLevels[Skill + 1];
         const FString Name = appBig5ToString(LifeSkillNames[Skill]);
         if (L >= R.ValueLow)
-            return Red3(FString::Printf(*appBig5ToString("%s等級超過%d級！"), *Name, INT(R.ValueLow))),
+            return ZkUi::RedHud(FString::Printf(*appBig5ToString("%s等級超過%d級！"), *Name, INT(R.ValueLow)),
+                                3.f),
                    Stop();
         if (L >= R.Effect2)
             return UsePlain();
-        return Red3(FString::Printf(*appBig5ToString("%s等級未到%d級！"), *Name, INT(R.Effect2))), Stop();
+        return ZkUi::RedHud(FString::Printf(*appBig5ToString("%s等級未到%d級！"), *Name, INT(R.Effect2)),
+                            3.f),
+               Stop();
     }
     case 9:
         if (Busy())

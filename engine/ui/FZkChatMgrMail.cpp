@@ -52,8 +52,7 @@ void FZkChatMgr::GotClientMail(const char* Sender, const char* Title, const char
     if (!ZkUi::Present())
         return;
     ZkUi::MailToFile(&ClientMail);
-    ZkUi::OpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")),
-                   FString::Printf(TEXT("%s%s"), *From, *appBig5ToString("寄信給你")), FString());
+    ZkUi::MessageBox(FString::Printf(TEXT("%s%s"), *From, *appBig5ToString("寄信給你")));
     ZkUi::UpdatePage(FString(TEXT("ZKGUI.ZK_MainMenu")), 300);
     ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_MailList")), 0);
     unguard;

@@ -182,7 +182,7 @@ void FZkGUIDataMgr::UpdateItemSpentFunc(BYTE Kind)
     else if ((K >= 12 && K <= 21) || K == 28 || K == 29 || K == 34 || K == 35 || (K >= 41 && K <= 49))
     {
         if (ZkGame::RoleAttr())
-            ZkGame::RoleAttr()->f_UpdateAttr(5, false);
+            ZkGame::RoleAttr()->f_UpdateAttr(AU_ItemEffect, false);
     }
     unguard;
 }

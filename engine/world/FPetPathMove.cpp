@@ -66,7 +66,7 @@ void FPetPathMove::SendLeg()
     short Points[4];
     GridOffset(Turns[TurnIndex], Points);
     GridOffset(Turns[TurnIndex - 1], Points + 2);
-    if (UZKNet* ZKNet = Net())
+    if (UZKNet* ZKNet = ZkGame::Net())
         ZKNet->Send_PetMove(11, Points, 0, 0);
 }
 
@@ -118,7 +118,7 @@ void FPetPathMove::PetSetStop()
         return;
     short Point[2];
     GridOffset(Turn, Point);
-    if (UZKNet* ZKNet = Net())
+    if (UZKNet* ZKNet = ZkGame::Net())
         ZKNet->Send_PetMove(14, Point, static_cast<BYTE>(GetNowFloorID()), 0);
     Pawn->ZkMoveTarget = Pawn->Location;
     TurnCount = 1;
@@ -139,6 +139,6 @@ void FPetPathMove::PetBacktoMasterAt(DOUBLE NowMs)
     if (NowMs - LastBackToMasterMs <= BackToMasterMs)
         return;
     LastBackToMasterMs = NowMs;
-    if (UZKNet* ZKNet = Net())
+    if (UZKNet* ZKNet = ZkGame::Net())
         ZKNet->Send_PetMove(15, nullptr, 0, 0);
 }

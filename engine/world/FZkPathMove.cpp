@@ -38,11 +38,6 @@ CI_ZKGameMapDataManager* FZkPathMove::MapData()
     return ZkGame::Map();
 }
 
-UZKNet* FZkPathMove::Net()
-{
-    return ZkGame::Net();
-}
-
 WORD FZkPathMove::SpeedOf(BYTE SpeedIndex)
 {
     if (SpeedIndex == 0 || SpeedIndex >= SPEED_STEPS)
@@ -136,7 +131,7 @@ bool FZkPathMove::GetNextPathTurn(FI_PathTurn& Turn)
     WORD Reached[2] = {};
     if (bWasUnderway && IsOwnPawn() && ZkGame::ClickPathPoint(TurnIndex, Reached[0], Reached[1]))
     {
-        if (UZKNet* ZKNet = Net())
+        if (UZKNet* ZKNet = ZkGame::Net())
             ZKNet->Send_Move(UZKNet::MOVE_NextTurn, 0, Reached,
                              Old.Type == PATHTURN_Floor ? static_cast<BYTE>(Old.ID) : 0);
     }
@@ -285,7 +280,7 @@ void FZkPathMove::ContinueOwnClick()
     if (!ZkGame::ClickPathPoint(TurnIndex, Stop[0], Stop[1]) || Stop[0] == 0 || Stop[1] == 0 ||
         ZkGame::SendSuppressed())
         return;
-    if (UZKNet* ZKNet = Net())
+    if (UZKNet* ZKNet = ZkGame::Net())
         ZKNet->Send_Move(UZKNet::MOVE_Position, 0, Stop, static_cast<BYTE>(GetNowFloorID()));
 }
 

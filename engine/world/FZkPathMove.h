@@ -81,9 +81,8 @@ public:
     // The movement speed of a speed index: 2 x table below 5, else
     // (1.82 + 0.001 i) x table.
     static FLOAT VelocityOf(BYTE SpeedIndex);
-    // The game engine's run-time map data and network object, or null.
+    // The game engine's run-time map data, or null.
     static class CI_ZKGameMapDataManager* MapData();
-    static class UZKNet* Net();
 
 protected:
     bool IsOwnPawn() const;

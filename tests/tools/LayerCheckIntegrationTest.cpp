@@ -114,11 +114,17 @@ TEST_F(LayerCheckIntegrationTest, EachViolationIsReportedAtItsLine)
          "engine/data/Catalog.h:2: a shared record includes an owner"},
         {"engine/combat/Fight.cpp", "namespace\n{\nUZKNet* Net()\n{\n",
          "engine/combat/Fight.cpp:3: defines its own Net()"},
+        {"engine/world/Path.h", "class FPath\n{\n    static class UZKNet* Net();\n};\n",
+         "engine/world/Path.h:3: defines its own Net()"},
+        {"engine/world/Path.cpp", "UZKNet* FPath::Net()\n{\n",
+         "engine/world/Path.cpp:1: defines its own Net()"},
         {"engine/roles/Npc.cpp",
          "FZkFightMgr* Fight()\n{\n    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;\n}\n",
          "engine/roles/Npc.cpp:3: a private manager getter"},
         {"engine/net/NetRcvPet.cpp", "switch (Code)\n{\n    case 12:\n    break;\n}\n",
          "engine/net/NetRcvPet.cpp:3: a numeric case label"},
+        {"engine/items/ItemKinds.cpp", "switch (Type)\n{\ncase -1:\n    break;\n}\n",
+         "engine/items/ItemKinds.cpp:3: a numeric case label"},
     };
     for (const FCase& Case : Cases)
         Write(Case.File, Case.Text);

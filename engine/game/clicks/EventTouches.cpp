@@ -150,8 +150,7 @@ void TellPlayer(const FColor& Colour, const FString& Text)
 {
     if (!GGUIController)
         return;
-    ZkUi::HudMsg(Colour, 3.f, Text);
-    ZkUi::ChatLine(Text);
+    ZkUi::HudAndChat(Colour, 3.f, Text);
 }
 
 // Whether the item may be picked up; the player hears why not.

@@ -13,6 +13,7 @@
 #include "game/manager/GameGlobals.h"
 #include "game/login/LoginConnection.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/ItemDataType.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/BagAccess.h"
@@ -83,8 +84,7 @@ BYTE CollectorInStock(const _ZK_RoleObjType& Bag, WORD Type)
 
 void ShowNoCollectorLeft()
 {
-    ZkUi::OpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")), appBig5ToString("已沒有資源採集器可供使用！"),
-                   FString());
+    ZkUi::MessageBox("已沒有資源採集器可供使用！");
 }
 
 // The collector to gather with again: the saved slot while its collector

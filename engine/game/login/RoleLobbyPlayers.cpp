@@ -68,7 +68,7 @@ FZkPlayer* FZkRoleLobby::SpawnLobbyPlayer(const _ZK_RoleBaseLook& Look, INT Stan
     if (Player->bPawnReady && Player->Pawn)
         return Player;
     delete Player;
-    ZkUi::OpenMenu(TEXT("ZKGUI.ZK_MessageBox"), FString(TEXT("LobbyRole Spawned Error!")), FString());
+    ZkUi::MessageBox(FString(TEXT("LobbyRole Spawned Error!")));
     return nullptr;
     unguard;
 }

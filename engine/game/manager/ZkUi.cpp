@@ -2,6 +2,8 @@
 #include "game/manager/ZkUi.h"
 
 #include "game/hooks/BaseGUIController.h"
+#include "game/manager/ZkGame.h"
+#include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>
 
@@ -28,6 +30,16 @@ void HudMsg(const FColor& Colour, FLOAT Seconds, const char* Big5Text)
         GGUIController->AddHUDMsg(Colour, Seconds, appBig5ToString(Big5Text));
 }
 
+void RedHud(const FString& Text, FLOAT Seconds)
+{
+    HudMsg(FColor(255, 0, 0, 255), Seconds, Text);
+}
+
+void RedHud(const char* Big5Text, FLOAT Seconds)
+{
+    HudMsg(FColor(255, 0, 0, 255), Seconds, Big5Text);
+}
+
 void LatestHudMsg(const FColor& Colour, FLOAT Seconds, const FString& Text)
 {
     if (GGUIController)
@@ -38,6 +50,45 @@ void LatestHudMsg(const FColor& Colour, FLOAT Seconds, const char* Big5Text)
 {
     if (GGUIController)
         GGUIController->AddHUDMsg_CheckLatestMsg(Colour, Seconds, appBig5ToString(Big5Text));
+}
+
+FColor NoticeColour()
+{
+    const FZkGUIDataMgr* Model = ZkGame::Ui();
+    return Model ? Model->HUDNoticeColor : FColor(255, 240, 0, 255);
+}
+
+void NoticeHud(FLOAT Seconds, const FString& Text)
+{
+    if (GGUIController)
+        GGUIController->AddHUDMsg(NoticeColour(), Seconds, Text);
+}
+
+void NoticeHud(FLOAT Seconds, const char* Big5Text)
+{
+    NoticeHud(Seconds, appBig5ToString(Big5Text));
+}
+
+void HudAndChat(const FColor& Colour, FLOAT Seconds, const FString& Text)
+{
+    HudMsg(Colour, Seconds, Text);
+    ChatLine(Text);
+}
+
+void ChatAndHud(const FColor& Colour, FLOAT Seconds, const FString& Text)
+{
+    ChatLine(Text);
+    HudMsg(Colour, Seconds, Text);
+}
+
+bool MessageBox(const FString& Text, const FString& Command)
+{
+    return OpenMenu(FString(TEXT("ZKGUI.ZK_MessageBox")), Text, Command);
+}
+
+bool MessageBox(const char* Big5Text, const FString& Command)
+{
+    return MessageBox(appBig5ToString(Big5Text), Command);
 }
 
 void UpdatePage(const FString& Page, INT Part)

@@ -39,9 +39,27 @@ bool Present();
 // A HUD message (AddHUDMsg).
 void HudMsg(const FColor& Colour, FLOAT Seconds, const FString& Text);
 void HudMsg(const FColor& Colour, FLOAT Seconds, const char* Big5Text);
+// A red HUD message, the warning of a refused step.
+void RedHud(const FString& Text, FLOAT Seconds = 5.f);
+void RedHud(const char* Big5Text, FLOAT Seconds = 5.f);
 // The same through the controller's repeat filter (AddHUDMsg_CheckLatestMsg).
 void LatestHudMsg(const FColor& Colour, FLOAT Seconds, const FString& Text);
 void LatestHudMsg(const FColor& Colour, FLOAT Seconds, const char* Big5Text);
+// The colour the player chose for notices (the GUI model's HUDNoticeColor),
+// and its first value while there is no model.
+FColor NoticeColour();
+// A HUD message in the notice colour.
+void NoticeHud(FLOAT Seconds, const FString& Text);
+void NoticeHud(FLOAT Seconds, const char* Big5Text);
+// The same text as a HUD message and then as a chat line of kind 0, for
+// what the player should still find in the chat after the HUD line fades.
+void HudAndChat(const FColor& Colour, FLOAT Seconds, const FString& Text);
+// The same the other way round: the chat line first.
+void ChatAndHud(const FColor& Colour, FLOAT Seconds, const FString& Text);
+// The message box ("ZKGUI.ZK_MessageBox") opened with a text and the
+// command its button runs (none by default).
+bool MessageBox(const FString& Text, const FString& Command = FString());
+bool MessageBox(const char* Big5Text, const FString& Command = FString());
 // Refreshes part of a page (UpDateUI).
 void UpdatePage(const FString& Page, INT Part);
 // Opens and closes a page (eventOpenMenu, eventCloseZKMenu).
