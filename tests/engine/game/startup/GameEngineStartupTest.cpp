@@ -65,6 +65,9 @@ protected:
     {
         if (Engine)
             StopEngine();
+        // A case that destroyed its engine itself leaves the collected
+        // controller here too; the later programs' cases must not meet it.
+        GGUIController = nullptr;
         GConfig->EmptySection(TEXT("StandIn.RenderDevice"));
         GConfig->EmptySection(TEXT("ZKGameSetting"), TEXT("UserSetting"));
         GTTFontInterface = nullptr;
