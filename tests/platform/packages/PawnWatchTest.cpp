@@ -8,10 +8,10 @@
 
 #include <cstring>
 
+namespace PawnWatchTestLocal
+{
 using ZkTest::LastPlayLogLine;
 
-namespace
-{
 class PawnWatchTest : public GUIWorldFixture
 {
 protected:
@@ -34,7 +34,6 @@ protected:
     FZkPlayer Player;
     AZkBasePawn* Pawn = nullptr;
 };
-} // namespace
 
 // Frames enough for an alpha to change and then be told steady.
 void SteadyFrames(UZK_GUIController* GUI)
@@ -72,3 +71,4 @@ TEST_F(PawnWatchTest, APawnIsSeenItsFadeStartsAndSettlesAndItGoes)
     GUI->eventCheckUI();
     EXPECT_EQ(LastPlayLogLine(), "gone: player 1001");
 }
+} // namespace PawnWatchTestLocal

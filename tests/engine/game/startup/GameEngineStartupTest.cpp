@@ -14,13 +14,13 @@
 
 #include <gtest/gtest.h>
 
+namespace GameEngineStartupTestLocal
+{
 using GameStandIn::UZK_GUIController;
 using GameStandIn::UZKNetwork;
 using GameTest::Journal;
 using GameTest::JournalOf;
 
-namespace
-{
 // Journals every frame of the game manager's count-down list.
 struct FFrameProbe : CI_TimeThreadBasic
 {
@@ -95,7 +95,6 @@ protected:
 
     UGameEngine* Engine = nullptr;
 };
-} // namespace
 
 TEST_F(GameEngineStartupTest, InitMakesTheGameObjectsAndReachesServerSelection)
 {
@@ -288,3 +287,4 @@ TEST_F(GameEngineStartupTest, DestroyLeavesNoPointerToWhatItFreed)
     UObject::CollectGarbage(RF_Native);
     Engine = nullptr;
 }
+} // namespace GameEngineStartupTestLocal
