@@ -6,7 +6,8 @@
 # falsely (the replaced allocation operators beside their callers:
 # -Wmismatched-new-delete; a table built in raw storage:
 # -Wmaybe-uninitialized). .ci/check-unity names the units of the first kind;
-# the compiler the others.
+# the compiler the others. A test file whose names would clash keeps them in
+# a namespace of its own (FooTest.cpp: FooTestLocal) and shares its batch.
 if(NOT ZK_UNITY_BUILD)
   return()
 endif()
@@ -233,282 +234,29 @@ zk_unity_skip(fuzz_write_seeds
   tests/fuzz/seeds/WriteSeeds.cpp
 )
 
-zk_unity_skip(test_core
-  tests/core/IncrementalGarbageTest.cpp
-  tests/core/MutedLogTest.cpp
-)
-
-zk_unity_skip(test_engine_combat
-  tests/engine/combat/FightDataTest.cpp
-  tests/engine/combat/FightManagerTest.cpp
-  tests/engine/combat/KungfuDescriptionsTest.cpp
-  tests/engine/combat/KungfuTriggerTest.cpp
-  tests/engine/combat/MartialTreesTest.cpp
-  tests/engine/combat/MartialValuesTest.cpp
-)
-
 zk_unity_skip(test_engine_data
   tests/engine/data/ExternalTableTest.cpp
 )
 
-zk_unity_skip(test_engine_events
-  tests/engine/events/EventTalkTest.cpp
-  tests/engine/events/EventTraceTest.cpp
-  tests/engine/events/ServerEventsTest.cpp
-)
-
 zk_unity_skip(test_engine_game
   tests/engine/game/AllocationJournal.cpp
-  tests/engine/game/hooks/RoleBarNativesTest.cpp
-  tests/engine/game/hooks/ShopNativesTest.cpp
-  tests/engine/game/hooks/SimulatorNativesTest.cpp
-  tests/engine/game/hooks/TradeNativesTest.cpp
-  tests/engine/game/login/AutoReloginTest.cpp
-  tests/engine/game/login/LoginConnectionTest.cpp
-  tests/engine/game/login/ReloginCollectTest.cpp
-  tests/engine/game/login/RoleLobbyPagesTest.cpp
-  tests/engine/game/login/RoleLobbyTest.cpp
-  tests/engine/game/login/ServerListTest.cpp
-  tests/engine/game/manager/DataChecksumTest.cpp
-  tests/engine/game/manager/GameMgrAccessorsTest.cpp
-  tests/engine/game/manager/GameMgrLifecycleTest.cpp
-  tests/engine/game/manager/GameMgrTickTest.cpp
-  tests/engine/game/manager/GameSettingTest.cpp
-  tests/engine/game/manager/NameFilterTest.cpp
-  tests/engine/game/manager/PlayerRecordsTest.cpp
-  tests/engine/game/manager/RoleRecordTest.cpp
-  tests/engine/game/manager/SystemQualityTest.cpp
-  tests/engine/game/manager/TextUtilitiesTest.cpp
-  tests/engine/game/manager/TitleTablesTest.cpp
-  tests/engine/game/startup/GameClockTest.cpp
-  tests/engine/game/startup/GameEngineStartupTest.cpp
-  tests/engine/game/startup/VersionGateTest.cpp
-)
-
-zk_unity_skip(test_engine_items
-  tests/engine/items/AuctionMgrTest.cpp
-  tests/engine/items/ExtractMgrTest.cpp
-  tests/engine/items/GroundObjectsTest.cpp
-  tests/engine/items/ItemDataTest.cpp
-  tests/engine/items/ItemManagerStateTest.cpp
-  tests/engine/items/ItemServicesTest.cpp
-  tests/engine/items/ItemTablesTest.cpp
-  tests/engine/items/ItemUseTest.cpp
-  tests/engine/items/ItemsAccessorsTest.cpp
-  tests/engine/items/RoleAttrCalcTest.cpp
-  tests/engine/items/RoleAttrContributionsTest.cpp
-  tests/engine/items/TextParserTest.cpp
-  tests/engine/items/TransformationTest.cpp
-  tests/engine/items/TreasureMgrTest.cpp
-  tests/engine/items/WardrobeTest.cpp
-)
-
-zk_unity_skip(test_engine_net
-  tests/engine/net/LoginAutopilotTest.cpp
-  tests/engine/net/LoginLoopbackTest.cpp
-  tests/engine/net/NetRcvAchievementTest.cpp
-  tests/engine/net/NetRcvAllyOrganTest.cpp
-  tests/engine/net/NetRcvAllyWarehouseTest.cpp
-  tests/engine/net/NetRcvAreaInfoTest.cpp
-  tests/engine/net/NetRcvAreaRolesTest.cpp
-  tests/engine/net/NetRcvAuctionTest.cpp
-  tests/engine/net/NetRcvBasicAttackNoticesTest.cpp
-  tests/engine/net/NetRcvBasicAttackTest.cpp
-  tests/engine/net/NetRcvChatCardTest.cpp
-  tests/engine/net/NetRcvCoMountTest.cpp
-  tests/engine/net/NetRcvComuMiscTest.cpp
-  tests/engine/net/NetRcvCreditTradeTest.cpp
-  tests/engine/net/NetRcvDeliveryTest.cpp
-  tests/engine/net/NetRcvDispatchTest.cpp
-  tests/engine/net/NetRcvEventCallsTest.cpp
-  tests/engine/net/NetRcvEventMiscTest.cpp
-  tests/engine/net/NetRcvEventPagesTest.cpp
-  tests/engine/net/NetRcvEventTextsTest.cpp
-  tests/engine/net/NetRcvFatesTest.cpp
-  tests/engine/net/NetRcvFriendsTest.cpp
-  tests/engine/net/NetRcvGMTest.cpp
-  tests/engine/net/NetRcvGuildAllyDispatchTest.cpp
-  tests/engine/net/NetRcvGuildApplyTest.cpp
-  tests/engine/net/NetRcvGuildOrganTest.cpp
-  tests/engine/net/NetRcvGuildSalaryTest.cpp
-  tests/engine/net/NetRcvHenshinTest.cpp
-  tests/engine/net/NetRcvItemEnhanceTest.cpp
-  tests/engine/net/NetRcvItemEquipmentTest.cpp
-  tests/engine/net/NetRcvItemExtractTest.cpp
-  tests/engine/net/NetRcvItemGiftsTest.cpp
-  tests/engine/net/NetRcvItemInlayTest.cpp
-  tests/engine/net/NetRcvItemLocksTest.cpp
-  tests/engine/net/NetRcvItemMiscTest.cpp
-  tests/engine/net/NetRcvItemUseTest.cpp
-  tests/engine/net/NetRcvLearnedArtsTest.cpp
-  tests/engine/net/NetRcvLifeSkillTest.cpp
-  tests/engine/net/NetRcvLoginTest.cpp
-  tests/engine/net/NetRcvLoginValuesTest.cpp
-  tests/engine/net/NetRcvMailTest.cpp
-  tests/engine/net/NetRcvMateTest.cpp
-  tests/engine/net/NetRcvMoveTest.cpp
-  tests/engine/net/NetRcvNpcShopTest.cpp
-  tests/engine/net/NetRcvNpcTest.cpp
-  tests/engine/net/NetRcvOnlineRosterTest.cpp
-  tests/engine/net/NetRcvOtherMiscTest.cpp
-  tests/engine/net/NetRcvOwnBagTest.cpp
-  tests/engine/net/NetRcvPetNameChangeTest.cpp
-  tests/engine/net/NetRcvPetTest.cpp
-  tests/engine/net/NetRcvPlayerInfoTest.cpp
-  tests/engine/net/NetRcvPositionerTest.cpp
-  tests/engine/net/NetRcvRankTest.cpp
-  tests/engine/net/NetRcvSafeTradeTest.cpp
-  tests/engine/net/NetRcvSlotMachineTest.cpp
-  tests/engine/net/NetRcvStatusTest.cpp
-  tests/engine/net/NetRcvSysSetupTest.cpp
-  tests/engine/net/NetRcvSystemMiscPartsTest.cpp
-  tests/engine/net/NetRcvSystemMiscTest.cpp
-  tests/engine/net/NetRcvTradeBagTest.cpp
-  tests/engine/net/NetRcvTradeBankTest.cpp
-  tests/engine/net/NetRcvTradeCodeTest.cpp
-  tests/engine/net/NetRcvTradeTreasureTest.cpp
-  tests/engine/net/NetRcvTranCallTest.cpp
-  tests/engine/net/NetRcvWugonBookTest.cpp
-)
-
-zk_unity_skip(test_engine_pets
-  tests/engine/pets/PetAITest.cpp
-  tests/engine/pets/PetAccessorsTest.cpp
-  tests/engine/pets/PetAttributesTest.cpp
-  tests/engine/pets/PetFightTest.cpp
-  tests/engine/pets/PetKungfuGatesTest.cpp
-  tests/engine/pets/PetPawnTest.cpp
-  tests/engine/pets/PetStatusTest.cpp
-  tests/engine/pets/PetTest.cpp
-)
-
-zk_unity_skip(test_engine_render
-  tests/engine/render/CanvasTextTest.cpp
-  tests/engine/render/CanvasTilesTest.cpp
-  tests/engine/render/CanvasTrueTypeTest.cpp
-  tests/engine/render/ClockWipeTest.cpp
-  tests/engine/render/EmitterAttachmentTest.cpp
-  tests/engine/render/RibbonEmitterTest.cpp
-  tests/engine/render/RibbonExATest.cpp
-  tests/engine/render/RibbonExBInterpolationTest.cpp
-  tests/engine/render/RibbonExBRenderTest.cpp
-  tests/engine/render/RibbonExBTest.cpp
-  tests/engine/render/RibbonExBaseTest.cpp
-  tests/engine/render/RibbonPixelsTest.cpp
-)
-
-zk_unity_skip(test_engine_roles
-  tests/engine/roles/LookStatusesTest.cpp
-  tests/engine/roles/PlayersInWorldTest.cpp
-  tests/engine/roles/RoleManagersTest.cpp
-  tests/engine/roles/base/MountsTest.cpp
-  tests/engine/roles/base/RoleTickTest.cpp
-  tests/engine/roles/base/RoleVisualsTest.cpp
-  tests/engine/roles/base/StatusVisualsTest.cpp
-  tests/engine/roles/base/WeaponEmittersTest.cpp
-  tests/engine/roles/effects/AnimNotifiesTest.cpp
-  tests/engine/roles/effects/RibbonTrailsTest.cpp
-  tests/engine/roles/managers/LookEquipmentTest.cpp
-  tests/engine/roles/managers/NpcLoadQueueTest.cpp
-  tests/engine/roles/managers/OnlineRosterTest.cpp
-  tests/engine/roles/managers/PlayerInsertionTest.cpp
-  tests/engine/roles/managers/PlayerRelaysTest.cpp
-  tests/engine/roles/managers/PlayerVisibilityTest.cpp
-  tests/engine/roles/pawns/PawnTraceTest.cpp
-  tests/engine/roles/player/PlayerDisappearTest.cpp
-  tests/engine/roles/player/PlayerPostureTest.cpp
-  tests/engine/roles/player/PlayerSheatheTest.cpp
-  tests/engine/roles/status/StatusArrayTest.cpp
-)
-
-zk_unity_skip(test_engine_society
-  tests/engine/society/GuildDatumTest.cpp
-  tests/engine/society/SocietyTraceTest.cpp
-  tests/engine/society/SocietyTwelveAnimalsTest.cpp
-  tests/engine/society/achievements/AchievementEffectTest.cpp
-  tests/engine/society/achievements/AchievementLinksTest.cpp
-  tests/engine/society/games/SlotMgrTest.cpp
-)
-
-zk_unity_skip(test_engine_ui
-  tests/engine/ui/AutoUseClearingTest.cpp
-  tests/engine/ui/AutoUsePetTest.cpp
-  tests/engine/ui/AutoUseTest.cpp
-  tests/engine/ui/BagSortTest.cpp
-  tests/engine/ui/BagValuesTest.cpp
-  tests/engine/ui/ContinuousUsesTest.cpp
-  tests/engine/ui/GuiCooldownsTest.cpp
-  tests/engine/ui/GuiDelayTimersTest.cpp
-  tests/engine/ui/GuiEventMusicTest.cpp
-  tests/engine/ui/GuiSettingsTest.cpp
-  tests/engine/ui/ItemChecksTest.cpp
-  tests/engine/ui/NumberTextsTest.cpp
-  tests/engine/ui/SafeTradeTest.cpp
-  tests/engine/ui/SkillBarTest.cpp
-  tests/engine/ui/SkillShopsTest.cpp
-  tests/engine/ui/TextTemplatesTest.cpp
-  tests/engine/ui/TransfersTest.cpp
-  tests/engine/ui/UiDataFilesTest.cpp
 )
 
 zk_unity_skip(test_engine_world
   tests/engine/world/LargestAllocation.cpp
-  tests/engine/world/RoutePlanningTest.cpp
-  tests/engine/world/SceneManagerTest.cpp
-  tests/engine/world/ScenePathTest.cpp
-  tests/engine/world/editor/MapObjSelectionTest.cpp
 )
 
-zk_unity_skip(test_launcher
-  tests/launcher/CommandLineSwitchesTest.cpp
-  tests/launcher/HardwareDetectionTest.cpp
-  tests/launcher/InstallationRunIntegrationTest.cpp
-  tests/launcher/MainLoopTest.cpp
-  tests/launcher/VideoMemoryTest.cpp
+zk_unity_skip(test_engine_net
+  tests/engine/net/NetRcvItemEnhanceTest.cpp
+  tests/engine/net/NetRcvItemEquipmentTest.cpp
+  tests/engine/net/NetRcvItemInlayTest.cpp
+  tests/engine/net/NetRcvItemLocksTest.cpp
+  tests/engine/net/NetRcvItemMiscTest.cpp
+  tests/engine/net/NetRcvItemUseTest.cpp
 )
 
-zk_unity_skip(test_platform_core
-  tests/platform/core/ClockTest.cpp
-  tests/platform/core/FNameTest.cpp
-  tests/platform/core/FStringTest.cpp
-  tests/platform/core/FileManagerTest.cpp
-  tests/platform/core/GuardTest.cpp
-  tests/platform/core/ObjectTest.cpp
-  tests/platform/core/StringTest.cpp
-)
-
-zk_unity_skip(test_platform_engine
-  tests/platform/engine/CanvasSpansTest.cpp
-  tests/platform/engine/FigureShapesTest.cpp
-  tests/platform/engine/FluidSurfaceTest.cpp
-  tests/platform/engine/LevelRenderTest.cpp
-  tests/platform/engine/ParticlePixelsTest.cpp
-  tests/platform/engine/ScenePictureTest.cpp
-  tests/platform/engine/TTFontFreeTypeTest.cpp
-)
-
-zk_unity_skip(test_platform_packages
-  tests/platform/packages/ActivityWatchTest.cpp
-  tests/platform/packages/AttributePageTest.cpp
-  tests/platform/packages/BagPageTest.cpp
-  tests/platform/packages/HudPixelsTest.cpp
-  tests/platform/packages/MartialPagesTest.cpp
-  tests/platform/packages/NumberWatchTest.cpp
-  tests/platform/packages/PawnWatchTest.cpp
-  tests/platform/packages/PlateWatchTest.cpp
-  tests/platform/packages/QuestBookPageTest.cpp
-  tests/platform/packages/ShopPagesTest.cpp
-  tests/platform/packages/TradePageTest.cpp
-  tests/platform/packages/zknet/LocalServerTest.cpp
-  tests/platform/packages/zknet/NetworkPackageTest.cpp
-)
-
-zk_unity_skip(test_tools
-  tests/tools/MkInstallIntegrationTest.cpp
-  tests/tools/PageExportsCheckIntegrationTest.cpp
-  tests/tools/ReadmeCheckIntegrationTest.cpp
-  tests/tools/RunPlayIntegrationTest.cpp
-  tests/tools/SceneFilesIntegrationTest.cpp
+zk_unity_skip(test_engine_society
+  tests/engine/society/GuildDatumTest.cpp
 )
 
 zk_unity_skip(zk_sample_install

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace IncrementalGarbageTestLocal
 {
 class UGcTestThing : public UObject
 {
@@ -45,7 +45,6 @@ protected:
             StaticConstructObject(UGcTestThing::StaticClass(), nullptr, FName(VictimName(i).c_str()));
     }
 };
-} // namespace
 
 TEST_F(IncrementalGarbageTest, SixtyFiveObjectsTakeThreePurges)
 {
@@ -111,3 +110,4 @@ TEST_F(IncrementalGarbageTest, ANewPassStartsAfterTheLastOneEnded)
     EXPECT_EQ(UObject::CollectGarbage_ZkB(), 0);
     EXPECT_EQ(CountThings(), 0);
 }
+} // namespace IncrementalGarbageTestLocal

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace MutedLogTestLocal
 {
 // Keeps every line it is given, with its category.
 class FRecordingDevice : public FOutputDevice
@@ -45,7 +45,6 @@ const FEventCase EventCases[] = {
     {false, NAME_DevGarbage, false}, {true, NAME_Warning, true}, {true, NAME_Init, true},
     {true, NAME_DevNet, true},
 };
-} // namespace
 
 TEST_F(MutedLogTest, EventLinesBeforeTheSystemObjectKeepOnlyLogAndInit)
 {
@@ -96,3 +95,4 @@ TEST_F(MutedLogTest, FormattedEventLinesAreNeverWritten)
     }
     EXPECT_TRUE(Device.Lines.empty());
 }
+} // namespace MutedLogTestLocal

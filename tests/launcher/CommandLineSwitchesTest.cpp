@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-namespace
+namespace CommandLineSwitchesTestLocal
 {
 class CommandLineSwitchesTest : public LauncherIniTest
 {
@@ -24,7 +24,6 @@ struct FSwitchCase
     const TCHAR* CmdLine;
     std::vector<FIniExpect> Expects;
 };
-} // namespace
 
 TEST_F(CommandLineSwitchesTest, RenderDeviceSwitchesWriteTheirKeys)
 {
@@ -132,3 +131,4 @@ TEST_F(CommandLineSwitchesTest, BenchmarkAndNoIniWriteNothingBack)
             << appToUtf8(CmdLine);
     }
 }
+} // namespace CommandLineSwitchesTestLocal

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <utility>
 
-namespace
+namespace HardwareDetectionTestLocal
 {
 using FHardwareKeys = std::vector<std::pair<const char*, const char*>>;
 
@@ -28,7 +28,6 @@ struct FVideoCase
     FHardwareKeys Hardware;
     std::vector<FIniExpect> Expects;
 };
-} // namespace
 
 TEST_F(HardwareDetectionTest, FirstRunMeasuresTheVideoMemory)
 {
@@ -137,3 +136,4 @@ TEST_F(HardwareDetectionTest, WeakChipFlagsReachTheGlobalRecord)
         EXPECT_EQ(GZK_GlobalData.bSiSChip, C.bSiS) << C.Hardware[0].second;
     }
 }
+} // namespace HardwareDetectionTestLocal

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace InstallationRunIntegrationTestLocal
+{
 namespace fs = std::filesystem;
 
-namespace
-{
 // The longest a run may take; the runs that end by themselves take well
 // under a second.
 constexpr double RunSeconds = 60.0;
@@ -98,7 +98,6 @@ protected:
 
     std::string Root, System, Console;
 };
-} // namespace
 
 TEST_F(InstallationRunIntegrationTest, WithoutNewWindowItEndsAtOnceAndTouchesNothing)
 {
@@ -230,3 +229,4 @@ TEST_F(InstallationRunIntegrationTest, ACrashWritesTheDumpAndEndsWithOne)
     std::string Dump = Read("minidump-v3323.dmp");
     EXPECT_NE(Dump.find("SIGSEGV"), std::string::npos) << Dump;
 }
+} // namespace InstallationRunIntegrationTestLocal

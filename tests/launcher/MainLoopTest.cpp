@@ -7,7 +7,7 @@
 
 #include <csignal>
 
-namespace
+namespace MainLoopTestLocal
 {
 class UFrameCountingEngine : public UEngine
 {
@@ -34,7 +34,6 @@ protected:
     }
     UFrameCountingEngine* Engine = nullptr;
 };
-} // namespace
 
 TEST_F(MainLoopTest, RunsUntilTheQuitMessage)
 {
@@ -60,3 +59,4 @@ TEST_F(MainLoopTest, ATerminationSignalClosesTheWindow)
     Loop.RunFrame();
     EXPECT_FALSE(Loop.IsRunning());
 }
+} // namespace MainLoopTestLocal

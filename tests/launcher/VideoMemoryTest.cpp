@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace
+namespace VideoMemoryTestLocal
 {
 constexpr DWORD MiB = 1024 * 1024;
 
@@ -27,7 +27,6 @@ const FVideoCase VideoCases[] = {
     {"no answer at all", {0, 0, 0}, 0, VIDEO_MEMORY_NO_ANSWER},
     {"an answer of the no-answer value", {VIDEO_MEMORY_NO_ANSWER, 0xFFFFFFFFu}, 0, VIDEO_MEMORY_NO_ANSWER},
 };
-} // namespace
 
 TEST(VideoMemoryTest, DirectDrawLimitedByTheAdapter)
 {
@@ -37,3 +36,4 @@ TEST(VideoMemoryTest, DirectDrawLimitedByTheAdapter)
         EXPECT_EQ(LimitByAdapterRam(V, C.AdapterRam), C.Expected) << C.Name;
     }
 }
+} // namespace VideoMemoryTestLocal

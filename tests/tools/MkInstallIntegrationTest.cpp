@@ -36,10 +36,10 @@
 #include <thread>
 #include <unistd.h>
 
+namespace MkInstallIntegrationTestLocal
+{
 namespace fs = std::filesystem;
 
-namespace
-{
 const std::string BuiltSystem = ZK_SYSTEM_DIR;
 
 // The play log is UTF-8, while this file's narrow literals are Big5.
@@ -1098,7 +1098,6 @@ TEST_F(MkInstallRoadIntegrationTest, TheArenaRoadShowsTheSignUpAndAcknowledgesIt
     EXPECT_TRUE(ServerLogged("arena sign-up acknowledged by connection "))
         << testing::PrintToString(ServerLog);
 }
-} // namespace
 
 // "slot": late in the road the server opens the slot machine with the
 // player's coins, as the page is opened for it, and tells that the coins
@@ -2234,3 +2233,4 @@ TEST_F(MkInstallRoadIntegrationTest, TheAutoPlaySwordDrawsTrailsThatFadeAndGo)
     EXPECT_LT(Lobby, World) << PlayLog;
     EXPECT_NE(PlayLog.find("bloom: 0.60 0.30", World), std::string::npos) << PlayLog;
 }
+} // namespace MkInstallIntegrationTestLocal

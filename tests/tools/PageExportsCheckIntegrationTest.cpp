@@ -9,10 +9,10 @@
 #include <string>
 #include <unistd.h>
 
+namespace PageExportsCheckIntegrationTestLocal
+{
 namespace fs = std::filesystem;
 
-namespace
-{
 // As in the layer check's test: the script beside this checkout's tests.
 const fs::path Script =
     fs::absolute(fs::path(__FILE__)).parent_path().parent_path().parent_path() / ".ci" / "check-page-exports";
@@ -97,4 +97,4 @@ TEST_F(PageExportsCheckIntegrationTest, AListedNameTheClientDoesNotHaveIsReporte
     EXPECT_EQ(Output, "FPageMgr::GetTipp  <- not found in the client's sources\n"
                       "UTipEffects  <- not found in the client's sources\n");
 }
-} // namespace
+} // namespace PageExportsCheckIntegrationTestLocal

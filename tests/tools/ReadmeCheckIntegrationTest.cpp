@@ -9,10 +9,10 @@
 #include <string>
 #include <unistd.h>
 
+namespace ReadmeCheckIntegrationTestLocal
+{
 namespace fs = std::filesystem;
 
-namespace
-{
 // The checkout this file is part of, made absolute (a compiler cache may
 // give the name relative to the build folder).
 const fs::path Checkout = fs::absolute(fs::path(__FILE__)).parent_path().parent_path().parent_path();
@@ -110,4 +110,4 @@ TEST_F(ReadmeCheckIntegrationTest, PlantedReadmesAgreeOrAreReported)
     EXPECT_NE(Run.Output.find("README: a row for an unknown make target play\n"), std::string::npos)
         << Run.Output;
 }
-} // namespace
+} // namespace ReadmeCheckIntegrationTestLocal

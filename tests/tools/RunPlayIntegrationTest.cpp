@@ -15,10 +15,10 @@
 #include <string>
 #include <unistd.h>
 
+namespace RunPlayIntegrationTestLocal
+{
 namespace fs = std::filesystem;
 
-namespace
-{
 // The script lives in tools/play/ of the checkout this file is part of (made
 // absolute: a compiler cache may give this file's name relative to the
 // build folder).
@@ -73,7 +73,6 @@ protected:
 
     std::string Install, Output, Console;
 };
-} // namespace
 
 // A list without "leave" ends once its last group is done, long before the
 // play time; each autopilot line comes with its second, each step passed.
@@ -123,3 +122,4 @@ TEST_F(RunPlayIntegrationTest, AServerStoppedHalfWayFailsTheGroupThatWasPlaying)
     EXPECT_TRUE(Shows("^  leave +not reached$")) << Console;
     EXPECT_TRUE(Shows("it failed at \"fight\"")) << Console;
 }
+} // namespace RunPlayIntegrationTestLocal

@@ -18,11 +18,11 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+namespace SceneFilesIntegrationTestLocal
+{
 namespace fs = std::filesystem;
 using namespace ZkSampleScenes;
 
-namespace
-{
 const std::string BuiltSystem = ZK_SYSTEM_DIR;
 
 FVector CellCentre(float StartX, float StartY, int X, int Y)
@@ -194,4 +194,4 @@ TEST_F(SceneFilesIntegrationTest, BothScenesHaveRecordsHintsAndLevels)
     ASSERT_TRUE(Scenes.GetMapFilename(StrongholdScene, Map));
     EXPECT_EQ(Map[0], 0);
 }
-} // namespace
+} // namespace SceneFilesIntegrationTestLocal

@@ -7,10 +7,10 @@
 #include "combat/FZkFightMgr.h"
 #include "combat/WogonBookScramble.h"
 
+namespace FightDataTestLocal
+{
 using namespace FightDataFiles;
 
-namespace
-{
 class FightDataTest : public WorldFixture
 {
 };
@@ -21,7 +21,6 @@ WogonDataType GroupArt(WORD ID, BYTE Group)
     A.LongCDGroup = Group;
     return A;
 }
-} // namespace
 
 TEST_F(FightDataTest, ArtsAreIndexedUpToTheLargestIDWithTheirLongCooldownGroups)
 {
@@ -187,3 +186,4 @@ TEST(FightData, TableColumns)
     EXPECT_TRUE(StatusValueTable::IsValidColumn(1));
     EXPECT_FALSE(StatusValueTable::IsValidColumn(14));
 }
+} // namespace FightDataTestLocal

@@ -9,10 +9,10 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 
+namespace FightManagerTestLocal
+{
 using namespace FightDataFiles;
 
-namespace
-{
 const WORD Prepared = 120; // an art with a 1.5-second preparation
 const WORD Unprepared = 121;
 
@@ -54,7 +54,6 @@ protected:
     FZkPlayer* Own = nullptr;
     UCanvas* Canvas = nullptr;
 };
-} // namespace
 
 TEST_F(FightManagerTest, TriggerFightMapsItsKindsAndHoldsTheMoves)
 {
@@ -217,3 +216,4 @@ TEST(FightTimeText, FromTheLargestUnitThatIsNotZero)
         EXPECT_EQ(ZkTest::Big5(FZkFightMgr::SecondsToDayHourMinSec(C.Seconds, C.bFraction)), C.Expected)
             << C.Seconds;
 }
+} // namespace FightManagerTestLocal

@@ -8,10 +8,10 @@
 #include "game/manager/GameMgrRecords.h"
 #include "items/FJqRoleAttrMgr.h"
 
+namespace KungfuDescriptionsTestLocal
+{
 using namespace FightDataFiles;
 
-namespace
-{
 const WORD Subject = 201, NoSuchArt = 999;
 const WORD Value42 = 201, ByLevel = 9, StatusFormula = 30;
 const WORD StatusValueID = 5;
@@ -70,7 +70,6 @@ protected:
     URecordingGUI* GUI = nullptr;
     FZkFightMgr* Fight = nullptr;
 };
-} // namespace
 
 TEST_F(KungfuDescriptionsTest, ArtPlaceholders)
 {
@@ -162,3 +161,4 @@ TEST_F(KungfuDescriptionsTest, ParametersFollowTheCodesUntilOneEndsTheList)
     EXPECT_EQ(Parms({37}, 3), (std::vector<double>{16})) << "AddLevel fixes the level: 10 + 3 × 2";
     EXPECT_TRUE(Parms({0, 1}).empty());
 }
+} // namespace KungfuDescriptionsTestLocal

@@ -19,10 +19,10 @@
 
 #include <cstdio>
 
+namespace KungfuTriggerTestLocal
+{
 using namespace FightDataFiles;
 
-namespace
-{
 const WORD Unlearned = 200, SelfArt = 201, AttackArt = 202, GroundArt = 203, OuterArt = 204;
 const WORD Rank1 = 300, Rank2 = 301, Rank3 = 302, LoopA = 400, LoopB = 401, GemArt = 500;
 const WORD StoneArt = 501, SecondStoneArt = 502, LostStoneArt = 503, ActivityArt = 504;
@@ -159,7 +159,6 @@ protected:
     FZkFightMgr* Fight = nullptr;
     FZkPlayer* Own = nullptr;
 };
-} // namespace
 
 TEST_F(KungfuTriggerTest, RefusesInOrderWithTheGameTexts)
 {
@@ -335,3 +334,4 @@ TEST_F(KungfuTriggerTest, TriggerLimits)
     EXPECT_EQ(ZkTest::Big5(Limits.GetTriggerLimitStr("^^n ^x", SelfArt, 0)), "^Art ^x");
     EXPECT_EQ(Limits.GetTriggerLimitStr(nullptr, SelfArt, 0).Len(), 0);
 }
+} // namespace KungfuTriggerTestLocal

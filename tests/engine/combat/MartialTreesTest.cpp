@@ -10,10 +10,10 @@
 #include "pets/FTzPetMgr.h"
 #include "pets/FVornPetAttrMgr.h"
 
+namespace MartialTreesTestLocal
+{
 using namespace FightDataFiles;
 
-namespace
-{
 struct FNode
 {
     BYTE Layer;
@@ -49,7 +49,6 @@ protected:
     }
     static const MartialTreeRecord& At(const MartialTreeTable& T, WORD ID) { return *T.GetRecordByID(ID); }
 };
-} // namespace
 
 TEST_F(MartialTreesTest, LinksSiblingsAndCountsChildren)
 {
@@ -260,3 +259,4 @@ TEST_F(MartialTreesTest, PetKindRequirement)
             << "pet type " << C.PetType << ", art kind " << int(C.ArtKind);
     }
 }
+} // namespace MartialTreesTestLocal

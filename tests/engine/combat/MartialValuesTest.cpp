@@ -9,10 +9,10 @@
 
 #include <climits>
 
+namespace MartialValuesTestLocal
+{
 using namespace FightDataFiles;
 
-namespace
-{
 const WORD Subject = 100;    // the art whose formulas are evaluated
 const BYTE FullLevel = 4;    // its full level: the pet level S starts there
 const WORD FirstFormula = 1; // the formulas of the cases, one ID each
@@ -114,7 +114,6 @@ const FFormulaCase FormulaCases[] = {
     {0, 5, 5, 5, 5, 0, 0, "kind 0"},
     {28, 5, 5, 5, 5, 0, 0, "kind 28"},
 };
-} // namespace
 
 TEST_F(MartialValuesTest, FormulaKinds)
 {
@@ -245,3 +244,4 @@ TEST_F(MartialValuesTest, GettersTakeTheGivenRecordElseTheArtsOwn)
     EXPECT_EQ(Fight->GetCostMP(400, 0, nullptr, false), 650);
     EXPECT_EQ(Fight->GetEffectRange(401, 0, nullptr, false), 0) << "no record";
 }
+} // namespace MartialValuesTestLocal

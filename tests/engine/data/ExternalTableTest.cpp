@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace ExternalTableTestLocal
 {
 #pragma pack(push, 1)
 struct FByteRecord
@@ -353,4 +353,4 @@ TEST_F(ExternalTable, DestroyedTableAnswersNothing)
     EXPECT_EQ(T->GetRecordByIndex(0), nullptr);
     EXPECT_EQ(T->GetRecordAmount(), 0);
 }
-} // namespace
+} // namespace ExternalTableTestLocal

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace EventTalkTestLocal
 {
 using namespace ZkEventFiles;
 
@@ -213,4 +213,4 @@ TEST(EventStringIndex, TheIndexAnswersAsTheLiteralScan)
         EXPECT_TRUE(Str.GetWord(Outside).IsEmpty()) << Outside;
     std::filesystem::remove_all(Folder);
 }
-} // namespace
+} // namespace EventTalkTestLocal

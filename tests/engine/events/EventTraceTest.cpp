@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace EventTraceTestLocal
 {
 using EventTrace = EventScriptRig;
 
@@ -167,4 +167,4 @@ TEST_F(EventTrace, AnEventTheServerJudgesAfterOneThatEndedHereTracesNoEnd)
     EXPECT_EQ(ZkTest::ReadFile("EvtFlow.txt"), Written);
     std::remove("EvtFlow.txt");
 }
-} // namespace
+} // namespace EventTraceTestLocal

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace ServerEventsTestLocal
 {
 const char QuestTalk[] = "ZKGUI.XQ_QuestTalk";
 const char OwnName[] = "阿明";
@@ -67,7 +67,6 @@ protected:
     std::vector<std::string> TalkOpenings() const { return GUI->Of(std::string("open ") + QuestTalk); }
     FString FirstLine() const { return GUI->OpenedFirst.empty() ? FString() : GUI->OpenedFirst.back(); }
 };
-} // namespace
 
 TEST_F(ServerEvents, TheFirstSentenceIsColouredByItsSpeaker)
 {
@@ -227,3 +226,4 @@ TEST_F(ServerEvents, TheServersEndLeavesTheManagerIdle)
     EXPECT_EQ(Events->ChainDepth, 0);
     EXPECT_EQ(Events->DialogEventID, 0u);
 }
+} // namespace ServerEventsTestLocal

@@ -10,10 +10,10 @@
 
 #include <cstring>
 
+namespace AuctionMgrTestLocal
+{
 using namespace AuctionFiles;
 
-namespace
-{
 class AuctionMgrTest : public AuctionRig
 {
 };
@@ -22,7 +22,6 @@ bool operator==(VORN_AuctionClassID A, VORN_AuctionClassID B)
 {
     return A.Class == B.Class && A.Sub == B.Sub;
 }
-} // namespace
 
 TEST_F(AuctionMgrTest, AClassWithoutSubClassesTakesANumberButNoPlace)
 {
@@ -269,3 +268,4 @@ TEST_F(AuctionMgrTest, TheResetsEmptyTheListsAndTheResetDropsThem)
     EXPECT_EQ(Auction->PlaceItem(0, 1), nullptr);
     EXPECT_EQ(Auction->Classes.Num(), 2);
 }
+} // namespace AuctionMgrTestLocal

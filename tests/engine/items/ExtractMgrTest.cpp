@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace
+namespace ExtractMgrTestLocal
 {
 enum : WORD
 {
@@ -69,7 +69,6 @@ protected:
 
     FXqExtractMgr* Store = nullptr;
 };
-} // namespace
 
 // 6500 points of a weapon lie in the table's first bracket but in the gap
 // of the item form's first two.
@@ -252,3 +251,4 @@ TEST_F(ExtractMgrTest, ResetsKeepOrClearTheList)
     EXPECT_TRUE(Store->CheckExtractItemType(21, &A));
     EXPECT_FALSE(Store->CheckExtractItemType(0, &A));
 }
+} // namespace ExtractMgrTestLocal

@@ -3,7 +3,7 @@
 // flying to another that goes.
 #include "../roles/pawns/GroundItemFixture.h"
 
-namespace
+namespace GroundObjectsTestLocal
 {
 class GroundObjectsTest : public GroundItemWorld
 {
@@ -15,7 +15,6 @@ protected:
                    : nullptr;
     }
 };
-} // namespace
 
 TEST_F(GroundObjectsTest, RemovalByIDAnswersWhetherAnObjectHadIt)
 {
@@ -63,3 +62,4 @@ TEST_F(GroundObjectsTest, AnObjectFlyingToAnotherThatGoesRemovesItself)
     EXPECT_FALSE(Ground(2));
     EXPECT_EQ(Items->PickUps.Num(), 0);
 }
+} // namespace GroundObjectsTestLocal

@@ -4,12 +4,12 @@
 
 #include <gmock/gmock.h>
 
+namespace ItemDataTestLocal
+{
 using ItemFiles::Item;
 using ItemFiles::ItemFilesTest;
 using ItemFiles::Stacking;
 
-namespace
-{
 class ItemDataTest : public ItemFilesTest
 {
 };
@@ -27,7 +27,6 @@ _ZK_ItemDataType Cloth(WORD ID, WORD Type, WORD ClosetNo)
     R.ClosetNo = ClosetNo;
     return R;
 }
-} // namespace
 
 TEST_F(ItemDataTest, RecordsAreFoundByIDAndTheLaterOfTwinsWins)
 {
@@ -182,3 +181,4 @@ TEST_F(ItemDataTest, ReadingAgainReplacesTheItems)
     EXPECT_FALSE(Mgr.ReadItemData());
     EXPECT_EQ(Mgr.GetItemData(5), nullptr);
 }
+} // namespace ItemDataTestLocal

@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
+namespace ItemManagerStateTestLocal
+{
 using ItemFiles::Item;
 
-namespace
-{
 enum : WORD
 {
     STACKED = 100,  // stacks, up to 99
@@ -77,7 +77,6 @@ protected:
     URecordingGUI* GUI = nullptr;
     FZkItemMgr* Items_ = nullptr;
 };
-} // namespace
 
 TEST_F(ItemManagerStateTest, QuantitiesByID)
 {
@@ -320,3 +319,4 @@ TEST_F(ItemManagerStateTest, WatchedValuesRedrawTheItemPage)
     Items_->Tick(0.f);
     EXPECT_EQ(Redraws(), 1u);
 }
+} // namespace ItemManagerStateTestLocal

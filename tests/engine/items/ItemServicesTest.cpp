@@ -7,12 +7,11 @@
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
 
-namespace
+namespace ItemServicesTestLocal
 {
 class GroundItemsTest : public WorldFixture
 {
 };
-} // namespace
 
 TEST_F(GroundItemsTest, HiddenShownAndRemovedWithWhatIsAttached)
 {
@@ -39,3 +38,4 @@ TEST_F(GroundItemsTest, HiddenShownAndRemovedWithWhatIsAttached)
     EXPECT_FALSE(InLevel(Glow));
     EXPECT_TRUE(InLevel(B)) << "a purged actor is only forgotten";
 }
+} // namespace ItemServicesTestLocal

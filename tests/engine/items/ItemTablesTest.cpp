@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
+namespace ItemTablesTestLocal
+{
 using ItemFiles::Item;
 using ItemFiles::ItemFilesTest;
 
-namespace
-{
 ItemEffRecord Effect(WORD ID, WORD ItemID)
 {
     ItemEffRecord R{};
@@ -52,7 +52,6 @@ protected:
         return std::count(Texts.begin(), Texts.end(), "ItemEff.dat error!");
     }
 };
-} // namespace
 
 TEST_F(ItemEffectsTest, ConsecutiveRecordsFormEachItemsGroup)
 {
@@ -97,8 +96,6 @@ TEST_F(ItemEffectsTest, NothingIsAttachedWithoutTheEffectFileOrTheItems)
     EXPECT_EQ(Errors(), 0);
 }
 
-namespace
-{
 template <class Text> Text TextRecord(WORD ItemID, const std::string& Value)
 {
     Text R{};
@@ -114,7 +111,6 @@ class ItemTextFilesTest : public ItemFilesTest
 protected:
     ZkTest::FLogCapture Log{GLog};
 };
-} // namespace
 
 TEST_F(ItemTextFilesTest, TextsAreFoundByItemID)
 {
@@ -164,8 +160,6 @@ TEST_F(ItemTextFilesTest, MissingOrShortFilesGiveNoTexts)
     EXPECT_EQ(Mgr.GetExtraInfo(2), nullptr) << "a record cut short is not kept";
 }
 
-namespace
-{
 _BOOKTRANS Book(WORD Key, WORD BookID, BYTE Type, BYTE Kind, WORD Result)
 {
     return {Key, BookID, Type, Kind, Result};
@@ -174,7 +168,6 @@ _BOOKTRANS Book(WORD Key, WORD BookID, BYTE Type, BYTE Kind, WORD Result)
 class TransformTablesTest : public ItemFilesTest
 {
 };
-} // namespace
 
 TEST_F(TransformTablesTest, SkillItemsTurnIntoTheirResults)
 {
@@ -247,3 +240,4 @@ TEST_F(TransformTablesTest, WithoutTheBookTableNoBookHasATransform)
     Mgr.m_BookTransTable = nullptr;
     EXPECT_EQ(Mgr.TransBookMatchType(7), 0);
 }
+} // namespace ItemTablesTestLocal

@@ -24,10 +24,10 @@
 #include <cstdio>
 #include <cstring>
 
+namespace ItemUseTestLocal
+{
 using FightDataFiles::Write;
 
-namespace
-{
 constexpr WORD Medicine = 10001; // type 41, stackable
 constexpr WORD HighLevel = 10002;
 constexpr WORD Passive = 10003;
@@ -223,7 +223,6 @@ protected:
     FZkGUIDataMgr* Model = nullptr;
     FZkPlayer* Own = nullptr;
 };
-} // namespace
 
 TEST_F(ItemUseTest, CheckItemUseRefusesInItsOrder)
 {
@@ -579,3 +578,4 @@ TEST_F(ItemUseTest, AStoneIsSlottedOnceAndAnUnknownOneDoesNothing)
     EXPECT_EQ(Huds(), std::vector<std::string>{"hud 無法裝備相同魔仙靈石 5"});
     EXPECT_TRUE(Use(5, UnknownStone).empty());
 }
+} // namespace ItemUseTestLocal

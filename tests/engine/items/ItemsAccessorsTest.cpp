@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace ItemsAccessorsTestLocal
 {
 template <class Text> Text TextOf(WORD ItemID, char First)
 {
@@ -17,7 +17,6 @@ template <class Text> Text TextOf(WORD ItemID, char First)
 class ItemsAccessorsTest : public ItemFiles::ItemFilesTest
 {
 };
-} // namespace
 
 TEST_F(ItemsAccessorsTest, TextLookupsPointAtTheThirdByteOfTheItemsRecord)
 {
@@ -39,3 +38,4 @@ TEST_F(ItemsAccessorsTest, TextLookupsPointAtTheThirdByteOfTheItemsRecord)
         EXPECT_EQ(Mgr.GetItemSourceType(Missing), nullptr) << Missing;
     }
 }
+} // namespace ItemsAccessorsTestLocal

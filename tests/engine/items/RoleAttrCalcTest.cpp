@@ -11,7 +11,7 @@
 
 #include <cstring>
 
-namespace
+namespace RoleAttrCalcTestLocal
 {
 class RoleAttrCalcTest : public GameRig
 {
@@ -36,7 +36,6 @@ protected:
 
     URecordingGUI* GUI = nullptr;
 };
-} // namespace
 
 TEST_F(RoleAttrCalcTest, ALevelOneRoleWithoutContributions)
 {
@@ -179,3 +178,4 @@ TEST(RoleAttrRules, EffectKindsHaveTheirNames)
     EXPECT_EQ(Attr.GetEffectTableData(50).Kind, 0);
     EXPECT_TRUE(Attr.GetEffectTableData(50).Name.Len() == 0);
 }
+} // namespace RoleAttrCalcTestLocal

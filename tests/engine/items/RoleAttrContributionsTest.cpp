@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace RoleAttrContributionsTestLocal
 {
 constexpr WORD Sword = 7001, Dagger = 7002;
 constexpr WORD FirstClassFour = 7100;  // 15 armour pieces of class 4
@@ -80,7 +80,6 @@ protected:
 
     URecordingGUI* GUI = nullptr;
 };
-} // namespace
 
 TEST_F(RoleAttrContributionsTest, WeaponsAddTheirValueAndASecondOneHalfOfIt)
 {
@@ -198,3 +197,4 @@ TEST_F(RoleAttrContributionsTest, TheLookSlotsShowCostumesOverPiecesAndLeaveHidd
     for (int i = 0; i < FJqRoleAttrMgr::LOOK_SLOTS; i++)
         EXPECT_EQ(Looks[i], Expected[i]) << i;
 }
+} // namespace RoleAttrContributionsTestLocal

@@ -15,7 +15,7 @@
 #include <iterator>
 #include <memory>
 
-namespace
+namespace TextParserTestLocal
 {
 using FText = std::u16string;
 
@@ -72,7 +72,6 @@ protected:
     std::unique_ptr<FZkGameMgr> Game;
     FWTreasureMgr* Parser = nullptr;
 };
-} // namespace
 
 TEST_F(TextParserTest, ColourMarkers)
 {
@@ -162,3 +161,4 @@ TEST_F(TextParserTest, OneItemsName)
     EXPECT_EQ(Parse("*x00300", true, true), Wide("白虎") + Wide("(已擁有此外型)"));
     EXPECT_EQ(Parse("*x00300", true, false), Wide("白虎"));
 }
+} // namespace TextParserTestLocal

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <vector>
 
-namespace
+namespace TransformationTestLocal
 {
 // Stone s (slot s + 1) is item 5000 + s; owned: melee damage (kind 30)
 // 100; form: melee hit (kind 17) 50 and carry weight (kind 6) 20.
@@ -59,7 +59,6 @@ protected:
 
     URecordingGUI* GUI = nullptr;
 };
-} // namespace
 
 TEST(TransformationGrowth, ScalesFromATenthToTheWholeValue)
 {
@@ -186,3 +185,4 @@ TEST_F(TransformationTest, SlotNumbersOutsideTheSlotsNameNoSlot)
     EXPECT_EQ(Missing.Stones.Num(), 0);
     EXPECT_EQ(appShownMessages().Num(), 1);
 }
+} // namespace TransformationTestLocal

@@ -22,10 +22,10 @@
 #include <tuple>
 #include <vector>
 
+namespace TreasureMgrTestLocal
+{
 using ZkSampleTreasure::Good;
 
-namespace
-{
 // The items the goods sell or show.
 enum : WORD
 {
@@ -113,7 +113,6 @@ protected:
     URecordingGUI* GUI = nullptr;
     FWTreasureMgr* Shop = nullptr;
 };
-} // namespace
 
 TEST_F(TreasureMgrTest, EachGoodLandsInTheListsOfItsCategoryTabAndKind)
 {
@@ -482,3 +481,4 @@ TEST_F(TreasureMgrTest, TheShopPagesListATabByPageFindAGoodAndOweABoughtLuckyIte
     EXPECT_EQ(Buy.bLuckyQueued, 0);
     EXPECT_EQ(Shop->GetTmpLuckyItemCount(), 0);
 }
+} // namespace TreasureMgrTestLocal

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <vector>
 
-namespace
+namespace WardrobeTestLocal
 {
 // Items of the test's "Object.dat": ID, type, wardrobe number.
 struct FLook
@@ -102,7 +102,6 @@ protected:
 
     URecordingGUI* GUI = nullptr;
 };
-} // namespace
 
 TEST_F(WardrobeTest, ListsStaySortedWithoutDoublesAndFollowTheBitmap)
 {
@@ -240,3 +239,4 @@ TEST_F(WardrobeTest, EveryPairOfCompleteSuitsAppliesItsBonus)
     EXPECT_EQ(Attr.Contribution[RAI_MeleeDamage][FJqRoleAttrMgr::COL_Closet], 0)
         << "an unchanged count does nothing";
 }
+} // namespace WardrobeTestLocal

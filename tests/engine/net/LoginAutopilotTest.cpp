@@ -16,7 +16,7 @@
 #include <sstream>
 #include <unistd.h>
 
-namespace
+namespace LoginAutopilotTestLocal
 {
 const char* const Scenario =
     "[Account]\nID=tester\nPassword=Secret1\nRole=1,Hero,2,0,12\nRole=2,Sage,1,1,30\n";
@@ -103,7 +103,6 @@ protected:
     size_t LogMark = 0;
     UZK_GUIController* Pilot = nullptr;
 };
-} // namespace
 
 // The groups the autopilot's first line names.
 static std::vector<std::string> GroupsOf(const std::string& Line)
@@ -301,3 +300,4 @@ TEST_F(LoginAutopilotIntegrationTest, DoesNothingWithoutItsSection)
     Pilot->ProcessEvent(FName(TEXT("InitializeController")), &Unused);
     EXPECT_EQ(Pilot->Autopilot.GetStep(), FAutopilot::STEP_Off);
 }
+} // namespace LoginAutopilotTestLocal

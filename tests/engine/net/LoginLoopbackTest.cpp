@@ -11,7 +11,7 @@
 #include <cstring>
 #include <unistd.h>
 
-namespace
+namespace LoginLoopbackTestLocal
 {
 const char* const Scenario = "[Server]\nCommLock=0\n"
                              "[Account]\nID=tester\nPassword=Secret1\nRole=1,Hero,2,0,12\n";
@@ -58,7 +58,6 @@ protected:
 
     FZkPlayer* Player = nullptr;
 };
-} // namespace
 
 TEST_F(LoginLoopbackIntegrationTest, LoginShowsTheRolesTheServerSent)
 {
@@ -152,3 +151,4 @@ TEST_F(LoginLoopbackIntegrationTest, ADroppedMeditationLogsInAgainAndReselectsTh
         std::count(ServerLog.begin(), ServerLog.end(), "role in slot 1 of account tester enters the world"),
         2);
 }
+} // namespace LoginLoopbackTestLocal

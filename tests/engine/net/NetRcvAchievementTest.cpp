@@ -8,14 +8,14 @@
 #include "data/ZKNetRcv.h"
 #include "net/NetCodes.h"
 
+namespace NetRcvAchievementTestLocal
+{
 using AchieveFiles::Achievement;
 using AchieveFiles::Cond;
 using Wire::B;
 using Wire::D;
 using Wire::W;
 
-namespace
-{
 class AchieveNet : public AchieveWorld
 {
 protected:
@@ -48,7 +48,6 @@ protected:
     }
     FRcvLogLines Log;
 };
-} // namespace
 
 TEST_F(AchieveNet, TheCounterBlockMeetsConditionsAndIsReported)
 {
@@ -157,3 +156,4 @@ TEST_F(AchieveNet, ShortMessagesChangeNothing)
         EXPECT_TRUE(GUI->Chat.empty());
     }
 }
+} // namespace NetRcvAchievementTestLocal

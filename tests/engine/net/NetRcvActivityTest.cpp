@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace NetRcvActivityTestLocal
 {
 using namespace Wire;
 using Lines = std::vector<std::string>;
@@ -398,4 +398,4 @@ TEST_F(ActivityNet, MessagesShortOfTheirFieldsOrCountsAreDroppedAndLogged)
     EXPECT_EQ(Act().EntryReminderBlock, 0u);
     EXPECT_EQ(GroupBoard(), std::string(105, '\0'));
 }
-} // namespace
+} // namespace NetRcvActivityTestLocal

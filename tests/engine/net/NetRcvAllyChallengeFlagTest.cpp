@@ -10,7 +10,7 @@
 #include "roles/pawns/AZkDevicePawn.h"
 #include "society/FXqSocietyMgr.h"
 
-namespace
+namespace NetRcvAllyChallengeFlagTestLocal
 {
 using namespace Wire;
 
@@ -89,4 +89,4 @@ TEST_F(AllyChallengeFlags, OutsideTheChallengeScenesTheHolderIsOnlyStored)
     EXPECT_EQ(Mgr->m_FXqSocietyMgr->GetAllyChallengeID(DWORD(151224)), HolderAlly);
     EXPECT_NE(First->Pawn->ShowName, FString(TEXT("Iron")) + appBig5ToString("聯盟的旗幟"));
 }
-} // namespace
+} // namespace NetRcvAllyChallengeFlagTestLocal

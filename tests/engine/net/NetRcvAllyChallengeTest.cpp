@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace NetRcvAllyChallengeTestLocal
 {
 using namespace Wire;
 
@@ -435,4 +435,4 @@ TEST_F(AllyChallenge, ShortMessagesChangeNothing)
         EXPECT_EQ(Society().AllyChallengeAllyID[0], 0);
     }
 }
-} // namespace
+} // namespace NetRcvAllyChallengeTestLocal

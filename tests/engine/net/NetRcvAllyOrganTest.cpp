@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace NetRcvAllyOrganTestLocal
 {
 class AllyOrgan : public GuildAllyTest
 {
@@ -146,4 +146,4 @@ TEST_F(AllyOrgan, TheWarehouseNeedsAnAlliance)
     EXPECT_EQ(GUI->HudColours.back(), FColor(255, 255, 0, 255));
     EXPECT_TRUE(Net->CallsTo("Send_GoldKeyCommand").empty());
 }
-} // namespace
+} // namespace NetRcvAllyOrganTestLocal

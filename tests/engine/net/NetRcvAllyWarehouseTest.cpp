@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace
+namespace NetRcvAllyWarehouseTestLocal
 {
 class AllyWarehouseTest : public GuildAllyTest
 {
@@ -186,4 +186,4 @@ TEST_F(AllyWarehouseTest, AFlagAnswerStoresThePictureWithItsVersion)
     Send(78, std::string("\x01", 1) + Le(6, 2) + Le(13, 4));
     EXPECT_EQ(Society().AllyBrief[6].FlagVer, 12u);
 }
-} // namespace
+} // namespace NetRcvAllyWarehouseTestLocal

@@ -11,7 +11,7 @@
 
 #include <cstring>
 
-namespace
+namespace NetRcvAreaInfoTestLocal
 {
 std::string Le(unsigned long long V, int Bytes)
 {
@@ -20,7 +20,6 @@ std::string Le(unsigned long long V, int Bytes)
         S.push_back(static_cast<char>((V >> (8 * i)) & 0xFF));
     return S;
 }
-} // namespace
 
 class AreaInfoTest : public LoginTest
 {
@@ -143,3 +142,4 @@ TEST_F(AreaInfoTest, TheSpawnPageFollowsTheOwnPlayersSect)
     Area(12, "");
     EXPECT_TRUE(GUI->Of("open ZKGUI.ZK_Spawn").empty());
 }
+} // namespace NetRcvAreaInfoTestLocal

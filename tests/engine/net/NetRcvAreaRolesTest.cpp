@@ -8,7 +8,7 @@
 #include "data/ZKNetRcv.h"
 #include "net/NetCodes.h"
 
-namespace
+namespace NetRcvAreaRolesTestLocal
 {
 using Wire::Le;
 
@@ -27,7 +27,6 @@ protected:
     }
     FZKNetRcv Rcv;
 };
-} // namespace
 
 TEST_F(NetRcvAreaRolesTest, ALeavingPlayerFadesOutAndGoesASecondLater)
 {
@@ -120,3 +119,4 @@ TEST_F(NetRcvAreaRolesTest, TheOwnLookChangesReachTheRecordsLookBytes)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(Look), 7),
               std::string("\x01\x02\x05\x06\x03\x04\x07", 7));
 }
+} // namespace NetRcvAreaRolesTestLocal

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace NetRcvArenaTestLocal
 {
 using namespace Wire;
 using Lines = std::vector<std::string>;
@@ -297,4 +297,4 @@ TEST_F(ArenaNet, OtherSubIdsAndAScoreWithoutAPawnDoNothing)
     EXPECT_EQ(Log.Lines, Lines{});
     EXPECT_EQ(Acks(), 0u);
 }
-} // namespace
+} // namespace NetRcvArenaTestLocal

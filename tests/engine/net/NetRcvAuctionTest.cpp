@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+namespace NetRcvAuctionTestLocal
+{
 using namespace Wire;
 using namespace AuctionFiles;
 
-namespace
-{
 const char AuctionPage[] = "ZKGUI.VORN_Auction";
 
 class AuctionMessages : public AuctionRig
@@ -66,7 +66,6 @@ protected:
     FZKNetRcv Rcv;
     FRcvLogLines Log;
 };
-} // namespace
 
 // A first batch asks for more and shows nothing; the last one shows the
 // list in position order. A record at position 5 of an empty list leaves
@@ -329,3 +328,4 @@ TEST_F(AuctionMessages, CodesShowTheirTextsAndTheCleanUpEmptiesTheLists)
     Send(12, B(1)); // no such sub id
     EXPECT_EQ(Updates().size(), 1u);
 }
+} // namespace NetRcvAuctionTestLocal

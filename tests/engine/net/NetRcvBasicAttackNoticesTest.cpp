@@ -9,11 +9,11 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
+namespace NetRcvBasicAttackNoticesTestLocal
+{
 using BasicAttackTest::Le;
 using ESub = EBasicAttackSub;
 
-namespace
-{
 class NetRcvBasicAttackNoticesTest : public BasicAttackWorld
 {
 protected:
@@ -164,4 +164,4 @@ TEST_F(NetRcvBasicAttackNoticesTest, DeathAndRefusalNotices)
     Send(ESub::FlagrantCrime, Le(3, 2));
     EXPECT_FLOAT_EQ(Fight->GetFlagrantCrimeSurplusSec(), 180.f);
 }
-} // namespace
+} // namespace NetRcvBasicAttackNoticesTestLocal

@@ -8,11 +8,11 @@
 
 #include "combat/FZkSimulator.h"
 
+namespace NetRcvBasicAttackTestLocal
+{
 using BasicAttackTest::Le;
 using ESub = EBasicAttackSub;
 
-namespace
-{
 class NetRcvBasicAttackTest : public BasicAttackWorld
 {
 };
@@ -182,4 +182,4 @@ TEST_F(NetRcvBasicAttackTest, UnusedSubIdsChangeNothing)
     EXPECT_TRUE(GUI->Log.empty());
     EXPECT_TRUE(Net->Calls.empty());
 }
-} // namespace
+} // namespace NetRcvBasicAttackTestLocal

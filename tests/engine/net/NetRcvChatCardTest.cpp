@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace NetRcvChatCardTestLocal
 {
 const DWORD SPEAKER = 8001;
 
@@ -248,4 +248,4 @@ TEST_F(ChatCard, ChannelLinesNameTheirMembers)
     EXPECT_EQ(GUI->ChatCalls[0].Kind, 11);
     EXPECT_EQ(GUI->ChatCalls[0].Speaker, "阿明");
 }
-} // namespace
+} // namespace NetRcvChatCardTestLocal

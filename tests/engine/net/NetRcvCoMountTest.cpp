@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace NetRcvCoMountTestLocal
 {
 using FightNetTest::Le;
 
@@ -123,7 +123,6 @@ protected:
     FZKNetRcv Rcv;
     FRcvLogLines Log;
 };
-} // namespace
 
 TEST_F(CoMountEmotion, AnInvitationAsksWithTheInvitersName)
 {
@@ -274,3 +273,4 @@ TEST_F(CoMountEmotion, AShortMessageIsDroppedWithALineBeforeAnythingChanges)
     EXPECT_EQ(Played(Other), 0);
     EXPECT_EQ(View ? View->ViewTarget : nullptr, Viewed);
 }
+} // namespace NetRcvCoMountTestLocal

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace NetRcvComuMiscTestLocal
 {
 class ComuMisc : public ChatTest
 {
@@ -115,4 +115,4 @@ TEST_F(ComuMisc, ARepeatingBannerStopsBySlot)
     Other(34, std::string(1, '\x03'));
     EXPECT_EQ(Mgr->m_Marquee->Repeating[2], nullptr);
 }
-} // namespace
+} // namespace NetRcvComuMiscTestLocal

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace NetRcvCreditTradeTestLocal
+{
 using namespace Wire;
 
-namespace
-{
 const char StorePage[] = "ZKGUI.JQ_CreditStore";
 
 // An offer as the server sends it.
@@ -63,7 +63,6 @@ protected:
 
     TArray<CreditStoreItem>* Lists = nullptr;
 };
-} // namespace
 
 // The ratio is the first amount over the second, both unsigned; an offer
 // without a second amount is not kept.
@@ -256,3 +255,4 @@ TEST_F(CreditTradeMessages, ShortMessagesAreDroppedWithALogLine)
     EXPECT_TRUE(GUI->Log.empty());
     EXPECT_TRUE(GUI->Chat.empty());
 }
+} // namespace NetRcvCreditTradeTestLocal

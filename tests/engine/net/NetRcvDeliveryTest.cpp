@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
+namespace NetRcvDeliveryTestLocal
+{
 using namespace Wire;
 using ItemNet::Slot;
 
-namespace
-{
 const char Page[] = "ZKGUI.VORN_Delivery";
 const char OwnName[] = "小明";
 
@@ -95,7 +95,6 @@ protected:
     FVornDeliveryMgr* Delivery = nullptr;
     FRcvLogLines Log;
 };
-} // namespace
 
 TEST_F(DeliveryMessages, Box1KeepsItsDeliveriesWithItemsAndIsAcknowledged)
 {
@@ -427,3 +426,4 @@ TEST_F(DeliveryMessages, ThePageListsBox1AndItsSendIsPendingUntilTheDeliveryIsMa
     EXPECT_TRUE(After.PendingTo.IsEmpty()) << "the server's answer ends the pending send";
     EXPECT_EQ(Mgr->m_FZkChatMgr->PreparedMailFlag, 0) << "the receiver is the one the page meant";
 }
+} // namespace NetRcvDeliveryTestLocal

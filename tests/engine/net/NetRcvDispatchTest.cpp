@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace NetRcvDispatchTestLocal
 {
 class NetRcvDispatchTest : public LoginTest
 {
@@ -51,7 +51,6 @@ protected:
 };
 
 using FLines = std::vector<std::string>;
-} // namespace
 
 TEST_F(NetRcvDispatchTest, ADroppedMessageIsLoggedOncePerPairOfIds)
 {
@@ -88,8 +87,6 @@ TEST_F(NetRcvDispatchTest, IdsWithoutAHandlerAreIgnoredWithoutAWord)
     EXPECT_TRUE(Net->Calls.empty());
 }
 
-namespace
-{
 bool Fails(FZkGameMgr&, FPacketReader&)
 {
     appErrorf(TEXT("Broken handler"));
@@ -107,7 +104,6 @@ enum class ETestSub : BYTE
     Keyed = 9,
 };
 const FZkRcvCase TestCases[] = {{ETestSub::Fails, &Fails}, {ETestSub::Keyed, &TakesKey}};
-} // namespace
 
 TEST_F(NetRcvDispatchTest, AHandlersErrorPassesTheFamilysGuardFrame)
 {
@@ -197,3 +193,4 @@ TEST_F(NetRcvDispatchTest, EveryBuiltFamilyDropsItsShortMessagesOnceAndChangesNo
     EXPECT_TRUE(Net->Calls.empty());
     EXPECT_EQ(Mgr->m_eZkGameStage, FZkGameMgr::STAGE_Connecting);
 }
+} // namespace NetRcvDispatchTestLocal

@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
+namespace NetRcvEventCallsTestLocal
+{
 using namespace Wire;
 
-namespace
-{
 using FLines = std::vector<std::string>;
 
 class EventCalls : public EventNetWorld
@@ -44,7 +44,6 @@ protected:
     // The yes/no box's question as the page gets it.
     FLines Asked() const { return GUI->Of("open ZKGUI.ZK_YNBox"); }
 };
-} // namespace
 
 TEST_F(EventCalls, ATeleportAskIsAnsweredForTheAskerOfTheShownBox)
 {
@@ -191,3 +190,4 @@ TEST_F(EventCalls, AQuestFromAnItemIsToldAndOpensTheQuestBook)
     EXPECT_TRUE(GUI->Chat.empty());
     EXPECT_TRUE(GUI->Of("open ZKGUI.VORN_QuestBook").empty());
 }
+} // namespace NetRcvEventCallsTestLocal

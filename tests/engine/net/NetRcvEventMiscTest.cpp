@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace NetRcvEventMiscTestLocal
+{
 using namespace Wire;
 
-namespace
-{
 class EventMiscMessages : public GameRig
 {
 protected:
@@ -62,7 +62,6 @@ protected:
     FZkEventMgr* Events = nullptr;
     FRcvLogLines Log;
 };
-} // namespace
 
 TEST_F(EventMiscMessages, TheEndingDecidesWhetherTheEventsPagesCloseFirst)
 {
@@ -106,3 +105,4 @@ TEST_F(EventMiscMessages, AnEndWithoutItsByteIsDroppedAndSubsWithoutACaseAreIgno
     EXPECT_TRUE(GUI->Log.empty());
     EXPECT_TRUE(Net->Calls.empty());
 }
+} // namespace NetRcvEventMiscTestLocal

@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
+namespace NetRcvEventPagesTestLocal
+{
 using namespace Wire;
 
-namespace
-{
 class EventPages : public EventNetWorld
 {
 protected:
@@ -35,7 +35,6 @@ protected:
 };
 
 using FLines = std::vector<std::string>;
-} // namespace
 
 TEST_F(EventPages, EachKindOpensItsPageWithItsValues)
 {
@@ -128,3 +127,4 @@ TEST_F(EventPages, SoundsAndMusicNeedTheFlag)
     Event(19, B(1) + B(60));
     EXPECT_EQ(Data().EventMusicTime, 30.f);
 }
+} // namespace NetRcvEventPagesTestLocal

@@ -14,10 +14,10 @@
 
 #include <algorithm>
 
+namespace NetRcvEventTextsTestLocal
+{
 using namespace Wire;
 
-namespace
-{
 class EventTexts : public EventNetWorld
 {
 protected:
@@ -37,7 +37,6 @@ protected:
 
 using FLines = std::vector<std::string>;
 const std::string T = "天降甘霖";
-} // namespace
 
 TEST_F(EventTexts, TheDisplayByteChoosesWhereTheTextGoes)
 {
@@ -256,3 +255,4 @@ TEST_F(EventTexts, AShortMessageIsDroppedBeforeAnythingIsKeptOrShown)
                                  "FZKNetRcv::RCV_EventMisc: message 7/13 of 3 bytes dropped",
                                  "FZKNetRcv::RCV_EventMisc: message 7/10 of 5 bytes dropped"}));
 }
+} // namespace NetRcvEventTextsTestLocal

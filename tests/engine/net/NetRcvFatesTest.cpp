@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace NetRcvFatesTestLocal
 {
 class FatesNet : public ComuTest
 {
@@ -157,4 +157,4 @@ TEST_F(FatesNet, MessagesAndSales)
     EXPECT_EQ(ChatTexts(),
               (std::vector<std::string>{"打招呼的間隔時間要1小時", "成功販賣物品，獲得金幣1200"}));
 }
-} // namespace
+} // namespace NetRcvFatesTestLocal

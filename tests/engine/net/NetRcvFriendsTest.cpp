@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace NetRcvFriendsTestLocal
 {
 class FriendsNet : public ComuTest
 {
@@ -154,4 +154,4 @@ TEST_F(FriendsNet, TheBlacklistNoticeShowsOnlyANameThatFits)
     Comu(6, 1, std::string(1, char(32)) + std::string(32, 'x'));
     EXPECT_EQ(ChatTexts(), (std::vector<std::string>{"阿飛拒聽您的訊息", "拒聽您的訊息"}));
 }
-} // namespace
+} // namespace NetRcvFriendsTestLocal

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace NetRcvGMTestLocal
 {
 // A tool as the GUI package would make it: it notes the look-ups.
 class UMemoTool : public UZkGMManagerBase
@@ -96,4 +96,4 @@ TEST_F(GMReplies, TheNotOnlinePageOpensWithoutATool)
     Rcv(9, ""); // too short: nothing
     EXPECT_TRUE(Boxes().empty());
 }
-} // namespace
+} // namespace NetRcvGMTestLocal

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace NetRcvGuildActionTestLocal
 {
 using namespace Wire;
 using Lines = std::vector<std::string>;
@@ -242,4 +242,4 @@ TEST_F(GuildAction, MessagesShortOfTheirFieldsOrCountsAreDroppedAndLogged)
     EXPECT_EQ(Big5(State().PointList[0].Name), "");
     EXPECT_EQ(State().StreetBattleInfo[0], 0);
 }
-} // namespace
+} // namespace NetRcvGuildActionTestLocal

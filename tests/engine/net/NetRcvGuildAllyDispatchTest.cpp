@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace NetRcvGuildAllyDispatchTestLocal
 {
 // Keeps the slots the dispatcher calls, in order; the coffer's as
 // 20,000 + its sub id.
@@ -193,7 +193,6 @@ const std::set<int> Ignored = []
         S.insert(i);
     return S;
 }();
-} // namespace
 
 TEST_F(GuildAllyDispatch, EverySubIDReachesItsSlotOrNothing)
 {
@@ -285,3 +284,4 @@ TEST_F(GuildAllyDispatch, OwnLinesWithoutTheirManagersDoNothing)
     EXPECT_TRUE(GUI->Log.empty());
     EXPECT_TRUE(Log.Lines.empty());
 }
+} // namespace NetRcvGuildAllyDispatchTestLocal

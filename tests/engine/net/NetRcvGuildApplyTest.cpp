@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace NetRcvGuildApplyTestLocal
 {
 const FColor Red(255, 64, 64, 255);
 const FColor White(255, 255, 255, 255);
@@ -418,4 +418,4 @@ TEST_F(GuildApply, WithoutTheSocietyManagerOrWithoutACodeNothingHappens)
     EXPECT_TRUE(GUI->Log.empty()) << GUI->Log.front();
     EXPECT_TRUE(Net->Calls.empty());
 }
-} // namespace
+} // namespace NetRcvGuildApplyTestLocal

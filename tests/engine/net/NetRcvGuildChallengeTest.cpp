@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace NetRcvGuildChallengeTestLocal
 {
 using namespace Wire;
 
@@ -466,4 +466,4 @@ TEST_F(GuildChallenge, ShortMessagesAreDroppedAndChangeNothing)
     EXPECT_EQ(Act().InvitationID, 0u);
     EXPECT_EQ(Act().GetChallengeState(), 0);
 }
-} // namespace
+} // namespace NetRcvGuildChallengeTestLocal

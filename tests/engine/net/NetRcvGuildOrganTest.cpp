@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace NetRcvGuildOrganTestLocal
 {
 class GuildOrgan : public GuildAllyTest
 {
@@ -279,4 +279,4 @@ TEST_F(GuildOrgan, ACallForHelpKeepsTheOrderWithTheMembersName)
     Send(24, Le(3001, 4) + Le(120, 2));
     EXPECT_EQ(Society().GetGuildSOSNum(), 1);
 }
-} // namespace
+} // namespace NetRcvGuildOrganTestLocal

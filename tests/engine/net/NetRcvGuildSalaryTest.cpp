@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace NetRcvGuildSalaryTestLocal
 {
 class GuildSalary : public ChatTest
 {
@@ -103,4 +103,4 @@ TEST_F(GuildSalary, AClaimWithAnUnknownItemShowsNoBoxButIsTaken)
     Send(ZKMSG_GuildAlly, 29, "\x07");
     EXPECT_EQ(GUI->Of("open"), std::vector<std::string>{"open ZKGUI.ZK_MessageBox 空間負重不足 "});
 }
-} // namespace
+} // namespace NetRcvGuildSalaryTestLocal

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace NetRcvHenshinTestLocal
+{
 using namespace Wire;
 
-namespace
-{
 const std::string MainMenu615 = "update ZKGUI.ZK_MainMenu 615";
 // The attribute page's redraw: the attributes were recomputed.
 const std::string Attributes = "update ZKGUI.JQ_RoleAttr 3";
@@ -72,7 +72,6 @@ protected:
         return S;
     }
 };
-} // namespace
 
 TEST_F(CabinetMessages, AStonePutInAndTakenOutFeedsTheAttributes)
 {
@@ -223,3 +222,4 @@ TEST_F(CabinetMessages, MessagesThatDoNotFitAreDroppedAndOtherSubsIgnored)
     EXPECT_TRUE(Log.Lines.empty());
     EXPECT_EQ(Cabinet().StoneSlots[0].bFilled, 0);
 }
+} // namespace NetRcvHenshinTestLocal

@@ -7,10 +7,10 @@
 #include "data/OnlineRecord.h"
 #include "net/NetRcvItemParts.h"
 
+namespace NetRcvItemEnhanceTestLocal
+{
 using Wire::Le;
 
-namespace
-{
 class NetRcvItemEnhanceTest : public EquipNetWorld
 {
 protected:
@@ -329,4 +329,4 @@ TEST_F(NetRcvItemEnhanceTest, ResultsShorterThanTheirFieldsChangeNothing)
     EXPECT_EQ(Bag(4).Value, 0);
     EXPECT_EQ(Bag(4).InlayEff[0], 0);
 }
-} // namespace
+} // namespace NetRcvItemEnhanceTestLocal

@@ -8,10 +8,10 @@
 
 #include <algorithm>
 
+namespace NetRcvItemEquipmentTestLocal
+{
 using Wire::Le;
 
-namespace
-{
 class NetRcvItemEquipmentTest : public EquipNetWorld
 {
 protected:
@@ -296,4 +296,4 @@ TEST_F(NetRcvItemEquipmentTest, MessagesShorterThanTheirFieldsChangeNothing)
     EXPECT_EQ(Bag(4).ItemID, SWORD);
     EXPECT_EQ(Mgr->m_FJqClosetMgr->GetMyTotalClothNum(), 0);
 }
-} // namespace
+} // namespace NetRcvItemEquipmentTestLocal

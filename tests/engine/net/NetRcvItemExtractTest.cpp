@@ -6,10 +6,10 @@
 
 #include "items/FXqExtractMgr.h"
 
+namespace NetRcvItemExtractTestLocal
+{
 using ItemNet::Le;
 
-namespace
-{
 class NetRcvItemExtractTest : public ItemNetWorld
 {
 protected:
@@ -49,7 +49,6 @@ protected:
 
     FXqExtractMgr* Store = nullptr;
 };
-} // namespace
 
 // An entry takes the enhancement value of its bag slot; a bag slot outside
 // the bag takes none. Seconds 0 is a finished entry.
@@ -142,3 +141,4 @@ TEST_F(NetRcvItemExtractTest, RefusalsShowTheirReasons)
         EXPECT_EQ(Hud(), C.Line ? std::vector<std::string>{C.Line} : std::vector<std::string>{});
     }
 }
+} // namespace NetRcvItemExtractTestLocal

@@ -10,10 +10,10 @@
 #include "combat/FZkFightMgr.h"
 #include "items/FWTreasureMgr.h"
 
+namespace NetRcvItemGiftsTestLocal
+{
 using ItemNet::Le;
 
-namespace
-{
 class NetRcvItemGiftsTest : public ItemNoticeWorld
 {
 protected:
@@ -49,7 +49,6 @@ protected:
 };
 
 using FLines = std::vector<std::string>;
-} // namespace
 
 TEST_F(NetRcvItemGiftsTest, FlowersTellTheCharmGainedAndOpenTheThankYouPage)
 {
@@ -197,3 +196,4 @@ TEST_F(NetRcvItemGiftsTest, TheSmallNoticesShowTheirLinesAndKeepTheSaleDate)
     Send(36, Le(2030, 2) + Le(1, 1));
     EXPECT_EQ(Mgr->m_FWTreasureMgr->GetTreaSaleTime().Year, 2027) << "a short date is dropped";
 }
+} // namespace NetRcvItemGiftsTestLocal

@@ -3,11 +3,11 @@
 // slots outside the bag that are skipped, and the texts by code.
 #include "ItemNoticeFixture.h"
 
+namespace NetRcvItemInlayTestLocal
+{
 using ItemNet::Le;
 using ItemNet::Slot;
 
-namespace
-{
 class NetRcvItemInlayTest : public ItemNoticeWorld
 {
 protected:
@@ -19,7 +19,6 @@ protected:
 };
 
 using FLines = std::vector<std::string>;
-} // namespace
 
 TEST_F(NetRcvItemInlayTest, FusionGivesXTheValueOfYsLevelPlusThreeOnlyForLevelledKinds)
 {
@@ -206,3 +205,4 @@ TEST_F(NetRcvItemInlayTest, GemDiggingNamesTheGemAndAlwaysRefreshesTheTransferPa
         EXPECT_FALSE(Updated("ZKGUI.XQ_Item", 2));
     }
 }
+} // namespace NetRcvItemInlayTestLocal

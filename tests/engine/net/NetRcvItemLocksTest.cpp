@@ -8,10 +8,10 @@
 #include "items/FJqClosetMgr.h"
 #include "pets/FTzPetMgr.h"
 
+namespace NetRcvItemLocksTestLocal
+{
 using ItemNet::Le;
 
-namespace
-{
 class FLogLines : public FOutputDevice
 {
 public:
@@ -51,7 +51,6 @@ protected:
 };
 
 using FLines = std::vector<std::string>;
-} // namespace
 
 TEST_F(NetRcvItemLocksTest, BindingMarksTheMatchingBagRecordAndTellsTheResult)
 {
@@ -235,3 +234,4 @@ TEST_F(NetRcvItemLocksTest, ASingleItemLockListShorterThanItsCountIsDroppedWhole
     ASSERT_EQ(Log.Lines.size(), 1u) << "logged once for the ids";
     EXPECT_NE(Log.Lines[0].find("151/34"), std::string::npos) << Log.Lines[0];
 }
+} // namespace NetRcvItemLocksTestLocal

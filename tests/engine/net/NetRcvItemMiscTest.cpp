@@ -8,11 +8,11 @@
 
 #include <algorithm>
 
+namespace NetRcvItemMiscTestLocal
+{
 using ItemNet::Le;
 using ItemNet::Slot;
 
-namespace
-{
 class NetRcvItemMiscTest : public ItemNetWorld
 {
 protected:
@@ -257,4 +257,4 @@ TEST_F(NetRcvItemMiscTest, SubIdsOutsideTheTableAndUnbuiltOnesChangeNothing)
     EXPECT_EQ(Bag(1).ItemID, SWORD);
     EXPECT_TRUE(GUI->Log.empty());
 }
-} // namespace
+} // namespace NetRcvItemMiscTestLocal

@@ -6,10 +6,10 @@
 
 #include "RecordingNet.h"
 
+namespace NetRcvItemUseTestLocal
+{
 using ItemNet::Le;
 
-namespace
-{
 class NetRcvItemUseTest : public ItemNetWorld
 {
 protected:
@@ -234,4 +234,4 @@ TEST_F(NetRcvItemUseTest, MessagesTooShortForTheirKindChangeNothing)
         EXPECT_TRUE(GUI->Chat.empty()) << Payload.size() << " bytes";
     }
 }
-} // namespace
+} // namespace NetRcvItemUseTestLocal

@@ -13,10 +13,10 @@
 #include <cstring>
 #include <string>
 
+namespace NetRcvLearnedArtsTestLocal
+{
 using namespace FightDataFiles;
 
-namespace
-{
 using Wire::Le;
 
 // A learned-list record: entry index, art ID, level, percent, rank.
@@ -42,7 +42,6 @@ protected:
     }
     FZkFightMgr* Fight = nullptr;
 };
-} // namespace
 
 TEST_F(NetRcvLearnedArtsTest, StoresAndMarksTheEntries)
 {
@@ -66,3 +65,4 @@ TEST_F(NetRcvLearnedArtsTest, ACutRecordChangesNothingAfterTheWholeOnes)
     Receive(Record(3, 202, 1), 2);
     EXPECT_EQ(Fight->GetLearnedWogonLVByID(202), -1) << "another sub id is not the attribute message";
 }
+} // namespace NetRcvLearnedArtsTestLocal

@@ -12,11 +12,11 @@
 #include "roles/RoleLookData.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
 
+namespace NetRcvLifeSkillTestLocal
+{
 using namespace Wire;
 using ItemNet::Slot;
 
-namespace
-{
 enum : BYTE
 {
     SUB_Synthesis = 1,
@@ -38,7 +38,6 @@ protected:
     }
     FZkPlayer* Other = nullptr;
 };
-} // namespace
 
 TEST_F(NetRcvLifeSkillTest, SynthesisResultsShowTheirLinesAndRedrawThePage)
 {
@@ -372,3 +371,4 @@ TEST_F(NetRcvLifeSkillTest, ShortMessagesAreDroppedWithALogLineBeforeAnythingCha
     LifeSkill(3, B(1));
     EXPECT_TRUE(Log.Lines.empty());
 }
+} // namespace NetRcvLifeSkillTestLocal

@@ -19,7 +19,7 @@
 
 #include <cstring>
 
-namespace
+namespace NetRcvLoginTestLocal
 {
 // A 207-byte lobby record in its wire form.
 std::string WireRole(BYTE Slot, const std::string& Name, WORD Level)
@@ -54,7 +54,6 @@ void KeepURL(const FString& URL)
 {
     LastURL.push_back(appToAnsi(*URL));
 }
-} // namespace
 
 TEST_F(NetRcvLoginTest, LoginResultsShowTheirTextsAndReturnToTheServerList)
 {
@@ -220,8 +219,6 @@ TEST_F(NetRcvLoginTest, CreateRoleResults)
     EXPECT_TRUE(GUI->Of("open ZKGUI.ZK_MessageBox").empty());
 }
 
-namespace
-{
 // The world-entry payload: attribute part, equipment, bag, event flags,
 // marks, the tail and the time value.
 struct FWorldEntry
@@ -244,7 +241,6 @@ struct FWorldEntry
         return P;
     }
 };
-} // namespace
 
 TEST_F(NetRcvLoginTest, WorldEntryCutsTheEquipmentAndSkipsFlagsOutsideTheTable)
 {
@@ -381,3 +377,4 @@ TEST_F(NetRcvLoginTest, AConfirmedPasswordChangeTakesTheKeptPassword)
     EXPECT_EQ(GUI->Of("open"), (std::vector<std::string>{"open ZKGUI.ZK_MessageBox 密碼錯誤 ",
                                                          "open ZKGUI.ZK_MessageBox 修改密碼成功 "}));
 }
+} // namespace NetRcvLoginTestLocal

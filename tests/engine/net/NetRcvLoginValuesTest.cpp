@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace NetRcvLoginValuesTestLocal
 {
 std::string Word(WORD V)
 {
@@ -69,7 +69,6 @@ protected:
     }
     FZKNetRcv Rcv_;
 };
-} // namespace
 
 TEST_F(NetRcvLoginValuesTest, AnOnlineRecordReadsEveryFieldInItsPlace)
 {
@@ -228,3 +227,4 @@ TEST_F(NetRcvLoginValuesTest, TheSpeedCheckCountsAcrossMidnightAndStartsOverAfte
     EXPECT_TRUE(ZkSpeedCheck(*Mgr, 30.0, 1100.0));  // 40 s against 100 s
     EXPECT_FALSE(ZkSpeedCheck(*Mgr, 40.0, 1110.0)); // the new reference
 }
+} // namespace NetRcvLoginValuesTestLocal

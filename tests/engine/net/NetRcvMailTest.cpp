@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace NetRcvMailTestLocal
 {
 enum : WORD
 {
@@ -227,4 +227,4 @@ TEST_F(MailNet, TheGamesMailFillsItsTemplatesFromTheMessage)
     Mail(3, Payload.substr(0, Payload.size() - 1));
     EXPECT_TRUE(GUI->Mails.empty());
 }
-} // namespace
+} // namespace NetRcvMailTestLocal

@@ -11,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
+namespace NetRcvMateTestLocal
+{
 using Wire::B;
 using Wire::D;
 using Wire::W;
 
-namespace
-{
 using FLines = std::vector<std::string>;
 
 class MateMessages : public ItemNetWorld
@@ -381,4 +381,4 @@ TEST_F(MateMessages, DoveMailsNameTheItemAndTheQuestionKeepsItsRoles)
     Mate(10, B(1));
     EXPECT_TRUE(GUI->Log.empty());
 }
-} // namespace
+} // namespace NetRcvMateTestLocal

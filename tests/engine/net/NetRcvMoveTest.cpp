@@ -20,7 +20,7 @@
 #include <cstring>
 #include <string>
 
-namespace
+namespace NetRcvMoveTestLocal
 {
 using Wire::Le;
 using Wire::Packet;
@@ -131,7 +131,6 @@ protected:
     FZkPlayer* Other = nullptr;
     std::u16string SavedBase;
 };
-} // namespace
 
 TEST_F(NetRcvMoveTest, AnOtherPlayersPathTakesTenStepsAtMostAtTheCappedSpeed)
 {
@@ -344,3 +343,4 @@ TEST_F(NetRcvMoveTest, AStuckAnswerStepsAsideAndClicksAgain)
     EXPECT_NEAR(End.Loc.X, OriginX + 200.f, 8.f) << "the click is planned again";
     EXPECT_NEAR(End.Loc.Y, OriginY + 100.f, 8.f);
 }
+} // namespace NetRcvMoveTestLocal

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <string>
 
+namespace NetRcvNpcShopTestLocal
+{
 using namespace Wire;
 
 // A GUI that also logs the numbered display refreshes, as "display <n>".
@@ -24,8 +26,6 @@ public:
 };
 IMPLEMENT_CLASS(UShopGUI)
 
-namespace
-{
 const char ShopPage[] = "ZKGUI.XQ_NPCShop";
 
 class NpcShopMessages : public RcvPageRig<UShopGUI>
@@ -63,7 +63,6 @@ protected:
             std::count(GUI->OpenPages.begin(), GUI->OpenPages.end(), "ZKGUI.ZK_MessageBox"));
     }
 };
-} // namespace
 
 TEST_F(NpcShopMessages, TheShopOpensWithTheGoodsItKeeps)
 {
@@ -158,3 +157,4 @@ TEST_F(NpcShopMessages, AMessageShortOfItsFieldsIsDroppedUnapplied)
         EXPECT_NE(Log.Lines[0].find("RCV_Trade_NpcShop: message 28/3 of"), std::string::npos) << Log.Lines[0];
     }
 }
+} // namespace NetRcvNpcShopTestLocal

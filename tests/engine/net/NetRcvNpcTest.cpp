@@ -17,7 +17,7 @@
 #include <cstring>
 #include <string>
 
-namespace
+namespace NetRcvNpcTestLocal
 {
 using Wire::Le;
 
@@ -236,4 +236,4 @@ TEST_F(NetRcvNpcTest, AnAnnouncedMonsterIsAsStrongAsItsTypeRecord)
     Sim.bIsOn = 0;
     Sim.State = SIM_Off;
 }
-} // namespace
+} // namespace NetRcvNpcTestLocal

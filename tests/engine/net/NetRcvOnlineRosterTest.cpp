@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace
+namespace NetRcvOnlineRosterTestLocal
 {
 std::string Le(unsigned long long V, int Bytes)
 {
@@ -46,7 +46,6 @@ protected:
     _ZK_RoleOnlineData* Online(DWORD ID) { return Mgr->m_FZkRoleMgr->GetZkOnlinePlayerHash()->FindRef(ID); }
     FZKNetRcv Rcv;
 };
-} // namespace
 
 TEST_F(NetRcvOnlineRosterTest, LoginMessagesListAndDropOnlineRoles)
 {
@@ -100,3 +99,4 @@ TEST_F(NetRcvOnlineRosterTest, AreaChangesReachTheListedRoleOnly)
     Area(Le(9, 4) + "\x04\x03");
     EXPECT_EQ(Online(9), nullptr);
 }
+} // namespace NetRcvOnlineRosterTestLocal

@@ -17,10 +17,10 @@
 
 #include <gtest/gtest.h>
 
+namespace NetRcvOtherMiscTestLocal
+{
 using namespace Wire;
 
-namespace
-{
 class OtherMiscMessages : public ItemNetWorld
 {
 protected:
@@ -60,7 +60,6 @@ protected:
 };
 
 const char InstanceBox[] = "ZKGUI.UI_InstanceMsgBox";
-} // namespace
 
 TEST_F(OtherMiscMessages, InstanceQuestionOpensTheBoxAndItsAnswersReply)
 {
@@ -451,3 +450,4 @@ TEST_F(OtherMiscMessages, GuildWarBannerSkipsABadRecordAndReadsTheNext)
     EXPECT_TRUE(Log.Lines.empty());
     Mgr->m_Marquee->StopGWMarquee(2);
 }
+} // namespace NetRcvOtherMiscTestLocal

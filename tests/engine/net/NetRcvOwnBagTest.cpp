@@ -17,7 +17,7 @@
 
 #include <functional>
 
-namespace
+namespace NetRcvOwnBagTestLocal
 {
 using Wire::Le;
 
@@ -50,7 +50,6 @@ protected:
     _ZK_ObjType& Slot(INT S) { return Bag->Items[S - 1]; }
     FZkPlayer* Own = nullptr;
 };
-} // namespace
 
 TEST_F(NetRcvOwnBagTest, GainedItemsAreStoredCountedToldAndWeighed)
 {
@@ -252,3 +251,4 @@ TEST_F(NetRcvOwnBagTest, APendingLuckyItemIsUsedAsAnItemArrives)
     EXPECT_EQ(Sent[0], (FNetCall{"Send_ItemCommand", {1, 1, 12, 0, static_cast<int>(HERB), 0}}));
     EXPECT_EQ(Mgr->m_FWTreasureMgr->GetTmpLuckyItemCount(), 0);
 }
+} // namespace NetRcvOwnBagTestLocal

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace NetRcvPetNameChangeTestLocal
 {
 using Wire::B;
 using Wire::D;
@@ -27,7 +27,6 @@ protected:
         FZKNetRcv().RCV_AreaInfo(P);
     }
 };
-} // namespace
 
 TEST_F(NetRcvPetNameChangeTest, ThePetShowsTheNameOrItsLooksNameWhenItIsEmpty)
 {
@@ -44,3 +43,4 @@ TEST_F(NetRcvPetNameChangeTest, ThePetShowsTheNameOrItsLooksNameWhenItIsEmpty)
     Rename(OTHER_ID, "ABCDEFGHIJK");
     EXPECT_EQ(ZkTest::Big5(Pawn->ShowName), "白虎") << "eleven bytes do not fit";
 }
+} // namespace NetRcvPetNameChangeTestLocal

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace NetRcvPetTestLocal
 {
 using Wire::B;
 using Wire::D;
@@ -592,4 +592,4 @@ TEST_F(NetRcvPetTest, ThePetBankDoesNothing)
     EXPECT_TRUE(GUI->Log.empty());
     EXPECT_EQ(Pets->PetSlots[0].PetKind, 0);
 }
-} // namespace
+} // namespace NetRcvPetTestLocal

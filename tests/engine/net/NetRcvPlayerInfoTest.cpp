@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace NetRcvPlayerInfoTestLocal
 {
 using Wire::Le;
 
@@ -83,7 +83,6 @@ struct FStoreCase
     // The bytes of the record that change, each with its new value.
     std::vector<std::pair<INT, BYTE>> Changed;
 };
-} // namespace
 
 TEST_F(NetRcvPlayerInfoTest, PlainStoresWriteOnlyTheirRecordBytes)
 {
@@ -278,3 +277,4 @@ TEST_F(NetRcvPlayerInfoTest, EventFlagsAndLearnedMarksStayInsideTheirAreas)
     EXPECT_EQ(Role->Bytes[7187], 1);
     EXPECT_EQ(Role->Bytes[7187 + 5 * 255], 1);
 }
+} // namespace NetRcvPlayerInfoTestLocal

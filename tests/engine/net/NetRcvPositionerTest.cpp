@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace NetRcvPositionerTestLocal
+{
 using namespace Wire;
 
-namespace
-{
 const char Page[] = "ZKGUI.XQ_Positioner";
 const FColor Yellow(255, 255, 0, 255);
 const FColor Red(255, 0, 0, 255);
@@ -48,7 +48,6 @@ protected:
     static std::string Update() { return std::string("update ") + Page + " 1"; }
     static std::string Open() { return std::string("open ") + Page + "  "; }
 };
-} // namespace
 
 // The count is kept as sent; the game manager keeps the first ten records.
 // The page is opened afresh, closed first when it is open.
@@ -181,3 +180,4 @@ TEST_F(PositionerMessages, TheDataPointerFormReadsWithinItsMessage)
     EXPECT_EQ(Saved(0), "0:0:0");
     EXPECT_EQ(Log.Lines, std::vector<std::string>{"FZKNetRcv::Rcv_Positioner: 13 bytes dropped"});
 }
+} // namespace NetRcvPositionerTestLocal

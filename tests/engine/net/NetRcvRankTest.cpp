@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace NetRcvRankTestLocal
 {
 enum : WORD
 {
@@ -235,4 +235,4 @@ TEST_F(HangRankNet, ABadTextEndsTheBoardWithTheRowsRead)
     EXPECT_EQ(Held().substr(0, 2), std::string("\x01\x00", 2));
     EXPECT_EQ(GUI->Of("update ZKGUI.JQ_TreaNews 0").size(), 2u);
 }
-} // namespace
+} // namespace NetRcvRankTestLocal

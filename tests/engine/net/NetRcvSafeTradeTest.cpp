@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+namespace NetRcvSafeTradeTestLocal
+{
 using namespace Wire;
 
 // The trade's GUI calls beyond the recording controller's: "gui <code>" and
@@ -42,8 +44,6 @@ public:
 };
 IMPLEMENT_CLASS(UTradeGUI)
 
-namespace
-{
 const DWORD OwnID = 7, PartnerID = 8;
 const WORD Herb = 41010;   // stackable, weight 3
 const WORD Stone = 41011;  // not stackable, weight 4
@@ -141,7 +141,6 @@ protected:
     FZkPlayer* Own = nullptr;
     FRcvLogLines Log;
 };
-} // namespace
 
 // Each reason to refuse at once sends the refusal and opens no box; the
 // partner's ID changes in every case.
@@ -538,3 +537,4 @@ TEST_F(SafeTradeMessages, TheTradePageReadsBothSidesThroughItsNative)
     GetSafeTrade(GUI, &View);
     EXPECT_EQ(View.ReturnValue, 0) << "no third side";
 }
+} // namespace NetRcvSafeTradeTestLocal

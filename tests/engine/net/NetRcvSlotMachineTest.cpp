@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace NetRcvSlotMachineTestLocal
+{
 using namespace Wire;
 
-namespace
-{
 const char SlotPage[] = "ZKGUI.JQ_SlotMachine";
 const char SimplePage[] = "ZKGUI.UI_SimpleSlotMachine";
 
@@ -72,7 +72,6 @@ protected:
     CZkSlotMgr* Slot = nullptr;
     FRcvLogLines Log;
 };
-} // namespace
 
 TEST_F(SlotMachineMessages, OpeningSetsTheMachineAndOpensThePage)
 {
@@ -316,3 +315,4 @@ TEST_F(SlotMachineMessages, TheMembersReadThePayloadTheyAreGiven)
     EXPECT_EQ(Log.Lines, std::vector<std::string>{"FZKNetRcv::RCV_OtherMisc_SlotMachine: message 32/70 of 3 "
                                                   "bytes dropped"});
 }
+} // namespace NetRcvSlotMachineTestLocal

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+namespace NetRcvStatusTestLocal
+{
 using KungfuNetTest::Le;
 
 // A GUI whose page refresh fails, to see an error pass the frames.
@@ -21,8 +23,6 @@ public:
 };
 IMPLEMENT_CLASS(UFailingPageGUI)
 
-namespace
-{
 class NetRcvStatusTest : public KungfuNetWorld
 {
 protected:
@@ -202,10 +202,7 @@ TEST_F(NetRcvStatusTest, MessagesThatDoNotFitChangeNothing)
     EXPECT_EQ(Dummy->CurHP, 1000);
     EXPECT_FALSE(Fight->GetBarState());
 }
-} // namespace
 
-namespace
-{
 TEST_F(NetRcvStatusTest, AnErrorPassesTheSubsFrameAndTheFamilys)
 {
     UBaseGUIController* Saved = GGUIController;
@@ -220,4 +217,4 @@ TEST_F(NetRcvStatusTest, AnErrorPassesTheSubsFrameAndTheFamilys)
     GErrorHist[0] = 0;
     GGUIController = Saved;
 }
-} // namespace
+} // namespace NetRcvStatusTestLocal

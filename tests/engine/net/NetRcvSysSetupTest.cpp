@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace NetRcvSysSetupTestLocal
 {
 class SysSetup : public ChatTest
 {
@@ -53,4 +53,4 @@ TEST_F(SysSetup, AMuteNamesItsChannelWhenItHasOne)
     ASSERT_EQ(GUI->ChatCalls.size(), 3u);
     EXPECT_EQ(GUI->ChatCalls[2].Text, "");
 }
-} // namespace
+} // namespace NetRcvSysSetupTestLocal

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-namespace
+namespace NetRcvSystemMiscPartsTestLocal
 {
 std::string Word(WORD V)
 {
@@ -44,7 +44,6 @@ protected:
 };
 
 const std::vector<FNetCall> NewSaleList = {{"Send_StoreCardCommand", {3, 0, 0, 0, 0}}};
-} // namespace
 
 TEST_F(NetRcvSystemMiscPartsTest, TheSaleListKeepsEveryCardAndOpensWithTheirNumber)
 {
@@ -194,3 +193,4 @@ TEST_F(NetRcvSystemMiscPartsTest, AntiAddictionWarningsByKind)
     Rcv(14, "\x01"); // the hours are missing
     EXPECT_TRUE(GUI->Of("open").empty());
 }
+} // namespace NetRcvSystemMiscPartsTestLocal

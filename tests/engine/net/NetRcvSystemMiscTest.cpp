@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-namespace
+namespace NetRcvSystemMiscTestLocal
 {
 class NetRcvSystemMiscTest : public LoginTest
 {
@@ -20,7 +20,6 @@ protected:
     std::string Text() const { return Ansi(FString(Mgr->m_DisconnectText)); }
     FZKNetRcv Rcv_;
 };
-} // namespace
 
 TEST_F(NetRcvSystemMiscTest, DisconnectReasonsStoreTheirTexts)
 {
@@ -91,3 +90,4 @@ TEST_F(NetRcvSystemMiscTest, TheAnswerToATouchOutOfReachEndsTheWaitForIt)
     Rcv(12, "觸發NPC,距離太遠!");
     EXPECT_EQ(Mgr->m_FZkEventMgr->bTriggerPending, 0);
 }
+} // namespace NetRcvSystemMiscTestLocal

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace NetRcvTradeBagTestLocal
+{
 using namespace Wire;
 
-namespace
-{
 class TreasureBagMessages : public ItemNetWorld
 {
 protected:
@@ -60,7 +60,6 @@ protected:
 
     FRcvLogLines Log;
 };
-} // namespace
 
 TEST_F(TreasureBagMessages, OnlyTheFamilysTableIsServed)
 {
@@ -215,3 +214,4 @@ TEST_F(TreasureBagMessages, MessagesThatDoNotFitAreDroppedWhole)
     EXPECT_EQ(Mgr->TradeBagCount, 1);
     EXPECT_TRUE(GUI->Log.empty());
 }
+} // namespace NetRcvTradeBagTestLocal

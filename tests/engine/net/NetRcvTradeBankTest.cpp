@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace NetRcvTradeBankTestLocal
+{
 using namespace Wire;
 
 // A GUI that keeps the bank and money refreshes in its log, as "bank
@@ -56,8 +58,6 @@ public:
 };
 IMPLEMENT_CLASS(UBankNet)
 
-namespace
-{
 const char BankPage[] = "ZKGUI.XQ_Bank";
 
 class BankMessages : public GameRig
@@ -154,7 +154,6 @@ protected:
     FRcvLogLines Log, NullLog;
     FOutputDevice* SavedNull = nullptr;
 };
-} // namespace
 
 TEST_F(BankMessages, TheRentedListOpensFiveSlotsPerCounterUpTo160)
 {
@@ -565,3 +564,4 @@ TEST_F(BankMessages, MessagesThatDoNotFitAreDroppedWhole)
     EXPECT_TRUE(Net->Calls.empty());
     EXPECT_TRUE(NullLog.Lines.empty());
 }
+} // namespace NetRcvTradeBankTestLocal

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+namespace NetRcvTradeCodeTestLocal
+{
 using Wire::B;
 
-namespace
-{
 const char Code[] = "k9code";
 const char BoxWrong[] = "open ZKGUI.ZK_MessageBox 輸入密碼不正確，請重新輸入天地鎖密碼。 ";
 
@@ -69,7 +69,6 @@ protected:
     FWTreasureMgr* Shop = nullptr;
     FRcvLogLines Log;
 };
-} // namespace
 
 TEST_F(TradeCodeMessages, WithoutACodeTheKeyInitPageOpensForThePurpose)
 {
@@ -277,3 +276,4 @@ TEST_F(TradeCodeMessages, EveryLoginForgetsTheTypedCode)
     EXPECT_FALSE(Shop->HasTypedLockCode()) << "the world entry";
     EXPECT_EQ(Mgr->bGoldKeyVerified, 0);
 }
+} // namespace NetRcvTradeCodeTestLocal

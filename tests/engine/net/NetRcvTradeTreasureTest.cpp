@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
+namespace NetRcvTradeTreasureTestLocal
+{
 using namespace Wire;
 
-namespace
-{
 const std::string ShopPage = "ZKGUI.JQ_Treasure";
 
 class TreasureShopMessages : public ItemNetWorld
@@ -112,7 +112,6 @@ protected:
     FWTreasureMgr* Shop = nullptr;
     FRcvLogLines Log;
 };
-} // namespace
 
 TEST_F(TreasureShopMessages, ActionsWithoutACaseAndAGameWithoutTheShopDoNothing)
 {
@@ -464,3 +463,4 @@ TEST_F(TreasureShopMessages, MessagesThatDoNotFitAreDroppedWhole)
     EXPECT_EQ(Shop->GetTreaLimitID(1), LIMIT1);
     EXPECT_EQ(Shop->GetbOpenFeedbackState(), 0);
 }
+} // namespace NetRcvTradeTreasureTestLocal

@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
+namespace NetRcvTranCallTestLocal
+{
 using namespace Wire;
 
-namespace
-{
 using FLines = std::vector<std::string>;
 using FCalls = std::vector<FNetCall>;
 
@@ -33,7 +33,6 @@ protected:
         return {"Send_TranCallReply", {Type, Answer, ID}};
     }
 };
-} // namespace
 
 TEST_F(TranCallNet, StepsAndReasonsShowTheirTextsInChatAndOnTheHud)
 {
@@ -152,3 +151,4 @@ TEST_F(TranCallNet, AShortMessageIsDroppedBeforeAnythingIsApplied)
     EXPECT_EQ(Data().ReturnScrollTime, 2.f);
     EXPECT_EQ(Log.Lines, FLines{"FZKNetRcv::RCV_TranCall: message 151/1 of 5 bytes dropped"});
 }
+} // namespace NetRcvTranCallTestLocal

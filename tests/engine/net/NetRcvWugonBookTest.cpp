@@ -7,10 +7,10 @@
 
 #include "roles/player/FightQueueData.h"
 
+namespace NetRcvWugonBookTestLocal
+{
 using namespace Wire;
 
-namespace
-{
 enum : BYTE
 {
     SUB_Upgrade = 1,
@@ -54,7 +54,6 @@ protected:
 };
 
 using FLines = std::vector<std::string>;
-} // namespace
 
 TEST_F(NetRcvWugonBookTest, UpgradeResultsShowTheirTextWhereTheTableSays)
 {
@@ -224,3 +223,4 @@ TEST_F(NetRcvWugonBookTest, ShortMessagesAreDroppedWithALogLine)
         EXPECT_TRUE(GUI->Log.empty());
     }
 }
+} // namespace NetRcvWugonBookTestLocal

@@ -5,10 +5,10 @@
 
 #include "MapPackBuilder.h"
 
+namespace PetAITestLocal
+{
 using FightDataFiles::Formula;
 
-namespace
-{
 const WORD HealArt = 301, MasterHealArt = 302, BuffArt = 303, DroppedArt = 304, AttackArt = 305,
            MixedHealArt = 306;
 const WORD Zero = 1, Far300 = 2;
@@ -49,7 +49,6 @@ protected:
 
     FZkPlayer* Enemy = nullptr;
 };
-} // namespace
 
 TEST_F(PetAITest, AnEnemyIsForgottenThreeSecondsAfterItsLastAttack)
 {
@@ -294,8 +293,6 @@ TEST_F(PetAITest, ConfiguredArtsAreSortedIntoTheirLists)
     EXPECT_FLOAT_EQ(Pets->FollowPlanTimer, 0.25f) << "the step timers are left alone";
 }
 
-namespace
-{
 // The same world on a flat map from (-320, -320), 120 x 40 cells, through
 // which the pet path mover plans the pet's walks.
 class PetAIMapTest : public PetAITest
@@ -348,7 +345,6 @@ protected:
 
     std::u16string SavedBase;
 };
-} // namespace
 
 TEST_F(PetAIMapTest, TheChaseStopsShortOfTheTargetUnlessTheLineIsBlocked)
 {
@@ -394,3 +390,4 @@ TEST_F(PetAIMapTest, AFarPetIsBroughtBackAndStillPlansItsFollowSpot)
     EXPECT_EQ(Kinds, (std::vector<long long>{15, 11}))
         << "back to the master, then the walk to the follow spot";
 }
+} // namespace PetAITestLocal

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace PetAccessorsTestLocal
 {
 class PetAccessorsTest : public PetSceneTest
 {
@@ -26,7 +26,6 @@ protected:
     }
     FTzPet* Pet = nullptr;
 };
-} // namespace
 
 TEST_F(PetAccessorsTest, SpeechShowsUntilItsDurationIsPassed)
 {
@@ -61,3 +60,4 @@ TEST_F(PetAccessorsTest, FacingAPointSetsBothYawsAndKeepsPitchAndRoll)
         EXPECT_EQ(Pet->Pawn->Rotation.Roll, 200);
     }
 }
+} // namespace PetAccessorsTestLocal

@@ -12,7 +12,7 @@
 
 namespace
 {
-VORN_Pet_Data Pet(DWORD Serial, WORD Strength)
+VORN_Pet_Data PetData(DWORD Serial, WORD Strength)
 {
     VORN_Pet_Data P{};
     P.PetSerial = Serial;
@@ -50,8 +50,8 @@ protected:
 
 TEST_F(PetAttrPageNatives, ThePageShowsTheSlotItIsOpenedOnWithItsMarks)
 {
-    Pets->PetSlots[0] = Pet(71, 100);
-    Pets->PetSlots[1] = Pet(72, 150);
+    Pets->PetSlots[0] = PetData(71, 100);
+    Pets->PetSlots[1] = PetData(72, 150);
     Pets->CurrentSlot = 1;
     Pets->SetPetEventMark(2, 2, 1);
     Pets->SetPetEventMark(2, 16, 1);
@@ -70,7 +70,7 @@ TEST_F(PetAttrPageNatives, ThePageShowsTheSlotItIsOpenedOnWithItsMarks)
 TEST_F(PetAttrPageNatives, AnEmptySlotShowsNothingAndOffersNoMerge)
 {
     EXPECT_EQ(Open(1, 2).ReturnValue, 0);
-    Pets->PetSlots[0] = Pet(71, 100);
+    Pets->PetSlots[0] = PetData(71, 100);
     const FGUINativePetAttrPage Page = Open(1, 2);
     ASSERT_EQ(Page.ReturnValue, 1);
     EXPECT_EQ(Page.bMergeIncompatible, 1) << "slot 2 is empty";

@@ -20,10 +20,10 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace PetAttributesTestLocal
+{
 using namespace FightDataFiles;
 
-namespace
-{
 const WORD StatusID = 501, StatusValueKey = 61;
 const WORD Weapon = 700, Armour = 701, Unworn = 702;
 
@@ -188,7 +188,6 @@ protected:
         return P;
     }
 };
-} // namespace
 
 TEST_F(PetAttributesTest, CurrentPetPartsFollowItsPointsAndLevel)
 {
@@ -590,3 +589,4 @@ TEST(PetAttrMath, RoundingHasATolerance)
     for (const Case& C : {Case{2.99995, 3}, Case{2.9998, 2}, Case{-0.5, -1}, Case{78.5, 78}, Case{3.0, 3}})
         EXPECT_EQ(PetAttrMath::F(C.X), C.Rounded) << C.X;
 }
+} // namespace PetAttributesTestLocal

@@ -12,11 +12,11 @@
 #include <functional>
 #include <utility>
 
+namespace PetFightTestLocal
+{
 using namespace NpcFight;
 using namespace PetFightTest;
 
-namespace
-{
 const DWORD NoHP = 0xFFFFFFFF;
 
 class PetFightQueueTest : public PetFightWorld
@@ -366,4 +366,4 @@ TEST_F(PetFightQueueTest, ABlowOnTheOwnPetShowsItsLabelsAndNumbersAndKeepsItsHit
     Other->BeAttacked(DQT_Plain, 10, 1, true, false, 0, 0, FRotator(0, 0, 0), ZDC_Unarmed, NoHP);
     EXPECT_TRUE(Shown().empty()) << "another's pet hit by another shows nothing";
 }
-} // namespace
+} // namespace PetFightTestLocal

@@ -7,10 +7,10 @@
 
 #include <functional>
 
+namespace PetKungfuGatesTestLocal
+{
 using FightDataFiles::Formula;
 
-namespace
-{
 const WORD SelfArt = 201, SupportArt = 202, AttackArt = 203, WrongKindArt = 204, OwnPetArt = 205,
            Unlearned = 206, Permanent = 207, HighLevel = 208, Costly = 209, NoFarArt = 210, PrepArt = 211,
            NoPrepArt = 212, ShortPrepArt = 213, MergeA = 220, MergeB = 221;
@@ -73,7 +73,6 @@ protected:
         return {{"Send_KungfuAttack", {11, ID, TargetID, Type, 0}}};
     }
 };
-} // namespace
 
 TEST_F(PetKungfuGatesTest, RefusesInOrderWithTheGameTexts)
 {
@@ -278,3 +277,4 @@ TEST_F(PetKungfuGatesTest, IncompatibleArtsForbidTheMerge)
             << int(C.A) << " " << int(C.B);
     }
 }
+} // namespace PetKungfuGatesTestLocal

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace PetPawnTestLocal
 {
 class PetPawnTest : public PetSceneTest
 {
@@ -52,7 +52,6 @@ protected:
 
     UCanvas* Canvas = nullptr;
 };
-} // namespace
 
 TEST_F(PetPawnTest, APetsPlateNeedsTheSettingAndNearnessOrAPick)
 {
@@ -162,3 +161,4 @@ TEST_F(PetPawnTest, TheBubbleIsRedrawnWithin500Units)
     }
     EXPECT_TRUE(Pet->Pawn->SpeechImage);
 }
+} // namespace PetPawnTestLocal

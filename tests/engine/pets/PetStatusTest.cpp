@@ -11,10 +11,10 @@
 #include <cmath>
 #include <cstring>
 
+namespace PetStatusTestLocal
+{
 using namespace PetFightTest;
 
-namespace
-{
 enum : WORD
 {
     HALF = 100,   // size 50 %
@@ -232,4 +232,4 @@ TEST_F(PetStatusTest, AStatusTickChangesTheHitPointsAndShowsItsNumber)
     }
     EXPECT_GE(Effects(TEXT("L123z")), 1) << "the tick's effect";
 }
-} // namespace
+} // namespace PetStatusTestLocal

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <string>
 
-namespace
+namespace PetTestLocal
 {
 // A pet of the tests' own making: a pawn and the protected hit-point step.
 class FProbePet : public FTzPet
@@ -33,7 +33,6 @@ VORN_Pet_Look_Table Sizes(WORD S0, WORD S100, WORD S200, WORD S400)
     L.SizePercent400 = S400;
     return L;
 }
-} // namespace
 
 TEST(PetSizing, EachPowerBandDrawsItsOwnLine)
 {
@@ -261,8 +260,6 @@ TEST_F(PetObjectTest, AFollowNpcBeyond1300UnitsJumpsToItsMasterAndFadesIn)
     }
 }
 
-namespace
-{
 // The scene with a flat 40 x 30-cell map from (1000, 2000), the own player
 // standing in its middle facing +X.
 class PetFollowTest : public PetObjectTest
@@ -295,7 +292,6 @@ protected:
     const FVector Middle{1320.f, 2240.f, 0.f};
     std::u16string SavedBase;
 };
-} // namespace
 
 TEST_F(PetFollowTest, ACompanionStandsAtItsMastersSideOrJustAheadWhileHeMoves)
 {
@@ -423,3 +419,4 @@ TEST_F(PetObjectTest, ALookOfSizeZeroBuildsAPetOfTheMeshSize)
     Pet->SetPower(50);
     EXPECT_EQ(Pet->DesiredScaleFactor, 0.5f);
 }
+} // namespace PetTestLocal

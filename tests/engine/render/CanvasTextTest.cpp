@@ -7,7 +7,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "ui/FZkGUIDataMgr.h"
 
-namespace
+namespace CanvasTextTestLocal
 {
 const TCHAR Esc = 27, Code = 28;
 const TCHAR Zhong = 0x4E2D;
@@ -33,7 +33,6 @@ FString Chars(std::initializer_list<TCHAR> C)
         S += Each;
     return S;
 }
-} // namespace
 
 TEST_F(CanvasText, ColourCodesSetTheirNonZeroComponents)
 {
@@ -248,8 +247,6 @@ TEST_F(CanvasText, TextAtADepthIsRecordedWholeAndFormatsOnlyItsFormat)
     EXPECT_EQ(LitColumns(0, 10), std::make_pair(10, 26)) << "scrolled out on the left by one character";
 }
 
-namespace
-{
 class CanvasGlyphCache : public GameRig
 {
 protected:
@@ -266,7 +263,6 @@ protected:
     UViewport* Viewport = nullptr;
     UCanvas* Canvas = nullptr;
 };
-} // namespace
 
 TEST_F(CanvasGlyphCache, GlyphsAreLookedUpOnceByCharacterUpToTheLastCode)
 {
@@ -287,3 +283,4 @@ TEST_F(CanvasGlyphCache, GlyphsAreLookedUpOnceByCharacterUpToTheLastCode)
     EXPECT_EQ(Canvas->Pixels.CountLit(0, 0, 8, 9), 0);
     EXPECT_EQ(Canvas->Pixels.CountLit(0, 9, 8, 1), 8);
 }
+} // namespace CanvasTextTestLocal

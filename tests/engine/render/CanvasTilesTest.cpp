@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace
+namespace CanvasTilesTestLocal
 {
 // A 64 x 32 texture: red, green, blue and white quadrants.
 UTexture* Quadrants()
@@ -40,7 +40,6 @@ protected:
         return nullptr;
     }
 };
-} // namespace
 
 TEST_F(CanvasTiles, ANineSliceKeepsTheCornersAndStretchesTheMiddle)
 {
@@ -210,3 +209,4 @@ TEST_F(CanvasTiles, TheUtilitysNineSliceQueuesItsPiecesInItsColour)
     Util.DrawTileStretched(nullptr, 0, 0, 200, 100, White);
     EXPECT_EQ(Util.Pending.Num(), 0);
 }
+} // namespace CanvasTilesTestLocal

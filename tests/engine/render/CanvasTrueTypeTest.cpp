@@ -5,7 +5,7 @@
 #include "CanvasFixture.h"
 #include "TrueTypeFakes.h"
 
-namespace
+namespace CanvasTrueTypeTestLocal
 {
 const TCHAR Esc = 27, Code = 28;
 const TCHAR Bei = 0x5317, Men = 0x9580; // 北 門
@@ -45,7 +45,6 @@ protected:
     FFakeFontInterface Fonts;
     FTTFontInterface* Saved = nullptr;
 };
-} // namespace
 
 TEST_F(CanvasTrueType, RunsOfOneClassAreMeasuredInTheirFont)
 {
@@ -218,3 +217,4 @@ TEST_F(CanvasTrueType, WrappedPrintDrawsLineByLineAndAddsTheSize)
     EXPECT_TRUE(Fonts.Drawn.empty());
     EXPECT_EQ(YL, 40);
 }
+} // namespace CanvasTrueTypeTestLocal

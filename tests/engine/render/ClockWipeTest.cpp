@@ -2,7 +2,7 @@
 // covers, by eighths and by true angle, mirrored, inverted and clamped.
 #include "CanvasFixture.h"
 
-namespace
+namespace ClockWipeTestLocal
 {
 using FWipeDraw = void (UCanvas::*)(FLOAT, FLOAT, FLOAT, FLOAT, FLOAT, UMaterial*, FPlane, bool, bool);
 const FWipeDraw ByEighths = &UCanvas::DrawSquareClocked, ByAngle = &UCanvas::DrawTileClocked;
@@ -23,8 +23,6 @@ protected:
     }
     UTexture* Texture = nullptr;
 };
-
-} // namespace
 
 TEST_F(ClockWipe, AQuarterOfASquareCoversTwelveToThreeWithBothOperations)
 {
@@ -92,3 +90,4 @@ TEST_F(ClockWipe, NothingIsDrawnWithoutMaterialOrBox)
     EXPECT_EQ(Lit(0, 0, 200, 100), 0);
     EXPECT_EQ(Canvas->pCanvasUtil->NumTriangles, 0);
 }
+} // namespace ClockWipeTestLocal

@@ -10,7 +10,7 @@
 #include "Pawn.h"
 #include "SceneNode.h"
 
-namespace
+namespace EmitterAttachmentTestLocal
 {
 class EmitterAttachmentTest : public WorldFixture
 {
@@ -39,7 +39,6 @@ protected:
     APawn* Owner = nullptr;
     AEmitter* Effect = nullptr;
 };
-} // namespace
 
 TEST_F(EmitterAttachmentTest, AnAttachedEffectFollowsItsOwnerEveryTick)
 {
@@ -108,3 +107,4 @@ TEST_F(EmitterAttachmentTest, TheScaleIsAbsoluteAndZeroOrLessIsIgnored)
     Effect->SetEmitterScale(0.5f);
     EXPECT_FLOAT_EQ(Particles->StartSize.X, 5.f);
 }
+} // namespace EmitterAttachmentTestLocal

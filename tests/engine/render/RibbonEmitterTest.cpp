@@ -3,10 +3,10 @@
 // vertices, indices and sheets.
 #include "RibbonFixture.h"
 
+namespace RibbonEmitterTestLocal
+{
 using namespace RibbonTest;
 
-namespace
-{
 class RibbonEmitterTest : public RibbonFixture<URibbonEmitter>
 {
 protected:
@@ -24,7 +24,6 @@ protected:
         return Out;
     }
 };
-} // namespace
 
 TEST_F(RibbonEmitterTest, SamplesGrowNewestFirstAndTheLimitDropsOnlyTheOldest)
 {
@@ -119,15 +118,12 @@ TEST_F(RibbonEmitterTest, BonePointsAndTheFallBacksOfMissingBones)
     ExpectNear(Ribbon->RibbonPoints(0).AxisNormal, FVector(0, 1, 0));
 }
 
-namespace
-{
 class RibbonDrawTest : public RibbonFixture<URibbonEmitter>
 {
 protected:
     INT Draw() { return Ribbon->RenderParticles(nullptr, nullptr, nullptr, &RI); }
     FRecordingRI RI;
 };
-} // namespace
 
 TEST_F(RibbonDrawTest, FewerThanTwoPointsOrNoHeadDrawNothing)
 {
@@ -247,3 +243,4 @@ TEST_F(RibbonDrawTest, TheProgressToTheNextSampleShapesTheEndsAndAZeroIntervalCo
     ExpectNear(RI.Strips.back().Vertices[4].Position, FVector(20, 0, 10));
     EXPECT_FLOAT_EQ(RI.Strips.back().Vertices[2].U, 0.5f);
 }
+} // namespace RibbonEmitterTestLocal

@@ -2,10 +2,10 @@
 // drawn, its own colour drawn and faded while dying.
 #include "RibbonFixture.h"
 
+namespace RibbonExATestLocal
+{
 using namespace RibbonTest;
 
-namespace
-{
 class RibbonExATest : public RibbonFixture<URibbonEmitterEx_A>
 {
 protected:
@@ -20,7 +20,6 @@ protected:
     FRecordingRI RI;
 };
 const FVector Up(0, 0, 1);
-} // namespace
 
 TEST_F(RibbonExATest, FixedPointsGoBetweenEveryTwoNeighboursAlongTheCurve)
 {
@@ -154,3 +153,4 @@ TEST_F(RibbonExATest, TheDyingFadeTruncatesEachChannelAndEndsAtTheThreshold)
     Ribbon->UpdateParticles(1.f);
     EXPECT_EQ(Ribbon->ColorA, 200) << "no fade before dying";
 }
+} // namespace RibbonExATestLocal

@@ -3,10 +3,10 @@
 // parameters, and the tangent table.
 #include "RibbonExBFixture.h"
 
+namespace RibbonExBInterpolationTestLocal
+{
 using namespace RibbonTest;
 
-namespace
-{
 class RibbonExBInterpolationTest : public RibbonExBFixture
 {
 protected:
@@ -24,7 +24,6 @@ protected:
 };
 using Xv = std::vector<FLOAT>;
 using Iv = std::vector<INT>;
-} // namespace
 
 TEST_F(RibbonExBInterpolationTest, FourSamplesBuildThreeKeysAndTheirTwoSegmentsOlderFirst)
 {
@@ -225,3 +224,4 @@ TEST_F(RibbonExBInterpolationTest, TheCountModesGiveAtLeastOnePoint)
         EXPECT_EQ(Ribbon->InterPointCount, C.Expected);
     }
 }
+} // namespace RibbonExBInterpolationTestLocal

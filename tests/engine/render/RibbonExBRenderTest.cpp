@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
+namespace RibbonExBRenderTestLocal
+{
 using namespace RibbonTest;
 
-namespace
-{
 class RibbonExBRenderTest : public RibbonExBFixture
 {
 protected:
@@ -25,7 +25,6 @@ protected:
     const FRibbonVertex& Vertex(INT Strip, INT i) const { return RI.Strips.at(Strip).Vertices.at(i); }
 };
 const FVector Up(0, 0, 1);
-} // namespace
 
 TEST_F(RibbonExBRenderTest, EachSegmentOwnsFourVerticesAndSixIndicesByDrawMode)
 {
@@ -309,3 +308,4 @@ TEST_F(RibbonExBRenderTest, NothingIsDrawnWithoutATrailOfTwoPoints)
     EXPECT_EQ(Frame(20), 0);
     EXPECT_TRUE(RI.Strips.empty());
 }
+} // namespace RibbonExBRenderTestLocal

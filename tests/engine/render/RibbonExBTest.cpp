@@ -3,15 +3,14 @@
 // list cut at the length; the sample points along it; the dying fade.
 #include "RibbonExBFixture.h"
 
+namespace RibbonExBTestLocal
+{
 using namespace RibbonTest;
 
-namespace
-{
 class RibbonExBTest : public RibbonExBFixture
 {
 };
 using Xv = std::vector<FLOAT>;
-} // namespace
 
 TEST_F(RibbonExBTest, TheFirstTrailSetsTheWholeLengthAndLaterFramesAddTheNewestSegment)
 {
@@ -184,3 +183,4 @@ TEST_F(RibbonExBTest, AStoppedRibbonKeepsItsLastShape)
     EXPECT_EQ(Xs(Ribbon->DrawPoints), Drawn);
     EXPECT_EQ(Ribbon->RibbonPointsEx.Num(), 5) << "no new sample";
 }
+} // namespace RibbonExBTestLocal

@@ -5,6 +5,8 @@
 
 #include "Stats.h"
 
+namespace RibbonExBaseTestLocal
+{
 using namespace RibbonTest;
 
 TEST(RibbonHermiteTest, EndsAreThePointsAndTheSlopesAreTheTangents)
@@ -18,8 +20,6 @@ TEST(RibbonHermiteTest, EndsAreThePointsAndTheSlopesAreTheTangents)
     ExpectNear((H(1.f) - H(1.f - e)) / e, T1, 0.05f);
 }
 
-namespace
-{
 class RibbonExBaseTest : public RibbonFixture<URibbonEmitterEx_A>
 {
 protected:
@@ -41,7 +41,6 @@ protected:
         RibbonFixture::TearDown();
     }
 };
-} // namespace
 
 TEST_F(RibbonExBaseTest, InsertedPointCountsByMode)
 {
@@ -168,3 +167,4 @@ TEST_F(RibbonExBaseTest, WidthFromBonesIsScaledAndADyingRibbonCanStopSampling)
     EXPECT_FALSE(Ribbon->bFollowBones);
     EXPECT_EQ(Ribbon->PointAxisSource, PAXIS_AxisNormal);
 }
+} // namespace RibbonExBaseTestLocal

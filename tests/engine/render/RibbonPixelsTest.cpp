@@ -10,10 +10,10 @@
 #include <cmath>
 #include <optional>
 
+namespace RibbonPixelsTestLocal
+{
 using namespace RibbonTest;
 
-namespace
-{
 constexpr FLOAT Reach = 100.f;                     // how far ahead of the camera the hand is
 constexpr INT SwingFrom = -12000, SwingTo = 12000; // the hand's roll over the swing
 constexpr INT Frames = 12;
@@ -92,7 +92,6 @@ protected:
     FCanvasPixels Screen;
     FRenderInterface RI;
 };
-} // namespace
 
 TEST_F(RibbonPixelsTest, TheTrailsBandLiesAlongTheBladesSweepFromItsStartToTheBlade)
 {
@@ -150,3 +149,4 @@ TEST_F(RibbonPixelsTest, ASchemesUReachesTheTexelsAndTheWireframeModesDrawLines)
         EXPECT_LT(Wire, Filled / 2) << INT(Mode);
     }
 }
+} // namespace RibbonPixelsTestLocal

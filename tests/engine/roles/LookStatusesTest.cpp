@@ -6,10 +6,10 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/RoleLookData.h"
 
+namespace LookStatusesTestLocal
+{
 using namespace RoleTest;
 
-namespace
-{
 class LookStatusesTest : public RoleFixture
 {
 protected:
@@ -19,7 +19,6 @@ protected:
         RoleFixture::SetUp();
     }
 };
-} // namespace
 
 TEST_F(LookStatusesTest, TheInsertedPlayerWearsItsLooksStatuses)
 {
@@ -34,3 +33,4 @@ TEST_F(LookStatusesTest, TheInsertedPlayerWearsItsLooksStatuses)
     EXPECT_TRUE(Player->Pawn->ZkActorFlags & AActor::ZKF_AlphaDrawing);
     EXPECT_FLOAT_EQ(Player->GetScaleFactor(), 1.2f) << "a clone takes the size at once";
 }
+} // namespace LookStatusesTestLocal

@@ -15,7 +15,7 @@
 
 #include <string>
 
-namespace
+namespace PlayersInWorldTestLocal
 {
 using FTurn = ZkMap::FI_PathTurn;
 
@@ -106,7 +106,6 @@ protected:
     FZkRoleMgr* Roles = nullptr;
     std::u16string SavedBase;
 };
-} // namespace
 
 TEST_F(PlayersInWorld, AnInsertedPlayerStandsOnItsCellWithItsPawn)
 {
@@ -394,3 +393,4 @@ TEST_F(PlayersInWorld, AfterATravelTheOwnPlayerWaitsUnderTheIDZero)
     EXPECT_EQ(Mgr->GetMyPawn(), nullptr);
     EXPECT_FALSE(Roles->RemovePlayer(0));
 }
+} // namespace PlayersInWorldTestLocal

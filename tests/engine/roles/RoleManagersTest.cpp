@@ -19,7 +19,7 @@
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
 
-namespace
+namespace RoleManagersTestLocal
 {
 // A game manager with the level of the fixture, published as GZkGameMgr.
 class RoleManagersTest : public WorldFixture
@@ -60,7 +60,6 @@ protected:
     }
     FZkGameMgr* Game = nullptr;
 };
-} // namespace
 
 TEST_F(RoleManagersTest, PlayersHideAndShowByTheSettingsAndTheMatinee)
 {
@@ -263,3 +262,4 @@ TEST_F(RoleManagersTest, DismountTakesTheMountsEffectsAndTheRiderMesh)
     EXPECT_FALSE(InLevel(Body));
     EXPECT_EQ(Rider->RiderMesh, nullptr);
 }
+} // namespace RoleManagersTestLocal

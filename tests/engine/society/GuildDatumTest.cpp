@@ -3,6 +3,8 @@
 // and a fixed part that does not fit.
 #include "GuildFixture.h"
 
+namespace GuildDatumTestLocal
+{
 using namespace GuildTest;
 
 class GuildDatum : public GuildWorld
@@ -113,3 +115,4 @@ TEST_F(GuildDatum, ResignClearsTheOwnRecordThenTheAlliance)
     EXPECT_EQ(Updates, (std::vector<std::string>{"update ZKGUI.JQ_Society 0", "update ZKGUI.JQ_Society 200",
                                                  "update ZKGUI.JQ_Society 300"}));
 }
+} // namespace GuildDatumTestLocal

@@ -18,7 +18,7 @@
 #include <functional>
 #include <tuple>
 
-namespace
+namespace SocietyTraceTestLocal
 {
 constexpr WORD CARD = 500;     // teleport card of state 0
 constexpr WORD CARD_ONE = 501; // teleport card of state 1
@@ -143,7 +143,6 @@ protected:
     FZkPlayer* Me = nullptr;
     SceneAttrRecord Scene{};
 };
-} // namespace
 
 TEST_F(SocietyTrace, EachKindAsksItsQuestionAndSendsItsRequest)
 {
@@ -583,3 +582,4 @@ TEST_F(SocietyTrace, ThePartyQuestionListsTheMembersItCannotBring)
     EXPECT_EQ(Boxes(), std::vector<std::string>{Box(std::string(PartyCards) + "|Bear|Doe")});
     ManagerTables::RemoveFile("SceneAttr.dat");
 }
+} // namespace SocietyTraceTestLocal

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-namespace
+namespace SocietyTwelveAnimalsTestLocal
 {
 class TwelveAnimals : public SocietyWorld
 {
@@ -38,7 +38,6 @@ protected:
         ZkTest::WriteFile(ManagerTables::DataPath("MQ_C.mq"), Wire::D(Count) + Records);
     }
 };
-} // namespace
 
 // Each setter stores only inside its limits; out of them the old value stays.
 TEST_F(TwelveAnimals, SettersKeepTheirLimits)
@@ -142,3 +141,4 @@ TEST_F(TwelveAnimals, CountsAndShortFiles)
     EXPECT_EQ(Society->GetMQWordCount(), 0);
     EXPECT_STREQ(Society->GetMQWord(0), "");
 }
+} // namespace SocietyTwelveAnimalsTestLocal

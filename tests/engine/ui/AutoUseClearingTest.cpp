@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace AutoUseClearingTestLocal
 {
 constexpr WORD SELL_ART = 3915;
 constexpr WORD COST250 = 1;
@@ -54,7 +54,6 @@ protected:
     SimulatorCondition* C = nullptr;
     FXqSocietyMgr* Society = nullptr;
 };
-} // namespace
 
 // One item goes per call: the first low-grade equipment of a class the
 // condition clears, or the first listed item that is no equipment or
@@ -221,3 +220,4 @@ TEST_F(AutoUseClearing, SellingWaitsStopsOrDeletes)
         EXPECT_TRUE(Net->Calls.empty());
     }
 }
+} // namespace AutoUseClearingTestLocal

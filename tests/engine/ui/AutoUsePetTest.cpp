@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace AutoUsePetTestLocal
 {
 constexpr WORD AUTO_ART = 201, MANUAL_ART = 202;
 
@@ -43,7 +43,6 @@ protected:
     static FNetCall Use(BYTE Slot, WORD ItemID) { return {"Send_ItemCommand", {1, 1, Slot, 0, ItemID, 0}}; }
     FTzPetMgr* Pets = nullptr;
 };
-} // namespace
 
 // Below the pet manager's percentage the first unlocked medicine is fed; a
 // supply of 10 or less warns once, 11 does not; a medicine that is gone or
@@ -201,3 +200,4 @@ TEST_F(AutoUsePet, DroppedArts)
     Data->CheckCanSetWogon(AUTO_ART);
     EXPECT_EQ(std::count(std::begin(Data->AutoWogonList), std::end(Data->AutoWogonList), AUTO_ART), 0);
 }
+} // namespace AutoUsePetTestLocal

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace AutoUseTestLocal
 {
 class AutoUse : public AutoUseWorld
 {
@@ -30,7 +30,6 @@ protected:
     std::vector<FNetCall> Uses() const { return Sent("ItemCommand"); }
     static FNetCall Use(BYTE Slot, WORD ItemID) { return {"Send_ItemCommand", {1, 1, Slot, 0, ItemID, 0}}; }
 };
-} // namespace
 
 // Half of 1,001 HP is 500: HP 500 takes nothing, 499 the first unlocked
 // medicine; the thresholds move only with the maxima.
@@ -275,3 +274,4 @@ TEST_F(AutoUse, TheDeathsEndRevivesOrOpensTheDeathMenu)
         EXPECT_EQ(Own->FightQueue.Num(), 0) << C.Case;
     }
 }
+} // namespace AutoUseTestLocal

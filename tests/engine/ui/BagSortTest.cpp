@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace
+namespace BagSortTestLocal
 {
 class BagSortTest : public BagWorld
 {
@@ -18,7 +18,6 @@ protected:
     }
     std::vector<std::string> Huds() const { return GUI->Of("hud "); }
 };
-} // namespace
 
 TEST_F(BagSortTest, EqualItemsKeepTheirOrderAndTheRequestCarriesTheOldPlaces)
 {
@@ -147,3 +146,4 @@ TEST_F(BagSortTest, WarehousePagesSortTheStoreAndAskThroughTheTradeCommand)
     GUIData->FreshItem(10); // store page 3 starts past the store's 50 places
     EXPECT_EQ(GUIData->FreshPage, 0);
 }
+} // namespace BagSortTestLocal

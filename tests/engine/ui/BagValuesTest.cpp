@@ -6,7 +6,7 @@
 
 #include "items/EquipAddPointAtkDefType.h"
 
-namespace
+namespace BagValuesTestLocal
 {
 class BagValuesTest : public BagWorld
 {
@@ -26,7 +26,6 @@ protected:
         ZkTest::WriteFile(ManagerTables::DataPath("AtkRank_Val.dat"), Bytes);
     }
 };
-} // namespace
 
 TEST_F(BagValuesTest, CapacityComesFromTheExpansionCountersAndStopsAt96)
 {
@@ -238,3 +237,4 @@ TEST_F(BagValuesTest, ComparisonMapsAndTheAttackWording)
     EXPECT_EQ(ZkTest::Big5(FZkGUIDataMgr::WhatAorD(25)), "防禦 ");
     EXPECT_EQ(ZkTest::Big5(FZkGUIDataMgr::WhatAorD(30)), "威力 ");
 }
+} // namespace BagValuesTestLocal

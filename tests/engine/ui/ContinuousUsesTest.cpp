@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace
+namespace ContinuousUsesTestLocal
 {
 class ContinuousUses : public AutoUseWorld
 {
@@ -44,7 +44,6 @@ protected:
                 {FNetArg(1), FNetArg(1), FNetArg(Slot), FNetArg(0), FNetArg(ItemID), FNetArg(0)}};
     }
 };
-} // namespace
 
 // The second request goes when the cast is over: with the scroll's slot,
 // the first unlocked slot of the same scroll when it is locked, item 0 when
@@ -235,3 +234,4 @@ TEST_F(ContinuousUses, ExchangeCardLoad)
         EXPECT_EQ(Sent("UseExchangeCard"), C.bSent ? Expected : std::vector<FNetCall>{}) << C.Weight;
     }
 }
+} // namespace ContinuousUsesTestLocal

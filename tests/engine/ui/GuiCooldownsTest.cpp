@@ -7,7 +7,7 @@
 
 #include <utility>
 
-namespace
+namespace GuiCooldownsTestLocal
 {
 class GuiCooldownsTest : public ::testing::Test
 {
@@ -40,7 +40,6 @@ protected:
 
     FZkGUIDataMgr Data;
 };
-} // namespace
 
 TEST_F(GuiCooldownsTest, CommonGroupsRunForTheirLengthInTheirUnit)
 {
@@ -239,3 +238,4 @@ TEST_F(GuiCooldownsTest, LoginResetsClearEveryCooldown)
     Data.AddCDTime(Entry(CDTIME_Wugon, 8, 10.f));
     EXPECT_TRUE(Data.CheckCD(CDTIME_Wugon, 8)) << "the art can be listed again";
 }
+} // namespace GuiCooldownsTestLocal

@@ -12,7 +12,7 @@
 
 #include <cstring>
 
-namespace
+namespace GuiDelayTimersTestLocal
 {
 std::string U8(const char8_t* Text)
 {
@@ -33,7 +33,6 @@ protected:
     UGuiRecorder* GUI = nullptr;
     FZkGUIDataMgr Data;
 };
-} // namespace
 
 TEST_F(GuiDelayTimersTest, ChatGuardWarnsThenBansForAMinute)
 {
@@ -80,8 +79,6 @@ TEST_F(GuiDelayTimersTest, PowerUpClockRunsItsLengthThenClears)
     EXPECT_EQ(Data.PowerUpTexIndex, 0);
 }
 
-namespace
-{
 class PowerUpItemTest : public GameRig
 {
 protected:
@@ -91,7 +88,6 @@ protected:
         AddMgr();
     }
 };
-} // namespace
 
 TEST_F(PowerUpItemTest, TheQuickeningItemAtPosition7ShortensTheCast)
 {
@@ -158,3 +154,4 @@ TEST_F(GuiDelayTimersTest, PkCooldownCountsMinutesAndEndsWithTheLast)
     Pass(60.f);
     EXPECT_EQ(Data.PkCDSecond, 0.f) << "not counted once over";
 }
+} // namespace GuiDelayTimersTestLocal

@@ -13,7 +13,7 @@
 
 #include <cstring>
 
-namespace
+namespace GuiEventMusicTestLocal
 {
 class GuiEventMusicTest : public GameRig
 {
@@ -54,7 +54,6 @@ protected:
     UAudioSubsystem* Audio = nullptr;
     SceneAttrRecord Scene{};
 };
-} // namespace
 
 TEST_F(GuiEventMusicTest, MapMusicReturnsWhenTheEventsSecondsAreOver)
 {
@@ -70,3 +69,4 @@ TEST_F(GuiEventMusicTest, MapMusicReturnsWhenTheEventsSecondsAreOver)
     Pass(5.f);
     EXPECT_EQ(Audio->Played.Num(), 2) << "once";
 }
+} // namespace GuiEventMusicTestLocal

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-namespace
+namespace GuiSettingsTestLocal
 {
 class GuiSettingsTest : public GameRig
 {
@@ -27,7 +27,6 @@ protected:
         return std::vector<BYTE>(Record, Record + sizeof(_XQUISetting));
     }
 };
-} // namespace
 
 TEST_F(GuiSettingsTest, FreshRecordHoldsOnlySetting57)
 {
@@ -161,3 +160,4 @@ TEST_F(GuiSettingsTest, WritesGoToTheGameManagersModel)
     Mgr->m_FZkGUIDataMgr = Own;
     EXPECT_EQ(Model().GetUISetting()->RoleLevel, 151);
 }
+} // namespace GuiSettingsTestLocal

@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <cstring>
 
+namespace ItemChecksTestLocal
+{
 using FightDataFiles::Write;
 
-namespace
-{
 constexpr WORD Windowed = 20001; // spend kind 12, M 5, B 10
 constexpr WORD LateKind = 20002; // spend kind 45, the last counters of the message
 constexpr WORD Plain = 20003;    // spend kind 8, M 3
@@ -56,7 +56,6 @@ protected:
     URecordingGUI* GUI = nullptr;
     FZkGUIDataMgr* Model = nullptr;
 };
-} // namespace
 
 TEST_F(ItemChecksTest, TheAllowanceWindowOfMaximum5AboveBase10)
 {
@@ -247,3 +246,4 @@ TEST_F(ItemChecksTest, TheAllyExperienceIsClaimedEachInterval)
     Model->CheckExpAdd(1.f);
     EXPECT_EQ(Net->CallsTo("Send_AllyExpAdd").size(), 2u);
 }
+} // namespace ItemChecksTestLocal

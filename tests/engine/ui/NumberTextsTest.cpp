@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace NumberTextsTestLocal
 {
 std::string U8(const char8_t* Text)
 {
@@ -18,7 +18,6 @@ std::string Text(const FString& S)
 {
     return appToUtf8(*S);
 }
-} // namespace
 
 TEST(NumberTexts, FormatIntegerInChineseNumerals)
 {
@@ -85,8 +84,6 @@ TEST(NumberTexts, ActivityNamesTakeOnlyGivenNamesCutToTen)
     EXPECT_EQ(appToUtf8(Data.ActivityVNames[2]), "Third");
 }
 
-namespace
-{
 // One item, 500, named in Big5 in the item table.
 class BonusNamesTest : public GameRig
 {
@@ -104,7 +101,6 @@ protected:
         AddMgr();
     }
 };
-} // namespace
 
 TEST_F(BonusNamesTest, NamesOfTheTwentyBonusItems)
 {
@@ -118,3 +114,4 @@ TEST_F(BonusNamesTest, NamesOfTheTwentyBonusItems)
     EXPECT_TRUE(Data.GetBonusNameByIndex(20).IsEmpty()) << "past the list";
     EXPECT_TRUE(Data.GetBonusNameByIndex(65535).IsEmpty());
 }
+} // namespace NumberTextsTestLocal

@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-namespace
+namespace SafeTradeTestLocal
 {
 class SafeTradeBlock : public GameRig
 {
@@ -63,7 +63,6 @@ protected:
 
     FZkGUIDataMgr* G = nullptr;
 };
-} // namespace
 
 TEST_F(SafeTradeBlock, AResetKeepsThePartnerUnlessFull)
 {
@@ -83,3 +82,4 @@ TEST_F(SafeTradeBlock, TheModelFreesThePetsItHoldsAtItsEnd)
     Fill();
     DropMgr();
 }
+} // namespace SafeTradeTestLocal

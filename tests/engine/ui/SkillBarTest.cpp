@@ -16,10 +16,10 @@
 
 #include <cstring>
 
+namespace SkillBarTestLocal
+{
 using namespace FightDataFiles;
 
-namespace
-{
 const WORD Learnable = 201, Buff = 202, NotAuto = 203, PetArt = 204, Cost250 = 1, BuffStatus = 77;
 const WORD BookID = 12000;
 
@@ -98,7 +98,6 @@ protected:
     FZkFightMgr* Fight = nullptr;
     FZkPlayer* Own = nullptr;
 };
-} // namespace
 
 TEST_F(SkillBarTest, OtherSkillButtons)
 {
@@ -242,3 +241,4 @@ TEST_F(SkillBarTest, RemainingCooldownBelowASecondEndsIt)
     Gui->SetWugonDelay(Learnable, 3, 400);
     EXPECT_FALSE(Gui->CheckCD(CDTIME_Wugon, Learnable)) << "400 ms are 0 whole seconds";
 }
+} // namespace SkillBarTestLocal

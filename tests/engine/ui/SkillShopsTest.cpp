@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace SkillShopsTestLocal
 {
 // A teacher whose every word after the ID tells its ID and place.
 TIlvo_LearnWugon Teacher(WORD ID)
@@ -62,7 +62,6 @@ protected:
         ManagerTables::RemoveFile("Trainer.dat");
     }
 };
-} // namespace
 
 // Teachers are looked up by their real IDs only after one unscrambling; a
 // second run leaves them as they are. An empty place holds ID 0.
@@ -167,3 +166,4 @@ TEST_F(SkillShops, TrainersAreReadyAtConstruction)
     EXPECT_FALSE(Data.ReadPetSkillShop());
     EXPECT_EQ(Data.GetOnePetTeacher(1), nullptr);
 }
+} // namespace SkillShopsTestLocal

@@ -18,7 +18,7 @@
 #include <cstring>
 #include <functional>
 
-namespace
+namespace TextTemplatesTestLocal
 {
 std::string U8(const char8_t* Text)
 {
@@ -80,7 +80,6 @@ protected:
     FZkGUIDataMgr* Data = nullptr;
     BYTE* Role = nullptr;
 };
-} // namespace
 
 TEST_F(TextTemplatesTest, NamesAddressesAndTheStopRule)
 {
@@ -182,3 +181,4 @@ TEST_F(TextTemplatesTest, CountTokens)
     BagSlot(12, 1001, 5);
     EXPECT_EQ(Trans("%A1001/10%"), "0") << "12 of 10";
 }
+} // namespace TextTemplatesTestLocal

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace TransfersTestLocal
 {
 class Transfers : public AutoUseWorld
 {
@@ -16,7 +16,6 @@ protected:
         Proc();
     }
 };
-} // namespace
 
 // The scenario transfer pays with the first item of binding 2, else the
 // last transfer item; without one with money when it reaches the price
@@ -117,3 +116,4 @@ TEST_F(Transfers, NoPriceAsksNothing)
     EXPECT_FALSE(IsOpen("ZKGUI.ZK_YNBox"));
     EXPECT_TRUE(Huds().empty());
 }
+} // namespace TransfersTestLocal

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace UiDataFilesTestLocal
 {
 // A GUI whose colour decoding shows the Big5 text as it is.
 class UTipsGUI : public UBaseGUIController
@@ -49,7 +49,6 @@ UIPosRecord Window(WORD ID, WORD Base)
         Record.Pos[c] = {WORD(Base + 10 * (c + 1)), WORD(Base + 10 * (c + 1) + 1)};
     return Record;
 }
-} // namespace
 
 // Mission.DAT is thrown away whole when one record read has its range
 // backwards; a file shorter than its count keeps its whole records, and a
@@ -261,8 +260,6 @@ TEST(UiDataFiles, ScreenClasses)
         EXPECT_EQ(FZkGUIDataMgr::ScreenClassOf(C.W, C.H), C.Class) << C.W << "x" << C.H;
 }
 
-namespace
-{
 class DefaultUIPosTest : public GameRig
 {
 protected:
@@ -273,7 +270,6 @@ protected:
         AddGUI<UGuiRecorder>();
     }
 };
-} // namespace
 
 // A window's default position is its record's pair for the screen class of
 // the first viewport; window 0 and unlisted windows have none.
@@ -344,3 +340,4 @@ TEST(UiDataFiles, LoadWSIconPic)
     }
     GContent.Empty();
 }
+} // namespace UiDataFilesTestLocal

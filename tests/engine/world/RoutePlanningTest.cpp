@@ -9,16 +9,15 @@
 
 #include <tuple>
 
+namespace RoutePlanningTestLocal
+{
 using namespace ZkTest;
 using ZkMap::PATHTURN_Floor;
 using ZkMap::PATHTURN_Terrain;
 
-namespace
-{
 // (Type, Xindex, Yindex) of a turn.
 using FCell = std::tuple<int, int, int>;
 constexpr int T = PATHTURN_Terrain, F = PATHTURN_Floor;
-} // namespace
 
 class RoutePlanning : public MapFixture
 {
@@ -230,3 +229,4 @@ TEST_F(RoutePlanning, StraightLines)
     EXPECT_FALSE(Map->IsStraightLine(At(2.5f, 2.5f, 0), At(20.5f, 20.5f, 0)));
     EXPECT_FALSE(Map->IsStraightLine(At(2.5f, 2.5f, 0), At(2.6f, 2.6f, 0))) << "one cell";
 }
+} // namespace RoutePlanningTestLocal

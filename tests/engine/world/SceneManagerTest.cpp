@@ -10,10 +10,10 @@
 
 #include <cstring>
 
+namespace SceneManagerTestLocal
+{
 using ManagerTables::TTableCase;
 
-namespace
-{
 const std::vector<TTableCase<CI_ZkSceneMgr>> SceneTables = {
     ZK_TABLE_CASE("SceneAttr.dat", SceneAttrRecord, WORD, m_SceneAttrTable),
 };
@@ -57,7 +57,6 @@ protected:
     }
     CI_ZkSceneMgr Scenes;
 };
-} // namespace
 
 TEST(SceneTables, EachTableComesFromItsFile)
 {
@@ -167,3 +166,4 @@ TEST(SceneMaps, PostLoadMapKeepsTheMapNameAndClearsTheLists)
     EXPECT_EQ(Mgr.GetTransferPoints().Num(), 0);
     EXPECT_EQ(Mgr.GetOrgTowers().Num(), 0);
 }
+} // namespace SceneManagerTestLocal

@@ -13,7 +13,7 @@
 
 #include <cstring>
 
-namespace
+namespace ScenePathTestLocal
 {
 // The HUD lines of the check-latest kind, as Big5.
 class UScenePathTestGUI : public UBaseGUIController
@@ -61,7 +61,6 @@ void WriteScenes()
     Bytes.append(reinterpret_cast<const char*>(Scenes), sizeof(Scenes));
     ZkTest::WriteFile(ManagerTables::DataPath("SceneAttr.dat"), Bytes);
 }
-} // namespace
 
 class ScenePath : public ::testing::Test
 {
@@ -168,3 +167,4 @@ TEST_F(ScenePath, CopySceneUsesItsRealScene)
     EXPECT_EQ(Paths->GetExitX(), 300);
     EXPECT_EQ(Paths->GetSavedMove().Name.ToAnsi(), "Gate");
 }
+} // namespace ScenePathTestLocal

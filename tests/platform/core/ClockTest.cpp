@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace ClockTestLocal
 {
 // Leaves the test clock on, as every test program runs with it.
 class ClockTest : public ::testing::Test
@@ -11,7 +11,6 @@ class ClockTest : public ::testing::Test
 protected:
     void TearDown() override { appUseTestClock(1); }
 };
-} // namespace
 
 TEST_F(ClockTest, MillisecondTimerWrapsAt32Bits)
 {
@@ -79,3 +78,4 @@ TEST(Random, ValuesStayInRange)
         ASSERT_LE(F, 1.f);
     }
 }
+} // namespace ClockTestLocal

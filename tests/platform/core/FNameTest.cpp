@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace
+namespace FNameTestLocal
 {
 std::string Text(FName N)
 {
@@ -104,4 +104,4 @@ TEST(FNameTable, NamesKeyMaps)
     ASSERT_NE(ByName.Find(FName(TEXT("ZKTESTKEY"))), nullptr);
     EXPECT_EQ(*ByName.Find(FName(TEXT("ZKTESTKEY"))), 7);
 }
-} // namespace
+} // namespace FNameTestLocal

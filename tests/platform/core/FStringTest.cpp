@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace
+namespace FStringTestLocal
 {
 std::string Utf8(const FString& S)
 {
@@ -149,4 +149,4 @@ TEST(FStringText, IndexPastTheTerminatorIsFatal)
     EXPECT_THROW(S[3], FFatalError);
     EXPECT_THROW(S[-1], FFatalError);
 }
-} // namespace
+} // namespace FStringTestLocal

@@ -10,7 +10,7 @@
 #include <memory>
 #include <sys/stat.h>
 
-namespace
+namespace FileManagerTestLocal
 {
 // Taken while the test program's globals are set up, long before appInit.
 const bool GFileManagerAtStaticInit = GFileManager != nullptr && GFileManager->FileSize(TEXT("")) == -1;
@@ -41,9 +41,9 @@ TEST_F(FileManagerTest, MissingFilesGiveMinusOneAndNullWithoutFailing)
     TArray<BYTE> Bytes;
     Bytes.AddItem(7);
     EXPECT_FALSE(appLoadFileToArray(Bytes, *At("missing.dat")));
-    FString Text(TEXT("kept"));
-    EXPECT_FALSE(appLoadFileToString(Text, *At("missing.dat")));
-    EXPECT_TRUE(Text == TEXT("kept"));
+    FString Loaded(TEXT("kept"));
+    EXPECT_FALSE(appLoadFileToString(Loaded, *At("missing.dat")));
+    EXPECT_TRUE(Loaded == TEXT("kept"));
 
     EXPECT_THROW(GFileManager->CreateFileReader(*At("missing.dat"), FILEREAD_NoFail), FFatalError);
 }
@@ -220,4 +220,4 @@ TEST_F(FileManagerTest, ArraysSaveAndLoadWhole)
     EXPECT_TRUE(Loaded == Bytes);
     EXPECT_FALSE(appSaveArrayToFile(Bytes, *At("no/such/whole.bin")));
 }
-} // namespace
+} // namespace FileManagerTestLocal

@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <string>
 
+namespace GuardTestLocal
+{
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-namespace
-{
 void Inner()
 {
     guard(Inner);
@@ -58,7 +58,6 @@ protected:
         GErrorHist[0] = 0;
     }
 };
-} // namespace
 
 TEST_F(GuardTest, HistoryNamesEachFrameFromInnerToOuter)
 {
@@ -146,3 +145,4 @@ TEST_F(GuardTest, HandleErrorLogsMessageAndHistory)
     EXPECT_THAT(Log, HasSubstr("Critical: Boom 7\n"));
     EXPECT_THAT(Log, HasSubstr("Critical: History: Boom 7 <- Inner <- Outer\n"));
 }
+} // namespace GuardTestLocal

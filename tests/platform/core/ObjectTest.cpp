@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace ObjectTestLocal
 {
 std::string Text(const FString& S)
 {
@@ -407,4 +407,4 @@ TEST(ObjectExitPurge, DestroysEveryObjectAndKeepsNativesAllocated)
         },
         ::testing::ExitedWithCode(0), "");
 }
-} // namespace
+} // namespace ObjectTestLocal

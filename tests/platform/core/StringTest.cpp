@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-namespace
+namespace StringTestLocal
 {
 std::string Utf8(const TCHAR* S)
 {
@@ -213,4 +213,4 @@ TEST(TextEncoding, Utf8RoundTripsAndReplacesMalformed)
     const TCHAR LoneSurrogate[] = {'x', 0xD800, 'y', 0};
     EXPECT_EQ(appToUtf8(LoneSurrogate), "x\xEF\xBF\xBDy");
 }
-} // namespace
+} // namespace StringTestLocal

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-namespace
+namespace CanvasSpansTestLocal
 {
 constexpr INT W = 24, H = 20;
 
@@ -75,7 +75,6 @@ protected:
     std::mt19937 Random{60};
     FCanvasPixels Spans, Literal;
 };
-} // namespace
 
 TEST_F(CanvasSpans, TilesGiveTheLiteralPixels)
 {
@@ -222,3 +221,4 @@ TEST_F(CanvasSpans, SubPixelSceneTrianglesGiveTheLiteralPixels)
         ASSERT_EQ(Spans.Bytes(), Literal.Bytes()) << "case " << Case;
     }
 }
+} // namespace CanvasSpansTestLocal

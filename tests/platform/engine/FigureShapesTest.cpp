@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace
+namespace FigureShapesTestLocal
 {
 class FigureShapes : public LevelFixture
 {
@@ -64,7 +64,6 @@ protected:
 };
 const FColor Dark(0, 0, 0, 255);
 const FColor Skin(226, 186, 148), Garment(168, 58, 48), Trousers(72, 80, 52), Fur(140, 100, 62);
-} // namespace
 
 TEST_F(FigureShapes, APersonsLimbsStandWhereItsBonesPutThem)
 {
@@ -132,3 +131,4 @@ TEST_F(FigureShapes, ABladeRunsAlongItsBonesAndAMeshWithoutAFigureDrawsNothing)
     Redraw(Post);
     EXPECT_EQ(Screen.CountLit(0, 0, 128, 128), 0);
 }
+} // namespace FigureShapesTestLocal

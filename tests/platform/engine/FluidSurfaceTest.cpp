@@ -3,7 +3,7 @@
 // actor gives them off.
 #include "EngineFixture.h"
 
-namespace
+namespace FluidSurfaceTestLocal
 {
 // Counts the touches its class is told of.
 class ATouchCounter : public AActor
@@ -30,7 +30,6 @@ void OnUnTouch(UObject* Self, void* Parms)
 }
 const bool Registered = (ATouchCounter::StaticClass()->AddEvent(FName(TEXT("Touch")), &OnTouch),
                          ATouchCounter::StaticClass()->AddEvent(FName(TEXT("UnTouch")), &OnUnTouch), true);
-} // namespace
 
 class TouchingTest : public LevelFixture
 {
@@ -135,3 +134,4 @@ TEST_F(TouchingTest, AnAmbientSoundIsHeardLoopingWhileTheActorGivesItOff)
     EXPECT_EQ(Audio->CountPlaying(Water), 0);
     Audio->ConditionalDestroy();
 }
+} // namespace FluidSurfaceTestLocal

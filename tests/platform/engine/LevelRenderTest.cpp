@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace
+namespace LevelRenderTestLocal
 {
 class LevelRenderTest : public LevelFixture
 {
@@ -38,7 +38,6 @@ protected:
     }
     UViewport* Viewport = nullptr;
 };
-} // namespace
 
 TEST_F(LevelRenderTest, TheCullBoxIsTheParticlesTheScaledMeshBoundsOrTheCollisionCylinder)
 {
@@ -121,3 +120,4 @@ TEST_F(LevelRenderTest, TheDistanceScaleFollowsTheFieldOfViewClampedTo10To85Degr
         EXPECT_FLOAT_EQ(N.DistanceScale(), std::tan(C[1] * PI / 360.f)) << C[0] << " asked again";
     }
 }
+} // namespace LevelRenderTestLocal

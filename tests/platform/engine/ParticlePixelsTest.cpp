@@ -6,18 +6,10 @@
 #include "EngineFixture.h"
 #include "Material.h"
 #include "RenderDevice.h"
+#include "TestVertex.h"
 
-namespace
+namespace ParticlePixelsTestLocal
 {
-#pragma pack(push, 1)
-struct FTestVertex
-{
-    FVector Position;
-    DWORD Color;
-    FLOAT U, V;
-};
-#pragma pack(pop)
-
 const FColor Red(255, 0, 0), Green(0, 255, 0), Blue(0, 0, 255), White(255, 255, 255);
 
 class ParticlePixels : public ::testing::Test
@@ -77,7 +69,6 @@ protected:
     FTestVertex Square[4];
     const WORD Indices[6] = {0, 1, 2, 1, 3, 2};
 };
-} // namespace
 
 TEST_F(ParticlePixels, EachPixelTakesTheTexelItsUAndVReach)
 {
@@ -174,3 +165,4 @@ TEST_F(ParticlePixels, OtherMaterialsGoToTheFrameFill)
     DrawSquare(0.f, 0.f, 1.f, 1.f, Blue);
     EXPECT_EQ(Screen.Get(20, 20), Blue) << "the vertex colour, as the fill draws it";
 }
+} // namespace ParticlePixelsTestLocal

@@ -4,18 +4,10 @@
 #include "CanvasPixels.h"
 #include "EngineFixture.h"
 #include "RenderDevice.h"
+#include "TestVertex.h"
 
-namespace
+namespace ScenePictureTestLocal
 {
-#pragma pack(push, 1)
-struct FTestVertex
-{
-    FVector Position;
-    DWORD Color;
-    FLOAT U, V;
-};
-#pragma pack(pop)
-
 class ScenePicture : public ::testing::Test
 {
 protected:
@@ -172,4 +164,4 @@ TEST_F(ScenePicture, AFinalBlendOfModeSixAddsItsTargetOverTheFrame)
     }
     EXPECT_EQ(Screen.Get(63, 63), FColor(120, 70, 20)) << "20 + half the glow";
 }
-} // namespace
+} // namespace ScenePictureTestLocal

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace
+namespace TTFontFreeTypeTestLocal
 {
 const TCHAR Zhong = 0x4E2D; // 中
 const TCHAR Wen = 0x6587;   // 文
@@ -31,7 +31,6 @@ protected:
     FTTFont_FontData* Wide = nullptr;
     FTTFont_FontData* Byte = nullptr;
 };
-} // namespace
 
 TEST_F(TrueTypeStandIn, FontsAreKeptPerSelectorAndMeasureTheirCharacters)
 {
@@ -108,8 +107,6 @@ TEST_F(TrueTypeStandIn, TheInstalledRendererHasItsStartUpFonts)
     GTTFontInterface = Saved;
 }
 
-namespace
-{
 // The glyph's texels whose alpha shows coverage.
 INT CoveredTexels(UFont* Font, INT Page, const FFontCharacter& Glyph)
 {
@@ -126,7 +123,6 @@ UFont* NewFont(bool bRendered)
     Font->bRenderGlyphs = bRendered;
     return Font;
 }
-} // namespace
 
 TEST(BitmapFontPages, AFontWithoutRemapTableHasOnlyTheCodesUpTo255)
 {
@@ -203,3 +199,4 @@ TEST(PngPicture, PixelsAreWrittenAsAnRGBPictureOfTheirSizeAndReadBack)
     EXPECT_FALSE(WritePng(Path, Empty));
     EXPECT_FALSE(ReadPng("no-such-picture.png", Back));
 }
+} // namespace TTFontFreeTypeTestLocal

@@ -13,10 +13,10 @@
 
 #include <cstring>
 
+namespace ActivityWatchTestLocal
+{
 using ZkTest::PlayLogLines;
 
-namespace
-{
 class ActivityWatchTest : public GUIGameFixture
 {
 protected:
@@ -75,7 +75,6 @@ std::vector<std::string> CountDownLines(const std::vector<std::string>& Lines)
             Out.push_back(Line);
     return Out;
 }
-} // namespace
 
 TEST_F(ActivityWatchTest, TheCountDownIsToldWhenItsDigitsChange)
 {
@@ -129,3 +128,4 @@ TEST_F(ActivityWatchTest, ThePlayerBoardIsToldWhenTheGamesPageIsToldOfIt)
     Act->refreshScore(1);
     EXPECT_EQ(NewLines(), std::vector<std::string>{"board: 1. role 77 120, 2. Own 130"});
 }
+} // namespace ActivityWatchTestLocal

@@ -6,18 +6,17 @@
 
 #include <algorithm>
 
+namespace AttributePageTestLocal
+{
 using ZkTest::LastPlayLogLine;
 using ZkTest::PlayLogLines;
 using ZkTest::Utf8;
 
-namespace
-{
 class AttributePageTest : public GUIGameFixture
 {
 protected:
     void Refresh(const TCHAR* Page, INT Part) { GUI->UpDateUI(FString(Page), Part); }
 };
-} // namespace
 
 TEST_F(AttributePageTest, TotalsAreToldWhenRefreshedAndChanged)
 {
@@ -45,3 +44,4 @@ TEST_F(AttributePageTest, TotalsAreToldWhenRefreshedAndChanged)
     Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 3);
     EXPECT_NE(LastPlayLogLine().find(Utf8(u8"近戰傷害 20,")), std::string::npos);
 }
+} // namespace AttributePageTestLocal

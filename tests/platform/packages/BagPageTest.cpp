@@ -11,12 +11,12 @@
 
 #include <cstring>
 
+namespace BagPageTestLocal
+{
 using ZkTest::LastPlayLogLine;
 using ZkTest::PlayLogLines;
 using ZkTest::Utf8;
 
-namespace
-{
 class BagPageTest : public GUIWorldFixture
 {
 protected:
@@ -76,7 +76,6 @@ protected:
     FZkGameMgr* Mgr = nullptr;
     _ZK_RoleObjType* Bag = nullptr;
 };
-} // namespace
 
 TEST_F(BagPageTest, TheBagIsLoggedWhenItChanges)
 {
@@ -151,3 +150,4 @@ TEST_F(BagPageTest, TheSlotForAPieceIsAStackWithRoomOrTheFirstEmptyOne)
     Put(33, 500, 4);
     EXPECT_EQ(GUI->GetSlot(500), 34);
 }
+} // namespace BagPageTestLocal

@@ -16,7 +16,7 @@
 
 #include <cstring>
 
-namespace
+namespace HudPixelsTestLocal
 {
 const FColor HPLit(220, 40, 40, 255), MPLit(50, 110, 235, 255), RageLit(245, 165, 30, 255);
 const FColor Needle(255, 120, 90, 255);
@@ -100,7 +100,6 @@ protected:
     UCanvas* Canvas = nullptr;
     _ZK_RoleDataType* Role = nullptr;
 };
-} // namespace
 
 TEST_F(HudPixelsTest, TheRoleBarsAreLitFromTheLeftAsFarAsTheirValuesGo)
 {
@@ -224,3 +223,4 @@ TEST_F(HudPixelsTest, TheMinimapsNeedleTurnsWithTheRolesFacing)
         EXPECT_EQ(Right + Left + Down + Up - Along, 0) << "yaw " << C.Yaw;
     }
 }
+} // namespace HudPixelsTestLocal

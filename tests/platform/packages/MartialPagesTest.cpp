@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <cstring>
 
+namespace MartialPagesTestLocal
+{
 using ZkTest::PlayLogLines;
 using ZkTest::Utf8;
 
-namespace
-{
 constexpr WORD Palm = 7;
 constexpr WORD Reach = 3; // the formula of the art's reach: 450
 
@@ -74,7 +74,6 @@ protected:
     FZkGameMgr* Mgr = nullptr;
     size_t LinesBefore = 0;
 };
-} // namespace
 
 TEST_F(MartialPagesTest, EachCoolDownIsToldOnceAsItStarts)
 {
@@ -104,3 +103,4 @@ TEST_F(MartialPagesTest, TheTooltipFillsTheRecordsTemplateAndTellsTheCoolDown)
         Tip, Tip, Utf8(u8"skill bar: tooltip of 開山掌 while it cools down: \"冷卻中，剩餘1分30.00秒\"")};
     EXPECT_EQ(NewLines(), Expected);
 }
+} // namespace MartialPagesTestLocal

@@ -6,11 +6,11 @@
 #include "Canvas.h"
 #include "combat/CI_ZkEffectMgr.h"
 
+namespace NumberWatchTestLocal
+{
 using ZkTest::LastPlayLogLine;
 using ZkTest::PlayLogLines;
 
-namespace
-{
 class NumberWatchTest : public GUIGameFixture
 {
 protected:
@@ -35,7 +35,6 @@ protected:
     CI_ZkEffectMgr* Effects = nullptr;
     UCanvas* Canvas = nullptr;
 };
-} // namespace
 
 TEST_F(NumberWatchTest, ANumberIsToldOnceWhenItFirstShows)
 {
@@ -61,3 +60,4 @@ TEST_F(NumberWatchTest, ABannerIsToldWhenItStarts)
     Effects->ShowActivityEnd();
     EXPECT_EQ(Frame(), std::vector<std::string>{"banner: activity end"});
 }
+} // namespace NumberWatchTestLocal

@@ -8,10 +8,10 @@
 
 #include <cstring>
 
+namespace PawnWatchTestLocal
+{
 using ZkTest::LastPlayLogLine;
 
-namespace
-{
 class PawnWatchTest : public GUIWorldFixture
 {
 protected:
@@ -34,7 +34,6 @@ protected:
     FZkPlayer Player;
     AZkBasePawn* Pawn = nullptr;
 };
-} // namespace
 
 // Frames enough for an alpha to change and then be told steady.
 void SteadyFrames(UZK_GUIController* GUI)
@@ -121,3 +120,4 @@ TEST_F(PawnWatchTest, DrawnBeforeCountsWhatStoodThereWhenThePawnCame)
     for (AZkBasePawn* P : {EarlierPawn, GonePawn, Own, LaterPawn, LatestPawn})
         P->OwnerRole = nullptr;
 }
+} // namespace PawnWatchTestLocal

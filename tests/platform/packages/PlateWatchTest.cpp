@@ -8,10 +8,10 @@
 
 #include <algorithm>
 
+namespace PlateWatchTestLocal
+{
 using ZkTest::PlayLogLines;
 
-namespace
-{
 class PlateWatchTest : public GUIWorldFixture
 {
 protected:
@@ -54,7 +54,6 @@ protected:
     }
     UCanvas* Canvas = nullptr;
 };
-} // namespace
 
 TEST_F(PlateWatchTest, APetsPlateIsToldFromTheTopWithItsColoursOnceUntilItChanges)
 {
@@ -79,3 +78,4 @@ TEST_F(PlateWatchTest, APetsPlateIsToldFromTheTopWithItsColoursOnceUntilItChange
     Text(TEXT("Fox"), 390.f, 240.f, Orange);
     EXPECT_EQ(Frame(), std::vector<std::string>{"plate: \"Fox\" #FF8000"}) << "the kind line went";
 }
+} // namespace PlateWatchTestLocal

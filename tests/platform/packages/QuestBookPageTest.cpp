@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <filesystem>
 
+namespace QuestBookPageTestLocal
+{
 using ZkTest::PlayLogLines;
 using ZkTest::Utf8;
 
-namespace
-{
 using namespace ZkEventFiles;
 
 FPlotFiles Set(std::uint16_t PlotID, const char* Title, const char* Hint)
@@ -96,7 +96,6 @@ protected:
     FZkGameMgr* Mgr = nullptr;
     size_t LinesBefore = 0;
 };
-} // namespace
 
 TEST_F(QuestBookPageTest, TheOpenedBookIsShownWholeThenTheOtherTabs)
 {
@@ -138,3 +137,4 @@ TEST_F(QuestBookPageTest, AMissingBookOrAParameterWithoutOneIsTold)
         EXPECT_EQ(BookLines().back(), std::string("opened on no book: \"") + Param + "\"");
     }
 }
+} // namespace QuestBookPageTestLocal

@@ -9,10 +9,10 @@
 
 #include <cstring>
 
+namespace ShopPagesTestLocal
+{
 using ZkTest::PlayLogLines;
 
-namespace
-{
 const TCHAR* const BagPage = TEXT("ZKGUI.JQ_Bag");
 const TCHAR* const AuctionPage = TEXT("ZKGUI.VORN_Auction");
 
@@ -50,7 +50,6 @@ protected:
     }
     VORN_AuctionMgr* Auction = nullptr;
 };
-} // namespace
 
 TEST_F(ShopPagesTest, TheTreasureBagIsWrittenWhenItsPageIsRefreshedAndItChanged)
 {
@@ -106,3 +105,4 @@ TEST_F(ShopPagesTest, TheRebuiltListIsWrittenInItsOrder)
     GUI->UpDateUI(AuctionPage, 10763);
     EXPECT_EQ(Since(Before), std::vector<std::string>{"auction list: 0 items"});
 }
+} // namespace ShopPagesTestLocal

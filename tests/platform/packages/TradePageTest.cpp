@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
+namespace TradePageTestLocal
+{
 using ZkTest::LastPlayLogLine;
 using ZkTest::PlayLogLines;
 
-namespace
-{
 class TradePageTest : public GUIGameFixture
 {
 protected:
@@ -36,7 +36,6 @@ protected:
     }
     FZkGUIDataMgr* Trade = nullptr;
 };
-} // namespace
 
 TEST_F(TradePageTest, OffersAndFlagsAreToldApartAndOnlyWhenTheyChange)
 {
@@ -105,3 +104,4 @@ TEST_F(TradePageTest, TheShopPageCountsItsRefreshes)
     GUI->UpDateUI(TEXT("ZKGUI.XQ_Item"), 0);
     EXPECT_EQ(GUI->ShopPage.Refreshes, 1);
 }
+} // namespace TradePageTestLocal

@@ -15,7 +15,7 @@
 
 #include <cstring>
 
-namespace
+namespace RoleBarNativesTestLocal
 {
 class RoleBarNatives : public GameRig
 {
@@ -56,7 +56,6 @@ protected:
     }
     URecordingGUI* GUI = nullptr;
 };
-} // namespace
 
 TEST_F(RoleBarNatives, TheOwnBarsShowOnlyInTheWorld)
 {
@@ -99,3 +98,4 @@ TEST_F(RoleBarNatives, ASelectedPlayerShowsItsHPAndATeamMembersMPToo)
     Mgr->LClickActor = nullptr;
     EXPECT_EQ(Bars().bTarget, 0);
 }
+} // namespace RoleBarNativesTestLocal

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-namespace
+namespace ShopNativesTestLocal
 {
 class ShopNatives : public AuctionRig
 {
@@ -24,7 +24,6 @@ protected:
         Native(GUI, &Parms);
     }
 };
-} // namespace
 
 TEST_F(ShopNatives, TheTypedCodeIsKeptByTheShopAndAnEmptyOneIsRefused)
 {
@@ -160,3 +159,4 @@ TEST_F(ShopNatives, TheAuctionButtonOpensThePage)
     Call(TEXT("UseOtherSkill"), Button);
     EXPECT_EQ(GUI->Of("open"), std::vector<std::string>{"open ZKGUI.VORN_Auction  "});
 }
+} // namespace ShopNativesTestLocal

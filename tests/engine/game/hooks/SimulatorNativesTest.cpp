@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace SimulatorNativesTestLocal
 {
 class SimulatorNatives : public GameRig
 {
@@ -29,7 +29,6 @@ protected:
     }
     URecordingGUI* GUI = nullptr;
 };
-} // namespace
 
 // The record the page fills is the UI model's; only SetSimCondition copies
 // it into the automatic play, whole.
@@ -108,3 +107,4 @@ TEST_F(SimulatorNatives, TheSwitchAndTheStateAreTheAutomaticPlays)
     EXPECT_EQ(State.bOn, 0);
     EXPECT_EQ(State.State, SIM_Off);
 }
+} // namespace SimulatorNativesTestLocal

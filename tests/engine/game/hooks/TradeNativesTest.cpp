@@ -14,7 +14,7 @@
 #include <cstring>
 #include <string>
 
-namespace
+namespace TradeNativesTestLocal
 {
 const WORD Herb = 41010;
 
@@ -47,7 +47,6 @@ protected:
     }
     URecordingGUI* GUI = nullptr;
 };
-} // namespace
 
 TEST_F(TradeNatives, AnItemsNameComesFromTheItemTable)
 {
@@ -82,3 +81,4 @@ TEST_F(TradeNatives, AnAnsweredRequestIsNoLongerPending)
     Call(TEXT("EndSafeTradeRequest"), Ended);
     EXPECT_EQ(Ended.ReturnValue, 0) << "nothing was pending";
 }
+} // namespace TradeNativesTestLocal

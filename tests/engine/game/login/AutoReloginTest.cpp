@@ -10,7 +10,7 @@
 #include <cstring>
 #include <tuple>
 
-namespace
+namespace AutoReloginTestLocal
 {
 class AutoReloginTest : public LoginTest
 {
@@ -39,7 +39,6 @@ protected:
     }
     FZkPlayer* Player = nullptr;
 };
-} // namespace
 
 TEST_F(AutoReloginTest, TheQuestionIsAskedOncePerLogin)
 {
@@ -217,3 +216,4 @@ TEST_F(AutoReloginTest, AServerSwitchConnectsToTheListedServerAndSelectsIt)
     GConfig->GetInt(TEXT("ZKGameSetting"), TEXT("SelectServer"), Remembered, TEXT("Main"));
     EXPECT_EQ(Remembered, 102);
 }
+} // namespace AutoReloginTestLocal

@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-namespace
+namespace LoginConnectionTestLocal
 {
 std::string Scrambled(const std::string& Lower)
 {
@@ -30,7 +30,6 @@ protected:
         Engine->Send_Login_IDPW(FString(ID), FString(Password), Addr);
     }
 };
-} // namespace
 
 TEST_F(LoginRequestTest, StoresLowerCaseAndConnectsWithTheWaitPage)
 {
@@ -146,8 +145,6 @@ TEST_F(LoginTest, TheEchoConnectFormatsTheAddressAsANumber)
                                                  {"Connect", {std::string("-5"), 6789}}}));
 }
 
-namespace
-{
 class DisconnectTest : public LoginTest
 {
 protected:
@@ -158,7 +155,6 @@ protected:
         Engine->OnDisConnectZkServer();
     }
 };
-} // namespace
 
 TEST_F(DisconnectTest, AShiftAddressReconnectsThere)
 {
@@ -303,3 +299,4 @@ TEST_F(DisconnectTest, AutomaticPlayTakesTheDropOverWhenItMay)
     }
     Mgr->SetMyPlayer(nullptr);
 }
+} // namespace LoginConnectionTestLocal

@@ -6,7 +6,7 @@
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/FZkGameMgr.h"
 
-namespace
+namespace ReloginCollectTestLocal
 {
 class ReloginCollectTest : public ItemNetWorld
 {
@@ -51,7 +51,6 @@ protected:
     }
     FZkRoleLobby* Lobby = nullptr;
 };
-} // namespace
 
 TEST_F(ReloginCollectTest, ADropWhileGatheringKeepsTheCollectorSlotOrSaysNoneIsLeft)
 {
@@ -129,3 +128,4 @@ TEST_F(ReloginCollectTest, AGatheringRoleIsNotResumedAgain)
     EXPECT_FALSE(Lobby->SetReLogin(4));
     EXPECT_TRUE(Net->Calls.empty());
 }
+} // namespace ReloginCollectTestLocal

@@ -9,10 +9,10 @@
 
 #include <filesystem>
 
+namespace RoleLobbyPagesTestLocal
+{
 using GameStandIn::UZK_GUIController;
 
-namespace
-{
 const TCHAR* const VersionFile = TEXT("..//DATA//VersionInfo.ini");
 const TCHAR* const OfficialFile = TEXT("..//DATA//OfficialSetting.ini");
 
@@ -55,7 +55,6 @@ protected:
     UZK_GUIController* GUI = nullptr;
     FZkRoleLobby Lobby;
 };
-} // namespace
 
 TEST_F(RoleLobbyPagesTest, AnAcceptedVersionOpensTheServerList)
 {
@@ -78,3 +77,4 @@ TEST_F(RoleLobbyPagesTest, NothingOpensBeforeTheController)
     Lobby.GoToServerSelectGUI();
     EXPECT_TRUE(GUI->OpenPages.empty());
 }
+} // namespace RoleLobbyPagesTestLocal

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace RoleLobbyTestLocal
+{
 using GameStandIn::UZK_GUIController;
 
 // An audio subsystem that notes the songs asked for.
@@ -40,8 +42,6 @@ public:
 };
 IMPLEMENT_CLASS(UNotingAudio)
 
-namespace
-{
 using GameTest::Worn;
 
 enum : WORD
@@ -126,7 +126,6 @@ protected:
     UZK_GUIController* GUI = nullptr;
     FZkRoleLobby Lobby;
 };
-} // namespace
 
 TEST_F(RoleLobbyTest, ASavedSelectionOfAnEmptySlotFallsBackToTheFirstRole)
 {
@@ -495,3 +494,4 @@ TEST_F(RoleLobbyMusicFixture, TheCreationPagePlaysTheChosenFactionsSong)
     Lobby.SelectNewRole(1);
     EXPECT_EQ(Audio->Songs, (std::vector<std::string>{"stop", "Selvar_music"}));
 }
+} // namespace RoleLobbyTestLocal

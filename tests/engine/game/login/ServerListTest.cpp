@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <memory>
 
+namespace ServerListTestLocal
+{
 using GameStandIn::UZK_GUIController;
 
-namespace
-{
 std::string ServerIniPath()
 {
     return ZkTest::InstallRoot() + "/Data/Server.ini";
@@ -49,7 +49,6 @@ protected:
 
     std::unique_ptr<FZkRoleLobby> Lobby;
 };
-} // namespace
 
 TEST_F(ServerListTest, AWindowsLineEndIsNotPartOfTheAddress)
 {
@@ -233,3 +232,4 @@ TEST_F(ServerSelectPageTest, WithoutProvidersTheServerListOpens)
     EXPECT_EQ(GUI->OpenPages, std::vector<std::string>{"ZKGUI.XQ_ServerSelectGUI"});
     EXPECT_EQ(GUI->SelectISPGroup, 0);
 }
+} // namespace ServerListTestLocal

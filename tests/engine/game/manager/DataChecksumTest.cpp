@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace DataChecksumTestLocal
 {
 std::string InstallPath(const std::string& Name)
 {
@@ -63,7 +63,6 @@ protected:
     URecordingNet* Net = nullptr;
     FZkGameMgr* Mgr = nullptr;
 };
-} // namespace
 
 TEST(FileCheckValueTest, MixesBytesByPosition)
 {
@@ -170,3 +169,4 @@ TEST_F(DataChecksumTest, CheckLogLines)
     EXPECT_NE(Text.find("== Connect Server OK\n", At), std::string::npos);
     EXPECT_EQ(Text.find("Log at", At + 1), std::string::npos) << "one line only";
 }
+} // namespace DataChecksumTestLocal

@@ -11,7 +11,7 @@
 #include "roles/npc/FZkNpc.h"
 #include "roles/player/FZkPlayer.h"
 
-namespace
+namespace GameMgrAccessorsTestLocal
 {
 // A game manager with the own player, another player, an NPC and a ground
 // item, all shown.
@@ -62,7 +62,6 @@ protected:
     FZkNpc* Npc = nullptr;
     AZkPickUp* PickUp = nullptr;
 };
-} // namespace
 
 TEST_F(MatineeHideShowTest, HidingFollowsTheOtherPlayersFlagAndShowingIgnoresTheFlags)
 {
@@ -92,3 +91,4 @@ TEST(GameMgrVelocity, SpeedIndicesBelowFiveDoubleTheTableAndLaterOnesScaleIt)
     for (const auto& C : Cases)
         EXPECT_NEAR(FZkGameMgr::SetZkVelocity(C.Index), C.Speed, 1e-3f) << int(C.Index);
 }
+} // namespace GameMgrAccessorsTestLocal

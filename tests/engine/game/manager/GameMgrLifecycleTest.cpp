@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace
+namespace GameMgrLifecycleTestLocal
 {
 using FOwned = std::vector<std::pair<std::string, void*>>;
 
@@ -99,7 +99,6 @@ std::vector<std::string> Names(const FOwned& Owned)
         Result.push_back(Entry.first);
     return Result;
 }
-} // namespace
 
 TEST(GameMgrLifecycle, MakesEveryManagerInItsOrderAndFreesThemInTheirs)
 {
@@ -170,8 +169,6 @@ TEST(GameMgrLifecycle, MembersStartWithTheirValues)
     EXPECT_EQ(reinterpret_cast<BYTE*>(Mgr.GetMyRoleAttriData()) - Mgr.GetMyRoleData()->Bytes, 207);
 }
 
-namespace
-{
 struct FOpeningCase
 {
     const TCHAR* Value; // null: the key is missing
@@ -180,7 +177,6 @@ struct FOpeningCase
 class OpeningTypeTest : public ::testing::TestWithParam<FOpeningCase>
 {
 };
-} // namespace
 
 TEST_P(OpeningTypeTest, ComesFromTheMainIniWithinZeroToThree)
 {
@@ -196,3 +192,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpeningTypeTest,
                          ::testing::Values(FOpeningCase{nullptr, 0}, FOpeningCase{TEXT("0"), 0},
                                            FOpeningCase{TEXT("3"), 3}, FOpeningCase{TEXT("2"), 2},
                                            FOpeningCase{TEXT("4"), 0}, FOpeningCase{TEXT("-1"), 0}));
+} // namespace GameMgrLifecycleTestLocal

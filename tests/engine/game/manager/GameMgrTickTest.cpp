@@ -12,13 +12,13 @@
 
 #include <gtest/gtest.h>
 
+namespace GameMgrTickTestLocal
+{
 using GameStandIn::UZK_GUIController;
 using GameStandIn::UZKNetwork;
 using GameTest::Journal;
 using GameTest::JournalOf;
 
-namespace
-{
 // Counts the frames in which the count-down list was ticked.
 struct FTickCounter : CI_TimeThreadBasic
 {
@@ -88,7 +88,6 @@ protected:
     FZkPlayer* Player = nullptr;
     INT ListTicks = 0;
 };
-} // namespace
 
 TEST_F(GameMgrTickTest, TheLimiterKeepsFiftyFramesASecondAndAlwaysYields)
 {
@@ -279,3 +278,4 @@ TEST_F(GameMgrTickTest, LowFrameRatesAskOnceOutsideTheWorldOnly)
         Mgr->CheckPerformance(Frame);
     EXPECT_EQ(JournalOf("gui.OpenMenu").size(), 1u);
 }
+} // namespace GameMgrTickTestLocal

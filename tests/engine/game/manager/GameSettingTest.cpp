@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-namespace
+namespace GameSettingTestLocal
 {
 const TCHAR* const UserIni = TEXT("UserSetting");
 const TCHAR* const Game = TEXT("ZKGameSetting");
@@ -83,7 +83,6 @@ protected:
     UGameEngine* Engine = nullptr;
     INT SavedMemory = 0;
 };
-} // namespace
 
 TEST_F(GameSettingTest, DefaultsFollowThePerformanceLevel)
 {
@@ -344,3 +343,4 @@ TEST_F(GameSettingTest, AResetSizeReachesTheClient)
     EXPECT_EQ(Engine->Client->FullscreenViewportY, 768);
     Engine->Client = nullptr;
 }
+} // namespace GameSettingTestLocal

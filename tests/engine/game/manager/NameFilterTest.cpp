@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace NameFilterTestLocal
 {
 std::string Utf8(const TCHAR* Text)
 {
@@ -70,7 +70,6 @@ protected:
     static FZkGameMgr* Mgr;
 };
 FZkGameMgr* NameFilterTest::Mgr = nullptr;
-} // namespace
 
 TEST_F(NameFilterTest, ListsAreReadUpperCasedAndWithoutEmptyEntries)
 {
@@ -190,3 +189,4 @@ TEST_F(NameFilterTest, ValidRoleNames)
         EXPECT_EQ(Mgr->NameIsValid(Name.data()), C.bValid) << C.Name;
     }
 }
+} // namespace NameFilterTestLocal

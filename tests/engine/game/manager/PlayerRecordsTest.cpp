@@ -20,7 +20,7 @@
 #include <filesystem>
 #include <string>
 
-namespace
+namespace PlayerRecordsTestLocal
 {
 std::string DataPath(const char* Name)
 {
@@ -56,7 +56,6 @@ protected:
     }
     FZkGameMgr* Mgr = nullptr;
 };
-} // namespace
 
 TEST_F(PlayerRecordsTest, IntimacyPointsByLevel)
 {
@@ -225,8 +224,6 @@ TEST_F(PlayerRecordsTest, GameMasterWordsFileIsRestored)
     EXPECT_EQ(Mgr->GWMCount, 0);
 }
 
-namespace
-{
 // The services that reach other managers and the server.
 class PlayerRecordServicesTest : public PlayerRecordsTest
 {
@@ -261,7 +258,6 @@ protected:
     UGameEngine* Engine = nullptr;
     URecordingNet* Net = nullptr;
 };
-} // namespace
 
 TEST_F(PlayerRecordServicesTest, MateOnlineWhenTheRosterListsThePartner)
 {
@@ -353,3 +349,4 @@ TEST_F(PlayerRecordServicesTest, RipplesByTheSetting)
     }
     Mgr->SetMyPawn(nullptr);
 }
+} // namespace PlayerRecordsTestLocal

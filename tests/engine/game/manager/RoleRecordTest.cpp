@@ -15,7 +15,7 @@
 
 #include <cstring>
 
-namespace
+namespace RoleRecordTestLocal
 {
 class RoleRecordTest : public LoginTest
 {
@@ -114,7 +114,6 @@ template <class T> T At(const _ZK_RoleDataType& R, INT Byte)
     std::memcpy(&V, R.Bytes + Byte, sizeof(V));
     return V;
 }
-} // namespace
 
 TEST_F(RoleRecordTest, TheRecordComesBackWholeThroughTheRoleListAndTheWorldEntry)
 {
@@ -231,3 +230,4 @@ TEST_F(RoleRecordTest, TheWorldEntryComputesTheNewRolesTotalsAndTellsOfPointsBel
             << "level " << C.Level << ", " << C.Points << " points";
     }
 }
+} // namespace RoleRecordTestLocal

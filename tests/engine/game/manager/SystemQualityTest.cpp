@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace SystemQualityTestLocal
 {
 const TCHAR* const UserIni = TEXT("UserSetting");
 
@@ -62,7 +62,6 @@ protected:
     UGameEngine* Engine = nullptr;
     FZkGameMgr* Mgr = nullptr;
 };
-} // namespace
 
 TEST_F(SystemQualityTest, DisplaySwitchesFollowTheUserRecord)
 {
@@ -185,3 +184,4 @@ TEST_F(SystemQualityTest, TerrainDecoration)
     EXPECT_FLOAT_EQ(Terrain->DecoLayers(1).Distance, 5000.f);
     EXPECT_EQ(Terrain->DecoRebuildCount, 2) << "told not to rebuild";
 }
+} // namespace SystemQualityTestLocal

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-namespace
+namespace TextUtilitiesTestLocal
 {
 std::string Utf8(const TCHAR* Text)
 {
@@ -29,7 +29,6 @@ protected:
     static FZkGameMgr* Mgr;
 };
 FZkGameMgr* TextUtilitiesTest::Mgr = nullptr;
-} // namespace
 
 TEST_F(TextUtilitiesTest, NumeralsHoursAndGenders)
 {
@@ -142,3 +141,4 @@ TEST_F(TextUtilitiesTest, ByteReversalIsItsOwnInverse)
         EXPECT_EQ(Bytes, C.In);
     }
 }
+} // namespace TextUtilitiesTestLocal

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace
+namespace TitleTablesTestLocal
 {
 const std::string TitleFile = "/Data/Pim_Title.dat";
 const std::string EffectFile = "/Data/Pim_TitleEffect.dat";
@@ -76,7 +76,6 @@ protected:
         ZkTest::WriteFile(ZkTest::InstallRoot() + File, Bytes);
     }
 };
-} // namespace
 
 TEST_F(TitleTablesTest, LoadsTitlesAndEffects)
 {
@@ -151,3 +150,4 @@ TEST_F(TitleTablesTest, AFileShorterThanItsCountEndsAtItsLastWholeRecord)
     EXPECT_NE(Mgr.GetTitleEx(7), nullptr);
     EXPECT_EQ(Mgr.TitleEffects.Num(), 1);
 }
+} // namespace TitleTablesTestLocal

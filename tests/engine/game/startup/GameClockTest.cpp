@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace GameClockTestLocal
 {
 struct FClockCase
 {
@@ -23,7 +23,6 @@ protected:
     void TearDown() override { Engine->ConditionalDestroy(); }
     UGameEngine* Engine = nullptr;
 };
-} // namespace
 
 TEST_P(GameClockTest, AdvancesByTheFrameTime)
 {
@@ -49,3 +48,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameClockTest,
                              FClockCase{6, 20, 0, 3.0f, 7, 10, 0},
                              // Out-of-range minutes are only carried when a minute passed.
                              FClockCase{5, 75, 0, 0.01f, 5, 75, 10}));
+} // namespace GameClockTestLocal

@@ -14,13 +14,13 @@
 
 #include <gtest/gtest.h>
 
+namespace GameEngineStartupTestLocal
+{
 using GameStandIn::UZK_GUIController;
 using GameStandIn::UZKNetwork;
 using GameTest::Journal;
 using GameTest::JournalOf;
 
-namespace
-{
 // Journals every frame of the game manager's count-down list.
 struct FFrameProbe : CI_TimeThreadBasic
 {
@@ -98,7 +98,6 @@ protected:
 
     UGameEngine* Engine = nullptr;
 };
-} // namespace
 
 TEST_F(GameEngineStartupTest, InitMakesTheGameObjectsAndReachesServerSelection)
 {
@@ -291,3 +290,4 @@ TEST_F(GameEngineStartupTest, DestroyLeavesNoPointerToWhatItFreed)
     UObject::CollectGarbage(RF_Native);
     Engine = nullptr;
 }
+} // namespace GameEngineStartupTestLocal

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-namespace
+namespace VersionGateTestLocal
 {
 const TCHAR* const VersionFile = TEXT("..//DATA//VersionInfo.ini");
 const TCHAR* const OfficialFile = TEXT("..//DATA//OfficialSetting.ini");
@@ -54,7 +54,6 @@ protected:
         Forget();
     }
 };
-} // namespace
 
 TEST_F(VersionGateTest, AcceptedVersions)
 {
@@ -192,3 +191,4 @@ TEST_F(VersionGateTest, TheEnginesUrlDefaultsTakeTheOpeningMap)
     FURL::StaticInit();
     EXPECT_EQ(Utf8(FURL::DefaultLocalMap()), "ZkMatinee.lvl");
 }
+} // namespace VersionGateTestLocal

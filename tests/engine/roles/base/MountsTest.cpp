@@ -9,14 +9,13 @@
 
 #include <cmath>
 
+namespace MountsTestLocal
+{
 using namespace MountTest;
 
-namespace
-{
 class MountsTest : public MountFixture
 {
 };
-} // namespace
 
 TEST_F(MountsTest, AnItemThatIsNoMountOnlyKeepsItsID)
 {
@@ -231,3 +230,4 @@ TEST_F(MountsTest, AGrowingDriverKeepsTheOwnPassengersCameraAtTheSeat)
     Mgr->SetMyPlayer(nullptr);
     Engine->Client = nullptr;
 }
+} // namespace MountsTestLocal

@@ -4,10 +4,10 @@
 
 #include "game/hooks/GameNativeClasses.h"
 
+namespace RoleTickTestLocal
+{
 using namespace RoleTest;
 
-namespace
-{
 class RoleTickTest : public RoleFixture
 {
 protected:
@@ -23,7 +23,6 @@ protected:
     }
     FTestRole Role;
 };
-} // namespace
 
 TEST_F(RoleTickTest, AShakeTurnsItsSignEveryTickAndDiesOutInAFifthOfASecond)
 {
@@ -145,3 +144,4 @@ TEST_F(RoleTickTest, AStretchEndsAtTheRolesOwnSizeOnAllAxes)
     for (FLOAT Axis : {Role.Pawn->DrawScale3D.X, Role.Pawn->DrawScale3D.Y, Role.Pawn->DrawScale3D.Z})
         EXPECT_FLOAT_EQ(Axis, 1.2f);
 }
+} // namespace RoleTickTestLocal

@@ -7,10 +7,10 @@
 #include "game/hooks/GameNativeClasses.h"
 #include "roles/player/FZkPlayer.h"
 
+namespace RoleVisualsTestLocal
+{
 using namespace RoleTest;
 
-namespace
-{
 class RoleVisualsTest : public RoleFixture
 {
 protected:
@@ -42,7 +42,6 @@ protected:
     }
     FTestRole Role;
 };
-} // namespace
 
 TEST_F(RoleVisualsTest, OnlyTheNeutralTintLeavesColourModulationOff)
 {
@@ -175,3 +174,4 @@ TEST_F(RoleVisualsTest, ThePreviewCopyTakesTheBodyAndIsEmptiedAgain)
     Role.CreateTargetSpinnyAvatar(Preview);
     EXPECT_EQ(Role.SubSpinny, 1) << "a mounted role without its rider mesh gives none";
 }
+} // namespace RoleVisualsTestLocal

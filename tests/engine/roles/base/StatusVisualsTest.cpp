@@ -7,10 +7,10 @@
 #include "roles/npc/FZkNpc.h"
 #include "roles/player/FZkPlayer.h"
 
+namespace StatusVisualsTestLocal
+{
 using namespace RoleTest;
 
-namespace
-{
 enum
 {
     STEALTH = 1,
@@ -57,7 +57,6 @@ protected:
     }
     FZkPlayer Player;
 };
-} // namespace
 
 TEST_F(StatusVisualsTest, StealthFadesToItsValueAtOnceAndBack)
 {
@@ -182,3 +181,4 @@ TEST_F(StatusVisualsTest, KnockDownAndTintReachPlayersAndNpcs)
         EXPECT_FALSE(Role->IsTexColorMod());
     }
 }
+} // namespace StatusVisualsTestLocal

@@ -7,10 +7,10 @@
 #include "roles/effects/RibbonEffectMgr.h"
 #include "roles/effects/RibbonHandle.h"
 
+namespace WeaponEmittersTestLocal
+{
 using namespace RoleTest;
 
-namespace
-{
 enum
 {
     BLADE = 1, // ribbon kind 1
@@ -60,7 +60,6 @@ protected:
     }
     FTestRole Role;
 };
-} // namespace
 
 TEST_F(WeaponEmittersTest, TheEmitterIsNamedByWeaponTypeGradeAndLevel)
 {
@@ -142,3 +141,4 @@ TEST_F(WeaponEmittersTest, TrailsFollowTheRibbonKindAndTheSetting)
     EXPECT_EQ(Role.WeaponRibbon[0], nullptr) << "no handle with the setting off";
     EXPECT_EQ(Ribbons.GetRibbonNum(), 0);
 }
+} // namespace WeaponEmittersTestLocal

@@ -18,10 +18,10 @@
 
 #include <cstdlib>
 
+namespace AnimNotifiesTestLocal
+{
 using namespace RoleTest;
 
-namespace
-{
 class AnimNotifiesTest : public RoleFixture
 {
 protected:
@@ -72,7 +72,6 @@ protected:
     AZkBasePawn* PlayerPawn = nullptr;
     AZkNpcPawn* NpcPawn = nullptr;
 };
-} // namespace
 
 TEST_F(AnimNotifiesTest, AMotionSoundChoosesAmongItsSoundsOrPlaysByChance)
 {
@@ -251,3 +250,4 @@ TEST_F(AnimNotifiesTest, PhantomScaleNextAndSheathe)
     Next->Notify(nullptr, PlayerPawn);
     EXPECT_EQ(PlayerPawn->GetMeshInstance()->GetActiveAnimSequence(0), FName(TEXT("run01")));
 }
+} // namespace AnimNotifiesTestLocal

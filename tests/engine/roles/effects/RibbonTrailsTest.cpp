@@ -6,10 +6,10 @@
 #include "roles/effects/RibbonEffectMgr.h"
 #include "roles/effects/RibbonHandle.h"
 
+namespace RibbonTrailsTestLocal
+{
 using namespace RoleTest;
 
-namespace
-{
 class RibbonTrailsTest : public RoleFixture
 {
 protected:
@@ -34,7 +34,6 @@ protected:
     }
     APawn* Owner = nullptr;
 };
-} // namespace
 
 TEST_F(RibbonTrailsTest, AFadingTrailStaysUntilItsFadeEndsThenTheNextTickTakesIt)
 {
@@ -121,3 +120,4 @@ TEST_F(RibbonTrailsTest, AHandleTakesItsTrailsWithItAndAResetEmptiesEveryHandle)
     EXPECT_EQ(Ribbons().GetRibbonNum(), 0);
     EXPECT_EQ(Ribbons().GetRibbonHandleNum(), 1) << "a null entry goes on the next walk";
 }
+} // namespace RibbonTrailsTestLocal

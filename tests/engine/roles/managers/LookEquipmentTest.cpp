@@ -4,7 +4,7 @@
 // the shadow suit.
 #include "RoleMgrFixture.h"
 
-namespace
+namespace LookEquipmentTestLocal
 {
 enum : WORD
 {
@@ -29,7 +29,6 @@ protected:
         return Roles->InsertPlayer(&L);
     }
 };
-} // namespace
 
 TEST_F(LookEquipmentTest, ADisplayBitHidesAGarmentUnlessItIsOfTheKindShownAnyway)
 {
@@ -78,3 +77,4 @@ TEST_F(LookEquipmentTest, InSceneTenZeroEightEveryPlayerWearsTheShadowSuit)
             EXPECT_EQ(P->IsWearingShadowSuit(), Scene == FZkRoleMgr::ShadowSuitScene);
         }
 }
+} // namespace LookEquipmentTestLocal

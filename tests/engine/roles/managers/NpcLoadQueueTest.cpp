@@ -6,7 +6,7 @@
 #include "Client.h"
 #include "world/FZkPathMove.h"
 
-namespace
+namespace NpcLoadQueueTestLocal
 {
 using NpcTest::Record;
 
@@ -193,4 +193,4 @@ TEST_F(NpcLoadQueueTest, TheDeathQueueEmptiesAtTheNextTick)
     EXPECT_EQ(Npcs->NpcMap.FindRef(11), nullptr);
     EXPECT_FALSE(Npcs->RemoveNpc(11));
 }
-} // namespace
+} // namespace NpcLoadQueueTestLocal

@@ -6,7 +6,7 @@
 
 #include "society/FXqSocietyMgr.h"
 
-namespace
+namespace OnlineRosterTestLocal
 {
 class OnlineRosterTest : public RoleMgrFixture
 {
@@ -21,7 +21,6 @@ protected:
     }
     size_t Cleared() const { return Net->CallsTo("Send_GuildAllyCleared").size(); }
 };
-} // namespace
 
 TEST_F(OnlineRosterTest, TheFirstRecordOfARoleWinsAndTheCallerKeepsTheRefusedOne)
 {
@@ -153,3 +152,4 @@ TEST_F(OnlineRosterTest, PostCardAndAllianceQueriesWithoutTheirRole)
     Roles->SetOnlinePlayerPostCard(10, 1); // no record: nothing
     EXPECT_FALSE(Roles->IsExistAllyPlayer(0));
 }
+} // namespace OnlineRosterTestLocal

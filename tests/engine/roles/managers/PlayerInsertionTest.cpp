@@ -4,7 +4,7 @@
 // let passengers off their drivers whatever the order.
 #include "RoleMgrFixture.h"
 
-namespace
+namespace PlayerInsertionTestLocal
 {
 class PlayerInsertionTest : public RoleMgrFixture
 {
@@ -22,7 +22,6 @@ std::string Field(const char* Text, size_t Size)
 {
     return std::string(Text, strnlen(Text, Size));
 }
-} // namespace
 
 TEST_F(PlayerInsertionTest, WithoutAnOnlineRecordThePlayerHasNoNameGuildOrTitle)
 {
@@ -165,3 +164,4 @@ TEST_F(PlayerInsertionTest, AQueuedRoleBuiltLaterFadesIn)
     ASSERT_NE(AtOnce, nullptr);
     EXPECT_EQ(AtOnce->FadeType, FADE_None) << "a player built at once shows at once";
 }
+} // namespace PlayerInsertionTestLocal

@@ -8,7 +8,7 @@
 #include "roles/managers/FZkNpcMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
-namespace
+namespace PlayerRelaysTestLocal
 {
 class PlayerRelaysTest : public RoleMgrFixture
 {
@@ -26,7 +26,6 @@ protected:
 };
 
 const char* const GatheringText = "資源採集中，無法使用情感動作";
-} // namespace
 
 TEST_F(PlayerRelaysTest, RelaysToAnUnknownRoleFindNothing)
 {
@@ -198,3 +197,4 @@ TEST_F(PlayerRelaysTest, ACoMountInvitationAsksAndIsAnsweredOrRefusedWhileABoxIs
     Roles->CoMountRequest(78);
     EXPECT_EQ(Sent("Send_CoMountReply"), (std::vector<FNetCall>{{"Send_CoMountReply", {2, 0}}}));
 }
+} // namespace PlayerRelaysTestLocal

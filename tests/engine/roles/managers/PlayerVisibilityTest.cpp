@@ -9,7 +9,7 @@
 #include "society/FXqSocietyMgr.h"
 #include "world/SceneAttrRecord.h"
 
-namespace
+namespace PlayerVisibilityTestLocal
 {
 class PlayerVisibilityTest : public RoleMgrFixture
 {
@@ -31,7 +31,6 @@ protected:
     FZkPlayer* Own = nullptr;
     FZkPlayer* Other = nullptr;
 };
-} // namespace
 
 TEST_F(PlayerVisibilityTest, TheModeGuildTeamAndGatheringDecide)
 {
@@ -106,3 +105,4 @@ TEST_F(PlayerVisibilityTest, CommandsReapplyTheFilterAndCutScenesHideEveryone)
     EXPECT_TRUE(Own->Pawn->bHidden);
     EXPECT_FALSE(Other->Pawn->bHidden);
 }
+} // namespace PlayerVisibilityTestLocal

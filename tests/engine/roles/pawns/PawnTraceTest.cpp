@@ -10,10 +10,10 @@
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 
+namespace PawnTraceTestLocal
+{
 using namespace RoleTest;
 
-namespace
-{
 const DWORD PAWN_TRACE = TRACE_Pawns | TRACE_Visible;
 
 class PawnTraceTest : public RoleFixture
@@ -47,7 +47,6 @@ protected:
     FZkPlayer Other;
     AZkBasePawn* Pawn = nullptr;
 };
-} // namespace
 
 TEST_F(PawnTraceTest, ATeamMateIsNotPickedUnlessFriendlyClicksAreOn)
 {
@@ -154,3 +153,4 @@ TEST_F(PawnTraceTest, TheAllyFlagShowsByTheNameSettingAndTheFlagMode)
     EXPECT_TRUE(Flag->bHidden);
     Pawn->AllyFlagActor = nullptr;
 }
+} // namespace PawnTraceTestLocal

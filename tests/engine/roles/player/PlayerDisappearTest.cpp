@@ -5,10 +5,10 @@
 
 #include "Emitter.h"
 
+namespace PlayerDisappearTestLocal
+{
 using namespace MountTest;
 
-namespace
-{
 INT GCallbacks = 0;
 void CountCallback()
 {
@@ -31,7 +31,6 @@ protected:
         return Emitter && Emitter->Emitters.Num() ? Cast<UBeamEmitter>(Emitter->Emitters(0)) : nullptr;
     }
 };
-} // namespace
 
 TEST_F(PlayerDisappearTest, TheStruckBodyFadesWithTheBeamAndComesBackAtTheEnd)
 {
@@ -92,3 +91,4 @@ TEST_F(PlayerDisappearTest, EachFurtherTargetsBeamEndsAtItsOwnSmoke)
         Ends.push_back(BeamOf(Thunder)->BeamTargetTag);
     EXPECT_EQ(Ends, Tags);
 }
+} // namespace PlayerDisappearTestLocal

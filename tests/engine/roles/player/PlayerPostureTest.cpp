@@ -5,10 +5,10 @@
 
 #include "Emitter.h"
 
+namespace PlayerPostureTestLocal
+{
 using namespace MountTest;
 
-namespace
-{
 class PlayerPostureTest : public MountFixture
 {
 protected:
@@ -20,7 +20,6 @@ protected:
     }
     static FName StandAnim(FZkPlayer* Player) { return Cast<AZkBasePawn>(Player->Pawn)->StandAnim; }
 };
-} // namespace
 
 TEST_F(PlayerPostureTest, MeditationPlaysTheRestOfTheSchool)
 {
@@ -172,3 +171,4 @@ TEST_F(PlayerPostureTest, TextsAreCutToTheirFields)
     EXPECT_EQ(Player->Title[0], 0) << "no guild, no title";
     EXPECT_EQ(Player->GuildName[0], 0);
 }
+} // namespace PlayerPostureTestLocal

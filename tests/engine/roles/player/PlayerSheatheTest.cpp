@@ -5,10 +5,10 @@
 
 #include "combat/FZkFightMgr.h"
 
+namespace PlayerSheatheTestLocal
+{
 using namespace MountTest;
 
-namespace
-{
 class PlayerSheatheTest : public MountFixture
 {
 protected:
@@ -37,7 +37,6 @@ protected:
 
     _ZK_ItemDataType Weapon{};
 };
-} // namespace
 
 TEST_F(PlayerSheatheTest, AGunHeldLowGoesAwayAsAFistWeaponOnTheLowerSpine)
 {
@@ -185,3 +184,4 @@ TEST_F(PlayerSheatheTest, AMartialArtPutsTheMainWeaponAwayAndDrawsTheSecondItNee
     Idle->CheckWeaponSheatheStatus(nullptr);
     EXPECT_FALSE(Idle->IsSheathed());
 }
+} // namespace PlayerSheatheTestLocal

@@ -4,10 +4,10 @@
 
 #include "roles/status/FZkStatusArray.h"
 
+namespace StatusArrayTestLocal
+{
 using namespace RoleTest;
 
-namespace
-{
 enum
 {
     GOOD_A = 1,
@@ -46,7 +46,6 @@ protected:
     }
     FZkStatusArray A;
 };
-} // namespace
 
 TEST_F(StatusArrayTest, GoodStatusesStayInFrontAndTheBadViewKeepsItsOrder)
 {
@@ -181,3 +180,4 @@ TEST_F(StatusArrayTest, MedicinesOfOneGroupDoNotStack)
         EXPECT_EQ(M.IsSimMedStatusExist(C.Asked), C.bExists) << C.Asked;
     }
 }
+} // namespace StatusArrayTestLocal

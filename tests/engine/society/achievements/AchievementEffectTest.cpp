@@ -13,11 +13,11 @@
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
+namespace AchievementEffectTestLocal
+{
 using AchieveFiles::Achievement;
 using AchieveFiles::Cond;
 
-namespace
-{
 class AchieveShow : public AchieveWorld
 {
 protected:
@@ -60,7 +60,6 @@ protected:
     }
     UAudioSubsystem* Audio = nullptr;
 };
-} // namespace
 
 TEST_F(AchieveShow, EachConfirmedCompletionPlaysInTurn)
 {
@@ -155,3 +154,4 @@ TEST_F(AchieveShow, UnknownAchievementOrChannelAnnouncesNothing)
     EXPECT_EQ(A->TransAchieveChannelStr(1, 0, TEXT("x")), FString());
     EXPECT_EQ(A->TransAchieveChannelStr(2, 0, TEXT("x")), FString());
 }
+} // namespace AchievementEffectTestLocal

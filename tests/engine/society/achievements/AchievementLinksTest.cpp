@@ -9,7 +9,7 @@
 #include "ui/ScenarioRankRecords.h"
 #include "ui/UiDataRecords.h"
 
-namespace
+namespace AchievementLinksTestLocal
 {
 constexpr WORD Destination = 1201;
 constexpr WORD Cost = 50;
@@ -64,7 +64,6 @@ protected:
         return Net->CallsTo("Send_ScenarioTransfer");
     }
 };
-} // namespace
 
 TEST_F(AchieveLinks, TheTeleportPaysWithTheRightCard)
 {
@@ -141,3 +140,4 @@ TEST_F(AchieveLinks, TheQuestNodeOfALink)
     }
     List.Empty();
 }
+} // namespace AchievementLinksTestLocal

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace SlotMgrTestLocal
 {
 class SlotMachine : public GameRig
 {
@@ -82,7 +82,6 @@ std::string PrizeFile(const std::vector<std::string>& Records)
         Bytes += R;
     return Bytes;
 }
-} // namespace
 
 TEST_F(SlotMachine, StakesAndDishChangesKeepTheirLimits)
 {
@@ -303,3 +302,4 @@ TEST_F(SlotMachine, AStopRequestRefreshesThePageASecondLater)
               (std::vector<std::string>{"update ZKGUI.JQ_SlotMachine 256", "update ZKGUI.JQ_SlotMachine 4"}));
     EXPECT_EQ(Slot->GetAutoRollNum(), 2);
 }
+} // namespace SlotMgrTestLocal

@@ -7,19 +7,19 @@
 #include "world/editor/CI_ZKMapObjData.h"
 #include "world/editor/CI_ZKMapObjDataManager.h"
 
-namespace
+namespace MapObjSelectionTestLocal
 {
 class MapObjSelectionTest : public MapDataBuildRig
 {
 protected:
-    AStaticMeshActor* Deck(FVector At) { return MakeMeshActor(MakeMesh(Block(2, 20, 1)), At); }
+    AStaticMeshActor* SelectableDeck(FVector At) { return MakeMeshActor(MakeMesh(Block(2, 20, 1)), At); }
     CI_ZKMapObjDataManager Selection;
 };
 
 TEST_F(MapObjSelectionTest, HoldsEachStaticMeshActorOnceWithItsPlacement)
 {
-    AStaticMeshActor* A = Deck(FVector(16, 32, 8));
-    AStaticMeshActor* B = Deck(FVector(0, 0, 0));
+    AStaticMeshActor* A = SelectableDeck(FVector(16, 32, 8));
+    AStaticMeshActor* B = SelectableDeck(FVector(0, 0, 0));
     AActor* Plain = ConstructObject<AActor>();
     Objects.push_back(Plain);
     EXPECT_EQ(Selection.AddSelectedStaticMeshActor(Plain), -1);
@@ -41,8 +41,8 @@ TEST_F(MapObjSelectionTest, HoldsEachStaticMeshActorOnceWithItsPlacement)
 TEST_F(MapObjSelectionTest, DeletingTakesTheImprintOutAndUnlinksTheMesh)
 {
     Map.BuildMeshes(FVector(0, 0, 0), FVector(128, 128, 0), false);
-    AStaticMeshActor* A = Deck(FVector(16, 16, 0));
-    AStaticMeshActor* B = Deck(FVector(64, 64, 0));
+    AStaticMeshActor* A = SelectableDeck(FVector(16, 16, 0));
+    AStaticMeshActor* B = SelectableDeck(FVector(64, 64, 0));
     Selection.AddSelectedStaticMeshActor(A);
     Selection.AddSelectedStaticMeshActor(B);
     A->bSelected = B->bSelected = 1;
@@ -60,8 +60,8 @@ TEST_F(MapObjSelectionTest, DeletingTakesTheImprintOutAndUnlinksTheMesh)
 
 TEST_F(MapObjSelectionTest, ResetKeepsOnlyTheActorsStillSelectedAndLinksTheirData)
 {
-    AStaticMeshActor* Kept = Deck(FVector());
-    AStaticMeshActor* Dropped = Deck(FVector());
+    AStaticMeshActor* Kept = SelectableDeck(FVector());
+    AStaticMeshActor* Dropped = SelectableDeck(FVector());
     Selection.AddSelectedStaticMeshActor(Dropped);
     Selection.AddSelectedStaticMeshActor(Kept);
     Dropped->bSelected = Kept->bSelected = 1;
@@ -85,7 +85,7 @@ TEST_F(MapObjSelectionTest, ResetKeepsOnlyTheActorsStillSelectedAndLinksTheirDat
 
 TEST_F(MapObjSelectionTest, TheManagerUnlinksItsSelectionWhenItGoes)
 {
-    AStaticMeshActor* A = Deck(FVector());
+    AStaticMeshActor* A = SelectableDeck(FVector());
     {
         CI_ZKMapObjDataManager Short;
         Short.AddSelectedStaticMeshActor(A);
@@ -100,7 +100,7 @@ TEST_F(MapObjSelectionTest, TheManagerUnlinksItsSelectionWhenItGoes)
 // placement, only when the viewport shows map object data.
 TEST_F(MapObjSelectionTest, ObjectDataIsDrawnInBothFramesWhenShown)
 {
-    AStaticMeshActor* A = Deck(FVector(40, 0, 0));
+    AStaticMeshActor* A = SelectableDeck(FVector(40, 0, 0));
     CI_ZKMapObjData Data;
     ASSERT_TRUE(Data.Load(A->StaticMesh));
     UViewport* Viewport = ConstructObject<UViewport>();
@@ -117,4 +117,4 @@ TEST_F(MapObjSelectionTest, ObjectDataIsDrawnInBothFramesWhenShown)
     EXPECT_EQ(RI.Transform.M[3][0], 40.f);
     EXPECT_EQ(RI.VertexCount, 9);
 }
-} // namespace
+} // namespace MapObjSelectionTestLocal

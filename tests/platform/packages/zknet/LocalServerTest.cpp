@@ -7,10 +7,10 @@
 #include "SampleItems.h"
 #include "SampleQuests.h"
 
+namespace LocalServerTestLocal
+{
 using namespace ZkTest;
 
-namespace
-{
 struct FReply
 {
     BYTE MainID;
@@ -93,7 +93,6 @@ std::vector<std::pair<int, std::string>> Roles(const FReply& List)
     }
     return Out;
 }
-} // namespace
 
 TEST_F(LocalServerIntegrationTest, AnAcceptedLoginIsAnsweredWithTheRoleList)
 {
@@ -384,3 +383,4 @@ TEST_F(LocalServerIntegrationTest, TheQuestAnswersWaitForTheQuestsMark)
     EXPECT_EQ(Payload(ZKMSG_ItemMisc, 1), Number({5, 1, 2}) + CallerName());
     EXPECT_EQ(Payload(ZKMSG_EventMisc, 27), Number({1, 0xD1, 0x07, 0, 0, ShareIndex}));
 }
+} // namespace LocalServerTestLocal

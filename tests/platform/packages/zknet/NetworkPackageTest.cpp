@@ -14,10 +14,10 @@
 #include <cstring>
 #include <sys/socket.h>
 
+namespace NetworkPackageTestLocal
+{
 using namespace ZkTest;
 
-namespace
-{
 struct FRecordingListener : FZKNetListener
 {
     int Connects = 0;
@@ -123,7 +123,6 @@ protected:
     FRecordingListener Listener;
     FWatchingReceiver Receiver;
 };
-} // namespace
 
 TEST_F(NetworkPackageIntegrationTest, AConnectIsReportedOnceItIsUp)
 {
@@ -306,3 +305,4 @@ TEST_F(NetworkPackageIntegrationTest, TheRecordingKeepsTheBytesThePackageSends)
     EXPECT_EQ(Recording->Calls[0].Args, (std::vector<FNetArg>{std::string("tester"), Password.substr(0, 7)}));
     EXPECT_EQ(Recording->Calls[0].Wire, std::string("\x01\x01\x1A\x00", 4) + ID + Password);
 }
+} // namespace NetworkPackageTestLocal
