@@ -100,18 +100,6 @@ inline void PerspectiveWeights(const FParticleCorner* const (&C)[3], FLOAT (&W)[
             Each /= Sum;
 }
 
-// floor(V) and ceil(V) of a V held to a small range, as ints.
-inline INT FloorOf(FLOAT V)
-{
-    const INT I = INT(V);
-    return I - (FLOAT(I) > V);
-}
-inline INT CeilOf(FLOAT V)
-{
-    const INT I = INT(V);
-    return I + (FLOAT(I) < V);
-}
-
 void FillParticleTriangle(FCanvasPixels& Pixels, const FParticleShade& Shade,
                           const FParticleCorner* const (&C)[3])
 {
@@ -123,9 +111,9 @@ void FillParticleTriangle(FCanvasPixels& Pixels, const FParticleShade& Shade,
     // either edge first, which the floor and ceiling of whole numbers
     // keep): the area is a number, so the corners are.
     auto Low = [](FLOAT V, INT Limit)
-    { return Clamp(FloorOf(Clamp(V, -1.f, FLOAT(Limit) + 1.f)), 0, Limit); };
+    { return Clamp(FloorInt(Clamp(V, -1.f, FLOAT(Limit) + 1.f)), 0, Limit); };
     auto High = [](FLOAT V, INT Limit)
-    { return Clamp(CeilOf(Clamp(V, -1.f, FLOAT(Limit) + 1.f)), 0, Limit); };
+    { return Clamp(CeilInt(Clamp(V, -1.f, FLOAT(Limit) + 1.f)), 0, Limit); };
     const INT X0 = Low(std::min(std::min(C[0]->X, C[1]->X), C[2]->X), Width);
     const INT X1 = High(std::max(std::max(C[0]->X, C[1]->X), C[2]->X), Width);
     const INT Y0 = Low(std::min(std::min(C[0]->Y, C[1]->Y), C[2]->Y), Height);

@@ -114,18 +114,6 @@ constexpr FLOAT NearRange = 4096.f;
 constexpr FLOAT MaxMargin = 16384.f;
 constexpr FLOAT Bias = 32768.f;
 
-inline INT FloorInt(FLOAT V)
-{
-    const INT I = INT(V);
-    return I - (FLOAT(I) > V);
-}
-
-inline INT CeilInt(FLOAT V)
-{
-    const INT I = INT(V);
-    return I + (FLOAT(I) < V);
-}
-
 // At most ceil(V), for V within the bias: ceil(V) is Bias - floor(Bias -
 // V), and the biased difference rounds to no less than Bias - ceil(V),
 // which is a float.

@@ -11,6 +11,19 @@
 #include <emmintrin.h>
 #endif
 
+// floor(V) and ceil(V) of a V held to a small range (a pixel box's edges),
+// as ints, without the library's calls.
+inline INT FloorInt(FLOAT V)
+{
+    const INT I = INT(V);
+    return I - (FLOAT(I) > V);
+}
+inline INT CeilInt(FLOAT V)
+{
+    const INT I = INT(V);
+    return I + (FLOAT(I) < V);
+}
+
 struct FTriangleWeights
 {
     // Corners' X and Y and the triangle's doubled signed area.
