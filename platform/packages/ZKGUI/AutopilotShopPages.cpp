@@ -199,6 +199,12 @@ void FAutopilot::ShopPages(UZK_GUIController& GUI)
         return;
     }
     const bool bLate = Now - ShopPagesAt >= PageWait;
+    // The next stage, waited for from now.
+    const auto Go = [&](INT Stage)
+    {
+        ShopPagesStage = Stage;
+        ShopPagesAt = Now;
+    };
     switch (ShopPagesStage)
     {
     case SHOPPAGES_AwaitShop:
@@ -222,8 +228,7 @@ void FAutopilot::ShopPages(UZK_GUIController& GUI)
         }
         ReadTreasureShop(GUI);
         GUI.StorePanels.AskPicture(FStorePanels::PANEL_Treasure);
-        ShopPagesStage = SHOPPAGES_ShowShop;
-        ShopPagesAt = Now;
+        Go(SHOPPAGES_ShowShop);
         return;
     }
     case SHOPPAGES_ShowShop:
@@ -234,8 +239,7 @@ void FAutopilot::ShopPages(UZK_GUIController& GUI)
         GUI.ClosePage(TreasurePage);
         INT None = 0;
         GUI.CallNative(TEXT("ResetTreasure"), None);
-        ShopPagesStage = SHOPPAGES_AwaitBank;
-        ShopPagesAt = Now;
+        Go(SHOPPAGES_AwaitBank);
         return;
     }
     case SHOPPAGES_AwaitBank:
@@ -249,14 +253,12 @@ void FAutopilot::ShopPages(UZK_GUIController& GUI)
                                  Bank.RoleItems) +
                  SlotText(Bank.Slot));
             GUI.StorePanels.AskPicture(FStorePanels::PANEL_Bank);
-            ShopPagesStage = SHOPPAGES_ShowBank;
-            ShopPagesAt = Now;
+            Go(SHOPPAGES_ShowBank);
         }
         else if (bLate)
         {
             Say(TEXT("saw no bank page"));
-            ShopPagesStage = SHOPPAGES_AwaitDelivery;
-            ShopPagesAt = Now;
+            Go(SHOPPAGES_AwaitDelivery);
         }
         return;
     }
@@ -264,8 +266,7 @@ void FAutopilot::ShopPages(UZK_GUIController& GUI)
         if (!GUI.StorePanels.Pictured(FStorePanels::PANEL_Bank) && !bLate)
             return;
         GUI.ClosePage(BankPage);
-        ShopPagesStage = SHOPPAGES_AwaitDelivery;
-        ShopPagesAt = Now;
+        Go(SHOPPAGES_AwaitDelivery);
         return;
     case SHOPPAGES_AwaitDelivery:
     {
@@ -280,15 +281,13 @@ void FAutopilot::ShopPages(UZK_GUIController& GUI)
             GUI.CallNative(TEXT("GetDeliveryPage"), D);
             Page(FString(TEXT("delivery page: the send to ")) + D.PendingTo + TEXT(" is pending"));
             GUI.StorePanels.AskPicture(FStorePanels::PANEL_Delivery);
-            ShopPagesStage = SHOPPAGES_AwaitMade;
-            ShopPagesAt = Now;
+            Go(SHOPPAGES_AwaitMade);
         }
         else if (bLate)
         {
             Say(TEXT("saw no delivery page"));
             OpenWardrobe(GUI);
-            ShopPagesStage = SHOPPAGES_ShowWardrobe;
-            ShopPagesAt = Now;
+            Go(SHOPPAGES_ShowWardrobe);
         }
         return;
     }
@@ -302,8 +301,7 @@ void FAutopilot::ShopPages(UZK_GUIController& GUI)
                                        : FString(TEXT("delivery page: the send is still pending")));
             GUI.ClosePage(DeliveryPage);
             OpenWardrobe(GUI);
-            ShopPagesStage = SHOPPAGES_ShowWardrobe;
-            ShopPagesAt = Now;
+            Go(SHOPPAGES_ShowWardrobe);
         }
         return;
     }
