@@ -1,5 +1,6 @@
 // Ribbon A: its samples smoothed by Hermite points inserted between every
 // two neighbours each time it is drawn, drawn in its own fading colour.
+#include "render/RibbonHermite.h"
 #include "render/URibbonEmitterEx.h"
 
 #include <utility>
@@ -103,11 +104,11 @@ void URibbonEmitterEx_A::AdjustRibbonByBonePointInterpolation()
         Count[i] = InterPointCount;
         for (INT j = 1; j <= InterPointCount; j++)
         {
-            const FLOAT t = static_cast<FLOAT>(j) / (InterPointCount + 1);
+            const FRibbonHermite Curve(static_cast<FLOAT>(j) / (InterPointCount + 1));
             FRibbonPoint Point;
-            Point.Location = FVector3Hermite(&CurLocation, &CurTangent, &NextLocation, &NextTangent, t);
-            Point.AxisNormal = RibbonSafeNormal(
-                FVector3Hermite(&CurEdge, &CurEdgeTangent, &NextEdge, &NextEdgeTangent, t) - Point.Location);
+            Point.Location = Curve.Of(CurLocation, CurTangent, NextLocation, NextTangent);
+            Point.AxisNormal = RibbonSafeNormal(Curve.Of(CurEdge, CurEdgeTangent, NextEdge, NextEdgeTangent) -
+                                                Point.Location);
             Point.Width = P(i).Width;
             Filled.push_back(Point);
         }

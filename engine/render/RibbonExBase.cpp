@@ -1,6 +1,7 @@
 // The extended ribbons' shared parts: the frame-rate estimate, the Hermite
 // curve, the count of points to insert in a segment and the dying fade.
 #include "Stats.h"
+#include "render/RibbonHermite.h"
 #include "render/URibbonEmitterEx.h"
 
 // One value for the program; the last frame's time is read from the
@@ -23,9 +24,7 @@ void URibbonEmitterEx_Base::Initialize(INT Count)
 FVector URibbonEmitterEx_Base::FVector3Hermite(const FVector* P0, const FVector* T0, const FVector* P1,
                                                const FVector* T1, FLOAT t)
 {
-    const FLOAT t2 = t * t, t3 = t2 * t;
-    return *P0 * (2.f * t3 - 3.f * t2 + 1.f) + *T0 * (t3 - 2.f * t2 + t) + *P1 * (-2.f * t3 + 3.f * t2) +
-           *T1 * (t3 - t2);
+    return FRibbonHermite(t).Of(*P0, *T0, *P1, *T1);
 }
 
 FLOAT URibbonEmitterEx_Base::CurveLength(const FVector& P0, const FVector& T0, const FVector& P1,

@@ -177,25 +177,15 @@ inline void Bounds3(FLOAT A, FLOAT B, FLOAT C, FLOAT& Min, FLOAT& Max)
     Max = std::max(std::max(A, B), C);
 }
 
-// Fills the pixels whose centres lie inside the triangle, the colours
-// interpolated between the corners.
-void Fill(FCanvasPixels& Pixels, const FScreenCorner& C0, const FScreenCorner& C1, const FScreenCorner& C2)
+// Fills the candidates Box of the triangle (of doubled signed area Area)
+// whose centres lie inside it, the colours interpolated between the
+// corners.
+void FillCandidates(FCanvasPixels& Pixels, const FScreenCorner& C0, const FScreenCorner& C1,
+                    const FScreenCorner& C2, FLOAT Area, const FCandidates& Box)
 {
-    const FLOAT Area = (C1.X - C0.X) * (C2.Y - C0.Y) - (C2.X - C0.X) * (C1.Y - C0.Y);
-    if (std::fabs(Area) < 1e-6f)
-        return;
-    const INT Width = Pixels.GetWidth(), Height = Pixels.GetHeight();
-    FLOAT MinX, MaxX, MinY, MaxY;
-    Bounds3(C0.X, C1.X, C2.X, MinX, MaxX);
-    Bounds3(C0.Y, C1.Y, C2.Y, MinY, MaxY);
-    // Written so that corners that are not numbers are not near (their
-    // area is not a number).
-    const bool bNear =
-        Area == Area && MinX > -NearRange && MaxX < NearRange && MinY > -NearRange && MaxY < NearRange;
-    const FCandidates Box = bNear ? NearCandidates(MinX, MaxX, MinY, MaxY, Area, Width, Height)
-                                  : FarCandidates(C0, C1, C2, Width, Height);
     if (Box.X0 >= Box.X1 || Box.Y0 >= Box.Y1)
         return;
+    const INT Width = Pixels.GetWidth();
     BYTE* const Data = Pixels.MutableBytes().data();
     FTriangleWeights Weights(C0.X, C0.Y, C1.X, C1.Y, C2.X, C2.Y, Area);
     const FCornerColours Colours(C0, C1, C2);
@@ -245,6 +235,157 @@ void Fill(FCanvasPixels& Pixels, const FScreenCorner& C0, const FScreenCorner& C
     }
 }
 
+// The doubled signed area of a triangle on the screen.
+inline FLOAT ScreenArea(const FScreenCorner& C0, const FScreenCorner& C1, const FScreenCorner& C2)
+{
+    return (C1.X - C0.X) * (C2.Y - C0.Y) - (C2.X - C0.X) * (C1.Y - C0.Y);
+}
+
+// Fills the pixels whose centres lie inside the triangle, the colours
+// interpolated between the corners.
+void Fill(FCanvasPixels& Pixels, const FScreenCorner& C0, const FScreenCorner& C1, const FScreenCorner& C2)
+{
+    const FLOAT Area = ScreenArea(C0, C1, C2);
+    if (std::fabs(Area) < 1e-6f)
+        return;
+    const INT Width = Pixels.GetWidth(), Height = Pixels.GetHeight();
+    FLOAT MinX, MaxX, MinY, MaxY;
+    Bounds3(C0.X, C1.X, C2.X, MinX, MaxX);
+    Bounds3(C0.Y, C1.Y, C2.Y, MinY, MaxY);
+    // Written so that corners that are not numbers are not near (their
+    // area is not a number).
+    const bool bNear =
+        Area == Area && MinX > -NearRange && MaxX < NearRange && MinY > -NearRange && MaxY < NearRange;
+    const FCandidates Box = bNear ? NearCandidates(MinX, MaxX, MinY, MaxY, Area, Width, Height)
+                                  : FarCandidates(C0, C1, C2, Width, Height);
+    FillCandidates(Pixels, C0, C1, C2, Area, Box);
+}
+
+#if defined(__SSE2__)
+// Four triangles' set-up at once, lane i the triangle T[i]: the trails
+// draw tens of thousands of triangles of a pixel or two, whose cost is
+// this set-up more than their pixels. Each lane works the area, the bounds,
+// the near test and NearCandidates with the very float operations of Fill
+// (a float operation of a lane is the scalar one, and a min or max takes
+// its operands in the order std::min and std::max compare them), so the
+// boxes are the same to the bit; only the ints' clamps to the picture are
+// left to each lane.
+class FFourSetups
+{
+public:
+    FFourSetups(const FScreenCorner* const (&T)[4][3], INT InWidth, INT InHeight)
+        : Width(InWidth), Height(InHeight)
+    {
+        auto Lanes = [&T](INT k, FLOAT FScreenCorner::*Field)
+        { return _mm_setr_ps(T[0][k]->*Field, T[1][k]->*Field, T[2][k]->*Field, T[3][k]->*Field); };
+        const __m128 X0 = Lanes(0, &FScreenCorner::X), X1 = Lanes(1, &FScreenCorner::X),
+                     X2 = Lanes(2, &FScreenCorner::X);
+        const __m128 Y0 = Lanes(0, &FScreenCorner::Y), Y1 = Lanes(1, &FScreenCorner::Y),
+                     Y2 = Lanes(2, &FScreenCorner::Y);
+        const __m128 Area = _mm_sub_ps(_mm_mul_ps(_mm_sub_ps(X1, X0), _mm_sub_ps(Y2, Y0)),
+                                       _mm_mul_ps(_mm_sub_ps(X2, X0), _mm_sub_ps(Y1, Y0)));
+        _mm_store_ps(Areas, Area);
+        // min(min(A, B), C) and max(max(A, B), C) as std::min and std::max.
+        const __m128 MinX = _mm_min_ps(X2, _mm_min_ps(X1, X0)), MaxX = _mm_max_ps(X2, _mm_max_ps(X1, X0));
+        const __m128 MinY = _mm_min_ps(Y2, _mm_min_ps(Y1, Y0)), MaxY = _mm_max_ps(Y2, _mm_max_ps(Y1, Y0));
+        const __m128 Size = _mm_andnot_ps(_mm_set1_ps(-0.f), Area);
+        const __m128 Range = _mm_set1_ps(NearRange), Less = _mm_set1_ps(-NearRange);
+        const __m128 Near =
+            _mm_and_ps(_mm_and_ps(_mm_cmpeq_ps(Area, Area),
+                                  _mm_and_ps(_mm_cmpgt_ps(MinX, Less), _mm_cmplt_ps(MaxX, Range))),
+                       _mm_and_ps(_mm_cmpgt_ps(MinY, Less), _mm_cmplt_ps(MaxY, Range)));
+        const __m128 Tiny = _mm_cmplt_ps(Size, _mm_set1_ps(1e-6f));
+        NearLanes = unsigned(_mm_movemask_ps(Near));
+        FilledLanes = unsigned(~_mm_movemask_ps(Tiny)) & 15u;
+        // NearCandidates, lane by lane.
+        const __m128 W = _mm_sub_ps(MaxX, MinX), H = _mm_sub_ps(MaxY, MinY);
+        const __m128 Whole = _mm_cmplt_ps(Size, _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(1e-3f), W), H));
+        const __m128 Reach = _mm_add_ps(_mm_max_ps(H, W), _mm_set1_ps(1.f));
+        const __m128 Rounding =
+            _mm_div_ps(_mm_mul_ps(_mm_set1_ps(6e-5f), _mm_add_ps(_mm_mul_ps(Reach, Reach), Size)), Size);
+        auto Margin = [&](__m128 Extent)
+        {
+            const __m128 M =
+                _mm_add_ps(_mm_mul_ps(_mm_mul_ps(_mm_set1_ps(2.f), Extent), Rounding), _mm_set1_ps(Slack));
+            return _mm_min_ps(_mm_set1_ps(MaxMargin), M);
+        };
+        const __m128 MX = Margin(W), MY = Margin(H);
+        const __m128 Half = _mm_set1_ps(0.5f);
+        auto Pick = [&Whole](__m128i Box, __m128i Edge)
+        {
+            return _mm_or_si128(_mm_and_si128(_mm_castps_si128(Whole), Box),
+                                _mm_andnot_si128(_mm_castps_si128(Whole), Edge));
+        };
+        _mm_store_si128(reinterpret_cast<__m128i*>(Left),
+                        Pick(Floor(MinX), AtMostCeil(_mm_sub_ps(_mm_sub_ps(MinX, MX), Half))));
+        _mm_store_si128(reinterpret_cast<__m128i*>(Right),
+                        Pick(Ceil(MaxX), AboveFloor(_mm_sub_ps(_mm_add_ps(MaxX, MX), Half))));
+        _mm_store_si128(reinterpret_cast<__m128i*>(Top),
+                        Pick(Floor(MinY), AtMostCeil(_mm_sub_ps(_mm_sub_ps(MinY, MY), Half))));
+        _mm_store_si128(reinterpret_cast<__m128i*>(Bottom),
+                        Pick(Ceil(MaxY), AboveFloor(_mm_sub_ps(_mm_add_ps(MaxY, MY), Half))));
+    }
+
+    // Whether lane i has an area to fill (not below the fill's least).
+    bool Filled(INT i) const { return FilledLanes >> i & 1u; }
+    FLOAT Area(INT i) const { return Areas[i]; }
+    // Lane i's candidates, or false when its corners are not near (the
+    // lane takes FarCandidates).
+    bool Candidates(INT i, FCandidates& Box) const
+    {
+        if (!(NearLanes >> i & 1u))
+            return false;
+        Box = FCandidates{std::max(0, Left[i]), std::min(Width, Right[i]), std::max(0, Top[i]),
+                          std::min(Height, Bottom[i])};
+        return true;
+    }
+
+private:
+    // FloorInt, CeilInt, AtMostCeil and AboveFloor of each lane.
+    static __m128i Floor(__m128 V)
+    {
+        const __m128i I = _mm_cvttps_epi32(V);
+        return _mm_add_epi32(I, _mm_castps_si128(_mm_cmpgt_ps(_mm_cvtepi32_ps(I), V)));
+    }
+    static __m128i Ceil(__m128 V)
+    {
+        const __m128i I = _mm_cvttps_epi32(V);
+        return _mm_sub_epi32(I, _mm_castps_si128(_mm_cmplt_ps(_mm_cvtepi32_ps(I), V)));
+    }
+    static __m128i AtMostCeil(__m128 V)
+    {
+        return _mm_sub_epi32(_mm_set1_epi32(INT(Bias)), _mm_cvttps_epi32(_mm_sub_ps(_mm_set1_ps(Bias), V)));
+    }
+    static __m128i AboveFloor(__m128 V)
+    {
+        return _mm_sub_epi32(_mm_cvttps_epi32(_mm_add_ps(V, _mm_set1_ps(Bias + 1.f))),
+                             _mm_set1_epi32(INT(Bias)));
+    }
+
+    static constexpr FLOAT Slack = 1e-3f;
+    alignas(16) FLOAT Areas[4];
+    alignas(16) INT Left[4], Right[4], Top[4], Bottom[4];
+    INT Width, Height;
+    unsigned NearLanes = 0, FilledLanes = 0;
+};
+
+// Fills four triangles as Fill fills each, their set-up worked at once.
+void FillFour(FCanvasPixels& Pixels, const FScreenCorner* const (&T)[4][3])
+{
+    const INT Width = Pixels.GetWidth(), Height = Pixels.GetHeight();
+    const FFourSetups Setups(T, Width, Height);
+    for (INT i = 0; i < 4; i++)
+    {
+        if (!Setups.Filled(i))
+            continue;
+        FCandidates Box;
+        if (!Setups.Candidates(i, Box))
+            Box = FarCandidates(*T[i][0], *T[i][1], *T[i][2], Width, Height);
+        FillCandidates(Pixels, *T[i][0], *T[i][1], *T[i][2], Setups.Area(i), Box);
+    }
+}
+#endif
+
 // The thread's projected corners, kept between draws.
 std::vector<FScreenCorner>& ProjectedCorners()
 {
@@ -289,6 +430,7 @@ void FRenderInterface::FillTriangles(EPrimitiveType Type, INT FirstIndex, INT Nu
     FScreenCorner* const Projected = Buffer.data();
     const BYTE* const First = Stream + size_t(Lo) * VertexStride;
     const INT Stride = VertexStride;
+    INT InFront = 0;
     FViewProjection(*SceneNode)
         .ProjectAll(
             Transform, Count,
@@ -298,8 +440,9 @@ void FRenderInterface::FillTriangles(EPrimitiveType Type, INT FirstIndex, INT Nu
                 std::memcpy(&P, First + size_t(i) * Stride, sizeof(P));
                 return P;
             },
-            [First, Stride, Projected](INT i, const FPlane& S)
+            [First, Stride, Projected, &InFront](INT i, const FPlane& S)
             {
+                InFront += S.W > 0.f;
                 DWORD Colour;
                 std::memcpy(&Colour, First + size_t(i) * Stride + ColourOffset, sizeof(Colour));
                 Projected[i] = FScreenCorner{S.X,
@@ -317,7 +460,26 @@ void FRenderInterface::FillTriangles(EPrimitiveType Type, INT FirstIndex, INT Nu
         return V <= Span && Projected[V].bOnScreen ? &Projected[V] : nullptr;
     };
     const INT Step = Type == PT_TriangleList ? 3 : 1;
-    for (INT i = 0; i < NumPrimitives; i++)
+    INT i = 0;
+#if defined(__SSE2__)
+    // Four triangles at a time, their set-up at once, where every vertex
+    // the draw names is in the stream and in front of the viewer (a
+    // trail's strip): their corners are then taken without a test each.
+    const bool bAllDrawn = InFront == Count && Lo == BaseVertex + Least && Hi == BaseVertex + Most;
+    const INT Offset = BaseVertex - Lo;
+    for (; bAllDrawn && i + 4 <= NumPrimitives; i += 4)
+    {
+        const FScreenCorner* Four[4][3];
+        for (INT k = 0; k < 4; k++)
+        {
+            const WORD* const T = Used + Step * (i + k);
+            Four[k][0] = &Projected[Offset + T[0]], Four[k][1] = &Projected[Offset + T[1]],
+            Four[k][2] = &Projected[Offset + T[2]];
+        }
+        FillFour(*Pixels, Four);
+    }
+#endif
+    for (; i < NumPrimitives; i++)
     {
         const WORD* const T = Used + Step * i;
         const FScreenCorner *A = Corner(T[0]), *B = Corner(T[1]), *D = Corner(T[2]);
