@@ -4,6 +4,7 @@
 // emitter's draw style; a wireframe material draws the triangles' edges as
 // lines instead, a degenerate triangle as the one line it spans.
 #include "CanvasPixels.h"
+#include "IndexRange.h"
 #include "Material.h"
 #include "SceneNode.h"
 #include "TriangleRows.h"
@@ -252,6 +253,7 @@ bool FRenderInterface::DrawParticlePrimitives(EPrimitiveType Type, INT FirstInde
     Triangles.clear();
     FParticleCorner* const Projected = Corners.data();
     const INT Stride = VertexStride;
+    INT InFront = 0;
     View.ProjectAll(
         Transform, VertexCount,
         [Stream, Stride](INT V)
@@ -260,8 +262,9 @@ bool FRenderInterface::DrawParticlePrimitives(EPrimitiveType Type, INT FirstInde
             std::memcpy(&P, Stream + size_t(V) * Stride, sizeof(P));
             return P;
         },
-        [Stream, Stride, Projected](INT V, const FPlane& S)
+        [Stream, Stride, Projected, &InFront](INT V, const FPlane& S)
         {
+            InFront += S.W > 0.f;
             const BYTE* At = Stream + size_t(V) * Stride;
             DWORD Colour;
             FLOAT UV[2];
@@ -283,12 +286,23 @@ bool FRenderInterface::DrawParticlePrimitives(EPrimitiveType Type, INT FirstInde
     // The triangles whose corners are all in front of the viewer, filled
     // in their order, or for a wireframe gathered for their edges.
     const WORD* const Used = Indices + FirstIndex;
+    // Where every index names a vertex of the stream and every vertex is
+    // in front (a trail's strip), the triangles' corners are taken without
+    // a test each.
+    WORD Least, Most;
+    IndexRange(Used, Type == PT_TriangleList ? 3 * NumPrimitives : NumPrimitives + 2, Least, Most);
+    const bool bAllDrawn =
+        InFront == VertexCount && BaseVertex + Least >= 0 && BaseVertex + Most < VertexCount;
+    const INT Step = Type == PT_TriangleList ? 3 : 1;
     for (INT i = 0; i < NumPrimitives; i++)
     {
         INT Corner[3];
-        if (!TriangleVertices(Type, Used, i, BaseVertex, VertexCount, Corner) ||
-            !(Projected[Corner[0]].bInFront && Projected[Corner[1]].bInFront &&
-              Projected[Corner[2]].bInFront))
+        if (bAllDrawn)
+            for (INT k = 0; k < 3; k++)
+                Corner[k] = BaseVertex + Used[Step * i + k];
+        else if (!TriangleVertices(Type, Used, i, BaseVertex, VertexCount, Corner) ||
+                 !(Projected[Corner[0]].bInFront && Projected[Corner[1]].bInFront &&
+                   Projected[Corner[2]].bInFront))
             continue;
         if (Particle->Wireframe)
             Triangles.insert(Triangles.end(), Corner, Corner + 3);

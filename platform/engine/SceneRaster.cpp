@@ -5,6 +5,7 @@
 // (DepthRaster.cpp). There is no texture or lighting.
 #include "CanvasPixels.h"
 #include "DepthRaster.h"
+#include "IndexRange.h"
 #include "Material.h"
 #include "PixelBlend.h"
 #include "SceneNode.h"
@@ -418,9 +419,8 @@ void FRenderInterface::FillTriangles(EPrimitiveType Type, INT FirstIndex, INT Nu
                                                      : NumPrimitives + 2;
     if (IndexCount <= 0 || VertexCount <= 0)
         return;
-    WORD Least = 0xFFFF, Most = 0;
-    for (INT i = 0; i < IndexCount; i++)
-        Least = std::min(Least, Used[i]), Most = std::max(Most, Used[i]);
+    WORD Least, Most;
+    IndexRange(Used, IndexCount, Least, Most);
     const INT Lo = std::max(BaseVertex + Least, 0), Hi = std::min(BaseVertex + Most, VertexCount - 1);
     if (Hi < Lo)
         return;
