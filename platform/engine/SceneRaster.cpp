@@ -180,9 +180,11 @@ inline void Bounds3(FLOAT A, FLOAT B, FLOAT C, FLOAT& Min, FLOAT& Max)
 
 // Fills the candidates Box of the triangle (of doubled signed area Area)
 // whose centres lie inside it, the colours interpolated between the
-// corners.
-void FillCandidates(FCanvasPixels& Pixels, const FScreenCorner& C0, const FScreenCorner& C1,
-                    const FScreenCorner& C2, FLOAT Area, const FCandidates& Box)
+// corners. Inline in the trails' loop: its call would cost about what a
+// triangle of a pixel or two does.
+[[gnu::always_inline]] inline void FillCandidates(FCanvasPixels& Pixels, const FScreenCorner& C0,
+                                                  const FScreenCorner& C1, const FScreenCorner& C2,
+                                                  FLOAT Area, const FCandidates& Box)
 {
     if (Box.X0 >= Box.X1 || Box.Y0 >= Box.Y1)
         return;
@@ -275,7 +277,6 @@ class FFourSetups
 {
 public:
     FFourSetups(const FScreenCorner* const (&T)[4][3], INT InWidth, INT InHeight)
-        : Width(InWidth), Height(InHeight)
     {
         auto Lanes = [&T](INT k, FLOAT FScreenCorner::*Field)
         { return _mm_setr_ps(T[0][k]->*Field, T[1][k]->*Field, T[2][k]->*Field, T[3][k]->*Field); };
@@ -317,17 +318,27 @@ public:
             return _mm_or_si128(_mm_and_si128(_mm_castps_si128(Whole), Box),
                                 _mm_andnot_si128(_mm_castps_si128(Whole), Edge));
         };
-        _mm_store_si128(reinterpret_cast<__m128i*>(Left),
-                        Pick(Floor(MinX), AtMostCeil(_mm_sub_ps(_mm_sub_ps(MinX, MX), Half))));
-        _mm_store_si128(reinterpret_cast<__m128i*>(Right),
-                        Pick(Ceil(MaxX), AboveFloor(_mm_sub_ps(_mm_add_ps(MaxX, MX), Half))));
-        _mm_store_si128(reinterpret_cast<__m128i*>(Top),
-                        Pick(Floor(MinY), AtMostCeil(_mm_sub_ps(_mm_sub_ps(MinY, MY), Half))));
-        _mm_store_si128(reinterpret_cast<__m128i*>(Bottom),
-                        Pick(Ceil(MaxY), AboveFloor(_mm_sub_ps(_mm_add_ps(MaxY, MY), Half))));
+        // Held to the picture: std::max(0, V) and std::min(Limit, V) of
+        // each lane (a near lane's bounds are far inside the ints).
+        const __m128i BoxL =
+            AtLeastZero(Pick(Floor(MinX), AtMostCeil(_mm_sub_ps(_mm_sub_ps(MinX, MX), Half))));
+        const __m128i BoxR =
+            AtMost(InWidth, Pick(Ceil(MaxX), AboveFloor(_mm_sub_ps(_mm_add_ps(MaxX, MX), Half))));
+        const __m128i BoxT =
+            AtLeastZero(Pick(Floor(MinY), AtMostCeil(_mm_sub_ps(_mm_sub_ps(MinY, MY), Half))));
+        const __m128i BoxB =
+            AtMost(InHeight, Pick(Ceil(MaxY), AboveFloor(_mm_sub_ps(_mm_add_ps(MaxY, MY), Half))));
+        _mm_store_si128(reinterpret_cast<__m128i*>(Left), BoxL);
+        _mm_store_si128(reinterpret_cast<__m128i*>(Right), BoxR);
+        _mm_store_si128(reinterpret_cast<__m128i*>(Top), BoxT);
+        _mm_store_si128(reinterpret_cast<__m128i*>(Bottom), BoxB);
+        // A near lane with no candidates is done.
+        const __m128i Some = _mm_and_si128(_mm_cmpgt_epi32(BoxR, BoxL), _mm_cmpgt_epi32(BoxB, BoxT));
+        FilledLanes &= ~(NearLanes & ~unsigned(_mm_movemask_ps(_mm_castsi128_ps(Some))));
     }
 
-    // Whether lane i has an area to fill (not below the fill's least).
+    // Whether lane i may have pixels to fill: an area not below the fill's
+    // least and, for a near lane, candidates.
     bool Filled(INT i) const { return FilledLanes >> i & 1u; }
     FLOAT Area(INT i) const { return Areas[i]; }
     // Lane i's candidates, or false when its corners are not near (the
@@ -336,8 +347,7 @@ public:
     {
         if (!(NearLanes >> i & 1u))
             return false;
-        Box = FCandidates{std::max(0, Left[i]), std::min(Width, Right[i]), std::max(0, Top[i]),
-                          std::min(Height, Bottom[i])};
+        Box = FCandidates{Left[i], Right[i], Top[i], Bottom[i]};
         return true;
     }
 
@@ -357,6 +367,12 @@ private:
     {
         return _mm_sub_epi32(_mm_set1_epi32(INT(Bias)), _mm_cvttps_epi32(_mm_sub_ps(_mm_set1_ps(Bias), V)));
     }
+    static __m128i AtLeastZero(__m128i V) { return _mm_andnot_si128(_mm_srai_epi32(V, 31), V); }
+    static __m128i AtMost(INT Limit, __m128i V)
+    {
+        const __m128i L = _mm_set1_epi32(Limit);
+        return _mm_sub_epi32(L, AtLeastZero(_mm_sub_epi32(L, V)));
+    }
     static __m128i AboveFloor(__m128 V)
     {
         return _mm_sub_epi32(_mm_cvttps_epi32(_mm_add_ps(V, _mm_set1_ps(Bias + 1.f))),
@@ -366,7 +382,6 @@ private:
     static constexpr FLOAT Slack = 1e-3f;
     alignas(16) FLOAT Areas[4];
     alignas(16) INT Left[4], Right[4], Top[4], Bottom[4];
-    INT Width, Height;
     unsigned NearLanes = 0, FilledLanes = 0;
 };
 
