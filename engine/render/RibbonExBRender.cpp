@@ -17,7 +17,11 @@ constexpr INT MaxStripPoints = 65536 / 4 + 1;
 struct FStripBuffers
 {
     std::vector<FLOAT> Length1, Length2;
+    // The triangles of the segments, of the draw mode IndicesMode: segment
+    // k's are the same in every strip of a mode, so the list is only grown
+    // while the mode stays.
     std::vector<WORD> Indices;
+    INT IndicesMode = -1;
 };
 
 // Reached once a call through a function of its own: in a shared library
@@ -204,9 +208,15 @@ INT URibbonEmitterEx_B::DrawStrip(const FDrawFrame& Frame, const TArray<FRibbonP
     if (bStripPass)
         ApplyTexCoordMode(V, n, Length1);
 
-    Indices.resize(6 * (n - 1));
-    for (INT k = 0; k < n - 1; k++)
-        SegmentIndices(bStripPass ? DrawMode : static_cast<BYTE>(RDM_Strip), k, Indices.data());
+    const BYTE Mode = bStripPass ? DrawMode : static_cast<BYTE>(RDM_Strip);
+    if (Buffers.IndicesMode != Mode)
+        Indices.clear(), Buffers.IndicesMode = Mode;
+    if (const INT Built = static_cast<INT>(Indices.size() / 6); Built < n - 1)
+    {
+        Indices.resize(6 * (n - 1));
+        for (INT k = Built; k < n - 1; k++)
+            SegmentIndices(Mode, k, Indices.data());
+    }
     Submit(Frame, Stream, Indices, 2 * (n - 1), bStripPass);
     return n - 1;
 }

@@ -61,12 +61,12 @@ INT URibbonEmitter::DrawRibbon(const TArray<FRibbonPoint>& Points, const FColor*
     std::vector<WORD>& Indices = Buffers.Indices;
     std::vector<FLOAT>& Length1 = Buffers.Length1;
     std::vector<FLOAT>& Length2 = Buffers.Length2;
-    Indices.resize(6 * (n - 1));
-    for (INT k = 0; k < n - 1; k++)
+    // Segment k's two triangles are the same in every strip, whatever its
+    // length: the list is only grown, never written again.
+    for (INT k = static_cast<INT>(Indices.size() / 6); k < n - 1; k++)
     {
-        WORD* I = &Indices[6 * k];
         const WORD b = static_cast<WORD>(2 * k);
-        I[0] = b, I[1] = b + 1, I[2] = b + 2, I[3] = b + 1, I[4] = b + 3, I[5] = b + 2;
+        Indices.insert(Indices.end(), {b, WORD(b + 1), WORD(b + 2), WORD(b + 1), WORD(b + 3), WORD(b + 2)});
     }
     AActor* Ref = ReferenceActor();
     RI->SetTransform(CoordinateSystem == PTCS_Relative && Ref ? RibbonFrameMatrix(*Ref)
