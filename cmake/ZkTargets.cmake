@@ -39,17 +39,12 @@ endfunction()
 
 # Unity builds: each target's units compiled a batch at a time, as one unit
 # that includes them (CMake's UNITY_BUILD), which parses their common headers
-# once a batch. Not for the Big5 copies (clang), whose sources are swapped
-# after the targets are made. A unit's batch is fixed by its place among all
-# the target's sources, so that a unit kept out of the batches (zk_unity_skip:
-# names of its own that clash with a neighbour's) leaves the others' batches
-# as they were. Units with options of their own compile alone.
-if(ZK_BIG5_COPIES)
-  set(unity_default OFF)
-else()
-  set(unity_default ON)
-endif()
-option(ZK_UNITY_BUILD "Compile each target's units in batches (unity sources)" ${unity_default})
+# once a batch. A unit's batch is fixed by its place among all the target's
+# sources, so that a unit kept out of the batches (zk_unity_skip: names of its
+# own that clash with a neighbour's) leaves the others' batches as they were.
+# Units with options of their own compile alone. The Big5 copies (clang) are
+# batched as their originals, once they have been swapped in.
+option(ZK_UNITY_BUILD "Compile each target's units in batches (unity sources)" ON)
 set(ZK_UNITY_BATCH 12)
 
 # Keeps the SOURCES (paths relative to the top folder) of TARGET out of its
@@ -88,7 +83,8 @@ function(zk_unity_batches)
       endif()
       cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY ${source_dir} NORMALIZE OUTPUT_VARIABLE abs)
       get_source_file_property(options ${abs} TARGET_DIRECTORY ${target} COMPILE_OPTIONS)
-      if(options)
+      get_source_file_property(alone ${abs} TARGET_DIRECTORY ${target} ZK_UNITY_ALONE)
+      if(options OR alone)
         continue()
       endif()
       get_source_file_property(skip ${abs} TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
@@ -101,7 +97,7 @@ function(zk_unity_batches)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   endforeach()
 endfunction()
-if(ZK_UNITY_BUILD)
+if(ZK_UNITY_BUILD AND NOT ZK_BIG5_COPIES)
   cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL zk_unity_batches)
 endif()
 

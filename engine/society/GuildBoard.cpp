@@ -16,7 +16,7 @@ namespace
 {
 enum
 {
-    TEXT_BYTES = 100, // a longer text is cut to fit the record
+    BOARD_TEXT_BYTES = 100, // a longer text is cut to fit the record
     BOARD_LIST_CODE = 1400,
 };
 
@@ -24,7 +24,7 @@ enum
 struct FBoardEntry
 {
     DWORD Author = 0;
-    char Text[TEXT_BYTES + 1] = {};
+    char Text[BOARD_TEXT_BYTES + 1] = {};
     WORD Sort1 = 0;
     BYTE Sort2 = 0;
     BYTE Sort3 = 0;

@@ -9,7 +9,8 @@
 # __FILE__ and the debug information back at the originals, whose lines the
 # copies keep.
 #
-# The swap runs when the top folder has defined every target.
+# The swap runs when the top folder has defined every target; the unity
+# batches are made after it.
 option(ZK_BIG5_COPIES "Compile the game's sources from copies with Big5 escapes (for clang)" OFF)
 
 # Every build-system target defined in DIR and the folders below it.
@@ -64,20 +65,38 @@ function(zk_big5_swap_sources target mirror paths_var)
     if(NOT options)
       set(options "")
     endif()
+    # A unit with options of its own compiles alone in the g++ build and
+    # takes no place among the batched: so too here, where its options go.
+    set(alone OFF)
+    if(options)
+      set(alone ON)
+    endif()
+    # A unit compiled from the tree finds the tree's headers beside it and
+    # the copies through the include path: batched with others it would meet
+    # both forms of a header, so it compiles alone.
     if(ZK_PLAIN_CHARSET IN_LIST options)
       list(REMOVE_ITEM options ${ZK_PLAIN_CHARSET})
-      set_source_files_properties(${abs} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS "${options}")
+      set_source_files_properties(${abs} TARGET_DIRECTORY ${target}
+        PROPERTIES COMPILE_OPTIONS "${options}" SKIP_UNITY_BUILD_INCLUSION ON ZK_UNITY_ALONE ${alone})
       list(APPEND swapped ${src})
       continue()
     endif()
     if(NOT abs MATCHES "\\.cpp$" OR (NOT big5_target AND NOT ZK_BIG5_CHARSET IN_LIST options))
+      set_source_files_properties(${abs} TARGET_DIRECTORY ${target}
+        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON ZK_UNITY_ALONE ${alone})
       list(APPEND swapped ${src})
       continue()
     endif()
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${abs})
     list(REMOVE_ITEM options ${ZK_BIG5_CHARSET})
+    get_source_file_property(skip ${abs} TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
     set_source_files_properties(${mirror}/${rel} TARGET_DIRECTORY ${target}
-      PROPERTIES COMPILE_OPTIONS "${options}" GENERATED TRUE)
+      PROPERTIES GENERATED TRUE SKIP_UNITY_BUILD_INCLUSION "${skip}" ZK_UNITY_ALONE ${alone})
+    # Options of its own keep a unit out of the unity batches: only a unit
+    # that has some gets them.
+    if(options)
+      set_source_files_properties(${mirror}/${rel} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS "${options}")
+    endif()
     list(APPEND swapped ${mirror}/${rel})
     list(APPEND paths ${rel})
   endforeach()
@@ -133,6 +152,11 @@ function(zk_big5_copies)
   foreach(target ${compiled})
     add_dependencies(${target} big5_copies)
   endforeach()
+  # The batches are the originals' (a copy keeps its original's place and
+  # its mark when kept out of them).
+  if(ZK_UNITY_BUILD)
+    zk_unity_batches()
+  endif()
 endfunction()
 
 if(ZK_BIG5_COPIES)

@@ -152,10 +152,10 @@ void AZkBasePawn::UpdateSpeech(FLevelSceneNode*, FRenderInterface* RI, UFont* Fo
     SpeechHeight = Height;
 
     FCanvasUtil Util(Target, RI);
-    const FColor White(255, 255, 255, 255);
+    const FColor Unshaded(255, 255, 255, 255);
     if (UMaterial* Backdrop = GUI ? GUI->GetSpeechBackdrop(OwnerRole ? OwnerRole->Look.Gender : 0) : nullptr)
         Util.DrawTile(0.f, 0.f, FLOAT(Width), FLOAT(Height), 0.f, 0.f, FLOAT(Backdrop->MaterialUSize()),
-                      FLOAT(Backdrop->MaterialVSize()), 0.f, Backdrop, White);
+                      FLOAT(Backdrop->MaterialVSize()), 0.f, Backdrop, Unshaded);
     INT Y = MARGIN, Entry = 0, Icon = 0;
     for (const FLINE_INFO& Line : SpeechLines)
     {
@@ -173,7 +173,7 @@ void AZkBasePawn::UpdateSpeech(FLevelSceneNode*, FRenderInterface* RI, UFont* Fo
                 continue;
             }
             Util.DrawTile(X, FLOAT(Y + Down), FLOAT(G.Width), FLOAT(G.Height), FLOAT(G.StartU),
-                          FLOAT(G.StartV), FLOAT(G.Width), FLOAT(G.Height), 0.f, G.Page, White);
+                          FLOAT(G.StartV), FLOAT(G.Width), FLOAT(G.Height), 0.f, G.Page, Unshaded);
             X += FLOAT(G.Width);
         }
         Y += Line.bHasIcon ? IconLineStep : H + LINE_GAP;
