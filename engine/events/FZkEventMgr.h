@@ -31,6 +31,26 @@ enum : INT
     OUTCOME_Finished = 0, // on the client
     OUTCOME_Chaining = 1,
     OUTCOME_Server = 2, // the server judges the touch
+    // The mission hints' only: the results could not be classified.
+    OUTCOME_Unusable = 3,
+};
+
+// The state a touch's condition rows leave (the manager's CondState and
+// HintCondState).
+enum : DWORD
+{
+    CONDSTATE_AllTrue = 0,
+    CONDSTATE_False = 1, // a condition false: the fail rows run
+    CONDSTATE_Error = 2,
+    CONDSTATE_AskServer = 3, // the client cannot judge it
+};
+
+// Row verdicts of the result handlers.
+enum : BYTE
+{
+    VERDICT_Stop = 0,
+    VERDICT_Next = 1,
+    VERDICT_Server = 2,
 };
 
 class ENGINE_API FZkEventMgr
