@@ -76,7 +76,10 @@ enum EWhose
     WHOSE_Leader = 2,
     WHOSE_Everyone = 3,
 };
-const INT MustBe = 1, MustNotBe = 2;
+// The modes of column 2: must be, must not be; 3 to 8 test nothing.
+const INT MustBe = 1, MustNotBe = 2, LastMode = 8;
+// Column 3: the sex asked for (1 male, 2 female), or either.
+const INT SexMale = 1, SexEither = 3;
 const INT AnyMaster = 7;
 
 struct FSexAndArts
@@ -96,9 +99,9 @@ FSexAndArts OwnSexAndArts(const _ZK_RoleDataType& R)
 BYTE FZkEventMgr::Ilvo_103Cond_GenderCareer(INT Row, bool bTrace)
 {
     const INT Whose = Cell(Row, 1), Mode = Cell(Row, 2), Sex = Cell(Row, 3);
-    if (Whose < WHOSE_Self || Whose > WHOSE_Everyone || Mode < 1 || Mode > 8)
+    if (Whose < WHOSE_Self || Whose > WHOSE_Everyone || Mode < MustBe || Mode > LastMode)
         return COND_AskServer;
-    if (IsSet(Sex) && (Sex < 1 || Sex > 3))
+    if (IsSet(Sex) && (Sex < SexMale || Sex > SexEither))
         return COND_AskServer;
     const _ZK_RoleDataType* R = Role();
     if (!R)
@@ -125,9 +128,9 @@ BYTE FZkEventMgr::Ilvo_103Cond_GenderCareer(INT Row, bool bTrace)
     if (Mode != MustBe && Mode != MustNotBe)
         return COND_True;
     const bool bMust = Mode == MustBe;
-    if (IsSet(Sex) && Sex != 3)
+    if (IsSet(Sex) && Sex != SexEither)
     {
-        const bool bSame = Who.Sex == Sex - 1;
+        const bool bSame = Who.Sex == Sex - SexMale;
         const bool bPassed = bMust ? bSame : !bSame;
         if (bTrace)
             CondResult(bMust ? EVTTRACE_SexMust : EVTTRACE_SexMustNot, Sex, false, Who.Sex, 0, bPassed);

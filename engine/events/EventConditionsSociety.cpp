@@ -345,6 +345,13 @@ BYTE FZkEventMgr::Durm_146Cond_BaseInfo(INT Row, bool)
 
 // --- 159: friends ---------------------------------------------------------
 
+namespace
+{
+// What column 1 of a 159 row counts: every friend (or fated one), or those
+// online (flagged) only; other modes pass.
+const INT CountEveryone = 1, CountOnline = 2;
+} // namespace
+
 BYTE FZkEventMgr::Durm_159Cond_FriendNo(INT Row, bool)
 {
     FXqSocietyMgr* S = Society();
@@ -357,7 +364,7 @@ BYTE FZkEventMgr::Durm_159Cond_FriendNo(INT Row, bool)
         INT Online = 0;
         for (INT i = 0; i < Friends; i++)
             Online += S->FriendList[i].Status != 0;
-        if ((Mode == 1 && Friends < Need) || (Mode == 2 && Online < Need))
+        if ((Mode == CountEveryone && Friends < Need) || (Mode == CountOnline && Online < Need))
             return COND_False;
     }
     if (IsSet(Cell(Row, 3)))
@@ -371,7 +378,7 @@ BYTE FZkEventMgr::Durm_159Cond_FriendNo(INT Row, bool)
                 continue;
             (Fate.bOnline ? Flagged : Unflagged)++;
         }
-        if ((Mode == 1 && Flagged + Unflagged < Need) || (Mode == 2 && Flagged < Need))
+        if ((Mode == CountEveryone && Flagged + Unflagged < Need) || (Mode == CountOnline && Flagged < Need))
             return COND_False;
     }
     return COND_True;
