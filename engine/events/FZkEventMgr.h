@@ -313,10 +313,10 @@ public:
     BYTE BlockNo{};
     INT CurTouch{};    // from 1; 0 none
     INT HintTouch{};   // the mission hints' touch, apart from CurTouch
-    DWORD CondState{}; // 0 all true, 1 a condition false, 2 error, 3 ask the server
+    DWORD CondState{}; // a CONDSTATE_ value
     DWORD HintCondState{};
     INT ResultOutcome{}; // 0 finished here, 1 chaining, 2 the server judges
-    INT HintOutcome{};   // 0 or 2 the results were classified, 3 unusable
+    INT HintOutcome{};   // OUTCOME_Finished or _Server: classified; _Unusable
     BYTE ChainDepth{};
     BYTE TalkMarker{}; // 255 after a local talk
     BYTE HintChainDepth{};
