@@ -8,17 +8,17 @@ bool Compare(INT Op, INT A, INT P)
 {
     switch (Op)
     {
-    case 1:
+    case OP_AtLeast:
         return A >= P;
-    case 2:
+    case OP_Equal:
         return A == P;
-    case 3:
+    case OP_AtMost:
         return A <= P;
-    case 4:
+    case OP_NotEqual:
         return A != P;
-    case 5:
+    case OP_Below:
         return A < P;
-    case 6:
+    case OP_Above:
         return A > P;
     }
     return false;
@@ -47,7 +47,7 @@ BYTE CompareAll(FZkEventMgr& Mgr, bool bTrace, const FCompareRule& Rule, const F
                 Mgr.CondResult(Rule.BadCode, Rule.BadKey, false);
             return COND_Malformed;
         }
-        const bool bPassed = Compare(bAnyOne ? 1 : Rule.Op, V.Value, V.Limit);
+        const bool bPassed = Compare(bAnyOne ? OP_AtLeast : Rule.Op, V.Value, V.Limit);
         if (bTrace && V.TraceFirst)
             Mgr.CondResult(TraceCode(V.TraceFirst, Rule.Op), V.Key, false, V.Value, V.Limit, bPassed);
         if (bAnyOne && bPassed)

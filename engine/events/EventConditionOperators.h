@@ -19,8 +19,22 @@ enum EVerdict : BYTE
     COND_Malformed = 4, // the row itself is wrong
 };
 
+// The comparison operators of a row: whether the role's value A passes the
+// row's limit P.
+enum EOperator : INT
+{
+    OP_AtLeast = 1,  // A >= P
+    OP_Equal = 2,    // A = P
+    OP_AtMost = 3,   // A <= P
+    OP_NotEqual = 4, // A <> P
+    OP_Below = 5,    // A < P
+    OP_Above = 6,    // A > P
+};
 // Operator 7: any one of the listed values, the first with A >= P.
 constexpr INT OperatorAnyOne = 7;
+// Column 1 of most rows: this value lets the client judge the row, any
+// other leaves it to the server.
+constexpr INT ClientJudged = 1;
 
 inline bool IsSet(INT Value)
 {
@@ -38,7 +52,12 @@ inline bool AsID(INT Value, WORD& Out)
 // Operators 1 to 7.
 inline bool IsOperator(INT Op)
 {
-    return Op >= 1 && Op <= OperatorAnyOne;
+    return Op >= OP_AtLeast && Op <= OperatorAnyOne;
+}
+// The operators that compare one value (1 to 6).
+inline bool IsComparison(INT Op)
+{
+    return Op >= OP_AtLeast && Op <= OP_Above;
 }
 // Whether A passes the limit P under operator Op: 1 >=, 2 =, 3 <=, 4 <>,
 // 5 <, 6 >; false for any other code.

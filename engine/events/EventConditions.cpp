@@ -71,13 +71,13 @@ DWORD StateOf(BYTE Verdict)
     switch (Verdict)
     {
     case COND_True:
-        return 0;
+        return CONDSTATE_AllTrue;
     case COND_AskServer:
-        return 3;
+        return CONDSTATE_AskServer;
     case COND_Malformed:
-        return 2;
+        return CONDSTATE_Error;
     }
-    return 1;
+    return CONDSTATE_False;
 }
 } // namespace
 
@@ -93,7 +93,7 @@ BYTE FZkEventMgr::JudgeCondition(INT Row, bool bTrace)
 
 bool FZkEventMgr::ConditionProcess()
 {
-    CondState = 2;
+    CondState = CONDSTATE_Error;
     if (CurTouch < 1 || CurTouch > TouchCount || !Touches)
         return false;
     const R_EventTouch& Touch = Touches[CurTouch];
@@ -107,12 +107,12 @@ bool FZkEventMgr::ConditionProcess()
         Verdict = JudgeCondition(Row, true);
         if (Verdict == ServerCode)
         {
-            CondState = 3;
+            CondState = CONDSTATE_AskServer;
             return true;
         }
         if (Verdict == COND_False || Verdict == COND_AskServer || Verdict == COND_Malformed)
             break;
     }
     CondState = StateOf(Verdict);
-    return CondState == 0 || CondState == 3;
+    return CondState == CONDSTATE_AllTrue || CondState == CONDSTATE_AskServer;
 }

@@ -2,6 +2,7 @@
 // counts of items in its bag and its formation levels.
 #include "events/EventConditionOperators.h"
 #include "events/EventConditionSources.h"
+#include "events/EventTraceSentences.h"
 #include "events/FZkEventMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/RoleDataRecord.h"
@@ -12,19 +13,11 @@
 
 using namespace ZkEventCond;
 
-namespace
-{
-const WORD TraceStep = 6, TraceTime = 12;
-const WORD TraceBadStep = 18, TraceBadTime = 19, TraceStepNone = 20;
-const WORD TraceItem = 23, TraceItemBad = 29, TraceItemNone = 30;
-const WORD TraceFormation = 80, TraceFormationNone = 86;
-} // namespace
-
 // --- 109: dynamic marks ---------------------------------------------------
 
 BYTE FZkEventMgr::Ilvo_109Cond_DynamicMark(INT Row, bool bTrace)
 {
-    if (Cell(Row, 1) != 1)
+    if (Cell(Row, 1) != ClientJudged)
         return COND_AskServer;
     const INT StepOp = Cell(Row, 2), TimeOp = Cell(Row, 3);
     const bool bStepAnyOne = StepOp == OperatorAnyOne;
@@ -37,7 +30,7 @@ BYTE FZkEventMgr::Ilvo_109Cond_DynamicMark(INT Row, bool bTrace)
         if (!IsOperator(StepOp))
         {
             if (bTrace)
-                CondResult(TraceBadStep, ID, false);
+                CondResult(EVTTRACE_MarkBadStep, ID, false);
             return COND_Malformed;
         }
         // Operator 7 of the step: true at the first mark whose step equals
@@ -45,10 +38,10 @@ BYTE FZkEventMgr::Ilvo_109Cond_DynamicMark(INT Row, bool bTrace)
         bool bMatched = false;
         if (const INT Limit = Cell(Row, 11 + i); IsSet(Limit))
         {
-            const bool bPassed = Compare(bStepAnyOne ? 2 : StepOp, Mark.Step, Limit);
+            const bool bPassed = Compare(bStepAnyOne ? OP_Equal : StepOp, Mark.Step, Limit);
             if (bTrace)
-                CondResult(TraceCode(TraceStep, bStepAnyOne ? 2 : StepOp), ID, false, Mark.Step, Limit,
-                           bPassed);
+                CondResult(TraceCode(EVTTRACE_MarkStep, bStepAnyOne ? OP_Equal : StepOp), ID, false,
+                           Mark.Step, Limit, bPassed);
             if (!bStepAnyOne && !bPassed)
                 return COND_False;
             bMatched = bStepAnyOne && bPassed;
@@ -56,7 +49,7 @@ BYTE FZkEventMgr::Ilvo_109Cond_DynamicMark(INT Row, bool bTrace)
         if (!IsOperator(TimeOp))
         {
             if (bTrace)
-                CondResult(TraceBadTime, ID, false);
+                CondResult(EVTTRACE_MarkBadTime, ID, false);
             return COND_Malformed;
         }
         // Operator 7 of the time: no time test.
@@ -64,7 +57,7 @@ BYTE FZkEventMgr::Ilvo_109Cond_DynamicMark(INT Row, bool bTrace)
         {
             const bool bPassed = Compare(TimeOp, Mark.Time, Limit);
             if (bTrace)
-                CondResult(TraceCode(TraceTime, TimeOp), ID, false, Mark.Time, Limit, bPassed);
+                CondResult(TraceCode(EVTTRACE_MarkTime, TimeOp), ID, false, Mark.Time, Limit, bPassed);
             if (!bPassed)
                 return COND_False;
         }
@@ -74,7 +67,7 @@ BYTE FZkEventMgr::Ilvo_109Cond_DynamicMark(INT Row, bool bTrace)
     if (!bStepAnyOne)
         return COND_True;
     if (bTrace)
-        CondResult(TraceStepNone, 0, false);
+        CondResult(EVTTRACE_MarkNone, 0, false);
     return COND_False;
 }
 
@@ -82,7 +75,7 @@ BYTE FZkEventMgr::Ilvo_109Cond_DynamicMark(INT Row, bool bTrace)
 
 BYTE FZkEventMgr::Ilvo_110Cond_BoolSign(INT Row, bool bTrace)
 {
-    const FMarkRule Rule{Cell(Row, 2), BoolMarkLast, 21};
+    const FMarkRule Rule{Cell(Row, 2), BoolMarkLast, EVTTRACE_BoolMarkEvery};
     const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     const BYTE* Flags = Role ? Role->EventFlags : nullptr;
     return JudgeMarks(*this, Row, bTrace, Rule, [Flags](INT ID) { return BoolMarkOf(Flags, ID); });
@@ -92,7 +85,7 @@ BYTE FZkEventMgr::Ilvo_110Cond_BoolSign(INT Row, bool bTrace)
 
 BYTE FZkEventMgr::Ilvo_111Cond_BagItemQuant(INT Row, bool bTrace)
 {
-    if (Cell(Row, 1) != 1)
+    if (Cell(Row, 1) != ClientJudged)
         return COND_AskServer;
     // Items in columns 2 to 5 (counts 7 to 10), then 11 to 15 (16 to 20):
     // the first unset item of each run ends it.
@@ -105,10 +98,10 @@ BYTE FZkEventMgr::Ilvo_111Cond_BagItemQuant(INT Row, bool bTrace)
             if (!IsSet(Item))
                 break;
             const INT Have = ZkUi::FindObjByID(Item);
-            Values.push_back(FCondValue{Item, Have, static_cast<WORD>(Cell(Row, Col + 5)), TraceItem});
+            Values.push_back(FCondValue{Item, Have, static_cast<WORD>(Cell(Row, Col + 5)), EVTTRACE_Item});
         }
     const INT First = Values.empty() ? 0 : Values[0].Key;
-    const FCompareRule Rule{Cell(Row, 6), TraceItemNone, First, TraceItemBad, First};
+    const FCompareRule Rule{Cell(Row, 6), EVTTRACE_ItemNone, First, EVTTRACE_ItemBadOperator, First};
     return CompareAll(*this, bTrace, Rule, Values.data(), static_cast<INT>(Values.size()));
 }
 
@@ -116,7 +109,7 @@ BYTE FZkEventMgr::Ilvo_111Cond_BagItemQuant(INT Row, bool bTrace)
 
 BYTE FZkEventMgr::Ilvo_112Cond_ArrayLv(INT Row, bool bTrace)
 {
-    if (Cell(Row, 1) != 1)
+    if (Cell(Row, 1) != ClientJudged)
         return COND_AskServer;
     std::vector<FCondValue> Values;
     for (INT i = 0; i < 5; i++)
@@ -126,11 +119,11 @@ BYTE FZkEventMgr::Ilvo_112Cond_ArrayLv(INT Row, bool bTrace)
             continue;
         const INT Limit = Cell(Row, 11 + i);
         WORD Formation = 0;
-        FCondValue V{ID, AsID(ID, Formation) ? GetMyArrayLv(Formation) : -1, Limit, TraceFormation};
+        FCondValue V{ID, AsID(ID, Formation) ? GetMyArrayLv(Formation) : -1, Limit, EVTTRACE_Formation};
         if (!IsSet(Limit))
             V.Early = COND_AskServer;
         Values.push_back(V);
     }
-    const FCompareRule Rule{Cell(Row, 2), TraceFormationNone, 0, 0, 0};
+    const FCompareRule Rule{Cell(Row, 2), EVTTRACE_FormationNone, 0, 0, 0};
     return CompareAll(*this, bTrace, Rule, Values.data(), static_cast<INT>(Values.size()));
 }

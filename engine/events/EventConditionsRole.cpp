@@ -4,6 +4,7 @@
 #include "combat/FZkFightMgr.h"
 #include "events/EventConditionOperators.h"
 #include "events/EventConditionSources.h"
+#include "events/EventTraceSentences.h"
 #include "events/FZkEventMgr.h"
 #include "game/manager/PlayerRecordTypes.h"
 #include "game/manager/ZkGame.h"
@@ -17,20 +18,13 @@ using namespace ZkEventCond;
 
 namespace
 {
-// Trace groups of the compared values (Part of the sentence table).
-const WORD TraceLoad = 32;  // 104, columns 6 to 8
-const WORD TraceRole = 39;  // 104, columns 11 to 19
-const WORD TraceFight = 46; // 105
-const WORD TraceWogon = 53; // 107
-const WORD TraceCraft = 60; // 108
-const WORD TraceTimeStart = 107, TraceTimeEnd = 108;
-const WORD TraceOddDay = 105, TraceEvenDay = 106;
-
-// A row whose column 1 must be 1 (else the server judges it).
+// A row the client may judge (else the server judges it).
 bool FirstColumnIsOne(const FZkEventMgr& M, INT Row)
 {
-    return M.Cell(Row, 1) == 1;
+    return M.Cell(Row, 1) == ClientJudged;
 }
+// The day parity of column 6 of a 102 row.
+const INT OddDays = 1, EvenDays = 2;
 } // namespace
 
 // --- 102: the game time ---------------------------------------------------
@@ -41,11 +35,11 @@ BYTE FZkEventMgr::Ilvo_102Cond_GameTime(INT Row, bool bTrace)
     const INT Parity = Cell(Row, 6);
     if (IsSet(Parity))
     {
-        if (Parity != 1 && Parity != 2)
+        if (Parity != OddDays && Parity != EvenDays)
             return COND_Malformed;
-        const bool bPassed = (Clock.Day % 2 == 1) == (Parity == 1);
+        const bool bPassed = (Clock.Day % 2 == 1) == (Parity == OddDays);
         if (bTrace)
-            CondResult(Parity == 1 ? TraceOddDay : TraceEvenDay, 0, false, 0, 0, bPassed);
+            CondResult(Parity == OddDays ? EVTTRACE_OddDay : EVTTRACE_EvenDay, 0, false, 0, 0, bPassed);
         if (!bPassed)
             return COND_False;
     }
@@ -59,12 +53,12 @@ BYTE FZkEventMgr::Ilvo_102Cond_GameTime(INT Row, bool bTrace)
             return COND_Malformed;
         const bool bFrom = From <= A;
         if (bTrace)
-            CondResult(TraceTimeStart, Col, false, From, A, bFrom);
+            CondResult(EVTTRACE_TimeFrom, Col, false, From, A, bFrom);
         if (!bFrom)
             return COND_False;
         const bool bTo = A <= To;
         if (bTrace)
-            CondResult(TraceTimeEnd, Col, false, To, A, bTo);
+            CondResult(EVTTRACE_TimeTo, Col, false, To, A, bTo);
         if (!bTo)
             return COND_False;
     }
@@ -82,7 +76,10 @@ enum EWhose
     WHOSE_Leader = 2,
     WHOSE_Everyone = 3,
 };
-const INT MustBe = 1, MustNotBe = 2;
+// The modes of column 2: must be, must not be; 3 to 8 test nothing.
+const INT MustBe = 1, MustNotBe = 2, LastMode = 8;
+// Column 3: the sex asked for (1 male, 2 female), or either.
+const INT SexMale = 1, SexEither = 3;
 const INT AnyMaster = 7;
 
 struct FSexAndArts
@@ -102,9 +99,9 @@ FSexAndArts OwnSexAndArts(const _ZK_RoleDataType& R)
 BYTE FZkEventMgr::Ilvo_103Cond_GenderCareer(INT Row, bool bTrace)
 {
     const INT Whose = Cell(Row, 1), Mode = Cell(Row, 2), Sex = Cell(Row, 3);
-    if (Whose < WHOSE_Self || Whose > WHOSE_Everyone || Mode < 1 || Mode > 8)
+    if (Whose < WHOSE_Self || Whose > WHOSE_Everyone || Mode < MustBe || Mode > LastMode)
         return COND_AskServer;
-    if (IsSet(Sex) && (Sex < 1 || Sex > 3))
+    if (IsSet(Sex) && (Sex < SexMale || Sex > SexEither))
         return COND_AskServer;
     const _ZK_RoleDataType* R = Role();
     if (!R)
@@ -131,12 +128,12 @@ BYTE FZkEventMgr::Ilvo_103Cond_GenderCareer(INT Row, bool bTrace)
     if (Mode != MustBe && Mode != MustNotBe)
         return COND_True;
     const bool bMust = Mode == MustBe;
-    if (IsSet(Sex) && Sex != 3)
+    if (IsSet(Sex) && Sex != SexEither)
     {
-        const bool bSame = Who.Sex == Sex - 1;
+        const bool bSame = Who.Sex == Sex - SexMale;
         const bool bPassed = bMust ? bSame : !bSame;
         if (bTrace)
-            CondResult(bMust ? 72 : 73, Sex, false, Who.Sex, 0, bPassed);
+            CondResult(bMust ? EVTTRACE_SexMust : EVTTRACE_SexMustNot, Sex, false, Who.Sex, 0, bPassed);
         if (!bPassed)
             return COND_False;
     }
@@ -147,7 +144,7 @@ BYTE FZkEventMgr::Ilvo_103Cond_GenderCareer(INT Row, bool bTrace)
         const bool bPassed = bMust ? Who.Path == Path : Who.Path != Path;
         // The must-not sentence has a failed form only.
         if (bTrace && (bMust || !bPassed))
-            CondResult(bMust ? 74 : 77, Path, false, Who.Path, 0, bPassed);
+            CondResult(bMust ? EVTTRACE_PathMust : EVTTRACE_PathMustNot, Path, false, Who.Path, 0, bPassed);
         if (!bPassed)
             return COND_False;
     }
@@ -156,7 +153,8 @@ BYTE FZkEventMgr::Ilvo_103Cond_GenderCareer(INT Row, bool bTrace)
         const bool bHas = Master == AnyMaster ? Who.Master != 0 : Who.Master == Master;
         const bool bPassed = bMust ? bHas : !bHas;
         if (bTrace)
-            CondResult(bMust ? 76 : 79, Master, false, Who.Master, 0, bPassed);
+            CondResult(bMust ? EVTTRACE_MasterMust : EVTTRACE_MasterMustNot, Master, false, Who.Master, 0,
+                       bPassed);
         if (!bPassed)
             return COND_False;
     }
@@ -207,6 +205,58 @@ INT MateByte110()
     ZkGame::GetMateData(Mate);
     return reinterpret_cast<const BYTE*>(&Mate)[110];
 }
+
+// What the columns of a 104 row read of the role.
+struct FRoleSource
+{
+    FZkEventMgr& Mgr;
+    const _ZK_RoleDataType& R;
+    FXqSocietyMgr* S; // the society columns (17 to 20) need it
+    INT MarkRoomLeft; // column 8's value, which column 9 takes again
+};
+
+// Columns 3 to 10: the room the role has left.
+struct FRoomColumn
+{
+    INT Col;
+    INT (*Read)(FRoleSource& From); // null: the server judges the column
+};
+const FRoomColumn RoomColumns[] = {
+    {3, [](FRoleSource&) { return GUIData() ? GUIData()->GetEmptyQuestItemNo() : 0; }},
+    {4, [](FRoleSource&) { return MateByte110(); }},
+    {5, nullptr},
+    {6, [](FRoleSource& From) { return From.R.Obj.WeightLimit - From.R.Obj.Weight; }},
+    {7, [](FRoleSource& From) { return FreeBagSlots(From.R); }},
+    {8, [](FRoleSource& From) { return From.MarkRoomLeft = MarkRoom - From.Mgr.GetMyDynMarkNum(); }},
+    // No source of its own: the mark room of column 8.
+    {9, [](FRoleSource& From) { return From.MarkRoomLeft; }},
+    {10, [](FRoleSource&) { return FreeMartialRoom(); }},
+};
+
+// Columns 11 to 20: the role's attribute, society and team values.
+struct FValueColumn
+{
+    INT Col;
+    INT (*Read)(const FRoleSource& From);
+};
+const FValueColumn ValueColumns[] = {
+    {11, [](const FRoleSource& From) { return static_cast<INT>(From.R.Attrib.Money); }},
+    {12, [](const FRoleSource& From) { return static_cast<INT>(From.R.Attrib.Fame); }},
+    {13, [](const FRoleSource& From) { return static_cast<INT>(From.R.Attrib.PvPValue); }},
+    // No source of its own.
+    {14, [](const FRoleSource&) { return 0; }},
+    {15, [](const FRoleSource&) { return TeamSize(); }},
+    {16, [](const FRoleSource& From) { return TeamRole(From.R.Lobby.RoleID); }},
+    {17, [](const FRoleSource& From) { return From.S->GetRoleGuildDatum().GuildID ? Member : NotMember; }},
+    {18, [](const FRoleSource& From) { return static_cast<INT>(From.S->GetMyGuildRank()); }},
+    {19, [](const FRoleSource& From) { return From.S->GetRoleAllyDatum().AllyID ? Member : NotMember; }},
+    {20, [](const FRoleSource& From) { return static_cast<INT>(From.S->GetMyAllyRank()); }},
+};
+// The rank columns skip a rank of 0.
+bool IsRankColumn(INT Col)
+{
+    return Col == 18 || Col == 20;
+}
 } // namespace
 
 BYTE FZkEventMgr::Ilvo_104Cond_RoleAttr(INT Row, bool bTrace)
@@ -214,95 +264,37 @@ BYTE FZkEventMgr::Ilvo_104Cond_RoleAttr(INT Row, bool bTrace)
     const _ZK_RoleDataType* R = Role();
     if (!FirstColumnIsOne(*this, Row) || !R)
         return COND_AskServer;
+    FRoleSource From{*this, *R, Society(), 0};
     std::vector<FCondValue> Values;
-    // Columns 3 to 10: room left; a negative room fails the row.
-    INT MarkRoomLeft = 0;
-    for (INT Col = 3; Col <= 10; Col++)
+    // A negative room fails the row.
+    for (const FRoomColumn& Column : RoomColumns)
     {
-        const INT P = Cell(Row, Col);
+        const INT Col = Column.Col, P = Cell(Row, Col);
         if (!IsSet(P))
             continue;
-        FCondValue V{Col, 0, P, static_cast<WORD>(Col >= 6 && Col <= 8 ? TraceLoad : 0)};
-        switch (Col)
-        {
-        case 3:
-            V.Value = GUIData() ? GUIData()->GetEmptyQuestItemNo() : 0;
-            break;
-        case 4:
-            V.Value = MateByte110();
-            break;
-        case 5:
+        FCondValue V{Col, 0, P, static_cast<WORD>(Col >= 6 && Col <= 8 ? EVTTRACE_Load : 0)};
+        if (!Column.Read)
             V.Early = COND_AskServer;
-            break;
-        case 6:
-            V.Value = R->Obj.WeightLimit - R->Obj.Weight;
-            break;
-        case 7:
-            V.Value = FreeBagSlots(*R);
-            break;
-        case 8:
-            V.Value = MarkRoomLeft = MarkRoom - GetMyDynMarkNum();
-            break;
-        case 9: // no source of its own: the mark room of column 8
-            V.Value = MarkRoomLeft;
-            break;
-        case 10:
-            V.Value = FreeMartialRoom();
-            break;
-        }
+        else
+            V.Value = Column.Read(From);
         if (V.Early == COND_True && V.Value < 0)
         {
             V.Early = COND_False;
-            V.EarlyCode = V.TraceFirst ? 31 : 0;
+            V.EarlyCode = V.TraceFirst ? EVTTRACE_RoomNegative : 0;
         }
         Values.push_back(V);
     }
-    // Columns 11 to 20: the role's society and team values.
-    FXqSocietyMgr* S = Society();
-    for (INT Col = 11; Col <= 20; Col++)
+    for (const FValueColumn& Column : ValueColumns)
     {
-        const INT P = Cell(Row, Col);
-        if (!IsSet(P) || (Col >= 16 && P == 0) || (Col >= 17 && !S))
+        const INT Col = Column.Col, P = Cell(Row, Col);
+        if (!IsSet(P) || (Col >= 16 && P == 0) || (Col >= 17 && !From.S))
             continue;
-        INT A = 0;
-        switch (Col)
-        {
-        case 11:
-            A = R->Attrib.Money;
-            break;
-        case 12:
-            A = static_cast<INT>(R->Attrib.Fame);
-            break;
-        case 13:
-            A = R->Attrib.PvPValue;
-            break;
-        case 14: // no source of its own
-            A = 0;
-            break;
-        case 15:
-            A = TeamSize();
-            break;
-        case 16:
-            A = TeamRole(R->Lobby.RoleID);
-            break;
-        case 17:
-            A = S->GetRoleGuildDatum().GuildID ? Member : NotMember;
-            break;
-        case 18:
-            A = S->GetMyGuildRank();
-            break;
-        case 19:
-            A = S->GetRoleAllyDatum().AllyID ? Member : NotMember;
-            break;
-        case 20:
-            A = S->GetMyAllyRank();
-            break;
-        }
-        if ((Col == 18 || Col == 20) && A == 0)
+        const INT A = Column.Read(From);
+        if (IsRankColumn(Col) && A == 0)
             continue;
-        Values.push_back(FCondValue{Col, A, P, static_cast<WORD>(Col <= 19 ? TraceRole : 0)});
+        Values.push_back(FCondValue{Col, A, P, static_cast<WORD>(Col <= 19 ? EVTTRACE_Role : 0)});
     }
-    const FCompareRule Rule{Cell(Row, 2), 45, 0, 38, 0};
+    const FCompareRule Rule{Cell(Row, 2), EVTTRACE_RoleNone, 0, EVTTRACE_LoadBadOperator, 0};
     return CompareAll(*this, bTrace, Rule, Values.data(), static_cast<INT>(Values.size()));
 }
 
@@ -329,8 +321,8 @@ BYTE FZkEventMgr::Ilvo_105Cond_FightAttr(INT Row, bool bTrace)
     std::vector<FCondValue> Values;
     for (INT Col = 6; Col <= 15; Col++)
         if (const INT P = Cell(Row, Col); IsSet(P))
-            Values.push_back(FCondValue{Col, Actual[Col - 6], P, TraceFight});
-    const FCompareRule Rule{Cell(Row, 2), 52, 0, 0, 0};
+            Values.push_back(FCondValue{Col, Actual[Col - 6], P, EVTTRACE_Fight});
+    const FCompareRule Rule{Cell(Row, 2), EVTTRACE_FightNone, 0, 0, 0};
     return CompareAll(*this, bTrace, Rule, Values.data(), static_cast<INT>(Values.size()));
 }
 
@@ -350,11 +342,11 @@ BYTE FZkEventMgr::Ilvo_107Cond_WugonLv(INT Row, bool bTrace)
         WORD ArtID = 0;
         const _ZK_MartialType Learned =
             F && AsID(ID, ArtID) ? F->GetLearnedWogonByID(ArtID) : _ZK_MartialType{};
-        Values.push_back(FCondValue{ID, Learned.Level, Level, TraceWogon});
+        Values.push_back(FCondValue{ID, Learned.Level, Level, EVTTRACE_Wogon});
         if (IsSet(Second))
-            Values.push_back(FCondValue{ID, Learned.Rank, Second, TraceWogon});
+            Values.push_back(FCondValue{ID, Learned.Rank, Second, EVTTRACE_Wogon});
     }
-    const FCompareRule Rule{Cell(Row, 2), 59, 0, 0, 0};
+    const FCompareRule Rule{Cell(Row, 2), EVTTRACE_WogonNone, 0, 0, 0};
     return CompareAll(*this, bTrace, Rule, Values.data(), static_cast<INT>(Values.size()));
 }
 
@@ -371,8 +363,8 @@ BYTE FZkEventMgr::Ilvo_108Cond_SkillLv(INT Row, bool bTrace)
         // Column 14 has no level of its own: it takes the shoes' (13).
         const INT LevelCol = Col == 14 ? 13 : Col;
         if (const INT P = Cell(Row, Col); IsSet(P))
-            Values.push_back(FCondValue{Col, R->CraftSkills[LevelCol].Level, P, TraceCraft});
+            Values.push_back(FCondValue{Col, R->CraftSkills[LevelCol].Level, P, EVTTRACE_Craft});
     }
-    const FCompareRule Rule{Cell(Row, 2), 67, 0, 66, 0};
+    const FCompareRule Rule{Cell(Row, 2), EVTTRACE_CraftNone, 0, EVTTRACE_CraftBadOperator, 0};
     return CompareAll(*this, bTrace, Rule, Values.data(), static_cast<INT>(Values.size()));
 }

@@ -67,10 +67,17 @@ std::vector<FMemberView> AllyMembers(const FXQ_RoleAllyDatum& A)
 
 // --- 113, 114: master and apprentice --------------------------------------
 
+namespace
+{
+// Column 11 of a 113 row: the martial arts listed must be, or must not be,
+// in the martial-art table.
+const INT ArtsKnown = 1, ArtsUnknown = 2;
+} // namespace
+
 BYTE FZkEventMgr::Durm_113Cond_TeacherCon(INT Row, bool)
 {
     FXqSocietyMgr* S = Society();
-    if (Cell(Row, 1) != 1 || !S)
+    if (Cell(Row, 1) != ClientJudged || !S)
         return COND_AskServer;
     const INT Kind = Cell(Row, 2);
     if (Kind == 1)
@@ -93,7 +100,7 @@ BYTE FZkEventMgr::Durm_113Cond_TeacherCon(INT Row, bool)
     // Column 11: the martial arts of columns 16 to 20 must (1) or must not
     // (2) be in the martial-art table.
     const INT Mode = Cell(Row, 11);
-    if (!IsSet(Mode) || (Mode != 1 && Mode != 2))
+    if (!IsSet(Mode) || (Mode != ArtsKnown && Mode != ArtsUnknown))
         return COND_True;
     FZkFightMgr* F = Fight();
     for (INT Col = 16; Col <= 20; Col++)
@@ -101,7 +108,7 @@ BYTE FZkEventMgr::Durm_113Cond_TeacherCon(INT Row, bool)
         {
             WORD ArtID = 0;
             const bool bKnown = F && AsID(ID, ArtID) && F->GetWogonData(ArtID);
-            if (bKnown != (Mode == 1))
+            if (bKnown != (Mode == ArtsKnown))
                 return COND_False;
         }
     return COND_True;
@@ -109,7 +116,7 @@ BYTE FZkEventMgr::Durm_113Cond_TeacherCon(INT Row, bool)
 
 BYTE FZkEventMgr::Durm_114Cond_TeacherNo(INT Row, bool)
 {
-    if (Cell(Row, 1) != 1 || !Society())
+    if (Cell(Row, 1) != ClientJudged || !Society())
         return COND_AskServer;
     const INT A = Cell(Row, 2), B = Cell(Row, 3);
     const bool bA = !IsSet(A) || A == 1 || A == 3, bB = !IsSet(B) || B == 1 || B == 4;
@@ -156,17 +163,24 @@ BYTE FZkEventMgr::Durm_137Cond_GuildMemberNo(INT Row, bool)
             Count = 0;
     }
     const INT Op = Cell(Row, 3);
-    return Op < 1 || Op > 6 || Compare(Op, Count, Cell(Row, 4)) ? COND_True : COND_False;
+    return !IsComparison(Op) || Compare(Op, Count, Cell(Row, 4)) ? COND_True : COND_False;
 }
 
 // --- 142, 143: guild and alliance plot flags -------------------------------
+
+namespace
+{
+// Whose plot flags column 1 names (142 takes any other value as the
+// alliance's).
+const INT PlotGuild = 1, PlotAlly = 2;
+} // namespace
 
 BYTE FZkEventMgr::Durm_142Cond_GuildDPlot(INT Row, bool)
 {
     FXqSocietyMgr* S = Society();
     if (!S)
         return COND_AskServer;
-    const bool bGuild = Cell(Row, 1) == 1;
+    const bool bGuild = Cell(Row, 1) == PlotGuild;
     const INT StepOp = Cell(Row, 2), TimeOp = Cell(Row, 3);
     const bool bStepAnyOne = StepOp == OperatorAnyOne;
     for (INT i = 0; i < 5; i++)
@@ -188,7 +202,7 @@ BYTE FZkEventMgr::Durm_142Cond_GuildDPlot(INT Row, bool)
         bool bMatched = false;
         if (IsSet(StepLimit))
         {
-            const bool bPassed = Compare(bStepAnyOne ? 2 : StepOp, Flag->Value, StepLimit);
+            const bool bPassed = Compare(bStepAnyOne ? OP_Equal : StepOp, Flag->Value, StepLimit);
             if (!bStepAnyOne && !bPassed)
                 return COND_False;
             bMatched = bStepAnyOne && bPassed;
@@ -212,9 +226,9 @@ BYTE FZkEventMgr::Durm_143Cond_GuildPlot(INT Row, bool)
                       [S, Group](INT ID)
                       {
                           const WORD FlagID = static_cast<WORD>(ID);
-                          return Group == 1   ? S->GetGuildStaticFlag(FlagID)
-                                 : Group == 2 ? S->GetAllyStaticFlag(FlagID)
-                                              : false;
+                          return Group == PlotGuild  ? S->GetGuildStaticFlag(FlagID)
+                                 : Group == PlotAlly ? S->GetAllyStaticFlag(FlagID)
+                                                     : false;
                       });
 }
 
@@ -226,7 +240,7 @@ BYTE FZkEventMgr::Durm_144Cond_GuildNo(INT Row, bool)
     const INT Op = Cell(Row, 1);
     if (!S || Op >= OperatorAnyOne)
         return COND_AskServer;
-    if (Op < 1)
+    if (Op < OP_AtLeast)
         return COND_Malformed;
     const FXQ_RoleGuildDatum& G = S->GetRoleGuildDatum();
     const FXQ_RoleAllyDatum& A = S->GetRoleAllyDatum();
@@ -269,60 +283,74 @@ INT QuestMarksFree(const _ZK_RoleDataType& R)
 }
 } // namespace
 
+namespace
+{
+// What the columns of a 146 row read: the own guild-member entry's values,
+// the role's and the society manager's.
+struct FBaseSource
+{
+    const FXQ_GuildMemberDatum* Mine; // checked before the member columns
+    const _ZK_RoleDataType& R;
+    FXqSocietyMgr& S;
+};
+struct FBaseColumn
+{
+    INT Col;
+    INT (*Read)(const FBaseSource& From);
+};
+// Column 7 is a test of its own and column 8 is ignored (see the handler).
+const FBaseColumn BaseColumns[] = {
+    {3, [](const FBaseSource& From) { return static_cast<INT>(From.Mine->ValueD); }},
+    {4, [](const FBaseSource& From) { return static_cast<INT>(From.Mine->ValueC); }},
+    {5, [](const FBaseSource& From) { return static_cast<INT>(From.Mine->ValueB); }},
+    {6, [](const FBaseSource& From)
+     { return static_cast<INT>(From.Mine->ValueD + From.Mine->ValueC + From.Mine->ValueB); }},
+    {9, [](const FBaseSource& From) { return QuestMarksFree(From.R); }},
+    {10, [](const FBaseSource& From) { return static_cast<INT>(From.R.Attrib.SocietyValue); }},
+    {11, [](const FBaseSource& From) { return static_cast<INT>(From.S.GetMaxFate()); }},
+};
+const INT BaseMartialColumn = 7, BaseLastMemberColumn = 6;
+} // namespace
+
 BYTE FZkEventMgr::Durm_146Cond_BaseInfo(INT Row, bool)
 {
     FXqSocietyMgr* S = Society();
     const _ZK_RoleDataType* R = Role();
     const INT Op = Cell(Row, 2);
-    if (Cell(Row, 1) != 1 || Op > 6 || !S || !R)
+    if (Cell(Row, 1) != ClientJudged || Op > OP_Above || !S || !R)
         return COND_AskServer;
     const FXQ_GuildMemberDatum* Mine = S->GetGuildMemberDatumByRoleID(R->Lobby.RoleID);
+    const FBaseSource From{Mine, *R, *S};
     for (INT Col = 3; Col <= 11; Col++)
     {
         const INT P = Cell(Row, Col);
-        if (!IsSet(P) || Col == 8)
+        if (!IsSet(P))
             continue;
-        if (Col <= 6 && !Mine)
+        if (Col <= BaseLastMemberColumn && !Mine)
             return COND_False;
-        INT A = 0;
-        switch (Col)
-        {
-        case 3:
-            A = Mine->ValueD;
-            break;
-        case 4:
-            A = Mine->ValueC;
-            break;
-        case 5:
-            A = Mine->ValueB;
-            break;
-        case 6:
-            A = Mine->ValueD + Mine->ValueC + Mine->ValueB;
-            break;
-        case 7: // the parameter only switches the test on
+        // The parameter only switches the test on.
+        if (Col == BaseMartialColumn)
         {
             FZkFightMgr* F = Fight();
             if (F && R->Attrib.MartialPoints > F->GetRoleMaxMartialPoint())
                 return COND_False;
             continue;
         }
-        case 9:
-            A = QuestMarksFree(*R);
-            break;
-        case 10:
-            A = R->Attrib.SocietyValue;
-            break;
-        case 11:
-            A = S->GetMaxFate();
-            break;
-        }
-        if (Op != 0 && !Compare(Op, A, P))
-            return COND_False;
+        for (const FBaseColumn& Column : BaseColumns)
+            if (Column.Col == Col && Op != 0 && !Compare(Op, Column.Read(From), P))
+                return COND_False;
     }
     return COND_True;
 }
 
 // --- 159: friends ---------------------------------------------------------
+
+namespace
+{
+// What column 1 of a 159 row counts: every friend (or fated one), or those
+// online (flagged) only; other modes pass.
+const INT CountEveryone = 1, CountOnline = 2;
+} // namespace
 
 BYTE FZkEventMgr::Durm_159Cond_FriendNo(INT Row, bool)
 {
@@ -336,7 +364,7 @@ BYTE FZkEventMgr::Durm_159Cond_FriendNo(INT Row, bool)
         INT Online = 0;
         for (INT i = 0; i < Friends; i++)
             Online += S->FriendList[i].Status != 0;
-        if ((Mode == 1 && Friends < Need) || (Mode == 2 && Online < Need))
+        if ((Mode == CountEveryone && Friends < Need) || (Mode == CountOnline && Online < Need))
             return COND_False;
     }
     if (IsSet(Cell(Row, 3)))
@@ -350,7 +378,7 @@ BYTE FZkEventMgr::Durm_159Cond_FriendNo(INT Row, bool)
                 continue;
             (Fate.bOnline ? Flagged : Unflagged)++;
         }
-        if ((Mode == 1 && Flagged + Unflagged < Need) || (Mode == 2 && Flagged < Need))
+        if ((Mode == CountEveryone && Flagged + Unflagged < Need) || (Mode == CountOnline && Flagged < Need))
             return COND_False;
     }
     return COND_True;

@@ -19,49 +19,73 @@ using namespace ZkEventCond;
 
 // --- 115: the escorted NPC ------------------------------------------------
 
+namespace
+{
+// What column 7 of a 115 row asks of the NPC the role follows (other modes
+// test nothing).
+enum EFollowMode : INT
+{
+    FOLLOW_ThatNpc = 1,    // it follows the NPC of column 6
+    FOLLOW_NotThatNpc = 2, // it follows none, or another
+    FOLLOW_NoNpc = 3,      // the verdict: it follows none
+    FOLLOW_AnyNpc = 4,     // the verdict: it follows one
+};
+// The operators of the escort's minutes (column 11): their own codes, not
+// the rows' comparison operators; 6 tests nothing.
+enum EMinutesOp : INT
+{
+    MINUTES_Below = 1,
+    MINUTES_Above = 2,
+    MINUTES_Equal = 3,
+    MINUTES_AtLeast = 4,
+    MINUTES_AtMost = 5,
+    MINUTES_NoTest = 6,
+};
+} // namespace
+
 BYTE FZkEventMgr::Durm_115Cond_FollowNPC(INT Row, bool)
 {
     FZkPlayer* Player = ZkGame::MyPlayer();
-    if (Cell(Row, 1) != 1 || !Player)
+    if (Cell(Row, 1) != ClientJudged || !Player)
         return COND_AskServer;
     const INT Following = Player->GetFollowNpcID(), Escorted = Cell(Row, 6);
     switch (Cell(Row, 7))
     {
-    case 1:
+    case FOLLOW_ThatNpc:
         if (Following != Escorted)
             return COND_False;
         break;
-    case 2:
+    case FOLLOW_NotThatNpc:
         if (Following != 0 && Following == Escorted)
             return COND_False;
         break;
-    case 3:
+    case FOLLOW_NoNpc:
         return Following == 0 ? COND_True : COND_False;
-    case 4:
+    case FOLLOW_AnyNpc:
         return Following != 0 ? COND_True : COND_False;
     }
-    // The minutes the escort has left (column 11 its operator, 6 none).
+    // The minutes the escort has left (column 11 its operator).
     const INT Op = Cell(Row, 11), Limit = Cell(Row, 12);
-    if (Op == 6 || !IsSet(Limit))
+    if (Op == MINUTES_NoTest || !IsSet(Limit))
         return COND_True;
     const FTzPetMgr* Pets = ZkGame::Pets();
     const INT Minutes = Pets ? static_cast<INT>(Pets->FollowNpcTimeLeft / 60.f) : 0;
     bool bPassed = false;
     switch (Op)
     {
-    case 1:
+    case MINUTES_Below:
         bPassed = Minutes < Limit;
         break;
-    case 2:
+    case MINUTES_Above:
         bPassed = Minutes > Limit;
         break;
-    case 3:
+    case MINUTES_Equal:
         bPassed = Minutes == Limit;
         break;
-    case 4:
+    case MINUTES_AtLeast:
         bPassed = Minutes >= Limit;
         break;
-    case 5:
+    case MINUTES_AtMost:
         bPassed = Minutes <= Limit;
         break;
     default:
@@ -95,8 +119,8 @@ BYTE FZkEventMgr::Durm_121Cond(INT Row, bool)
     if (Op < 1 || Op > 4 || Limit < 0 || Limit > 255 || !ZkUi::Present())
         return COND_AskServer;
     const INT V = ZkUi::EventCondValue() % 100;
-    // 1 <=, 2 =, 3 >=, 4 <>.
-    const INT AsOperator[] = {3, 2, 1, 4};
+    // Its own operators 1 to 4: V <= limit, =, >=, <>.
+    const INT AsOperator[] = {OP_AtMost, OP_Equal, OP_AtLeast, OP_NotEqual};
     return Compare(AsOperator[Op - 1], V, Limit) ? COND_True : COND_False;
 }
 
@@ -107,25 +131,40 @@ BYTE FZkEventMgr::Durm_130Cond_GameVersion(INT Row, bool)
     if (!ZkGame::Root() || !ZkGame::CheckRegion(static_cast<WORD>(Cell(Row, 1)), 5, true))
         return COND_False;
     const INT Op = Cell(Row, 2);
-    if (Op < 1 || Op > 6)
+    if (!IsComparison(Op))
         return COND_True;
     return Compare(Op, ZkGame::VornVersion(), Cell(Row, 3)) ? COND_True : COND_False;
 }
 
 // --- 133: the mate --------------------------------------------------------
 
+namespace
+{
+// The values columns 6 to 8 of a 133 row ask for (1: no test): column 6
+// whether the role is married, 7 and 8 whether its mate is the other of
+// its team of two (the two columns answer 2 and 3 the other way round).
+enum EMateValue : INT
+{
+    MATE_NoTest = 1,
+    MATE_Unmarried = 2,
+    MATE_Married = 3,
+    MATE_InTeam = 2,
+    MATE_NotInTeam = 3,
+};
+} // namespace
+
 BYTE FZkEventMgr::Durm_133Cond_Mate(INT Row, bool)
 {
-    if (Cell(Row, 1) != 1 || !ZkGame::Root())
+    if (Cell(Row, 1) != ClientJudged || !ZkGame::Root())
         return COND_AskServer;
     for (INT Col = 6; Col <= 8; Col++)
     {
         const INT Wanted = Cell(Row, Col);
-        if (!IsSet(Wanted) || Wanted == 1)
+        if (!IsSet(Wanted) || Wanted == MATE_NoTest)
             continue;
         INT Value = 0;
         if (Col == 6)
-            Value = ZkGame::Married() ? 3 : 2;
+            Value = ZkGame::Married() ? MATE_Married : MATE_Unmarried;
         else
         {
             // The mate must be the other of a team of two.
@@ -136,7 +175,7 @@ BYTE FZkEventMgr::Durm_133Cond_Mate(INT Row, bool)
             ZkGame::GetMateData(Mate);
             const bool bTeamed =
                 Mate.MateRoleID == F->GetTeamMemberID(0) || Mate.MateRoleID == F->GetTeamMemberID(1);
-            Value = bTeamed ? 2 : 3;
+            Value = bTeamed ? MATE_InTeam : MATE_NotInTeam;
         }
         if (Value != Wanted)
             return COND_False;
@@ -156,13 +195,13 @@ const INT EquipSlots = _ZK_RoleDataType::EQUIP_SLOTS;
 // operator tests nothing.
 bool EquipTest(INT Op, INT A, INT Limit)
 {
-    return Op < 1 || Op >= OperatorAnyOne || Compare(Op, A, Limit);
+    return !IsComparison(Op) || Compare(Op, A, Limit);
 }
 } // namespace
 
 BYTE FZkEventMgr::Durm_138Cond_Equip(INT Row, bool)
 {
-    if (Cell(Row, 1) != 1)
+    if (Cell(Row, 1) != ClientJudged)
         return COND_AskServer;
     const _ZK_RoleDataType* R = Role();
     FZkItemMgr* Itm = Items();
@@ -187,7 +226,7 @@ BYTE FZkEventMgr::Durm_138Cond_Equip(INT Row, bool)
 
 BYTE FZkEventMgr::Durm_153Cond_RoleEquip(INT Row, bool)
 {
-    if (Cell(Row, 1) != 1)
+    if (Cell(Row, 1) != ClientJudged)
         return COND_AskServer;
     const INT Slot = Cell(Row, 2), ItemID = Cell(Row, 3);
     const _ZK_RoleDataType* R = Role();
@@ -204,9 +243,9 @@ BYTE FZkEventMgr::Durm_149Cond_Week(INT Row, bool)
 {
     const INT Op = Cell(Row, 1), Limit = Cell(Row, 2);
     const FTzActivity* Act = ZkGame::Activity();
-    if (Op > 6 || Limit < 0 || Limit > 100 || !Act)
+    if (Op > OP_Above || Limit < 0 || Limit > 100 || !Act)
         return COND_AskServer;
-    if (Op <= 0)
+    if (Op < OP_AtLeast)
         return COND_False;
     return Compare(Op, Act->WeekValue, Limit) ? COND_True : COND_False;
 }

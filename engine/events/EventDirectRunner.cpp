@@ -25,6 +25,26 @@ const INT ItemPairs[][2] = {{2, 7},   {3, 8},   {4, 9},   {5, 10}, {11, 16},
 const INT MaxGotoDepth = 61;
 INT GotoDepth = 0;
 
+// The row codes the direct runner knows: the results it runs, and the
+// conditions Check_State passes, judges or takes as the end.
+enum : INT
+{
+    ROW_GotoTouch = 3,
+    ROW_EndsCheck = 101, // ends the check as true, as 3 and 999 do
+    ROW_SelfItem = 111,
+    ROW_Dialogue = 201,
+    ROW_AlwaysTrue = 999,
+};
+
+// The condition codes Check_State passes without judging them.
+bool PassesUnjudged(INT Code)
+{
+    return (Code >= 102 && Code <= 110) || (Code >= 112 && Code <= 114) || Code == 117;
+}
+
+// The running flag: set by the runner, raised once more by a second run.
+const BYTE RunningOnce = 1, RunningAgain = 7;
+
 using ZkGame::Net;
 } // namespace
 
@@ -60,15 +80,15 @@ void FZkEventMgr::Check_EventID(eTriggerType Type, BYTE TouchNo)
     const R_EventTouch& T = Touches[Touch];
     if (T.FirstCond > 0 && static_cast<long long>(T.FirstCond) + T.CondCount - 1 > 0)
     {
-        bClientRunning = 1;
+        bClientRunning = RunningOnce;
         if (UZKNet* N = Net())
             N->Send_EventTrigger(NpcID, static_cast<BYTE>(Type));
         return;
     }
     if (bClientRunning == 0)
-        bClientRunning = 1;
-    else if (bClientRunning == 1)
-        bClientRunning = 7;
+        bClientRunning = RunningOnce;
+    else if (bClientRunning == RunningOnce)
+        bClientRunning = RunningAgain;
     // Rows past the table hold nothing to run.
     const long long LastPass = static_cast<long long>(T.FirstPass) + T.PassCount - 1;
     RunEvent(T.FirstPass, static_cast<INT>(std::min<long long>(LastPass, RowCount - 1)));
@@ -81,9 +101,9 @@ void FZkEventMgr::RunEvent(INT FirstRow, INT LastRow)
     for (INT Row = FirstRow; Row <= LastRow; Row++)
     {
         const INT Code = Cell(Row, 0);
-        if (Code == 3)
+        if (Code == ROW_GotoTouch)
             ZEV_003_ClientGotoTouch(Row);
-        else if (Code == 201 && CurEventIndex >= 0 && CurEventIndex < EventCount)
+        else if (Code == ROW_Dialogue && CurEventIndex >= 0 && CurEventIndex < EventCount)
             ZEV_201_GenerallyDialogue(Events[CurEventIndex].EventID, Cell(Row, 1));
     }
     ReturnToIdle();
@@ -128,11 +148,11 @@ bool FZkEventMgr::Check_State(INT& FirstRow, INT& LastRow)
         if (bItemFailed)
             return false;
         const INT Code = Cell(Row, 0);
-        if (Code == 3 || Code == 101 || Code == 999)
+        if (Code == ROW_GotoTouch || Code == ROW_EndsCheck || Code == ROW_AlwaysTrue)
             return true;
-        if ((Code >= 102 && Code <= 110) || (Code >= 112 && Code <= 114) || Code == 117)
+        if (PassesUnjudged(Code))
             bVerdict = true;
-        else if (Code == 111)
+        else if (Code == ROW_SelfItem)
         {
             bVerdict = ZEV_111_SelfItem(Row);
             bItemFailed = !bVerdict;
@@ -155,15 +175,15 @@ bool FZkEventMgr::ZEV_111_SelfItem(INT& Row)
             break;
         const INT Have = ZkUi::FindObjByID(Item);
         const INT Want = Cell(Row, Pair[1]);
-        if (Operator == 7)
+        if (Operator == ZkEventCond::OperatorAnyOne)
             return Have >= Want;
         Pairs++;
         bAll = bAll && ZkEventCond::Compare(Operator, Have, Want);
     }
-    if (Operator == 7 || Operator < 1 || Operator > 6)
+    if (!ZkEventCond::IsComparison(Operator))
         return false;
     // Equal and at most need a pair to hold for.
-    if ((Operator == 2 || Operator == 3) && Pairs == 0)
+    if ((Operator == ZkEventCond::OP_Equal || Operator == ZkEventCond::OP_AtMost) && Pairs == 0)
         return false;
     return bAll;
 }

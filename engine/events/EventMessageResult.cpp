@@ -39,14 +39,14 @@ BYTE FZkEventMgr::Ilvo_223Result_ShowMsg(INT Row)
     guard(FZkEventMgr::Ilvo_223Result_ShowMsg);
     const INT Kind = Cell(Row, 1), Mode = Cell(Row, 3);
     if (Kind < 1 || Kind > 3 || Mode < 1 || Mode > 6)
-        return 0;
+        return VERDICT_Stop;
     if (Kind != KIND_Client)
-        return 2;
+        return VERDICT_Server;
     FString Text = EventStr ? EventStr->GetEventString(static_cast<WORD>(Cell(Row, 6))) : FString();
     if (ZkGame::Ui())
         Text = ZkGame::Ui()->TransStr(Text, false, 0, 0);
     Show(Mode, Text);
     CondResult(EVTTRACE_Message, 0, false);
-    return 1;
+    return VERDICT_Next;
     unguard;
 }

@@ -49,23 +49,23 @@ BYTE EventHint(FZkEventMgr& Mgr, INT EventIndex, BYTE None, bool bBlock)
     Mgr.TempConditionProcess();
     switch (Mgr.HintCondState)
     {
-    case 3:
+    case CONDSTATE_AskServer:
         return Mgr.Touches[Mgr.HintTouch].MissionHint;
-    case 2:
+    case CONDSTATE_Error:
         GNull->Logf(TEXT("Event error...,EvtIndex=%d"), EventIndex);
         return None;
     }
     if (!Mgr.TempResultProcess(EventIndex))
-        Mgr.HintOutcome = 3;
+        Mgr.HintOutcome = OUTCOME_Unusable;
     if (bBlock && Mgr.bHintTalk)
         return BlockTalkHint;
-    return Mgr.HintOutcome == 3 ? None : Mgr.Touches[Mgr.HintTouch].MissionHint;
+    return Mgr.HintOutcome == OUTCOME_Unusable ? None : Mgr.Touches[Mgr.HintTouch].MissionHint;
 }
 } // namespace
 
 bool FZkEventMgr::TempConditionProcess()
 {
-    HintCondState = 2;
+    HintCondState = CONDSTATE_Error;
     if (!Touches || HintTouch < 1 || HintTouch > TouchCount)
         return false;
     const R_EventTouch& Touch = Touches[HintTouch];
@@ -78,23 +78,23 @@ bool FZkEventMgr::TempConditionProcess()
         Verdict = JudgeCondition(Row, false);
         if (Verdict == UnknownCode)
         {
-            HintCondState = 3;
+            HintCondState = CONDSTATE_AskServer;
             return true;
         }
     }
     switch (Verdict)
     {
     case COND_True:
-        HintCondState = 0;
+        HintCondState = CONDSTATE_AllTrue;
         return true;
     case COND_AskServer:
-        HintCondState = 3;
+        HintCondState = CONDSTATE_AskServer;
         return true;
     case COND_Malformed:
-        HintCondState = 2;
+        HintCondState = CONDSTATE_Error;
         return false;
     }
-    HintCondState = 1;
+    HintCondState = CONDSTATE_False;
     return false;
 }
 
@@ -104,18 +104,18 @@ bool FZkEventMgr::TempResultProcess(INT EventIndex)
         return false;
     const R_EventTouch& Touch = Touches[HintTouch];
     INT First = 0, Count = 0;
-    if (HintCondState == 0)
+    if (HintCondState == CONDSTATE_AllTrue)
     {
         First = Touch.FirstPass;
         Count = Touch.PassCount;
     }
-    else if (HintCondState == 1)
+    else if (HintCondState == CONDSTATE_False)
     {
         First = Touch.FirstFail;
         Count = Touch.FailCount;
         if (First == 0 && Count == 0)
         {
-            HintOutcome = 0;
+            HintOutcome = OUTCOME_Finished;
             return true;
         }
     }
@@ -129,7 +129,7 @@ bool FZkEventMgr::TempResultProcess(INT EventIndex)
     {
     case ResultEnd1:
     case ResultEnd2:
-        HintOutcome = 0;
+        HintOutcome = OUTCOME_Finished;
         break;
     case ResultChain:
     {
@@ -147,7 +147,7 @@ bool FZkEventMgr::TempResultProcess(INT EventIndex)
             TempTouchProcess(EventIndex);
             HintChainDepth--;
         }
-        HintOutcome = 0;
+        HintOutcome = OUTCOME_Finished;
         break;
     }
     case ResultTalk:
@@ -159,11 +159,11 @@ bool FZkEventMgr::TempResultProcess(INT EventIndex)
         INT Out = 0;
         const BYTE Verdict = Ilvo_201Result_Talking(First, Out, false);
         TalkMarker = Marker;
-        HintOutcome = Verdict == 2 ? 2 : 0;
+        HintOutcome = Verdict == VERDICT_Server ? OUTCOME_Server : OUTCOME_Finished;
         break;
     }
     default:
-        HintOutcome = 2;
+        HintOutcome = OUTCOME_Server;
     }
     return true;
 }
@@ -173,9 +173,9 @@ void FZkEventMgr::TempTouchProcess(INT EventIndex)
     if (HintTouch < 1 || HintTouch > TouchCount)
         return;
     TempConditionProcess();
-    if (HintCondState == 0 || HintCondState == 1)
+    if (HintCondState == CONDSTATE_AllTrue || HintCondState == CONDSTATE_False)
         TempResultProcess(EventIndex);
-    else if (HintCondState == 2)
+    else if (HintCondState == CONDSTATE_Error)
         GNull->Logf(TEXT("Event error...,EvtIndex=%d"), EventIndex);
 }
 
@@ -239,6 +239,6 @@ BYTE FZkEventMgr::GetDPlotStateEx(INT EventIndex, BYTE Key)
     HintTouch = Found;
     TempConditionProcess();
     HintTouch = 0;
-    return HintCondState == 0 ? 1 : 0;
+    return HintCondState == CONDSTATE_AllTrue ? 1 : 0;
     unguard;
 }

@@ -7,14 +7,6 @@
 
 namespace
 {
-// Row verdicts of the result handlers.
-enum : BYTE
-{
-    VERDICT_Stop = 0,
-    VERDICT_Next = 1,
-    VERDICT_Server = 2,
-};
-
 // A chain may nest this deep at most: the depth is tested before it rises.
 constexpr BYTE ChainDepthLimit = 60;
 
@@ -36,14 +28,14 @@ bool FZkEventMgr::ResultProcess()
     if (!Touches || CurTouch < 1 || CurTouch > TouchCount)
         return false;
     const R_EventTouch& Touch = Touches[CurTouch];
-    const bool bPassList = CondState == 0;
+    const bool bPassList = CondState == CONDSTATE_AllTrue;
     INT First = 0, Count = 0;
     if (bPassList)
     {
         First = Touch.FirstPass;
         Count = Touch.PassCount;
     }
-    else if (CondState == 1)
+    else if (CondState == CONDSTATE_False)
     {
         First = Touch.FirstFail;
         Count = Touch.FailCount;

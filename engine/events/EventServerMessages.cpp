@@ -20,6 +20,23 @@ namespace
 const TCHAR* const QuestTalkPage = TEXT("ZKGUI.XQ_QuestTalk");
 const TCHAR* const SkillShopPage = TEXT("ZKGUI.XQ_SkillShop");
 const TCHAR* const SendMapPage = TEXT("ZKGUI.VORN_SendMapGUI");
+
+// What an event asks to open (other types open nothing).
+enum EOpenType : BYTE
+{
+    OPEN_Bank = 1,
+    OPEN_SkillShop = 2,
+    OPEN_EventPage = 3, // a send-map page, or a page the server names
+};
+// The trade command that asks the server to open the bank.
+const BYTE BankFamily = 2, BankOpen = 1;
+
+// The server's answer whether the player may create a guild.
+enum ECreateOrg : BYTE
+{
+    ORG_MayCreate = 1,
+    ORG_Refused = 2,
+};
 // A talk whose opening row asks for it shows its count raised by this.
 const INT Param6CountRaise = 1000;
 const TCHAR SpeakerColon = 0xFF1A; // "："
@@ -126,13 +143,13 @@ void FZkEventMgr::RCV_Event_OpenUI(BYTE Type, WORD Kind)
     const WORD FirstSendMap = 4000;
     switch (Type)
     {
-    case 1:
+    case OPEN_Bank:
         if (UZKNet* N = Net())
-            N->Send_TradeCommand(2, 1, 0, 0, 0, 0, 0, nullptr, 0);
+            N->Send_TradeCommand(BankFamily, BankOpen, 0, 0, 0, 0, 0, nullptr, 0);
         return;
-    case 2:
+    case OPEN_SkillShop:
         return OpenMenu(SkillShopPage, FString::Printf(TEXT("%d"), Kind), FString());
-    case 3:
+    case OPEN_EventPage:
         if (Kind >= FirstSendMap && Kind < FirstSendMap + 5)
             return OpenMenu(SendMapPage, SendMapPairs[Kind - FirstSendMap][0],
                             SendMapPairs[Kind - FirstSendMap][1]);
@@ -176,9 +193,9 @@ void FZkEventMgr::RCV_Event_StartTalking(DWORD EventID, DWORD TalkNo, bool bBySe
 void FZkEventMgr::RCV_Event_CanCreateOrg(BYTE Result)
 {
     guard(FZkEventMgr::RCV_Event_CanCreateOrg);
-    if (Result == 1)
+    if (Result == ORG_MayCreate)
         OpenMenu(TEXT("ZKGUI.ZK_CreateOrganization"), FString(), FString());
-    else if (Result == 2)
+    else if (Result == ORG_Refused)
         OpenMenu(TEXT("ZKGUI.ZK_MessageBox"), FString(TEXT("Failure")), FString());
     unguard;
 }

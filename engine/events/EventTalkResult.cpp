@@ -14,12 +14,12 @@ BYTE FZkEventMgr::Ilvo_201Result_Talking(INT Row, INT& Out, bool bStart)
     guard(FZkEventMgr::Ilvo_201Result_Talking);
     const INT DialogNo = Cell(Row, 1);
     if (DialogNo == EventUnset || DialogNo == 0)
-        return 0;
+        return VERDICT_Stop;
     for (INT Column : ServerColumns)
         if (Cell(Row, Column) != EventUnset)
         {
             Out = 0;
-            return 2;
+            return VERDICT_Server;
         }
     TalkMarker = 255;
     Out = -1;
@@ -29,6 +29,6 @@ BYTE FZkEventMgr::Ilvo_201Result_Talking(INT Row, INT& Out, bool bStart)
         bEventRunning = 1;
         CondResult(EVTTRACE_Talk, 0, false);
     }
-    return 1;
+    return VERDICT_Next;
     unguard;
 }

@@ -23,18 +23,18 @@ void FZkEventMgr::TouchProcess()
     ConditionProcess();
     switch (CondState)
     {
-    case 2:
+    case CONDSTATE_Error:
         ReturnToIdle();
         GNull->Logf(TEXT("Event error...,EvtIndex=%d"), CurEventIndex);
         return;
-    case 3:
+    case CONDSTATE_AskServer:
         // The server judges the touch: the event does not end here (a
         // stale outcome of the event before would trace its end).
         ResultOutcome = OUTCOME_Server;
         SendTrigger();
         return;
-    case 0:
-    case 1:
+    case CONDSTATE_AllTrue:
+    case CONDSTATE_False:
         ResultProcess();
         if (ResultOutcome == OUTCOME_Server)
         {

@@ -60,15 +60,15 @@ struct FCompareGroup
 };
 
 const FCompareGroup CompareGroups[] = {
-    {6, "109", " 檢查動標ID=%d,身上步驟%d %s 檢查步驟%d", nullptr, 0, 0},
-    {12, "109", " 檢查動標ID=%d,身上時間%d %s 檢查時間%d", nullptr, 0, 0},
-    {23, "111", " 檢查物品ID=%d,身上數量%d %s 檢查數量%d", nullptr, 0, 0},
-    {32, "104", " 判斷%s%d %s 檢查%d", LoadWords, 6, 3},
-    {39, "104", " 判斷%s%d %s 檢查%s%d", RoleWords, 11, 9},
-    {46, "105", " 判斷%s%d %s 檢查%d", FightWords, 6, 10},
-    {53, "107", " 判斷外功ID=%d,現在等級%d %s 檢查%d", nullptr, 0, 0},
-    {60, "108", " 判斷%s=%d %s 檢查%d", CraftWords, 6, 9},
-    {80, "112", "判斷陣法編號%d,現在等級%d %s 檢查等級%d", nullptr, 0, 0},
+    {EVTTRACE_MarkStep, "109", " 檢查動標ID=%d,身上步驟%d %s 檢查步驟%d", nullptr, 0, 0},
+    {EVTTRACE_MarkTime, "109", " 檢查動標ID=%d,身上時間%d %s 檢查時間%d", nullptr, 0, 0},
+    {EVTTRACE_Item, "111", " 檢查物品ID=%d,身上數量%d %s 檢查數量%d", nullptr, 0, 0},
+    {EVTTRACE_Load, "104", " 判斷%s%d %s 檢查%d", LoadWords, 6, 3},
+    {EVTTRACE_Role, "104", " 判斷%s%d %s 檢查%s%d", RoleWords, 11, 9},
+    {EVTTRACE_Fight, "105", " 判斷%s%d %s 檢查%d", FightWords, 6, 10},
+    {EVTTRACE_Wogon, "107", " 判斷外功ID=%d,現在等級%d %s 檢查%d", nullptr, 0, 0},
+    {EVTTRACE_Craft, "108", " 判斷%s=%d %s 檢查%d", CraftWords, 6, 9},
+    {EVTTRACE_Formation, "112", "判斷陣法編號%d,現在等級%d %s 檢查等級%d", nullptr, 0, 0},
 };
 
 bool Compare(WORD Code, INT A, INT B, INT C, bool bPassed, std::string& Out)
@@ -102,18 +102,18 @@ struct FSingle
     const char* Form; // "%d": a
 };
 const FSingle Singles[] = {
-    {18, "狀況109: 判斷動標的條件錯誤,動標ID=%d"},
-    {19, "狀況109: 判斷動標的時間錯誤,動標ID=%d"},
-    {20, "狀況109: 判斷動標條件,其一符合,結果沒有一個符合"},
-    {29, "狀況111: 檢查物品ID=%d,判斷數量條件設錯"},
-    {30, "狀況111: 判斷物品ID=%d數量,其一符合,結果沒有一個符合"},
-    {38, "狀況104: 判斷條件設錯,異樣!!"},
-    {45, "狀況104:判斷其一符合,結果沒有一個符合"},
-    {52, "狀況105:判斷其一符合,結果沒有一個符合"},
-    {59, "狀況107:判斷其一符合,結果沒有一個符合"},
-    {66, "狀況108: 判斷條件設錯"},
-    {67, "狀況108:判斷其一符合,結果沒有一個符合"},
-    {86, "狀況112:判斷其一符合,結果沒有一個符合"},
+    {EVTTRACE_MarkBadStep, "狀況109: 判斷動標的條件錯誤,動標ID=%d"},
+    {EVTTRACE_MarkBadTime, "狀況109: 判斷動標的時間錯誤,動標ID=%d"},
+    {EVTTRACE_MarkNone, "狀況109: 判斷動標條件,其一符合,結果沒有一個符合"},
+    {EVTTRACE_ItemBadOperator, "狀況111: 檢查物品ID=%d,判斷數量條件設錯"},
+    {EVTTRACE_ItemNone, "狀況111: 判斷物品ID=%d數量,其一符合,結果沒有一個符合"},
+    {EVTTRACE_LoadBadOperator, "狀況104: 判斷條件設錯,異樣!!"},
+    {EVTTRACE_RoleNone, "狀況104:判斷其一符合,結果沒有一個符合"},
+    {EVTTRACE_FightNone, "狀況105:判斷其一符合,結果沒有一個符合"},
+    {EVTTRACE_WogonNone, "狀況107:判斷其一符合,結果沒有一個符合"},
+    {EVTTRACE_CraftBadOperator, "狀況108: 判斷條件設錯"},
+    {EVTTRACE_CraftNone, "狀況108:判斷其一符合,結果沒有一個符合"},
+    {EVTTRACE_FormationNone, "狀況112:判斷其一符合,結果沒有一個符合"},
     // The event flow.
     {EVTTRACE_Start, "-----觸發事件ID = %d-----"},
     {EVTTRACE_SentNpc, "**結束事件,觸發npc,client無法判斷,直接送server判斷**"},
@@ -138,7 +138,7 @@ bool BoolMark(WORD Code, INT A, INT B, INT C, std::string& Out)
 {
     if (B != 0 && B != 1)
         return false;
-    Out = Fill(BoolMarkForms[Code - 21][B == 1 ? 0 : 1][C ? 0 : 1], {}, {A});
+    Out = Fill(BoolMarkForms[Code - EVTTRACE_BoolMarkEvery][B == 1 ? 0 : 1][C ? 0 : 1], {}, {A});
     return true;
 }
 
@@ -148,17 +148,17 @@ const char* const TimeWords[] = {"月", "日", "時辰"}; // columns 11-13
 bool GameTime(WORD Code, INT A, INT B, INT C, bool bPassed, std::string& Out)
 {
     const char* const Prefix = bPassed ? "狀況102_OK: " : "狀況102: ";
-    if (Code == 105 || Code == 106)
+    if (Code == EVTTRACE_OddDay || Code == EVTTRACE_EvenDay)
     {
-        Out =
-            Fill("%s檢查遊戲時間%s--%s", {Prefix, Code == 105 ? "單日" : "雙日", bPassed ? "通過" : "不過"});
+        Out = Fill("%s檢查遊戲時間%s--%s",
+                   {Prefix, Code == EVTTRACE_OddDay ? "單日" : "雙日", bPassed ? "通過" : "不過"});
         return true;
     }
     const char* Unit = WordOf(TimeWords, 11, A);
     if (!Unit)
         return false;
-    Out =
-        Fill("%s檢查遊戲時間%s%s%d,目前是%d%s", {Prefix, Code == 107 ? "起始" : "終止", Unit, Unit}, {B, C});
+    Out = Fill("%s檢查遊戲時間%s%s%d,目前是%d%s",
+               {Prefix, Code == EVTTRACE_TimeFrom ? "起始" : "終止", Unit, Unit}, {B, C});
     return true;
 }
 
@@ -177,7 +177,7 @@ bool Sex(WORD Code, INT A, bool bPassed, std::string& Out)
     };
     if (A != 1 && A != 2)
         return false;
-    Out = Forms[Code - 72][A - 1][bPassed ? 0 : 1];
+    Out = Forms[Code - EVTTRACE_SexMust][A - 1][bPassed ? 0 : 1];
     return true;
 }
 
@@ -187,7 +187,7 @@ bool InnerArt(WORD Code, INT A, INT B, bool bPassed, std::string& Out)
     const char* Master = WordOf(MasterWords, 1, A);
     switch (Code)
     {
-    case 74: // must be of that path
+    case EVTTRACE_PathMust:
         if (!Path)
             return false;
         if (bPassed)
@@ -199,19 +199,19 @@ bool InnerArt(WORD Code, INT A, INT B, bool bPassed, std::string& Out)
         else
             Out = Fill("狀況103:判斷一階內功是要%s,但玩家什麼都不是", {Path});
         return true;
-    case 76: // must have that master
+    case EVTTRACE_MasterMust:
         if (!Master)
             return false;
         Out = bPassed ? Fill("狀況103_OK:判斷三階內功是要%s,玩家是%s,代號%d", {Master, Master}, {B})
                       : Fill("狀況103:判斷三階內功是要%s,但玩家是代號%d", {Master}, {B});
         return true;
-    case 77: // must not be of that path (any path without one)
+    case EVTTRACE_PathMustNot: // (any path without one)
         if (bPassed)
             return false;
         Out = Path ? Fill("狀況103:判斷不要有一階內功%s,但玩家卻有%s", {Path, Path})
                    : std::string("狀況103:判斷不要有一階內功任何道,但玩家卻有一階內功");
         return true;
-    case 79: // must not have that master (7: any master)
+    case EVTTRACE_MasterMustNot: // (7: any master)
         if (Master)
             Out = bPassed ? Fill("狀況103_OK:判斷不要有三階內功%s,玩家沒有三階內功%s", {Master, Master})
                           : Fill("狀況103:判斷不要有三階內功%s,但玩家卻有三階內功%s", {Master, Master});
@@ -237,28 +237,28 @@ bool ZkEventTraceSentence(WORD Code, INT A, INT B, INT C, INT Passed, std::strin
     case EVTTRACE_ChainFail:
         Out = Fill("反效果鏈結 %d,目前鏈結次數 %d", {}, {A, B});
         return true;
-    case 21:
-    case 22:
+    case EVTTRACE_BoolMarkEvery:
+    case EVTTRACE_BoolMarkNone:
         return BoolMark(Code, A, B, C, Out);
-    case 31:
+    case EVTTRACE_RoomNegative:
         if (const char* Word = WordOf(LoadWords, 6, A))
         {
             Out = Fill("狀況104: 判斷%s,結果小於0,異樣!!", {Word});
             return true;
         }
         return false;
-    case 72:
-    case 73:
+    case EVTTRACE_SexMust:
+    case EVTTRACE_SexMustNot:
         return Sex(Code, A, bPassed, Out);
-    case 74:
-    case 76:
-    case 77:
-    case 79:
+    case EVTTRACE_PathMust:
+    case EVTTRACE_MasterMust:
+    case EVTTRACE_PathMustNot:
+    case EVTTRACE_MasterMustNot:
         return InnerArt(Code, A, B, bPassed, Out);
-    case 105:
-    case 106:
-    case 107:
-    case 108:
+    case EVTTRACE_OddDay:
+    case EVTTRACE_EvenDay:
+    case EVTTRACE_TimeFrom:
+    case EVTTRACE_TimeTo:
         return GameTime(Code, A, B, C, bPassed, Out);
     }
     for (const FSingle& S : Singles)

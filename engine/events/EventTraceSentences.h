@@ -6,7 +6,9 @@
 
 #include <string>
 
-// The codes of the trace sentences that the event flow writes itself.
+// The codes of the trace sentences: those the event flow writes itself,
+// then those of the conditions. A comparison group's first code is that of
+// operator 1; the group runs on for operators 2 to 6.
 enum EEventTraceCode : WORD
 {
     EVTTRACE_Start = 1,     // a: event number
@@ -17,6 +19,41 @@ enum EEventTraceCode : WORD
     EVTTRACE_Talk = 100,    // a local talk without choices
     EVTTRACE_Message = 101, // a message the client showed
     EVTTRACE_End = 44444,   // a: event number
+
+    EVTTRACE_MarkStep = 6,         // 109: a mark's step (group)
+    EVTTRACE_MarkTime = 12,        // 109: a mark's time (group)
+    EVTTRACE_MarkBadStep = 18,     // 109: a malformed step operator
+    EVTTRACE_MarkBadTime = 19,     // 109: a malformed time operator
+    EVTTRACE_MarkNone = 20,        // 109: operator 7 without a match
+    EVTTRACE_BoolMarkEvery = 21,   // 110, mode 1
+    EVTTRACE_BoolMarkNone = 22,    // 110, mode 2
+    EVTTRACE_Item = 23,            // 111: a bag count (group)
+    EVTTRACE_ItemBadOperator = 29, // 111
+    EVTTRACE_ItemNone = 30,        // 111: operator 7 without a match
+    EVTTRACE_RoomNegative = 31,    // 104: a room column below 0
+    EVTTRACE_Load = 32,            // 104, columns 6 to 8 (group)
+    EVTTRACE_LoadBadOperator = 38, // 104
+    EVTTRACE_Role = 39,            // 104, columns 11 to 19 (group)
+    EVTTRACE_RoleNone = 45,        // 104: operator 7 without a match
+    EVTTRACE_Fight = 46,           // 105 (group)
+    EVTTRACE_FightNone = 52,
+    EVTTRACE_Wogon = 53, // 107 (group)
+    EVTTRACE_WogonNone = 59,
+    EVTTRACE_Craft = 60, // 108 (group)
+    EVTTRACE_CraftBadOperator = 66,
+    EVTTRACE_CraftNone = 67,
+    EVTTRACE_SexMust = 72, // 103
+    EVTTRACE_SexMustNot = 73,
+    EVTTRACE_PathMust = 74,
+    EVTTRACE_MasterMust = 76,
+    EVTTRACE_PathMustNot = 77,
+    EVTTRACE_MasterMustNot = 79,
+    EVTTRACE_Formation = 80, // 112 (group)
+    EVTTRACE_FormationNone = 86,
+    EVTTRACE_OddDay = 105, // 102
+    EVTTRACE_EvenDay = 106,
+    EVTTRACE_TimeFrom = 107,
+    EVTTRACE_TimeTo = 108,
 };
 
 // The sentence of Code as Big5 text into Out; false (Out untouched) when the

@@ -31,6 +31,26 @@ enum : INT
     OUTCOME_Finished = 0, // on the client
     OUTCOME_Chaining = 1,
     OUTCOME_Server = 2, // the server judges the touch
+    // The mission hints' only: the results could not be classified.
+    OUTCOME_Unusable = 3,
+};
+
+// The state a touch's condition rows leave (the manager's CondState and
+// HintCondState).
+enum : DWORD
+{
+    CONDSTATE_AllTrue = 0,
+    CONDSTATE_False = 1, // a condition false: the fail rows run
+    CONDSTATE_Error = 2,
+    CONDSTATE_AskServer = 3, // the client cannot judge it
+};
+
+// Row verdicts of the result handlers.
+enum : BYTE
+{
+    VERDICT_Stop = 0,
+    VERDICT_Next = 1,
+    VERDICT_Server = 2,
 };
 
 class ENGINE_API FZkEventMgr
@@ -293,10 +313,10 @@ public:
     BYTE BlockNo{};
     INT CurTouch{};    // from 1; 0 none
     INT HintTouch{};   // the mission hints' touch, apart from CurTouch
-    DWORD CondState{}; // 0 all true, 1 a condition false, 2 error, 3 ask the server
+    DWORD CondState{}; // a CONDSTATE_ value
     DWORD HintCondState{};
     INT ResultOutcome{}; // 0 finished here, 1 chaining, 2 the server judges
-    INT HintOutcome{};   // 0 or 2 the results were classified, 3 unusable
+    INT HintOutcome{};   // OUTCOME_Finished or _Server: classified; _Unusable
     BYTE ChainDepth{};
     BYTE TalkMarker{}; // 255 after a local talk
     BYTE HintChainDepth{};

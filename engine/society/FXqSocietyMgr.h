@@ -560,12 +560,13 @@ public:
     // Set by the own attribute messages; its page reads it.
     WORD AttrSocietyValue{};
 
+    // Asks for an alliance's new flag picture where it is shown.
+    void AskFlagHolders(WORD AllyID);
+
 private:
     // Zeroes what construction and every login clear; bLogin keeps what a
     // login keeps.
     void ClearRecords(bool bLogin);
-    // Asks for an alliance's new flag picture where it is shown.
-    void AskFlagHolders(WORD AllyID);
     // Puts an alliance's new flag picture on the scene's devices it holds.
     void RefreshFlagHolders(WORD AllyID);
 };

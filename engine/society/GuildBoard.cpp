@@ -20,6 +20,11 @@ enum
     BOARD_LIST_CODE = 1400,
 };
 
+// The result byte of the board's add and delete messages: an add is
+// refused with 1, a delete applies only with 0.
+constexpr BYTE AddRefused = 1;
+constexpr BYTE DeleteDone = 0;
+
 // One entry's fields after its number, read whole before anything is kept.
 struct FBoardEntry
 {
@@ -95,7 +100,7 @@ void FXqSocietyMgr::Rcv_GuildMsg_AddData(const char* Payload, INT Length)
     guard(FXqSocietyMgr::Rcv_GuildMsg_AddData);
     FPacketReader In(Payload, Length);
     const BYTE Result = In.Byte();
-    if (!In.Ok() || Result == 1)
+    if (!In.Ok() || Result == AddRefused)
         return;
     const INT K = In.Byte();
     FBoardEntry Entry;
@@ -113,7 +118,7 @@ void FXqSocietyMgr::Rcv_GuildMsg_DeleteData(const char* Payload, INT Length)
     FPacketReader In(Payload, Length);
     const BYTE Result = In.Byte();
     const INT K = In.Byte();
-    if (!In.Ok() || Result != 0 || K < 1 || K > GUILD_MSGS)
+    if (!In.Ok() || Result != DeleteDone || K < 1 || K > GUILD_MSGS)
         return;
     std::memset(&GuildMsgData[K - 1], 0, sizeof(GuildMsgData[K - 1]));
     UpdateGuildMsgList();

@@ -98,6 +98,89 @@ enum class EAllyBriefChange : BYTE
     Force = 4,
     Score = 5,
 };
+
+// One brief change being read: the manager, the alliance, a copy of its
+// record and the reader.
+struct FAllyBriefChange
+{
+    FXqSocietyMgr& Society;
+    WORD AllyID;
+    FXQ_AllyBriefDatum& Copy;
+    FPacketReader& In;
+};
+// Each reader applies its change; false: its fields did not fit, and the
+// change is dropped.
+using FAllyBriefReader = bool (*)(FAllyBriefChange&);
+
+bool ReadBriefName(FAllyBriefChange& C)
+{
+    const INT NameLength = std::min<INT>(C.In.Byte(), NameBytes);
+    char Name[NameBytes];
+    C.In.Bytes(Name, NameBytes, NameLength);
+    if (!C.In.Ok())
+        return false;
+    TCHAR OldName[ARRAY_COUNT(C.Copy.Name)];
+    appStrncpy(OldName, C.Copy.Name, ARRAY_COUNT(OldName));
+    AllyUi::StoreText(C.Copy.Name, ARRAY_COUNT(C.Copy.Name), Name, NameLength);
+    C.Society.SetAllyBriefDatum(C.AllyID, C.Copy);
+    ZkUi::HudMsg(FColor(255, 255, 0, 255), 5.f,
+                 FString::Printf(*appBig5ToString("<%s>已將名稱更改為<%s>"), OldName, C.Copy.Name));
+    AllyUi::RefreshIfOpen(TEXT("ZKGUI.XQ_Top"), 1);
+    return true;
+}
+
+bool ReadBriefLevel(FAllyBriefChange& C)
+{
+    const BYTE Level = C.In.Byte();
+    if (!C.In.Ok())
+        return false;
+    TCHAR* Text = appStaticString1024();
+    appSnprintf(Text, STATIC_STRING_SIZE, *appBig5ToString("恭禧聯盟<%s>提升為%d級"), C.Copy.Name,
+                static_cast<INT>(Level));
+    AllyUi::ChatText(Text, 0);
+    return true;
+}
+
+bool ReadBriefFlagVersion(FAllyBriefChange& C)
+{
+    C.Copy.FlagVer = C.In.Dword();
+    if (!C.In.Ok())
+        return false;
+    StoreBrief(C.Society, C.AllyID, C.Copy);
+    C.Society.AskFlagHolders(C.AllyID);
+    return true;
+}
+
+bool ReadBriefForce(FAllyBriefChange& C)
+{
+    C.Copy.ForceID = C.In.Byte();
+    if (!C.In.Ok())
+        return false;
+    StoreBrief(C.Society, C.AllyID, C.Copy);
+    return true;
+}
+
+bool ReadBriefScore(FAllyBriefChange& C)
+{
+    C.Copy.Score = C.In.Word();
+    if (!C.In.Ok())
+        return false;
+    StoreBrief(C.Society, C.AllyID, C.Copy);
+    return true;
+}
+
+// Kinds not listed change nothing.
+const struct
+{
+    EAllyBriefChange Kind;
+    FAllyBriefReader Read;
+} AllyBriefChanges[] = {
+    {EAllyBriefChange::Name, &ReadBriefName},
+    {EAllyBriefChange::Level, &ReadBriefLevel},
+    {EAllyBriefChange::FlagVersion, &ReadBriefFlagVersion},
+    {EAllyBriefChange::Force, &ReadBriefForce},
+    {EAllyBriefChange::Score, &ReadBriefScore},
+};
 } // namespace
 
 void FXqSocietyMgr::UpdateBriefAllyDatum(const char* Payload, INT Length)
@@ -114,60 +197,10 @@ void FXqSocietyMgr::UpdateBriefAllyDatum(const char* Payload, INT Length)
     if (AllyID > ALLY_MAX_ID)
         return;
     FXQ_AllyBriefDatum Copy = AllyBrief[AllyID];
-    switch (static_cast<EAllyBriefChange>(Kind))
-    {
-    case EAllyBriefChange::Name:
-    {
-        const INT NameLength = std::min<INT>(In.Byte(), NameBytes);
-        char Name[NameBytes];
-        In.Bytes(Name, NameBytes, NameLength);
-        if (!In.Ok())
-            break;
-        TCHAR OldName[ARRAY_COUNT(Copy.Name)];
-        appStrncpy(OldName, Copy.Name, ARRAY_COUNT(OldName));
-        AllyUi::StoreText(Copy.Name, ARRAY_COUNT(Copy.Name), Name, NameLength);
-        SetAllyBriefDatum(AllyID, Copy);
-        ZkUi::HudMsg(FColor(255, 255, 0, 255), 5.f,
-                     FString::Printf(*appBig5ToString("<%s>已將名稱更改為<%s>"), OldName, Copy.Name));
-        AllyUi::RefreshIfOpen(TEXT("ZKGUI.XQ_Top"), 1);
-        return;
-    }
-    case EAllyBriefChange::Level:
-    {
-        const BYTE Level = In.Byte();
-        if (!In.Ok())
-            break;
-        TCHAR* Text = appStaticString1024();
-        appSnprintf(Text, STATIC_STRING_SIZE, *appBig5ToString("恭禧聯盟<%s>提升為%d級"), Copy.Name,
-                    static_cast<INT>(Level));
-        AllyUi::ChatText(Text, 0);
-        return;
-    }
-    case EAllyBriefChange::FlagVersion:
-    {
-        Copy.FlagVer = In.Dword();
-        if (!In.Ok())
-            break;
-        StoreBrief(*this, AllyID, Copy);
-        AskFlagHolders(AllyID);
-        return;
-    }
-    case EAllyBriefChange::Force:
-        Copy.ForceID = In.Byte();
-        if (!In.Ok())
-            break;
-        StoreBrief(*this, AllyID, Copy);
-        return;
-    case EAllyBriefChange::Score:
-        Copy.Score = In.Word();
-        if (!In.Ok())
-            break;
-        StoreBrief(*this, AllyID, Copy);
-        return;
-    default:
-        return;
-    }
-    AllyUi::Dropped("FXqSocietyMgr::UpdateBriefAllyDatum", Kind, Length);
+    FAllyBriefChange Change{*this, AllyID, Copy, In};
+    for (const auto& Row : AllyBriefChanges)
+        if (static_cast<BYTE>(Row.Kind) == Kind && !Row.Read(Change))
+            AllyUi::Dropped("FXqSocietyMgr::UpdateBriefAllyDatum", Kind, Length);
     unguard;
 }
 

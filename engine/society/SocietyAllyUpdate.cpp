@@ -581,50 +581,85 @@ EStep Applicants(FXqSocietyMgr&, FPacketReader&)
     return EStep::Refresh;
 }
 
+// The kinds of a partial update of the own alliance.
+enum class EAllyChange : BYTE
+{
+    Level = 1,
+    Name = 2,
+    Bulletin = 3,
+    Leader = 4,
+    Rank = 5,
+    GuildName = 9,
+    GuildJoins = 10,
+    GuildLeaves = 11,
+    Money = 12,
+    Members = 14,
+    OneMember = 15,
+    MemberLeaves = 16,
+    MemberRank = 17,
+    MemberValues = 18,
+    MemberTitle = 19,
+    MemberValueA = 20,
+    WarehousePut = 21,
+    WarehouseTake = 22,
+    WarehouseEmpty = 23,
+    WarehouseSwap = 24,
+    StaticFlag = 25,
+    DynamicFlag = 26,
+    ClearFlag = 27,
+    MemberDonates = 29,
+    GuildReputation = 30,
+    ValueW1 = 31,
+    ValueB1 = 32,
+    WarehouseRights = 33,
+    Applicant = 41,
+    Applicants = 42,
+};
+
 struct FKindCase
 {
-    BYTE Kind;
+    EAllyChange Kind;
     FKindHandler Handler;
 };
 
 // Kinds not listed change nothing but are still refreshed.
 const FKindCase Kinds[] = {
-    {1, Level},
-    {2, Name},
-    {3, Bulletin},
-    {4, Leader},
-    {5, Rank},
-    {9, GuildName},
-    {10, GuildJoins},
-    {11, GuildLeaves},
-    {12, Money},
-    {14, Members},
-    {15, OneMember},
-    {16, MemberLeaves},
-    {17, MemberRank},
-    {18, MemberValues},
-    {19, MemberTitle},
-    {20, MemberValueA},
-    {21, WarehousePut},
-    {22, WarehouseTake},
-    {23, WarehouseEmpty},
-    {24, WarehouseSwap},
-    {25, StaticFlag},
-    {26, DynamicFlag},
-    {27, ClearFlag},
-    {29, MemberDonates},
-    {30, GuildReputation},
-    {31, ValueW1},
-    {32, ValueB1},
-    {33, WarehouseRights},
-    {41, Applicant},
-    {42, Applicants},
+    {EAllyChange::Level, Level},
+    {EAllyChange::Name, Name},
+    {EAllyChange::Bulletin, Bulletin},
+    {EAllyChange::Leader, Leader},
+    {EAllyChange::Rank, Rank},
+    {EAllyChange::GuildName, GuildName},
+    {EAllyChange::GuildJoins, GuildJoins},
+    {EAllyChange::GuildLeaves, GuildLeaves},
+    {EAllyChange::Money, Money},
+    {EAllyChange::Members, Members},
+    {EAllyChange::OneMember, OneMember},
+    {EAllyChange::MemberLeaves, MemberLeaves},
+    {EAllyChange::MemberRank, MemberRank},
+    {EAllyChange::MemberValues, MemberValues},
+    {EAllyChange::MemberTitle, MemberTitle},
+    {EAllyChange::MemberValueA, MemberValueA},
+    {EAllyChange::WarehousePut, WarehousePut},
+    {EAllyChange::WarehouseTake, WarehouseTake},
+    {EAllyChange::WarehouseEmpty, WarehouseEmpty},
+    {EAllyChange::WarehouseSwap, WarehouseSwap},
+    {EAllyChange::StaticFlag, StaticFlag},
+    {EAllyChange::DynamicFlag, DynamicFlag},
+    {EAllyChange::ClearFlag, ClearFlag},
+    {EAllyChange::MemberDonates, MemberDonates},
+    {EAllyChange::GuildReputation, GuildReputation},
+    {EAllyChange::ValueW1, ValueW1},
+    {EAllyChange::ValueB1, ValueB1},
+    {EAllyChange::WarehouseRights, WarehouseRights},
+    {EAllyChange::Applicant, Applicant},
+    {EAllyChange::Applicants, Applicants},
 };
 
 FKindHandler FindKind(BYTE Kind)
 {
     for (const FKindCase& Case : Kinds)
-        if (Case.Kind == Kind)
+        if (static_cast<BYTE>(Case.Kind) == Kind)
             return Case.Handler;
     return nullptr;
 }

@@ -51,7 +51,7 @@ bool FXqSocietyMgr::CheckBeChair(DWORD RoleID)
     if (!RoleID)
         return false;
     const FXQ_AllyMemberDatum* Member = GetAllyMemberDatumByRoleID(RoleID);
-    return Member && Member->GuildRank == 1;
+    return Member && Member->GuildRank == GUILD_RANK_Leader;
 }
 
 _ZK_ObjType* FXqSocietyMgr::GetAWHItemData(INT Index)

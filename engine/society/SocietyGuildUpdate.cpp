@@ -477,6 +477,75 @@ enum class EBriefChange : BYTE
     Level = 3,
     Score = 4,
 };
+
+// One brief change being read: the manager, the guild and the reader.
+struct FGuildBriefChange
+{
+    FXqSocietyMgr& Society;
+    WORD GuildID;
+    FPacketReader& In;
+};
+// Each reader applies its change; false: its fields did not fit, and the
+// change is dropped.
+using FGuildBriefReader = bool (*)(FGuildBriefChange&);
+
+bool ReadGuildBriefAlly(FGuildBriefChange& C)
+{
+    const WORD AllyID = C.In.Word();
+    if (!C.In.Ok())
+        return false;
+    C.Society.SetGuildAllyRelation(C.GuildID, AllyID);
+    return true;
+}
+
+bool ReadGuildBriefName(FGuildBriefChange& C)
+{
+    const FName14 Name = ReadName(C.In, NAME_BYTES);
+    if (!C.In.Ok())
+        return false;
+    FXQ_GuildBriefDatum Brief = C.Society.GuildBrief[C.GuildID];
+    TCHAR OldName[ARRAY_COUNT(Brief.Name)];
+    std::memcpy(OldName, Brief.Name, sizeof(OldName));
+    GuildUi::StoreText(Brief.Name, ARRAY_COUNT(Brief.Name), Name.Bytes, Name.Count);
+    C.Society.SetGuildBriefDatum(C.GuildID, Brief);
+    TCHAR* Text = appStaticString1024();
+    appSnprintf(Text, STATIC_STRING_SIZE, *appBig5ToString("<%s>已將名稱更改為<%s>"), OldName, Brief.Name);
+    GuildUi::Hud(FColor(255, 255, 0, 255), 5.f, Text);
+    if (ZkUi::PageOpen(GuildUi::TopPage))
+        GuildUi::Refresh(GuildUi::TopPage, 1);
+    return true;
+}
+
+bool ReadGuildBriefLevel(FGuildBriefChange& C)
+{
+    const BYTE Level = C.In.Byte();
+    if (!C.In.Ok())
+        return false;
+    GuildUi::Line(GuildUi::PlainLine, "恭禧幫會<%s>提升為%d級", C.Society.GetGuildName(C.GuildID),
+                  INT(Level));
+    return true;
+}
+
+bool ReadGuildBriefScore(FGuildBriefChange& C)
+{
+    const WORD Score = C.In.Word();
+    if (!C.In.Ok())
+        return false;
+    C.Society.GuildBrief[C.GuildID].Score = Score;
+    return true;
+}
+
+// Sub-codes not listed change nothing.
+const struct
+{
+    EBriefChange Sub;
+    FGuildBriefReader Read;
+} GuildBriefChanges[] = {
+    {EBriefChange::Ally, &ReadGuildBriefAlly},
+    {EBriefChange::Name, &ReadGuildBriefName},
+    {EBriefChange::Level, &ReadGuildBriefLevel},
+    {EBriefChange::Score, &ReadGuildBriefScore},
+};
 } // namespace
 
 void FXqSocietyMgr::UpdateRoleGuildDatum(const char* Payload, INT Length)
@@ -503,54 +572,11 @@ void FXqSocietyMgr::UpdateBriefGuildDatum(const char* Payload, INT Length)
     const BYTE Sub = In.Byte();
     if (!In.Ok())
         return GuildUi::Dropped("UpdateBriefGuildDatum", -1, Length);
-    if (GuildID > GUILD_MAX_ID || Sub < static_cast<BYTE>(EBriefChange::Ally) ||
-        Sub > static_cast<BYTE>(EBriefChange::Score))
+    if (GuildID > GUILD_MAX_ID)
         return;
-    switch (static_cast<EBriefChange>(Sub))
-    {
-    case EBriefChange::Ally:
-    {
-        const WORD AllyID = In.Word();
-        if (!In.Ok())
-            break;
-        SetGuildAllyRelation(GuildID, AllyID);
-        return;
-    }
-    case EBriefChange::Name:
-    {
-        const FName14 Name = ReadName(In, NAME_BYTES);
-        if (!In.Ok())
-            break;
-        FXQ_GuildBriefDatum Brief = GuildBrief[GuildID];
-        TCHAR OldName[ARRAY_COUNT(Brief.Name)];
-        std::memcpy(OldName, Brief.Name, sizeof(OldName));
-        GuildUi::StoreText(Brief.Name, ARRAY_COUNT(Brief.Name), Name.Bytes, Name.Count);
-        SetGuildBriefDatum(GuildID, Brief);
-        TCHAR* Text = appStaticString1024();
-        appSnprintf(Text, STATIC_STRING_SIZE, *appBig5ToString("<%s>已將名稱更改為<%s>"), OldName,
-                    Brief.Name);
-        GuildUi::Hud(FColor(255, 255, 0, 255), 5.f, Text);
-        if (ZkUi::PageOpen(GuildUi::TopPage))
-            GuildUi::Refresh(GuildUi::TopPage, 1);
-        return;
-    }
-    case EBriefChange::Level:
-    {
-        const BYTE Level = In.Byte();
-        if (!In.Ok())
-            break;
-        GuildUi::Line(GuildUi::PlainLine, "恭禧幫會<%s>提升為%d級", GetGuildName(GuildID), INT(Level));
-        return;
-    }
-    case EBriefChange::Score:
-    {
-        const WORD Score = In.Word();
-        if (!In.Ok())
-            break;
-        GuildBrief[GuildID].Score = Score;
-        return;
-    }
-    }
-    GuildUi::Dropped("UpdateBriefGuildDatum", Sub, Length);
+    FGuildBriefChange Change{*this, GuildID, In};
+    for (const auto& Row : GuildBriefChanges)
+        if (static_cast<BYTE>(Row.Sub) == Sub && !Row.Read(Change))
+            GuildUi::Dropped("UpdateBriefGuildDatum", Sub, Length);
     unguard;
 }

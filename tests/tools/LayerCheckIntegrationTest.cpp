@@ -54,6 +54,8 @@ protected:
               "#include \"game/manager/FZkGameMgr.h\"\n#include \"net/NetRcvFamily.h\"\n"
               "switch (Kind)\n{\ncase EKind::Whole:\n    break;\n}\n");
         Write("engine/roles/RoleKinds.cpp", "switch (Kind)\n{\ncase 3:\n    break;\n}\n");
+        Write("engine/events/EventTouch.cpp",
+              "switch (CondState)\n{\ncase CONDSTATE_Error:\n    return;\n}\n");
         Write("engine/items/ItemOld.cpp", "#include \"game/hooks/BaseGUIController.h\"\n");
         Write(".ci/root-includes", "# reasons\nengine/items/ItemOld.cpp  # GUI: PlateFont\n");
         Write("engine/data/Record.h", "#include \"data/MessagePacket.h\"\n");
@@ -125,6 +127,10 @@ TEST_F(LayerCheckIntegrationTest, EachViolationIsReportedAtItsLine)
          "engine/net/NetRcvPet.cpp:3: a numeric case label"},
         {"engine/items/ItemKinds.cpp", "switch (Type)\n{\ncase -1:\n    break;\n}\n",
          "engine/items/ItemKinds.cpp:3: a numeric case label"},
+        {"engine/society/GuildKinds.cpp", "switch (Sub)\n{\n  case 17 :\n    break;\n}\n",
+         "engine/society/GuildKinds.cpp:3: a numeric case label"},
+        {"engine/events/EventCodes.h", "switch (Code)\n{\ncase 999:\n    return 1;\n}\n",
+         "engine/events/EventCodes.h:3: a numeric case label"},
     };
     for (const FCase& Case : Cases)
         Write(Case.File, Case.Text);

@@ -11,17 +11,17 @@ inline bool Compare(DWORD Value, DWORD Target, BYTE How)
 {
     switch (How)
     {
-    case 1:
+    case AchieveCondition::COMPARE_Equal:
         return Value == Target;
-    case 2:
+    case AchieveCondition::COMPARE_Greater:
         return Value > Target;
-    case 3:
+    case AchieveCondition::COMPARE_GreaterOrEqual:
         return Value >= Target;
-    case 4:
+    case AchieveCondition::COMPARE_Less:
         return Value < Target;
-    case 5:
+    case AchieveCondition::COMPARE_LessOrEqual:
         return Value <= Target;
-    case 6:
+    case AchieveCondition::COMPARE_NotEqual:
         return Value != Target;
     default:
         return false;

@@ -13,6 +13,16 @@
 // (1 =, 2 >, 3 >=, 4 <, 5 <=, 6 !=) and the target.
 struct AchieveCondition
 {
+    // The comparison byte: how the kind's value stands to the target.
+    enum ECompare : BYTE
+    {
+        COMPARE_Equal = 1,
+        COMPARE_Greater = 2,
+        COMPARE_GreaterOrEqual = 3,
+        COMPARE_Less = 4,
+        COMPARE_LessOrEqual = 5,
+        COMPARE_NotEqual = 6,
+    };
     BYTE Kind;
     WORD Param;
     BYTE Compare;

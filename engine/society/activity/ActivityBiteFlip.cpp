@@ -32,7 +32,10 @@ void ClearHole(FTzActivity& Act, BYTE Hole)
 // --- Bite.
 INT BiteActionBytes(WORD Action)
 {
-    return NeedOf(Action, {{2, 2}, {3, 1}, {4, 1}, {6, 21}});
+    return NeedOf(Action, {{BiteActions::Bitten, 2},
+                           {BiteActions::HoleCode, 1},
+                           {BiteActions::BonusBite, 1},
+                           {BiteActions::NewHoles, 21}});
 }
 
 void BiteStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
@@ -53,21 +56,21 @@ void BiteAction(FTzActivity& Act, const FPayload& In, WORD Action)
     const BYTE Hole = In.Byte(At);
     switch (Action)
     {
-    case 2:
+    case BiteActions::Bitten:
         ClearHole(Act, Hole);
         Refresh(BiteGame, 100 + Hole);
         if (const BYTE Value = In.Byte(At + 1); Value < 100)
             Refresh(BiteGame, 200 + Value);
         break;
-    case 3:
+    case BiteActions::HoleCode:
         Refresh(BiteGame, 300 + Hole);
         break;
-    case 4:
+    case BiteActions::BonusBite:
         ClearHole(Act, Hole);
         Refresh(BiteGame, 100 + Hole);
         Refresh(BiteGame, 501);
         break;
-    case 5:
+    case BiteActions::LifeLost:
         if (Act.BottleLooks[Lives] > 0)
             --Act.BottleLooks[Lives];
         Refresh(BiteGame, 401);
@@ -78,7 +81,7 @@ void BiteAction(FTzActivity& Act, const FPayload& In, WORD Action)
                 Act.RawBottles[i] = MissedHole;
         Refresh(BiteGame, 1);
         break;
-    case 6:
+    case BiteActions::NewHoles:
     {
         Act.SelectedTarget = Hole;
         In.Copy(At + 1, Act.ShootTargets, Holes);
@@ -112,7 +115,10 @@ void BiteTick(FTzActivity& Act, FLOAT DeltaSeconds)
 // --- Card flip.
 INT FlipActionBytes(WORD Action)
 {
-    return NeedOf(Action, {{3, 18 * 3}, {5, 2}, {6, 6}, {7, 1}});
+    return NeedOf(Action, {{FlipActions::PairsShown, 18 * 3},
+                           {FlipActions::Score, 2},
+                           {FlipActions::PairTurned, 6},
+                           {FlipActions::LivesLeft, 1}});
 }
 
 bool ValidCard(BYTE Card)
@@ -217,28 +223,28 @@ void FlipAction(FTzActivity& Act, const FPayload& In, WORD Action)
 {
     switch (Action)
     {
-    case 2:
+    case FlipActions::CardsSwapped:
         Refresh(FlipGame, 801);
         ActivityUi::Yellow("將底牌全部調換", 5.f);
         Act.EffectTimers[Effect3Timer] = 3.f;
         break;
-    case 3:
+    case FlipActions::PairsShown:
         ShowPairs(Act, In);
         break;
-    case 4:
+    case FlipActions::HintAdded:
         Refresh(FlipGame, 501);
         ActivityUi::Yellow("增加提示1次", 5.f);
         break;
-    case 5:
+    case FlipActions::Score:
         Act.FlipScore = In.Word(ActionData);
         Refresh(FlipGame, 701);
         Act.FlipScore = 0;
         Act.PlayTimer = 2.f;
         break;
-    case 6:
+    case FlipActions::PairTurned:
         TurnedPair(Act, In);
         break;
-    case 7:
+    case FlipActions::LivesLeft:
     {
         const BYTE Left = In.Byte(ActionData);
         if (Left + 1 == Act.BottleLooks[Lives])

@@ -148,7 +148,12 @@ void Clearing(FTzActivity& Act, const FPayload& In)
 
 INT BlockyActionBytes(WORD Action)
 {
-    return NeedOf(Action, {{2, 1}, {3, 1}, {4, 1}, {10, 1}, {11, 7}, {16, 3}});
+    return NeedOf(Action, {{BlockyActions::Selected, 1},
+                           {BlockyActions::SetByte3, 1},
+                           {BlockyActions::SetByte4, 1},
+                           {BlockyActions::NewBoard, 1},
+                           {BlockyActions::Clearing, 7},
+                           {BlockyActions::CellValue, 3}});
 }
 
 void BlockyAction(FTzActivity& Act, const FPayload& In, WORD Action)
@@ -156,15 +161,15 @@ void BlockyAction(FTzActivity& Act, const FPayload& In, WORD Action)
     const BYTE Value = In.Byte(ActionData);
     switch (Action)
     {
-    case 2:
+    case BlockyActions::Selected:
         Act.SelectedTarget = Value;
         Refresh(BlockyGame, 702);
         break;
-    case 3:
+    case BlockyActions::SetByte3:
         Act.BlockyAction3 = Value;
         Refresh(BlockyGame, 703);
         break;
-    case 4:
+    case BlockyActions::SetByte4:
         Act.BlockyAction4 = Value;
         if (Act.bBlockyBombBusy == 1)
         {
@@ -173,21 +178,21 @@ void BlockyAction(FTzActivity& Act, const FPayload& In, WORD Action)
         }
         Refresh(BlockyGame, 705);
         break;
-    case 10:
+    case BlockyActions::NewBoard:
         NewBoard(Act, In);
         break;
-    case 11:
+    case BlockyActions::Clearing:
         Clearing(Act, In);
         break;
-    case 14:
-    case 15:
+    case BlockyActions::NoMoreMoves:
+    case BlockyActions::BoardCleared:
         ClearBoard(Act);
         Act.bBlockyRefill = 0;
-        if (Action == 14)
+        if (Action == BlockyActions::NoMoreMoves)
             ActivityUi::Yellow("死局！", 2.f);
         Refresh(BlockyGame, 700 + Action);
         break;
-    case 16:
+    case BlockyActions::CellValue:
     {
         const BYTE X = In.Byte(ActionData), Y = In.Byte(ActionData + 1);
         if (X < 1 || X > Act.BlockySize || Y < 1 || Y > Act.BlockySize)

@@ -110,4 +110,107 @@ enum : INT
 };
 // A message too short for its counted fields: logged and left.
 void Dropped(const FPayload& In);
+
+// The action codes of the games' action messages, by game; each is named
+// for what the game does with it.
+namespace ShootActions
+{
+enum : WORD
+{
+    Hit = 2,        // the page shows the hit's code (100 + the byte)
+    NewTargets = 3, // new targets, and the page shows 200 + the byte
+};
+}
+namespace BottleActions
+{
+enum : WORD
+{
+    Selected = 3,
+    Parity = 4,      // which bottles to break: 1 odd, other even
+    AutoCleared = 7, // new bottles after an automatic clearing, with scores
+    NewBottles = 8,  // new bottles, with notices 2 and 4
+    Reshuffled = 9,  // new bottles, with notice 3
+    BottleValue = 10,
+    BottleScored = 11,
+    TimeUsed = 12, // the seconds played: the play timer is what remains
+    Stopped = 13,
+    Digits = 14, // three digits of the page's counter
+};
+}
+namespace BiteActions
+{
+enum : WORD
+{
+    Bitten = 2,    // a hole was hit: its mole goes, and its value shows
+    HoleCode = 3,  // the page shows 300 + the byte
+    BonusBite = 4, // a hole was hit, with the bonus code
+    LifeLost = 5,  // a miss: a life less, and the other holes missed
+    NewHoles = 6,  // the holes anew, with the one just bitten
+};
+}
+namespace FlipActions
+{
+enum : WORD
+{
+    CardsSwapped = 2, // "將底牌全部調換"
+    PairsShown = 3,
+    HintAdded = 4, // "增加提示1次"
+    Score = 5,
+    PairTurned = 6,
+    LivesLeft = 7,
+};
+}
+namespace SameActions
+{
+enum : WORD
+{
+    NewGrid = 10,
+    Restored = 11, // the panda makes the game playable again
+    Cleared = 12,
+    Counter = 13, // a counter set, by the kind below
+    NoMoreMoves = 14,
+    GridCleared = 15,
+};
+// The kinds of a Counter action.
+enum : BYTE
+{
+    CounterSelected = 2,
+    CounterLives = 3,
+};
+} // namespace SameActions
+namespace BlockyActions
+{
+enum : WORD
+{
+    Selected = 2,
+    SetByte3 = 3, // sets the byte the page reads (BlockyAction3)
+    SetByte4 = 4, // sets the other (BlockyAction4) and ends a busy bomb
+    NewBoard = 10,
+    Clearing = 11,
+    NoMoreMoves = 14,
+    BoardCleared = 15, // the clearing of NoMoreMoves without its notice
+    CellValue = 16,
+};
+}
+namespace RotateActions
+{
+enum : WORD
+{
+    Deal = 10,
+    Turn = 11,
+    Score = 12,
+    PageRefresh = 13, // 1: redraw now and again after a while; other: stop
+};
+}
+// The rotation game's end flag (the manager's RotateEnd): playing, ended,
+// or ended with a score below 1,000.
+namespace RotateEnds
+{
+enum : BYTE
+{
+    Playing = 0,
+    Ended = 1,
+    LowScore = 2,
+};
+}
 } // namespace ActivityGames

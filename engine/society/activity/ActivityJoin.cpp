@@ -271,9 +271,11 @@ void FTzActivity::Attack(BYTE ButtonIndex)
 void FTzActivity::ErrorMessage(BYTE Code)
 {
     guard(FTzActivity::ErrorMessage);
-    if (Code == 1)
+    // The codes of the server's refusals: used already, or nothing to use.
+    const BYTE AlreadyUsed = 1, NothingToUse = 2;
+    if (Code == AlreadyUsed)
         Yellow("此功能已經使用過", 5.f);
-    else if (Code == 2)
+    else if (Code == NothingToUse)
         Yellow("身上無物品，無法使用此效果", 5.f);
     unguard;
 }

@@ -114,7 +114,7 @@ void FTzActivity::setPlayerLock(FLOAT Seconds)
     }
     PlayerLock = 0.f;
     Events->bPlayerLock = 0;
-    if (ActivityID == 141 && ZkUi::Present())
+    if (ActivityID == ACT_Massacre && ZkUi::Present())
         ZkUi::UpdatePage(TEXT("ZKGUI.JQ_Massacre"), 5);
     unguard;
 }

@@ -34,6 +34,25 @@ enum
 constexpr WORD FirstTimedEffect = 3;
 constexpr WORD LastTimedEffect = 6;
 
+// The effects of the games that run a timer or show a code.
+constexpr WORD ShootTimeEffect = 11;  // the shooting game's game timer
+constexpr WORD GameTimeEffect = 2;    // the bottle and block games' game timer
+constexpr WORD BottleBonusEffect = 4; // a timed effect that also ends the bonus
+constexpr WORD BottleCodeEffect = 6;  // a timed effect that the page is told of
+
+// A player's bomb state in the bomb battle: the holder gets the bomb, loses
+// it, or it flies to him from the other player. The throw is kind 1's only;
+// kind 1 leaves the own player's bomb to the bomb effect.
+enum EBombState : BYTE
+{
+    BOMB_Given = 1,
+    BOMB_Taken = 2,
+    BOMB_Thrown = 3,
+};
+constexpr BYTE EffectDrivenKind = 1;
+// The value of the states of the bomb battle.
+constexpr WORD BombStateValue = 1;
+
 bool OneOf(WORD Value, std::initializer_list<WORD> List)
 {
     for (WORD Item : List)
@@ -64,45 +83,48 @@ using ZkGame::ConGame;
 // The activities whose actions their game handles.
 bool HasGameActions(WORD ID)
 {
-    return OneOf(ID, {3, 5, 6, 9, 10, 35, 41, 81, 91, 201, 61, 191});
+    return OneOf(ID, {FTzActivity::ACT_QAGame, FTzActivity::ACT_Puzzle, FTzActivity::ACT_ConnectGame,
+                      FTzActivity::ACT_Shoot, FTzActivity::ACT_Bottle, FTzActivity::ACT_Bite,
+                      FTzActivity::ACT_Flip, FTzActivity::ACT_SameBlock, FTzActivity::ACT_Blocky,
+                      FTzActivity::ACT_Rotate, FTzActivity::ACT_OXQuiz, FTzActivity::ACT_OXQuiz191});
 }
 } // namespace
 
 void FTzActivity::setPlayerState(BYTE Kind, DWORD RoleID, WORD Value, BYTE State, DWORD OtherRoleID)
 {
     guard(FTzActivity::setPlayerState);
-    if (ActivityID != ActivityBomb::ActivityID || Value != 1)
+    if (ActivityID != ActivityBomb::ActivityID || Value != BombStateValue)
         return;
     FZkPlayer* Role = PlayerOf(RoleID);
     if (!Role)
         return;
     FZkPlayer* Other = PlayerOf(OtherRoleID);
-    if (Kind == 1)
+    if (Kind == EffectDrivenKind)
     {
         // The own player's bomb is given and taken by the bomb effect
         // (AddEffect, RemoveEffect).
-        if (State == 1 && !IsOwn(*Role, RoleID))
+        if (State == BOMB_Given && !IsOwn(*Role, RoleID))
         {
             ActivityBomb::Give(*Role);
             AffectedRole = RoleID;
         }
-        else if (State == 2 && !IsOwn(*Role, RoleID))
+        else if (State == BOMB_Taken && !IsOwn(*Role, RoleID))
         {
             ActivityBomb::Take(*Role);
             AffectedRole = 0;
         }
-        else if (State == 3 && Other)
+        else if (State == BOMB_Thrown && Other)
             ActivityBomb::Throw(*Other, *Role);
         return;
     }
-    if (State == 1)
+    if (State == BOMB_Given)
     {
         ActivityBomb::Give(*Role);
         AffectedRole = RoleID;
         if (Other && OtherRoleID != OwnRoleID())
             ActivityBomb::Throw(*Other, *Role);
     }
-    else if (State == 2)
+    else if (State == BOMB_Taken)
     {
         ActivityBomb::Take(*Role);
         AffectedRole = 0;
@@ -131,34 +153,34 @@ void FTzActivity::AddEffect(WORD EffectID, WORD Value)
             Game->Rcv171_4_DoublePointStart(EffectID, Value);
         break;
     case ACT_Shoot:
-        if (EffectID == 11)
+        if (EffectID == ShootTimeEffect)
         {
             Refresh(ShootPage, 501);
             GameTimer = Seconds;
         }
         break;
     case ACT_Bottle:
-        if (EffectID == 2)
+        if (EffectID == GameTimeEffect)
         {
             Refresh(BottlePage, 701);
             GameTimer = Seconds;
         }
-        else if (EffectID == 3 || EffectID == 5)
-            EffectTimers[FirstEffectTimer + EffectID - FirstTimedEffect] = Seconds;
-        else if (EffectID == 4)
+        else if (EffectID == BottleBonusEffect)
         {
             EffectTimers[BonusTimer] = 0.f;
             EffectTimers[FirstEffectTimer + EffectID - FirstTimedEffect] = Seconds;
             Refresh(BottlePage, 2);
         }
-        else if (EffectID == 6)
+        else if (EffectID == BottleCodeEffect)
         {
             EffectTimers[FirstEffectTimer + EffectID - FirstTimedEffect] = Seconds;
             Refresh(BottlePage, 702);
         }
+        else if (EffectID >= FirstTimedEffect && EffectID <= LastTimedEffect)
+            EffectTimers[FirstEffectTimer + EffectID - FirstTimedEffect] = Seconds;
         break;
     case ACT_Blocky:
-        if (EffectID == 2)
+        if (EffectID == GameTimeEffect)
         {
             Refresh(BlockyPage, 702);
             GameTimer = Seconds;
@@ -189,20 +211,20 @@ void FTzActivity::RemoveEffect(WORD EffectID)
             Game->Rcv171_11_DoublePointEnd(EffectID);
         break;
     case ACT_Shoot:
-        if (EffectID == 11)
+        if (EffectID == ShootTimeEffect)
         {
             Refresh(ShootPage, 502);
             GameTimer = 0.f;
         }
         break;
     case ACT_Bottle:
-        if (EffectID == 2)
+        if (EffectID == GameTimeEffect)
             GameTimer = 0.f;
         else if (EffectID >= FirstTimedEffect && EffectID <= LastTimedEffect)
             EffectTimers[FirstEffectTimer + EffectID - FirstTimedEffect] = 0.f;
         break;
     case ACT_Blocky:
-        if (EffectID == 2)
+        if (EffectID == GameTimeEffect)
             GameTimer = 0.f;
         break;
     default:

@@ -18,9 +18,6 @@ enum : BYTE
     Pictures = 11,
     // The tiles hold 4 x 4.
     MaxSide = 4,
-    Playing = 0,
-    Ended = 1,
-    LowScore = 2,
 };
 constexpr FLOAT PlaySeconds = 60.f;
 constexpr FLOAT TurnSeconds = 0.5f;
@@ -53,7 +50,7 @@ void Deal(FTzActivity& Act, const FPayload& In)
     In.Copy(ActionData + 2, Act.RotateTiles, N * N);
     std::memcpy(Act.RotateDealt, Act.RotateTiles, sizeof(Act.RotateDealt));
     Refresh(RotateGame, 3);
-    Act.RotateEnd = Playing;
+    Act.RotateEnd = RotateEnds::Playing;
 }
 
 void ShowScore(WORD Score)
@@ -66,34 +63,37 @@ void ShowScore(WORD Score)
 
 INT RotateActionBytes(WORD Action)
 {
-    return NeedOf(Action, {{10, 2}, {11, 1}, {12, 2}, {13, 1}});
+    return NeedOf(Action, {{RotateActions::Deal, 2},
+                           {RotateActions::Turn, 1},
+                           {RotateActions::Score, 2},
+                           {RotateActions::PageRefresh, 1}});
 }
 
 void RotateAction(FTzActivity& Act, const FPayload& In, WORD Action)
 {
     switch (Action)
     {
-    case 10:
+    case RotateActions::Deal:
         Deal(Act, In);
         break;
-    case 11:
+    case RotateActions::Turn:
         if (In.Byte(ActionData) == 1)
         {
             Act.RotateTurnTimer = TurnSeconds;
             Act.bRotateTurn = 1;
         }
         break;
-    case 12:
+    case RotateActions::Score:
         if (const WORD Score = In.Word(ActionData))
         {
             ShowScore(Score);
             Act.RotateScore = static_cast<WORD>(Act.RotateScore + Score);
-            Act.RotateEnd = Score < 1000 ? LowScore : Ended;
+            Act.RotateEnd = Score < 1000 ? RotateEnds::LowScore : RotateEnds::Ended;
         }
         else
-            Act.RotateEnd = LowScore;
+            Act.RotateEnd = RotateEnds::LowScore;
         break;
-    case 13:
+    case RotateActions::PageRefresh:
         if (In.Byte(ActionData) == 1)
         {
             Refresh(RotateGame, 2);
@@ -109,7 +109,7 @@ void RotateAction(FTzActivity& Act, const FPayload& In, WORD Action)
 
 void RotateTick(FTzActivity& Act, FLOAT DeltaSeconds)
 {
-    if (Act.RotateEnd == Playing)
+    if (Act.RotateEnd == RotateEnds::Playing)
         Lower(Act.RotatePlayTimer, DeltaSeconds);
     if (Lower(Act.RotateRefreshTimer, DeltaSeconds))
         Refresh(RotateGame, 4);
@@ -144,6 +144,6 @@ void FTzActivity::RotateGameInit()
     bRotateTurn = RotateSpare = 0;
     RotateScore = 0;
     RotateRefreshTimer = RotateTurnTimer = 0.f;
-    RotateEnd = Playing;
+    RotateEnd = RotateEnds::Playing;
     unguard;
 }

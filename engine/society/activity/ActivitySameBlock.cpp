@@ -132,21 +132,22 @@ void Cleared(FTzActivity& Act, const FPayload& In)
 
 INT SameActionBytes(WORD Action)
 {
-    return NeedOf(Action, {{10, Cells}, {12, 3}, {13, 2}});
+    return NeedOf(Action,
+                  {{SameActions::NewGrid, Cells}, {SameActions::Cleared, 3}, {SameActions::Counter, 2}});
 }
 
 void SameAction(FTzActivity& Act, const FPayload& In, WORD Action)
 {
     switch (Action)
     {
-    case 10:
+    case SameActions::NewGrid:
         ClearGrid(Act);
         for (INT Position = 1; Position <= Cells; ++Position)
             Act.SameGrid[CellAtPosition(Position)].Value = In.Byte(ActionData + Position - 1);
         ClearMarks(Act);
         Act.SameClearTimer = Act.SameFallTimer = 0.f;
         break;
-    case 11:
+    case SameActions::Restored:
         if (Act.BottleLooks[Lives] != 0)
             break;
         Act.GameTimer = 2.f;
@@ -154,27 +155,27 @@ void SameAction(FTzActivity& Act, const FPayload& In, WORD Action)
         ActivityUi::Yellow("你使用了熊貓使爆爆樂恢復成可使用狀態", 2.f);
         Refresh(SameGame, 11);
         break;
-    case 12:
+    case SameActions::Cleared:
         Cleared(Act, In);
         break;
-    case 13:
-        if (In.Byte(ActionData) == 2)
+    case SameActions::Counter:
+        if (In.Byte(ActionData) == SameActions::CounterSelected)
             Act.SelectedTarget = In.Byte(ActionData + 1);
-        else if (In.Byte(ActionData) == 3)
+        else if (In.Byte(ActionData) == SameActions::CounterLives)
         {
             Act.BottleLooks[Lives] = In.Byte(ActionData + 1);
             Act.BottleLooks[Combo] = 0;
         }
         Refresh(SameGame, 501);
         break;
-    case 14:
+    case SameActions::NoMoreMoves:
         ClearMarks(Act);
         Act.BottleLooks[Combo] = Act.BottleLooks[Spare1] = 0;
         Act.SameFallTimer = 0.f;
         Act.SameClearTimer = DeadSeconds;
         ActivityUi::Yellow("死局！", 2.f);
         break;
-    case 15:
+    case SameActions::GridCleared:
         ClearGrid(Act);
         ClearMarks(Act);
         Act.BottleLooks[Combo] = 0;

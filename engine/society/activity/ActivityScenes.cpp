@@ -120,5 +120,5 @@ bool FTzActivity::ShowUI() const
 
 bool FTzActivity::ShowETA() const
 {
-    return ShowUI() || ActivityID == 61 || ActivityID == 191;
+    return ShowUI() || ActivityID == ACT_OXQuiz || ActivityID == ACT_OXQuiz191;
 }

@@ -30,9 +30,12 @@ const struct
     const TCHAR* Page;
     INT What;
 } GamePages[] = {
-    {9, TEXT("ZKGUI.XQ_Shoot"), 401}, {10, TEXT("ZKGUI.XQ_ShootB"), 401},
-    {35, TEXT("ZKGUI.XQ_Bite"), 401}, {41, TEXT("ZKGUI.XQ_Flip"), 501},
-    {81, TEXT("ZKGUI.XQ_Same"), 501}, {91, TEXT("ZKGUI.JQ_Activity_Blocky"), 501},
+    {FTzActivity::ACT_Shoot, TEXT("ZKGUI.XQ_Shoot"), 401},
+    {FTzActivity::ACT_Bottle, TEXT("ZKGUI.XQ_ShootB"), 401},
+    {FTzActivity::ACT_Bite, TEXT("ZKGUI.XQ_Bite"), 401},
+    {FTzActivity::ACT_Flip, TEXT("ZKGUI.XQ_Flip"), 501},
+    {FTzActivity::ACT_SameBlock, TEXT("ZKGUI.XQ_Same"), 501},
+    {FTzActivity::ACT_Blocky, TEXT("ZKGUI.JQ_Activity_Blocky"), 501},
 };
 
 // The question game keeps its own copy of a board: each entry goes over
@@ -68,15 +71,15 @@ void FTzActivity::refreshScore(BYTE Type)
     guard(FTzActivity::refreshScore);
     switch (ActivityID)
     {
-    case 2:
+    case ACT_Bomb:
         for (const TCHAR* Page : {TEXT("ZKGUI.XQ_Activity_Standing"), TEXT("ZKGUI.XQ_Activity_GuildStanding"),
                                   TEXT("ZKGUI.XQ_Activity_PlayerStanding")})
             Refresh(Page, 255);
         return;
-    case 3:
+    case ACT_QAGame:
         RefreshQAGame(*this, Type);
         return;
-    case 6:
+    case ACT_ConnectGame:
         if (ZkUi::PageOpen(ConnectGamePage))
             Refresh(ConnectGamePage, 2);
         return;
@@ -94,7 +97,7 @@ void FTzActivity::ShowScore()
     if (!ZkGame::Root())
         return;
     CI_ZkEffectMgr* Effects = ZkGame::Effects();
-    if (ActivityID == 6)
+    if (ActivityID == ACT_ConnectGame)
     {
         FXqConGameMgr* Connect = ZkGame::ConGame();
         if (!Connect)
@@ -104,7 +107,7 @@ void FTzActivity::ShowScore()
         if (ZkUi::PageOpen(ConnectGamePage))
             Refresh(ConnectGamePage, 3);
     }
-    else if (ActivityID == 91 && Effects)
+    else if (ActivityID == ACT_Blocky && Effects)
         Effects->ShowActivityEnd();
     if (Effects && ShowUI())
         Effects->ShowActivityEnd();

@@ -85,7 +85,7 @@ void TickHits(FTzActivity& Act, INT Count, FLOAT Seconds, FLOAT DeltaSeconds)
 // --- Targets (activity 9).
 INT ShootActionBytes(WORD Action)
 {
-    return NeedOf(Action, {{2, 1}, {3, 1 + Targets}});
+    return NeedOf(Action, {{ShootActions::Hit, 1}, {ShootActions::NewTargets, 1 + Targets}});
 }
 
 void ShootStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
@@ -108,9 +108,9 @@ void ShootStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
 void ShootAction(FTzActivity& Act, const FPayload& In, WORD Action)
 {
     const BYTE Value = In.Byte(ActionData);
-    if (Action == 2)
+    if (Action == ShootActions::Hit)
         Refresh(ShootGame, 100 + Value);
-    else if (Action == 3)
+    else if (Action == ShootActions::NewTargets)
     {
         In.Copy(ActionData + 1, Act.ShootTargets, Targets);
         Refresh(ShootGame, 200 + Value);
@@ -126,15 +126,15 @@ void ShootTick(FTzActivity& Act, FLOAT DeltaSeconds)
 // --- Bottles (activity 10).
 INT BottleActionBytes(WORD Action)
 {
-    return NeedOf(Action, {{3, 1},
-                           {4, 1},
-                           {7, BottleScoreAt - ActionData + 2 * Targets},
-                           {8, Targets},
-                           {9, Targets},
-                           {10, 2},
-                           {11, 5},
-                           {12, 2},
-                           {14, 3}});
+    return NeedOf(Action, {{BottleActions::Selected, 1},
+                           {BottleActions::Parity, 1},
+                           {BottleActions::AutoCleared, BottleScoreAt - ActionData + 2 * Targets},
+                           {BottleActions::NewBottles, Targets},
+                           {BottleActions::Reshuffled, Targets},
+                           {BottleActions::BottleValue, 2},
+                           {BottleActions::BottleScored, 5},
+                           {BottleActions::TimeUsed, 2},
+                           {BottleActions::Digits, 3}});
 }
 
 // New bottles from the payload: targets and raw values, then their shown
@@ -197,13 +197,13 @@ void BottleAction(FTzActivity& Act, const FPayload& In, WORD Action)
     const INT At = ActionData;
     switch (Action)
     {
-    case 3:
+    case BottleActions::Selected:
         Act.SelectedTarget = In.Byte(At);
         break;
-    case 4:
+    case BottleActions::Parity:
         Refresh(BottleGame, In.Byte(At) == 1 ? 301 : 302);
         break;
-    case 7:
+    case BottleActions::AutoCleared:
         NewBottles(Act, In, At);
         ActivityUi::Yellow("自動消瓶！", 2.f);
         for (INT i = 0; i < Targets; ++i)
@@ -211,21 +211,21 @@ void BottleAction(FTzActivity& Act, const FPayload& In, WORD Action)
                 Score(101 + i, Value, 1000);
         Act.EffectTimers[Notice1Timer] = 3.f;
         break;
-    case 8:
+    case BottleActions::NewBottles:
         NewBottles(Act, In, At);
         Act.EffectTimers[Notice2Timer] = 3.f;
         Act.EffectTimers[Notice4Timer] = 3.f;
         Refresh(BottleGame, 704);
         break;
-    case 9:
+    case BottleActions::Reshuffled:
         NewBottles(Act, In, At);
         Act.EffectTimers[Notice3Timer] = 2.f;
         Refresh(BottleGame, 703);
         break;
-    case 10:
+    case BottleActions::BottleValue:
         SetBottle(Act, In.Byte(At), In.Byte(At + 1));
         break;
-    case 11:
+    case BottleActions::BottleScored:
     {
         const BYTE Index = In.Byte(At + 3);
         SetBottle(Act, Index, In.Byte(At + 4));
@@ -235,17 +235,17 @@ void BottleAction(FTzActivity& Act, const FPayload& In, WORD Action)
             Score(200 + Index, In.Word(At + 1), 2000);
         break;
     }
-    case 12:
+    case BottleActions::TimeUsed:
         Act.PlayTimer = BottlePlaySeconds - In.Word(At);
         break;
-    case 13:
+    case BottleActions::Stopped:
         Refresh(BottleGame, 705);
         Zero(Act.EffectTimers, 10);
         Act.GameTimer = 0.f;
         Act.PlayTimer = 0.f;
         std::memset(Act.ShootTargets, StoppedBottle, sizeof(Act.ShootTargets));
         break;
-    case 14:
+    case BottleActions::Digits:
         for (INT i = 0; i < 3; ++i)
             if (const BYTE Value = In.Byte(At + i); Value < 10)
                 Refresh(BottleGame, 800 + 10 * i + Value);

@@ -10,6 +10,8 @@
 #include "game/manager/RoleDataRecord.h"
 #include "game/manager/ZkGame.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/activity/ActivityBomb.h"
+#include "society/activity/ActivityGames.h"
 #include "society/activity/ActivityNotices.h"
 #include "society/games/FXqConGameMgr.h"
 
@@ -30,6 +32,15 @@ const TCHAR* const SmallMap = TEXT("ZKGUI.ZK_NewSmallMap");
 const TCHAR* const QAGamePage = TEXT("ZKGUI.XQ_QAGame");
 const char* const EndText = "活動結束";
 
+// The modes of the activity clock: the minutes to the start, or the
+// minutes the activity has left.
+const BYTE TimeToStart = 1, TimeLeft = 2;
+// The activities whose last minute is counted down.
+bool HasLastMinuteCountDown(WORD ID)
+{
+    return ID == 6067 || ID == 4114;
+}
+
 // The page of each page game and the quiz, which Start opens.
 struct FActivityPage
 {
@@ -37,18 +48,18 @@ struct FActivityPage
     const TCHAR* Page;
 };
 const FActivityPage ActivityPages[] = {
-    {3, TEXT("ZKGUI.XQ_QAGame")},
-    {5, TEXT("ZKGUI.XQ_Puzzle")},
-    {6, TEXT("ZKGUI.XQ_ConnectGame")},
-    {9, TEXT("ZKGUI.XQ_Shoot")},
-    {10, TEXT("ZKGUI.XQ_ShootB")},
-    {35, TEXT("ZKGUI.XQ_Bite")},
-    {41, TEXT("ZKGUI.XQ_Flip")},
-    {61, TEXT("ZKGUI.XQ_ActRank")},
-    {191, TEXT("ZKGUI.XQ_ActRank")},
-    {81, TEXT("ZKGUI.XQ_Same")},
-    {91, TEXT("ZKGUI.JQ_Activity_Blocky")},
-    {201, TEXT("ZKGUI.VORN_RotateGame")},
+    {FTzActivity::ACT_QAGame, TEXT("ZKGUI.XQ_QAGame")},
+    {FTzActivity::ACT_Puzzle, TEXT("ZKGUI.XQ_Puzzle")},
+    {FTzActivity::ACT_ConnectGame, TEXT("ZKGUI.XQ_ConnectGame")},
+    {FTzActivity::ACT_Shoot, TEXT("ZKGUI.XQ_Shoot")},
+    {FTzActivity::ACT_Bottle, TEXT("ZKGUI.XQ_ShootB")},
+    {FTzActivity::ACT_Bite, TEXT("ZKGUI.XQ_Bite")},
+    {FTzActivity::ACT_Flip, TEXT("ZKGUI.XQ_Flip")},
+    {FTzActivity::ACT_OXQuiz, TEXT("ZKGUI.XQ_ActRank")},
+    {FTzActivity::ACT_OXQuiz191, TEXT("ZKGUI.XQ_ActRank")},
+    {FTzActivity::ACT_SameBlock, TEXT("ZKGUI.XQ_Same")},
+    {FTzActivity::ACT_Blocky, TEXT("ZKGUI.JQ_Activity_Blocky")},
+    {FTzActivity::ACT_Rotate, TEXT("ZKGUI.VORN_RotateGame")},
 };
 
 const TCHAR* PageOf(WORD ID)
@@ -144,7 +155,7 @@ void FTzActivity::Stage(const FSMessagePacket& Packet)
         Yellow("活動開始", 6.f);
         bStartShown = 1;
         CountDownLeft = 0.f;
-        if (ActivityID == 3)
+        if (ActivityID == ACT_QAGame)
         {
             if (CI_ZkEffectMgr* Fx = Effects())
                 Fx->ShowActivityStart();
@@ -197,7 +208,7 @@ void FTzActivity::Start()
     case ACT_Bomb:
         for (const TCHAR* Page : BombStandingPages)
             Open(Page);
-        AddButt(1, TEXT("p100"), appBig5ToString("丟擲炸彈"), false, true);
+        AddButt(ActivityBomb::BombEffect, TEXT("p100"), appBig5ToString("丟擲炸彈"), false, true);
         break;
     case ACT_KingAlly:
         StartKingAlly();
@@ -219,17 +230,17 @@ void FTzActivity::Start()
 void FTzActivity::End(WORD ID)
 {
     guard(FTzActivity::End);
-    if (ID == 4 && !EndKingAlly())
+    if (ID == ACT_KingAlly && !EndKingAlly())
         return;
-    if (ID == 6)
+    if (ID == ACT_ConnectGame)
     {
         FXqConGameMgr* ConGame = ZkGame::ConGame();
         if (!ConGame)
             return;
         ConGame->SetCGLockState(false);
     }
-    if (ID == 201)
-        RotateEnd = 1;
+    if (ID == ACT_Rotate)
+        RotateEnd = ActivityGames::RotateEnds::Ended;
     if (CI_ZkEffectMgr* Fx = Effects())
         Fx->DestroyActivityTexture();
     Yellow(EndText, 5.f);
@@ -253,7 +264,7 @@ void FTzActivity::End(WORD ID)
 void FTzActivity::setActivityTime(BYTE Minutes, BYTE Mode)
 {
     guard(FTzActivity::setActivityTime);
-    if (Mode == 1)
+    if (Mode == TimeToStart)
     {
         const FString Text = Format("活動將於 %d 分鐘後開始", Minutes);
         if (ShowETA() && Minutes < 2)
@@ -264,11 +275,11 @@ void FTzActivity::setActivityTime(BYTE Minutes, BYTE Mode)
         else
             Yellow(Text, 30.f);
     }
-    else if (Mode == 2)
+    else if (Mode == TimeLeft)
     {
         if (ActivityTimeTotal == 0)
             ActivityTimeTotal = Minutes;
-        else if (Minutes == 1 && (ActivityID == 6067 || ActivityID == 4114))
+        else if (Minutes == 1 && HasLastMinuteCountDown(ActivityID))
             CountDown(60.f, true, 0.f);
     }
     ActivityTime.Minutes = static_cast<BYTE>(Minutes - 1);

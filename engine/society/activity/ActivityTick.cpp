@@ -26,12 +26,15 @@ bool Lower(FLOAT& CountDown, FLOAT DeltaSeconds)
 
 bool PageGame(WORD ActivityID)
 {
-    return ActivityID == 5 || ActivityID == 9 || ActivityID == 10 || ActivityID == 35 || ActivityID == 41;
+    return ActivityID == FTzActivity::ACT_Puzzle || ActivityID == FTzActivity::ACT_Shoot ||
+           ActivityID == FTzActivity::ACT_Bottle || ActivityID == FTzActivity::ACT_Bite ||
+           ActivityID == FTzActivity::ACT_Flip;
 }
 
 bool GridGame(WORD ActivityID)
 {
-    return ActivityID == 81 || ActivityID == 91 || ActivityID == 201;
+    return ActivityID == FTzActivity::ACT_SameBlock || ActivityID == FTzActivity::ACT_Blocky ||
+           ActivityID == FTzActivity::ACT_Rotate;
 }
 } // namespace
 
@@ -42,7 +45,7 @@ void FTzActivity::Tick(FLOAT DeltaSeconds)
         GameTick(DeltaSeconds);
     else if (GridGame(ActivityID))
         GridGameTick(DeltaSeconds);
-    else if (ActivityID == 61 || ActivityID == 191)
+    else if (ActivityID == ACT_OXQuiz || ActivityID == ACT_OXQuiz191)
         OXWordsTick(DeltaSeconds);
     Lower(ActivityTime.Seconds, DeltaSeconds);
     TickCountDown(DeltaSeconds);

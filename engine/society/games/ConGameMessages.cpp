@@ -11,8 +11,13 @@
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
+// The kinds of an action result; the paid aids (11 to 14) are also the
+// special effects the client asks for.
 enum EAction : WORD
 {
     ACTION_PairRemoved = 2,
@@ -26,6 +31,12 @@ enum EAction : WORD
 constexpr BYTE FirstStage = 4;
 constexpr BYTE LastStage = 33;
 constexpr INT PairScore = 2;
+
+// The game's requests: the command family, the activity, and the
+// removal request among its commands.
+constexpr BYTE ConGameFamily = 2;
+constexpr WORD ConGameActivity = 6;
+constexpr BYTE RemovalCommand = 1;
 
 using ZkGame::Net;
 
@@ -54,25 +65,25 @@ void FXqConGameMgr::Send171_2_1_DeletePic(INT X1, INT Y1, INT X2, INT Y2)
     INT Cell1 = 0, Cell2 = 0;
     ChangePosFromClientToServer(X1, Y1, X2, Y2, Cell1, Cell2);
     if (UZKNet* N = Net())
-        N->Send_ConGameCommand(2, 6, 0, 0, 1, Cell1, Cell2);
+        N->Send_ConGameCommand(ConGameFamily, ConGameActivity, 0, 0, RemovalCommand, Cell1, Cell2);
 }
 
 void FXqConGameMgr::Send171_2_1_DoSpecialEffect(WORD Effect, BYTE A, WORD B, BYTE C, BYTE D)
 {
-    if (Effect < 11 || Effect > 14)
+    if (Effect < ACTION_DoublePoints || Effect > ACTION_Hint)
         return;
     FSMessagePacket Packet;
-    Put<WORD>(Packet, 6);
+    Put<WORD>(Packet, ConGameActivity);
     Put<BYTE>(Packet, 0);
     Put<DWORD>(Packet, 0);
     Put<WORD>(Packet, Effect);
-    if (Effect == 11 || Effect == 14)
+    if (Effect == ACTION_DoublePoints || Effect == ACTION_Hint)
     {
         Put(Packet, A);
         Put(Packet, B);
         Put(Packet, C);
     }
-    else if (Effect == 12)
+    else if (Effect == ACTION_BlockRemoval)
     {
         Put(Packet, C);
         Put(Packet, D);
@@ -80,7 +91,7 @@ void FXqConGameMgr::Send171_2_1_DoSpecialEffect(WORD Effect, BYTE A, WORD B, BYT
     else
         Put(Packet, A);
     if (UZKNet* N = Net())
-        N->Send_ConGamePacket(2, &Packet);
+        N->Send_ConGamePacket(ConGameFamily, &Packet);
 }
 
 void FXqConGameMgr::FillBoard(const BYTE* PicIDs)
@@ -120,100 +131,109 @@ void FXqConGameMgr::Rcv171_6_GetMapDataFromServer(const FSMessagePacket& Packet)
     {
         if (Stage == FirstStage)
             E->ShowActivityStart();
-        E->ShowActivityStage(Stage - 3);
+        E->ShowActivityStage(Stage - (FirstStage - 1));
     }
 }
 
 void FXqConGameMgr::Rcv171_5_GetActionResult(const FSMessagePacket& Packet)
 {
+    // One row per action kind: the bytes it reads from payload byte 8, and
+    // what it does with them; false: the page is not refreshed. Kinds not
+    // listed read nothing and only refresh the page.
+    using FApply = bool (*)(FXqConGameMgr & Game, const BYTE* Data);
+    static const struct
+    {
+        EAction Kind;
+        INT Bytes;
+        FApply Apply;
+    } Actions[] = {
+        {ACTION_PairRemoved, 3,
+         [](FXqConGameMgr& Game, const BYTE* Data)
+         {
+             // A cell index off the board changes nothing.
+             if (!ServerCell(Data[0]) || !ServerCell(Data[1]))
+                 return false;
+             const ConGame_Pos A = ChangePosFromServerToClient(Data[0]);
+             const ConGame_Pos B = ChangePosFromServerToClient(Data[1]);
+             Game.bCanDrawLine = 1;
+             if (Data[2] == 0)
+                 Game.ShowActiveScore(A.X, A.Y, B.X, B.Y, PairScore);
+             for (const ConGame_Pos& P : {A, B})
+             {
+                 Game.Cell(P.X, P.Y).bOccupied = 0;
+                 Game.Cell(P.X, P.Y).PicID = 0;
+             }
+             PlayRemovalSound();
+             if (!Game.CheckCGMapEmpty())
+                 Game.SearchOrReportStuck();
+             return true;
+         }},
+        {ACTION_RemovalRefused, 0,
+         [](FXqConGameMgr& Game, const BYTE*)
+         {
+             Game.ClearDrawLinePosition();
+             return true;
+         }},
+        {ACTION_DoublePoints, 1,
+         [](FXqConGameMgr& Game, const BYTE* Data)
+         {
+             Game.SetDoublePointNum(Data[0]);
+             return true;
+         }},
+        {ACTION_BlockRemoval, 2,
+         [](FXqConGameMgr& Game, const BYTE* Data)
+         {
+             ZkUi::UpdatePage(TEXT("ZKGUI.XQ_ConnectGame"), 3);
+             Game.SetDeleteBlockNum(Data[0]);
+             if (Data[1] && !Game.DeleteBlockPicID)
+                 return false;
+             if (Data[1])
+             {
+                 Game.DeleteBlockUseRecordID(Game.DeleteBlockPicID);
+                 Game.SearchOrReportStuck();
+             }
+             return true;
+         }},
+        {ACTION_NewArrangement, CELLS,
+         [](FXqConGameMgr& Game, const BYTE* Data)
+         {
+             Game.ClearAllPoint();
+             Game.ClearBoard();
+             Game.FillBoard(Data);
+             Game.DeathState = 0;
+             Game.SearchOrReportStuck();
+             return true;
+         }},
+        {ACTION_Hint, 2,
+         [](FXqConGameMgr& Game, const BYTE* Data)
+         {
+             Game.SetHintNum(Data[0]);
+             if (Data[1])
+                 Game.DeleteOnePairHint();
+             return true;
+         }},
+        {ACTION_AutoChange, 1,
+         [](FXqConGameMgr& Game, const BYTE* Data)
+         {
+             Game.SetAutoChangeNum(Data[0]);
+             return true;
+         }},
+    };
     FPacketReader In(Packet);
     In.Skip(6);
     const WORD Kind = In.Word();
-    // The action's data from payload byte 8: as many bytes as the kind reads.
+    const auto* Row = std::find_if(std::begin(Actions), std::end(Actions),
+                                   [Kind](const auto& Action) { return Action.Kind == Kind; });
+    const bool bListed = Row != std::end(Actions);
     BYTE Data[CELLS]{};
-    INT Needed = 0;
-    switch (Kind)
-    {
-    case ACTION_PairRemoved:
-        Needed = 3;
-        break;
-    case ACTION_DoublePoints:
-    case ACTION_AutoChange:
-        Needed = 1;
-        break;
-    case ACTION_BlockRemoval:
-    case ACTION_Hint:
-        Needed = 2;
-        break;
-    case ACTION_NewArrangement:
-        Needed = CELLS;
-        break;
-    default:
-        break;
-    }
-    In.Bytes(Data, sizeof(Data), Needed);
+    In.Bytes(Data, sizeof(Data), bListed ? Row->Bytes : 0);
     if (!In.Ok())
     {
         GLog->Logf(TEXT("Connect game: action %d of %d bytes is dropped"), Kind, Packet.Length);
         return;
     }
-    switch (Kind)
-    {
-    case ACTION_PairRemoved:
-    {
-        // A cell index off the board changes nothing.
-        if (!ServerCell(Data[0]) || !ServerCell(Data[1]))
-            return;
-        const ConGame_Pos A = ChangePosFromServerToClient(Data[0]);
-        const ConGame_Pos B = ChangePosFromServerToClient(Data[1]);
-        bCanDrawLine = 1;
-        if (Data[2] == 0)
-            ShowActiveScore(A.X, A.Y, B.X, B.Y, PairScore);
-        for (const ConGame_Pos& P : {A, B})
-        {
-            Cell(P.X, P.Y).bOccupied = 0;
-            Cell(P.X, P.Y).PicID = 0;
-        }
-        PlayRemovalSound();
-        if (!CheckCGMapEmpty())
-            SearchOrReportStuck();
-        break;
-    }
-    case ACTION_RemovalRefused:
-        ClearDrawLinePosition();
-        break;
-    case ACTION_DoublePoints:
-        SetDoublePointNum(Data[0]);
-        break;
-    case ACTION_BlockRemoval:
-        ZkUi::UpdatePage(TEXT("ZKGUI.XQ_ConnectGame"), 3);
-        SetDeleteBlockNum(Data[0]);
-        if (Data[1] && !DeleteBlockPicID)
-            return;
-        if (Data[1])
-        {
-            DeleteBlockUseRecordID(DeleteBlockPicID);
-            SearchOrReportStuck();
-        }
-        break;
-    case ACTION_NewArrangement:
-        ClearAllPoint();
-        ClearBoard();
-        FillBoard(Data);
-        DeathState = 0;
-        SearchOrReportStuck();
-        break;
-    case ACTION_Hint:
-        SetHintNum(Data[0]);
-        if (Data[1])
-            DeleteOnePairHint();
-        break;
-    case ACTION_AutoChange:
-        SetAutoChangeNum(Data[0]);
-        break;
-    default:
-        break;
-    }
+    if (bListed && !Row->Apply(*this, Data))
+        return;
     RefreshPageIfOpen(1);
 }
 

@@ -160,6 +160,32 @@ TEST_F(ConGame, ARemovalEmptiesItsCellsAndAnIndexOffTheBoardChangesNothing)
     EXPECT_TRUE(G->CheckCGMapEmpty()) << "short action results are dropped";
 }
 
+TEST_F(ConGame, EachAidActionSetsItsCountAndAShortOneChangesNothing)
+{
+    struct FCase
+    {
+        const char* Name;
+        WORD Kind;
+        std::string Data;
+        BYTE (Game::*Count)() const;
+        BYTE Expected;
+    };
+    const FCase Cases[] = {
+        {"11: double points", 11, std::string("\x02", 1), &Game::GetDoublePointNum, 2},
+        {"12: block removals, none used", 12, std::string("\x03\x00", 2), &Game::GetDeleteBlockNum, 3},
+        {"14: hints, none used", 14, std::string("\x01\x00", 2), &Game::GetHintNum, 1},
+        {"15: automatic changes", 15, std::string("\x04", 1), &Game::GetAutoChangeNum, 4},
+    };
+    for (const FCase& Case : Cases)
+    {
+        Board(4, OnePair());
+        Action(Case.Kind, Case.Data);
+        EXPECT_EQ((G->*Case.Count)(), Case.Expected) << Case.Name;
+        Action(Case.Kind, Case.Data.substr(0, Case.Data.size() - 1));
+        EXPECT_EQ((G->*Case.Count)(), Case.Expected) << Case.Name << ": cut short";
+    }
+}
+
 TEST_F(ConGame, TheBarsOnlyShrinkAndALineShowsForAFifthOfASecond)
 {
     G->CalculateCDSBarWidth(300.f);
