@@ -3,7 +3,6 @@
 // new one.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "society/FXqSocietyMgr.h"
 

@@ -14,7 +14,7 @@
 #include "combat/TargetLists.h"
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
 #include "pets/FTzPet.h"
@@ -60,9 +60,9 @@ bool IsLocalAttacker(BYTE Kind, DWORD ID)
     return (Kind == AttackerPlayer || Kind == AttackerPet) && IsLocal(ID);
 }
 
-FZkFightMgr* Fight(FZkGameMgr& Mgr)
+FZkFightMgr* Fight(FZkGameMgr&)
 {
-    return Mgr.m_FZkFightMgr;
+    return ZkGame::Fight();
 }
 
 // Stores a role's current and maximum HP with the time they came.
@@ -113,7 +113,7 @@ FStart StartOf(ESub Sub)
 }
 
 // The own player's target HP, as the target kind keeps it.
-void StoreTargetHP(FZkGameMgr& Mgr, FZkFightMgr& Fights, BYTE Kind, DWORD Target, DWORD Current,
+void StoreTargetHP(FZkGameMgr&, FZkFightMgr& Fights, BYTE Kind, DWORD Target, DWORD Current,
                    DWORD Maximum)
 {
     switch (Kind)
@@ -131,12 +131,12 @@ void StoreTargetHP(FZkGameMgr& Mgr, FZkFightMgr& Fights, BYTE Kind, DWORD Target
         Fights.SetDeviceMaxHP(Target, Maximum);
         break;
     case FTargetIndicator::TARGET_Totem:
-        if (Mgr.m_FTotemMgr)
-            StoreHP(Mgr.m_FTotemMgr->GetTotemByID(static_cast<WORD>(Target)), Current, Maximum);
+        if (ZkGame::Totems())
+            StoreHP(ZkGame::Totems()->GetTotemByID(static_cast<WORD>(Target)), Current, Maximum);
         break;
     case FTargetIndicator::TARGET_Pet:
-        if (Mgr.m_FTzPetMgr)
-            StoreHP(Mgr.m_FTzPetMgr->SearchPet(Target), Current, Maximum);
+        if (ZkGame::Pets())
+            StoreHP(ZkGame::Pets()->SearchPet(Target), Current, Maximum);
         break;
     default:
         break;
@@ -182,12 +182,12 @@ bool StopAttack(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool PetStops(FZkGameMgr& Mgr, FPacketReader& In)
+bool PetStops(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ID = In.Dword();
     if (!In.Ok())
         return false;
-    if (FTzPet* Pet = Mgr.m_FTzPetMgr ? Mgr.m_FTzPetMgr->SearchPet(ID) : nullptr)
+    if (FTzPet* Pet = ZkGame::Pets() ? ZkGame::Pets()->SearchPet(ID) : nullptr)
     {
         Pet->SetFightingStatus(false);
         if (IsLocal(ID))
@@ -255,17 +255,17 @@ FHit ReadHit(FPacketReader& In, ESub Sub)
     return Hit;
 }
 
-void RelayHit(FZkGameMgr& Mgr, FZkFightMgr& Fights, ESub Sub, const FHit& Hit)
+void RelayHit(FZkFightMgr& Fights, ESub Sub, const FHit& Hit)
 {
     const FVictim Victim = VictimOf(Sub);
-    FZkSimulator* Sim = Mgr.m_FZkSimulator;
+    FZkSimulator* Sim = ZkGame::Simulator();
     switch (Hit.AttackerKind)
     {
     case AttackerNpc:
         Fights.NpcAttackTarget(Hit.Attacker, Hit.Victim, Victim.AttackKind, Hit.Damage, Hit.HitKind,
                                Hit.Speed);
         if (Sub == ESub::HitOnPlayer)
-            Mgr.CheckOtherAttackMe(OtherIsNpc, Hit.Attacker, Hit.Victim);
+            ZkGame::CheckOtherAttackMe(OtherIsNpc, Hit.Attacker, Hit.Victim);
         else if (Sub == ESub::HitOnPet && IsLocal(Hit.Victim) && Sim)
             Sim->CheckNpcAttackMe(Hit.Attacker);
         break;
@@ -273,7 +273,7 @@ void RelayHit(FZkGameMgr& Mgr, FZkFightMgr& Fights, ESub Sub, const FHit& Hit)
         Fights.PlayerAttackTarget(Hit.Attacker, Hit.Victim, Victim.AttackKind, Hit.Damage, Hit.HitKind,
                                   Hit.Speed, Hit.HPAfter);
         if (Sub == ESub::HitOnPlayer)
-            Mgr.CheckOtherAttackMe(OtherIsPlayer, Hit.Attacker, Hit.Victim);
+            ZkGame::CheckOtherAttackMe(OtherIsPlayer, Hit.Attacker, Hit.Victim);
         else if (Sub == ESub::HitOnNpc && Hit.Flag != KeepsEnemyFlag && Sim)
             Sim->CheckPlayerAttackNpc(Hit.Attacker, Hit.Victim, true);
         break;
@@ -282,8 +282,8 @@ void RelayHit(FZkGameMgr& Mgr, FZkFightMgr& Fights, ESub Sub, const FHit& Hit)
             break;
         Fights.PetAttackTarget(Hit.Attacker, Hit.Victim, Victim.AttackKind, Hit.Damage, Hit.HitKind,
                                Hit.Speed, Hit.HPAfter);
-        if (Mgr.m_FTzPetMgr)
-            Mgr.m_FTzPetMgr->CheckPetAttackEnemy(Hit.Attacker, Victim.PetsKind, Hit.Victim, true);
+        if (ZkGame::Pets())
+            ZkGame::Pets()->CheckPetAttackEnemy(Hit.Attacker, Victim.PetsKind, Hit.Victim, true);
         break;
     default:
         break;
@@ -291,10 +291,10 @@ void RelayHit(FZkGameMgr& Mgr, FZkFightMgr& Fights, ESub Sub, const FHit& Hit)
 }
 
 // The own player or pet was the victim: the pet AI hears of the attacker.
-void TellPetsOfAttacker(FZkGameMgr& Mgr, DWORD Victim, BYTE AttackerKind, DWORD Attacker)
+void TellPetsOfAttacker(DWORD Victim, BYTE AttackerKind, DWORD Attacker)
 {
-    if (IsLocal(Victim) && Mgr.m_FTzPetMgr)
-        Mgr.m_FTzPetMgr->CheckEnemyAttackUs(AttackerKind, Attacker);
+    if (IsLocal(Victim) && ZkGame::Pets())
+        ZkGame::Pets()->CheckEnemyAttackUs(AttackerKind, Attacker);
 }
 
 bool Hit(FZkGameMgr& Mgr, FPacketReader& In)
@@ -304,9 +304,9 @@ bool Hit(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (FZkFightMgr* Fights = Fight(Mgr))
-        RelayHit(Mgr, *Fights, Sub, Hit);
+        RelayHit(*Fights, Sub, Hit);
     if (Sub == ESub::HitOnPlayer || Sub == ESub::HitOnPet)
-        TellPetsOfAttacker(Mgr, Hit.Victim, Hit.AttackerKind, Hit.Attacker);
+        TellPetsOfAttacker(Hit.Victim, Hit.AttackerKind, Hit.Attacker);
     return true;
 }
 
@@ -321,12 +321,12 @@ bool Miss(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     const FVictim V = VictimOf(Sub);
     FZkFightMgr* Fights = Fight(Mgr);
-    FZkSimulator* Sim = Mgr.m_FZkSimulator;
+    FZkSimulator* Sim = ZkGame::Simulator();
     if (Fights && Kind == AttackerPlayer)
     {
         Fights->PlayerAttackMissTarget(Attacker, Victim, V.AttackKind, Speed);
         if (Sub == ESub::MissOnPlayer)
-            Mgr.CheckOtherAttackMe(OtherIsPlayer, Attacker, Victim);
+            ZkGame::CheckOtherAttackMe(OtherIsPlayer, Attacker, Victim);
         else if (Sub == ESub::MissOnNpc && Sim)
             Sim->CheckPlayerAttackNpc(Attacker, Victim, true);
     }
@@ -334,24 +334,24 @@ bool Miss(FZkGameMgr& Mgr, FPacketReader& In)
     {
         Fights->NpcAttackMissTarget(Attacker, Victim, V.AttackKind, Speed);
         if (Sub == ESub::MissOnPlayer)
-            Mgr.CheckOtherAttackMe(OtherIsNpc, Attacker, Victim);
+            ZkGame::CheckOtherAttackMe(OtherIsNpc, Attacker, Victim);
         else if (Sub == ESub::MissOnPet && IsLocal(Victim) && Sim)
             Sim->CheckNpcAttackMe(Attacker);
     }
     else if (Fights && Kind == AttackerPet)
     {
         Fights->PetAttackMissTarget(Attacker, Victim, V.AttackKind, Speed);
-        if (Mgr.m_FTzPetMgr)
-            Mgr.m_FTzPetMgr->CheckPetAttackEnemy(Attacker, V.PetsKind, Victim, true);
+        if (ZkGame::Pets())
+            ZkGame::Pets()->CheckPetAttackEnemy(Attacker, V.PetsKind, Victim, true);
     }
     if (Sub == ESub::MissOnPlayer || Sub == ESub::MissOnPet)
-        TellPetsOfAttacker(Mgr, Victim, Kind, Attacker);
+        TellPetsOfAttacker(Victim, Kind, Attacker);
     return true;
 }
 
 // --- Chases, sieges and position corrections ---
 
-bool Chase(FZkGameMgr& Mgr, FPacketReader& In)
+bool Chase(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Npc = In.Dword();
     In.Skip(4); // the chased target
@@ -359,8 +359,8 @@ bool Chase(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Speed = In.Byte();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkNpcMgr)
-        Mgr.m_FZkNpcMgr->NpcSetMove(Npc, Speed, ToX, ToY, FromX, FromY, 0);
+    if (ZkGame::Npcs())
+        ZkGame::Npcs()->NpcSetMove(Npc, Speed, ToX, ToY, FromX, FromY, 0);
     return true;
 }
 
@@ -395,7 +395,7 @@ bool EndSiege(FZkGameMgr& Mgr, FPacketReader& In)
 
 // --- A pet starts attacking ---
 
-void StorePetTargetHP(FZkGameMgr& Mgr, FZkFightMgr* Fights, BYTE Kind, DWORD Target, DWORD Current,
+void StorePetTargetHP(FZkFightMgr* Fights, BYTE Kind, DWORD Target, DWORD Current,
                       DWORD Maximum)
 {
     if (Kind == PetsPlayer && Fights)
@@ -408,10 +408,10 @@ void StorePetTargetHP(FZkGameMgr& Mgr, FZkFightMgr* Fights, BYTE Kind, DWORD Tar
         Fights->SetNpcCurHP(Target, Current);
         Fights->SetNpcMaxHP(Target, Maximum);
     }
-    else if (Kind == PetsPet && Mgr.m_FTzPetMgr)
-        StoreHP(Mgr.m_FTzPetMgr->SearchPet(Target), Current, Maximum);
-    else if (Kind == PetsTotem && Mgr.m_FTotemMgr)
-        StoreHP(Mgr.m_FTotemMgr->GetTotemByID(static_cast<WORD>(Target)), Current, Maximum);
+    else if (Kind == PetsPet && ZkGame::Pets())
+        StoreHP(ZkGame::Pets()->SearchPet(Target), Current, Maximum);
+    else if (Kind == PetsTotem && ZkGame::Totems())
+        StoreHP(ZkGame::Totems()->GetTotemByID(static_cast<WORD>(Target)), Current, Maximum);
 }
 
 bool PetAttacks(FZkGameMgr& Mgr, FPacketReader& In)
@@ -425,8 +425,8 @@ bool PetAttacks(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (bLocal)
-        StorePetTargetHP(Mgr, Fight(Mgr), Kind, Target, Current, Maximum);
-    if (FTzPet* Pet = Mgr.m_FTzPetMgr ? Mgr.m_FTzPetMgr->SearchPet(PetID) : nullptr)
+        StorePetTargetHP(Fight(Mgr), Kind, Target, Current, Maximum);
+    if (FTzPet* Pet = ZkGame::Pets() ? ZkGame::Pets()->SearchPet(PetID) : nullptr)
     {
         Pet->SetFightingStatus(true);
         if (bLocal)
@@ -531,10 +531,10 @@ bool ActKind(BYTE Kind, bool bPlayer, ZkFightQueueType& Out)
     }
 }
 
-void ApplyOngoing(FZkGameMgr& Mgr, FZkFightMgr& Fights, FOngoing Action, bool bPlayer)
+void ApplyOngoing(FZkFightMgr& Fights, FOngoing Action, bool bPlayer)
 {
-    if (Action.Kind == FTargetIndicator::TARGET_Npc && Mgr.m_FZkDeviceMgr &&
-        Mgr.m_FZkDeviceMgr->GetDevicebyID(Action.Target))
+    if (Action.Kind == FTargetIndicator::TARGET_Npc && ZkGame::Devices() &&
+        ZkGame::Devices()->GetDevicebyID(Action.Target))
         Action.Kind = FTargetIndicator::TARGET_Device;
     if (Action.Kind != FTargetIndicator::TARGET_None && Action.Kind != FTargetIndicator::TARGET_GroundPoint)
     {
@@ -573,7 +573,7 @@ bool OngoingActions(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (FZkFightMgr* Fights = Fight(Mgr))
         for (const FOngoing& A : Actions)
-            ApplyOngoing(Mgr, *Fights, A, bPlayer);
+            ApplyOngoing(*Fights, A, bPlayer);
     return true;
 }
 

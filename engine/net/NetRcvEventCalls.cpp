@@ -12,7 +12,6 @@
 #include "events/FZkEventPlot.h"
 #include "events/FZkEventStr.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "net/NetRcvEventParts.h"
@@ -38,20 +37,20 @@ enum EAnswer : BYTE
 
 using ZkGame::Net;
 
-FZkEventPlot* Plot(FZkGameMgr& Mgr)
+FZkEventPlot* Plot()
 {
-    return Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->m_FZkEventPlot : nullptr;
+    return ZkGame::Events() ? ZkGame::Events()->m_FZkEventPlot : nullptr;
 }
 
-FString NameOf(FZkGameMgr& Mgr, DWORD RoleID)
+FString NameOf(FZkGameMgr&, DWORD RoleID)
 {
-    return appBig5ToString(RoleName(Mgr, RoleID));
+    return appBig5ToString(RoleName(RoleID));
 }
 
-bool Ask(FZkGameMgr& Mgr, const FString& Text, FZkGUIDataMgr::FAnswerProc Yes, FZkGUIDataMgr::FAnswerProc No,
+bool Ask(const FString& Text, FZkGUIDataMgr::FAnswerProc Yes, FZkGUIDataMgr::FAnswerProc No,
          INT Seconds)
 {
-    return Mgr.m_FZkGUIDataMgr && Mgr.m_FZkGUIDataMgr->OpenMessageBox(Text, Yes, No, Seconds, 0, false);
+    return ZkGame::Ui() && ZkGame::Ui()->OpenMessageBox(Text, Yes, No, Seconds, 0, false);
 }
 
 void SendShareReply(BYTE Answer, DWORD SharerID)
@@ -64,14 +63,14 @@ void SendShareReply(BYTE Answer, DWORD SharerID)
 // or the quest is unknown.
 void ShareOffered(FZkGameMgr& Mgr, DWORD SharerID, BYTE ShareIndex)
 {
-    FZkEventPlot* Books = Plot(Mgr);
+    FZkEventPlot* Books = Plot();
     const FString Name = NameOf(Mgr, SharerID);
     const WORD QuestID = Books ? Books->GetShareQuestID(ShareIndex) : 0;
     if (!Books || Name.Len() == 0 || QuestID == 0)
         return SendShareReply(ANSWER_No, SharerID);
     const FString Text = FString::Printf(*appBig5ToString("%s 分享任務：%s 給您，是否接受?"), *Name,
                                          *Books->GetDTitle(INT(QuestID)));
-    if (Ask(Mgr, Text, &RCV_EventMisc_OnShareQuestAccept, &RCV_EventMisc_OnShareQuestRefuse,
+    if (Ask(Text, &RCV_EventMisc_OnShareQuestAccept, &RCV_EventMisc_OnShareQuestRefuse,
             ShareQuestSeconds))
         Books->SharerRoleID = SharerID;
 }
@@ -94,7 +93,7 @@ void ShareNotice(FZkGameMgr& Mgr, DWORD RoleID, WORD StringNumber)
     const FString Name = NameOf(Mgr, RoleID);
     if (Name.Len() == 0)
         return;
-    FZkEventMgr* Events = Mgr.m_FZkEventMgr;
+    FZkEventMgr* Events = ZkGame::Events();
     const FString Text =
         Events && Events->EventStr ? Events->EventStr->GetEventString(StringNumber) : FString();
     ChatLine(FString::Printf(TEXT("%s %s"), *Name, *Text), 0);
@@ -102,7 +101,7 @@ void ShareNotice(FZkGameMgr& Mgr, DWORD RoleID, WORD StringNumber)
 
 void SendTeleportAnswer(BYTE Answer)
 {
-    FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     UZKNet* N = Net();
     if (GUIData && N)
         N->Send_TeleportToRole(TeleportAnswer, GUIData->TeleportAskerID, Answer);
@@ -111,7 +110,7 @@ void SendTeleportAnswer(BYTE Answer)
 // The caller is forgotten before the answer goes.
 void SendCallAnswer(BYTE Answer)
 {
-    FXqSocietyMgr* Society = GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
+    FXqSocietyMgr* Society = ZkGame::Society();
     if (!Society)
         return;
     const DWORD Caller = Society->CallerRoleID;
@@ -122,7 +121,7 @@ void SendCallAnswer(BYTE Answer)
 
 void SendSharerAnswer(BYTE Answer)
 {
-    FZkEventPlot* Books = GZkGameMgr ? Plot(*GZkGameMgr) : nullptr;
+    FZkEventPlot* Books = Plot();
     if (Books)
         SendShareReply(Answer, Books->SharerRoleID);
 }
@@ -137,9 +136,9 @@ bool TeleportAsk(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     const FString Text =
         FString::Printf(*appBig5ToString("%s詢問是否同意讓他傳送至你身邊?"), *NameOf(Mgr, AskerID));
-    if (Ask(Mgr, Text, &RCV_EventMisc_OnTeleportAskAgree, &RCV_EventMisc_OnTeleportAskRefuse,
+    if (Ask(Text, &RCV_EventMisc_OnTeleportAskAgree, &RCV_EventMisc_OnTeleportAskRefuse,
             TeleportAskSeconds))
-        Mgr.m_FZkGUIDataMgr->TeleportAskerID = AskerID;
+        ZkGame::Ui()->TeleportAskerID = AskerID;
     return true;
 }
 
@@ -193,13 +192,13 @@ bool CallToSide(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD Y = In.Word();
     if (!In.Ok())
         return false;
-    if (!Mgr.m_CI_ZkSceneMgr || !Mgr.m_FXqSocietyMgr)
+    if (!ZkGame::Scene() || !ZkGame::Society())
         return true;
     const FString Text =
         FString::Printf(*appBig5ToString("%s呼叫您到他身邊，是否前往?|%s (%d,%d)"), *NameOf(Mgr, CallerID),
-                        Mgr.m_CI_ZkSceneMgr->GetSceneName(Scene), X, Y);
-    if (Ask(Mgr, Text, &RCV_EventMisc_OnCallToSideGo, &RCV_EventMisc_OnCallToSideRefuse, CallToSideSeconds))
-        Mgr.m_FXqSocietyMgr->CallerRoleID = CallerID;
+                        ZkGame::Scene()->GetSceneName(Scene), X, Y);
+    if (Ask(Text, &RCV_EventMisc_OnCallToSideGo, &RCV_EventMisc_OnCallToSideRefuse, CallToSideSeconds))
+        ZkGame::Society()->CallerRoleID = CallerID;
     return true;
 }
 
@@ -212,10 +211,10 @@ bool CallToSideAnswer(FZkGameMgr& Mgr, FPacketReader& In)
     const FString Name = NameOf(Mgr, RoleID);
     if (Answer == ANSWER_No)
         ChatLine(Name + appBig5ToString("拒絕您的傳呼"), 0);
-    else if (Answer == ANSWER_Yes && Mgr.m_FXqSocietyMgr)
+    else if (Answer == ANSWER_Yes && ZkGame::Society())
     {
-        Mgr.m_FXqSocietyMgr->bTraceAnswered = 1;
-        Mgr.m_FXqSocietyMgr->TraceTeleport(0, 13, Name);
+        ZkGame::Society()->bTraceAnswered = 1;
+        ZkGame::Society()->TraceTeleport(0, 13, Name);
     }
     return true;
 }

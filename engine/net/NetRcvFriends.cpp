@@ -3,7 +3,9 @@
 // comes online, and the notice that someone blocks the player's messages.
 #include "CodePage.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameSetting.h"
+#include "game/manager/RoleLobbyRecord.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvComuParts.h"
 #include "net/NetRcvShow.h"
@@ -73,9 +75,9 @@ const FXQ_BlackDatum* FindBlack(const FXqSocietyMgr& Soc, DWORD RoleID)
 }
 
 // The other party of a two-party message: A, or B when A is the player.
-DWORD OtherParty(DWORD A, DWORD B, FZkGameMgr& Mgr)
+DWORD OtherParty(DWORD A, DWORD B, FZkGameMgr&)
 {
-    return A == Mgr.GetMyRoleLobbyData()->RoleID ? B : A;
+    return A == ZkGame::MyRoleLobbyData()->RoleID ? B : A;
 }
 
 // --- Friends.
@@ -116,17 +118,17 @@ void AnswerInvitation(BYTE Answer)
         N->Send_FriendInviteReply(Answer);
 }
 
-bool AskForFriend(FZkGameMgr& Mgr, FPacketReader& In)
+bool AskForFriend(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD InviterID = In.Dword();
     if (!In.Ok())
         return false;
-    if (!Mgr.UserSetting.FriendConfirm)
+    if (!ZkGame::Settings()->FriendConfirm)
     {
         AnswerInvitation(0);
         return true;
     }
-    AskYesNo(Mgr, RoleName(Mgr, InviterID) + appBig5ToString("邀請您加入好友"), &Reply<AnswerInvitation, 1>,
+    AskYesNo(RoleName(InviterID) + appBig5ToString("邀請您加入好友"), &Reply<AnswerInvitation, 1>,
              &Reply<AnswerInvitation, 0>);
     return true;
 }
@@ -143,10 +145,10 @@ bool AddSuccess(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD B = In.Dword();
     if (!In.Ok())
         return false;
-    if (!Mgr.GetMyRoleData() || !Mgr.m_FZkRoleMgr)
+    if (!ZkGame::MyRoleData() || !ZkGame::Roles())
         return true;
     const DWORD NewFriend = OtherParty(A, B, Mgr);
-    Chat(RoleName(Mgr, NewFriend) + appBig5ToString(" 成功加入好友。"));
+    Chat(RoleName(NewFriend) + appBig5ToString(" 成功加入好友。"));
     FXqSocietyMgr* Soc = Society(Mgr);
     if (!Soc)
         return true;
@@ -167,17 +169,17 @@ bool DelSuccess(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     FXqSocietyMgr* Soc = Society(Mgr);
-    if (!Soc || !Mgr.GetMyRoleData())
+    if (!Soc || !ZkGame::MyRoleData())
         return true;
     if (const FXQ_FriendDatum* Friend = Soc->FindFriend(OtherParty(A, B, Mgr)))
         ChatF("%s%s", Friend->Name, appBig5ToString(" 成功由好友名單刪除"));
     return true;
 }
 
-void RefreshFriendPages(FZkGameMgr& Mgr)
+void RefreshFriendPages()
 {
     Refresh(FriendPage, FriendPageList);
-    if (Mgr.m_FZkFightMgr && Mgr.m_FZkFightMgr->GetTeamMemberCount() >= 2)
+    if (ZkGame::Fight() && ZkGame::Fight()->GetTeamMemberCount() >= 2)
     {
         Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), 2);
         Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), 3);
@@ -221,7 +223,7 @@ bool FriendList(FZkGameMgr& Mgr, FPacketReader& In)
     const INT Stored = ReadEntries(In, Soc->FriendList, Count, &ReadFriend);
     if (Count)
         Soc->FriendNum = static_cast<BYTE>(Stored);
-    RefreshFriendPages(Mgr);
+    RefreshFriendPages();
     return true;
 }
 
@@ -262,10 +264,10 @@ bool ChangeState(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD Value = In.Word();
     if (!In.Ok())
         return false;
-    if (Mgr.GetMyRoleData() && RoleID == Mgr.GetMyRoleLobbyData()->RoleID)
+    if (ZkGame::MyRoleData() && RoleID == ZkGame::MyRoleLobbyData()->RoleID)
     {
-        if (Mgr.m_FZkGUIDataMgr)
-            Mgr.m_FZkGUIDataMgr->MyFriendStatus = Status;
+        if (ZkGame::Ui())
+            ZkGame::Ui()->MyFriendStatus = Status;
         return true;
     }
     FXqSocietyMgr* Soc = Society(Mgr);

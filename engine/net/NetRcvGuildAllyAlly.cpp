@@ -5,7 +5,7 @@
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/FXqSocietyMgr.h"
@@ -155,10 +155,10 @@ bool AllyBriefUpdate(FZkGameMgr& Mgr, FPacketReader& In)
 
 void AnswerAllyInvitation(BYTE Answer)
 {
-    if (!GZkGameMgr || !GZkGameMgr->m_FXqSocietyMgr)
+    if (!ZkGame::Society())
         return;
     if (UZKNet* N = Net())
-        N->Send_AllyInviteReply(Answer, GZkGameMgr->m_FXqSocietyMgr->GetAllyInviter());
+        N->Send_AllyInviteReply(Answer, ZkGame::Society()->GetAllyInviter());
 }
 void AcceptAllyInvitation()
 {
@@ -177,15 +177,15 @@ bool AllyInviteJoin(FZkGameMgr& Mgr, FPacketReader& In)
     FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
     Society.SetAllyInviter(InviterID);
     _ZK_RoleOnlineData* const* Inviter =
-        Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetZkOnlinePlayerHash()->Find(InviterID) : nullptr;
+        ZkGame::Roles() ? ZkGame::Roles()->GetZkOnlinePlayerHash()->Find(InviterID) : nullptr;
     if (!Inviter || !*Inviter)
         return true;
     const _ZK_RoleOnlineData& Online = **Inviter;
     const FString AllyName = Society.GetAllyName(Society.GetGuildAllyRelation(Online.GuildID));
     const FString Text =
         FString::Printf(*Big5("%s邀請你加入「%s」聯盟"), *Big5(Online.Name, sizeof(Online.Name)), *AllyName);
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->OpenMessageBox(Text, &AcceptAllyInvitation, &RefuseAllyInvitation, 15, 0, false);
+    if (ZkGame::Ui())
+        ZkGame::Ui()->OpenMessageBox(Text, &AcceptAllyInvitation, &RefuseAllyInvitation, 15, 0, false);
     return true;
 }
 } // namespace

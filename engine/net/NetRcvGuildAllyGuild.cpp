@@ -5,7 +5,8 @@
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameSetting.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/FXqSocietyMgr.h"
@@ -151,10 +152,10 @@ bool GuildBriefUpdate(FZkGameMgr& Mgr, FPacketReader& In)
 // The answers to the invitation name the inviter stored when it came.
 void AnswerGuildInvitation(BYTE Answer)
 {
-    if (!GZkGameMgr || !GZkGameMgr->m_FXqSocietyMgr)
+    if (!ZkGame::Society())
         return;
     if (UZKNet* N = Net())
-        N->Send_GuildInviteReply(Answer, GZkGameMgr->m_FXqSocietyMgr->GetGuildInviter());
+        N->Send_GuildInviteReply(Answer, ZkGame::Society()->GetGuildInviter());
 }
 void AcceptGuildInvitation()
 {
@@ -173,10 +174,10 @@ bool GuildInviteJoin(FZkGameMgr& Mgr, FPacketReader& In)
     FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
     Society.SetGuildInviter(InviterID);
     _ZK_RoleOnlineData* const* Inviter =
-        Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetZkOnlinePlayerHash()->Find(InviterID) : nullptr;
+        ZkGame::Roles() ? ZkGame::Roles()->GetZkOnlinePlayerHash()->Find(InviterID) : nullptr;
     if (!Inviter || !*Inviter)
         return true;
-    if (!Mgr.UserSetting.GuildConfirm)
+    if (!ZkGame::Settings()->GuildConfirm)
     {
         RefuseGuildInvitation();
         return true;
@@ -185,8 +186,8 @@ bool GuildInviteJoin(FZkGameMgr& Mgr, FPacketReader& In)
     const FString Text =
         FString::Printf(*Big5("%s邀請你加入「%s」幫會"), *Big5(Online.Name, sizeof(Online.Name)),
                         Society.GetGuildName(Online.GuildID));
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->OpenMessageBox(Text, &AcceptGuildInvitation, &RefuseGuildInvitation, 15, 0,
+    if (ZkGame::Ui())
+        ZkGame::Ui()->OpenMessageBox(Text, &AcceptGuildInvitation, &RefuseGuildInvitation, 15, 0,
                                             false);
     return true;
 }

@@ -4,7 +4,7 @@
 // a claim.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -63,7 +63,7 @@ bool ItemRename(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return false;
-    const char* Name = Mgr.m_FZkRoleMgr->GetNamebyRoleID(RoleID);
+    const char* Name = ZkGame::Roles()->GetNamebyRoleID(RoleID);
     if (!Name || !*Name)
         return true;
     const FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
@@ -121,7 +121,7 @@ bool GainSalaryResult(FZkGameMgr& Mgr, FPacketReader& In)
     const FString Salary = FString::Printf(*Big5("領取薪資 %d枚銀幣"), Coins);
     if (ItemID == 0)
         Hud(EShow::Box, Salary);
-    else if (const char* ItemName = Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemName(ItemID) : nullptr)
+    else if (const char* ItemName = ZkGame::Items() ? ZkGame::Items()->GetItemName(ItemID) : nullptr)
         Hud(EShow::Box, FString::Printf(*Big5("%s，%s%d個"), *Salary, *Big5(ItemName), Count));
     Society(Mgr).SetMySalaryState(true);
     Refresh(SocietyPage, 100);

@@ -4,7 +4,6 @@
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvGuildApplyParts.h"
 #include "society/FXqSocietyMgr.h"
 

@@ -1,8 +1,8 @@
 #include "net/NetRcvGuildApplyParts.h"
 
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
 #include "data/ZKNet.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -65,10 +65,10 @@ namespace
 void KeepEarlierApplication() {}
 } // namespace
 
-void AskReplaceApplication(FZkGameMgr& Mgr, bool bAsk, const FString& Text, void (*Yes)())
+void AskReplaceApplication(bool bAsk, const FString& Text, void (*Yes)())
 {
-    if (bAsk && Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->OpenMessageBox(Text, Yes, &KeepEarlierApplication, 0, 0, false);
+    if (bAsk && ZkGame::Ui())
+        ZkGame::Ui()->OpenMessageBox(Text, Yes, &KeepEarlierApplication, 0, 0, false);
     ZkUi::Modal(FString(TEXT("ZKGUI.JQ_Society")), FString(TEXT("ZKGUI.ZK_YNBox")), 1, 0);
 }
 bool ApplyResult(FZkGameMgr& Mgr, FPacketReader& In, const FApplySide& Side)
@@ -92,7 +92,7 @@ bool ApplyResult(FZkGameMgr& Mgr, FPacketReader& In, const FApplySide& Side)
     {
         const FString EarlierName(Side.NameOf(S, Earlier));
         const FString RequestedName(Side.NameOf(S, Requested));
-        AskReplaceApplication(Mgr, Earlier != Requested,
+        AskReplaceApplication(Earlier != Requested,
                               FString::Printf(*Big5(Side.EarlierText), *EarlierName, *RequestedName),
                               Side.CancelEarlier);
     }

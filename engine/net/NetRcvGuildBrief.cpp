@@ -3,7 +3,6 @@
 // and the result of changing the guild introduction.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildApplyParts.h"
 #include "society/FXqSocietyMgr.h"

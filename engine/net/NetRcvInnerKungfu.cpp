@@ -6,7 +6,7 @@
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvInnerKungfuParts.h"
@@ -51,30 +51,30 @@ bool ActOnRole(FZkGameMgr& Mgr, FPacketReader& In)
                                                             : ROLE_Pet;
     if (bLocal)
         StoreTargetHP(Mgr, Kind, Target, HP);
-    Mgr.m_FZkFightMgr->PlayerActInnerKungfu(Player, Target, Skill, StartKind(Kind), true);
-    if (Kind == ROLE_Npc && Mgr.m_FZkSimulator)
-        Mgr.m_FZkSimulator->CheckPlayerAttackNpc(Player, Target, false);
+    ZkGame::Fight()->PlayerActInnerKungfu(Player, Target, Skill, StartKind(Kind), true);
+    if (Kind == ROLE_Npc && ZkGame::Simulator())
+        ZkGame::Simulator()->CheckPlayerAttackNpc(Player, Target, false);
     return true;
 }
 
-bool ActInPlace(FZkGameMgr& Mgr, FPacketReader& In)
+bool ActInPlace(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Player = In.Dword();
     const WORD Skill = In.Word();
     if (!In.Ok())
         return false;
-    Mgr.m_FZkFightMgr->PlayerActInnerKungfu(Player, 0, Skill, FQ_ActInnerKungfuSelf, true);
+    ZkGame::Fight()->PlayerActInnerKungfu(Player, 0, Skill, FQ_ActInnerKungfuSelf, true);
     return true;
 }
 
-bool ActOnGround(FZkGameMgr& Mgr, FPacketReader& In)
+bool ActOnGround(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Player = In.Dword();
     const WORD Skill = In.Word();
     const DWORD Point = In.Dword();
     if (!In.Ok())
         return false;
-    Mgr.m_FZkFightMgr->PlayerActInnerKungfu(Player, Point, Skill, FQ_ActInnerKungfuGround, true);
+    ZkGame::Fight()->PlayerActInnerKungfu(Player, Point, Skill, FQ_ActInnerKungfuGround, true);
     return true;
 }
 
@@ -89,12 +89,12 @@ bool ActOnTotem(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (bLocal)
         StoreTargetHP(Mgr, ROLE_Totem, Totem, HP);
-    Mgr.m_FZkFightMgr->PlayerActInnerKungfu(Player, Totem, Skill, FQ_ActInnerKungfuTotem, true);
+    ZkGame::Fight()->PlayerActInnerKungfu(Player, Totem, Skill, FQ_ActInnerKungfuTotem, true);
     return true;
 }
 
 // Subs 16 and 17: an NPC on a player or an NPC.
-bool NpcActOnRole(FZkGameMgr& Mgr, FPacketReader& In)
+bool NpcActOnRole(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Npc = In.Dword();
     const DWORD Target = In.Dword();
@@ -104,22 +104,22 @@ bool NpcActOnRole(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (static_cast<EInnerKungfuSub>(In.SubID()) == EInnerKungfuSub::NpcActOnNpc)
     {
-        Mgr.m_FZkFightMgr->NpcActInnerKungfu(Npc, Target, Skill, FQ_ActInnerKungfuNpc, Extra);
+        ZkGame::Fight()->NpcActInnerKungfu(Npc, Target, Skill, FQ_ActInnerKungfuNpc, Extra);
         return true;
     }
-    Mgr.m_FZkFightMgr->NpcActInnerKungfu(Npc, Target, Skill, FQ_ActInnerKungfuPlayer, Extra);
-    Mgr.CheckOtherAttackMe(ROLE_Player, Npc, Target);
+    ZkGame::Fight()->NpcActInnerKungfu(Npc, Target, Skill, FQ_ActInnerKungfuPlayer, Extra);
+    ZkGame::CheckOtherAttackMe(ROLE_Player, Npc, Target);
     return true;
 }
 
-bool NpcActInPlace(FZkGameMgr& Mgr, FPacketReader& In)
+bool NpcActInPlace(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Npc = In.Dword();
     const WORD Skill = In.Word();
     const BYTE Extra = In.Byte();
     if (!In.Ok())
         return false;
-    Mgr.m_FZkFightMgr->NpcActInnerKungfu(Npc, 0, Skill, FQ_ActInnerKungfuSelf, Extra);
+    ZkGame::Fight()->NpcActInnerKungfu(Npc, 0, Skill, FQ_ActInnerKungfuSelf, Extra);
     return true;
 }
 
@@ -136,7 +136,7 @@ bool PetAct(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (bStoreHP)
         StoreTargetHP(Mgr, Kind, Target, HP);
-    Mgr.m_FZkFightMgr->PetActInnerKungfu(Pet, Target, Skill, StartKind(Kind));
+    ZkGame::Fight()->PetActInnerKungfu(Pet, Target, Skill, StartKind(Kind));
     return true;
 }
 

@@ -62,10 +62,10 @@ void LatestNotice(const char* Big5);
 
 // The roles by ID (a totem's ID is 16-bit); null without the manager or the
 // role.
-FZkPlayer* PlayerOf(FZkGameMgr& Mgr, DWORD ID);
-FZkNpc* NpcOf(FZkGameMgr& Mgr, DWORD ID);
-FTzPet* PetOf(FZkGameMgr& Mgr, DWORD ID);
-FTotem* TotemOf(FZkGameMgr& Mgr, DWORD ID);
+FZkPlayer* PlayerOf(DWORD ID);
+FZkNpc* NpcOf(DWORD ID);
+FTzPet* PetOf(DWORD ID);
+FTotem* TotemOf(DWORD ID);
 
 // The actor of a role by its kind (a totem with its 16-bit ID); null for
 // another kind or a role without one.

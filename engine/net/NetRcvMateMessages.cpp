@@ -4,7 +4,7 @@
 // clear the own mate record or tell the server the mate changed.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvMateParts.h"
@@ -93,7 +93,7 @@ bool Message(FZkGameMgr& Mgr, FPacketReader& In)
     if (!Entry)
         return true;
     if (Entry->Also & Clear)
-        Mgr.ClearMateData();
+        ZkGame::ClearMateData();
     if (Entry->Also & CloseAttr)
         ZkRcvShow::ClosePage(RoleAttrPage);
     Show(Mgr, *Entry);

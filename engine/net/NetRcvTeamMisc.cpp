@@ -13,8 +13,9 @@
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameSetting.h"
+#include "game/manager/RoleLobbyRecord.h"
 #include "game/manager/ZkGame.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvTeamSubs.h"
@@ -58,10 +59,10 @@ const BYTE Refuse = 2;
 
 using ZkTeamRcv::Fight;
 
-void ReHide(FZkGameMgr& Mgr)
+void ReHide()
 {
-    if (Mgr.m_FZkRoleMgr)
-        Mgr.m_FZkRoleMgr->HideOtherPlayers(Mgr.ShowPlayerMode);
+    if (ZkGame::Roles())
+        ZkGame::Roles()->HideOtherPlayers(ZkGame::ShowPlayerMode());
 }
 
 void ForgetHP(FZkGameMgr& Mgr, DWORD RoleID)
@@ -80,7 +81,7 @@ void ForgetAllHP(FZkGameMgr& Mgr)
 void LeaderLine(FZkGameMgr& Mgr)
 {
     const char* Leader = Fight(Mgr).GetTeamMemberName(0);
-    const _ZK_RoleLobbyData* Own = Mgr.GetMyRoleLobbyData();
+    const _ZK_RoleLobbyData* Own = ZkGame::MyRoleLobbyData();
     if (Own && std::strcmp(Leader, Own->Name) == 0)
         ZkTeamRcv::Chat("你成為新隊長");
     else
@@ -106,9 +107,9 @@ bool Rebuild(FZkGameMgr& Mgr, FPacketReader& In, INT Count, INT ClearFlag)
     return true;
 }
 
-bool Settings(const FZkGameMgr& Mgr, WORD Level)
+bool Settings(WORD Level)
 {
-    const _GameSetting& S = Mgr.UserSetting;
+    const _GameSetting& S = *ZkGame::Settings();
     return S.TeamConfirm && Level >= S.TeamLevelLowerBound && Level <= S.TeamLevelUpperBound;
 }
 
@@ -146,10 +147,10 @@ bool Question(FZkGameMgr& Mgr, FPacketReader& In, BYTE Op, void (FZkFightMgr::*A
 {
     const DWORD RoleID = In.Dword();
     const WORD Level = In.Word();
-    const bool bConfirm = Mgr.UserSetting.TeamConfirm != 0;
+    const bool bConfirm = ZkGame::Settings()->TeamConfirm != 0;
     if (bConfirm && !In.Ok())
         return false;
-    if (!Settings(Mgr, Level))
+    if (!Settings(Level))
     {
         if (UZKNet* Net = ZkGame::Net())
             Net->Send_TeamMisc(Op, Refuse, 0, 1);
@@ -176,7 +177,7 @@ bool Formed(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     ZkTeamRcv::Chat("隊伍成立");
     Fight(Mgr).SetTeamRequesting(false);
-    ReHide(Mgr);
+    ReHide();
     ZkTeamRcv::RefreshPages(1);
     return true;
 }
@@ -192,7 +193,7 @@ bool NewMember(FZkGameMgr& Mgr, FPacketReader& In)
     if (Position >= 1 && Position <= Fight(Mgr).GetTeamMemberCount())
         ZkTeam::ChatName("新隊員 %s 加入隊伍", Fight(Mgr).GetTeamMemberName(Position - 1));
     Fight(Mgr).SetTeamRequesting(false);
-    ReHide(Mgr);
+    ReHide();
     ZkTeamRcv::RefreshPages(0);
     return true;
 }
@@ -216,7 +217,7 @@ bool MemberLeft(FZkGameMgr& Mgr, FPacketReader& In)
     ZkTeamRcv::ReplaceMembers(Fight(Mgr), Members, Kept, 0);
     if (bLeaderLeft)
         LeaderLine(Mgr);
-    ReHide(Mgr);
+    ReHide();
     ZkTeamRcv::RefreshPages(1);
     return true;
 }
@@ -227,7 +228,7 @@ bool LeaderStepped(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok() || !Rebuild(Mgr, In, Count, 0))
         return false;
     LeaderLine(Mgr);
-    ReHide(Mgr);
+    ReHide();
     ZkTeamRcv::RefreshPages(1);
     return true;
 }
@@ -307,7 +308,7 @@ bool Kick(FZkGameMgr& Mgr, FPacketReader& In)
         if (Fight(Mgr).IsFollowingTeamMember())
             Fight(Mgr).StopFollowingTeamMember();
     }
-    ReHide(Mgr);
+    ReHide();
     ZkTeamRcv::RefreshPages(1, false);
     return bOk;
 }
@@ -327,7 +328,7 @@ bool Appoint(FZkGameMgr& Mgr, FPacketReader& In)
     }
     else if (Kind == 2 && !CommandRefused(In, "對方已下線"))
         return false;
-    ReHide(Mgr);
+    ReHide();
     ZkTeamRcv::RefreshPages(1, false);
     return bOk;
 }
@@ -342,9 +343,9 @@ bool JoinAnswer(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool HasFight(const FZkGameMgr& Mgr)
+bool HasFight(const FZkGameMgr&)
 {
-    return Mgr.m_FZkFightMgr != nullptr;
+    return ZkGame::Fight() != nullptr;
 }
 
 const FZkRcvCase TeamCases[] = {

@@ -14,6 +14,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvFamily.h"
@@ -35,9 +36,9 @@ const BYTE MissionKind = 32;
 
 using ZkTeamRcv::Fight;
 
-const _ZK_ItemDataType* ItemOf(const FZkGameMgr& Mgr, WORD ItemID)
+const _ZK_ItemDataType* ItemOf(WORD ItemID)
 {
-    return Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+    return ZkGame::Items() ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
 }
 
 FString ItemName(const _ZK_ItemDataType& Item)
@@ -76,7 +77,7 @@ bool ZkRcvTeamMemberSOS(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD Y = In.Word();
     if (!In.Ok())
         return false;
-    if (RoleID == ZkRoles::OwnRoleID() || Scene != Mgr.m_SceneNo)
+    if (RoleID == ZkRoles::OwnRoleID() || Scene != ZkGame::SceneNo())
         return true;
     Mgr.TeamSOS_X = X;
     Mgr.TeamSOS_Y = Y;
@@ -229,8 +230,8 @@ bool ZkRcvTeammateItem(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     const FZkTeamMember* Member = Fight(Mgr).SearchTeammateData(RoleID);
-    const _ZK_ItemDataType* Item = ItemOf(Mgr, ItemID);
-    const _GameSetting& S = Mgr.UserSetting;
+    const _ZK_ItemDataType* Item = ItemOf(ItemID);
+    const _GameSetting& S = *ZkGame::Settings();
     if (RoleID == ZkRoles::OwnRoleID() || !Member || !S.ShowGetValue || !S.ShowTeamGetValue || !Item ||
         ItemID >= SpecialItem)
         return true;
@@ -282,17 +283,17 @@ namespace
 {
 // One item the team gave: the slot's record replaced, the player told, the
 // counters raised by what came. True when the item is of the quest kind.
-bool GiveItem(FZkGameMgr& Mgr, _ZK_ObjType& Slot, const _ZK_ObjType& Given, bool bDrop, DWORD NpcID)
+bool GiveItem(_ZK_ObjType& Slot, const _ZK_ObjType& Given, bool bDrop, DWORD NpcID)
 {
     const WORD OldCount = static_cast<WORD>(Slot.Quantity & 0xFFFF);
     Slot = Given;
-    const _ZK_ItemDataType* Item = ItemOf(Mgr, Given.ItemID);
+    const _ZK_ItemDataType* Item = ItemOf(Given.ItemID);
     bool bMission = false;
     if (Item && Given.ItemID < SpecialItem)
     {
-        if (Mgr.UserSetting.ShowGetValue)
+        if (ZkGame::Settings()->ShowGetValue)
             ZkTeam::Chat(FString::Printf(*appBig5ToString("< 獲得物品：%s >"), *ItemName(*Item)));
-        if (WORD* Counts = Mgr.m_FZkItemMgr->ItemCounts)
+        if (WORD* Counts = ZkGame::Items()->ItemCounts)
         {
             // The stack grows by the new count minus the old one, both read
             // as 16-bit counts; the counter stays inside 0..65535.
@@ -300,7 +301,7 @@ bool GiveItem(FZkGameMgr& Mgr, _ZK_ObjType& Slot, const _ZK_ObjType& Given, bool
             const INT Next = Counts[Given.ItemID] + Delta;
             Counts[Given.ItemID] = static_cast<WORD>(Next < 0 ? 0 : (Next > 0xFFFF ? 0xFFFF : Next));
         }
-        if (FZkGUIDataMgr* Data = Mgr.m_FZkGUIDataMgr)
+        if (FZkGUIDataMgr* Data = ZkGame::Ui())
         {
             if (Data->bSynthesizeOpen[0])
                 ZkTeam::Refresh(TEXT("ZKGUI.JQ_Synthesize"), 98);
@@ -309,25 +310,25 @@ bool GiveItem(FZkGameMgr& Mgr, _ZK_ObjType& Slot, const _ZK_ObjType& Given, bool
         }
         bMission = Item->ItemType == MissionKind;
     }
-    if (FZkGUIDataMgr* Data = Mgr.m_FZkGUIDataMgr)
+    if (FZkGUIDataMgr* Data = ZkGame::Ui())
     {
         Data->RoleWeight();
         Data->RefreshItemNum();
         Data->CheckAutoDeleteItem();
     }
-    FZkNpc* Npc = Item && bDrop && NpcID && Mgr.m_FZkNpcMgr ? Mgr.m_FZkNpcMgr->GetNpcbyID(NpcID) : nullptr;
+    FZkNpc* Npc = Item && bDrop && NpcID && ZkGame::Npcs() ? ZkGame::Npcs()->GetNpcbyID(NpcID) : nullptr;
     if (Npc && Npc->Pawn)
-        Mgr.m_FZkItemMgr->InsertGrndObj(0, Given.ItemID, Npc->Pawn->Location, 0, 1, 3, FVector(0, 0, 0),
+        ZkGame::Items()->InsertGrndObj(0, Given.ItemID, Npc->Pawn->Location, 0, 1, 3, FVector(0, 0, 0),
                                         nullptr);
     return bMission;
 }
 } // namespace
 
-bool ZkRcvTeamItems(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTeamItems(FZkGameMgr&, FPacketReader& In)
 {
     const INT Length = In.Remaining();
     const BYTE Count = In.Byte();
-    if (!In.Ok() || Length < 1 + SlotRecordBytes * Count || !Mgr.m_FZkItemMgr)
+    if (!In.Ok() || Length < 1 + SlotRecordBytes * Count || !ZkGame::Items())
         return In.Ok() && Length >= 1 + SlotRecordBytes * Count;
     struct FEntry
     {
@@ -347,21 +348,21 @@ bool ZkRcvTeamItems(FZkGameMgr& Mgr, FPacketReader& In)
     bool bMission = false;
     for (INT i = 0; i < Count; i++)
         if (_ZK_ObjType* Slot =
-                ZkItemRcv::BagSlot(Mgr, Entries[i].Slot)) // a slot outside the bag is passed over
-            bMission |= GiveItem(Mgr, *Slot, Entries[i].Record, bDrop == 1, NpcID);
-    Mgr.m_FZkItemMgr->RefreshBorrowItem();
+                ZkItemRcv::BagSlot(Entries[i].Slot)) // a slot outside the bag is passed over
+            bMission |= GiveItem(*Slot, Entries[i].Record, bDrop == 1, NpcID);
+    ZkGame::Items()->RefreshBorrowItem();
     ZkItemRcv::Refresh(TEXT("ZKGUI.XQ_Item"), 2);
     ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_Synthesize"), 9);
     ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_MainMenu"), 8);
     ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_MainMenu"), 15);
     ZkItemRcv::Refresh(TEXT("ZKGUI.VORN_QuestBook"), 2);
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->bBagChanged = 1;
+    if (ZkGame::Ui())
+        ZkGame::Ui()->bBagChanged = 1;
     if (GGUIController)
         GGUIController->RefreshFlags |= UBaseGUIController::REFRESH_Bag;
-    ZkItemRcv::CancelWaitingSort(Mgr);
-    if (bMission && Mgr.m_FZkNpcMgr)
-        Mgr.m_FZkNpcMgr->CheckMissionHint();
+    ZkItemRcv::CancelWaitingSort();
+    if (bMission && ZkGame::Npcs())
+        ZkGame::Npcs()->CheckMissionHint();
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include "combat/FZkFightMgr.h"
 #include "combat/TeamTexts.h"
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 namespace
 {
@@ -64,9 +64,9 @@ void ReplaceMembers(FZkFightMgr& Fight, FMemberRecord* Members, INT Kept, INT Cl
         AddMember(Fight, Members[i]);
 }
 
-FZkFightMgr& Fight(FZkGameMgr& Mgr)
+FZkFightMgr& Fight(FZkGameMgr&)
 {
-    return *Mgr.m_FZkFightMgr;
+    return *ZkGame::Fight();
 }
 
 void RefreshStatusWindow()

@@ -66,6 +66,7 @@ struct SceneAttrRecord;
 struct VORN_Title;
 struct _GameSetting;
 struct FI_MateData;
+struct FI_Positioner;
 class FTzPet;
 class AZkPetPawn;
 class FPetPathMove;
@@ -359,4 +360,21 @@ bool ClickPathPoint(int Index, unsigned short& X, unsigned short& Y);
 bool SendSuppressed();
 void ClearForcedMove();
 int TouchPawnDist();
+// What the receive handlers ask of the root beyond its managers, each
+// nothing (null) without a root: a title's name (GetTitle), a number's
+// Chinese name (GetChineseNumberName), another's attack on the own player or
+// pet looked at (CheckOtherAttackMe), the mate's record set, its names' IDs
+// set and the record cleared (SetMateData, SetMateNameID, ClearMateData),
+// the positioners' count and one of them set (SetPositionerNum,
+// SetPositionerData), and the queued steps sent again (SendSuppressed
+// cleared, the pair of SuppressQueuedSends).
+const char16_t* TitleName(unsigned short TitleID);
+char16_t* ChineseNumberName(int N);
+void CheckOtherAttackMe(unsigned char AttackerKind, unsigned int AttackerID, unsigned int TargetID);
+void SetMateData(FI_MateData& Data);
+void SetMateNameID(unsigned int A, unsigned int B);
+void ClearMateData();
+void SetPositionerNum(int Num);
+void SetPositionerData(int Index, FI_Positioner& Data);
+void AllowQueuedSends();
 } // namespace ZkGame
