@@ -47,8 +47,7 @@ bool Announce(FZkGameMgr&, FPacketReader& In)
         Act.ShowMsg(ID, StringNumber);
     else if (Mode == 1)
         Act.ReadyMsg(ID, 0);
-    Open(TEXT("ZKGUI.JQ_ActMsg"), *AnnouncementText(StringNumber),
-         *FString::Printf(TEXT("%d"), Mode + 1));
+    Open(TEXT("ZKGUI.JQ_ActMsg"), *AnnouncementText(StringNumber), *FString::Printf(TEXT("%d"), Mode + 1));
     Refresh(MainMenuPage, 400);
     Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), 5);
     return true;
@@ -187,8 +186,7 @@ bool PassOn(FSMessagePacket& Packet)
     {
         if (static_cast<BYTE>(Row.Sub) != Packet.SubID)
             continue;
-        FZkGameMgr* Mgr = ZkGame::Root();
-        if (Mgr && ZkGame::Activity())
+        if (ZkGame::Activity())
         {
             // The family's guard frame, as the dispatcher's.
             try

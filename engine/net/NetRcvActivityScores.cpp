@@ -64,7 +64,7 @@ bool ZkRcvActivityMyScore(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool ZkActivity::ReadTeamScores(FZkGameMgr&, FPacketReader& In)
+bool ZkActivity::ReadTeamScores(FPacketReader& In)
 {
     const WORD Team1 = In.Word();
     const WORD Team2 = In.Word();
@@ -76,9 +76,9 @@ bool ZkActivity::ReadTeamScores(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvActivityTeamScores(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvActivityTeamScores(FZkGameMgr&, FPacketReader& In)
 {
-    if (!ReadTeamScores(Mgr, In))
+    if (!ReadTeamScores(In))
         return false;
     Refresh(TEXT("ZKGUI.JQ_Pumpkin"), 0);
     Refresh(ActivityPage, 0);

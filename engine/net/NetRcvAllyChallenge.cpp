@@ -153,9 +153,9 @@ bool CountDownMsg(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool CountToStart(FZkGameMgr& Mgr, FPacketReader& In)
+bool CountToStart(FZkGameMgr&, FPacketReader& In)
 {
-    return CountDownToStart(Mgr, In, &FTzActivity::AllyChallengeCountDown);
+    return CountDownToStart(In, &FTzActivity::AllyChallengeCountDown);
 }
 
 // Past the fight's length the count-down turns negative and stays there.

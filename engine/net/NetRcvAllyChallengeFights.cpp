@@ -63,14 +63,14 @@ template <class FApply> bool SideValues(FPacketReader& In, FApply Apply)
 
 bool InsFightInfo(FZkGameMgr&, FPacketReader& In)
 {
-    return SideValues(In,
-                      [](FTzActivity& Act, BYTE Side, WORD Value)
+    return SideValues(In, [](FTzActivity& Act, BYTE Side, WORD Value)
                       { Act.UpdateBattleInfo_Ally(Side, static_cast<BYTE>(Value & 0xFF), 0); });
 }
 
 bool UpdatePointInfo(FZkGameMgr&, FPacketReader& In)
 {
-    return SideValues(In, [](FTzActivity& Act, BYTE Side, WORD Points) { Act.UpdatePointInfo_Ally(Side, Points); });
+    return SideValues(In, [](FTzActivity& Act, BYTE Side, WORD Points)
+                      { Act.UpdatePointInfo_Ally(Side, Points); });
 }
 
 bool GetReward(FZkGameMgr&, FPacketReader& In)
@@ -88,13 +88,13 @@ bool GetReward(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool WinWithoutBattle(FZkGameMgr& Mgr, FPacketReader& In)
+bool WinWithoutBattle(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Winner = In.Word();
     const WORD Absent = In.Word();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& Society = *ZkGame::Society();
     const FString AbsentName(Society.GetAllyName(Absent));
     const FString WinnerName(Society.GetAllyName(Winner));
     Tell(FString::Printf(*Big5("%s聯盟怯戰不出無人參戰，系統判定%s聯盟大獲全勝"), *AbsentName, *WinnerName));
@@ -114,13 +114,13 @@ const char* FlagName(BYTE Flag)
     return Names[Clamp<INT>(Flag, 1, 4) - 1];
 }
 
-bool FlagMsg(FZkGameMgr& Mgr, FPacketReader& In)
+bool FlagMsg(FZkGameMgr&, FPacketReader& In)
 {
     const WORD AllyID = In.Word();
     const BYTE Flag = In.Byte();
     if (!In.Ok())
         return false;
-    const FXQ_AllyBriefDatum* Brief = ZkGuildAlly::Society(Mgr).GetAllyBriefDatum(AllyID);
+    const FXQ_AllyBriefDatum* Brief = ZkGame::Society()->GetAllyBriefDatum(AllyID);
     if (!Brief || !Brief->Name[0])
         return true;
     const FString Text = FString::Printf(*Big5("%s已被<%s>聯盟攻佔！"), *Big5(FlagName(Flag)), Brief->Name);
@@ -134,14 +134,14 @@ bool HasFlagManagers(const FZkGameMgr&)
 }
 
 // In a challenge scene the flag device shows its new holder's mark.
-bool UpdateFlag(FZkGameMgr& Mgr, FPacketReader& In)
+bool UpdateFlag(FZkGameMgr&, FPacketReader& In)
 {
     In.Skip(2);
     const BYTE Flag = In.Byte();
     const WORD AllyID = In.Word();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& Society = *ZkGame::Society();
     Society.SetAllyChallengeAllyID(Flag, AllyID);
     if (!Society.CheckInAllyChallengeScene())
         return true;

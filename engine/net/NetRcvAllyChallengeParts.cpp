@@ -60,7 +60,7 @@ bool ShowCode(FPacketReader& In, std::span<const FNotice> Notices, BYTE* Code)
     return true;
 }
 
-bool CountDownToStart(FZkGameMgr&, FPacketReader& In, FLOAT FTzActivity::*CountDown)
+bool CountDownToStart(FPacketReader& In, FLOAT FTzActivity::*CountDown)
 {
     const DWORD Seconds = In.Dword();
     if (!In.Ok())

@@ -53,7 +53,7 @@ struct FNotice
 bool ShowCode(FPacketReader& In, std::span<const FNotice> Notices, BYTE* Code = nullptr);
 
 // The seconds to the start into the given count-down (0 leaves it).
-bool CountDownToStart(FZkGameMgr& Mgr, FPacketReader& In, FLOAT FTzActivity::*CountDown);
+bool CountDownToStart(FPacketReader& In, FLOAT FTzActivity::*CountDown);
 // Kinds 1 to 3 of a count-down message: minutes left, shown and set;
 // false for any other kind.
 bool MinutesLeft(BYTE Kind, FLOAT& CountDown);

@@ -23,7 +23,7 @@ constexpr INT RankRecords = FXqSocietyMgr::AC_EVALUATE_RECORDS;
 // The ranking's records, each value one above the wire's; the wire sends
 // the first two values the other way round. Only the records the payload
 // holds are read: a count past them drops the message.
-bool EvaluateData(FZkGameMgr& Mgr, FPacketReader& In)
+bool EvaluateData(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE bOpen = In.Byte();
     const INT Count = Min<INT>(In.Word(), RankRecords);
@@ -41,7 +41,7 @@ bool EvaluateData(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& Society = *ZkGame::Society();
     if (const _ZK_RoleLobbyData* Own = ZkGame::MyRoleLobbyData())
         for (INT i = 0; i < Count; i++)
             if (Records[i].RoleID == Own->RoleID)

@@ -62,7 +62,7 @@ FString ItemList(const FZkItemMgr& Items, const FString& Head, const std::vector
     return Text;
 }
 
-bool DonateMsg(FZkGameMgr& Mgr, FPacketReader& In)
+bool DonateMsg(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD DonorID = In.Dword();
     const BYTE Count = In.Byte();
@@ -89,7 +89,7 @@ bool DonateMsg(FZkGameMgr& Mgr, FPacketReader& In)
         Text += FString(List.empty() ? TEXT("") : *Big5("、")) + ZkGame::FormatMoney(Money, true);
     if (Text.Len() > MaxTextChars)
         Text = Text.Left(MaxTextChars);
-    Society(Mgr).ShowDonateMsg(*Text);
+    ZkGame::Society()->ShowDonateMsg(*Text);
     return true;
 }
 } // namespace

@@ -46,8 +46,7 @@ constexpr FResultText PowerRefusals[] = {
 const FLOAT PowerSeconds = 5.f;
 
 // A money answer: the refusal's text, or on success the amount in Pattern.
-bool MoneyResult(FPacketReader& In, std::span<const FResultText> Refusals,
-                 const char* Pattern)
+bool MoneyResult(FPacketReader& In, std::span<const FResultText> Refusals, const char* Pattern)
 {
     BYTE Code = 0;
     if (!ShowResult(In, Refusals, Code))
@@ -93,12 +92,12 @@ bool PowerSetting(FZkGameMgr&, FPacketReader& In)
 }
 
 // A member was granted the right: the alliance is told who.
-bool PowerGranted(FZkGameMgr& Mgr, FPacketReader& In)
+bool PowerGranted(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return false;
-    const FXQ_AllyMemberDatum* Member = Society(Mgr).GetAllyMemberDatumByRoleID(RoleID);
+    const FXQ_AllyMemberDatum* Member = ZkGame::Society()->GetAllyMemberDatumByRoleID(RoleID);
     if (!Member)
         return true;
     INT Length = 0;

@@ -60,11 +60,6 @@ bool IsLocalAttacker(BYTE Kind, DWORD ID)
     return (Kind == AttackerPlayer || Kind == AttackerPet) && IsLocal(ID);
 }
 
-FZkFightMgr* Fight(FZkGameMgr&)
-{
-    return ZkGame::Fight();
-}
-
 // Stores a role's current and maximum HP with the time they came.
 template <class TRole> void StoreHP(TRole* Role, DWORD Current, DWORD Maximum)
 {
@@ -113,8 +108,7 @@ FStart StartOf(ESub Sub)
 }
 
 // The own player's target HP, as the target kind keeps it.
-void StoreTargetHP(FZkGameMgr&, FZkFightMgr& Fights, BYTE Kind, DWORD Target, DWORD Current,
-                   DWORD Maximum)
+void StoreTargetHP(FZkFightMgr& Fights, BYTE Kind, DWORD Target, DWORD Current, DWORD Maximum)
 {
     switch (Kind)
     {
@@ -143,7 +137,7 @@ void StoreTargetHP(FZkGameMgr&, FZkFightMgr& Fights, BYTE Kind, DWORD Target, DW
     }
 }
 
-bool StartAttack(FZkGameMgr& Mgr, FPacketReader& In)
+bool StartAttack(FZkGameMgr&, FPacketReader& In)
 {
     const FStart Start = StartOf(static_cast<ESub>(In.SubID()));
     const DWORD Attacker = In.Dword();
@@ -153,11 +147,11 @@ bool StartAttack(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD Maximum = bLocal ? In.Dword() : 0;
     if (!In.Ok())
         return false;
-    FZkFightMgr* Fights = Fight(Mgr);
+    FZkFightMgr* Fights = ZkGame::Fight();
     if (!Fights)
         return true;
     if (bLocal)
-        StoreTargetHP(Mgr, *Fights, Start.StanceKind, Target, Current, Maximum);
+        StoreTargetHP(*Fights, Start.StanceKind, Target, Current, Maximum);
     if (Start.bByPlayer)
         Fights->SetPlayerFightingStatus(Attacker, true, Start.StanceKind, Target);
     else
@@ -167,12 +161,12 @@ bool StartAttack(FZkGameMgr& Mgr, FPacketReader& In)
 
 // --- An attacker stops ---
 
-bool StopAttack(FZkGameMgr& Mgr, FPacketReader& In)
+bool StopAttack(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ID = In.Dword();
     if (!In.Ok())
         return false;
-    if (FZkFightMgr* Fights = Fight(Mgr))
+    if (FZkFightMgr* Fights = ZkGame::Fight())
     {
         if (static_cast<ESub>(In.SubID()) == ESub::PlayerStops)
             Fights->SetPlayerFightingStatus(ID, false, FTargetIndicator::TARGET_None, 0);
@@ -297,20 +291,20 @@ void TellPetsOfAttacker(DWORD Victim, BYTE AttackerKind, DWORD Attacker)
         ZkGame::Pets()->CheckEnemyAttackUs(AttackerKind, Attacker);
 }
 
-bool Hit(FZkGameMgr& Mgr, FPacketReader& In)
+bool Hit(FZkGameMgr&, FPacketReader& In)
 {
     const ESub Sub = static_cast<ESub>(In.SubID());
     const FHit Hit = ReadHit(In, Sub);
     if (!In.Ok())
         return false;
-    if (FZkFightMgr* Fights = Fight(Mgr))
+    if (FZkFightMgr* Fights = ZkGame::Fight())
         RelayHit(*Fights, Sub, Hit);
     if (Sub == ESub::HitOnPlayer || Sub == ESub::HitOnPet)
         TellPetsOfAttacker(Hit.Victim, Hit.AttackerKind, Hit.Attacker);
     return true;
 }
 
-bool Miss(FZkGameMgr& Mgr, FPacketReader& In)
+bool Miss(FZkGameMgr&, FPacketReader& In)
 {
     const ESub Sub = static_cast<ESub>(In.SubID());
     const DWORD Victim = In.Dword();
@@ -320,7 +314,7 @@ bool Miss(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     const FVictim V = VictimOf(Sub);
-    FZkFightMgr* Fights = Fight(Mgr);
+    FZkFightMgr* Fights = ZkGame::Fight();
     FZkSimulator* Sim = ZkGame::Simulator();
     if (Fights && Kind == AttackerPlayer)
     {
@@ -372,31 +366,30 @@ bool Unapplied(FZkGameMgr&, FPacketReader& In)
     return In.Ok();
 }
 
-bool Besiege(FZkGameMgr& Mgr, FPacketReader& In)
+bool Besiege(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Npc = In.Dword();
     const DWORD Player = In.Dword();
     if (!In.Ok())
         return false;
-    if (FZkFightMgr* Fights = Fight(Mgr))
+    if (FZkFightMgr* Fights = ZkGame::Fight())
         Fights->SetNpcBesiege(Npc, Player);
     return true;
 }
 
-bool EndSiege(FZkGameMgr& Mgr, FPacketReader& In)
+bool EndSiege(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Npc = In.Dword();
     if (!In.Ok())
         return false;
-    if (FZkFightMgr* Fights = Fight(Mgr))
+    if (FZkFightMgr* Fights = ZkGame::Fight())
         Fights->SetNpcStopBesiege(Npc);
     return true;
 }
 
 // --- A pet starts attacking ---
 
-void StorePetTargetHP(FZkFightMgr* Fights, BYTE Kind, DWORD Target, DWORD Current,
-                      DWORD Maximum)
+void StorePetTargetHP(FZkFightMgr* Fights, BYTE Kind, DWORD Target, DWORD Current, DWORD Maximum)
 {
     if (Kind == PetsPlayer && Fights)
     {
@@ -414,7 +407,7 @@ void StorePetTargetHP(FZkFightMgr* Fights, BYTE Kind, DWORD Target, DWORD Curren
         StoreHP(ZkGame::Totems()->GetTotemByID(static_cast<WORD>(Target)), Current, Maximum);
 }
 
-bool PetAttacks(FZkGameMgr& Mgr, FPacketReader& In)
+bool PetAttacks(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD PetID = In.Dword();
     const BYTE Kind = In.Byte();
@@ -425,7 +418,7 @@ bool PetAttacks(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (bLocal)
-        StorePetTargetHP(Fight(Mgr), Kind, Target, Current, Maximum);
+        StorePetTargetHP(ZkGame::Fight(), Kind, Target, Current, Maximum);
     if (FTzPet* Pet = ZkGame::Pets() ? ZkGame::Pets()->SearchPet(PetID) : nullptr)
     {
         Pet->SetFightingStatus(true);
@@ -437,7 +430,7 @@ bool PetAttacks(FZkGameMgr& Mgr, FPacketReader& In)
 
 // --- Arrow towers ---
 
-bool TowerShoots(FZkGameMgr& Mgr, FPacketReader& In)
+bool TowerShoots(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Tower = In.Dword();
     const BYTE Kind = In.Byte();
@@ -445,7 +438,7 @@ bool TowerShoots(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD Flight = In.Dword();
     if (!In.Ok())
         return false;
-    if (FZkFightMgr* Fights = Fight(Mgr))
+    if (FZkFightMgr* Fights = ZkGame::Fight())
         Fights->GuardTowerFireArrow(Tower, Kind, Target, Flight);
     return true;
 }
@@ -474,7 +467,7 @@ FZkOwnedTargetList TargetsOf(const std::vector<DWORD>& IDs, DWORD Damage)
     return List;
 }
 
-bool TowerAreaHit(FZkGameMgr& Mgr, FPacketReader& In)
+bool TowerAreaHit(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Tower = In.Dword();
     const DWORD Damage = In.Dword();
@@ -485,7 +478,7 @@ bool TowerAreaHit(FZkGameMgr& Mgr, FPacketReader& In)
     const std::vector<DWORD> IDs = ReadIDs(In, Players + Npcs);
     if (!In.Ok())
         return false;
-    if (FZkFightMgr* Fights = Fight(Mgr))
+    if (FZkFightMgr* Fights = ZkGame::Fight())
         Fights->GuardTowerAttack(Tower, static_cast<WORD>(Damage), Kind, Target, Players, Npcs,
                                  TargetsOf(IDs, Damage).release());
     return true;
@@ -553,7 +546,7 @@ void ApplyOngoing(FZkFightMgr& Fights, FOngoing Action, bool bPlayer)
         Fights.NpcActInnerKungfu(Action.ID, Target, Action.Skill, Queue, Action.Extra);
 }
 
-bool OngoingActions(FZkGameMgr& Mgr, FPacketReader& In)
+bool OngoingActions(FZkGameMgr&, FPacketReader& In)
 {
     const bool bPlayer = static_cast<ESub>(In.SubID()) == ESub::PlayerActions;
     const INT RecordBytes = bPlayer ? 11 : 12;
@@ -571,7 +564,7 @@ bool OngoingActions(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    if (FZkFightMgr* Fights = Fight(Mgr))
+    if (FZkFightMgr* Fights = ZkGame::Fight())
         for (const FOngoing& A : Actions)
             ApplyOngoing(*Fights, A, bPlayer);
     return true;
@@ -579,7 +572,7 @@ bool OngoingActions(FZkGameMgr& Mgr, FPacketReader& In)
 
 // --- Range attacks ---
 
-bool RangeAttack(FZkGameMgr& Mgr, FPacketReader& In)
+bool RangeAttack(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Attacker = In.Dword();
     const BYTE Npcs = In.Byte(), Players = In.Byte(), Pets = In.Byte(), Totems = In.Byte();
@@ -588,7 +581,7 @@ bool RangeAttack(FZkGameMgr& Mgr, FPacketReader& In)
     const std::vector<DWORD> IDs = ReadIDs(In, Npcs + Players + Pets + Totems);
     if (!In.Ok())
         return false;
-    FZkFightMgr* Fights = Fight(Mgr);
+    FZkFightMgr* Fights = ZkGame::Fight();
     if (!Fights)
         return true;
     FZkTargetList* Targets = TargetsOf(IDs, Damage).release();

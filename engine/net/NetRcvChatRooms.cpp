@@ -246,8 +246,7 @@ bool ZkRcvRoomInvitation(FZkGameMgr&, FPacketReader& In)
     const FString Question = FString::Printf(*appBig5ToString("%s邀請您加入[%s]頻道內，是否同意接受邀請？"),
                                              *appBig5ToString(Inviter), *appBig5ToString(Channel));
     // A box that cannot open now refuses at once.
-    if (!ZkGame::Ui()->OpenMessageBox(Question, &ZkChatRoomInviteYes, &ZkChatRoomInviteNo, 10, 0,
-                                             false))
+    if (!ZkGame::Ui()->OpenMessageBox(Question, &ZkChatRoomInviteYes, &ZkChatRoomInviteNo, 10, 0, false))
         ZkChatRoomInviteNo();
     return true;
 }

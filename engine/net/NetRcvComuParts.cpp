@@ -50,11 +50,6 @@ FString RoleName(DWORD RoleID)
 
 using ZkGame::Net;
 
-FXqSocietyMgr* Society(FZkGameMgr&)
-{
-    return ZkGame::Society();
-}
-
 void AskYesNo(const FString& Text, void (*Yes)(), void (*No)())
 {
     if (ZkGame::Ui())

@@ -9,7 +9,6 @@
 #include "net/NetRcvFamily.h"
 
 class FZkGameMgr;
-class FXqSocietyMgr;
 class UZKNet;
 
 namespace ZkComuRcv
@@ -42,7 +41,6 @@ void Refresh(const TCHAR* Page, INT Value);
 // The name of a role online (the role manager's), as an engine text.
 FString RoleName(DWORD RoleID);
 using ZkGame::Net;
-FXqSocietyMgr* Society(FZkGameMgr& Mgr);
 
 // The index of the role's entry among the first Num of a list, or -1.
 template <typename T, size_t Max> INT FindIndex(const T (&List)[Max], INT Num, DWORD RoleID)

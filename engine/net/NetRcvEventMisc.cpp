@@ -223,7 +223,7 @@ bool Matinee(FZkGameMgr&, FPacketReader& In)
         return false;
     if (ZkGame::Scene())
         ZkGame::Scene()->ExecuteMatinee(*FString::Printf(TEXT("%u_MAT"), Number),
-                                            &RCV_EventMisc_OnMatineeEnd);
+                                        &RCV_EventMisc_OnMatineeEnd);
     return true;
 }
 
@@ -268,7 +268,7 @@ bool ScenePath(FZkGameMgr&, FPacketReader& In)
         return false;
     if (TargetScene && ZkGame::ScenePaths())
         ZkGame::ScenePaths()->PerformScenePathMove(TargetScene, X, Y, FVector(0, 0, 0), 0, false, true,
-                                                      FString());
+                                                   FString());
     return true;
 }
 

@@ -144,8 +144,8 @@ void PlayQuestEffect(const FQuestEffect& Effect)
     if (!Pawn || !Player)
         return;
     if (ZkGame::Effects())
-        if (AEmitter* Emitter = ZkGame::Effects()->AddEffect(
-                Effect.Emitter, ChestPoint(*Pawn), Pawn->Rotation, Player->GetScaleFactor(), false))
+        if (AEmitter* Emitter = ZkGame::Effects()->AddEffect(Effect.Emitter, ChestPoint(*Pawn),
+                                                             Pawn->Rotation, Player->GetScaleFactor(), false))
             Emitter->SetBase(Pawn);
     USound* Sound = LoadObject<USound>(nullptr, Effect.Sound, nullptr, LOAD_NoWarn);
     if (Sound && GEngine && GEngine->Audio)

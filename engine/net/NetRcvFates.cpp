@@ -79,11 +79,11 @@ bool ReadFate(FPacketReader& In, FXQ_FateDatum& Out)
     return true;
 }
 
-bool FateList(FZkGameMgr& Mgr, FPacketReader& In)
+bool FateList(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Head = In.Byte();
     const BYTE Count = In.Byte();
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!In.Ok())
         return false;
     if (!Soc)
@@ -123,10 +123,10 @@ void RemoveFate(FXqSocietyMgr& Soc, DWORD RoleID)
     Soc.FateNum = static_cast<BYTE>(std::min<INT>(Soc.FateNum, FXqSocietyMgr::MAX_FATES) - 1);
 }
 
-bool UpdateFateList(FZkGameMgr& Mgr, FPacketReader& In)
+bool UpdateFateList(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Operation = In.Byte();
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!In.Ok())
         return false;
     if (!Soc)
@@ -192,12 +192,12 @@ void ShowInvitation(const FString& Text, const TCHAR* Kind)
     ZkRcvShow::OpenPage(InvitePage, Text, FString(Kind));
 }
 
-bool AskForFate(FZkGameMgr& Mgr, FPacketReader& In)
+bool AskForFate(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ProposerID = In.Dword();
     if (!ReadCard(In))
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc)
         return true;
     Soc->FateCutRequesterID = ProposerID;
@@ -225,13 +225,13 @@ bool AnsForFate(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool SystemAskForFate(FZkGameMgr& Mgr, FPacketReader& In)
+bool SystemAskForFate(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const WORD EventID = In.Word();
     if (!ReadCard(In))
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     FZkGUIDataMgr* GUI = ZkGame::Ui();
     if (!Soc || !GUI)
         return true;
@@ -246,18 +246,17 @@ bool SystemAskForFate(FZkGameMgr& Mgr, FPacketReader& In)
         std::memset(GUI->TransName, 0, sizeof(GUI->TransName));
         std::memcpy(GUI->TransName, Name, Bytes);
     }
-    const FString Event =
-        ZkGame::Events() ? ZkGame::Events()->EventStr->GetEventString(EventID) : FString();
+    const FString Event = ZkGame::Events() ? ZkGame::Events()->EventStr->GetEventString(EventID) : FString();
     ShowInvitation(GUI->TransStr(Event, false, 0, 0) + appBig5ToString(AskTail), TEXT("0"));
     return true;
 }
 
-bool AnsSystemForFate(FZkGameMgr& Mgr, FPacketReader& In)
+bool AnsSystemForFate(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Answer = In.Byte();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc || !Soc->SystemFateRoleID)
         return true;
     const FString Name = RoleName(Soc->SystemFateRoleID);
@@ -298,12 +297,12 @@ void AnswerCut(BYTE Answer)
     Soc->FateCutRequesterID = 0;
 }
 
-bool AskForDelFate(FZkGameMgr& Mgr, FPacketReader& In)
+bool AskForDelFate(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RequesterID = In.Dword();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc)
         return true;
     Soc->FateCutRequesterID = RequesterID;
@@ -315,12 +314,12 @@ bool AskForDelFate(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool AnsForDelFate(FZkGameMgr& Mgr, FPacketReader& In)
+bool AnsForDelFate(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Answer = In.Byte();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc)
         return true;
     if (Answer == 1)
@@ -362,12 +361,12 @@ const FXQ_FateDatum* FindFate(const FXqSocietyMgr& Soc, DWORD RoleID)
     return Found >= 0 ? &Soc.FateList[Found] : nullptr;
 }
 
-bool UseHelloSkill(FZkGameMgr& Mgr, FPacketReader& In)
+bool UseHelloSkill(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (const FXQ_FateDatum* Fate = Soc ? FindFate(*Soc, RoleID) : nullptr)
         ChatF("%s親切地向您打招呼，增進彼此緣分", Fate->Name);
     return true;
@@ -439,8 +438,7 @@ bool SkillUseSuccess(FZkGameMgr&, FPacketReader& In)
 void GiveNextPresent(FXqSocietyMgr& Soc)
 {
     const bool bBusy = GGUIController && (GGUIController->BusyStates[0] || GGUIController->BusyStates[1]);
-    if (bBusy || (ZkGame::Ui() && ZkGame::Ui()->CheckUIClose()) ||
-        ZkUi::PageOpen(TEXT("ZKGUI.XQ_Bank")))
+    if (bBusy || (ZkGame::Ui() && ZkGame::Ui()->CheckUIClose()) || ZkUi::PageOpen(TEXT("ZKGUI.XQ_Bank")))
         return ZkUi::HudMsg(ZkRcvShow::Red, 5.f, "忙碌中,無法使用此功能");
     const bool bOnline =
         ZkGame::Roles() && ZkGame::Roles()->GetZkOnlinePlayerHash()->Find(Soc.FatePresentTarget) != nullptr;
@@ -461,13 +459,13 @@ void GiveNextPresent(FXqSocietyMgr& Soc)
         N->Send_GiveFatePresent(Soc.FatePresentTarget, static_cast<BYTE>(Index + 1), ItemID);
 }
 
-bool SendPresentSuccess(FZkGameMgr& Mgr, FPacketReader& In)
+bool SendPresentSuccess(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ReceiverID = In.Dword();
     if (!In.Ok())
         return false;
     ChatF("%s欣然接受您送的小禮物，彼此間的緣分因此而上升了", RoleName(ReceiverID));
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     // No continuous use running: nothing to continue (the count does not wrap).
     if (!Soc || !Soc->FatePresentCount)
         return true;

@@ -149,7 +149,7 @@ bool AddSuccess(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     const DWORD NewFriend = OtherParty(A, B, Mgr);
     Chat(RoleName(NewFriend) + appBig5ToString(" 成功加入好友。"));
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc)
         return true;
     const INT Enemy = FindEnemy(*Soc, NewFriend);
@@ -168,7 +168,7 @@ bool DelSuccess(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD B = In.Dword();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc || !ZkGame::MyRoleData())
         return true;
     if (const FXQ_FriendDatum* Friend = Soc->FindFriend(OtherParty(A, B, Mgr)))
@@ -210,10 +210,10 @@ bool ReadFriend(FPacketReader& In, FXQ_FriendDatum& Friend)
 
 // The whole list: at most 100 entries are kept, and only the entries the
 // payload holds; the count is what was stored.
-bool FriendList(FZkGameMgr& Mgr, FPacketReader& In)
+bool FriendList(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!In.Ok())
         return false;
     if (!Soc)
@@ -227,14 +227,14 @@ bool FriendList(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool FriendOnline(FZkGameMgr& Mgr, FPacketReader& In)
+bool FriendOnline(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const BYTE State = In.Byte();
     const WORD Value = In.Word();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc)
         return true;
     if (FXQ_FriendDatum* Friend = FindFriend(*Soc, RoleID))
@@ -257,7 +257,7 @@ bool FriendOnline(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ChangeState(FZkGameMgr& Mgr, FPacketReader& In)
+bool ChangeState(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const BYTE Status = In.Byte();
@@ -270,7 +270,7 @@ bool ChangeState(FZkGameMgr& Mgr, FPacketReader& In)
             ZkGame::Ui()->MyFriendStatus = Status;
         return true;
     }
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (FXQ_FriendDatum* Friend = Soc ? FindFriend(*Soc, RoleID) : nullptr)
     {
         Friend->Status = Status;
@@ -279,13 +279,13 @@ bool ChangeState(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool SendRcvSuccess(FZkGameMgr& Mgr, FPacketReader& In)
+bool SendRcvSuccess(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const BYTE Relation = In.Byte();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc)
         return true;
     const INT Count = std::min<INT>(Soc->FriendNum, FXqSocietyMgr::MAX_FRIENDS);
@@ -296,10 +296,10 @@ bool SendRcvSuccess(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // Levels and weapons of the friends; the count is what the list holds.
-bool LevelWeapon(FZkGameMgr& Mgr, FPacketReader& In)
+bool LevelWeapon(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!In.Ok())
         return false;
     if (!Soc)
@@ -386,12 +386,12 @@ bool EnemyResult(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool DelEnemySuccess(FZkGameMgr& Mgr, FPacketReader& In)
+bool DelEnemySuccess(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc || !Soc->EnemyNum)
         return true;
     const INT Found = FindEnemy(*Soc, RoleID);
@@ -428,10 +428,10 @@ bool ReadEnemy(FPacketReader& In, FXQ_EnemyDatum& Enemy)
 
 // The whole list: at most 50 entries are kept, and only those the payload
 // holds; the count is what was stored.
-bool EnemyList(FZkGameMgr& Mgr, FPacketReader& In)
+bool EnemyList(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!In.Ok())
         return false;
     if (!Soc)
@@ -445,13 +445,13 @@ bool EnemyList(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool EnemyPresent(FZkGameMgr& Mgr, FPacketReader& In)
+bool EnemyPresent(FZkGameMgr&, FPacketReader& In)
 {
     BYTE Offer[sizeof(FXqSocietyMgr::EnemyPresentOffer)] = {};
     In.Bytes(Offer, sizeof(Offer), sizeof(Offer));
     if (!In.Ok())
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc)
         return true;
     std::copy(std::begin(Offer), std::end(Offer), Soc->EnemyPresentOffer);

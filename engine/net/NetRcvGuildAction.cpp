@@ -153,9 +153,9 @@ bool MarkCleared(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool MatchScores(FZkGameMgr& Mgr, FPacketReader& In)
+bool MatchScores(FZkGameMgr&, FPacketReader& In)
 {
-    if (!ReadTeamScores(Mgr, In))
+    if (!ReadTeamScores(In))
         return false;
     Refresh(TEXT("ZKGUI.JQ_Soccer"), 0);
     return true;

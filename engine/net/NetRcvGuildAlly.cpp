@@ -268,8 +268,7 @@ void TriggerLessons(const BYTE (&Lessons)[2])
     if (!Lessons[0] || !ZkGame::Guide())
         return;
     for (const BYTE Lesson : Lessons)
-        ZkGame::Guide()->TriggerLesson(
-            static_cast<XQ_RookieGuideMgr::ERookieGuideCheckType>(Lesson));
+        ZkGame::Guide()->TriggerLesson(static_cast<XQ_RookieGuideMgr::ERookieGuideCheckType>(Lesson));
 }
 
 void Route(FZKNetRcv& Rcv, FSMessagePacket& Packet)

@@ -51,7 +51,7 @@ void EnterAllyID(FXqSocietyMgr& Society, INT Place, WORD AllyID)
 
 // A batch of the list of all alliances; a batch that does not fit is not
 // acknowledged.
-bool AllyAll(FZkGameMgr& Mgr, FPacketReader& In)
+bool AllyAll(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Count = In.Word();
     if (!In.Ok() || Count > MaxAllyBatch)
@@ -62,7 +62,7 @@ bool AllyAll(FZkGameMgr& Mgr, FPacketReader& In)
         Allies.push_back(ReadAlly(In));
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& Society = *ZkGame::Society();
     const INT Base = Society.AllyIDListNum;
     for (WORD i = 0; i < Count; i++)
     {
@@ -75,7 +75,7 @@ bool AllyAll(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool AllyNew(FZkGameMgr& Mgr, FPacketReader& In)
+bool AllyNew(FZkGameMgr&, FPacketReader& In)
 {
     const FWireAlly Ally = ReadAlly(In);
     In.Skip(1);
@@ -89,7 +89,7 @@ bool AllyNew(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& Society = *ZkGame::Society();
     Society.SetAllyBriefDatum(Ally.AllyID, Ally.Brief);
     EnterAllyID(Society, Society.GetAllyNum(), Ally.AllyID);
     Refresh(SocietyPage, 1300);
@@ -102,16 +102,16 @@ bool AllyNew(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool AllyDelete(FZkGameMgr& Mgr, FPacketReader& In)
+bool AllyDelete(FZkGameMgr&, FPacketReader& In)
 {
     const WORD AllyID = In.Word();
     if (!In.Ok())
         return false;
-    Society(Mgr).DeleteAlly(AllyID);
+    ZkGame::Society()->DeleteAlly(AllyID);
     return true;
 }
 
-bool AllyBulletin(FZkGameMgr& Mgr, FPacketReader& In)
+bool AllyBulletin(FZkGameMgr&, FPacketReader& In)
 {
     const INT Length = In.Byte();
     char Text[1024]{};
@@ -119,35 +119,35 @@ bool AllyBulletin(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Length)
-        Society(Mgr).SetAllyBulletin(Text);
+        ZkGame::Society()->SetAllyBulletin(Text);
     return true;
 }
 
 // The parsers of the alliance record take the rest of the payload with its
 // length and report what does not fit themselves.
-bool RoleAllyDatum(FZkGameMgr& Mgr, FPacketReader& In)
+bool RoleAllyDatum(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Record = In.Rest();
-    Society(Mgr).SetRoleAllyDatum(Record.data(), static_cast<INT>(Record.size()));
+    ZkGame::Society()->SetRoleAllyDatum(Record.data(), static_cast<INT>(Record.size()));
     Refresh(SocietyPage, 500);
     Refresh(SocietyPage, 700);
     return true;
 }
 
 // The society page is refreshed whatever the change did.
-bool AllyPartDatum(FZkGameMgr& Mgr, FPacketReader& In)
+bool AllyPartDatum(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Change = In.Rest();
-    Society(Mgr).UpdateRoleAllyDatum(Change.data(), static_cast<INT>(Change.size()));
+    ZkGame::Society()->UpdateRoleAllyDatum(Change.data(), static_cast<INT>(Change.size()));
     for (const INT Code : {500, 700, 800, 1301})
         Refresh(SocietyPage, Code);
     return true;
 }
 
-bool AllyBriefUpdate(FZkGameMgr& Mgr, FPacketReader& In)
+bool AllyBriefUpdate(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Change = In.Rest();
-    Society(Mgr).UpdateBriefAllyDatum(Change.data(), static_cast<INT>(Change.size()));
+    ZkGame::Society()->UpdateBriefAllyDatum(Change.data(), static_cast<INT>(Change.size()));
     Refresh(SocietyPage, 500);
     Refresh(SocietyPage, 700);
     return true;
@@ -169,12 +169,12 @@ void RefuseAllyInvitation()
     AnswerAllyInvitation(0);
 }
 
-bool AllyInviteJoin(FZkGameMgr& Mgr, FPacketReader& In)
+bool AllyInviteJoin(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD InviterID = In.Dword();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& Society = *ZkGame::Society();
     Society.SetAllyInviter(InviterID);
     _ZK_RoleOnlineData* const* Inviter =
         ZkGame::Roles() ? ZkGame::Roles()->GetZkOnlinePlayerHash()->Find(InviterID) : nullptr;

@@ -58,7 +58,7 @@ void EnterGuildID(FXqSocietyMgr& Society, INT Place, WORD GuildID)
 
 // A batch of the list of all guilds; the server sends the next one after
 // the acknowledgement. A batch that does not fit is not acknowledged.
-bool GuildAll(FZkGameMgr& Mgr, FPacketReader& In)
+bool GuildAll(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Count = In.Word();
     if (!In.Ok() || Count > MaxGuildBatch)
@@ -69,7 +69,7 @@ bool GuildAll(FZkGameMgr& Mgr, FPacketReader& In)
         Guilds.push_back(ReadGuild(In));
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& Society = *ZkGame::Society();
     const INT Base = Society.GuildIDListBase;
     FGuildBriefBatch Batch(Society);
     for (WORD i = 0; i < Count; i++)
@@ -84,7 +84,7 @@ bool GuildAll(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool GuildNew(FZkGameMgr& Mgr, FPacketReader& In)
+bool GuildNew(FZkGameMgr&, FPacketReader& In)
 {
     const FWireGuild Guild = ReadGuild(In);
     const INT FounderLength = Min<INT>(In.Byte(), 10);
@@ -95,57 +95,57 @@ bool GuildNew(FZkGameMgr& Mgr, FPacketReader& In)
     if (FounderLength)
         Chat(FString::Printf(*Big5("恭喜 %s 成功創立 %s 幫會"), *Big5(Founder, FounderLength),
                              Guild.Brief.Name));
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& Society = *ZkGame::Society();
     Society.SetGuildBriefDatum(Guild.GuildID, Guild.Brief);
     EnterGuildID(Society, Society.GuildIDListNum, Guild.GuildID);
     Refresh(SocietyPage, 400);
     return true;
 }
 
-bool GuildDelete(FZkGameMgr& Mgr, FPacketReader& In)
+bool GuildDelete(FZkGameMgr&, FPacketReader& In)
 {
     const WORD GuildID = In.Word();
     if (!In.Ok())
         return false;
-    Society(Mgr).DeleteGuild(GuildID);
+    ZkGame::Society()->DeleteGuild(GuildID);
     return true;
 }
 
-bool GuildAllyRelation(FZkGameMgr& Mgr, FPacketReader& In)
+bool GuildAllyRelation(FZkGameMgr&, FPacketReader& In)
 {
     const WORD GuildID = In.Word();
     const WORD AllyID = In.Word();
     if (!In.Ok())
         return false;
-    Society(Mgr).SetGuildAllyRelation(GuildID, AllyID);
+    ZkGame::Society()->SetGuildAllyRelation(GuildID, AllyID);
     return true;
 }
 
 // The parsers of the guild record take the rest of the payload with its
 // length and report what does not fit themselves.
-bool RoleGuildDatum(FZkGameMgr& Mgr, FPacketReader& In)
+bool RoleGuildDatum(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Record = In.Rest();
-    Society(Mgr).SetRoleGuildDatum(Record.data(), static_cast<INT>(Record.size()));
+    ZkGame::Society()->SetRoleGuildDatum(Record.data(), static_cast<INT>(Record.size()));
     Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), 1);
     Refresh(SocietyPage, 0);
     return true;
 }
 
 // The society page is refreshed whatever the change did.
-bool GuildPartDatum(FZkGameMgr& Mgr, FPacketReader& In)
+bool GuildPartDatum(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Change = In.Rest();
-    Society(Mgr).UpdateRoleGuildDatum(Change.data(), static_cast<INT>(Change.size()));
+    ZkGame::Society()->UpdateRoleGuildDatum(Change.data(), static_cast<INT>(Change.size()));
     Refresh(SocietyPage, 0);
     Refresh(SocietyPage, 200);
     return true;
 }
 
-bool GuildBriefUpdate(FZkGameMgr& Mgr, FPacketReader& In)
+bool GuildBriefUpdate(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Change = In.Rest();
-    Society(Mgr).UpdateBriefGuildDatum(Change.data(), static_cast<INT>(Change.size()));
+    ZkGame::Society()->UpdateBriefGuildDatum(Change.data(), static_cast<INT>(Change.size()));
     return true;
 }
 
@@ -166,12 +166,12 @@ void RefuseGuildInvitation()
     AnswerGuildInvitation(0);
 }
 
-bool GuildInviteJoin(FZkGameMgr& Mgr, FPacketReader& In)
+bool GuildInviteJoin(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD InviterID = In.Dword();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& Society = *ZkGame::Society();
     Society.SetGuildInviter(InviterID);
     _ZK_RoleOnlineData* const* Inviter =
         ZkGame::Roles() ? ZkGame::Roles()->GetZkOnlinePlayerHash()->Find(InviterID) : nullptr;
@@ -187,13 +187,12 @@ bool GuildInviteJoin(FZkGameMgr& Mgr, FPacketReader& In)
         FString::Printf(*Big5("%s邀請你加入「%s」幫會"), *Big5(Online.Name, sizeof(Online.Name)),
                         Society.GetGuildName(Online.GuildID));
     if (ZkGame::Ui())
-        ZkGame::Ui()->OpenMessageBox(Text, &AcceptGuildInvitation, &RefuseGuildInvitation, 15, 0,
-                                            false);
+        ZkGame::Ui()->OpenMessageBox(Text, &AcceptGuildInvitation, &RefuseGuildInvitation, 15, 0, false);
     return true;
 }
 
 // A member's call for help, kept as a convening order and asked about.
-bool GuildMemberSOS(FZkGameMgr& Mgr, FPacketReader& In)
+bool GuildMemberSOS(FZkGameMgr&, FPacketReader& In)
 {
     FXQ_GuildSOSDatum Order{};
     Order.RoleID = In.Dword();
@@ -202,7 +201,7 @@ bool GuildMemberSOS(FZkGameMgr& Mgr, FPacketReader& In)
     Order.SceneNo = In.Word();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& Society = *ZkGame::Society();
     if (const FXQ_GuildMemberDatum* Caller = Society.GetGuildMemberDatumByRoleID(Order.RoleID))
         std::memcpy(Order.Name, Caller->Name, sizeof(Order.Name));
     Society.AddGuildSOS(Order);

@@ -22,11 +22,6 @@ bool HasSocietyAndRoles(const FZkGameMgr&)
     return ZkGame::Society() && ZkGame::Roles();
 }
 
-FXqSocietyMgr& Society(FZkGameMgr&)
-{
-    return *ZkGame::Society();
-}
-
 using ZkGame::Net;
 
 FColor ColourOf(EShow Show)

@@ -71,14 +71,14 @@ void AskReplaceApplication(bool bAsk, const FString& Text, void (*Yes)())
         ZkGame::Ui()->OpenMessageBox(Text, Yes, &KeepEarlierApplication, 0, 0, false);
     ZkUi::Modal(FString(TEXT("ZKGUI.JQ_Society")), FString(TEXT("ZKGUI.ZK_YNBox")), 1, 0);
 }
-bool ApplyResult(FZkGameMgr& Mgr, FPacketReader& In, const FApplySide& Side)
+bool ApplyResult(FZkGameMgr&, FPacketReader& In, const FApplySide& Side)
 {
     using namespace ZkGuildAlly;
     const BYTE Code = In.Byte();
     const WORD Earlier = Code == Side.EarlierCode ? In.Word() : 0;
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& S = Society(Mgr);
+    FXqSocietyMgr& S = *ZkGame::Society();
     WORD& Requested = S.*Side.Requested;
     if (Code == 0)
     {
@@ -105,14 +105,14 @@ bool ApplyResult(FZkGameMgr& Mgr, FPacketReader& In, const FApplySide& Side)
     return true;
 }
 
-bool CancelApplyResult(FZkGameMgr& Mgr, FPacketReader& In, const FApplySide& Side)
+bool CancelApplyResult(FZkGameMgr&, FPacketReader& In, const FApplySide& Side)
 {
     const BYTE Code = In.Byte();
     if (!In.Ok())
         return false;
     if (Code != 0)
         return true;
-    FXqSocietyMgr& S = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& S = *ZkGame::Society();
     S.*Side.Applied = 0;
     if (UZKNet* N = ZkGuildAlly::Net())
         (N->*Side.Reapply)(S.*Side.Requested);

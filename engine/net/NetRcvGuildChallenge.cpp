@@ -153,9 +153,9 @@ bool CountDownMsg(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool CountToStart(FZkGameMgr& Mgr, FPacketReader& In)
+bool CountToStart(FZkGameMgr&, FPacketReader& In)
 {
-    return CountDownToStart(Mgr, In, &FTzActivity::ChallengeCountDown);
+    return CountDownToStart(In, &FTzActivity::ChallengeCountDown);
 }
 
 bool GameResult(FZkGameMgr&, FPacketReader& In)

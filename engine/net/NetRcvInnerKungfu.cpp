@@ -36,7 +36,7 @@ ZkFightQueueType StartKind(BYTE TargetKind)
 
 // Subs 1, 2 and 36: a player on an NPC, a player or a pet; the local
 // player's target HP comes first.
-bool ActOnRole(FZkGameMgr& Mgr, FPacketReader& In)
+bool ActOnRole(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Player = In.Dword();
     const DWORD Target = In.Dword();
@@ -50,7 +50,7 @@ bool ActOnRole(FZkGameMgr& Mgr, FPacketReader& In)
                       : Sub == EInnerKungfuSub::ActOnPlayer ? ROLE_Player
                                                             : ROLE_Pet;
     if (bLocal)
-        StoreTargetHP(Mgr, Kind, Target, HP);
+        StoreTargetHP(Kind, Target, HP);
     ZkGame::Fight()->PlayerActInnerKungfu(Player, Target, Skill, StartKind(Kind), true);
     if (Kind == ROLE_Npc && ZkGame::Simulator())
         ZkGame::Simulator()->CheckPlayerAttackNpc(Player, Target, false);
@@ -78,7 +78,7 @@ bool ActOnGround(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool ActOnTotem(FZkGameMgr& Mgr, FPacketReader& In)
+bool ActOnTotem(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Player = In.Dword();
     const WORD Totem = In.Word();
@@ -88,7 +88,7 @@ bool ActOnTotem(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (bLocal)
-        StoreTargetHP(Mgr, ROLE_Totem, Totem, HP);
+        StoreTargetHP(ROLE_Totem, Totem, HP);
     ZkGame::Fight()->PlayerActInnerKungfu(Player, Totem, Skill, FQ_ActInnerKungfuTotem, true);
     return true;
 }
@@ -124,7 +124,7 @@ bool NpcActInPlace(FZkGameMgr&, FPacketReader& In)
 }
 
 // Sub 37: a pet's start; the local pet's target HP is kept by its kind.
-bool PetAct(FZkGameMgr& Mgr, FPacketReader& In)
+bool PetAct(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Pet = In.Dword();
     const BYTE Kind = In.Byte();
@@ -135,7 +135,7 @@ bool PetAct(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (bStoreHP)
-        StoreTargetHP(Mgr, Kind, Target, HP);
+        StoreTargetHP(Kind, Target, HP);
     ZkGame::Fight()->PetActInnerKungfu(Pet, Target, Skill, StartKind(Kind));
     return true;
 }

@@ -395,7 +395,7 @@ bool UltraArea(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     ZkGame::Fight()->PlayerUltraAreaEffect(Player, A, B, NpcCount, PlayerCount, PetCount, C, D,
-                                             List.release());
+                                           List.release());
     return true;
 }
 } // namespace ZkInnerRcv

@@ -63,8 +63,8 @@ bool FlyingCast(FZkGameMgr&, FPacketReader& In)
     const FVector Point =
         ZkRoles::WorldPos(Target & 0xFFFF, Target >> 16, nullptr, 0) - FVector(0, 0, GroundEffectDrop);
     ZkGame::Chase()->AddChase(*FString::Printf(TEXT("L%03db"), Effect), From->Location, nullptr,
-                                FlightMs * SecondsPerMs, Path, From->DrawScale, Point,
-                                static_cast<WORD>(From->Rotation.Yaw));
+                              FlightMs * SecondsPerMs, Path, From->DrawScale, Point,
+                              static_cast<WORD>(From->Rotation.Yaw));
     return true;
 }
 
@@ -85,8 +85,8 @@ bool Chase(FZkGameMgr&, FPacketReader& In)
     if (!Effect || !ZkGame::Chase())
         return true;
     ZkGame::Chase()->AddChase(*FString::Printf(TEXT("L%03db"), Effect), From->Location, To,
-                                FlightMs * SecondsPerMs, Path, 1.f, FVector(0, 0, 0),
-                                static_cast<WORD>(From->Rotation.Yaw));
+                              FlightMs * SecondsPerMs, Path, 1.f, FVector(0, 0, 0),
+                              static_cast<WORD>(From->Rotation.Yaw));
     return true;
 }
 } // namespace ZkInnerRcv

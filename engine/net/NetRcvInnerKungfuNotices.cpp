@@ -321,10 +321,8 @@ bool LongCooldown(FZkGameMgr&, FPacketReader& In)
     const DWORD Delay = In.Dword();
     if (!In.Ok())
         return false;
-    if (Index >= 1 && Index <= FZkFightMgr::CONST_LONGCOOLDOWN_WOGON_MAPTABLE_ARRAYSIZE &&
-        ZkGame::Ui())
-        ZkGame::Ui()->SetWugonDelay(FZkFightMgr::LongCoolDownWogonMapTable[Index - 1], CooldownLong,
-                                           Delay);
+    if (Index >= 1 && Index <= FZkFightMgr::CONST_LONGCOOLDOWN_WOGON_MAPTABLE_ARRAYSIZE && ZkGame::Ui())
+        ZkGame::Ui()->SetWugonDelay(FZkFightMgr::LongCoolDownWogonMapTable[Index - 1], CooldownLong, Delay);
     return true;
 }
 

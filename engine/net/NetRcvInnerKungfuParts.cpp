@@ -71,9 +71,6 @@ FTotem* TotemOf(DWORD ID)
 
 AActor* ActorOf(BYTE Kind, DWORD ID)
 {
-    FZkGameMgr* Mgr = ZkGame::Root();
-    if (!Mgr)
-        return nullptr;
     switch (Kind)
     {
     case ROLE_Player:
@@ -126,7 +123,7 @@ template <class T> void StoreOn(T* Role, FTargetHP HP)
 }
 } // namespace
 
-void StoreTargetHP(FZkGameMgr&, BYTE Kind, DWORD Target, FTargetHP HP)
+void StoreTargetHP(BYTE Kind, DWORD Target, FTargetHP HP)
 {
     FZkFightMgr& Fight = *ZkGame::Fight();
     switch (Kind)

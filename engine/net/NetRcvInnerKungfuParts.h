@@ -82,7 +82,7 @@ FTargetHP ReadTargetHP(FPacketReader& In, bool bPresent);
 // Keeps the pair on the target of that role kind: a player's or an NPC's
 // through the fight manager, a pet's or a totem's on the role with the time
 // it came; another kind keeps nothing.
-void StoreTargetHP(FZkGameMgr& Mgr, BYTE Kind, DWORD Target, FTargetHP HP);
+void StoreTargetHP(BYTE Kind, DWORD Target, FTargetHP HP);
 
 // The families' readiness: they need the fight manager.
 bool FightReady(const FZkGameMgr& Mgr);

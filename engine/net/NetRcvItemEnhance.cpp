@@ -167,8 +167,7 @@ bool Succeeded(FZkGameMgr&, FPacketReader& In)
 // crystal is bought again (asked first unless the player said not to).
 void PurpleDestroyed(FZkGUIDataMgr& Page, const _ZK_ItemDataType& D)
 {
-    const EPurpleNext Next =
-        Page.bPurpleAutoMode ? NextPurple(Page.EnhancedItem) : EPurpleNext::NoneHeld;
+    const EPurpleNext Next = Page.bPurpleAutoMode ? NextPurple(Page.EnhancedItem) : EPurpleNext::NoneHeld;
     if (Next == EPurpleNext::Named)
         return;
     if (Next == EPurpleNext::NoneHeld && !NeverBoughtAgain(Page.EnhancedItem))
@@ -273,8 +272,7 @@ struct FInlayNames
 // False when the effect's crystal has no definition (the message ends).
 bool NamesOfInlay(WORD EffectID, FInlayNames& Out)
 {
-    const EquipDigEffType* Dig =
-        ZkGame::EquipDig() ? ZkGame::EquipDig()->GetRecordByID(EffectID) : nullptr;
+    const EquipDigEffType* Dig = ZkGame::EquipDig() ? ZkGame::EquipDig()->GetRecordByID(EffectID) : nullptr;
     if (!Dig)
         return true;
     const _ZK_ItemDataType* Crystal = ItemOf(Dig->ItemID);
@@ -283,8 +281,7 @@ bool NamesOfInlay(WORD EffectID, FInlayNames& Out)
     Out.bArt = Crystal->ItemType == KIND_ArtCrystal;
     if (Out.bArt)
     {
-        const WogonDataType* Art =
-            ZkGame::Fight() ? ZkGame::Fight()->GetWogonData(Dig->Effect1) : nullptr;
+        const WogonDataType* Art = ZkGame::Fight() ? ZkGame::Fight()->GetWogonData(Dig->Effect1) : nullptr;
         if (Art)
             Out.What = appBig5ToString(Art->Name, static_cast<INT>(strnlen(Art->Name, sizeof(Art->Name))));
         return true;

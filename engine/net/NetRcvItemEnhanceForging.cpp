@@ -69,8 +69,8 @@ FString Forging(FZkGameMgr&, FPacketReader& In)
     const bool bLegend = From && From->Rank == RANK_Legend;
     const FString FromName =
         FString::Printf(TEXT("%s %s"), *appBig5ToString(bLegend ? "絕世的" : "完美的"), *NameOf(From));
-    const FString ToName = FString::Printf(TEXT("%s %s"), *appBig5ToString(bLegend ? "傳說的" : "絕世的"),
-                                           *NameOf(ItemOf(B)));
+    const FString ToName =
+        FString::Printf(TEXT("%s %s"), *appBig5ToString(bLegend ? "傳說的" : "絕世的"), *NameOf(ItemOf(B)));
     Chat("轉換成功！");
     return FString::Printf(*appBig5ToString("恭喜你成功將<%s>鑄造成<%s>!"), *FromName, *ToName);
 }
@@ -84,8 +84,7 @@ FString ForgingAnnounced(FZkGameMgr&, FPacketReader& In)
     const FString From = NameOf(ItemOf(A)), To = NameOf(ItemOf(B));
     if (IsOwnRole(Forger))
         return FString::Printf(*appBig5ToString("恭喜你成功將<%s>鑄造成<%s>!"), *From, *To);
-    return FString::Printf(*appBig5ToString("恭喜%s成功將<%s>鑄造成<%s>!"), *ForgerName(Forger), *From,
-                           *To);
+    return FString::Printf(*appBig5ToString("恭喜%s成功將<%s>鑄造成<%s>!"), *ForgerName(Forger), *From, *To);
 }
 
 FString Conversion(FZkGameMgr&, FPacketReader& In)
@@ -94,8 +93,8 @@ FString Conversion(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return FString();
     Chat("轉換成功！");
-    return FString::Printf(*appBig5ToString("恭喜您將<%s>成功轉換為<%s>了!!"),
-                           *ConversionName(ItemOf(A)), *ConversionName(ItemOf(B)));
+    return FString::Printf(*appBig5ToString("恭喜您將<%s>成功轉換為<%s>了!!"), *ConversionName(ItemOf(A)),
+                           *ConversionName(ItemOf(B)));
 }
 
 FString ForgingWithLevels(FZkGameMgr&, FPacketReader& In)
@@ -111,8 +110,8 @@ FString ForgingWithLevels(FZkGameMgr&, FPacketReader& In)
     if (IsOwnRole(Forger))
         return FString::Printf(*appBig5ToString("恭喜你成功將<+%d%s>鑄造成<+%d%s>!"), LevelA, *From, LevelB,
                                *To);
-    return FString::Printf(*appBig5ToString("恭喜%s成功將<+%d%s>鑄造成<+%d%s>!"), *ForgerName(Forger),
-                           LevelA, *From, LevelB, *To);
+    return FString::Printf(*appBig5ToString("恭喜%s成功將<+%d%s>鑄造成<+%d%s>!"), *ForgerName(Forger), LevelA,
+                           *From, LevelB, *To);
 }
 } // namespace
 

@@ -370,7 +370,7 @@ void MarkChanged()
         ZkGame::Ui()->bEquipChanged = 1;
 }
 
-void OpenAttributesAndRefresh(FZkGameMgr&)
+void OpenAttributesAndRefresh()
 {
     OpenAttributes();
     RefreshAfterWornChange();

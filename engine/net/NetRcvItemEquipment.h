@@ -16,7 +16,7 @@ void MarkChanged();
 // The attribute page opened and redrawn after the own worn items changed,
 // then the synthesis, points and main-menu pages, the bag head and a
 // waiting sort cancelled.
-void OpenAttributesAndRefresh(FZkGameMgr& Mgr);
+void OpenAttributesAndRefresh();
 // The use sound of an item, when the item manager is there.
 void PlaySound(WORD ItemID);
 } // namespace ZkEquipRcv

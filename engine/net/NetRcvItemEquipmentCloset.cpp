@@ -89,7 +89,7 @@ void ClosetTail()
 }
 } // namespace
 
-bool ZkRcvClosetWear(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvClosetWear(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Slot = In.Byte();
     const BYTE TimeLock = In.Byte();
@@ -106,7 +106,7 @@ bool ZkRcvClosetWear(FZkGameMgr& Mgr, FPacketReader& In)
     Worn->Durability = Worn->MaxDurability = D->MaxDurability;
     Worn->TimeLock = TimeLock;
     ZkEquipRcv::MarkChanged();
-    ZkEquipRcv::OpenAttributesAndRefresh(Mgr);
+    ZkEquipRcv::OpenAttributesAndRefresh();
     ZkEquipRcv::PlaySound(Worn->ItemID);
     ZkGame::Closet()->RemoveClothFromCloset(Number);
     RedrawCloset(0);
@@ -115,7 +115,7 @@ bool ZkRcvClosetWear(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // The worn piece is cleared even when its number names no piece.
-bool ZkRcvClosetStore(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvClosetStore(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Slot = In.Byte();
     const WORD Number = In.Word();
@@ -130,7 +130,7 @@ bool ZkRcvClosetStore(FZkGameMgr& Mgr, FPacketReader& In)
     if (!D)
         return true;
     PieceLine("成功將<%s>放入置衣櫃", *D);
-    ZkEquipRcv::OpenAttributesAndRefresh(Mgr);
+    ZkEquipRcv::OpenAttributesAndRefresh();
     ZkGame::Closet()->AddClothToCloset(Number);
     RedrawCloset(Number);
     if (ZkGame::Items())

@@ -55,8 +55,8 @@ void FlowerOnPlayer(const TCHAR* Emitter)
     if (!Pawn || !Emitter || !ZkGame::Effects())
         return;
     const FCoords Spine = Pawn->GetBoneCoords(FName(TEXT("Bip01 Spine1")));
-    AEmitter* Effect = ZkGame::Effects()->AddEffect(Emitter, Spine.Origin, Pawn->Rotation,
-                                                       Player->GetScaleFactor(), false);
+    AEmitter* Effect =
+        ZkGame::Effects()->AddEffect(Emitter, Spine.Origin, Pawn->Rotation, Player->GetScaleFactor(), false);
     if (!Effect)
         return;
     Effect->bHardAttach = 1;

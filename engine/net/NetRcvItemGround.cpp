@@ -68,7 +68,7 @@ bool Appear(FZkGameMgr&, FPacketReader& In)
         const bool bThrown = R.TargetX && R.TargetY;
         const FVector Target = bThrown ? FVector(R.TargetX, R.TargetY, 0.f) : FVector(0.f, 0.f, 0.f);
         ZkGame::Items()->InsertGrndObj(R.ObjID, R.ItemID, FVector(R.X, R.Y, 0.f), R.Floor, R.Value,
-                                        bThrown ? DROP_Thrown : DROP_Lying, Target, nullptr);
+                                       bThrown ? DROP_Thrown : DROP_Lying, Target, nullptr);
     }
     return true;
 }

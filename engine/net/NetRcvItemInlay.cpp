@@ -151,8 +151,7 @@ void Refine(const FFusionPair& P)
 // Fusion and refine: a failure code chatted with its text, a success
 // applied to the page's pair when both slots and X's definition are there.
 template <size_t N>
-bool PairResult(FPacketReader& In, const char* const (&Failures)[N],
-                void (*Apply)(const FFusionPair&))
+bool PairResult(FPacketReader& In, const char* const (&Failures)[N], void (*Apply)(const FFusionPair&))
 {
     const BYTE Code = In.Byte();
     if (!In.Ok())

@@ -48,7 +48,7 @@ const char GiftNames[LAST_GIFT - FIRST_GIFT + 1][16] = {"紅玫瑰", "粉玫瑰"
 using ZkGame::Net;
 
 // The role's name as the role manager knows it; empty for an unknown role.
-FString NameOf(FZkGameMgr&, DWORD RoleID)
+FString NameOf(DWORD RoleID)
 {
     const char* Name = ZkGame::Roles() ? ZkGame::Roles()->GetNamebyRoleID(RoleID) : nullptr;
     return Name ? appBig5ToString(Name) : FString();
@@ -73,7 +73,7 @@ bool ValueItem(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (ItemID < FIRST_GIFT || ItemID > LAST_GIFT)
         return true;
-    const FString GiverName = NameOf(Mgr, Giver), ReceiverName = NameOf(Mgr, Receiver);
+    const FString GiverName = NameOf(Giver), ReceiverName = NameOf(Receiver);
     if (GiverName.IsEmpty() || ReceiverName.IsEmpty())
         return true;
     const FString Gift = appBig5ToString(GiftNames[ItemID - FIRST_GIFT]);
@@ -117,7 +117,7 @@ void FireworkOnPlayer(DWORD RoleID, WORD ItemID)
     if (!Pawn || !Emitter || !ZkGame::Effects())
         return;
     AEmitter* Effect = ZkGame::Effects()->AddEffect(Emitter, SpinePoint(*Pawn), Pawn->Rotation,
-                                                       Player->GetScaleFactor(), false);
+                                                    Player->GetScaleFactor(), false);
     if (Effect)
         Effect->SetBase(Pawn);
 }
@@ -155,7 +155,7 @@ bool ZkRcvQuestAccepted(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvMeritItem(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvMeritItem(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD User = In.Dword();
     const WORD Scene = In.Word();
@@ -168,7 +168,7 @@ bool ZkRcvMeritItem(FZkGameMgr& Mgr, FPacketReader& In)
     const _ZK_ItemDataType* D = Definition(ItemID);
     if (!D || D->ItemType != MERIT_KIND || (D->Effect1 != 1 && D->Effect1 != 7))
         return true;
-    const FString Name = NameOf(Mgr, User), Item = DefinitionName(*D);
+    const FString Name = NameOf(User), Item = DefinitionName(*D);
     const TCHAR* SceneName = ZkGame::Scene() ? ZkGame::Scene()->GetSceneName(Scene) : nullptr;
     const FString Place = SceneName ? FString(SceneName) : FString();
     if (D->Effect1 == 1)
@@ -257,13 +257,13 @@ bool ZkRcvStoredDrugs(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvReviveQuestion(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvReviveQuestion(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Reviver = In.Dword();
     const WORD ItemID = In.Word();
     if (!In.Ok())
         return false;
-    const FString Name = NameOf(Mgr, Reviver);
+    const FString Name = NameOf(Reviver);
     const _ZK_ItemDataType* D = Definition(ItemID);
     if (Name.IsEmpty() || !D || !ZkGame::Ui())
         return true;

@@ -60,7 +60,7 @@ bool StanceOff(FZkGameMgr&, FPacketReader& In)
 }
 
 // Subs 3, 4 and 15: the local player's target HP comes first.
-bool StartAttack(FZkGameMgr& Mgr, FPacketReader& In)
+bool StartAttack(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Player = In.Dword();
     const DWORD Target = In.Dword();
@@ -76,7 +76,7 @@ bool StartAttack(FZkGameMgr& Mgr, FPacketReader& In)
     case EKungfuAttackSub::StartOnPlayer:
         Kind = FIGHT_Player;
         if (bLocal)
-            StoreTargetHP(Mgr, ROLE_Player, Target, HP);
+            StoreTargetHP(ROLE_Player, Target, HP);
         break;
     case EKungfuAttackSub::StartOnDevice:
         Kind = FIGHT_Device;
@@ -85,7 +85,7 @@ bool StartAttack(FZkGameMgr& Mgr, FPacketReader& In)
         break;
     default:
         if (bLocal)
-            StoreTargetHP(Mgr, ROLE_Npc, Target, HP);
+            StoreTargetHP(ROLE_Npc, Target, HP);
         break;
     }
     Fight.SetPlayerFightingStatus(Player, true, Kind, Target);
@@ -110,8 +110,8 @@ bool Hit(FZkGameMgr&, FPacketReader& In)
     const BYTE Kind = Sub == EKungfuAttackSub::HitPlayer   ? HIT_Player
                       : Sub == EKungfuAttackSub::HitDevice ? HIT_Device
                                                            : HIT_Npc;
-    ZkGame::Fight()->PlayerKungfuAttackTarget(Attacker, Target, Kind, Damage, Skill, DamageLevel,
-                                                EffectByte, HitKind, Speed, HPAfter);
+    ZkGame::Fight()->PlayerKungfuAttackTarget(Attacker, Target, Kind, Damage, Skill, DamageLevel, EffectByte,
+                                              HitKind, Speed, HPAfter);
     if (Sub == EKungfuAttackSub::HitNpc && ZkGame::Simulator())
         ZkGame::Simulator()->CheckPlayerAttackNpc(Attacker, Target, true);
     return true;
@@ -130,7 +130,7 @@ bool Miss(FZkGameMgr&, FPacketReader& In)
         return false;
     if (Kind == FIGHT_Player || Kind == FIGHT_Npc)
         ZkGame::Fight()->PlayerKungfuAttackMissTarget(Attacker, Target, Kind, Skill, DamageLevel, Speed,
-                                                        EffectByte);
+                                                      EffectByte);
     return true;
 }
 

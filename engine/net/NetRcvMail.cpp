@@ -101,7 +101,7 @@ FString StoredBody(DWORD SenderID, const FString& Wire)
     return Body.Left(MailStructType::BODY_CHARS - 1);
 }
 
-bool RCV_Mail_GotMail(FZkGameMgr& Mgr, FPacketReader& In)
+bool RCV_Mail_GotMail(FZkGameMgr&, FPacketReader& In)
 {
     FZkChatMgr* Chat = ZkGame::Chat();
     if (!Chat || !ZkGame::MyRoleData())
@@ -109,7 +109,7 @@ bool RCV_Mail_GotMail(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD SenderID = In.Dword();
     if (!In.Ok())
         return false;
-    if (const FXqSocietyMgr* Soc = Society(Mgr); Soc && Soc->IsMyBlackMan(SenderID))
+    if (const FXqSocietyMgr* Soc = ZkGame::Society(); Soc && Soc->IsMyBlackMan(SenderID))
     {
         RejectBlocked(SenderID);
         return true;

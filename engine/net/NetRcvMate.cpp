@@ -92,11 +92,11 @@ void RefuseToLeave()
 }
 
 // The mate wants to leave: the player is asked whether to let go.
-void AskLeave(FZkGameMgr& Mgr)
+void AskLeave()
 {
     if (!ZkGame::Ui())
         return;
-    const FString Text = FString::Printf(*appBig5ToString("%s 已經決定離開你"), *MateName(Mgr));
+    const FString Text = FString::Printf(*appBig5ToString("%s 已經決定離開你"), *MateName());
     ZkGame::Ui()->OpenMessageBox(Text, &AgreeToLeave, &RefuseToLeave, 0, 0, false);
 }
 
@@ -203,8 +203,8 @@ void FZKNetRcv::RCV_Mate(FSMessagePacket& Packet)
             continue;
         if (Row.Slot)
             (this->*Row.Slot)(Packet.Payload);
-        else if (ZkGame::Root())
-            AskLeave(*ZkGame::Root());
+        else
+            AskLeave();
         return;
     }
     unguard;

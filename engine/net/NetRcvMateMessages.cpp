@@ -71,11 +71,11 @@ const FMateCode* FindCode(BYTE Code)
     return nullptr;
 }
 
-void Show(FZkGameMgr& Mgr, const FMateCode& Entry)
+void Show(const FMateCode& Entry)
 {
     if (!Entry.Text)
         return;
-    const FString Text = Entry.Also & Greeting ? FString::Printf(*appBig5ToString(Entry.Text), *MateName(Mgr))
+    const FString Text = Entry.Also & Greeting ? FString::Printf(*appBig5ToString(Entry.Text), *MateName())
                                                : appBig5ToString(Entry.Text);
     ZkUi::HudMsg(Entry.bRed ? ZkRcvShow::Red : ZkRcvShow::Yellow, NoticeSeconds, Text);
     if (Entry.Also & Box)
@@ -84,7 +84,7 @@ void Show(FZkGameMgr& Mgr, const FMateCode& Entry)
         Chat(Entry.Other ? appBig5ToString(Entry.Other) : Text);
 }
 
-bool Message(FZkGameMgr& Mgr, FPacketReader& In)
+bool Message(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Code = In.Byte();
     if (!In.Ok())
@@ -96,7 +96,7 @@ bool Message(FZkGameMgr& Mgr, FPacketReader& In)
         ZkGame::ClearMateData();
     if (Entry->Also & CloseAttr)
         ZkRcvShow::ClosePage(RoleAttrPage);
-    Show(Mgr, *Entry);
+    Show(*Entry);
     if (Entry->Also & MailBox)
         ZkUi::MessageBox(Entry->Other, TEXT("MailMsg"));
     if (Entry->Also & SendChanged)

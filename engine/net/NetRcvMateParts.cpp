@@ -19,7 +19,7 @@ void StoreName(FI_MateData& Mate, const char* Big5, INT Bytes)
     std::memcpy(Mate.MateName, Name, sizeof(Name));
 }
 
-FString MateName(FZkGameMgr&)
+FString MateName()
 {
     FI_MateData Mate;
     ZkGame::GetMateData(Mate);

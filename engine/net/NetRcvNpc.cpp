@@ -231,8 +231,8 @@ bool DeviceState(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (ZkGame::DeviceLog())
-        std::fprintf(ZkGame::DeviceLog(), "Change State ID:%d State:%d Hidden%d Emitter:%d\n", static_cast<INT>(ID),
-                     State, Hidden, Emitter);
+        std::fprintf(ZkGame::DeviceLog(), "Change State ID:%d State:%d Hidden%d Emitter:%d\n",
+                     static_cast<INT>(ID), State, Hidden, Emitter);
     ZkGame::Devices()->ChangeDeviceState(ID, State, Hidden, Emitter);
     return true;
 }

@@ -78,7 +78,7 @@ bool GuildWarBanner(FZkGameMgr& Mgr, FPacketReader& In)
         const FGuildWarRecord& R = Records[i];
         if (IsSlot(R.Slot) && R.Minutes != 0 && IsColour(R.Colour) && R.TextIndex < Mgr.GuildWarTexts.Num())
             ZkGame::Banner()->StartGWMarquee(R.Slot - 1, R.Minutes, BannerColours[R.Colour - 1],
-                                          Mgr.GuildWarTexts(R.TextIndex), 1.f);
+                                             Mgr.GuildWarTexts(R.TextIndex), 1.f);
     }
     return true;
 }
@@ -95,7 +95,7 @@ bool BannerOnce(FZkGameMgr&, FPacketReader& In)
     if (!ZkGame::Banner() || !IsColour(Colour) || Length < BannerPayloadMin || Length >= BannerPayloadEnd)
         return true;
     ZkGame::Banner()->StartGWMarqueeOnce(appBig5ToString(Text, INT(strnlen(Text, sizeof(Text)))),
-                                      BannerColours[Colour - 1], 0.5f);
+                                         BannerColours[Colour - 1], 0.5f);
     return true;
 }
 

@@ -116,7 +116,7 @@ bool RebirthPoint(FZkGameMgr&, FPacketReader& In)
     FZkPlayer* Player = ZkGame::MyPlayer();
     if (Pawn && Player && ZkGame::Effects())
         if (AEmitter* Emitter = ZkGame::Effects()->AddEffect(TEXT("L7295z"), Feet(*Pawn), Pawn->Rotation,
-                                                                Player->GetScaleFactor(), false))
+                                                             Player->GetScaleFactor(), false))
             Emitter->SetBase(Pawn);
     ZkUi::HudMsg(ZkRcvShow::White, 5.f, appBig5ToString("設定重生點成功"));
     return true;

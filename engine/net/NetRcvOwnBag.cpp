@@ -61,8 +61,7 @@ const FColor Yellow(255, 255, 0, 255);
 // one of the special entries.
 const _ZK_ItemDataType* KnownItem(WORD ItemID)
 {
-    const _ZK_ItemDataType* Item =
-        ZkGame::Items() && ItemID ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
+    const _ZK_ItemDataType* Item = ZkGame::Items() && ItemID ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
     return Item && Item->ItemID < SpecialItem ? Item : nullptr;
 }
 
@@ -222,7 +221,7 @@ void GainOne(const FBagRecord& R, BYTE Source, DWORD NpcID, bool& bMissions)
     APawn* NpcPawn = Npc ? Npc->Pawn : nullptr;
     if (NpcPawn && ZkGame::Items())
         ZkGame::Items()->InsertGrndObj(0, R.Item.ItemID, NpcPawn->Location, 0, 1, 3, FVector(0.f, 0.f, 0.f),
-                                        nullptr);
+                                       nullptr);
 }
 
 bool RcvGained(FZkGameMgr&, FPacketReader& In)

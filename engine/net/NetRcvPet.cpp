@@ -199,7 +199,7 @@ bool PetEnters(FZkGameMgr&, FPacketReader& In)
     for (WORD ID : P.Statuses)
         Statuses.AddStatus(ID, 0.f, 0, 0, 0, 0);
     FTzPet* Pet = ZkGame::Pets()->InsertPet(P.PetID, P.Kind, P.LookItemID, P.Name, P.Level, P.EnchantLevel,
-                                             P.X, P.Y, P.Floor);
+                                            P.X, P.Y, P.Floor);
     if (Pet)
         Pet->Clone(&Statuses);
     return true;

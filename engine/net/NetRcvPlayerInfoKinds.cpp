@@ -33,8 +33,7 @@ const INT PagePairs = _ZK_RoleAttribData::PAGE_PAIRS;
 // new value is stored, and Shown runs with the gain when it grew.
 // Unused bytes that follow the value are read too.
 template <class T>
-bool RcvRising(FPacketReader& In, T _ZK_RoleAttribData::*Field, void (*Shown)(T Gain),
-               INT Unused = 0)
+bool RcvRising(FPacketReader& In, T _ZK_RoleAttribData::*Field, void (*Shown)(T Gain), INT Unused = 0)
 {
     const T Value = static_cast<T>(sizeof(T) == 2 ? In.Word() : In.Dword());
     In.Skip(Unused);
@@ -127,7 +126,8 @@ bool RcvFame(FZkGameMgr&, FPacketReader& In)
 // Karma: a byte after the value is read and not used.
 bool RcvKarma(FZkGameMgr&, FPacketReader& In)
 {
-    return RcvRising<WORD>(In, &_ZK_RoleAttribData::Karma, [](WORD Gain) { Chat(Format("獲得善緣 %d", Gain)); }, 1);
+    return RcvRising<WORD>(
+        In, &_ZK_RoleAttribData::Karma, [](WORD Gain) { Chat(Format("獲得善緣 %d", Gain)); }, 1);
 }
 
 bool RcvKillValue(FZkGameMgr&, FPacketReader& In)

@@ -65,8 +65,7 @@ void OpenNewQuest(const _ZK_RoleEventDynaMark& Mark)
     ZkRcvShow::OpenPage(TEXT("ZKGUI.VORN_QuestBook"), FString::Printf(TEXT("%d:%d"), 0, QuestID),
                         FString::Printf(TEXT("%d"), Kind));
     const FString Track = Plot ? Plot->GetDStepTrack(QuestID, Step) : FString();
-    if (Track.Len() && Track != TEXT("-") && ZkGame::Ui() && ZkGame::Ui()->bAutoTrack &&
-        GGUIController)
+    if (Track.Len() && Track != TEXT("-") && ZkGame::Ui() && ZkGame::Ui()->bAutoTrack && GGUIController)
     {
         GGUIController->eventChangeDPlotTrack(0, QuestID);
         ZkRcvShow::OpenPage(TEXT("ZKGUI.VORN_QuestTrack"));

@@ -44,7 +44,7 @@ void FloatingNumber(QWORD Value, INT Kind)
     APawn* Pawn = ZkGame::MyPawn();
     if (Pawn && ZkGame::Effects())
         ZkGame::Effects()->AddDamageValueEffect(Value, static_cast<EDamageValueType>(Kind), false,
-                                                   Pawn->Location);
+                                                Pawn->Location);
 }
 
 bool ActivityPageShown()

@@ -146,7 +146,7 @@ FString OwnName()
                : FString();
 }
 
-FString NameOf(FZkGameMgr&, DWORD RoleID)
+FString NameOf(DWORD RoleID)
 {
     const char* Name = ZkGame::Roles() ? ZkGame::Roles()->GetNamebyRoleID(RoleID) : nullptr;
     return Name ? appBig5ToString(Name) : FString();
@@ -192,12 +192,12 @@ bool RefusesAtOnce()
            (Own && Own->IsCoMounting()) || ZkUi::PageOpen(RequestBox);
 }
 
-bool Request(FZkGameMgr& Mgr, FPacketReader& In)
+bool Request(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return false;
-    const FString Text = NameOf(Mgr, RoleID) + appBig5ToString("要求與你交易|10");
+    const FString Text = NameOf(RoleID) + appBig5ToString("要求與你交易|10");
     if (RefusesAtOnce())
     {
         if (UZKNet* Net = ZkGame::Net())
@@ -214,10 +214,10 @@ bool Request(FZkGameMgr& Mgr, FPacketReader& In)
 
 // --- Action 3: the answer to a request.
 
-void OpenTrade(FZkGameMgr& Mgr)
+void OpenTrade()
 {
     FZkGUIDataMgr& G = Trade();
-    ZkRcvShow::OpenPage(TradePage, OwnName(), NameOf(Mgr, G.TradePartnerID));
+    ZkRcvShow::OpenPage(TradePage, OwnName(), NameOf(G.TradePartnerID));
     GuiUpdate(GUI_TRADE_OPENED);
     G.bSafeTrade = 1;
     if (GGUIController && !ZkUi::OpenMenu(FString(BagPage), FString(), FString()))
@@ -226,7 +226,7 @@ void OpenTrade(FZkGameMgr& Mgr)
         ZkGame::SetNearlookTarget(Pawn);
 }
 
-bool Answer(FZkGameMgr& Mgr, FPacketReader& In)
+bool Answer(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
     if (!In.Ok())
@@ -253,7 +253,7 @@ bool Answer(FZkGameMgr& Mgr, FPacketReader& In)
     G.PartnerTradeItemCount = ItemCount;
     G.PartnerTradeFigureB = FigureB;
     G.PartnerTradeFigureA = FigureA;
-    OpenTrade(Mgr);
+    OpenTrade();
     return true;
 }
 
@@ -287,8 +287,8 @@ VORN_Pet_Data* NewTradePet(const BYTE (&Wire)[sizeof(VORN_Pet_Data)])
 // Takes the pet into the first free pointer of the side and marks the slot
 // with it: the pet's item ID, and in byte 2 (the durability's place) the
 // index plus First. A side with three pets releases it.
-void PutPet(INT Side, VORN_Pet_Data* (&Pets)[FZkGUIDataMgr::SAFE_TRADE_PETS],
-            _ZK_ObjType& Slot, VORN_Pet_Data* Pet, BYTE First)
+void PutPet(INT Side, VORN_Pet_Data* (&Pets)[FZkGUIDataMgr::SAFE_TRADE_PETS], _ZK_ObjType& Slot,
+            VORN_Pet_Data* Pet, BYTE First)
 {
     for (INT i = 0; i < FZkGUIDataMgr::SAFE_TRADE_PETS; i++)
         if (!Pets[i])
@@ -307,8 +307,8 @@ void PutPet(INT Side, VORN_Pet_Data* (&Pets)[FZkGUIDataMgr::SAFE_TRADE_PETS],
 
 // Frees the side's pet a slot points to (index minus First); an index
 // outside the side's three frees nothing.
-void DropPet(INT Side, VORN_Pet_Data* (&Pets)[FZkGUIDataMgr::SAFE_TRADE_PETS],
-             const _ZK_ObjType& Slot, BYTE First)
+void DropPet(INT Side, VORN_Pet_Data* (&Pets)[FZkGUIDataMgr::SAFE_TRADE_PETS], const _ZK_ObjType& Slot,
+             BYTE First)
 {
     const INT Index = Slot.Durability - First;
     if (Index < 0 || Index >= FZkGUIDataMgr::SAFE_TRADE_PETS)
@@ -383,7 +383,7 @@ void OwnOffer(const FOfferChange& C)
 }
 
 // "<partner> removed <thing> from the trade", in the chat and on the HUD.
-void TellRemoval(FZkGameMgr& Mgr, const _ZK_ObjType& Slot)
+void TellRemoval(const _ZK_ObjType& Slot)
 {
     FString Thing;
     if (Slot.ItemID == FZkGUIDataMgr::SAFE_TRADE_PET_ID &&
@@ -392,13 +392,13 @@ void TellRemoval(FZkGameMgr& Mgr, const _ZK_ObjType& Slot)
         Thing = appBig5ToString("神獸");
     else if (const _ZK_ItemDataType* Item = ZkItemRcv::Definition(Slot.ItemID))
         Thing = ZkItemRcv::DefinitionName(*Item);
-    const FString Text = FString::Printf(*appBig5ToString("%s自交易欄位移除：%s"),
-                                         *NameOf(Mgr, Trade().TradePartnerID), *Thing);
+    const FString Text =
+        FString::Printf(*appBig5ToString("%s自交易欄位移除：%s"), *NameOf(Trade().TradePartnerID), *Thing);
     ZkItemRcv::Chat(Text);
     ZkUi::NoticeHud(RemovalSeconds, Text);
 }
 
-void PartnerOffer(FZkGameMgr& Mgr, const FOfferChange& C)
+void PartnerOffer(const FOfferChange& C)
 {
     FZkGUIDataMgr& G = Trade();
     if (C.Kind == OFFER_MONEY)
@@ -415,7 +415,7 @@ void PartnerOffer(FZkGameMgr& Mgr, const FOfferChange& C)
     }
     else if (C.Kind == OFFER_REMOVED)
     {
-        TellRemoval(Mgr, Slot);
+        TellRemoval(Slot);
         if (Slot.ItemID == FZkGUIDataMgr::SAFE_TRADE_PET_ID)
             DropPet(1, G.PartnerTradePets, Slot, FZkGUIDataMgr::SAFE_TRADE_PETS);
         Slot = _ZK_ObjType{};
@@ -438,7 +438,7 @@ bool Offer(FZkGameMgr& Mgr, FPacketReader& In)
     if (RoleID == OwnRoleID(Mgr))
         OwnOffer(C);
     else
-        PartnerOffer(Mgr, C);
+        PartnerOffer(C);
     return true;
 }
 
@@ -553,7 +553,7 @@ bool Completed(FZkGameMgr&, FPacketReader&)
     return true;
 }
 
-bool Aborted(FZkGameMgr& Mgr, FPacketReader& In)
+bool Aborted(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Reason = In.Byte();
     const DWORD RoleID = Reason == OFFLINE_REASON ? In.Dword() : 0;
@@ -561,7 +561,7 @@ bool Aborted(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     CloseTrade(Trade());
     if (Reason == OFFLINE_REASON)
-        ZkUi::MessageBox(NameOf(Mgr, RoleID) + appBig5ToString("已下線，取消交易。"));
+        ZkUi::MessageBox(NameOf(RoleID) + appBig5ToString("已下線，取消交易。"));
     else if (const char* Text = TextOf(AbortTexts, Reason))
         ZkUi::MessageBox(Text);
     EndTrade();

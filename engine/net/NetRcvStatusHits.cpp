@@ -159,7 +159,7 @@ void ShowNumber(WORD Value, EDamageValueType Kind, bool bLocal, AActor* Over)
 {
     if (Over && ZkGame::Effects())
         ZkGame::Effects()->AddDamageValueEffect(Value, Kind, bLocal,
-                                                   Over->Location - FVector(0, 0, NumberDrop));
+                                                Over->Location - FVector(0, 0, NumberDrop));
 }
 
 void CheckStatusDamageOnLocal(BYTE TargetKind, DWORD Target)
@@ -191,7 +191,7 @@ void AddChase(WORD Effect, FVector From, AActor* To, FLOAT Seconds, FLOAT Scale)
 {
     if (ZkGame::Chase())
         ZkGame::Chase()->AddChase(*FString::Printf(TEXT("L%03db"), Effect), From, To, Seconds, CHASE_Line,
-                                    Scale, FVector(0, 0, 0), 0);
+                                  Scale, FVector(0, 0, 0), 0);
 }
 
 // What the martial-art status hits share after their kinds and IDs.

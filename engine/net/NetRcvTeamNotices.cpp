@@ -34,8 +34,6 @@ const INT SlotRecordBytes = 21; // a bag slot byte and a 20-byte item slot
 const INT PositionBytes = 5;
 const BYTE MissionKind = 32;
 
-using ZkTeamRcv::Fight;
-
 const _ZK_ItemDataType* ItemOf(WORD ItemID)
 {
     return ZkGame::Items() ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
@@ -131,9 +129,9 @@ enum class ETeamMemberField : BYTE
 };
 } // namespace
 
-bool ZkRcvTeamMemberUpdate(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTeamMemberUpdate(FZkGameMgr&, FPacketReader& In)
 {
-    FZkFightMgr& F = Fight(Mgr);
+    FZkFightMgr& F = *ZkGame::Fight();
     const DWORD RoleID = In.Dword();
     const BYTE Kind = In.Byte();
     if (!In.Ok())
@@ -223,13 +221,13 @@ bool ZkRcvTeamMemberUpdate(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvTeammateItem(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTeammateItem(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const WORD ItemID = In.Word();
     if (!In.Ok())
         return false;
-    const FZkTeamMember* Member = Fight(Mgr).SearchTeammateData(RoleID);
+    const FZkTeamMember* Member = ZkGame::Fight()->SearchTeammateData(RoleID);
     const _ZK_ItemDataType* Item = ItemOf(ItemID);
     const _GameSetting& S = *ZkGame::Settings();
     if (RoleID == ZkRoles::OwnRoleID() || !Member || !S.ShowGetValue || !S.ShowTeamGetValue || !Item ||
@@ -240,7 +238,7 @@ bool ZkRcvTeammateItem(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvTeamTeleportAsk(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTeamTeleportAsk(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     char Name[15]{};
@@ -248,26 +246,26 @@ bool ZkRcvTeamTeleportAsk(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     FString Place = std::strcmp(Name, "WorkBot") == 0 ? appBig5ToString("採集器") : appBig5ToString(Name);
-    Fight(Mgr).TeamTeleportAsk(RoleID, Place);
+    ZkGame::Fight()->TeamTeleportAsk(RoleID, Place);
     return true;
 }
 
-bool ZkRcvTeamTeleportAnswer(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTeamTeleportAnswer(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const BYTE Answer = In.Byte();
     if (!In.Ok())
         return false;
-    Fight(Mgr).TeamTeleportRespond(RoleID, Answer);
+    ZkGame::Fight()->TeamTeleportRespond(RoleID, Answer);
     return true;
 }
 
-bool ZkRcvTeamMode(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTeamMode(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Mode = In.Byte();
     if (!In.Ok())
         return false;
-    Fight(Mgr).SetTeamExpMode(static_cast<eTeamExpMode>(Mode));
+    ZkGame::Fight()->SetTeamExpMode(static_cast<eTeamExpMode>(Mode));
     if (Mode > ETEM_ShareAll)
         return true;
     const char* Values = (Mode & ETEM_ShareValues) ? "均分" : "獨自獲得";
@@ -319,7 +317,7 @@ bool GiveItem(_ZK_ObjType& Slot, const _ZK_ObjType& Given, bool bDrop, DWORD Npc
     FZkNpc* Npc = Item && bDrop && NpcID && ZkGame::Npcs() ? ZkGame::Npcs()->GetNpcbyID(NpcID) : nullptr;
     if (Npc && Npc->Pawn)
         ZkGame::Items()->InsertGrndObj(0, Given.ItemID, Npc->Pawn->Location, 0, 1, 3, FVector(0, 0, 0),
-                                        nullptr);
+                                       nullptr);
     return bMission;
 }
 } // namespace
@@ -347,8 +345,7 @@ bool ZkRcvTeamItems(FZkGameMgr&, FPacketReader& In)
         return false;
     bool bMission = false;
     for (INT i = 0; i < Count; i++)
-        if (_ZK_ObjType* Slot =
-                ZkItemRcv::BagSlot(Entries[i].Slot)) // a slot outside the bag is passed over
+        if (_ZK_ObjType* Slot = ZkItemRcv::BagSlot(Entries[i].Slot)) // a slot outside the bag is passed over
             bMission |= GiveItem(*Slot, Entries[i].Record, bDrop == 1, NpcID);
     ZkGame::Items()->RefreshBorrowItem();
     ZkItemRcv::Refresh(TEXT("ZKGUI.XQ_Item"), 2);
@@ -369,25 +366,25 @@ bool ZkRcvTeamItems(FZkGameMgr&, FPacketReader& In)
 namespace
 {
 // A switch of the team, 0 or 1; other values leave it.
-bool SetSwitch(FZkGameMgr& Mgr, FPacketReader& In, void (FZkFightMgr::*Set)(BYTE))
+bool SetSwitch(FPacketReader& In, void (FZkFightMgr::*Set)(BYTE))
 {
     const BYTE Value = In.Byte();
     if (!In.Ok())
         return false;
     if (Value <= 1)
-        (Fight(Mgr).*Set)(Value);
+        (ZkGame::Fight()->*Set)(Value);
     return true;
 }
 } // namespace
 
-bool ZkRcvTeamPrivateMode(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTeamPrivateMode(FZkGameMgr&, FPacketReader& In)
 {
-    return SetSwitch(Mgr, In, &FZkFightMgr::SetTeamPrivateMode);
+    return SetSwitch(In, &FZkFightMgr::SetTeamPrivateMode);
 }
 
-bool ZkRcvTeamAcceptJoin(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTeamAcceptJoin(FZkGameMgr&, FPacketReader& In)
 {
-    return SetSwitch(Mgr, In, &FZkFightMgr::SetAcceptJoinTeam);
+    return SetSwitch(In, &FZkFightMgr::SetAcceptJoinTeam);
 }
 
 namespace
@@ -409,21 +406,21 @@ template <class T> bool ReadList(FPacketReader& In, TArray<T>& List)
 }
 } // namespace
 
-bool ZkRcvTeamSearchList(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTeamSearchList(FZkGameMgr&, FPacketReader& In)
 {
-    return ReadList(In, Fight(Mgr).TeamSearchList);
+    return ReadList(In, ZkGame::Fight()->TeamSearchList);
 }
 
-bool ZkRcvUnteamedList(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvUnteamedList(FZkGameMgr&, FPacketReader& In)
 {
-    return ReadList(In, Fight(Mgr).UnteamedList);
+    return ReadList(In, ZkGame::Fight()->UnteamedList);
 }
 
-bool ZkRcvTeamSearchJoin(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTeamSearchJoin(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return false;
-    Fight(Mgr).JoinRequestBySearch(RoleID);
+    ZkGame::Fight()->JoinRequestBySearch(RoleID);
     return true;
 }

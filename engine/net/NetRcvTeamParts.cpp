@@ -64,11 +64,6 @@ void ReplaceMembers(FZkFightMgr& Fight, FMemberRecord* Members, INT Kept, INT Cl
         AddMember(Fight, Members[i]);
 }
 
-FZkFightMgr& Fight(FZkGameMgr&)
-{
-    return *ZkGame::Fight();
-}
-
 void RefreshStatusWindow()
 {
     ZkTeam::Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), 2);

@@ -139,8 +139,8 @@ bool Cast(FPacketReader& In, const FCastHead& H, bool bWithValues, ETotemCastKin
     std::unique_ptr<TArray<ZkInnerKungfuTargetData*>> List;
     if (!ReadTargets(In, H, bWithValues, List))
         return false;
-    ZkGame::Totems()->TotemCastMove(H.TotemID, H.NpcCount, H.PlayerCount, H.PetCount, H.HitKind, H.EffectScale,
-                                   List.release(), static_cast<BYTE>(CastKind));
+    ZkGame::Totems()->TotemCastMove(H.TotemID, H.NpcCount, H.PlayerCount, H.PetCount, H.HitKind,
+                                    H.EffectScale, List.release(), static_cast<BYTE>(CastKind));
     return true;
 }
 

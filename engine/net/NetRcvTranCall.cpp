@@ -111,8 +111,7 @@ bool Ask(const char* Format, const FString& Name, FZkGUIDataMgr::FAnswerProc Yes
          FZkGUIDataMgr::FAnswerProc No)
 {
     const FString Question = FString::Printf(*appBig5ToString(Format), *Name);
-    return ZkGame::Ui() &&
-           ZkGame::Ui()->OpenMessageBox(Question, Yes, No, QUESTION_SECONDS, 0, false);
+    return ZkGame::Ui() && ZkGame::Ui()->OpenMessageBox(Question, Yes, No, QUESTION_SECONDS, 0, false);
 }
 
 bool Call(FZkGameMgr&, FPacketReader& In)
@@ -237,8 +236,8 @@ void ScrollCast(DWORD RoleID)
 {
     if (ZkGame::Fight())
         ZkGame::Fight()->PlayerCastInnerKungfu(RoleID, SCROLL_CAST_ART, 0, 0, 0, 0, 0, 0, 0,
-                                                 new TArray<ZkInnerKungfuTargetData*>(), FQ_CastInnerKungfuF,
-                                                 0xFFFFFFFFu, 0);
+                                               new TArray<ZkInnerKungfuTargetData*>(), FQ_CastInnerKungfuF,
+                                               0xFFFFFFFFu, 0);
 }
 
 enum class EScrollStep : BYTE

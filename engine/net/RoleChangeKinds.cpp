@@ -146,7 +146,7 @@ void ShowNewOwnLook(FZkPlayer& Player)
     Player.PlayEmotion(EMOTION_FaceOff);
     if (ZkGame::Effects())
         if (AEmitter* Effect = ZkGame::Effects()->AddEffect(TEXT("FX_8006_Computer02b"), Pawn->Location,
-                                                               Pawn->Rotation, 1.f, false))
+                                                            Pawn->Rotation, 1.f, false))
             Effect->SetBase(Pawn);
 }
 
