@@ -3,8 +3,9 @@
 // player and the level. Every getter answers null while there is no root
 // manager (before start-up and after shut-down) and otherwise what the root
 // holds, itself null until that manager is built; callers check it once.
-// The receive handlers and the game core, which order and fill the managers,
-// still use FZkGameMgr itself.
+// The game core, which orders and fills the managers, and the few receive
+// handlers that write the root's own state (.ci/root-includes) still use
+// FZkGameMgr itself.
 #pragma once
 
 #include <cstdio>
