@@ -4,7 +4,7 @@
 // counter value of the achievement manager's block.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
@@ -30,18 +30,18 @@ enum EAnswer : BYTE
 // Seconds of the completion effect.
 constexpr FLOAT CompletionSeconds = 3.f;
 
-bool HasAchievements(const FZkGameMgr& Mgr)
+bool HasAchievements(const FZkGameMgr&)
 {
-    return Mgr.m_FVORN_AchievementMgr != nullptr;
+    return ZkGame::Achievements() != nullptr;
 }
 
-bool RcvCounters(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvCounters(FZkGameMgr&, FPacketReader& In)
 {
     BYTE Block[FVORN_AchievementMgr::EXTRA_BYTES];
     In.Bytes(Block, sizeof(Block), sizeof(Block));
     if (!In.Ok())
         return false;
-    FVORN_AchievementMgr& A = *Mgr.m_FVORN_AchievementMgr;
+    FVORN_AchievementMgr& A = *ZkGame::Achievements();
     std::memcpy(A.ExtraCondVal, Block, sizeof(Block));
     for (BYTE Type = 1; Type <= FVORN_AchievementMgr::EXTRA_FIELDS; Type++)
     {
@@ -56,7 +56,7 @@ bool RcvCounters(FZkGameMgr& Mgr, FPacketReader& In)
 
 // The server's answer to one reported achievement; any answer lets the next
 // report go.
-bool RcvAnswer(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvAnswer(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
     const bool bNamed = Result == ANSWER_Completed || Result == ANSWER_ConditionUnmet;
@@ -64,7 +64,7 @@ bool RcvAnswer(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Slot = Result == ANSWER_ConditionUnmet ? In.Byte() : 0;
     if (!In.Ok())
         return false;
-    FVORN_AchievementMgr& A = *Mgr.m_FVORN_AchievementMgr;
+    FVORN_AchievementMgr& A = *ZkGame::Achievements();
     A.bCanReport = 1;
     if (A.WaitReplyNum > 0)
         A.WaitReplyNum--;
@@ -81,7 +81,7 @@ bool RcvAnswer(FZkGameMgr& Mgr, FPacketReader& In)
 // The chat line kind of each announcement channel 1 to 6.
 const BYTE ChannelLineKinds[] = {2, 2, 7, 6, 5, 12};
 
-bool RcvAnnouncement(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvAnnouncement(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Channel = In.Byte();
     const WORD AchieveID = In.Word();
@@ -92,7 +92,7 @@ bool RcvAnnouncement(FZkGameMgr& Mgr, FPacketReader& In)
     // The name's length travels as one byte's worth of the payload.
     const INT Bytes = static_cast<INT>(Rest.size() % 256);
     const FString Name = appBig5ToString(Rest.data(), static_cast<INT>(strnlen(Rest.data(), Bytes)));
-    const FString Text = Mgr.m_FVORN_AchievementMgr->TransAchieveChannelStr(AchieveID, GuildID, *Name);
+    const FString Text = ZkGame::Achievements()->TransAchieveChannelStr(AchieveID, GuildID, *Name);
     if (ZkUi::Present() && Channel >= 1 && Channel <= std::size(ChannelLineKinds))
     {
         FChatWindowLine Line;
@@ -113,7 +113,7 @@ const FZkRcvFamily AchieveValueFamily{TEXT("FZKNetRcv::RCV_AhieveValue"), Achiev
                                       0};
 
 // One counter value; the manager knows its width and place.
-bool RcvExtraValue(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvExtraValue(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Type = In.SubID();
     char Field[4]{};
@@ -121,7 +121,7 @@ bool RcvExtraValue(FZkGameMgr& Mgr, FPacketReader& In)
     In.Bytes(Field, sizeof(Field), F ? F->Bytes : 0);
     if (!In.Ok())
         return false;
-    Mgr.m_FVORN_AchievementMgr->UpdateExtraCondVal(Field, Type);
+    ZkGame::Achievements()->UpdateExtraCondVal(Field, Type);
     return true;
 }
 } // namespace

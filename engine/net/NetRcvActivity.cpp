@@ -7,8 +7,8 @@
 #include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvActivitySubs.h"
@@ -23,23 +23,23 @@ using namespace ZkActivity;
 const TCHAR* const FamilyName = TEXT("FZKNetRcv::RCV_Activity");
 
 // The announcement's event string, its placeholders filled.
-FString AnnouncementText(FZkGameMgr& Mgr, WORD StringNumber)
+FString AnnouncementText(WORD StringNumber)
 {
     const FString Text =
-        Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->EventStr->GetEventString(StringNumber) : FString();
-    return Mgr.m_FZkGUIDataMgr ? Mgr.m_FZkGUIDataMgr->TransStr(Text, false, 0, 0) : Text;
+        ZkGame::Events() ? ZkGame::Events()->EventStr->GetEventString(StringNumber) : FString();
+    return ZkGame::Ui() ? ZkGame::Ui()->TransStr(Text, false, 0, 0) : Text;
 }
 
 // Ignored in an arena and while the entry reminder is blocked; mode 0
 // announces the day's activity, 1 the one about to start.
-bool Announce(FZkGameMgr& Mgr, FPacketReader& In)
+bool Announce(FZkGameMgr&, FPacketReader& In)
 {
     const WORD ID = In.Word();
     const WORD StringNumber = static_cast<WORD>(In.Dword());
     const BYTE Mode = In.Byte();
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     if (Act.GetArenaState() || Act.EntryReminderBlock == 1)
         return true;
     Act.EntryReminderBlock = 0;
@@ -47,19 +47,18 @@ bool Announce(FZkGameMgr& Mgr, FPacketReader& In)
         Act.ShowMsg(ID, StringNumber);
     else if (Mode == 1)
         Act.ReadyMsg(ID, 0);
-    Open(TEXT("ZKGUI.JQ_ActMsg"), *AnnouncementText(Mgr, StringNumber),
-         *FString::Printf(TEXT("%d"), Mode + 1));
+    Open(TEXT("ZKGUI.JQ_ActMsg"), *AnnouncementText(StringNumber), *FString::Printf(TEXT("%d"), Mode + 1));
     Refresh(MainMenuPage, 400);
     Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), 5);
     return true;
 }
 
-bool IsCurrent(FZkGameMgr& Mgr, WORD ActivityID)
+bool IsCurrent(WORD ActivityID)
 {
-    return Activity(Mgr).getActivityID() == ActivityID;
+    return Activity().getActivityID() == ActivityID;
 }
 
-bool PlayerState(FZkGameMgr& Mgr, FPacketReader& In)
+bool PlayerState(FZkGameMgr&, FPacketReader& In)
 {
     const WORD ID = In.Word();
     const BYTE Kind = In.Byte();
@@ -69,45 +68,45 @@ bool PlayerState(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD OtherRoleID = In.Dword();
     if (!In.Ok())
         return false;
-    if (IsCurrent(Mgr, ID))
-        Activity(Mgr).setPlayerState(Kind, RoleID, Value, State, OtherRoleID);
+    if (IsCurrent(ID))
+        Activity().setPlayerState(Kind, RoleID, Value, State, OtherRoleID);
     return true;
 }
 
-bool EffectAdded(FZkGameMgr& Mgr, FPacketReader& In)
+bool EffectAdded(FZkGameMgr&, FPacketReader& In)
 {
     const WORD ID = In.Word();
     const WORD Effect = In.Word();
     const WORD Value = In.Word();
     if (!In.Ok())
         return false;
-    if (IsCurrent(Mgr, ID))
-        Activity(Mgr).AddEffect(Effect, Value);
+    if (IsCurrent(ID))
+        Activity().AddEffect(Effect, Value);
     return true;
 }
 
 // An activity number and one word (an effect removed, an item used) that
 // only the running activity takes.
-template <void (FTzActivity::*Apply)(WORD)> bool CurrentWord(FZkGameMgr& Mgr, FPacketReader& In)
+template <void (FTzActivity::*Apply)(WORD)> bool CurrentWord(FZkGameMgr&, FPacketReader& In)
 {
     const WORD ID = In.Word();
     const WORD Value = In.Word();
     if (!In.Ok())
         return false;
-    if (IsCurrent(Mgr, ID))
-        (Activity(Mgr).*Apply)(Value);
+    if (IsCurrent(ID))
+        (Activity().*Apply)(Value);
     return true;
 }
 
 // 0: the end is being counted (its line stays until the end clears the
 // HUD); else the activity is over.
-bool Ending(FZkGameMgr& Mgr, FPacketReader& In)
+bool Ending(FZkGameMgr&, FPacketReader& In)
 {
     const WORD ID = In.Word();
     const BYTE Flag = In.Byte();
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     if (Flag == 0)
     {
         ZkUi::HudMsg(Yellow, 255.f, Big5("活動結束中，請稍候‧‧"));
@@ -121,14 +120,14 @@ bool Ending(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // Kind 1: minutes to the start (none at 0); 2: minutes the activity runs.
-bool ActivityTime(FZkGameMgr& Mgr, FPacketReader& In)
+bool ActivityTime(FZkGameMgr&, FPacketReader& In)
 {
     In.Skip(2);
     const BYTE Kind = In.Byte();
     const BYTE Value = In.Byte();
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     Act.TimeKind = Kind;
     if (Kind == 1 && Value > 0)
         Act.setActivityTime(Value, 1);
@@ -187,13 +186,12 @@ bool PassOn(FSMessagePacket& Packet)
     {
         if (static_cast<BYTE>(Row.Sub) != Packet.SubID)
             continue;
-        FZkGameMgr* Mgr = GZkGameMgr;
-        if (Mgr && Mgr->m_FTzActivity)
+        if (ZkGame::Activity())
         {
             // The family's guard frame, as the dispatcher's.
             try
             {
-                (Mgr->m_FTzActivity->*Row.Read)(Packet);
+                (ZkGame::Activity()->*Row.Read)(Packet);
             }
             catch (...)
             {

@@ -2,7 +2,7 @@
 // closed bets, an effect that cannot be used, the gains of an activity, the
 // week's count, a new title and the guild's fame and contribution.
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvActivitySubs.h"
@@ -66,7 +66,7 @@ bool ZkRcvActivityEffectRefused(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvActivityExperience(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvActivityExperience(FZkGameMgr&, FPacketReader& In)
 {
     In.Skip(2);
     const DWORD Experience = In.Dword();
@@ -74,26 +74,26 @@ bool ZkRcvActivityExperience(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD Money = In.Dword();
     if (!In.Ok())
         return false;
-    Activity(Mgr).refreshEXP(Experience, MartialPoints, Money);
+    Activity().refreshEXP(Experience, MartialPoints, Money);
     return true;
 }
 
-bool ZkRcvActivityWeek(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvActivityWeek(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Week = In.Word();
     if (!In.Ok())
         return false;
-    Activity(Mgr).refreshWeek(Week);
+    Activity().refreshWeek(Week);
     return true;
 }
 
-bool ZkRcvActivityNewTitle(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvActivityNewTitle(FZkGameMgr&, FPacketReader& In)
 {
     In.Skip(2);
     const WORD TitleID = In.Word();
     if (!In.Ok())
         return false;
-    const TCHAR* Name = Mgr.GetTitle(TitleID);
+    const TCHAR* Name = ZkGame::TitleName(TitleID);
     if (!Name || !*Name)
         return true;
     const FString Text = FString::Printf(*Big5("您獲得了新稱號\"%s\""), Name);

@@ -38,5 +38,5 @@ inline const TCHAR* ScorePageOf(WORD Number)
 // The two teams' scores, a word each, kept by the activity manager; false
 // when they do not fit the message (then nothing changed). The activity and
 // the guild football match send them.
-bool ReadTeamScores(FZkGameMgr& Mgr, FPacketReader& In);
+bool ReadTeamScores(FPacketReader& In);
 } // namespace ZkActivity

@@ -2,7 +2,7 @@
 // running activity, the first 10 for another), the group board, the own
 // score, the two teams' scores and the boat race's table.
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvActivitySubs.h"
 #include "society/activity/FTzActivity.h"
@@ -19,10 +19,10 @@ constexpr INT OtherBoardBytes = 10 * sizeof(FPlayerScoreEntry);
 constexpr INT BoatCount = sizeof(FTzActivity::BoatRace) / sizeof(FBoatRaceEntry);
 } // namespace
 
-bool ZkRcvActivityScoreBoard(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvActivityScoreBoard(FZkGameMgr&, FPacketReader& In)
 {
     const WORD ID = In.Word();
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     const bool bCurrent = In.Ok() && Act.getActivityID() == ID;
     BYTE Board[BoardBytes];
     const INT Bytes = bCurrent ? BoardBytes : OtherBoardBytes;
@@ -37,14 +37,14 @@ bool ZkRcvActivityScoreBoard(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvActivityGroupBoard(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvActivityGroupBoard(FZkGameMgr&, FPacketReader& In)
 {
     const WORD ID = In.Word();
     BYTE Board[BoardBytes];
     In.Bytes(Board, sizeof(Board), BoardBytes);
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     if (Act.getActivityID() != ID)
         return true;
     std::memcpy(Act.GroupScoreBoard, Board, BoardBytes);
@@ -52,33 +52,33 @@ bool ZkRcvActivityGroupBoard(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvActivityMyScore(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvActivityMyScore(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Score = In.Word();
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     Act.setMyScore(Score);
     Act.refreshScore(3);
-    Refresh(ScorePageOf(Mgr.m_SceneNo), 0);
+    Refresh(ScorePageOf(ZkGame::SceneNo()), 0);
     return true;
 }
 
-bool ZkActivity::ReadTeamScores(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkActivity::ReadTeamScores(FPacketReader& In)
 {
     const WORD Team1 = In.Word();
     const WORD Team2 = In.Word();
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     Act.TeamScores[0] = Team1;
     Act.TeamScores[1] = Team2;
     return true;
 }
 
-bool ZkRcvActivityTeamScores(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvActivityTeamScores(FZkGameMgr&, FPacketReader& In)
 {
-    if (!ReadTeamScores(Mgr, In))
+    if (!ReadTeamScores(In))
         return false;
     Refresh(TEXT("ZKGUI.JQ_Pumpkin"), 0);
     Refresh(ActivityPage, 0);
@@ -86,7 +86,7 @@ bool ZkRcvActivityTeamScores(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // A known boat takes the new values; a new one joins while there is room.
-bool ZkRcvActivityBoatRace(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvActivityBoatRace(FZkGameMgr&, FPacketReader& In)
 {
     FBoatRaceEntry Boat;
     Boat.Key = In.Dword();
@@ -94,7 +94,7 @@ bool ZkRcvActivityBoatRace(FZkGameMgr& Mgr, FPacketReader& In)
     Boat.Value2 = In.Word();
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     FBoatRaceEntry* Found = nullptr;
     for (FBoatRaceEntry& Entry : Act.BoatRace)
         if (Entry.Key == Boat.Key)

@@ -3,7 +3,7 @@
 // The table keeps 32 entries of 4 matches; what a message carries beyond
 // that is read past, so the later entries keep their places.
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvActivitySubs.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -59,9 +59,9 @@ void RefreshWorldCup()
     Refresh(MainMenuPage, MainMenuSoccer);
 }
 
-bool HasData(const FZkGameMgr& Mgr)
+bool HasData()
 {
-    return Mgr.m_FZkGUIDataMgr != nullptr;
+    return ZkGame::Ui() != nullptr;
 }
 
 // The whole table: every entry is read before the table is replaced.
@@ -95,14 +95,14 @@ bool OneEntry(FZkGUIDataMgr& Data, FPacketReader& In)
 }
 } // namespace
 
-bool ZkRcvActivityDailyEvents(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvActivityDailyEvents(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
     if (!In.Ok())
         return false;
-    if (!HasData(Mgr))
+    if (!HasData())
         return true;
-    FZkGUIDataMgr& Data = *Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr& Data = *ZkGame::Ui();
     if (!(Count >= 2 ? WholeTable(Data, In, Count) : OneEntry(Data, In)))
         return false;
     RefreshWorldCup();
@@ -110,16 +110,16 @@ bool ZkRcvActivityDailyEvents(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // Match K (from 1) of a date's entry gets its byte 5; only the kept matches.
-bool ZkRcvActivityMatchValue(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvActivityMatchValue(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE DateID = In.Byte();
     const BYTE Match = In.Byte();
     const BYTE Value = In.Byte();
     if (!In.Ok())
         return false;
-    if (!HasData(Mgr))
+    if (!HasData())
         return true;
-    Soccer_WorldCup* Entry = Mgr.m_FZkGUIDataMgr->GetWorldCupDataByDateID(DateID);
+    Soccer_WorldCup* Entry = ZkGame::Ui()->GetWorldCupDataByDateID(DateID);
     if (Entry && Match >= 1 && Match <= MatchesKept)
         reinterpret_cast<BYTE*>(Entry)[FirstMatch + MatchBytes * (Match - 1) + 5] = Value;
     Refresh(DailyEventsPage, 0);
@@ -127,15 +127,15 @@ bool ZkRcvActivityMatchValue(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvActivityWorldCupFinal(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvActivityWorldCupFinal(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE First = In.Byte();
     const BYTE Second = In.Byte();
     if (!In.Ok())
         return false;
-    if (!HasData(Mgr))
+    if (!HasData())
         return true;
-    BYTE* Record = Mgr.m_FZkGUIDataMgr->WorldCupRecord;
+    BYTE* Record = ZkGame::Ui()->WorldCupRecord;
     Record[16] = First;
     Record[18] = Second;
     RefreshWorldCup();
@@ -144,7 +144,7 @@ bool ZkRcvActivityWorldCupFinal(FZkGameMgr& Mgr, FPacketReader& In)
 
 // Pair I gives bytes I and 8 + I of the two lists (the first 8 pairs), the
 // last byte goes to byte 17.
-bool ZkRcvActivityWorldCupRounds(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvActivityWorldCupRounds(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
     BYTE Lists[2 * ListBytes];
@@ -162,9 +162,9 @@ bool ZkRcvActivityWorldCupRounds(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Last = In.Byte();
     if (!In.Ok())
         return false;
-    if (!HasData(Mgr))
+    if (!HasData())
         return true;
-    BYTE* Record = Mgr.m_FZkGUIDataMgr->WorldCupRecord;
+    BYTE* Record = ZkGame::Ui()->WorldCupRecord;
     for (INT I = 0; I < Count && I < ListBytes; I++)
     {
         Record[I] = Lists[I];

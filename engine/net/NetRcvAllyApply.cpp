@@ -4,7 +4,6 @@
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvGuildApplyParts.h"
 #include "society/FXqSocietyMgr.h"
 
@@ -45,7 +44,7 @@ const ZkGuildApply::FApplySide AllySide{
 
 // The whole list is read before any of it is kept: a list that does not fit
 // changes nothing.
-bool QueryAllyApplication(FZkGameMgr& Mgr, FPacketReader& In)
+bool QueryAllyApplication(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
     if (!In.Ok())
@@ -64,7 +63,7 @@ bool QueryAllyApplication(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    std::memcpy(Society(Mgr).AllyApplyList, Read, sizeof(Read));
+    std::memcpy(ZkGame::Society()->AllyApplyList, Read, sizeof(Read));
     Refresh(TEXT("ZKGUI.JQ_Society"), 1301);
     return true;
 }
@@ -78,18 +77,18 @@ FString SelectedGuild(const FXqSocietyMgr& S)
     return ZkGuildApply::FieldName(S.AllyApplyList[S.AllyApplySelect].GuildName);
 }
 
-bool CheckAllyApplicationAgree(FZkGameMgr& Mgr, FPacketReader& In)
+bool CheckAllyApplicationAgree(FZkGameMgr&, FPacketReader& In)
 {
     static const char* const Texts[] = {nullptr, "權限不足", "聯盟幫會數已滿", "%s已有聯盟",
                                         "%s不在申請名單內"};
     BYTE Code = 0;
-    return ZkGuildApply::ShowNamedResult(In, Texts, Code, SelectedGuild(Society(Mgr)));
+    return ZkGuildApply::ShowNamedResult(In, Texts, Code, SelectedGuild(*ZkGame::Society()));
 }
 
-bool CheckAllyApplicationReject(FZkGameMgr& Mgr, FPacketReader& In)
+bool CheckAllyApplicationReject(FZkGameMgr&, FPacketReader& In)
 {
     static const char* const Texts[] = {nullptr, "權限不足", nullptr, "%s不在申請名單內"};
-    FXqSocietyMgr& S = Society(Mgr);
+    FXqSocietyMgr& S = *ZkGame::Society();
     return ZkGuildApply::ShowRejectResult(In, Texts, SelectedGuild(S), S.AllyApplySelect);
 }
 } // namespace

@@ -3,7 +3,7 @@
 // the time to the start and the result of the contest.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvAllyChallengeParts.h"
 #include "net/NetRcvGuildAllyParts.h"
@@ -31,9 +31,9 @@ enum class EAllyChallengePhase : BYTE
     Round2End = 10,
 };
 
-void Phase(FZkGameMgr& Mgr, BYTE Bout, BYTE Phase)
+void Phase(BYTE Bout, BYTE Phase)
 {
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     switch (static_cast<EAllyChallengePhase>(Phase))
     {
     case EAllyChallengePhase::SignUpOpen:
@@ -46,7 +46,7 @@ void Phase(FZkGameMgr& Mgr, BYTE Bout, BYTE Phase)
         break;
     case EAllyChallengePhase::Round1Fight:
     case EAllyChallengePhase::Round2Fight:
-        if (InChallengeScene(Mgr))
+        if (InChallengeScene())
             FightBegins("聯盟爭霸開始！目標殺死對方玩家！", Act.AllyChallengeCountDown, FightSeconds);
         ZkGuildAlly::Refresh(MsgBoxPage, 2);
         break;
@@ -62,17 +62,17 @@ void Phase(FZkGameMgr& Mgr, BYTE Bout, BYTE Phase)
 }
 
 // Also acted on while a map loads; ignored while the player is in an arena.
-bool State(FZkGameMgr& Mgr, FPacketReader& In)
+bool State(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE PhaseNo = In.Byte();
     const BYTE Bout = In.Byte();
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     if (Act.GetArenaState())
         return true;
     Act.SetChallengeState_Ally(static_cast<BYTE>(Bout * 10 + PhaseNo));
-    Phase(Mgr, Bout, PhaseNo);
+    Phase(Bout, PhaseNo);
     return true;
 }
 
@@ -107,12 +107,12 @@ bool SignInResult(FZkGameMgr&, FPacketReader& In)
     return ShowCode(In, SignInNotices);
 }
 
-bool GameResult(FZkGameMgr& Mgr, FPacketReader& In)
+bool GameResult(FZkGameMgr&, FPacketReader& In)
 {
     const WORD AllyID = In.Word();
     if (!In.Ok())
         return false;
-    Activity(Mgr).AllyChallengeResultID = AllyID;
+    Activity().AllyChallengeResultID = AllyID;
     ContestOver("聯盟爭霸結束", OverPage);
     return true;
 }
@@ -131,40 +131,40 @@ bool ServerArrange(FZkGameMgr&, FPacketReader& In)
 }
 
 // Half time: the side with more points leads.
-void HalfTime(FZkGameMgr& Mgr)
+void HalfTime()
 {
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     const ChallengeInfoType* Side0 = Act.GetChallengeInfo_Ally(0);
     const ChallengeInfoType* Side1 = Act.GetChallengeInfo_Ally(1);
-    FXqSocietyMgr* Society = Mgr.m_FXqSocietyMgr;
+    FXqSocietyMgr* Society = ZkGame::Society();
     const FString Name0 = Society ? FString(Society->GetAllyName(Side0->ID)) : FString();
     const FString Name1 = Society ? FString(Society->GetAllyName(Side1->ID)) : FString();
     HalfTimeNotice(Side0->Points, Side1->Points, Name0, Name1, "中場戰績：%s聯盟暫時領先%s聯盟");
     Act.AllyChallengeCountDown = 420.f;
 }
 
-bool CountDownMsg(FZkGameMgr& Mgr, FPacketReader& In)
+bool CountDownMsg(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
     if (!In.Ok())
         return false;
-    if (!MinutesLeft(Kind, Activity(Mgr).AllyChallengeCountDown) && Kind == 4)
-        HalfTime(Mgr);
+    if (!MinutesLeft(Kind, Activity().AllyChallengeCountDown) && Kind == 4)
+        HalfTime();
     return true;
 }
 
-bool CountToStart(FZkGameMgr& Mgr, FPacketReader& In)
+bool CountToStart(FZkGameMgr&, FPacketReader& In)
 {
-    return CountDownToStart(Mgr, In, &FTzActivity::AllyChallengeCountDown);
+    return CountDownToStart(In, &FTzActivity::AllyChallengeCountDown);
 }
 
 // Past the fight's length the count-down turns negative and stays there.
-bool SecPassedStart(FZkGameMgr& Mgr, FPacketReader& In)
+bool SecPassedStart(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Seconds = In.Dword();
     if (!In.Ok())
         return false;
-    Activity(Mgr).AllyChallengeCountDown = FightSeconds - static_cast<FLOAT>(Seconds);
+    Activity().AllyChallengeCountDown = FightSeconds - static_cast<FLOAT>(Seconds);
     return true;
 }
 } // namespace

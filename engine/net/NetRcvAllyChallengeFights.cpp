@@ -4,7 +4,7 @@
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvAllyChallengeParts.h"
 #include "net/NetRcvGuildAllyParts.h"
@@ -22,7 +22,7 @@ using ZkGuildAlly::Big5;
 // The NPC mode of the challenge's flag devices.
 constexpr BYTE FlagDeviceMode = '6';
 
-bool StartFightInfo(FZkGameMgr& Mgr, FPacketReader& In)
+bool StartFightInfo(FZkGameMgr&, FPacketReader& In)
 {
     const WORD AllyID0 = In.Word();
     const BYTE Entry0 = In.Byte();
@@ -30,7 +30,7 @@ bool StartFightInfo(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Entry1 = In.Byte();
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     Act.SetAllyInfo(0, AllyID0, Entry0);
     Act.SetAllyInfo(1, AllyID1, Entry1);
     OpenIfClosed(BattleIconPage, TEXT("2"));
@@ -39,7 +39,7 @@ bool StartFightInfo(FZkGameMgr& Mgr, FPacketReader& In)
 
 // Two records of an alliance ID and a value; Apply gets each record whose
 // alliance is one of the sides.
-template <class FApply> bool SideValues(FZkGameMgr& Mgr, FPacketReader& In, FApply Apply)
+template <class FApply> bool SideValues(FPacketReader& In, FApply Apply)
 {
     WORD AllyIDs[2];
     WORD Values[2];
@@ -50,7 +50,7 @@ template <class FApply> bool SideValues(FZkGameMgr& Mgr, FPacketReader& In, FApp
     }
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     for (INT k = 0; k < 2; k++)
     {
         const INT Side = SideOf(Act, &FTzActivity::GetChallengeInfo_Ally, AllyIDs[k]);
@@ -61,17 +61,16 @@ template <class FApply> bool SideValues(FZkGameMgr& Mgr, FPacketReader& In, FApp
     return true;
 }
 
-bool InsFightInfo(FZkGameMgr& Mgr, FPacketReader& In)
+bool InsFightInfo(FZkGameMgr&, FPacketReader& In)
 {
-    return SideValues(Mgr, In,
-                      [](FTzActivity& Act, BYTE Side, WORD Value)
+    return SideValues(In, [](FTzActivity& Act, BYTE Side, WORD Value)
                       { Act.UpdateBattleInfo_Ally(Side, static_cast<BYTE>(Value & 0xFF), 0); });
 }
 
-bool UpdatePointInfo(FZkGameMgr& Mgr, FPacketReader& In)
+bool UpdatePointInfo(FZkGameMgr&, FPacketReader& In)
 {
-    return SideValues(
-        Mgr, In, [](FTzActivity& Act, BYTE Side, WORD Points) { Act.UpdatePointInfo_Ally(Side, Points); });
+    return SideValues(In, [](FTzActivity& Act, BYTE Side, WORD Points)
+                      { Act.UpdatePointInfo_Ally(Side, Points); });
 }
 
 bool GetReward(FZkGameMgr&, FPacketReader& In)
@@ -89,13 +88,13 @@ bool GetReward(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool WinWithoutBattle(FZkGameMgr& Mgr, FPacketReader& In)
+bool WinWithoutBattle(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Winner = In.Word();
     const WORD Absent = In.Word();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& Society = *ZkGame::Society();
     const FString AbsentName(Society.GetAllyName(Absent));
     const FString WinnerName(Society.GetAllyName(Winner));
     Tell(FString::Printf(*Big5("%s聯盟怯戰不出無人參戰，系統判定%s聯盟大獲全勝"), *AbsentName, *WinnerName));
@@ -115,13 +114,13 @@ const char* FlagName(BYTE Flag)
     return Names[Clamp<INT>(Flag, 1, 4) - 1];
 }
 
-bool FlagMsg(FZkGameMgr& Mgr, FPacketReader& In)
+bool FlagMsg(FZkGameMgr&, FPacketReader& In)
 {
     const WORD AllyID = In.Word();
     const BYTE Flag = In.Byte();
     if (!In.Ok())
         return false;
-    const FXQ_AllyBriefDatum* Brief = ZkGuildAlly::Society(Mgr).GetAllyBriefDatum(AllyID);
+    const FXQ_AllyBriefDatum* Brief = ZkGame::Society()->GetAllyBriefDatum(AllyID);
     if (!Brief || !Brief->Name[0])
         return true;
     const FString Text = FString::Printf(*Big5("%s已被<%s>聯盟攻佔！"), *Big5(FlagName(Flag)), Brief->Name);
@@ -129,27 +128,27 @@ bool FlagMsg(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool HasFlagManagers(const FZkGameMgr& Mgr)
+bool HasFlagManagers(const FZkGameMgr&)
 {
-    return Mgr.m_FXqSocietyMgr && Mgr.m_FZkDeviceMgr && Mgr.m_FZkEventMgr;
+    return ZkGame::Society() && ZkGame::Devices() && ZkGame::Events();
 }
 
 // In a challenge scene the flag device shows its new holder's mark.
-bool UpdateFlag(FZkGameMgr& Mgr, FPacketReader& In)
+bool UpdateFlag(FZkGameMgr&, FPacketReader& In)
 {
     In.Skip(2);
     const BYTE Flag = In.Byte();
     const WORD AllyID = In.Word();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& Society = *ZkGame::Society();
     Society.SetAllyChallengeAllyID(Flag, AllyID);
     if (!Society.CheckInAllyChallengeScene())
         return true;
     const DWORD FlagDeviceID = Society.GetAllyChallengeEventID(Flag);
-    for (FZkDevice* Device : Mgr.m_FZkDeviceMgr->Devices)
+    for (FZkDevice* Device : ZkGame::Devices()->Devices)
         if (Device && Device->Pawn && Device->EventID == FlagDeviceID &&
-            Mgr.m_FZkEventMgr->GetNPCMode(static_cast<INT>(Device->Pawn->LayoutIndex), 0) == FlagDeviceMode)
+            ZkGame::Events()->GetNPCMode(static_cast<INT>(Device->Pawn->LayoutIndex), 0) == FlagDeviceMode)
             Device->SetKingAllyLogoMark(AllyID);
     return true;
 }

@@ -1,7 +1,7 @@
 #include "net/NetRcvAllyChallengeParts.h"
 
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "society/activity/FTzActivity.h"
@@ -9,14 +9,14 @@
 
 namespace ZkAllyChallenge
 {
-bool HasActivity(const FZkGameMgr& Mgr)
+bool HasActivity(const FZkGameMgr&)
 {
-    return Mgr.m_FTzActivity != nullptr;
+    return ZkGame::Activity() != nullptr;
 }
 
-FTzActivity& Activity(FZkGameMgr& Mgr)
+FTzActivity& Activity()
 {
-    return *Mgr.m_FTzActivity;
+    return *ZkGame::Activity();
 }
 
 void Tell(const FString& Text)
@@ -60,13 +60,13 @@ bool ShowCode(FPacketReader& In, std::span<const FNotice> Notices, BYTE* Code)
     return true;
 }
 
-bool CountDownToStart(FZkGameMgr& Mgr, FPacketReader& In, FLOAT FTzActivity::*CountDown)
+bool CountDownToStart(FPacketReader& In, FLOAT FTzActivity::*CountDown)
 {
     const DWORD Seconds = In.Dword();
     if (!In.Ok())
         return false;
     if (Seconds > 0)
-        Activity(Mgr).*CountDown = static_cast<FLOAT>(Seconds);
+        Activity().*CountDown = static_cast<FLOAT>(Seconds);
     return true;
 }
 
@@ -106,8 +106,8 @@ void ContestOver(const char* Text, const TCHAR* ResultPage)
     ZkClosePageIfOpen(BattleIconPage);
 }
 
-bool InChallengeScene(FZkGameMgr& Mgr)
+bool InChallengeScene()
 {
-    return Mgr.m_FXqSocietyMgr && Mgr.m_FXqSocietyMgr->CheckInAllyChallengeScene();
+    return ZkGame::Society() && ZkGame::Society()->CheckInAllyChallengeScene();
 }
 } // namespace ZkAllyChallenge

@@ -28,7 +28,7 @@ inline constexpr const TCHAR* EvaluatePage = TEXT("ZKGUI.JQ_AllyChallengeEva");
 inline constexpr const TCHAR* WeekendPage = TEXT("ZKGUI.JQ_AllyChallengeWeekendSchedule");
 
 bool HasActivity(const FZkGameMgr& Mgr);
-FTzActivity& Activity(FZkGameMgr& Mgr);
+FTzActivity& Activity();
 
 // A yellow HUD notice for 10 seconds, and the same line in the chat window.
 void Tell(const FString& Text);
@@ -53,7 +53,7 @@ struct FNotice
 bool ShowCode(FPacketReader& In, std::span<const FNotice> Notices, BYTE* Code = nullptr);
 
 // The seconds to the start into the given count-down (0 leaves it).
-bool CountDownToStart(FZkGameMgr& Mgr, FPacketReader& In, FLOAT FTzActivity::*CountDown);
+bool CountDownToStart(FPacketReader& In, FLOAT FTzActivity::*CountDown);
 // Kinds 1 to 3 of a count-down message: minutes left, shown and set;
 // false for any other kind.
 bool MinutesLeft(BYTE Kind, FLOAT& CountDown);
@@ -69,5 +69,5 @@ void HalfTimeNotice(INT Value0, INT Value1, const FString& Name0, const FString&
 void ContestOver(const char* Text, const TCHAR* ResultPage);
 
 // Whether the current scene is one of the four challenge scenes.
-bool InChallengeScene(FZkGameMgr& Mgr);
+bool InChallengeScene();
 } // namespace ZkAllyChallenge

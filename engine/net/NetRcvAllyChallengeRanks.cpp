@@ -4,7 +4,9 @@
 #include "CoreApp.h"
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleLobbyRecord.h"
+#include "game/manager/ServerClock.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvAllyChallengeParts.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "society/activity/FTzActivity.h"
@@ -21,7 +23,7 @@ constexpr INT RankRecords = FXqSocietyMgr::AC_EVALUATE_RECORDS;
 // The ranking's records, each value one above the wire's; the wire sends
 // the first two values the other way round. Only the records the payload
 // holds are read: a count past them drops the message.
-bool EvaluateData(FZkGameMgr& Mgr, FPacketReader& In)
+bool EvaluateData(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE bOpen = In.Byte();
     const INT Count = Min<INT>(In.Word(), RankRecords);
@@ -39,8 +41,8 @@ bool EvaluateData(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
-    if (const _ZK_RoleLobbyData* Own = Mgr.GetMyRoleLobbyData())
+    FXqSocietyMgr& Society = *ZkGame::Society();
+    if (const _ZK_RoleLobbyData* Own = ZkGame::MyRoleLobbyData())
         for (INT i = 0; i < Count; i++)
             if (Records[i].RoleID == Own->RoleID)
                 Society.SetMyACEvaluateData(&Records[i]);
@@ -55,15 +57,15 @@ bool EvaluateData(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool IsSunday(const FZkGameMgr& Mgr)
+bool IsSunday()
 {
-    const FZkGameMgr::FZkServerClock& Date = Mgr.ServerClock;
+    const FZkServerClock& Date = *ZkGame::ServerClock();
     return appSystemWeek(Date.Year, Date.Month, Date.Day, Date.Hour, Date.Minute, 0) == 0;
 }
 
 // The list is always stored; the schedule opens on a Sunday, the first time
 // only for an alliance on the list.
-bool FinalList(FZkGameMgr& Mgr, FPacketReader& In)
+bool FinalList(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE bOpen = In.Byte();
     WORD AllyIDs[10];
@@ -71,10 +73,10 @@ bool FinalList(FZkGameMgr& Mgr, FPacketReader& In)
         AllyID = In.Word();
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     std::copy(std::begin(AllyIDs), std::end(AllyIDs), Act.AllyChallengeFinalList);
-    const _ZK_RoleLobbyData* Own = Mgr.GetMyRoleLobbyData();
-    if (!IsSunday(Mgr) || !Own)
+    const _ZK_RoleLobbyData* Own = ZkGame::MyRoleLobbyData();
+    if (!IsSunday() || !Own)
         return true;
     if (Act.bAllyChallengePage)
     {

@@ -3,7 +3,7 @@
 // are broken into lines at the first records past 110 and 220 characters.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -28,9 +28,9 @@ struct FDonatedItem
     BYTE Count;
 };
 
-bool HasDonationManagers(const FZkGameMgr& Mgr)
+bool HasDonationManagers(const FZkGameMgr&)
 {
-    return Mgr.m_FZkRoleMgr && Mgr.m_FZkItemMgr && Mgr.m_FXqSocietyMgr;
+    return ZkGame::Roles() && ZkGame::Items() && ZkGame::Society();
 }
 
 // The list of items: name, count and "個", separated by "、", with a break
@@ -62,7 +62,7 @@ FString ItemList(const FZkItemMgr& Items, const FString& Head, const std::vector
     return Text;
 }
 
-bool DonateMsg(FZkGameMgr& Mgr, FPacketReader& In)
+bool DonateMsg(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD DonorID = In.Dword();
     const BYTE Count = In.Byte();
@@ -77,19 +77,19 @@ bool DonateMsg(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (DonorID == 0)
         return true;
-    const char* Donor = Mgr.m_FZkRoleMgr->GetNamebyRoleID(DonorID);
+    const char* Donor = ZkGame::Roles()->GetNamebyRoleID(DonorID);
     if (!Donor || !*Donor || std::strlen(Donor) > MaxDonorBytes)
         return true;
     for (const FDonatedItem& Item : List)
         if (Item.ItemID == 0)
             return true;
-    FString Text = ItemList(*Mgr.m_FZkItemMgr, Big5(Donor) + Big5("上貢聯盟"), List);
+    FString Text = ItemList(*ZkGame::Items(), Big5(Donor) + Big5("上貢聯盟"), List);
     // The money follows the items.
     if (Money > 0)
-        Text += FString(List.empty() ? TEXT("") : *Big5("、")) + Mgr.f_FormatMoneyStr(Money, true);
+        Text += FString(List.empty() ? TEXT("") : *Big5("、")) + ZkGame::FormatMoney(Money, true);
     if (Text.Len() > MaxTextChars)
         Text = Text.Left(MaxTextChars);
-    Society(Mgr).ShowDonateMsg(*Text);
+    ZkGame::Society()->ShowDonateMsg(*Text);
     return true;
 }
 } // namespace

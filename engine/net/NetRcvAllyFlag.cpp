@@ -3,7 +3,6 @@
 // new one.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "society/FXqSocietyMgr.h"
 
@@ -20,7 +19,7 @@ constexpr FResultText UploadTexts[] = {
 
 // The picture goes with what the message holds of its data, so that the
 // stream is never read past the message.
-bool GetFlag(FZkGameMgr& Mgr, FPacketReader& In)
+bool GetFlag(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
     if (!In.Ok())
@@ -32,7 +31,7 @@ bool GetFlag(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     const std::string_view Data = In.Rest();
-    Society(Mgr).SetAllyFlagTex(AllyID, Version, Data.data(), static_cast<INT>(Data.size()));
+    ZkGame::Society()->SetAllyFlagTex(AllyID, Version, Data.data(), static_cast<INT>(Data.size()));
     return true;
 }
 

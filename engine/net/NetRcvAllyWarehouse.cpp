@@ -5,7 +5,7 @@
 // the society manager with the alliance records.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "society/FXqSocietyMgr.h"
 
@@ -46,8 +46,7 @@ constexpr FResultText PowerRefusals[] = {
 const FLOAT PowerSeconds = 5.f;
 
 // A money answer: the refusal's text, or on success the amount in Pattern.
-bool MoneyResult(FZkGameMgr& Mgr, FPacketReader& In, std::span<const FResultText> Refusals,
-                 const char* Pattern)
+bool MoneyResult(FPacketReader& In, std::span<const FResultText> Refusals, const char* Pattern)
 {
     BYTE Code = 0;
     if (!ShowResult(In, Refusals, Code))
@@ -57,18 +56,18 @@ bool MoneyResult(FZkGameMgr& Mgr, FPacketReader& In, std::span<const FResultText
     const DWORD Amount = In.Dword();
     if (!In.Ok())
         return false;
-    Hud(EShow::White, FString::Printf(*Big5(Pattern), Mgr.f_FormatMoneyStr(Amount, true)));
+    Hud(EShow::White, FString::Printf(*Big5(Pattern), ZkGame::FormatMoney(Amount, true)));
     return true;
 }
 
-bool StoreMoney(FZkGameMgr& Mgr, FPacketReader& In)
+bool StoreMoney(FZkGameMgr&, FPacketReader& In)
 {
-    return MoneyResult(Mgr, In, StoreMoneyTexts, "成功存入%s到聯盟倉庫");
+    return MoneyResult(In, StoreMoneyTexts, "成功存入%s到聯盟倉庫");
 }
 
-bool TakeOutMoney(FZkGameMgr& Mgr, FPacketReader& In)
+bool TakeOutMoney(FZkGameMgr&, FPacketReader& In)
 {
-    return MoneyResult(Mgr, In, TakeOutMoneyTexts, "成功從聯盟倉庫領出%s");
+    return MoneyResult(In, TakeOutMoneyTexts, "成功從聯盟倉庫領出%s");
 }
 
 // The leader set or cancelled a member's warehouse right (action 1 or 2).
@@ -93,12 +92,12 @@ bool PowerSetting(FZkGameMgr&, FPacketReader& In)
 }
 
 // A member was granted the right: the alliance is told who.
-bool PowerGranted(FZkGameMgr& Mgr, FPacketReader& In)
+bool PowerGranted(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return false;
-    const FXQ_AllyMemberDatum* Member = Society(Mgr).GetAllyMemberDatumByRoleID(RoleID);
+    const FXQ_AllyMemberDatum* Member = ZkGame::Society()->GetAllyMemberDatumByRoleID(RoleID);
     if (!Member)
         return true;
     INT Length = 0;

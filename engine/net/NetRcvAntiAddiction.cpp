@@ -4,6 +4,7 @@
 #include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvSystemMiscParts.h"
 #include "society/games/CZkSlotMgr.h"
@@ -35,9 +36,9 @@ const BYTE PrizeTextKind = 7;
 
 // The anti-addiction page shows a text only while the own pawn exists; an
 // open one opens again with the new text.
-void ShowSysMsg(FZkGameMgr& Mgr, const char* Big5)
+void ShowSysMsg(const char* Big5)
 {
-    if (!Mgr.GetMyPawn())
+    if (!ZkGame::MyPawn())
         return;
     if (GGUIController && GGUIController->eventFindZKUI(FString(SysMsgPage)) != -1)
         ClosePage(SysMsgPage);
@@ -67,11 +68,11 @@ bool ZkRcvAntiAddictionTimes(FZkGameMgr& Mgr, FPacketReader& In)
                  OnMinutes / 60, OnMinutes % 60, OffMinutes / 60, OffMinutes % 60, State_);
     else
         snprintf(Text, sizeof(Text), "%s", OtherMessage);
-    ShowSysMsg(Mgr, Text);
+    ShowSysMsg(Text);
     return true;
 }
 
-bool ZkRcvAntiAddictionWarning(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvAntiAddictionWarning(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
     const BYTE Hours = Kind == WarnHours ? In.Byte() : 0;
@@ -92,7 +93,7 @@ bool ZkRcvAntiAddictionWarning(FZkGameMgr& Mgr, FPacketReader& In)
             "|受到損害，您的收益已降為零，直到您的累|計下線時間滿5小時後，才能恢復正常。");
     else
         snprintf(Text, sizeof(Text), "%s", OtherMessage);
-    ShowSysMsg(Mgr, Text);
+    ShowSysMsg(Text);
     return true;
 }
 
@@ -105,20 +106,20 @@ bool ZkRcvSystemValue15(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvSlotPrizeText(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvSlotPrizeText(FZkGameMgr&, FPacketReader& In)
 {
     if (In.Remaining() == 0)
         return true;
     const BYTE Kind = In.Byte();
     const std::string_view Rest = In.Rest();
-    if (Kind != PrizeTextKind || !Mgr.m_CZkSlotMgr)
+    if (Kind != PrizeTextKind || !ZkGame::Slots())
         return true;
     // The text is cut to 255 bytes.
     char Text[256];
     const size_t Len = Rest.size() < 255 ? Rest.size() : 255;
     std::memcpy(Text, Rest.data(), Len);
     Text[Len] = 0;
-    Mgr.m_CZkSlotMgr->ResetPrizeMsg(Text);
+    ZkGame::Slots()->ResetPrizeMsg(Text);
     return true;
 }
 

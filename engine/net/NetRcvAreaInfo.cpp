@@ -6,6 +6,7 @@
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
@@ -76,9 +77,9 @@ void BuildLook(const FLookArrival& Look, _ZK_RoleLookData& Record)
         Record.Statuses.AddStatus(Look.Statuses[i], 0.f, 0, 0, 0, 0);
 }
 
-DWORD OwnRoleID(const FZkGameMgr& Mgr)
+DWORD OwnRoleID(const FZkGameMgr&)
 {
-    return Mgr.GetMyRoleData() ? Mgr.GetMyRoleData()->Lobby.RoleID : 0;
+    return ZkGame::MyRoleData() ? ZkGame::MyRoleData()->Lobby.RoleID : 0;
 }
 
 __attribute__((format(printf, 2, 3))) void PrintLog(FZkGameMgr& Mgr, const char* Format, ...)
@@ -95,41 +96,41 @@ __attribute__((format(printf, 2, 3))) void PrintLog(FZkGameMgr& Mgr, const char*
 // world; another role is made unless the scene hides other players.
 void RoleEnters(FZkGameMgr& Mgr, FLookArrival& Look)
 {
-    if (!Mgr.GetMyPlayer())
+    if (!ZkGame::MyPlayer())
         PrintLog(Mgr, "Wait MyPlayer %d-%d", static_cast<INT>(OwnRoleID(Mgr)),
                  static_cast<INT>(Look.RoleID()));
-    if (!Mgr.m_FZkRoleMgr)
+    if (!ZkGame::Roles())
         return;
     _ZK_RoleLookData Built;
     BuildLook(Look, Built);
     _ZK_RoleLookData* Record = &Built;
     if (Look.RoleID() == OwnRoleID(Mgr))
     {
-        Mgr.m_FZkRoleMgr->RemovePlayer(0);
-        if (FZkPlayer* Player = Mgr.m_FZkRoleMgr->InsertPlayer(Record))
+        ZkGame::Roles()->RemovePlayer(0);
+        if (FZkPlayer* Player = ZkGame::Roles()->InsertPlayer(Record))
             Mgr.MyPlayerPostLogin(Player);
         return;
     }
-    if (Mgr.m_CI_ZkSceneMgr && Mgr.m_CI_ZkSceneMgr->HidePlayerScene())
+    if (ZkGame::Scene() && ZkGame::Scene()->HidePlayerScene())
         return;
     // A riding role is built at once; any other waits in the load queue.
     if (Record->MountItem)
-        Mgr.m_FZkRoleMgr->InsertPlayer(Record);
+        ZkGame::Roles()->InsertPlayer(Record);
     else
-        Mgr.m_FZkRoleMgr->PutRoletoQue(Record);
+        ZkGame::Roles()->PutRoletoQue(Record);
 }
 
 // Sub 2 and each ID of sub 8.
 void RoleLeaves(FZkGameMgr& Mgr, DWORD RoleID)
 {
-    if (RoleID == OwnRoleID(Mgr) || !Mgr.m_FZkRoleMgr)
+    if (RoleID == OwnRoleID(Mgr) || !ZkGame::Roles())
         return;
     // A known player fades out and then asks to be deleted; an unknown ID
     // is removed from the manager.
-    if (FZkPlayer* Player = Mgr.m_FZkRoleMgr->GetPlayerbyID(RoleID))
+    if (FZkPlayer* Player = ZkGame::Roles()->GetPlayerbyID(RoleID))
         Player->SetFade(FADE_Out, LeaveFadeSeconds, false);
     else
-        Mgr.m_FZkRoleMgr->RemovePlayer(RoleID);
+        ZkGame::Roles()->RemovePlayer(RoleID);
 }
 
 bool OneRoleEnters(FZkGameMgr& Mgr, FPacketReader& In)
@@ -199,10 +200,10 @@ bool SceneChange(FZkGameMgr& Mgr, FPacketReader& In)
     PrintLog(Mgr, "Rcv SceneNo %d", Scene);
     Mgr.PreTravelMap(Scene, X, Y, static_cast<WORD>(Floor), static_cast<WORD>(Mount));
     // Automatic play and the own pet learn of the arrival.
-    if (Mgr.m_FZkSimulator)
-        Mgr.m_FZkSimulator->CheckTravelMap(Scene, X, Y);
-    if (Mgr.m_FTzPetMgr)
-        Mgr.m_FTzPetMgr->CheckTravelMap(Scene, X, Y);
+    if (ZkGame::Simulator())
+        ZkGame::Simulator()->CheckTravelMap(Scene, X, Y);
+    if (ZkGame::Pets())
+        ZkGame::Pets()->CheckTravelMap(Scene, X, Y);
     return true;
 }
 
@@ -220,9 +221,9 @@ struct FDeathMenu
     DWORD Value32;
 };
 
-void OpenDeathMenu(FZkGameMgr& Mgr, const FDeathMenu& Menu)
+void OpenDeathMenu(const FDeathMenu& Menu)
 {
-    if (FZkGUIDataMgr* GUI = Mgr.m_FZkGUIDataMgr)
+    if (FZkGUIDataMgr* GUI = ZkGame::Ui())
     {
         GUI->DeathMenuMinutes = Menu.Minutes;
         GUI->DeathMenuValue = Menu.Value;
@@ -252,9 +253,9 @@ bool Death(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (bOwn)
-        OpenDeathMenu(Mgr, Menu);
-    if (Mgr.m_FZkFightMgr)
-        Mgr.m_FZkFightMgr->SetPlayerDeath(ID, Killer);
+        OpenDeathMenu(Menu);
+    if (ZkGame::Fight())
+        ZkGame::Fight()->SetPlayerDeath(ID, Killer);
     return true;
 }
 
@@ -275,14 +276,14 @@ bool Revival(FZkGameMgr& Mgr, FPacketReader& In)
             return true;
         }
     }
-    if (Mgr.m_FZkRoleMgr)
-        Mgr.m_FZkRoleMgr->PlayerReborn(ID);
+    if (ZkGame::Roles())
+        ZkGame::Roles()->PlayerReborn(ID);
     return true;
 }
 
-bool SpawnPage(FZkGameMgr& Mgr, FPacketReader&)
+bool SpawnPage(FZkGameMgr&, FPacketReader&)
 {
-    if (FZkPlayer* Own = Mgr.GetMyPlayer())
+    if (FZkPlayer* Own = ZkGame::MyPlayer())
         ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_Spawn"), Own->School == 1 ? TEXT("A") : TEXT("B"));
     return true;
 }

@@ -7,7 +7,7 @@
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvArenaSubs.h"
@@ -37,27 +37,27 @@ using namespace ZkArena;
 constexpr char SignUpTexts[][20] = {"報名成功，等待配對", "已報名該項活動", "該場次已滿，請稍候"};
 
 // Every result is acknowledged, shown or not.
-bool SignUp(FZkGameMgr& Mgr, FPacketReader& In)
+bool SignUp(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
     const BYTE State = In.Byte();
     if (!In.Ok())
         return false;
-    Activity(Mgr).ArenaState = State;
+    Activity().ArenaState = State;
     ShowSignUpText(SignUpTexts, Result);
     if (UZKNet* N = ZkGuildAlly::Net())
         N->Send_ArenaSignUpAck();
     return true;
 }
 
-bool EntryNotice(FZkGameMgr& Mgr, FPacketReader& In)
+bool EntryNotice(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Number = In.Byte();
     const WORD Seconds = In.Word();
     const BYTE State = In.Byte();
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     Act.ArenaNumber = Number;
     Act.ArenaEntryCountDown = Seconds;
     Act.ArenaState = State;
@@ -67,7 +67,7 @@ bool EntryNotice(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // Kinds 1 and 2 set their value; others are read and kept nowhere.
-bool Value(FZkGameMgr& Mgr, FPacketReader& In)
+bool Value(FZkGameMgr&, FPacketReader& In)
 {
     In.Skip(1);
     const BYTE Kind = In.Byte();
@@ -75,50 +75,50 @@ bool Value(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Kind == 1 || Kind == 2)
-        Activity(Mgr).ArenaValues[Kind - 1] = Number;
+        Activity().ArenaValues[Kind - 1] = Number;
     return true;
 }
 
-bool ServerBattleFlag(FZkGameMgr& Mgr, FPacketReader& In)
+bool ServerBattleFlag(FZkGameMgr&, FPacketReader& In)
 {
     BYTE Flags[6];
     In.Bytes(Flags, sizeof(Flags), sizeof(Flags));
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->SetServerBattleFlag(Flags);
+    if (ZkGame::Ui())
+        ZkGame::Ui()->SetServerBattleFlag(Flags);
     return true;
 }
 
-bool MessageTime(FZkGameMgr& Mgr, FPacketReader& In)
+bool MessageTime(FZkGameMgr&, FPacketReader& In)
 {
     In.Skip(1);
     const BYTE Seconds = In.Byte();
     if (!In.Ok())
         return false;
-    Activity(Mgr).MessageTimeCountDown = Seconds;
+    Activity().MessageTimeCountDown = Seconds;
     Open(TEXT("ZKGUI.ZK_MessageTime"));
     return true;
 }
 
 // A number rising over the player, in the last gain look.
-bool FloatingScore(FZkGameMgr& Mgr, FPacketReader& In)
+bool FloatingScore(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Number = In.Word();
     if (!In.Ok())
         return false;
-    APawn* Pawn = Mgr.GetMyPawn();
-    if (Pawn && Mgr.m_CI_ZkEffectMgr)
-        Mgr.m_CI_ZkEffectMgr->AddDamageValueEffect(Number, DVT_LastGain, true, Pawn->Location);
+    APawn* Pawn = ZkGame::MyPawn();
+    if (Pawn && ZkGame::Effects())
+        ZkGame::Effects()->AddDamageValueEffect(Number, DVT_LastGain, true, Pawn->Location);
     return true;
 }
 
-bool BattlefieldByte(FZkGameMgr& Mgr, FPacketReader& In)
+bool BattlefieldByte(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Value_ = In.Byte();
     if (!In.Ok())
         return false;
-    Activity(Mgr).BattlefieldByte = Value_;
+    Activity().BattlefieldByte = Value_;
     return true;
 }
 

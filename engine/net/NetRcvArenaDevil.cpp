@@ -2,7 +2,7 @@
 // and countdown, the end of its entry time and the notice that a devil
 // arena opens for sign-up.
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvArenaSubs.h"
@@ -24,7 +24,7 @@ constexpr char DevilSignUpTexts[][20] = {"報名成功，等候配對", "", "參
 constexpr BYTE DevilSignedUp = 1;
 } // namespace
 
-bool ZkRcvDevilArenaSignUp(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvDevilArenaSignUp(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
     const BYTE Number = In.Byte();
@@ -34,7 +34,7 @@ bool ZkRcvDevilArenaSignUp(FZkGameMgr& Mgr, FPacketReader& In)
     ShowSignUpText(DevilSignUpTexts, Result);
     if (Result != DevilSignedUp)
         return true;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     Act.DevilArenaNumber = Number;
     Act.DevilArenaEntryCountDown = Seconds;
     Open(DevilNoticePage, *Decimal(Number));
@@ -42,22 +42,22 @@ bool ZkRcvDevilArenaSignUp(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvDevilArenaPage(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvDevilArenaPage(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Value = In.Byte();
     const WORD Seconds = In.Word();
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     Act.DevilArenaPageFlag = Value;
     Act.DevilArenaPageCountDown = Seconds;
     ZkAllyChallenge::OpenIfClosed(TEXT("ZKGUI.JQ_DevilArena"));
     return true;
 }
 
-bool ZkRcvDevilArenaEnd(FZkGameMgr& Mgr, FPacketReader&)
+bool ZkRcvDevilArenaEnd(FZkGameMgr&, FPacketReader&)
 {
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     Act.DevilArenaNumber = 0;
     Act.DevilArenaEntryCountDown = 0.f;
     Refresh(SmallMapPage, SmallMapDevilArena);
@@ -66,16 +66,16 @@ bool ZkRcvDevilArenaEnd(FZkGameMgr& Mgr, FPacketReader&)
 }
 
 // An unknown devil arena shows nothing.
-bool ZkRcvDevilArenaOpening(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvDevilArenaOpening(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE ID = In.Byte();
     if (!In.Ok())
         return false;
-    const DevilArenaRecordTable* Table = Activity(Mgr).m_DevilArenaRecordTable;
+    const DevilArenaRecordTable* Table = Activity().m_DevilArenaRecordTable;
     const DevilArenaRecord* Record = Table ? Table->GetRecordByID(ID) : nullptr;
-    if (!Record || !Mgr.m_FZkGUIDataMgr)
+    if (!Record || !ZkGame::Ui())
         return true;
     const FString Name = Big5(Record->Name, static_cast<INT>(strnlen(Record->Name, sizeof(Record->Name))));
-    Mgr.m_FZkGUIDataMgr->OpenMessage(FString::Printf(*Big5("無界群魔 - %s 可開始報名"), *Name));
+    ZkGame::Ui()->OpenMessage(FString::Printf(*Big5("無界群魔 - %s 可開始報名"), *Name));
     return true;
 }

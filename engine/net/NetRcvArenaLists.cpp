@@ -2,8 +2,8 @@
 // the player's own place, the top list, and the strongholds' lists and
 // states.
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvArenaSubs.h"
 #include "roles/player/FZkPlayer.h"
@@ -29,9 +29,9 @@ void ReadName(FPacketReader& In, char (&Name)[15])
     In.Bytes(Name, NameBytes, Length);
 }
 
-bool IsOwnName(FZkGameMgr& Mgr, const char (&Name)[15])
+bool IsOwnName(const char (&Name)[15])
 {
-    const _ZK_RoleLobbyData* Own = Mgr.GetMyRoleLobbyData();
+    const _ZK_RoleLobbyData* Own = ZkGame::MyRoleLobbyData();
     return Own && Own->Name[0] && std::strncmp(Name, Own->Name, sizeof(Name)) == 0;
 }
 
@@ -45,7 +45,7 @@ void SortHalf(FArenaRosterEntry* Half)
 }
 } // namespace
 
-bool ZkRcvArenaRoster(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvArenaRoster(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE A = In.Byte();
     const BYTE Group = In.Byte();
@@ -62,18 +62,18 @@ bool ZkRcvArenaRoster(FZkGameMgr& Mgr, FPacketReader& In)
         E.Value24 = In.Word();
         E.RankKey = In.Word();
         E.Value28 = In.Byte();
-        if (IsOwnName(Mgr, E.Name))
+        if (IsOwnName(E.Name))
             Own = i + 1;
     }
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     Act.BattlefieldGroup = Group;
     std::memcpy(Act.Roster, Roster, sizeof(Roster));
     std::memcpy(Act.Ranking, Roster, sizeof(Roster));
     SortHalf(Act.Ranking);
     SortHalf(Act.Ranking + HalfSize);
-    const FZkPlayer* Player = Mgr.GetMyPlayer();
+    const FZkPlayer* Player = ZkGame::MyPlayer();
     if (!Player)
         return true;
     const INT Same = Group != 0 && Group == Player->BattlefieldGroup;
@@ -82,7 +82,7 @@ bool ZkRcvArenaRoster(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // Entries past the count keep what they held; bytes 17 to 20 always do.
-bool ZkRcvArenaTopList(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvArenaTopList(FZkGameMgr&, FPacketReader& In)
 {
     In.Skip(1);
     const INT Count = std::min<INT>(In.Byte(), FTzActivity::TopListSize);
@@ -95,7 +95,7 @@ bool ZkRcvArenaTopList(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     for (INT i = 0; i < Count; ++i)
     {
         std::memcpy(Act.TopList[i].Name, Read[i].Name, sizeof(Read[i].Name));
@@ -106,14 +106,14 @@ bool ZkRcvArenaTopList(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // The lists grow with every message; nothing clears them here.
-bool ZkRcvArenaStrongholdLists(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvArenaStrongholdLists(FZkGameMgr&, FPacketReader& In)
 {
     const INT Count = In.Byte();
     BYTE Pairs[255][2];
     In.Bytes(Pairs, sizeof(Pairs), Count * 2);
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     for (INT i = 0; i < Count; ++i)
     {
         Act.StrongholdList1.AddItem(Pairs[i][0]);
@@ -122,13 +122,13 @@ bool ZkRcvArenaStrongholdLists(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvArenaStrongholdStates(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvArenaStrongholdStates(FZkGameMgr&, FPacketReader& In)
 {
     BYTE Pairs[FTzActivity::Strongholds][2];
     In.Bytes(Pairs, sizeof(Pairs), sizeof(Pairs));
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     for (INT i = 0; i < FTzActivity::Strongholds; ++i)
     {
         Act.StrongholdStates1[i] = Pairs[i][0];

@@ -3,7 +3,7 @@
 // errors (sub 1) and what the family's handlers share.
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/VORN_AuctionMgr.h"
@@ -15,19 +15,19 @@
 
 namespace ZkAuctionRcv
 {
-bool HasAuction(const FZkGameMgr& Mgr)
+bool HasAuction(const FZkGameMgr&)
 {
-    return Mgr.m_VORN_AuctionMgr != nullptr;
+    return ZkGame::Auction() != nullptr;
 }
 
-VORN_AuctionMgr& Auction(FZkGameMgr& Mgr)
+VORN_AuctionMgr& Auction()
 {
-    return *Mgr.m_VORN_AuctionMgr;
+    return *ZkGame::Auction();
 }
 
-const _ZK_ItemDataType* Definition(FZkGameMgr& Mgr, WORD ItemID)
+const _ZK_ItemDataType* Definition(WORD ItemID)
 {
-    return Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+    return ZkGame::Items() ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
 }
 
 void Refresh(INT Part)

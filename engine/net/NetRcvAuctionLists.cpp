@@ -4,7 +4,6 @@
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "GameEngine.h"
 #include "game/manager/GameGlobals.h"
 #include "items/ItemDataType.h"
@@ -84,9 +83,9 @@ bool ReadBatch(FPacketReader& In, FBatch& Batch)
     return In.Ok();
 }
 
-void StoreRecord(FZkGameMgr& Mgr, BYTE ArrayID, const FBatchRecord& R)
+void StoreRecord(BYTE ArrayID, const FBatchRecord& R)
 {
-    VORN_AuctionItem* Entry = Auction(Mgr).PlaceItem(ArrayID, R.Position);
+    VORN_AuctionItem* Entry = Auction().PlaceItem(ArrayID, R.Position);
     if (!Entry)
         return;
     Entry->Position = R.Position;
@@ -94,15 +93,15 @@ void StoreRecord(FZkGameMgr& Mgr, BYTE ArrayID, const FBatchRecord& R)
     std::memset(Entry->Text, 0, sizeof(Entry->Text));
     std::memcpy(Entry->Text, R.Name, sizeof(R.Name));
     Entry->Price = R.Price;
-    if (const _ZK_ItemDataType* Def = Definition(Mgr, R.Item.ItemID))
+    if (const _ZK_ItemDataType* Def = Definition(R.Item.ItemID))
         VORN_AuctionMgr::FillDerivedFields(*Entry, *Def);
 }
 
 // The page's list rebuilt from the sub-class list with the queued changes,
 // filtered, and the page told.
-void ShowList(FZkGameMgr& Mgr, BYTE ArrayID, BYTE Class, BYTE Sub)
+void ShowList(BYTE ArrayID, BYTE Class, BYTE Sub)
 {
-    VORN_AuctionMgr& A = Auction(Mgr);
+    VORN_AuctionMgr& A = Auction();
     A.UpdateQueuedData();
     A.SortArray(ArrayID, VORN_AuctionMgr::ORDER_Position);
     const BYTE SubClassID = A.GetSubClassIDByClassNo(Class, Sub);
@@ -124,12 +123,12 @@ void ShowList(FZkGameMgr& Mgr, BYTE ArrayID, BYTE Class, BYTE Sub)
 
 // Subs 2 and 3: a first batch starts the list over, a further one adds to
 // it.
-bool ItemData(FZkGameMgr& Mgr, FPacketReader& In, bool bFurther)
+bool ItemData(FPacketReader& In, bool bFurther)
 {
     FBatch Batch;
     if (!ReadBatch(In, Batch))
         return false;
-    VORN_AuctionMgr& A = Auction(Mgr);
+    VORN_AuctionMgr& A = Auction();
     const BYTE ArrayID = A.GetArrayIDByClassNo(Batch.Class, Batch.Sub);
     if (ArrayID != A.ShownArrayID)
     {
@@ -139,7 +138,7 @@ bool ItemData(FZkGameMgr& Mgr, FPacketReader& In, bool bFurther)
     if (!bFurther)
         A.ClearList(ArrayID);
     for (const FBatchRecord& R : Batch.Records)
-        StoreRecord(Mgr, ArrayID, R);
+        StoreRecord(ArrayID, R);
     if (Batch.End == EBatchEnd::EndMark)
         Refresh(RefreshMessage);
     if (Batch.End != EBatchEnd::Count)
@@ -151,32 +150,32 @@ bool ItemData(FZkGameMgr& Mgr, FPacketReader& In, bool bFurther)
         return true;
     }
     A.FilterQueuedUpdateData(Batch.Class, Batch.Sub);
-    ShowList(Mgr, ArrayID, Batch.Class, Batch.Sub);
+    ShowList(ArrayID, Batch.Class, Batch.Sub);
     return true;
 }
 
-bool FirstBatch(FZkGameMgr& Mgr, FPacketReader& In)
+bool FirstBatch(FZkGameMgr&, FPacketReader& In)
 {
-    return ItemData(Mgr, In, false);
+    return ItemData(In, false);
 }
 
-bool FurtherBatch(FZkGameMgr& Mgr, FPacketReader& In)
+bool FurtherBatch(FZkGameMgr&, FPacketReader& In)
 {
-    return ItemData(Mgr, In, true);
+    return ItemData(In, true);
 }
 
 // Sub 4.
-bool UseCurrentData(FZkGameMgr& Mgr, FPacketReader& In)
+bool UseCurrentData(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Class = In.Byte();
     const BYTE Sub = In.Byte();
     if (!In.Ok())
         return false;
-    const BYTE ArrayID = Auction(Mgr).GetArrayIDByClassNo(Class, Sub);
-    if (ArrayID != Auction(Mgr).ShownArrayID)
+    const BYTE ArrayID = Auction().GetArrayIDByClassNo(Class, Sub);
+    if (ArrayID != Auction().ShownArrayID)
         Refresh(RefreshNotShown);
     else
-        ShowList(Mgr, ArrayID, Class, Sub);
+        ShowList(ArrayID, Class, Sub);
     return true;
 }
 
@@ -209,9 +208,9 @@ bool ReadUpdate(FPacketReader& In, FUpdate& U)
     return In.Ok();
 }
 
-void ApplyNow(FZkGameMgr& Mgr, BYTE ArrayID, const FUpdate& U)
+void ApplyNow(BYTE ArrayID, const FUpdate& U)
 {
-    VORN_AuctionMgr& A = Auction(Mgr);
+    VORN_AuctionMgr& A = Auction();
     const VORN_AuctionQueuedData& R = U.Record;
     if (R.Operation == VORN_AuctionQueuedData::OP_Remove)
     {
@@ -223,7 +222,7 @@ void ApplyNow(FZkGameMgr& Mgr, BYTE ArrayID, const FUpdate& U)
         return;
     Entry->Position = R.Position;
     Entry->Item = R.Item;
-    const _ZK_ItemDataType* Def = U.bNameOk ? Definition(Mgr, R.Item.ItemID) : nullptr;
+    const _ZK_ItemDataType* Def = U.bNameOk ? Definition(R.Item.ItemID) : nullptr;
     if (!Def)
     {
         A.FreeItem(ArrayID, R.Position);
@@ -235,13 +234,13 @@ void ApplyNow(FZkGameMgr& Mgr, BYTE ArrayID, const FUpdate& U)
     VORN_AuctionMgr::FillDerivedFields(*Entry, *Def);
 }
 
-void Enqueue(FZkGameMgr& Mgr, BYTE ArrayID, const FUpdate& U)
+void Enqueue(BYTE ArrayID, const FUpdate& U)
 {
-    VORN_AuctionMgr& A = Auction(Mgr);
+    VORN_AuctionMgr& A = Auction();
     const VORN_AuctionQueuedData& R = U.Record;
     if (R.Operation == VORN_AuctionQueuedData::OP_Put)
     {
-        if (!U.bNameOk || !Definition(Mgr, R.Item.ItemID))
+        if (!U.bNameOk || !Definition(R.Item.ItemID))
             return;
         Refresh(RefreshQueued);
         A.Queue.AddItem(R);
@@ -260,22 +259,22 @@ void Enqueue(FZkGameMgr& Mgr, BYTE ArrayID, const FUpdate& U)
 
 // Sub 5: kept in the queue while the page shows the entry's list and the
 // player browses it, else applied at once.
-bool UpdateSellingItem(FZkGameMgr& Mgr, FPacketReader& In)
+bool UpdateSellingItem(FZkGameMgr&, FPacketReader& In)
 {
     FUpdate U;
     if (!ReadUpdate(In, U))
         return false;
     const VORN_AuctionQueuedData& R = U.Record;
-    VORN_AuctionMgr& A = Auction(Mgr);
+    VORN_AuctionMgr& A = Auction();
     const BYTE ArrayID = A.GetArrayIDByClassNo(R.ClassNo, R.SubClassNo);
     const bool bKnownOp =
         R.Operation == VORN_AuctionQueuedData::OP_Put || R.Operation == VORN_AuctionQueuedData::OP_Remove;
     if (!bKnownOp || R.Position == 0 || ArrayID == VORN_AuctionMgr::NO_ARRAY)
         return true;
     if (ZkPageOpen(AuctionPage) && A.bQueueUpdates && ArrayID == A.ShownArrayID)
-        Enqueue(Mgr, ArrayID, U);
+        Enqueue(ArrayID, U);
     else
-        ApplyNow(Mgr, ArrayID, U);
+        ApplyNow(ArrayID, U);
     return true;
 }
 } // namespace

@@ -37,8 +37,8 @@ enum : INT
 };
 
 bool HasAuction(const FZkGameMgr& Mgr);
-VORN_AuctionMgr& Auction(FZkGameMgr& Mgr);
-const _ZK_ItemDataType* Definition(FZkGameMgr& Mgr, WORD ItemID);
+VORN_AuctionMgr& Auction();
+const _ZK_ItemDataType* Definition(WORD ItemID);
 
 void Refresh(INT Part);
 // A yellow HUD line of Big5 text.

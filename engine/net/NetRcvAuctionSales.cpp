@@ -2,7 +2,6 @@
 // results of putting one on sale (7) and of withdrawing one (8), an own
 // item sold (9), a purchase made (10), and the daily clean-up (11).
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
 #include "items/ItemDataType.h"
 #include "items/VORN_AuctionMgr.h"
 #include "net/NetRcvAuctionParts.h"
@@ -39,7 +38,7 @@ void FillSelling(VORN_AuctionSellingItem& S, const _ZK_ItemDataType& Def)
 }
 
 // Sub 6: the list is replaced; an unknown item ends it there, unrefreshed.
-bool CurrentSellingItem(FZkGameMgr& Mgr, FPacketReader& In)
+bool CurrentSellingItem(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
     if (!In.Ok() || In.Remaining() < Count * SellingRecordBytes)
@@ -49,12 +48,12 @@ bool CurrentSellingItem(FZkGameMgr& Mgr, FPacketReader& In)
         Records.push_back(ReadSelling(In));
     if (!In.Ok())
         return false;
-    VORN_AuctionMgr& A = Auction(Mgr);
+    VORN_AuctionMgr& A = Auction();
     A.UpdateQueuedData();
     A.SellingList.Empty();
     for (VORN_AuctionSellingItem& S : Records)
     {
-        const _ZK_ItemDataType* Def = Definition(Mgr, S.Item.ItemID);
+        const _ZK_ItemDataType* Def = Definition(S.Item.ItemID);
         if (!Def)
             return true;
         FillSelling(S, *Def);
@@ -71,7 +70,7 @@ enum : BYTE
 };
 
 // Sub 7.
-bool SellingResult(FZkGameMgr& Mgr, FPacketReader& In)
+bool SellingResult(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
     if (!In.Ok())
@@ -82,11 +81,11 @@ bool SellingResult(FZkGameMgr& Mgr, FPacketReader& In)
         if (!In.Ok())
             return false;
         CloseBuyConfirm();
-        const _ZK_ItemDataType* Def = Definition(Mgr, S.Item.ItemID);
+        const _ZK_ItemDataType* Def = Definition(S.Item.ItemID);
         if (!Def)
             return true;
         FillSelling(S, *Def);
-        Auction(Mgr).SellingList.AddItem(S);
+        Auction().SellingList.AddItem(S);
         Refresh(RefreshSold);
         return true;
     }
@@ -96,7 +95,7 @@ bool SellingResult(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Sub = In.Byte();
     if (!In.Ok())
         return false;
-    const VORN_AuctionMgr& A = Auction(Mgr);
+    const VORN_AuctionMgr& A = Auction();
     const VORN_AuctionClass* ClassRecord = A.FindClass(Class);
     const VORN_AuctionSubClass* SubRecord = A.FindSubClass(Class, Sub);
     if (!ClassRecord || !SubRecord)
@@ -115,7 +114,7 @@ enum : BYTE
 };
 
 // Sub 8.
-bool CancelItemResult(FZkGameMgr& Mgr, FPacketReader& In)
+bool CancelItemResult(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
     if (!In.Ok())
@@ -129,7 +128,7 @@ bool CancelItemResult(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD Position = In.Word();
     if (!In.Ok())
         return false;
-    TArray<VORN_AuctionSellingItem>& Selling = Auction(Mgr).SellingList;
+    TArray<VORN_AuctionSellingItem>& Selling = Auction().SellingList;
     for (INT i = 0; i < Selling.Num(); i++)
     {
         const VORN_AuctionSellingItem& S = Selling(i);
@@ -145,7 +144,7 @@ bool CancelItemResult(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // Sub 9: another player bought an own item.
-bool ItemSold(FZkGameMgr& Mgr, FPacketReader& In)
+bool ItemSold(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Length = In.Byte();
     if (!In.Ok())
@@ -157,7 +156,7 @@ bool ItemSold(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD ItemID = In.Word();
     if (!In.Ok())
         return false;
-    const _ZK_ItemDataType* Def = ItemID ? Definition(Mgr, ItemID) : nullptr;
+    const _ZK_ItemDataType* Def = ItemID ? Definition(ItemID) : nullptr;
     if (!Def)
         return true;
     char ItemName[32];
@@ -170,16 +169,16 @@ bool ItemSold(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // Sub 10: the item bought leaves the shown list.
-bool BuyingSuccessful(FZkGameMgr& Mgr, FPacketReader& In)
+bool BuyingSuccessful(FZkGameMgr&, FPacketReader& In)
 {
     const WORD ItemID = In.Word();
     if (!In.Ok())
         return false;
     CloseBuyConfirm();
-    const _ZK_ItemDataType* Def = ItemID ? Definition(Mgr, ItemID) : nullptr;
+    const _ZK_ItemDataType* Def = ItemID ? Definition(ItemID) : nullptr;
     if (!Def)
         return true;
-    VORN_AuctionMgr& A = Auction(Mgr);
+    VORN_AuctionMgr& A = Auction();
     for (INT i = 0; i < A.ShownList.Num(); i++)
         if (A.ShownList(i)->Position == A.SelectedPosition)
         {
@@ -196,9 +195,9 @@ bool BuyingSuccessful(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // Sub 11.
-bool Clean(FZkGameMgr& Mgr, FPacketReader&)
+bool Clean(FZkGameMgr&, FPacketReader&)
 {
-    Auction(Mgr).EverydayMaintenance();
+    Auction().EverydayMaintenance();
     Refresh(RefreshCleaned);
     return true;
 }

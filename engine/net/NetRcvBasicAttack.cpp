@@ -14,7 +14,7 @@
 #include "combat/TargetLists.h"
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
 #include "pets/FTzPet.h"
@@ -58,11 +58,6 @@ bool IsLocal(DWORD ID)
 bool IsLocalAttacker(BYTE Kind, DWORD ID)
 {
     return (Kind == AttackerPlayer || Kind == AttackerPet) && IsLocal(ID);
-}
-
-FZkFightMgr* Fight(FZkGameMgr& Mgr)
-{
-    return Mgr.m_FZkFightMgr;
 }
 
 // Stores a role's current and maximum HP with the time they came.
@@ -113,8 +108,7 @@ FStart StartOf(ESub Sub)
 }
 
 // The own player's target HP, as the target kind keeps it.
-void StoreTargetHP(FZkGameMgr& Mgr, FZkFightMgr& Fights, BYTE Kind, DWORD Target, DWORD Current,
-                   DWORD Maximum)
+void StoreTargetHP(FZkFightMgr& Fights, BYTE Kind, DWORD Target, DWORD Current, DWORD Maximum)
 {
     switch (Kind)
     {
@@ -131,19 +125,19 @@ void StoreTargetHP(FZkGameMgr& Mgr, FZkFightMgr& Fights, BYTE Kind, DWORD Target
         Fights.SetDeviceMaxHP(Target, Maximum);
         break;
     case FTargetIndicator::TARGET_Totem:
-        if (Mgr.m_FTotemMgr)
-            StoreHP(Mgr.m_FTotemMgr->GetTotemByID(static_cast<WORD>(Target)), Current, Maximum);
+        if (ZkGame::Totems())
+            StoreHP(ZkGame::Totems()->GetTotemByID(static_cast<WORD>(Target)), Current, Maximum);
         break;
     case FTargetIndicator::TARGET_Pet:
-        if (Mgr.m_FTzPetMgr)
-            StoreHP(Mgr.m_FTzPetMgr->SearchPet(Target), Current, Maximum);
+        if (ZkGame::Pets())
+            StoreHP(ZkGame::Pets()->SearchPet(Target), Current, Maximum);
         break;
     default:
         break;
     }
 }
 
-bool StartAttack(FZkGameMgr& Mgr, FPacketReader& In)
+bool StartAttack(FZkGameMgr&, FPacketReader& In)
 {
     const FStart Start = StartOf(static_cast<ESub>(In.SubID()));
     const DWORD Attacker = In.Dword();
@@ -153,11 +147,11 @@ bool StartAttack(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD Maximum = bLocal ? In.Dword() : 0;
     if (!In.Ok())
         return false;
-    FZkFightMgr* Fights = Fight(Mgr);
+    FZkFightMgr* Fights = ZkGame::Fight();
     if (!Fights)
         return true;
     if (bLocal)
-        StoreTargetHP(Mgr, *Fights, Start.StanceKind, Target, Current, Maximum);
+        StoreTargetHP(*Fights, Start.StanceKind, Target, Current, Maximum);
     if (Start.bByPlayer)
         Fights->SetPlayerFightingStatus(Attacker, true, Start.StanceKind, Target);
     else
@@ -167,12 +161,12 @@ bool StartAttack(FZkGameMgr& Mgr, FPacketReader& In)
 
 // --- An attacker stops ---
 
-bool StopAttack(FZkGameMgr& Mgr, FPacketReader& In)
+bool StopAttack(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ID = In.Dword();
     if (!In.Ok())
         return false;
-    if (FZkFightMgr* Fights = Fight(Mgr))
+    if (FZkFightMgr* Fights = ZkGame::Fight())
     {
         if (static_cast<ESub>(In.SubID()) == ESub::PlayerStops)
             Fights->SetPlayerFightingStatus(ID, false, FTargetIndicator::TARGET_None, 0);
@@ -182,12 +176,12 @@ bool StopAttack(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool PetStops(FZkGameMgr& Mgr, FPacketReader& In)
+bool PetStops(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ID = In.Dword();
     if (!In.Ok())
         return false;
-    if (FTzPet* Pet = Mgr.m_FTzPetMgr ? Mgr.m_FTzPetMgr->SearchPet(ID) : nullptr)
+    if (FTzPet* Pet = ZkGame::Pets() ? ZkGame::Pets()->SearchPet(ID) : nullptr)
     {
         Pet->SetFightingStatus(false);
         if (IsLocal(ID))
@@ -255,17 +249,17 @@ FHit ReadHit(FPacketReader& In, ESub Sub)
     return Hit;
 }
 
-void RelayHit(FZkGameMgr& Mgr, FZkFightMgr& Fights, ESub Sub, const FHit& Hit)
+void RelayHit(FZkFightMgr& Fights, ESub Sub, const FHit& Hit)
 {
     const FVictim Victim = VictimOf(Sub);
-    FZkSimulator* Sim = Mgr.m_FZkSimulator;
+    FZkSimulator* Sim = ZkGame::Simulator();
     switch (Hit.AttackerKind)
     {
     case AttackerNpc:
         Fights.NpcAttackTarget(Hit.Attacker, Hit.Victim, Victim.AttackKind, Hit.Damage, Hit.HitKind,
                                Hit.Speed);
         if (Sub == ESub::HitOnPlayer)
-            Mgr.CheckOtherAttackMe(OtherIsNpc, Hit.Attacker, Hit.Victim);
+            ZkGame::CheckOtherAttackMe(OtherIsNpc, Hit.Attacker, Hit.Victim);
         else if (Sub == ESub::HitOnPet && IsLocal(Hit.Victim) && Sim)
             Sim->CheckNpcAttackMe(Hit.Attacker);
         break;
@@ -273,7 +267,7 @@ void RelayHit(FZkGameMgr& Mgr, FZkFightMgr& Fights, ESub Sub, const FHit& Hit)
         Fights.PlayerAttackTarget(Hit.Attacker, Hit.Victim, Victim.AttackKind, Hit.Damage, Hit.HitKind,
                                   Hit.Speed, Hit.HPAfter);
         if (Sub == ESub::HitOnPlayer)
-            Mgr.CheckOtherAttackMe(OtherIsPlayer, Hit.Attacker, Hit.Victim);
+            ZkGame::CheckOtherAttackMe(OtherIsPlayer, Hit.Attacker, Hit.Victim);
         else if (Sub == ESub::HitOnNpc && Hit.Flag != KeepsEnemyFlag && Sim)
             Sim->CheckPlayerAttackNpc(Hit.Attacker, Hit.Victim, true);
         break;
@@ -282,8 +276,8 @@ void RelayHit(FZkGameMgr& Mgr, FZkFightMgr& Fights, ESub Sub, const FHit& Hit)
             break;
         Fights.PetAttackTarget(Hit.Attacker, Hit.Victim, Victim.AttackKind, Hit.Damage, Hit.HitKind,
                                Hit.Speed, Hit.HPAfter);
-        if (Mgr.m_FTzPetMgr)
-            Mgr.m_FTzPetMgr->CheckPetAttackEnemy(Hit.Attacker, Victim.PetsKind, Hit.Victim, true);
+        if (ZkGame::Pets())
+            ZkGame::Pets()->CheckPetAttackEnemy(Hit.Attacker, Victim.PetsKind, Hit.Victim, true);
         break;
     default:
         break;
@@ -291,26 +285,26 @@ void RelayHit(FZkGameMgr& Mgr, FZkFightMgr& Fights, ESub Sub, const FHit& Hit)
 }
 
 // The own player or pet was the victim: the pet AI hears of the attacker.
-void TellPetsOfAttacker(FZkGameMgr& Mgr, DWORD Victim, BYTE AttackerKind, DWORD Attacker)
+void TellPetsOfAttacker(DWORD Victim, BYTE AttackerKind, DWORD Attacker)
 {
-    if (IsLocal(Victim) && Mgr.m_FTzPetMgr)
-        Mgr.m_FTzPetMgr->CheckEnemyAttackUs(AttackerKind, Attacker);
+    if (IsLocal(Victim) && ZkGame::Pets())
+        ZkGame::Pets()->CheckEnemyAttackUs(AttackerKind, Attacker);
 }
 
-bool Hit(FZkGameMgr& Mgr, FPacketReader& In)
+bool Hit(FZkGameMgr&, FPacketReader& In)
 {
     const ESub Sub = static_cast<ESub>(In.SubID());
     const FHit Hit = ReadHit(In, Sub);
     if (!In.Ok())
         return false;
-    if (FZkFightMgr* Fights = Fight(Mgr))
-        RelayHit(Mgr, *Fights, Sub, Hit);
+    if (FZkFightMgr* Fights = ZkGame::Fight())
+        RelayHit(*Fights, Sub, Hit);
     if (Sub == ESub::HitOnPlayer || Sub == ESub::HitOnPet)
-        TellPetsOfAttacker(Mgr, Hit.Victim, Hit.AttackerKind, Hit.Attacker);
+        TellPetsOfAttacker(Hit.Victim, Hit.AttackerKind, Hit.Attacker);
     return true;
 }
 
-bool Miss(FZkGameMgr& Mgr, FPacketReader& In)
+bool Miss(FZkGameMgr&, FPacketReader& In)
 {
     const ESub Sub = static_cast<ESub>(In.SubID());
     const DWORD Victim = In.Dword();
@@ -320,13 +314,13 @@ bool Miss(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     const FVictim V = VictimOf(Sub);
-    FZkFightMgr* Fights = Fight(Mgr);
-    FZkSimulator* Sim = Mgr.m_FZkSimulator;
+    FZkFightMgr* Fights = ZkGame::Fight();
+    FZkSimulator* Sim = ZkGame::Simulator();
     if (Fights && Kind == AttackerPlayer)
     {
         Fights->PlayerAttackMissTarget(Attacker, Victim, V.AttackKind, Speed);
         if (Sub == ESub::MissOnPlayer)
-            Mgr.CheckOtherAttackMe(OtherIsPlayer, Attacker, Victim);
+            ZkGame::CheckOtherAttackMe(OtherIsPlayer, Attacker, Victim);
         else if (Sub == ESub::MissOnNpc && Sim)
             Sim->CheckPlayerAttackNpc(Attacker, Victim, true);
     }
@@ -334,24 +328,24 @@ bool Miss(FZkGameMgr& Mgr, FPacketReader& In)
     {
         Fights->NpcAttackMissTarget(Attacker, Victim, V.AttackKind, Speed);
         if (Sub == ESub::MissOnPlayer)
-            Mgr.CheckOtherAttackMe(OtherIsNpc, Attacker, Victim);
+            ZkGame::CheckOtherAttackMe(OtherIsNpc, Attacker, Victim);
         else if (Sub == ESub::MissOnPet && IsLocal(Victim) && Sim)
             Sim->CheckNpcAttackMe(Attacker);
     }
     else if (Fights && Kind == AttackerPet)
     {
         Fights->PetAttackMissTarget(Attacker, Victim, V.AttackKind, Speed);
-        if (Mgr.m_FTzPetMgr)
-            Mgr.m_FTzPetMgr->CheckPetAttackEnemy(Attacker, V.PetsKind, Victim, true);
+        if (ZkGame::Pets())
+            ZkGame::Pets()->CheckPetAttackEnemy(Attacker, V.PetsKind, Victim, true);
     }
     if (Sub == ESub::MissOnPlayer || Sub == ESub::MissOnPet)
-        TellPetsOfAttacker(Mgr, Victim, Kind, Attacker);
+        TellPetsOfAttacker(Victim, Kind, Attacker);
     return true;
 }
 
 // --- Chases, sieges and position corrections ---
 
-bool Chase(FZkGameMgr& Mgr, FPacketReader& In)
+bool Chase(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Npc = In.Dword();
     In.Skip(4); // the chased target
@@ -359,8 +353,8 @@ bool Chase(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Speed = In.Byte();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkNpcMgr)
-        Mgr.m_FZkNpcMgr->NpcSetMove(Npc, Speed, ToX, ToY, FromX, FromY, 0);
+    if (ZkGame::Npcs())
+        ZkGame::Npcs()->NpcSetMove(Npc, Speed, ToX, ToY, FromX, FromY, 0);
     return true;
 }
 
@@ -372,31 +366,30 @@ bool Unapplied(FZkGameMgr&, FPacketReader& In)
     return In.Ok();
 }
 
-bool Besiege(FZkGameMgr& Mgr, FPacketReader& In)
+bool Besiege(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Npc = In.Dword();
     const DWORD Player = In.Dword();
     if (!In.Ok())
         return false;
-    if (FZkFightMgr* Fights = Fight(Mgr))
+    if (FZkFightMgr* Fights = ZkGame::Fight())
         Fights->SetNpcBesiege(Npc, Player);
     return true;
 }
 
-bool EndSiege(FZkGameMgr& Mgr, FPacketReader& In)
+bool EndSiege(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Npc = In.Dword();
     if (!In.Ok())
         return false;
-    if (FZkFightMgr* Fights = Fight(Mgr))
+    if (FZkFightMgr* Fights = ZkGame::Fight())
         Fights->SetNpcStopBesiege(Npc);
     return true;
 }
 
 // --- A pet starts attacking ---
 
-void StorePetTargetHP(FZkGameMgr& Mgr, FZkFightMgr* Fights, BYTE Kind, DWORD Target, DWORD Current,
-                      DWORD Maximum)
+void StorePetTargetHP(FZkFightMgr* Fights, BYTE Kind, DWORD Target, DWORD Current, DWORD Maximum)
 {
     if (Kind == PetsPlayer && Fights)
     {
@@ -408,13 +401,13 @@ void StorePetTargetHP(FZkGameMgr& Mgr, FZkFightMgr* Fights, BYTE Kind, DWORD Tar
         Fights->SetNpcCurHP(Target, Current);
         Fights->SetNpcMaxHP(Target, Maximum);
     }
-    else if (Kind == PetsPet && Mgr.m_FTzPetMgr)
-        StoreHP(Mgr.m_FTzPetMgr->SearchPet(Target), Current, Maximum);
-    else if (Kind == PetsTotem && Mgr.m_FTotemMgr)
-        StoreHP(Mgr.m_FTotemMgr->GetTotemByID(static_cast<WORD>(Target)), Current, Maximum);
+    else if (Kind == PetsPet && ZkGame::Pets())
+        StoreHP(ZkGame::Pets()->SearchPet(Target), Current, Maximum);
+    else if (Kind == PetsTotem && ZkGame::Totems())
+        StoreHP(ZkGame::Totems()->GetTotemByID(static_cast<WORD>(Target)), Current, Maximum);
 }
 
-bool PetAttacks(FZkGameMgr& Mgr, FPacketReader& In)
+bool PetAttacks(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD PetID = In.Dword();
     const BYTE Kind = In.Byte();
@@ -425,8 +418,8 @@ bool PetAttacks(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (bLocal)
-        StorePetTargetHP(Mgr, Fight(Mgr), Kind, Target, Current, Maximum);
-    if (FTzPet* Pet = Mgr.m_FTzPetMgr ? Mgr.m_FTzPetMgr->SearchPet(PetID) : nullptr)
+        StorePetTargetHP(ZkGame::Fight(), Kind, Target, Current, Maximum);
+    if (FTzPet* Pet = ZkGame::Pets() ? ZkGame::Pets()->SearchPet(PetID) : nullptr)
     {
         Pet->SetFightingStatus(true);
         if (bLocal)
@@ -437,7 +430,7 @@ bool PetAttacks(FZkGameMgr& Mgr, FPacketReader& In)
 
 // --- Arrow towers ---
 
-bool TowerShoots(FZkGameMgr& Mgr, FPacketReader& In)
+bool TowerShoots(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Tower = In.Dword();
     const BYTE Kind = In.Byte();
@@ -445,7 +438,7 @@ bool TowerShoots(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD Flight = In.Dword();
     if (!In.Ok())
         return false;
-    if (FZkFightMgr* Fights = Fight(Mgr))
+    if (FZkFightMgr* Fights = ZkGame::Fight())
         Fights->GuardTowerFireArrow(Tower, Kind, Target, Flight);
     return true;
 }
@@ -474,7 +467,7 @@ FZkOwnedTargetList TargetsOf(const std::vector<DWORD>& IDs, DWORD Damage)
     return List;
 }
 
-bool TowerAreaHit(FZkGameMgr& Mgr, FPacketReader& In)
+bool TowerAreaHit(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Tower = In.Dword();
     const DWORD Damage = In.Dword();
@@ -485,7 +478,7 @@ bool TowerAreaHit(FZkGameMgr& Mgr, FPacketReader& In)
     const std::vector<DWORD> IDs = ReadIDs(In, Players + Npcs);
     if (!In.Ok())
         return false;
-    if (FZkFightMgr* Fights = Fight(Mgr))
+    if (FZkFightMgr* Fights = ZkGame::Fight())
         Fights->GuardTowerAttack(Tower, static_cast<WORD>(Damage), Kind, Target, Players, Npcs,
                                  TargetsOf(IDs, Damage).release());
     return true;
@@ -531,10 +524,10 @@ bool ActKind(BYTE Kind, bool bPlayer, ZkFightQueueType& Out)
     }
 }
 
-void ApplyOngoing(FZkGameMgr& Mgr, FZkFightMgr& Fights, FOngoing Action, bool bPlayer)
+void ApplyOngoing(FZkFightMgr& Fights, FOngoing Action, bool bPlayer)
 {
-    if (Action.Kind == FTargetIndicator::TARGET_Npc && Mgr.m_FZkDeviceMgr &&
-        Mgr.m_FZkDeviceMgr->GetDevicebyID(Action.Target))
+    if (Action.Kind == FTargetIndicator::TARGET_Npc && ZkGame::Devices() &&
+        ZkGame::Devices()->GetDevicebyID(Action.Target))
         Action.Kind = FTargetIndicator::TARGET_Device;
     if (Action.Kind != FTargetIndicator::TARGET_None && Action.Kind != FTargetIndicator::TARGET_GroundPoint)
     {
@@ -553,7 +546,7 @@ void ApplyOngoing(FZkGameMgr& Mgr, FZkFightMgr& Fights, FOngoing Action, bool bP
         Fights.NpcActInnerKungfu(Action.ID, Target, Action.Skill, Queue, Action.Extra);
 }
 
-bool OngoingActions(FZkGameMgr& Mgr, FPacketReader& In)
+bool OngoingActions(FZkGameMgr&, FPacketReader& In)
 {
     const bool bPlayer = static_cast<ESub>(In.SubID()) == ESub::PlayerActions;
     const INT RecordBytes = bPlayer ? 11 : 12;
@@ -571,15 +564,15 @@ bool OngoingActions(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    if (FZkFightMgr* Fights = Fight(Mgr))
+    if (FZkFightMgr* Fights = ZkGame::Fight())
         for (const FOngoing& A : Actions)
-            ApplyOngoing(Mgr, *Fights, A, bPlayer);
+            ApplyOngoing(*Fights, A, bPlayer);
     return true;
 }
 
 // --- Range attacks ---
 
-bool RangeAttack(FZkGameMgr& Mgr, FPacketReader& In)
+bool RangeAttack(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Attacker = In.Dword();
     const BYTE Npcs = In.Byte(), Players = In.Byte(), Pets = In.Byte(), Totems = In.Byte();
@@ -588,7 +581,7 @@ bool RangeAttack(FZkGameMgr& Mgr, FPacketReader& In)
     const std::vector<DWORD> IDs = ReadIDs(In, Npcs + Players + Pets + Totems);
     if (!In.Ok())
         return false;
-    FZkFightMgr* Fights = Fight(Mgr);
+    FZkFightMgr* Fights = ZkGame::Fight();
     if (!Fights)
         return true;
     FZkTargetList* Targets = TargetsOf(IDs, Damage).release();

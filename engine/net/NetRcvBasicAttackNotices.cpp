@@ -8,7 +8,7 @@
 #include "combat/FZkFightMgr.h"
 #include "data/OnlineRecord.h"
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvShow.h"
@@ -58,9 +58,9 @@ template <size_t N> FString NameOf(const char (&Field)[N])
     return appBig5ToString(Text);
 }
 
-_ZK_RoleOnlineData* Online(FZkGameMgr& Mgr, DWORD RoleID)
+_ZK_RoleOnlineData* Online(DWORD RoleID)
 {
-    return RoleID && Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetZkOnlinePlayerHash()->FindRef(RoleID) : nullptr;
+    return RoleID && ZkGame::Roles() ? ZkGame::Roles()->GetZkOnlinePlayerHash()->FindRef(RoleID) : nullptr;
 }
 
 bool IsLocal(DWORD ID)
@@ -86,15 +86,15 @@ bool PawnName(APawn* Pawn, FString& Out)
     return true;
 }
 
-bool PlayerName(FZkGameMgr& Mgr, DWORD ID, FString& Out)
+bool PlayerName(DWORD ID, FString& Out)
 {
-    FZkPlayer* Player = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(ID) : nullptr;
+    FZkPlayer* Player = ZkGame::Roles() ? ZkGame::Roles()->GetPlayerbyID(ID) : nullptr;
     return PawnName(Player ? Player->GetPawn() : nullptr, Out);
 }
 
-bool NpcName(FZkGameMgr& Mgr, DWORD ID, FString& Out)
+bool NpcName(DWORD ID, FString& Out)
 {
-    FZkNpc* Npc = Mgr.m_FZkNpcMgr ? Mgr.m_FZkNpcMgr->GetNpcbyID(ID) : nullptr;
+    FZkNpc* Npc = ZkGame::Npcs() ? ZkGame::Npcs()->GetNpcbyID(ID) : nullptr;
     return PawnName(Npc ? Npc->Pawn : nullptr, Out);
 }
 
@@ -164,7 +164,7 @@ bool KilledByNpc(BYTE Cause)
 
 namespace ZkBasicAttack
 {
-bool AttackRefused(FZkGameMgr& Mgr, FPacketReader& In)
+bool AttackRefused(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Reason = In.Byte();
     const bool bFades = Reason == 10 || Reason == 11;
@@ -174,7 +174,7 @@ bool AttackRefused(FZkGameMgr& Mgr, FPacketReader& In)
     if (Reason == 9)
         Hud(FColor(255, 240, 0, 255), appBig5ToString("對方或你未滿40級，無法PK"));
     else if (bFades)
-        if (FZkNpc* Npc = Mgr.m_FZkNpcMgr ? Mgr.m_FZkNpcMgr->GetNpcbyID(NpcID) : nullptr)
+        if (FZkNpc* Npc = ZkGame::Npcs() ? ZkGame::Npcs()->GetNpcbyID(NpcID) : nullptr)
             if (!Npc->IsFading())
                 Npc->SetFade(FADE_Out, 1.5f, false);
     return true;
@@ -194,32 +194,32 @@ bool DeathProtection(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool PKLevel(FZkGameMgr& Mgr, FPacketReader& In)
+bool PKLevel(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ID = In.Dword();
     const BYTE Level = In.Byte();
     if (!In.Ok())
         return false;
-    if (FZkPlayer* Player = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(ID) : nullptr)
+    if (FZkPlayer* Player = ZkGame::Roles() ? ZkGame::Roles()->GetPlayerbyID(ID) : nullptr)
         Player->PKColorIndex = Level;
     return true;
 }
 
 namespace
 {
-void OwnPKSwitch(FZkGameMgr& Mgr, BYTE On)
+void OwnPKSwitch(BYTE On)
 {
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->PKSwitch = On;
+    if (ZkGame::Ui())
+        ZkGame::Ui()->PKSwitch = On;
     if (!On)
     {
         ZkUi::HudAndChat(Red, HudSeconds, appBig5ToString("PK狀態關閉中"));
         return;
     }
-    FZkPlayer* Own = Mgr.GetMyPlayer();
+    FZkPlayer* Own = ZkGame::MyPlayer();
     ZkUi::HudAndChat(Red, HudSeconds,
                      appBig5ToString(Own && Own->GetPKStatus() ? "再度開啟PK狀態" : "PK狀態開啟中"));
-    if (APawn* Pawn = Mgr.GetMyPawn())
+    if (APawn* Pawn = ZkGame::MyPawn())
         PlaySound(TEXT("Other.PK"), Pawn, 0, GAudioDefaultRadius, 128);
 }
 
@@ -234,10 +234,10 @@ enum class EPKKind : BYTE
 };
 } // namespace
 
-bool PKSwitch(FZkGameMgr& Mgr, FPacketReader& In)
+bool PKSwitch(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
-    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     switch (static_cast<EPKKind>(Kind))
     {
     case EPKKind::RoleSwitch:
@@ -247,9 +247,9 @@ bool PKSwitch(FZkGameMgr& Mgr, FPacketReader& In)
         if (!In.Ok())
             return false;
         if (IsLocal(ID))
-            OwnPKSwitch(Mgr, On);
-        if (Mgr.m_FZkFightMgr)
-            Mgr.m_FZkFightMgr->SetPlayerPKStatus(ID, On);
+            OwnPKSwitch(On);
+        if (ZkGame::Fight())
+            ZkGame::Fight()->SetPlayerPKStatus(ID, On);
         return true;
     }
     case EPKKind::Protections:
@@ -270,7 +270,7 @@ bool PKSwitch(FZkGameMgr& Mgr, FPacketReader& In)
         if (Minutes >= 1 && Minutes <= 3)
             ZkUi::HudAndChat(Red, HudSeconds,
                              FString::Printf(*appBig5ToString("%s分鐘內無PK行為即關閉PK狀態"),
-                                             Mgr.GetChineseNumberName(Minutes)));
+                                             ZkGame::ChineseNumberName(Minutes)));
         return true;
     }
     case EPKKind::PageSwitch:
@@ -287,26 +287,26 @@ bool PKSwitch(FZkGameMgr& Mgr, FPacketReader& In)
     }
 }
 
-bool FlagrantCrime(FZkGameMgr& Mgr, FPacketReader& In)
+bool FlagrantCrime(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Minutes = In.Word();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkFightMgr)
-        Mgr.m_FZkFightMgr->SetFlagrantCrimeSurplusSec(Minutes * 60.f);
+    if (ZkGame::Fight())
+        ZkGame::Fight()->SetFlagrantCrimeSurplusSec(Minutes * 60.f);
     return true;
 }
 
-bool DuelInvitation(FZkGameMgr& Mgr, FPacketReader& In)
+bool DuelInvitation(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ID = In.Dword();
     if (!In.Ok())
         return false;
-    const _ZK_RoleOnlineData* Challenger = Online(Mgr, ID);
+    const _ZK_RoleOnlineData* Challenger = Online(ID);
     if (!Challenger)
         return true;
-    if (Mgr.m_FZkFightMgr)
-        Mgr.m_FZkFightMgr->DuelOpponentID = ID;
+    if (ZkGame::Fight())
+        ZkGame::Fight()->DuelOpponentID = ID;
     const FString Name = NameOf(Challenger->Name);
     ZkRcvShow::OpenPage(TEXT("ZKGUI.XQ_DuelGUI"), Name, FString());
     Chat(FString::Printf(*appBig5ToString("\"%s\"想跟你切磋一下武藝，君子之爭，點到即止，是否接受？"), *Name),
@@ -315,12 +315,12 @@ bool DuelInvitation(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool DuelAnswer(FZkGameMgr& Mgr, FPacketReader& In)
+bool DuelAnswer(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE bAccepted = In.Byte();
     if (!In.Ok())
         return false;
-    FZkFightMgr* Fights = Mgr.m_FZkFightMgr;
+    FZkFightMgr* Fights = ZkGame::Fight();
     if (bAccepted && Fights)
     {
         Chat(appBig5ToString("對方已接受"), ChatSystem);
@@ -335,7 +335,7 @@ bool DuelAnswer(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool DuelFlag(FZkGameMgr& Mgr, FPacketReader& In)
+bool DuelFlag(FZkGameMgr&, FPacketReader& In)
 {
     const WORD X = In.Word(), Y = In.Word();
     const BYTE Floor = In.Byte();
@@ -343,22 +343,22 @@ bool DuelFlag(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     FVector At = ZkRoles::WorldPos(X, Y, nullptr, Floor);
     At.Z -= 50.f;
-    if (Mgr.m_FZkFightMgr)
-        Mgr.m_FZkFightMgr->CreateDuelFlag(At);
+    if (ZkGame::Fight())
+        ZkGame::Fight()->CreateDuelFlag(At);
     return true;
 }
 
-bool DuelEnded(FZkGameMgr& Mgr, FPacketReader& In)
+bool DuelEnded(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Reason = In.Byte();
     if (!In.Ok())
         return false;
-    if (FZkFightMgr* Fights = Mgr.m_FZkFightMgr)
+    if (FZkFightMgr* Fights = ZkGame::Fight())
     {
         Fights->DuelOpponentID = 0;
         Fights->MoveUpDuelFlag();
     }
-    Mgr.UpdateLClickMark(nullptr, 0);
+    ZkGame::UpdateLClickMark(nullptr, 0);
     if (const char* Text = DuelEndText(Reason))
         Chat(appBig5ToString(Text), ChatSystem);
     return true;
@@ -368,29 +368,29 @@ namespace
 {
 // The duel's end for the own duellist: the flag rises, the selection goes,
 // the pet follows again.
-void EndOwnDuel(FZkGameMgr& Mgr)
+void EndOwnDuel()
 {
-    Mgr.m_FZkFightMgr->MoveUpDuelFlag();
-    Mgr.UpdateLClickMark(nullptr, 0);
-    if (Mgr.m_FTzPetMgr && Mgr.m_FTzPetMgr->MyPetPawn)
-        Mgr.m_FTzPetMgr->UsePetCommand(PETCMD_Follow);
+    ZkGame::Fight()->MoveUpDuelFlag();
+    ZkGame::UpdateLClickMark(nullptr, 0);
+    if (ZkGame::Pets() && ZkGame::Pets()->MyPetPawn)
+        ZkGame::Pets()->UsePetCommand(PETCMD_Follow);
 }
 
-void PlayEmotion(FZkGameMgr& Mgr, DWORD ID, BYTE Emotion)
+void PlayEmotion(DWORD ID, BYTE Emotion)
 {
-    if (FZkPlayer* Player = Mgr.m_FZkRoleMgr->GetPlayerbyID(ID))
+    if (FZkPlayer* Player = ZkGame::Roles()->GetPlayerbyID(ID))
         Player->PlayEmotion(Emotion);
 }
 } // namespace
 
-bool DuelResult(FZkGameMgr& Mgr, FPacketReader& In)
+bool DuelResult(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD WinnerID = In.Dword(), LoserID = In.Dword();
     const BYTE Kind = In.Byte(), Line = In.Byte();
     if (!In.Ok())
         return false;
-    const _ZK_RoleOnlineData* Winner = Online(Mgr, WinnerID);
-    const _ZK_RoleOnlineData* Loser = Online(Mgr, LoserID);
+    const _ZK_RoleOnlineData* Winner = Online(WinnerID);
+    const _ZK_RoleOnlineData* Loser = Online(LoserID);
     if (!Winner || !Loser)
         return true;
     const bool bLocalWon = IsLocal(WinnerID), bLocalLost = IsLocal(LoserID);
@@ -398,38 +398,38 @@ bool DuelResult(FZkGameMgr& Mgr, FPacketReader& In)
         Chat(appBig5ToString("對方已經超出範圍了，切磋取消…"), ChatSystem);
     else if (Kind == 2 && bLocalLost)
         Chat(appBig5ToString("你已經超出範圍了，切磋取消…"), ChatSystem);
-    if ((bLocalWon || bLocalLost) && Mgr.m_FZkFightMgr)
-        EndOwnDuel(Mgr);
+    if ((bLocalWon || bLocalLost) && ZkGame::Fight())
+        EndOwnDuel();
     const FDuelLines& Lines = DuelLinesOf(Line);
     const FString WinnerName = NameOf(Winner->Name), LoserName = NameOf(Loser->Name);
     Chat(FString::Printf(*appBig5ToString(Lines.Winner), *LoserName), ChatSpoken, Winner->RoleID, WinnerName);
     Chat(FString::Printf(*appBig5ToString(Lines.Loser), *WinnerName), ChatSpoken, Loser->RoleID, LoserName);
-    PlayEmotion(Mgr, WinnerID, 11);
-    PlayEmotion(Mgr, LoserID, 4);
+    PlayEmotion(WinnerID, 11);
+    PlayEmotion(LoserID, 4);
     return true;
 }
 
-bool Killed(FZkGameMgr& Mgr, FPacketReader& In)
+bool Killed(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Cause = In.Byte();
     const DWORD Killer = In.Dword();
     if (!In.Ok())
         return false;
     FString Name;
-    if (KilledByPlayer(Cause) && PlayerName(Mgr, Killer, Name))
+    if (KilledByPlayer(Cause) && PlayerName(Killer, Name))
         ZkUi::HudAndChat(Red, HudSeconds, FString::Printf(*appBig5ToString("你已被玩家「%s」殺死"), *Name));
-    else if (KilledByNpc(Cause) && NpcName(Mgr, Killer, Name))
+    else if (KilledByNpc(Cause) && NpcName(Killer, Name))
         ZkUi::HudAndChat(Red, HudSeconds, FString::Printf(*appBig5ToString("你已被NPC「%s」殺死"), *Name));
     return true;
 }
 
-bool KnockOut(FZkGameMgr& Mgr, FPacketReader& In)
+bool KnockOut(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ID = In.Dword();
     if (!In.Ok())
         return false;
     FString Name;
-    if (!PlayerName(Mgr, ID, Name))
+    if (!PlayerName(ID, Name))
         return true;
     if (In.SubID() == static_cast<BYTE>(EBasicAttackSub::KnockedOut))
     {

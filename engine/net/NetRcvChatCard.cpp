@@ -2,7 +2,7 @@
 // custom channels; the two profile messages go to their handlers with the
 // nickname result (NetRcvSysSetup.cpp).
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvChatParts.h"
 #include "net/NetRcvFamily.h"
@@ -61,9 +61,9 @@ const FZkRcvCase ChatCases[] = {
 
 // The chat windows' flags are the UI model's; the channels the chat
 // manager's.
-bool HasChatModel(const FZkGameMgr& Mgr)
+bool HasChatModel(const FZkGameMgr&)
 {
-    return Mgr.m_FZkGUIDataMgr && Mgr.m_FZkChatMgr;
+    return ZkGame::Ui() && ZkGame::Chat();
 }
 
 const FZkRcvFamily ChatFamily{TEXT("FZKNetRcv::RCV_CHAT_CARD"), ChatCases, &HasChatModel};

@@ -4,7 +4,6 @@
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "game/login/FZkRoleLobby.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
@@ -60,13 +59,13 @@ using ZkGame::Net;
 
 const char* OwnName()
 {
-    _ZK_RoleDataType* Own = GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
+    _ZK_RoleDataType* Own = ZkGame::MyRoleData();
     return Own ? Own->Lobby.Name : "";
 }
 
-bool Blocked(const FZkGameMgr& Mgr, DWORD RoleID)
+bool Blocked(DWORD RoleID)
 {
-    return RoleID && Mgr.m_FXqSocietyMgr && Mgr.m_FXqSocietyMgr->IsMyBlackMan(RoleID);
+    return RoleID && ZkGame::Society() && ZkGame::Society()->IsMyBlackMan(RoleID);
 }
 
 // Whether a chat window shows the kind; the echo of one's own whisper is
@@ -80,9 +79,9 @@ bool Shown(const FZkGUIDataMgr& GUI, BYTE Kind)
 }
 
 // The speaker's name the client keeps itself; false drops the line.
-bool LocalSpeaker(FZkGameMgr& Mgr, BYTE Sub, DWORD SpeakerID, FString& Name)
+bool LocalSpeaker(BYTE Sub, DWORD SpeakerID, FString& Name)
 {
-    const FXqSocietyMgr* Society = Mgr.m_FXqSocietyMgr;
+    const FXqSocietyMgr* Society = ZkGame::Society();
     const char* Found = nullptr;
     switch (Sub)
     {
@@ -99,7 +98,7 @@ bool LocalSpeaker(FZkGameMgr& Mgr, BYTE Sub, DWORD SpeakerID, FString& Name)
                                                   : nullptr;
         break;
     default:
-        Found = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetNamebyRoleID(SpeakerID) : "";
+        Found = ZkGame::Roles() ? ZkGame::Roles()->GetNamebyRoleID(SpeakerID) : "";
         Name = Found ? appBig5ToString(Found) : FString();
         return true;
     }
@@ -156,7 +155,7 @@ bool ReadBody(FPacketReader& In, FChatLine& L, bool bStripColours)
 }
 } // namespace
 
-bool ZkRcvChatLine(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvChatLine(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Sub = In.SubID();
     const BYTE Status = In.Byte();
@@ -187,9 +186,9 @@ bool ZkRcvChatLine(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     const bool bLocalName = Sub != SUB_World && Sub != SUB_Private && Sub != SUB_Rumour && Sub != SUB_Hidden;
-    if (bLocalName && !LocalSpeaker(Mgr, Sub, L.SpeakerID, L.Speaker))
+    if (bLocalName && !LocalSpeaker(Sub, L.SpeakerID, L.Speaker))
         return true;
-    if (Blocked(Mgr, L.SpeakerID))
+    if (Blocked(L.SpeakerID))
     {
         if (Sub == SUB_Private)
             if (UZKNet* N = Net())
@@ -199,11 +198,11 @@ bool ZkRcvChatLine(FZkGameMgr& Mgr, FPacketReader& In)
     bool bFiltered = true;
     if (Sub == SUB_World)
     {
-        const bool bInArena = Mgr.m_FTzActivity && Mgr.m_FTzActivity->GetArenaState();
-        const INT Rank = Mgr.m_FZkChatMgr->CheckIsSectLeader(L.SpeakerID);
+        const bool bInArena = ZkGame::Activity() && ZkGame::Activity()->GetArenaState();
+        const INT Rank = ZkGame::Chat()->CheckIsSectLeader(L.SpeakerID);
         if (!bInArena && Rank >= 1 && Rank <= 5)
             L.Kind = KIND_SectLeader, bFiltered = false;
-        else if (!bInArena && Mgr.m_FZkGUIDataMgr->IsElder(L.SpeakerID))
+        else if (!bInArena && ZkGame::Ui()->IsElder(L.SpeakerID))
             L.Kind = KIND_Elder, bFiltered = false;
     }
     else if (Sub == SUB_Private)
@@ -223,7 +222,7 @@ bool ZkRcvChatLine(FZkGameMgr& Mgr, FPacketReader& In)
     }
     else if (Sub == SUB_Hidden)
         L.bShowSpeaker = 0;
-    if (bFiltered && !Shown(*Mgr.m_FZkGUIDataMgr, L.Kind))
+    if (bFiltered && !Shown(*ZkGame::Ui(), L.Kind))
         return true;
     if (!ReadBody(In, L, true))
         return false;
@@ -231,7 +230,7 @@ bool ZkRcvChatLine(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvLoudspeaker(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvLoudspeaker(FZkGameMgr&, FPacketReader& In)
 {
     const WORD ItemID = In.Word();
     FChatLine L;
@@ -247,9 +246,9 @@ bool ZkRcvLoudspeaker(FZkGameMgr& Mgr, FPacketReader& In)
     In.Bytes(Text, sizeof(Text) - 1, TextBytes);
     if (!In.Ok())
         return false;
-    if (Blocked(Mgr, L.SpeakerID) || !Shown(*Mgr.m_FZkGUIDataMgr, L.Kind))
+    if (Blocked(L.SpeakerID) || !Shown(*ZkGame::Ui(), L.Kind))
         return true;
-    if (!Mgr.m_FZkItemMgr || !Mgr.m_FZkItemMgr->GetItemData(ItemID))
+    if (!ZkGame::Items() || !ZkGame::Items()->GetItemData(ItemID))
         return true;
     char* Body = Text;
     FZkChatMgr::FilterColorStrip(TextBytes, Body);
@@ -264,14 +263,14 @@ bool ZkRcvLoudspeaker(FZkGameMgr& Mgr, FPacketReader& In)
 
 // A line of a custom channel: the body of the fixed channels without the
 // colour filter, from a member of a joined room.
-bool ZkRcvRoomLine(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvRoomLine(FZkGameMgr&, FPacketReader& In)
 {
     FChatLine L;
     L.SpeakerID = In.Dword();
     const WORD RoomID = In.Word();
     if (!In.Ok())
         return false;
-    FZkChatMgr& Chat = *Mgr.m_FZkChatMgr;
+    FZkChatMgr& Chat = *ZkGame::Chat();
     const INT Slot = Chat.GetChatRoomIndexByID(RoomID);
     if (!ReadBody(In, L, false))
         return false;

@@ -5,7 +5,6 @@
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "net/NetRcvChatParts.h"
@@ -90,13 +89,13 @@ void ZkChatRoomInviteNo()
     ClearInvitation(*Chat);
 }
 
-bool ZkRcvRoomCreated(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvRoomCreated(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Code = In.Byte();
     const WORD RoomID = Code == 0 ? In.Word() : 0;
     if (!In.Ok())
         return false;
-    FZkChatMgr& Chat = *Mgr.m_FZkChatMgr;
+    FZkChatMgr& Chat = *ZkGame::Chat();
     FString Text;
     if (Code == 0)
     {
@@ -117,7 +116,7 @@ bool ZkRcvRoomCreated(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvRoomJoined(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvRoomJoined(FZkGameMgr&, FPacketReader& In)
 {
     sTChatListType Room{};
     Room.RoomID = In.Word();
@@ -138,7 +137,7 @@ bool ZkRcvRoomJoined(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    FZkChatMgr& Chat = *Mgr.m_FZkChatMgr;
+    FZkChatMgr& Chat = *ZkGame::Chat();
     INT Slot = 0;
     while (Slot < FZkChatMgr::ROOMS && Chat.Rooms[Slot].RoomID)
         Slot++;
@@ -156,16 +155,16 @@ bool ZkRcvRoomJoined(FZkGameMgr& Mgr, FPacketReader& In)
     Refresh(TEXT("ZKGUI.VORN_ChannelSelect"), 1);
     if (Chat.AutoJoinState != 2)
         Chat.AutoMakeOrJoinRoom();
-    FZkGUIDataMgr::FSavedChannel& Saved = Mgr.m_FZkGUIDataMgr->SavedChannels[Slot];
+    FZkGUIDataMgr::FSavedChannel& Saved = ZkGame::Ui()->SavedChannels[Slot];
     std::memcpy(Saved.Name, Room.Name, sizeof(Room.Name));
     std::memset(Saved.Password, 0, sizeof(Saved.Password));
     std::memcpy(Saved.Password, Room.Password, sizeof(Room.Password));
     return true;
 }
 
-bool ZkRcvRoomList(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvRoomList(FZkGameMgr&, FPacketReader& In)
 {
-    FZkChatMgr& Chat = *Mgr.m_FZkChatMgr;
+    FZkChatMgr& Chat = *ZkGame::Chat();
     const WORD Count = Min<WORD>(In.Word(), FZkChatMgr::PUBLIC_CHANNELS);
     FZkPublicChannel Read[FZkChatMgr::PUBLIC_CHANNELS]{};
     for (INT i = 0; i < Count && In.Ok(); i++)
@@ -186,7 +185,7 @@ bool ZkRcvRoomList(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvRoomEntered(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvRoomEntered(FZkGameMgr&, FPacketReader& In)
 {
     const WORD RoomID = In.Word();
     const DWORD RoleID = In.Dword();
@@ -197,24 +196,24 @@ bool ZkRcvRoomEntered(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Code == 0)
-        Mgr.m_FZkChatMgr->EnterChatRoom(RoomID, INT(RoleID), Name);
+        ZkGame::Chat()->EnterChatRoom(RoomID, INT(RoleID), Name);
     else if (Code < std::size(EntryTexts))
         ZkChatShow::Notice(appBig5ToString(EntryTexts[Code]));
     return true;
 }
 
-bool ZkRcvRoomLeft(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvRoomLeft(FZkGameMgr&, FPacketReader& In)
 {
     const WORD RoomID = In.Word();
     const DWORD RoleID = In.Dword();
     const DWORD Value = In.Dword();
     if (!In.Ok())
         return false;
-    Mgr.m_FZkChatMgr->LeaveChatRoom(RoomID, INT(RoleID), INT(Value));
+    ZkGame::Chat()->LeaveChatRoom(RoomID, INT(RoleID), INT(Value));
     return true;
 }
 
-bool ZkRcvRoomInvitation(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvRoomInvitation(FZkGameMgr&, FPacketReader& In)
 {
     const WORD RoomID = In.Word();
     const BYTE Code = In.Byte();
@@ -240,15 +239,14 @@ bool ZkRcvRoomInvitation(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (Code != 1)
         return true;
-    FZkChatMgr& Chat = *Mgr.m_FZkChatMgr;
+    FZkChatMgr& Chat = *ZkGame::Chat();
     Chat.InviteRoomID = RoomID;
     std::memcpy(Chat.InviteName, Channel, sizeof(Chat.InviteName));
     std::memcpy(Chat.InvitePassword, Password, sizeof(Chat.InvitePassword));
     const FString Question = FString::Printf(*appBig5ToString("%s邀請您加入[%s]頻道內，是否同意接受邀請？"),
                                              *appBig5ToString(Inviter), *appBig5ToString(Channel));
     // A box that cannot open now refuses at once.
-    if (!Mgr.m_FZkGUIDataMgr->OpenMessageBox(Question, &ZkChatRoomInviteYes, &ZkChatRoomInviteNo, 10, 0,
-                                             false))
+    if (!ZkGame::Ui()->OpenMessageBox(Question, &ZkChatRoomInviteYes, &ZkChatRoomInviteNo, 10, 0, false))
         ZkChatRoomInviteNo();
     return true;
 }
@@ -279,7 +277,7 @@ enum class ERoomSetting : BYTE
 };
 } // namespace
 
-bool ZkRcvRoomSettings(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvRoomSettings(FZkGameMgr&, FPacketReader& In)
 {
     const WORD RoomID = In.Word();
     const ERoomSetting Code = static_cast<ERoomSetting>(In.Byte());
@@ -292,7 +290,7 @@ bool ZkRcvRoomSettings(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    FZkChatMgr& Chat = *Mgr.m_FZkChatMgr;
+    FZkChatMgr& Chat = *ZkGame::Chat();
     const INT Slot = Chat.GetChatRoomIndexByID(RoomID);
     if (Slot < 0)
         return true;

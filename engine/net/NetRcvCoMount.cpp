@@ -3,7 +3,7 @@
 // role manager seats, places and asks.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -30,26 +30,26 @@ const char* const ResultTexts[] = {
     "現行犯狀態無法邀請", "此場景僅能邀請隊友共乘",
 };
 
-bool Invitation(FZkGameMgr& Mgr, FPacketReader& In)
+bool Invitation(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD InviterID = In.Dword();
     if (!In.Ok())
         return false;
-    Mgr.m_FZkRoleMgr->CoMountRequest(InviterID);
+    ZkGame::Roles()->CoMountRequest(InviterID);
     return true;
 }
 
-bool GotOn(FZkGameMgr& Mgr, FPacketReader& In)
+bool GotOn(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD PassengerID = In.Dword();
     const DWORD RiderID = In.Dword();
     if (!In.Ok())
         return false;
-    Mgr.m_FZkRoleMgr->PlayerCoMount(PassengerID, RiderID);
+    ZkGame::Roles()->PlayerCoMount(PassengerID, RiderID);
     return true;
 }
 
-bool GotOff(FZkGameMgr& Mgr, FPacketReader& In)
+bool GotOff(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD PassengerID = In.Dword();
     const DWORD RiderID = In.Dword();
@@ -58,7 +58,7 @@ bool GotOff(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Floor = In.Byte();
     if (!In.Ok())
         return false;
-    Mgr.m_FZkRoleMgr->PlayerDisCoMount(PassengerID, RiderID, X, Y, Floor);
+    ZkGame::Roles()->PlayerDisCoMount(PassengerID, RiderID, X, Y, Floor);
     return true;
 }
 
@@ -73,9 +73,9 @@ bool Result(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool HasRoles(const FZkGameMgr& Mgr)
+bool HasRoles(const FZkGameMgr&)
 {
-    return Mgr.m_FZkRoleMgr != nullptr;
+    return ZkGame::Roles() != nullptr;
 }
 
 const FZkRcvCase CoMountCases[] = {

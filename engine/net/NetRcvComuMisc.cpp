@@ -3,7 +3,7 @@
 // are handled here.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "net/NetRcvComuParts.h"
@@ -45,14 +45,14 @@ void ShowTitleGained(const TCHAR* Name)
     ZkUi::HudAndChat(ZkRcvShow::Yellow, 3.f, Text);
 }
 
-bool TitleGained(FZkGameMgr& Mgr, FPacketReader& In)
+bool TitleGained(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Total = In.Word();
     const WORD TitleID = In.Word();
     const BYTE bGained = In.Byte();
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr& GUI = *Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr& GUI = *ZkGame::Ui();
     GUI.TitleCount = Total;
     if (bGained)
     {
@@ -60,7 +60,7 @@ bool TitleGained(FZkGameMgr& Mgr, FPacketReader& In)
         if (!GUI.OwnedTitles.Find(TitleID))
         {
             GUI.OwnedTitles.Set(TitleID, 1);
-            if (const TCHAR* Name = Mgr.GetTitle(TitleID))
+            if (const TCHAR* Name = ZkGame::TitleName(TitleID))
                 ShowTitleGained(Name);
         }
     }
@@ -71,14 +71,14 @@ bool TitleGained(FZkGameMgr& Mgr, FPacketReader& In)
         ZkUi::UpdatePage(FString(TEXT("ZKGUI.JQ_RoleAttr")), 2000);
         ZkUi::UpdatePage(FString(TEXT("ZKGUI.VORN_TitleEffect")), 0);
     }
-    if (Mgr.m_FJqRoleAttrMgr)
-        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_Title, false);
+    if (ZkGame::RoleAttr())
+        ZkGame::RoleAttr()->f_UpdateAttr(AU_Title, false);
     return true;
 }
 
-bool HasGUIData(const FZkGameMgr& Mgr)
+bool HasGUIData(const FZkGameMgr&)
 {
-    return Mgr.m_FZkGUIDataMgr != nullptr;
+    return ZkGame::Ui() != nullptr;
 }
 
 const FZkRcvCase TitleCases[] = {

@@ -3,7 +3,6 @@
 
 #include "CodePage.h"
 #include "GameEngine.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
@@ -43,22 +42,17 @@ void Refresh(const TCHAR* Page, INT Value)
     ZkUi::UpdatePage(FString(Page), Value);
 }
 
-FString RoleName(const FZkGameMgr& Mgr, DWORD RoleID)
+FString RoleName(DWORD RoleID)
 {
-    const char* Name = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetNamebyRoleID(RoleID) : nullptr;
+    const char* Name = ZkGame::Roles() ? ZkGame::Roles()->GetNamebyRoleID(RoleID) : nullptr;
     return appBig5ToString(Name ? Name : "");
 }
 
 using ZkGame::Net;
 
-FXqSocietyMgr* Society(FZkGameMgr& Mgr)
+void AskYesNo(const FString& Text, void (*Yes)(), void (*No)())
 {
-    return Mgr.m_FXqSocietyMgr;
-}
-
-void AskYesNo(FZkGameMgr& Mgr, const FString& Text, void (*Yes)(), void (*No)())
-{
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->OpenMessageBox(Text, Yes, No, 15, 0, false);
+    if (ZkGame::Ui())
+        ZkGame::Ui()->OpenMessageBox(Text, Yes, No, 15, 0, false);
 }
 } // namespace ZkComuRcv

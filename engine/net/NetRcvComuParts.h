@@ -9,7 +9,6 @@
 #include "net/NetRcvFamily.h"
 
 class FZkGameMgr;
-class FXqSocietyMgr;
 class UZKNet;
 
 namespace ZkComuRcv
@@ -40,9 +39,8 @@ void Chat(const char* Big5);
 void ChatF(const char* Big5Template, const FString& First, const FString& Second = FString());
 void Refresh(const TCHAR* Page, INT Value);
 // The name of a role online (the role manager's), as an engine text.
-FString RoleName(const FZkGameMgr& Mgr, DWORD RoleID);
+FString RoleName(DWORD RoleID);
 using ZkGame::Net;
-FXqSocietyMgr* Society(FZkGameMgr& Mgr);
 
 // The index of the role's entry among the first Num of a list, or -1.
 template <typename T, size_t Max> INT FindIndex(const T (&List)[Max], INT Num, DWORD RoleID)
@@ -67,7 +65,7 @@ INT ReadEntries(FPacketReader& In, T (&List)[Max], INT Count, FRead Read)
 }
 
 // A yes/no box of 15 seconds; each answer calls its procedure.
-void AskYesNo(FZkGameMgr& Mgr, const FString& Text, void (*Yes)(), void (*No)());
+void AskYesNo(const FString& Text, void (*Yes)(), void (*No)());
 // A box answer: sends Value through Answer.
 template <void (*Answer)(BYTE), BYTE Value> void Reply()
 {

@@ -4,7 +4,7 @@
 // the store page, and tells the player the results.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
@@ -127,9 +127,9 @@ void MoveOffer(TArray<CreditStoreItem>& From, TArray<CreditStoreItem>& To, const
     Refresh(Part);
 }
 
-TArray<CreditStoreItem>* Lists(FZkGameMgr& Mgr)
+TArray<CreditStoreItem>* Lists()
 {
-    return Mgr.m_FZkGUIDataMgr ? Mgr.m_FZkGUIDataMgr->CreditStoreLists : nullptr;
+    return ZkGame::Ui() ? ZkGame::Ui()->CreditStoreLists : nullptr;
 }
 
 bool Result(FZkGameMgr&, FPacketReader& In)
@@ -144,7 +144,7 @@ bool Result(FZkGameMgr&, FPacketReader& In)
 
 // The market's offers replace the listing and the changes since it; an
 // offer without a second amount has no ratio and is left out.
-bool Listing(FZkGameMgr& Mgr, FPacketReader& In)
+bool Listing(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Count = In.Word();
     if (In.Remaining() < Count * OfferBytes)
@@ -154,7 +154,7 @@ bool Listing(FZkGameMgr& Mgr, FPacketReader& In)
         Offers.push_back(ReadOffer(In));
     if (!In.Ok())
         return false;
-    TArray<CreditStoreItem>* L = Lists(Mgr);
+    TArray<CreditStoreItem>* L = Lists();
     if (!L)
         return true;
     L[LIST_MARKET].Empty();
@@ -168,7 +168,7 @@ bool Listing(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool MarketChange(FZkGameMgr& Mgr, FPacketReader& In)
+bool MarketChange(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
     CreditStoreItem Offer{};
@@ -178,7 +178,7 @@ bool MarketChange(FZkGameMgr& Mgr, FPacketReader& In)
         Offer.OfferID = In.Word();
     if (!In.Ok())
         return false;
-    TArray<CreditStoreItem>* L = Lists(Mgr);
+    TArray<CreditStoreItem>* L = Lists();
     if (!L)
         return true;
     if (Kind == 1 && Offer.SecondAmount)
@@ -188,7 +188,7 @@ bool MarketChange(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool OwnOffer(FZkGameMgr& Mgr, FPacketReader& In)
+bool OwnOffer(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
     CreditStoreItem Offer{};
@@ -196,7 +196,7 @@ bool OwnOffer(FZkGameMgr& Mgr, FPacketReader& In)
         Offer = ReadOffer(In);
     if (!In.Ok())
         return false;
-    TArray<CreditStoreItem>* L = Lists(Mgr);
+    TArray<CreditStoreItem>* L = Lists();
     if (!L)
         return true;
     if (Kind == 1 && Offer.SecondAmount)
@@ -211,7 +211,7 @@ bool OwnOffer(FZkGameMgr& Mgr, FPacketReader& In)
 
 // Groups of the own offer were sold. Only a single own offer is known to be
 // the one sold; with more the lists wait for the next listing.
-bool Sold(FZkGameMgr& Mgr, FPacketReader& In)
+bool Sold(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Groups = In.Byte();
     const DWORD Silver = In.Dword();
@@ -222,7 +222,7 @@ bool Sold(FZkGameMgr& Mgr, FPacketReader& In)
     const FString Shown = appBig5ToString(Text);
     ZkUi::HudMsg(ZkRcvShow::Yellow, SoldSeconds, Shown);
     Chat(Shown);
-    TArray<CreditStoreItem>* L = Lists(Mgr);
+    TArray<CreditStoreItem>* L = Lists();
     if (!L || L[LIST_OWN].Num() != 1)
         return true;
     CreditStoreItem& Own = L[LIST_OWN][0];

@@ -145,9 +145,9 @@ void TellArrived(const std::string& Sender)
 }
 
 // The own role's name; empty without the own role record.
-std::string OwnName(FZkGameMgr& Mgr)
+std::string OwnName()
 {
-    const _ZK_RoleDataType* Own = Mgr.GetMyRoleData();
+    const _ZK_RoleDataType* Own = ZkGame::MyRoleData();
     return Own ? std::string(Own->Lobby.Name, strnlen(Own->Lobby.Name, sizeof(Own->Lobby.Name)))
                : std::string();
 }
@@ -229,7 +229,7 @@ bool Box1(FZkGameMgr& Mgr, FPacketReader& In)
     if (!ReadBox(In, Count, false, List))
         return false;
     ZeroItems(Mgr, 0, FVornDeliveryMgr::BOX1_RECORDS);
-    FVornDeliveryMgr* Delivery = Mgr.m_FVornDeliveryMgr;
+    FVornDeliveryMgr* Delivery = ZkGame::Delivery();
     if (!Delivery)
         return true;
     Delivery->ClearRcvBox1();
@@ -266,7 +266,7 @@ bool Box2(FZkGameMgr& Mgr, FPacketReader& In)
     if (!ReadBox(In, Count, true, List))
         return false;
     ZeroItems(Mgr, FZkGameMgr::DELIVERY_BOX2_FIRST, FVornDeliveryMgr::BOX2_RECORDS);
-    FVornDeliveryMgr* Delivery = Mgr.m_FVornDeliveryMgr;
+    FVornDeliveryMgr* Delivery = ZkGame::Delivery();
     if (!Delivery)
         return true;
     Delivery->ClearRcvBox2();
@@ -296,9 +296,9 @@ bool Taken(FZkGameMgr& Mgr, FPacketReader& In)
     if (Number < 1 || Number > FVornDeliveryMgr::BOX1_RECORDS)
         return true;
     Mgr.DeliveryItems[Number - 1] = _ZK_ObjType{};
-    if (!Mgr.m_FVornDeliveryMgr)
+    if (!ZkGame::Delivery())
         return true;
-    Mgr.m_FVornDeliveryMgr->RemoveRcvBox1Data(static_cast<BYTE>(Number - 1));
+    ZkGame::Delivery()->RemoveRcvBox1Data(static_cast<BYTE>(Number - 1));
     ZkUi::UpdatePage(DeliveryPage, PAGE_Refresh);
     Hud(appBig5ToString(Texts::Sent).Left(2) + appBig5ToString(Texts::Taken));
     return true;
@@ -309,19 +309,19 @@ bool Taken(FZkGameMgr& Mgr, FPacketReader& In)
 // The own player sent a delivery; when the page had meant it for another
 // receiver, the GM is sent a report through the send-mail page. The pending
 // send is over either way.
-void OwnDeliveryMade(FZkGameMgr& Mgr, const std::string& Sender, const std::string& Receiver)
+void OwnDeliveryMade(const std::string& Sender, const std::string& Receiver)
 {
     const FString Text = FString::Printf(*appBig5ToString(Texts::Sent), *Big5(Receiver));
     Hud(Text);
     ZkUi::MessageBox(Text);
-    FVornDeliveryMgr* Delivery = Mgr.m_FVornDeliveryMgr;
+    FVornDeliveryMgr* Delivery = ZkGame::Delivery();
     if (!Delivery)
         return;
     const std::string Pending(Delivery->PendingReceiverName,
                               strnlen(Delivery->PendingReceiverName, sizeof(Delivery->PendingReceiverName)));
-    if (Delivery->bSendPending && Pending != Receiver && Mgr.m_FZkChatMgr)
+    if (Delivery->bSendPending && Pending != Receiver && ZkGame::Chat())
     {
-        FZkChatMgr& ChatMgr = *Mgr.m_FZkChatMgr;
+        FZkChatMgr& ChatMgr = *ZkGame::Chat();
         ChatMgr.PreparedMailFlag = 1;
         ChatMgr.PreparedMailKind = PREPARED_MAIL_KIND;
         std::snprintf(ChatMgr.PreparedMailText, sizeof(ChatMgr.PreparedMailText), Texts::ErrorMail,
@@ -332,7 +332,7 @@ void OwnDeliveryMade(FZkGameMgr& Mgr, const std::string& Sender, const std::stri
 }
 
 // A name length of 0 or a flag of 0 ends the message.
-bool Made(FZkGameMgr& Mgr, FPacketReader& In)
+bool Made(FZkGameMgr&, FPacketReader& In)
 {
     std::string Sender, Receiver;
     if (!ReadLedName(In, Sender) || !ReadLedName(In, Receiver))
@@ -340,25 +340,25 @@ bool Made(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Flag = In.Byte();
     if (!In.Ok())
         return false;
-    const std::string Own = OwnName(Mgr);
+    const std::string Own = OwnName();
     if (Flag == 0 || Own.empty())
         return true;
     if (Sender == Own)
-        OwnDeliveryMade(Mgr, Sender, Receiver);
+        OwnDeliveryMade(Sender, Receiver);
     else if (Receiver == Own)
         TellArrived(Sender);
     return true;
 }
 
-bool Result(FZkGameMgr& Mgr, FPacketReader& In)
+bool Result(FZkGameMgr&, FPacketReader& In)
 {
     const SBYTE Code = static_cast<SBYTE>(In.Byte());
     if (!In.Ok())
         return false;
     if (Code >= 1 && Code <= static_cast<INT>(std::size(Texts::Results)))
         Hud(appBig5ToString(Texts::Results[Code - 1]));
-    if (Mgr.m_FVornDeliveryMgr && Mgr.m_FVornDeliveryMgr->bSendPending)
-        Mgr.m_FVornDeliveryMgr->ClearPendingSend();
+    if (ZkGame::Delivery() && ZkGame::Delivery()->bSendPending)
+        ZkGame::Delivery()->ClearPendingSend();
     return true;
 }
 
@@ -399,7 +399,7 @@ bool Paid(FPacketReader& In)
 }
 
 // A delivery of the own player's came back unbought.
-bool ItemBack(FZkGameMgr& Mgr, FPacketReader& In)
+bool ItemBack(FPacketReader& In)
 {
     std::string Name;
     if (!ReadLedName(In, Name))
@@ -407,13 +407,13 @@ bool ItemBack(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD ItemID = In.Word();
     if (!In.Ok())
         return false;
-    const char* ItemName = Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemName(ItemID) : nullptr;
+    const char* ItemName = ZkGame::Items() ? ZkGame::Items()->GetItemName(ItemID) : nullptr;
     Hud(Big5(Name) + appBig5ToString(Texts::Returned) + Colon() +
         (ItemName ? appBig5ToString(ItemName) : FString()));
     return true;
 }
 
-bool CashOnDelivery(FZkGameMgr& Mgr, FPacketReader& In)
+bool CashOnDelivery(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
     if (!In.Ok())
@@ -427,7 +427,7 @@ bool CashOnDelivery(FZkGameMgr& Mgr, FPacketReader& In)
     case ECashKind::Returned:
         return Outcome(In, Texts::ReturnedDeal);
     case ECashKind::ItemBack:
-        return ItemBack(Mgr, In);
+        return ItemBack(In);
     }
     return true;
 }

@@ -5,7 +5,6 @@
 // their effects.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemParts.h"
@@ -52,7 +51,7 @@ WORD MaskBit(BYTE Piece)
     return static_cast<WORD>(1u << (Piece - 1));
 }
 
-void HidePiece(FZkGameMgr& Mgr, FZkPlayer& Player, BYTE Piece)
+void HidePiece(FZkPlayer& Player, BYTE Piece)
 {
     Player.DisplayFlags |= MaskBit(Piece);
     if (Piece == PIECE_Weapons)
@@ -63,7 +62,7 @@ void HidePiece(FZkGameMgr& Mgr, FZkPlayer& Player, BYTE Piece)
         return;
     }
     const FPiece& P = Pieces[Piece - 1];
-    const _ZK_ItemDataType* Item = ZkItemRcv::Definition(Mgr, Player.ServerEquipIDs[P.Worn]);
+    const _ZK_ItemDataType* Item = ZkItemRcv::Definition(Player.ServerEquipIDs[P.Worn]);
     if (Item && Item->EquipPos != P.KeptKind)
         Player.TakeOffEquipment(P.Part);
 }
@@ -93,18 +92,18 @@ void ShowPiece(FZkPlayer& Player, BYTE Piece)
     Player.PutOnEquipment(Player.ServerEquipIDs[P.Worn], P.Part, true);
 }
 
-bool DisplayEquip(FZkGameMgr& Mgr, FPacketReader& In)
+bool DisplayEquip(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const BYTE Piece = In.Byte();
     const BYTE Hide = In.Byte();
     if (!In.Ok())
         return false;
-    FZkPlayer* Player = PlayerOf(Mgr, RoleID);
+    FZkPlayer* Player = PlayerOf(RoleID);
     if (!Player || Piece < 1 || Piece > std::size(Pieces))
         return true;
     if (Hide == HIDE_On)
-        HidePiece(Mgr, *Player, Piece);
+        HidePiece(*Player, Piece);
     else
         ShowPiece(*Player, Piece);
     return true;

@@ -6,7 +6,7 @@
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/login/FZkRoleLobby.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvFamily.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
@@ -33,7 +33,7 @@ const BYTE EffectOn = 1;
 
 // An emotion message of another form carries no fields: it would show the
 // emotion 0 of role 0, which is nobody's, so it shows nothing.
-bool Emotion(FZkGameMgr& Mgr, FPacketReader& In)
+bool Emotion(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Form = In.Byte();
     if (!In.Ok())
@@ -51,20 +51,20 @@ bool Emotion(FZkGameMgr& Mgr, FPacketReader& In)
             RoleID, TargetID, EmotionID);
     if (EmotionID >= FirstDirectAnimation)
     {
-        Mgr.m_FZkRoleMgr->PlayerPlayEmotion(RoleID, EmotionID);
+        ZkGame::Roles()->PlayerPlayEmotion(RoleID, EmotionID);
         return true;
     }
-    FZkChatMgr* Chat = Mgr.m_FZkChatMgr;
+    FZkChatMgr* Chat = ZkGame::Chat();
     const BYTE Action =
         Chat && Chat->m_EmotionTable ? Chat->m_EmotionTable->GetEmotionActionID(EmotionID, false) : 0;
     if (Action)
-        Mgr.m_FZkRoleMgr->PlayerPlayEmotion(RoleID, Action);
+        ZkGame::Roles()->PlayerPlayEmotion(RoleID, Action);
     if (Chat)
         Chat->ShowEmotionStr(EmotionID, 0, RoleID, TargetID);
     return true;
 }
 
-bool Posture(FZkGameMgr& Mgr, FPacketReader& In)
+bool Posture(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Form = In.Byte();
     if (!In.Ok())
@@ -75,13 +75,13 @@ bool Posture(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Value = In.Byte();
     if (!In.Ok())
         return false;
-    Mgr.m_FZkRoleMgr->PlayerSetSitStatus(RoleID, Value);
-    if (ZkRelay::IsOwn(RoleID) && Mgr.m_FZkRoleLobby)
-        Mgr.m_FZkRoleLobby->AskReLogin(ReLoginMeditation);
+    ZkGame::Roles()->PlayerSetSitStatus(RoleID, Value);
+    if (ZkRelay::IsOwn(RoleID) && ZkGame::Lobby())
+        ZkGame::Lobby()->AskReLogin(ReLoginMeditation);
     return true;
 }
 
-bool PlayerEffect(FZkGameMgr& Mgr, FPacketReader& In)
+bool PlayerEffect(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Form = In.Byte();
     if (!In.Ok())
@@ -92,17 +92,17 @@ bool PlayerEffect(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Value = In.Byte();
     if (!In.Ok())
         return false;
-    FZkPlayer* Player = Mgr.m_FZkRoleMgr->GetPlayerHashbyID(RoleID);
-    if (Value != EffectOn || !Player || !Player->Pawn || !Mgr.m_CI_ZkEffectMgr)
+    FZkPlayer* Player = ZkGame::Roles()->GetPlayerHashbyID(RoleID);
+    if (Value != EffectOn || !Player || !Player->Pawn || !ZkGame::Effects())
         return true;
     const TCHAR* Name = Player->GetCurrentLook()->Gender ? TEXT("L502b") : TEXT("L501b");
-    Mgr.m_CI_ZkEffectMgr->AddEffect(Name, Player->Pawn, FVector(0, 0, 0), true);
+    ZkGame::Effects()->AddEffect(Name, Player->Pawn, FVector(0, 0, 0), true);
     return true;
 }
 
-bool HasRoles(const FZkGameMgr& Mgr)
+bool HasRoles(const FZkGameMgr&)
 {
-    return Mgr.m_FZkRoleMgr != nullptr;
+    return ZkGame::Roles() != nullptr;
 }
 
 const FZkRcvCase EmotionCases[] = {

@@ -12,7 +12,6 @@
 #include "events/FZkEventPlot.h"
 #include "events/FZkEventStr.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "net/NetRcvEventParts.h"
@@ -38,20 +37,19 @@ enum EAnswer : BYTE
 
 using ZkGame::Net;
 
-FZkEventPlot* Plot(FZkGameMgr& Mgr)
+FZkEventPlot* Plot()
 {
-    return Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->m_FZkEventPlot : nullptr;
+    return ZkGame::Events() ? ZkGame::Events()->m_FZkEventPlot : nullptr;
 }
 
-FString NameOf(FZkGameMgr& Mgr, DWORD RoleID)
+FString NameOf(DWORD RoleID)
 {
-    return appBig5ToString(RoleName(Mgr, RoleID));
+    return appBig5ToString(RoleName(RoleID));
 }
 
-bool Ask(FZkGameMgr& Mgr, const FString& Text, FZkGUIDataMgr::FAnswerProc Yes, FZkGUIDataMgr::FAnswerProc No,
-         INT Seconds)
+bool Ask(const FString& Text, FZkGUIDataMgr::FAnswerProc Yes, FZkGUIDataMgr::FAnswerProc No, INT Seconds)
 {
-    return Mgr.m_FZkGUIDataMgr && Mgr.m_FZkGUIDataMgr->OpenMessageBox(Text, Yes, No, Seconds, 0, false);
+    return ZkGame::Ui() && ZkGame::Ui()->OpenMessageBox(Text, Yes, No, Seconds, 0, false);
 }
 
 void SendShareReply(BYTE Answer, DWORD SharerID)
@@ -62,24 +60,23 @@ void SendShareReply(BYTE Answer, DWORD SharerID)
 
 // Form 1: a quest offered to this player; refused at once when the sharer
 // or the quest is unknown.
-void ShareOffered(FZkGameMgr& Mgr, DWORD SharerID, BYTE ShareIndex)
+void ShareOffered(DWORD SharerID, BYTE ShareIndex)
 {
-    FZkEventPlot* Books = Plot(Mgr);
-    const FString Name = NameOf(Mgr, SharerID);
+    FZkEventPlot* Books = Plot();
+    const FString Name = NameOf(SharerID);
     const WORD QuestID = Books ? Books->GetShareQuestID(ShareIndex) : 0;
     if (!Books || Name.Len() == 0 || QuestID == 0)
         return SendShareReply(ANSWER_No, SharerID);
     const FString Text = FString::Printf(*appBig5ToString("%s 分享任務：%s 給您，是否接受?"), *Name,
                                          *Books->GetDTitle(INT(QuestID)));
-    if (Ask(Mgr, Text, &RCV_EventMisc_OnShareQuestAccept, &RCV_EventMisc_OnShareQuestRefuse,
-            ShareQuestSeconds))
+    if (Ask(Text, &RCV_EventMisc_OnShareQuestAccept, &RCV_EventMisc_OnShareQuestRefuse, ShareQuestSeconds))
         Books->SharerRoleID = SharerID;
 }
 
 // Form 2: another's answer to this player's sharing.
-void ShareAnswered(FZkGameMgr& Mgr, BYTE Answer, DWORD RoleID)
+void ShareAnswered(BYTE Answer, DWORD RoleID)
 {
-    const FString Name = NameOf(Mgr, RoleID);
+    const FString Name = NameOf(RoleID);
     if (Name.Len() == 0)
         return;
     const char* What = Answer == ANSWER_Yes  ? "接受了您的分享。"
@@ -89,12 +86,12 @@ void ShareAnswered(FZkGameMgr& Mgr, BYTE Answer, DWORD RoleID)
 }
 
 // Form 3: a notice about a shared quest.
-void ShareNotice(FZkGameMgr& Mgr, DWORD RoleID, WORD StringNumber)
+void ShareNotice(DWORD RoleID, WORD StringNumber)
 {
-    const FString Name = NameOf(Mgr, RoleID);
+    const FString Name = NameOf(RoleID);
     if (Name.Len() == 0)
         return;
-    FZkEventMgr* Events = Mgr.m_FZkEventMgr;
+    FZkEventMgr* Events = ZkGame::Events();
     const FString Text =
         Events && Events->EventStr ? Events->EventStr->GetEventString(StringNumber) : FString();
     ChatLine(FString::Printf(TEXT("%s %s"), *Name, *Text), 0);
@@ -102,7 +99,7 @@ void ShareNotice(FZkGameMgr& Mgr, DWORD RoleID, WORD StringNumber)
 
 void SendTeleportAnswer(BYTE Answer)
 {
-    FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     UZKNet* N = Net();
     if (GUIData && N)
         N->Send_TeleportToRole(TeleportAnswer, GUIData->TeleportAskerID, Answer);
@@ -111,7 +108,7 @@ void SendTeleportAnswer(BYTE Answer)
 // The caller is forgotten before the answer goes.
 void SendCallAnswer(BYTE Answer)
 {
-    FXqSocietyMgr* Society = GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
+    FXqSocietyMgr* Society = ZkGame::Society();
     if (!Society)
         return;
     const DWORD Caller = Society->CallerRoleID;
@@ -122,7 +119,7 @@ void SendCallAnswer(BYTE Answer)
 
 void SendSharerAnswer(BYTE Answer)
 {
-    FZkEventPlot* Books = GZkGameMgr ? Plot(*GZkGameMgr) : nullptr;
+    FZkEventPlot* Books = Plot();
     if (Books)
         SendShareReply(Answer, Books->SharerRoleID);
 }
@@ -130,16 +127,15 @@ void SendSharerAnswer(BYTE Answer)
 
 namespace ZkEventRcv
 {
-bool TeleportAsk(FZkGameMgr& Mgr, FPacketReader& In)
+bool TeleportAsk(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD AskerID = In.Dword();
     if (!In.Ok())
         return false;
     const FString Text =
-        FString::Printf(*appBig5ToString("%s詢問是否同意讓他傳送至你身邊?"), *NameOf(Mgr, AskerID));
-    if (Ask(Mgr, Text, &RCV_EventMisc_OnTeleportAskAgree, &RCV_EventMisc_OnTeleportAskRefuse,
-            TeleportAskSeconds))
-        Mgr.m_FZkGUIDataMgr->TeleportAskerID = AskerID;
+        FString::Printf(*appBig5ToString("%s詢問是否同意讓他傳送至你身邊?"), *NameOf(AskerID));
+    if (Ask(Text, &RCV_EventMisc_OnTeleportAskAgree, &RCV_EventMisc_OnTeleportAskRefuse, TeleportAskSeconds))
+        ZkGame::Ui()->TeleportAskerID = AskerID;
     return true;
 }
 
@@ -156,7 +152,7 @@ bool TraceAnswer(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool ShareQuest(FZkGameMgr& Mgr, FPacketReader& In)
+bool ShareQuest(FZkGameMgr&, FPacketReader& In)
 {
     enum : BYTE
     {
@@ -177,15 +173,15 @@ bool ShareQuest(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Form == FORM_Offered)
-        ShareOffered(Mgr, RoleID, ShareIndex);
+        ShareOffered(RoleID, ShareIndex);
     else if (Form == FORM_Answered)
-        ShareAnswered(Mgr, Answer, RoleID);
+        ShareAnswered(Answer, RoleID);
     else if (Form == FORM_Notice)
-        ShareNotice(Mgr, RoleID, StringNumber);
+        ShareNotice(RoleID, StringNumber);
     return true;
 }
 
-bool CallToSide(FZkGameMgr& Mgr, FPacketReader& In)
+bool CallToSide(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD CallerID = In.Dword();
     const WORD Scene = In.Word();
@@ -193,29 +189,28 @@ bool CallToSide(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD Y = In.Word();
     if (!In.Ok())
         return false;
-    if (!Mgr.m_CI_ZkSceneMgr || !Mgr.m_FXqSocietyMgr)
+    if (!ZkGame::Scene() || !ZkGame::Society())
         return true;
-    const FString Text =
-        FString::Printf(*appBig5ToString("%s呼叫您到他身邊，是否前往?|%s (%d,%d)"), *NameOf(Mgr, CallerID),
-                        Mgr.m_CI_ZkSceneMgr->GetSceneName(Scene), X, Y);
-    if (Ask(Mgr, Text, &RCV_EventMisc_OnCallToSideGo, &RCV_EventMisc_OnCallToSideRefuse, CallToSideSeconds))
-        Mgr.m_FXqSocietyMgr->CallerRoleID = CallerID;
+    const FString Text = FString::Printf(*appBig5ToString("%s呼叫您到他身邊，是否前往?|%s (%d,%d)"),
+                                         *NameOf(CallerID), ZkGame::Scene()->GetSceneName(Scene), X, Y);
+    if (Ask(Text, &RCV_EventMisc_OnCallToSideGo, &RCV_EventMisc_OnCallToSideRefuse, CallToSideSeconds))
+        ZkGame::Society()->CallerRoleID = CallerID;
     return true;
 }
 
-bool CallToSideAnswer(FZkGameMgr& Mgr, FPacketReader& In)
+bool CallToSideAnswer(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const BYTE Answer = In.Byte();
     if (!In.Ok())
         return false;
-    const FString Name = NameOf(Mgr, RoleID);
+    const FString Name = NameOf(RoleID);
     if (Answer == ANSWER_No)
         ChatLine(Name + appBig5ToString("拒絕您的傳呼"), 0);
-    else if (Answer == ANSWER_Yes && Mgr.m_FXqSocietyMgr)
+    else if (Answer == ANSWER_Yes && ZkGame::Society())
     {
-        Mgr.m_FXqSocietyMgr->bTraceAnswered = 1;
-        Mgr.m_FXqSocietyMgr->TraceTeleport(0, 13, Name);
+        ZkGame::Society()->bTraceAnswered = 1;
+        ZkGame::Society()->TraceTeleport(0, 13, Name);
     }
     return true;
 }

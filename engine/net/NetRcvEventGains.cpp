@@ -2,7 +2,7 @@
 // and contribution, each one number in a chat line of kind 0, and the
 // reward rate with its money, also shown on the HUD.
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvEventParts.h"
 
@@ -38,9 +38,9 @@ const FGain Gains[] = {
 const BYTE BonusMoneySub = 39;
 const BYTE SupplementBonus = 1;
 
-FString MoneyText(FZkGameMgr& Mgr, DWORD Money)
+FString MoneyText(DWORD Money)
 {
-    return FString(Mgr.f_FormatMoneyStr(Money, true));
+    return FString(ZkGame::FormatMoney(Money, true));
 }
 
 DWORD ReadNumber(FPacketReader& In, INT Width)
@@ -48,7 +48,7 @@ DWORD ReadNumber(FPacketReader& In, INT Width)
     return Width == 1 ? In.Byte() : Width == 2 ? In.Word() : In.Dword();
 }
 
-FString GainText(FZkGameMgr& Mgr, const FGain& Gain, DWORD Number)
+FString GainText(const FGain& Gain, DWORD Number)
 {
     const FString Format = appBig5ToString(Gain.Format);
     switch (Gain.Form)
@@ -58,18 +58,18 @@ FString GainText(FZkGameMgr& Mgr, const FGain& Gain, DWORD Number)
     case EGainForm::Signed:
         return FString::Printf(*Format, static_cast<INT>(Number));
     case EGainForm::Money:
-        return FString::Printf(*Format, *MoneyText(Mgr, Number));
+        return FString::Printf(*Format, *MoneyText(Number));
     }
     return FString();
 }
 
-bool BonusMoney(FZkGameMgr& Mgr, FPacketReader& In)
+bool BonusMoney(FPacketReader& In)
 {
     const DWORD Money = In.Dword();
     const BYTE Supplement = In.Byte();
     if (!In.Ok())
         return false;
-    const FString Amount = MoneyText(Mgr, Money);
+    const FString Amount = MoneyText(Money);
     ChatLine(Supplement == SupplementBonus
                  ? FString::Printf(*appBig5ToString("%s獲得%s。"), *appBig5ToString("補單"), *Amount)
                  : FString::Printf(*appBig5ToString("獲得 %s"), *Amount),
@@ -78,30 +78,30 @@ bool BonusMoney(FZkGameMgr& Mgr, FPacketReader& In)
 }
 } // namespace
 
-bool Gain(FZkGameMgr& Mgr, FPacketReader& In)
+bool Gain(FZkGameMgr&, FPacketReader& In)
 {
     if (In.SubID() == BonusMoneySub)
-        return BonusMoney(Mgr, In);
+        return BonusMoney(In);
     for (const FGain& Gain : Gains)
         if (Gain.Sub == In.SubID())
         {
             const DWORD Number = ReadNumber(In, Gain.Width);
             if (!In.Ok())
                 return false;
-            ChatLine(GainText(Mgr, Gain, Number), 0);
+            ChatLine(GainText(Gain, Number), 0);
             return true;
         }
     return true;
 }
 
-bool RewardRate(FZkGameMgr& Mgr, FPacketReader& In)
+bool RewardRate(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Rate = In.Word();
     const DWORD Money = In.Dword();
     if (!In.Ok())
         return false;
     const FString RateText = FString::Printf(*appBig5ToString("取得倍率:%.1f倍"), Rate * 0.1);
-    const FString Amount = FString::Printf(*appBig5ToString("獲得 %s"), *MoneyText(Mgr, Money));
+    const FString Amount = FString::Printf(*appBig5ToString("獲得 %s"), *MoneyText(Money));
     ChatLine(RateText, 0);
     if (!ZkUi::Present())
         return true;

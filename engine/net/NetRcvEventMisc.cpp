@@ -10,7 +10,6 @@
 #include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "net/NetRcvEventParts.h"
@@ -62,7 +61,7 @@ const BYTE EndingClosesPages = 2;
 
 using ZkGame::Net;
 
-bool EventEnded(FZkGameMgr& Mgr, FPacketReader& In)
+bool EventEnded(FZkGameMgr&, FPacketReader& In)
 {
     BYTE Ending = In.Byte();
     if (!In.Ok())
@@ -73,16 +72,16 @@ bool EventEnded(FZkGameMgr& Mgr, FPacketReader& In)
         ZkClosePageIfOpen(TEXT("ZKGUI.XQ_QuestTalk"));
         Ending = 0;
     }
-    if (Mgr.m_FZkEventMgr)
-        Mgr.m_FZkEventMgr->RCV_Event_EvtEnding(Ending);
-    Mgr.SetNearlookTarget(nullptr);
+    if (ZkGame::Events())
+        ZkGame::Events()->RCV_Event_EvtEnding(Ending);
+    ZkGame::SetNearlookTarget(nullptr);
     return true;
 }
 
-bool EventStarted(FZkGameMgr& Mgr, FPacketReader&)
+bool EventStarted(FZkGameMgr&, FPacketReader&)
 {
-    if (Mgr.m_FZkEventMgr)
-        Mgr.m_FZkEventMgr->RCV_Event_EvtSetting();
+    if (ZkGame::Events())
+        ZkGame::Events()->RCV_Event_EvtSetting();
     return true;
 }
 
@@ -134,18 +133,18 @@ void OpenPrize()
 }
 
 // Kind 9: back to the top page, and the server's event is over.
-void OpenTop(FZkGameMgr& Mgr)
+void OpenTop()
 {
     ZkRcvShow::OpenPage(TEXT("ZKGUI.XQ_Top"));
     if (UZKNet* N = Net())
         N->Send_EventClose();
-    if (Mgr.m_FZkEventMgr)
-        Mgr.m_FZkEventMgr->bEventRunning = 0;
+    if (ZkGame::Events())
+        ZkGame::Events()->bEventRunning = 0;
 }
 
-void OpenUIOf(FZkGameMgr& Mgr, BYTE Kind, WORD Value)
+void OpenUIOf(BYTE Kind, WORD Value)
 {
-    FZkEventMgr* Events = Mgr.m_FZkEventMgr;
+    FZkEventMgr* Events = ZkGame::Events();
     if (Kind >= UI_GuildFirst && Kind <= UI_GuildLast)
         return FZKNetRcv().Rcv_Guild_OpenUI(Kind);
     if ((Kind >= UI_AllyFirst && Kind <= UI_AllyLast) || Kind == UI_AllyMore)
@@ -171,7 +170,7 @@ void OpenUIOf(FZkGameMgr& Mgr, BYTE Kind, WORD Value)
         ZkRcvShow::UpdatePage(TEXT("ZKGUI.ZK_ListBoxForm"), Value);
         break;
     case UI_Top:
-        OpenTop(Mgr);
+        OpenTop();
         break;
     case UI_TopRank:
         ZkRcvShow::ClosePage(TEXT("ZKGUI.VORN_TopRank"));
@@ -196,42 +195,42 @@ void OpenUIOf(FZkGameMgr& Mgr, BYTE Kind, WORD Value)
     }
 }
 
-bool OpenUI(FZkGameMgr& Mgr, FPacketReader& In)
+bool OpenUI(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
     const WORD Value = CarriesWord(Kind) ? In.Word() : Kind == UI_SceneChoice ? In.Byte() : 0;
     if (!In.Ok())
         return false;
-    OpenUIOf(Mgr, Kind, Value);
+    OpenUIOf(Kind, Value);
     return true;
 }
 
-bool NpcTalk(FZkGameMgr& Mgr, FPacketReader& In)
+bool NpcTalk(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD NpcID = In.Dword();
     const DWORD Dialogue = In.Dword();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkEventMgr)
-        Mgr.m_FZkEventMgr->RCV_Event_StartTalking(NpcID, Dialogue, true);
+    if (ZkGame::Events())
+        ZkGame::Events()->RCV_Event_StartTalking(NpcID, Dialogue, true);
     return true;
 }
 
-bool Matinee(FZkGameMgr& Mgr, FPacketReader& In)
+bool Matinee(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Number = In.Word();
     if (!In.Ok())
         return false;
-    if (Mgr.m_CI_ZkSceneMgr)
-        Mgr.m_CI_ZkSceneMgr->ExecuteMatinee(*FString::Printf(TEXT("%u_MAT"), Number),
-                                            &RCV_EventMisc_OnMatineeEnd);
+    if (ZkGame::Scene())
+        ZkGame::Scene()->ExecuteMatinee(*FString::Printf(TEXT("%u_MAT"), Number),
+                                        &RCV_EventMisc_OnMatineeEnd);
     return true;
 }
 
 // The event's music: started once, while none of the event's plays.
-void PlayEventMusic(FZkGameMgr& Mgr, UAudioSubsystem& Audio, BYTE Flag)
+void PlayEventMusic(UAudioSubsystem& Audio, BYTE Flag)
 {
-    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (GUIData && GUIData->bEventMusic)
         return;
     Audio.ZkStopAllMusic(2.f);
@@ -240,7 +239,7 @@ void PlayEventMusic(FZkGameMgr& Mgr, UAudioSubsystem& Audio, BYTE Flag)
         GUIData->SetPlayEventMusic(Flag);
 }
 
-bool SoundOrMusic(FZkGameMgr& Mgr, FPacketReader& In)
+bool SoundOrMusic(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Number = In.Byte();
     const BYTE Flag = In.Byte();
@@ -251,7 +250,7 @@ bool SoundOrMusic(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     if (Number == 1)
     {
-        PlayEventMusic(Mgr, *Audio, Flag);
+        PlayEventMusic(*Audio, Flag);
         return true;
     }
     const FString Name = FString::Printf(TEXT("NewSound.%dz"), Number);
@@ -260,16 +259,16 @@ bool SoundOrMusic(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ScenePath(FZkGameMgr& Mgr, FPacketReader& In)
+bool ScenePath(FZkGameMgr&, FPacketReader& In)
 {
     const WORD TargetScene = In.Word();
     const WORD X = In.Word();
     const WORD Y = In.Word();
     if (!In.Ok())
         return false;
-    if (TargetScene && Mgr.m_VORN_ScenePathMgr)
-        Mgr.m_VORN_ScenePathMgr->PerformScenePathMove(TargetScene, X, Y, FVector(0, 0, 0), 0, false, true,
-                                                      FString());
+    if (TargetScene && ZkGame::ScenePaths())
+        ZkGame::ScenePaths()->PerformScenePathMove(TargetScene, X, Y, FVector(0, 0, 0), 0, false, true,
+                                                   FString());
     return true;
 }
 

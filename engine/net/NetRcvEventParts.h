@@ -41,7 +41,7 @@ void ChatAndPage(const char* Big5);
 // only); PageCommand is the message page's command.
 void ShowByDisplay(BYTE Display, const FString& Text, bool bTemplate, const FString& PageCommand);
 // The name the role manager gives a role (Big5, empty when unknown).
-const char* RoleName(FZkGameMgr& Mgr, DWORD RoleID);
+const char* RoleName(DWORD RoleID);
 } // namespace ZkEventRcv
 
 // The answers of what the event messages open: the cut-scene's end, the

@@ -9,7 +9,7 @@
 #include "data/PacketReader.h"
 #include "events/FZkEventMgr.h"
 #include "events/FZkEventStr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FWTreasureMgr.h"
 #include "net/NetRcvEventParts.h"
@@ -47,15 +47,15 @@ const FDisplay Displays[] = {
 };
 const BYTE TemplateOnlyDisplay = 8;
 
-FString EventString(FZkGameMgr& Mgr, WORD ID)
+FString EventString(WORD ID)
 {
-    FZkEventMgr* Events = Mgr.m_FZkEventMgr;
+    FZkEventMgr* Events = ZkGame::Events();
     return Events && Events->EventStr ? Events->EventStr->GetEventString(ID) : FString();
 }
 
-FString Translated(FZkGameMgr& Mgr, const FString& Text, DWORD RoleID = 0, WORD Word = 0)
+FString Translated(const FString& Text, DWORD RoleID = 0, WORD Word = 0)
 {
-    return Mgr.m_FZkGUIDataMgr ? Mgr.m_FZkGUIDataMgr->TransStr(Text, false, RoleID, Word) : Text;
+    return ZkGame::Ui() ? ZkGame::Ui()->TransStr(Text, false, RoleID, Word) : Text;
 }
 
 bool Contains(const FString& Text, const char* Big5)
@@ -79,24 +79,24 @@ enum ENoticeCode : BYTE
     NOTICE_NoGoldLeaf = 10,
 };
 
-void SetVoidBattleNotice(FZkGameMgr& Mgr, BYTE Kind)
+void SetVoidBattleNotice(BYTE Kind)
 {
-    if (!Mgr.m_FZkGUIDataMgr)
+    if (!ZkGame::Ui())
         return;
-    Mgr.m_FZkGUIDataMgr->bVoidBattleNotice = 1;
-    Mgr.m_FZkGUIDataMgr->VoidBattleNoticeKind = Kind;
+    ZkGame::Ui()->bVoidBattleNotice = 1;
+    ZkGame::Ui()->VoidBattleNoticeKind = Kind;
 }
 
-void NoticeOfCode(FZkGameMgr& Mgr, BYTE Code)
+void NoticeOfCode(BYTE Code)
 {
     if (Code >= 1 && Code <= 4)
         return ZkUi::RedHud(ItemNoticeTexts[Code - 1]);
     switch (Code)
     {
     case NOTICE_VoidOpensLater:
-        return SetVoidBattleNotice(Mgr, 2);
+        return SetVoidBattleNotice(2);
     case NOTICE_VoidClosesLater:
-        return SetVoidBattleNotice(Mgr, 3);
+        return SetVoidBattleNotice(3);
     case NOTICE_VoidOpen:
         return ZkUi::RedHud("虛空戰場已經開打，想小試身手的高手們請在10分鐘內參加唷！");
     case NOTICE_VoidClosed:
@@ -108,9 +108,9 @@ void NoticeOfCode(FZkGameMgr& Mgr, BYTE Code)
     }
 }
 
-void ForcedSpeech(FZkGameMgr& Mgr, DWORD NpcID, WORD Speech)
+void ForcedSpeech(DWORD NpcID, WORD Speech)
 {
-    FZkNpc* Npc = Mgr.m_FZkNpcMgr ? Mgr.m_FZkNpcMgr->GetNpcbyID(NpcID) : nullptr;
+    FZkNpc* Npc = ZkGame::Npcs() ? ZkGame::Npcs()->GetNpcbyID(NpcID) : nullptr;
     if (Npc)
         Npc->ServerForceSpeech(Speech);
 }
@@ -137,15 +137,15 @@ FVector ChestPoint(APawn& Pawn)
     return Origin == Identity ? Pawn.Location : Origin;
 }
 
-void PlayQuestEffect(FZkGameMgr& Mgr, const FQuestEffect& Effect)
+void PlayQuestEffect(const FQuestEffect& Effect)
 {
-    APawn* Pawn = Mgr.GetMyPawn();
-    FZkPlayer* Player = Mgr.GetMyPlayer();
+    APawn* Pawn = ZkGame::MyPawn();
+    FZkPlayer* Player = ZkGame::MyPlayer();
     if (!Pawn || !Player)
         return;
-    if (Mgr.m_CI_ZkEffectMgr)
-        if (AEmitter* Emitter = Mgr.m_CI_ZkEffectMgr->AddEffect(
-                Effect.Emitter, ChestPoint(*Pawn), Pawn->Rotation, Player->GetScaleFactor(), false))
+    if (ZkGame::Effects())
+        if (AEmitter* Emitter = ZkGame::Effects()->AddEffect(Effect.Emitter, ChestPoint(*Pawn),
+                                                             Pawn->Rotation, Player->GetScaleFactor(), false))
             Emitter->SetBase(Pawn);
     USound* Sound = LoadObject<USound>(nullptr, Effect.Sound, nullptr, LOAD_NoWarn);
     if (Sound && GEngine && GEngine->Audio)
@@ -154,11 +154,11 @@ void PlayQuestEffect(FZkGameMgr& Mgr, const FQuestEffect& Effect)
 }
 
 // The first of the quest words that the text holds plays its effect.
-void QuestEffectOf(FZkGameMgr& Mgr, const FString& Text)
+void QuestEffectOf(const FString& Text)
 {
     for (const FQuestEffect& Effect : QuestEffects)
         if (Contains(Text, Effect.Word))
-            return PlayQuestEffect(Mgr, Effect);
+            return PlayQuestEffect(Effect);
 }
 
 // The event texts of the activity page name it as the message page's
@@ -241,11 +241,11 @@ void KeepGivenName(FZkGUIDataMgr& GUIData, const FTemplate& T)
 }
 
 // The template name of a role: only a known name that fits whole.
-void KeepRoleName(FZkGameMgr& Mgr, FZkGUIDataMgr& GUIData, DWORD RoleID)
+void KeepRoleName(FZkGUIDataMgr& GUIData, DWORD RoleID)
 {
     if (!RoleID)
         return;
-    const char* Name = RoleName(Mgr, RoleID);
+    const char* Name = RoleName(RoleID);
     const size_t Bytes = strnlen(Name, FZkGUIDataMgr::TRANS_TEXT_BYTES);
     if (Bytes < 1 || Bytes > FZkGUIDataMgr::TRANS_TEXT_BYTES - 1)
         return;
@@ -261,22 +261,22 @@ void KeepSocietyIDs(FZkGUIDataMgr& GUIData, const FTemplate& T)
         GUIData.TransAllyID = T.AllyID;
 }
 
-void KeepTemplateValues(FZkGameMgr& Mgr, const FTemplate& T)
+void KeepTemplateValues(const FTemplate& T)
 {
-    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (!GUIData)
         return;
     switch (T.Form)
     {
     case FORM_Role:
-        KeepRoleName(Mgr, *GUIData, T.RoleID);
+        KeepRoleName(*GUIData, T.RoleID);
         return KeepSocietyIDs(*GUIData, T);
     case FORM_Named:
         KeepGivenName(*GUIData, T);
         return KeepSocietyIDs(*GUIData, T);
     case FORM_RoleItem:
         GUIData->TransItemID = T.ItemID;
-        return KeepRoleName(Mgr, *GUIData, T.RoleID);
+        return KeepRoleName(*GUIData, T.RoleID);
     case FORM_NamedItem:
         KeepGivenName(*GUIData, T);
         GUIData->TransItemID = T.ItemID;
@@ -288,41 +288,41 @@ void KeepTemplateValues(FZkGameMgr& Mgr, const FTemplate& T)
 
 // Forms 4 and 5: the bonus in place of "%AH", then the treasure texts'
 // colour and item markers.
-FString ItemTemplateText(FZkGameMgr& Mgr, FString Text, WORD Bonus)
+FString ItemTemplateText(FString Text, WORD Bonus)
 {
     if (Text.InStr(TEXT("%AH")) != -1)
         Text = Text.Replace(TEXT("%AH"), *FString::Printf(TEXT("+%d"), INT(Bonus)));
-    if (Mgr.m_FWTreasureMgr)
+    if (ZkGame::Treasure())
     {
         TCHAR Parsed[FWTreasureMgr::PRASE_OUT_LEN] = {};
-        Mgr.m_FWTreasureMgr->f_PraseString(appStringToBig5(*Text).c_str(), Parsed, false, false);
+        ZkGame::Treasure()->f_PraseString(appStringToBig5(*Text).c_str(), Parsed, false, false);
         Text = Parsed;
     }
-    return Translated(Mgr, Text);
+    return Translated(Text);
 }
 
-FString NumbersTemplateText(FZkGameMgr& Mgr, FString Text, DWORD First, DWORD Second)
+FString NumbersTemplateText(FString Text, DWORD First, DWORD Second)
 {
     for (DWORD Number : {First, Second})
         if (Text.InStr(TEXT("%NA")) != -1)
             Text = Text.Replace(TEXT("%NA"), *FString::Printf(TEXT("%u"), Number));
-    return Translated(Mgr, Text);
+    return Translated(Text);
 }
 
-FString TemplateTextOf(FZkGameMgr& Mgr, const FTemplate& T)
+FString TemplateTextOf(const FTemplate& T)
 {
-    const FString Text = EventString(Mgr, T.StringNumber);
+    const FString Text = EventString(T.StringNumber);
     switch (T.Form)
     {
     case FORM_Role:
-        return Translated(Mgr, Text, T.RoleID, 0);
+        return Translated(Text, T.RoleID, 0);
     case FORM_Named:
-        return Translated(Mgr, Text, 0, T.Word);
+        return Translated(Text, 0, T.Word);
     case FORM_Numbers:
-        return NumbersTemplateText(Mgr, Text, T.First, T.Second);
+        return NumbersTemplateText(Text, T.First, T.Second);
     case FORM_RoleItem:
     case FORM_NamedItem:
-        return ItemTemplateText(Mgr, Text, T.Bonus);
+        return ItemTemplateText(Text, T.Bonus);
     default:
         return FString();
     }
@@ -353,12 +353,12 @@ void ShowByDisplay(BYTE Display, const FString& Text, bool bTemplate, const FStr
         ChatLine(Text, static_cast<BYTE>(Show.ChatKind));
 }
 
-const char* RoleName(FZkGameMgr& Mgr, DWORD RoleID)
+const char* RoleName(DWORD RoleID)
 {
-    return Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetNamebyRoleID(RoleID) : "";
+    return ZkGame::Roles() ? ZkGame::Roles()->GetNamebyRoleID(RoleID) : "";
 }
 
-bool Notices(FZkGameMgr& Mgr, FPacketReader& In)
+bool Notices(FZkGameMgr&, FPacketReader& In)
 {
     enum : BYTE
     {
@@ -372,20 +372,20 @@ bool Notices(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Form == FORM_Code)
-        NoticeOfCode(Mgr, Code);
+        NoticeOfCode(Code);
     else if (Form == FORM_Speech)
-        ForcedSpeech(Mgr, NpcID, Speech);
+        ForcedSpeech(NpcID, Speech);
     return true;
 }
 
-bool EventText(FZkGameMgr& Mgr, FPacketReader& In)
+bool EventText(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Display = In.Byte();
     const DWORD Number = In.Dword();
     if (!In.Ok())
         return false;
-    const FString Text = Translated(Mgr, EventString(Mgr, static_cast<WORD>(Number)));
-    QuestEffectOf(Mgr, Text);
+    const FString Text = Translated(EventString(static_cast<WORD>(Number)));
+    QuestEffectOf(Text);
     ShowByDisplay(Display, Text, false, IsActivityString(Number) ? FString(TEXT("Activity")) : FString());
     return true;
 }
@@ -400,13 +400,13 @@ bool QuestDeleted(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool EventBar(FZkGameMgr& Mgr, FPacketReader& In)
+bool EventBar(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Seconds = In.Byte();
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
-    FZkFightMgr* Fight = Mgr.m_FZkFightMgr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
+    FZkFightMgr* Fight = ZkGame::Fight();
     if (Seconds)
     {
         if (Fight)
@@ -436,14 +436,14 @@ bool EventRefused(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool TemplateText(FZkGameMgr& Mgr, FPacketReader& In)
+bool TemplateText(FZkGameMgr&, FPacketReader& In)
 {
     FTemplate T;
     ReadTemplate(In, T);
     if (!In.Ok())
         return false;
-    KeepTemplateValues(Mgr, T);
-    ShowByDisplay(T.Display, TemplateTextOf(Mgr, T), true, FString());
+    KeepTemplateValues(T);
+    ShowByDisplay(T.Display, TemplateTextOf(T), true, FString());
     return true;
 }
 

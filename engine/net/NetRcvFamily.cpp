@@ -1,7 +1,7 @@
 #include "net/NetRcvFamily.h"
 
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 #include <bitset>
 #include <cstddef>
@@ -31,7 +31,7 @@ const FZkRcvCase* FindCase(const FZkRcvFamily& Family, BYTE Key)
 
 void Run(const FZkRcvFamily& Family, const FSMessagePacket& Packet)
 {
-    FZkGameMgr* Mgr = GZkGameMgr;
+    FZkGameMgr* Mgr = ZkGame::Root();
     if (!Mgr || (Family.Ready && !Family.Ready(*Mgr)))
         return;
     FPacketReader In(Packet, Family.KeyOffset < 0 ? 0 : Family.KeyOffset);

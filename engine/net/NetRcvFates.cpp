@@ -8,7 +8,7 @@
 #include "combat/CI_ZkEffectMgr.h"
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvComuParts.h"
@@ -79,11 +79,11 @@ bool ReadFate(FPacketReader& In, FXQ_FateDatum& Out)
     return true;
 }
 
-bool FateList(FZkGameMgr& Mgr, FPacketReader& In)
+bool FateList(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Head = In.Byte();
     const BYTE Count = In.Byte();
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!In.Ok())
         return false;
     if (!Soc)
@@ -123,10 +123,10 @@ void RemoveFate(FXqSocietyMgr& Soc, DWORD RoleID)
     Soc.FateNum = static_cast<BYTE>(std::min<INT>(Soc.FateNum, FXqSocietyMgr::MAX_FATES) - 1);
 }
 
-bool UpdateFateList(FZkGameMgr& Mgr, FPacketReader& In)
+bool UpdateFateList(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Operation = In.Byte();
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!In.Ok())
         return false;
     if (!Soc)
@@ -170,7 +170,7 @@ bool UpdateFateList(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // The proposer's looks, into the zeroed card; false when they do not fit.
-bool ReadCard(FZkGameMgr& Mgr, FPacketReader& In)
+bool ReadCard(FPacketReader& In)
 {
     FZkRoleCard Card{};
     Card.Values[1] = In.Word();
@@ -181,8 +181,8 @@ bool ReadCard(FZkGameMgr& Mgr, FPacketReader& In)
         Card.LookItemIDs[Slot] = In.Word();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkChatMgr)
-        Mgr.m_FZkChatMgr->ShownCard = Card;
+    if (ZkGame::Chat())
+        ZkGame::Chat()->ShownCard = Card;
     return true;
 }
 
@@ -192,30 +192,30 @@ void ShowInvitation(const FString& Text, const TCHAR* Kind)
     ZkRcvShow::OpenPage(InvitePage, Text, FString(Kind));
 }
 
-bool AskForFate(FZkGameMgr& Mgr, FPacketReader& In)
+bool AskForFate(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ProposerID = In.Dword();
-    if (!ReadCard(Mgr, In))
+    if (!ReadCard(In))
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc)
         return true;
     Soc->FateCutRequesterID = ProposerID;
-    const FString Name = RoleName(Mgr, ProposerID);
+    const FString Name = RoleName(ProposerID);
     if (Name.Len() == 0)
         return true;
     ShowInvitation(Name + appBig5ToString("有意願與你結緣") + appBig5ToString(AskTail), TEXT("1"));
     return true;
 }
 
-bool AnsForFate(FZkGameMgr& Mgr, FPacketReader& In)
+bool AnsForFate(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
     const DWORD RoleID = In.Dword();
     const BYTE bRefused = In.Byte();
     if (!In.Ok())
         return false;
-    const FString Name = RoleID ? RoleName(Mgr, RoleID) : FString();
+    const FString Name = RoleID ? RoleName(RoleID) : FString();
     if (Name.Len() == 0)
         return true;
     if (Kind == 1)
@@ -225,42 +225,41 @@ bool AnsForFate(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool SystemAskForFate(FZkGameMgr& Mgr, FPacketReader& In)
+bool SystemAskForFate(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const WORD EventID = In.Word();
-    if (!ReadCard(Mgr, In))
+    if (!ReadCard(In))
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
-    FZkGUIDataMgr* GUI = Mgr.m_FZkGUIDataMgr;
+    FXqSocietyMgr* Soc = ZkGame::Society();
+    FZkGUIDataMgr* GUI = ZkGame::Ui();
     if (!Soc || !GUI)
         return true;
     Soc->SystemFateRoleID = RoleID;
     Soc->SystemFateEventID = EventID;
     if (RoleID)
     {
-        const char* Name = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetNamebyRoleID(RoleID) : "";
+        const char* Name = ZkGame::Roles() ? ZkGame::Roles()->GetNamebyRoleID(RoleID) : "";
         const size_t Bytes = std::strlen(Name);
         if (Bytes < 1 || Bytes >= sizeof(GUI->TransName))
             return true;
         std::memset(GUI->TransName, 0, sizeof(GUI->TransName));
         std::memcpy(GUI->TransName, Name, Bytes);
     }
-    const FString Event =
-        Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->EventStr->GetEventString(EventID) : FString();
+    const FString Event = ZkGame::Events() ? ZkGame::Events()->EventStr->GetEventString(EventID) : FString();
     ShowInvitation(GUI->TransStr(Event, false, 0, 0) + appBig5ToString(AskTail), TEXT("0"));
     return true;
 }
 
-bool AnsSystemForFate(FZkGameMgr& Mgr, FPacketReader& In)
+bool AnsSystemForFate(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Answer = In.Byte();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc || !Soc->SystemFateRoleID)
         return true;
-    const FString Name = RoleName(Mgr, Soc->SystemFateRoleID);
+    const FString Name = RoleName(Soc->SystemFateRoleID);
     if (Name.Len() == 0)
         return true;
     if (Answer == 0)
@@ -278,19 +277,19 @@ bool AnsSystemForFate(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool AddFateSuccess(FZkGameMgr& Mgr, FPacketReader& In)
+bool AddFateSuccess(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD A = In.Dword();
     const DWORD B = In.Dword();
     if (!In.Ok())
         return false;
-    ChatF("恭喜%s與%s在一次奇遇中結緣!", RoleName(Mgr, A), RoleName(Mgr, B));
+    ChatF("恭喜%s與%s在一次奇遇中結緣!", RoleName(A), RoleName(B));
     return true;
 }
 
 void AnswerCut(BYTE Answer)
 {
-    FXqSocietyMgr* Soc = GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc)
         return;
     if (UZKNet* N = Net())
@@ -298,33 +297,33 @@ void AnswerCut(BYTE Answer)
     Soc->FateCutRequesterID = 0;
 }
 
-bool AskForDelFate(FZkGameMgr& Mgr, FPacketReader& In)
+bool AskForDelFate(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RequesterID = In.Dword();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc)
         return true;
     Soc->FateCutRequesterID = RequesterID;
     const FString Text =
         FString::Printf(*appBig5ToString("緣佬：%s要求與您切斷緣分，同|意後將扣除彼此善緣50，請問是否|同意?"),
-                        *RoleName(Mgr, RequesterID));
+                        *RoleName(RequesterID));
     // Agreeing is answer 0, refusing 1.
-    AskYesNo(Mgr, Text, &Reply<AnswerCut, 0>, &Reply<AnswerCut, 1>);
+    AskYesNo(Text, &Reply<AnswerCut, 0>, &Reply<AnswerCut, 1>);
     return true;
 }
 
-bool AnsForDelFate(FZkGameMgr& Mgr, FPacketReader& In)
+bool AnsForDelFate(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Answer = In.Byte();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc)
         return true;
     if (Answer == 1)
-        ChatF("%s拒絕與您切斷緣分", RoleName(Mgr, Soc->FateCutRequesterID));
+        ChatF("%s拒絕與您切斷緣分", RoleName(Soc->FateCutRequesterID));
     Soc->FateCutRequesterID = 0;
     return true;
 }
@@ -362,35 +361,35 @@ const FXQ_FateDatum* FindFate(const FXqSocietyMgr& Soc, DWORD RoleID)
     return Found >= 0 ? &Soc.FateList[Found] : nullptr;
 }
 
-bool UseHelloSkill(FZkGameMgr& Mgr, FPacketReader& In)
+bool UseHelloSkill(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (const FXQ_FateDatum* Fate = Soc ? FindFate(*Soc, RoleID) : nullptr)
         ChatF("%s親切地向您打招呼，增進彼此緣分", Fate->Name);
     return true;
 }
 
-bool RcvFatePresent(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvFatePresent(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD GiverID = In.Dword();
     if (!In.Ok())
         return false;
-    APawn* Pawn = Mgr.GetMyPawn();
-    if (Pawn && Mgr.GetMyPlayer() && Mgr.m_CI_ZkEffectMgr)
-        Mgr.m_CI_ZkEffectMgr->AddEffect(TEXT("L7111b"), Pawn, FVector(0, 0, 0), true);
-    ChatF("您收到%s贈送的小禮物，彼此的緣分因此而上升了", RoleName(Mgr, GiverID));
+    APawn* Pawn = ZkGame::MyPawn();
+    if (Pawn && ZkGame::MyPlayer() && ZkGame::Effects())
+        ZkGame::Effects()->AddEffect(TEXT("L7111b"), Pawn, FVector(0, 0, 0), true);
+    ChatF("您收到%s贈送的小禮物，彼此的緣分因此而上升了", RoleName(GiverID));
     return true;
 }
 
-bool FateSayHello(FZkGameMgr& Mgr, FPacketReader& In)
+bool FateSayHello(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return false;
-    ChatF("%s客氣地向您問安", RoleName(Mgr, RoleID));
+    ChatF("%s客氣地向您問安", RoleName(RoleID));
     return true;
 }
 
@@ -405,12 +404,12 @@ enum class EFateSkill : BYTE
 // The arts each of them starts.
 constexpr WORD HelloReturnedArt = 3913, PresentArt = 3914, SellArt = 3915;
 
-bool SkillUseSuccess(FZkGameMgr& Mgr, FPacketReader& In)
+bool SkillUseSuccess(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
     if (!In.Ok())
         return false;
-    if (!Mgr.m_FZkFightMgr || !Mgr.m_FZkGUIDataMgr)
+    if (!ZkGame::Fight() || !ZkGame::Ui())
         return true;
     WORD Skill = 0;
     switch (static_cast<EFateSkill>(Kind))
@@ -430,27 +429,26 @@ bool SkillUseSuccess(FZkGameMgr& Mgr, FPacketReader& In)
     default:
         return true;
     }
-    Mgr.m_FZkGUIDataMgr->SetWugonDelay(Skill, 5, 0);
+    ZkGame::Ui()->SetWugonDelay(Skill, 5, 0);
     return true;
 }
 
 // The continuous present: the next one goes while the count lasts, the
 // target is online and a present is in the bag.
-void GiveNextPresent(FZkGameMgr& Mgr, FXqSocietyMgr& Soc)
+void GiveNextPresent(FXqSocietyMgr& Soc)
 {
     const bool bBusy = GGUIController && (GGUIController->BusyStates[0] || GGUIController->BusyStates[1]);
-    if (bBusy || (Mgr.m_FZkGUIDataMgr && Mgr.m_FZkGUIDataMgr->CheckUIClose()) ||
-        ZkUi::PageOpen(TEXT("ZKGUI.XQ_Bank")))
+    if (bBusy || (ZkGame::Ui() && ZkGame::Ui()->CheckUIClose()) || ZkUi::PageOpen(TEXT("ZKGUI.XQ_Bank")))
         return ZkUi::HudMsg(ZkRcvShow::Red, 5.f, "忙碌中,無法使用此功能");
     const bool bOnline =
-        Mgr.m_FZkRoleMgr && Mgr.m_FZkRoleMgr->GetZkOnlinePlayerHash()->Find(Soc.FatePresentTarget) != nullptr;
+        ZkGame::Roles() && ZkGame::Roles()->GetZkOnlinePlayerHash()->Find(Soc.FatePresentTarget) != nullptr;
     if (FindFate(Soc, Soc.FatePresentTarget) && !bOnline)
         return ZkUi::HudMsg(ZkRcvShow::Red, 3.f, "無法贈送，終止連續使用緣分小禮物");
     INT Index = -1;
     WORD ItemID = 0;
     for (const WORD Present : {39023, 38095})
     {
-        Index = Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemIndexByID_State(Present, 0) : -1;
+        Index = ZkGame::Items() ? ZkGame::Items()->GetItemIndexByID_State(Present, 0) : -1;
         ItemID = Present;
         if (Index >= 0)
             break;
@@ -461,20 +459,20 @@ void GiveNextPresent(FZkGameMgr& Mgr, FXqSocietyMgr& Soc)
         N->Send_GiveFatePresent(Soc.FatePresentTarget, static_cast<BYTE>(Index + 1), ItemID);
 }
 
-bool SendPresentSuccess(FZkGameMgr& Mgr, FPacketReader& In)
+bool SendPresentSuccess(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ReceiverID = In.Dword();
     if (!In.Ok())
         return false;
-    ChatF("%s欣然接受您送的小禮物，彼此間的緣分因此而上升了", RoleName(Mgr, ReceiverID));
-    FXqSocietyMgr* Soc = Society(Mgr);
+    ChatF("%s欣然接受您送的小禮物，彼此間的緣分因此而上升了", RoleName(ReceiverID));
+    FXqSocietyMgr* Soc = ZkGame::Society();
     // No continuous use running: nothing to continue (the count does not wrap).
     if (!Soc || !Soc->FatePresentCount)
         return true;
     Soc->FatePresentCount--;
-    if (Soc->FatePresentCount == 0 || !Mgr.GetMyPlayer())
+    if (Soc->FatePresentCount == 0 || !ZkGame::MyPlayer())
         return true;
-    GiveNextPresent(Mgr, *Soc);
+    GiveNextPresent(*Soc);
     return true;
 }
 

@@ -3,7 +3,9 @@
 // comes online, and the notice that someone blocks the player's messages.
 #include "CodePage.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameSetting.h"
+#include "game/manager/RoleLobbyRecord.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvComuParts.h"
 #include "net/NetRcvShow.h"
@@ -73,9 +75,9 @@ const FXQ_BlackDatum* FindBlack(const FXqSocietyMgr& Soc, DWORD RoleID)
 }
 
 // The other party of a two-party message: A, or B when A is the player.
-DWORD OtherParty(DWORD A, DWORD B, FZkGameMgr& Mgr)
+DWORD OtherParty(DWORD A, DWORD B, FZkGameMgr&)
 {
-    return A == Mgr.GetMyRoleLobbyData()->RoleID ? B : A;
+    return A == ZkGame::MyRoleLobbyData()->RoleID ? B : A;
 }
 
 // --- Friends.
@@ -116,17 +118,17 @@ void AnswerInvitation(BYTE Answer)
         N->Send_FriendInviteReply(Answer);
 }
 
-bool AskForFriend(FZkGameMgr& Mgr, FPacketReader& In)
+bool AskForFriend(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD InviterID = In.Dword();
     if (!In.Ok())
         return false;
-    if (!Mgr.UserSetting.FriendConfirm)
+    if (!ZkGame::Settings()->FriendConfirm)
     {
         AnswerInvitation(0);
         return true;
     }
-    AskYesNo(Mgr, RoleName(Mgr, InviterID) + appBig5ToString("邀請您加入好友"), &Reply<AnswerInvitation, 1>,
+    AskYesNo(RoleName(InviterID) + appBig5ToString("邀請您加入好友"), &Reply<AnswerInvitation, 1>,
              &Reply<AnswerInvitation, 0>);
     return true;
 }
@@ -143,11 +145,11 @@ bool AddSuccess(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD B = In.Dword();
     if (!In.Ok())
         return false;
-    if (!Mgr.GetMyRoleData() || !Mgr.m_FZkRoleMgr)
+    if (!ZkGame::MyRoleData() || !ZkGame::Roles())
         return true;
     const DWORD NewFriend = OtherParty(A, B, Mgr);
-    Chat(RoleName(Mgr, NewFriend) + appBig5ToString(" 成功加入好友。"));
-    FXqSocietyMgr* Soc = Society(Mgr);
+    Chat(RoleName(NewFriend) + appBig5ToString(" 成功加入好友。"));
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc)
         return true;
     const INT Enemy = FindEnemy(*Soc, NewFriend);
@@ -166,18 +168,18 @@ bool DelSuccess(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD B = In.Dword();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
-    if (!Soc || !Mgr.GetMyRoleData())
+    FXqSocietyMgr* Soc = ZkGame::Society();
+    if (!Soc || !ZkGame::MyRoleData())
         return true;
     if (const FXQ_FriendDatum* Friend = Soc->FindFriend(OtherParty(A, B, Mgr)))
         ChatF("%s%s", Friend->Name, appBig5ToString(" 成功由好友名單刪除"));
     return true;
 }
 
-void RefreshFriendPages(FZkGameMgr& Mgr)
+void RefreshFriendPages()
 {
     Refresh(FriendPage, FriendPageList);
-    if (Mgr.m_FZkFightMgr && Mgr.m_FZkFightMgr->GetTeamMemberCount() >= 2)
+    if (ZkGame::Fight() && ZkGame::Fight()->GetTeamMemberCount() >= 2)
     {
         Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), 2);
         Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), 3);
@@ -208,10 +210,10 @@ bool ReadFriend(FPacketReader& In, FXQ_FriendDatum& Friend)
 
 // The whole list: at most 100 entries are kept, and only the entries the
 // payload holds; the count is what was stored.
-bool FriendList(FZkGameMgr& Mgr, FPacketReader& In)
+bool FriendList(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!In.Ok())
         return false;
     if (!Soc)
@@ -221,18 +223,18 @@ bool FriendList(FZkGameMgr& Mgr, FPacketReader& In)
     const INT Stored = ReadEntries(In, Soc->FriendList, Count, &ReadFriend);
     if (Count)
         Soc->FriendNum = static_cast<BYTE>(Stored);
-    RefreshFriendPages(Mgr);
+    RefreshFriendPages();
     return true;
 }
 
-bool FriendOnline(FZkGameMgr& Mgr, FPacketReader& In)
+bool FriendOnline(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const BYTE State = In.Byte();
     const WORD Value = In.Word();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc)
         return true;
     if (FXQ_FriendDatum* Friend = FindFriend(*Soc, RoleID))
@@ -255,20 +257,20 @@ bool FriendOnline(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ChangeState(FZkGameMgr& Mgr, FPacketReader& In)
+bool ChangeState(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const BYTE Status = In.Byte();
     const WORD Value = In.Word();
     if (!In.Ok())
         return false;
-    if (Mgr.GetMyRoleData() && RoleID == Mgr.GetMyRoleLobbyData()->RoleID)
+    if (ZkGame::MyRoleData() && RoleID == ZkGame::MyRoleLobbyData()->RoleID)
     {
-        if (Mgr.m_FZkGUIDataMgr)
-            Mgr.m_FZkGUIDataMgr->MyFriendStatus = Status;
+        if (ZkGame::Ui())
+            ZkGame::Ui()->MyFriendStatus = Status;
         return true;
     }
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (FXQ_FriendDatum* Friend = Soc ? FindFriend(*Soc, RoleID) : nullptr)
     {
         Friend->Status = Status;
@@ -277,13 +279,13 @@ bool ChangeState(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool SendRcvSuccess(FZkGameMgr& Mgr, FPacketReader& In)
+bool SendRcvSuccess(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const BYTE Relation = In.Byte();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc)
         return true;
     const INT Count = std::min<INT>(Soc->FriendNum, FXqSocietyMgr::MAX_FRIENDS);
@@ -294,10 +296,10 @@ bool SendRcvSuccess(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // Levels and weapons of the friends; the count is what the list holds.
-bool LevelWeapon(FZkGameMgr& Mgr, FPacketReader& In)
+bool LevelWeapon(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!In.Ok())
         return false;
     if (!Soc)
@@ -384,12 +386,12 @@ bool EnemyResult(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool DelEnemySuccess(FZkGameMgr& Mgr, FPacketReader& In)
+bool DelEnemySuccess(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc || !Soc->EnemyNum)
         return true;
     const INT Found = FindEnemy(*Soc, RoleID);
@@ -426,10 +428,10 @@ bool ReadEnemy(FPacketReader& In, FXQ_EnemyDatum& Enemy)
 
 // The whole list: at most 50 entries are kept, and only those the payload
 // holds; the count is what was stored.
-bool EnemyList(FZkGameMgr& Mgr, FPacketReader& In)
+bool EnemyList(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!In.Ok())
         return false;
     if (!Soc)
@@ -443,13 +445,13 @@ bool EnemyList(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool EnemyPresent(FZkGameMgr& Mgr, FPacketReader& In)
+bool EnemyPresent(FZkGameMgr&, FPacketReader& In)
 {
     BYTE Offer[sizeof(FXqSocietyMgr::EnemyPresentOffer)] = {};
     In.Bytes(Offer, sizeof(Offer), sizeof(Offer));
     if (!In.Ok())
         return false;
-    FXqSocietyMgr* Soc = Society(Mgr);
+    FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc)
         return true;
     std::copy(std::begin(Offer), std::end(Offer), Soc->EnemyPresentOffer);

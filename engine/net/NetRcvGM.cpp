@@ -7,7 +7,6 @@
 #include "data/ZKNetRcv.h"
 #include "game/console/GMToolInterface.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 

@@ -4,7 +4,6 @@
 // arrive; the pages read them in the stored order.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvGuildActionSubs.h"
@@ -19,24 +18,24 @@ using namespace ZkActivity;
 const TCHAR* const MassacrePage = TEXT("ZKGUI.JQ_ChinatownMassacre");
 const TCHAR* const MassacreIIPage = TEXT("ZKGUI.JQ_ChinatownMassacreII");
 
-FGuildActionState& State(FZkGameMgr& Mgr)
+FGuildActionState& State()
 {
-    return Activity(Mgr).GuildAction;
+    return Activity().GuildAction;
 }
 
-bool Block(FZkGameMgr& Mgr, FPacketReader& In)
+bool Block(FZkGameMgr&, FPacketReader& In)
 {
     BYTE Bytes[sizeof(FGuildActionState::StreetBattleBlock)];
     In.Bytes(Bytes, sizeof(Bytes), sizeof(Bytes));
     if (!In.Ok())
         return false;
-    std::memcpy(State(Mgr).StreetBattleBlock, Bytes, sizeof(Bytes));
+    std::memcpy(State().StreetBattleBlock, Bytes, sizeof(Bytes));
     Refresh(MassacrePage, 0);
     return true;
 }
 
 // The head, then values A, B, C kept as V3, V1, V2.
-bool Head(FZkGameMgr& Mgr, FPacketReader& In)
+bool Head(FZkGameMgr&, FPacketReader& In)
 {
     BYTE HeadBytes[sizeof(FGuildActionState::StreetBattleHead)];
     In.Bytes(HeadBytes, sizeof(HeadBytes), sizeof(HeadBytes));
@@ -45,7 +44,7 @@ bool Head(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD C = In.Word();
     if (!In.Ok())
         return false;
-    FGuildActionState& S = State(Mgr);
+    FGuildActionState& S = State();
     std::memcpy(S.StreetBattleHead, HeadBytes, sizeof(HeadBytes));
     S.TeamValues[0] = B;
     S.TeamValues[1] = C;
@@ -55,7 +54,7 @@ bool Head(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // 18 bytes, then the sides X, Y, Z kept as Y, Z, X.
-bool Info(FZkGameMgr& Mgr, FPacketReader& In)
+bool Info(FZkGameMgr&, FPacketReader& In)
 {
     constexpr INT HeadBytes = 18;
     constexpr INT SideBytes = 9;
@@ -63,7 +62,7 @@ bool Info(FZkGameMgr& Mgr, FPacketReader& In)
     In.Bytes(Bytes, sizeof(Bytes), sizeof(Bytes));
     if (!In.Ok())
         return false;
-    BYTE* Info_ = State(Mgr).StreetBattleInfo;
+    BYTE* Info_ = State().StreetBattleInfo;
     std::memcpy(Info_, Bytes, HeadBytes);
     std::memcpy(Info_ + HeadBytes, Bytes + HeadBytes + SideBytes, SideBytes);
     std::memcpy(Info_ + HeadBytes + SideBytes, Bytes + HeadBytes + 2 * SideBytes, SideBytes);
@@ -73,38 +72,38 @@ bool Info(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // The server's phases 3, 4 and 5 are the pages' 5, 3 and 4.
-bool Phase(FZkGameMgr& Mgr, FPacketReader& In)
+bool Phase(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Phase_ = In.Byte();
     if (!In.Ok())
         return false;
-    State(Mgr).StreetBattlePhase = Phase_ == 3 ? 5 : Phase_ == 4 ? 3 : Phase_ == 5 ? 4 : Phase_;
+    State().StreetBattlePhase = Phase_ == 3 ? 5 : Phase_ == 4 ? 3 : Phase_ == 5 ? 4 : Phase_;
     return true;
 }
 
-bool Dragon(FZkGameMgr& Mgr, FPacketReader& In)
+bool Dragon(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Value = In.Byte();
     if (!In.Ok())
         return false;
-    State(Mgr).DragonState = Value;
+    State().DragonState = Value;
     Open(TEXT("ZKGUI.JQ_DragonGate_GG"));
     return true;
 }
 
-bool Massacre(FZkGameMgr& Mgr, FPacketReader& In)
+bool Massacre(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
     const WORD Value = In.Word();
     if (!In.Ok())
         return false;
-    State(Mgr).MassacreValues[Kind == 1 ? 0 : 1] = Value;
+    State().MassacreValues[Kind == 1 ? 0 : 1] = Value;
     Refresh(TEXT("ZKGUI.JQ_DragonGate_Massacre"), 0);
     return true;
 }
 
 // Marks A, B, C, D kept as M4, M1, M3, M2; the value is V3.
-bool Marks(FZkGameMgr& Mgr, FPacketReader& In)
+bool Marks(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE A = In.Byte();
     const BYTE B = In.Byte();
@@ -113,7 +112,7 @@ bool Marks(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD Value = In.Word();
     if (!In.Ok())
         return false;
-    FGuildActionState& S = State(Mgr);
+    FGuildActionState& S = State();
     S.StreetBattleMarks[3] = A;
     S.StreetBattleMarks[0] = B;
     S.StreetBattleMarks[2] = C;
@@ -124,7 +123,7 @@ bool Marks(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // The head, four bytes it overwrites, then E and F kept as V2 and V1.
-bool Reloaded(FZkGameMgr& Mgr, FPacketReader& In)
+bool Reloaded(FZkGameMgr&, FPacketReader& In)
 {
     BYTE HeadBytes[sizeof(FGuildActionState::StreetBattleHead)];
     In.Bytes(HeadBytes, sizeof(HeadBytes), sizeof(HeadBytes));
@@ -133,7 +132,7 @@ bool Reloaded(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD F = In.Word();
     if (!In.Ok())
         return false;
-    FGuildActionState& S = State(Mgr);
+    FGuildActionState& S = State();
     std::memcpy(S.StreetBattleHead, HeadBytes, sizeof(HeadBytes));
     S.TeamValues[0] = F;
     S.TeamValues[1] = E;
@@ -142,21 +141,21 @@ bool Reloaded(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // Marks 1 to 4 clear M4, M1, M3 and M2.
-bool MarkCleared(FZkGameMgr& Mgr, FPacketReader& In)
+bool MarkCleared(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Mark = In.Byte();
     if (!In.Ok())
         return false;
     constexpr INT Stored[] = {3, 0, 2, 1};
     if (Mark >= 1 && Mark <= 4)
-        State(Mgr).StreetBattleMarks[Stored[Mark - 1]] = 0;
+        State().StreetBattleMarks[Stored[Mark - 1]] = 0;
     Refresh(MassacreIIPage, 0);
     return true;
 }
 
-bool MatchScores(FZkGameMgr& Mgr, FPacketReader& In)
+bool MatchScores(FZkGameMgr&, FPacketReader& In)
 {
-    if (!ReadTeamScores(Mgr, In))
+    if (!ReadTeamScores(In))
         return false;
     Refresh(TEXT("ZKGUI.JQ_Soccer"), 0);
     return true;

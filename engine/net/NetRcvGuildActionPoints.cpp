@@ -2,7 +2,7 @@
 // a point passing to another owner (told when it changes camp), a goal of
 // the football match and the list of players.
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvGuildActionSubs.h"
@@ -43,9 +43,9 @@ const FCamp& CampOf(BYTE Owner)
 
 const ANSICHAR* const TeamNames[] = {"", "Vorn隊", "無敵隊"};
 
-FGuildActionState& State(FZkGameMgr& Mgr)
+FGuildActionState& State()
 {
-    return Activity(Mgr).GuildAction;
+    return Activity().GuildAction;
 }
 
 void TellNewCamp(BYTE Point, BYTE Owner)
@@ -60,7 +60,7 @@ void TellNewCamp(BYTE Point, BYTE Owner)
 
 // Every entry starts empty; a name keeps its first 14 bytes and the rest is
 // read past.
-bool ZkRcvGuildActionPointList(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvGuildActionPointList(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
     FGuildActionPoint Points[ListSize];
@@ -81,13 +81,13 @@ bool ZkRcvGuildActionPointList(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     for (INT I = 0; I < ListSize; I++)
-        State(Mgr).PointList[I] = Points[I];
+        State().PointList[I] = Points[I];
     Refresh(TEXT("ZKGUI.JQ_DragonGate"), 0);
     Refresh(TEXT("ZKGUI.JQ_Activity_TwinDragons"), 0);
     return true;
 }
 
-bool ZkRcvGuildActionPointOwner(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvGuildActionPointOwner(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Point = In.Byte();
     const BYTE Owner = In.Byte();
@@ -95,7 +95,7 @@ bool ZkRcvGuildActionPointOwner(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (Point >= 1 && Point <= FGuildActionState::PointCount)
     {
-        BYTE& Held = State(Mgr).PointOwners[Point - 1];
+        BYTE& Held = State().PointOwners[Point - 1];
         if (Held != 0 && Held != Owner && &CampOf(Held) != &CampOf(Owner))
             TellNewCamp(Point, Owner);
         Held = Owner;
@@ -106,7 +106,7 @@ bool ZkRcvGuildActionPointOwner(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // Told when the scorer is in view; the score is kept either way.
-bool ZkRcvGuildActionGoal(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvGuildActionGoal(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Team = In.Byte();
     const WORD Score = In.Word();
@@ -114,7 +114,7 @@ bool ZkRcvGuildActionGoal(FZkGameMgr& Mgr, FPacketReader& In)
     In.Skip(1);
     if (!In.Ok())
         return false;
-    FZkPlayer* Scorer = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(RoleID) : nullptr;
+    FZkPlayer* Scorer = ZkGame::Roles() ? ZkGame::Roles()->GetPlayerbyID(RoleID) : nullptr;
     if (Scorer && Team <= 2)
     {
         const FString Name =
@@ -124,18 +124,18 @@ bool ZkRcvGuildActionGoal(FZkGameMgr& Mgr, FPacketReader& In)
                                      *Big5(TeamNames[Team])));
     }
     if (Team == 1 || Team == 2)
-        Activity(Mgr).TeamScores[Team - 1] = Score;
+        Activity().TeamScores[Team - 1] = Score;
     Refresh(TEXT("ZKGUI.JQ_Soccer"), 0);
     return true;
 }
 
 // A name longer than 14 bytes is cut, and only the cut bytes are read: the
 // value is read where the cut name ends, as the server's list is read.
-bool ZkRcvGuildActionPlayerList(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvGuildActionPlayerList(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
     FGuildActionPlayer Players[ListSize];
-    std::memcpy(Players, State(Mgr).PlayerList, sizeof(Players));
+    std::memcpy(Players, State().PlayerList, sizeof(Players));
     for (INT I = 0; I < Count && I < ListSize && In.Ok(); I++)
     {
         const BYTE Length = In.Byte();
@@ -146,6 +146,6 @@ bool ZkRcvGuildActionPlayerList(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    std::memcpy(State(Mgr).PlayerList, Players, sizeof(Players));
+    std::memcpy(State().PlayerList, Players, sizeof(Players));
     return true;
 }

@@ -4,7 +4,7 @@
 // dispatcher's own. Sub ids outside the table are ignored.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvGuildAllyParts.h"
@@ -49,27 +49,27 @@ constexpr FRoute WithLessons(BYTE Sub, FSlot Handler, BYTE First, BYTE Second)
 }
 
 // Sub 83: the players in sight re-read their alliances.
-bool AllyInfoChanged(FZkGameMgr& Mgr, FPacketReader&)
+bool AllyInfoChanged(FZkGameMgr&, FPacketReader&)
 {
-    Mgr.m_FZkRoleMgr->UpdatePlayerAllyInfo();
+    ZkGame::Roles()->UpdatePlayerAllyInfo();
     return true;
 }
 
-bool HasRoles(const FZkGameMgr& Mgr)
+bool HasRoles(const FZkGameMgr&)
 {
-    return Mgr.m_FZkRoleMgr != nullptr;
+    return ZkGame::Roles() != nullptr;
 }
 
 // Sub 119: the minutes left to go through the stages.
-bool StageTimeLeft(FZkGameMgr& Mgr, FPacketReader& In)
+bool StageTimeLeft(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Minutes = In.Word();
     if (!In.Ok())
         return false;
     if (Minutes == 1)
     {
-        if (Mgr.m_FTzActivity)
-            Mgr.m_FTzActivity->CountDown(60.f, true, 0.f);
+        if (ZkGame::Activity())
+            ZkGame::Activity()->CountDown(60.f, true, 0.f);
     }
     else if (Minutes >= 2 && ZkUi::Present())
         ZkUi::LatestHudMsg(FColor(255, 255, 0, 255), 5.f,
@@ -79,7 +79,7 @@ bool StageTimeLeft(FZkGameMgr& Mgr, FPacketReader& In)
 
 // Sub 230: the winning-treasure score board, ten entries of a number and a
 // score after the own score.
-bool WinningTreasureScores(FZkGameMgr& Mgr, FPacketReader& In)
+bool WinningTreasureScores(FZkGameMgr&, FPacketReader& In)
 {
     In.Skip(2);
     const WORD OwnScore = In.Word();
@@ -94,7 +94,7 @@ bool WinningTreasureScores(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (!ZkUi::Present())
         return true;
-    FTzActivity& Activity = *Mgr.m_FTzActivity;
+    FTzActivity& Activity = *ZkGame::Activity();
     std::memset(Activity.GroupScoreBoard, 0, sizeof(Activity.GroupScoreBoard));
     Activity.setMyScore(OwnScore);
     for (INT k = 0; k < 10; k++)
@@ -106,9 +106,9 @@ bool WinningTreasureScores(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool HasActivity(const FZkGameMgr& Mgr)
+bool HasActivity(const FZkGameMgr&)
 {
-    return Mgr.m_FTzActivity != nullptr;
+    return ZkGame::Activity() != nullptr;
 }
 
 const FRoute Routes[] = {
@@ -265,11 +265,10 @@ void RunOwn(FZKNetRcv&, const FSMessagePacket& Packet, FZkRcvHandler Handler)
 
 void TriggerLessons(const BYTE (&Lessons)[2])
 {
-    if (!Lessons[0] || !GZkGameMgr || !GZkGameMgr->m_XQ_RookieGuideMgr)
+    if (!Lessons[0] || !ZkGame::Guide())
         return;
     for (const BYTE Lesson : Lessons)
-        GZkGameMgr->m_XQ_RookieGuideMgr->TriggerLesson(
-            static_cast<XQ_RookieGuideMgr::ERookieGuideCheckType>(Lesson));
+        ZkGame::Guide()->TriggerLesson(static_cast<XQ_RookieGuideMgr::ERookieGuideCheckType>(Lesson));
 }
 
 void Route(FZKNetRcv& Rcv, FSMessagePacket& Packet)
@@ -287,8 +286,8 @@ void Route(FZKNetRcv& Rcv, FSMessagePacket& Packet)
         break;
     case EForm::Society:
         // The board's parsers get the declared length with the payload.
-        if (GZkGameMgr && GZkGameMgr->m_FXqSocietyMgr)
-            (GZkGameMgr->m_FXqSocietyMgr->*Found->Board)(Packet.Payload, Packet.Length);
+        if (ZkGame::Society())
+            (ZkGame::Society()->*Found->Board)(Packet.Payload, Packet.Length);
         break;
     case EForm::Own:
         RunOwn(Rcv, Packet, Found->Own);

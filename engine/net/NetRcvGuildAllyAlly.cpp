@@ -5,7 +5,7 @@
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/FXqSocietyMgr.h"
@@ -51,7 +51,7 @@ void EnterAllyID(FXqSocietyMgr& Society, INT Place, WORD AllyID)
 
 // A batch of the list of all alliances; a batch that does not fit is not
 // acknowledged.
-bool AllyAll(FZkGameMgr& Mgr, FPacketReader& In)
+bool AllyAll(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Count = In.Word();
     if (!In.Ok() || Count > MaxAllyBatch)
@@ -62,7 +62,7 @@ bool AllyAll(FZkGameMgr& Mgr, FPacketReader& In)
         Allies.push_back(ReadAlly(In));
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& Society = *ZkGame::Society();
     const INT Base = Society.AllyIDListNum;
     for (WORD i = 0; i < Count; i++)
     {
@@ -75,7 +75,7 @@ bool AllyAll(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool AllyNew(FZkGameMgr& Mgr, FPacketReader& In)
+bool AllyNew(FZkGameMgr&, FPacketReader& In)
 {
     const FWireAlly Ally = ReadAlly(In);
     In.Skip(1);
@@ -89,7 +89,7 @@ bool AllyNew(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& Society = *ZkGame::Society();
     Society.SetAllyBriefDatum(Ally.AllyID, Ally.Brief);
     EnterAllyID(Society, Society.GetAllyNum(), Ally.AllyID);
     Refresh(SocietyPage, 1300);
@@ -102,16 +102,16 @@ bool AllyNew(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool AllyDelete(FZkGameMgr& Mgr, FPacketReader& In)
+bool AllyDelete(FZkGameMgr&, FPacketReader& In)
 {
     const WORD AllyID = In.Word();
     if (!In.Ok())
         return false;
-    Society(Mgr).DeleteAlly(AllyID);
+    ZkGame::Society()->DeleteAlly(AllyID);
     return true;
 }
 
-bool AllyBulletin(FZkGameMgr& Mgr, FPacketReader& In)
+bool AllyBulletin(FZkGameMgr&, FPacketReader& In)
 {
     const INT Length = In.Byte();
     char Text[1024]{};
@@ -119,35 +119,35 @@ bool AllyBulletin(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Length)
-        Society(Mgr).SetAllyBulletin(Text);
+        ZkGame::Society()->SetAllyBulletin(Text);
     return true;
 }
 
 // The parsers of the alliance record take the rest of the payload with its
 // length and report what does not fit themselves.
-bool RoleAllyDatum(FZkGameMgr& Mgr, FPacketReader& In)
+bool RoleAllyDatum(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Record = In.Rest();
-    Society(Mgr).SetRoleAllyDatum(Record.data(), static_cast<INT>(Record.size()));
+    ZkGame::Society()->SetRoleAllyDatum(Record.data(), static_cast<INT>(Record.size()));
     Refresh(SocietyPage, 500);
     Refresh(SocietyPage, 700);
     return true;
 }
 
 // The society page is refreshed whatever the change did.
-bool AllyPartDatum(FZkGameMgr& Mgr, FPacketReader& In)
+bool AllyPartDatum(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Change = In.Rest();
-    Society(Mgr).UpdateRoleAllyDatum(Change.data(), static_cast<INT>(Change.size()));
+    ZkGame::Society()->UpdateRoleAllyDatum(Change.data(), static_cast<INT>(Change.size()));
     for (const INT Code : {500, 700, 800, 1301})
         Refresh(SocietyPage, Code);
     return true;
 }
 
-bool AllyBriefUpdate(FZkGameMgr& Mgr, FPacketReader& In)
+bool AllyBriefUpdate(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Change = In.Rest();
-    Society(Mgr).UpdateBriefAllyDatum(Change.data(), static_cast<INT>(Change.size()));
+    ZkGame::Society()->UpdateBriefAllyDatum(Change.data(), static_cast<INT>(Change.size()));
     Refresh(SocietyPage, 500);
     Refresh(SocietyPage, 700);
     return true;
@@ -155,10 +155,10 @@ bool AllyBriefUpdate(FZkGameMgr& Mgr, FPacketReader& In)
 
 void AnswerAllyInvitation(BYTE Answer)
 {
-    if (!GZkGameMgr || !GZkGameMgr->m_FXqSocietyMgr)
+    if (!ZkGame::Society())
         return;
     if (UZKNet* N = Net())
-        N->Send_AllyInviteReply(Answer, GZkGameMgr->m_FXqSocietyMgr->GetAllyInviter());
+        N->Send_AllyInviteReply(Answer, ZkGame::Society()->GetAllyInviter());
 }
 void AcceptAllyInvitation()
 {
@@ -169,23 +169,23 @@ void RefuseAllyInvitation()
     AnswerAllyInvitation(0);
 }
 
-bool AllyInviteJoin(FZkGameMgr& Mgr, FPacketReader& In)
+bool AllyInviteJoin(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD InviterID = In.Dword();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& Society = *ZkGame::Society();
     Society.SetAllyInviter(InviterID);
     _ZK_RoleOnlineData* const* Inviter =
-        Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetZkOnlinePlayerHash()->Find(InviterID) : nullptr;
+        ZkGame::Roles() ? ZkGame::Roles()->GetZkOnlinePlayerHash()->Find(InviterID) : nullptr;
     if (!Inviter || !*Inviter)
         return true;
     const _ZK_RoleOnlineData& Online = **Inviter;
     const FString AllyName = Society.GetAllyName(Society.GetGuildAllyRelation(Online.GuildID));
     const FString Text =
         FString::Printf(*Big5("%s邀請你加入「%s」聯盟"), *Big5(Online.Name, sizeof(Online.Name)), *AllyName);
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->OpenMessageBox(Text, &AcceptAllyInvitation, &RefuseAllyInvitation, 15, 0, false);
+    if (ZkGame::Ui())
+        ZkGame::Ui()->OpenMessageBox(Text, &AcceptAllyInvitation, &RefuseAllyInvitation, 15, 0, false);
     return true;
 }
 } // namespace

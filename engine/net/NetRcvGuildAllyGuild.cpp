@@ -5,7 +5,8 @@
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameSetting.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/FXqSocietyMgr.h"
@@ -57,7 +58,7 @@ void EnterGuildID(FXqSocietyMgr& Society, INT Place, WORD GuildID)
 
 // A batch of the list of all guilds; the server sends the next one after
 // the acknowledgement. A batch that does not fit is not acknowledged.
-bool GuildAll(FZkGameMgr& Mgr, FPacketReader& In)
+bool GuildAll(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Count = In.Word();
     if (!In.Ok() || Count > MaxGuildBatch)
@@ -68,7 +69,7 @@ bool GuildAll(FZkGameMgr& Mgr, FPacketReader& In)
         Guilds.push_back(ReadGuild(In));
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& Society = *ZkGame::Society();
     const INT Base = Society.GuildIDListBase;
     FGuildBriefBatch Batch(Society);
     for (WORD i = 0; i < Count; i++)
@@ -83,7 +84,7 @@ bool GuildAll(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool GuildNew(FZkGameMgr& Mgr, FPacketReader& In)
+bool GuildNew(FZkGameMgr&, FPacketReader& In)
 {
     const FWireGuild Guild = ReadGuild(In);
     const INT FounderLength = Min<INT>(In.Byte(), 10);
@@ -94,67 +95,67 @@ bool GuildNew(FZkGameMgr& Mgr, FPacketReader& In)
     if (FounderLength)
         Chat(FString::Printf(*Big5("恭喜 %s 成功創立 %s 幫會"), *Big5(Founder, FounderLength),
                              Guild.Brief.Name));
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& Society = *ZkGame::Society();
     Society.SetGuildBriefDatum(Guild.GuildID, Guild.Brief);
     EnterGuildID(Society, Society.GuildIDListNum, Guild.GuildID);
     Refresh(SocietyPage, 400);
     return true;
 }
 
-bool GuildDelete(FZkGameMgr& Mgr, FPacketReader& In)
+bool GuildDelete(FZkGameMgr&, FPacketReader& In)
 {
     const WORD GuildID = In.Word();
     if (!In.Ok())
         return false;
-    Society(Mgr).DeleteGuild(GuildID);
+    ZkGame::Society()->DeleteGuild(GuildID);
     return true;
 }
 
-bool GuildAllyRelation(FZkGameMgr& Mgr, FPacketReader& In)
+bool GuildAllyRelation(FZkGameMgr&, FPacketReader& In)
 {
     const WORD GuildID = In.Word();
     const WORD AllyID = In.Word();
     if (!In.Ok())
         return false;
-    Society(Mgr).SetGuildAllyRelation(GuildID, AllyID);
+    ZkGame::Society()->SetGuildAllyRelation(GuildID, AllyID);
     return true;
 }
 
 // The parsers of the guild record take the rest of the payload with its
 // length and report what does not fit themselves.
-bool RoleGuildDatum(FZkGameMgr& Mgr, FPacketReader& In)
+bool RoleGuildDatum(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Record = In.Rest();
-    Society(Mgr).SetRoleGuildDatum(Record.data(), static_cast<INT>(Record.size()));
+    ZkGame::Society()->SetRoleGuildDatum(Record.data(), static_cast<INT>(Record.size()));
     Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), 1);
     Refresh(SocietyPage, 0);
     return true;
 }
 
 // The society page is refreshed whatever the change did.
-bool GuildPartDatum(FZkGameMgr& Mgr, FPacketReader& In)
+bool GuildPartDatum(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Change = In.Rest();
-    Society(Mgr).UpdateRoleGuildDatum(Change.data(), static_cast<INT>(Change.size()));
+    ZkGame::Society()->UpdateRoleGuildDatum(Change.data(), static_cast<INT>(Change.size()));
     Refresh(SocietyPage, 0);
     Refresh(SocietyPage, 200);
     return true;
 }
 
-bool GuildBriefUpdate(FZkGameMgr& Mgr, FPacketReader& In)
+bool GuildBriefUpdate(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Change = In.Rest();
-    Society(Mgr).UpdateBriefGuildDatum(Change.data(), static_cast<INT>(Change.size()));
+    ZkGame::Society()->UpdateBriefGuildDatum(Change.data(), static_cast<INT>(Change.size()));
     return true;
 }
 
 // The answers to the invitation name the inviter stored when it came.
 void AnswerGuildInvitation(BYTE Answer)
 {
-    if (!GZkGameMgr || !GZkGameMgr->m_FXqSocietyMgr)
+    if (!ZkGame::Society())
         return;
     if (UZKNet* N = Net())
-        N->Send_GuildInviteReply(Answer, GZkGameMgr->m_FXqSocietyMgr->GetGuildInviter());
+        N->Send_GuildInviteReply(Answer, ZkGame::Society()->GetGuildInviter());
 }
 void AcceptGuildInvitation()
 {
@@ -165,18 +166,18 @@ void RefuseGuildInvitation()
     AnswerGuildInvitation(0);
 }
 
-bool GuildInviteJoin(FZkGameMgr& Mgr, FPacketReader& In)
+bool GuildInviteJoin(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD InviterID = In.Dword();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& Society = *ZkGame::Society();
     Society.SetGuildInviter(InviterID);
     _ZK_RoleOnlineData* const* Inviter =
-        Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetZkOnlinePlayerHash()->Find(InviterID) : nullptr;
+        ZkGame::Roles() ? ZkGame::Roles()->GetZkOnlinePlayerHash()->Find(InviterID) : nullptr;
     if (!Inviter || !*Inviter)
         return true;
-    if (!Mgr.UserSetting.GuildConfirm)
+    if (!ZkGame::Settings()->GuildConfirm)
     {
         RefuseGuildInvitation();
         return true;
@@ -185,14 +186,13 @@ bool GuildInviteJoin(FZkGameMgr& Mgr, FPacketReader& In)
     const FString Text =
         FString::Printf(*Big5("%s邀請你加入「%s」幫會"), *Big5(Online.Name, sizeof(Online.Name)),
                         Society.GetGuildName(Online.GuildID));
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->OpenMessageBox(Text, &AcceptGuildInvitation, &RefuseGuildInvitation, 15, 0,
-                                            false);
+    if (ZkGame::Ui())
+        ZkGame::Ui()->OpenMessageBox(Text, &AcceptGuildInvitation, &RefuseGuildInvitation, 15, 0, false);
     return true;
 }
 
 // A member's call for help, kept as a convening order and asked about.
-bool GuildMemberSOS(FZkGameMgr& Mgr, FPacketReader& In)
+bool GuildMemberSOS(FZkGameMgr&, FPacketReader& In)
 {
     FXQ_GuildSOSDatum Order{};
     Order.RoleID = In.Dword();
@@ -201,7 +201,7 @@ bool GuildMemberSOS(FZkGameMgr& Mgr, FPacketReader& In)
     Order.SceneNo = In.Word();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& Society = *ZkGame::Society();
     if (const FXQ_GuildMemberDatum* Caller = Society.GetGuildMemberDatumByRoleID(Order.RoleID))
         std::memcpy(Order.Name, Caller->Name, sizeof(Order.Name));
     Society.AddGuildSOS(Order);

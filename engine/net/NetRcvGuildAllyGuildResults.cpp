@@ -4,7 +4,7 @@
 // codes without one show nothing.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvGuildAllyTexts.h"
 #include "society/FXqSocietyMgr.h"
 
@@ -89,7 +89,7 @@ bool FoundResult(FZkGameMgr&, FPacketReader& In)
 }
 
 // Leaving the guild empties its message board.
-bool ResignResult(FZkGameMgr& Mgr, FPacketReader& In)
+bool ResignResult(FZkGameMgr&, FPacketReader& In)
 {
     BYTE Code = 0;
     if (!ShowResult(In, ResignTexts, Code))
@@ -97,14 +97,14 @@ bool ResignResult(FZkGameMgr& Mgr, FPacketReader& In)
     if (Code == 0)
     {
         Refresh(TEXT("ZKGUI.ZK_MainMenu"), 203);
-        if (Mgr.m_FXqSocietyMgr)
-            Mgr.m_FXqSocietyMgr->ClearGuildMsg();
+        if (ZkGame::Society())
+            ZkGame::Society()->ClearGuildMsg();
     }
     return true;
 }
 
 // Every rescue answer carries the server's time of the answer.
-bool RescueResult(FZkGameMgr& Mgr, FPacketReader& In)
+bool RescueResult(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Code = In.Byte();
     _XQ_ServerTime Time{};
@@ -117,8 +117,8 @@ bool RescueResult(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (Code < std::size(RescueTexts) && RescueTexts[Code].Text)
         Hud(EShow::Red, Big5(RescueTexts[Code].Text));
-    if (Mgr.m_FXqSocietyMgr)
-        Mgr.m_FXqSocietyMgr->UpdateLastRescueTime(Time);
+    if (ZkGame::Society())
+        ZkGame::Society()->UpdateLastRescueTime(Time);
     return true;
 }
 
@@ -129,7 +129,7 @@ bool BuySOSResult(FZkGameMgr&, FPacketReader& In)
 }
 
 // A deposit or withdrawal goes to the chat as well when it succeeded.
-bool CofferResult(FZkGameMgr& Mgr, FPacketReader& In, bool bDeposit)
+bool CofferResult(FPacketReader& In, bool bDeposit)
 {
     const BYTE Code = In.Byte();
     const DWORD Amount = In.Dword();
@@ -139,7 +139,7 @@ bool CofferResult(FZkGameMgr& Mgr, FPacketReader& In, bool bDeposit)
     {
         const FString Text =
             FString::Printf(*Big5(bDeposit ? "成功將%s存入幫會金庫" : "成功從幫會金庫提出%s"),
-                            Mgr.f_FormatMoneyStr(Amount, true));
+                            ZkGame::FormatMoney(Amount, true));
         Chat(Text);
         Hud(EShow::White, Text);
         return true;
@@ -155,13 +155,13 @@ bool CofferResult(FZkGameMgr& Mgr, FPacketReader& In, bool bDeposit)
         Hud(EShow::Red, Big5(Refusal));
     return true;
 }
-bool DepositResult(FZkGameMgr& Mgr, FPacketReader& In)
+bool DepositResult(FZkGameMgr&, FPacketReader& In)
 {
-    return CofferResult(Mgr, In, true);
+    return CofferResult(In, true);
 }
-bool WithdrawalResult(FZkGameMgr& Mgr, FPacketReader& In)
+bool WithdrawalResult(FZkGameMgr&, FPacketReader& In)
 {
-    return CofferResult(Mgr, In, false);
+    return CofferResult(In, false);
 }
 } // namespace
 

@@ -4,7 +4,7 @@
 // a claim.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -55,7 +55,7 @@ std::optional<bool> Refused(FPacketReader& In, std::span<const FResultText> Refu
 
 // A rename by item: the members are told who renamed their guild or
 // alliance; the new names arrive with the guild and alliance records.
-bool ItemRename(FZkGameMgr& Mgr, FPacketReader& In)
+bool ItemRename(FZkGameMgr&, FPacketReader& In)
 {
     if (const std::optional<bool> Done = Refused(In, ItemRenameTexts, 5.f))
         return *Done;
@@ -63,10 +63,10 @@ bool ItemRename(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return false;
-    const char* Name = Mgr.m_FZkRoleMgr->GetNamebyRoleID(RoleID);
+    const char* Name = ZkGame::Roles()->GetNamebyRoleID(RoleID);
     if (!Name || !*Name)
         return true;
-    const FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    const FXqSocietyMgr& Society = *ZkGame::Society();
     if (Kind == 1 && Society.RoleGuild.GuildID)
         Chat(FString::Printf(*Big5("<%s>將幫會名稱更改為<%s>"), *Big5(Name), Society.RoleGuild.Name), 6);
     else if (Kind == 2 && Society.RoleAlly.AllyID)
@@ -74,13 +74,13 @@ bool ItemRename(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool GainSalary(FZkGameMgr& Mgr, FPacketReader& In)
+bool GainSalary(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE State = In.Byte();
     const DWORD OnlineTime = In.Dword();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& Society = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& Society = *ZkGame::Society();
     Society.SetMySalaryState(State != 0);
     Society.SetSalaryOnLineTime();
     Society.SetThisMonthSalaryOnLineTime(OnlineTime);
@@ -88,7 +88,7 @@ bool GainSalary(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool GainDblSalary(FZkGameMgr& Mgr, FPacketReader& In)
+bool GainDblSalary(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Flag = In.Byte();
     if (!In.Ok())
@@ -105,11 +105,11 @@ bool GainDblSalary(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     for (INT i = 0; i < SalaryMultipliers; i++)
-        Society(Mgr).SetSalaryDblData(i, IDs[i], Counts[i]);
+        ZkGame::Society()->SetSalaryDblData(i, IDs[i], Counts[i]);
     return true;
 }
 
-bool GainSalaryResult(FZkGameMgr& Mgr, FPacketReader& In)
+bool GainSalaryResult(FZkGameMgr&, FPacketReader& In)
 {
     if (const std::optional<bool> Done = Refused(In, ClaimRefusals))
         return *Done;
@@ -121,9 +121,9 @@ bool GainSalaryResult(FZkGameMgr& Mgr, FPacketReader& In)
     const FString Salary = FString::Printf(*Big5("領取薪資 %d枚銀幣"), Coins);
     if (ItemID == 0)
         Hud(EShow::Box, Salary);
-    else if (const char* ItemName = Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemName(ItemID) : nullptr)
+    else if (const char* ItemName = ZkGame::Items() ? ZkGame::Items()->GetItemName(ItemID) : nullptr)
         Hud(EShow::Box, FString::Printf(*Big5("%s，%s%d個"), *Salary, *Big5(ItemName), Count));
-    Society(Mgr).SetMySalaryState(true);
+    ZkGame::Society()->SetMySalaryState(true);
     Refresh(SocietyPage, 100);
     return true;
 }

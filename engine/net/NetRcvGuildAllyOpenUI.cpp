@@ -4,7 +4,6 @@
 // prompts for founding a guild or an alliance with their callbacks.
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildAllyParts.h"
@@ -24,11 +23,12 @@ const BYTE PurposeAllyWarehouse = 4;
 const TCHAR* const UpgradePage = TEXT("ZKGUI.XQ_GuildAllyUpGrade");
 
 // Asks for the state of the trade lock before the store of that purpose.
-void AskGoldKey(FZkGameMgr& Mgr, BYTE Purpose)
+void AskGoldKey(BYTE Purpose)
 {
-    Mgr.GoldKeyPurpose = Purpose;
+    BYTE* Kept = ZkGame::GoldKeyPurpose();
+    *Kept = Purpose;
     if (UZKNet* N = Net())
-        N->Send_GoldKeyCommand(GoldKeyAskState, reinterpret_cast<const char*>(&Mgr.GoldKeyPurpose));
+        N->Send_GoldKeyCommand(GoldKeyAskState, reinterpret_cast<const char*>(Kept));
 }
 
 void EndNpcTalk()
@@ -67,10 +67,10 @@ void AllyNameTyped(FString Name)
         N->Send_CreateAlly(Buffer, 1);
 }
 
-void AskName(FZkGameMgr& Mgr, const char* Prompt, FZkGUIDataMgr::FEditProc Typed)
+void AskName(const char* Prompt, FZkGUIDataMgr::FEditProc Typed)
 {
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->OpenMessageBox_Edit(Big5(Prompt), Typed, nullptr, 1);
+    if (ZkGame::Ui())
+        ZkGame::Ui()->OpenMessageBox_Edit(Big5(Prompt), Typed, nullptr, 1);
 }
 
 // The pages the outside packages open by kind: the guild's from 24, the
@@ -86,13 +86,13 @@ enum class EGuildAllyPage : BYTE
     AllyLeaderOnly = 34,
 };
 
-void GuildPage(FZkGameMgr& Mgr, FXqSocietyMgr& Society, BYTE Kind)
+void GuildPage(FZkGameMgr&, FXqSocietyMgr& Society, BYTE Kind)
 {
     switch (static_cast<EGuildAllyPage>(Kind))
     {
     case EGuildAllyPage::GuildCoffer:
         if (Society.IsValidUseGuildCoffer(true))
-            AskGoldKey(Mgr, PurposeGuildCoffer);
+            AskGoldKey(PurposeGuildCoffer);
         break;
     case EGuildAllyPage::GuildUpgrade:
         if (Society.CanUpGradeGuild(true, false) && ZkUi::Present())
@@ -100,26 +100,26 @@ void GuildPage(FZkGameMgr& Mgr, FXqSocietyMgr& Society, BYTE Kind)
         break;
     case EGuildAllyPage::FoundGuild:
         if (Society.CanApplyBrandNewGuild(true))
-            AskName(Mgr, "請輸入幫會名稱", &GuildNameTyped);
+            AskName("請輸入幫會名稱", &GuildNameTyped);
         break;
     default:
         break;
     }
 }
 
-void AllyPage(FZkGameMgr& Mgr, FXqSocietyMgr& Society, BYTE Kind)
+void AllyPage(FZkGameMgr&, FXqSocietyMgr& Society, BYTE Kind)
 {
     switch (static_cast<EGuildAllyPage>(Kind))
     {
     case EGuildAllyPage::FoundAlly:
         if (Society.CanApplyBrandNewAlly(true))
-            AskName(Mgr, "請輸入聯盟名稱", &AllyNameTyped);
+            AskName("請輸入聯盟名稱", &AllyNameTyped);
         break;
     case EGuildAllyPage::AllyWarehouse:
         if (!Society.CheckIfCanOpenAllyWarehouse())
             Hud(EShow::Yellow, Big5("尚未具有聯盟成員身份，無法開啟"));
         else
-            AskGoldKey(Mgr, PurposeAllyWarehouse);
+            AskGoldKey(PurposeAllyWarehouse);
         break;
     case EGuildAllyPage::AllyUpgrade:
         if (Society.CanUpGradeAlly(true) && ZkUi::Present())

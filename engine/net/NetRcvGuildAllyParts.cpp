@@ -3,7 +3,6 @@
 #include "GameEngine.h"
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
@@ -13,19 +12,14 @@
 
 namespace ZkGuildAlly
 {
-bool HasSociety(const FZkGameMgr& Mgr)
+bool HasSociety(const FZkGameMgr&)
 {
-    return Mgr.m_FXqSocietyMgr != nullptr;
+    return ZkGame::Society() != nullptr;
 }
 
-bool HasSocietyAndRoles(const FZkGameMgr& Mgr)
+bool HasSocietyAndRoles(const FZkGameMgr&)
 {
-    return Mgr.m_FXqSocietyMgr && Mgr.m_FZkRoleMgr;
-}
-
-FXqSocietyMgr& Society(FZkGameMgr& Mgr)
-{
-    return *Mgr.m_FXqSocietyMgr;
+    return ZkGame::Society() && ZkGame::Roles();
 }
 
 using ZkGame::Net;

@@ -10,14 +10,12 @@
 
 #include <span>
 
-class FXqSocietyMgr;
 class UZKNet;
 
 namespace ZkGuildAlly
 {
 bool HasSociety(const FZkGameMgr& Mgr);
 bool HasSocietyAndRoles(const FZkGameMgr& Mgr);
-FXqSocietyMgr& Society(FZkGameMgr& Mgr);
 // The engine's network object, or null.
 using ZkGame::Net;
 

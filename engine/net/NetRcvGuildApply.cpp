@@ -4,7 +4,6 @@
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
 #include "net/NetRcvGuildApplyParts.h"
 #include "society/FXqSocietyMgr.h"
 
@@ -41,7 +40,7 @@ const ZkGuildApply::FApplySide GuildSide{
 
 // The whole list is read before any of it is kept: a list that does not fit
 // changes nothing.
-bool QueryApplication(FZkGameMgr& Mgr, FPacketReader& In)
+bool QueryApplication(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
     if (!In.Ok())
@@ -61,7 +60,7 @@ bool QueryApplication(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& S = Society(Mgr);
+    FXqSocietyMgr& S = *ZkGame::Society();
     for (INT i = 0; i < FXQ_RoleGuildDatum::APPLICATIONS; i++)
         S.SetApplyListData(i, Read[i]);
     Refresh(TEXT("ZKGUI.JQ_Society"), 300);
@@ -76,18 +75,18 @@ FString SelectedApplicant(FXqSocietyMgr& S)
     return ZkGuildApply::FieldName(S.GetGuildApplyDatum(S.GuildApplySelect).Name);
 }
 
-bool CheckApplicationAgree(FZkGameMgr& Mgr, FPacketReader& In)
+bool CheckApplicationAgree(FZkGameMgr&, FPacketReader& In)
 {
     static const char* const Texts[] = {nullptr, "權限不足", "幫會人數已滿", "%s已有幫會",
                                         "%s不在申請名單內"};
     BYTE Code = 0;
-    return ZkGuildApply::ShowNamedResult(In, Texts, Code, SelectedApplicant(Society(Mgr)));
+    return ZkGuildApply::ShowNamedResult(In, Texts, Code, SelectedApplicant(*ZkGame::Society()));
 }
 
-bool CheckApplicationReject(FZkGameMgr& Mgr, FPacketReader& In)
+bool CheckApplicationReject(FZkGameMgr&, FPacketReader& In)
 {
     static const char* const Texts[] = {nullptr, "權限不足"};
-    FXqSocietyMgr& S = Society(Mgr);
+    FXqSocietyMgr& S = *ZkGame::Society();
     return ZkGuildApply::ShowRejectResult(In, Texts, SelectedApplicant(S), S.GuildApplySelect);
 }
 } // namespace

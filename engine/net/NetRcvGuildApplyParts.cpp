@@ -1,8 +1,8 @@
 #include "net/NetRcvGuildApplyParts.h"
 
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
 #include "data/ZKNet.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -65,20 +65,20 @@ namespace
 void KeepEarlierApplication() {}
 } // namespace
 
-void AskReplaceApplication(FZkGameMgr& Mgr, bool bAsk, const FString& Text, void (*Yes)())
+void AskReplaceApplication(bool bAsk, const FString& Text, void (*Yes)())
 {
-    if (bAsk && Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->OpenMessageBox(Text, Yes, &KeepEarlierApplication, 0, 0, false);
+    if (bAsk && ZkGame::Ui())
+        ZkGame::Ui()->OpenMessageBox(Text, Yes, &KeepEarlierApplication, 0, 0, false);
     ZkUi::Modal(FString(TEXT("ZKGUI.JQ_Society")), FString(TEXT("ZKGUI.ZK_YNBox")), 1, 0);
 }
-bool ApplyResult(FZkGameMgr& Mgr, FPacketReader& In, const FApplySide& Side)
+bool ApplyResult(FZkGameMgr&, FPacketReader& In, const FApplySide& Side)
 {
     using namespace ZkGuildAlly;
     const BYTE Code = In.Byte();
     const WORD Earlier = Code == Side.EarlierCode ? In.Word() : 0;
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& S = Society(Mgr);
+    FXqSocietyMgr& S = *ZkGame::Society();
     WORD& Requested = S.*Side.Requested;
     if (Code == 0)
     {
@@ -92,7 +92,7 @@ bool ApplyResult(FZkGameMgr& Mgr, FPacketReader& In, const FApplySide& Side)
     {
         const FString EarlierName(Side.NameOf(S, Earlier));
         const FString RequestedName(Side.NameOf(S, Requested));
-        AskReplaceApplication(Mgr, Earlier != Requested,
+        AskReplaceApplication(Earlier != Requested,
                               FString::Printf(*Big5(Side.EarlierText), *EarlierName, *RequestedName),
                               Side.CancelEarlier);
     }
@@ -105,14 +105,14 @@ bool ApplyResult(FZkGameMgr& Mgr, FPacketReader& In, const FApplySide& Side)
     return true;
 }
 
-bool CancelApplyResult(FZkGameMgr& Mgr, FPacketReader& In, const FApplySide& Side)
+bool CancelApplyResult(FZkGameMgr&, FPacketReader& In, const FApplySide& Side)
 {
     const BYTE Code = In.Byte();
     if (!In.Ok())
         return false;
     if (Code != 0)
         return true;
-    FXqSocietyMgr& S = ZkGuildAlly::Society(Mgr);
+    FXqSocietyMgr& S = *ZkGame::Society();
     S.*Side.Applied = 0;
     if (UZKNet* N = ZkGuildAlly::Net())
         (N->*Side.Reapply)(S.*Side.Requested);

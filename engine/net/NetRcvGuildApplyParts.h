@@ -33,7 +33,7 @@ bool ShowNamedResult(FPacketReader& In, std::span<const char* const> Texts, BYTE
 // The yes/no box asking to give up the application to Earlier for one to
 // Requested (both names already filled into Text), made modal over the
 // society page; with Ask false only the modal call is made.
-void AskReplaceApplication(FZkGameMgr& Mgr, bool bAsk, const FString& Text, void (*Yes)());
+void AskReplaceApplication(bool bAsk, const FString& Text, void (*Yes)());
 
 // The name a 15-character field holds, which need not end inside it.
 FString FieldName(const TCHAR (&Field)[15]);

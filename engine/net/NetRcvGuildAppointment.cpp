@@ -3,7 +3,7 @@
 // loss without a battle. Its battle messages are the guild challenge's.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "net/NetRcvGuildChallengeParts.h"
@@ -28,20 +28,20 @@ bool Reward(FZkGameMgr&, FPacketReader& In)
 }
 
 // Only stored while a map loads.
-bool State(FZkGameMgr& Mgr, FPacketReader& In)
+bool State(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE State_ = In.Byte();
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     Act.AppointmentState = State_;
-    if (Mgr.bTravelling)
+    if (ZkGame::Travelling())
         return true;
     if (State_ == 3)
         Act.bChallengePage = 0;
     else if (State_ == 5)
     {
-        if (InAppointmentScene(Mgr))
+        if (InAppointmentScene())
             FightBegins("挑戰賽開始！目標殺死對方玩家！", Act.ChallengeCountDown, FightSeconds);
         ZkGuildAlly::Refresh(MsgBoxPage, 5);
     }
@@ -91,24 +91,24 @@ bool Invitation(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD GuildID = In.Word();
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     Act.AppointmentGuildID = GuildID;
     Act.InvitationID = InvitationID;
-    if (Mgr.m_FZkGUIDataMgr)
+    if (ZkGame::Ui())
     {
         const FString Text =
             FString::Printf(*Big5("%s幫會向你們約戰，|請問是否要接戰？"), *GuildName(Mgr, GuildID));
-        Mgr.m_FZkGUIDataMgr->OpenMessageBox(Text, &ReplyChallengeYes, &ReplyChallengeNo, 15, 0, false);
+        ZkGame::Ui()->OpenMessageBox(Text, &ReplyChallengeYes, &ReplyChallengeNo, 15, 0, false);
     }
     return true;
 }
 
-bool SignInNotice(FZkGameMgr& Mgr, FPacketReader& In)
+bool SignInNotice(FZkGameMgr&, FPacketReader& In)
 {
     const WORD GuildID = In.Word();
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     Act.AppointmentGuildID = GuildID;
     Act.AppointmentState = 3;
     Open(MsgBoxPage, TEXT("0"), TEXT("5"));

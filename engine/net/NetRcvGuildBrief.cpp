@@ -3,7 +3,6 @@
 // and the result of changing the guild introduction.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildApplyParts.h"
 #include "society/FXqSocietyMgr.h"
@@ -24,7 +23,7 @@ void OpenBriefPage(const TCHAR* Page, WORD ID)
     ZkUi::OpenMenu(FString(Page), FString::Printf(TEXT("%d"), ID), FString());
 }
 
-bool GuildBriefRead(FZkGameMgr& Mgr, FPacketReader& In)
+bool GuildBriefRead(FZkGameMgr&, FPacketReader& In)
 {
     const WORD GuildID = In.Word();
     const BYTE Value1 = In.Byte();
@@ -42,7 +41,7 @@ bool GuildBriefRead(FZkGameMgr& Mgr, FPacketReader& In)
     // one of the server's guilds.
     if (GuildID > FXqSocietyMgr::GUILD_MAX_ID)
         return true;
-    FXqSocietyMgr& S = Society(Mgr);
+    FXqSocietyMgr& S = *ZkGame::Society();
     FXQ_GuildBriefDatum Record = S.GuildBrief[GuildID];
     S.GuildBriefValue1 = Value1;
     Record.Value1 = RecordValue1;
@@ -85,7 +84,7 @@ bool ModifyGuildBrief(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool AllyBriefRead(FZkGameMgr& Mgr, FPacketReader& In)
+bool AllyBriefRead(FZkGameMgr&, FPacketReader& In)
 {
     enum
     {
@@ -99,7 +98,7 @@ bool AllyBriefRead(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE GuildNum = In.Byte();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& S = Society(Mgr);
+    FXqSocietyMgr& S = *ZkGame::Society();
     const bool bListed = GuildNum >= 1 && GuildNum <= MAX_GUILDS;
     WORD GuildIDs[MAX_GUILDS]{};
     FWireText Name;

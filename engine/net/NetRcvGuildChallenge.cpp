@@ -3,7 +3,7 @@
 // start, the result, the qualifying score and the stage time left.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "net/NetRcvGuildChallengeParts.h"
@@ -33,13 +33,13 @@ enum class EChallengeState : BYTE
 
 constexpr BYTE Saturday = 6;
 
-void ActOnState(FZkGameMgr& Mgr, BYTE State)
+void ActOnState(BYTE State)
 {
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     switch (static_cast<EChallengeState>(State))
     {
     case EChallengeState::SignUpOpen:
-        Open(MsgBoxPage, TEXT("0"), ServerWeekday(Mgr) == Saturday ? TEXT("1") : TEXT("0"));
+        Open(MsgBoxPage, TEXT("0"), ServerWeekday() == Saturday ? TEXT("1") : TEXT("0"));
         Act.bChallengePage = 0;
         break;
     case EChallengeState::Round1Entry:
@@ -50,7 +50,7 @@ void ActOnState(FZkGameMgr& Mgr, BYTE State)
     case EChallengeState::Round1Fight:
     case EChallengeState::Round2Fight:
     case EChallengeState::Round3Fight:
-        if (InGuildChallengeScene(Mgr))
+        if (InGuildChallengeScene())
             FightBegins("挑戰賽開始！目標殺死對方玩家！", Act.ChallengeCountDown, FightSeconds);
         ZkGuildAlly::Refresh(MsgBoxPage, 2);
         break;
@@ -65,17 +65,17 @@ void ActOnState(FZkGameMgr& Mgr, BYTE State)
 }
 
 // Ignored while the player is in an arena; only stored while a map loads.
-bool State(FZkGameMgr& Mgr, FPacketReader& In)
+bool State(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE State_ = In.Byte();
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     if (Act.GetArenaState())
         return true;
     Act.SetChallengeState(State_ == static_cast<BYTE>(EChallengeState::Round3End) ? 0 : State_);
-    if (!Mgr.bTravelling)
-        ActOnState(Mgr, State_);
+    if (!ZkGame::Travelling())
+        ActOnState(State_);
     return true;
 }
 
@@ -96,19 +96,19 @@ bool SignUpResult(FZkGameMgr&, FPacketReader& In)
     return ShowCode(In, SignUpNotices);
 }
 
-BYTE CurrentState(const FZkGameMgr& Mgr)
+BYTE CurrentState()
 {
-    return Mgr.m_FTzActivity ? Mgr.m_FTzActivity->GetChallengeState() : 0;
+    return ZkGame::Activity() ? ZkGame::Activity()->GetChallengeState() : 0;
 }
 
-bool SignInResult(FZkGameMgr& Mgr, FPacketReader& In)
+bool SignInResult(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Code = In.Byte();
     if (!In.Ok())
         return false;
     if (Code == 1)
     {
-        const FBoutWindow W = BoutWindow(CurrentState(Mgr));
+        const FBoutWindow W = BoutWindow(CurrentState());
         ZkUi::LatestHudMsg(Yellow, 5.f,
                            FString::Printf(*Big5("進場時間為%02d:%02d--%02d:%02d"), W.FromHour, W.FromMinute,
                                            W.ToHour, W.ToMinute));
@@ -120,7 +120,7 @@ bool SignInResult(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool Pairing(FZkGameMgr& Mgr, FPacketReader& In)
+bool Pairing(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Value = In.Byte();
     if (!In.Ok())
@@ -128,7 +128,7 @@ bool Pairing(FZkGameMgr& Mgr, FPacketReader& In)
     if (Value > 1)
         return true;
     Open(MsgBoxPage, TEXT("0"), TEXT("2"));
-    const FBoutWindow W = BoutWindow(CurrentState(Mgr));
+    const FBoutWindow W = BoutWindow(CurrentState());
     ZkUi::ChatLine(
         FString::Printf(*Big5("本幫會獲得參與挑戰賽權力請幫眾於%02d:%02d前入場"), W.ToHour, W.ToMinute));
     return true;
@@ -141,7 +141,7 @@ bool CountDownMsg(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Kind = In.Byte();
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     if (!MinutesLeft(Kind, Act.ChallengeCountDown) && Kind == 4)
     {
         const ChallengeInfoType& A = *Act.GetChallengeInfo(0);
@@ -153,27 +153,27 @@ bool CountDownMsg(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool CountToStart(FZkGameMgr& Mgr, FPacketReader& In)
+bool CountToStart(FZkGameMgr&, FPacketReader& In)
 {
-    return CountDownToStart(Mgr, In, &FTzActivity::ChallengeCountDown);
+    return CountDownToStart(In, &FTzActivity::ChallengeCountDown);
 }
 
-bool GameResult(FZkGameMgr& Mgr, FPacketReader& In)
+bool GameResult(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Winner = In.Word();
     if (!In.Ok())
         return false;
-    Activity(Mgr).ChallengeResultID = Winner;
+    Activity().ChallengeResultID = Winner;
     ContestOver("挑戰賽結束", GuildOverPage);
     return true;
 }
 
-bool Qualified(FZkGameMgr& Mgr, FPacketReader& In)
+bool Qualified(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Score = In.Word();
     if (!In.Ok())
         return false;
-    Activity(Mgr).SetQualifiedScore(Score);
+    Activity().SetQualifiedScore(Score);
     return true;
 }
 

@@ -10,9 +10,9 @@
 #include "data/OnlineRecord.h"
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "net/NetRcvGuildChallengeParts.h"
@@ -23,14 +23,14 @@ namespace
 using namespace ZkGuildChallenge;
 using ZkGuildAlly::Big5;
 
-bool HasFightAndSociety(const FZkGameMgr& Mgr)
+bool HasFightAndSociety(const FZkGameMgr&)
 {
-    return Mgr.m_FZkFightMgr && Mgr.m_FXqSocietyMgr;
+    return ZkGame::Fight() && ZkGame::Society();
 }
 
-bool HasSociety(const FZkGameMgr& Mgr)
+bool HasSociety(const FZkGameMgr&)
 {
-    return Mgr.m_FXqSocietyMgr != nullptr;
+    return ZkGame::Society() != nullptr;
 }
 
 // The side (0 or 1) that the guild fights on, or -1.
@@ -39,7 +39,7 @@ INT GuildSide(FTzActivity& Act, WORD GuildID)
     return SideOf(Act, &FTzActivity::GetChallengeInfo, GuildID);
 }
 
-bool StartFight(FZkGameMgr& Mgr, FPacketReader& In)
+bool StartFight(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Guild0 = In.Word();
     const BYTE Entry0 = In.Byte();
@@ -47,7 +47,7 @@ bool StartFight(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Entry1 = In.Byte();
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     Act.SetGuildInfo(0, Guild0, Entry0, 0);
     Act.SetGuildInfo(1, Guild1, Entry1, 0);
     Act.ChallengeBattleFlag[0] = 0;
@@ -76,7 +76,7 @@ bool BattleState(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     for (const FBattleRecord& Record : Records)
     {
         const INT Side = GuildSide(Act, Record.GuildID);
@@ -103,17 +103,17 @@ bool SwitchToDeath(FZkGameMgr&, FPacketReader&)
 
 // The winner's guild earns 15 prestige, the others 5; a Saturday without a
 // winner returns the bets instead.
-bool Reward(FZkGameMgr& Mgr, FPacketReader& In)
+bool Reward(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Experience = In.Dword();
     const DWORD MartialPoints = In.Dword();
     if (!In.Ok())
         return false;
-    const INT Weekday = ServerWeekday(Mgr);
+    const INT Weekday = ServerWeekday();
     ShowReward(Experience, MartialPoints);
-    const WORD Winner = Activity(Mgr).ChallengeResultID;
+    const WORD Winner = Activity().ChallengeResultID;
     INT Prestige = 5;
-    if (Mgr.GetMyRoleData() && Winner == OwnGuildID(Mgr))
+    if (ZkGame::MyRoleData() && Winner == OwnGuildID())
         Prestige = 15;
     else if (Weekday == 6 && Winner == 0)
     {
@@ -126,14 +126,14 @@ bool Reward(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // The kill sound on the own pawn; the message's fields are not shown.
-bool SomeoneKilled(FZkGameMgr& Mgr, FPacketReader& In)
+bool SomeoneKilled(FZkGameMgr&, FPacketReader& In)
 {
     In.Skip(13);
     if (!In.Ok())
         return false;
     USound* Sound = Cast<USound>(StaticLoadObject(USound::StaticClass(), nullptr, TEXT("Other.Ko1"), nullptr,
                                                   LOAD_NoWarn | LOAD_Quiet));
-    APawn* Pawn = Mgr.GetMyPawn();
+    APawn* Pawn = ZkGame::MyPawn();
     UAudioSubsystem* Audio = GGameEngine ? GGameEngine->Audio : nullptr;
     if (Pawn && Sound && Audio)
         Audio->PlaySound(Pawn, 0, Sound, Pawn->GetRootLocation(), 1.f, GAudioDefaultRadius, 1.f, 128, 0.f);
@@ -174,19 +174,19 @@ bool BetResult(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD Amount = In.Dword();
     if (!In.Ok())
         return false;
-    const _ZK_RoleOnlineData* Better = Mgr.m_FZkFightMgr->SearchOnlineData(RoleID);
+    const _ZK_RoleOnlineData* Better = ZkGame::Fight()->SearchOnlineData(RoleID);
     if (!Better)
         return true;
     const FString Name = Big5(Better->Name, INT(strnlen(Better->Name, sizeof(Better->Name))));
     ZkUi::HudMsg(
         Yellow, 5.f,
         FString::Printf(*Big5("<%s><%s>加注%d萬"), *GuildName(Mgr, GuildID), *Name, INT(Amount / 10000)));
-    if (RoleID == OwnRoleID(Mgr) && Mgr.GetMyRoleData())
+    if (RoleID == OwnRoleID(Mgr) && ZkGame::MyRoleData())
         ZkClosePageIfOpen(BetPage);
     return true;
 }
 
-bool BetTotals(FZkGameMgr& Mgr, FPacketReader& In)
+bool BetTotals(FZkGameMgr&, FPacketReader& In)
 {
     WORD Guilds[2];
     DWORD Totals[2];
@@ -197,7 +197,7 @@ bool BetTotals(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    FTzActivity& Act = Activity(Mgr);
+    FTzActivity& Act = Activity();
     for (INT k = 0; k < 2; k++)
     {
         const INT Side = GuildSide(Act, Guilds[k]);
@@ -208,13 +208,13 @@ bool BetTotals(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ExtraPrize(FZkGameMgr& Mgr, FPacketReader& In)
+bool ExtraPrize(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Money = In.Dword();
     const WORD Extra = In.Word();
     if (!In.Ok())
         return false;
-    Activity(Mgr).ChallengeExtraPrize = static_cast<BYTE>(Extra & 0xFF);
+    Activity().ChallengeExtraPrize = static_cast<BYTE>(Extra & 0xFF);
     ZkUi::ChatLine(FString::Printf(*Big5("金錢 + %d"), INT(Money)));
     return true;
 }

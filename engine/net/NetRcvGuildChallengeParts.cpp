@@ -1,8 +1,9 @@
 #include "net/NetRcvGuildChallengeParts.h"
 
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleDataRecord.h"
+#include "game/manager/ServerClock.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "society/activity/FTzActivity.h"
@@ -10,9 +11,9 @@
 
 namespace ZkGuildChallenge
 {
-INT ServerWeekday(const FZkGameMgr& Mgr)
+INT ServerWeekday()
 {
-    const FZkGameMgr::FZkServerClock& C = Mgr.ServerClock;
+    const FZkServerClock& C = *ZkGame::ServerClock();
     return appSystemWeek(C.Year, C.Month, C.Day, C.Hour, C.Minute, 0);
 }
 
@@ -25,32 +26,32 @@ FBoutWindow BoutWindow(BYTE State)
     return {21, 10, 21, 15};
 }
 
-bool InGuildChallengeScene(const FZkGameMgr& Mgr)
+bool InGuildChallengeScene()
 {
-    return Mgr.m_SceneNo >= 7004 && Mgr.m_SceneNo <= 7063;
+    return ZkGame::SceneNo() >= 7004 && ZkGame::SceneNo() <= 7063;
 }
 
-bool InAppointmentScene(const FZkGameMgr& Mgr)
+bool InAppointmentScene()
 {
-    return Mgr.m_SceneNo >= 7075 && Mgr.m_SceneNo <= 7104;
+    return ZkGame::SceneNo() >= 7075 && ZkGame::SceneNo() <= 7104;
 }
 
-FString GuildName(FZkGameMgr& Mgr, WORD GuildID)
+FString GuildName(FZkGameMgr&, WORD GuildID)
 {
-    if (!Mgr.m_FXqSocietyMgr)
+    if (!ZkGame::Society())
         return FString();
-    const TCHAR* Name = Mgr.m_FXqSocietyMgr->GetGuildName(GuildID);
+    const TCHAR* Name = ZkGame::Society()->GetGuildName(GuildID);
     return FString(Name ? Name : TEXT(""));
 }
 
-WORD OwnGuildID(const FZkGameMgr& Mgr)
+WORD OwnGuildID()
 {
-    return Mgr.GetMyRoleData() ? Mgr.GetMyRoleData()->Lobby.GuildID : 0;
+    return ZkGame::MyRoleData() ? ZkGame::MyRoleData()->Lobby.GuildID : 0;
 }
 
-DWORD OwnRoleID(const FZkGameMgr& Mgr)
+DWORD OwnRoleID(const FZkGameMgr&)
 {
-    return Mgr.GetMyRoleData() ? Mgr.GetMyRoleData()->Lobby.RoleID : 0;
+    return ZkGame::MyRoleData() ? ZkGame::MyRoleData()->Lobby.RoleID : 0;
 }
 
 void ShowReward(DWORD Experience, DWORD MartialPoints)
@@ -77,7 +78,7 @@ namespace
 {
 void ReplyToInvitation(BYTE Answer)
 {
-    FTzActivity* Act = GZkGameMgr ? GZkGameMgr->m_FTzActivity : nullptr;
+    FTzActivity* Act = ZkGame::Activity();
     if (!Act || !Act->InvitationID || !Act->AppointmentGuildID)
         return;
     if (UZKNet* Net = ZkGuildAlly::Net())

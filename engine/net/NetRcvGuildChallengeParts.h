@@ -21,7 +21,7 @@ inline constexpr FLOAT FightSeconds = 600.f;
 
 // The day of the week of the server's date (0 Sunday, 6 Saturday; -1 for
 // a date that does not exist).
-INT ServerWeekday(const FZkGameMgr& Mgr);
+INT ServerWeekday();
 
 // A bout's entry window: from its start to the deadline.
 struct FBoutWindow
@@ -31,12 +31,12 @@ struct FBoutWindow
 // The window of the bout that the challenge state is in.
 FBoutWindow BoutWindow(BYTE State);
 
-bool InGuildChallengeScene(const FZkGameMgr& Mgr);
-bool InAppointmentScene(const FZkGameMgr& Mgr);
+bool InGuildChallengeScene();
+bool InAppointmentScene();
 // The guild's name as the society manager gives it (empty without it).
 FString GuildName(FZkGameMgr& Mgr, WORD GuildID);
 // The own role's guild (0 without a role record).
-WORD OwnGuildID(const FZkGameMgr& Mgr);
+WORD OwnGuildID();
 DWORD OwnRoleID(const FZkGameMgr& Mgr);
 
 // The chat line and the yellow HUD text of a reward's experience and

@@ -4,7 +4,7 @@
 // attributes it computes. The dispatcher hands each sub id's payload to its
 // slot of the receive object.
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/VORN_HenshinMgr.h"
 #include "net/NetRcvFamily.h"
@@ -28,14 +28,14 @@ const char* const TakeOutFailures[] = {
     "魔仙櫃位置不對", "物品位置不對", "魔仙刪除失敗", "加魔仙物品失敗",
 };
 
-bool HasCabinet(const FZkGameMgr& Mgr)
+bool HasCabinet(const FZkGameMgr&)
 {
-    return Mgr.m_VORN_HenshinMgr != nullptr;
+    return ZkGame::Henshin() != nullptr;
 }
 
-VORN_HenshinMgr& Cabinet(FZkGameMgr& Mgr)
+VORN_HenshinMgr& Cabinet()
 {
-    return *Mgr.m_VORN_HenshinMgr;
+    return *ZkGame::Henshin();
 }
 
 // A slot as the messages carry it: a signed byte, 1 to 40.
@@ -65,9 +65,9 @@ bool TakeOutFailed(FZkGameMgr&, FPacketReader& In)
 }
 
 // One slot's new content, its group recomputed and the pages told.
-void SetSlot(FZkGameMgr& Mgr, BYTE Slot, BYTE bFilled, WORD Value)
+void SetSlot(BYTE Slot, BYTE bFilled, WORD Value)
 {
-    VORN_HenshinMgr& H = Cabinet(Mgr);
+    VORN_HenshinMgr& H = Cabinet();
     H.StoneSlots[Slot - 1].bFilled = bFilled;
     H.StoneSlots[Slot - 1].Level = Value;
     H.UpdateAttr(Slot);
@@ -75,31 +75,31 @@ void SetSlot(FZkGameMgr& Mgr, BYTE Slot, BYTE bFilled, WORD Value)
     ZkRcvShow::UpdatePage(MainMenu, MainMenuCabinet);
 }
 
-bool PutIn(FZkGameMgr& Mgr, FPacketReader& In)
+bool PutIn(FZkGameMgr&, FPacketReader& In)
 {
     const auto Slot = static_cast<signed char>(In.Byte());
     const WORD Value = In.Word();
     if (!In.Ok())
         return false;
     if (SlotOk(Slot) && Value <= MaxStoneValue)
-        SetSlot(Mgr, Slot, 1, Value);
+        SetSlot(Slot, 1, Value);
     return true;
 }
 
-bool TakeOut(FZkGameMgr& Mgr, FPacketReader& In)
+bool TakeOut(FZkGameMgr&, FPacketReader& In)
 {
     const auto Slot = static_cast<signed char>(In.Byte());
     if (!In.Ok())
         return false;
     if (SlotOk(Slot))
-        SetSlot(Mgr, Slot, 0, 0);
+        SetSlot(Slot, 0, 0);
     return true;
 }
 
 // The whole cabinet: a count and that many {slot, value}, all inside the
 // payload before a slot is touched. A bad slot or value ends the message
 // there: the entries before it are kept, nothing is recomputed.
-bool CabinetData(FZkGameMgr& Mgr, FPacketReader& In)
+bool CabinetData(FZkGameMgr&, FPacketReader& In)
 {
     const INT EntryBytes = 3;
     const BYTE Count = In.Byte();
@@ -107,7 +107,7 @@ bool CabinetData(FZkGameMgr& Mgr, FPacketReader& In)
         In.Fail();
     if (!In.Ok())
         return false;
-    VORN_HenshinMgr& H = Cabinet(Mgr);
+    VORN_HenshinMgr& H = Cabinet();
     for (INT i = 0; i < Count; i++)
     {
         const auto Slot = static_cast<signed char>(In.Byte());

@@ -6,7 +6,7 @@
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvInnerKungfuParts.h"
@@ -36,7 +36,7 @@ ZkFightQueueType StartKind(BYTE TargetKind)
 
 // Subs 1, 2 and 36: a player on an NPC, a player or a pet; the local
 // player's target HP comes first.
-bool ActOnRole(FZkGameMgr& Mgr, FPacketReader& In)
+bool ActOnRole(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Player = In.Dword();
     const DWORD Target = In.Dword();
@@ -50,35 +50,35 @@ bool ActOnRole(FZkGameMgr& Mgr, FPacketReader& In)
                       : Sub == EInnerKungfuSub::ActOnPlayer ? ROLE_Player
                                                             : ROLE_Pet;
     if (bLocal)
-        StoreTargetHP(Mgr, Kind, Target, HP);
-    Mgr.m_FZkFightMgr->PlayerActInnerKungfu(Player, Target, Skill, StartKind(Kind), true);
-    if (Kind == ROLE_Npc && Mgr.m_FZkSimulator)
-        Mgr.m_FZkSimulator->CheckPlayerAttackNpc(Player, Target, false);
+        StoreTargetHP(Kind, Target, HP);
+    ZkGame::Fight()->PlayerActInnerKungfu(Player, Target, Skill, StartKind(Kind), true);
+    if (Kind == ROLE_Npc && ZkGame::Simulator())
+        ZkGame::Simulator()->CheckPlayerAttackNpc(Player, Target, false);
     return true;
 }
 
-bool ActInPlace(FZkGameMgr& Mgr, FPacketReader& In)
+bool ActInPlace(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Player = In.Dword();
     const WORD Skill = In.Word();
     if (!In.Ok())
         return false;
-    Mgr.m_FZkFightMgr->PlayerActInnerKungfu(Player, 0, Skill, FQ_ActInnerKungfuSelf, true);
+    ZkGame::Fight()->PlayerActInnerKungfu(Player, 0, Skill, FQ_ActInnerKungfuSelf, true);
     return true;
 }
 
-bool ActOnGround(FZkGameMgr& Mgr, FPacketReader& In)
+bool ActOnGround(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Player = In.Dword();
     const WORD Skill = In.Word();
     const DWORD Point = In.Dword();
     if (!In.Ok())
         return false;
-    Mgr.m_FZkFightMgr->PlayerActInnerKungfu(Player, Point, Skill, FQ_ActInnerKungfuGround, true);
+    ZkGame::Fight()->PlayerActInnerKungfu(Player, Point, Skill, FQ_ActInnerKungfuGround, true);
     return true;
 }
 
-bool ActOnTotem(FZkGameMgr& Mgr, FPacketReader& In)
+bool ActOnTotem(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Player = In.Dword();
     const WORD Totem = In.Word();
@@ -88,13 +88,13 @@ bool ActOnTotem(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (bLocal)
-        StoreTargetHP(Mgr, ROLE_Totem, Totem, HP);
-    Mgr.m_FZkFightMgr->PlayerActInnerKungfu(Player, Totem, Skill, FQ_ActInnerKungfuTotem, true);
+        StoreTargetHP(ROLE_Totem, Totem, HP);
+    ZkGame::Fight()->PlayerActInnerKungfu(Player, Totem, Skill, FQ_ActInnerKungfuTotem, true);
     return true;
 }
 
 // Subs 16 and 17: an NPC on a player or an NPC.
-bool NpcActOnRole(FZkGameMgr& Mgr, FPacketReader& In)
+bool NpcActOnRole(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Npc = In.Dword();
     const DWORD Target = In.Dword();
@@ -104,27 +104,27 @@ bool NpcActOnRole(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (static_cast<EInnerKungfuSub>(In.SubID()) == EInnerKungfuSub::NpcActOnNpc)
     {
-        Mgr.m_FZkFightMgr->NpcActInnerKungfu(Npc, Target, Skill, FQ_ActInnerKungfuNpc, Extra);
+        ZkGame::Fight()->NpcActInnerKungfu(Npc, Target, Skill, FQ_ActInnerKungfuNpc, Extra);
         return true;
     }
-    Mgr.m_FZkFightMgr->NpcActInnerKungfu(Npc, Target, Skill, FQ_ActInnerKungfuPlayer, Extra);
-    Mgr.CheckOtherAttackMe(ROLE_Player, Npc, Target);
+    ZkGame::Fight()->NpcActInnerKungfu(Npc, Target, Skill, FQ_ActInnerKungfuPlayer, Extra);
+    ZkGame::CheckOtherAttackMe(ROLE_Player, Npc, Target);
     return true;
 }
 
-bool NpcActInPlace(FZkGameMgr& Mgr, FPacketReader& In)
+bool NpcActInPlace(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Npc = In.Dword();
     const WORD Skill = In.Word();
     const BYTE Extra = In.Byte();
     if (!In.Ok())
         return false;
-    Mgr.m_FZkFightMgr->NpcActInnerKungfu(Npc, 0, Skill, FQ_ActInnerKungfuSelf, Extra);
+    ZkGame::Fight()->NpcActInnerKungfu(Npc, 0, Skill, FQ_ActInnerKungfuSelf, Extra);
     return true;
 }
 
 // Sub 37: a pet's start; the local pet's target HP is kept by its kind.
-bool PetAct(FZkGameMgr& Mgr, FPacketReader& In)
+bool PetAct(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Pet = In.Dword();
     const BYTE Kind = In.Byte();
@@ -135,8 +135,8 @@ bool PetAct(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (bStoreHP)
-        StoreTargetHP(Mgr, Kind, Target, HP);
-    Mgr.m_FZkFightMgr->PetActInnerKungfu(Pet, Target, Skill, StartKind(Kind));
+        StoreTargetHP(Kind, Target, HP);
+    ZkGame::Fight()->PetActInnerKungfu(Pet, Target, Skill, StartKind(Kind));
     return true;
 }
 

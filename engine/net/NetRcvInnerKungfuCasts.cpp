@@ -12,7 +12,7 @@
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvInnerKungfuParts.h"
 #include "net/NetRcvInnerKungfuSubs.h"
@@ -76,9 +76,9 @@ void ReadHead(FPacketReader& In, FCast& Cast, bool bGround)
         Cast.Ground = In.Dword();
 }
 
-WogonDataType* ArtOf(FZkGameMgr& Mgr, WORD Skill)
+WogonDataType* ArtOf(WORD Skill)
 {
-    return Mgr.m_FZkFightMgr->GetWogonData(Skill);
+    return ZkGame::Fight()->GetWogonData(Skill);
 }
 
 // The art's sound ("L" and its effect number) at a place.
@@ -97,10 +97,10 @@ void PlayEffectSound(const FString& Name, FVector Location)
 
 // The art's effect at the ground point: "L<nnn>b" there, "L<nnn>z" 50 units
 // lower, and its sound.
-void ShowGroundEffect(FZkGameMgr& Mgr, const FCast& Cast, WORD EffectID)
+void ShowGroundEffect(const FCast& Cast, WORD EffectID)
 {
     const FVector At = ZkRoles::WorldPos(Cast.Ground & 0xFFFF, Cast.Ground >> 16, nullptr, 0);
-    if (CI_ZkEffectMgr* Effects = Mgr.m_CI_ZkEffectMgr)
+    if (CI_ZkEffectMgr* Effects = ZkGame::Effects())
     {
         const bool bException = Effects->IsExceptionWogon(Cast.Skill);
         const FLOAT Scale = Cast.EffectScale / EffectUnits;
@@ -133,11 +133,11 @@ void HitRole(TRole* Role, DWORD Kind, const ZkInnerKungfuTargetData& Record, DWO
                      Cast.HitKind, ArtValue, Rotation, ZDC_None, NoHPAfter);
 }
 
-void HitAtOnce(FZkGameMgr& Mgr, const FCast& Cast, const FAtOnce& How)
+void HitAtOnce(const FCast& Cast, const FAtOnce& How)
 {
-    const WogonDataType* Art = ArtOf(Mgr, Cast.Skill);
+    const WogonDataType* Art = ArtOf(Cast.Skill);
     if (Art && Art->AreaFlag >= ShownEffectArea && Art->HitEffects[1])
-        ShowGroundEffect(Mgr, Cast, Art->HitEffects[1]);
+        ShowGroundEffect(Cast, Art->HitEffects[1]);
     const INT ArtValue = Art ? Art->HitEffects[0] : 0;
     const DWORD Now = appTimeGetTime();
     const FZkTargetList& List = *Cast.List;
@@ -151,29 +151,29 @@ void HitAtOnce(FZkGameMgr& Mgr, const FCast& Cast, const FAtOnce& How)
     };
     auto EnemyCheck = [&](DWORD ID)
     {
-        if (How.bEnemyCheck && IsLocal(ID) && Mgr.m_FTzPetMgr)
-            Mgr.m_FTzPetMgr->CheckEnemyAttackUs(ROLE_Player, Cast.Caster);
+        if (How.bEnemyCheck && IsLocal(ID) && ZkGame::Pets())
+            ZkGame::Pets()->CheckEnemyAttackUs(ROLE_Player, Cast.Caster);
     };
     INT i = 0;
     for (INT n = 0; n < Cast.NpcCount && i < List.Num(); n++, i++)
     {
-        FZkNpc* Npc = NpcOf(Mgr, List(i)->ID);
+        FZkNpc* Npc = NpcOf(List(i)->ID);
         if (Npc && How.bCountNpcHits)
             Npc->IncBeHitCount();
         HitRole(Npc, KindOf(*List(i)), *List(i), Now, Cast, ArtValue);
     }
     for (INT n = 0; n < Cast.PlayerCount && i < List.Num(); n++, i++)
     {
-        HitRole(PlayerOf(Mgr, List(i)->ID), KindOf(*List(i)), *List(i), Now, Cast, ArtValue);
+        HitRole(PlayerOf(List(i)->ID), KindOf(*List(i)), *List(i), Now, Cast, ArtValue);
         EnemyCheck(List(i)->ID);
     }
     for (INT n = 0; n < Cast.PetCount && i < List.Num(); n++, i++)
     {
-        HitRole(PetOf(Mgr, List(i)->ID), KindOf(*List(i)), *List(i), Now, Cast, ArtValue);
+        HitRole(PetOf(List(i)->ID), KindOf(*List(i)), *List(i), Now, Cast, ArtValue);
         EnemyCheck(List(i)->ID);
     }
     for (INT n = 0; How.bTotems && n < Cast.TotemCount && i < List.Num(); n++, i++)
-        HitRole(TotemOf(Mgr, List(i)->ID), How.DamageKind, *List(i), Now, Cast, ArtValue);
+        HitRole(TotemOf(List(i)->ID), How.DamageKind, *List(i), Now, Cast, ArtValue);
 }
 
 // Which casters a sub queues.
@@ -185,9 +185,9 @@ struct FQueued
 
 // Queues the cast with the caster's relay, which takes the list; a caster
 // kind the sub does not queue frees it.
-void QueueCast(FZkGameMgr& Mgr, FCast& Cast, const FQueued& Who)
+void QueueCast(FCast& Cast, const FQueued& Who)
 {
-    FZkFightMgr& Fight = *Mgr.m_FZkFightMgr;
+    FZkFightMgr& Fight = *ZkGame::Fight();
     if (Cast.CasterKind == ROLE_Player && Who.bPlayer)
         Fight.PlayerCastInnerKungfu(Cast.Caster, Cast.Skill, Cast.TargetKind, Cast.NpcCount, Cast.PlayerCount,
                                     Cast.PetCount, Cast.TotemCount, Cast.HitKind, Cast.EffectScale,
@@ -204,14 +204,14 @@ void QueueCast(FZkGameMgr& Mgr, FCast& Cast, const FQueued& Who)
 
 // A player caster's cast with NPC targets tells automatic play, unless the
 // art aims at a ground point.
-void CheckAttackOnNpc(FZkGameMgr& Mgr, const FCast& Cast, bool bUnlessGroundArt)
+void CheckAttackOnNpc(const FCast& Cast, bool bUnlessGroundArt)
 {
-    if (Cast.CasterKind != ROLE_Player || !Cast.NpcCount || !Cast.List->Num() || !Mgr.m_FZkSimulator)
+    if (Cast.CasterKind != ROLE_Player || !Cast.NpcCount || !Cast.List->Num() || !ZkGame::Simulator())
         return;
-    const WogonDataType* Art = bUnlessGroundArt ? ArtOf(Mgr, Cast.Skill) : nullptr;
+    const WogonDataType* Art = bUnlessGroundArt ? ArtOf(Cast.Skill) : nullptr;
     if (Art && Art->TargetKind == GroundPointArt)
         return;
-    Mgr.m_FZkSimulator->CheckPlayerAttackNpc(Cast.Caster, (*Cast.List)(0)->ID, false);
+    ZkGame::Simulator()->CheckPlayerAttackNpc(Cast.Caster, (*Cast.List)(0)->ID, false);
 }
 
 bool AtOnceByPlayerOrPet(const FCast& Cast)
@@ -236,7 +236,7 @@ bool ReadHealLayout(FPacketReader& In, FCast& Cast, ERecord Layout)
 
 namespace ZkInnerRcv
 {
-bool AttackCast(FZkGameMgr& Mgr, FPacketReader& In)
+bool AttackCast(FZkGameMgr&, FPacketReader& In)
 {
     FCast Cast;
     ReadHead(In, Cast, true);
@@ -258,19 +258,19 @@ bool AttackCast(FZkGameMgr& Mgr, FPacketReader& In)
             Target->Damage *= Cast.HitKind - 1u;
     if (Cast.TargetKind == GROUND_AtOnce)
     {
-        const WogonDataType* Art = ArtOf(Mgr, Cast.Skill);
+        const WogonDataType* Art = ArtOf(Cast.Skill);
         FAtOnce How;
         How.DamageKind = Art && Art->Type == WeaponArtType ? DAMAGE_InnerWeapon : DAMAGE_Inner;
         How.bTotems = How.bCountNpcHits = How.bResultKinds = How.bEnemyCheck = true;
-        HitAtOnce(Mgr, Cast, How);
+        HitAtOnce(Cast, How);
         return true;
     }
-    CheckAttackOnNpc(Mgr, Cast, true);
-    QueueCast(Mgr, Cast, {FQ_CastInnerKungfu, true, true, true});
+    CheckAttackOnNpc(Cast, true);
+    QueueCast(Cast, {FQ_CastInnerKungfu, true, true, true});
     return true;
 }
 
-bool HealCast(FZkGameMgr& Mgr, FPacketReader& In)
+bool HealCast(FZkGameMgr&, FPacketReader& In)
 {
     FCast Cast;
     if (!ReadHealLayout(In, Cast, ERecord::IdValue))
@@ -279,14 +279,14 @@ bool HealCast(FZkGameMgr& Mgr, FPacketReader& In)
     {
         FAtOnce How;
         How.DamageKind = DAMAGE_Heal;
-        HitAtOnce(Mgr, Cast, How);
+        HitAtOnce(Cast, How);
         return true;
     }
-    QueueCast(Mgr, Cast, {FQ_CastInnerKungfuD, true, true, true});
+    QueueCast(Cast, {FQ_CastInnerKungfuD, true, true, true});
     return true;
 }
 
-bool StatusCast(FZkGameMgr& Mgr, FPacketReader& In)
+bool StatusCast(FZkGameMgr&, FPacketReader& In)
 {
     FCast Cast;
     ReadHead(In, Cast, true);
@@ -300,24 +300,24 @@ bool StatusCast(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (AtOnceByPlayerOrPet(Cast))
     {
-        const WogonDataType* Art = ArtOf(Mgr, Cast.Skill);
+        const WogonDataType* Art = ArtOf(Cast.Skill);
         FAtOnce How;
         How.DamageKind = Art && Art->bHelpful == BadStatusArt ? DAMAGE_BadStatus : DAMAGE_GoodStatus;
         How.bEnemyCheck = How.DamageKind == DAMAGE_BadStatus;
-        HitAtOnce(Mgr, Cast, How);
+        HitAtOnce(Cast, How);
         return true;
     }
     if (Cast.CasterKind == ROLE_Player)
     {
-        CheckAttackOnNpc(Mgr, Cast, true);
-        if (IsLocal(Cast.Caster) && Mgr.m_FZkSimulator)
-            Mgr.m_FZkSimulator->CheckMeCastInnerKungfu(true);
+        CheckAttackOnNpc(Cast, true);
+        if (IsLocal(Cast.Caster) && ZkGame::Simulator())
+            ZkGame::Simulator()->CheckMeCastInnerKungfu(true);
     }
-    QueueCast(Mgr, Cast, {FQ_CastInnerKungfuF, true, true, true});
+    QueueCast(Cast, {FQ_CastInnerKungfuF, true, true, true});
     return true;
 }
 
-bool StagedCast(FZkGameMgr& Mgr, FPacketReader& In)
+bool StagedCast(FZkGameMgr&, FPacketReader& In)
 {
     FCast Cast;
     ReadHead(In, Cast, false);
@@ -328,21 +328,21 @@ bool StagedCast(FZkGameMgr& Mgr, FPacketReader& In)
     ReadTargets(In, Cast.RoleRecords(), ERecord::IdValue, *Cast.List);
     if (!In.Ok())
         return false;
-    CheckAttackOnNpc(Mgr, Cast, false);
-    QueueCast(Mgr, Cast, {Stage == 1 ? FQ_CastInnerKungfuB : FQ_CastInnerKungfuC, true, false, true});
+    CheckAttackOnNpc(Cast, false);
+    QueueCast(Cast, {Stage == 1 ? FQ_CastInnerKungfuB : FQ_CastInnerKungfuC, true, false, true});
     return true;
 }
 
-bool DrainCast(FZkGameMgr& Mgr, FPacketReader& In)
+bool DrainCast(FZkGameMgr&, FPacketReader& In)
 {
     FCast Cast;
     if (!ReadHealLayout(In, Cast, ERecord::IdValueSecond))
         return false;
-    QueueCast(Mgr, Cast, {FQ_CastInnerKungfuDrain, true, true, false});
+    QueueCast(Cast, {FQ_CastInnerKungfuDrain, true, true, false});
     return true;
 }
 
-bool AmountCast(FZkGameMgr& Mgr, FPacketReader& In)
+bool AmountCast(FZkGameMgr&, FPacketReader& In)
 {
     FCast Cast;
     if (!ReadHealLayout(In, Cast, ERecord::IdValue))
@@ -351,14 +351,14 @@ bool AmountCast(FZkGameMgr& Mgr, FPacketReader& In)
     {
         FAtOnce How;
         How.DamageKind = DAMAGE_Amount;
-        HitAtOnce(Mgr, Cast, How);
+        HitAtOnce(Cast, How);
         return true;
     }
-    QueueCast(Mgr, Cast, {FQ_CastInnerKungfuE, true, true, false});
+    QueueCast(Cast, {FQ_CastInnerKungfuE, true, true, false});
     return true;
 }
 
-bool AbsorbCast(FZkGameMgr& Mgr, FPacketReader& In)
+bool AbsorbCast(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE CasterKind = In.Byte();
     const DWORD Caster = In.Dword();
@@ -371,11 +371,11 @@ bool AbsorbCast(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD HPAfter = bHPAfter ? In.Dword() : NoHPAfter;
     if (!In.Ok())
         return false;
-    FZkFightMgr& Fight = *Mgr.m_FZkFightMgr;
+    FZkFightMgr& Fight = *ZkGame::Fight();
     if (CasterKind == ROLE_Player)
     {
-        if (TargetKind == ROLE_Npc && Mgr.m_FZkSimulator)
-            Mgr.m_FZkSimulator->CheckPlayerAttackNpc(Caster, Target, false);
+        if (TargetKind == ROLE_Npc && ZkGame::Simulator())
+            ZkGame::Simulator()->CheckPlayerAttackNpc(Caster, Target, false);
         Fight.PlayerCastAbsorbKungfu(Caster, Skill, TargetKind, Target, Flag, Value, HPAfter);
     }
     else if (CasterKind == ROLE_Npc)
@@ -383,7 +383,7 @@ bool AbsorbCast(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool UltraArea(FZkGameMgr& Mgr, FPacketReader& In)
+bool UltraArea(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Player = In.Dword();
     const BYTE A = In.Byte(), B = In.Byte();
@@ -394,8 +394,8 @@ bool UltraArea(FZkGameMgr& Mgr, FPacketReader& In)
     ReadTargets(In, NpcCount + PlayerCount + PetCount, ERecord::IdValueResult, *List);
     if (!In.Ok())
         return false;
-    Mgr.m_FZkFightMgr->PlayerUltraAreaEffect(Player, A, B, NpcCount, PlayerCount, PetCount, C, D,
-                                             List.release());
+    ZkGame::Fight()->PlayerUltraAreaEffect(Player, A, B, NpcCount, PlayerCount, PetCount, C, D,
+                                           List.release());
     return true;
 }
 } // namespace ZkInnerRcv

@@ -3,7 +3,7 @@
 // between two roles.
 #include "Actor.h"
 #include "combat/FZkFightMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvInnerKungfuParts.h"
 #include "net/NetRcvInnerKungfuSubs.h"
 #include "roles/FZkChaseMgr.h"
@@ -23,9 +23,9 @@ const FLOAT GroundEffectDrop = 30.f;
 
 // The art's chase effect ID and path (bytes 356 and 358 of its record); 0
 // without the record or the effect.
-WORD ChaseEffectOf(FZkGameMgr& Mgr, WORD Skill, ChaseType& Path)
+WORD ChaseEffectOf(WORD Skill, ChaseType& Path)
 {
-    const WogonDataType* Art = Mgr.m_FZkFightMgr->GetWogonData(Skill);
+    const WogonDataType* Art = ZkGame::Fight()->GetWogonData(Skill);
     if (!Art)
         return 0;
     Path = static_cast<ChaseType>(Art->Column77);
@@ -35,7 +35,7 @@ WORD ChaseEffectOf(FZkGameMgr& Mgr, WORD Skill, ChaseType& Path)
 
 namespace ZkInnerRcv
 {
-bool FlyingCast(FZkGameMgr& Mgr, FPacketReader& In)
+bool FlyingCast(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE CasterKind = In.Byte();
     const DWORD Caster = In.Dword();
@@ -48,27 +48,27 @@ bool FlyingCast(FZkGameMgr& Mgr, FPacketReader& In)
     if (TargetKind != FlightToGround)
     {
         if (CasterKind == CasterPlayer)
-            Mgr.m_FZkFightMgr->PlayerLaunchFlyingInnerKungfu(Caster, Skill, TargetKind, Target, FlightMs);
+            ZkGame::Fight()->PlayerLaunchFlyingInnerKungfu(Caster, Skill, TargetKind, Target, FlightMs);
         else if (CasterKind == CasterNpc)
-            Mgr.m_FZkFightMgr->NpcLaunchFlyingInnerKungfu(Caster, Skill, TargetKind, Target, FlightMs);
+            ZkGame::Fight()->NpcLaunchFlyingInnerKungfu(Caster, Skill, TargetKind, Target, FlightMs);
         else if (CasterKind == CasterPet)
-            Mgr.m_FZkFightMgr->PetLaunchFlyingInnerKungfu(Caster, Skill, TargetKind, Target, FlightMs);
+            ZkGame::Fight()->PetLaunchFlyingInnerKungfu(Caster, Skill, TargetKind, Target, FlightMs);
         return true;
     }
     AActor* From = ActorOf(CasterKind, Caster);
     ChaseType Path = CHASE_Line;
-    const WORD Effect = From ? ChaseEffectOf(Mgr, Skill, Path) : 0;
-    if (!Effect || !Mgr.m_FZkChaseMgr)
+    const WORD Effect = From ? ChaseEffectOf(Skill, Path) : 0;
+    if (!Effect || !ZkGame::Chase())
         return true;
     const FVector Point =
         ZkRoles::WorldPos(Target & 0xFFFF, Target >> 16, nullptr, 0) - FVector(0, 0, GroundEffectDrop);
-    Mgr.m_FZkChaseMgr->AddChase(*FString::Printf(TEXT("L%03db"), Effect), From->Location, nullptr,
-                                FlightMs * SecondsPerMs, Path, From->DrawScale, Point,
-                                static_cast<WORD>(From->Rotation.Yaw));
+    ZkGame::Chase()->AddChase(*FString::Printf(TEXT("L%03db"), Effect), From->Location, nullptr,
+                              FlightMs * SecondsPerMs, Path, From->DrawScale, Point,
+                              static_cast<WORD>(From->Rotation.Yaw));
     return true;
 }
 
-bool Chase(FZkGameMgr& Mgr, FPacketReader& In)
+bool Chase(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE KindA = In.Byte();
     const DWORD A = In.Dword();
@@ -81,12 +81,12 @@ bool Chase(FZkGameMgr& Mgr, FPacketReader& In)
     AActor* From = ActorOf(KindA, A);
     AActor* To = ActorOf(KindB, B);
     ChaseType Path = CHASE_Line;
-    const WORD Effect = From && To ? ChaseEffectOf(Mgr, Skill, Path) : 0;
-    if (!Effect || !Mgr.m_FZkChaseMgr)
+    const WORD Effect = From && To ? ChaseEffectOf(Skill, Path) : 0;
+    if (!Effect || !ZkGame::Chase())
         return true;
-    Mgr.m_FZkChaseMgr->AddChase(*FString::Printf(TEXT("L%03db"), Effect), From->Location, To,
-                                FlightMs * SecondsPerMs, Path, 1.f, FVector(0, 0, 0),
-                                static_cast<WORD>(From->Rotation.Yaw));
+    ZkGame::Chase()->AddChase(*FString::Printf(TEXT("L%03db"), Effect), From->Location, To,
+                              FlightMs * SecondsPerMs, Path, 1.f, FVector(0, 0, 0),
+                              static_cast<WORD>(From->Rotation.Yaw));
     return true;
 }
 } // namespace ZkInnerRcv

@@ -7,7 +7,7 @@
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
 #include "data/OnlineRecord.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvInnerKungfuParts.h"
 #include "net/NetRcvInnerKungfuSubs.h"
@@ -119,88 +119,88 @@ const char* PetCancelText(BYTE Reason)
     return Reason == 15 ? "神獸距離目標過近無法使用" : nullptr;
 }
 
-void ShowNumberOver(FZkGameMgr& Mgr, APawn* Pawn, WORD Value)
+void ShowNumberOver(APawn* Pawn, WORD Value)
 {
-    if (Pawn && Mgr.m_CI_ZkEffectMgr)
-        Mgr.m_CI_ZkEffectMgr->AddDamageValueEffect(Value, NumberOverRole, false, Pawn->Location);
+    if (Pawn && ZkGame::Effects())
+        ZkGame::Effects()->AddDamageValueEffect(Value, NumberOverRole, false, Pawn->Location);
 }
 
-void EndOwnCast(FZkGameMgr& Mgr)
+void EndOwnCast()
 {
-    if (Mgr.m_FZkSimulator)
-        Mgr.m_FZkSimulator->CheckMeCastInnerKungfu(false);
+    if (ZkGame::Simulator())
+        ZkGame::Simulator()->CheckMeCastInnerKungfu(false);
 }
 } // namespace
 
 namespace ZkInnerRcv
 {
-bool Refused(FZkGameMgr& Mgr, FPacketReader& In)
+bool Refused(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Reason = In.Byte();
     if (!In.Ok())
         return false;
-    EndOwnCast(Mgr);
+    EndOwnCast();
     if (Reason >= 1 && Reason <= std::size(RefusalTexts) && RefusalTexts[Reason - 1])
         LatestNotice(RefusalTexts[Reason - 1]);
     return true;
 }
 
-bool PlayerCancelled(FZkGameMgr& Mgr, FPacketReader& In)
+bool PlayerCancelled(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Player = In.Dword();
     In.Skip(2); // the skill
     const BYTE Reason = In.Byte();
     if (!In.Ok())
         return false;
-    Mgr.m_FZkFightMgr->CancelPlayerActInnerKungfu(Player);
+    ZkGame::Fight()->CancelPlayerActInnerKungfu(Player);
     if (!IsLocal(Player))
         return true;
     if (const char* Text = PlayerCancelText(Reason))
         Notice(Text);
-    EndOwnCast(Mgr);
+    EndOwnCast();
     return true;
 }
 
-bool NpcCancelled(FZkGameMgr& Mgr, FPacketReader& In)
+bool NpcCancelled(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Npc = In.Dword();
     In.Skip(1); // the reason
     if (!In.Ok())
         return false;
-    Mgr.m_FZkFightMgr->CancelNpcActInnerKungfu(Npc);
+    ZkGame::Fight()->CancelNpcActInnerKungfu(Npc);
     return true;
 }
 
-bool PetCancelled(FZkGameMgr& Mgr, FPacketReader& In)
+bool PetCancelled(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Pet = In.Dword();
     In.Skip(2); // the skill
     const BYTE Reason = In.Byte();
     if (!In.Ok())
         return false;
-    Mgr.m_FZkFightMgr->CancelPetActInnerKungfu(Pet);
+    ZkGame::Fight()->CancelPetActInnerKungfu(Pet);
     if (IsLocal(Pet))
         if (const char* Text = PetCancelText(Reason))
             Notice(Text);
     return true;
 }
 
-bool RevivalOffer(FZkGameMgr& Mgr, FPacketReader& In)
+bool RevivalOffer(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Caster = In.Dword();
     const WORD Skill = In.Word();
     if (!In.Ok())
         return false;
-    Mgr.m_FZkFightMgr->PlayerResurrect(Caster, Skill);
+    ZkGame::Fight()->PlayerResurrect(Caster, Skill);
     return true;
 }
 
-bool RevivalUnanswered(FZkGameMgr& Mgr, FPacketReader& In)
+bool RevivalUnanswered(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Role = In.Dword();
     if (!In.Ok())
         return false;
-    if (const _ZK_RoleOnlineData* Online = Mgr.m_FZkFightMgr->SearchOnlineData(Role))
+    if (const _ZK_RoleOnlineData* Online = ZkGame::Fight()->SearchOnlineData(Role))
     {
         char Name[_ZK_RoleOnlineData::NAME_LEN + 1] = {};
         std::snprintf(Name, sizeof(Name), "%.*s", static_cast<int>(_ZK_RoleOnlineData::NAME_LEN),
@@ -213,10 +213,10 @@ bool RevivalUnanswered(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // Subs 11, 12, 27-29, 40 and 41: a player's state for the fight manager.
-bool PlayerState(FZkGameMgr& Mgr, FPacketReader& In)
+bool PlayerState(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Player = In.Dword();
-    FZkFightMgr& Fight = *Mgr.m_FZkFightMgr;
+    FZkFightMgr& Fight = *ZkGame::Fight();
     const S Sub = static_cast<S>(In.SubID());
     if (Sub == S::TrueAuraStart)
     {
@@ -254,7 +254,7 @@ bool UnusedValue(FZkGameMgr&, FPacketReader& In)
     return In.Ok();
 }
 
-bool ChannelStart(FZkGameMgr& Mgr, FPacketReader& In)
+bool ChannelStart(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Skill = In.Word();
     const WORD Value = In.Word();
@@ -266,11 +266,11 @@ bool ChannelStart(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (CasterKind == ROLE_Player)
-        Mgr.m_FZkFightMgr->PlayerCastChannelKungfu(Caster, Skill, Value, Kind, A, B);
+        ZkGame::Fight()->PlayerCastChannelKungfu(Caster, Skill, Value, Kind, A, B);
     return true;
 }
 
-bool ChannelStop(FZkGameMgr& Mgr, FPacketReader& In)
+bool ChannelStop(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE CasterKind = In.Byte();
     const DWORD Caster = In.Dword();
@@ -278,11 +278,11 @@ bool ChannelStop(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (CasterKind == ROLE_Player)
-        Mgr.m_FZkFightMgr->PlayerStopChannelKungfu(Caster, Kind);
+        ZkGame::Fight()->PlayerStopChannelKungfu(Caster, Kind);
     return true;
 }
 
-bool ExtraDamage(FZkGameMgr& Mgr, FPacketReader& In)
+bool ExtraDamage(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE CasterKind = In.Byte();
     const DWORD Player = In.Dword();
@@ -291,12 +291,12 @@ bool ExtraDamage(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (CasterKind == ROLE_Player)
-        Mgr.m_FZkFightMgr->PlayerActExtraDamage(Player, Damage, HPAfter);
+        ZkGame::Fight()->PlayerActExtraDamage(Player, Damage, HPAfter);
     return true;
 }
 
 // Subs 43 and 56.
-bool UltraOrChop(FZkGameMgr& Mgr, FPacketReader& In)
+bool UltraOrChop(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Player = In.Dword();
     const BYTE TargetKind = In.Byte();
@@ -309,40 +309,38 @@ bool UltraOrChop(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (bUltra)
-        Mgr.m_FZkFightMgr->PlayerUltraAttack(Player, A, TargetKind, Target, B, C, Damage, D, HPAfter);
+        ZkGame::Fight()->PlayerUltraAttack(Player, A, TargetKind, Target, B, C, Damage, D, HPAfter);
     else
-        Mgr.m_FZkFightMgr->PlayerChopAttack(Player, A, TargetKind, Target, B, C, Damage, D);
+        ZkGame::Fight()->PlayerChopAttack(Player, A, TargetKind, Target, B, C, Damage, D);
     return true;
 }
 
-bool LongCooldown(FZkGameMgr& Mgr, FPacketReader& In)
+bool LongCooldown(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Index = In.Byte();
     const DWORD Delay = In.Dword();
     if (!In.Ok())
         return false;
-    if (Index >= 1 && Index <= FZkFightMgr::CONST_LONGCOOLDOWN_WOGON_MAPTABLE_ARRAYSIZE &&
-        Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->SetWugonDelay(FZkFightMgr::LongCoolDownWogonMapTable[Index - 1], CooldownLong,
-                                           Delay);
+    if (Index >= 1 && Index <= FZkFightMgr::CONST_LONGCOOLDOWN_WOGON_MAPTABLE_ARRAYSIZE && ZkGame::Ui())
+        ZkGame::Ui()->SetWugonDelay(FZkFightMgr::LongCoolDownWogonMapTable[Index - 1], CooldownLong, Delay);
     return true;
 }
 
 // Subs 46 and 47.
-bool Cooldown(FZkGameMgr& Mgr, FPacketReader& In)
+bool Cooldown(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Skill = In.Word();
     const DWORD Value = In.Dword();
     if (!In.Ok())
         return false;
     const BYTE Mode = static_cast<S>(In.SubID()) == S::Cooldown ? CooldownCommon : CooldownOwn;
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->SetWugonDelay(Skill, Mode, Value);
+    if (ZkGame::Ui())
+        ZkGame::Ui()->SetWugonDelay(Skill, Mode, Value);
     return true;
 }
 
 // Subs 23 and 33: the value at 6 over the local player (4 is not used).
-bool OwnNumber(FZkGameMgr& Mgr, FPacketReader& In)
+bool OwnNumber(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Player = In.Dword();
     const bool bLocal = IsLocal(Player);
@@ -350,12 +348,12 @@ bool OwnNumber(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD Value = bLocal ? In.Word() : 0;
     if (!In.Ok())
         return false;
-    if (bLocal && Mgr.GetMyPlayer())
-        ShowNumberOver(Mgr, Mgr.GetMyPlayer()->GetPawn(), Value);
+    if (bLocal && ZkGame::MyPlayer())
+        ShowNumberOver(ZkGame::MyPlayer()->GetPawn(), Value);
     return true;
 }
 
-bool PetNumber(FZkGameMgr& Mgr, FPacketReader& In)
+bool PetNumber(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Pet = In.Dword();
     const bool bLocal = IsLocal(Pet);
@@ -363,21 +361,21 @@ bool PetNumber(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD Value = bLocal ? In.Word() : 0;
     if (!In.Ok())
         return false;
-    FTzPet* Own = bLocal ? PetOf(Mgr, Pet) : nullptr;
+    FTzPet* Own = bLocal ? PetOf(Pet) : nullptr;
     if (Own)
-        ShowNumberOver(Mgr, Own->Pawn, Value);
+        ShowNumberOver(Own->Pawn, Value);
     return true;
 }
 
-bool NpcNumber(FZkGameMgr& Mgr, FPacketReader& In)
+bool NpcNumber(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Npc = In.Dword();
     In.Skip(2);
     const WORD Value = In.Word();
     if (!In.Ok())
         return false;
-    if (FZkNpc* Found = NpcOf(Mgr, Npc))
-        ShowNumberOver(Mgr, Found->Pawn, Value);
+    if (FZkNpc* Found = NpcOf(Npc))
+        ShowNumberOver(Found->Pawn, Value);
     return true;
 }
 } // namespace ZkInnerRcv

@@ -2,7 +2,7 @@
 
 #include "Pawn.h"
 #include "combat/FZkFightMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
@@ -46,54 +46,51 @@ DWORD LocalRoleID()
 
 bool IsLocal(DWORD ID)
 {
-    return GZkGameMgr && GZkGameMgr->GetMyRoleData() && ID == LocalRoleID();
+    return ZkGame::MyRoleData() && ID == LocalRoleID();
 }
 
-FZkPlayer* PlayerOf(FZkGameMgr& Mgr, DWORD ID)
+FZkPlayer* PlayerOf(DWORD ID)
 {
-    return Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(ID) : nullptr;
+    return ZkGame::Roles() ? ZkGame::Roles()->GetPlayerbyID(ID) : nullptr;
 }
 
-FZkNpc* NpcOf(FZkGameMgr& Mgr, DWORD ID)
+FZkNpc* NpcOf(DWORD ID)
 {
-    return Mgr.m_FZkNpcMgr ? Mgr.m_FZkNpcMgr->GetNpcbyID(ID) : nullptr;
+    return ZkGame::Npcs() ? ZkGame::Npcs()->GetNpcbyID(ID) : nullptr;
 }
 
-FTzPet* PetOf(FZkGameMgr& Mgr, DWORD ID)
+FTzPet* PetOf(DWORD ID)
 {
-    return Mgr.m_FTzPetMgr ? Mgr.m_FTzPetMgr->SearchPet(ID) : nullptr;
+    return ZkGame::Pets() ? ZkGame::Pets()->SearchPet(ID) : nullptr;
 }
 
-FTotem* TotemOf(FZkGameMgr& Mgr, DWORD ID)
+FTotem* TotemOf(DWORD ID)
 {
-    return Mgr.m_FTotemMgr ? Mgr.m_FTotemMgr->GetTotemByID(static_cast<WORD>(ID)) : nullptr;
+    return ZkGame::Totems() ? ZkGame::Totems()->GetTotemByID(static_cast<WORD>(ID)) : nullptr;
 }
 
 AActor* ActorOf(BYTE Kind, DWORD ID)
 {
-    FZkGameMgr* Mgr = GZkGameMgr;
-    if (!Mgr)
-        return nullptr;
     switch (Kind)
     {
     case ROLE_Player:
     {
-        FZkPlayer* Player = PlayerOf(*Mgr, ID);
+        FZkPlayer* Player = PlayerOf(ID);
         return Player ? Player->GetPawn() : nullptr;
     }
     case ROLE_Npc:
     {
-        FZkNpc* Npc = NpcOf(*Mgr, ID);
+        FZkNpc* Npc = NpcOf(ID);
         return Npc ? Npc->Pawn : nullptr;
     }
     case ROLE_Pet:
     {
-        FTzPet* Pet = PetOf(*Mgr, ID);
+        FTzPet* Pet = PetOf(ID);
         return Pet ? Pet->Pawn : nullptr;
     }
     case ROLE_Totem:
     {
-        FTotem* Totem = TotemOf(*Mgr, ID);
+        FTotem* Totem = TotemOf(ID);
         return Totem ? Totem->Pawn : nullptr;
     }
     default:
@@ -126,9 +123,9 @@ template <class T> void StoreOn(T* Role, FTargetHP HP)
 }
 } // namespace
 
-void StoreTargetHP(FZkGameMgr& Mgr, BYTE Kind, DWORD Target, FTargetHP HP)
+void StoreTargetHP(BYTE Kind, DWORD Target, FTargetHP HP)
 {
-    FZkFightMgr& Fight = *Mgr.m_FZkFightMgr;
+    FZkFightMgr& Fight = *ZkGame::Fight();
     switch (Kind)
     {
     case ROLE_Player:
@@ -138,19 +135,19 @@ void StoreTargetHP(FZkGameMgr& Mgr, BYTE Kind, DWORD Target, FTargetHP HP)
         Fight.SetNpcCurHP(Target, HP.Cur), Fight.SetNpcMaxHP(Target, HP.Max);
         break;
     case ROLE_Pet:
-        StoreOn(PetOf(Mgr, Target), HP);
+        StoreOn(PetOf(Target), HP);
         break;
     case ROLE_Totem:
-        StoreOn(TotemOf(Mgr, Target), HP);
+        StoreOn(TotemOf(Target), HP);
         break;
     default:
         break;
     }
 }
 
-bool FightReady(const FZkGameMgr& Mgr)
+bool FightReady(const FZkGameMgr&)
 {
-    return Mgr.m_FZkFightMgr != nullptr;
+    return ZkGame::Fight() != nullptr;
 }
 
 void Notice(const char* Big5)

@@ -62,10 +62,10 @@ void LatestNotice(const char* Big5);
 
 // The roles by ID (a totem's ID is 16-bit); null without the manager or the
 // role.
-FZkPlayer* PlayerOf(FZkGameMgr& Mgr, DWORD ID);
-FZkNpc* NpcOf(FZkGameMgr& Mgr, DWORD ID);
-FTzPet* PetOf(FZkGameMgr& Mgr, DWORD ID);
-FTotem* TotemOf(FZkGameMgr& Mgr, DWORD ID);
+FZkPlayer* PlayerOf(DWORD ID);
+FZkNpc* NpcOf(DWORD ID);
+FTzPet* PetOf(DWORD ID);
+FTotem* TotemOf(DWORD ID);
 
 // The actor of a role by its kind (a totem with its 16-bit ID); null for
 // another kind or a role without one.
@@ -82,7 +82,7 @@ FTargetHP ReadTargetHP(FPacketReader& In, bool bPresent);
 // Keeps the pair on the target of that role kind: a player's or an NPC's
 // through the fight manager, a pet's or a totem's on the role with the time
 // it came; another kind keeps nothing.
-void StoreTargetHP(FZkGameMgr& Mgr, BYTE Kind, DWORD Target, FTargetHP HP);
+void StoreTargetHP(BYTE Kind, DWORD Target, FTargetHP HP);
 
 // The families' readiness: they need the fight manager.
 bool FightReady(const FZkGameMgr& Mgr);

@@ -5,7 +5,7 @@
 #include "Engine.h"
 #include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
@@ -57,9 +57,9 @@ const FLOAT RepairSeconds = 3.f;
 const char* const FrozenNotice =
     "『此帳號有裝備已被鎖定，請帳號持有者透過客服專線或是官方網站的線上客服回報系統了解被鎖原因』";
 
-bool SummonedPet(FZkGameMgr& Mgr)
+bool SummonedPet()
 {
-    return Mgr.m_FTzPetMgr && Mgr.m_FTzPetMgr->GetSummonPetSlotPet();
+    return ZkGame::Pets() && ZkGame::Pets()->GetSummonPetSlotPet();
 }
 
 bool MoveRefused(FPacketReader& In)
@@ -75,7 +75,7 @@ bool MoveRefused(FPacketReader& In)
     return true;
 }
 
-bool MoveDone(FZkGameMgr& Mgr, FPacketReader& In)
+bool MoveDone(FPacketReader& In)
 {
     const BYTE SlotA = In.Byte();
     const _ZK_ObjType RecordA = ReadSlot(In);
@@ -83,15 +83,15 @@ bool MoveDone(FZkGameMgr& Mgr, FPacketReader& In)
     const _ZK_ObjType RecordB = ReadSlot(In);
     if (!In.Ok())
         return false;
-    if (_ZK_ObjType* A = BagSlot(Mgr, SlotA))
+    if (_ZK_ObjType* A = BagSlot(SlotA))
         *A = RecordA;
-    if (_ZK_ObjType* B = BagSlot(Mgr, SlotB))
+    if (_ZK_ObjType* B = BagSlot(SlotB))
         *B = RecordB;
-    if (FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr)
+    if (FZkGUIDataMgr* GUIData = ZkGame::Ui())
     {
         GUIData->LastMoveSlot[0] = SlotA;
         GUIData->LastMoveSlot[1] = SlotB;
-        CancelWaitingSort(Mgr);
+        CancelWaitingSort();
         if (GUIData->ContinuousUseCount)
             GUIData->ContinuousUseCount = GUIData->bContinuousUseReady = 0;
     }
@@ -110,9 +110,9 @@ bool RepairRecord(_ZK_ObjType* Record, WORD ItemID, BYTE Durability, BYTE Limit)
 }
 
 // The bonus point the user interface asked a repair to earn.
-void RepairBonus(FZkGameMgr& Mgr)
+void RepairBonus()
 {
-    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (!GUIData || !GUIData->bRepairBonus)
         return;
     GUIData->bRepairBonus = 0;
@@ -125,39 +125,39 @@ void RepairPageRefresh()
     Refresh(TEXT("ZKGUI.ZK_MainMenu"), 15);
 }
 
-void PetRepaired(FZkGameMgr& Mgr, BYTE PetSlot, BYTE Place, WORD ItemID, BYTE Durability, BYTE Limit)
+void PetRepaired(BYTE PetSlot, BYTE Place, WORD ItemID, BYTE Durability, BYTE Limit)
 {
-    FTzPetMgr* Pets = Mgr.m_FTzPetMgr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     if (Pets && PetSlot >= 1 && PetSlot <= PET_SLOTS && Place >= 1 && Place <= PET_EQUIPMENT)
     {
         auto* Record = &Pets->PetSlots[PetSlot - 1].PetEquip[Place - 1];
         RepairRecord(Record, ItemID, Durability, Limit);
-        RepairBonus(Mgr);
+        RepairBonus();
     }
-    const INT PetPage = Mgr.m_FZkGUIDataMgr ? Mgr.m_FZkGUIDataMgr->GetUISetting()->PetStatusValue : 0;
+    const INT PetPage = ZkGame::Ui() ? ZkGame::Ui()->GetUISetting()->PetStatusValue : 0;
     Refresh(TEXT("ZKGUI.JQ_Pet"), PetPage);
-    if (Pets && Pets->GetSummonPetSlotPet() && Pets->SummonSlot == PetSlot && Mgr.m_FVornPetAttrMgr)
-        Mgr.m_FVornPetAttrMgr->UpdateSummonPetAttr();
+    if (Pets && Pets->GetSummonPetSlotPet() && Pets->SummonSlot == PetSlot && ZkGame::PetAttr())
+        ZkGame::PetAttr()->UpdateSummonPetAttr();
     RepairPageRefresh();
 }
 } // namespace
 
-bool ZkRcvBagMove(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvBagMove(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
     if (Kind == MOVE_Refused && !MoveRefused(In))
         return false;
-    if (Kind == MOVE_Done && !MoveDone(Mgr, In))
+    if (Kind == MOVE_Done && !MoveDone(In))
         return false;
     if (!In.Ok())
         return false;
-    BagRefresh(Mgr);
-    if (Kind == MOVE_Done && SummonedPet(Mgr))
+    BagRefresh();
+    if (Kind == MOVE_Done && SummonedPet())
         Refresh(TEXT("ZKGUI.ZK_MainMenu"), 608);
     return true;
 }
 
-bool ZkRcvRepair(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvRepair(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
     const BYTE First = In.Byte();
@@ -178,18 +178,18 @@ bool ZkRcvRepair(FZkGameMgr& Mgr, FPacketReader& In)
     switch (Kind)
     {
     case REPAIR_Bag:
-        RepairRecord(BagSlot(Mgr, First), ItemID, Durability, Limit);
-        RepairBonus(Mgr);
+        RepairRecord(BagSlot(First), ItemID, Durability, Limit);
+        RepairBonus();
         break;
     case REPAIR_Worn:
-        RepairRecord(EquipSlot(Mgr, First), ItemID, Durability, Limit);
-        RepairBonus(Mgr);
-        if (Mgr.m_FJqRoleAttrMgr)
-            Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_Equipment, false);
+        RepairRecord(EquipSlot(First), ItemID, Durability, Limit);
+        RepairBonus();
+        if (ZkGame::RoleAttr())
+            ZkGame::RoleAttr()->f_UpdateAttr(AU_Equipment, false);
         RepairPageRefresh();
         break;
     case REPAIR_Pet:
-        PetRepaired(Mgr, First, PetPlace, ItemID, Durability, Limit);
+        PetRepaired(First, PetPlace, ItemID, Durability, Limit);
         break;
     default:
         break;
@@ -197,19 +197,19 @@ bool ZkRcvRepair(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvBagSort(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvBagSort(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (!GUIData)
         return true;
-    if (GUIData->FreshPage >= 1 && GUIData->FreshPage <= SORT_PAGES && Mgr.GetMyRoleData())
+    if (GUIData->FreshPage >= 1 && GUIData->FreshPage <= SORT_PAGES && ZkGame::MyRoleData())
     {
         if (Result == 0)
         {
-            _ZK_ObjType* Bag = Mgr.GetMyObjData()->Items;
+            _ZK_ObjType* Bag = ZkGame::MyObjData()->Items;
             std::vector<_ZK_ObjType> Sorted(_ZK_RoleObjType::PLACES, _ZK_ObjType{});
             const INT End = std::min<INT>(GUIData->FreshEnd, _ZK_RoleObjType::PLACES);
             for (INT I = GUIData->FreshFirst; I < End; ++I)
@@ -225,8 +225,8 @@ bool ZkRcvBagSort(FZkGameMgr& Mgr, FPacketReader& In)
                 GGUIController->ChangeHotKey();
             Refresh(TEXT("ZKGUI.ZK_MainMenu"), 8);
             GUIData->RefreshItemNum();
-            if (Mgr.m_FZkItemMgr)
-                Mgr.m_FZkItemMgr->RefreshBorrowItem();
+            if (ZkGame::Items())
+                ZkGame::Items()->RefreshBorrowItem();
             Refresh(TEXT("ZKGUI.XQ_Item"), 2);
             Refresh(TEXT("ZKGUI.ZK_Synthesize"), 0);
         }
@@ -239,7 +239,7 @@ bool ZkRcvBagSort(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvFrozenItems(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvFrozenItems(FZkGameMgr&, FPacketReader& In)
 {
     struct FEntry
     {
@@ -267,7 +267,7 @@ bool ZkRcvFrozenItems(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    FZkItemMgr* Items = Mgr.m_FZkItemMgr;
+    FZkItemMgr* Items = ZkGame::Items();
     if (Kind == FROZEN_Refused)
     {
         if (Reason == 1)
@@ -300,15 +300,15 @@ bool ZkRcvFrozenItems(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvRentedBag(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvRentedBag(FZkGameMgr&, FPacketReader& In)
 {
     BYTE Record[RENTED_BAG_BYTES];
     In.Bytes(Record, sizeof(Record), sizeof(Record));
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkItemMgr)
-        std::memcpy(&Mgr.m_FZkItemMgr->BorrowPackTime, Record, sizeof(Record));
-    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    if (ZkGame::Items())
+        std::memcpy(&ZkGame::Items()->BorrowPackTime, Record, sizeof(Record));
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (GUIData && GUIData->bRentPending)
     {
         ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f, "租用成功。");

@@ -8,7 +8,6 @@
 #include "combat/WogonDataType.h"
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
@@ -88,10 +87,10 @@ enum class EPurpleNext
 
 // The first free crystal of the ID below the target level is handed to the
 // page (its bag index + 100).
-EPurpleNext NextPurple(FZkGameMgr& Mgr, WORD ItemID)
+EPurpleNext NextPurple(WORD ItemID)
 {
-    _ZK_RoleObjType* Bag = Mgr.GetMyRoleData() ? Mgr.GetMyObjData() : nullptr;
-    const FZkGUIDataMgr* Page = Mgr.m_FZkGUIDataMgr;
+    _ZK_RoleObjType* Bag = ZkGame::MyRoleData() ? ZkGame::MyObjData() : nullptr;
+    const FZkGUIDataMgr* Page = ZkGame::Ui();
     if (!Bag || !Page)
         return EPurpleNext::NoneHeld;
     bool bPassed = false;
@@ -133,7 +132,7 @@ FString SuccessText(const _ZK_ItemDataType& D, WORD Value, BYTE Level)
     return Format("強化成功！你的<%s>強化至%s的境界！", Name, LevelText);
 }
 
-bool Succeeded(FZkGameMgr& Mgr, FPacketReader& In)
+bool Succeeded(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Place = In.Byte();
     const WORD ItemID = In.Word();
@@ -141,23 +140,23 @@ bool Succeeded(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     FString Text;
-    _ZK_ObjType* Entry = BagSlot(Mgr, Place);
+    _ZK_ObjType* Entry = BagSlot(Place);
     if (Entry && Entry->ItemID == ItemID)
     {
         Entry->Value = Value;
-        if (const _ZK_ItemDataType* D = ItemOf(Mgr, ItemID))
+        if (const _ZK_ItemDataType* D = ItemOf(ItemID))
         {
-            FZkGUIDataMgr* Page = Mgr.m_FZkGUIDataMgr;
+            FZkGUIDataMgr* Page = ZkGame::Ui();
             const BYTE Level = Page ? Page->GetWDPoint(ItemID, Value) : 0;
             Text = SuccessText(*D, Value, Level);
             if (D->ItemType == KIND_Purple && Page && Page->bPurpleAutoMode &&
-                Level >= Page->PurpleTargetLevel && NextPurple(Mgr, ItemID) == EPurpleNext::AllDone)
+                Level >= Page->PurpleTargetLevel && NextPurple(ItemID) == EPurpleNext::AllDone)
                 ZkUi::MessageBox(AllAtTarget);
         }
     }
     if (!Text.IsEmpty())
         ShowResult(Text);
-    BonusStep(Mgr);
+    BonusStep();
     Refresh(TEXT("ZKGUI.XQ_Item"), 2);
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
     Closing();
@@ -166,10 +165,9 @@ bool Succeeded(FZkGameMgr& Mgr, FPacketReader& In)
 
 // A destroyed purple crystal: the page goes on with the next one, or the
 // crystal is bought again (asked first unless the player said not to).
-void PurpleDestroyed(FZkGameMgr& Mgr, FZkGUIDataMgr& Page, const _ZK_ItemDataType& D)
+void PurpleDestroyed(FZkGUIDataMgr& Page, const _ZK_ItemDataType& D)
 {
-    const EPurpleNext Next =
-        Page.bPurpleAutoMode ? NextPurple(Mgr, Page.EnhancedItem) : EPurpleNext::NoneHeld;
+    const EPurpleNext Next = Page.bPurpleAutoMode ? NextPurple(Page.EnhancedItem) : EPurpleNext::NoneHeld;
     if (Next == EPurpleNext::Named)
         return;
     if (Next == EPurpleNext::NoneHeld && !NeverBoughtAgain(Page.EnhancedItem))
@@ -188,7 +186,7 @@ void PurpleDestroyed(FZkGameMgr& Mgr, FZkGUIDataMgr& Page, const _ZK_ItemDataTyp
 
 // The text of a failed enhancement (form 2) by the item's class; empty for
 // the classes that say nothing.
-FString FailureText(FZkGameMgr& Mgr, FZkGUIDataMgr& Page, const _ZK_ItemDataType& D)
+FString FailureText(FZkGUIDataMgr& Page, const _ZK_ItemDataType& D)
 {
     const FString Name = NameOf(&D);
     const bool bProtected = Page.bProtectionUsed != 0;
@@ -209,7 +207,7 @@ FString FailureText(FZkGameMgr& Mgr, FZkGUIDataMgr& Page, const _ZK_ItemDataType
         if (bProtected)
             return Format("提升寶石強化失敗！你的<%s>並無異樣發生！", Name);
         if (Kind == KIND_Purple)
-            PurpleDestroyed(Mgr, Page, D);
+            PurpleDestroyed(Page, D);
         return Format("提升寶石強化失敗！你的<%s>已化為塵土", Name);
     }
     if (Kind == KIND_SpecialA || Kind == KIND_SpecialB)
@@ -217,18 +215,18 @@ FString FailureText(FZkGameMgr& Mgr, FZkGUIDataMgr& Page, const _ZK_ItemDataType
     return FString();
 }
 
-bool Failed(FZkGameMgr& Mgr, FPacketReader& In)
+bool Failed(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Form = In.Byte();
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr* Page = Mgr.m_FZkGUIDataMgr;
-    const _ZK_ItemDataType* D = Page ? ItemOf(Mgr, Page->EnhancedItem) : nullptr;
+    FZkGUIDataMgr* Page = ZkGame::Ui();
+    const _ZK_ItemDataType* D = Page ? ItemOf(Page->EnhancedItem) : nullptr;
     FString Text;
     if (Form == 1)
         ZkUi::HudMsg(ZkRcvShow::Red, 3.f, "需搭配防爆道具才可強化已綁定裝備!");
     else if (Form == 2 && D)
-        Text = FailureText(Mgr, *Page, *D);
+        Text = FailureText(*Page, *D);
     else if (Form == 3 && D && D->ItemType == KIND_BackArmour)
         Text = Format("背甲強化失敗！你的<%s>沒有獲得任何新屬性！", NameOf(D));
     else if (Form == 4 && D)
@@ -236,28 +234,28 @@ bool Failed(FZkGameMgr& Mgr, FPacketReader& In)
     if (!Text.IsEmpty())
         ShowResult(Text);
     if (Form != 1)
-        BonusStep(Mgr);
+        BonusStep();
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
     Closing();
     return true;
 }
 
-bool ValueUpdate(FZkGameMgr& Mgr, FPacketReader& In)
+bool ValueUpdate(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Place = In.Byte();
     const WORD ItemID = In.Word();
     const WORD Value = In.Word();
     if (!In.Ok())
         return false;
-    _ZK_ObjType* Entry = BagSlot(Mgr, Place);
+    _ZK_ObjType* Entry = BagSlot(Place);
     if (Entry && Entry->ItemID == ItemID)
     {
         Entry->Value = Value;
-        const _ZK_ItemDataType* D = ItemOf(Mgr, ItemID);
+        const _ZK_ItemDataType* D = ItemOf(ItemID);
         if (D && D->ItemType == KIND_DestructibleCrystal)
             ShowResult(Format("提升寶石強化失敗！你的<%s>已化為塵土", NameOf(D)));
     }
-    BonusStep(Mgr);
+    BonusStep();
     Refresh(TEXT("ZKGUI.XQ_Item"), 2);
     Closing();
     return true;
@@ -272,28 +270,26 @@ struct FInlayNames
 };
 
 // False when the effect's crystal has no definition (the message ends).
-bool NamesOfInlay(FZkGameMgr& Mgr, WORD EffectID, FInlayNames& Out)
+bool NamesOfInlay(WORD EffectID, FInlayNames& Out)
 {
-    const EquipDigEffType* Dig =
-        Mgr.m_VORN_EquipDigTable ? Mgr.m_VORN_EquipDigTable->GetRecordByID(EffectID) : nullptr;
+    const EquipDigEffType* Dig = ZkGame::EquipDig() ? ZkGame::EquipDig()->GetRecordByID(EffectID) : nullptr;
     if (!Dig)
         return true;
-    const _ZK_ItemDataType* Crystal = ItemOf(Mgr, Dig->ItemID);
+    const _ZK_ItemDataType* Crystal = ItemOf(Dig->ItemID);
     if (!Crystal)
         return false;
     Out.bArt = Crystal->ItemType == KIND_ArtCrystal;
     if (Out.bArt)
     {
-        const WogonDataType* Art =
-            Mgr.m_FZkFightMgr ? Mgr.m_FZkFightMgr->GetWogonData(Dig->Effect1) : nullptr;
+        const WogonDataType* Art = ZkGame::Fight() ? ZkGame::Fight()->GetWogonData(Dig->Effect1) : nullptr;
         if (Art)
             Out.What = appBig5ToString(Art->Name, static_cast<INT>(strnlen(Art->Name, sizeof(Art->Name))));
         return true;
     }
     const EquipEffMainType* Effect =
-        Mgr.m_VORN_EquipEffMainTable ? Mgr.m_VORN_EquipEffMainTable->GetRecordByID(Dig->Effect1) : nullptr;
-    if (Effect && Mgr.m_FJqRoleAttrMgr)
-        Mgr.m_FJqRoleAttrMgr->GetEffStringTransValueByKind(Effect->Kind, Effect->Value, Out.What);
+        ZkGame::EquipEffMain() ? ZkGame::EquipEffMain()->GetRecordByID(Dig->Effect1) : nullptr;
+    if (Effect && ZkGame::RoleAttr())
+        ZkGame::RoleAttr()->GetEffStringTransValueByKind(Effect->Kind, Effect->Value, Out.What);
     return true;
 }
 
@@ -308,7 +304,7 @@ FString InlayText(bool bImproved, bool bProtected, const FInlayNames& Names, con
     return Format("鑲嵌效果強化失敗！<%s>上的鑲嵌效果<%s>已消失", Item, Names.What);
 }
 
-bool InlayEnhanced(FZkGameMgr& Mgr, FPacketReader& In)
+bool InlayEnhanced(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Place = In.Byte();
     const WORD ItemID = In.Word();
@@ -316,9 +312,9 @@ bool InlayEnhanced(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD Effect = In.Word();
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr* Page = Mgr.m_FZkGUIDataMgr;
-    const _ZK_ItemDataType* Enhanced = Page ? ItemOf(Mgr, Page->EnhancedItem) : nullptr;
-    _ZK_ObjType* Entry = BagSlot(Mgr, Place);
+    FZkGUIDataMgr* Page = ZkGame::Ui();
+    const _ZK_ItemDataType* Enhanced = Page ? ItemOf(Page->EnhancedItem) : nullptr;
+    _ZK_ObjType* Entry = BagSlot(Place);
     if (Number == 1 || Number == 2)
     {
         WORD Old = 0;
@@ -329,7 +325,7 @@ bool InlayEnhanced(FZkGameMgr& Mgr, FPacketReader& In)
         }
         const bool bImproved = Effect != 0 && Effect != NO_EFFECT;
         FInlayNames Names;
-        if (!NamesOfInlay(Mgr, bImproved ? Effect : Old, Names))
+        if (!NamesOfInlay(bImproved ? Effect : Old, Names))
             return true;
         // An art is named by itself; an equipment effect needs the item too.
         if (!Names.What.IsEmpty() && (Names.bArt || Enhanced))
@@ -360,9 +356,9 @@ const FEnhanceCase EnhanceCases[] = {
 
 namespace ZkEnhanceRcv
 {
-const _ZK_ItemDataType* ItemOf(FZkGameMgr& Mgr, WORD ItemID)
+const _ZK_ItemDataType* ItemOf(WORD ItemID)
 {
-    return Mgr.m_FZkItemMgr && ItemID ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+    return ZkGame::Items() && ItemID ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
 }
 
 FString NameOf(const _ZK_ItemDataType* D)
@@ -383,9 +379,9 @@ void ShowResult(const FString& Text)
     ZkUi::ChatAndHud(ZkUi::NoticeColour(), 3.f, Text);
 }
 
-void BonusStep(FZkGameMgr& Mgr)
+void BonusStep()
 {
-    FZkGUIDataMgr* Page = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* Page = ZkGame::Ui();
     if (!Page || !Page->bEnhanceBonus)
         return;
     Page->bEnhanceBonus = 0;

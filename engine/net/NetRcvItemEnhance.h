@@ -12,7 +12,7 @@ struct _ZK_ItemDataType;
 
 namespace ZkEnhanceRcv
 {
-const _ZK_ItemDataType* ItemOf(FZkGameMgr& Mgr, WORD ItemID);
+const _ZK_ItemDataType* ItemOf(WORD ItemID);
 // The definition's name; empty without one.
 FString NameOf(const _ZK_ItemDataType* D);
 // "<rank> <name>", the form most result texts name items in; empty
@@ -21,7 +21,7 @@ FString RankedName(const _ZK_ItemDataType* D);
 // A result: the chat line, then the HUD line in the model's colour.
 void ShowResult(const FString& Text);
 // A pending enhancement bonus is consumed with "紅利+1".
-void BonusStep(FZkGameMgr& Mgr);
+void BonusStep();
 // The continuous enhancement page redrawn, after every kind but the
 // forging ones.
 void Closing();

@@ -3,7 +3,7 @@
 // martial-art book replacement (151/23).
 #include "data/OnlineRecord.h"
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvItemEnhance.h"
@@ -38,9 +38,9 @@ FString ConversionName(const _ZK_ItemDataType* D)
 }
 
 // The forger's name from the online roster; empty for a role not in it.
-FString ForgerName(FZkGameMgr& Mgr, DWORD RoleID)
+FString ForgerName(DWORD RoleID)
 {
-    const char* Name = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetNamebyRoleID(RoleID) : nullptr;
+    const char* Name = ZkGame::Roles() ? ZkGame::Roles()->GetNamebyRoleID(RoleID) : nullptr;
     return Name ? appBig5ToString(Name, static_cast<INT>(strnlen(Name, sizeof(_ZK_RoleOnlineData::Name))))
                 : FString();
 }
@@ -50,9 +50,9 @@ bool IsOwnRole(DWORD RoleID)
     return RoleID && RoleID == ZkRoles::OwnRoleID();
 }
 
-void ConsumeConversionBonus(FZkGameMgr& Mgr)
+void ConsumeConversionBonus()
 {
-    FZkGUIDataMgr* Page = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* Page = ZkGame::Ui();
     if (!Page || !Page->bConvertBonus)
         return;
     Page->bConvertBonus = 0;
@@ -60,45 +60,44 @@ void ConsumeConversionBonus(FZkGameMgr& Mgr)
 }
 
 // Form 1: the source takes the grade it had, the result the next one.
-FString Forging(FZkGameMgr& Mgr, FPacketReader& In)
+FString Forging(FZkGameMgr&, FPacketReader& In)
 {
     const WORD A = In.Word(), B = In.Word();
     if (!In.Ok())
         return FString();
-    const _ZK_ItemDataType* From = ItemOf(Mgr, A);
+    const _ZK_ItemDataType* From = ItemOf(A);
     const bool bLegend = From && From->Rank == RANK_Legend;
     const FString FromName =
         FString::Printf(TEXT("%s %s"), *appBig5ToString(bLegend ? "絕世的" : "完美的"), *NameOf(From));
-    const FString ToName = FString::Printf(TEXT("%s %s"), *appBig5ToString(bLegend ? "傳說的" : "絕世的"),
-                                           *NameOf(ItemOf(Mgr, B)));
+    const FString ToName =
+        FString::Printf(TEXT("%s %s"), *appBig5ToString(bLegend ? "傳說的" : "絕世的"), *NameOf(ItemOf(B)));
     Chat("轉換成功！");
     return FString::Printf(*appBig5ToString("恭喜你成功將<%s>鑄造成<%s>!"), *FromName, *ToName);
 }
 
-FString ForgingAnnounced(FZkGameMgr& Mgr, FPacketReader& In)
+FString ForgingAnnounced(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Forger = In.Dword();
     const WORD A = In.Word(), B = In.Word();
     if (!In.Ok())
         return FString();
-    const FString From = NameOf(ItemOf(Mgr, A)), To = NameOf(ItemOf(Mgr, B));
+    const FString From = NameOf(ItemOf(A)), To = NameOf(ItemOf(B));
     if (IsOwnRole(Forger))
         return FString::Printf(*appBig5ToString("恭喜你成功將<%s>鑄造成<%s>!"), *From, *To);
-    return FString::Printf(*appBig5ToString("恭喜%s成功將<%s>鑄造成<%s>!"), *ForgerName(Mgr, Forger), *From,
-                           *To);
+    return FString::Printf(*appBig5ToString("恭喜%s成功將<%s>鑄造成<%s>!"), *ForgerName(Forger), *From, *To);
 }
 
-FString Conversion(FZkGameMgr& Mgr, FPacketReader& In)
+FString Conversion(FZkGameMgr&, FPacketReader& In)
 {
     const WORD A = In.Word(), B = In.Word();
     if (!In.Ok())
         return FString();
     Chat("轉換成功！");
-    return FString::Printf(*appBig5ToString("恭喜您將<%s>成功轉換為<%s>了!!"),
-                           *ConversionName(ItemOf(Mgr, A)), *ConversionName(ItemOf(Mgr, B)));
+    return FString::Printf(*appBig5ToString("恭喜您將<%s>成功轉換為<%s>了!!"), *ConversionName(ItemOf(A)),
+                           *ConversionName(ItemOf(B)));
 }
 
-FString ForgingWithLevels(FZkGameMgr& Mgr, FPacketReader& In)
+FString ForgingWithLevels(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Forger = In.Dword();
     const WORD A = In.Word();
@@ -107,12 +106,12 @@ FString ForgingWithLevels(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE LevelB = In.Byte();
     if (!In.Ok())
         return FString();
-    const FString From = ConversionName(ItemOf(Mgr, A)), To = ConversionName(ItemOf(Mgr, B));
+    const FString From = ConversionName(ItemOf(A)), To = ConversionName(ItemOf(B));
     if (IsOwnRole(Forger))
         return FString::Printf(*appBig5ToString("恭喜你成功將<+%d%s>鑄造成<+%d%s>!"), LevelA, *From, LevelB,
                                *To);
-    return FString::Printf(*appBig5ToString("恭喜%s成功將<+%d%s>鑄造成<+%d%s>!"), *ForgerName(Mgr, Forger),
-                           LevelA, *From, LevelB, *To);
+    return FString::Printf(*appBig5ToString("恭喜%s成功將<+%d%s>鑄造成<+%d%s>!"), *ForgerName(Forger), LevelA,
+                           *From, LevelB, *To);
 }
 } // namespace
 
@@ -131,11 +130,11 @@ bool ZkRcvForged(FZkGameMgr& Mgr, FPacketReader& In)
     ZkUi::HudMsg(ZkRcvShow::Red, ResultSeconds, Text);
     Chat(Text);
     if (Form == 1)
-        ConsumeConversionBonus(Mgr);
+        ConsumeConversionBonus();
     return true;
 }
 
-bool ZkRcvConvertFailed(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvConvertFailed(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Code = In.Byte();
     if (!In.Ok())
@@ -143,7 +142,7 @@ bool ZkRcvConvertFailed(FZkGameMgr& Mgr, FPacketReader& In)
     Chat("轉換失敗！");
     if (Code == 1 || Code == 2)
         Refresh(TEXT("ZKGUI.JQ_TransItem"), Code + 1);
-    ConsumeConversionBonus(Mgr);
+    ConsumeConversionBonus();
     return true;
 }
 
@@ -154,13 +153,13 @@ bool ZkRcvReplaced(FZkGameMgr&, FPacketReader&)
     return true;
 }
 
-bool ZkRcvRestored(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvRestored(FZkGameMgr&, FPacketReader& In)
 {
     const WORD A = In.Word(), B = In.Word();
     if (!In.Ok())
         return false;
-    const _ZK_ItemDataType* From = ItemOf(Mgr, A);
-    const _ZK_ItemDataType* To = ItemOf(Mgr, B);
+    const _ZK_ItemDataType* From = ItemOf(A);
+    const _ZK_ItemDataType* To = ItemOf(B);
     if (From && To)
         Chat(FString::Printf(*appBig5ToString("恭喜你成功將<%s>歸原成<%s>!"), *RankedName(From),
                              *RankedName(To)));
@@ -170,19 +169,19 @@ bool ZkRcvRestored(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvBookReplaced(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvBookReplaced(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
     const WORD NewBook = Result == 1 ? In.Word() : 0;
     if (!In.Ok())
         return false;
     ZkUi::HudMsg(ZkRcvShow::Yellow, ResultSeconds, "置換成功。");
-    FZkGUIDataMgr* Page = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* Page = ZkGame::Ui();
     if (Page && Page->ReplacedBook)
     {
         Refresh(TEXT("ZKGUI.JQ_TransItem"), 0);
         Chat(FString::Printf(*appBig5ToString("你的<%s 秘笈>已經成功置換為<%s 秘笈>了!!"),
-                             *NameOf(ItemOf(Mgr, Page->ReplacedBook)), *NameOf(ItemOf(Mgr, NewBook))));
+                             *NameOf(ItemOf(Page->ReplacedBook)), *NameOf(ItemOf(NewBook))));
         Page->ReplacedBook = 0;
     }
     if (Result == 2)

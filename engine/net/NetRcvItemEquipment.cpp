@@ -4,7 +4,7 @@
 // NetRcvItemEquipmentCloset.cpp.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
@@ -94,9 +94,9 @@ bool RedrawsAttributeLooks(INT Slot)
     return std::find(std::begin(Slots), std::end(Slots), Slot) != std::end(Slots);
 }
 
-const _ZK_ItemDataType* ItemOf(FZkGameMgr& Mgr, WORD ItemID)
+const _ZK_ItemDataType* ItemOf(WORD ItemID)
 {
-    return Mgr.m_FZkItemMgr && ItemID ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+    return ZkGame::Items() && ItemID ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
 }
 
 // A look message's head: whose look, which part, and (for the weapons) the
@@ -127,11 +127,11 @@ FLookChange ReadLookChange(FPacketReader& In, bool bWithItem)
 
 // The own player for the own role ID (even when the role manager keeps it
 // under another key), else the role manager's player.
-FZkPlayer* PlayerOf(FZkGameMgr& Mgr, DWORD RoleID)
+FZkPlayer* PlayerOf(DWORD RoleID)
 {
-    if (RoleID && RoleID == ZkRoles::OwnRoleID() && Mgr.GetMyPlayer())
-        return Mgr.GetMyPlayer();
-    return Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(RoleID) : nullptr;
+    if (RoleID && RoleID == ZkRoles::OwnRoleID() && ZkGame::MyPlayer())
+        return ZkGame::MyPlayer();
+    return ZkGame::Roles() ? ZkGame::Roles()->GetPlayerbyID(RoleID) : nullptr;
 }
 
 // The extra value a shown item takes: the message's for the weapons, the
@@ -159,15 +159,15 @@ WORD WeaponLookOf(const FZkPlayer& Player, INT WeaponPart)
     return Player.ServerEquipIDs[WeaponPart == PART_Weapon ? WORN_WeaponLook : WORN_SecondWeaponLook];
 }
 
-void Show(FZkGameMgr& Mgr, const FLookChange& C, BYTE Avatar, WORD ItemID, WORD Extra)
+void Show(const FLookChange& C, BYTE Avatar, WORD ItemID, WORD Extra)
 {
-    if (Mgr.m_FZkRoleMgr)
-        Mgr.m_FZkRoleMgr->PlayerUseItem(C.RoleID, Avatar, ItemID, Extra);
+    if (ZkGame::Roles())
+        ZkGame::Roles()->PlayerUseItem(C.RoleID, Avatar, ItemID, Extra);
 }
 
 // Step 5 of both look kinds: the aura values kept and the weapon emitters
 // checked or cleared by the hide flag.
-void AfterLook(FZkGameMgr& Mgr, FZkPlayer& Player, const FLookChange& C)
+void AfterLook(FZkPlayer& Player, const FLookChange& C)
 {
     Player.EquipAuraClass = C.AuraClass;
     Player.EquipAuraLevel = C.AuraLevel;
@@ -178,7 +178,7 @@ void AfterLook(FZkGameMgr& Mgr, FZkPlayer& Player, const FLookChange& C)
         Player.ClearAllWeaponEmitter(false);
         Player.ClearAllSecondWeaponEmitter();
     }
-    ZkEquipRcv::MarkChanged(Mgr);
+    ZkEquipRcv::MarkChanged();
 }
 
 // The attribute page opened and redrawn whole.
@@ -192,15 +192,15 @@ void OpenAttributes()
 // What follows the attribute page after the own worn items changed: the
 // synthesis, points and main-menu pages, the bag head and a waiting sort
 // cancelled.
-void RefreshAfterWornChange(FZkGameMgr& Mgr)
+void RefreshAfterWornChange()
 {
     Refresh(TEXT("ZKGUI.ZK_Synthesize"), 0);
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint_Continuous"), 1);
     Refresh(TEXT("ZKGUI.ZK_MainMenu"), 15);
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->RefreshItemNum();
-    CancelWaitingSort(Mgr);
+    if (ZkGame::Ui())
+        ZkGame::Ui()->RefreshItemNum();
+    CancelWaitingSort();
 }
 
 bool Refused(FZkGameMgr&, FPacketReader& In)
@@ -216,16 +216,16 @@ bool Refused(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool PutOn(FZkGameMgr& Mgr, FPacketReader& In)
+bool PutOn(FZkGameMgr&, FPacketReader& In)
 {
     FLookChange C = ReadLookChange(In, true);
     if (!In.Ok())
         return false;
-    FZkPlayer* Player = PlayerOf(Mgr, C.RoleID);
+    FZkPlayer* Player = PlayerOf(C.RoleID);
     if (!Player)
         return true;
     const WORD Extra = ExtraValue(*Player, C);
-    const _ZK_ItemDataType* D = ItemOf(Mgr, C.ItemID);
+    const _ZK_ItemDataType* D = ItemOf(C.ItemID);
     // A weapon look of another part's item is shown but not kept.
     const bool bForeignLook = IsWeaponLookPart(C.Part) && D && D->EquipPos != PART_WeaponLook;
     if (C.ItemID && D && !IsWeaponPart(C.Part) && !IsWeaponLookPart(C.Part))
@@ -238,31 +238,31 @@ bool PutOn(FZkGameMgr& Mgr, FPacketReader& In)
         {
             *Worn = C.ItemID;
             const WORD WeaponLook = WeaponLookOf(*Player, C.Part);
-            Show(Mgr, C, Look->Avatar, WeaponLook ? WeaponLook : C.ItemID, Extra);
+            Show(C, Look->Avatar, WeaponLook ? WeaponLook : C.ItemID, Extra);
         }
         else if (IsWeaponLookPart(C.Part))
         {
             *Worn = bForeignLook ? 0 : C.ItemID;
-            Show(Mgr, C, Look->Avatar, C.ItemID, Extra);
+            Show(C, Look->Avatar, C.ItemID, Extra);
         }
         else
         {
             const bool bHidden = (Player->DisplayFlags & Look->HideBit) != 0;
-            Show(Mgr, C, Look->Avatar, bHidden ? 0 : C.ItemID, Extra);
+            Show(C, Look->Avatar, bHidden ? 0 : C.ItemID, Extra);
             if (Worn)
                 *Worn = C.ItemID;
         }
     }
-    AfterLook(Mgr, *Player, C);
+    AfterLook(*Player, C);
     return true;
 }
 
-bool TakeOff(FZkGameMgr& Mgr, FPacketReader& In)
+bool TakeOff(FZkGameMgr&, FPacketReader& In)
 {
     const FLookChange C = ReadLookChange(In, false);
     if (!In.Ok())
         return false;
-    FZkPlayer* Player = PlayerOf(Mgr, C.RoleID);
+    FZkPlayer* Player = PlayerOf(C.RoleID);
     if (!Player)
         return true;
     const WORD Extra = ExtraValue(*Player, C);
@@ -275,67 +275,67 @@ bool TakeOff(FZkGameMgr& Mgr, FPacketReader& In)
         WORD Shown = 0;
         if (IsWeaponPart(C.Part))
             Shown = WeaponLookOf(*Player, C.Part);
-        Show(Mgr, C, Look->Avatar, Shown, Extra);
+        Show(C, Look->Avatar, Shown, Extra);
     }
-    AfterLook(Mgr, *Player, C);
-    if (C.RoleID == ZkRoles::OwnRoleID() && Mgr.GetMyRoleData())
+    AfterLook(*Player, C);
+    if (C.RoleID == ZkRoles::OwnRoleID() && ZkGame::MyRoleData())
     {
-        if (_ZK_ObjType* Slot = EquipSlot(Mgr, C.Part))
+        if (_ZK_ObjType* Slot = EquipSlot(C.Part))
             *Slot = _ZK_ObjType{};
         Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 0);
-        if (Mgr.m_FJqRoleAttrMgr)
-            Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_Equipment, false);
+        if (ZkGame::RoleAttr())
+            ZkGame::RoleAttr()->f_UpdateAttr(AU_Equipment, false);
     }
     Refresh(TEXT("ZKGUI.XQ_Item"), 2);
     Refresh(TEXT("ZKGUI.ZK_Synthesize"), 0);
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
     Refresh(TEXT("ZKGUI.ZK_MainMenu"), 15);
-    ZkEquipRcv::MarkChanged(Mgr);
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->RefreshItemNum();
-    CancelWaitingSort(Mgr);
+    ZkEquipRcv::MarkChanged();
+    if (ZkGame::Ui())
+        ZkGame::Ui()->RefreshItemNum();
+    CancelWaitingSort();
     return true;
 }
 
 // The server has moved the item between the bag and the worn slot; an
 // empty record takes the other's place.
-bool OwnDone(FZkGameMgr& Mgr, FPacketReader& In)
+bool OwnDone(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Equip = In.Byte();
     const BYTE BagPlace = In.Byte();
     if (!In.Ok())
         return false;
-    _ZK_ObjType* Worn = EquipSlot(Mgr, Equip);
-    _ZK_ObjType* Carried = BagSlot(Mgr, BagPlace);
+    _ZK_ObjType* Worn = EquipSlot(Equip);
+    _ZK_ObjType* Carried = BagSlot(BagPlace);
     if (!Worn || !Carried)
         return true;
     std::swap(*Worn, *Carried);
-    if (Mgr.m_FZkItemMgr)
-        Mgr.m_FZkItemMgr->RefreshBorrowItem();
-    ZkEquipRcv::MarkChanged(Mgr);
+    if (ZkGame::Items())
+        ZkGame::Items()->RefreshBorrowItem();
+    ZkEquipRcv::MarkChanged();
     Refresh(TEXT("ZKGUI.XQ_Item"), 2);
-    if (Mgr.m_FJqRoleAttrMgr)
-        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_Equipment, false);
+    if (ZkGame::RoleAttr())
+        ZkGame::RoleAttr()->f_UpdateAttr(AU_Equipment, false);
     OpenAttributes();
     if (RedrawsAttributeLooks(Equip))
         Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 4);
     if (Equip == 16)
         Refresh(TEXT("ZKGUI.VORN_MartialUI"), 0);
     Refresh(TEXT("ZKGUI.JQ_Society"), 19);
-    RefreshAfterWornChange(Mgr);
+    RefreshAfterWornChange();
     // The sound of what was put on, or of what came back into the bag.
-    ZkEquipRcv::PlaySound(Mgr, Worn->ItemID ? Worn->ItemID : Carried->ItemID);
+    ZkEquipRcv::PlaySound(Worn->ItemID ? Worn->ItemID : Carried->ItemID);
     return true;
 }
 
-bool Sheathe(FZkGameMgr& Mgr, FPacketReader& In)
+bool Sheathe(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const BYTE State = In.Byte();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkRoleMgr)
-        Mgr.m_FZkRoleMgr->PlayerSheathe(RoleID, State);
+    if (ZkGame::Roles())
+        ZkGame::Roles()->PlayerSheathe(RoleID, State);
     return true;
 }
 
@@ -364,22 +364,22 @@ const FZkRcvFamily EquipFamily{TEXT("FZKNetRcv::RCV_ItemMisc_Equipment"), EquipC
 
 namespace ZkEquipRcv
 {
-void MarkChanged(FZkGameMgr& Mgr)
+void MarkChanged()
 {
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->bEquipChanged = 1;
+    if (ZkGame::Ui())
+        ZkGame::Ui()->bEquipChanged = 1;
 }
 
-void OpenAttributesAndRefresh(FZkGameMgr& Mgr)
+void OpenAttributesAndRefresh()
 {
     OpenAttributes();
-    RefreshAfterWornChange(Mgr);
+    RefreshAfterWornChange();
 }
 
-void PlaySound(FZkGameMgr& Mgr, WORD ItemID)
+void PlaySound(WORD ItemID)
 {
-    if (Mgr.m_FZkItemMgr && ItemID)
-        Mgr.m_FZkItemMgr->PlayItemSound(ItemID);
+    if (ZkGame::Items() && ItemID)
+        ZkGame::Items()->PlayItemSound(ItemID);
 }
 } // namespace ZkEquipRcv
 

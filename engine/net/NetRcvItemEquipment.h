@@ -12,13 +12,13 @@ class FZkGameMgr;
 namespace ZkEquipRcv
 {
 // The UI data model's equipment-changed flag is raised.
-void MarkChanged(FZkGameMgr& Mgr);
+void MarkChanged();
 // The attribute page opened and redrawn after the own worn items changed,
 // then the synthesis, points and main-menu pages, the bag head and a
 // waiting sort cancelled.
-void OpenAttributesAndRefresh(FZkGameMgr& Mgr);
+void OpenAttributesAndRefresh();
 // The use sound of an item, when the item manager is there.
-void PlaySound(FZkGameMgr& Mgr, WORD ItemID);
+void PlaySound(WORD ItemID);
 } // namespace ZkEquipRcv
 
 // The wardrobe kinds; each returns false when its fields do not fit.

@@ -3,7 +3,7 @@
 // wardrobe and its refusal. Numbers outside 1-12,000 and worn slots outside
 // the look slots 17-32 are ignored.
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FJqClosetMgr.h"
 #include "items/FJqRoleAttrMgr.h"
@@ -40,10 +40,10 @@ bool IsClosetNumber(INT Number)
 }
 
 // The definition of a wardrobe number's piece, when it has a name.
-const _ZK_ItemDataType* NamedPiece(FZkGameMgr& Mgr, WORD Number)
+const _ZK_ItemDataType* NamedPiece(WORD Number)
 {
     const _ZK_ItemDataType* D =
-        Mgr.m_FJqClosetMgr ? Mgr.m_FJqClosetMgr->GetClothItemDataByClosetNo(Number) : nullptr;
+        ZkGame::Closet() ? ZkGame::Closet()->GetClothItemDataByClosetNo(Number) : nullptr;
     return D && D->Name[0] ? D : nullptr;
 }
 
@@ -53,19 +53,19 @@ void PieceLine(const char* Pattern, const _ZK_ItemDataType& D)
     ZkUi::HudMsg(ZkRcvShow::White, PieceSeconds, FString::Printf(*appBig5ToString(Pattern), *Name));
 }
 
-void UpdateAttributes(FZkGameMgr& Mgr)
+void UpdateAttributes()
 {
-    if (Mgr.m_FJqRoleAttrMgr)
-        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_Wardrobe, false);
+    if (ZkGame::RoleAttr())
+        ZkGame::RoleAttr()->f_UpdateAttr(AU_Wardrobe, false);
 }
 
 // The achievements of the number of wardrobe pieces.
-void CheckAchievement(FZkGameMgr& Mgr)
+void CheckAchievement()
 {
-    FVORN_AchievementMgr* Achievements = Mgr.m_FVORN_AchievementMgr;
-    if (!Achievements || !Mgr.m_FJqClosetMgr)
+    FVORN_AchievementMgr* Achievements = ZkGame::Achievements();
+    if (!Achievements || !ZkGame::Closet())
         return;
-    if (Achievements->CheckValueChanged(CONDITION_ClosetPieces, Mgr.m_FJqClosetMgr->GetMyTotalClothNum()))
+    if (Achievements->CheckValueChanged(CONDITION_ClosetPieces, ZkGame::Closet()->GetMyTotalClothNum()))
         Achievements->CondiCaculator(CONDITION_ClosetPieces, 0);
 }
 
@@ -79,25 +79,25 @@ void RedrawCloset(INT NewNumber)
 
 // What follows a piece put on or away: the carried weight, the bag, the
 // wardrobe's share of the attributes and the achievements.
-void ClosetTail(FZkGameMgr& Mgr)
+void ClosetTail()
 {
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->RoleWeight();
+    if (ZkGame::Ui())
+        ZkGame::Ui()->RoleWeight();
     Refresh(TEXT("ZKGUI.XQ_Item"), 1);
-    UpdateAttributes(Mgr);
-    CheckAchievement(Mgr);
+    UpdateAttributes();
+    CheckAchievement();
 }
 } // namespace
 
-bool ZkRcvClosetWear(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvClosetWear(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Slot = In.Byte();
     const BYTE TimeLock = In.Byte();
     const WORD Number = In.Word();
     if (!In.Ok())
         return false;
-    _ZK_ObjType* Worn = IsLookSlot(Slot) && IsClosetNumber(Number) ? EquipSlot(Mgr, Slot) : nullptr;
-    const _ZK_ItemDataType* D = Worn ? NamedPiece(Mgr, Number) : nullptr;
+    _ZK_ObjType* Worn = IsLookSlot(Slot) && IsClosetNumber(Number) ? EquipSlot(Slot) : nullptr;
+    const _ZK_ItemDataType* D = Worn ? NamedPiece(Number) : nullptr;
     if (!D)
         return true;
     PieceLine("裝備<%s>成功", *D);
@@ -105,81 +105,81 @@ bool ZkRcvClosetWear(FZkGameMgr& Mgr, FPacketReader& In)
     Worn->ItemID = D->ItemID;
     Worn->Durability = Worn->MaxDurability = D->MaxDurability;
     Worn->TimeLock = TimeLock;
-    ZkEquipRcv::MarkChanged(Mgr);
-    ZkEquipRcv::OpenAttributesAndRefresh(Mgr);
-    ZkEquipRcv::PlaySound(Mgr, Worn->ItemID);
-    Mgr.m_FJqClosetMgr->RemoveClothFromCloset(Number);
+    ZkEquipRcv::MarkChanged();
+    ZkEquipRcv::OpenAttributesAndRefresh();
+    ZkEquipRcv::PlaySound(Worn->ItemID);
+    ZkGame::Closet()->RemoveClothFromCloset(Number);
     RedrawCloset(0);
-    ClosetTail(Mgr);
+    ClosetTail();
     return true;
 }
 
 // The worn piece is cleared even when its number names no piece.
-bool ZkRcvClosetStore(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvClosetStore(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Slot = In.Byte();
     const WORD Number = In.Word();
     if (!In.Ok())
         return false;
-    _ZK_ObjType* Worn = IsLookSlot(Slot) && IsClosetNumber(Number) ? EquipSlot(Mgr, Slot) : nullptr;
+    _ZK_ObjType* Worn = IsLookSlot(Slot) && IsClosetNumber(Number) ? EquipSlot(Slot) : nullptr;
     if (!Worn)
         return true;
     *Worn = _ZK_ObjType{};
-    ZkEquipRcv::MarkChanged(Mgr);
-    const _ZK_ItemDataType* D = NamedPiece(Mgr, Number);
+    ZkEquipRcv::MarkChanged();
+    const _ZK_ItemDataType* D = NamedPiece(Number);
     if (!D)
         return true;
     PieceLine("成功將<%s>放入置衣櫃", *D);
-    ZkEquipRcv::OpenAttributesAndRefresh(Mgr);
-    Mgr.m_FJqClosetMgr->AddClothToCloset(Number);
+    ZkEquipRcv::OpenAttributesAndRefresh();
+    ZkGame::Closet()->AddClothToCloset(Number);
     RedrawCloset(Number);
-    if (Mgr.m_FZkItemMgr)
-        ZkEquipRcv::PlaySound(Mgr, Mgr.m_FZkItemMgr->GetClothIDByClosetNo(Number));
-    ClosetTail(Mgr);
+    if (ZkGame::Items())
+        ZkEquipRcv::PlaySound(ZkGame::Items()->GetClothIDByClosetNo(Number));
+    ClosetTail();
     return true;
 }
 
-bool ZkRcvClosetAdd(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvClosetAdd(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Number = In.Word();
     if (!In.Ok())
         return false;
-    if (!IsClosetNumber(Number) || !Mgr.m_FJqClosetMgr)
+    if (!IsClosetNumber(Number) || !ZkGame::Closet())
         return true;
-    Mgr.m_FJqClosetMgr->AddClothToCloset(Number);
+    ZkGame::Closet()->AddClothToCloset(Number);
     RedrawCloset(Number);
-    UpdateAttributes(Mgr);
-    CheckAchievement(Mgr);
+    UpdateAttributes();
+    CheckAchievement();
     return true;
 }
 
-bool ZkRcvClosetRemove(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvClosetRemove(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Number = In.Word();
     if (!In.Ok())
         return false;
-    if (!IsClosetNumber(Number) || !Mgr.m_FJqClosetMgr)
+    if (!IsClosetNumber(Number) || !ZkGame::Closet())
         return true;
-    Mgr.m_FJqClosetMgr->RemoveClothFromCloset(Number);
+    ZkGame::Closet()->RemoveClothFromCloset(Number);
     RedrawCloset(0);
     ZkRcvShow::OpenPage(TEXT("ZKGUI.XQ_Item"));
-    CheckAchievement(Mgr);
+    CheckAchievement();
     return true;
 }
 
 // A bitmap cut short would read past the message: it is dropped whole.
-bool ZkRcvClosetLoad(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvClosetLoad(FZkGameMgr&, FPacketReader& In)
 {
     BYTE Bits[ZK_CLOSET_BITMAP_BYTES];
     In.Bytes(Bits, sizeof(Bits), sizeof(Bits));
     if (!In.Ok())
         return false;
-    if (!Mgr.m_FJqClosetMgr)
+    if (!ZkGame::Closet())
         return true;
-    Mgr.m_FJqClosetMgr->ClearAllMyClothIDData();
-    Mgr.m_FJqClosetMgr->LoadAllMyClothIDData(Bits);
-    UpdateAttributes(Mgr);
-    CheckAchievement(Mgr);
+    ZkGame::Closet()->ClearAllMyClothIDData();
+    ZkGame::Closet()->LoadAllMyClothIDData(Bits);
+    UpdateAttributes();
+    CheckAchievement();
     return true;
 }
 

@@ -2,7 +2,7 @@
 // finished count-down, a cancelled extraction, refusals and a collected
 // product. The first byte is the kind; every text is a yellow HUD line.
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FXqExtractMgr.h"
 #include "items/ItemDataType.h"
@@ -46,7 +46,7 @@ struct FWireEntry
 
 // Kind 1: an entry of list number 0 or item 0 ends the list and frees
 // every slot. An entry's bag slot outside the bag takes no enhancement.
-bool WholeList(FZkGameMgr& Mgr, FXqExtractMgr& Store, FPacketReader& In)
+bool WholeList(FXqExtractMgr& Store, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
     std::vector<FWireEntry> Entries;
@@ -78,7 +78,7 @@ bool WholeList(FZkGameMgr& Mgr, FXqExtractMgr& Store, FPacketReader& In)
         Record.SlotNo = E.L;
         Record.ObjIdx = E.B;
         Record.ItemID = E.I;
-        const _ZK_ObjType* Bag = BagSlot(Mgr, E.B);
+        const _ZK_ObjType* Bag = BagSlot(E.B);
         Record.WDValue = Bag ? Bag->Value : 0;
         Record.Minutes = E.T;
         Record.State = E.T == 0 ? ExtractList::STATE_Finished : ExtractList::STATE_Running;
@@ -133,7 +133,7 @@ bool Refused(FPacketReader& In, std::initializer_list<const char*> Texts)
 }
 
 // Kind 7.
-bool Collected(FZkGameMgr& Mgr, FXqExtractMgr& Store, FPacketReader& In)
+bool Collected(FXqExtractMgr& Store, FPacketReader& In)
 {
     const BYTE L = In.Byte();
     const WORD I = In.Word();
@@ -146,7 +146,7 @@ bool Collected(FZkGameMgr& Mgr, FXqExtractMgr& Store, FPacketReader& In)
     if (!Entry || Entry->ItemID != I)
         return true;
     FreeSlot(Store, L);
-    const _ZK_ItemDataType* Product = Definition(Mgr, P);
+    const _ZK_ItemDataType* Product = Definition(P);
     if (Product && Product->Name[0])
         Hud(FString::Printf(TEXT("成功提煉出%s%d個"), *DefinitionName(*Product), C));
     return true;
@@ -163,18 +163,18 @@ enum class EExtractKind : BYTE
     Collected = 7,
 };
 
-bool Run(FZkGameMgr& Mgr, FPacketReader& In)
+bool Run(FPacketReader& In)
 {
-    FXqExtractMgr* Store = Mgr.m_FXqExtractMgr;
+    FXqExtractMgr* Store = ZkGame::Extract();
     const BYTE Kind = In.Byte();
     if (!In.Ok())
         return false;
-    if (!Store || !Mgr.m_FZkItemMgr || !Mgr.GetMyRoleData())
+    if (!Store || !ZkGame::Items() || !ZkGame::MyRoleData())
         return true;
     switch (static_cast<EExtractKind>(Kind))
     {
     case EExtractKind::WholeList:
-        return WholeList(Mgr, *Store, In);
+        return WholeList(*Store, In);
     case EExtractKind::CountDownDone:
         return CountDownDone(*Store, In);
     case EExtractKind::Cancelled:
@@ -187,16 +187,16 @@ bool Run(FZkGameMgr& Mgr, FPacketReader& In)
     case EExtractKind::CollectRefused:
         return Refused(In, {"物品狀態不符", "倒數時間未結束", "身上空間不足"});
     case EExtractKind::Collected:
-        return Collected(Mgr, *Store, In);
+        return Collected(*Store, In);
     default:
         return true;
     }
 }
 } // namespace
 
-bool ZkRcvExtractStore(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvExtractStore(FZkGameMgr&, FPacketReader& In)
 {
     guard(FZKNetRcv::RCV151_19_GetExtractStoreItem);
-    return Run(Mgr, In);
+    return Run(In);
     unguard;
 }

@@ -9,7 +9,7 @@
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkFightMgr.h"
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FWTreasureMgr.h"
@@ -48,15 +48,15 @@ const TCHAR* FlowerEmitter(const _ZK_ItemDataType& Flower)
 }
 
 // The flower's effect at the own player's chest, carried along with it.
-void FlowerOnPlayer(FZkGameMgr& Mgr, const TCHAR* Emitter)
+void FlowerOnPlayer(const TCHAR* Emitter)
 {
-    FZkPlayer* Player = Mgr.GetMyPlayer();
+    FZkPlayer* Player = ZkGame::MyPlayer();
     APawn* Pawn = Player ? Player->Pawn : nullptr;
-    if (!Pawn || !Emitter || !Mgr.m_CI_ZkEffectMgr)
+    if (!Pawn || !Emitter || !ZkGame::Effects())
         return;
     const FCoords Spine = Pawn->GetBoneCoords(FName(TEXT("Bip01 Spine1")));
-    AEmitter* Effect = Mgr.m_CI_ZkEffectMgr->AddEffect(Emitter, Spine.Origin, Pawn->Rotation,
-                                                       Player->GetScaleFactor(), false);
+    AEmitter* Effect =
+        ZkGame::Effects()->AddEffect(Emitter, Spine.Origin, Pawn->Rotation, Player->GetScaleFactor(), false);
     if (!Effect)
         return;
     Effect->bHardAttach = 1;
@@ -75,7 +75,7 @@ void KeepThankName(FZkGUIDataMgr& GUIData, const char* Big5, const FString& Name
         appStrncpy(Dest, *Name, FZkGUIDataMgr::THANK_NAME_UNITS);
 }
 
-void PauseStates(FZkGameMgr& Mgr, FPacketReader& In, BYTE Count)
+void PauseStates(FPacketReader& In, BYTE Count)
 {
     struct FPause
     {
@@ -87,14 +87,14 @@ void PauseStates(FZkGameMgr& Mgr, FPacketReader& In, BYTE Count)
         Entries[i].StatusID = In.Word();
         Entries[i].State = In.Byte();
     }
-    if (!In.Ok() || !Mgr.m_FZkFightMgr)
+    if (!In.Ok() || !ZkGame::Fight())
         return;
-    FZkStatusArray& Statuses = Mgr.m_FZkFightMgr->OwnStatus;
+    FZkStatusArray& Statuses = ZkGame::Fight()->OwnStatus;
     for (INT i = 0; i < Count; ++i)
         if (Entries[i].State == STATE_Pause || Entries[i].State == STATE_Resume)
             Statuses.SetPauseCountDown(Entries[i].StatusID, Entries[i].State == STATE_Pause);
-    if (Mgr.m_FJqRoleAttrMgr)
-        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_Status, false);
+    if (ZkGame::RoleAttr())
+        ZkGame::RoleAttr()->f_UpdateAttr(AU_Status, false);
 }
 
 enum class EPauseResult : BYTE
@@ -105,7 +105,7 @@ enum class EPauseResult : BYTE
     CoolingDown = 4,
 };
 
-void PauseResult(FZkGameMgr& Mgr, BYTE Result)
+void PauseResult(BYTE Result)
 {
     switch (static_cast<EPauseResult>(Result))
     {
@@ -118,8 +118,8 @@ void PauseResult(FZkGameMgr& Mgr, BYTE Result)
                                                                                : "開始計時"
                                                                                  "成功!"
                                                                                  "(冷卻時間80秒)");
-        if (Mgr.m_FZkGUIDataMgr)
-            Mgr.m_FZkGUIDataMgr->SetInitialCommonCD(ECCD_ItemAction, PAUSE_COOLDOWN);
+        if (ZkGame::Ui())
+            ZkGame::Ui()->SetInitialCommonCD(ECCD_ItemAction, PAUSE_COOLDOWN);
         break;
     case EPauseResult::InFight:
         ZkUi::HudMsg(ZkRcvShow::Red, PauseSeconds,
@@ -156,7 +156,7 @@ bool ZkRcvPetFeeding(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvFlowers(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvFlowers(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD GiverID = In.Dword();
     const WORD FlowerID = In.Word();
@@ -164,13 +164,13 @@ bool ZkRcvFlowers(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD CharmToday = In.Word();
     if (!In.Ok())
         return false;
-    const char* GiverBig5 = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetNamebyRoleID(GiverID) : nullptr;
+    const char* GiverBig5 = ZkGame::Roles() ? ZkGame::Roles()->GetNamebyRoleID(GiverID) : nullptr;
     if (!GiverBig5 || !*GiverBig5)
         return true;
     const FString Giver = appBig5ToString(GiverBig5);
     FString Flower, Greeting;
     const TCHAR* Emitter = nullptr;
-    if (const _ZK_ItemDataType* D = Definition(Mgr, FlowerID))
+    if (const _ZK_ItemDataType* D = Definition(FlowerID))
     {
         Emitter = FlowerEmitter(*D);
         Flower = DefinitionName(*D);
@@ -184,29 +184,29 @@ bool ZkRcvFlowers(FZkGameMgr& Mgr, FPacketReader& In)
         ZkUi::HudMsg(ZkRcvShow::Yellow, FlowerSeconds, CharmText);
         Chat(CharmText);
     }
-    FlowerOnPlayer(Mgr, Emitter);
-    if (Mgr.m_FZkGUIDataMgr)
-        KeepThankName(*Mgr.m_FZkGUIDataMgr, GiverBig5, Giver);
+    FlowerOnPlayer(Emitter);
+    if (ZkGame::Ui())
+        KeepThankName(*ZkGame::Ui(), GiverBig5, Giver);
     const FString Reply = FString::Printf(*appBig5ToString("謝謝%s的%s"), *Giver, *Flower);
     if (ZkUi::Present() && !ZkUi::OpenMenu(FString(FlowerReplyPage), Greeting, Reply))
         Refresh(FlowerReplyPage, 0);
     return true;
 }
 
-bool ZkRcvStatusPause(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvStatusPause(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
     const BYTE Value = Kind == PAUSE_States || Kind == PAUSE_Result ? In.Byte() : 0;
     if (Kind == PAUSE_States)
-        PauseStates(Mgr, In, Value);
+        PauseStates(In, Value);
     if (!In.Ok())
         return false;
     if (Kind == PAUSE_Result)
-        PauseResult(Mgr, Value);
+        PauseResult(Value);
     return true;
 }
 
-bool ZkRcvSaleDate(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvSaleDate(FZkGameMgr&, FPacketReader& In)
 {
     _XQ_ServerTime Time{};
     Time.Year = In.Word();
@@ -214,7 +214,7 @@ bool ZkRcvSaleDate(FZkGameMgr& Mgr, FPacketReader& In)
     Time.Day = In.Byte();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FWTreasureMgr)
-        Mgr.m_FWTreasureMgr->SetTreaSaleTime(Time);
+    if (ZkGame::Treasure())
+        ZkGame::Treasure()->SetTreaSaleTime(Time);
     return true;
 }

@@ -4,7 +4,7 @@
 #include "Engine.h"
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvFamily.h"
@@ -47,7 +47,7 @@ INT ListCount(FPacketReader& In, INT Bytes)
     return In.Ok() ? Count : 0;
 }
 
-bool Appear(FZkGameMgr& Mgr, FPacketReader& In)
+bool Appear(FZkGameMgr&, FPacketReader& In)
 {
     std::vector<FGroundRecord> Records(ListCount(In, GroundRecordBytes));
     for (FGroundRecord& R : Records)
@@ -67,13 +67,13 @@ bool Appear(FZkGameMgr& Mgr, FPacketReader& In)
     {
         const bool bThrown = R.TargetX && R.TargetY;
         const FVector Target = bThrown ? FVector(R.TargetX, R.TargetY, 0.f) : FVector(0.f, 0.f, 0.f);
-        Mgr.m_FZkItemMgr->InsertGrndObj(R.ObjID, R.ItemID, FVector(R.X, R.Y, 0.f), R.Floor, R.Value,
-                                        bThrown ? DROP_Thrown : DROP_Lying, Target, nullptr);
+        ZkGame::Items()->InsertGrndObj(R.ObjID, R.ItemID, FVector(R.X, R.Y, 0.f), R.Floor, R.Value,
+                                       bThrown ? DROP_Thrown : DROP_Lying, Target, nullptr);
     }
     return true;
 }
 
-bool Vanish(FZkGameMgr& Mgr, FPacketReader& In)
+bool Vanish(FZkGameMgr&, FPacketReader& In)
 {
     std::vector<WORD> IDs(ListCount(In, 2));
     for (WORD& ID : IDs)
@@ -81,7 +81,7 @@ bool Vanish(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     for (WORD ID : IDs)
-        Mgr.m_FZkItemMgr->DestroyGrndObj(static_cast<DWORD>(ID));
+        ZkGame::Items()->DestroyGrndObj(static_cast<DWORD>(ID));
     return true;
 }
 
@@ -117,9 +117,9 @@ const FZkRcvCase GroundCases[] = {
     {EGroundKind::PickUpResult, &PickUpResult},
 };
 
-bool GroundReady(const FZkGameMgr& Mgr)
+bool GroundReady(const FZkGameMgr&)
 {
-    return Mgr.m_FZkItemMgr != nullptr;
+    return ZkGame::Items() != nullptr;
 }
 
 const FZkRcvFamily GroundFamily{TEXT("FZKNetRcv::RCV_ItemMisc_Ground"), GroundCases, &GroundReady, 0};

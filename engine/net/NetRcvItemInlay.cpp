@@ -5,7 +5,7 @@
 #include "Engine.h"
 #include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvItemParts.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -69,9 +69,9 @@ FSlotResult ReadSlotResult(FPacketReader& In)
     return R;
 }
 
-void Store(FZkGameMgr& Mgr, const FSlotResult& R)
+void Store(FZkGameMgr&, const FSlotResult& R)
 {
-    if (_ZK_ObjType* Record = BagSlot(Mgr, R.Slot))
+    if (_ZK_ObjType* Record = BagSlot(R.Slot))
         *Record = R.Record;
 }
 } // namespace
@@ -101,7 +101,7 @@ bool ZkRcvInlayHole(FZkGameMgr& Mgr, FPacketReader& In)
     if (R.Result == RESULT_Done)
     {
         Store(Mgr, R);
-        if (const _ZK_ItemDataType* Item = Definition(Mgr, R.Record.ItemID))
+        if (const _ZK_ItemDataType* Item = Definition(R.Record.ItemID))
         {
             NoticeAndChat(FString::Printf(*appBig5ToString("你的<%s>已打造出一個完美的鑲嵌洞!"),
                                           *DefinitionName(*Item)));
@@ -110,7 +110,7 @@ bool ZkRcvInlayHole(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     }
     const WORD Drilled = GGUIController ? GGUIController->HoleDrillItemID : 0;
-    if (const _ZK_ItemDataType* Item = Definition(Mgr, Drilled))
+    if (const _ZK_ItemDataType* Item = Definition(Drilled))
         NoticeAndChat(FString::Printf(*appBig5ToString("對<%s>打造鑲嵌洞失敗"), *DefinitionName(*Item)));
     else
         Notice("裝備打洞失敗!");
@@ -151,8 +151,7 @@ void Refine(const FFusionPair& P)
 // Fusion and refine: a failure code chatted with its text, a success
 // applied to the page's pair when both slots and X's definition are there.
 template <size_t N>
-bool PairResult(FZkGameMgr& Mgr, FPacketReader& In, const char* const (&Failures)[N],
-                void (*Apply)(const FFusionPair&))
+bool PairResult(FPacketReader& In, const char* const (&Failures)[N], void (*Apply)(const FFusionPair&))
 {
     const BYTE Code = In.Byte();
     if (!In.Ok())
@@ -162,10 +161,10 @@ bool PairResult(FZkGameMgr& Mgr, FPacketReader& In, const char* const (&Failures
         ChatFailure(Failures, Code);
         return true;
     }
-    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
-    _ZK_ObjType* X = GUIData ? BagSlot(Mgr, GUIData->FusionSlotX) : nullptr;
-    _ZK_ObjType* Y = GUIData ? BagSlot(Mgr, GUIData->FusionSlotY) : nullptr;
-    const _ZK_ItemDataType* Item = X ? Definition(Mgr, X->ItemID) : nullptr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
+    _ZK_ObjType* X = GUIData ? BagSlot(GUIData->FusionSlotX) : nullptr;
+    _ZK_ObjType* Y = GUIData ? BagSlot(GUIData->FusionSlotY) : nullptr;
+    const _ZK_ItemDataType* Item = X ? Definition(X->ItemID) : nullptr;
     if (Y && Item)
         Apply(FFusionPair{*GUIData, *X, *Y, *Item});
     Refresh(TEXT("ZKGUI.XQ_Item"), 2);
@@ -173,17 +172,17 @@ bool PairResult(FZkGameMgr& Mgr, FPacketReader& In, const char* const (&Failures
 }
 } // namespace
 
-bool ZkRcvFusion(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvFusion(FZkGameMgr&, FPacketReader& In)
 {
-    return PairResult(Mgr, In, FusionFailures, &Fuse);
+    return PairResult(In, FusionFailures, &Fuse);
 }
 
-bool ZkRcvRefine(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvRefine(FZkGameMgr&, FPacketReader& In)
 {
-    return PairResult(Mgr, In, RefineFailures, &Refine);
+    return PairResult(In, RefineFailures, &Refine);
 }
 
-bool ZkRcvGemDug(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvGemDug(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
     const WORD GemID = Result == RESULT_Done ? In.Word() : 0;
@@ -191,7 +190,7 @@ bool ZkRcvGemDug(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (Result == RESULT_Done)
     {
-        if (const _ZK_ItemDataType* Gem = Definition(Mgr, GemID))
+        if (const _ZK_ItemDataType* Gem = Definition(GemID))
         {
             const FString Text =
                 FString::Printf(*appBig5ToString("已成功挖掘了一個<%s>!"), *DefinitionName(*Gem));

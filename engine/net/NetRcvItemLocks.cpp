@@ -7,7 +7,7 @@
 #include "Engine.h"
 #include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/ItemDataType.h"
@@ -94,16 +94,16 @@ void BagLockNotice(const _ZK_ItemDataType& Item, BYTE Old, BYTE New)
         Chat(FString::Printf(*appBig5ToString("%s 解除上鎖狀態"), *Name));
 }
 
-void LockBagItems(FZkGameMgr& Mgr, const FLockList& List)
+void LockBagItems(const FLockList& List)
 {
-    const INT Capacity = Mgr.GetMyRoleData() ? Mgr.GetMyObjData()->Capacity : 0;
+    const INT Capacity = ZkGame::MyRoleData() ? ZkGame::MyObjData()->Capacity : 0;
     for (INT i = 0; i < List.Count; ++i)
     {
         const FLockEntry& E = List.Entries[i];
-        _ZK_ObjType* Record = E.Slot <= Capacity ? BagSlot(Mgr, E.Slot) : nullptr;
+        _ZK_ObjType* Record = E.Slot <= Capacity ? BagSlot(E.Slot) : nullptr;
         if (!Record)
             continue;
-        if (const _ZK_ItemDataType* Item = Definition(Mgr, Record->ItemID))
+        if (const _ZK_ItemDataType* Item = Definition(Record->ItemID))
             BagLockNotice(*Item, Record->TimeLock, E.Lock);
         Record->TimeLock = E.Lock;
         Refresh(TEXT("ZKGUI.XQ_Item"), E.Slot + 999);
@@ -115,10 +115,10 @@ void LockBagItems(FZkGameMgr& Mgr, const FLockList& List)
     }
 }
 
-void LockWornItems(FZkGameMgr& Mgr, const FLockList& List)
+void LockWornItems(const FLockList& List)
 {
     for (INT i = 0; i < List.Count; ++i)
-        if (_ZK_ObjType* Record = EquipSlot(Mgr, List.Entries[i].Slot))
+        if (_ZK_ObjType* Record = EquipSlot(List.Entries[i].Slot))
             Record->TimeLock = List.Entries[i].Lock;
     if (List.Count)
     {
@@ -127,9 +127,9 @@ void LockWornItems(FZkGameMgr& Mgr, const FLockList& List)
     }
 }
 
-void LockPetItems(FZkGameMgr& Mgr, const FLockList& List)
+void LockPetItems(const FLockList& List)
 {
-    FTzPetMgr* Pets = Mgr.m_FTzPetMgr;
+    FTzPetMgr* Pets = ZkGame::Pets();
     for (INT i = 0; Pets && i < List.Count; ++i)
     {
         const FLockEntry& E = List.Entries[i];
@@ -150,7 +150,7 @@ enum class EBindingResult : BYTE
 };
 } // namespace
 
-bool ZkRcvBinding(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvBinding(FZkGameMgr&, FPacketReader& In)
 {
     const EBindingResult Result = static_cast<EBindingResult>(In.Byte());
     const BYTE Slot = Result == EBindingResult::Bound ? In.Byte() : 0;
@@ -160,9 +160,9 @@ bool ZkRcvBinding(FZkGameMgr& Mgr, FPacketReader& In)
     switch (Result)
     {
     case EBindingResult::Bound:
-        if (!Definition(Mgr, ItemID))
+        if (!Definition(ItemID))
             break;
-        if (_ZK_ObjType* Record = BagSlot(Mgr, Slot); Record && Record->ItemID == ItemID)
+        if (_ZK_ObjType* Record = BagSlot(Slot); Record && Record->ItemID == ItemID)
             Record->State = STATE_Bound;
         ChatAndYellow("裝備綁定成功");
         break;
@@ -178,7 +178,7 @@ bool ZkRcvBinding(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvItemSpent(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvItemSpent(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Number = In.Byte();
     BYTE Values[SPENT_Numbers]{};
@@ -188,7 +188,7 @@ bool ZkRcvItemSpent(FZkGameMgr& Mgr, FPacketReader& In)
         In.Bytes(Values, sizeof(Values), SPENT_Numbers);
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (!GUIData)
         return true;
     if (Number >= 1 && Number <= SPENT_Numbers)
@@ -199,20 +199,20 @@ bool ZkRcvItemSpent(FZkGameMgr& Mgr, FPacketReader& In)
     else if (Number == SPENT_All)
     {
         std::memcpy(GUIData->ItemSpent + 1, Values, SPENT_Numbers);
-        if (Mgr.m_FJqRoleAttrMgr)
-            Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_ItemEffect, false);
+        if (ZkGame::RoleAttr())
+            ZkGame::RoleAttr()->f_UpdateAttr(AU_ItemEffect, false);
     }
     return true;
 }
 
-bool ZkRcvLookBonus(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvLookBonus(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
     const BYTE First = Kind == 1 || Kind == 2 ? In.Byte() : 0;
     const BYTE Second = Kind == 1 || (Kind == 2 && First == 1) ? In.Byte() : 0;
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (Kind == 1)
     {
         if (GUIData)
@@ -234,12 +234,12 @@ bool ZkRcvLookBonus(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvLockKinds(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvLockKinds(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kinds = In.Byte();
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (!GUIData)
         return true;
     FZkGUIDataMgr::FItemLockState& Lock = GUIData->ItemLockState;
@@ -262,13 +262,13 @@ bool ZkRcvLockKinds(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvLockHours(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvLockHours(FZkGameMgr&, FPacketReader& In)
 {
     BYTE Hours[LOCK_KINDS]{};
     In.Bytes(Hours, sizeof(Hours), LOCK_KINDS);
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (!GUIData)
         return true;
     FZkGUIDataMgr::FItemLockState& Lock = GUIData->ItemLockState;
@@ -286,7 +286,7 @@ bool ZkRcvLockHours(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvTimeLocks(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTimeLocks(FZkGameMgr&, FPacketReader& In)
 {
     FLockList Bag, Worn, Pets;
     ReadLockList(In, Bag, false);
@@ -294,8 +294,8 @@ bool ZkRcvTimeLocks(FZkGameMgr& Mgr, FPacketReader& In)
     ReadLockList(In, Pets, true);
     if (!In.Ok())
         return false;
-    LockBagItems(Mgr, Bag);
-    LockWornItems(Mgr, Worn);
-    LockPetItems(Mgr, Pets);
+    LockBagItems(Bag);
+    LockWornItems(Worn);
+    LockPetItems(Pets);
     return true;
 }

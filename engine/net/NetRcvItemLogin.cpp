@@ -1,7 +1,7 @@
 // The items of the world entry: the bag's counters rebuilt from the bag the
 // record brought.
 #include "Engine.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvItemParts.h"
 
@@ -16,22 +16,22 @@ enum : WORD
 };
 } // namespace
 
-void ZkLoginItemCounts(FZkGameMgr& Mgr)
+void ZkLoginItemCounts()
 {
-    Mgr.Item39999Count = 0;
-    FZkItemMgr* Items = Mgr.m_FZkItemMgr;
+    ZkGame::SetItem39999Count(0);
+    FZkItemMgr* Items = ZkGame::Items();
     WORD* Counts = Items ? Items->ItemCounts : nullptr;
     if (Counts)
         std::memset(Counts, 0, sizeof(WORD) * FZkItemMgr::ITEM_IDS);
-    if (!Mgr.GetMyRoleData())
+    if (!ZkGame::MyRoleData())
         return;
-    for (const _ZK_ObjType& Slot : Mgr.GetMyObjData()->Items)
+    for (const _ZK_ObjType& Slot : ZkGame::MyObjData()->Items)
     {
         if (!Slot.ItemID)
             continue;
         const WORD Stack = static_cast<WORD>(Slot.Quantity & 0xFFFF);
         if (Slot.ItemID == COUNTED_ITEM)
-            Mgr.Item39999Count = static_cast<WORD>(Mgr.Item39999Count + Stack);
+            ZkGame::SetItem39999Count(static_cast<WORD>(ZkGame::Item39999Count() + Stack));
         const _ZK_ItemDataType* D = Items ? Items->GetItemData(Slot.ItemID) : nullptr;
         if (D && Counts && D->ItemID < SPECIAL_IDS)
             Counts[D->ItemID] = static_cast<WORD>(Counts[D->ItemID] + (D->StackMode ? Stack : 1));

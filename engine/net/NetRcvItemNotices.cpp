@@ -10,7 +10,6 @@
 #include "events/FZkEventPlot.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
@@ -49,20 +48,20 @@ const char GiftNames[LAST_GIFT - FIRST_GIFT + 1][16] = {"紅玫瑰", "粉玫瑰"
 using ZkGame::Net;
 
 // The role's name as the role manager knows it; empty for an unknown role.
-FString NameOf(FZkGameMgr& Mgr, DWORD RoleID)
+FString NameOf(DWORD RoleID)
 {
-    const char* Name = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetNamebyRoleID(RoleID) : nullptr;
+    const char* Name = ZkGame::Roles() ? ZkGame::Roles()->GetNamebyRoleID(RoleID) : nullptr;
     return Name ? appBig5ToString(Name) : FString();
 }
 
-DWORD OwnRoleID(FZkGameMgr& Mgr)
+DWORD OwnRoleID(FZkGameMgr&)
 {
-    return Mgr.GetMyRoleData() ? Mgr.GetMyRoleData()->Lobby.RoleID : 0;
+    return ZkGame::MyRoleData() ? ZkGame::MyRoleData()->Lobby.RoleID : 0;
 }
 
-DWORD OwnMoney(FZkGameMgr& Mgr)
+DWORD OwnMoney()
 {
-    return Mgr.GetMyRoleData() ? static_cast<DWORD>(Mgr.GetMyRoleData()->Attrib.Money) : 0;
+    return ZkGame::MyRoleData() ? static_cast<DWORD>(ZkGame::MyRoleData()->Attrib.Money) : 0;
 }
 
 bool ValueItem(FZkGameMgr& Mgr, FPacketReader& In)
@@ -74,7 +73,7 @@ bool ValueItem(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (ItemID < FIRST_GIFT || ItemID > LAST_GIFT)
         return true;
-    const FString GiverName = NameOf(Mgr, Giver), ReceiverName = NameOf(Mgr, Receiver);
+    const FString GiverName = NameOf(Giver), ReceiverName = NameOf(Receiver);
     if (GiverName.IsEmpty() || ReceiverName.IsEmpty())
         return true;
     const FString Gift = appBig5ToString(GiftNames[ItemID - FIRST_GIFT]);
@@ -110,15 +109,15 @@ FVector SpinePoint(APawn& Pawn)
     return Pawn.Location;
 }
 
-void FireworkOnPlayer(FZkGameMgr& Mgr, DWORD RoleID, WORD ItemID)
+void FireworkOnPlayer(DWORD RoleID, WORD ItemID)
 {
-    FZkPlayer* Player = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(RoleID) : nullptr;
+    FZkPlayer* Player = ZkGame::Roles() ? ZkGame::Roles()->GetPlayerbyID(RoleID) : nullptr;
     APawn* Pawn = Player ? Player->Pawn : nullptr;
-    const TCHAR* Emitter = FireworkEmitter(Definition(Mgr, ItemID));
-    if (!Pawn || !Emitter || !Mgr.m_CI_ZkEffectMgr)
+    const TCHAR* Emitter = FireworkEmitter(Definition(ItemID));
+    if (!Pawn || !Emitter || !ZkGame::Effects())
         return;
-    AEmitter* Effect = Mgr.m_CI_ZkEffectMgr->AddEffect(Emitter, SpinePoint(*Pawn), Pawn->Rotation,
-                                                       Player->GetScaleFactor(), false);
+    AEmitter* Effect = ZkGame::Effects()->AddEffect(Emitter, SpinePoint(*Pawn), Pawn->Rotation,
+                                                    Player->GetScaleFactor(), false);
     if (Effect)
         Effect->SetBase(Pawn);
 }
@@ -129,34 +128,34 @@ void FZKNetRcv::RCV_ValueItem(FSMessagePacket& Packet)
     ZkRcvDispatch(ValueItemFamily, Packet);
 }
 
-bool ZkRcvFirework(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvFirework(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Form = In.Byte();
     const DWORD Value = In.Dword();
     const WORD ItemID = In.Word();
     if (!In.Ok())
         return false;
-    if (Form == 1 && Mgr.m_FZkChaseMgr)
-        Mgr.m_FZkChaseMgr->AddFirework(1, Value, ItemID);
+    if (Form == 1 && ZkGame::Chase())
+        ZkGame::Chase()->AddFirework(1, Value, ItemID);
     else if (Form == 2)
-        FireworkOnPlayer(Mgr, Value, ItemID);
+        FireworkOnPlayer(Value, ItemID);
     return true;
 }
 
 // The quest an item gave is told by its title, and the quest book opens.
-bool ZkRcvQuestAccepted(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvQuestAccepted(FZkGameMgr&, FPacketReader& In)
 {
     const WORD QuestID = In.Word();
     if (!In.Ok())
         return false;
-    FZkEventPlot* Plot = Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->m_FZkEventPlot : nullptr;
+    FZkEventPlot* Plot = ZkGame::Events() ? ZkGame::Events()->m_FZkEventPlot : nullptr;
     const FString Title = Plot ? Plot->GetDTitle(QuestID) : FString();
     Chat(FString::Printf(*appBig5ToString("已接任務：%s"), *Title));
     ZkRcvShow::OpenPage(TEXT("ZKGUI.VORN_QuestBook"));
     return true;
 }
 
-bool ZkRcvMeritItem(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvMeritItem(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD User = In.Dword();
     const WORD Scene = In.Word();
@@ -166,11 +165,11 @@ bool ZkRcvMeritItem(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD Today = In.Word();
     if (!In.Ok())
         return false;
-    const _ZK_ItemDataType* D = Definition(Mgr, ItemID);
+    const _ZK_ItemDataType* D = Definition(ItemID);
     if (!D || D->ItemType != MERIT_KIND || (D->Effect1 != 1 && D->Effect1 != 7))
         return true;
-    const FString Name = NameOf(Mgr, User), Item = DefinitionName(*D);
-    const TCHAR* SceneName = Mgr.m_CI_ZkSceneMgr ? Mgr.m_CI_ZkSceneMgr->GetSceneName(Scene) : nullptr;
+    const FString Name = NameOf(User), Item = DefinitionName(*D);
+    const TCHAR* SceneName = ZkGame::Scene() ? ZkGame::Scene()->GetSceneName(Scene) : nullptr;
     const FString Place = SceneName ? FString(SceneName) : FString();
     if (D->Effect1 == 1)
     {
@@ -191,14 +190,14 @@ namespace
 {
 // A store that ran dry buys again while its automatic buying is on or
 // purchases are left, when the money covers the price.
-void RebuyDrug(FZkGameMgr& Mgr, DWORD Store, BYTE bAuto, BYTE& BuysLeft, WORD DrugID)
+void RebuyDrug(DWORD Store, BYTE bAuto, BYTE& BuysLeft, WORD DrugID)
 {
     if (Store != 0 || (!bAuto && BuysLeft == 0))
         return;
-    const INT Price = Mgr.m_FZkGUIDataMgr->GetAutoUseItemGold(DrugID);
+    const INT Price = ZkGame::Ui()->GetAutoUseItemGold(DrugID);
     if (Price < 0)
         return;
-    if (OwnMoney(Mgr) >= static_cast<DWORD>(Price))
+    if (OwnMoney() >= static_cast<DWORD>(Price))
     {
         if (UZKNet* N = Net())
             N->Send_TreaseDrug(1, DrugID);
@@ -210,7 +209,7 @@ void RebuyDrug(FZkGameMgr& Mgr, DWORD Store, BYTE bAuto, BYTE& BuysLeft, WORD Dr
 }
 } // namespace
 
-bool ZkRcvStoredDrugs(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvStoredDrugs(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Form = In.Byte();
     DWORD HPStore = 0, MPStore = 0;
@@ -232,13 +231,13 @@ bool ZkRcvStoredDrugs(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (GUIData && Form == 1)
     {
         GUIData->GoldHPStock = HPStore;
         GUIData->GoldMPStock = MPStore;
-        RebuyDrug(Mgr, HPStore, GUIData->bAutoGoldHP, GUIData->AutoGoldRebuy[0], GUIData->GoldHPDrugID);
-        RebuyDrug(Mgr, MPStore, GUIData->bAutoGoldMP, GUIData->AutoGoldRebuy[1], GUIData->GoldMPDrugID);
+        RebuyDrug(HPStore, GUIData->bAutoGoldHP, GUIData->AutoGoldRebuy[0], GUIData->GoldHPDrugID);
+        RebuyDrug(MPStore, GUIData->bAutoGoldMP, GUIData->AutoGoldRebuy[1], GUIData->GoldMPDrugID);
         GUIData->GoldHPDrugID = HPDrug;
         GUIData->GoldMPDrugID = MPDrug;
     }
@@ -248,7 +247,7 @@ bool ZkRcvStoredDrugs(FZkGameMgr& Mgr, FPacketReader& In)
     else if (Form == 3 && Result == 1)
     {
         ZkUi::HudMsg(Orange, 5.f, "使用成功");
-        const _ZK_ItemDataType* D = Definition(Mgr, UsedDrug);
+        const _ZK_ItemDataType* D = Definition(UsedDrug);
         if (GUIData && D && (D->ItemType == 30 || D->ItemType == 89) && D->LifeSkill)
             GUIData->SetItemTotalTime(D->LifeSkill);
     }
@@ -258,23 +257,23 @@ bool ZkRcvStoredDrugs(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvReviveQuestion(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvReviveQuestion(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Reviver = In.Dword();
     const WORD ItemID = In.Word();
     if (!In.Ok())
         return false;
-    const FString Name = NameOf(Mgr, Reviver);
-    const _ZK_ItemDataType* D = Definition(Mgr, ItemID);
-    if (Name.IsEmpty() || !D || !Mgr.m_FZkGUIDataMgr)
+    const FString Name = NameOf(Reviver);
+    const _ZK_ItemDataType* D = Definition(ItemID);
+    if (Name.IsEmpty() || !D || !ZkGame::Ui())
         return true;
-    Mgr.m_FZkGUIDataMgr->OpenMessageBox(
+    ZkGame::Ui()->OpenMessageBox(
         FString::Printf(*appBig5ToString("%s 使用 %s 復活你，是否要接受?"), *Name, *DefinitionName(*D)),
         &OnReviveByItemAccept, &OnReviveByItemRefuse, 20, 0, false);
     return true;
 }
 
-bool ZkRcvExchangeCard(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvExchangeCard(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
     const WORD ItemID = Result == 1 ? In.Word() : 0;
@@ -282,11 +281,11 @@ bool ZkRcvExchangeCard(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (Result == 1)
     {
-        if (const _ZK_ItemDataType* D = Definition(Mgr, ItemID))
+        if (const _ZK_ItemDataType* D = Definition(ItemID))
             ZkUi::MessageBox(FString::Printf(*appBig5ToString("兌換成功|獲得：%s"), *DefinitionName(*D)));
         // A success lets a continuous use send its next card; a failure
         // leaves the sequence waiting.
-        FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+        FZkGUIDataMgr* GUIData = ZkGame::Ui();
         if (GUIData && GUIData->ContinuousCardCount >= 2)
             GUIData->bExchangeCardGo = 1;
     }

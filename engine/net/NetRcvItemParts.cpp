@@ -1,8 +1,8 @@
 #include "net/NetRcvItemParts.h"
 
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameMgrRecords.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
@@ -36,39 +36,39 @@ void Refresh(const TCHAR* Page, INT Part)
     ZkUi::UpdatePage(FString(Page), Part);
 }
 
-void BagRefresh(FZkGameMgr& Mgr)
+void BagRefresh()
 {
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->RefreshItemNum();
-    if (Mgr.m_FZkItemMgr)
-        Mgr.m_FZkItemMgr->RefreshBorrowItem();
+    if (ZkGame::Ui())
+        ZkGame::Ui()->RefreshItemNum();
+    if (ZkGame::Items())
+        ZkGame::Items()->RefreshBorrowItem();
     Refresh(TEXT("ZKGUI.XQ_Item"), 2);
     Refresh(TEXT("ZKGUI.ZK_Synthesize"), 0);
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint_Continuous"), 1);
 }
 
-void CancelWaitingSort(FZkGameMgr& Mgr)
+void CancelWaitingSort()
 {
-    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (!GUIData || !GUIData->GetbFreshDelay())
         return;
     GUIData->ClearFreshDelay();
     Notice("重整取消!");
 }
 
-_ZK_ObjType* BagSlot(FZkGameMgr& Mgr, INT Slot)
+_ZK_ObjType* BagSlot(INT Slot)
 {
-    if (!Mgr.GetMyRoleData() || Slot < 1 || Slot > _ZK_RoleObjType::PLACES)
+    if (!ZkGame::MyRoleData() || Slot < 1 || Slot > _ZK_RoleObjType::PLACES)
         return nullptr;
-    return &Mgr.GetMyObjData()->Items[Slot - 1];
+    return &ZkGame::MyObjData()->Items[Slot - 1];
 }
 
-_ZK_ObjType* EquipSlot(FZkGameMgr& Mgr, INT Slot)
+_ZK_ObjType* EquipSlot(INT Slot)
 {
-    if (!Mgr.GetMyRoleData() || Slot < 1 || Slot > EQUIP_SLOTS)
+    if (!ZkGame::MyRoleData() || Slot < 1 || Slot > EQUIP_SLOTS)
         return nullptr;
-    return &Mgr.GetMyRoleData()->Equipment[Slot - 1];
+    return &ZkGame::MyRoleData()->Equipment[Slot - 1];
 }
 
 _ZK_ObjType ReadSlot(FPacketReader& In)
@@ -88,9 +88,9 @@ void Notice(const char* Big5)
     ZkUi::NoticeHud(NoticeSeconds, Big5);
 }
 
-const _ZK_ItemDataType* Definition(FZkGameMgr& Mgr, WORD ItemID)
+const _ZK_ItemDataType* Definition(WORD ItemID)
 {
-    return Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+    return ZkGame::Items() ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
 }
 
 FString DefinitionName(const _ZK_ItemDataType& Item)

@@ -24,21 +24,21 @@ void Notice(const char* Big5);
 void Refresh(const TCHAR* Page, INT Part);
 // The refresh that follows a change of bag records: the bag head, the
 // frozen items' slots, then the bag, synthesis and points pages.
-void BagRefresh(FZkGameMgr& Mgr);
+void BagRefresh();
 // A waiting bag sort is cancelled, with "重整取消!".
-void CancelWaitingSort(FZkGameMgr& Mgr);
+void CancelWaitingSort();
 // Bag record of a 1-based bag slot (1-200), or null outside the bag or
 // without the own role record.
-_ZK_ObjType* BagSlot(FZkGameMgr& Mgr, INT Slot);
+_ZK_ObjType* BagSlot(INT Slot);
 // Worn equipment record of a 1-based slot (1-32), or null.
-_ZK_ObjType* EquipSlot(FZkGameMgr& Mgr, INT Slot);
+_ZK_ObjType* EquipSlot(INT Slot);
 // Reads a 20-byte item slot record.
 _ZK_ObjType ReadSlot(FPacketReader& In);
 // --- For the item notices: a HUD line of a built text in the notice
 // colour, an item's definition (null when the item manager or the item is
 // missing) and its name.
 void Notice(const FString& Text);
-const _ZK_ItemDataType* Definition(FZkGameMgr& Mgr, WORD ItemID);
+const _ZK_ItemDataType* Definition(WORD ItemID);
 FString DefinitionName(const _ZK_ItemDataType& Item);
 // ---
 } // namespace ZkItemRcv
@@ -90,7 +90,7 @@ bool ZkRcvExchangeCard(FZkGameMgr& Mgr, FPacketReader& In);   // kind 18
 
 // The world entry's items: the 39999 total and the item manager's
 // counters rebuilt from the bag just received.
-ENGINE_API void ZkLoginItemCounts(FZkGameMgr& Mgr);
+ENGINE_API void ZkLoginItemCounts();
 
 // The answers of the question to buy a destroyed crystal again.
 ENGINE_API void OnAutoBuyConfirm();

@@ -6,7 +6,7 @@
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "net/NetRcvFamily.h"
@@ -105,7 +105,7 @@ enum : WORD
     KIND_Props = 206,
 };
 
-bool Failed(FZkGameMgr& Mgr, FPacketReader& In)
+bool Failed(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Code = In.Byte();
     if (!In.Ok())
@@ -117,9 +117,9 @@ bool Failed(FZkGameMgr& Mgr, FPacketReader& In)
         else
             ZkUi::HudMsg(ZkRcvShow::Yellow, FailSeconds, FailTexts[Code]);
     }
-    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
-    if (Code == 7 && Mgr.m_FZkItemMgr)
-        Mgr.m_FZkItemMgr->XQ_SetFWNum(0);
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
+    if (Code == 7 && ZkGame::Items())
+        ZkGame::Items()->XQ_SetFWNum(0);
     else if ((Code == 8 || Code == 99) && GUIData)
         GUIData->ContinuousUseCount = GUIData->ContinuousCardCount = 0;
     else if (Code >= 26 && Code <= 28)
@@ -128,41 +128,41 @@ bool Failed(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // A success of a repeated use lets the next one go while two remain.
-void ContinuousUseStep(FZkGameMgr& Mgr)
+void ContinuousUseStep()
 {
-    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (GUIData && GUIData->ContinuousUseCount >= 2)
         GUIData->bContinuousUseReady = 1;
 }
 
-void SpiritNotice(FZkGameMgr& Mgr, WORD SubKind)
+void SpiritNotice(WORD SubKind)
 {
     static const char* const Texts[] = {"靈力等級下降一級", "神獸經驗值上升", "靈力等級提升一級"};
     if (SubKind < 1 || SubKind > 3)
         return;
     Chat(Texts[SubKind - 1]);
     ZkUi::HudMsg(ZkRcvShow::Yellow, 5.f, Texts[SubKind - 1]);
-    ContinuousUseStep(Mgr);
+    ContinuousUseStep();
 }
 
-void PetTransferDone(FZkGameMgr& Mgr, WORD SubKind)
+void PetTransferDone(WORD SubKind)
 {
     static const TCHAR* const Pages[] = {TEXT("ZKGUI.JQ_Pet_Transfer"), TEXT("ZKGUI.JQ_Pet_WugonRemove"),
                                          TEXT("ZKGUI.JQ_Pet_WugonRemove"), TEXT("ZKGUI.JQ_Pet_AttrTransfer")};
     if (SubKind < 1 || SubKind > 4)
         return;
     ZkRcvShow::ClosePage(Pages[SubKind - 1]);
-    if (Mgr.m_FTzPetMgr)
-        Mgr.m_FTzPetMgr->bPetItemPending = 0;
+    if (ZkGame::Pets())
+        ZkGame::Pets()->bPetItemPending = 0;
     if (GGUIController)
         GGUIController->eventRemoveLockItemByEID(6);
 }
 
 // The clocks and texts a used item's definition asks for.
-void ApplyDefinition(FZkGameMgr& Mgr, WORD ItemID, const _ZK_ItemDataType& D)
+void ApplyDefinition(WORD ItemID, const _ZK_ItemDataType& D)
 {
     const WORD Kind = D.ItemType, Time = D.LifeSkill, SubKind = D.Effect1;
-    FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (GUIData)
     {
         if ((Kind == KIND_Timed || Kind == KIND_TimedCommon) && Time)
@@ -183,23 +183,23 @@ void ApplyDefinition(FZkGameMgr& Mgr, WORD ItemID, const _ZK_ItemDataType& D)
         }
     }
     if (Kind == KIND_Spirit)
-        SpiritNotice(Mgr, SubKind);
+        SpiritNotice(SubKind);
     else if (Kind == KIND_PetTransfer)
-        PetTransferDone(Mgr, SubKind);
+        PetTransferDone(SubKind);
     else if (Kind == KIND_Props || (Kind == KIND_Continuous && SubKind >= 1 && SubKind <= 6))
-        ContinuousUseStep(Mgr);
+        ContinuousUseStep();
 }
 
-bool Done(FZkGameMgr& Mgr, FPacketReader& In)
+bool Done(FZkGameMgr&, FPacketReader& In)
 {
     In.Skip(1);
     const WORD ItemID = In.Word();
     if (!In.Ok())
         return false;
-    FZkPlayer* Own = Mgr.GetMyPlayer();
+    FZkPlayer* Own = ZkGame::MyPlayer();
     if (!Own)
         return true;
-    FZkItemMgr* Items = Mgr.m_FZkItemMgr;
+    FZkItemMgr* Items = ZkGame::Items();
     if (Items)
         Items->PlayItemSound(ItemID);
     if (ItemID == PET_FOOD_A || ItemID == PET_FOOD_B)
@@ -209,8 +209,8 @@ bool Done(FZkGameMgr& Mgr, FPacketReader& In)
     }
     const _ZK_ItemDataType* D = Items ? Items->GetItemData(ItemID) : nullptr;
     if (D)
-        ApplyDefinition(Mgr, ItemID, *D);
-    CancelWaitingSort(Mgr);
+        ApplyDefinition(ItemID, *D);
+    CancelWaitingSort();
     if (!D || (D->ItemType != KIND_Timed && D->ItemType != KIND_TimedII && D->ItemType != KIND_TimedCommon))
         Notice("使用物品成功");
     Refresh(TEXT("ZKGUI.XQ_NPCShop"), 103);

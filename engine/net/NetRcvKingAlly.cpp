@@ -6,7 +6,7 @@
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvGuildAllyParts.h"
@@ -41,17 +41,17 @@ const BYTE StrongholdModeA = '\'', StrongholdModeB = '#';
 // The strongholds' names by stronghold index 1 to 4.
 const char* const StrongholdNames[ContestTables::MarksPerScene] = {"風之旗", "林之旗", "火之旗", "山之旗"};
 
-bool IsStrongholdDevice(FZkGameMgr& Mgr, const FZkDevice& Device)
+bool IsStrongholdDevice(const FZkDevice& Device)
 {
     if (!Device.Pawn)
         return false;
-    const BYTE Mode = Mgr.m_FZkEventMgr->GetNPCMode(static_cast<INT>(Device.Pawn->LayoutIndex), 0);
+    const BYTE Mode = ZkGame::Events()->GetNPCMode(static_cast<INT>(Device.Pawn->LayoutIndex), 0);
     return Mode == StrongholdModeA || Mode == StrongholdModeB;
 }
 
-bool InKingScene(const FZkGameMgr& Mgr)
+bool InKingScene()
 {
-    return ContestTables::KingSceneOrder(Mgr.m_SceneNo) >= 0;
+    return ContestTables::KingSceneOrder(ZkGame::SceneNo()) >= 0;
 }
 
 void Notice(const FString& Text)
@@ -65,11 +65,11 @@ void RefreshBoard()
 }
 
 // Every holder at once; the whole table must be there before any is stored.
-bool AllHolders(FZkGameMgr& Mgr, FPacketReader& In)
+bool AllHolders(FZkGameMgr&, FPacketReader& In)
 {
     if (In.Remaining() < HolderScenes * HolderRecordBytes)
         return false;
-    FXqSocietyMgr& Society = *Mgr.m_FXqSocietyMgr;
+    FXqSocietyMgr& Society = *ZkGame::Society();
     Society.ClearKingAllyData();
     for (INT Record = 0; Record < HolderScenes; Record++)
     {
@@ -78,16 +78,16 @@ bool AllHolders(FZkGameMgr& Mgr, FPacketReader& In)
         for (INT Stronghold = 1; Stronghold <= ContestTables::MarksPerScene; Stronghold++)
             Society.SetKingAllyID(Scene, Stronghold, In.Word());
     }
-    if (!InKingScene(Mgr))
+    if (!InKingScene())
         return true;
-    for (FZkDevice* Device : Mgr.m_FZkDeviceMgr->Devices)
-        if (Device && IsStrongholdDevice(Mgr, *Device))
+    for (FZkDevice* Device : ZkGame::Devices()->Devices)
+        if (Device && IsStrongholdDevice(*Device))
             if (const WORD Holder = Society.GetKingAllyID(Device->EventID))
                 Device->SetKingAllyLogoMark(Holder);
     return true;
 }
 
-bool Captured(FZkGameMgr& Mgr, FPacketReader& In)
+bool Captured(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Scene = In.Word();
     const WORD AllyID = In.Word();
@@ -97,10 +97,10 @@ bool Captured(FZkGameMgr& Mgr, FPacketReader& In)
     if (Scene == 0)
         return true;
     const INT Index = Stronghold == 0 ? 1 : Stronghold > 4 ? 4 : Stronghold;
-    const FXQ_AllyBriefDatum* Brief = Mgr.m_FXqSocietyMgr->GetAllyBriefDatum(AllyID);
+    const FXQ_AllyBriefDatum* Brief = ZkGame::Society()->GetAllyBriefDatum(AllyID);
     if (!Brief || !Brief->Name[0])
         return true;
-    const TCHAR* SceneName = Mgr.m_CI_ZkSceneMgr ? Mgr.m_CI_ZkSceneMgr->GetSceneName(Scene) : TEXT("");
+    const TCHAR* SceneName = ZkGame::Scene() ? ZkGame::Scene()->GetSceneName(Scene) : TEXT("");
     const FString Text = FString::Printf(*appBig5ToString("<%s>的%s已被<%s>聯盟攻佔！"), SceneName,
                                          *appBig5ToString(StrongholdNames[Index - 1]), Brief->Name);
     Notice(Text);
@@ -108,7 +108,7 @@ bool Captured(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool OneHolder(FZkGameMgr& Mgr, FPacketReader& In)
+bool OneHolder(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Scene = In.Word();
     In.Skip(2);
@@ -116,14 +116,14 @@ bool OneHolder(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD AllyID = In.Word();
     if (!In.Ok())
         return false;
-    FXqSocietyMgr& Society = *Mgr.m_FXqSocietyMgr;
+    FXqSocietyMgr& Society = *ZkGame::Society();
     Society.SetKingAllyID(Scene, Stronghold, AllyID);
     // An invalid stronghold has no device ID, and no device is its device.
     const DWORD EventID = Society.GetKingAllyEventID(Scene, Stronghold);
-    if (Scene != Mgr.m_SceneNo || EventID == 0)
+    if (Scene != ZkGame::SceneNo() || EventID == 0)
         return true;
-    for (FZkDevice* Device : Mgr.m_FZkDeviceMgr->Devices)
-        if (Device && Device->EventID == EventID && IsStrongholdDevice(Mgr, *Device))
+    for (FZkDevice* Device : ZkGame::Devices()->Devices)
+        if (Device && Device->EventID == EventID && IsStrongholdDevice(*Device))
             Device->SetKingAllyLogoMark(AllyID);
     return true;
 }
@@ -144,18 +144,18 @@ bool Ended(FZkGameMgr&, FPacketReader&)
     return true;
 }
 
-bool ScoreBoard(FZkGameMgr& Mgr, FPacketReader& In)
+bool ScoreBoard(FZkGameMgr&, FPacketReader& In)
 {
     if (!ZkUi::Present())
         return true;
-    if (Mgr.m_eZkGameStage != FZkGameMgr::STAGE_InWorld)
+    if (!ZkGame::InWorld())
     {
         ZkUi::CloseMenu(FString(RankPage));
         return true;
     }
-    if (!Mgr.GetMyPlayer())
+    if (!ZkGame::MyPlayer())
         return true;
-    FXqSocietyMgr& Society = *Mgr.m_FXqSocietyMgr;
+    FXqSocietyMgr& Society = *ZkGame::Society();
     if (!Society.CheckInKingAllyActivity(1))
     {
         if (ZkUi::PageOpen(RankPage))
@@ -180,20 +180,20 @@ bool ScoreBoard(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool OwnScore(FZkGameMgr& Mgr, FPacketReader& In)
+bool OwnScore(FZkGameMgr&, FPacketReader& In)
 {
     In.Skip(2);
     const WORD Score = In.Word();
     if (!In.Ok())
         return false;
-    Mgr.m_FXqSocietyMgr->SetMyKingAllyScore(Score);
+    ZkGame::Society()->SetMyKingAllyScore(Score);
     RefreshBoard();
     return true;
 }
 
-bool HasContestManagers(const FZkGameMgr& Mgr)
+bool HasContestManagers(const FZkGameMgr&)
 {
-    return Mgr.m_FXqSocietyMgr && Mgr.m_FZkDeviceMgr && Mgr.m_FZkEventMgr;
+    return ZkGame::Society() && ZkGame::Devices() && ZkGame::Events();
 }
 
 const FZkRcvCase KingAllyCases[] = {

@@ -5,8 +5,8 @@
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvInnerKungfuParts.h"
@@ -39,28 +39,28 @@ const char* const RefusalTexts[] = {
 const INT ChargeMillisecondsLv2 = 5000;
 const INT ChargeMillisecondsLv3 = 10000;
 
-bool StanceOn(FZkGameMgr& Mgr, FPacketReader& In)
+bool StanceOn(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Player = In.Dword();
     const WORD Skill = In.Word();
     In.Skip(4); // the position is not used
     if (!In.Ok())
         return false;
-    Mgr.m_FZkFightMgr->SetPlayerKungfuStatus(Player, true, Skill);
+    ZkGame::Fight()->SetPlayerKungfuStatus(Player, true, Skill);
     return true;
 }
 
-bool StanceOff(FZkGameMgr& Mgr, FPacketReader& In)
+bool StanceOff(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Player = In.Dword();
     if (!In.Ok())
         return false;
-    Mgr.m_FZkFightMgr->SetPlayerKungfuStatus(Player, false, 0);
+    ZkGame::Fight()->SetPlayerKungfuStatus(Player, false, 0);
     return true;
 }
 
 // Subs 3, 4 and 15: the local player's target HP comes first.
-bool StartAttack(FZkGameMgr& Mgr, FPacketReader& In)
+bool StartAttack(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Player = In.Dword();
     const DWORD Target = In.Dword();
@@ -69,14 +69,14 @@ bool StartAttack(FZkGameMgr& Mgr, FPacketReader& In)
     const FTargetHP HP = ReadTargetHP(In, bLocal);
     if (!In.Ok())
         return false;
-    FZkFightMgr& Fight = *Mgr.m_FZkFightMgr;
+    FZkFightMgr& Fight = *ZkGame::Fight();
     BYTE Kind = FIGHT_Npc;
     switch (static_cast<EKungfuAttackSub>(In.SubID()))
     {
     case EKungfuAttackSub::StartOnPlayer:
         Kind = FIGHT_Player;
         if (bLocal)
-            StoreTargetHP(Mgr, ROLE_Player, Target, HP);
+            StoreTargetHP(ROLE_Player, Target, HP);
         break;
     case EKungfuAttackSub::StartOnDevice:
         Kind = FIGHT_Device;
@@ -85,7 +85,7 @@ bool StartAttack(FZkGameMgr& Mgr, FPacketReader& In)
         break;
     default:
         if (bLocal)
-            StoreTargetHP(Mgr, ROLE_Npc, Target, HP);
+            StoreTargetHP(ROLE_Npc, Target, HP);
         break;
     }
     Fight.SetPlayerFightingStatus(Player, true, Kind, Target);
@@ -93,7 +93,7 @@ bool StartAttack(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // Subs 5, 6 and 16.
-bool Hit(FZkGameMgr& Mgr, FPacketReader& In)
+bool Hit(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Attacker = In.Dword();
     const DWORD Target = In.Dword();
@@ -110,14 +110,14 @@ bool Hit(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Kind = Sub == EKungfuAttackSub::HitPlayer   ? HIT_Player
                       : Sub == EKungfuAttackSub::HitDevice ? HIT_Device
                                                            : HIT_Npc;
-    Mgr.m_FZkFightMgr->PlayerKungfuAttackTarget(Attacker, Target, Kind, Damage, Skill, DamageLevel,
-                                                EffectByte, HitKind, Speed, HPAfter);
-    if (Sub == EKungfuAttackSub::HitNpc && Mgr.m_FZkSimulator)
-        Mgr.m_FZkSimulator->CheckPlayerAttackNpc(Attacker, Target, true);
+    ZkGame::Fight()->PlayerKungfuAttackTarget(Attacker, Target, Kind, Damage, Skill, DamageLevel, EffectByte,
+                                              HitKind, Speed, HPAfter);
+    if (Sub == EKungfuAttackSub::HitNpc && ZkGame::Simulator())
+        ZkGame::Simulator()->CheckPlayerAttackNpc(Attacker, Target, true);
     return true;
 }
 
-bool Miss(FZkGameMgr& Mgr, FPacketReader& In)
+bool Miss(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Attacker = In.Dword();
     const BYTE Kind = In.Byte();
@@ -129,8 +129,8 @@ bool Miss(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Kind == FIGHT_Player || Kind == FIGHT_Npc)
-        Mgr.m_FZkFightMgr->PlayerKungfuAttackMissTarget(Attacker, Target, Kind, Skill, DamageLevel, Speed,
-                                                        EffectByte);
+        ZkGame::Fight()->PlayerKungfuAttackMissTarget(Attacker, Target, Kind, Skill, DamageLevel, Speed,
+                                                      EffectByte);
     return true;
 }
 
@@ -144,26 +144,26 @@ bool Refused(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool PowerUp(FZkGameMgr& Mgr, FPacketReader& In)
+bool PowerUp(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Player = In.Dword();
     const BYTE Stage = In.Byte();
     if (!In.Ok())
         return false;
-    FZkPlayer* Own = Mgr.GetMyPlayer();
-    if (IsLocal(Player) && Stage == 1 && Own && Mgr.m_FZkGUIDataMgr)
+    FZkPlayer* Own = ZkGame::MyPlayer();
+    if (IsLocal(Player) && Stage == 1 && Own && ZkGame::Ui())
     {
         if (Own->GetKungfuStatusLv() == 2)
-            Mgr.m_FZkGUIDataMgr->SetPowerUpTotalTime(ChargeMillisecondsLv2);
+            ZkGame::Ui()->SetPowerUpTotalTime(ChargeMillisecondsLv2);
         else if (Own->GetKungfuStatusLv() == 3)
-            Mgr.m_FZkGUIDataMgr->SetPowerUpTotalTime(ChargeMillisecondsLv3);
+            ZkGame::Ui()->SetPowerUpTotalTime(ChargeMillisecondsLv3);
     }
-    Mgr.m_FZkFightMgr->PlayerPowerUpKungfu(Player, Stage);
+    ZkGame::Fight()->PlayerPowerUpKungfu(Player, Stage);
     return true;
 }
 
 // Subs 11 and 12: one record per listed ID, all with the same damage.
-bool Splash(FZkGameMgr& Mgr, FPacketReader& In)
+bool Splash(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Player = In.Dword();
     const BYTE Count = In.Byte();
@@ -177,7 +177,7 @@ bool Splash(FZkGameMgr& Mgr, FPacketReader& In)
     const ZkFightQueueType Kind = static_cast<EKungfuAttackSub>(In.SubID()) == EKungfuAttackSub::SplashNpcs
                                       ? FQ_SpRangeAttackNpc
                                       : FQ_SpRangeAttackPlayer;
-    Mgr.m_FZkFightMgr->PlayerSpRangeAttack(Player, List.release(), Kind);
+    ZkGame::Fight()->PlayerSpRangeAttack(Player, List.release(), Kind);
     return true;
 }
 

@@ -7,7 +7,7 @@
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvEventParts.h"
@@ -25,28 +25,28 @@
 
 namespace ZkLifeSkillRcv
 {
-FZkPlayer* PlayerOf(FZkGameMgr& Mgr, DWORD RoleID)
+FZkPlayer* PlayerOf(DWORD RoleID)
 {
-    if (RoleID && RoleID == ZkRoles::OwnRoleID() && Mgr.GetMyPlayer())
-        return Mgr.GetMyPlayer();
-    return Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(RoleID) : nullptr;
+    if (RoleID && RoleID == ZkRoles::OwnRoleID() && ZkGame::MyPlayer())
+        return ZkGame::MyPlayer();
+    return ZkGame::Roles() ? ZkGame::Roles()->GetPlayerbyID(RoleID) : nullptr;
 }
 
-bool IsOwn(const FZkGameMgr& Mgr, const FZkPlayer* Player)
+bool IsOwn(const FZkPlayer* Player)
 {
-    return Player && Player == Mgr.GetMyPlayer();
+    return Player && Player == ZkGame::MyPlayer();
 }
 
-void ShowCastBar(FZkGameMgr& Mgr, FLOAT Seconds)
+void ShowCastBar(FLOAT Seconds)
 {
-    if (Mgr.m_FZkFightMgr)
-        Mgr.m_FZkFightMgr->SetCastBarVisible(true, 0, Seconds, false, ECBT_Kungfu);
+    if (ZkGame::Fight())
+        ZkGame::Fight()->SetCastBarVisible(true, 0, Seconds, false, ECBT_Kungfu);
 }
 
-void HideCastBar(FZkGameMgr& Mgr)
+void HideCastBar()
 {
-    if (Mgr.m_FZkFightMgr)
-        Mgr.m_FZkFightMgr->SetCastBarVisible(false, 0, 0.f, false, ECBT_Kungfu);
+    if (ZkGame::Fight())
+        ZkGame::Fight()->SetCastBarVisible(false, 0, 0.f, false, ECBT_Kungfu);
 }
 } // namespace ZkLifeSkillRcv
 
@@ -92,21 +92,21 @@ enum : INT
 };
 const FColor Yellow(255, 255, 0, 255);
 
-FString ItemName(FZkGameMgr& Mgr, WORD ItemID, bool& bFound)
+FString ItemName(WORD ItemID, bool& bFound)
 {
-    const _ZK_ItemDataType* Item = ZkItemRcv::Definition(Mgr, ItemID);
+    const _ZK_ItemDataType* Item = ZkItemRcv::Definition(ItemID);
     bFound = Item != nullptr;
     return Item ? ZkItemRcv::DefinitionName(*Item) : FString();
 }
 
-bool SynthesisDone(FZkGameMgr& Mgr, FPacketReader& In)
+bool SynthesisDone(FZkGameMgr&, FPacketReader& In)
 {
     const WORD ItemID = In.Word();
     const BYTE Count = In.Byte();
     if (!In.Ok())
         return false;
     bool bFound = false;
-    const FString Name = ItemName(Mgr, ItemID, bFound);
+    const FString Name = ItemName(ItemID, bFound);
     // A product the client does not know changes nothing, not even the page.
     if (!bFound)
         return true;
@@ -151,16 +151,16 @@ bool SynthesisMoneyLow(FZkGameMgr&, FPacketReader&)
 
 // Another player forged an exceptional weapon: told on the HUD and in the
 // announcement chat.
-bool SynthesisAnnounced(FZkGameMgr& Mgr, FPacketReader& In)
+bool SynthesisAnnounced(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const WORD ItemID = In.Word();
     if (!In.Ok())
         return false;
     const _ZK_RoleOnlineData* Role =
-        Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetZkOnlinePlayerHash()->FindRef(RoleID) : nullptr;
+        ZkGame::Roles() ? ZkGame::Roles()->GetZkOnlinePlayerHash()->FindRef(RoleID) : nullptr;
     bool bFound = false;
-    const FString Item = ItemName(Mgr, ItemID, bFound);
+    const FString Item = ItemName(ItemID, bFound);
     if (!Role || !bFound)
         return true;
     const FString Who = appBig5ToString(Role->Name, INT(strnlen(Role->Name, sizeof(Role->Name))));
@@ -190,11 +190,11 @@ enum class EInlay : BYTE
 
 // The bag slot's record is replaced; a slot outside the bag (1 to 200) would
 // be written past it, so such a message is dropped whole.
-bool InlayDone(FZkGameMgr& Mgr, FPacketReader& In)
+bool InlayDone(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Slot = In.Byte();
     const _ZK_ObjType Record = ZkItemRcv::ReadSlot(In);
-    _ZK_ObjType* Target = In.Ok() ? ZkItemRcv::BagSlot(Mgr, Slot) : nullptr;
+    _ZK_ObjType* Target = In.Ok() ? ZkItemRcv::BagSlot(Slot) : nullptr;
     if (!Target)
         return false;
     *Target = Record;
@@ -205,18 +205,18 @@ bool InlayDone(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool InlayFailed(FZkGameMgr& Mgr, FPacketReader&)
+bool InlayFailed(FZkGameMgr&, FPacketReader&)
 {
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->OpenMessage(appBig5ToString("鑲嵌失敗!"));
+    if (ZkGame::Ui())
+        ZkGame::Ui()->OpenMessage(appBig5ToString("鑲嵌失敗!"));
     ZkRcvShow::UpdatePage(InlayPage, 1);
     return true;
 }
 
-bool InlaySameGem(FZkGameMgr& Mgr, FPacketReader&)
+bool InlaySameGem(FZkGameMgr&, FPacketReader&)
 {
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->OpenMessage(appBig5ToString("鑲嵌失敗，同一裝備上的同類寶石只能鑲嵌一個!"));
+    if (ZkGame::Ui())
+        ZkGame::Ui()->OpenMessage(appBig5ToString("鑲嵌失敗，同一裝備上的同類寶石只能鑲嵌一個!"));
     ZkRcvShow::UpdatePage(InlayPage, 1);
     return true;
 }

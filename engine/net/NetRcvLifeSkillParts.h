@@ -12,9 +12,9 @@ namespace ZkLifeSkillRcv
 {
 // The own player for the own role ID, else the role manager's player (a
 // queued role is built at once); null when neither has it.
-FZkPlayer* PlayerOf(FZkGameMgr& Mgr, DWORD RoleID);
-bool IsOwn(const FZkGameMgr& Mgr, const FZkPlayer* Player);
+FZkPlayer* PlayerOf(DWORD RoleID);
+bool IsOwn(const FZkPlayer* Player);
 // The fight manager's cast bar of a given time (type 1), or hidden.
-void ShowCastBar(FZkGameMgr& Mgr, FLOAT Seconds);
-void HideCastBar(FZkGameMgr& Mgr);
+void ShowCastBar(FLOAT Seconds);
+void HideCastBar();
 } // namespace ZkLifeSkillRcv

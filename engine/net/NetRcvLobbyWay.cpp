@@ -11,6 +11,7 @@
 #include "game/login/LoginConnection.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FWTreasureMgr.h"
 #include "items/FXqExtractMgr.h"
 #include "pets/FTzPetMgr.h"
@@ -30,7 +31,7 @@ namespace
 // matinees are wound on to the login loop.
 void OnLoginMatineeEnd()
 {
-    FZkGameMgr* Mgr = GZkGameMgr;
+    FZkGameMgr* Mgr = ZkGame::Root();
     if (!Mgr)
         return;
     if (Mgr->DisconnectReason != 22 && Mgr->DisconnectReason != 50)
@@ -68,11 +69,11 @@ void ZkTravelTo(const TCHAR* Map)
     GGameEngine->SetClientTravel(Viewport, Map, 0, TRAVEL_Absolute);
 }
 
-void ZkStartLoginMatinee(FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
+void ZkStartLoginMatinee(FZkRoleLobby& Lobby)
 {
     Lobby.bWaitLoginMatinee = 1;
-    if (Mgr.m_CI_ZkSceneMgr)
-        Mgr.m_CI_ZkSceneMgr->ExecuteMatinee(TEXT("login_mat"), &OnLoginMatineeEnd);
+    if (ZkGame::Scene())
+        ZkGame::Scene()->ExecuteMatinee(TEXT("login_mat"), &OnLoginMatineeEnd);
 }
 
 // Whether the current level is the opening map of the login scene.
@@ -88,24 +89,24 @@ bool ZkOnOpeningMap(const FZkGameMgr& Mgr)
 // starts the managers of a new session afresh.
 void ZkFreshStartForLobby(FZkGameMgr& Mgr)
 {
-    if (Mgr.m_FZkFightMgr)
-        Mgr.m_FZkFightMgr->Reset();
-    if (Mgr.m_FXqExtractMgr)
-        Mgr.m_FXqExtractMgr->Reset(0);
-    if (Mgr.m_FXqConGameMgr)
-        Mgr.m_FXqConGameMgr->Reset(0);
+    if (ZkGame::Fight())
+        ZkGame::Fight()->Reset();
+    if (ZkGame::Extract())
+        ZkGame::Extract()->Reset(0);
+    if (ZkGame::ConGame())
+        ZkGame::ConGame()->Reset(0);
     Mgr.InitUpdateRipple();
-    if (Mgr.m_FTzPetMgr)
-        Mgr.m_FTzPetMgr->Reset();
-    if (Mgr.m_CZkSlotMgr)
-        Mgr.m_CZkSlotMgr->Reset();
-    if (Mgr.m_FWTreasureMgr)
-        Mgr.m_FWTreasureMgr->SetbFirstOpenTreasure(true);
-    if (Mgr.m_VORN_ScenePathMgr)
-        Mgr.m_VORN_ScenePathMgr->Reset();
+    if (ZkGame::Pets())
+        ZkGame::Pets()->Reset();
+    if (ZkGame::Slots())
+        ZkGame::Slots()->Reset();
+    if (ZkGame::Treasure())
+        ZkGame::Treasure()->SetbFirstOpenTreasure(true);
+    if (ZkGame::ScenePaths())
+        ZkGame::ScenePaths()->Reset();
     if (GGameEngine && !GGameEngine->MapDataManager)
         GGameEngine->MapDataManager = new CI_ZKGameMapDataManager();
-    if (FZkEventMgr* Events = Mgr.m_FZkEventMgr)
+    if (FZkEventMgr* Events = ZkGame::Events())
     {
         Events->bInEvent = 0;
         Events->bTriggerPending = 0;

@@ -15,7 +15,7 @@ bool ZkOnOpeningMap(const FZkGameMgr& Mgr);
 // The client travels to a map (absolute, with the first viewport).
 void ZkTravelTo(const TCHAR* Map);
 // Plays the login matinee; its end travels on to the lobby's map.
-void ZkStartLoginMatinee(FZkGameMgr& Mgr, FZkRoleLobby& Lobby);
+void ZkStartLoginMatinee(FZkRoleLobby& Lobby);
 // A role list that takes the player from the login scene to the lobby's map
 // starts the managers of a new session afresh.
 void ZkFreshStartForLobby(FZkGameMgr& Mgr);

@@ -45,14 +45,14 @@ namespace
 using ZkGame::Net;
 
 // The family needs the lobby; every handler below may take it for granted.
-bool HasLobby(const FZkGameMgr& Mgr)
+bool HasLobby(const FZkGameMgr&)
 {
-    return Mgr.m_FZkRoleLobby != nullptr;
+    return ZkGame::Lobby() != nullptr;
 }
 
-FZkRoleLobby& LobbyOf(FZkGameMgr& Mgr)
+FZkRoleLobby& LobbyOf()
 {
-    return *Mgr.m_FZkRoleLobby;
+    return *ZkGame::Lobby();
 }
 
 bool LoginResult(FZkGameMgr& Mgr, FPacketReader& In)
@@ -68,7 +68,7 @@ bool LoginResult(FZkGameMgr& Mgr, FPacketReader& In)
     if (Mgr.m_eZkGameStage == FZkGameMgr::STAGE_ReLogin)
     {
         ZkUi::HudMsg(Yellow, 3.0f, Texts[R]);
-        LobbyOf(Mgr).ReLoginCountdown = 5;
+        LobbyOf().ReLoginCountdown = 5;
         OpenPage(TEXT("ZKGUI.ZK_MessageShow"));
         return true;
     }
@@ -95,7 +95,7 @@ bool LoginAccepted(FZkGameMgr& Mgr, FPacketReader&)
     // follows must find it there to reselect the role.
     if (Mgr.m_eZkGameStage == FZkGameMgr::STAGE_RoleLobby || Mgr.m_eZkGameStage == FZkGameMgr::STAGE_ReLogin)
         return true;
-    FZkRoleLobby& Lobby = LobbyOf(Mgr);
+    FZkRoleLobby& Lobby = LobbyOf();
     Lobby.RemoveLobbyRole(0);
     Lobby.ClearLobbyData();
     ClosePage(TEXT("ZKGUI.ZKLoginPage"));
@@ -105,12 +105,12 @@ bool LoginAccepted(FZkGameMgr& Mgr, FPacketReader&)
     if (ZkLevelURLContains("LOBBY_MAP"))
         Lobby.LoadLoginLobby(false);
     else
-        ZkStartLoginMatinee(Mgr, Lobby);
+        ZkStartLoginMatinee(Lobby);
     Mgr.m_eZkGameStage = FZkGameMgr::STAGE_RoleLobby;
     return true;
 }
 
-bool PasswordChangeResult(FZkGameMgr& Mgr, FPacketReader& In)
+bool PasswordChangeResult(FZkGameMgr&, FPacketReader& In)
 {
     static const char* const Texts[5] = {"", "修改密碼成功", "密碼錯誤", "修改暗碼成功", "暗碼錯誤"};
     const BYTE R = In.Byte();
@@ -122,7 +122,7 @@ bool PasswordChangeResult(FZkGameMgr& Mgr, FPacketReader& In)
     if (R != 1)
         return true;
     // The password buffer holds 12 characters and its terminator.
-    FZkRoleLobby& Lobby = LobbyOf(Mgr);
+    FZkRoleLobby& Lobby = LobbyOf();
     std::memset(GZK_GlobalData.Password, 0, sizeof(GZK_GlobalData.Password));
     std::memcpy(GZK_GlobalData.Password, Lobby.PendingPassword,
                 strnlen(Lobby.PendingPassword, sizeof(GZK_GlobalData.Password) - 1));
@@ -130,7 +130,7 @@ bool PasswordChangeResult(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool CreateRoleResult(FZkGameMgr& Mgr, FPacketReader& In)
+bool CreateRoleResult(FZkGameMgr&, FPacketReader& In)
 {
     static const char* const Texts[5] = {"", "名字重覆!", "名字不合法!", "服務器遊戲人數已達上限!",
                                          "此位置的角色已創過!"};
@@ -144,7 +144,7 @@ bool CreateRoleResult(FZkGameMgr& Mgr, FPacketReader& In)
         ZkUi::HudMsg(White, 3.0f, Texts[R]);
         ClosePage(TEXT("ZKGUI.VORN_LobbyCameraButton"));
         ClosePage(TEXT("ZKGUI.VORN_NewRole"));
-        LobbyOf(Mgr).LoadLoginLobby(false);
+        LobbyOf().LoadLoginLobby(false);
         return true;
     }
     ZkUi::MessageBox(Texts[R]);
@@ -161,7 +161,7 @@ bool RoleList(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
 
-    FZkRoleLobby& Lobby = LobbyOf(Mgr);
+    FZkRoleLobby& Lobby = LobbyOf();
     const bool bReLogin = Mgr.m_eZkGameStage == FZkGameMgr::STAGE_ReLogin;
     std::memset(Lobby.SelectedRoles, 0, sizeof(Lobby.SelectedRoles));
     for (auto& Record : Lobby.ListRoles)
@@ -187,7 +187,7 @@ bool RoleList(FZkGameMgr& Mgr, FPacketReader& In)
     if (!bLoad)
     {
         if (ZkOnOpeningMap(Mgr))
-            ZkStartLoginMatinee(Mgr, Lobby);
+            ZkStartLoginMatinee(Lobby);
         else
             ZkTravelTo(TEXT("Lobby_Map"));
         ZkFreshStartForLobby(Mgr);
@@ -201,14 +201,14 @@ bool RoleList(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool DeleteRoleResult(FZkGameMgr& Mgr, FPacketReader& In)
+bool DeleteRoleResult(FZkGameMgr&, FPacketReader& In)
 {
     static const char* const Texts[5] = {"", "刪除成功!", "密碼錯誤!", "目前狀態無法刪除!",
                                          "無此角色可刪除!"};
     const BYTE R = In.Byte();
     if (!In.Ok())
         return false;
-    FZkRoleLobby& Lobby = LobbyOf(Mgr);
+    FZkRoleLobby& Lobby = LobbyOf();
     if (R == 1)
     {
         Lobby.LoginFlag = 0;
@@ -222,8 +222,8 @@ bool DeleteRoleResult(FZkGameMgr& Mgr, FPacketReader& In)
         ZkUi::Modal(FString(TEXT("ZKGUI.Vorn_Lobby")), FString(TEXT("ZKGUI.ZK_MessageBox")), 1, 1);
     }
     // The last role gone: no lesson is left open.
-    if (Lobby.GetLobbyRoleNum() == 0 && Mgr.m_XQ_RookieGuideMgr)
-        Mgr.m_XQ_RookieGuideMgr->ClearNotClosedLessons();
+    if (Lobby.GetLobbyRoleNum() == 0 && ZkGame::Guide())
+        ZkGame::Guide()->ClearNotClosedLessons();
     return true;
 }
 
@@ -231,22 +231,22 @@ bool WorldEntry(FZkGameMgr& Mgr, FPacketReader& In)
 {
     char Line[] = "Rcv Player Role Data";
     Mgr.PrintCheckLog(Line, true);
-    if (Mgr.m_FZkRoleMgr)
-        Mgr.m_FZkRoleMgr->RemoveAllOnline();
-    if (!Mgr.GetMyRoleData())
+    if (ZkGame::Roles())
+        ZkGame::Roles()->RemoveAllOnline();
+    if (!ZkGame::MyRoleData())
         return true;
-    FZkRoleLobby& Lobby = LobbyOf(Mgr);
+    FZkRoleLobby& Lobby = LobbyOf();
     const BYTE* LobbyRecord = nullptr;
     if (Lobby.SelectedSlot >= 1 && Lobby.SelectedSlot <= FZkRoleLobby::ROLE_SLOTS)
         LobbyRecord = Lobby.ListRoles[Lobby.SelectedSlot - 1];
     FZkWorldEntryTail Tail;
-    if (!ZkReadOwnRoleRecord(In, LobbyRecord, *Mgr.GetMyRoleData(), &Tail))
+    if (!ZkReadOwnRoleRecord(In, LobbyRecord, *ZkGame::MyRoleData(), &Tail))
         return false;
-    ZkLoginItemCounts(Mgr);
+    ZkLoginItemCounts();
     Mgr.LoginDate = FZkGameMgr::FZkServerClock{};
-    if (Mgr.m_FZkGUIDataMgr)
+    if (ZkGame::Ui())
     {
-        FZkGUIDataMgr& GUIData = *Mgr.m_FZkGUIDataMgr;
+        FZkGUIDataMgr& GUIData = *ZkGame::Ui();
         for (WORD& Rank : GUIData.RankingSlots)
             Rank = FZkGUIDataMgr::NO_RANK;
         GUIData.WorldEntryValue = Tail.GuiValue;
@@ -256,7 +256,7 @@ bool WorldEntry(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool BackToLobby(FZkGameMgr& Mgr, FPacketReader& In)
+bool BackToLobby(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Refused = In.Byte();
     if (!In.Ok())
@@ -268,14 +268,14 @@ bool BackToLobby(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (UZKNet* N = Net())
         N->Send_MapLoadDone();
-    if (Mgr.m_FZkFightMgr)
-        Mgr.m_FZkFightMgr->ClearTeamMember(1);
+    if (ZkGame::Fight())
+        ZkGame::Fight()->ClearTeamMember(1);
     return true;
 }
 
 bool ShiftServer(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    FZkRoleLobby& Lobby = LobbyOf(Mgr);
+    FZkRoleLobby& Lobby = LobbyOf();
     const std::string_view Address = In.Rest();
     std::memset(Lobby.ShiftIPAddr, 0, sizeof(Lobby.ShiftIPAddr));
     if (!ZkParseShiftIP(Address.data(), static_cast<INT>(Address.size()), Lobby.ShiftIPAddr,
@@ -288,23 +288,23 @@ bool ShiftServer(FZkGameMgr& Mgr, FPacketReader& In)
     snprintf(Line, sizeof(Line), "Rcv Server given ShiftIP %s", Lobby.ShiftIPAddr);
     Mgr.PrintCheckLog(Line, true);
     // Transfers wait for the shifted role record.
-    if (Mgr.m_FZkEventMgr)
-        Mgr.m_FZkEventMgr->bInEvent = 1;
+    if (ZkGame::Events())
+        ZkGame::Events()->bInEvent = 1;
     return true;
 }
 
-bool ShiftedRoleRecord(FZkGameMgr& Mgr, FPacketReader& In)
+bool ShiftedRoleRecord(FZkGameMgr&, FPacketReader& In)
 {
     BYTE Record[FZkRoleLobby::ROLE_RECORD_SIZE];
     In.Bytes(Record, sizeof(Record), sizeof(Record));
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkEventMgr)
-        Mgr.m_FZkEventMgr->bInEvent = 0;
+    if (ZkGame::Events())
+        ZkGame::Events()->bInEvent = 0;
     ZkLobbyRecordName(Record);
     if (Record[0] < 1 || Record[0] > FZkRoleLobby::ROLE_SLOTS)
         return true;
-    FZkRoleLobby& Lobby = LobbyOf(Mgr);
+    FZkRoleLobby& Lobby = LobbyOf();
     Lobby.SelectedSlot = Record[0];
     std::memcpy(Lobby.SelectedRoles[Record[0] - 1], Record, sizeof(Record));
     return true;
@@ -329,24 +329,24 @@ bool UnusedByte(FZkGameMgr&, FPacketReader& In)
     return In.Ok();
 }
 
-bool ArenaState(FZkGameMgr& Mgr, FPacketReader& In)
+bool ArenaState(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE State = In.Byte();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FTzActivity)
-        Mgr.m_FTzActivity->ChangeArenaState(State);
+    if (ZkGame::Activity())
+        ZkGame::Activity()->ChangeArenaState(State);
     if (State == 1)
-        LobbyOf(Mgr).bNoReLogin = 1;
+        LobbyOf().bNoReLogin = 1;
     return true;
 }
 
-bool RoleRestoreResult(FZkGameMgr& Mgr, FPacketReader& In)
+bool RoleRestoreResult(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE R = In.Byte();
     if (!In.Ok())
         return false;
-    FZkRoleLobby& Lobby = LobbyOf(Mgr);
+    FZkRoleLobby& Lobby = LobbyOf();
     Lobby.LoginFlag = 0;
     ZkUi::HudMsg(Yellow, 5.0f, R ? "恢復角色失敗" : "成功恢復角色");
     if (!R)
@@ -354,13 +354,13 @@ bool RoleRestoreResult(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ServerLine(FZkGameMgr& Mgr, FPacketReader& In)
+bool ServerLine(FZkGameMgr&, FPacketReader& In)
 {
     const WORD V = In.Word();
     const BYTE B = In.Byte();
     if (!In.Ok())
         return false;
-    FZkRoleLobby& Lobby = LobbyOf(Mgr);
+    FZkRoleLobby& Lobby = LobbyOf();
     Lobby.ServerLine = V % 100;
     Lobby.ServerLineValue = B;
     if (V % 100 == 0)
@@ -368,14 +368,14 @@ bool ServerLine(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool CommunicationLock(FZkGameMgr& Mgr, FPacketReader& In)
+bool CommunicationLock(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE State = In.Byte();
     if (!In.Ok())
         return false;
-    LobbyOf(Mgr).CommLockState = State;
+    LobbyOf().CommLockState = State;
     const FString Title = appBig5ToString("通訊鎖");
-    if (State == 1 && !Mgr.IsInMatinee())
+    if (State == 1 && !ZkGame::InMatinee())
     {
         ClosePage(TEXT("ZKGUI.ZK_MessageBox_Line"));
         OpenPage(
@@ -393,14 +393,14 @@ bool CommunicationLock(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool LobbyText(FZkGameMgr& Mgr, FPacketReader& In)
+bool LobbyText(FZkGameMgr&, FPacketReader& In)
 {
     BYTE Text[20];
     In.Bytes(Text, sizeof(Text), sizeof(Text));
     const DWORD Value = In.Dword();
     if (!In.Ok())
         return false;
-    FZkRoleLobby& Lobby = LobbyOf(Mgr);
+    FZkRoleLobby& Lobby = LobbyOf();
     std::memcpy(Lobby.Block20, Text, sizeof(Text));
     Lobby.ServerTextValue = Value;
     return true;
@@ -444,12 +444,12 @@ bool RGPS(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool LobbyValue45(FZkGameMgr& Mgr, FPacketReader& In)
+bool LobbyValue45(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Value = In.Dword();
     if (!In.Ok())
         return false;
-    LobbyOf(Mgr).ServerValue45 = Value;
+    LobbyOf().ServerValue45 = Value;
     return true;
 }
 

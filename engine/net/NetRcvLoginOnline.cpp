@@ -3,7 +3,7 @@
 // record is freed here.
 #include "data/OnlineRecord.h"
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvLoginParts.h"
 #include "roles/managers/FZkRoleMgr.h"
 
@@ -13,9 +13,9 @@
 
 namespace
 {
-void Insert(FZkGameMgr& Mgr, std::unique_ptr<_ZK_RoleOnlineData> Record)
+void Insert(std::unique_ptr<_ZK_RoleOnlineData> Record)
 {
-    if (Mgr.m_FZkRoleMgr && Mgr.m_FZkRoleMgr->InsertOnline(Record.get()))
+    if (ZkGame::Roles() && ZkGame::Roles()->InsertOnline(Record.get()))
         Record.release();
 }
 } // namespace
@@ -43,27 +43,27 @@ void ZkReadOnlineRecord(FPacketReader& In, _ZK_RoleOnlineData& Record, bool bNam
     Record.OnlineFlag = In.Byte();
 }
 
-bool ZkRcvOnlinePlayer(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvOnlinePlayer(FZkGameMgr&, FPacketReader& In)
 {
     auto Record = std::make_unique<_ZK_RoleOnlineData>();
     ZkReadOnlineRecord(In, *Record, true);
     if (!In.Ok())
         return false;
-    Insert(Mgr, std::move(Record));
+    Insert(std::move(Record));
     return true;
 }
 
-bool ZkRcvPlayerLeft(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvPlayerLeft(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkRoleMgr)
-        Mgr.m_FZkRoleMgr->RemoveOnline(RoleID);
+    if (ZkGame::Roles())
+        ZkGame::Roles()->RemoveOnline(RoleID);
     return true;
 }
 
-bool ZkRcvOnlinePlayerList(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvOnlinePlayerList(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Count = In.Word();
     // Every record is read before any is given on, so a list that does not
@@ -77,6 +77,6 @@ bool ZkRcvOnlinePlayerList(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     for (auto& Record : Records)
-        Insert(Mgr, std::move(Record));
+        Insert(std::move(Record));
     return true;
 }

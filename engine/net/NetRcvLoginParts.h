@@ -29,7 +29,7 @@ bool ZkRcvServerDate(FZkGameMgr& Mgr, FPacketReader& In);       // sub 30
 bool ZkRcvLoginValue34(FZkGameMgr& Mgr, FPacketReader& In);     // sub 34
 
 // Clears the alliance experience bonus (FZkGUIDataMgr::ClearExPGet_Ally).
-void ZkClearAllyExpBonus(FZkGameMgr& Mgr);
+void ZkClearAllyExpBonus();
 // The world entry's reset after the own role record (login sub 4): every
 // manager forgets the last session, in the game's order; the stage becomes
 // the world's.

@@ -51,22 +51,22 @@ bool ZkRcvTreasureShop(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-void ZkClearAllyExpBonus(FZkGameMgr& Mgr)
+void ZkClearAllyExpBonus()
 {
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->ClearExPGet_Ally();
+    if (ZkGame::Ui())
+        ZkGame::Ui()->ClearExPGet_Ally();
 }
 
 // The UI model claims the bonus each interval while it is on.
-bool ZkRcvAllyExpBonus(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvAllyExpBonus(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE On = In.Byte();
     const WORD Interval = On == 1 ? In.Word() : 0;
     if (!In.Ok())
         return false;
     if (On != 1)
-        ZkClearAllyExpBonus(Mgr);
-    else if (FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr)
+        ZkClearAllyExpBonus();
+    else if (FZkGUIDataMgr* GUIData = ZkGame::Ui())
     {
         GUIData->bAllyExpOn = 1;
         GUIData->AllyExpInterval = Interval;
@@ -74,13 +74,13 @@ bool ZkRcvAllyExpBonus(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvAllyExpValue(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvAllyExpValue(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Value = In.Word();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->AllyExpValue = Value;
+    if (ZkGame::Ui())
+        ZkGame::Ui()->AllyExpValue = Value;
     return true;
 }
 
@@ -131,9 +131,9 @@ bool ZkRcvServerTime(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     Mgr.ServerClock.Hour = Hour;
     Mgr.ServerClock.Minute = Minute;
-    if (Mgr.m_FTzActivity)
-        Mgr.m_FTzActivity->CheckTime();
-    if (FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr; GUIData && GUIData->bIsCountDownByC())
+    if (ZkGame::Activity())
+        ZkGame::Activity()->CheckTime();
+    if (FZkGUIDataMgr* GUIData = ZkGame::Ui(); GUIData && GUIData->bIsCountDownByC())
         GUIData->AddInLineTime();
     const DOUBLE ServerSeconds = Hour * 3600.0 + Minute * 60.0 + Second;
     if (ZkSpeedCheck(Mgr, ServerSeconds, appSeconds()))
@@ -155,14 +155,14 @@ bool ZkRcvServerDate(FZkGameMgr& Mgr, FPacketReader& In)
     if (Mgr.LoginDate.Year == 0)
         Mgr.LoginDate = Date;
     Mgr.ServerClock = Date;
-    if (Mgr.m_FTzActivity)
-        Mgr.m_FTzActivity->CheckTime();
+    if (ZkGame::Activity())
+        ZkGame::Activity()->CheckTime();
     if (ZkUi::PageOpen(TreasurePage))
     {
         if (UZKNet* N = Net())
             N->Send_AskTreasureData();
     }
-    else if (Mgr.m_FWTreasureMgr)
-        Mgr.m_FWTreasureMgr->SetbFirstOpenTreasure(true);
+    else if (ZkGame::Treasure())
+        ZkGame::Treasure()->SetbFirstOpenTreasure(true);
     return true;
 }

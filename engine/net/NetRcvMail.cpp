@@ -8,7 +8,7 @@
 #include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvComuParts.h"
 #include "roles/RoleWorld.h"
@@ -93,23 +93,23 @@ void RejectBlocked(DWORD SenderID)
 
 // The body a delivered mail stores: a mail of the game has its item links
 // expanded, and the text is cut to its field.
-FString StoredBody(FZkGameMgr& Mgr, DWORD SenderID, const FString& Wire)
+FString StoredBody(DWORD SenderID, const FString& Wire)
 {
     FString Body = Wire;
-    if (SenderID == SystemSender && Mgr.m_FZkItemMgr)
-        ZkMailLinks::ExpandItemLinks(Body, *Mgr.m_FZkItemMgr);
+    if (SenderID == SystemSender && ZkGame::Items())
+        ZkMailLinks::ExpandItemLinks(Body, *ZkGame::Items());
     return Body.Left(MailStructType::BODY_CHARS - 1);
 }
 
-bool RCV_Mail_GotMail(FZkGameMgr& Mgr, FPacketReader& In)
+bool RCV_Mail_GotMail(FZkGameMgr&, FPacketReader& In)
 {
-    FZkChatMgr* Chat = Mgr.m_FZkChatMgr;
-    if (!Chat || !Mgr.GetMyRoleData())
+    FZkChatMgr* Chat = ZkGame::Chat();
+    if (!Chat || !ZkGame::MyRoleData())
         return true;
     const DWORD SenderID = In.Dword();
     if (!In.Ok())
         return false;
-    if (const FXqSocietyMgr* Soc = Society(Mgr); Soc && Soc->IsMyBlackMan(SenderID))
+    if (const FXqSocietyMgr* Soc = ZkGame::Society(); Soc && Soc->IsMyBlackMan(SenderID))
     {
         RejectBlocked(SenderID);
         return true;
@@ -132,7 +132,7 @@ bool RCV_Mail_GotMail(FZkGameMgr& Mgr, FPacketReader& In)
     std::memset(&Mail, 0, sizeof(Mail));
     PutText(Mail.Sender, MailStructType::SENDER_CHARS, Sender);
     PutText(Mail.Title, MailStructType::TITLE_CHARS, Title);
-    const FString Body = StoredBody(Mgr, SenderID, Wire);
+    const FString Body = StoredBody(SenderID, Wire);
     PutText(Mail.Body, MailStructType::BODY_CHARS, Body);
     const INT StoredBytes = INT(appStringToBig5(*Body).size());
     Mail.BodyBytes = BYTE(Wire.IsEmpty() ? 0 : std::min<INT>(Length, StoredBytes));
@@ -185,18 +185,18 @@ bool RCV_Mail_SendMailResult(FZkGameMgr&, FPacketReader& In)
 }
 
 // An event text with the template values filled in, cut to a field.
-FString EventText(FZkGameMgr& Mgr, WORD TextID, INT Chars)
+FString EventText(FZkGameMgr&, WORD TextID, INT Chars)
 {
     const FString Template =
-        Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->EventStr->GetEventString(TextID) : FString();
-    return Mgr.m_FZkGUIDataMgr->TransStr(Template, false, 0, 0).Left(Chars - 1);
+        ZkGame::Events() ? ZkGame::Events()->EventStr->GetEventString(TextID) : FString();
+    return ZkGame::Ui()->TransStr(Template, false, 0, 0).Left(Chars - 1);
 }
 
 bool RCV_Mail_GotSysMail(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    FZkChatMgr* Chat = Mgr.m_FZkChatMgr;
-    FZkGUIDataMgr* GUI = Mgr.m_FZkGUIDataMgr;
-    if (!Chat || !GUI || !Mgr.GetMyRoleData())
+    FZkChatMgr* Chat = ZkGame::Chat();
+    FZkGUIDataMgr* GUI = ZkGame::Ui();
+    if (!Chat || !GUI || !ZkGame::MyRoleData())
         return true;
     const WORD TitleID = In.Word();
     const WORD BodyID = In.Word();
@@ -232,8 +232,8 @@ bool RCV_Mail_GotSysMail(FZkGameMgr& Mgr, FPacketReader& In)
     PutText(Mail.Sender, MailStructType::SENDER_CHARS, Sender);
     PutText(Mail.Title, MailStructType::TITLE_CHARS, EventText(Mgr, TitleID, MailStructType::TITLE_CHARS));
     FString Body = EventText(Mgr, BodyID, MailStructType::BODY_CHARS);
-    if (!Body.IsEmpty() && Mgr.m_FZkItemMgr)
-        ZkMailLinks::ExpandItemLinks(Body, *Mgr.m_FZkItemMgr);
+    if (!Body.IsEmpty() && ZkGame::Items())
+        ZkMailLinks::ExpandItemLinks(Body, *ZkGame::Items());
     Body = Body.Left(MailStructType::BODY_CHARS - 1);
     PutText(Mail.Body, MailStructType::BODY_CHARS, Body);
     Mail.BodyBytes = BYTE(Body.Len());

@@ -9,7 +9,7 @@
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
@@ -45,20 +45,20 @@ const FLOAT NoticeSeconds = 3.f;
 const FLOAT WeddingSeconds = 5.f;
 const FLOAT DoveMailSeconds = 6.f;
 
-FString RoleName(FZkGameMgr& Mgr, DWORD RoleID)
+FString RoleName(DWORD RoleID)
 {
-    const char* Name = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetNamebyRoleID(RoleID) : nullptr;
+    const char* Name = ZkGame::Roles() ? ZkGame::Roles()->GetNamebyRoleID(RoleID) : nullptr;
     return appBig5ToString(Name ? Name : "");
 }
 
 // The inviter's message ends at its zero or at the payload's end.
-bool Inviting(FZkGameMgr& Mgr, FPacketReader& In)
+bool Inviting(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD InviterID = In.Dword();
     const std::string_view Message = In.Rest();
     if (!In.Ok())
         return false;
-    const FString Text = FString::Printf(*appBig5ToString("%s希望和您成為伴侶|%s"), *RoleName(Mgr, InviterID),
+    const FString Text = FString::Printf(*appBig5ToString("%s希望和您成為伴侶|%s"), *RoleName(InviterID),
                                          *appBig5ToString(Message.data(), static_cast<INT>(Message.size())));
     ZkRcvShow::OpenPage(AskPage, FString(TEXT("2")), Text);
     return true;
@@ -92,24 +92,24 @@ void RefuseToLeave()
 }
 
 // The mate wants to leave: the player is asked whether to let go.
-void AskLeave(FZkGameMgr& Mgr)
+void AskLeave()
 {
-    if (!Mgr.m_FZkGUIDataMgr)
+    if (!ZkGame::Ui())
         return;
-    const FString Text = FString::Printf(*appBig5ToString("%s 已經決定離開你"), *MateName(Mgr));
-    Mgr.m_FZkGUIDataMgr->OpenMessageBox(Text, &AgreeToLeave, &RefuseToLeave, 0, 0, false);
+    const FString Text = FString::Printf(*appBig5ToString("%s 已經決定離開你"), *MateName());
+    ZkGame::Ui()->OpenMessageBox(Text, &AgreeToLeave, &RefuseToLeave, 0, 0, false);
 }
 
 // The wedding effect at a married player's feet; false for a player the
 // role manager does not know.
-bool ShowWeddingAt(FZkGameMgr& Mgr, DWORD RoleID)
+bool ShowWeddingAt(DWORD RoleID)
 {
-    FZkPlayer* Player = Mgr.m_FZkRoleMgr->GetPlayerbyID(RoleID);
+    FZkPlayer* Player = ZkGame::Roles()->GetPlayerbyID(RoleID);
     if (!Player)
         return false;
     APawn* Pawn = Player->GetPawn();
-    AEmitter* Emitter = Mgr.m_CI_ZkEffectMgr && Pawn
-                            ? Mgr.m_CI_ZkEffectMgr->SpawnEmitter(WeddingEffect, Player->GetScaleFactor())
+    AEmitter* Emitter = ZkGame::Effects() && Pawn
+                            ? ZkGame::Effects()->SpawnEmitter(WeddingEffect, Player->GetScaleFactor())
                             : nullptr;
     if (Emitter)
         Emitter->SetLocation(Pawn->Location - FVector(0, 0, Pawn->CollisionHeight));
@@ -118,34 +118,34 @@ bool ShowWeddingAt(FZkGameMgr& Mgr, DWORD RoleID)
 
 // Two players married: told to all; the effect rises at each one in sight,
 // and when both are, the server is asked for the own record.
-bool GetMarried(FZkGameMgr& Mgr, FPacketReader& In)
+bool GetMarried(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleA = In.Dword();
     const DWORD RoleB = In.Dword();
     if (!In.Ok())
         return false;
-    if (!Mgr.m_FZkRoleMgr)
+    if (!ZkGame::Roles())
         return true;
-    const FString NameA = RoleName(Mgr, RoleA);
-    const FString NameB = RoleName(Mgr, RoleB);
+    const FString NameA = RoleName(RoleA);
+    const FString NameB = RoleName(RoleB);
     if (NameA.Len() == 0 || NameB.Len() == 0)
         return true;
     ZkUi::HudAndChat(ZkRcvShow::Yellow, WeddingSeconds,
                      FString::Printf(*appBig5ToString("恭喜 %s 玩家與 %s 玩家 結為連理"), *NameA, *NameB));
-    if (ShowWeddingAt(Mgr, RoleA) && ShowWeddingAt(Mgr, RoleB))
+    if (ShowWeddingAt(RoleA) && ShowWeddingAt(RoleB))
         SendMateChanged();
     return true;
 }
 
 // An item by dove mail: its name and count; an item without a record shows
 // an empty line.
-bool DoveMail(FZkGameMgr& Mgr, FPacketReader& In, const char* Template)
+bool DoveMail(FZkGameMgr&, FPacketReader& In, const char* Template)
 {
     const WORD ItemID = In.Word();
     const WORD Count = In.Word();
     if (!In.Ok())
         return false;
-    const _ZK_ItemDataType* Item = Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+    const _ZK_ItemDataType* Item = ZkGame::Items() ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
     FString Text;
     if (Item)
         Text = FString::Printf(*appBig5ToString(Template), *appBig5ToString(Item->Name, sizeof(Item->Name)),
@@ -164,13 +164,13 @@ bool DoveMailDelivered(FZkGameMgr& Mgr, FPacketReader& In)
     return DoveMail(Mgr, In, "飛鴿寄送物品 %s*%d 成功");
 }
 
-bool AskMarried(FZkGameMgr& Mgr, FPacketReader& In)
+bool AskMarried(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleA = In.Dword();
     const DWORD RoleB = In.Dword();
     if (!In.Ok())
         return false;
-    Mgr.SetMateNameID(RoleA, RoleB);
+    ZkGame::SetMateNameID(RoleA, RoleB);
     return true;
 }
 
@@ -203,8 +203,8 @@ void FZKNetRcv::RCV_Mate(FSMessagePacket& Packet)
             continue;
         if (Row.Slot)
             (this->*Row.Slot)(Packet.Payload);
-        else if (GZkGameMgr)
-            AskLeave(*GZkGameMgr);
+        else
+            AskLeave();
         return;
     }
     unguard;

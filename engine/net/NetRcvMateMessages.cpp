@@ -4,7 +4,7 @@
 // clear the own mate record or tell the server the mate changed.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvMateParts.h"
@@ -71,11 +71,11 @@ const FMateCode* FindCode(BYTE Code)
     return nullptr;
 }
 
-void Show(FZkGameMgr& Mgr, const FMateCode& Entry)
+void Show(const FMateCode& Entry)
 {
     if (!Entry.Text)
         return;
-    const FString Text = Entry.Also & Greeting ? FString::Printf(*appBig5ToString(Entry.Text), *MateName(Mgr))
+    const FString Text = Entry.Also & Greeting ? FString::Printf(*appBig5ToString(Entry.Text), *MateName())
                                                : appBig5ToString(Entry.Text);
     ZkUi::HudMsg(Entry.bRed ? ZkRcvShow::Red : ZkRcvShow::Yellow, NoticeSeconds, Text);
     if (Entry.Also & Box)
@@ -84,7 +84,7 @@ void Show(FZkGameMgr& Mgr, const FMateCode& Entry)
         Chat(Entry.Other ? appBig5ToString(Entry.Other) : Text);
 }
 
-bool Message(FZkGameMgr& Mgr, FPacketReader& In)
+bool Message(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Code = In.Byte();
     if (!In.Ok())
@@ -93,10 +93,10 @@ bool Message(FZkGameMgr& Mgr, FPacketReader& In)
     if (!Entry)
         return true;
     if (Entry->Also & Clear)
-        Mgr.ClearMateData();
+        ZkGame::ClearMateData();
     if (Entry->Also & CloseAttr)
         ZkRcvShow::ClosePage(RoleAttrPage);
-    Show(Mgr, *Entry);
+    Show(*Entry);
     if (Entry->Also & MailBox)
         ZkUi::MessageBox(Entry->Other, TEXT("MailMsg"));
     if (Entry->Also & SendChanged)

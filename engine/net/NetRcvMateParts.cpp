@@ -3,7 +3,6 @@
 #include "CodePage.h"
 #include "GameEngine.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
@@ -20,10 +19,10 @@ void StoreName(FI_MateData& Mate, const char* Big5, INT Bytes)
     std::memcpy(Mate.MateName, Name, sizeof(Name));
 }
 
-FString MateName(FZkGameMgr& Mgr)
+FString MateName()
 {
     FI_MateData Mate;
-    Mgr.GetMateData(Mate);
+    ZkGame::GetMateData(Mate);
     TCHAR Name[FI_MateData::NAME_UNITS];
     std::memcpy(Name, Mate.MateName, sizeof(Name));
     Name[FI_MateData::NAME_UNITS - 1] = 0;

@@ -16,7 +16,7 @@ namespace ZkMateRcv
 // record, cut to its 14 characters and terminated.
 void StoreName(FI_MateData& Mate, const char* Big5, INT Bytes);
 // The name the record holds.
-FString MateName(FZkGameMgr& Mgr);
+FString MateName();
 
 void Chat(const FString& Text);
 

@@ -4,7 +4,7 @@
 // fields and writes it back; the bytes it does not name keep their values.
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvMateParts.h"
 
@@ -21,7 +21,7 @@ const INT UnusedBytes = 22;
 
 // The name (a length byte and its Big5 bytes), values 1, 2, 5, 6 and 7,
 // then 3 and 4, the unused bytes and the flag.
-bool MateData(FZkGameMgr& Mgr, FPacketReader& In)
+bool MateData(FZkGameMgr&, FPacketReader& In)
 {
     char Name[256];
     In.ClippedText(Name, sizeof(Name));
@@ -39,7 +39,7 @@ bool MateData(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     FI_MateData Mate;
-    Mgr.GetMateData(Mate);
+    ZkGame::GetMateData(Mate);
     StoreName(Mate, Name, sizeof(Name));
     Mate.MateValue1 = Value1;
     Mate.MateValue2 = Value2;
@@ -49,13 +49,13 @@ bool MateData(FZkGameMgr& Mgr, FPacketReader& In)
     Mate.MateValue6 = Value6;
     Mate.MateValue7 = Value7;
     Mate.MateFlag = Flag;
-    Mgr.SetMateData(Mate);
+    ZkGame::SetMateData(Mate);
     return true;
 }
 
 // The mate's role ID, the flag and the name, which ends at its zero or at
 // the data's end.
-bool IDandName(FZkGameMgr& Mgr, FPacketReader& In)
+bool IDandName(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const BYTE Flag = In.Byte();
@@ -63,23 +63,23 @@ bool IDandName(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     FI_MateData Mate;
-    Mgr.GetMateData(Mate);
+    ZkGame::GetMateData(Mate);
     Mate.MateRoleID = RoleID;
     Mate.MateFlag = Flag;
     StoreName(Mate, Name.data(), static_cast<INT>(Name.size()));
-    Mgr.SetMateData(Mate);
+    ZkGame::SetMateData(Mate);
     return true;
 }
 
-bool IntimacyLevel(FZkGameMgr& Mgr, FPacketReader& In)
+bool IntimacyLevel(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Level = In.Byte();
     if (!In.Ok())
         return false;
     FI_MateData Mate;
-    Mgr.GetMateData(Mate);
+    ZkGame::GetMateData(Mate);
     Mate.IntimacyLevel = Level;
-    Mgr.SetMateData(Mate);
+    ZkGame::SetMateData(Mate);
     return true;
 }
 
@@ -88,7 +88,7 @@ bool IntimacyLevel(FZkGameMgr& Mgr, FPacketReader& In)
 bool RunBare(const char* Data, INT Length, FZkRcvHandler Handler)
 {
     FPacketReader In(Data, Length);
-    return !GZkGameMgr || Handler(*GZkGameMgr, In);
+    return !ZkGame::Root() || Handler(*ZkGame::Root(), In);
 }
 } // namespace
 

@@ -11,7 +11,6 @@
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/login/FZkRoleLobby.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
@@ -72,24 +71,24 @@ void SetToolSlot(BYTE Slot)
 }
 
 // The queued role's record, or null when the role is not waiting.
-_ZK_RoleLoadQueData* Queued(FZkGameMgr& Mgr, DWORD RoleID)
+_ZK_RoleLoadQueData* Queued(DWORD RoleID)
 {
-    if (!Mgr.m_FZkRoleMgr)
+    if (!ZkGame::Roles())
         return nullptr;
-    TArray<_ZK_RoleLoadQueData*>& Queue = Mgr.m_FZkRoleMgr->GetZkRoleLoadQue();
+    TArray<_ZK_RoleLoadQueData*>& Queue = ZkGame::Roles()->GetZkRoleLoadQue();
     for (INT i = 0; i < Queue.Num(); i++)
         if (Queue(i) && Queue(i)->Look.RoleID == RoleID)
             return Queue(i);
     return nullptr;
 }
 
-void HideAsSetUp(FZkGameMgr& Mgr, FZkPlayer& Player)
+void HideAsSetUp(FZkPlayer& Player)
 {
-    if (Mgr.m_FZkRoleMgr)
-        Player.ZkSetHidden(Mgr.m_FZkRoleMgr->CheckNeedHideBySysSet(&Player));
+    if (ZkGame::Roles())
+        Player.ZkSetHidden(ZkGame::Roles()->CheckNeedHideBySysSet(&Player));
 }
 
-bool CollectorError(FZkGameMgr& Mgr, FPacketReader& In)
+bool CollectorError(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Code = In.Byte();
     if (!In.Ok())
@@ -101,104 +100,104 @@ bool CollectorError(FZkGameMgr& Mgr, FPacketReader& In)
     if (!GGUIController || GGUIController->ReLoginCollectToolSlot == 0)
         return true;
     // The relogin-to-collect mode cannot go on: the connection ends.
-    if (Text && Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->OpenMessage(appBig5ToString(Text));
-    if (Mgr.m_FZkRoleLobby)
-        Mgr.m_FZkRoleLobby->ReLoginKind = RELOGIN_Off;
+    if (Text && ZkGame::Ui())
+        ZkGame::Ui()->OpenMessage(appBig5ToString(Text));
+    if (ZkGame::Lobby())
+        ZkGame::Lobby()->ReLoginKind = RELOGIN_Off;
     if (UZKNet* N = Net())
         N->Send_ExitGame(0);
     return true;
 }
 
-bool Started(FZkGameMgr& Mgr, FPacketReader& In)
+bool Started(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     In.Skip(2);
     const BYTE Slot = In.Byte();
     if (!In.Ok())
         return false;
-    FZkPlayer* Player = PlayerOf(Mgr, RoleID);
+    FZkPlayer* Player = PlayerOf(RoleID);
     if (!Player)
         return true;
     Player->RoleState = FZkPlayer::STATE_CollectA;
-    if (IsOwn(Mgr, Player))
+    if (IsOwn(Player))
     {
-        ShowCastBar(Mgr, CAST_Seconds);
+        ShowCastBar(CAST_Seconds);
         SetToolSlot(Slot);
     }
     return true;
 }
 
-bool Shown(FZkGameMgr& Mgr, FPacketReader& In)
+bool Shown(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const WORD ItemID = In.Word();
     const BYTE Slot = In.Byte();
     if (!In.Ok())
         return false;
-    const _ZK_ItemDataType* Item = ZkItemRcv::Definition(Mgr, ItemID);
+    const _ZK_ItemDataType* Item = ZkItemRcv::Definition(ItemID);
     if (!Item)
         return true;
     // The collector's look is the item's first effect word.
     const WORD Look = Item->Effect1;
-    if (_ZK_RoleLoadQueData* Waiting = Queued(Mgr, RoleID))
+    if (_ZK_RoleLoadQueData* Waiting = Queued(RoleID))
     {
         Waiting->Look.RobotItem = static_cast<BYTE>(Look & 0xFF);
         return true;
     }
-    FZkPlayer* Player = PlayerOf(Mgr, RoleID);
+    FZkPlayer* Player = PlayerOf(RoleID);
     if (!Player)
         return true;
     Player->PutOnEquipment(Look, APT_Robot, true);
     Player->RoleState = FZkPlayer::STATE_CollectB;
-    HideAsSetUp(Mgr, *Player);
-    if (!IsOwn(Mgr, Player))
+    HideAsSetUp(*Player);
+    if (!IsOwn(Player))
         return true;
     SetToolSlot(Slot);
-    HideCastBar(Mgr);
-    if (Mgr.m_FZkRoleLobby)
-        Mgr.m_FZkRoleLobby->AskReLogin(2);
+    HideCastBar();
+    if (ZkGame::Lobby())
+        ZkGame::Lobby()->AskReLogin(2);
     return true;
 }
 
-bool Stopping(FZkGameMgr& Mgr, FPacketReader& In)
+bool Stopping(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return false;
-    FZkPlayer* Player = PlayerOf(Mgr, RoleID);
+    FZkPlayer* Player = PlayerOf(RoleID);
     if (!Player)
         return true;
     Player->RoleState = FZkPlayer::STATE_CollectC;
-    if (!IsOwn(Mgr, Player))
+    if (!IsOwn(Player))
         return true;
     SetToolSlot(0);
-    ShowCastBar(Mgr, CAST_Seconds);
+    ShowCastBar(CAST_Seconds);
     ZkUi::HudMsg(Cyan, 5.f, appBig5ToString("資源採集準備結束中.."));
     return true;
 }
 
-bool Stopped(FZkGameMgr& Mgr, FPacketReader& In)
+bool Stopped(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return false;
-    if (_ZK_RoleLoadQueData* Waiting = Queued(Mgr, RoleID))
+    if (_ZK_RoleLoadQueData* Waiting = Queued(RoleID))
     {
         Waiting->Look.RobotItem = 0;
         return true;
     }
-    FZkPlayer* Player = PlayerOf(Mgr, RoleID);
+    FZkPlayer* Player = PlayerOf(RoleID);
     if (!Player)
         return true;
     if (Player->GetRobotID() != 0)
         Player->TakeOffEquipment(APT_Robot);
     Player->RoleState = STATE_Idle;
-    HideAsSetUp(Mgr, *Player);
-    if (IsOwn(Mgr, Player))
+    HideAsSetUp(*Player);
+    if (IsOwn(Player))
     {
         SetToolSlot(0);
-        HideCastBar(Mgr);
+        HideCastBar();
     }
     return true;
 }
@@ -206,42 +205,42 @@ bool Stopped(FZkGameMgr& Mgr, FPacketReader& In)
 // The level-up or the experience gain is shown while the record holds a
 // value; the new values are kept and the skill's achievement condition
 // brought up to date either way.
-bool SkillExp(FZkGameMgr& Mgr, FPacketReader& In)
+bool SkillExp(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Skill = In.Byte();
     const DWORD Exp = In.Dword();
     const WORD Level = In.Word();
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr* UI = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* UI = ZkGame::Ui();
     if (!UI || Skill < 1 || Skill > SKILLS)
         return true;
     WORD& StoredLevel = UI->LifeSkillLevels[Skill];
     DWORD& StoredExp = UI->LifeSkillExps[Skill];
     const FString Name = appBig5ToString(SkillNames[Skill - 1]);
-    if (Mgr.GetMyPlayer() && StoredLevel < SKILL_NoValue)
+    if (ZkGame::MyPlayer() && StoredLevel < SKILL_NoValue)
     {
         if (StoredLevel < Level)
             ZkOtherMiscRcv::Chat(FString::Printf(*appBig5ToString("%s技能提升至%d級"), *Name, INT(Level)));
-        else if (StoredExp < Exp && Mgr.m_CI_ZkEffectMgr && Mgr.GetMyPawn())
+        else if (StoredExp < Exp && ZkGame::Effects() && ZkGame::MyPawn())
         {
             const DWORD Gain = Exp - StoredExp;
             ZkOtherMiscRcv::Chat(FString::Printf(*appBig5ToString("%s技能經驗值+%d"), *Name, INT(Gain)));
-            Mgr.m_CI_ZkEffectMgr->AddDamageValueEffect(Gain, DVT_FirstGain, false, Mgr.GetMyPawn()->Location);
+            ZkGame::Effects()->AddDamageValueEffect(Gain, DVT_FirstGain, false, ZkGame::MyPawn()->Location);
         }
     }
     StoredExp = Exp;
     StoredLevel = Level;
     const BYTE Condition = static_cast<BYTE>(SKILL_FirstCondition + Skill - 1);
-    if (FVORN_AchievementMgr* Achievements = Mgr.m_FVORN_AchievementMgr)
+    if (FVORN_AchievementMgr* Achievements = ZkGame::Achievements())
         if (Achievements->CheckValueChanged(Condition, StoredLevel))
             Achievements->CondiCaculator(Condition, 0);
     return true;
 }
 
-void TellFound(FZkGameMgr& Mgr, WORD ItemID, BYTE Count, const char* Format)
+void TellFound(WORD ItemID, BYTE Count, const char* Format)
 {
-    const _ZK_ItemDataType* Item = ZkItemRcv::Definition(Mgr, ItemID);
+    const _ZK_ItemDataType* Item = ZkItemRcv::Definition(ItemID);
     if (!Item)
         return;
     const FString Text =
@@ -249,23 +248,23 @@ void TellFound(FZkGameMgr& Mgr, WORD ItemID, BYTE Count, const char* Format)
     ZkUi::HudAndChat(ZkUi::NoticeColour(), FoundSeconds, Text);
 }
 
-bool Found(FZkGameMgr& Mgr, FPacketReader& In)
+bool Found(FZkGameMgr&, FPacketReader& In)
 {
     const WORD ItemID = In.Word();
     const BYTE Count = In.Byte();
     if (!In.Ok())
         return false;
-    TellFound(Mgr, ItemID, Count, "資源探測獲得物品<%s> x%d個");
+    TellFound(ItemID, Count, "資源探測獲得物品<%s> x%d個");
     return true;
 }
 
-bool FoundToBank(FZkGameMgr& Mgr, FPacketReader& In)
+bool FoundToBank(FZkGameMgr&, FPacketReader& In)
 {
     const WORD ItemID = In.Word();
     const BYTE Count = In.Byte();
     if (!In.Ok())
         return false;
-    TellFound(Mgr, ItemID, Count, "資源探測獲得物品<%s> x%d個，已送入錢莊");
+    TellFound(ItemID, Count, "資源探測獲得物品<%s> x%d個，已送入錢莊");
     return true;
 }
 

@@ -5,8 +5,8 @@
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
@@ -33,7 +33,7 @@ struct FMountRole
 
 // Reads the role ID, with the item and riding value for the first two
 // actions; false when they do not fit.
-bool ReadMount(FZkGameMgr& Mgr, FPacketReader& In, bool bWithItem, FMountRole& M)
+bool ReadMount(FPacketReader& In, bool bWithItem, FMountRole& M)
 {
     const DWORD RoleID = In.Dword();
     if (bWithItem)
@@ -43,9 +43,9 @@ bool ReadMount(FZkGameMgr& Mgr, FPacketReader& In, bool bWithItem, FMountRole& M
     }
     if (!In.Ok())
         return false;
-    FZkPlayer* Own = Mgr.GetMyPlayer();
+    FZkPlayer* Own = ZkGame::MyPlayer();
     M.bOwnID = Own && Own->RoleID == RoleID;
-    M.Player = M.bOwnID ? Own : Mgr.m_FZkRoleMgr->GetPlayerbyID(RoleID);
+    M.Player = M.bOwnID ? Own : ZkGame::Roles()->GetPlayerbyID(RoleID);
     M.bOwn = M.Player && M.Player == Own;
     return true;
 }
@@ -63,33 +63,33 @@ void SetRiding(BYTE Value)
         GGUIController->MountSlot = Value;
 }
 
-void CastBar(FZkGameMgr& Mgr, bool bVisible)
+void CastBar(bool bVisible)
 {
-    if (Mgr.m_FZkFightMgr)
-        Mgr.m_FZkFightMgr->SetCastBarVisible(bVisible, 0, bVisible ? SummonSeconds : 0.f, false, ECBT_Kungfu);
+    if (ZkGame::Fight())
+        ZkGame::Fight()->SetCastBarVisible(bVisible, 0, bVisible ? SummonSeconds : 0.f, false, ECBT_Kungfu);
 }
 
-bool Summoning(FZkGameMgr& Mgr, FPacketReader& In)
+bool Summoning(FZkGameMgr&, FPacketReader& In)
 {
     FMountRole M;
-    if (!ReadMount(Mgr, In, true, M))
+    if (!ReadMount(In, true, M))
         return false;
     if (!M.Player)
         return true;
     M.Player->RoleState = FZkPlayer::STATE_MountSummon;
     if (M.bOwn)
     {
-        CastBar(Mgr, true);
+        CastBar(true);
         ZkUi::HudMsg(FColor(0, 255, 255, 255), 5.f, "騎乘座騎準備中..");
         SetRiding(M.Riding);
     }
     return true;
 }
 
-bool Mounted(FZkGameMgr& Mgr, FPacketReader& In)
+bool Mounted(FZkGameMgr&, FPacketReader& In)
 {
     FMountRole M;
-    if (!ReadMount(Mgr, In, true, M))
+    if (!ReadMount(In, true, M))
         return false;
     if (!M.Player)
         return true;
@@ -98,16 +98,16 @@ bool Mounted(FZkGameMgr& Mgr, FPacketReader& In)
     if (M.bOwn)
     {
         SetRiding(M.Riding);
-        CastBar(Mgr, false);
+        CastBar(false);
         RefreshMainMenu(MenuMounted);
     }
     return true;
 }
 
-bool Cancelled(FZkGameMgr& Mgr, FPacketReader& In)
+bool Cancelled(FZkGameMgr&, FPacketReader& In)
 {
     FMountRole M;
-    if (!ReadMount(Mgr, In, false, M))
+    if (!ReadMount(In, false, M))
         return false;
     if (!M.Player)
         return true;
@@ -115,16 +115,16 @@ bool Cancelled(FZkGameMgr& Mgr, FPacketReader& In)
     if (M.bOwn)
     {
         SetRiding(0);
-        CastBar(Mgr, false);
+        CastBar(false);
         RefreshMainMenu(MenuUnmounted);
     }
     return true;
 }
 
-bool Dismounted(FZkGameMgr& Mgr, FPacketReader& In)
+bool Dismounted(FZkGameMgr&, FPacketReader& In)
 {
     FMountRole M;
-    if (!ReadMount(Mgr, In, false, M))
+    if (!ReadMount(In, false, M))
         return false;
     if (!M.Player || !M.Player->IsMounting())
         return true;
@@ -139,9 +139,9 @@ bool Dismounted(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool HasRoles(const FZkGameMgr& Mgr)
+bool HasRoles(const FZkGameMgr&)
 {
-    return Mgr.m_FZkRoleMgr != nullptr;
+    return ZkGame::Roles() != nullptr;
 }
 
 const FZkRcvCase MountCases[] = {

@@ -7,6 +7,7 @@
 #include "data/ZKNetRcv.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvMoveTurns.h"
@@ -34,14 +35,14 @@ bool Is(const FPacketReader& In, EMoveSub Sub)
 }
 
 // A role that the role manager knows, or null.
-FZkPlayer* Role(FZkGameMgr& Mgr, DWORD RoleID)
+FZkPlayer* Role(DWORD RoleID)
 {
-    return Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(RoleID) : nullptr;
+    return ZkGame::Roles() ? ZkGame::Roles()->GetPlayerbyID(RoleID) : nullptr;
 }
 
-bool IsOwn(FZkGameMgr& Mgr, const FZkPlayer* Player)
+bool IsOwn(const FZkPlayer* Player)
 {
-    return Player && Player == Mgr.GetMyPlayer();
+    return Player && Player == ZkGame::MyPlayer();
 }
 
 // The turn of a wire point on the surface of the role's current turn.
@@ -85,7 +86,7 @@ bool Path(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    FZkPlayer* Player = Role(Mgr, RoleID);
+    FZkPlayer* Player = Role(RoleID);
     if (!Player || Mgr.bForcedMove)
         return true;
     const bool bKnockBack = Is(In, EMoveSub::KnockBackPath);
@@ -95,7 +96,7 @@ bool Path(FZkGameMgr& Mgr, FPacketReader& In)
     for (INT k = 0; k < Count; k++)
         PointOnSurface(X[k], Y[k], Route[0], Route[k + 1]);
     ZkSetPawnSpeeds(*Player, Speed);
-    if (IsOwn(Mgr, Player) && !bKnockBack)
+    if (IsOwn(Player) && !bKnockBack)
     {
         NoteAnswerTime(Mgr);
         // An echo of an older click: the pawn keeps its own route.
@@ -104,7 +105,7 @@ bool Path(FZkGameMgr& Mgr, FPacketReader& In)
         ClearPending(Mgr);
     }
     ZkFollower(*Player).SetMovePath(Route, Count + 1);
-    if (IsOwn(Mgr, Player) && !bKnockBack && Mgr.QueuedTurnCount > 0) // the click's next chunk
+    if (IsOwn(Player) && !bKnockBack && Mgr.QueuedTurnCount > 0) // the click's next chunk
         Mgr.LeftClickMove(Mgr.QueuedTurns[0], true);
     return true;
 }
@@ -129,7 +130,7 @@ bool FloorPath(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    FZkPlayer* Player = Role(Mgr, RoleID);
+    FZkPlayer* Player = Role(RoleID);
     FI_PathTurn Route[MaxSteps + 1];
     if (!Player || !ZkWirePointTurn(StartX, StartY, StartFloor, Route[0]))
         return true;
@@ -137,24 +138,24 @@ bool FloorPath(FZkGameMgr& Mgr, FPacketReader& In)
         ZkWirePointTurn(X[k], Y[k], F[k], Route[k + 1]);
     ZkSetPawnSpeeds(*Player, Speed);
     ZkFollower(*Player).SetMovePath(Route, Count + 1);
-    if (IsOwn(Mgr, Player))
+    if (IsOwn(Player))
         ClearPending(Mgr);
     return true;
 }
 
 // The stops: plain, the own knock-back's end, in place, and in place after
 // a lunge towards the point.
-bool Stop(FZkGameMgr& Mgr, FPacketReader& In)
+bool Stop(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const WORD X = In.Word(), Y = In.Word();
     const BYTE Floor = In.Byte();
     if (!In.Ok())
         return false;
-    FZkPlayer* Player = Role(Mgr, RoleID);
+    FZkPlayer* Player = Role(RoleID);
     if (!Player)
         return true;
-    if (Is(In, EMoveSub::KnockBackEnd) && IsOwn(Mgr, Player))
+    if (Is(In, EMoveSub::KnockBackEnd) && IsOwn(Player))
     {
         Player->SetKnockBack(false);
         return true;
@@ -163,36 +164,36 @@ bool Stop(FZkGameMgr& Mgr, FPacketReader& In)
     if (bLunge && Player->Pawn)
     {
         ZkFacePoint(*Player->Pawn, X, Y, Floor);
-        if (Mgr.m_FZkPhantomMgr)
-            Mgr.m_FZkPhantomMgr->AddPhantom(Player->Pawn, LungePhantomSeconds, PHANTOM_Fade);
+        if (ZkGame::Phantoms())
+            ZkGame::Phantoms()->AddPhantom(Player->Pawn, LungePhantomSeconds, PHANTOM_Fade);
         Player->SetWrapEffect(LungeWrapSeconds);
     }
-    Mgr.m_FZkRoleMgr->PlayerSetStop(RoleID, X, Y, Floor, bLunge || Is(In, EMoveSub::StopInPlace));
+    ZkGame::Roles()->PlayerSetStop(RoleID, X, Y, Floor, bLunge || Is(In, EMoveSub::StopInPlace));
     return true;
 }
 
 // The pawn slides straight to a point at its current speed.
-bool Slide(FZkGameMgr& Mgr, FPacketReader& In)
+bool Slide(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     In.Skip(1);
     const WORD X = In.Word(), Y = In.Word();
     if (!In.Ok())
         return false;
-    FZkPlayer* Player = Role(Mgr, RoleID);
+    FZkPlayer* Player = Role(RoleID);
     if (Player && Player->Pawn)
         ZkFollower(*Player).SetMove(static_cast<WORD>(Player->Pawn->GroundSpeed),
                                     ZkWorldPos(X, Y, Player->Pawn, 0));
     return true;
 }
 
-bool MoveFlag(FZkGameMgr& Mgr, FPacketReader& In)
+bool MoveFlag(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Value = In.Byte();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->MoveFlag = Value;
+    if (ZkGame::Ui())
+        ZkGame::Ui()->MoveFlag = Value;
     return true;
 }
 
@@ -204,59 +205,59 @@ bool ForcedMove(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     // A role found means the role manager is there.
-    FZkPlayer* Player = Role(Mgr, RoleID);
+    FZkPlayer* Player = Role(RoleID);
     if (!Player)
         return true;
-    Mgr.m_FZkRoleMgr->PlayerSetMove(RoleID, 4, X, Y);
-    if (IsOwn(Mgr, Player))
+    ZkGame::Roles()->PlayerSetMove(RoleID, 4, X, Y);
+    if (IsOwn(Player))
         Mgr.bForcedMove = 1;
     return true;
 }
 
 // The messages of a role ID and one byte: the role and the byte, or a null
 // role when the message does not fit (false) or the role is unknown.
-bool RoleByte(FZkGameMgr& Mgr, FPacketReader& In, FZkPlayer*& Player, BYTE& Value)
+bool RoleByte(FPacketReader& In, FZkPlayer*& Player, BYTE& Value)
 {
     const DWORD RoleID = In.Dword();
     Value = In.Byte();
-    Player = In.Ok() ? Role(Mgr, RoleID) : nullptr;
+    Player = In.Ok() ? Role(RoleID) : nullptr;
     return In.Ok();
 }
 
-bool Fly(FZkGameMgr& Mgr, FPacketReader& In)
+bool Fly(FZkGameMgr&, FPacketReader& In)
 {
     FZkPlayer* Player;
     BYTE Value;
-    if (!RoleByte(Mgr, In, Player, Value))
+    if (!RoleByte(In, Player, Value))
         return false;
     if (Player)
         Player->SetFly(Value == 1);
     return true;
 }
 
-bool SpeedChange(FZkGameMgr& Mgr, FPacketReader& In)
+bool SpeedChange(FZkGameMgr&, FPacketReader& In)
 {
     FZkPlayer* Player;
     BYTE Value;
-    if (!RoleByte(Mgr, In, Player, Value))
+    if (!RoleByte(In, Player, Value))
         return false;
     if (Player)
         ZkFollower(*Player).UpdateSpeednAnim(ZkCapSpeedIndex(Value));
     return true;
 }
 
-bool MountTransform(FZkGameMgr& Mgr, FPacketReader& In)
+bool MountTransform(FZkGameMgr&, FPacketReader& In)
 {
     FZkPlayer* Player;
     BYTE Value;
-    if (!RoleByte(Mgr, In, Player, Value))
+    if (!RoleByte(In, Player, Value))
         return false;
     if (Player)
         Player->SetMountTransform(Value == 1, true);
     return true;
 }
 
-bool PetMove(FZkGameMgr& Mgr, FPacketReader& In)
+bool PetMove(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD PetID = In.Dword();
     const BYTE Speed = In.Byte();
@@ -265,12 +266,12 @@ bool PetMove(FZkGameMgr& Mgr, FPacketReader& In)
         P = In.Word();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FTzPetMgr)
-        Mgr.m_FTzPetMgr->PetRcvMove(PetID, Speed, Points, 0);
+    if (ZkGame::Pets())
+        ZkGame::Pets()->PetRcvMove(PetID, Speed, Points, 0);
     return true;
 }
 
-bool PetStop(FZkGameMgr& Mgr, FPacketReader& In)
+bool PetStop(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD PetID = In.Dword();
     WORD Point[2];
@@ -279,8 +280,8 @@ bool PetStop(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Floor = In.Byte();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FTzPetMgr)
-        Mgr.m_FTzPetMgr->PetRcvStop(PetID, Point, Floor);
+    if (ZkGame::Pets())
+        ZkGame::Pets()->PetRcvStop(PetID, Point, Floor);
     return true;
 }
 
@@ -292,7 +293,7 @@ bool StuckAnswer(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD AnswerX = In.Word(), AnswerY = In.Word();
     if (!In.Ok())
         return false;
-    FZkPlayer* Own = Mgr.GetMyPlayer();
+    FZkPlayer* Own = ZkGame::MyPlayer();
     if (!Own || !Own->Pawn || AnswerX != Mgr.PendingDestX || AnswerY != Mgr.PendingDestY)
         return true;
     if (ZkNearOwnPawn(*Own->Pawn, ServerX, ServerY, StuckRadius) && !ZkStepAside(*Own, StuckRadius))
@@ -311,7 +312,7 @@ bool StuckAnswer(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // Pushed along a route found to the target point.
-bool Pushed(FZkGameMgr& Mgr, FPacketReader& In)
+bool Pushed(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const BYTE Speed = ZkCapSpeedIndex(In.Byte());
@@ -319,7 +320,7 @@ bool Pushed(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD X = In.Word(), Y = In.Word();
     if (!In.Ok())
         return false;
-    FZkPlayer* Player = Role(Mgr, RoleID);
+    FZkPlayer* Player = Role(RoleID);
     CI_ZKGameMapDataManager* Map = GGameEngine ? GGameEngine->GetZKMapDataManager() : nullptr;
     if (!Player || !Map)
         return true;

@@ -1,8 +1,8 @@
 #include "net/NetRcvMoveTurns.h"
 
 #include "Engine.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
@@ -89,7 +89,7 @@ bool ZkNearOwnPawn(APawn& Pawn, WORD X, WORD Y, INT Radius)
 bool ZkStepAside(FZkPlayer& Own, INT Radius)
 {
     CI_ZKGameMapDataManager* Map = MapData();
-    if (!Map || !Own.Pawn || !GZkGameMgr)
+    if (!Map || !Own.Pawn || !ZkGame::Root())
         return false;
     const FVector From = Own.Pawn->Location;
     bool bMoved = false;
@@ -101,9 +101,9 @@ bool ZkStepAside(FZkPlayer& Own, INT Radius)
         ZkMap::FI_PathTurn Turn;
         if (Map->IsObstacle(Spot) || !Map->GetTerrainPathTurn(Spot, Turn))
             continue;
-        GZkGameMgr->SendSuppressed = 1;
+        ZkGame::SuppressQueuedSends();
         ZkFollower(Own).SetMovePath(&Turn, 1);
-        GZkGameMgr->SendSuppressed = 0;
+        ZkGame::AllowQueuedSends();
         bMoved = true;
     }
     return bMoved;

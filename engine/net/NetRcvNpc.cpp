@@ -8,8 +8,8 @@
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
@@ -55,30 +55,30 @@ void ReadRecord(FPacketReader& In, _ZK_NpcAttribData& Out)
 }
 
 // An NPC coming into sight: a device, or a record for the load queue.
-void Enter(FZkGameMgr& Mgr, _ZK_NpcAttribData& Record)
+void Enter(_ZK_NpcAttribData& Record)
 {
-    FZkDeviceMgr& Devices = *Mgr.m_FZkDeviceMgr;
+    FZkDeviceMgr& Devices = *ZkGame::Devices();
     if (Devices.IsDeviceNpc(Record.LayoutIndex))
         Devices.InsertDevice(Record.NpcID, Record.LayoutIndex, Record.LayoutMember, Record.AttackMode,
                              Record.Party);
     else if (Record.NpcID)
-        Mgr.m_FZkNpcMgr->PutNpctoQue(&Record);
+        ZkGame::Npcs()->PutNpctoQue(&Record);
 }
 
 // An NPC going out of sight: a device goes, a known NPC fades out, any
 // other is removed. One already fading out (a dying one's body) goes on
 // from where its fade is, rather than flashing back to full sight.
-void Leave(FZkGameMgr& Mgr, DWORD ID)
+void Leave(DWORD ID)
 {
-    if (Mgr.m_FZkDeviceMgr->GetDevicebyID(ID))
-        Mgr.m_FZkDeviceMgr->RemoveDevice(ID);
-    else if (FZkNpc* Npc = Mgr.m_FZkNpcMgr->GetNpcbyID(ID))
+    if (ZkGame::Devices()->GetDevicebyID(ID))
+        ZkGame::Devices()->RemoveDevice(ID);
+    else if (FZkNpc* Npc = ZkGame::Npcs()->GetNpcbyID(ID))
     {
         if (Npc->FadeType != FADE_Out)
             Npc->SetFade(FADE_Out, 1.f, false);
     }
     else
-        Mgr.m_FZkNpcMgr->RemoveNpc(ID);
+        ZkGame::Npcs()->RemoveNpc(ID);
 }
 
 // A 16-bit count whose entries need at least Least bytes each: a count the
@@ -90,7 +90,7 @@ INT ListCount(FPacketReader& In, INT Count, INT Least)
     return In.Ok() ? Count : 0;
 }
 
-bool NpcsEnter(FZkGameMgr& Mgr, FPacketReader& In)
+bool NpcsEnter(FZkGameMgr&, FPacketReader& In)
 {
     const INT Count = ListCount(In, In.Word(), LeastRecordBytes);
     std::vector<_ZK_NpcAttribData> Records(Count);
@@ -99,11 +99,11 @@ bool NpcsEnter(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     for (_ZK_NpcAttribData& Record : Records)
-        Enter(Mgr, Record);
+        Enter(Record);
     return true;
 }
 
-bool NpcsLeave(FZkGameMgr& Mgr, FPacketReader& In)
+bool NpcsLeave(FZkGameMgr&, FPacketReader& In)
 {
     const INT Count = ListCount(In, In.Word(), 4);
     std::vector<DWORD> IDs(Count);
@@ -112,30 +112,30 @@ bool NpcsLeave(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     for (DWORD ID : IDs)
-        Leave(Mgr, ID);
+        Leave(ID);
     return true;
 }
 
-bool NpcEnters(FZkGameMgr& Mgr, FPacketReader& In)
+bool NpcEnters(FZkGameMgr&, FPacketReader& In)
 {
     _ZK_NpcAttribData Record{};
     ReadRecord(In, Record);
     if (!In.Ok())
         return false;
-    Enter(Mgr, Record);
+    Enter(Record);
     return true;
 }
 
-bool NpcLeaves(FZkGameMgr& Mgr, FPacketReader& In)
+bool NpcLeaves(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ID = In.Dword();
     if (!In.Ok())
         return false;
-    Leave(Mgr, ID);
+    Leave(ID);
     return true;
 }
 
-bool Move(FZkGameMgr& Mgr, FPacketReader& In)
+bool Move(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ID = In.Dword();
     const BYTE Speed = In.Byte();
@@ -144,55 +144,55 @@ bool Move(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     const ENpcSub Sub = static_cast<ENpcSub>(In.SubID());
     const BYTE Kind = Sub == ENpcSub::KnockBackMove ? 1 : (Sub == ENpcSub::EffectMove ? 2 : 0);
-    Mgr.m_FZkNpcMgr->NpcSetMove(ID, Speed, ToX, ToY, FromX, FromY, Kind);
+    ZkGame::Npcs()->NpcSetMove(ID, Speed, ToX, ToY, FromX, FromY, Kind);
     return true;
 }
 
-bool Stop(FZkGameMgr& Mgr, FPacketReader& In)
+bool Stop(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ID = In.Dword();
     const WORD X = In.Word(), Y = In.Word();
     if (!In.Ok())
         return false;
-    Mgr.m_FZkNpcMgr->NpcSetStop(ID, X, Y);
+    ZkGame::Npcs()->NpcSetStop(ID, X, Y);
     return true;
 }
 
-bool Death(FZkGameMgr& Mgr, FPacketReader& In)
+bool Death(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ID = In.Dword();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkFightMgr)
-        Mgr.m_FZkFightMgr->SetNpcDeath(ID);
+    if (ZkGame::Fight())
+        ZkGame::Fight()->SetNpcDeath(ID);
     return true;
 }
 
-bool StateOrAttackMode(FZkGameMgr& Mgr, FPacketReader& In)
+bool StateOrAttackMode(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ID = In.Dword();
     const BYTE Value = In.Byte();
     if (!In.Ok())
         return false;
     // A device's value is its attack mode; no state change plays.
-    if (FZkDevice* Device = Mgr.m_FZkDeviceMgr->GetDevicebyID(ID))
+    if (FZkDevice* Device = ZkGame::Devices()->GetDevicebyID(ID))
     {
-        if (Mgr.DeviceLog)
-            std::fprintf(Mgr.DeviceLog, "Change State from:%d To:%d \n", Device->AttackMode, Value);
+        if (ZkGame::DeviceLog())
+            std::fprintf(ZkGame::DeviceLog(), "Change State from:%d To:%d \n", Device->AttackMode, Value);
         Device->AttackMode = Value;
     }
     else
-        Mgr.m_FZkNpcMgr->ChangeNpcAttackMode(ID, Value);
+        ZkGame::Npcs()->ChangeNpcAttackMode(ID, Value);
     return true;
 }
 
-bool Floor(FZkGameMgr& Mgr, FPacketReader& In)
+bool Floor(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ID = In.Dword();
     const BYTE FloorID = In.Byte();
     if (!In.Ok())
         return false;
-    Mgr.m_FZkNpcMgr->ChangeFloorID(ID, FloorID);
+    ZkGame::Npcs()->ChangeFloorID(ID, FloorID);
     return true;
 }
 
@@ -207,7 +207,7 @@ bool DynamicObstacle(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool DeviceEmitters(FZkGameMgr& Mgr, FPacketReader& In)
+bool DeviceEmitters(FZkGameMgr&, FPacketReader& In)
 {
     const INT Count = ListCount(In, In.Byte(), DeviceEmitterBytes);
     std::vector<std::pair<DWORD, WORD>> Entries(Count);
@@ -219,84 +219,84 @@ bool DeviceEmitters(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     for (const auto& Entry : Entries)
-        Mgr.m_FZkDeviceMgr->ChangeDeviceEmitter(Entry.first, Entry.second);
+        ZkGame::Devices()->ChangeDeviceEmitter(Entry.first, Entry.second);
     return true;
 }
 
-bool DeviceState(FZkGameMgr& Mgr, FPacketReader& In)
+bool DeviceState(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ID = In.Dword();
     const BYTE State = In.Byte(), Hidden = In.Byte();
     const WORD Emitter = In.Word();
     if (!In.Ok())
         return false;
-    if (Mgr.DeviceLog)
-        std::fprintf(Mgr.DeviceLog, "Change State ID:%d State:%d Hidden%d Emitter:%d\n", static_cast<INT>(ID),
-                     State, Hidden, Emitter);
-    Mgr.m_FZkDeviceMgr->ChangeDeviceState(ID, State, Hidden, Emitter);
+    if (ZkGame::DeviceLog())
+        std::fprintf(ZkGame::DeviceLog(), "Change State ID:%d State:%d Hidden%d Emitter:%d\n",
+                     static_cast<INT>(ID), State, Hidden, Emitter);
+    ZkGame::Devices()->ChangeDeviceState(ID, State, Hidden, Emitter);
     return true;
 }
 
-bool DramaAnim(FZkGameMgr& Mgr, FPacketReader& In)
+bool DramaAnim(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ID = In.Dword();
     const BYTE Anim = In.Byte();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkFightMgr)
-        Mgr.m_FZkFightMgr->SetNpcDramaAnim(ID, Anim);
+    if (ZkGame::Fight())
+        ZkGame::Fight()->SetNpcDramaAnim(ID, Anim);
     return true;
 }
 
-bool Life(FZkGameMgr& Mgr, FPacketReader& In)
+bool Life(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ID = In.Dword();
     const DWORD Current = In.Dword(), Maximum = In.Dword();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkFightMgr)
+    if (ZkGame::Fight())
     {
-        Mgr.m_FZkFightMgr->SetNpcCurHP(ID, Current);
-        Mgr.m_FZkFightMgr->SetNpcMaxHP(ID, Maximum);
+        ZkGame::Fight()->SetNpcCurHP(ID, Current);
+        ZkGame::Fight()->SetNpcMaxHP(ID, Maximum);
     }
     return true;
 }
 
-bool Emitter(FZkGameMgr& Mgr, FPacketReader& In)
+bool Emitter(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ID = In.Dword();
     const WORD EmitterNo = In.Word();
     if (!In.Ok())
         return false;
-    Mgr.m_FZkNpcMgr->NpcShowEmitter(ID, EmitterNo);
+    ZkGame::Npcs()->NpcShowEmitter(ID, EmitterNo);
     return true;
 }
 
-bool Transform(FZkGameMgr& Mgr, FPacketReader& In)
+bool Transform(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD ID = In.Dword();
     if (!In.Ok())
         return false;
-    if (FZkNpc* Npc = Mgr.m_FZkNpcMgr->GetNpcbyID(ID))
+    if (FZkNpc* Npc = ZkGame::Npcs()->GetNpcbyID(ID))
         Npc->NpcTransform(true);
     return true;
 }
 
-bool Appearance(FZkGameMgr& Mgr, FPacketReader& In)
+bool Appearance(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Index = In.Word();
     const BYTE Member = In.Byte();
     const WORD Scene = In.Word();
     if (!In.Ok())
         return false;
-    const FString Name = Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->GetNpcName(Index, Member) : FString();
-    const TCHAR* SceneName = Mgr.m_CI_ZkSceneMgr ? Mgr.m_CI_ZkSceneMgr->GetSceneName(Scene) : nullptr;
+    const FString Name = ZkGame::Events() ? ZkGame::Events()->GetNpcName(Index, Member) : FString();
+    const TCHAR* SceneName = ZkGame::Scene() ? ZkGame::Scene()->GetSceneName(Scene) : nullptr;
     const FString Text = FString::Printf(TEXT("%s出現在%s!"), *Name, SceneName ? SceneName : TEXT(""));
     ZkUi::MessageBox(Text);
     return true;
 }
 
-bool FollowerEnters(FZkGameMgr& Mgr, FPacketReader& In)
+bool FollowerEnters(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Master = In.Dword();
     const WORD Type = In.Word();
@@ -304,7 +304,7 @@ bool FollowerEnters(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Minutes = bOwn ? In.Byte() : 0;
     if (!In.Ok())
         return false;
-    if (FTzPetMgr* Pets = Mgr.m_FTzPetMgr)
+    if (FTzPetMgr* Pets = ZkGame::Pets())
     {
         if (!bOwn)
             Pets->InsertNpc(Master, Type);
@@ -313,20 +313,20 @@ bool FollowerEnters(FZkGameMgr& Mgr, FPacketReader& In)
         else
             Pets->SummonNpc(Master, Type, Minutes);
     }
-    Mgr.m_FZkNpcMgr->CheckMissionHint();
+    ZkGame::Npcs()->CheckMissionHint();
     return true;
 }
 
-bool FollowerLeaves(FZkGameMgr& Mgr, FPacketReader& In)
+bool FollowerLeaves(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Master = In.Dword();
     const bool bOwn = Master && Master == ZkRoles::OwnRoleID();
     const BYTE Kind = bOwn ? static_cast<BYTE>(In.Byte() + 1) : 1;
     if (!In.Ok())
         return false;
-    if (Mgr.m_FTzPetMgr)
-        Mgr.m_FTzPetMgr->RetrieveNpc(Master, Kind);
-    Mgr.m_FZkNpcMgr->CheckMissionHint();
+    if (ZkGame::Pets())
+        ZkGame::Pets()->RetrieveNpc(Master, Kind);
+    ZkGame::Npcs()->CheckMissionHint();
     return true;
 }
 
@@ -336,7 +336,7 @@ struct FTimedValue
     DWORD ID, A, B;
 };
 
-bool TimedValues(FZkGameMgr& Mgr, FPacketReader& In)
+bool TimedValues(FZkGameMgr&, FPacketReader& In)
 {
     const INT Count = ListCount(In, In.Word(), TimedValueBytes);
     std::vector<FTimedValue> Values(Count);
@@ -353,14 +353,14 @@ bool TimedValues(FZkGameMgr& Mgr, FPacketReader& In)
     for (const FTimedValue& V : Values)
         if (V.Kind == TimedValueOfNpc)
         {
-            if (FZkNpc* Npc = Mgr.m_FZkNpcMgr->GetNpcbyID(V.ID))
+            if (FZkNpc* Npc = ZkGame::Npcs()->GetNpcbyID(V.ID))
             {
                 Npc->TimedValueA = V.A;
                 Npc->TimedValueStamp = Now;
                 Npc->TimedValueB = V.B;
             }
         }
-        else if (FZkDevice* Device = Mgr.m_FZkDeviceMgr->GetDevicebyID(V.ID))
+        else if (FZkDevice* Device = ZkGame::Devices()->GetDevicebyID(V.ID))
         {
             Device->TimedValueA = V.A;
             Device->TimedValueStamp = Now;
@@ -395,9 +395,9 @@ const FZkRcvCase NpcCases[] = {
     {ENpcSub::TimedValues, &TimedValues},
 };
 
-bool NpcsReady(const FZkGameMgr& Mgr)
+bool NpcsReady(const FZkGameMgr&)
 {
-    return Mgr.m_FZkNpcMgr && Mgr.m_FZkDeviceMgr;
+    return ZkGame::Npcs() && ZkGame::Devices();
 }
 
 const FZkRcvFamily NpcFamily{TEXT("FZKNetRcv::RCV_NPC"), NpcCases, &NpcsReady};

@@ -5,8 +5,8 @@
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
@@ -72,7 +72,7 @@ const char* FailureText(EShopAction Action, BYTE Reason)
 
 // The goods are kept as they came; the list holds 20, so the rest of a
 // longer list is passed over and the page is told the count kept.
-bool Open(FZkGameMgr& Mgr, FPacketReader& In)
+bool Open(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE ShopValue = In.Byte();
     const BYTE Count = In.Byte();
@@ -82,9 +82,9 @@ bool Open(FZkGameMgr& Mgr, FPacketReader& In)
     In.Skip((Count - Kept) * FZkGUIDataMgr::NPC_SHOP_ENTRY_BYTES);
     if (!In.Ok())
         return false;
-    if (!Mgr.m_FZkGUIDataMgr)
+    if (!ZkGame::Ui())
         return true;
-    std::memcpy(Mgr.m_FZkGUIDataMgr->NpcShopGoods, Goods, sizeof(Goods));
+    std::memcpy(ZkGame::Ui()->NpcShopGoods, Goods, sizeof(Goods));
     ZkRcvShow::OpenPage(ShopPage, FString::Printf(TEXT("%d"), ShopValue), FString::Printf(TEXT("%d"), Kept));
     return true;
 }

@@ -10,7 +10,7 @@
 #include "Pawn.h"
 #include "data/OnlineRecord.h"
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 
@@ -56,13 +56,13 @@ std::string_view TerminatedText(std::string_view Rest)
 }
 } // namespace
 
-bool ZkRcvOnlineRecordChange(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvOnlineRecordChange(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const BYTE Kind = In.Byte();
     if (!In.Ok())
         return false;
-    FZkRoleMgr* Roles = Mgr.m_FZkRoleMgr;
+    FZkRoleMgr* Roles = ZkGame::Roles();
     _ZK_RoleOnlineData* Record = Roles ? Roles->GetZkOnlinePlayerHash()->FindRef(RoleID) : nullptr;
     if (!Record)
         return true;

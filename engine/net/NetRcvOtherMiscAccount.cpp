@@ -6,6 +6,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FWTreasureMgr.h"
 #include "net/NetRcvOtherMiscParts.h"
@@ -80,7 +81,7 @@ bool BetaGift(FZkGameMgr&, FPacketReader& In)
 }
 
 // The list holds 20 IDs: the message's further IDs are read past.
-bool BonusList(FZkGameMgr& Mgr, FPacketReader& In)
+bool BonusList(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
     const INT Kept = Count < BonusItems ? Count : BonusItems;
@@ -90,24 +91,24 @@ bool BonusList(FZkGameMgr& Mgr, FPacketReader& In)
     In.Skip(2 * (Count - Kept));
     if (!In.Ok())
         return false;
-    if (FZkGUIDataMgr* Data = Mgr.m_FZkGUIDataMgr)
+    if (FZkGUIDataMgr* Data = ZkGame::Ui())
     {
         Data->BonusItemNum = static_cast<BYTE>(Kept);
         std::memcpy(Data->BonusItemList, IDs, sizeof(IDs));
     }
-    if (const _ZK_RoleDataType* Own = Mgr.GetMyRoleData())
+    if (const _ZK_RoleDataType* Own = ZkGame::MyRoleData())
         ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_BonusChange"),
                             FString::Printf(TEXT("%d"), INT(Own->Attrib.Karma)));
     return true;
 }
 
-bool SmallMapFlag(FZkGameMgr& Mgr, FPacketReader& In)
+bool SmallMapFlag(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Flag = In.Byte();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->bSmallMapFlag = Flag ? 1 : 0;
+    if (ZkGame::Ui())
+        ZkGame::Ui()->bSmallMapFlag = Flag ? 1 : 0;
     ZkRcvShow::UpdatePage(SmallMapPage, 3);
     return true;
 }
@@ -121,22 +122,22 @@ bool GameMgrByte(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool UIByte(FZkGameMgr& Mgr, FPacketReader& In)
+bool UIByte(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Value = In.Byte();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->MiscUIByte = Value;
+    if (ZkGame::Ui())
+        ZkGame::Ui()->MiscUIByte = Value;
     return true;
 }
 
-bool WeaponPointItem(FZkGameMgr& Mgr, FPacketReader& In)
+bool WeaponPointItem(FZkGameMgr&, FPacketReader& In)
 {
     const WORD ItemID = In.Word();
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr* Data = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* Data = ZkGame::Ui();
     if (!ZkBag::Item(ItemID) || !Data)
         return true;
     Data->AddPointWord = 0;
@@ -146,7 +147,7 @@ bool WeaponPointItem(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool GiftCountDown(FZkGameMgr& Mgr, FPacketReader& In)
+bool GiftCountDown(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Form = In.Byte();
     const BYTE Value = Form == 1 || Form == 2 ? In.Byte() : 0;
@@ -154,7 +155,7 @@ bool GiftCountDown(FZkGameMgr& Mgr, FPacketReader& In)
         (void)In.Word();
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr* Data = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* Data = ZkGame::Ui();
     if (!Data)
         return true;
     if (Form == 1)
@@ -172,7 +173,7 @@ bool GiftCountDown(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ExpStoreState(FZkGameMgr& Mgr, FPacketReader& In)
+bool ExpStoreState(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE State = In.Byte();
     if (!In.Ok())
@@ -184,8 +185,8 @@ bool ExpStoreState(FZkGameMgr& Mgr, FPacketReader& In)
                                                 : nullptr;
     if (Text)
         ZkUi::RedHud(appBig5ToString(Text));
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->bExpStoreOn = State == 1 || State == 4 ? 1 : 0;
+    if (ZkGame::Ui())
+        ZkGame::Ui()->bExpStoreOn = State == 1 || State == 4 ? 1 : 0;
     ZkRcvShow::UpdatePage(ExpSavePage, 0);
     return true;
 }
@@ -214,24 +215,24 @@ bool ExpStoreBought(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool ExpStoreData(FZkGameMgr& Mgr, FPacketReader& In)
+bool ExpStoreData(FZkGameMgr&, FPacketReader& In)
 {
     BYTE Bytes[8]{};
     In.Bytes(Bytes, sizeof(Bytes), sizeof(Bytes));
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkGUIDataMgr)
-        std::memcpy(Mgr.m_FZkGUIDataMgr->ExpStoreData, Bytes, sizeof(Bytes));
+    if (ZkGame::Ui())
+        std::memcpy(ZkGame::Ui()->ExpStoreData, Bytes, sizeof(Bytes));
     ZkRcvShow::UpdatePage(ExpSavePage, 0);
     return true;
 }
 
-bool ShopFlags(FZkGameMgr& Mgr, FPacketReader& In)
+bool ShopFlags(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Flags = In.Byte();
     if (!In.Ok())
         return false;
-    FWTreasureMgr* Shop = Mgr.m_FWTreasureMgr;
+    FWTreasureMgr* Shop = ZkGame::Treasure();
     if (!Shop)
         return true;
     if (Flags != Shop->ShopFlags)

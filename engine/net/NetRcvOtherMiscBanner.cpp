@@ -4,6 +4,7 @@
 #include "data/PacketReader.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvShow.h"
@@ -72,17 +73,17 @@ bool GuildWarBanner(FZkGameMgr& Mgr, FPacketReader& In)
         Records[i] = {In.Byte(), In.Word(), In.Byte(), In.Word()};
     if (!In.Ok())
         return false;
-    for (INT i = 0; i < Count && Mgr.m_Marquee; i++)
+    for (INT i = 0; i < Count && ZkGame::Banner(); i++)
     {
         const FGuildWarRecord& R = Records[i];
         if (IsSlot(R.Slot) && R.Minutes != 0 && IsColour(R.Colour) && R.TextIndex < Mgr.GuildWarTexts.Num())
-            Mgr.m_Marquee->StartGWMarquee(R.Slot - 1, R.Minutes, BannerColours[R.Colour - 1],
-                                          Mgr.GuildWarTexts(R.TextIndex), 1.f);
+            ZkGame::Banner()->StartGWMarquee(R.Slot - 1, R.Minutes, BannerColours[R.Colour - 1],
+                                             Mgr.GuildWarTexts(R.TextIndex), 1.f);
     }
     return true;
 }
 
-bool BannerOnce(FZkGameMgr& Mgr, FPacketReader& In)
+bool BannerOnce(FZkGameMgr&, FPacketReader& In)
 {
     const INT Length = In.Remaining();
     const BYTE Colour = In.Byte();
@@ -91,26 +92,26 @@ bool BannerOnce(FZkGameMgr& Mgr, FPacketReader& In)
         In.Bytes(Text, sizeof(Text) - 1, Length - 1);
     if (!In.Ok())
         return false;
-    if (!Mgr.m_Marquee || !IsColour(Colour) || Length < BannerPayloadMin || Length >= BannerPayloadEnd)
+    if (!ZkGame::Banner() || !IsColour(Colour) || Length < BannerPayloadMin || Length >= BannerPayloadEnd)
         return true;
-    Mgr.m_Marquee->StartGWMarqueeOnce(appBig5ToString(Text, INT(strnlen(Text, sizeof(Text)))),
-                                      BannerColours[Colour - 1], 0.5f);
+    ZkGame::Banner()->StartGWMarqueeOnce(appBig5ToString(Text, INT(strnlen(Text, sizeof(Text)))),
+                                         BannerColours[Colour - 1], 0.5f);
     return true;
 }
 
-bool BannerStop(FZkGameMgr& Mgr, FPacketReader& In)
+bool BannerStop(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Slot = In.Byte();
     if (!In.Ok())
         return false;
-    if (Mgr.m_Marquee && IsSlot(Slot))
-        Mgr.m_Marquee->StopGWMarquee(Slot);
+    if (ZkGame::Banner() && IsSlot(Slot))
+        ZkGame::Banner()->StopGWMarquee(Slot);
     return true;
 }
 
 // The links are read into a copy that replaces the lobby's only when the
 // whole message fits.
-bool ForumLinks(FZkGameMgr& Mgr, FPacketReader& In)
+bool ForumLinks(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Value = In.Word();
     const BYTE Count = In.Byte();
@@ -124,7 +125,7 @@ bool ForumLinks(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    FZkRoleLobby* Lobby = Mgr.m_FZkRoleLobby;
+    FZkRoleLobby* Lobby = ZkGame::Lobby();
     if (!Lobby)
         return true;
     Lobby->ForumLinkValue = Value;

@@ -4,7 +4,7 @@
 // before anything is kept.
 #include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FJqClosetMgr.h"
 #include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvShow.h"
@@ -87,20 +87,20 @@ void ReadPetRank(FPacketReader& In, FPetSurfaceRank* Ranks)
 }
 } // namespace
 
-bool InfoCard(FZkGameMgr& Mgr, FPacketReader& In)
+bool InfoCard(FZkGameMgr&, FPacketReader& In)
 {
     FZkInfoCard Card{};
     ReadCard(In, Card);
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkChatMgr)
-        Mgr.m_FZkChatMgr->InfoCard = Card;
+    if (ZkGame::Chat())
+        ZkGame::Chat()->InfoCard = Card;
     ZkRcvShow::ClosePage(CardPage);
     ZkRcvShow::OpenPage(CardPage);
     return true;
 }
 
-bool PetSurfaceRanking(FZkGameMgr& Mgr, FPacketReader& In)
+bool PetSurfaceRanking(FZkGameMgr&, FPacketReader& In)
 {
     FPetSurfaceRank Ranks[PET_SURFACE_RANKS]{};
     BYTE Flags[PET_SURFACE_FLAGS]{};
@@ -114,7 +114,7 @@ bool PetSurfaceRanking(FZkGameMgr& Mgr, FPacketReader& In)
     for (INT i = 0; i < PET_SURFACE_FLAGS; i++)
         Flags[i] = (Bits[i / 8] >> (i % 8)) & 1;
     ZkRcvShow::ClosePage(PetRankPage);
-    if (FZkGUIDataMgr* Data = Mgr.m_FZkGUIDataMgr)
+    if (FZkGUIDataMgr* Data = ZkGame::Ui())
     {
         std::memcpy(Data->PetSurfaceRanks, Ranks, sizeof(Ranks));
         std::memcpy(Data->PetSurfaceFlags, Flags, sizeof(Flags));
@@ -124,7 +124,7 @@ bool PetSurfaceRanking(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool MassacreBoard(FZkGameMgr& Mgr, FPacketReader& In)
+bool MassacreBoard(FZkGameMgr&, FPacketReader& In)
 {
     FTzActivity::FMassacreEntry Board[MassacreEntries]{};
     const BYTE Mode = In.Byte();
@@ -138,43 +138,43 @@ bool MassacreBoard(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    if (FTzActivity* Activity = Mgr.m_FTzActivity)
+    if (FTzActivity* Activity = ZkGame::Activity())
     {
         std::memcpy(Activity->MassacreBoard, Board, sizeof(Board));
         Activity->MassacreBoardNum = static_cast<BYTE>(Kept);
     }
     ZkRcvShow::UpdatePage(MassacrePage, 0);
     ZkRcvShow::UpdatePage(MassacrePage, Mode + 1);
-    if (Mode >= 1 && Mode <= 3 && Mgr.m_FTzActivity)
-        Mgr.m_FTzActivity->setPlayerLock(MassacreLockSeconds);
+    if (Mode >= 1 && Mode <= 3 && ZkGame::Activity())
+        ZkGame::Activity()->setPlayerLock(MassacreLockSeconds);
     return true;
 }
 
-bool PlayerCloset(FZkGameMgr& Mgr, FPacketReader& In)
+bool PlayerCloset(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Payload = In.Rest();
     if (static_cast<INT>(Payload.size()) < ClosetPayload)
         In.Fail();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FJqClosetMgr)
-        Mgr.m_FJqClosetMgr->SetPlayerClosetData(Payload.data());
+    if (ZkGame::Closet())
+        ZkGame::Closet()->SetPlayerClosetData(Payload.data());
     return true;
 }
 
-bool GMFilterWords(FZkGameMgr& Mgr, FPacketReader& In)
+bool GMFilterWords(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Payload = In.Rest();
-    if (Mgr.m_FZkChatMgr)
-        Mgr.m_FZkChatMgr->RcvGMFilterString(Payload.data(), static_cast<INT>(Payload.size()));
+    if (ZkGame::Chat())
+        ZkGame::Chat()->RcvGMFilterString(Payload.data(), static_cast<INT>(Payload.size()));
     return true;
 }
 
-bool GMFilterWord(FZkGameMgr& Mgr, FPacketReader& In)
+bool GMFilterWord(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Payload = In.Rest();
-    if (Mgr.m_FZkChatMgr)
-        Mgr.m_FZkChatMgr->UpdateGMFilterString(Payload.data(), static_cast<INT>(Payload.size()));
+    if (ZkGame::Chat())
+        ZkGame::Chat()->UpdateGMFilterString(Payload.data(), static_cast<INT>(Payload.size()));
     return true;
 }
 } // namespace ZkOtherMiscRcv

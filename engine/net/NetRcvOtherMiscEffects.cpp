@@ -4,7 +4,7 @@
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvOtherMiscParts.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
@@ -45,12 +45,12 @@ void Place(AEmitter& Emitter, APawn& Pawn, EPlace Where)
     Emitter.SetBase(&Pawn);
 }
 
-void Spawn(FZkGameMgr& Mgr, FZkPlayer& Player, APawn& Pawn, const FPlayerEffect& Effect)
+void Spawn(FZkPlayer& Player, APawn& Pawn, const FPlayerEffect& Effect)
 {
-    if (!Mgr.m_CI_ZkEffectMgr)
+    if (!ZkGame::Effects())
         return;
     if (AEmitter* Emitter =
-            Mgr.m_CI_ZkEffectMgr->SpawnEmitter(Effect.Emitter, Player.GetScaleFactor() * Effect.ScaleFactor))
+            ZkGame::Effects()->SpawnEmitter(Effect.Emitter, Player.GetScaleFactor() * Effect.ScaleFactor))
         Place(*Emitter, Pawn, Effect.Place);
 }
 
@@ -62,38 +62,38 @@ void RaiseGauge(FZkPlayer& Player, WORD Add)
 }
 } // namespace
 
-bool PlayerEffect(FZkGameMgr& Mgr, FPacketReader& In)
+bool PlayerEffect(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const BYTE Kind = In.Byte();
     const WORD Add = Kind == GaugeKind ? In.Word() : 0;
     if (!In.Ok())
         return false;
-    FZkPlayer* Player = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerHashbyID(RoleID) : nullptr;
+    FZkPlayer* Player = ZkGame::Roles() ? ZkGame::Roles()->GetPlayerHashbyID(RoleID) : nullptr;
     if (!Player || Kind >= std::size(PlayerEffects))
         return true;
     if (APawn* Pawn = Player->GetPawn())
-        Spawn(Mgr, *Player, *Pawn, PlayerEffects[Kind]);
+        Spawn(*Player, *Pawn, PlayerEffects[Kind]);
     if (Kind == GaugeKind)
         RaiseGauge(*Player, Add);
     return true;
 }
 
-bool EveryPlayerEffect(FZkGameMgr& Mgr, FPacketReader& In)
+bool EveryPlayerEffect(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Act = In.Byte();
     if (!In.Ok())
         return false;
-    FZkPlayer* Own = Mgr.GetMyPlayer();
-    APawn* OwnPawn = Mgr.GetMyPawn();
+    FZkPlayer* Own = ZkGame::MyPlayer();
+    APawn* OwnPawn = ZkGame::MyPawn();
     if (Act != 1 || !Own || !OwnPawn)
         return true;
     const FPlayerEffect AtFeet{TEXT("L7197b"), 1.f, EPlace::Feet};
-    Spawn(Mgr, *Own, *OwnPawn, AtFeet);
-    if (Mgr.m_FZkRoleMgr)
-        for (TMap<DWORD, FZkPlayer*>::TIterator It(*Mgr.m_FZkRoleMgr->GetZkPlayerHash()); It; ++It)
+    Spawn(*Own, *OwnPawn, AtFeet);
+    if (ZkGame::Roles())
+        for (TMap<DWORD, FZkPlayer*>::TIterator It(*ZkGame::Roles()->GetZkPlayerHash()); It; ++It)
             if (FZkPlayer* Player = It.Value(); Player && Player->GetPawn())
-                Spawn(Mgr, *Player, *Player->GetPawn(), AtFeet);
+                Spawn(*Player, *Player->GetPawn(), AtFeet);
     return true;
 }
 } // namespace ZkOtherMiscRcv

@@ -6,7 +6,6 @@
 #include "data/PacketReader.h"
 #include "events/FZkEventMgr.h"
 #include "events/FZkEventStr.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
@@ -55,12 +54,12 @@ void LatestHud(const FColor& Colour, FLOAT Seconds, const FString& Text)
     ZkUi::LatestHudMsg(Colour, Seconds, Text);
 }
 
-FString InstanceName(FZkGameMgr& Mgr, WORD StringNumber)
+FString InstanceName(WORD StringNumber)
 {
-    FZkEventMgr* Events = Mgr.m_FZkEventMgr;
+    FZkEventMgr* Events = ZkGame::Events();
     const FString Name =
         Events && Events->EventStr ? Events->EventStr->GetEventString(StringNumber) : FString();
-    return Mgr.m_FZkGUIDataMgr ? Mgr.m_FZkGUIDataMgr->TransStr(Name, false, 0, 0) : Name;
+    return ZkGame::Ui() ? ZkGame::Ui()->TransStr(Name, false, 0, 0) : Name;
 }
 
 // Lowered to the feet of the pawn.
@@ -70,7 +69,7 @@ FVector Feet(const APawn& Pawn)
 }
 } // namespace
 
-bool InstanceAsk(FZkGameMgr& Mgr, FPacketReader& In)
+bool InstanceAsk(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Mode = In.Byte();
     const WORD StringNumber = In.Word();
@@ -78,14 +77,14 @@ bool InstanceAsk(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (Mode > 1)
         return true;
-    const FString Name = InstanceName(Mgr, StringNumber);
-    if (Mgr.GetMyPlayer() && Mgr.GetMyPlayer()->IsCollecting())
+    const FString Name = InstanceName(StringNumber);
+    if (ZkGame::MyPlayer() && ZkGame::MyPlayer()->IsCollecting())
     {
         SendEnterReply(EnterReplyNo);
         return true;
     }
     const FString Text = FString::Printf(*appBig5ToString("是否進入 %s？|《 普通模式 》"), *Name);
-    FZkGUIDataMgr* Data = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* Data = ZkGame::Ui();
     if (!Data ||
         !Data->OpenMessageBox(Text, &RCV_OtherMisc_OnEnterInstanceYes, &RCV_OtherMisc_OnEnterInstanceNo,
                               InstanceBoxSeconds, InstanceBoxKind, false))
@@ -103,7 +102,7 @@ bool InstanceFailed(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool RebirthPoint(FZkGameMgr& Mgr, FPacketReader& In)
+bool RebirthPoint(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
     if (!In.Ok())
@@ -113,23 +112,23 @@ bool RebirthPoint(FZkGameMgr& Mgr, FPacketReader& In)
         ZkUi::RedHud("設定重生點失敗");
         return true;
     }
-    APawn* Pawn = Mgr.GetMyPawn();
-    FZkPlayer* Player = Mgr.GetMyPlayer();
-    if (Pawn && Player && Mgr.m_CI_ZkEffectMgr)
-        if (AEmitter* Emitter = Mgr.m_CI_ZkEffectMgr->AddEffect(TEXT("L7295z"), Feet(*Pawn), Pawn->Rotation,
-                                                                Player->GetScaleFactor(), false))
+    APawn* Pawn = ZkGame::MyPawn();
+    FZkPlayer* Player = ZkGame::MyPlayer();
+    if (Pawn && Player && ZkGame::Effects())
+        if (AEmitter* Emitter = ZkGame::Effects()->AddEffect(TEXT("L7295z"), Feet(*Pawn), Pawn->Rotation,
+                                                             Player->GetScaleFactor(), false))
             Emitter->SetBase(Pawn);
     ZkUi::HudMsg(ZkRcvShow::White, 5.f, appBig5ToString("設定重生點成功"));
     return true;
 }
 
-bool PlayerBusy(FZkGameMgr& Mgr, FPacketReader& In)
+bool PlayerBusy(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const BYTE Reason = In.Byte();
     if (!In.Ok())
         return false;
-    FZkPlayer* Player = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerHashbyID(RoleID) : nullptr;
+    FZkPlayer* Player = ZkGame::Roles() ? ZkGame::Roles()->GetPlayerHashbyID(RoleID) : nullptr;
     const char* Why = Reason == 1 ? "目前正在忙碌中" : Reason == 2 ? "所在場景無法進入" : nullptr;
     if (Player && Why)
         ZkUi::RedHud(
@@ -150,7 +149,7 @@ bool ChallengeTime(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool ChallengeMinutes(FZkGameMgr& Mgr, FPacketReader& In)
+bool ChallengeMinutes(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Minutes = In.Word();
     if (!In.Ok())
@@ -159,8 +158,8 @@ bool ChallengeMinutes(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     LatestHud(ZkRcvShow::Yellow, 3.f,
               FString::Printf(*appBig5ToString("挑戰時間剩餘%d分鐘！"), INT(Minutes)));
-    if (Minutes == 1 && Mgr.m_FTzActivity && (Mgr.m_SceneNo == 6067 || Mgr.m_SceneNo == 4114))
-        Mgr.m_FTzActivity->CountDown(120.f, true, 60.f);
+    if (Minutes == 1 && ZkGame::Activity() && (ZkGame::SceneNo() == 6067 || ZkGame::SceneNo() == 4114))
+        ZkGame::Activity()->CountDown(120.f, true, 60.f);
     return true;
 }
 
@@ -180,7 +179,7 @@ bool NoSuchPlayer(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool LuckyDraw(FZkGameMgr& Mgr, FPacketReader& In)
+bool LuckyDraw(FZkGameMgr&, FPacketReader& In)
 {
     char Name[256]{};
     In.Text(Name, sizeof(Name));
@@ -189,7 +188,7 @@ bool LuckyDraw(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD Count = In.Word();
     if (!In.Ok())
         return false;
-    const FZkItemMgr* Items = Mgr.m_FZkItemMgr;
+    const FZkItemMgr* Items = ZkGame::Items();
     const _ZK_ItemDataType* Box = Items ? Items->GetItemData(BoxItem) : nullptr;
     const _ZK_ItemDataType* Prize = Items ? Items->GetItemData(PrizeItem) : nullptr;
     if (!Name[0] || !Box || !Prize || !Box->Name[0] || !Prize->Name[0])
@@ -216,28 +215,28 @@ bool ResetResult(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool ActivityEnding(FZkGameMgr& Mgr, FPacketReader& In)
+bool ActivityEnding(FZkGameMgr&, FPacketReader& In)
 {
     (void)In.Byte();
     if (!In.Ok())
         return false;
     LatestHud(ZkRcvShow::Yellow, 2.f, appBig5ToString("本活動即將結束，請各位玩家把握時間！"));
-    if (Mgr.m_FTzActivity)
-        Mgr.m_FTzActivity->CountDown(60.f, true, 0.f);
+    if (ZkGame::Activity())
+        ZkGame::Activity()->CountDown(60.f, true, 0.f);
     return true;
 }
 
-bool ActivityValue(FZkGameMgr& Mgr, FPacketReader& In)
+bool ActivityValue(FZkGameMgr&, FPacketReader& In)
 {
     (void)In.Byte();
     const DWORD Value = In.Dword();
     const WORD Thousandths = In.Word();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FTzActivity)
+    if (ZkGame::Activity())
     {
-        Mgr.m_FTzActivity->ActivityValue = Value;
-        Mgr.m_FTzActivity->ActivityRate = FLOAT(Thousandths) * 0.001f;
+        ZkGame::Activity()->ActivityValue = Value;
+        ZkGame::Activity()->ActivityRate = FLOAT(Thousandths) * 0.001f;
     }
     return true;
 }

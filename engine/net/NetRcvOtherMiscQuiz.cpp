@@ -73,13 +73,13 @@ bool KarmaExchange(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool DeletionLockCode(FZkGameMgr& Mgr, FPacketReader& In)
+bool DeletionLockCode(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
     const BYTE Confirm = In.Byte();
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr* Data = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* Data = ZkGame::Ui();
     if (Result == 1)
         ChatBig5("暗碼錯誤，無法刪除");
     else if (Result == 0 && Confirm == 1 && Data)
@@ -108,12 +108,12 @@ bool DeletionResult(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool EventFlags(FZkGameMgr& Mgr, FPacketReader& In)
+bool EventFlags(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Flag = In.Byte();
     if (!In.Ok())
         return false;
-    if (FZkGUIDataMgr* Data = Mgr.m_FZkGUIDataMgr)
+    if (FZkGUIDataMgr* Data = ZkGame::Ui())
     {
         if (Flag == 1)
             Data->EventFlagA = 1;
@@ -132,12 +132,12 @@ bool EscapeCount(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool QuizAnnounced(FZkGameMgr& Mgr, FPacketReader& In)
+bool QuizAnnounced(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD TimeLimit = In.Dword();
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr* Data = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* Data = ZkGame::Ui();
     if (Data)
         Data->ResetSystemAsk();
     ZkRcvShow::ClosePage(QuizPage);
@@ -151,7 +151,7 @@ bool QuizAnnounced(FZkGameMgr& Mgr, FPacketReader& In)
 
 // The picture must be whole: a shorter one is dropped before anything is
 // kept.
-bool QuizPicture(FZkGameMgr& Mgr, FPacketReader& In)
+bool QuizPicture(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Seconds = In.Word();
     const BYTE Tries = In.Byte();
@@ -161,7 +161,7 @@ bool QuizPicture(FZkGameMgr& Mgr, FPacketReader& In)
         In.Fail();
     if (!In.Ok())
         return false;
-    if (FZkGUIDataMgr* Data = Mgr.m_FZkGUIDataMgr)
+    if (FZkGUIDataMgr* Data = ZkGame::Ui())
     {
         Data->SystemAskAnswerTime = DOUBLE(Seconds) - QuizAnswerMargin;
         Data->SetSystemAskData(Tries, Word, Picture.data());
@@ -169,19 +169,19 @@ bool QuizPicture(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool QuizResult(FZkGameMgr& Mgr, FPacketReader& In)
+bool QuizResult(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
     const BYTE Tries = Result == 1 ? In.Byte() : 0;
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr* Data = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* Data = ZkGame::Ui();
     if (Result == 0)
     {
         if (Data)
             Data->ResetSystemAsk();
         ZkRcvShow::ClosePage(QuizPage);
-        const _ZK_RoleLobbyData* Own = Mgr.GetMyRoleLobbyData();
+        const _ZK_RoleLobbyData* Own = ZkGame::MyRoleLobbyData();
         const INT Reward = (Own ? INT(Own->Level) : 0) * RewardPerLevel;
         ZkUi::RedHud(FString::Printf(*appBig5ToString("獲得獎勵 %02d兩%02d貫%02d文"), Reward / 10000,
                                      (Reward % 10000) / 100, Reward % 100),

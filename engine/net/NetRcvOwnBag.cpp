@@ -12,8 +12,8 @@
 #include "combat/FZkSimulator.h"
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameSetting.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/EquipEffMainType.h"
@@ -59,10 +59,9 @@ const FColor Yellow(255, 255, 0, 255);
 
 // The item's definition as the counters and texts need it: known, and not
 // one of the special entries.
-const _ZK_ItemDataType* KnownItem(const FZkGameMgr& Mgr, WORD ItemID)
+const _ZK_ItemDataType* KnownItem(WORD ItemID)
 {
-    const _ZK_ItemDataType* Item =
-        Mgr.m_FZkItemMgr && ItemID ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+    const _ZK_ItemDataType* Item = ZkGame::Items() && ItemID ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
     return Item && Item->ItemID < SpecialItem ? Item : nullptr;
 }
 
@@ -77,9 +76,9 @@ bool MarksMissions(const _ZK_ItemDataType& Item)
 }
 
 // The item counters never leave 0..65535.
-void AddCount(FZkGameMgr& Mgr, WORD ItemID, INT Delta)
+void AddCount(WORD ItemID, INT Delta)
 {
-    WORD* Counts = Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->ItemCounts : nullptr;
+    WORD* Counts = ZkGame::Items() ? ZkGame::Items()->ItemCounts : nullptr;
     if (!Counts)
         return;
     const INT Next = Counts[ItemID] + Delta;
@@ -88,10 +87,10 @@ void AddCount(FZkGameMgr& Mgr, WORD ItemID, INT Delta)
 
 // What every kind shares at its end; Missions tells whether an item of the
 // quest kinds was involved.
-void CommonEnding(FZkGameMgr& Mgr, bool bMissions)
+void CommonEnding(bool bMissions)
 {
-    if (Mgr.m_FZkItemMgr)
-        Mgr.m_FZkItemMgr->RefreshBorrowItem();
+    if (ZkGame::Items())
+        ZkGame::Items()->RefreshBorrowItem();
     static const std::pair<const TCHAR*, INT> Pages[] = {
         {TEXT("ZKGUI.XQ_NewTreasure"), 0}, {TEXT("ZKGUI.XQ_Item"), 2},      {TEXT("ZKGUI.ZK_Synthesize"), 9},
         {TEXT("ZKGUI.ZK_MainMenu"), 8},    {TEXT("ZKGUI.ZK_MainMenu"), 15}, {TEXT("ZKGUI.VORN_QuestBook"), 2},
@@ -99,21 +98,21 @@ void CommonEnding(FZkGameMgr& Mgr, bool bMissions)
     };
     for (const auto& [Page, Part] : Pages)
         ZkItemRcv::Refresh(Page, Part);
-    if (Mgr.m_FJqRoleAttrMgr)
-        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_Wardrobe, false);
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->bBagChanged = 1;
+    if (ZkGame::RoleAttr())
+        ZkGame::RoleAttr()->f_UpdateAttr(AU_Wardrobe, false);
+    if (ZkGame::Ui())
+        ZkGame::Ui()->bBagChanged = 1;
     if (GGUIController)
         GGUIController->RefreshFlags |= UBaseGUIController::REFRESH_Bag;
-    ZkItemRcv::CancelWaitingSort(Mgr);
-    if (bMissions && Mgr.m_FZkNpcMgr)
-        Mgr.m_FZkNpcMgr->CheckMissionHint();
+    ZkItemRcv::CancelWaitingSort();
+    if (bMissions && ZkGame::Npcs())
+        ZkGame::Npcs()->CheckMissionHint();
 }
 
 // The bag's values after its records changed.
-void BagValues(FZkGameMgr& Mgr)
+void BagValues()
 {
-    if (FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr)
+    if (FZkGUIDataMgr* GUIData = ZkGame::Ui())
     {
         GUIData->RoleWeight();
         GUIData->RefreshItemNum();
@@ -124,9 +123,9 @@ void BagValues(FZkGameMgr& Mgr)
     ZkItemRcv::Refresh(TEXT("ZKGUI.VORN_QuestTrack"), 0);
 }
 
-void RefreshSynthesis(const FZkGameMgr& Mgr)
+void RefreshSynthesis()
 {
-    const FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr;
+    const FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (GUIData && GUIData->bSynthesizeOpen[0])
         ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_Synthesize"), 98);
     else if (GUIData && GUIData->bSynthesizeOpen[1])
@@ -158,57 +157,57 @@ bool ReadRecords(FPacketReader& In, std::array<FBagRecord, 255>& Records, INT& C
 }
 
 // Gathering results that the player muted do not go to the chat.
-bool MutedGain(const FZkGameMgr& Mgr, const _ZK_ItemDataType& Item)
+bool MutedGain(const _ZK_ItemDataType& Item)
 {
     const WORD ID = Item.ItemID;
     const bool bGathered = (ID >= 40201 && ID <= 40212) || (ID >= 40251 && ID <= 40262) ||
                            (ID >= 40301 && ID <= 40312) || (ID >= 40401 && ID <= 40412);
-    const FZkPlayer* Own = Mgr.GetMyPlayer();
-    if (Mgr.UserSetting.MinerStone && Own && Own->IsCollecting() && bGathered)
+    const FZkPlayer* Own = ZkGame::MyPlayer();
+    if (ZkGame::Settings()->MinerStone && Own && Own->IsCollecting() && bGathered)
         return true;
     const WORD Kind = Item.ItemType;
     const bool bMaterial = Kind == 16 || Kind == 21 || Kind == 22 || Kind == 24 || Kind == 30 || Kind == 40 ||
                            Kind == 41 || Kind == 46;
     const BYTE MaterialFlag = Item.GatherMaterial;
-    if (Mgr.m_FZkGUIDataMgr && Mgr.m_FZkGUIDataMgr->bGatherFilter && bMaterial && MaterialFlag)
+    if (ZkGame::Ui() && ZkGame::Ui()->bGatherFilter && bMaterial && MaterialFlag)
         return true;
     return Kind == 80;
 }
 
-void TellGain(FZkGameMgr& Mgr, const _ZK_ItemDataType& Item, BYTE Source)
+void TellGain(const _ZK_ItemDataType& Item, BYTE Source)
 {
     char Text[64];
     char Name[sizeof(Item.Name) + 1] = {};
     std::memcpy(Name, Item.Name, sizeof(Item.Name));
     std::snprintf(Text, sizeof(Text), "< 獲得物品：%s >", Name);
     const FString Line = appBig5ToString(Text);
-    if (!MutedGain(Mgr, Item))
+    if (!MutedGain(Item))
         ZkItemRcv::Chat(Line);
     if (Source == SOURCE_Hud)
         ZkUi::NoticeHud(3.f, Line);
 }
 
-void GainOne(FZkGameMgr& Mgr, const FBagRecord& R, BYTE Source, DWORD NpcID, bool& bMissions)
+void GainOne(const FBagRecord& R, BYTE Source, DWORD NpcID, bool& bMissions)
 {
-    _ZK_ObjType* Slot = ZkItemRcv::BagSlot(Mgr, R.Slot);
+    _ZK_ObjType* Slot = ZkItemRcv::BagSlot(R.Slot);
     if (!Slot)
         return;
     const BYTE OldStack = static_cast<BYTE>(Slot->Quantity);
     *Slot = R.Item;
-    if (const _ZK_ItemDataType* Item = KnownItem(Mgr, R.Item.ItemID))
+    if (const _ZK_ItemDataType* Item = KnownItem(R.Item.ItemID))
     {
-        TellGain(Mgr, *Item, Source);
+        TellGain(*Item, Source);
         bMissions |= MarksMissions(*Item);
-        AddCount(Mgr, Item->ItemID, IsStackable(*Item) ? static_cast<WORD>(R.Item.Quantity) - OldStack : 1);
-        RefreshSynthesis(Mgr);
+        AddCount(Item->ItemID, IsStackable(*Item) ? static_cast<WORD>(R.Item.Quantity) - OldStack : 1);
+        RefreshSynthesis();
     }
-    BagValues(Mgr);
-    FWTreasureMgr& Treasure = *Mgr.m_FWTreasureMgr;
+    BagValues();
+    FWTreasureMgr& Treasure = *ZkGame::Treasure();
     if (Treasure.GetTmpLuckyItemCount() >= 1)
         if (const WORD Lucky = Treasure.GetTmpLuckyItemID())
             if (UZKNet* Net = ZkGame::Net())
                 Net->Send_ItemCommand(1, 1, R.Slot, 0, Lucky, 0);
-    if (FZkGUIDataMgr* GUIData = Mgr.m_FZkGUIDataMgr)
+    if (FZkGUIDataMgr* GUIData = ZkGame::Ui())
     {
         FZkGUIDataMgr::FContinuousWait& First = GUIData->ContinuousWaits[0];
         if (First.State >= 2 && First.ItemID == R.Item.ItemID)
@@ -218,14 +217,14 @@ void GainOne(FZkGameMgr& Mgr, const FBagRecord& R, BYTE Source, DWORD NpcID, boo
             Second.bArrived = 1;
     }
     FZkNpc* Npc =
-        Source == SOURCE_Npc && NpcID && Mgr.m_FZkNpcMgr ? Mgr.m_FZkNpcMgr->GetNpcbyID(NpcID) : nullptr;
+        Source == SOURCE_Npc && NpcID && ZkGame::Npcs() ? ZkGame::Npcs()->GetNpcbyID(NpcID) : nullptr;
     APawn* NpcPawn = Npc ? Npc->Pawn : nullptr;
-    if (NpcPawn && Mgr.m_FZkItemMgr)
-        Mgr.m_FZkItemMgr->InsertGrndObj(0, R.Item.ItemID, NpcPawn->Location, 0, 1, 3, FVector(0.f, 0.f, 0.f),
-                                        nullptr);
+    if (NpcPawn && ZkGame::Items())
+        ZkGame::Items()->InsertGrndObj(0, R.Item.ItemID, NpcPawn->Location, 0, 1, 3, FVector(0.f, 0.f, 0.f),
+                                       nullptr);
 }
 
-bool RcvGained(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvGained(FZkGameMgr&, FPacketReader& In)
 {
     std::array<FBagRecord, 255> Records;
     INT Count;
@@ -236,14 +235,14 @@ bool RcvGained(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD NpcID = In.Remaining() >= 4 ? In.Dword() : 0;
     bool bMissions = false;
     for (INT i = 0; i < Count; i++)
-        GainOne(Mgr, Records[i], Source, NpcID, bMissions);
-    CommonEnding(Mgr, bMissions);
+        GainOne(Records[i], Source, NpcID, bMissions);
+    CommonEnding(bMissions);
     return true;
 }
 
-void ChangeOne(FZkGameMgr& Mgr, const FBagRecord& R, bool& bMissions)
+void ChangeOne(const FBagRecord& R, bool& bMissions)
 {
-    _ZK_ObjType* Slot = ZkItemRcv::BagSlot(Mgr, R.Slot);
+    _ZK_ObjType* Slot = ZkItemRcv::BagSlot(R.Slot);
     if (!Slot)
         return;
     const _ZK_ObjType Old = *Slot;
@@ -253,22 +252,22 @@ void ChangeOne(FZkGameMgr& Mgr, const FBagRecord& R, bool& bMissions)
         GZkSpecialSlotA = R.Slot;
     else if (!R.Item.ItemID && (Old.ItemID == 0xFFFF || Old.ItemID == 0xFFFD))
         GZkSpecialSlotB = R.Slot;
-    else if (const _ZK_ItemDataType* Item = KnownItem(Mgr, Old.ItemID))
+    else if (const _ZK_ItemDataType* Item = KnownItem(Old.ItemID))
     {
         bMissions |= MarksMissions(*Item);
         if (Old.ItemID != R.Item.ItemID)
-            AddCount(Mgr, Old.ItemID, IsStackable(*Item) ? -OldStack : -1);
+            AddCount(Old.ItemID, IsStackable(*Item) ? -OldStack : -1);
         else if (IsStackable(*Item))
-            AddCount(Mgr, Old.ItemID, NewStack - OldStack);
-        RefreshSynthesis(Mgr);
-        if (Mgr.m_FTzPetMgr && Mgr.m_FTzPetMgr->GetSummonPetSlotPet())
+            AddCount(Old.ItemID, NewStack - OldStack);
+        RefreshSynthesis();
+        if (ZkGame::Pets() && ZkGame::Pets()->GetSummonPetSlotPet())
             ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_MainMenu"), 608);
     }
     if (Old.State && !R.Item.State && GGUIController)
         GGUIController->eventRemoveLockItem(R.Slot);
 }
 
-bool RcvChanged(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvChanged(FZkGameMgr&, FPacketReader& In)
 {
     std::array<FBagRecord, 255> Records;
     INT Count;
@@ -276,16 +275,16 @@ bool RcvChanged(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     bool bMissions = false;
     for (INT i = 0; i < Count; i++)
-        ChangeOne(Mgr, Records[i], bMissions);
-    BagValues(Mgr);
-    CommonEnding(Mgr, bMissions);
+        ChangeOne(Records[i], bMissions);
+    BagValues();
+    CommonEnding(bMissions);
     return true;
 }
 
-bool RcvNoRoom(FZkGameMgr& Mgr, FPacketReader&)
+bool RcvNoRoom(FZkGameMgr&, FPacketReader&)
 {
     ZkUi::LatestHudMsg(Yellow, 3.f, appBig5ToString("負重或空間已滿,無法獲得物品!"));
-    CommonEnding(Mgr, false);
+    CommonEnding(false);
     return true;
 }
 
@@ -304,14 +303,14 @@ void SetLockState(BYTE SlotNo, _ZK_ObjType& Slot, BYTE State)
 }
 
 // A new equipment effect, announced with its name and value.
-void SetEquipEffect(FZkGameMgr& Mgr, _ZK_ObjType& Slot, BYTE Index, WORD EffectID)
+void SetEquipEffect(_ZK_ObjType& Slot, BYTE Index, WORD EffectID)
 {
     Slot.Effect[Index - 1] = EffectID;
     const EquipEffMainType* Effect =
-        Mgr.m_VORN_EquipEffMainTable ? Mgr.m_VORN_EquipEffMainTable->GetRecordByID(EffectID) : nullptr;
-    if (Effect && Effect->Kind && Mgr.m_FJqRoleAttrMgr)
+        ZkGame::EquipEffMain() ? ZkGame::EquipEffMain()->GetRecordByID(EffectID) : nullptr;
+    if (Effect && Effect->Kind && ZkGame::RoleAttr())
     {
-        const VORN_EffectTableDataType Data = Mgr.m_FJqRoleAttrMgr->GetEffectTableData(Effect->Kind);
+        const VORN_EffectTableDataType Data = ZkGame::RoleAttr()->GetEffectTableData(Effect->Kind);
         const FString Format = appBig5ToString(Data.bPercent ? "裝備屬性重置成功，獲得效果「%s+%2.1f%%」!"
                                                              : "裝備屬性重置成功，獲得效果「%s+%d」!");
         const FString Text = Data.bPercent ? FString::Printf(*Format, *Data.Name, Effect->Value * 0.1)
@@ -334,7 +333,7 @@ enum class ESlotField : BYTE
     EquipEffect = 6,
 };
 
-bool RcvSlotField(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvSlotField(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE SlotNo = In.Byte();
     const ESlotField Field = static_cast<ESlotField>(In.Byte());
@@ -366,7 +365,7 @@ bool RcvSlotField(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    _ZK_ObjType* Slot = ZkItemRcv::BagSlot(Mgr, SlotNo);
+    _ZK_ObjType* Slot = ZkItemRcv::BagSlot(SlotNo);
     // A 16-bit value is addressed by its index from slot byte 4 on; an index
     // past the slot names nothing.
     const bool bNamesNothing =
@@ -397,12 +396,12 @@ bool RcvSlotField(FZkGameMgr& Mgr, FPacketReader& In)
         std::memcpy(reinterpret_cast<BYTE*>(Slot) + 4 + 2 * A, &Value, sizeof(Value));
         break;
     case ESlotField::EquipEffect:
-        SetEquipEffect(Mgr, *Slot, A, Value);
+        SetEquipEffect(*Slot, A, Value);
         break;
     default:
         break;
     }
-    CommonEnding(Mgr, false);
+    CommonEnding(false);
     return true;
 }
 
@@ -414,42 +413,42 @@ const AvatarPartType WornParts[11] = {
     static_cast<AvatarPartType>(9),  static_cast<AvatarPartType>(8),
 };
 
-void GearBroke(FZkGameMgr& Mgr, BYTE SlotNo)
+void GearBroke(BYTE SlotNo)
 {
-    FZkPlayer* Own = Mgr.GetMyPlayer();
-    const _ZK_ObjType* Costume = ZkItemRcv::EquipSlot(Mgr, SlotNo + 16);
+    FZkPlayer* Own = ZkGame::MyPlayer();
+    const _ZK_ObjType* Costume = ZkItemRcv::EquipSlot(SlotNo + 16);
     // A costume worn over the piece keeps the look.
     if (Own && SlotNo >= 1 && SlotNo <= 11 && !(Costume && Costume->ItemID))
         Own->TakeOffEquipment(WornParts[SlotNo - 1]);
     ZkUi::HudMsg(Red, 5.f, appBig5ToString("裝備已損壞"));
-    if (Mgr.m_FJqRoleAttrMgr)
-        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_Equipment, false);
-    if (Mgr.m_FZkSimulator && Mgr.m_FZkSimulator->IsOn())
-        Mgr.m_FZkSimulator->CheckEquipPre(SlotNo);
+    if (ZkGame::RoleAttr())
+        ZkGame::RoleAttr()->f_UpdateAttr(AU_Equipment, false);
+    if (ZkGame::Simulator() && ZkGame::Simulator()->IsOn())
+        ZkGame::Simulator()->CheckEquipPre(SlotNo);
 }
 
-bool RcvEquipWear(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvEquipWear(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE SlotNo = In.Byte(), Field = In.Byte();
     const BYTE Limit = Field == 1 ? In.Byte() : 0;
     const BYTE Durability = Field == 1 ? In.Byte() : 0;
     if (!In.Ok())
         return false;
-    _ZK_ObjType* Slot = ZkItemRcv::EquipSlot(Mgr, SlotNo);
+    _ZK_ObjType* Slot = ZkItemRcv::EquipSlot(SlotNo);
     if (Field == 1 && Slot)
     {
         Slot->MaxDurability = Limit;
         Slot->Durability = Durability;
         if (!Durability)
-            GearBroke(Mgr, SlotNo);
+            GearBroke(SlotNo);
     }
-    CommonEnding(Mgr, false);
+    CommonEnding(false);
     return true;
 }
 
-bool RcvOtherKind(FZkGameMgr& Mgr, FPacketReader&)
+bool RcvOtherKind(FZkGameMgr&, FPacketReader&)
 {
-    CommonEnding(Mgr, false);
+    CommonEnding(false);
     return true;
 }
 
@@ -480,9 +479,9 @@ constexpr std::array<FZkRcvCase, sizeof...(Kinds)> MakeCases(std::index_sequence
 }
 constexpr std::array<FZkRcvCase, 256> OwnBagCases = MakeCases(std::make_index_sequence<256>());
 
-bool HasTreasureAndRole(const FZkGameMgr& Mgr)
+bool HasTreasureAndRole(const FZkGameMgr&)
 {
-    return Mgr.m_FWTreasureMgr && Mgr.GetMyRoleData();
+    return ZkGame::Treasure() && ZkGame::MyRoleData();
 }
 
 const FZkRcvFamily OwnBagFamily{TEXT("FZKNetRcv::RCV_PlayerInfo"), OwnBagCases, &HasTreasureAndRole, 0};

@@ -5,7 +5,8 @@
 #include "combat/FZkFightMgr.h"
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvPetParts.h"
@@ -41,10 +42,10 @@ enum : INT
 
 // The fight manager's learned arts follow the slot when it is one of the
 // pets they serve.
-void RefreshLearnedArts(FZkGameMgr& Mgr, BYTE Slot)
+void RefreshLearnedArts(BYTE Slot)
 {
-    FZkFightMgr* Fight = Mgr.m_FZkFightMgr;
-    const FTzPetMgr& Pets = *Mgr.m_FTzPetMgr;
+    FZkFightMgr* Fight = ZkGame::Fight();
+    const FTzPetMgr& Pets = *ZkGame::Pets();
     if (!Fight)
         return;
     if (Slot == Pets.CurrentSlot || Fight->CurPetLearnedSlot == Slot)
@@ -66,78 +67,78 @@ void TerminateName(VORN_Pet_Data& Pet)
     std::memcpy(Pet.PetName, Name, Length + 1);
 }
 
-bool SlotRecordArrived(FZkGameMgr& Mgr, FPacketReader& In)
+bool SlotRecordArrived(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Slot = In.Byte();
     VORN_Pet_Data Record;
     In.Bytes(&Record, sizeof(Record), sizeof(Record));
     if (!In.Ok())
         return false;
-    FTzPetMgr& Pets = *Mgr.m_FTzPetMgr;
+    FTzPetMgr& Pets = *ZkGame::Pets();
     VORN_Pet_Data* Pet = SlotRecord(Pets, Slot);
     if (!Pet)
         return true;
     *Pet = Record;
     TerminateName(*Pet);
-    if (Mgr.m_XQ_RookieGuideMgr)
-        Mgr.m_XQ_RookieGuideMgr->TriggerLesson(XQ_RookieGuideMgr::ERGC_Pet);
-    if (Pet->PetLevel < NOTICE_LEVEL && Mgr.m_FVornPetAttrMgr)
-        Mgr.m_FVornPetAttrMgr->PetAddPointNotice(Pet, Slot, true);
+    if (ZkGame::Guide())
+        ZkGame::Guide()->TriggerLesson(XQ_RookieGuideMgr::ERGC_Pet);
+    if (Pet->PetLevel < NOTICE_LEVEL && ZkGame::PetAttr())
+        ZkGame::PetAttr()->PetAddPointNotice(Pet, Slot, true);
     Refresh(PetPage, Slot + PET_SlotPart);
     Refresh(PetPage, View());
     Refresh(MainMenu, MENU_Pets);
-    RefreshLearnedArts(Mgr, Slot);
-    PetGradeAchievement(Mgr);
+    RefreshLearnedArts(Slot);
+    PetGradeAchievement();
     return true;
 }
 
-bool Summoned(FZkGameMgr& Mgr, FPacketReader& In)
+bool Summoned(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Slot = In.Byte();
     if (!In.Ok())
         return false;
-    FTzPetMgr& Pets = *Mgr.m_FTzPetMgr;
+    FTzPetMgr& Pets = *ZkGame::Pets();
     if (SlotRecord(Pets, Slot))
         Pets.SummonSlot = Pets.HotkeySlot = Slot;
     Pets.ResetAIData();
-    EndCallOutCastBar(Mgr);
+    EndCallOutCastBar();
     Refresh(PetPage, View());
     Refresh(MainMenu, MENU_Summoned);
-    if (Mgr.m_FVornPetAttrMgr)
-        Mgr.m_FVornPetAttrMgr->UpdateSummonPetAttr();
+    if (ZkGame::PetAttr())
+        ZkGame::PetAttr()->UpdateSummonPetAttr();
     return true;
 }
 
-bool IsOwnRole(const FZkGameMgr& Mgr, DWORD ID)
+bool IsOwnRole(DWORD ID)
 {
-    return Mgr.GetMyRoleData() && Mgr.GetMyRoleData()->Lobby.RoleID == ID;
+    return ZkGame::MyRoleData() && ZkGame::MyRoleData()->Lobby.RoleID == ID;
 }
 
-bool PetLeaves(FZkGameMgr& Mgr, FPacketReader& In)
+bool PetLeaves(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD PetID = In.Dword();
     const BYTE Mode = In.Byte();
     if (!In.Ok())
         return false;
-    FTzPetMgr& Pets = *Mgr.m_FTzPetMgr;
+    FTzPetMgr& Pets = *ZkGame::Pets();
     Pets.RemovePet(PetID, Mode);
-    if (!IsOwnRole(Mgr, PetID))
+    if (!IsOwnRole(PetID))
         return true;
     Refresh(PetPage, View());
     Refresh(MainMenu, MENU_Recalled);
     Pets.HotkeySlot = Pets.SummonSlot;
     Pets.SummonSlot = 0;
-    if (Mgr.m_FVornPetAttrMgr)
-        Mgr.m_FVornPetAttrMgr->UpdateSummonPetAttr();
+    if (ZkGame::PetAttr())
+        ZkGame::PetAttr()->UpdateSummonPetAttr();
     return true;
 }
 
-bool SlotEmptied(FZkGameMgr& Mgr, FPacketReader& In)
+bool SlotEmptied(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Slot = In.Byte();
     if (!In.Ok())
         return false;
-    Mgr.m_FTzPetMgr->BanishPet(Slot);
+    ZkGame::Pets()->BanishPet(Slot);
     return true;
 }
 
@@ -185,7 +186,7 @@ bool ReadPetEnters(FPacketReader& In, FPetEnters& Out)
     return true;
 }
 
-bool PetEnters(FZkGameMgr& Mgr, FPacketReader& In)
+bool PetEnters(FZkGameMgr&, FPacketReader& In)
 {
     FPetEnters P;
     const bool bNameFits = ReadPetEnters(In, P);
@@ -197,37 +198,37 @@ bool PetEnters(FZkGameMgr& Mgr, FPacketReader& In)
     Statuses.ClearStatus();
     for (WORD ID : P.Statuses)
         Statuses.AddStatus(ID, 0.f, 0, 0, 0, 0);
-    FTzPet* Pet = Mgr.m_FTzPetMgr->InsertPet(P.PetID, P.Kind, P.LookItemID, P.Name, P.Level, P.EnchantLevel,
-                                             P.X, P.Y, P.Floor);
+    FTzPet* Pet = ZkGame::Pets()->InsertPet(P.PetID, P.Kind, P.LookItemID, P.Name, P.Level, P.EnchantLevel,
+                                            P.X, P.Y, P.Floor);
     if (Pet)
         Pet->Clone(&Statuses);
     return true;
 }
 
-bool Power(FZkGameMgr& Mgr, FPacketReader& In)
+bool Power(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD PetID = In.Dword();
     const WORD Value = In.Word();
     if (!In.Ok())
         return false;
-    Mgr.m_FTzPetMgr->SetPetPower(PetID, Value);
+    ZkGame::Pets()->SetPetPower(PetID, Value);
     return true;
 }
 
-bool Enchant(FZkGameMgr& Mgr, FPacketReader& In)
+bool Enchant(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD PetID = In.Dword();
     const BYTE Level = In.Byte();
     if (!In.Ok())
         return false;
-    if (FTzPet* Pet = Mgr.m_FTzPetMgr->SearchPet(PetID))
+    if (FTzPet* Pet = ZkGame::Pets()->SearchPet(PetID))
         Pet->CheckEnchantEmitter(Level);
     return true;
 }
 
-bool PetsReady(const FZkGameMgr& Mgr)
+bool PetsReady(const FZkGameMgr&)
 {
-    return Mgr.m_FTzPetMgr != nullptr;
+    return ZkGame::Pets() != nullptr;
 }
 
 const FZkRcvCase PetCases[] = {
@@ -258,7 +259,7 @@ const FZkRcvFamily PetFamily{TEXT("FZKNetRcv::RCV_Pet"), PetCases, &PetsReady};
 void FZKNetRcv::RCV_Pet(FSMessagePacket& Packet)
 {
     // The view number is read once, as the message arrives.
-    FZkGUIDataMgr* UI = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* UI = ZkGame::Ui();
     SetView(UI ? UI->GetUISetting()->PetStatusValue : 0);
     ZkRcvDispatch(PetFamily, Packet);
 }

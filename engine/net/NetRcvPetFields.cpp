@@ -5,7 +5,7 @@
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvPetParts.h"
 #include "net/NetRcvShow.h"
 #include "pets/FTzPetMgr.h"
@@ -57,10 +57,10 @@ struct FChange
     VORN_Pet_Data* Pet; // null for a slot outside 1 to 3
 };
 
-void ResetPreview(FZkGameMgr& Mgr)
+void ResetPreview()
 {
-    if (Mgr.m_FVornPetAttrMgr)
-        Mgr.m_FVornPetAttrMgr->ResetPreviewAddAttr();
+    if (ZkGame::PetAttr())
+        ZkGame::PetAttr()->ResetPreviewAddAttr();
 }
 
 // What follows the fields of one value.
@@ -79,19 +79,19 @@ void SlotShown(const FChange& C)
 void GradeShown(const FChange& C)
 {
     SlotShown(C);
-    PetGradeAchievement(C.Mgr);
+    PetGradeAchievement();
 }
 
 void PointsShown(const FChange& C)
 {
-    ResetPreview(C.Mgr);
+    ResetPreview();
     Refresh(PetPage, C.Slot + PET_PointsPart);
 }
 
 void AttributeShown(const FChange& C)
 {
     PointsShown(C);
-    SummonUpdate(C.Mgr, C.Slot);
+    SummonUpdate(C.Slot);
 }
 
 // The kinds that carry one value for one field of the record. bAlways: what
@@ -154,7 +154,7 @@ bool EffectChanged(const FChange& C, FPacketReader& In, BYTE Kind)
         reinterpret_cast<BYTE*>(C.Pet)[offsetof(VORN_Pet_Data, BonusStrength) + Kind - FIELD_EffectFirst] =
             Value;
     Refresh(PetPage, View());
-    SummonUpdate(C.Mgr, C.Slot);
+    SummonUpdate(C.Slot);
     return true;
 }
 
@@ -182,8 +182,8 @@ bool LevelChanged(const FChange& C, FPacketReader& In)
     if (View() != VIEW_Spirit)
         Refresh(PetPage, View() + PET_LevelView);
     // The notice follows every level change, whatever the page shows.
-    if (C.Mgr.m_FVornPetAttrMgr)
-        C.Mgr.m_FVornPetAttrMgr->PetAddPointNotice(C.Pet, C.Slot, false);
+    if (ZkGame::PetAttr())
+        ZkGame::PetAttr()->PetAddPointNotice(C.Pet, C.Slot, false);
     return true;
 }
 
@@ -198,7 +198,7 @@ bool HPChanged(const FChange& C, FPacketReader& In)
     C.Pet->PetHP = HP;
     C.Pets.SlotMaxHP[C.Slot - 1] = MaxHP;
     SlotShown(C);
-    FVornPetAttrMgr* Attr = C.Mgr.m_FVornPetAttrMgr;
+    FVornPetAttrMgr* Attr = ZkGame::PetAttr();
     if (C.Slot == C.Pets.SummonSlot && Attr && MaxHP != Attr->SummonMaxHP)
         Attr->UpdateSummonPetAttr();
     return true;
@@ -248,7 +248,7 @@ bool MarkChanged(const FChange& C, FPacketReader& In)
 // serves: a replaced art leaves its place first.
 void IndexArt(const FChange& C, WORD OldID, WORD NewID, BYTE Entry)
 {
-    FZkFightMgr* Fight = C.Mgr.m_FZkFightMgr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     if (!Fight)
         return;
     const bool bServes[] = {C.Slot == C.Pets.CurrentSlot || Fight->CurPetLearnedSlot == C.Slot,
@@ -280,7 +280,7 @@ bool ArtChanged(const FChange& C, FPacketReader& In)
         Place = Art;
         IndexArt(C, OldID, Art.WogonID, Entry);
         Refresh(PetPage, View());
-        SummonUpdate(C.Mgr, C.Slot);
+        SummonUpdate(C.Slot);
     }
     Refresh(PetPage, PET_Arts);
     return true;
@@ -299,12 +299,12 @@ bool DurabilityChanged(const FChange& C, FPacketReader& In)
         C.Pet->PetEquip[Entry - 1].MaxDurability = Limit;
     }
     Refresh(MainMenu, MENU_Pets);
-    if (C.Mgr.m_FZkSimulator && C.Mgr.m_FZkSimulator->IsOn())
-        C.Mgr.m_FZkSimulator->CheckPetEquipPre();
+    if (ZkGame::Simulator() && ZkGame::Simulator()->IsOn())
+        ZkGame::Simulator()->CheckPetEquipPre();
     if (Durability == 0)
     {
         Refresh(PetPage, View());
-        SummonUpdate(C.Mgr, C.Slot);
+        SummonUpdate(C.Slot);
         Hud(ZkRcvShow::Red, "神獸裝備已損壞");
     }
     return true;
@@ -317,7 +317,7 @@ bool ZkRcvPetField(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Kind = In.Byte();
     if (!In.Ok())
         return false;
-    FTzPetMgr& Pets = *Mgr.m_FTzPetMgr;
+    FTzPetMgr& Pets = *ZkGame::Pets();
     const FChange C{Mgr, Pets, Slot, SlotRecord(Pets, Slot)};
     if (const FValueField* F = ValueFieldOf(Kind))
         return ValueChanged(C, In, *F);

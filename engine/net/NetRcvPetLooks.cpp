@@ -3,7 +3,7 @@
 // cabinet's answers.
 #include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "net/NetRcvPetParts.h"
 #include "net/NetRcvShow.h"
@@ -32,14 +32,14 @@ bool IsLook(WORD Look)
     return Look >= 1 && Look <= FTzPetMgr::TAMING_LOOKS;
 }
 
-void LooksChanged(FZkGameMgr& Mgr)
+void LooksChanged()
 {
-    if (Mgr.m_FJqRoleAttrMgr)
-        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_PetLook, false);
+    if (ZkGame::RoleAttr())
+        ZkGame::RoleAttr()->f_UpdateAttr(AU_PetLook, false);
 }
 } // namespace
 
-bool ZkRcvPetLookAnswer(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvPetLookAnswer(FZkGameMgr&, FPacketReader& In)
 {
     In.Skip(1); // the slot
     const BYTE Kind = In.Byte();
@@ -52,53 +52,53 @@ bool ZkRcvPetLookAnswer(FZkGameMgr& Mgr, FPacketReader& In)
     else if (Kind == ANSWER_Seen)
     {
         // The byte that marks news of the cabinet (1 after a new login).
-        Mgr.m_FTzPetMgr->bFirstPetInfo = 0;
+        ZkGame::Pets()->bFirstPetInfo = 0;
         Refresh(PetPage, View());
     }
     return true;
 }
 
 // A look number outside the cabinet changes nothing.
-bool ZkRcvPetLookAdded(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvPetLookAdded(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Look = In.Word();
     if (!In.Ok())
         return false;
     if (!IsLook(Look))
         return true;
-    FTzPetMgr& Pets = *Mgr.m_FTzPetMgr;
+    FTzPetMgr& Pets = *ZkGame::Pets();
     Pets.TamingFlags[Look - 1] = 1;
     Pets.NewTamingLookID = Look;
     if (GGUIController && GGUIController->eventFindZKUI(FString(PetPage)) == -1)
         ZkRcvShow::OpenPage(PetPage);
     Refresh(PetPage, PET_LookAdded);
-    LooksChanged(Mgr);
+    LooksChanged();
     return true;
 }
 
-bool ZkRcvPetLookRemoved(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvPetLookRemoved(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Look = In.Word();
     if (!In.Ok())
         return false;
     if (!IsLook(Look))
         return true;
-    FTzPetMgr& Pets = *Mgr.m_FTzPetMgr;
+    FTzPetMgr& Pets = *ZkGame::Pets();
     Pets.TamingFlags[Look - 1] = 0;
     Pets.bFirstPetInfo = 0;
     Refresh(PetPage, View());
-    LooksChanged(Mgr);
+    LooksChanged();
     return true;
 }
 
 // The manager reads the bit map and has the attributes recomputed.
-bool ZkRcvPetCabinet(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvPetCabinet(FZkGameMgr&, FPacketReader& In)
 {
     char Bits[CABINET_BYTES];
     In.Bytes(Bits, sizeof(Bits), sizeof(Bits));
     if (!In.Ok())
         return false;
-    Mgr.m_FTzPetMgr->RcvAllTamingPetInfo(Bits);
+    ZkGame::Pets()->RcvAllTamingPetInfo(Bits);
     return true;
 }
 

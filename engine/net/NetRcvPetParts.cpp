@@ -1,7 +1,8 @@
 #include "net/NetRcvPetParts.h"
 
 #include "combat/FZkFightMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvShow.h"
 #include "pets/FTzPetMgr.h"
@@ -69,30 +70,30 @@ VORN_Pet_Data* SlotRecord(FTzPetMgr& Pets, BYTE Slot)
     return Slot >= 1 && Slot <= FTzPetMgr::SLOTS ? &Pets.PetSlots[Slot - 1] : nullptr;
 }
 
-void SummonUpdate(FZkGameMgr& Mgr, BYTE Slot)
+void SummonUpdate(BYTE Slot)
 {
-    if (Slot && Mgr.m_FTzPetMgr->SummonSlot == Slot && Mgr.m_FVornPetAttrMgr)
-        Mgr.m_FVornPetAttrMgr->UpdateSummonPetAttr();
+    if (Slot && ZkGame::Pets()->SummonSlot == Slot && ZkGame::PetAttr())
+        ZkGame::PetAttr()->UpdateSummonPetAttr();
 }
 
-void EndCallOutCastBar(FZkGameMgr& Mgr)
+void EndCallOutCastBar()
 {
-    FTzPetMgr& Pets = *Mgr.m_FTzPetMgr;
-    if (!Pets.bCallOutPending || !Mgr.m_FZkFightMgr)
+    FTzPetMgr& Pets = *ZkGame::Pets();
+    if (!Pets.bCallOutPending || !ZkGame::Fight())
         return;
     Pets.bCallOutPending = 0;
-    Mgr.m_FZkFightMgr->SetCastBarVisible(false, 0, 0.f, false, ECBT_Kungfu);
+    ZkGame::Fight()->SetCastBarVisible(false, 0, 0.f, false, ECBT_Kungfu);
 }
 
-void PetGradeAchievement(FZkGameMgr& Mgr)
+void PetGradeAchievement()
 {
-    FVORN_AchievementMgr* Achievements = Mgr.m_FVORN_AchievementMgr;
-    const _ZK_RoleDataType* Role = Mgr.GetMyRoleData();
+    FVORN_AchievementMgr* Achievements = ZkGame::Achievements();
+    const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (!Achievements || !Role)
         return;
     DWORD& Highest = Achievements->CondValue[PetGradeCondition];
     Highest = 0;
-    for (const VORN_Pet_Data& Pet : Mgr.m_FTzPetMgr->PetSlots)
+    for (const VORN_Pet_Data& Pet : ZkGame::Pets()->PetSlots)
         if (Pet.PetGrade > Highest && Pet.PetLevel <= Role->Lobby.Level)
         {
             Highest = Pet.PetGrade;

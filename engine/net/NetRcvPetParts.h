@@ -40,12 +40,12 @@ void Refresh(const TCHAR* Page, INT Part);
 VORN_Pet_Data* SlotRecord(FTzPetMgr& Pets, BYTE Slot);
 // The summoned pet's attributes are recomputed when Slot is the summoned
 // slot (and not 0).
-void SummonUpdate(FZkGameMgr& Mgr, BYTE Slot);
+void SummonUpdate(BYTE Slot);
 // The call-out cast bar is hidden when it is shown for a call-out.
-void EndCallOutCastBar(FZkGameMgr& Mgr);
+void EndCallOutCastBar();
 // The pets' highest grade, among pets not above the player's level, for
 // the achievements.
-void PetGradeAchievement(FZkGameMgr& Mgr);
+void PetGradeAchievement();
 } // namespace ZkPetRcv
 
 // The pet family's sub ids kept in the other files; each returns false

@@ -2,7 +2,7 @@
 // equipping a pet, why a pet's martial art or a pet item could not be used,
 // and the items gained through pets.
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvItemParts.h"
@@ -41,12 +41,12 @@ enum EPetResult : BYTE
     RESULT_ContinuousMerge = 25,
 };
 
-void ContinuousMergeEnded(FZkGameMgr& Mgr, BYTE bDone)
+void ContinuousMergeEnded(BYTE bDone)
 {
     if (bDone != 1)
         return Hud(ZkRcvShow::Red, "融合失敗");
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->bContinuousMerge = 0;
+    if (ZkGame::Ui())
+        ZkGame::Ui()->bContinuousMerge = 0;
     Refresh(TEXT("ZKGUI.JQ_Pet_ContinuousMerge"), 0);
     Chat("融合成功");
 }
@@ -60,18 +60,18 @@ const char* const EquipFailures[] = {
 // Mode 2: the equipment entry of the current slot's pet and the bag slot
 // change places. Without a current slot, or with an entry or a bag slot
 // that names nothing, nothing changes.
-void EquipmentSwapped(FZkGameMgr& Mgr, BYTE Slot, BYTE Entry, BYTE BagPlace)
+void EquipmentSwapped(BYTE Slot, BYTE Entry, BYTE BagPlace)
 {
-    FTzPetMgr& Pets = *Mgr.m_FTzPetMgr;
+    FTzPetMgr& Pets = *ZkGame::Pets();
     VORN_Pet_Data* Pet = SlotRecord(Pets, Pets.CurrentSlot);
-    _ZK_ObjType* Bag = ZkItemRcv::BagSlot(Mgr, BagPlace);
+    _ZK_ObjType* Bag = ZkItemRcv::BagSlot(BagPlace);
     if (!Pet || !Bag || Entry < 1 || Entry > VORN_Pet_Data::EQUIPS)
         return;
     std::swap(*Bag, Pet->PetEquip[Entry - 1]);
     Refresh(TEXT("ZKGUI.XQ_Item"), BAG_Items);
     Refresh(PetPage, View());
     Refresh(MainMenu, MENU_Pets);
-    SummonUpdate(Mgr, Slot);
+    SummonUpdate(Slot);
 }
 
 // Sub 18's texts by failure code: 25 fixed Big5 strings, 0 and 9 empty.
@@ -135,16 +135,16 @@ const char* ItemFailure(BYTE Code)
 
 // The item's name, for a text about it; false for an item that the item
 // table does not know.
-bool ItemName(FZkGameMgr& Mgr, WORD ItemID, FString& Name)
+bool ItemName(WORD ItemID, FString& Name)
 {
-    const _ZK_ItemDataType* Item = ZkItemRcv::Definition(Mgr, ItemID);
+    const _ZK_ItemDataType* Item = ZkItemRcv::Definition(ItemID);
     if (Item)
         Name = ZkItemRcv::DefinitionName(*Item);
     return Item != nullptr;
 }
 } // namespace
 
-bool ZkRcvPetResult(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvPetResult(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Code = In.Byte();
     const BYTE Flag = Code == RESULT_ContinuousMerge ? In.Byte() : 0;
@@ -166,7 +166,7 @@ bool ZkRcvPetResult(FZkGameMgr& Mgr, FPacketReader& In)
         break;
     case RESULT_Refined:
         ChatAndHud("煉化成功");
-        Mgr.m_FTzPetMgr->bRefineConfirm = 0;
+        ZkGame::Pets()->bRefineConfirm = 0;
         Refresh(PetPage, View());
         break;
     case RESULT_RefineFailed:
@@ -174,7 +174,7 @@ bool ZkRcvPetResult(FZkGameMgr& Mgr, FPacketReader& In)
         break;
     case RESULT_SummonFailed:
         ChatAndHud("召喚失敗");
-        EndCallOutCastBar(Mgr);
+        EndCallOutCastBar();
         break;
     case RESULT_Merged:
         ChatAndHud("融合成功");
@@ -187,7 +187,7 @@ bool ZkRcvPetResult(FZkGameMgr& Mgr, FPacketReader& In)
         ChatAndHud("成功轉換神獸陰陽屬性");
         break;
     case RESULT_ContinuousMerge:
-        ContinuousMergeEnded(Mgr, Flag);
+        ContinuousMergeEnded(Flag);
         break;
     default:
         break;
@@ -195,7 +195,7 @@ bool ZkRcvPetResult(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvPetEquipment(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvPetEquipment(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Slot = In.Byte();
     const BYTE Mode = In.Byte();
@@ -207,7 +207,7 @@ bool ZkRcvPetEquipment(FZkGameMgr& Mgr, FPacketReader& In)
     if (Mode == 1 && Code >= 1 && Code <= std::size(EquipFailures))
         ChatAndHud(EquipFailures[Code - 1]);
     else if (Mode == 2)
-        EquipmentSwapped(Mgr, Slot, Code, BagPlace);
+        EquipmentSwapped(Slot, Code, BagPlace);
     return true;
 }
 
@@ -231,7 +231,7 @@ bool ZkRcvPetItemFailed(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvPetRefineReward(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvPetRefineReward(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
     const WORD ItemID = In.Word();
@@ -244,18 +244,18 @@ bool ZkRcvPetRefineReward(FZkGameMgr& Mgr, FPacketReader& In)
     Refresh(RefinePage, REFINE_Done);
     ZkRcvShow::ClosePage(RefinePage);
     FString Name;
-    if (ItemName(Mgr, ItemID, Name))
+    if (ItemName(ItemID, Name))
         Chat(FString::Printf(*appBig5ToString("得到%s%d個"), *Name, INT(Count)));
     return true;
 }
 
-bool ZkRcvPetManualGained(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvPetManualGained(FZkGameMgr&, FPacketReader& In)
 {
     const WORD ItemID = In.Word();
     if (!In.Ok())
         return false;
     FString Name;
-    if (ItemName(Mgr, ItemID, Name))
+    if (ItemName(ItemID, Name))
         ChatAndHud(FString::Printf(*appBig5ToString("獲得【%s】神獸秘笈"), *Name));
     return true;
 }

@@ -8,6 +8,7 @@
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvOwnBag.h"
@@ -68,21 +69,21 @@ struct FPlainStore
 };
 
 // The managers' values that only their pages read.
-BYTE* GuiValue35(FZkGameMgr& Mgr)
+BYTE* GuiValue35(FZkGameMgr&)
 {
-    return Mgr.m_FZkGUIDataMgr ? reinterpret_cast<BYTE*>(&Mgr.m_FZkGUIDataMgr->AttrPageValues[0]) : nullptr;
+    return ZkGame::Ui() ? reinterpret_cast<BYTE*>(&ZkGame::Ui()->AttrPageValues[0]) : nullptr;
 }
-BYTE* GuiValue36(FZkGameMgr& Mgr)
+BYTE* GuiValue36(FZkGameMgr&)
 {
-    return Mgr.m_FZkGUIDataMgr ? reinterpret_cast<BYTE*>(&Mgr.m_FZkGUIDataMgr->AttrPageValues[1]) : nullptr;
+    return ZkGame::Ui() ? reinterpret_cast<BYTE*>(&ZkGame::Ui()->AttrPageValues[1]) : nullptr;
 }
-BYTE* GuiValue37(FZkGameMgr& Mgr)
+BYTE* GuiValue37(FZkGameMgr&)
 {
-    return Mgr.m_FZkGUIDataMgr ? reinterpret_cast<BYTE*>(&Mgr.m_FZkGUIDataMgr->AttrPageValues[2]) : nullptr;
+    return ZkGame::Ui() ? reinterpret_cast<BYTE*>(&ZkGame::Ui()->AttrPageValues[2]) : nullptr;
 }
-BYTE* PkCooldown(FZkGameMgr& Mgr)
+BYTE* PkCooldown(FZkGameMgr&)
 {
-    return Mgr.m_FZkGUIDataMgr ? reinterpret_cast<BYTE*>(&Mgr.m_FZkGUIDataMgr->PkCDMinutes) : nullptr;
+    return ZkGame::Ui() ? reinterpret_cast<BYTE*>(&ZkGame::Ui()->PkCDMinutes) : nullptr;
 }
 BYTE* MartialPageValue(FZkGameMgr& Mgr)
 {
@@ -92,51 +93,51 @@ BYTE* AttributePageValue(FZkGameMgr& Mgr)
 {
     return reinterpret_cast<BYTE*>(&Mgr.AttributePageValue);
 }
-BYTE* SocietyValue(FZkGameMgr& Mgr)
+BYTE* SocietyValue(FZkGameMgr&)
 {
-    return Mgr.m_FXqSocietyMgr ? reinterpret_cast<BYTE*>(&Mgr.m_FXqSocietyMgr->AttrSocietyValue) : nullptr;
+    return ZkGame::Society() ? reinterpret_cast<BYTE*>(&ZkGame::Society()->AttrSocietyValue) : nullptr;
 }
-BYTE* ActivityValue86(FZkGameMgr& Mgr)
+BYTE* ActivityValue86(FZkGameMgr&)
 {
-    return Mgr.m_FTzActivity ? reinterpret_cast<BYTE*>(&Mgr.m_FTzActivity->AttrValue86) : nullptr;
+    return ZkGame::Activity() ? reinterpret_cast<BYTE*>(&ZkGame::Activity()->AttrValue86) : nullptr;
 }
-BYTE* ActivityValue90(FZkGameMgr& Mgr)
+BYTE* ActivityValue90(FZkGameMgr&)
 {
-    return Mgr.m_FTzActivity ? reinterpret_cast<BYTE*>(&Mgr.m_FTzActivity->AttrValue90) : nullptr;
+    return ZkGame::Activity() ? reinterpret_cast<BYTE*>(&ZkGame::Activity()->AttrValue90) : nullptr;
 }
 
 // The follow-ups of the stores.
-void Vitality(FZkGameMgr& Mgr)
+void Vitality(FZkGameMgr&)
 {
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->SetRoleBlood();
+    if (ZkGame::Ui())
+        ZkGame::Ui()->SetRoleBlood();
 }
 void LifeBar(FZkGameMgr& Mgr)
 {
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->ResetAutoUse();
+    if (ZkGame::Ui())
+        ZkGame::Ui()->ResetAutoUse();
     Vitality(Mgr);
-    Achievement(Mgr, 20, static_cast<INT>(Mgr.GetMyRoleData()->Lobby.MaxHP));
+    Achievement(20, static_cast<INT>(ZkGame::MyRoleData()->Lobby.MaxHP));
 }
 void SecondBar(FZkGameMgr& Mgr)
 {
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->ResetAutoUse();
+    if (ZkGame::Ui())
+        ZkGame::Ui()->ResetAutoUse();
     Vitality(Mgr);
-    Achievement(Mgr, 21, Mgr.GetMyRoleData()->Lobby.MaxMP);
+    Achievement(21, ZkGame::MyRoleData()->Lobby.MaxMP);
 }
-void AchieveValue34(FZkGameMgr& Mgr)
+void AchieveValue34(FZkGameMgr&)
 {
-    Achievement(Mgr, 34, static_cast<INT>(Mgr.GetMyRoleData()->Attrib.AchieveValue34));
+    Achievement(34, static_cast<INT>(ZkGame::MyRoleData()->Attrib.AchieveValue34));
 }
-void AchieveValue37(FZkGameMgr& Mgr)
+void AchieveValue37(FZkGameMgr&)
 {
-    Achievement(Mgr, 37, static_cast<INT>(Mgr.GetMyRoleData()->Attrib.AchieveValue37));
+    Achievement(37, static_cast<INT>(ZkGame::MyRoleData()->Attrib.AchieveValue37));
 }
 void Money(FZkGameMgr& Mgr)
 {
     if (GGUIController)
-        GGUIController->ZKGUI_UpDateMoney(Mgr.GetMyRoleData()->Attrib.Money);
+        GGUIController->ZKGUI_UpDateMoney(ZkGame::MyRoleData()->Attrib.Money);
     Refresh(TEXT("ZKGUI.XQ_Item"), 3);
     Lesson(Mgr, 13);
 }
@@ -145,10 +146,10 @@ void AttrPoints(FZkGameMgr& Mgr)
     RefreshRoleAttr(2);
     Recompute(Mgr);
 }
-void Sect(FZkGameMgr& Mgr)
+void Sect(FZkGameMgr&)
 {
-    if (FZkPlayer* Player = Mgr.GetMyPlayer())
-        Player->School = Mgr.GetMyRoleData()->Attrib.Sect;
+    if (FZkPlayer* Player = ZkGame::MyPlayer())
+        Player->School = ZkGame::MyRoleData()->Attrib.Sect;
     Refresh(TEXT("ZKGUI.JQ_Society"), 101);
     Refresh(TEXT("ZKGUI.ZK_MainMenu"), 203);
 }
@@ -160,19 +161,19 @@ void CastLevel(FZkGameMgr&)
 {
     Refresh(TEXT("ZKGUI.XQ_SkillShop"), 3);
 }
-void MartialPage(FZkGameMgr& Mgr)
+void MartialPage(FZkGameMgr&)
 {
     Refresh(TEXT("ZKGUI.VORN_MartialUI"), 0);
-    UpdateAttr(Mgr, 6);
+    UpdateAttr(6);
 }
 void SocietyPage(FZkGameMgr&)
 {
     Refresh(TEXT("ZKGUI.JQ_Society"), 1001);
 }
-void Guild(FZkGameMgr& Mgr)
+void Guild(FZkGameMgr&)
 {
-    if (Mgr.GetMyRoleData()->Lobby.GuildID == 0 && Mgr.m_FXqSocietyMgr)
-        Mgr.m_FXqSocietyMgr->ResignGuild();
+    if (ZkGame::MyRoleData()->Lobby.GuildID == 0 && ZkGame::Society())
+        ZkGame::Society()->ResignGuild();
 }
 void AttributePage5(FZkGameMgr&)
 {
@@ -182,14 +183,14 @@ void AttributePage7(FZkGameMgr&)
 {
     RefreshRoleAttr(7);
 }
-void PkCooldownText(FZkGameMgr& Mgr)
+void PkCooldownText(FZkGameMgr&)
 {
-    if (!Mgr.m_FZkGUIDataMgr)
+    if (!ZkGame::Ui())
         return;
-    if (Mgr.m_FZkGUIDataMgr->PkCDMinutes)
-        Mgr.m_FZkGUIDataMgr->SetPkCDStr();
+    if (ZkGame::Ui()->PkCDMinutes)
+        ZkGame::Ui()->SetPkCDStr();
     else
-        Mgr.m_FZkGUIDataMgr->ClearPkCD();
+        ZkGame::Ui()->ClearPkCD();
 }
 
 const FPlainStore PlainStores[] = {
@@ -249,7 +250,7 @@ BYTE* Destination(FZkGameMgr& Mgr, const FStoreField& Field)
 {
     if (Field.Target)
         return Field.Target(Mgr);
-    return Field.Byte < 0 ? nullptr : Mgr.GetMyRoleData()->Bytes + Field.Byte;
+    return Field.Byte < 0 ? nullptr : ZkGame::MyRoleData()->Bytes + Field.Byte;
 }
 
 // The kinds of the table: all values are read before any is stored.
@@ -296,9 +297,9 @@ const std::vector<FZkRcvCase>& AttributeCases()
     return Cases;
 }
 
-bool HasRole(const FZkGameMgr& Mgr)
+bool HasRole(const FZkGameMgr&)
 {
-    return Mgr.GetMyRoleData() != nullptr;
+    return ZkGame::MyRoleData() != nullptr;
 }
 
 // The kind byte at payload 0 selects the case; kinds outside 2-94 (a

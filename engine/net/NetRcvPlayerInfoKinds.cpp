@@ -6,7 +6,9 @@
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/RoleLobbyRecord.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
@@ -31,14 +33,13 @@ const INT PagePairs = _ZK_RoleAttribData::PAGE_PAIRS;
 // new value is stored, and Shown runs with the gain when it grew.
 // Unused bytes that follow the value are read too.
 template <class T>
-bool RcvRising(FZkGameMgr& Mgr, FPacketReader& In, T _ZK_RoleAttribData::*Field, void (*Shown)(T Gain),
-               INT Unused = 0)
+bool RcvRising(FPacketReader& In, T _ZK_RoleAttribData::*Field, void (*Shown)(T Gain), INT Unused = 0)
 {
     const T Value = static_cast<T>(sizeof(T) == 2 ? In.Word() : In.Dword());
     In.Skip(Unused);
     if (!In.Ok())
         return false;
-    _ZK_RoleAttribData& Attrib = Mgr.GetMyRoleData()->Attrib;
+    _ZK_RoleAttribData& Attrib = ZkGame::MyRoleData()->Attrib;
     const T Old = Attrib.*Field;
     Attrib.*Field = Value;
     if (Value > Old)
@@ -48,14 +49,14 @@ bool RcvRising(FZkGameMgr& Mgr, FPacketReader& In, T _ZK_RoleAttribData::*Field,
 
 // One of the attribute page's pairs: i (1-5) names the pair; other indexes
 // store nothing but still refresh the page.
-bool RcvPagePair(FZkGameMgr& Mgr, FPacketReader& In, INT Half)
+bool RcvPagePair(FPacketReader& In, INT Half)
 {
     const BYTE Index = In.Byte();
     const WORD Value = In.Word();
     if (!In.Ok())
         return false;
     if (Index >= 1 && Index <= PagePairs)
-        Mgr.GetMyRoleData()->Attrib.PagePairs[Index - 1][Half] = Value;
+        ZkGame::MyRoleData()->Attrib.PagePairs[Index - 1][Half] = Value;
     RefreshRoleAttr(7);
     return true;
 }
@@ -70,22 +71,22 @@ bool PassAfterKind(FPacketReader& In, bool (FZKNetRcv::*Handler)(const char*, IN
 } // namespace
 
 // A name longer than 14 bytes is cut; the name is always terminated.
-bool RcvName(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvName(FZkGameMgr&, FPacketReader& In)
 {
     char Name[_ZK_RoleLobbyData::NAME_LEN];
     In.ClippedText(Name, sizeof(Name));
     if (!In.Ok())
         return false;
-    std::memcpy(Mgr.GetMyRoleData()->Lobby.Name, Name, sizeof(Name));
+    std::memcpy(ZkGame::MyRoleData()->Lobby.Name, Name, sizeof(Name));
     return true;
 }
 
 // Records {16-bit entry index, 5-byte entry} to the end of the payload. An
 // entry index outside 1-255 names no entry and is passed over.
-bool RcvLearnedArts(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvLearnedArts(FZkGameMgr&, FPacketReader& In)
 {
-    FZkFightMgr* Fight = Mgr.m_FZkFightMgr;
-    _ZK_RoleDataType& Role = *Mgr.GetMyRoleData();
+    FZkFightMgr* Fight = ZkGame::Fight();
+    _ZK_RoleDataType& Role = *ZkGame::MyRoleData();
     while (In.Remaining() > 0)
     {
         const WORD Index = In.Word();
@@ -109,35 +110,35 @@ bool RcvLearnedArts(FZkGameMgr& Mgr, FPacketReader& In)
         Fight->UpdateLearnedWogonAmount();
     Refresh(TEXT("ZKGUI.VORN_MartialUI"), 0);
     Refresh(TEXT("ZKGUI.VORN_MartialUI_UnFinishedWugon"), 0);
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->CheckHaveWogon();
-    UpdateAttr(Mgr, 6);
+    if (ZkGame::Ui())
+        ZkGame::Ui()->CheckHaveWogon();
+    UpdateAttr(6);
     return true;
 }
 
-bool RcvFame(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvFame(FZkGameMgr&, FPacketReader& In)
 {
-    return RcvRising<DWORD>(Mgr, In, &_ZK_RoleAttribData::Fame,
+    return RcvRising<DWORD>(In, &_ZK_RoleAttribData::Fame,
                             [](DWORD Gain)
                             { Chat(Format("任務獲得名聲%u。", static_cast<unsigned>(Gain))); });
 }
 
 // Karma: a byte after the value is read and not used.
-bool RcvKarma(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvKarma(FZkGameMgr&, FPacketReader& In)
 {
     return RcvRising<WORD>(
-        Mgr, In, &_ZK_RoleAttribData::Karma, [](WORD Gain) { Chat(Format("獲得善緣 %d", Gain)); }, 1);
+        In, &_ZK_RoleAttribData::Karma, [](WORD Gain) { Chat(Format("獲得善緣 %d", Gain)); }, 1);
 }
 
-bool RcvKillValue(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvKillValue(FZkGameMgr&, FPacketReader& In)
 {
-    return RcvRising<WORD>(Mgr, In, &_ZK_RoleAttribData::KillValue,
+    return RcvRising<WORD>(In, &_ZK_RoleAttribData::KillValue,
                            [](WORD Gain) { ZkUi::HudMsg(ZkRcvShow::Red, 5.f, Format("殺戮值+%d", Gain)); });
 }
 
 // At most four records of {1-based index, value}, whatever the count says;
 // an index outside 1-4 names no value and is passed over.
-bool RcvTableValues(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvTableValues(FZkGameMgr&, FPacketReader& In)
 {
     const INT Count = std::min<INT>(In.Byte(), TableRecords);
     BYTE Indexes[TableRecords];
@@ -149,21 +150,21 @@ bool RcvTableValues(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr* Gui = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* Gui = ZkGame::Ui();
     for (INT i = 0; Gui && i < Count; i++)
         if (Indexes[i] >= 1 && Indexes[i] <= TableRecords)
             Gui->AttrTableValues[Indexes[i] - 1] = Values[i];
     return true;
 }
 
-bool RcvStatusTime(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvStatusTime(FZkGameMgr&, FPacketReader& In)
 {
     const WORD StatusID = In.Word();
     const WORD Minutes = In.Word();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkFightMgr)
-        Mgr.m_FZkFightMgr->OwnStatus.SetStatusTime(StatusID, Minutes * 60.f);
+    if (ZkGame::Fight())
+        ZkGame::Fight()->OwnStatus.SetStatusTime(StatusID, Minutes * 60.f);
     return true;
 }
 
@@ -178,87 +179,87 @@ bool RcvMateLevel(FZkGameMgr&, FPacketReader& In)
 }
 
 // An item the player got; an item the item data do not know shows nothing.
-bool RcvItemNotice(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvItemNotice(FZkGameMgr&, FPacketReader& In)
 {
     const WORD ItemID = In.Word();
     const BYTE Count = In.Byte();
     if (!In.Ok())
         return false;
-    const _ZK_ItemDataType* Item = Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+    const _ZK_ItemDataType* Item = ZkGame::Items() ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
     if (Item)
         ZkUi::MessageBox(Format("獲得 + %d %.*s", Count, static_cast<int>(sizeof(Item->Name)), Item->Name));
     return true;
 }
 
 // The title value and the 132-byte set of owned titles.
-bool RcvTitles(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvTitles(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Value = In.Word();
     BYTE Titles[132];
     In.Bytes(Titles, sizeof(Titles), sizeof(Titles));
     if (!In.Ok())
         return false;
-    if (FZkGUIDataMgr* Gui = Mgr.m_FZkGUIDataMgr)
+    if (FZkGUIDataMgr* Gui = ZkGame::Ui())
     {
         Gui->AttrTitleValue = Value;
         Gui->SetHavingTitle(Titles);
     }
-    UpdateAttr(Mgr, 7);
+    UpdateAttr(7);
     return true;
 }
 
 // A flag of a known player: 0 or 1 as sent, any other value 0.
-bool RcvPlayerFlag(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvPlayerFlag(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Flag = In.Byte();
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return false;
-    if (FZkPlayer* Player = Mgr.GetPlayerbyID(RoleID))
+    if (FZkPlayer* Player = ZkGame::PlayerByID(RoleID))
         Player->InfoFlag = Flag <= 1 ? Flag : 0;
     return true;
 }
 
-bool RcvPagePairFirst(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvPagePairFirst(FZkGameMgr&, FPacketReader& In)
 {
-    return RcvPagePair(Mgr, In, 0);
+    return RcvPagePair(In, 0);
 }
 
-bool RcvPagePairSecond(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvPagePairSecond(FZkGameMgr&, FPacketReader& In)
 {
-    return RcvPagePair(Mgr, In, 1);
+    return RcvPagePair(In, 1);
 }
 
-bool RcvParagonLevel(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvParagonLevel(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Level = In.Word();
     const QWORD Exp = In.Qword();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FJqRoleAttrMgr)
-        Mgr.m_FJqRoleAttrMgr->SetParagonLevelAndExp(Level, Exp);
+    if (ZkGame::RoleAttr())
+        ZkGame::RoleAttr()->SetParagonLevelAndExp(Level, Exp);
     return true;
 }
 
-bool RcvParagonPoints(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvParagonPoints(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Points = In.Word();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FJqRoleAttrMgr)
-        Mgr.m_FJqRoleAttrMgr->SetParagonLevelAttrPt(Points);
+    if (ZkGame::RoleAttr())
+        ZkGame::RoleAttr()->SetParagonLevelAttrPt(Points);
     Refresh(TEXT("ZKGUI.UI_ParagonLevels"), 1);
     return true;
 }
 
-bool RcvParagonAttr(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvParagonAttr(FZkGameMgr&, FPacketReader& In)
 {
     BYTE Points[25];
     In.Bytes(Points, sizeof(Points), sizeof(Points));
     if (!In.Ok())
         return false;
-    if (Mgr.m_FJqRoleAttrMgr)
-        Mgr.m_FJqRoleAttrMgr->SetParagonLevelAttr(Points);
+    if (ZkGame::RoleAttr())
+        ZkGame::RoleAttr()->SetParagonLevelAttr(Points);
     Refresh(TEXT("ZKGUI.UI_ParagonLevels"), 2);
     return true;
 }

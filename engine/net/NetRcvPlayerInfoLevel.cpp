@@ -3,7 +3,8 @@
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/RoleDataRecord.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "net/NetRcvPlayerInfoParts.h"
@@ -23,23 +24,23 @@ const INT TopLevel = 200;
 const BYTE LevelCondition = 19;
 const BYTE PetLevelCondition = 38;
 
-void PlayLevelUp(FZkGameMgr& Mgr)
+void PlayLevelUp()
 {
-    APawn* Pawn = Mgr.GetMyPawn();
-    if (!Pawn || !Mgr.GetMyPlayer())
+    APawn* Pawn = ZkGame::MyPawn();
+    if (!Pawn || !ZkGame::MyPlayer())
         return;
-    if (Mgr.m_CI_ZkEffectMgr)
-        Mgr.m_CI_ZkEffectMgr->AddEffect(TEXT("L7042b"), Pawn, FVector(0, 0, 0), true);
+    if (ZkGame::Effects())
+        ZkGame::Effects()->AddEffect(TEXT("L7042b"), Pawn, FVector(0, 0, 0), true);
     USound* Sound = LoadObject<USound>(nullptr, TEXT("Other.LVUp"), nullptr, LOAD_NoWarn);
     if (Sound && GEngine && GEngine->Audio)
         GEngine->Audio->PlaySound(Pawn, 0, Sound, Pawn->Location, 1.f, GAudioDefaultRadius, 1.f, 128, 0.f);
 }
 
 // What a risen level shows and tells the other managers.
-void LevelRose(FZkGameMgr& Mgr, WORD Level)
+void LevelRose(WORD Level)
 {
-    FZkGUIDataMgr* Gui = Mgr.m_FZkGUIDataMgr;
-    FTzActivity* Activity = Mgr.m_FTzActivity;
+    FZkGUIDataMgr* Gui = ZkGame::Ui();
+    FTzActivity* Activity = ZkGame::Activity();
     if (Level == 10 && Activity && Activity->bActionInfo)
     {
         ZkRcvShow::OpenPage(TEXT("ZKGUI.XQ_ActionInfoUI"));
@@ -48,14 +49,14 @@ void LevelRose(FZkGameMgr& Mgr, WORD Level)
     }
     else if (Level == 20 && Gui && !Gui->bLevel20Shown)
         Refresh(TEXT("ZKGUI.ZK_MainMenu"), 307);
-    PlayLevelUp(Mgr);
-    if (Mgr.m_FZkNpcMgr)
-        Mgr.m_FZkNpcMgr->CheckMissionHint();
+    PlayLevelUp();
+    if (ZkGame::Npcs())
+        ZkGame::Npcs()->CheckMissionHint();
     Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), 2);
-    if (Level == TopLevel && Mgr.GetMyPlayer())
-        Mgr.GetMyPlayer()->bTopLevel = 1;
-    if (Mgr.m_FJqRoleAttrMgr)
-        Mgr.m_FJqRoleAttrMgr->PlayerAddPointNotice(&Mgr.GetMyRoleData()->Attrib);
+    if (Level == TopLevel && ZkGame::MyPlayer())
+        ZkGame::MyPlayer()->bTopLevel = 1;
+    if (ZkGame::RoleAttr())
+        ZkGame::RoleAttr()->PlayerAddPointNotice(&ZkGame::MyRoleData()->Attrib);
     if (!Gui)
         return;
     WORD Setting = Level;
@@ -70,11 +71,11 @@ void LevelRose(FZkGameMgr& Mgr, WORD Level)
 // The experience gained from (old level, old experience) to (new level,
 // new experience): the rest of the old level, the whole levels between and
 // the new experience.
-QWORD ExpGain(FZkGameMgr& Mgr, WORD OldLevel, QWORD OldExp, WORD Level, QWORD Exp)
+QWORD ExpGain(WORD OldLevel, QWORD OldExp, WORD Level, QWORD Exp)
 {
     if (Level == OldLevel)
         return Exp - OldExp;
-    FZkGUIDataMgr* Gui = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* Gui = ZkGame::Ui();
     if (!Gui)
         return Exp;
     QWORD Gain = Gui->GetExp(OldLevel) - OldExp + Exp;
@@ -89,16 +90,16 @@ bool InSceneWithoutLevelAchievements(WORD Scene)
 }
 
 // The level achievement, and the pets' levels that the new level lets count.
-void LevelAchievements(FZkGameMgr& Mgr, WORD Level)
+void LevelAchievements(WORD Level)
 {
-    FVORN_AchievementMgr* Achievements = Mgr.m_FVORN_AchievementMgr;
+    FVORN_AchievementMgr* Achievements = ZkGame::Achievements();
     if (!Achievements || !Achievements->CheckValueChanged(LevelCondition, Level) ||
-        InSceneWithoutLevelAchievements(Mgr.m_SceneNo))
+        InSceneWithoutLevelAchievements(ZkGame::SceneNo()))
         return;
     Achievements->CondiCaculator(LevelCondition, 0);
-    if (!Mgr.m_FTzPetMgr)
+    if (!ZkGame::Pets())
         return;
-    for (const VORN_Pet_Data& Pet : Mgr.m_FTzPetMgr->PetSlots)
+    for (const VORN_Pet_Data& Pet : ZkGame::Pets()->PetSlots)
     {
         const BYTE PetLevel = Pet.PetGrade; // the pet's level byte, record byte 50
         if (PetLevel > Achievements->CondValue[PetLevelCondition] && Pet.PetLevel <= Level)
@@ -109,24 +110,24 @@ void LevelAchievements(FZkGameMgr& Mgr, WORD Level)
     }
 }
 
-void ShowExpChange(FZkGameMgr& Mgr, bool bLevelChanged, QWORD OldExp, QWORD Exp, QWORD Gain)
+void ShowExpChange(bool bLevelChanged, QWORD OldExp, QWORD Exp, QWORD Gain)
 {
     if (bLevelChanged || Exp > OldExp)
     {
-        FloatingNumber(Mgr, Gain, DVT_FirstGain);
-        if (ActivityPageShown(Mgr))
+        FloatingNumber(Gain, DVT_FirstGain);
+        if (ActivityPageShown())
             ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f,
                          Format("經驗值 + %llu", static_cast<unsigned long long>(Gain)));
     }
-    else if (Exp < OldExp && Mgr.m_FZkGUIDataMgr)
-        ZkUi::HudMsg(Mgr.m_FZkGUIDataMgr->HUDNoticeColor, 5.f,
+    else if (Exp < OldExp && ZkGame::Ui())
+        ZkUi::HudMsg(ZkGame::Ui()->HUDNoticeColor, 5.f,
                      Format("經驗值 - %llu", static_cast<unsigned long long>(OldExp - Exp)));
 }
 
-void LogGain(FZkGameMgr& Mgr, QWORD Gain)
+void LogGain(QWORD Gain)
 {
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->ExpGainLog.AddItem(ExPGetData{appTimeGetTime(), static_cast<DWORD>(Gain)});
+    if (ZkGame::Ui())
+        ZkGame::Ui()->ExpGainLog.AddItem(ExPGetData{appTimeGetTime(), static_cast<DWORD>(Gain)});
 }
 } // namespace
 
@@ -136,23 +137,23 @@ bool RcvLevelAndExp(FZkGameMgr& Mgr, FPacketReader& In)
     const QWORD Exp = In.Qword();
     if (!In.Ok())
         return false;
-    _ZK_RoleDataType& Role = *Mgr.GetMyRoleData();
+    _ZK_RoleDataType& Role = *ZkGame::MyRoleData();
     const WORD OldLevel = Role.Lobby.Level;
     const QWORD OldExp = Role.Attrib.Exp;
     Role.Lobby.Level = Level;
     if (Level > OldLevel)
-        LevelRose(Mgr, Level);
+        LevelRose(Level);
     Role.Attrib.Exp = Exp;
-    const QWORD Gain = ExpGain(Mgr, OldLevel, OldExp, Level, Exp);
-    ShowExpChange(Mgr, Level != OldLevel, OldExp, Exp, Gain);
+    const QWORD Gain = ExpGain(OldLevel, OldExp, Level, Exp);
+    ShowExpChange(Level != OldLevel, OldExp, Exp, Gain);
     if (Exp > OldExp)
-        LogGain(Mgr, Gain);
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->SetRoleLV();
+        LogGain(Gain);
+    if (ZkGame::Ui())
+        ZkGame::Ui()->SetRoleLV();
     Refresh(TEXT("ZKGUI.ZK_MainMenu"), 9);
     Refresh(TEXT("ZKGUI.XQ_ScenarioTree"), 0);
     Lesson(Mgr, 0);
-    LevelAchievements(Mgr, Level);
+    LevelAchievements(Level);
     return true;
 }
 
@@ -161,34 +162,34 @@ bool RcvMartialPoints(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD Points = In.Dword();
     if (!In.Ok())
         return false;
-    _ZK_RoleAttribData& Attrib = Mgr.GetMyRoleData()->Attrib;
+    _ZK_RoleAttribData& Attrib = ZkGame::MyRoleData()->Attrib;
     const DWORD Old = Attrib.MartialPoints;
     Attrib.MartialPoints = Points;
     if (Points >= Old)
     {
-        FloatingNumber(Mgr, Points - Old, DVT_FirstGain + 1);
-        if (ActivityPageShown(Mgr))
+        FloatingNumber(Points - Old, DVT_FirstGain + 1);
+        if (ActivityPageShown())
             ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f, Format("武點 + %u", static_cast<unsigned>(Points - Old)));
     }
     Lesson(Mgr, 5);
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->SetRoleMartialPt();
+    if (ZkGame::Ui())
+        ZkGame::Ui()->SetRoleMartialPt();
     return true;
 }
 
-bool RcvExpStore(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvExpStore(FZkGameMgr&, FPacketReader& In)
 {
     const QWORD Value = In.Qword();
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr* Gui = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* Gui = ZkGame::Ui();
     if (!Gui)
         return true;
     BYTE& bReset = Gui->ExpSaveFlags[0];
     if (bReset)
         bReset = 0;
     else if (Value > Gui->ExpSaveValue)
-        LogGain(Mgr, Value - Gui->ExpSaveValue);
+        LogGain(Value - Gui->ExpSaveValue);
     Gui->ExpSaveValue = Value;
     Refresh(TEXT("ZKGUI.VORN_ExpSave"), 0);
     return true;

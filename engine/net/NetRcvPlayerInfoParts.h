@@ -49,15 +49,15 @@ void Chat(const FString& Text);
 // A Big5 text made with printf's rules, as the player sees it.
 FString Format(const char* Big5Format, ...) __attribute__((format(printf, 1, 2)));
 // A gain over the own pawn, while it exists.
-void FloatingNumber(FZkGameMgr& Mgr, QWORD Value, INT Kind);
+void FloatingNumber(QWORD Value, INT Kind);
 // Whether an activity's page is shown (the gain lines go to the HUD then).
-bool ActivityPageShown(FZkGameMgr& Mgr);
+bool ActivityPageShown();
 // When the watched value of the condition changed, the achievements of
 // the condition are counted again.
-void Achievement(FZkGameMgr& Mgr, BYTE Condition, INT Value);
+void Achievement(BYTE Condition, INT Value);
 void Lesson(FZkGameMgr& Mgr, INT Lesson);
 // The attributes recomputed from the allocated values (the preview
 // dropped first).
 void Recompute(FZkGameMgr& Mgr);
-void UpdateAttr(FZkGameMgr& Mgr, BYTE Part);
+void UpdateAttr(BYTE Part);
 } // namespace ZkPlayerInfo

@@ -5,7 +5,7 @@
 #include "events/FZkEventMgr.h"
 #include "events/FZkEventPlot.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FWTreasureMgr.h"
 #include "net/NetRcvPlayerInfoParts.h"
 #include "net/NetRcvShow.h"
@@ -48,25 +48,24 @@ bool CountsForAchievements(INT QuestID)
         QuestID);
 }
 
-FString QuestTitle(FZkGameMgr& Mgr, INT QuestID)
+FString QuestTitle(INT QuestID)
 {
-    FZkEventPlot* Plot = Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->m_FZkEventPlot : nullptr;
+    FZkEventPlot* Plot = ZkGame::Events() ? ZkGame::Events()->m_FZkEventPlot : nullptr;
     return Plot ? Plot->GetDTitle(QuestID) : FString();
 }
 
 // A new quest opens in the quest book, and is tracked when its step has a
 // track and the player tracks quests.
-void OpenNewQuest(FZkGameMgr& Mgr, const _ZK_RoleEventDynaMark& Mark)
+void OpenNewQuest(const _ZK_RoleEventDynaMark& Mark)
 {
-    FZkEventPlot* Plot = Mgr.m_FZkEventMgr ? Mgr.m_FZkEventMgr->m_FZkEventPlot : nullptr;
+    FZkEventPlot* Plot = ZkGame::Events() ? ZkGame::Events()->m_FZkEventPlot : nullptr;
     const INT QuestID = Mark.MarkID;
     const INT Step = Mark.Step;
     const BYTE Kind = Plot ? Plot->GetDKind(QuestID) : 0;
     ZkRcvShow::OpenPage(TEXT("ZKGUI.VORN_QuestBook"), FString::Printf(TEXT("%d:%d"), 0, QuestID),
                         FString::Printf(TEXT("%d"), Kind));
     const FString Track = Plot ? Plot->GetDStepTrack(QuestID, Step) : FString();
-    if (Track.Len() && Track != TEXT("-") && Mgr.m_FZkGUIDataMgr && Mgr.m_FZkGUIDataMgr->bAutoTrack &&
-        GGUIController)
+    if (Track.Len() && Track != TEXT("-") && ZkGame::Ui() && ZkGame::Ui()->bAutoTrack && GGUIController)
     {
         GGUIController->eventChangeDPlotTrack(0, QuestID);
         ZkRcvShow::OpenPage(TEXT("ZKGUI.VORN_QuestTrack"));
@@ -74,9 +73,9 @@ void OpenNewQuest(FZkGameMgr& Mgr, const _ZK_RoleEventDynaMark& Mark)
 }
 
 // The activity pages that a mark's quest ID (New, Old before it) concerns.
-void RefreshActivities(FZkGameMgr& Mgr, const _ZK_RoleEventDynaMark& Mark, INT New, INT Old)
+void RefreshActivities(const _ZK_RoleEventDynaMark& Mark, INT New, INT Old)
 {
-    FTzActivity* Activity = Mgr.m_FTzActivity;
+    FTzActivity* Activity = ZkGame::Activity();
     if (!Activity)
         return;
     if (Activity->InActRange(static_cast<WORD>(New)) || Activity->InActRange(static_cast<WORD>(Old)))
@@ -114,9 +113,9 @@ void RefreshActivities(FZkGameMgr& Mgr, const _ZK_RoleEventDynaMark& Mark, INT N
         Refresh(TEXT("ZKGUI.JQ_BoatRich"), 0);
 }
 
-void ItemShopQuest(FZkGameMgr& Mgr, INT New, INT Old)
+void ItemShopQuest(INT New, INT Old)
 {
-    FWTreasureMgr* Shop = Mgr.m_FWTreasureMgr;
+    FWTreasureMgr* Shop = ZkGame::Treasure();
     if (!Shop)
         return;
     if (Shop->bQuestFlag && Shop->QuestID == New)
@@ -136,27 +135,27 @@ bool RcvQuestMark(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (Index > LastMark)
         return true;
-    _ZK_RoleEventDynaMark& Stored = Mgr.GetMyRoleData()->DynaMarks[Index];
+    _ZK_RoleEventDynaMark& Stored = ZkGame::MyRoleData()->DynaMarks[Index];
     const INT Old = Stored.MarkID;
     const INT New = Mark.MarkID;
-    const FString Title = QuestTitle(Mgr, New);
+    const FString Title = QuestTitle(New);
     const bool bNew = Old == 0;
     const bool bChanged = Title.Len() && Old != New;
     Stored = Mark;
     Refresh(TEXT("ZKGUI.VORN_QuestBook"), bChanged || New == 0 ? 1 : 2);
     if (bNew && New >= 2001 && New <= 20000)
-        OpenNewQuest(Mgr, Mark);
+        OpenNewQuest(Mark);
     if (GGUIController)
         GGUIController->CheckTrack();
     Refresh(TEXT("ZKGUI.VORN_QuestTrack"), 0);
     Refresh(TEXT("ZKGUI.XQ_ScenarioTree"), 1);
-    if (Mgr.m_FZkNpcMgr)
-        Mgr.m_FZkNpcMgr->CheckMissionHint();
+    if (ZkGame::Npcs())
+        ZkGame::Npcs()->CheckMissionHint();
     Lesson(Mgr, 1);
-    if (CountsForAchievements(New) && Mgr.m_FVORN_AchievementMgr)
-        Mgr.m_FVORN_AchievementMgr->CondiCaculator(QuestCondition, New);
-    RefreshActivities(Mgr, Mark, New, Old);
-    ItemShopQuest(Mgr, New, Old);
+    if (CountsForAchievements(New) && ZkGame::Achievements())
+        ZkGame::Achievements()->CondiCaculator(QuestCondition, New);
+    RefreshActivities(Mark, New, Old);
+    ItemShopQuest(New, Old);
     return true;
 }
 
@@ -166,13 +165,13 @@ bool RcvEventFlag(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Value = In.Byte();
     if (!In.Ok())
         return false;
-    if (Mgr.m_FZkEventMgr)
-        Mgr.m_FZkEventMgr->SetMyBoolMarkData(Index, Value);
-    if (Mgr.m_FZkNpcMgr)
-        Mgr.m_FZkNpcMgr->CheckMissionHint();
+    if (ZkGame::Events())
+        ZkGame::Events()->SetMyBoolMarkData(Index, Value);
+    if (ZkGame::Npcs())
+        ZkGame::Npcs()->CheckMissionHint();
     Refresh(TEXT("ZKGUI.XQ_ScenarioTree"), 1);
     Lesson(Mgr, 2);
-    if (FVORN_AchievementMgr* Achievements = Mgr.m_FVORN_AchievementMgr)
+    if (FVORN_AchievementMgr* Achievements = ZkGame::Achievements())
     {
         if (Index < 376 || Index >= 814)
         {
@@ -185,14 +184,14 @@ bool RcvEventFlag(FZkGameMgr& Mgr, FPacketReader& In)
             Achievements->ReCaculateAllAchieve();
         }
     }
-    if ((Index == 13 || Index == 14) && Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->RefreshTakeGiftNum();
+    if ((Index == 13 || Index == 14) && ZkGame::Ui())
+        ZkGame::Ui()->RefreshTakeGiftNum();
     return true;
 }
 
 // Pairs {1-based lesson, mark}; the whole list is read before the guide's
 // marks are cleared.
-bool RcvLessonMarks(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvLessonMarks(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
     struct FLessonMark
@@ -207,7 +206,7 @@ bool RcvLessonMarks(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    XQ_RookieGuideMgr* Guide = Mgr.m_XQ_RookieGuideMgr;
+    XQ_RookieGuideMgr* Guide = ZkGame::Guide();
     if (!Guide)
         return true;
     Guide->ClearRookieGuideLessonMark();
@@ -223,12 +222,12 @@ bool RcvLessonMarks(FZkGameMgr& Mgr, FPacketReader& In)
 
 // Learned-art mark i := 1 (a byte of the learned-art list's entries; every
 // byte value names a mark inside the record).
-bool RcvLearnedMark(FZkGameMgr& Mgr, FPacketReader& In)
+bool RcvLearnedMark(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Index = In.Byte();
     if (!In.Ok())
         return false;
-    Mgr.GetMyRoleData()->LearnedMarks[Index].Mark = 1;
+    ZkGame::MyRoleData()->LearnedMarks[Index].Mark = 1;
     return true;
 }
 } // namespace ZkPlayerInfo

@@ -1,7 +1,7 @@
 // The steps that the own attribute messages' kinds share.
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "net/NetRcvPlayerInfoParts.h"
@@ -39,43 +39,43 @@ FString Format(const char* Big5Format, ...)
     return appBig5ToString(Text);
 }
 
-void FloatingNumber(FZkGameMgr& Mgr, QWORD Value, INT Kind)
+void FloatingNumber(QWORD Value, INT Kind)
 {
-    APawn* Pawn = Mgr.GetMyPawn();
-    if (Pawn && Mgr.m_CI_ZkEffectMgr)
-        Mgr.m_CI_ZkEffectMgr->AddDamageValueEffect(Value, static_cast<EDamageValueType>(Kind), false,
-                                                   Pawn->Location);
+    APawn* Pawn = ZkGame::MyPawn();
+    if (Pawn && ZkGame::Effects())
+        ZkGame::Effects()->AddDamageValueEffect(Value, static_cast<EDamageValueType>(Kind), false,
+                                                Pawn->Location);
 }
 
-bool ActivityPageShown(FZkGameMgr& Mgr)
+bool ActivityPageShown()
 {
-    return Mgr.m_FTzActivity && Mgr.m_FTzActivity->ShowUI();
+    return ZkGame::Activity() && ZkGame::Activity()->ShowUI();
 }
 
-void Achievement(FZkGameMgr& Mgr, BYTE Condition, INT Value)
+void Achievement(BYTE Condition, INT Value)
 {
-    FVORN_AchievementMgr* Achievements = Mgr.m_FVORN_AchievementMgr;
+    FVORN_AchievementMgr* Achievements = ZkGame::Achievements();
     if (Achievements && Achievements->CheckValueChanged(Condition, Value))
         Achievements->CondiCaculator(Condition, 0);
 }
 
-void Lesson(FZkGameMgr& Mgr, INT Lesson)
+void Lesson(FZkGameMgr&, INT Lesson)
 {
-    if (Mgr.m_XQ_RookieGuideMgr)
-        Mgr.m_XQ_RookieGuideMgr->TriggerLesson(static_cast<XQ_RookieGuideMgr::ERookieGuideCheckType>(Lesson));
+    if (ZkGame::Guide())
+        ZkGame::Guide()->TriggerLesson(static_cast<XQ_RookieGuideMgr::ERookieGuideCheckType>(Lesson));
 }
 
-void Recompute(FZkGameMgr& Mgr)
+void Recompute(FZkGameMgr&)
 {
-    if (!Mgr.m_FJqRoleAttrMgr)
+    if (!ZkGame::RoleAttr())
         return;
-    Mgr.m_FJqRoleAttrMgr->ResetPreviewAddAttr();
-    Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(AU_Totals, false);
+    ZkGame::RoleAttr()->ResetPreviewAddAttr();
+    ZkGame::RoleAttr()->f_UpdateAttr(AU_Totals, false);
 }
 
-void UpdateAttr(FZkGameMgr& Mgr, BYTE Part)
+void UpdateAttr(BYTE Part)
 {
-    if (Mgr.m_FJqRoleAttrMgr)
-        Mgr.m_FJqRoleAttrMgr->f_UpdateAttr(Part, false);
+    if (ZkGame::RoleAttr())
+        ZkGame::RoleAttr()->f_UpdateAttr(Part, false);
 }
 } // namespace ZkPlayerInfo

@@ -5,7 +5,8 @@
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/PlayerRecordTypes.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvShow.h"
 
@@ -35,7 +36,7 @@ void Refresh()
 
 // All saved positions. The count is kept as sent; the game manager keeps
 // only the first ten records.
-bool AllPlaces(FZkGameMgr& Mgr, FPacketReader& In)
+bool AllPlaces(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
     if (In.Remaining() < Count * PlaceBytes)
@@ -45,9 +46,9 @@ bool AllPlaces(FZkGameMgr& Mgr, FPacketReader& In)
         Places.push_back(ReadPlace(In));
     if (!In.Ok())
         return false;
-    Mgr.SetPositionerNum(Count);
+    ZkGame::SetPositionerNum(Count);
     for (INT i = 0; i < INT(Places.size()); i++)
-        Mgr.SetPositionerData(i, Places[i]);
+        ZkGame::SetPositionerData(i, Places[i]);
     // The page is opened afresh so that it lays out the new count.
     ZkClosePageIfOpen(PositionerPage);
     ZkRcvShow::OpenPage(PositionerPage, FString(), FString());
@@ -56,7 +57,7 @@ bool AllPlaces(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // A position was saved in a slot counted from 1 (slot 0 names none).
-bool Saved(FZkGameMgr& Mgr, FPacketReader& In)
+bool Saved(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
     BYTE Slot = 0;
@@ -74,7 +75,7 @@ bool Saved(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     }
     ZkUi::HudMsg(ZkRcvShow::Yellow, NoticeSeconds, "定位成功");
-    Mgr.SetPositionerData(INT(Slot) - 1, Place);
+    ZkGame::SetPositionerData(INT(Slot) - 1, Place);
     if (ZkPageOpen(PositionerPage))
         Refresh();
     return true;
@@ -115,7 +116,7 @@ void FZKNetRcv::Rcv_Positioner(const char* Data, INT Length)
     const TCHAR* const Guard = TEXT("FZKNetRcv::Rcv_Positioner");
     try
     {
-        FZkGameMgr* Mgr = GZkGameMgr;
+        FZkGameMgr* Mgr = ZkGame::Root();
         if (!Mgr)
             return;
         FPacketReader In(Data, Length);

@@ -10,7 +10,7 @@
 // and the row size is the sum of the W. A text takes 15 bytes in a row
 // whatever its W.
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -135,9 +135,9 @@ BYTE* RankBuffer(FZkGUIDataMgr& GUI, WORD RankID, INT Size)
     return static_cast<BYTE*>(Buffer);
 }
 
-bool RankRows(FZkGameMgr& Mgr, FPacketReader& In)
+bool RankRows(FZkGameMgr&, FPacketReader& In)
 {
-    FZkGUIDataMgr& GUI = *Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr& GUI = *ZkGame::Ui();
     WORD RankID = 0;
     const TopRankData* Rank = RankDefinition(GUI, In.SubID(), In, RankID);
     if (!In.Ok())
@@ -167,9 +167,9 @@ bool RankRows(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool PetLook(FZkGameMgr& Mgr, FPacketReader& In)
+bool PetLook(FZkGameMgr&, FPacketReader& In)
 {
-    FZkGUIDataMgr& GUI = *Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr& GUI = *ZkGame::Ui();
     FRankPetLook& Look = GUI.RankPetLook;
     const WORD First = In.Word();
     const WORD Second = In.Word();
@@ -205,9 +205,9 @@ bool PetLook(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ResetRanks(FZkGameMgr& Mgr, FPacketReader&)
+bool ResetRanks(FZkGameMgr&, FPacketReader&)
 {
-    FZkGUIDataMgr& GUI = *Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr& GUI = *ZkGame::Ui();
     const INT Asked = GUI.CurrentRankPage.Fields[0];
     GUI.ResetTopRank();
     if (ZkUi::PageOpen(RankPage))
@@ -215,9 +215,9 @@ bool ResetRanks(FZkGameMgr& Mgr, FPacketReader&)
     return true;
 }
 
-bool HangingRows(FZkGameMgr& Mgr, FPacketReader& In)
+bool HangingRows(FZkGameMgr&, FPacketReader& In)
 {
-    FZkGUIDataMgr& GUI = *Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr& GUI = *ZkGame::Ui();
     const HangRankInfo* Hang = GUI.HangingRanks.Find(HangingDefinition);
     if (!Hang)
         return true;
@@ -245,9 +245,9 @@ bool HangingRows(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool HasGUIData(const FZkGameMgr& Mgr)
+bool HasGUIData(const FZkGameMgr&)
 {
-    return Mgr.m_FZkGUIDataMgr != nullptr;
+    return ZkGame::Ui() != nullptr;
 }
 
 const FZkRcvCase RankCases[] = {

@@ -9,8 +9,8 @@
 #include "data/ZKNetRcv.h"
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameSetting.h"
 #include "game/manager/RoleDataRecord.h"
 #include "game/manager/RoleLobbyRecord.h"
 #include "game/manager/ZkGame.h"
@@ -117,14 +117,14 @@ const char* TextOf(std::span<const char* const> Texts, BYTE Code)
     return Code >= 1 && size_t{Code} <= Texts.size() ? Texts[Code - 1] : nullptr;
 }
 
-bool HasGUIData(const FZkGameMgr& Mgr)
+bool HasGUIData(const FZkGameMgr&)
 {
-    return Mgr.m_FZkGUIDataMgr != nullptr;
+    return ZkGame::Ui() != nullptr;
 }
 
-FZkGUIDataMgr& Trade(FZkGameMgr& Mgr)
+FZkGUIDataMgr& Trade()
 {
-    return *Mgr.m_FZkGUIDataMgr;
+    return *ZkGame::Ui();
 }
 
 void GuiUpdate(INT Code)
@@ -133,29 +133,29 @@ void GuiUpdate(INT Code)
         GGUIController->ZKGUI_UpDate(Code);
 }
 
-DWORD OwnRoleID(const FZkGameMgr& Mgr)
+DWORD OwnRoleID(const FZkGameMgr&)
 {
-    const _ZK_RoleLobbyData* Own = Mgr.GetMyRoleLobbyData();
+    const _ZK_RoleLobbyData* Own = ZkGame::MyRoleLobbyData();
     return Own ? Own->RoleID : 0;
 }
 
-FString OwnName(const FZkGameMgr& Mgr)
+FString OwnName()
 {
-    const _ZK_RoleLobbyData* Own = Mgr.GetMyRoleLobbyData();
+    const _ZK_RoleLobbyData* Own = ZkGame::MyRoleLobbyData();
     return Own ? appBig5ToString(Own->Name, static_cast<INT>(strnlen(Own->Name, sizeof(Own->Name))))
                : FString();
 }
 
-FString NameOf(FZkGameMgr& Mgr, DWORD RoleID)
+FString NameOf(DWORD RoleID)
 {
-    const char* Name = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetNamebyRoleID(RoleID) : nullptr;
+    const char* Name = ZkGame::Roles() ? ZkGame::Roles()->GetNamebyRoleID(RoleID) : nullptr;
     return Name ? appBig5ToString(Name) : FString();
 }
 
-void UpdatePetAttr(FZkGameMgr& Mgr, INT Side, INT Index)
+void UpdatePetAttr(INT Side, INT Index)
 {
-    if (Mgr.m_FVornPetAttrMgr)
-        Mgr.m_FVornPetAttrMgr->UpdateTradePetAttr(Side, Index);
+    if (ZkGame::PetAttr())
+        ZkGame::PetAttr()->UpdateTradePetAttr(Side, Index);
 }
 
 // --- Actions 1 and 4: a HUD text by code.
@@ -185,53 +185,53 @@ bool OperationFailed(FZkGameMgr&, FPacketReader& In)
 // A request the player is not asked about: the setting says no, an NPC
 // event runs, the player rides along on another's mount, or a question box
 // is on screen already.
-bool RefusesAtOnce(FZkGameMgr& Mgr)
+bool RefusesAtOnce()
 {
-    const FZkPlayer* Own = Mgr.GetMyPlayer();
-    return !Mgr.UserSetting.DealConfirm || (Mgr.m_FZkEventMgr && Mgr.m_FZkEventMgr->bEventRunning) ||
+    const FZkPlayer* Own = ZkGame::MyPlayer();
+    return !ZkGame::Settings()->DealConfirm || (ZkGame::Events() && ZkGame::Events()->bEventRunning) ||
            (Own && Own->IsCoMounting()) || ZkUi::PageOpen(RequestBox);
 }
 
-bool Request(FZkGameMgr& Mgr, FPacketReader& In)
+bool Request(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return false;
-    const FString Text = NameOf(Mgr, RoleID) + appBig5ToString("要求與你交易|10");
-    if (RefusesAtOnce(Mgr))
+    const FString Text = NameOf(RoleID) + appBig5ToString("要求與你交易|10");
+    if (RefusesAtOnce())
     {
         if (UZKNet* Net = ZkGame::Net())
             Net->Send_TradeCommand(1, 2, 2, 0, 0, 0, 0, nullptr, 0);
     }
     else
     {
-        Trade(Mgr).bTradeRequestPending = 1;
+        Trade().bTradeRequestPending = 1;
         ZkRcvShow::OpenPage(RequestBox, Text, TEXT("SafeTrade"));
     }
-    Trade(Mgr).TradePartnerID = RoleID;
+    Trade().TradePartnerID = RoleID;
     return true;
 }
 
 // --- Action 3: the answer to a request.
 
-void OpenTrade(FZkGameMgr& Mgr)
+void OpenTrade()
 {
-    FZkGUIDataMgr& G = Trade(Mgr);
-    ZkRcvShow::OpenPage(TradePage, OwnName(Mgr), NameOf(Mgr, G.TradePartnerID));
+    FZkGUIDataMgr& G = Trade();
+    ZkRcvShow::OpenPage(TradePage, OwnName(), NameOf(G.TradePartnerID));
     GuiUpdate(GUI_TRADE_OPENED);
     G.bSafeTrade = 1;
     if (GGUIController && !ZkUi::OpenMenu(FString(BagPage), FString(), FString()))
         ZkUi::UpdatePage(FString(BagPage), BAG_REDRAW);
-    if (APawn* Pawn = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPawnbyRoleID(G.TradePartnerID) : nullptr)
-        Mgr.SetNearlookTarget(Pawn);
+    if (APawn* Pawn = ZkGame::Roles() ? ZkGame::Roles()->GetPawnbyRoleID(G.TradePartnerID) : nullptr)
+        ZkGame::SetNearlookTarget(Pawn);
 }
 
-bool Answer(FZkGameMgr& Mgr, FPacketReader& In)
+bool Answer(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr& G = Trade(Mgr);
+    FZkGUIDataMgr& G = Trade();
     if (Result == 2)
     {
         ZkUi::MessageBox("對方拒絕交易");
@@ -253,7 +253,7 @@ bool Answer(FZkGameMgr& Mgr, FPacketReader& In)
     G.PartnerTradeItemCount = ItemCount;
     G.PartnerTradeFigureB = FigureB;
     G.PartnerTradeFigureA = FigureA;
-    OpenTrade(Mgr);
+    OpenTrade();
     return true;
 }
 
@@ -287,8 +287,8 @@ VORN_Pet_Data* NewTradePet(const BYTE (&Wire)[sizeof(VORN_Pet_Data)])
 // Takes the pet into the first free pointer of the side and marks the slot
 // with it: the pet's item ID, and in byte 2 (the durability's place) the
 // index plus First. A side with three pets releases it.
-void PutPet(FZkGameMgr& Mgr, INT Side, VORN_Pet_Data* (&Pets)[FZkGUIDataMgr::SAFE_TRADE_PETS],
-            _ZK_ObjType& Slot, VORN_Pet_Data* Pet, BYTE First)
+void PutPet(INT Side, VORN_Pet_Data* (&Pets)[FZkGUIDataMgr::SAFE_TRADE_PETS], _ZK_ObjType& Slot,
+            VORN_Pet_Data* Pet, BYTE First)
 {
     for (INT i = 0; i < FZkGUIDataMgr::SAFE_TRADE_PETS; i++)
         if (!Pets[i])
@@ -297,9 +297,9 @@ void PutPet(FZkGameMgr& Mgr, INT Side, VORN_Pet_Data* (&Pets)[FZkGUIDataMgr::SAF
             Slot = _ZK_ObjType{};
             Slot.ItemID = FZkGUIDataMgr::SAFE_TRADE_PET_ID;
             Slot.Durability = static_cast<BYTE>(First + i);
-            Trade(Mgr).bPendingRefresh = 1;
+            Trade().bPendingRefresh = 1;
             GuiUpdate(GUI_TRADE_SLOTS);
-            UpdatePetAttr(Mgr, Side, i);
+            UpdatePetAttr(Side, i);
             return;
         }
     std::free(Pet);
@@ -307,15 +307,15 @@ void PutPet(FZkGameMgr& Mgr, INT Side, VORN_Pet_Data* (&Pets)[FZkGUIDataMgr::SAF
 
 // Frees the side's pet a slot points to (index minus First); an index
 // outside the side's three frees nothing.
-void DropPet(FZkGameMgr& Mgr, INT Side, VORN_Pet_Data* (&Pets)[FZkGUIDataMgr::SAFE_TRADE_PETS],
-             const _ZK_ObjType& Slot, BYTE First)
+void DropPet(INT Side, VORN_Pet_Data* (&Pets)[FZkGUIDataMgr::SAFE_TRADE_PETS], const _ZK_ObjType& Slot,
+             BYTE First)
 {
     const INT Index = Slot.Durability - First;
     if (Index < 0 || Index >= FZkGUIDataMgr::SAFE_TRADE_PETS)
         return;
     std::free(Pets[Index]);
     Pets[Index] = nullptr;
-    UpdatePetAttr(Mgr, Side, Index);
+    UpdatePetAttr(Side, Index);
 }
 
 // The fields of an offer change after the role ID and the kind.
@@ -344,9 +344,9 @@ bool ReadOfferChange(FPacketReader& In, FOfferChange& C)
     return In.Ok();
 }
 
-void OwnOffer(FZkGameMgr& Mgr, const FOfferChange& C)
+void OwnOffer(const FOfferChange& C)
 {
-    FZkGUIDataMgr& G = Trade(Mgr);
+    FZkGUIDataMgr& G = Trade();
     if (C.Kind == OFFER_MONEY)
     {
         G.MyTradeMoney = C.Money;
@@ -357,7 +357,7 @@ void OwnOffer(FZkGameMgr& Mgr, const FOfferChange& C)
     if (C.Kind == OFFER_ITEM)
     {
         Slot = C.Item;
-        if (const _ZK_ItemDataType* Item = ZkItemRcv::Definition(Mgr, Slot.ItemID))
+        if (const _ZK_ItemDataType* Item = ZkItemRcv::Definition(Slot.ItemID))
         {
             G.PartnerTradeWeight = static_cast<WORD>(G.PartnerTradeWeight + SlotWeight(*Item, Slot));
             G.PartnerTradeItemCount++;
@@ -368,8 +368,8 @@ void OwnOffer(FZkGameMgr& Mgr, const FOfferChange& C)
     else if (C.Kind == OFFER_REMOVED)
     {
         if (Slot.ItemID == FZkGUIDataMgr::SAFE_TRADE_PET_ID)
-            DropPet(Mgr, 0, G.MyTradePets, Slot, 0);
-        else if (const _ZK_ItemDataType* Item = ZkItemRcv::Definition(Mgr, Slot.ItemID))
+            DropPet(0, G.MyTradePets, Slot, 0);
+        else if (const _ZK_ItemDataType* Item = ZkItemRcv::Definition(Slot.ItemID))
         {
             G.PartnerTradeWeight = static_cast<WORD>(G.PartnerTradeWeight - SlotWeight(*Item, Slot));
             G.PartnerTradeItemCount--;
@@ -379,28 +379,28 @@ void OwnOffer(FZkGameMgr& Mgr, const FOfferChange& C)
         GuiUpdate(GUI_TRADE_SLOTS);
     }
     else if (VORN_Pet_Data* Pet = NewTradePet(C.Pet))
-        PutPet(Mgr, 0, G.MyTradePets, Slot, Pet, 0);
+        PutPet(0, G.MyTradePets, Slot, Pet, 0);
 }
 
 // "<partner> removed <thing> from the trade", in the chat and on the HUD.
-void TellRemoval(FZkGameMgr& Mgr, const _ZK_ObjType& Slot)
+void TellRemoval(const _ZK_ObjType& Slot)
 {
     FString Thing;
     if (Slot.ItemID == FZkGUIDataMgr::SAFE_TRADE_PET_ID &&
         Slot.Durability >= FZkGUIDataMgr::SAFE_TRADE_PETS &&
         Slot.Durability < 2 * FZkGUIDataMgr::SAFE_TRADE_PETS)
         Thing = appBig5ToString("神獸");
-    else if (const _ZK_ItemDataType* Item = ZkItemRcv::Definition(Mgr, Slot.ItemID))
+    else if (const _ZK_ItemDataType* Item = ZkItemRcv::Definition(Slot.ItemID))
         Thing = ZkItemRcv::DefinitionName(*Item);
-    const FString Text = FString::Printf(*appBig5ToString("%s自交易欄位移除：%s"),
-                                         *NameOf(Mgr, Trade(Mgr).TradePartnerID), *Thing);
+    const FString Text =
+        FString::Printf(*appBig5ToString("%s自交易欄位移除：%s"), *NameOf(Trade().TradePartnerID), *Thing);
     ZkItemRcv::Chat(Text);
     ZkUi::NoticeHud(RemovalSeconds, Text);
 }
 
-void PartnerOffer(FZkGameMgr& Mgr, const FOfferChange& C)
+void PartnerOffer(const FOfferChange& C)
 {
-    FZkGUIDataMgr& G = Trade(Mgr);
+    FZkGUIDataMgr& G = Trade();
     if (C.Kind == OFFER_MONEY)
     {
         G.PartnerTradeMoney = C.Money;
@@ -415,14 +415,14 @@ void PartnerOffer(FZkGameMgr& Mgr, const FOfferChange& C)
     }
     else if (C.Kind == OFFER_REMOVED)
     {
-        TellRemoval(Mgr, Slot);
+        TellRemoval(Slot);
         if (Slot.ItemID == FZkGUIDataMgr::SAFE_TRADE_PET_ID)
-            DropPet(Mgr, 1, G.PartnerTradePets, Slot, FZkGUIDataMgr::SAFE_TRADE_PETS);
+            DropPet(1, G.PartnerTradePets, Slot, FZkGUIDataMgr::SAFE_TRADE_PETS);
         Slot = _ZK_ObjType{};
         GuiUpdate(GUI_TRADE_SLOTS);
     }
     else if (VORN_Pet_Data* Pet = NewTradePet(C.Pet))
-        PutPet(Mgr, 1, G.PartnerTradePets, Slot, Pet, FZkGUIDataMgr::SAFE_TRADE_PETS);
+        PutPet(1, G.PartnerTradePets, Slot, Pet, FZkGUIDataMgr::SAFE_TRADE_PETS);
 }
 
 bool Offer(FZkGameMgr& Mgr, FPacketReader& In)
@@ -436,9 +436,9 @@ bool Offer(FZkGameMgr& Mgr, FPacketReader& In)
     if (C.Kind != OFFER_MONEY && (C.Slot < 1 || C.Slot > FZkGUIDataMgr::SAFE_TRADE_SLOTS))
         return true;
     if (RoleID == OwnRoleID(Mgr))
-        OwnOffer(Mgr, C);
+        OwnOffer(C);
     else
-        PartnerOffer(Mgr, C);
+        PartnerOffer(C);
     return true;
 }
 
@@ -453,7 +453,7 @@ bool SideFlag(FZkGameMgr& Mgr, FPacketReader& In, DWORD FZkGUIDataMgr::*Own, DWO
     const DWORD RoleID = Result == 1 ? In.Dword() : 0;
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr& G = Trade(Mgr);
+    FZkGUIDataMgr& G = Trade();
     if (Result == 1)
     {
         G.*(RoleID == OwnRoleID(Mgr) ? Own : Partner) = 1;
@@ -487,9 +487,9 @@ void CloseTrade(FZkGUIDataMgr& G)
     G.InitialSafeTrade(1);
 }
 
-void ClearNearLook(FZkGameMgr& Mgr)
+void ClearNearLook()
 {
-    Mgr.SetNearlookTarget(nullptr);
+    ZkGame::SetNearlookTarget(nullptr);
 }
 
 void UnlockTradeItems()
@@ -504,24 +504,24 @@ void RedrawBag(INT Part)
 }
 
 // The end of a completed or aborted trade.
-void EndTrade(FZkGameMgr& Mgr)
+void EndTrade()
 {
-    ClearNearLook(Mgr);
+    ClearNearLook();
     UnlockTradeItems();
     RedrawBag(BAG_REDRAW);
 }
 
 // The value of action 7's result 1 is not used.
-bool Cancel(FZkGameMgr& Mgr, FPacketReader& In)
+bool Cancel(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
     if (!In.Ok())
         return false;
     if (Result == 1)
     {
-        CloseTrade(Trade(Mgr));
+        CloseTrade(Trade());
         ZkItemRcv::Chat("交易取消");
-        ClearNearLook(Mgr);
+        ClearNearLook();
         RedrawBag(BAG_REDRAW);
     }
     else if (Result == 2)
@@ -532,10 +532,10 @@ bool Cancel(FZkGameMgr& Mgr, FPacketReader& In)
 
 // The money after the exchange: the own offer goes, the partner's comes;
 // money below the own offer stays as it is.
-bool Completed(FZkGameMgr& Mgr, FPacketReader&)
+bool Completed(FZkGameMgr&, FPacketReader&)
 {
-    FZkGUIDataMgr& G = Trade(Mgr);
-    if (_ZK_RoleAttribData* Attr = Mgr.GetMyRoleAttriData())
+    FZkGUIDataMgr& G = Trade();
+    if (_ZK_RoleAttribData* Attr = ZkGame::MyRoleAttr())
     {
         DWORD Money = static_cast<DWORD>(Attr->Money);
         if (Money >= G.MyTradeMoney)
@@ -545,26 +545,26 @@ bool Completed(FZkGameMgr& Mgr, FPacketReader&)
             GGUIController->ZKGUI_UpDateMoney(Money);
     }
     RedrawBag(BAG_MONEY);
-    if (Mgr.m_XQ_RookieGuideMgr)
-        Mgr.m_XQ_RookieGuideMgr->TriggerLesson(XQ_RookieGuideMgr::ERGC_Money);
+    if (ZkGame::Guide())
+        ZkGame::Guide()->TriggerLesson(XQ_RookieGuideMgr::ERGC_Money);
     CloseTrade(G);
     ZkUi::MessageBox("完成交易");
-    EndTrade(Mgr);
+    EndTrade();
     return true;
 }
 
-bool Aborted(FZkGameMgr& Mgr, FPacketReader& In)
+bool Aborted(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Reason = In.Byte();
     const DWORD RoleID = Reason == OFFLINE_REASON ? In.Dword() : 0;
     if (!In.Ok())
         return false;
-    CloseTrade(Trade(Mgr));
+    CloseTrade(Trade());
     if (Reason == OFFLINE_REASON)
-        ZkUi::MessageBox(NameOf(Mgr, RoleID) + appBig5ToString("已下線，取消交易。"));
+        ZkUi::MessageBox(NameOf(RoleID) + appBig5ToString("已下線，取消交易。"));
     else if (const char* Text = TextOf(AbortTexts, Reason))
         ZkUi::MessageBox(Text);
-    EndTrade(Mgr);
+    EndTrade();
     return true;
 }
 

@@ -7,7 +7,7 @@
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvShow.h"
 #include "society/games/CZkSlotMgr.h"
@@ -49,16 +49,16 @@ struct FSlotForm
     bool (*Run)(CZkSlotMgr& Slot, FPacketReader& In);
 };
 
-bool RunForm(std::span<const FSlotForm> Forms, FZkGameMgr& Mgr, FPacketReader& In)
+bool RunForm(std::span<const FSlotForm> Forms, FZkGameMgr&, FPacketReader& In)
 {
-    if (!Mgr.m_CZkSlotMgr)
+    if (!ZkGame::Slots())
         return true;
     const BYTE Form = In.Byte();
     if (!In.Ok())
         return false;
     for (const FSlotForm& F : Forms)
         if (F.Form == Form)
-            return F.Run(*Mgr.m_CZkSlotMgr, In);
+            return F.Run(*ZkGame::Slots(), In);
     return true;
 }
 

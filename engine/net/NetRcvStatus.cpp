@@ -8,7 +8,7 @@
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
@@ -103,13 +103,13 @@ void ReadAdded(FPacketReader& In, FAdded& Out)
     Out.Slot = In.Byte();
 }
 
-bool PlayerOrPetAdd(FZkGameMgr& Mgr, FPacketReader& In)
+bool PlayerOrPetAdd(FZkGameMgr&, FPacketReader& In)
 {
     FAdded A;
     ReadAdded(In, A);
     if (!In.Ok())
         return false;
-    FZkFightMgr& Fight = *Mgr.m_FZkFightMgr;
+    FZkFightMgr& Fight = *ZkGame::Fight();
     const FLOAT Seconds = A.Milliseconds * SecondsPerMs;
     if (static_cast<S>(In.SubID()) == S::PetAdd)
     {
@@ -127,7 +127,7 @@ bool PlayerOrPetAdd(FZkGameMgr& Mgr, FPacketReader& In)
 }
 
 // Subs 5 and 20: the slot comes only for the local role's status.
-bool PlayerOrPetRemove(FZkGameMgr& Mgr, FPacketReader& In)
+bool PlayerOrPetRemove(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Role = In.Dword();
     const WORD Status = In.Word();
@@ -136,19 +136,19 @@ bool PlayerOrPetRemove(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (static_cast<S>(In.SubID()) == S::PetRemove)
     {
-        Mgr.m_FZkFightMgr->PetRemoveStatus(Role, Status, Slot);
+        ZkGame::Fight()->PetRemoveStatus(Role, Status, Slot);
         RefreshPetPages();
         return true;
     }
-    Mgr.m_FZkFightMgr->PlayerRemoveStatus(Role, Status, Slot);
-    RefreshPlayerPages(*Mgr.m_FZkFightMgr);
+    ZkGame::Fight()->PlayerRemoveStatus(Role, Status, Slot);
+    RefreshPlayerPages(*ZkGame::Fight());
     GNull->Logf(*appBig5ToString("5:減少玩家狀態 = 玩家id:%d + 狀態編號:%d + Server索引:%d"), INT(Role),
                 INT(Status), INT(Slot));
     return true;
 }
 
 // Subs 4 and 6.
-bool NpcAddOrRemove(FZkGameMgr& Mgr, FPacketReader& In)
+bool NpcAddOrRemove(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Npc = In.Dword();
     const WORD Status = In.Word();
@@ -156,26 +156,26 @@ bool NpcAddOrRemove(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     if (static_cast<S>(In.SubID()) == S::NpcAdd)
     {
-        Mgr.m_FZkFightMgr->NpcAddStatus(Npc, Status);
+        ZkGame::Fight()->NpcAddStatus(Npc, Status);
         Trace("4:增加Npc狀態 = Npcid:%d + 狀態編號:%d", INT(Npc), INT(Status));
     }
     else
     {
-        Mgr.m_FZkFightMgr->NpcRemoveStatus(Npc, Status);
+        ZkGame::Fight()->NpcRemoveStatus(Npc, Status);
         Trace("6:減少Npc狀態 = Npcid:%d + 狀態編號:%d", INT(Npc), INT(Status));
     }
     Refresh(TEXT("ZKGUI.XQ_TargetStatusArrayGUI"));
     return true;
 }
 
-bool IsLocalTotem(FZkGameMgr& Mgr, DWORD TotemID)
+bool IsLocalTotem(DWORD TotemID)
 {
-    const FTotem* Totem = TotemOf(Mgr, TotemID);
+    const FTotem* Totem = TotemOf(TotemID);
     return Totem && IsLocal(Totem->MasterID);
 }
 
 // Subs 9, 10 and 21: a tick shown only when the local player is involved.
-bool Tick(FZkGameMgr& Mgr, FPacketReader& In)
+bool Tick(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Role = In.Dword();
     const WORD Status = In.Word();
@@ -191,46 +191,46 @@ bool Tick(FZkGameMgr& Mgr, FPacketReader& In)
         bShown = true, bHPAfter = Effect == TickDamage || Effect == TickDrain;
     else if (RoleKind != ROLE_Npc && IsLocal(Role))
         bShown = true;
-    else if (SourceKind == ROLE_Totem && IsLocalTotem(Mgr, Source))
+    else if (SourceKind == ROLE_Totem && IsLocalTotem(Source))
         bShown = true, bHPAfter = Effect == TickDamage;
     const DWORD HPAfter = bHPAfter ? In.Dword() : NoHPAfter;
     if (!In.Ok())
         return false;
-    FZkFightMgr& Fight = *Mgr.m_FZkFightMgr;
+    FZkFightMgr& Fight = *ZkGame::Fight();
     const bool bLocalRole = RoleKind != ROLE_Npc && IsLocal(Role);
-    if (bLocalRole && Effect >= TickDamage && Effect <= TickLastEnemy && Mgr.m_FTzPetMgr)
-        Mgr.m_FTzPetMgr->CheckEnemyAttackUs(SourceKind, Source);
+    if (bLocalRole && Effect >= TickDamage && Effect <= TickLastEnemy && ZkGame::Pets())
+        ZkGame::Pets()->CheckEnemyAttackUs(SourceKind, Source);
     TickOn(Fight, RoleKind, Role, Status, bShown ? Effect : 0, Value, HPAfter);
     if (Effect == TickDrain || Effect == TickLastEnemy)
         TickOn(Fight, SourceKind, Source, Status, bShown ? Effect - TickOnSource : 0, Value, NoHPAfter);
     if (Sub == S::PlayerTick)
     {
-        if (bLocalRole && (Effect == TickDamage || Effect == TickDrain) && Mgr.m_FZkSimulator)
-            Mgr.m_FZkSimulator->CheckPlayerStatusDamage();
+        if (bLocalRole && (Effect == TickDamage || Effect == TickDrain) && ZkGame::Simulator())
+            ZkGame::Simulator()->CheckPlayerStatusDamage();
         Trace("9:玩家狀態效果 = 玩家id:%d + 狀態編號:%d", INT(Role), INT(Status));
     }
     return true;
 }
 
-bool CastBar(FZkGameMgr& Mgr, FPacketReader& In)
+bool CastBar(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Seconds = In.Byte();
     if (!In.Ok())
         return false;
     if (static_cast<S>(In.SubID()) == S::CastBarShow)
-        Mgr.m_FZkFightMgr->SetCastBarVisible(true, 0, Seconds, false, ECBT_Kungfu);
+        ZkGame::Fight()->SetCastBarVisible(true, 0, Seconds, false, ECBT_Kungfu);
     else
-        Mgr.m_FZkFightMgr->SetCastBarVisible(false, 0, 0.f, false, ECBT_Kungfu);
+        ZkGame::Fight()->SetCastBarVisible(false, 0, 0.f, false, ECBT_Kungfu);
     return true;
 }
 
-bool ArenaMarker(FZkGameMgr& Mgr, FPacketReader& In)
+bool ArenaMarker(FZkGameMgr&, FPacketReader& In)
 {
     const WORD X = In.Word(), Y = In.Word(), Elapsed = In.Word(), Total = In.Word();
     if (!In.Ok())
         return false;
-    if (Mgr.m_CI_ZkEffectMgr && Mgr.m_CI_ZkEffectMgr->m_ArenaEffect)
-        Mgr.m_CI_ZkEffectMgr->m_ArenaEffect->HandleArenaEffect(X, Y, Elapsed, Total);
+    if (ZkGame::Effects() && ZkGame::Effects()->m_ArenaEffect)
+        ZkGame::Effects()->m_ArenaEffect->HandleArenaEffect(X, Y, Elapsed, Total);
     return true;
 }
 

@@ -12,7 +12,7 @@
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
 #include "combat/StatusDataType.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvInnerKungfuParts.h"
 #include "net/NetRcvStatusSubs.h"
@@ -81,24 +81,24 @@ template <class TRole> void Hit(TRole* Role, const FHit& H, FRotator Rotation)
 
 // Calls Fn with the role of that kind (player, NPC, pet or, with bTotems, a
 // totem); false when there is none.
-template <class TFn> bool WithRole(FZkGameMgr& Mgr, BYTE Kind, DWORD ID, bool bTotems, TFn&& Fn)
+template <class TFn> bool WithRole(BYTE Kind, DWORD ID, bool bTotems, TFn&& Fn)
 {
     switch (Kind)
     {
     case ROLE_Player:
-        if (FZkPlayer* P = PlayerOf(Mgr, ID))
+        if (FZkPlayer* P = PlayerOf(ID))
             return Fn(P), true;
         return false;
     case ROLE_Npc:
-        if (FZkNpc* N = NpcOf(Mgr, ID))
+        if (FZkNpc* N = NpcOf(ID))
             return Fn(N), true;
         return false;
     case ROLE_Pet:
-        if (FTzPet* P = PetOf(Mgr, ID))
+        if (FTzPet* P = PetOf(ID))
             return Fn(P), true;
         return false;
     case ROLE_Totem:
-        if (FTotem* T = bTotems ? TotemOf(Mgr, ID) : nullptr)
+        if (FTotem* T = bTotems ? TotemOf(ID) : nullptr)
             return Fn(T), true;
         return false;
     default:
@@ -144,28 +144,28 @@ void PlaySoundAt(APawn* Pawn, const FString& Name)
 }
 
 // The area effect of a status at its caster's pawn, with its sound.
-void ShowAreaEffect(FZkGameMgr& Mgr, const StatusDataType& Record, APawn* Pawn, WORD EffectScale)
+void ShowAreaEffect(const StatusDataType& Record, APawn* Pawn, WORD EffectScale)
 {
     const FString Name = RecordText(Record, AreaEffectOffset);
     const TCHAR Last = Name.Len() ? (*Name)[Name.Len() - 1] : 0;
     const FVector At =
         Last == 'b' || Last == 'B' ? Pawn->Location : Pawn->Location - FVector(0, 0, Pawn->CollisionHeight);
-    if (Mgr.m_CI_ZkEffectMgr)
-        Mgr.m_CI_ZkEffectMgr->AddEffect(*Name, At, FRotator(0, 0, 0), EffectScale / EffectUnits, false);
+    if (ZkGame::Effects())
+        ZkGame::Effects()->AddEffect(*Name, At, FRotator(0, 0, 0), EffectScale / EffectUnits, false);
     PlaySoundAt(Pawn, Name.Left(Name.Len() - 1));
 }
 
-void ShowNumber(FZkGameMgr& Mgr, WORD Value, EDamageValueType Kind, bool bLocal, AActor* Over)
+void ShowNumber(WORD Value, EDamageValueType Kind, bool bLocal, AActor* Over)
 {
-    if (Over && Mgr.m_CI_ZkEffectMgr)
-        Mgr.m_CI_ZkEffectMgr->AddDamageValueEffect(Value, Kind, bLocal,
-                                                   Over->Location - FVector(0, 0, NumberDrop));
+    if (Over && ZkGame::Effects())
+        ZkGame::Effects()->AddDamageValueEffect(Value, Kind, bLocal,
+                                                Over->Location - FVector(0, 0, NumberDrop));
 }
 
-void CheckStatusDamageOnLocal(FZkGameMgr& Mgr, BYTE TargetKind, DWORD Target)
+void CheckStatusDamageOnLocal(BYTE TargetKind, DWORD Target)
 {
-    if (TargetKind == ROLE_Player && IsLocal(Target) && Mgr.m_FZkSimulator)
-        Mgr.m_FZkSimulator->CheckPlayerStatusDamage();
+    if (TargetKind == ROLE_Player && IsLocal(Target) && ZkGame::Simulator())
+        ZkGame::Simulator()->CheckPlayerStatusDamage();
 }
 
 // The role the martial-art status hits act on: a player or an NPC as sent,
@@ -187,11 +187,11 @@ FLOAT FlightSeconds(const AActor* From, const AActor* To)
            ChaseSecondsPerUnit;
 }
 
-void AddChase(FZkGameMgr& Mgr, WORD Effect, FVector From, AActor* To, FLOAT Seconds, FLOAT Scale)
+void AddChase(WORD Effect, FVector From, AActor* To, FLOAT Seconds, FLOAT Scale)
 {
-    if (Mgr.m_FZkChaseMgr)
-        Mgr.m_FZkChaseMgr->AddChase(*FString::Printf(TEXT("L%03db"), Effect), From, To, Seconds, CHASE_Line,
-                                    Scale, FVector(0, 0, 0), 0);
+    if (ZkGame::Chase())
+        ZkGame::Chase()->AddChase(*FString::Printf(TEXT("L%03db"), Effect), From, To, Seconds, CHASE_Line,
+                                  Scale, FVector(0, 0, 0), 0);
 }
 
 // What the martial-art status hits share after their kinds and IDs.
@@ -218,23 +218,23 @@ bool OnLocal(const FArtHit& A)
 
 // A drain's tick on its target, with the number over it when shown; the
 // target's actor.
-AActor* DrainTarget(FZkGameMgr& Mgr, const FArtHit& A)
+AActor* DrainTarget(const FArtHit& A)
 {
-    TargetTick(*Mgr.m_FZkFightMgr, A.TargetKind, A.Target, A.Status, A.bShown, A.Tick, A.HPAfter);
+    TargetTick(*ZkGame::Fight(), A.TargetKind, A.Target, A.Status, A.bShown, A.Tick, A.HPAfter);
     AActor* Actor = ActorOf(A.TargetKind, A.Target);
     if (A.bShown)
-        ShowNumber(Mgr, A.Shown, NumberOnTarget, A.bByLocal, Actor);
+        ShowNumber(A.Shown, NumberOnTarget, A.bByLocal, Actor);
     return Actor;
 }
 
 // A drain's heal on its player caster, with the number over it when shown;
 // the caster, or null.
-FZkPlayer* DrainCaster(FZkGameMgr& Mgr, const FArtHit& A)
+FZkPlayer* DrainCaster(const FArtHit& A)
 {
-    Mgr.m_FZkFightMgr->PlayerStatusEffect(A.Caster, A.Status, A.bShown ? TickHeal : 0, A.Tick, NoHPAfter);
-    FZkPlayer* Caster = PlayerOf(Mgr, A.Caster);
+    ZkGame::Fight()->PlayerStatusEffect(A.Caster, A.Status, A.bShown ? TickHeal : 0, A.Tick, NoHPAfter);
+    FZkPlayer* Caster = PlayerOf(A.Caster);
     if (A.bShown && Caster)
-        ShowNumber(Mgr, A.Shown, NumberOnCaster, A.bByLocal, Caster->GetPawn());
+        ShowNumber(A.Shown, NumberOnCaster, A.bByLocal, Caster->GetPawn());
     return Caster;
 }
 } // namespace
@@ -242,7 +242,7 @@ FZkPlayer* DrainCaster(FZkGameMgr& Mgr, const FArtHit& A)
 namespace ZkStatusRcv
 {
 // Subs 16, 22 and 29.
-bool DirectHit(FZkGameMgr& Mgr, FPacketReader& In)
+bool DirectHit(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Caster = In.Dword();
     In.Skip(2); // the status
@@ -255,7 +255,7 @@ bool DirectHit(FZkGameMgr& Mgr, FPacketReader& In)
     const bool bByLocal = Sub != S::NpcHit && IsLocal(Caster);
     APawn* TargetPawn = nullptr;
     const FHit OnTarget{DAMAGE_Effect, Value, Now(), true, bByLocal, 0, DirectHitArt};
-    if (!WithRole(Mgr, TargetKind, Target, Sub != S::NpcHit,
+    if (!WithRole(TargetKind, Target, Sub != S::NpcHit,
                   [&](auto* Role)
                   {
                       TargetPawn = Role->Pawn;
@@ -266,11 +266,11 @@ bool DirectHit(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     const BYTE CasterKind = Sub == S::PlayerHit ? ROLE_Player : Sub == S::PetHit ? ROLE_Pet : ROLE_Npc;
     const FHit OnCaster{DAMAGE_SelfEffect, 0, 0, false, false, 0, DirectCasterArt};
-    WithRole(Mgr, CasterKind, Caster, false, [&](auto* Role) { Hit(Role, OnCaster, TargetPawn->Rotation); });
+    WithRole(CasterKind, Caster, false, [&](auto* Role) { Hit(Role, OnCaster, TargetPawn->Rotation); });
     return true;
 }
 
-bool AreaStatus(FZkGameMgr& Mgr, FPacketReader& In)
+bool AreaStatus(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE CasterKind = In.Byte();
     const DWORD Caster = In.Dword();
@@ -283,7 +283,7 @@ bool AreaStatus(FZkGameMgr& Mgr, FPacketReader& In)
     ReadTargets(In, NpcCount + PlayerCount, ValueKind ? ERecord::IdValue : ERecord::IdOnly, *List);
     if (!In.Ok())
         return false;
-    const StatusDataType* Record = Mgr.m_FZkFightMgr->GetStatusData(Status);
+    const StatusDataType* Record = ZkGame::Fight()->GetStatusData(Status);
     if (!Record)
         return true;
     const bool bByLocal = CasterKind == ROLE_Player && IsLocal(Caster);
@@ -291,12 +291,12 @@ bool AreaStatus(FZkGameMgr& Mgr, FPacketReader& In)
     BYTE HitKind = 1;
     if (ValueKind == 1 || ValueKind == 2)
         Kind = ValueKind == 1 ? DAMAGE_Inner : DAMAGE_Heal, HitKind = 0;
-    FZkNpc* CasterNpc = CasterKind == ROLE_Player ? nullptr : NpcOf(Mgr, Caster);
+    FZkNpc* CasterNpc = CasterKind == ROLE_Player ? nullptr : NpcOf(Caster);
     APawn* CasterPawn = CasterKind == ROLE_Player
-                            ? (Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPawnbyRoleID(Caster) : nullptr)
+                            ? (ZkGame::Roles() ? ZkGame::Roles()->GetPawnbyRoleID(Caster) : nullptr)
                             : (CasterNpc ? CasterNpc->Pawn : nullptr);
     if (CasterPawn && HasRecordText(*Record, AreaEffectOffset))
-        ShowAreaEffect(Mgr, *Record, CasterPawn, EffectScale);
+        ShowAreaEffect(*Record, CasterPawn, EffectScale);
     FHit H{Kind, 0, Now(), true, bByLocal, HitKind, EffectNumberOf(*Record)};
     for (INT i = 0; i < List->Num(); i++)
     {
@@ -304,22 +304,22 @@ bool AreaStatus(FZkGameMgr& Mgr, FPacketReader& In)
         H.Value = Target.Damage;
         if (i < NpcCount)
         {
-            if (FZkNpc* Npc = NpcOf(Mgr, Target.ID))
+            if (FZkNpc* Npc = NpcOf(Target.ID))
                 Hit(Npc, H, Npc->Pawn ? Npc->Pawn->Rotation : FRotator(0, 0, 0));
             continue;
         }
-        FZkPlayer* Player = PlayerOf(Mgr, Target.ID);
+        FZkPlayer* Player = PlayerOf(Target.ID);
         if (!Player)
             continue;
         Hit(Player, H, Player->GetPawn() ? Player->GetPawn()->Rotation : FRotator(0, 0, 0));
-        if (Player == Mgr.GetMyPlayer() && Kind != DAMAGE_GoodStatus && Kind != DAMAGE_Heal &&
-            Mgr.m_FTzPetMgr)
-            Mgr.m_FTzPetMgr->CheckEnemyAttackUs(CasterKind, Caster);
+        if (Player == ZkGame::MyPlayer() && Kind != DAMAGE_GoodStatus && Kind != DAMAGE_Heal &&
+            ZkGame::Pets())
+            ZkGame::Pets()->CheckEnemyAttackUs(CasterKind, Caster);
     }
     return true;
 }
 
-bool ExtraHit(FZkGameMgr& Mgr, FPacketReader& In)
+bool ExtraHit(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Player = In.Dword();
     In.Skip(2); // the status
@@ -327,12 +327,12 @@ bool ExtraHit(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD HPAfter = IsLocal(Player) ? In.Dword() : NoHPAfter;
     if (!In.Ok())
         return false;
-    Mgr.m_FZkFightMgr->PlayerActExtraDamage(Player, Damage, HPAfter);
+    ZkGame::Fight()->PlayerActExtraDamage(Player, Damage, HPAfter);
     return true;
 }
 
 // Sub 24: the target's tick drains; the caster heals by it.
-bool DrainHit(FZkGameMgr& Mgr, FPacketReader& In)
+bool DrainHit(FZkGameMgr&, FPacketReader& In)
 {
     FArtHit A{};
     A.TargetKind = In.Byte();
@@ -348,11 +348,11 @@ bool DrainHit(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     const bool bOnLocal = OnLocal(A);
     A.bShown = A.bByLocal || bOnLocal;
-    if (!A.bByLocal && bOnLocal && Mgr.m_FTzPetMgr)
-        Mgr.m_FTzPetMgr->CheckEnemyAttackUs(ROLE_Player, A.Caster);
-    DrainTarget(Mgr, A);
-    DrainCaster(Mgr, A);
-    CheckStatusDamageOnLocal(Mgr, A.TargetKind, A.Target);
+    if (!A.bByLocal && bOnLocal && ZkGame::Pets())
+        ZkGame::Pets()->CheckEnemyAttackUs(ROLE_Player, A.Caster);
+    DrainTarget(A);
+    DrainCaster(A);
+    CheckStatusDamageOnLocal(A.TargetKind, A.Target);
     return true;
 }
 
@@ -376,7 +376,7 @@ static void ReadArtHit(FPacketReader& In, FArtHit& A, BYTE& HitKind, BYTE& HitFo
 }
 
 // Sub 25: a drain that flies back to the caster.
-bool DrainBack(FZkGameMgr& Mgr, FPacketReader& In)
+bool DrainBack(FZkGameMgr&, FPacketReader& In)
 {
     FArtHit A{};
     BYTE HitKind = 0, HitForm = 0;
@@ -384,43 +384,43 @@ bool DrainBack(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     const bool bOnLocal = OnLocal(A);
-    if (A.bByLocal && Mgr.m_FTzPetMgr)
-        Mgr.m_FTzPetMgr->CheckMasterAttackEnemy(A.TargetKind, A.Target);
-    else if (bOnLocal && Mgr.m_FTzPetMgr)
-        Mgr.m_FTzPetMgr->CheckEnemyAttackUs(A.CasterKind, A.Caster);
+    if (A.bByLocal && ZkGame::Pets())
+        ZkGame::Pets()->CheckMasterAttackEnemy(A.TargetKind, A.Target);
+    else if (bOnLocal && ZkGame::Pets())
+        ZkGame::Pets()->CheckEnemyAttackUs(A.CasterKind, A.Caster);
     A.bShown = A.bByLocal || bOnLocal;
-    AActor* TargetActor = DrainTarget(Mgr, A);
+    AActor* TargetActor = DrainTarget(A);
     if (A.CasterKind == ROLE_Player)
     {
-        if (FZkPlayer* Caster = DrainCaster(Mgr, A))
+        if (FZkPlayer* Caster = DrainCaster(A))
         {
-            const WogonDataType* Art = TargetActor ? Mgr.m_FZkFightMgr->GetWogonData(A.Skill) : nullptr;
+            const WogonDataType* Art = TargetActor ? ZkGame::Fight()->GetWogonData(A.Skill) : nullptr;
             if (Art && Art->HitEffects[2] && Caster->GetPawn())
-                AddChase(Mgr, Art->HitEffects[2], TargetActor->Location, Caster->GetPawn(),
+                AddChase(Art->HitEffects[2], TargetActor->Location, Caster->GetPawn(),
                          FlightSeconds(TargetActor, Caster->GetPawn()), Caster->GetScaleFactor());
         }
-        if (A.TargetKind == ROLE_Npc && Mgr.m_FZkSimulator)
-            Mgr.m_FZkSimulator->CheckPlayerAttackNpc(A.Caster, A.Target, false);
+        if (A.TargetKind == ROLE_Npc && ZkGame::Simulator())
+            ZkGame::Simulator()->CheckPlayerAttackNpc(A.Caster, A.Target, false);
     }
-    CheckStatusDamageOnLocal(Mgr, A.TargetKind, A.Target);
+    CheckStatusDamageOnLocal(A.TargetKind, A.Target);
     return true;
 }
 
 // Sub 26: a projectile from the caster's weapon hand.
-bool Projectile(FZkGameMgr& Mgr, FPacketReader& In)
+bool Projectile(FZkGameMgr&, FPacketReader& In)
 {
     FArtHit A{};
     BYTE HitKind = 0, HitForm = 0;
     ReadArtHit(In, A, HitKind, HitForm);
     if (!In.Ok())
         return false;
-    if (A.bByLocal && Mgr.m_FTzPetMgr)
-        Mgr.m_FTzPetMgr->CheckMasterAttackEnemy(A.TargetKind, A.Target);
-    if (OnLocal(A) && Mgr.m_FTzPetMgr)
-        Mgr.m_FTzPetMgr->CheckEnemyAttackUs(A.CasterKind, A.Caster);
-    FZkFightMgr& Fight = *Mgr.m_FZkFightMgr;
+    if (A.bByLocal && ZkGame::Pets())
+        ZkGame::Pets()->CheckMasterAttackEnemy(A.TargetKind, A.Target);
+    if (OnLocal(A) && ZkGame::Pets())
+        ZkGame::Pets()->CheckEnemyAttackUs(A.CasterKind, A.Caster);
+    FZkFightMgr& Fight = *ZkGame::Fight();
     const WogonDataType* Art = Fight.GetWogonData(A.Skill);
-    FZkPlayer* Caster = A.CasterKind == ROLE_Player ? PlayerOf(Mgr, A.Caster) : nullptr;
+    FZkPlayer* Caster = A.CasterKind == ROLE_Player ? PlayerOf(A.Caster) : nullptr;
     APawn* CasterPawn = Caster ? Caster->GetPawn() : nullptr;
     AActor* TargetActor = ActorOf(A.TargetKind, A.Target);
     if (Caster && TargetActor && Art)
@@ -434,7 +434,7 @@ bool Projectile(FZkGameMgr& Mgr, FPacketReader& In)
                      Art->HitEffects[0],
                      A.HPAfter};
         const FRotator Rotation = CasterPawn ? CasterPawn->Rotation : FRotator(0, 0, 0);
-        WithRole(Mgr, HitRoleKind(A.TargetKind), A.Target, false,
+        WithRole(HitRoleKind(A.TargetKind), A.Target, false,
                  [&](auto* Role)
                  {
                      if constexpr (std::is_same_v<decltype(Role), FZkNpc*>)
@@ -447,18 +447,18 @@ bool Projectile(FZkGameMgr& Mgr, FPacketReader& In)
             if (CasterPawn->Mesh && CasterPawn->GetMeshInstance() &&
                 CasterPawn->GetMeshInstance()->MatchRefBone(FName(TEXT("wr01"))) != INDEX_NONE)
                 Start = CasterPawn->GetBoneCoords(FName(TEXT("wr01"))).Origin;
-            AddChase(Mgr, Art->HitEffects[2], Start, TargetActor, FlightSeconds(CasterPawn, TargetActor),
+            AddChase(Art->HitEffects[2], Start, TargetActor, FlightSeconds(CasterPawn, TargetActor),
                      Caster->GetScaleFactor());
         }
     }
-    if (A.CasterKind == ROLE_Player && A.TargetKind == ROLE_Npc && Mgr.m_FZkSimulator)
-        Mgr.m_FZkSimulator->CheckPlayerAttackNpc(A.Caster, A.Target, false);
-    CheckStatusDamageOnLocal(Mgr, A.TargetKind, A.Target);
+    if (A.CasterKind == ROLE_Player && A.TargetKind == ROLE_Npc && ZkGame::Simulator())
+        ZkGame::Simulator()->CheckPlayerAttackNpc(A.Caster, A.Target, false);
+    CheckStatusDamageOnLocal(A.TargetKind, A.Target);
     return true;
 }
 
 // Sub 27: a plain status hit.
-bool PlainHit(FZkGameMgr& Mgr, FPacketReader& In)
+bool PlainHit(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD Caster = In.Dword();
     In.Skip(2); // the status
@@ -472,7 +472,7 @@ bool PlainHit(FZkGameMgr& Mgr, FPacketReader& In)
     if (TargetKind != ROLE_Player && TargetKind != ROLE_Npc && TargetKind != ROLE_Pet)
         return true;
     const FHit H{DAMAGE_ExtraCast, Damage, Now(), true, bByLocal, 0, 0, HPAfter};
-    WithRole(Mgr, TargetKind, Target, false, [&](auto* Role) { Hit(Role, H, FRotator(0, 0, 0)); });
+    WithRole(TargetKind, Target, false, [&](auto* Role) { Hit(Role, H, FRotator(0, 0, 0)); });
     return true;
 }
 } // namespace ZkStatusRcv

@@ -57,9 +57,9 @@ bool ZkRcvStoreCardsOnSale(FZkGameMgr& Mgr, FPacketReader& In)
             In.Bytes(Card.SellerName, sizeof(Card.SellerName), Len);
         else
             In.Skip(Len); // a longer name leaves the record's name empty
-        if (Len == 0 && Mgr.m_FZkRoleMgr)
+        if (Len == 0 && ZkGame::Roles())
         {
-            const char* Name = Mgr.m_FZkRoleMgr->GetNamebyRoleID(Card.SellerID);
+            const char* Name = ZkGame::Roles()->GetNamebyRoleID(Card.SellerID);
             std::memcpy(Card.SellerName, Name, strnlen(Name, MaxSellerName));
         }
         Cards.push_back(Card);

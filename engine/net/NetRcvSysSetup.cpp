@@ -5,8 +5,8 @@
 #include "Engine.h"
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/RoleLobbyRecord.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
 
@@ -40,7 +40,7 @@ void Hud(const FString& Text)
 }
 
 // A nickname longer than its field is cut to 20 bytes.
-bool NickResult(FZkGameMgr& Mgr, FPacketReader& In)
+bool NickResult(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Code = In.Byte();
     char Nick[_ZK_RoleLobbyData::SUB_NAME_LEN]{};
@@ -51,7 +51,7 @@ bool NickResult(FZkGameMgr& Mgr, FPacketReader& In)
     {
         const size_t Length = strnlen(Rest.data(), Rest.size());
         std::memcpy(Nick, Rest.data(), std::min(Length, sizeof(Nick) - 1));
-        if (_ZK_RoleLobbyData* Own = Mgr.GetMyRoleLobbyData())
+        if (_ZK_RoleLobbyData* Own = ZkGame::MyRoleLobbyData())
             std::memcpy(Own->SubName, Nick, sizeof(Own->SubName));
         Hud(appBig5ToString("暱稱修改成功。"));
     }

@@ -6,6 +6,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/login/FZkRoleLobby.h"
 #include "events/FZkEventMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
@@ -74,7 +75,7 @@ bool DisconnectReason(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE R = In.Byte();
     if (!In.Ok())
         return false;
-    FZkRoleLobby& Lobby = *Mgr.m_FZkRoleLobby;
+    FZkRoleLobby& Lobby = *ZkGame::Lobby();
     if (R == ReasonBattleFull)
     {
         char Line[] = "Login Battle Full error:37 !";
@@ -130,7 +131,7 @@ bool Announcement(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool ServerText(FZkGameMgr& Mgr, FPacketReader& In)
+bool ServerText(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Bytes = In.Rest();
     ZkUi::HudMsg(ZkRcvShow::Red, 8.0f, Big5Text(Bytes));
@@ -138,15 +139,15 @@ bool ServerText(FZkGameMgr& Mgr, FPacketReader& In)
     // for that touch.
     static const char TooFar[] = "觸發NPC,距離太遠";
     const size_t Len = sizeof(TooFar) - 1;
-    if (Bytes.size() >= Len && strncasecmp(Bytes.data(), TooFar, Len) == 0 && Mgr.m_FZkEventMgr)
-        Mgr.m_FZkEventMgr->bTriggerPending = 0;
+    if (Bytes.size() >= Len && strncasecmp(Bytes.data(), TooFar, Len) == 0 && ZkGame::Events())
+        ZkGame::Events()->bTriggerPending = 0;
     return true;
 }
 
 // The family needs the lobby; every handler may take it for granted.
-bool HasLobby(const FZkGameMgr& Mgr)
+bool HasLobby(const FZkGameMgr&)
 {
-    return Mgr.m_FZkRoleLobby != nullptr;
+    return ZkGame::Lobby() != nullptr;
 }
 
 const FZkRcvCase SystemMiscCases[] = {

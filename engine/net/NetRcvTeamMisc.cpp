@@ -13,8 +13,9 @@
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameSetting.h"
+#include "game/manager/RoleLobbyRecord.h"
 #include "game/manager/ZkGame.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvTeamSubs.h"
@@ -56,148 +57,146 @@ const char* const FailTexts[] = {
 const INT FailCodes = 25;
 const BYTE Refuse = 2;
 
-using ZkTeamRcv::Fight;
-
-void ReHide(FZkGameMgr& Mgr)
+void ReHide()
 {
-    if (Mgr.m_FZkRoleMgr)
-        Mgr.m_FZkRoleMgr->HideOtherPlayers(Mgr.ShowPlayerMode);
+    if (ZkGame::Roles())
+        ZkGame::Roles()->HideOtherPlayers(ZkGame::ShowPlayerMode());
 }
 
-void ForgetHP(FZkGameMgr& Mgr, DWORD RoleID)
+void ForgetHP(DWORD RoleID)
 {
-    Fight(Mgr).SetPlayerCurHP(RoleID, 0);
-    Fight(Mgr).SetPlayerMaxHP(RoleID, 0);
+    ZkGame::Fight()->SetPlayerCurHP(RoleID, 0);
+    ZkGame::Fight()->SetPlayerMaxHP(RoleID, 0);
 }
 
-void ForgetAllHP(FZkGameMgr& Mgr)
+void ForgetAllHP()
 {
-    for (INT i = 0; i < Fight(Mgr).GetTeamMemberCount() && i < FZkFightMgr::MAX_TEAM_MEMBERS; i++)
-        ForgetHP(Mgr, Fight(Mgr).GetTeamMemberID(i));
+    for (INT i = 0; i < ZkGame::Fight()->GetTeamMemberCount() && i < FZkFightMgr::MAX_TEAM_MEMBERS; i++)
+        ForgetHP(ZkGame::Fight()->GetTeamMemberID(i));
 }
 
 // "你成為新隊長" when the own role leads now, else who does.
-void LeaderLine(FZkGameMgr& Mgr)
+void LeaderLine()
 {
-    const char* Leader = Fight(Mgr).GetTeamMemberName(0);
-    const _ZK_RoleLobbyData* Own = Mgr.GetMyRoleLobbyData();
+    const char* Leader = ZkGame::Fight()->GetTeamMemberName(0);
+    const _ZK_RoleLobbyData* Own = ZkGame::MyRoleLobbyData();
     if (Own && std::strcmp(Leader, Own->Name) == 0)
         ZkTeamRcv::Chat("你成為新隊長");
     else
         ZkTeam::ChatName("%s 成為隊長", Leader);
 }
 
-void StopFollowingName(FZkGameMgr& Mgr, const char* Name)
+void StopFollowingName(const char* Name)
 {
-    FZkFightMgr& F = Fight(Mgr);
+    FZkFightMgr& F = *ZkGame::Fight();
     if (F.IsFollowingTeamMember() && std::strcmp(F.GetFollowingTeamMemberName(), Name) == 0)
         F.StopFollowingTeamMember();
 }
 
 // Reads Count records and puts them in place of the member list; false
 // (nothing changed) when they do not fit.
-bool Rebuild(FZkGameMgr& Mgr, FPacketReader& In, INT Count, INT ClearFlag)
+bool Rebuild(FPacketReader& In, INT Count, INT ClearFlag)
 {
     ZkTeamRcv::FMemberRecord Members[6];
     INT Kept = 0;
     if (!ZkTeamRcv::ReadMembers(In, Count, Members, Kept))
         return false;
-    ZkTeamRcv::ReplaceMembers(Fight(Mgr), Members, Kept, ClearFlag);
+    ZkTeamRcv::ReplaceMembers(*ZkGame::Fight(), Members, Kept, ClearFlag);
     return true;
 }
 
-bool Settings(const FZkGameMgr& Mgr, WORD Level)
+bool Settings(WORD Level)
 {
-    const _GameSetting& S = Mgr.UserSetting;
+    const _GameSetting& S = *ZkGame::Settings();
     return S.TeamConfirm && Level >= S.TeamLevelLowerBound && Level <= S.TeamLevelUpperBound;
 }
 
-bool RequestFailed(FZkGameMgr& Mgr, FPacketReader& In)
+bool RequestFailed(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Code = In.Byte();
     if (!In.Ok())
         return false;
     if (Code >= 1 && Code <= FailCodes)
         ZkTeamRcv::Chat(FailTexts[Code - 1]);
-    Fight(Mgr).SetTeamRequesting(false);
+    ZkGame::Fight()->SetTeamRequesting(false);
     return true;
 }
 
-bool Waiting(FZkGameMgr& Mgr, const char* Text)
+bool Waiting(const char* Text)
 {
     ZkTeamRcv::Chat(Text);
-    Fight(Mgr).SetTeamRequesting(true);
+    ZkGame::Fight()->SetTeamRequesting(true);
     return true;
 }
 
-bool InviteSent(FZkGameMgr& Mgr, FPacketReader&)
+bool InviteSent(FZkGameMgr&, FPacketReader&)
 {
-    return Waiting(Mgr, "已送出詢問組隊要求");
+    return Waiting("已送出詢問組隊要求");
 }
 
-bool JoinSent(FZkGameMgr& Mgr, FPacketReader&)
+bool JoinSent(FZkGameMgr&, FPacketReader&)
 {
-    return Waiting(Mgr, "已送出邀請入隊要求");
+    return Waiting("已送出邀請入隊要求");
 }
 
 // An invitation (Op 2) or a join request (Op 4): refused at once unless the
 // settings let its level through.
-bool Question(FZkGameMgr& Mgr, FPacketReader& In, BYTE Op, void (FZkFightMgr::*Ask)(DWORD))
+bool Question(FPacketReader& In, BYTE Op, void (FZkFightMgr::*Ask)(DWORD))
 {
     const DWORD RoleID = In.Dword();
     const WORD Level = In.Word();
-    const bool bConfirm = Mgr.UserSetting.TeamConfirm != 0;
+    const bool bConfirm = ZkGame::Settings()->TeamConfirm != 0;
     if (bConfirm && !In.Ok())
         return false;
-    if (!Settings(Mgr, Level))
+    if (!Settings(Level))
     {
         if (UZKNet* Net = ZkGame::Net())
             Net->Send_TeamMisc(Op, Refuse, 0, 1);
         return true;
     }
-    (Fight(Mgr).*Ask)(RoleID);
+    (ZkGame::Fight()->*Ask)(RoleID);
     return true;
 }
 
-bool Invited(FZkGameMgr& Mgr, FPacketReader& In)
+bool Invited(FZkGameMgr&, FPacketReader& In)
 {
-    return Question(Mgr, In, 2, &FZkFightMgr::TeamRequest);
+    return Question(In, 2, &FZkFightMgr::TeamRequest);
 }
 
-bool JoinAsked(FZkGameMgr& Mgr, FPacketReader& In)
+bool JoinAsked(FZkGameMgr&, FPacketReader& In)
 {
-    return Question(Mgr, In, 4, &FZkFightMgr::JoinRequest);
+    return Question(In, 4, &FZkFightMgr::JoinRequest);
 }
 
-bool Formed(FZkGameMgr& Mgr, FPacketReader& In)
+bool Formed(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
-    if (!In.Ok() || !Rebuild(Mgr, In, Count, 1))
+    if (!In.Ok() || !Rebuild(In, Count, 1))
         return false;
     ZkTeamRcv::Chat("隊伍成立");
-    Fight(Mgr).SetTeamRequesting(false);
-    ReHide(Mgr);
+    ZkGame::Fight()->SetTeamRequesting(false);
+    ReHide();
     ZkTeamRcv::RefreshPages(1);
     return true;
 }
 
-bool NewMember(FZkGameMgr& Mgr, FPacketReader& In)
+bool NewMember(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Position = In.Byte();
     ZkTeamRcv::FMemberRecord Member;
     ZkTeamRcv::ReadMember(In, Member);
     if (!In.Ok())
         return false;
-    ZkTeamRcv::AddMember(Fight(Mgr), Member);
-    if (Position >= 1 && Position <= Fight(Mgr).GetTeamMemberCount())
-        ZkTeam::ChatName("新隊員 %s 加入隊伍", Fight(Mgr).GetTeamMemberName(Position - 1));
-    Fight(Mgr).SetTeamRequesting(false);
-    ReHide(Mgr);
+    ZkTeamRcv::AddMember(*ZkGame::Fight(), Member);
+    if (Position >= 1 && Position <= ZkGame::Fight()->GetTeamMemberCount())
+        ZkTeam::ChatName("新隊員 %s 加入隊伍", ZkGame::Fight()->GetTeamMemberName(Position - 1));
+    ZkGame::Fight()->SetTeamRequesting(false);
+    ReHide();
     ZkTeamRcv::RefreshPages(0);
     return true;
 }
 
-bool MemberLeft(FZkGameMgr& Mgr, FPacketReader& In)
+bool MemberLeft(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const BYTE Count = In.Byte();
@@ -205,45 +204,45 @@ bool MemberLeft(FZkGameMgr& Mgr, FPacketReader& In)
     INT Kept = 0;
     if (!In.Ok() || !ZkTeamRcv::ReadMembers(In, Count, Members, Kept))
         return false;
-    ForgetHP(Mgr, RoleID);
+    ForgetHP(RoleID);
     bool bLeaderLeft = false;
-    if (const FZkTeamMember* Member = Fight(Mgr).SearchTeammateData(RoleID))
+    if (const FZkTeamMember* Member = ZkGame::Fight()->SearchTeammateData(RoleID))
     {
         ZkTeam::ChatName("%s 已脫離隊伍", Member->Name);
-        bLeaderLeft = Fight(Mgr).SearchTeammateIndex(RoleID) == 0 && Count > 1;
-        StopFollowingName(Mgr, Member->Name);
+        bLeaderLeft = ZkGame::Fight()->SearchTeammateIndex(RoleID) == 0 && Count > 1;
+        StopFollowingName(Member->Name);
     }
-    ZkTeamRcv::ReplaceMembers(Fight(Mgr), Members, Kept, 0);
+    ZkTeamRcv::ReplaceMembers(*ZkGame::Fight(), Members, Kept, 0);
     if (bLeaderLeft)
-        LeaderLine(Mgr);
-    ReHide(Mgr);
+        LeaderLine();
+    ReHide();
     ZkTeamRcv::RefreshPages(1);
     return true;
 }
 
-bool LeaderStepped(FZkGameMgr& Mgr, FPacketReader& In)
+bool LeaderStepped(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
-    if (!In.Ok() || !Rebuild(Mgr, In, Count, 0))
+    if (!In.Ok() || !Rebuild(In, Count, 0))
         return false;
-    LeaderLine(Mgr);
-    ReHide(Mgr);
+    LeaderLine();
+    ReHide();
     ZkTeamRcv::RefreshPages(1);
     return true;
 }
 
-bool Disbanded(FZkGameMgr& Mgr, FPacketReader& In)
+bool Disbanded(FZkGameMgr&, FPacketReader& In)
 {
     static const char* const Reasons[] = {"隊伍已解散。", "你已離開隊伍", "隊伍人數不足，隊伍已解散"};
     const BYTE Reason = In.Byte();
     if (!In.Ok())
         return false;
-    ForgetAllHP(Mgr);
-    Fight(Mgr).ClearTeamMember(1);
+    ForgetAllHP();
+    ZkGame::Fight()->ClearTeamMember(1);
     if (Reason >= 1 && Reason <= 3)
         ZkTeamRcv::Chat(Reasons[Reason - 1]);
-    if (Fight(Mgr).IsFollowingTeamMember())
-        Fight(Mgr).StopFollowingTeamMember();
+    if (ZkGame::Fight()->IsFollowingTeamMember())
+        ZkGame::Fight()->StopFollowingTeamMember();
     ZkTeamRcv::RefreshPages(1, false);
     return true;
 }
@@ -269,15 +268,15 @@ bool CommandRefused(FPacketReader& In, const char* Third)
 }
 
 // Kind 1 of the kick and the appointment: the list after the change.
-bool Relisted(FZkGameMgr& Mgr, FPacketReader& In)
+bool Relisted(FPacketReader& In)
 {
     const BYTE Count = In.Byte();
-    if (!In.Ok() || !Rebuild(Mgr, In, Count, 0))
+    if (!In.Ok() || !Rebuild(In, Count, 0))
         return false;
     return true;
 }
 
-bool Kick(FZkGameMgr& Mgr, FPacketReader& In)
+bool Kick(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
     if (!In.Ok())
@@ -288,13 +287,13 @@ bool Kick(FZkGameMgr& Mgr, FPacketReader& In)
         const DWORD RoleID = In.Dword();
         if (!In.Ok())
             return false;
-        ForgetHP(Mgr, RoleID);
-        if (const FZkTeamMember* Member = Fight(Mgr).SearchTeammateData(RoleID))
+        ForgetHP(RoleID);
+        if (const FZkTeamMember* Member = ZkGame::Fight()->SearchTeammateData(RoleID))
         {
             ZkTeam::ChatName("%s 已離開隊伍", Member->Name);
-            StopFollowingName(Mgr, Member->Name);
+            StopFollowingName(Member->Name);
         }
-        bOk = Relisted(Mgr, In);
+        bOk = Relisted(In);
         ZkTeamRcv::RefreshStatusWindow();
     }
     else if (Kind == 2 && !CommandRefused(In, "驅逐隊員失敗"))
@@ -302,17 +301,17 @@ bool Kick(FZkGameMgr& Mgr, FPacketReader& In)
     else if (Kind == 3)
     {
         ZkTeamRcv::Chat("你離開該隊伍");
-        ForgetAllHP(Mgr);
-        Fight(Mgr).ClearTeamMember(1);
-        if (Fight(Mgr).IsFollowingTeamMember())
-            Fight(Mgr).StopFollowingTeamMember();
+        ForgetAllHP();
+        ZkGame::Fight()->ClearTeamMember(1);
+        if (ZkGame::Fight()->IsFollowingTeamMember())
+            ZkGame::Fight()->StopFollowingTeamMember();
     }
-    ReHide(Mgr);
+    ReHide();
     ZkTeamRcv::RefreshPages(1, false);
     return bOk;
 }
 
-bool Appoint(FZkGameMgr& Mgr, FPacketReader& In)
+bool Appoint(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
     if (!In.Ok())
@@ -320,14 +319,14 @@ bool Appoint(FZkGameMgr& Mgr, FPacketReader& In)
     bool bOk = true;
     if (Kind == 1)
     {
-        bOk = Relisted(Mgr, In);
+        bOk = Relisted(In);
         if (bOk)
-            LeaderLine(Mgr);
+            LeaderLine();
         ZkTeamRcv::RefreshStatusWindow();
     }
     else if (Kind == 2 && !CommandRefused(In, "對方已下線"))
         return false;
-    ReHide(Mgr);
+    ReHide();
     ZkTeamRcv::RefreshPages(1, false);
     return bOk;
 }
@@ -342,9 +341,9 @@ bool JoinAnswer(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool HasFight(const FZkGameMgr& Mgr)
+bool HasFight(const FZkGameMgr&)
 {
-    return Mgr.m_FZkFightMgr != nullptr;
+    return ZkGame::Fight() != nullptr;
 }
 
 const FZkRcvCase TeamCases[] = {

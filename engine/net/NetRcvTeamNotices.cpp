@@ -14,6 +14,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvFamily.h"
@@ -33,11 +34,9 @@ const INT SlotRecordBytes = 21; // a bag slot byte and a 20-byte item slot
 const INT PositionBytes = 5;
 const BYTE MissionKind = 32;
 
-using ZkTeamRcv::Fight;
-
-const _ZK_ItemDataType* ItemOf(const FZkGameMgr& Mgr, WORD ItemID)
+const _ZK_ItemDataType* ItemOf(WORD ItemID)
 {
-    return Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+    return ZkGame::Items() ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
 }
 
 FString ItemName(const _ZK_ItemDataType& Item)
@@ -76,7 +75,7 @@ bool ZkRcvTeamMemberSOS(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD Y = In.Word();
     if (!In.Ok())
         return false;
-    if (RoleID == ZkRoles::OwnRoleID() || Scene != Mgr.m_SceneNo)
+    if (RoleID == ZkRoles::OwnRoleID() || Scene != ZkGame::SceneNo())
         return true;
     Mgr.TeamSOS_X = X;
     Mgr.TeamSOS_Y = Y;
@@ -130,9 +129,9 @@ enum class ETeamMemberField : BYTE
 };
 } // namespace
 
-bool ZkRcvTeamMemberUpdate(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTeamMemberUpdate(FZkGameMgr&, FPacketReader& In)
 {
-    FZkFightMgr& F = Fight(Mgr);
+    FZkFightMgr& F = *ZkGame::Fight();
     const DWORD RoleID = In.Dword();
     const BYTE Kind = In.Byte();
     if (!In.Ok())
@@ -222,15 +221,15 @@ bool ZkRcvTeamMemberUpdate(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvTeammateItem(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTeammateItem(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const WORD ItemID = In.Word();
     if (!In.Ok())
         return false;
-    const FZkTeamMember* Member = Fight(Mgr).SearchTeammateData(RoleID);
-    const _ZK_ItemDataType* Item = ItemOf(Mgr, ItemID);
-    const _GameSetting& S = Mgr.UserSetting;
+    const FZkTeamMember* Member = ZkGame::Fight()->SearchTeammateData(RoleID);
+    const _ZK_ItemDataType* Item = ItemOf(ItemID);
+    const _GameSetting& S = *ZkGame::Settings();
     if (RoleID == ZkRoles::OwnRoleID() || !Member || !S.ShowGetValue || !S.ShowTeamGetValue || !Item ||
         ItemID >= SpecialItem)
         return true;
@@ -239,7 +238,7 @@ bool ZkRcvTeammateItem(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool ZkRcvTeamTeleportAsk(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTeamTeleportAsk(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     char Name[15]{};
@@ -247,26 +246,26 @@ bool ZkRcvTeamTeleportAsk(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     FString Place = std::strcmp(Name, "WorkBot") == 0 ? appBig5ToString("採集器") : appBig5ToString(Name);
-    Fight(Mgr).TeamTeleportAsk(RoleID, Place);
+    ZkGame::Fight()->TeamTeleportAsk(RoleID, Place);
     return true;
 }
 
-bool ZkRcvTeamTeleportAnswer(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTeamTeleportAnswer(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     const BYTE Answer = In.Byte();
     if (!In.Ok())
         return false;
-    Fight(Mgr).TeamTeleportRespond(RoleID, Answer);
+    ZkGame::Fight()->TeamTeleportRespond(RoleID, Answer);
     return true;
 }
 
-bool ZkRcvTeamMode(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTeamMode(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Mode = In.Byte();
     if (!In.Ok())
         return false;
-    Fight(Mgr).SetTeamExpMode(static_cast<eTeamExpMode>(Mode));
+    ZkGame::Fight()->SetTeamExpMode(static_cast<eTeamExpMode>(Mode));
     if (Mode > ETEM_ShareAll)
         return true;
     const char* Values = (Mode & ETEM_ShareValues) ? "均分" : "獨自獲得";
@@ -282,17 +281,17 @@ namespace
 {
 // One item the team gave: the slot's record replaced, the player told, the
 // counters raised by what came. True when the item is of the quest kind.
-bool GiveItem(FZkGameMgr& Mgr, _ZK_ObjType& Slot, const _ZK_ObjType& Given, bool bDrop, DWORD NpcID)
+bool GiveItem(_ZK_ObjType& Slot, const _ZK_ObjType& Given, bool bDrop, DWORD NpcID)
 {
     const WORD OldCount = static_cast<WORD>(Slot.Quantity & 0xFFFF);
     Slot = Given;
-    const _ZK_ItemDataType* Item = ItemOf(Mgr, Given.ItemID);
+    const _ZK_ItemDataType* Item = ItemOf(Given.ItemID);
     bool bMission = false;
     if (Item && Given.ItemID < SpecialItem)
     {
-        if (Mgr.UserSetting.ShowGetValue)
+        if (ZkGame::Settings()->ShowGetValue)
             ZkTeam::Chat(FString::Printf(*appBig5ToString("< 獲得物品：%s >"), *ItemName(*Item)));
-        if (WORD* Counts = Mgr.m_FZkItemMgr->ItemCounts)
+        if (WORD* Counts = ZkGame::Items()->ItemCounts)
         {
             // The stack grows by the new count minus the old one, both read
             // as 16-bit counts; the counter stays inside 0..65535.
@@ -300,7 +299,7 @@ bool GiveItem(FZkGameMgr& Mgr, _ZK_ObjType& Slot, const _ZK_ObjType& Given, bool
             const INT Next = Counts[Given.ItemID] + Delta;
             Counts[Given.ItemID] = static_cast<WORD>(Next < 0 ? 0 : (Next > 0xFFFF ? 0xFFFF : Next));
         }
-        if (FZkGUIDataMgr* Data = Mgr.m_FZkGUIDataMgr)
+        if (FZkGUIDataMgr* Data = ZkGame::Ui())
         {
             if (Data->bSynthesizeOpen[0])
                 ZkTeam::Refresh(TEXT("ZKGUI.JQ_Synthesize"), 98);
@@ -309,25 +308,25 @@ bool GiveItem(FZkGameMgr& Mgr, _ZK_ObjType& Slot, const _ZK_ObjType& Given, bool
         }
         bMission = Item->ItemType == MissionKind;
     }
-    if (FZkGUIDataMgr* Data = Mgr.m_FZkGUIDataMgr)
+    if (FZkGUIDataMgr* Data = ZkGame::Ui())
     {
         Data->RoleWeight();
         Data->RefreshItemNum();
         Data->CheckAutoDeleteItem();
     }
-    FZkNpc* Npc = Item && bDrop && NpcID && Mgr.m_FZkNpcMgr ? Mgr.m_FZkNpcMgr->GetNpcbyID(NpcID) : nullptr;
+    FZkNpc* Npc = Item && bDrop && NpcID && ZkGame::Npcs() ? ZkGame::Npcs()->GetNpcbyID(NpcID) : nullptr;
     if (Npc && Npc->Pawn)
-        Mgr.m_FZkItemMgr->InsertGrndObj(0, Given.ItemID, Npc->Pawn->Location, 0, 1, 3, FVector(0, 0, 0),
-                                        nullptr);
+        ZkGame::Items()->InsertGrndObj(0, Given.ItemID, Npc->Pawn->Location, 0, 1, 3, FVector(0, 0, 0),
+                                       nullptr);
     return bMission;
 }
 } // namespace
 
-bool ZkRcvTeamItems(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTeamItems(FZkGameMgr&, FPacketReader& In)
 {
     const INT Length = In.Remaining();
     const BYTE Count = In.Byte();
-    if (!In.Ok() || Length < 1 + SlotRecordBytes * Count || !Mgr.m_FZkItemMgr)
+    if (!In.Ok() || Length < 1 + SlotRecordBytes * Count || !ZkGame::Items())
         return In.Ok() && Length >= 1 + SlotRecordBytes * Count;
     struct FEntry
     {
@@ -346,47 +345,46 @@ bool ZkRcvTeamItems(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     bool bMission = false;
     for (INT i = 0; i < Count; i++)
-        if (_ZK_ObjType* Slot =
-                ZkItemRcv::BagSlot(Mgr, Entries[i].Slot)) // a slot outside the bag is passed over
-            bMission |= GiveItem(Mgr, *Slot, Entries[i].Record, bDrop == 1, NpcID);
-    Mgr.m_FZkItemMgr->RefreshBorrowItem();
+        if (_ZK_ObjType* Slot = ZkItemRcv::BagSlot(Entries[i].Slot)) // a slot outside the bag is passed over
+            bMission |= GiveItem(*Slot, Entries[i].Record, bDrop == 1, NpcID);
+    ZkGame::Items()->RefreshBorrowItem();
     ZkItemRcv::Refresh(TEXT("ZKGUI.XQ_Item"), 2);
     ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_Synthesize"), 9);
     ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_MainMenu"), 8);
     ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_MainMenu"), 15);
     ZkItemRcv::Refresh(TEXT("ZKGUI.VORN_QuestBook"), 2);
-    if (Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->bBagChanged = 1;
+    if (ZkGame::Ui())
+        ZkGame::Ui()->bBagChanged = 1;
     if (GGUIController)
         GGUIController->RefreshFlags |= UBaseGUIController::REFRESH_Bag;
-    ZkItemRcv::CancelWaitingSort(Mgr);
-    if (bMission && Mgr.m_FZkNpcMgr)
-        Mgr.m_FZkNpcMgr->CheckMissionHint();
+    ZkItemRcv::CancelWaitingSort();
+    if (bMission && ZkGame::Npcs())
+        ZkGame::Npcs()->CheckMissionHint();
     return true;
 }
 
 namespace
 {
 // A switch of the team, 0 or 1; other values leave it.
-bool SetSwitch(FZkGameMgr& Mgr, FPacketReader& In, void (FZkFightMgr::*Set)(BYTE))
+bool SetSwitch(FPacketReader& In, void (FZkFightMgr::*Set)(BYTE))
 {
     const BYTE Value = In.Byte();
     if (!In.Ok())
         return false;
     if (Value <= 1)
-        (Fight(Mgr).*Set)(Value);
+        (ZkGame::Fight()->*Set)(Value);
     return true;
 }
 } // namespace
 
-bool ZkRcvTeamPrivateMode(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTeamPrivateMode(FZkGameMgr&, FPacketReader& In)
 {
-    return SetSwitch(Mgr, In, &FZkFightMgr::SetTeamPrivateMode);
+    return SetSwitch(In, &FZkFightMgr::SetTeamPrivateMode);
 }
 
-bool ZkRcvTeamAcceptJoin(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTeamAcceptJoin(FZkGameMgr&, FPacketReader& In)
 {
-    return SetSwitch(Mgr, In, &FZkFightMgr::SetAcceptJoinTeam);
+    return SetSwitch(In, &FZkFightMgr::SetAcceptJoinTeam);
 }
 
 namespace
@@ -408,21 +406,21 @@ template <class T> bool ReadList(FPacketReader& In, TArray<T>& List)
 }
 } // namespace
 
-bool ZkRcvTeamSearchList(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTeamSearchList(FZkGameMgr&, FPacketReader& In)
 {
-    return ReadList(In, Fight(Mgr).TeamSearchList);
+    return ReadList(In, ZkGame::Fight()->TeamSearchList);
 }
 
-bool ZkRcvUnteamedList(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvUnteamedList(FZkGameMgr&, FPacketReader& In)
 {
-    return ReadList(In, Fight(Mgr).UnteamedList);
+    return ReadList(In, ZkGame::Fight()->UnteamedList);
 }
 
-bool ZkRcvTeamSearchJoin(FZkGameMgr& Mgr, FPacketReader& In)
+bool ZkRcvTeamSearchJoin(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return false;
-    Fight(Mgr).JoinRequestBySearch(RoleID);
+    ZkGame::Fight()->JoinRequestBySearch(RoleID);
     return true;
 }

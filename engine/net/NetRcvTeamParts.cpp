@@ -4,7 +4,7 @@
 #include "combat/FZkFightMgr.h"
 #include "combat/TeamTexts.h"
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 namespace
 {
@@ -62,11 +62,6 @@ void ReplaceMembers(FZkFightMgr& Fight, FMemberRecord* Members, INT Kept, INT Cl
     Fight.ClearTeamMember(ClearFlag);
     for (INT i = 0; i < Kept; i++)
         AddMember(Fight, Members[i]);
-}
-
-FZkFightMgr& Fight(FZkGameMgr& Mgr)
-{
-    return *Mgr.m_FZkFightMgr;
 }
 
 void RefreshStatusWindow()

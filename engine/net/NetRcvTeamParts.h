@@ -39,8 +39,6 @@ bool ReadMembers(FPacketReader& In, INT Count, FMemberRecord (&Out)[6], INT& Kep
 void AddMember(FZkFightMgr& Fight, FMemberRecord& Member);
 // The member list cleared (with ClearFlag) and made of the Kept records.
 void ReplaceMembers(FZkFightMgr& Fight, FMemberRecord* Members, INT Kept, INT ClearFlag);
-// The fight manager; the team family runs only when there is one.
-FZkFightMgr& Fight(FZkGameMgr& Mgr);
 
 // The status window with 2 and 3, the target's statuses with 0 and the six
 // member status pages with Part.

@@ -5,11 +5,12 @@
 #include "combat/RelayLookups.h"
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
+#include "pets/FTarget.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/devices/FTotem.h"
 #include "roles/devices/FTotemMgr.h"
@@ -21,9 +22,8 @@
 namespace
 {
 const INT TotemRecordSize = 13;
-const BYTE KindPlayer = 1;
-const BYTE KindNpc = 2;
-const BYTE KindPet = 5;
+// The area cast's form that heals its targets; any other gives them an amount.
+const BYTE FormHeal = 1;
 
 // The totem record of subs 1 and 2.
 struct FTotemEntry
@@ -48,42 +48,42 @@ FTotemEntry ReadEntry(FPacketReader& In)
     return E;
 }
 
-void Insert(FZkGameMgr& Mgr, const FTotemEntry& E)
+void Insert(const FTotemEntry& E)
 {
-    Mgr.m_FTotemMgr->InsertTotem(E.MasterID, E.TotemID, E.Type, E.X, E.Y, E.Floor);
+    ZkGame::Totems()->InsertTotem(E.MasterID, E.TotemID, E.Type, E.X, E.Y, E.Floor);
 }
 
-bool TotemsPresent(FZkGameMgr& Mgr, FPacketReader& In)
+bool TotemsPresent(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
     // Every record must be there before any is applied.
     if (!In.Ok() || In.Remaining() < Count * TotemRecordSize)
         return false;
     for (BYTE i = 0; i < Count; i++)
-        Insert(Mgr, ReadEntry(In));
+        Insert(ReadEntry(In));
     return true;
 }
 
-bool Planted(FZkGameMgr& Mgr, FPacketReader& In)
+bool Planted(FZkGameMgr&, FPacketReader& In)
 {
     const FTotemEntry E = ReadEntry(In);
     if (!In.Ok())
         return false;
-    Insert(Mgr, E);
+    Insert(E);
     return true;
 }
 
-bool TakenAway(FZkGameMgr& Mgr, FPacketReader& In)
+bool TakenAway(FZkGameMgr&, FPacketReader& In)
 {
     const DWORD MasterID = In.Dword();
     const WORD TotemID = In.Word();
     if (!In.Ok())
         return false;
-    Mgr.m_FTotemMgr->RemoveTotem(MasterID, TotemID);
+    ZkGame::Totems()->RemoveTotem(MasterID, TotemID);
     return true;
 }
 
-bool Strike(FZkGameMgr& Mgr, FPacketReader& In)
+bool Strike(FZkGameMgr&, FPacketReader& In)
 {
     const WORD TotemID = In.Word();
     const BYTE TargetKind = In.Byte();
@@ -92,14 +92,14 @@ bool Strike(FZkGameMgr& Mgr, FPacketReader& In)
     const DWORD Damage = In.Dword();
     if (!In.Ok())
         return false;
-    FTotemMgr& Totems = *Mgr.m_FTotemMgr;
+    FTotemMgr& Totems = *ZkGame::Totems();
     Totems.TotemAttackTarget(TotemID, TargetID, TargetKind, Damage, HitKind);
-    FZkPlayer* Own = Mgr.GetMyPlayer();
-    if (Own && Own->bHasTotem && TargetKind == KindNpc && Mgr.m_FZkSimulator)
+    FZkPlayer* Own = ZkGame::MyPlayer();
+    if (Own && Own->bHasTotem && TargetKind == ETT_Npc && ZkGame::Simulator())
         if (const FTotem* Totem = Totems.GetTotemByID(TotemID); Totem && Totem->Master == Own)
-            Mgr.m_FZkSimulator->CheckTotemTarget(TargetID);
-    if (ZkRelay::IsOwn(TargetID) && (TargetKind == KindPlayer || TargetKind == KindPet) && Mgr.m_FTzPetMgr)
-        Mgr.m_FTzPetMgr->CheckEnemyAttackUs(6, TotemID);
+            ZkGame::Simulator()->CheckTotemTarget(TargetID);
+    if (ZkRelay::IsOwn(TargetID) && (TargetKind == ETT_Player || TargetKind == ETT_Pet) && ZkGame::Pets())
+        ZkGame::Pets()->CheckEnemyAttackUs(ETT_Totem, TotemID);
     return true;
 }
 
@@ -134,13 +134,13 @@ bool ReadTargets(FPacketReader& In, const FCastHead& H, bool bWithValues,
     return true;
 }
 
-bool Cast(FZkGameMgr& Mgr, FPacketReader& In, const FCastHead& H, bool bWithValues, BYTE CastKind)
+bool Cast(FPacketReader& In, const FCastHead& H, bool bWithValues, ETotemCastKind CastKind)
 {
     std::unique_ptr<TArray<ZkInnerKungfuTargetData*>> List;
     if (!ReadTargets(In, H, bWithValues, List))
         return false;
-    Mgr.m_FTotemMgr->TotemCastMove(H.TotemID, H.NpcCount, H.PlayerCount, H.PetCount, H.HitKind, H.EffectScale,
-                                   List.release(), CastKind);
+    ZkGame::Totems()->TotemCastMove(H.TotemID, H.NpcCount, H.PlayerCount, H.PetCount, H.HitKind,
+                                    H.EffectScale, List.release(), static_cast<BYTE>(CastKind));
     return true;
 }
 
@@ -152,32 +152,32 @@ void ReadCounts(FPacketReader& In, FCastHead& H)
     H.PetCount = In.Byte();
 }
 
-bool AreaCast(FZkGameMgr& Mgr, FPacketReader& In)
+bool AreaCast(FZkGameMgr&, FPacketReader& In)
 {
     FCastHead H;
     ReadCounts(In, H);
     H.HitKind = In.Byte();
     const BYTE Form = In.Byte();
     H.EffectScale = In.Word();
-    return Cast(Mgr, In, H, true, Form == 1 ? 0 : 1);
+    return Cast(In, H, true, Form == FormHeal ? ETotemCastKind::Heal : ETotemCastKind::Amount);
 }
 
-bool StatusCast(FZkGameMgr& Mgr, FPacketReader& In)
+bool StatusCast(FZkGameMgr&, FPacketReader& In)
 {
     FCastHead H;
     ReadCounts(In, H);
     H.EffectScale = In.Word();
     H.HitKind = In.Byte();
-    return Cast(Mgr, In, H, false, 2);
+    return Cast(In, H, false, ETotemCastKind::Status);
 }
 
-bool DamageCast(FZkGameMgr& Mgr, FPacketReader& In)
+bool DamageCast(FZkGameMgr&, FPacketReader& In)
 {
     FCastHead H;
     ReadCounts(In, H);
     H.HitKind = In.Byte();
     H.EffectScale = In.Word();
-    return Cast(Mgr, In, H, true, 3);
+    return Cast(In, H, true, ETotemCastKind::InnerHit);
 }
 
 bool SceneFull(FZkGameMgr&, FPacketReader& In)
@@ -191,19 +191,19 @@ bool SceneFull(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool CountDown(FZkGameMgr& Mgr, FPacketReader& In)
+bool CountDown(FZkGameMgr&, FPacketReader& In)
 {
     const WORD TotemID = In.Word();
     const BYTE Count = In.Byte();
     if (!In.Ok())
         return false;
-    Mgr.m_FTotemMgr->BombCountDown(TotemID, Count);
+    ZkGame::Totems()->BombCountDown(TotemID, Count);
     return true;
 }
 
-bool HasTotems(const FZkGameMgr& Mgr)
+bool HasTotems(const FZkGameMgr&)
 {
-    return Mgr.m_FTotemMgr != nullptr;
+    return ZkGame::Totems() != nullptr;
 }
 
 const FZkRcvCase TotemCases[] = {

@@ -3,6 +3,7 @@
 // of the bag pages. Payload byte 0 is the action.
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvShow.h"
 #include "game/manager/FZkGameMgr.h"
 #include "items/FZkItemMgr.h"
@@ -97,7 +98,7 @@ bool TakeAway(FZkGameMgr& Mgr, FPacketReader& In)
     _ZK_ObjType* Slot = SlotOf(Mgr, Number);
     if (!Slot || Slot->ItemID == 0 || Slot->ItemID != ItemID)
         return true;
-    const _ZK_ItemDataType* Item = Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+    const _ZK_ItemDataType* Item = ZkGame::Items() ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
     if (!Item)
         return true;
     // Taking as many as the slot holds or more empties it (the count is not

@@ -8,8 +8,8 @@
 // whole.
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvShow.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameMgrRecords.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
@@ -91,15 +91,15 @@ FBankArea RoleArea(_ZK_BankType& Bank)
     return {Bank.RoleBank, _ZK_BankType::ROLE_SLOTS, Bank.RoleItemCount};
 }
 
-bool BankReady(const FZkGameMgr& Mgr)
+bool BankReady(const FZkGameMgr&)
 {
-    return Mgr.GetMyBankData() && Mgr.m_FZkGUIDataMgr;
+    return ZkGame::MyBankData() && ZkGame::Ui();
 }
 
-void UpdateBank(FZkGameMgr& Mgr, INT Mode)
+void UpdateBank(INT Mode)
 {
     if (GGUIController)
-        GGUIController->ZKGUI_UpDateBank(Mgr.GetMyBankData(), Mode);
+        GGUIController->ZKGUI_UpDateBank(ZkGame::MyBankData(), Mode);
 }
 
 using ZkRcvShow::UpdatePage;
@@ -107,15 +107,15 @@ using ZkRcvShow::UpdatePage;
 // What every move of money or items refreshes: the bank's records (while
 // the player gathers, an item put in redraws them as the package's bank
 // refresh bit asks), the bank page and the bag page.
-void Refresh(FZkGameMgr& Mgr, EBankAction Action)
+void Refresh(FZkGameMgr&, EBankAction Action)
 {
     if (!GGUIController)
         return;
-    const FZkPlayer* Player = Mgr.GetMyPlayer();
+    const FZkPlayer* Player = ZkGame::MyPlayer();
     const bool bWhileCollecting = Action == EBankAction::RentedPutIn &&
                                   !(GGUIController->ScriptFlags & UBaseGUIController::SCRIPT_BankRefresh) &&
                                   Player && Player->IsCollecting();
-    UpdateBank(Mgr, bWhileCollecting ? BANK_WhileCollecting : BANK_Items);
+    UpdateBank(bWhileCollecting ? BANK_WhileCollecting : BANK_Items);
     const bool bMoney = Action == EBankAction::Deposited || Action == EBankAction::Withdrawn;
     UpdatePage(BankPage, bMoney ? BANKPAGE_Money : BANKPAGE_Items);
     UpdatePage(ItemPage, ITEMPAGE_Slots);
@@ -160,13 +160,13 @@ bool RCV_Bank_RentedList(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Area = In.Byte();
     if (!FitsListed(In, Count))
         return false;
-    _ZK_BankType& Bank = *Mgr.GetMyBankData();
+    _ZK_BankType& Bank = *ZkGame::MyBankData();
     Bank.Money = Money;
     Bank.RentedItemCount = Count;
     Bank.RentedArea = Area;
-    Bank.OpenRentedSlots = WORD(OpenRentedSlots(*Mgr.m_FZkGUIDataMgr));
+    Bank.OpenRentedSlots = WORD(OpenRentedSlots(*ZkGame::Ui()));
     std::memset(Bank.RentedBank, 0, sizeof(Bank.RentedBank));
-    UpdateBank(Mgr, BANK_RentedList);
+    UpdateBank(BANK_RentedList);
     ReadListed(In, Count, RentedArea(Bank));
     // Slots above the open ones keep their flags.
     std::fill_n(Bank.RentedOpen, Bank.OpenRentedSlots, BYTE(1));
@@ -179,13 +179,13 @@ bool RCV_Bank_RoleList(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD Count = In.Word();
     if (!FitsListed(In, Count))
         return false;
-    _ZK_BankType& Bank = *Mgr.GetMyBankData();
+    _ZK_BankType& Bank = *ZkGame::MyBankData();
     Bank.RoleItemCount = WORD(std::min<INT>(Count, _ZK_BankType::ROLE_SLOTS));
     std::memset(Bank.RoleBank, 0, sizeof(Bank.RoleBank));
-    UpdateBank(Mgr, BANK_RoleList);
+    UpdateBank(BANK_RoleList);
     ReadListed(In, Count, RoleArea(Bank));
     // The role bank's list is what opens the bank.
-    Mgr.m_FZkGUIDataMgr->OpenMenu(BankMenu);
+    ZkGame::Ui()->OpenMenu(BankMenu);
     if (GGUIController && !ZkUi::PageOpen(BankPage))
         ZkUi::OpenMenu(FString(BankPage), FString(), FString());
     UpdatePage(BankPage, BANKPAGE_Money);
@@ -202,10 +202,10 @@ bool MoveMoney(FZkGameMgr& Mgr, FPacketReader& In, EBankAction Action)
     const DWORD Amount = In.Dword();
     if (!In.Ok())
         return false;
-    _ZK_RoleDataType* Role = Mgr.GetMyRoleData();
+    _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (!Role)
         return true;
-    _ZK_BankType& Bank = *Mgr.GetMyBankData();
+    _ZK_BankType& Bank = *ZkGame::MyBankData();
     DWORD Carried = DWORD(Role->Attrib.Money);
     if (Action == EBankAction::Deposited)
     {
@@ -223,8 +223,8 @@ bool MoveMoney(FZkGameMgr& Mgr, FPacketReader& In, EBankAction Action)
         GGUIController->ZKGUI_UpDateMoney(Carried);
         UpdatePage(ItemPage, ITEMPAGE_Money);
     }
-    if (Mgr.m_XQ_RookieGuideMgr)
-        Mgr.m_XQ_RookieGuideMgr->TriggerLesson(XQ_RookieGuideMgr::ERGC_Money);
+    if (ZkGame::Guide())
+        ZkGame::Guide()->TriggerLesson(XQ_RookieGuideMgr::ERGC_Money);
     Refresh(Mgr, Action);
     return true;
 }
@@ -243,9 +243,9 @@ bool IsRented(EBankAction Action)
 }
 
 // A missing definition counts as not stackable.
-bool Stackable(const FZkGameMgr& Mgr, WORD ItemID)
+bool Stackable(WORD ItemID)
 {
-    const _ZK_ItemDataType* Item = Mgr.m_FZkItemMgr ? Mgr.m_FZkItemMgr->GetItemData(ItemID) : nullptr;
+    const _ZK_ItemDataType* Item = ZkGame::Items() ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
     return Item && Item->StackMode != 0;
 }
 
@@ -259,9 +259,9 @@ struct FSlotMove
 // The item takes the marks of the one the bag page held (its durability,
 // value, inlays, effects and lock mark and, but for the second form, its
 // time lock); the server sends only its ID and count.
-void PutIn(const FZkGameMgr& Mgr, _ZK_ObjType& Slot, const FSlotMove& Move, bool bTimeLock)
+void PutIn(_ZK_ObjType& Slot, const FSlotMove& Move, bool bTimeLock)
 {
-    const _ZK_ObjType& Held = Mgr.m_FZkGUIDataMgr->HeldItem;
+    const _ZK_ObjType& Held = ZkGame::Ui()->HeldItem;
     Slot.Durability = Held.Durability;
     Slot.MaxDurability = Held.MaxDurability;
     Slot.Value = Held.Value;
@@ -271,17 +271,17 @@ void PutIn(const FZkGameMgr& Mgr, _ZK_ObjType& Slot, const FSlotMove& Move, bool
     if (bTimeLock)
         Slot.TimeLock = Held.TimeLock;
     Slot.ItemID = Move.ItemID;
-    if (Stackable(Mgr, Move.ItemID))
+    if (Stackable(Move.ItemID))
         Slot.Quantity += Move.Count;
     else
         Slot.Quantity = 0;
 }
 
-void TakeOut(const FZkGameMgr& Mgr, _ZK_ObjType& Slot, WORD& ItemCount, const FSlotMove& Move)
+void TakeOut(_ZK_ObjType& Slot, WORD& ItemCount, const FSlotMove& Move)
 {
     // Taking as many units as the slot holds, or more, empties it (the
     // count does not wrap round).
-    if (Stackable(Mgr, Move.ItemID) && Slot.Quantity > Move.Count)
+    if (Stackable(Move.ItemID) && Slot.Quantity > Move.Count)
         Slot.Quantity -= Move.Count;
     else
         Slot.Quantity = 0;
@@ -305,15 +305,15 @@ bool MoveItem(FZkGameMgr& Mgr, FPacketReader& In, EBankAction Action)
     Move.Count = In.Word();
     if (!In.Ok())
         return false;
-    _ZK_BankType& Bank = *Mgr.GetMyBankData();
+    _ZK_BankType& Bank = *ZkGame::MyBankData();
     const FBankArea Area = bRented ? RentedArea(Bank) : RoleArea(Bank);
     if (Move.Slot < 1 || Move.Slot > Area.Size)
         return true;
     _ZK_ObjType& Slot = Area.Slots[Move.Slot - 1];
     if (Action == EBankAction::RentedTakenOut || Action == EBankAction::RoleTakenOut)
-        TakeOut(Mgr, Slot, Area.ItemCount, Move);
+        TakeOut(Slot, Area.ItemCount, Move);
     else
-        PutIn(Mgr, Slot, Move, Action != EBankAction::RentedPutInAgain);
+        PutIn(Slot, Move, Action != EBankAction::RentedPutInAgain);
     Refresh(Mgr, Action);
     return true;
 }
@@ -335,7 +335,7 @@ bool SwitchSlots(FZkGameMgr& Mgr, FPacketReader& In, EBankAction Action)
     In.Bytes(&RecordB, sizeof(RecordB), sizeof(RecordB));
     if (!In.Ok())
         return false;
-    _ZK_BankType& Bank = *Mgr.GetMyBankData();
+    _ZK_BankType& Bank = *ZkGame::MyBankData();
     const bool bRented = IsRented(Action);
     const FBankArea Area = bRented ? RentedArea(Bank) : RoleArea(Bank);
     const INT Last = bRented ? std::min<INT>(Bank.OpenRentedSlots, Area.Size) : Area.Size;

@@ -3,7 +3,6 @@
 // which the client applies to its own copy of the area the page showed.
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameMgrRecords.h"
 #include "game/manager/ZkGame.h"
@@ -83,9 +82,9 @@ void SortHud(const FZkGUIDataMgr& GUI, const char* Big5)
 // the slot its order entry names (0-based), or turns empty when the entry
 // holds no item. The positions come from the page, so an entry whose target
 // or source lies outside the area is passed over and its position kept.
-void ApplySort(FZkGameMgr& Mgr, FZkGUIDataMgr& GUI)
+void ApplySort(FZkGUIDataMgr& GUI)
 {
-    _ZK_BankType& Bank = *Mgr.GetMyBankData();
+    _ZK_BankType& Bank = *ZkGame::MyBankData();
     const bool bRole = GUI.FreshPage == RoleBankPage;
     _ZK_ObjType* const Slots = bRole ? Bank.RoleBank : Bank.RentedBank;
     const INT Size = bRole ? _ZK_BankType::ROLE_SLOTS : _ZK_BankType::RENTED_SLOTS;
@@ -130,18 +129,18 @@ void ShowBoxResult(FZkGUIDataMgr& GUI, const FBankResult& Row)
 
 namespace ZkBankRcv
 {
-bool Result(FZkGameMgr& Mgr, FPacketReader& In)
+bool Result(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Code = In.Byte();
     if (!In.Ok())
         return false;
-    FZkGUIDataMgr& GUI = *Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr& GUI = *ZkGame::Ui();
     if (IsSortDone(Code) || IsSortFailed(Code))
     {
         if (IsSortFailed(Code))
             SortHud(GUI, "重整失敗！");
         else if (GUI.FreshPage >= FirstBankPage && GUI.FreshPage <= LastBankPage)
-            ApplySort(Mgr, GUI);
+            ApplySort(GUI);
         ClearPendingSort(GUI);
         return true;
     }

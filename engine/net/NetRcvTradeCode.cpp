@@ -63,9 +63,9 @@ FString Digit(BYTE Purpose)
 }
 
 // The cached code goes to the server at once; false when none is cached.
-bool SendCachedCode(const FZkGameMgr& Mgr)
+bool SendCachedCode()
 {
-    const FWTreasureMgr* Shop = Mgr.m_FWTreasureMgr;
+    const FWTreasureMgr* Shop = ZkGame::Treasure();
     if (!Shop || !Shop->HasTypedLockCode())
         return false;
     if (UZKNet* N = Net())
@@ -90,13 +90,13 @@ void CodeExists(FZkGameMgr& Mgr, BYTE Purpose)
     case PurposeTreasureShop:
     case PurposeBank:
     case PurposeSlotMachine:
-        if (!SendCachedCode(Mgr))
+        if (!SendCachedCode())
             AskForCode(Purpose);
         break;
     case PurposeGuildCoffer:
     case PurposeAllyWarehouse:
         // Trade protection shows its own notice and keeps the input closed.
-        if (!Mgr.m_FZkGUIDataMgr || !Mgr.m_FZkGUIDataMgr->CheckTradeProtection(true))
+        if (!ZkGame::Ui() || !ZkGame::Ui()->CheckTradeProtection(true))
             AskForCode(Purpose);
         break;
     default:
@@ -133,8 +133,8 @@ void OpenGuarded(FZkGameMgr& Mgr, BYTE Result)
     switch (Mgr.GoldKeyPurpose)
     {
     case PurposeTreasureShop:
-        if (Result == ResultAccepted && Mgr.m_FWTreasureMgr)
-            Mgr.m_FWTreasureMgr->DoOpenTreaByType();
+        if (Result == ResultAccepted && ZkGame::Treasure())
+            ZkGame::Treasure()->DoOpenTreaByType();
         break;
     case PurposeBank:
         // The bank was asked for from an NPC's talk: a new code closes the
@@ -197,8 +197,8 @@ bool Result(FZkGameMgr& Mgr, FPacketReader& In)
         ZkUi::MessageBox(Text);
     if (Code == ResultCodeSet)
         Mgr.bGoldKeyVerified = 1;
-    if (Code == ResultWrongCode && Mgr.m_FWTreasureMgr)
-        Mgr.m_FWTreasureMgr->WipeTypedLockCode();
+    if (Code == ResultWrongCode && ZkGame::Treasure())
+        ZkGame::Treasure()->WipeTypedLockCode();
     if (Code == ResultCodeSet || Code == ResultAccepted)
         OpenGuarded(Mgr, Code);
     else if (Mgr.GoldKeyPurpose == PurposeBank)

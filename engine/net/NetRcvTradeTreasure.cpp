@@ -31,7 +31,7 @@
 //                + closing line, yellow on the HUD and in chat.
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FWTreasureMgr.h"
 #include "items/FZkItemMgr.h"
@@ -64,20 +64,20 @@ const INT GoodBytes = 4;
 const BYTE PromotionRecord = 1;
 const BYTE FeedbackOpen = 1;
 
-FWTreasureMgr& Shop(FZkGameMgr& Mgr)
+FWTreasureMgr& Shop()
 {
-    return *Mgr.m_FWTreasureMgr;
+    return *ZkGame::Treasure();
 }
 
-bool HasShop(const FZkGameMgr& Mgr)
+bool HasShop(const FZkGameMgr&)
 {
-    return Mgr.m_FWTreasureMgr != nullptr;
+    return ZkGame::Treasure() != nullptr;
 }
 
 // The item's name, null when the item has no definition.
-const char* ItemName(FZkGameMgr& Mgr, WORD ItemID)
+const char* ItemName(WORD ItemID)
 {
-    FZkItemMgr* Items = Mgr.m_FZkItemMgr;
+    FZkItemMgr* Items = ZkGame::Items();
     if (!Items || !Items->GetItemData(ItemID))
         return nullptr;
     const char* Name = Items->GetItemName(ItemID);
@@ -90,14 +90,14 @@ void RefreshIfOpen(const TCHAR* Page, INT Part)
         ZkRcvShow::UpdatePage(Page, Part);
 }
 
-bool Goods(FZkGameMgr& Mgr, FPacketReader& In)
+bool Goods(FZkGameMgr&, FPacketReader& In)
 {
     const WORD Count = In.Word();
     if (In.Ok() && In.Remaining() < Count * GoodBytes)
         In.Fail();
     if (!In.Ok())
         return false;
-    FWTreasureMgr& S = Shop(Mgr);
+    FWTreasureMgr& S = Shop();
     S.ClearServerTreasureData();
     for (INT i = 0; i < Count; i++)
     {
@@ -119,19 +119,19 @@ WORD PromotedItem(const FWTreasureMgr& S)
     return Promotion ? Promotion->ItemID : 0;
 }
 
-bool Bought(FZkGameMgr& Mgr, FPacketReader& In)
+bool Bought(FZkGameMgr&, FPacketReader& In)
 {
     const WORD ItemID = In.Word();
     const BYTE Count = In.Byte();
     if (!In.Ok())
         return false;
-    FWTreasureMgr& S = Shop(Mgr);
+    FWTreasureMgr& S = Shop();
     if (S.GetOpenTreaType() == OT_Shop)
         RefreshIfOpen(ShopPage, ShopBought);
     else if (S.GetOpenTreaType() == OT_Buy)
         RefreshIfOpen(BuyPage, ShopBought);
     const WORD Promoted = PromotedItem(S);
-    const char* Name = Promoted != 0 && Promoted == ItemID ? ItemName(Mgr, ItemID) : nullptr;
+    const char* Name = Promoted != 0 && Promoted == ItemID ? ItemName(ItemID) : nullptr;
     if (Name && *Name)
         ZkUi::MessageBox(FString::Printf(*appBig5ToString("已獲得%s%d個"), *appBig5ToString(Name), Count));
     return true;
@@ -167,7 +167,7 @@ bool Failed(FZkGameMgr&, FPacketReader& In)
     return true;
 }
 
-bool Gift(FZkGameMgr& Mgr, FPacketReader& In)
+bool Gift(FZkGameMgr&, FPacketReader& In)
 {
     char Giver[256 + 1];
     In.Text(Giver, sizeof(Giver));
@@ -175,7 +175,7 @@ bool Gift(FZkGameMgr& Mgr, FPacketReader& In)
     const WORD Count = In.Word();
     if (!In.Ok())
         return false;
-    const char* Name = ItemName(Mgr, ItemID);
+    const char* Name = ItemName(ItemID);
     if (Giver[0] == 0 || !Name)
         return true;
     const FString Text = *Name ? FString::Printf(*appBig5ToString("%s 買虛寶送您|商品：%s|數量：%d(置物櫃)"),
@@ -186,14 +186,14 @@ bool Gift(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool Limited(FZkGameMgr& Mgr, FPacketReader& In)
+bool Limited(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Count = In.Byte();
     if (In.Ok() && In.Remaining() < Count * INT(sizeof(WORD)))
         In.Fail();
     if (!In.Ok())
         return false;
-    FWTreasureMgr& S = Shop(Mgr);
+    FWTreasureMgr& S = Shop();
     S.SetTreaLimitID(1, 0);
     S.SetTreaLimitID(2, 0);
     for (INT i = 0; i < Count; i++)
@@ -220,7 +220,7 @@ _XQ_ServerTime ReadDate(FPacketReader& In)
     return Date;
 }
 
-bool Feedback(FZkGameMgr& Mgr, FPacketReader& In)
+bool Feedback(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE State = In.Byte();
     _XQ_ServerTime Start{}, End{};
@@ -231,7 +231,7 @@ bool Feedback(FZkGameMgr& Mgr, FPacketReader& In)
     }
     if (!In.Ok())
         return false;
-    FWTreasureMgr& S = Shop(Mgr);
+    FWTreasureMgr& S = Shop();
     if (State == FeedbackOpen)
     {
         S.SetbOpenFeedbackState(true);

@@ -10,7 +10,6 @@
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
@@ -108,15 +107,14 @@ enum class ECallStep : BYTE
 
 // Shows the question; false when a yes/no box is open already (nothing is
 // shown then).
-bool Ask(FZkGameMgr& Mgr, const char* Format, const FString& Name, FZkGUIDataMgr::FAnswerProc Yes,
+bool Ask(const char* Format, const FString& Name, FZkGUIDataMgr::FAnswerProc Yes,
          FZkGUIDataMgr::FAnswerProc No)
 {
     const FString Question = FString::Printf(*appBig5ToString(Format), *Name);
-    return Mgr.m_FZkGUIDataMgr &&
-           Mgr.m_FZkGUIDataMgr->OpenMessageBox(Question, Yes, No, QUESTION_SECONDS, 0, false);
+    return ZkGame::Ui() && ZkGame::Ui()->OpenMessageBox(Question, Yes, No, QUESTION_SECONDS, 0, false);
 }
 
-bool Call(FZkGameMgr& Mgr, FPacketReader& In)
+bool Call(FZkGameMgr&, FPacketReader& In)
 {
     const ECallStep Step = static_cast<ECallStep>(In.Byte());
     const BYTE Reason = Step == ECallStep::Failed ? In.Byte() : 0;
@@ -128,7 +126,7 @@ bool Call(FZkGameMgr& Mgr, FPacketReader& In)
         Say("已呼叫玩家，等待對方回答!");
         break;
     case ECallStep::Asked:
-        if (!Ask(Mgr, "%s呼叫你,你同意被傳送嗎?", NameOfRest(In), &OnTranCallAccept, &OnTranCallRefuse))
+        if (!Ask("%s呼叫你,你同意被傳送嗎?", NameOfRest(In), &OnTranCallAccept, &OnTranCallRefuse))
             OnTranCallRefuse();
         break;
     case ECallStep::Refused:
@@ -147,24 +145,24 @@ bool Call(FZkGameMgr& Mgr, FPacketReader& In)
 // Asked: the requester is kept only for a question that is shown; one that
 // cannot be shown is refused at once with its own requester, and the open
 // question keeps the requester its answer is meant for.
-void TeleportAsked(FZkGameMgr& Mgr, DWORD RequesterID, const FString& Name)
+void TeleportAsked(DWORD RequesterID, const FString& Name)
 {
-    if (Ask(Mgr, "%s想要傳送到你身邊,同意嗎?", Name, &OnTeleportRequestAccept, &OnTeleportRequestRefuse))
+    if (Ask("%s想要傳送到你身邊,同意嗎?", Name, &OnTeleportRequestAccept, &OnTeleportRequestRefuse))
         GRequesterID = RequesterID;
     else
         SendReply(REPLY_TeleportRequest, ANSWER_Refuse, RequesterID);
 }
 
-void TeleportWithdrawn(FZkGameMgr& Mgr, DWORD AskerID)
+void TeleportWithdrawn(DWORD AskerID)
 {
-    const char* Name = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetNamebyRoleID(AskerID) : "";
+    const char* Name = ZkGame::Roles() ? ZkGame::Roles()->GetNamebyRoleID(AskerID) : "";
     if (*Name)
         Say(FString::Printf(*appBig5ToString("%s已取消傳送要求!"), *appBig5ToString(Name)));
     else
         Say("對方已取消傳送要求!");
 }
 
-bool TeleportRequest(FZkGameMgr& Mgr, FPacketReader& In)
+bool TeleportRequest(FZkGameMgr&, FPacketReader& In)
 {
     const ECallStep Step = static_cast<ECallStep>(In.Byte());
     const BYTE Reason = Step == ECallStep::Failed ? In.Byte() : 0;
@@ -177,7 +175,7 @@ bool TeleportRequest(FZkGameMgr& Mgr, FPacketReader& In)
         Say("已要求傳送，等待對方回答!");
         break;
     case ECallStep::Asked:
-        TeleportAsked(Mgr, RoleID, NameOfRest(In));
+        TeleportAsked(RoleID, NameOfRest(In));
         break;
     case ECallStep::Refused:
         Say("對方拒絕你的傳送請求!");
@@ -187,7 +185,7 @@ bool TeleportRequest(FZkGameMgr& Mgr, FPacketReader& In)
                            "傳送失敗:目前無法使用傳送功能!", "傳送失敗:對方並沒有要求傳送!"});
         break;
     case ECallStep::Withdrawn:
-        TeleportWithdrawn(Mgr, RoleID);
+        TeleportWithdrawn(RoleID);
         break;
     default:
         break;
@@ -212,34 +210,34 @@ enum : WORD
 };
 const FLOAT ScrollCountdown = 8.f;
 
-void ScrollInterrupted(FZkGameMgr& Mgr, DWORD RoleID)
+void ScrollInterrupted(DWORD RoleID)
 {
-    if (Mgr.m_FZkFightMgr)
-        Mgr.m_FZkFightMgr->CancelPlayerActInnerKungfu(RoleID);
+    if (ZkGame::Fight())
+        ZkGame::Fight()->CancelPlayerActInnerKungfu(RoleID);
     if (RoleID != ZkRoles::OwnRoleID())
         return;
-    if (Mgr.m_FZkGUIDataMgr)
+    if (ZkGame::Ui())
     {
-        Mgr.m_FZkGUIDataMgr->ReturnScrollSlot = 0;
-        Mgr.m_FZkGUIDataMgr->ReturnScrollTime = 0.f;
+        ZkGame::Ui()->ReturnScrollSlot = 0;
+        ZkGame::Ui()->ReturnScrollTime = 0.f;
     }
     Say("回城卷軸使用中斷!");
 }
 
-void ScrollStarted(FZkGameMgr& Mgr, DWORD RoleID)
+void ScrollStarted(DWORD RoleID)
 {
-    if (Mgr.m_FZkFightMgr)
-        Mgr.m_FZkFightMgr->PlayerActInnerKungfu(RoleID, 0, SCROLL_PREPARE_ART, FQ_ActInnerKungfuSelf, true);
-    if (RoleID == ZkRoles::OwnRoleID() && Mgr.m_FZkGUIDataMgr)
-        Mgr.m_FZkGUIDataMgr->ReturnScrollTime = ScrollCountdown;
+    if (ZkGame::Fight())
+        ZkGame::Fight()->PlayerActInnerKungfu(RoleID, 0, SCROLL_PREPARE_ART, FQ_ActInnerKungfuSelf, true);
+    if (RoleID == ZkRoles::OwnRoleID() && ZkGame::Ui())
+        ZkGame::Ui()->ReturnScrollTime = ScrollCountdown;
 }
 
-void ScrollCast(FZkGameMgr& Mgr, DWORD RoleID)
+void ScrollCast(DWORD RoleID)
 {
-    if (Mgr.m_FZkFightMgr)
-        Mgr.m_FZkFightMgr->PlayerCastInnerKungfu(RoleID, SCROLL_CAST_ART, 0, 0, 0, 0, 0, 0, 0,
-                                                 new TArray<ZkInnerKungfuTargetData*>(), FQ_CastInnerKungfuF,
-                                                 0xFFFFFFFFu, 0);
+    if (ZkGame::Fight())
+        ZkGame::Fight()->PlayerCastInnerKungfu(RoleID, SCROLL_CAST_ART, 0, 0, 0, 0, 0, 0, 0,
+                                               new TArray<ZkInnerKungfuTargetData*>(), FQ_CastInnerKungfuF,
+                                               0xFFFFFFFFu, 0);
 }
 
 enum class EScrollStep : BYTE
@@ -249,18 +247,18 @@ enum class EScrollStep : BYTE
     Cast = 3,
 };
 
-bool ReturnScroll(FZkGameMgr& Mgr, FPacketReader& In)
+bool ReturnScroll(FZkGameMgr&, FPacketReader& In)
 {
     const EScrollStep Step = static_cast<EScrollStep>(In.Byte());
     const DWORD RoleID = In.Dword();
     if (!In.Ok())
         return false;
     if (Step == EScrollStep::Interrupted)
-        ScrollInterrupted(Mgr, RoleID);
+        ScrollInterrupted(RoleID);
     else if (Step == EScrollStep::Started)
-        ScrollStarted(Mgr, RoleID);
+        ScrollStarted(RoleID);
     else if (Step == EScrollStep::Cast)
-        ScrollCast(Mgr, RoleID);
+        ScrollCast(RoleID);
     return true;
 }
 

@@ -2,9 +2,9 @@
 // (action 10), a box with the discount won and the feedback points, and the
 // announcement of a lucky buyer (action 19), a yellow HUD line that also
 // goes to the chat list.
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkUi.h"
 #include "items/FWTreasureMgr.h"
+#include "game/manager/ZkGame.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvTreasureParts.h"
 #include "society/FXqSocietyMgr.h"
@@ -61,13 +61,13 @@ void Announce(const FString& Text)
 }
 } // namespace
 
-bool LuckyDraw(FZkGameMgr& Mgr, FPacketReader& In)
+bool LuckyDraw(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Discount = In.Byte();
     const INT Points = static_cast<INT>(In.Dword());
     if (!In.Ok())
         return false;
-    FWTreasureMgr& Shop = *Mgr.m_FWTreasureMgr;
+    FWTreasureMgr& Shop = *ZkGame::Treasure();
     ZkRcvShow::ClosePage(ProfitPage);
     const INT Feedback = Shop.CalTreasureReserveProfit(Points);
     if (ZkUi::PageOpen(ShopPage))
@@ -89,7 +89,7 @@ bool LuckyDraw(FZkGameMgr& Mgr, FPacketReader& In)
     return true;
 }
 
-bool LuckyBuyer(FZkGameMgr& Mgr, FPacketReader& In)
+bool LuckyBuyer(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
     WORD GuildID = 0;
@@ -119,7 +119,7 @@ bool LuckyBuyer(FZkGameMgr& Mgr, FPacketReader& In)
     {
         if (Role[0] == 0)
             return true;
-        const TCHAR* Guild = Mgr.m_FXqSocietyMgr ? Mgr.m_FXqSocietyMgr->GetGuildName(GuildID) : nullptr;
+        const TCHAR* Guild = ZkGame::Society() ? ZkGame::Society()->GetGuildName(GuildID) : nullptr;
         if (Guild && *Guild)
             Text = Bracketed(FString(Guild));
         Text += Bracketed(appBig5ToString(Role));

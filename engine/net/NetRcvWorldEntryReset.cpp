@@ -11,6 +11,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameMgrRecords.h"
+#include "game/manager/ZkGame.h"
 #include "items/FJqClosetMgr.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FVornDeliveryMgr.h"
@@ -47,25 +48,25 @@ UBaseGUIController* GUI()
 
 // The planned path, the cooldowns, the crime time, the learned arts, the
 // borrowed pack and the bank page of the last session.
-void ResetPathsAndCooldowns(FZkGameMgr& Mgr)
+void ResetPathsAndCooldowns()
 {
     if (GGameEngine && GGameEngine->MapDataManager)
         GGameEngine->MapDataManager->ClearPlannedPath();
-    FZkGUIDataMgr* Model = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* Model = ZkGame::Ui();
     if (Model)
     {
         Model->SkillInitial();
         Model->ClearCDTime();
         Model->ClearAllCommonCD();
     }
-    if (Mgr.m_FZkFightMgr)
-        Mgr.m_FZkFightMgr->SetFlagrantCrimeSurplusSec(0.f);
+    if (ZkGame::Fight())
+        ZkGame::Fight()->SetFlagrantCrimeSurplusSec(0.f);
     if (Model)
         Model->RefreshItemNum();
-    if (Mgr.m_FZkFightMgr)
-        Mgr.m_FZkFightMgr->ClearLearnedWogonNdx();
-    if (Mgr.m_FZkItemMgr)
-        Mgr.m_FZkItemMgr->ResetBorrowPack();
+    if (ZkGame::Fight())
+        ZkGame::Fight()->ClearLearnedWogonNdx();
+    if (ZkGame::Items())
+        ZkGame::Items()->ResetBorrowPack();
     if (GUI())
     {
         GUI()->ZKGUI_UpDateBank(nullptr, 1);
@@ -75,10 +76,10 @@ void ResetPathsAndCooldowns(FZkGameMgr& Mgr)
 
 // The chat: emptied when the lobby asks for it (a role of its own came
 // through the lobby), and its rooms set up again.
-void ResetChat(FZkGameMgr& Mgr)
+void ResetChat()
 {
-    FZkChatMgr* Chat = Mgr.m_FZkChatMgr;
-    FZkRoleLobby* Lobby = Mgr.m_FZkRoleLobby;
+    FZkChatMgr* Chat = ZkGame::Chat();
+    FZkRoleLobby* Lobby = ZkGame::Lobby();
     if (!Chat)
         return;
     if (Lobby && Lobby->bChatResetPending)
@@ -91,9 +92,9 @@ void ResetChat(FZkGameMgr& Mgr)
 
 // The model's role values from the new record, the GUI's textures and role
 // data, the experience logs and the money, bag and numbered displays.
-void ResetRoleDisplays(FZkGameMgr& Mgr)
+void ResetRoleDisplays()
 {
-    FZkGUIDataMgr* Model = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* Model = ZkGame::Ui();
     if (Model)
     {
         Model->SetRoleLV();
@@ -115,8 +116,8 @@ void ResetRoleDisplays(FZkGameMgr& Mgr)
     }
     if (!GUI())
         return;
-    if (Mgr.GetMyRoleData())
-        GUI()->ZKGUI_UpDateMoney(static_cast<DWORD>(Mgr.GetMyRoleData()->Attrib.Money));
+    if (ZkGame::MyRoleData())
+        GUI()->ZKGUI_UpDateMoney(static_cast<DWORD>(ZkGame::MyRoleData()->Attrib.Money));
     GUI()->UpDateUI(FString(TEXT("ZKGUI.XQ_Item")), 3);
     GUI()->UpDateUI(FString(TEXT("ZKGUI.XQ_Item")), 2);
     GUI()->ZKGUI_UpDate(3);
@@ -127,54 +128,54 @@ void ResetRoleDisplays(FZkGameMgr& Mgr)
 // The game managers that keep a session's state of their own.
 void ResetManagers(FZkGameMgr& Mgr)
 {
-    Mgr.ClearMateData();
-    if (Mgr.m_FZkFightMgr)
-        Mgr.m_FZkFightMgr->Reset();
-    if (Mgr.m_FTzActivity)
-        Mgr.m_FTzActivity->Reset();
+    ZkGame::ClearMateData();
+    if (ZkGame::Fight())
+        ZkGame::Fight()->Reset();
+    if (ZkGame::Activity())
+        ZkGame::Activity()->Reset();
     if (GUI())
         GUI()->eventClearTrack();
-    if (FZkGUIDataMgr* Model = Mgr.m_FZkGUIDataMgr)
+    if (FZkGUIDataMgr* Model = ZkGame::Ui())
     {
         Model->ClearPkCD();
         WORD RoleLevel = SettingsRoleLevel;
         Model->SetUISetting(RoleLevel, SettingsRoleLevelIndex);
     }
-    if (Mgr.m_FTzPetMgr)
-        Mgr.m_FTzPetMgr->Reset();
-    if (Mgr.m_FXqSocietyMgr)
-        Mgr.m_FXqSocietyMgr->Reset();
-    if (Mgr.m_FXqExtractMgr)
-        Mgr.m_FXqExtractMgr->Reset(0);
-    if (Mgr.m_FXqConGameMgr)
-        Mgr.m_FXqConGameMgr->Reset(0);
-    if (Mgr.m_FJqClosetMgr)
-        Mgr.m_FJqClosetMgr->ClearAllMyClothIDData();
+    if (ZkGame::Pets())
+        ZkGame::Pets()->Reset();
+    if (ZkGame::Society())
+        ZkGame::Society()->Reset();
+    if (ZkGame::Extract())
+        ZkGame::Extract()->Reset(0);
+    if (ZkGame::ConGame())
+        ZkGame::ConGame()->Reset(0);
+    if (ZkGame::Closet())
+        ZkGame::Closet()->ClearAllMyClothIDData();
     Mgr.InitUpdateRipple();
     Mgr.ClearTreasureBag();
-    if (Mgr.m_XQ_RookieGuideMgr)
-        Mgr.m_XQ_RookieGuideMgr->Reset();
-    if (Mgr.m_RibbonEffectMgr)
-        Mgr.m_RibbonEffectMgr->Reset();
-    if (Mgr.m_VORN_ScenePathMgr)
-        Mgr.m_VORN_ScenePathMgr->Reset();
+    if (ZkGame::Guide())
+        ZkGame::Guide()->Reset();
+    if (ZkGame::Ribbons())
+        ZkGame::Ribbons()->Reset();
+    if (ZkGame::ScenePaths())
+        ZkGame::ScenePaths()->Reset();
 }
 
 // The ranks, the auction, the item locks, the transformation, the team,
 // automatic gold and automatic play.
-void ResetTradeAndTeam(FZkGameMgr& Mgr)
+void ResetTradeAndTeam()
 {
-    FZkGUIDataMgr* Model = Mgr.m_FZkGUIDataMgr;
+    FZkGUIDataMgr* Model = ZkGame::Ui();
     if (Model)
         Model->ResetTopRank();
-    if (Mgr.m_VORN_AuctionMgr)
-        Mgr.m_VORN_AuctionMgr->ResetData();
+    if (ZkGame::Auction())
+        ZkGame::Auction()->ResetData();
     if (Model)
         Model->ResetItemLock();
-    if (Mgr.m_VORN_HenshinMgr)
-        Mgr.m_VORN_HenshinMgr->Reset();
-    if (Mgr.m_FZkFightMgr)
-        Mgr.m_FZkFightMgr->ClearTeamMember(1);
+    if (ZkGame::Henshin())
+        ZkGame::Henshin()->Reset();
+    if (ZkGame::Fight())
+        ZkGame::Fight()->ClearTeamMember(1);
     if (GUI())
         GUI()->eventClearLockItem();
     if (Model)
@@ -183,9 +184,9 @@ void ResetTradeAndTeam(FZkGameMgr& Mgr)
         // The event bar's flag goes with the session (its sound plays on).
         Model->bEventBar = 0;
     }
-    if (Mgr.m_FZkSimulator)
-        Mgr.m_FZkSimulator->SetOn(false);
-    if (FZkRoleLobby* Lobby = Mgr.m_FZkRoleLobby)
+    if (ZkGame::Simulator())
+        ZkGame::Simulator()->SetOn(false);
+    if (FZkRoleLobby* Lobby = ZkGame::Lobby())
     {
         Lobby->bReLoginAsked = 0;
         Lobby->bInSpecialScene = 0;
@@ -196,25 +197,25 @@ void ResetTradeAndTeam(FZkGameMgr& Mgr)
 // marks, the pet and role attributes computed again.
 void ResetAttributes(FZkGameMgr& Mgr)
 {
-    if (Mgr.m_FVornDeliveryMgr)
-        Mgr.m_FVornDeliveryMgr->Reset();
-    if (FVORN_AchievementMgr* Achievements = Mgr.m_FVORN_AchievementMgr)
+    if (ZkGame::Delivery())
+        ZkGame::Delivery()->Reset();
+    if (FVORN_AchievementMgr* Achievements = ZkGame::Achievements())
     {
         Achievements->Reset();
         Achievements->SetCompleteAchieveWhileLogin();
         Achievements->ReCaculateAllAchieve();
     }
-    if (Mgr.m_FVornPetAttrMgr)
-        Mgr.m_FVornPetAttrMgr->Reset();
-    if (FJqRoleAttrMgr* Attr = Mgr.m_FJqRoleAttrMgr)
+    if (ZkGame::PetAttr())
+        ZkGame::PetAttr()->Reset();
+    if (FJqRoleAttrMgr* Attr = ZkGame::RoleAttr())
     {
         Attr->Reset();
         Attr->f_UpdateAttr(AU_All, false);
-        if (Mgr.GetMyRoleData() && Mgr.GetMyRoleData()->Lobby.Level < PointNoticeLevel)
-            Attr->PlayerAddPointNotice(Mgr.GetMyRoleAttriData());
+        if (ZkGame::MyRoleData() && ZkGame::MyRoleData()->Lobby.Level < PointNoticeLevel)
+            Attr->PlayerAddPointNotice(ZkGame::MyRoleAttr());
     }
     Mgr.ForgetTradeLock();
-    if (FZkGUIDataMgr* Model = Mgr.m_FZkGUIDataMgr)
+    if (FZkGUIDataMgr* Model = ZkGame::Ui())
     {
         Model->ExchangeCardClear();
         Model->LuckyBagClear();
@@ -227,13 +228,13 @@ void ResetAttributes(FZkGameMgr& Mgr)
 
 void ZkWorldEntryReset(FZkGameMgr& Mgr)
 {
-    ResetPathsAndCooldowns(Mgr);
-    ResetChat(Mgr);
-    ResetRoleDisplays(Mgr);
+    ResetPathsAndCooldowns();
+    ResetChat();
+    ResetRoleDisplays();
     Mgr.m_eZkGameStage = FZkGameMgr::STAGE_InWorld;
     // The own player's first arrival tells the server (MyPlayerPostLogin).
     Mgr.bPostLoginPending = 1;
     ResetManagers(Mgr);
-    ResetTradeAndTeam(Mgr);
+    ResetTradeAndTeam();
     ResetAttributes(Mgr);
 }

@@ -4,7 +4,7 @@
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvFamily.h"
@@ -92,14 +92,14 @@ const char* const RefusalTexts[] = {
     "已學習過此招",
 };
 
-bool BookRefused(FZkGameMgr& Mgr, FPacketReader& In)
+bool BookRefused(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Code = In.Byte();
     if (!In.Ok())
         return false;
     if (Code >= 1 && Code <= std::size(RefusalTexts))
         WhiteNotice(RefusalTexts[Code - 1]);
-    HideCastBar(Mgr);
+    HideCastBar();
     return true;
 }
 
@@ -109,13 +109,13 @@ bool BooksChanged(FZkGameMgr&, FPacketReader&)
     return true;
 }
 
-bool BooksUsed(FZkGameMgr& Mgr, FPacketReader& In)
+bool BooksUsed(FZkGameMgr&, FPacketReader& In)
 {
     const WORD ItemID = In.Word();
     const BYTE Count = In.Byte();
     if (!In.Ok())
         return false;
-    if (const _ZK_ItemDataType* Item = ZkItemRcv::Definition(Mgr, ItemID))
+    if (const _ZK_ItemDataType* Item = ZkItemRcv::Definition(ItemID))
         ZkUi::RedHud(FString::Printf(*appBig5ToString("使用了%s共%d本"), *ZkItemRcv::DefinitionName(*Item),
                                      INT(Count)),
                      NoticeSeconds);
@@ -131,10 +131,10 @@ const FZkRcvCase BookCases[] = {
 // book form is byte 1.
 const FZkRcvFamily BookFamily{TEXT("FZKNetRcv::RCV_WogonState"), BookCases, nullptr, 1};
 
-bool FatigueCastBar(FZkGameMgr& Mgr, FPacketReader&)
+bool FatigueCastBar(FZkGameMgr&, FPacketReader&)
 {
-    if (Mgr.m_FZkGUIDataMgr)
-        ShowCastBar(Mgr, static_cast<FLOAT>(Mgr.m_FZkGUIDataMgr->GetPlayerTirednessVal()));
+    if (ZkGame::Ui())
+        ShowCastBar(static_cast<FLOAT>(ZkGame::Ui()->GetPlayerTirednessVal()));
     return true;
 }
 } // namespace

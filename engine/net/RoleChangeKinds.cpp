@@ -5,8 +5,8 @@
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "data/PacketReader.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameMgrRecords.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvRoleChange.h"
 #include "net/NetRcvShow.h"
@@ -42,7 +42,7 @@ struct FRoleChange
 // The own role record's look; null for another role or without the record.
 _ZK_RoleBaseLook* OwnLook(const FRoleChange& C)
 {
-    _ZK_RoleDataType* Record = C.bOwn ? C.Mgr.GetMyRoleData() : nullptr;
+    _ZK_RoleDataType* Record = C.bOwn ? ZkGame::MyRoleData() : nullptr;
     return Record ? &Record->Lobby.Look : nullptr;
 }
 
@@ -135,7 +135,7 @@ bool SkinColor(const FRoleChange& C)
 }
 
 // The own player shows off its new look where it stands.
-void ShowNewOwnLook(FZkGameMgr& Mgr, FZkPlayer& Player)
+void ShowNewOwnLook(FZkPlayer& Player)
 {
     APawn* Pawn = Player.Pawn;
     if (!Pawn || Pawn->bZkMoving)
@@ -144,9 +144,9 @@ void ShowNewOwnLook(FZkGameMgr& Mgr, FZkPlayer& Player)
     if (Viewport && Viewport->Actor)
         Player.FaceLoc(Viewport->Actor->Location);
     Player.PlayEmotion(EMOTION_FaceOff);
-    if (Mgr.m_CI_ZkEffectMgr)
-        if (AEmitter* Effect = Mgr.m_CI_ZkEffectMgr->AddEffect(TEXT("FX_8006_Computer02b"), Pawn->Location,
-                                                               Pawn->Rotation, 1.f, false))
+    if (ZkGame::Effects())
+        if (AEmitter* Effect = ZkGame::Effects()->AddEffect(TEXT("FX_8006_Computer02b"), Pawn->Location,
+                                                            Pawn->Rotation, 1.f, false))
             Effect->SetBase(Pawn);
 }
 
@@ -165,7 +165,7 @@ bool WholeLook(const FRoleChange& C)
     if (!Look)
         return true;
     *Look = _ZK_RoleBaseLook{B[0], B[1], B[4], B[5], B[2], B[3], B[6]};
-    ShowNewOwnLook(C.Mgr, C.Player);
+    ShowNewOwnLook(C.Player);
     ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f, "造型置換成功");
     ZkRcvShow::ClosePage(TEXT("ZKGUI.VORN_FaceOff"));
     return true;
@@ -230,7 +230,7 @@ const FChangeKind ChangeKinds[] = {
 
 // Kind 15 names a pet (its master's ID); the pet shows the name, or its
 // look's default name when the name is empty.
-bool PetName(FZkGameMgr& Mgr, FPacketReader& In, DWORD MasterID)
+bool PetName(FPacketReader& In, DWORD MasterID)
 {
     const INT Len = In.Byte();
     char Name[PET_NAME_MAX + 1] = {};
@@ -239,7 +239,7 @@ bool PetName(FZkGameMgr& Mgr, FPacketReader& In, DWORD MasterID)
     In.Bytes(Name, sizeof(Name), Len);
     if (!In.Ok())
         return false;
-    FTzPet* Pet = Mgr.m_FTzPetMgr ? Mgr.m_FTzPetMgr->SearchPet(MasterID) : nullptr;
+    FTzPet* Pet = ZkGame::Pets() ? ZkGame::Pets()->SearchPet(MasterID) : nullptr;
     if (!Pet || !Pet->Pawn)
         return true;
     Pet->Pawn->NameWidth = 0;
@@ -266,15 +266,15 @@ bool ZkRcvRoleChange(FZkGameMgr& Mgr, FPacketReader& In, DWORD OwnRoleID)
         const BYTE Maximum = In.Byte();
         if (!In.Ok())
             return false;
-        if (Mgr.m_FZkGUIDataMgr)
-            Mgr.m_FZkGUIDataMgr->SetFightingPoint(Current, Maximum);
+        if (ZkGame::Ui())
+            ZkGame::Ui()->SetFightingPoint(Current, Maximum);
         In.Seek(Start);
     }
-    FZkPlayer* Player = Mgr.m_FZkRoleMgr ? Mgr.m_FZkRoleMgr->GetPlayerbyID(ID) : nullptr;
+    FZkPlayer* Player = ZkGame::Roles() ? ZkGame::Roles()->GetPlayerbyID(ID) : nullptr;
     if (!Player)
         return true;
     if (Kind == KIND_PetName)
-        return PetName(Mgr, In, ID);
+        return PetName(In, ID);
     for (const FChangeKind& K : ChangeKinds)
         if (K.Kind == Kind)
             return K.Proc(FRoleChange{Mgr, *Player, bOwn, In});

@@ -49,15 +49,18 @@ protected:
                                                  "#include \"data/ZKNet.h\"\n");
         Write("engine/widen/ActorFields.h", "#include \"Core.h\"\n");
         Write("engine/roles/Role.cpp", "#include \"game/manager/ZkGame.h\"\n#include \"world/Map.h\"\n");
-        // The receive handlers and the listed files may still include the root manager.
+        // The listed files may still include the root manager, and the receive
+        // handlers the GUI controller.
         Write("engine/net/NetRcvRole.cpp",
               "#include \"game/manager/FZkGameMgr.h\"\n#include \"net/NetRcvFamily.h\"\n"
               "switch (Kind)\n{\ncase EKind::Whole:\n    break;\n}\n");
+        Write("engine/net/NetRcvShow.cpp", "#include \"game/hooks/BaseGUIController.h\"\n");
         Write("engine/roles/RoleKinds.cpp", "switch (Kind)\n{\ncase 3:\n    break;\n}\n");
         Write("engine/events/EventTouch.cpp",
               "switch (CondState)\n{\ncase CONDSTATE_Error:\n    return;\n}\n");
         Write("engine/items/ItemOld.cpp", "#include \"game/hooks/BaseGUIController.h\"\n");
-        Write(".ci/root-includes", "# reasons\nengine/items/ItemOld.cpp  # GUI: PlateFont\n");
+        Write(".ci/root-includes", "# reasons\nengine/items/ItemOld.cpp  # GUI: PlateFont\n"
+                                   "engine/net/NetRcvRole.cpp  # m_eZkGameStage\n");
         Write("engine/data/Record.h", "#include \"data/MessagePacket.h\"\n");
         Write("engine/game/manager/ZkGame.cpp",
               "UZKNet* Net()\n{\n    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;\n}\n"
@@ -108,6 +111,9 @@ TEST_F(LayerCheckIntegrationTest, EachViolationIsReportedAtItsLine)
          "tests/engine/net/NetTest.cpp:1: \"../../../platform/packages/ZKGUI/Gui.h\" leaves tests/"},
         {"engine/pets/Pet.cpp", "#include \"pets/FTzPet.h\"\n#include \"game/manager/FZkGameMgr.h\"\n",
          "engine/pets/Pet.cpp:2: includes game/manager/FZkGameMgr.h"},
+        {"engine/net/NetRcvShop.cpp",
+         "#include \"net/NetRcvFamily.h\"\n#include \"game/manager/FZkGameMgr.h\"\n",
+         "engine/net/NetRcvShop.cpp:2: includes game/manager/FZkGameMgr.h"},
         {"engine/ui/Page.cpp", "#include \"game/hooks/BaseGUIController.h\"\n",
          "engine/ui/Page.cpp:1: includes game/hooks/BaseGUIController.h"},
         {"engine/society/Guild.cpp", "#include \"net/NetRcvFamily.h\"\n",

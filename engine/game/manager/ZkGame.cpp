@@ -838,4 +838,55 @@ int TouchPawnDist()
 {
     return GZkGameMgr ? GZkGameMgr->TouchPawnDist : 0;
 }
+const char16_t* TitleName(unsigned short TitleID)
+{
+    return GZkGameMgr ? GZkGameMgr->GetTitle(TitleID) : nullptr;
+}
+
+char16_t* ChineseNumberName(int N)
+{
+    return GZkGameMgr ? GZkGameMgr->GetChineseNumberName(N) : nullptr;
+}
+
+void CheckOtherAttackMe(unsigned char AttackerKind, unsigned int AttackerID, unsigned int TargetID)
+{
+    if (GZkGameMgr)
+        GZkGameMgr->CheckOtherAttackMe(AttackerKind, AttackerID, TargetID);
+}
+
+void SetMateData(FI_MateData& Data)
+{
+    if (GZkGameMgr)
+        GZkGameMgr->SetMateData(Data);
+}
+
+void SetMateNameID(unsigned int A, unsigned int B)
+{
+    if (GZkGameMgr)
+        GZkGameMgr->SetMateNameID(A, B);
+}
+
+void ClearMateData()
+{
+    if (GZkGameMgr)
+        GZkGameMgr->ClearMateData();
+}
+
+void SetPositionerNum(int Num)
+{
+    if (GZkGameMgr)
+        GZkGameMgr->SetPositionerNum(Num);
+}
+
+void SetPositionerData(int Index, FI_Positioner& Data)
+{
+    if (GZkGameMgr)
+        GZkGameMgr->SetPositionerData(Index, Data);
+}
+
+void AllowQueuedSends()
+{
+    if (GZkGameMgr)
+        GZkGameMgr->SendSuppressed = 0;
+}
 } // namespace ZkGame

@@ -3,8 +3,9 @@
 // player and the level. Every getter answers null while there is no root
 // manager (before start-up and after shut-down) and otherwise what the root
 // holds, itself null until that manager is built; callers check it once.
-// The receive handlers and the game core, which order and fill the managers,
-// still use FZkGameMgr itself.
+// The game core, which orders and fills the managers, and the few receive
+// handlers that write the root's own state (.ci/root-includes) still use
+// FZkGameMgr itself.
 #pragma once
 
 #include <cstdio>
@@ -66,6 +67,7 @@ struct SceneAttrRecord;
 struct VORN_Title;
 struct _GameSetting;
 struct FI_MateData;
+struct FI_Positioner;
 class FTzPet;
 class AZkPetPawn;
 class FPetPathMove;
@@ -359,4 +361,21 @@ bool ClickPathPoint(int Index, unsigned short& X, unsigned short& Y);
 bool SendSuppressed();
 void ClearForcedMove();
 int TouchPawnDist();
+// What the receive handlers ask of the root beyond its managers, each
+// nothing (null) without a root: a title's name (GetTitle), a number's
+// Chinese name (GetChineseNumberName), another's attack on the own player or
+// pet looked at (CheckOtherAttackMe), the mate's record set, its names' IDs
+// set and the record cleared (SetMateData, SetMateNameID, ClearMateData),
+// the positioners' count and one of them set (SetPositionerNum,
+// SetPositionerData), and the queued steps sent again (SendSuppressed
+// cleared, the pair of SuppressQueuedSends).
+const char16_t* TitleName(unsigned short TitleID);
+char16_t* ChineseNumberName(int N);
+void CheckOtherAttackMe(unsigned char AttackerKind, unsigned int AttackerID, unsigned int TargetID);
+void SetMateData(FI_MateData& Data);
+void SetMateNameID(unsigned int A, unsigned int B);
+void ClearMateData();
+void SetPositionerNum(int Num);
+void SetPositionerData(int Index, FI_Positioner& Data);
+void AllowQueuedSends();
 } // namespace ZkGame
