@@ -130,7 +130,11 @@ INT OutsideBy(INT V, INT Size)
 }
 } // namespace
 
-CI_PathFinding::CI_PathFinding() {}
+// A search whose end cannot be reached closes every cell it can reach: on a
+// large map some 250,000, 5 MB of the closed list. The lists are written
+// whole here, so that the client holds their pages from its start instead
+// of taking them at whatever moment its first such search comes.
+CI_PathFinding::CI_PathFinding() : OpenSlots{}, ClosedList{}, Path{}, PathReach{} {}
 
 void CI_PathFinding::SetObstacleData(const BYTE* InGrid, INT InWidth, INT InHeight, bool bInBitGrid,
                                      INT InStride)
