@@ -19,7 +19,10 @@
 
 namespace
 {
+namespace SocietyAllyBriefLocal
+{
 const INT NameBytes = 14;
+} // namespace SocietyAllyBriefLocal
 // The strongholds of a king scene and the flags of a challenge scene.
 const INT MarksPerScene = 4;
 
@@ -118,9 +121,9 @@ void FXqSocietyMgr::UpdateBriefAllyDatum(const char* Payload, INT Length)
     {
     case EAllyBriefChange::Name:
     {
-        const INT NameLength = std::min<INT>(In.Byte(), NameBytes);
-        char Name[NameBytes];
-        In.Bytes(Name, NameBytes, NameLength);
+        const INT NameLength = std::min<INT>(In.Byte(), SocietyAllyBriefLocal::NameBytes);
+        char Name[SocietyAllyBriefLocal::NameBytes];
+        In.Bytes(Name, SocietyAllyBriefLocal::NameBytes, NameLength);
         if (!In.Ok())
             break;
         TCHAR OldName[ARRAY_COUNT(Copy.Name)];

@@ -16,8 +16,6 @@
 
 #include <initializer_list>
 
-using namespace ActivityUi;
-
 namespace
 {
 const TCHAR* const ShootPage = TEXT("ZKGUI.XQ_Shoot");
@@ -133,14 +131,14 @@ void FTzActivity::AddEffect(WORD EffectID, WORD Value)
     case ACT_Shoot:
         if (EffectID == 11)
         {
-            Refresh(ShootPage, 501);
+            ActivityUi::Refresh(ShootPage, 501);
             GameTimer = Seconds;
         }
         break;
     case ACT_Bottle:
         if (EffectID == 2)
         {
-            Refresh(BottlePage, 701);
+            ActivityUi::Refresh(BottlePage, 701);
             GameTimer = Seconds;
         }
         else if (EffectID == 3 || EffectID == 5)
@@ -149,18 +147,18 @@ void FTzActivity::AddEffect(WORD EffectID, WORD Value)
         {
             EffectTimers[BonusTimer] = 0.f;
             EffectTimers[FirstEffectTimer + EffectID - FirstTimedEffect] = Seconds;
-            Refresh(BottlePage, 2);
+            ActivityUi::Refresh(BottlePage, 2);
         }
         else if (EffectID == 6)
         {
             EffectTimers[FirstEffectTimer + EffectID - FirstTimedEffect] = Seconds;
-            Refresh(BottlePage, 702);
+            ActivityUi::Refresh(BottlePage, 702);
         }
         break;
     case ACT_Blocky:
         if (EffectID == 2)
         {
-            Refresh(BlockyPage, 702);
+            ActivityUi::Refresh(BlockyPage, 702);
             GameTimer = Seconds;
         }
         break;
@@ -191,7 +189,7 @@ void FTzActivity::RemoveEffect(WORD EffectID)
     case ACT_Shoot:
         if (EffectID == 11)
         {
-            Refresh(ShootPage, 502);
+            ActivityUi::Refresh(ShootPage, 502);
             GameTimer = 0.f;
         }
         break;
@@ -214,10 +212,10 @@ void FTzActivity::RemoveEffect(WORD EffectID)
 void FTzActivity::refreshEXP(DWORD Experience, DWORD MartialPoints, DWORD Money)
 {
     guard(FTzActivity::refreshEXP);
-    Chat(Format("經驗值+%d", Experience));
-    Chat(Format("武點+%d", MartialPoints));
+    ActivityUi::Chat(ActivityUi::Format("經驗值+%d", Experience));
+    ActivityUi::Chat(ActivityUi::Format("武點+%d", MartialPoints));
     if (Money && ZkGame::Root())
-        Chat(Format("金錢+%s", ZkGame::FormatMoney(Money, true)));
+        ActivityUi::Chat(ActivityUi::Format("金錢+%s", ZkGame::FormatMoney(Money, true)));
     unguard;
 }
 

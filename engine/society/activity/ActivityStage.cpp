@@ -27,7 +27,10 @@ enum : BYTE
 
 const TCHAR* const MainMenu = TEXT("ZKGUI.ZK_MainMenu");
 const TCHAR* const SmallMap = TEXT("ZKGUI.ZK_NewSmallMap");
+namespace ActivityStageLocal
+{
 const TCHAR* const QAGamePage = TEXT("ZKGUI.XQ_QAGame");
+} // namespace ActivityStageLocal
 const char* const EndText = "活動結束";
 
 // The page of each page game and the quiz, which Start opens.
@@ -69,11 +72,14 @@ const TCHAR* const BombStandingPages[] = {
 
 using ZkGame::Effects;
 
+namespace ActivityStageLocal
+{
 DWORD OwnRoleID()
 {
     const _ZK_RoleDataType* Own = ZkGame::MyRoleData();
     return Own ? Own->Lobby.RoleID : 0;
 }
+} // namespace ActivityStageLocal
 
 // The end's chat line: the text between the chat's colour codes (27 and
 // three colour bytes before it, and after it the usual colour again).
@@ -148,7 +154,7 @@ void FTzActivity::Stage(const FSMessagePacket& Packet)
         {
             if (CI_ZkEffectMgr* Fx = Effects())
                 Fx->ShowActivityStart();
-            Refresh(QAGamePage, 0);
+            Refresh(ActivityStageLocal::QAGamePage, 0);
         }
     }
     GameStage(Packet, StageNo);
@@ -236,7 +242,7 @@ void FTzActivity::End(WORD ID)
     Chat(ColouredEndLine());
     if (ShowUI())
     {
-        const DWORD Own = OwnRoleID();
+        const DWORD Own = ActivityStageLocal::OwnRoleID();
         INT Place = 0;
         for (INT i = 0; i < BoardSize && !Place; ++i)
             if (PlayerScoreBoard[i].RoleID == Own)
