@@ -16,7 +16,7 @@
 #include <random>
 #include <vector>
 
-namespace
+namespace ACEvaluateBenchLocal
 {
 using namespace ZkBench;
 
@@ -94,4 +94,4 @@ void BM_ACEvaluateMessage(benchmark::State& State)
     benchmark::DoNotOptimize(World.Mgr->m_FXqSocietyMgr->MyACEvaRank[0]);
 }
 BENCHMARK(BM_ACEvaluateMessage)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace ACEvaluateBenchLocal

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace AchievementBenchLocal
 {
 using namespace ZkBench;
 
@@ -117,4 +117,4 @@ void BM_AchieveOneValue(benchmark::State& State)
     }
 }
 BENCHMARK(BM_AchieveOneValue)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace AchievementBenchLocal

@@ -27,7 +27,7 @@
 #include <cstring>
 #include <vector>
 
-namespace
+namespace BusiestFrameBenchLocal
 {
 constexpr INT Trails = 100;
 constexpr INT Points = ZkBench::TrailPoints;
@@ -249,4 +249,4 @@ void BM_BusiestFrame(benchmark::State& State)
         benchmark::Counter(static_cast<double>(World.GameAllocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMillisecond);
-} // namespace
+} // namespace BusiestFrameBenchLocal

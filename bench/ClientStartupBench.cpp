@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace
+namespace ClientStartupBenchLocal
 {
 const std::string BuiltSystem = ZK_SYSTEM_DIR;
 constexpr double LongestRun = 60.0;
@@ -70,4 +70,4 @@ void BM_ClientStartupToLoginPage(benchmark::State& State)
     State.counters.erase("startup_cpu_ms");
 }
 BENCHMARK(BM_ClientStartupToLoginPage)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-} // namespace
+} // namespace ClientStartupBenchLocal

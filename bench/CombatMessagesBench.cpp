@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace CombatMessagesBenchLocal
 {
 const INT Players = 200;
 const INT Npcs = 500;
@@ -175,4 +175,4 @@ void BM_CombatMessages(benchmark::State& State)
     State.SetItemsProcessed(State.iterations() * static_cast<int64_t>(Messages.size()));
 }
 BENCHMARK(BM_CombatMessages)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace CombatMessagesBenchLocal

@@ -16,7 +16,7 @@
 
 #include <string>
 
-namespace
+namespace CrowdFightBenchLocal
 {
 const INT Players = 200;
 const INT Npcs = 500;
@@ -264,4 +264,4 @@ void BM_CrowdFightFrameEmptyQueues(benchmark::State& State)
     }
 }
 BENCHMARK(BM_CrowdFightFrameEmptyQueues)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace CrowdFightBenchLocal

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace
+namespace CullDistanceBenchLocal
 {
 using namespace ZkBench;
 
@@ -38,11 +38,11 @@ struct FCullStage : FBenchStage
     ~FCullStage() { Close(); }
     std::vector<AActor*> Actors;
 };
-} // namespace
+} // namespace CullDistanceBenchLocal
 
 static void BM_CullDistance5000Actors(benchmark::State& State)
 {
-    FCullStage Stage;
+    CullDistanceBenchLocal::FCullStage Stage;
     UViewport* Viewport = ConstructObject<UViewport>(UViewport::StaticClass());
     FLevelSceneNode Node(Viewport, Stage.Level, nullptr, FVector(), FRotator(), 90.f);
     INT Drawn = 0;

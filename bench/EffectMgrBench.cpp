@@ -25,7 +25,7 @@
 
 #include <cstdlib>
 
-namespace
+namespace EffectMgrBenchLocal
 {
 constexpr INT Numbers = 1000;
 
@@ -125,4 +125,4 @@ void BM_EffectMgrFrameWith1000Numbers(benchmark::State& State)
 }
 // The literal raster takes a tenth of a second a frame: few iterations.
 BENCHMARK(BM_EffectMgrFrameWith1000Numbers)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace EffectMgrBenchLocal

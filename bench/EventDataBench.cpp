@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace EventDataBenchLocal
 {
 const int StringCount = 60000;
 const int EventCount = 20000;
@@ -183,4 +183,4 @@ void BM_EventStringScan(benchmark::State& State)
     State.SetItemsProcessed(State.iterations() * static_cast<int64_t>(LookedUp().size()));
 }
 BENCHMARK(BM_EventStringScan)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace EventDataBenchLocal

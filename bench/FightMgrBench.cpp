@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-using ZkBench::TableBytes;
-
-namespace
+namespace FightMgrBenchLocal
 {
+using namespace ZkBench;
+
 constexpr int ArtCount = 10000;
 constexpr int StatusCount = 5000;
 
@@ -109,4 +109,4 @@ void BM_RawReadFightFiles(benchmark::State& State)
     State.SetItemsProcessed(State.iterations() * (ArtCount + StatusCount));
 }
 BENCHMARK(BM_RawReadFightFiles)->Unit(benchmark::kMillisecond);
-} // namespace
+} // namespace FightMgrBenchLocal

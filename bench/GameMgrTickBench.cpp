@@ -11,7 +11,7 @@
 
 #include <cstdlib>
 
-namespace
+namespace GameMgrTickBenchLocal
 {
 void BM_GameMgrTickInWorld(benchmark::State& State)
 {
@@ -33,4 +33,4 @@ void BM_GameMgrTickInWorld(benchmark::State& State)
     GZkGameMgr = nullptr;
 }
 BENCHMARK(BM_GameMgrTickInWorld)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace GameMgrTickBenchLocal

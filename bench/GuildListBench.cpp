@@ -13,7 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace
+namespace GuildListBenchLocal
 {
 using namespace ZkBench;
 
@@ -90,4 +90,4 @@ void BM_GuildListAtLogin(benchmark::State& State)
     benchmark::DoNotOptimize(World.Society->GuildBriefNum);
 }
 BENCHMARK(BM_GuildListAtLogin)->UseManualTime()->Unit(benchmark::kMillisecond);
-} // namespace
+} // namespace GuildListBenchLocal

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-using ZkBench::TableBytes;
-
-namespace
+namespace ItemDataBenchLocal
 {
+using namespace ZkBench;
+
 constexpr int ItemCount = 65535;
 constexpr int EffectItems = 2000; // items with two effect records each
 
@@ -111,4 +111,4 @@ void BM_RawReadItemFiles(benchmark::State& State)
     State.SetItemsProcessed(State.iterations() * ItemCount);
 }
 BENCHMARK(BM_RawReadItemFiles)->Unit(benchmark::kMillisecond);
-} // namespace
+} // namespace ItemDataBenchLocal

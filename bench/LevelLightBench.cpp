@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace LevelLightBenchLocal
 {
 using namespace ZkBench;
 using ZkTest::FLightFileBuilder;
@@ -164,4 +164,4 @@ void BM_GameMinuteWithMeshes(benchmark::State& State)
     ReportAllocations(State, Allocations, W);
 }
 BENCHMARK(BM_GameMinuteWithMeshes)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace LevelLightBenchLocal

@@ -21,7 +21,7 @@
 #include <filesystem>
 #include <string>
 
-namespace
+namespace MapDataRebuildBenchLocal
 {
 constexpr int TerrainVertices = 513; // 32 units apart: 1,024 cells of 16
 constexpr float Spacing = 32.f;
@@ -96,4 +96,4 @@ void BM_ReBuildZKMapDataAll(benchmark::State& State)
         State.SkipWithError("the rebuild made no 1,024 x 1,024-cell grid");
 }
 BENCHMARK(BM_ReBuildZKMapDataAll)->Unit(benchmark::kMillisecond)->Iterations(3);
-} // namespace
+} // namespace MapDataRebuildBenchLocal

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace MapLoadBenchLocal
 {
 constexpr int SceneNo = ZkSampleScenes::FieldScene;
 
@@ -67,4 +67,4 @@ void BM_LoadLargestScene(benchmark::State& State)
     State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Bytes));
 }
 BENCHMARK(BM_LoadLargestScene)->UseManualTime()->Unit(benchmark::kMillisecond);
-} // namespace
+} // namespace MapLoadBenchLocal

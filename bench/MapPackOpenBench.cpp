@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-namespace
+namespace MapPackOpenBenchLocal
 {
 // A pack of Count scene entries of 64 bytes each, named 1 to Count, in a
 // file of its own beside the installation's packs (the map manager does not
@@ -100,4 +100,4 @@ BENCHMARK(BM_PackOpen_Index)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_PackOpen_ReferenceScan)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PackFindEveryScene_Index)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PackFindEveryScene_ReferenceScan)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
-} // namespace
+} // namespace MapPackOpenBenchLocal

@@ -11,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace
+namespace MissionHintBenchLocal
 {
 using namespace ZkBench;
 using namespace ZkEventFiles;
@@ -92,4 +92,4 @@ void BM_CheckMissionHint200Npcs(benchmark::State& State)
         State.SkipWithError("the refresh allocated");
 }
 BENCHMARK(BM_CheckMissionHint200Npcs)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace MissionHintBenchLocal

@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace
+namespace NpcMgrBenchLocal
 {
 using namespace ZkBench;
 
@@ -100,4 +100,4 @@ void BM_NpcMgrTickHalfWalking(benchmark::State& State)
         World.Npcs->Tick(0.02f);
 }
 BENCHMARK(BM_NpcMgrTickHalfWalking)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace NpcMgrBenchLocal

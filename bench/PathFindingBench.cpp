@@ -16,7 +16,7 @@
 using ZkTest::EPathGridKind;
 using ZkTest::FPathGrid;
 
-namespace
+namespace PathFindingBenchLocal
 {
 struct FQuery
 {
@@ -101,8 +101,6 @@ void BM_PathFinding(benchmark::State& State)
                    (QueryKind == EQueryKind::Long ? " long" : " unreachable"));
 }
 
-} // namespace
-
 // The reported time is the client's for one query. Long queries are quick:
 // many passes, so that first touches of the lists hardly count. Shut-in ends
 // fill the closed list: two passes.
@@ -116,3 +114,4 @@ BENCHMARK(BM_PathFinding)
     ->UseManualTime()
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
+} // namespace PathFindingBenchLocal

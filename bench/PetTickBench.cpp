@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace PetTickBenchLocal
 {
 using namespace ZkBench;
 
@@ -214,4 +214,4 @@ void BM_PetMgrTickCrowd(benchmark::State& State)
         State.SkipWithError("the pet manager allocated in a frame that spawned nothing");
 }
 BENCHMARK(BM_PetMgrTickCrowd)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace PetTickBenchLocal

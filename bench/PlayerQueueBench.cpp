@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace
+namespace PlayerQueueBenchLocal
 {
 const INT ActionsPerRound = 3;
 
@@ -49,4 +49,4 @@ void BM_PlayerQueuesBehindAPlayingAction(benchmark::State& State)
         State.SkipWithError("the queue allocated more than one record an action");
 }
 BENCHMARK(BM_PlayerQueuesBehindAPlayingAction)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace PlayerQueueBenchLocal

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <vector>
 
-namespace
+namespace RibbonTrailsBenchLocal
 {
 constexpr INT TrailsEach = 50;
 constexpr INT Points = ZkBench::TrailPoints;
@@ -62,4 +62,4 @@ void BM_RibbonFrameOf100Trails(benchmark::State& State)
         Actor->RemoveFromRoot();
 }
 BENCHMARK(BM_RibbonFrameOf100Trails)->Unit(benchmark::kMillisecond);
-} // namespace
+} // namespace RibbonTrailsBenchLocal

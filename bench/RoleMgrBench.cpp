@@ -12,7 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace
+namespace RoleMgrBenchLocal
 {
 using namespace ZkBench;
 
@@ -131,4 +131,4 @@ void BM_RoleAndNpcMgrTickHalfWalking(benchmark::State& State)
     }
 }
 BENCHMARK(BM_RoleAndNpcMgrTickHalfWalking)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace RoleMgrBenchLocal

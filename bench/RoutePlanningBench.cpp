@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace RoutePlanningBenchLocal
 {
 using FTurn = CI_ZKGameMapDataManager::FI_PathTurn;
 constexpr int Cells = 1024;
@@ -96,6 +96,5 @@ void BM_ClickRoute(benchmark::State& State)
     State.counters["planned"] = double(Planned) / double(Routes);
     State.SetLabel(ZkTest::PathGridName(Kind));
 }
-} // namespace
-
 BENCHMARK(BM_ClickRoute)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+} // namespace RoutePlanningBenchLocal

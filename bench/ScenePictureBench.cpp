@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace ScenePictureBenchLocal
 {
 constexpr INT Width = 800, Height = 600;
 constexpr INT Figures = 40;
@@ -106,4 +106,4 @@ void BM_ScenePictureFrame(benchmark::State& State)
     State.counters["lit"] = Scene.Pixels.CountLit(0, 0, Width, Height, 1);
 }
 BENCHMARK(BM_ScenePictureFrame)->Unit(benchmark::kMillisecond);
-} // namespace
+} // namespace ScenePictureBenchLocal

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace SimulatorBenchLocal
 {
 constexpr int Cells = 1024;
 constexpr FLOAT StartX = 4096.f, StartY = 8192.f;
@@ -190,7 +190,7 @@ void BM_SimulatorTickNothingDue(benchmark::State& State)
         benchmark::DoNotOptimize(Sim.State);
     }
 }
-} // namespace
 
 BENCHMARK(BM_SimulatorScanAndRotation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimulatorTickNothingDue)->Unit(benchmark::kMicrosecond);
+} // namespace SimulatorBenchLocal

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace
+namespace TableBenchLocal
 {
 #pragma pack(push, 1)
 struct FBenchRecord
@@ -84,4 +84,4 @@ void BM_LookUpLinearSearch(benchmark::State& State)
     LookUp(State, ETI_Search);
 }
 BENCHMARK(BM_LookUpLinearSearch)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace TableBenchLocal

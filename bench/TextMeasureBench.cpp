@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace TextMeasureBenchLocal
 {
 // Characters of names and lines: common Big5 ideographs and ASCII.
 const char16_t Ideographs[] =
@@ -74,4 +74,4 @@ void TextMeasureUncached(benchmark::State& State)
     }
 }
 BENCHMARK(TextMeasureUncached)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace TextMeasureBenchLocal

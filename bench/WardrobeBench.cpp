@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace
+namespace WardrobeBenchLocal
 {
 using namespace ZkBench;
 
@@ -148,4 +148,4 @@ void BM_WardrobeLoadLiteralForm(benchmark::State& State)
     }
 }
 BENCHMARK(BM_WardrobeLoadLiteralForm)->Unit(benchmark::kMillisecond);
-} // namespace
+} // namespace WardrobeBenchLocal

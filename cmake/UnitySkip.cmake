@@ -1,42 +1,24 @@
-# The units kept out of the unity batches (ZK_UNITY_BUILD), by target: each
-# calls a function, or uses a name, that an earlier unit of its batch defines
-# for itself (in an unnamed namespace, or a using directive of its own), so
-# that in one batch it would clash with its own or bind to that one; or, in a
-# batch, g++ 12 would see through its code into a neighbour's and warn
-# falsely (the replaced allocation operators beside their callers:
-# -Wmismatched-new-delete; a table built in raw storage:
-# -Wmaybe-uninitialized). .ci/check-unity names the units of the first kind;
-# the compiler the others. A test file whose names would clash keeps them in
-# a namespace of its own (FooTest.cpp: FooTestLocal) and shares its batch.
+# The units kept out of the unity batches (ZK_UNITY_BUILD), by target. In a
+# batch a unit sees the names its earlier neighbours define for themselves
+# (in an unnamed namespace, or brought in by a using directive there or at
+# the top), so that a name of its own would clash with theirs, or a call
+# bind to theirs. A unit keeps such names in a namespace of its own (Foo.cpp:
+# FooLocal) and shares its batch: a test, tool or bench file all that
+# follows its includes, an engine unit its helpers or those of them that a
+# neighbour also defines, named as FooLocal:: where used outside it.
+# .ci/check-unity names the units whose calls would reach a neighbour's
+# name; the compiler the clashes.
 if(NOT ZK_UNITY_BUILD)
   return()
 endif()
 
-zk_unity_skip(Core
-  platform/core/Config.cpp
-  platform/win/WinHardware.cpp
-)
-
 zk_unity_skip(Engine
-  engine/combat/EffectDraw.cpp
-  engine/combat/FZkSimSuppliesDrugs.cpp
-  engine/combat/TeamRequests.cpp
+  # Their parameters bear the names of a neighbour's constant or type
+  # (DataFolder of data/ExternalTable.h, Folder of EventNpcFiles.cpp; A of
+  # PetAttrKinds.cpp), which -Wshadow refuses in a batch.
   engine/events/EventPlotFiles.cpp
-  engine/events/EventTraceSentences.cpp
-  engine/game/clicks/EventTouches.cpp
-  engine/game/hooks/GUIDataNatives.cpp
-  engine/game/hooks/PawnHooks.cpp
-  engine/game/login/RoleLobby.cpp
-  engine/game/login/ServerListSelection.cpp
-  engine/game/manager/SystemQuality.cpp
-  engine/game/travel/MapMusic.cpp
-  engine/game/travel/SceneTravelHelpers.cpp
-  engine/items/RoleAttrEquip.cpp
-  engine/items/RoleAttrStatus.cpp
-  engine/items/TextParser.cpp
-  engine/items/TreasureOpening.cpp
-  engine/items/VORN_AuctionMgrLists.cpp
-  engine/items/VirtualItems.cpp
+  engine/pets/PetAttrTrade.cpp
+  # The receive handlers, whose includes are being sorted out.
   engine/net/NetRcvActivity.cpp
   engine/net/NetRcvAllyChallenge.cpp
   engine/net/NetRcvAllyChallengeFights.cpp
@@ -95,171 +77,21 @@ zk_unity_skip(Engine
   engine/net/NetRcvTeamMisc.cpp
   engine/net/NetRcvTradeCode.cpp
   engine/net/NetRcvTradeTreasure.cpp
-  engine/pets/FTzPetMoves.cpp
-  engine/pets/PetAIEnemies.cpp
-  engine/pets/PetAttrTrade.cpp
-  engine/pets/PetFightQueue.cpp
-  engine/render/CanvasTrueTypeWrap.cpp
-  engine/render/CanvasUtilTrueType.cpp
-  engine/render/CanvasWrap.cpp
-  engine/render/RibbonContent.cpp
-  engine/render/RibbonExBRender.cpp
-  engine/roles/devices/FTotemHits.cpp
-  engine/roles/devices/FZkDeviceHits.cpp
-  engine/roles/devices/FZkDevicePawn.cpp
-  engine/roles/managers/OnlineRoster.cpp
-  engine/roles/managers/PlayerAlliances.cpp
-  engine/roles/npc/FZkNpc.cpp
-  engine/roles/npc/NpcLooks.cpp
-  engine/roles/npc/NpcPerformers.cpp
-  engine/roles/pawns/NpcPlate.cpp
-  engine/roles/pawns/PlayerPlate.cpp
-  engine/roles/player/PlayerFightQueue.cpp
-  engine/roles/player/PlayerPerformAura.cpp
-  engine/roles/player/PlayerPerformCast.cpp
-  engine/roles/player/PlayerPerformDeath.cpp
-  engine/roles/player/PlayerPerformUltra.cpp
-  engine/society/GuildRules.cpp
-  engine/society/SocietyAllyBrief.cpp
-  engine/society/SocietyAllyFlagCache.cpp
-  engine/society/SocietyAllyUpdate.cpp
-  engine/society/SocietyGuildMembers.cpp
-  engine/society/SocietyGuildUpdate.cpp
-  engine/society/SocietyTracePay.cpp
-  engine/society/activity/ActivityJoin.cpp
-  engine/society/activity/ActivityLifecycle.cpp
-  engine/society/activity/ActivityNotices.cpp
-  engine/society/activity/ActivityPlayers.cpp
-  engine/society/activity/ActivityRotateGame.cpp
-  engine/society/activity/ActivityScenes.cpp
-  engine/society/activity/ActivityScores.cpp
-  engine/society/activity/ActivityStage.cpp
-  engine/society/activity/ActivityTick.cpp
-  engine/society/activity/ArenaCountdowns.cpp
-  engine/ui/AutoUsePet.cpp
-  engine/ui/AutoUseSettings.cpp
-  engine/ui/ContinuousUses.cpp
-  engine/ui/GuiEventBar.cpp
-  engine/ui/ItemChecks.cpp
-  engine/ui/UiTables.cpp
-  engine/world/editor/MapDataFiles.cpp
-  engine/world/editor/MapEditingRay.cpp
 )
 
-zk_unity_skip(ZKGUI
-  platform/packages/ZKGUI/AutopilotActivity.cpp
-  platform/packages/ZKGUI/AutopilotArts.cpp
-  platform/packages/ZKGUI/AutopilotAutoPlay.cpp
-  platform/packages/ZKGUI/AutopilotCutScene.cpp
-  platform/packages/ZKGUI/AutopilotDrop.cpp
-  platform/packages/ZKGUI/AutopilotEquip.cpp
-  platform/packages/ZKGUI/AutopilotEvents.cpp
-  platform/packages/ZKGUI/AutopilotFight.cpp
-  platform/packages/ZKGUI/AutopilotGuild.cpp
-  platform/packages/ZKGUI/AutopilotItems.cpp
-  platform/packages/ZKGUI/AutopilotLifeSkill.cpp
-  platform/packages/ZKGUI/AutopilotMiniGames.cpp
-  platform/packages/ZKGUI/AutopilotMisc.cpp
-  platform/packages/ZKGUI/AutopilotPanels.cpp
-  platform/packages/ZKGUI/AutopilotParty.cpp
-  platform/packages/ZKGUI/AutopilotPets.cpp
-  platform/packages/ZKGUI/AutopilotPlayers.cpp
-  platform/packages/ZKGUI/AutopilotPreviews.cpp
-  platform/packages/ZKGUI/AutopilotQuests.cpp
-  platform/packages/ZKGUI/AutopilotRelogin.cpp
-  platform/packages/ZKGUI/AutopilotShopPages.cpp
-  platform/packages/ZKGUI/AutopilotSkills.cpp
-  platform/packages/ZKGUI/AutopilotSociety.cpp
-  platform/packages/ZKGUI/AutopilotTrace.cpp
-  platform/packages/ZKGUI/AutopilotTrade.cpp
-  platform/packages/ZKGUI/AutopilotTreasure.cpp
-  platform/packages/ZKGUI/GUIEvents.cpp
-  platform/packages/ZKGUI/GuiDataPages.cpp
-  platform/packages/ZKGUI/MenuPages.cpp
-  platform/packages/ZKGUI/NumberWatch.cpp
-  platform/packages/ZKGUI/PawnWatch.cpp
-  platform/packages/ZKGUI/QuestBookPage.cpp
-)
-
-zk_unity_skip(ZkServerCore
-  tools/zkserver/AutoPlayScenario.cpp
-  tools/zkserver/ChallengeScenario.cpp
-  tools/zkserver/CoMountScenario.cpp
-  tools/zkserver/EventScenario.cpp
-  tools/zkserver/FightScenario.cpp
-  tools/zkserver/FriendsScenario.cpp
-  tools/zkserver/GuildScenario.cpp
-  tools/zkserver/MarkScenario.cpp
-  tools/zkserver/PanelsScenario.cpp
-  tools/zkserver/PetFightScenario.cpp
-  tools/zkserver/PetScenario.cpp
-  tools/zkserver/QuestScenario.cpp
-  tools/zkserver/ShopScenario.cpp
-  tools/zkserver/TotemScenario.cpp
-  tools/zkserver/TradeScenario.cpp
-)
-
-zk_unity_skip(bench_zk
-  bench/AllocationCount.cpp
-  bench/CrowdFightBench.cpp
-  bench/EffectMgrBench.cpp
-  bench/FightMgrBench.cpp
-  bench/ItemDataBench.cpp
-  bench/MapDataRebuildBench.cpp
-  bench/PathFindingBench.cpp
-  bench/RoutePlanningBench.cpp
-  bench/WardrobeBench.cpp
-)
-
-zk_unity_skip(fuzz_replay_files
-  tests/fuzz/files/AuctionClassDecoder.cpp
-  tests/fuzz/files/BitmapDecoder.cpp
-  tests/fuzz/files/EventMarkDecoder.cpp
-  tests/fuzz/files/EventNpcDecoder.cpp
-  tests/fuzz/files/EventPlotDecoder.cpp
-  tests/fuzz/files/EventTextDecoder.cpp
-  tests/fuzz/files/FightDataDecoder.cpp
-  tests/fuzz/files/GuideFilesDecoder.cpp
-  tests/fuzz/files/ItemDataDecoder.cpp
-  tests/fuzz/files/MQWordsDecoder.cpp
-  tests/fuzz/files/OXClientDecoder.cpp
-  tests/fuzz/files/SkillShopDecoder.cpp
-  tests/fuzz/files/TextFilesDecoder.cpp
-  tests/fuzz/files/TextMarkupDecoder.cpp
-  tests/fuzz/files/UiDataFilesDecoder.cpp
-)
-
-zk_unity_skip(fuzz_write_seeds
-  tests/fuzz/seeds/ReceiveSeeds.cpp
-  tests/fuzz/seeds/WriteSeeds.cpp
-)
-
+# A table built in raw storage and asked after its destructor ran: in a
+# batch g++ 12 follows the inlined reads past the object's end of life and
+# warns that its members may be uninitialised (-Wmaybe-uninitialized).
 zk_unity_skip(test_engine_data
   tests/engine/data/ExternalTableTest.cpp
 )
 
-zk_unity_skip(test_engine_game
-  tests/engine/game/AllocationJournal.cpp
+# The replaced global allocation operators: in a batch with callers of new
+# and delete, g++ 12 sees the new expressions' storage reach their free and
+# warns falsely (-Wmismatched-new-delete).
+zk_unity_skip(bench_zk
+  bench/AllocationCount.cpp
 )
-
 zk_unity_skip(test_engine_world
   tests/engine/world/LargestAllocation.cpp
-)
-
-zk_unity_skip(test_engine_net
-  tests/engine/net/NetRcvItemEnhanceTest.cpp
-  tests/engine/net/NetRcvItemEquipmentTest.cpp
-  tests/engine/net/NetRcvItemInlayTest.cpp
-  tests/engine/net/NetRcvItemLocksTest.cpp
-  tests/engine/net/NetRcvItemMiscTest.cpp
-  tests/engine/net/NetRcvItemUseTest.cpp
-)
-
-zk_unity_skip(test_engine_society
-  tests/engine/society/GuildDatumTest.cpp
-)
-
-zk_unity_skip(zk_sample_install
-  tools/mkinstall/EventFiles.cpp
-  tools/mkinstall/UiDataFiles.cpp
 )

@@ -12,6 +12,8 @@
 
 namespace
 {
+namespace EffectDrawLocal
+{
 // The canvas members the drawing touches, put back on return.
 class FCanvasState
 {
@@ -45,6 +47,7 @@ private:
     FLOAT CurX, CurY, OrgX, OrgY, ClipX, ClipY, Z;
     UBOOL bCenter;
 };
+} // namespace EffectDrawLocal
 
 using ENumberSet = CI_ZkEffectMgr::ENumberSet;
 
@@ -165,10 +168,13 @@ private:
     FPlane Color;
 };
 
+namespace EffectDrawLocal
+{
 bool InMatinee()
 {
     return ZkGame::InMatinee();
 }
+} // namespace EffectDrawLocal
 
 void ScreenSize(const UCanvas& Canvas, FLOAT& W, FLOAT& H)
 {
@@ -180,9 +186,9 @@ void ScreenSize(const UCanvas& Canvas, FLOAT& W, FLOAT& H)
 void CI_ZkEffectMgr::Draw(UCanvas* Canvas)
 {
     guard(CI_ZkEffectMgr::Draw);
-    if (!Canvas || InMatinee())
+    if (!Canvas || EffectDrawLocal::InMatinee())
         return;
-    FCanvasState Saved(*Canvas);
+    EffectDrawLocal::FCanvasState Saved(*Canvas);
     for (const DamageValueEffect& Effect : DamageValues)
         DrawDamageValue(Canvas, Effect);
     unguard;
@@ -292,7 +298,7 @@ void CI_ZkEffectMgr::DrawActivityEffect(UCanvas* Canvas)
     guard(CI_ZkEffectMgr::DrawActivityEffect);
     if (!Canvas)
         return;
-    FCanvasState Saved(*Canvas);
+    EffectDrawLocal::FCanvasState Saved(*Canvas);
     Canvas->SetDrawColor(255, 255, 255, 255);
     for (const ActValueEffect& Effect : ActValues)
         DrawActValue(Canvas, Effect);

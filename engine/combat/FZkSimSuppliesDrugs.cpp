@@ -88,6 +88,8 @@ bool UseStoredDrug(WORD ItemID, DWORD Stock)
     return true;
 }
 
+namespace FZkSimSuppliesDrugsLocal
+{
 // An interval timer: true when it ran out (and restarts it at Seconds).
 bool Due(FLOAT& Timer, FLOAT DeltaSeconds, FLOAT Seconds)
 {
@@ -97,6 +99,7 @@ bool Due(FLOAT& Timer, FLOAT DeltaSeconds, FLOAT Seconds)
     Timer = Seconds;
     return true;
 }
+} // namespace FZkSimSuppliesDrugsLocal
 
 bool IsFull(DWORD Current, DWORD Maximum)
 {
@@ -177,7 +180,7 @@ bool FZkSimulator::TryFightRule(bool bHP, INT Rule)
 void FZkSimulator::CheckFightDrug(FLOAT DeltaSeconds)
 {
     guard(FZkSimulator::CheckFightDrug);
-    if (!Due(FightDrugTimer, DeltaSeconds, DrugSeconds))
+    if (!FZkSimSuppliesDrugsLocal::Due(FightDrugTimer, DeltaSeconds, DrugSeconds))
         return;
     if (ZkSim::ItemDelayRunning())
     {
@@ -221,7 +224,7 @@ void FZkSimulator::CheckBreakDrugnZen(FLOAT DeltaSeconds)
         return;
     }
     bool bTried = false;
-    if (Due(RestDrugTimer, DeltaSeconds, DrugSeconds))
+    if (FZkSimSuppliesDrugsLocal::Due(RestDrugTimer, DeltaSeconds, DrugSeconds))
     {
         if (ZkSim::ItemDelayRunning())
             RestDrugTimer = DelayedSeconds;
@@ -251,7 +254,7 @@ void FZkSimulator::CheckZenSit(FLOAT DeltaSeconds)
 {
     guard(FZkSimulator::CheckZenSit);
     const _ZK_RoleDataType* Role = ZkSim::OwnRole();
-    if (!Due(ZenTimer, DeltaSeconds, ZenSeconds) || !Role || !OwnPlayer)
+    if (!FZkSimSuppliesDrugsLocal::Due(ZenTimer, DeltaSeconds, ZenSeconds) || !Role || !OwnPlayer)
         return;
     const bool bSitting = OwnPlayer->SitStatus == ZST_Zazen;
     if (IsFull(Role->Attrib.HP, Role->Lobby.MaxHP) && IsFull(Role->Attrib.MP, Role->Lobby.MaxMP))
@@ -267,6 +270,7 @@ void FZkSimulator::CheckZenSit(FLOAT DeltaSeconds)
 
 void FZkSimulator::CheckInsideCity(FLOAT DeltaSeconds)
 {
-    if (Due(CityTimer, DeltaSeconds, CitySeconds) && OwnPlayer && OwnPlayer->SitStatus != ZST_Zazen)
+    if (FZkSimSuppliesDrugsLocal::Due(CityTimer, DeltaSeconds, CitySeconds) && OwnPlayer &&
+        OwnPlayer->SitStatus != ZST_Zazen)
         SendPosture(3);
 }

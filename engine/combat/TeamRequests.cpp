@@ -39,7 +39,10 @@ enum ETeamOp : BYTE
 const BYTE Yes = 1;
 const BYTE No = 2;
 const INT QuestionSeconds = 10;
+namespace TeamRequestsLocal
+{
 const INT YesNoBox = 0;
+} // namespace TeamRequestsLocal
 // Automatic play's settings: accept team questions, and search joins, at once.
 const INT AcceptTeamAtOnce = 201;
 const INT AcceptSearchJoinAtOnce = 205;
@@ -97,7 +100,7 @@ bool AutoAccepts(INT ConditionByte)
 bool Ask(const FString& Text, FZkGUIDataMgr::FAnswerProc OnYes, FZkGUIDataMgr::FAnswerProc OnNo, INT Seconds)
 {
     FZkGUIDataMgr* Data = ZkGame::Ui();
-    return Data && Data->OpenMessageBox(Text, OnYes, OnNo, Seconds, YesNoBox, false);
+    return Data && Data->OpenMessageBox(Text, OnYes, OnNo, Seconds, TeamRequestsLocal::YesNoBox, false);
 }
 
 // An invitation or a join request from a role online: the same box.

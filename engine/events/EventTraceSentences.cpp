@@ -71,6 +71,8 @@ const FCompareGroup CompareGroups[] = {
     {EVTTRACE_Formation, "112", "判斷陣法編號%d,現在等級%d %s 檢查等級%d", nullptr, 0, 0},
 };
 
+namespace EventTraceSentencesLocal
+{
 bool Compare(WORD Code, INT A, INT B, INT C, bool bPassed, std::string& Out)
 {
     for (const FCompareGroup& G : CompareGroups)
@@ -94,6 +96,7 @@ bool Compare(WORD Code, INT A, INT B, INT C, bool bPassed, std::string& Out)
     }
     return false;
 }
+} // namespace EventTraceSentencesLocal
 
 // --- Single sentences: malformed rows, and operator 7 without a match.
 struct FSingle
@@ -267,5 +270,5 @@ bool ZkEventTraceSentence(WORD Code, INT A, INT B, INT C, INT Passed, std::strin
             Out = Fill(S.Form, {}, {A});
             return true;
         }
-    return Compare(Code, A, B, C, bPassed, Out);
+    return EventTraceSentencesLocal::Compare(Code, A, B, C, bPassed, Out);
 }

@@ -12,7 +12,7 @@
 #include "society/achievements/FVORN_AchievementMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
-namespace
+namespace RoleAttrEquipLocal
 {
 constexpr INT EquipSlots = 16; // the slots that grant attributes
 constexpr INT SuitSlots = 15;  // of which the suits count these
@@ -89,7 +89,7 @@ void AddBonus(FJqRoleAttrMgr::FSuitSummary& Summary, const FSuitBonus& Bonus)
     Summary.MeleeDamage = static_cast<WORD>(Summary.MeleeDamage + Bonus.MeleeDamage);
     Summary.InternalDamage = static_cast<WORD>(Summary.InternalDamage + Bonus.InternalDamage);
 }
-} // namespace
+} // namespace RoleAttrEquipLocal
 
 void FJqRoleAttrMgr::InitComplementEffData()
 {
@@ -168,7 +168,7 @@ void FJqRoleAttrMgr::f_InlaySpellWugon(const _ZK_ObjType* Item)
     {
         const EquipDigEffType* Dig = InlayID && Digs ? Digs->GetRecordByID(InlayID) : nullptr;
         const WogonDataType* Art = Dig && Fight ? Fight->GetWogonData(Dig->Effect1) : nullptr;
-        if (Art && Art->Type == ArtTypeStatusValues)
+        if (Art && Art->Type == RoleAttrEquipLocal::ArtTypeStatusValues)
             AddArtStatusValues(COL_Equip, Dig->Effect1, *Art);
     }
 }
@@ -184,7 +184,7 @@ void FJqRoleAttrMgr::f_ComplementEffect(const INT (&Counters)[5])
     for (INT c = 0; c < 5; c++)
         for (INT Step = 0; Step < 2; Step++)
             if ((SuitActive[SUIT_Refinement + 2 * c + Step] = Counters[c] >= 10 + 5 * Step))
-                AddBonus(Suits, RefinementSteps[c][Step]);
+                RoleAttrEquipLocal::AddBonus(Suits, RoleAttrEquipLocal::RefinementSteps[c][Step]);
 }
 
 void FJqRoleAttrMgr::f_ComplementEffect_Purple(const INT (&Counters)[5])
@@ -192,10 +192,10 @@ void FJqRoleAttrMgr::f_ComplementEffect_Purple(const INT (&Counters)[5])
     for (INT c = 0; c < 5; c++)
         for (INT Step = 0; Step < 2; Step++)
             if ((SuitActive[SUIT_Purple + 2 * c + Step] = Counters[c] >= 10 + 5 * Step))
-                AddBonus(Suits, PurpleSteps[c][Step]);
+                RoleAttrEquipLocal::AddBonus(Suits, RoleAttrEquipLocal::PurpleSteps[c][Step]);
 }
 
-namespace
+namespace RoleAttrEquipLocal
 {
 void ApplySteps(INT Pieces, const FSuitBonus (&Steps)[7], BYTE* Active, FJqRoleAttrMgr::FSuitSummary& Summary)
 {
@@ -203,19 +203,20 @@ void ApplySteps(INT Pieces, const FSuitBonus (&Steps)[7], BYTE* Active, FJqRoleA
         if ((Active[Step] = Pieces >= 3 + 2 * Step))
             AddBonus(Summary, Steps[Step]);
 }
-} // namespace
+} // namespace RoleAttrEquipLocal
 
 void FJqRoleAttrMgr::f_ComplementEffect_Ultimate(INT Pieces)
 {
-    ApplySteps(Pieces, UltimateSteps, SuitActive + SUIT_Ultimate, Suits);
+    RoleAttrEquipLocal::ApplySteps(Pieces, RoleAttrEquipLocal::UltimateSteps, SuitActive + SUIT_Ultimate,
+                                   Suits);
 }
 void FJqRoleAttrMgr::f_ComplementEffect_Gold(INT Pieces)
 {
-    ApplySteps(Pieces, GoldSteps, SuitActive + SUIT_Gold, Suits);
+    RoleAttrEquipLocal::ApplySteps(Pieces, RoleAttrEquipLocal::GoldSteps, SuitActive + SUIT_Gold, Suits);
 }
 void FJqRoleAttrMgr::f_ComplementEffect_Legend(INT Pieces)
 {
-    ApplySteps(Pieces, LegendSteps, SuitActive + SUIT_Legend, Suits);
+    RoleAttrEquipLocal::ApplySteps(Pieces, RoleAttrEquipLocal::LegendSteps, SuitActive + SUIT_Legend, Suits);
 }
 
 void FJqRoleAttrMgr::f_CalcRoleEquipValue()
@@ -223,7 +224,7 @@ void FJqRoleAttrMgr::f_CalcRoleEquipValue()
     guard(FJqRoleAttrMgr::f_CalcRoleEquipValue);
     ClearColumn(COL_Equip);
     FZkFightMgr* Fight = ZkGame::Fight();
-    if (Fight && Fight->OwnStatus.IsInStatusKind(SuspendingStatusKind))
+    if (Fight && Fight->OwnStatus.IsInStatusKind(RoleAttrEquipLocal::SuspendingStatusKind))
         return;
     const FZkItemMgr* Items = ZkGame::Items();
     const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
@@ -232,9 +233,9 @@ void FJqRoleAttrMgr::f_CalcRoleEquipValue()
     FZkGUIDataMgr* GUIData = ZkGame::Ui();
     INT Refined[5] = {}, Purple[5] = {}, Gold = 0, Ultimate = 0, Legend = 0;
     INT Classes[3] = {}; // equipment classes 3, 4 and 5
-    for (INT Slot = 0; Slot < EquipSlots; Slot++)
+    for (INT Slot = 0; Slot < RoleAttrEquipLocal::EquipSlots; Slot++)
     {
-        const _ZK_ObjType& Worn = WornItem(*Role, Slot);
+        const _ZK_ObjType& Worn = RoleAttrEquipLocal::WornItem(*Role, Slot);
         const _ZK_ItemDataType* Item =
             Worn.ItemID && Worn.Durability ? Items->GetItemData(Worn.ItemID) : nullptr;
         if (!Item)
@@ -251,7 +252,7 @@ void FJqRoleAttrMgr::f_CalcRoleEquipValue()
             Contribution[6][COL_Equip] += Worn.Value;
         f_EquipRandomEff(&Worn);
         f_EquipAddPoint(Item, Level);
-        if (Slot == GemSlot)
+        if (Slot == RoleAttrEquipLocal::GemSlot)
             f_InlaySpellWugon(&Worn);
         else
             f_InlayPoint(&Worn);
@@ -262,7 +263,7 @@ void FJqRoleAttrMgr::f_CalcRoleEquipValue()
             Classes[Class - 3]++;
         else if (Item->Rank == 5)
             Legend++;
-        if (Slot >= SuitSlots)
+        if (Slot >= RoleAttrEquipLocal::SuitSlots)
             continue;
         for (INT c = 0; c < 5; c++)
         {

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace
+namespace RoleAttrStatusLocal
 {
 constexpr INT SuspendingStatusKind = 18;
 constexpr WORD ReductionArt = 146; // an art that softens the damage reductions
@@ -34,11 +34,11 @@ bool IsTranslatedKind(INT Kind)
            (Kind >= AK_MeleeEvasion && Kind <= AK_ChargeSpeed) || Kind == AK_MeleeDamageReduction ||
            Kind == AK_InternalDamageReduction || Kind == AK_AllAttributes;
 }
-} // namespace
+} // namespace RoleAttrStatusLocal
 
 void FJqRoleAttrMgr::AddStatusValue(BYTE Kind, DWORD V)
 {
-    if (IsTranslatedKind(Kind))
+    if (RoleAttrStatusLocal::IsTranslatedKind(Kind))
         AddToColumn(COL_Status, Kind, static_cast<DOUBLE>(V));
     else if (Kind >= 35 && Kind <= 39)
         ReduceAttr.Ints[Kind - 35] += static_cast<INT>(V);
@@ -52,7 +52,7 @@ void FJqRoleAttrMgr::AddStatusValue(BYTE Kind, DWORD V)
     else if (Kind == 59 || Kind == 62 || Kind == 52)
         ReducePercent[Kind == 59 ? RP_Melee : Kind == 62 ? RP_Internal : RP_Defence] += V * 0.1;
     else
-        for (const FTenthReduction& Entry : TenthReductions)
+        for (const RoleAttrStatusLocal::FTenthReduction& Entry : RoleAttrStatusLocal::TenthReductions)
             if (Entry.Kind == Kind)
                 ReduceAttr.Doubles[Entry.Index - RAI_IntCount] += V * 0.1;
 }
@@ -63,14 +63,16 @@ void FJqRoleAttrMgr::SoftenDamageReductions()
     const _ZK_RoleDataType* Role = ZkGame::MyRoleData();
     if (!Role)
         return;
-    const INT Entries = std::min<INT>(static_cast<INT>(Fight->GetRoleMaxMartialNum()), MaxLearnedEntries);
+    const INT Entries = std::min<INT>(static_cast<INT>(Fight->GetRoleMaxMartialNum()),
+                                      RoleAttrStatusLocal::MaxLearnedEntries);
     for (INT e = 1; e <= Entries; e++)
     {
-        if (Role->Learned[e].WogonID != ReductionArt || !Fight->GetWogonData(ReductionArt))
+        if (Role->Learned[e].WogonID != RoleAttrStatusLocal::ReductionArt ||
+            !Fight->GetWogonData(RoleAttrStatusLocal::ReductionArt))
             continue;
         WORD VariantID = 0;
         WogonDataType* Variant = nullptr;
-        Fight->GetMostAdvancedWogonIDData(ReductionArt, VariantID, &Variant, nullptr);
+        Fight->GetMostAdvancedWogonIDData(RoleAttrStatusLocal::ReductionArt, VariantID, &Variant, nullptr);
         if (!Variant)
             continue;
         const INT K =
@@ -112,7 +114,7 @@ void FJqRoleAttrMgr::f_CalcRoleStatusValue()
         ReducePercent[RP_Melee] != 0 || ReduceAttr.Ints[RAI_InternalDamage] != 0 ||
         ReducePercent[RP_Internal] != 0)
         SoftenDamageReductions();
-    if (Own.IsInStatusKind(SuspendingStatusKind))
+    if (Own.IsInStatusKind(RoleAttrStatusLocal::SuspendingStatusKind))
     {
         f_CalcRoleEquipValue();
         bEquipSuspended = 1;

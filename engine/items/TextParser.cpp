@@ -15,7 +15,7 @@
 
 #include <cstring>
 
-namespace
+namespace TextParserLocal
 {
 using FText = std::u16string;
 constexpr TCHAR Escape = 27;
@@ -131,7 +131,7 @@ void ClearOut(TCHAR* Out)
 {
     Out[0] = Out[1] = 0;
 }
-} // namespace
+} // namespace TextParserLocal
 
 void FWTreasureMgr::f_PraseString(const char* Text, TCHAR* Out, bool ItemNames, bool MarkOwned)
 {
@@ -155,17 +155,18 @@ void FWTreasureMgr::ChangeTreasureStrColor(const TCHAR* Text, TCHAR* Out, bool I
     guard(FWTreasureMgr::ChangeTreasureStrColor);
     if (!Out)
         return;
-    ClearOut(Out);
-    const FText Coloured = ColourPass(Text ? FText(Text) : FText());
+    TextParserLocal::ClearOut(Out);
+    const TextParserLocal::FText Coloured =
+        TextParserLocal::ColourPass(Text ? TextParserLocal::FText(Text) : TextParserLocal::FText());
     if (ItemNames && ZkGame::Items())
     {
         // The item pass writes through the same bounded buffer.
         TCHAR* Named = appStaticString1024();
         ExchangeItemIDToName(Coloured.c_str(), Named, MarkOwned);
-        CopyOut(FText(Named), Out, PRASE_OUT_LEN);
+        TextParserLocal::CopyOut(TextParserLocal::FText(Named), Out, PRASE_OUT_LEN);
         return;
     }
-    CopyOut(Coloured, Out, PRASE_OUT_LEN);
+    TextParserLocal::CopyOut(Coloured, Out, PRASE_OUT_LEN);
     unguard;
 }
 
@@ -174,44 +175,46 @@ void FWTreasureMgr::ExchangeItemIDToName(const TCHAR* Text, TCHAR* Out, bool Mar
     guard(FWTreasureMgr::ExchangeItemIDToName);
     if (!Out)
         return;
-    ClearOut(Out);
-    FText E = Text ? FText(Text) : FText();
+    TextParserLocal::ClearOut(Out);
+    TextParserLocal::FText E = Text ? TextParserLocal::FText(Text) : TextParserLocal::FText();
     if (!ZkGame::Items())
-        return CopyOut(E, Out, PRASE_OUT_LEN);
-    FText F;
+        return TextParserLocal::CopyOut(E, Out, PRASE_OUT_LEN);
+    TextParserLocal::FText F;
     const bool bWardrobe = ZkGame::Closet();
-    for (size_t P = E.find(u"*x"); P != FText::npos; P = E.find(u"*x"))
+    for (size_t P = E.find(u"*x"); P != TextParserLocal::FText::npos; P = E.find(u"*x"))
     {
         F += E.substr(0, P);
-        const FText Digits = E.substr(P + 2, 5);
+        const TextParserLocal::FText Digits = E.substr(P + 2, 5);
         const WORD ItemID = static_cast<WORD>(appAtoi(Digits.c_str()));
-        if (const _ZK_ItemDataType* Item = NamedItem(ItemID))
+        if (const _ZK_ItemDataType* Item = TextParserLocal::NamedItem(ItemID))
         {
-            F += ItemName(*Item);
+            F += TextParserLocal::ItemName(*Item);
             if (MarkOwned && bWardrobe)
-                F += appBig5ToString(OwnedRemark(OwnedState(ItemID, *Item))).GetCharArray();
+                F += appBig5ToString(TextParserLocal::OwnedRemark(TextParserLocal::OwnedState(ItemID, *Item)))
+                         .GetCharArray();
         }
-        E.erase(0, P + ItemMarkerChars < E.size() ? P + ItemMarkerChars : E.size());
+        E.erase(0, P + TextParserLocal::ItemMarkerChars < E.size() ? P + TextParserLocal::ItemMarkerChars
+                                                                   : E.size());
     }
-    CopyOut(F + E, Out, PRASE_OUT_LEN);
+    TextParserLocal::CopyOut(F + E, Out, PRASE_OUT_LEN);
     unguard;
 }
 
 FString FWTreasureMgr::ExchangeItemIDToName(WORD ItemID, BYTE Count, bool MarkOwned)
 {
     guard(FWTreasureMgr::ExchangeItemIDToName);
-    const _ZK_ItemDataType* Item = NamedItem(ItemID);
+    const _ZK_ItemDataType* Item = TextParserLocal::NamedItem(ItemID);
     if (!Item)
         return FString();
-    FString Name(ItemName(*Item));
+    FString Name(TextParserLocal::ItemName(*Item));
     if (Count != 0)
         Name += FString::Printf(TEXT("*%d"), Count);
     if (MarkOwned)
     {
-        const EOwned Owned = OwnedState(ItemID, *Item);
-        if (Owned != EOwned::None && Owned != EOwned::Stone)
-            Name += FString(ColourEscape(255, 1, 1));
-        Name += appBig5ToString(OwnedRemark(Owned));
+        const TextParserLocal::EOwned Owned = TextParserLocal::OwnedState(ItemID, *Item);
+        if (Owned != TextParserLocal::EOwned::None && Owned != TextParserLocal::EOwned::Stone)
+            Name += FString(TextParserLocal::ColourEscape(255, 1, 1));
+        Name += appBig5ToString(TextParserLocal::OwnedRemark(Owned));
     }
     return Name;
     unguard;

@@ -11,7 +11,7 @@
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 
-namespace
+namespace TreasureOpeningLocal
 {
 const TCHAR* const ShopPage = TEXT("ZKGUI.JQ_Treasure");
 const TCHAR* const BagPage = TEXT("ZKGUI.JQ_Bag");
@@ -23,14 +23,14 @@ void Open(const TCHAR* Page, const FString& First = FString(), const FString& Se
 {
     ZkUi::OpenMenu(FString(Page), First, Second);
 }
-} // namespace
+} // namespace TreasureOpeningLocal
 
 void FWTreasureMgr::DoOpenTreaByType()
 {
     guard(FWTreasureMgr::DoOpenTreaByType);
     if (bFirstOpenTreasure)
     {
-        if (UZKNet* N = Net())
+        if (UZKNet* N = TreasureOpeningLocal::Net())
             N->Send_AskTreasureData();
         bFirstOpenTreasure = 0;
         return;
@@ -38,22 +38,23 @@ void FWTreasureMgr::DoOpenTreaByType()
     switch (OpenTreaType)
     {
     case OT_Shop:
-        if (!ZkUi::PageOpen(ShopPage))
-            Open(ShopPage);
+        if (!ZkUi::PageOpen(TreasureOpeningLocal::ShopPage))
+            TreasureOpeningLocal::Open(TreasureOpeningLocal::ShopPage);
         break;
     case OT_Bag:
-        if (ZkUi::PageOpen(BagPage))
-            ZkUi::CloseMenu(BagPage);
+        if (ZkUi::PageOpen(TreasureOpeningLocal::BagPage))
+            ZkUi::CloseMenu(TreasureOpeningLocal::BagPage);
         else
-            Open(BagPage);
+            TreasureOpeningLocal::Open(TreasureOpeningLocal::BagPage);
         break;
     case OT_Buy:
     {
         const TreasureItem* Good = TmpSaveLimitID ? GetTreasureData(TmpSaveLimitID) : nullptr;
         const WORD ServerIndex = Good ? FindServerTreasureIndex(TmpSaveLimitID) : 0;
         if (ServerIndex)
-            Open(BuyPage, FString::Printf(TEXT("%d"), Good->Category),
-                 FString::Printf(TEXT("%d:%d:%d"), ServerIndex, TmpSaveLimitID, 1));
+            TreasureOpeningLocal::Open(TreasureOpeningLocal::BuyPage,
+                                       FString::Printf(TEXT("%d"), Good->Category),
+                                       FString::Printf(TEXT("%d:%d:%d"), ServerIndex, TmpSaveLimitID, 1));
         break;
     }
     default:
@@ -67,7 +68,7 @@ void FWTreasureMgr::Reset()
     guard(FWTreasureMgr::Reset);
     bFirstOpenTreasure = 1;
     TmpSaveLimitID = 0;
-    if (UZKNet* N = Net())
+    if (UZKNet* N = TreasureOpeningLocal::Net())
         N->Send_TreasureReset();
     ClearAllFeedbackData();
     unguard;

@@ -11,7 +11,7 @@
 
 #include <cstring>
 
-namespace
+namespace VORN_AuctionMgrListsLocal
 {
 bool InRange(WORD Value, WORD Low, WORD High)
 {
@@ -43,16 +43,19 @@ template <size_t Size> void CopyText(char (&Dest)[Size], const char (&Src)[Size]
     std::memcpy(Dest, Src, Size);
     Dest[Size - 1] = 0;
 }
-} // namespace
+} // namespace VORN_AuctionMgrListsLocal
 
 WORD VORN_AuctionMgr::RankOf(const _ZK_ItemDataType& Def)
 {
-    return IsRankedType(Def.ItemType) && InRange(Def.Rank, 1, 6) ? Def.Rank : 0;
+    return VORN_AuctionMgrListsLocal::IsRankedType(Def.ItemType) &&
+                   VORN_AuctionMgrListsLocal::InRange(Def.Rank, 1, 6)
+               ? Def.Rank
+               : 0;
 }
 
 BYTE VORN_AuctionMgr::RefineLevelOf(const _ZK_ItemDataType& Def, WORD ItemID, WORD Value)
 {
-    if (!IsRefinedType(Def.ItemType) || !ZkGame::Ui())
+    if (!VORN_AuctionMgrListsLocal::IsRefinedType(Def.ItemType) || !ZkGame::Ui())
         return 0;
     return ZkGame::Ui()->GetWDPoint(ItemID, Value);
 }
@@ -152,9 +155,9 @@ void VORN_AuctionMgr::UpdateQueuedData()
             continue;
         Entry->Position = Record.Position;
         Entry->Item = Record.Item;
-        CopyText(Entry->Text, Record.Text);
+        VORN_AuctionMgrListsLocal::CopyText(Entry->Text, Record.Text);
         Entry->Price = Record.Price;
-        if (const _ZK_ItemDataType* Def = Definition(Entry->Item.ItemID))
+        if (const _ZK_ItemDataType* Def = VORN_AuctionMgrListsLocal::Definition(Entry->Item.ItemID))
             FillDerivedFields(*Entry, *Def);
     }
     Queue.Empty();

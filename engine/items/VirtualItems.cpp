@@ -20,7 +20,7 @@
 
 namespace ZkItemUse
 {
-namespace
+namespace VirtualItemsLocal
 {
 // The most good fate (the role's karma points) an item may add to.
 constexpr WORD GoodFateLimit = 65505;
@@ -200,20 +200,20 @@ BYTE FindReviveToken(BYTE BindType, WORD& ItemID)
     }
     return 0;
 }
-} // namespace
+} // namespace VirtualItemsLocal
 
 void UseVirtualTreasure(const FUse& Use)
 {
     const WORD Effect = Use.Item.Effect1;
-    using namespace EVirtual;
+    using namespace VirtualItemsLocal::EVirtual;
     switch (Effect)
     {
     case ReviveToken:
-        return AskRevive();
+        return VirtualItemsLocal::AskRevive();
     case CoRideBlocked:
         if (FZkPlayer* Player = MyPlayer(); Player && Player->IsCoMounting())
             return HudLatest(Yellow(), 3.f, "共乘中無法使用");
-        return SendSpecial(Use);
+        return VirtualItemsLocal::SendSpecial(Use);
     case FaceChange:
         if (!MyPlayer() || MyPlayer()->IsWearingShadowSuit())
             return Hud(Red(), 3.f, "此功能無法在此場景使用");
@@ -221,27 +221,27 @@ void UseVirtualTreasure(const FUse& Use)
              FString::Printf(TEXT("%u"), unsigned(Use.ItemID)));
         return;
     case FateItem:
-        return OpenFateBox(Use, TEXT("1"));
+        return VirtualItemsLocal::OpenFateBox(Use, TEXT("1"));
     case SelectTarget:
-        appSetCursor(TargetCursor);
+        appSetCursor(VirtualItemsLocal::TargetCursor);
         if (ZkUi::Present())
             ZkUi::SetTargetWaitSlot(Use.BagSlot);
         return;
     case FateCombo:
-        return OpenFateBox(Use, TEXT("3"));
+        return VirtualItemsLocal::OpenFateBox(Use, TEXT("3"));
     case BankExpansion:
-        return UseBankExpansion(Use);
+        return VirtualItemsLocal::UseBankExpansion(Use);
     case AttrResetFour:
-        return UseAttrReset(Use, TEXT("4"));
+        return VirtualItemsLocal::UseAttrReset(Use, TEXT("4"));
     case AttrResetThree:
-        return UseAttrReset(Use, TEXT("3"));
+        return VirtualItemsLocal::UseAttrReset(Use, TEXT("3"));
     case EnemyList:
-        return AskEnemyList(Use);
+        return VirtualItemsLocal::AskEnemyList(Use);
     case Special:
-        return SendSpecial(Use);
+        return VirtualItemsLocal::SendSpecial(Use);
     default:
         if ((Effect >= FirstOnItem && Effect <= LastOnItem) || Effect == OnItemToo)
-            return UseOnAnotherItem(Use);
+            return VirtualItemsLocal::UseOnAnotherItem(Use);
         return Use.Generic();
     }
 }
@@ -253,14 +253,15 @@ void UseTeleportItem(const FUse& Use)
         return;
     switch (Effect)
     {
-    case ETeleport::TransPage:
+    case VirtualItemsLocal::ETeleport::TransPage:
         Open(TEXT("ZKGUI.XQ_TransUI"));
         return;
-    case ETeleport::Call:
-        Open(TEXT("ZKGUI.JQ_Call"), Number(Use.ItemID), Number(Use.BagSlot));
+    case VirtualItemsLocal::ETeleport::Call:
+        Open(TEXT("ZKGUI.JQ_Call"), VirtualItemsLocal::Number(Use.ItemID),
+             VirtualItemsLocal::Number(Use.BagSlot));
         return;
-    case ETeleport::ReturnScroll:
-        if (const BYTE Slot = ReturnScrollSlot(Use))
+    case VirtualItemsLocal::ETeleport::ReturnScroll:
+        if (const BYTE Slot = VirtualItemsLocal::ReturnScrollSlot(Use))
         {
             if (FZkGUIDataMgr* Model = ZkGame::Ui())
                 Model->ReturnScrollSlot = Slot;
@@ -276,7 +277,7 @@ void UseTeleportItem(const FUse& Use)
 void UseRomanceItem(const FUse& Use)
 {
     const WORD Effect = Use.Item.Effect1;
-    if (Effect < FirstRomance || Effect > LastRomance)
+    if (Effect < VirtualItemsLocal::FirstRomance || Effect > VirtualItemsLocal::LastRomance)
         return Use.Generic();
     Open(TEXT("ZKGUI.XQ_SendFlower"),
          FString::Printf(TEXT("%d|%d|0|%d"), INT(Use.ItemID), INT(Use.BagSlot), INT(Effect)));
@@ -284,12 +285,12 @@ void UseRomanceItem(const FUse& Use)
 
 void UsePropItem(const FUse& Use)
 {
-    if (Use.Item.Effect1 == FatePartnerProp)
+    if (Use.Item.Effect1 == VirtualItemsLocal::FatePartnerProp)
     {
-        if (!HasFatePartner())
+        if (!VirtualItemsLocal::HasFatePartner())
             return Hud(Red(), 5.f, "請結交一位以上有緣人方可使用");
         const WORD GoodFate = Use.Role.Attrib.Karma;
-        if (GoodFate > GoodFateLimit)
+        if (GoodFate > VirtualItemsLocal::GoodFateLimit)
             return Hud(Red(), 5.f, "善緣已達上限，無法使用");
     }
     Use.Generic();
@@ -301,10 +302,10 @@ void FZkItemMgr::ReviveByItem_Yes()
     guard(FZkItemMgr::ReviveByItem_Yes);
     using namespace ZkItemUse;
     WORD TokenID = 0;
-    BYTE Slot = FindReviveToken(ZkBindType::PreferredToken, TokenID);
+    BYTE Slot = VirtualItemsLocal::FindReviveToken(ZkBindType::PreferredToken, TokenID);
     if (!Slot)
-        Slot = FindReviveToken(0, TokenID);
-    const FZkPlayer* Target = Slot ? DeadClickedPlayer() : nullptr;
+        Slot = VirtualItemsLocal::FindReviveToken(0, TokenID);
+    const FZkPlayer* Target = Slot ? VirtualItemsLocal::DeadClickedPlayer() : nullptr;
     if (!Target)
         return;
     if (UZKNet* N = Net())

@@ -10,7 +10,10 @@
 
 namespace
 {
+namespace FTzPetMovesLocal
+{
 using FI_PathTurn = FZkPathMove::FI_PathTurn;
+} // namespace FTzPetMovesLocal
 
 const FLOAT FollowDistance = 100.f;
 const FLOAT FleeDistance = 1200.f;
@@ -32,7 +35,7 @@ UBOOL FTzPet::PetSetMove(WORD Speed, FVector Dest)
 {
     guard(FTzPet::PetSetMove);
     CI_ZKGameMapDataManager* Map = ZkGame::Map();
-    FI_PathTurn Now, Start, End, Route[FZkPathMove::MAX_TURNS];
+    FTzPetMovesLocal::FI_PathTurn Now, Start, End, Route[FZkPathMove::MAX_TURNS];
     if (!Map || !Pawn || !Move.GetNowPathTurn(Now))
         return 0;
     if (Now.Type == ZkMap::PATHTURN_Terrain)

@@ -20,7 +20,10 @@ const FLOAT EnemyMemorySeconds = 3.f;
 const FLOAT LongFightSeconds = 7.f;
 const FLOAT NearestEnemyLimit = 60000.f;
 const FLOAT MasterTargetSeconds = 1.f;
+namespace PetAIEnemiesLocal
+{
 const BYTE StopPetFight = 13;
+} // namespace PetAIEnemiesLocal
 
 // The kind and ID of the role behind a selected actor; false for an actor
 // without one.
@@ -140,7 +143,7 @@ void FTzPetMgr::SetPetAITarget(FTarget Target)
         return;
     if (MyPet->Target.Kind != 0)
         if (UZKNet* N = Net())
-            N->Send_FightCommand(StopPetFight, 0, 0);
+            N->Send_FightCommand(PetAIEnemiesLocal::StopPetFight, 0, 0);
     CommandTarget = Target;
     AttackTarget.Clear();
     unguard;

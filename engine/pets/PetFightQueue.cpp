@@ -22,7 +22,10 @@ namespace
 {
 using namespace ZkNpcQueue;
 
+namespace PetFightQueueLocal
+{
 const TCHAR PetMiniBarPage[] = TEXT("ZKGUI.JQ_PetMiniBar");
+} // namespace PetFightQueueLocal
 } // namespace
 
 // --- Entries ---
@@ -182,7 +185,7 @@ void FTzPet::BreakOffCharge()
         ChargeEmitter = nullptr;
     }
     if (IsOwnPet() && ZkUi::Present())
-        ZkUi::UpdatePage(PetMiniBarPage, 0);
+        ZkUi::UpdatePage(PetFightQueueLocal::PetMiniBarPage, 0);
 }
 
 bool FTzPet::PlayQueueHead(ZkFightQueueData& Head)

@@ -7,8 +7,14 @@
 
 namespace
 {
+namespace CanvasTrueTypeWrapLocal
+{
 const TCHAR ColourCode = 27;
+} // namespace CanvasTrueTypeWrapLocal
+namespace CanvasTrueTypeWrapLocal
+{
 const FLOAT ByteStep = 0.003921569f;
+} // namespace CanvasTrueTypeWrapLocal
 
 struct FWrapLine
 {
@@ -40,7 +46,7 @@ FWrapLine ScanLine(const TCHAR* Start, TCHAR (&Colour)[5], TCHAR EOL, bool bSpac
         if (!*P || *P == EOL)
             break;
         bool bAtEnd = false;
-        if (*P == ColourCode)
+        if (*P == CanvasTrueTypeWrapLocal::ColourCode)
         {
             if (!P[1] || !P[2] || !P[3])
             {
@@ -60,7 +66,8 @@ FWrapLine ScanLine(const TCHAR* Start, TCHAR (&Colour)[5], TCHAR EOL, bool bSpac
                 while (*R == ' ')
                     R++;
             const bool bWide = *R > 255;
-            while (*R && *R != EOL && !(bSpaces && *R == ' ') && *R != ColourCode && (*R > 255) == bWide)
+            while (*R && *R != EOL && !(bSpaces && *R == ' ') && *R != CanvasTrueTypeWrapLocal::ColourCode &&
+                   (*R > 255) == bWide)
                 R++;
             bAtEnd = !*R || *R == EOL || (bSpaces && *R == ' ');
             const INT RunLen = INT(R - P);
@@ -127,7 +134,8 @@ void UCanvas::TTFont_WrappedPrint(BYTE InStyle, INT& XL, INT& YL, INT bCenterLin
     if (!Text || ClipX < 0.f || ClipY < 0.f || !GTTFontInterface || !GTTFontInterface->CheckFont())
         return;
     const FColor& C = DrawColor;
-    const FPlane Colour(C.R * ByteStep, C.G * ByteStep, C.B * ByteStep, C.A * ByteStep);
+    const FPlane Colour(C.R * CanvasTrueTypeWrapLocal::ByteStep, C.G * CanvasTrueTypeWrapLocal::ByteStep,
+                        C.B * CanvasTrueTypeWrapLocal::ByteStep, C.A * CanvasTrueTypeWrapLocal::ByteStep);
     WrapLines(Text, '\n', true, INT(CurX), FLOAT(INT(ClipX)),
               [&](const FWrapLine& Line)
               {

@@ -23,10 +23,13 @@ bool Usable()
     return GTTFontInterface && GTTFontInterface->CheckFont();
 }
 
+namespace CanvasUtilTrueTypeLocal
+{
 FTTFont_FontData* FontOf(TCHAR First)
 {
     return IsWide(First) ? GTTFontInterface->WideFontData : GTTFontInterface->ByteFontData;
 }
+} // namespace CanvasUtilTrueTypeLocal
 
 bool AllSet(const TCHAR* P, INT Count)
 {
@@ -81,7 +84,7 @@ void Measure(FCanvasUtil& Util, FTTFont_StringInfo& Info, const TCHAR* Text, INT
         if (P > Run)
         {
             Size.Count = INT(P - Run);
-            FontOf(*Run)->MeasureText(Run, Size.Count, &Size.Width, &Size.Height);
+            CanvasUtilTrueTypeLocal::FontOf(*Run)->MeasureText(Run, Size.Count, &Size.Width, &Size.Height);
             W += Size.Width;
             H = Max(H, Size.Height);
         }
@@ -131,7 +134,7 @@ INT DrawPass(const FTTFont_StringInfo& Info, INT X, INT Y, FColor Colour, bool b
         if (Size.Count)
         {
             if (Clip.Shows(X + Advance, Y, Size.Width, Size.Height))
-                FontOf(*P)->RenderText(X + Advance, Y, P, Size.Count, Colour);
+                CanvasUtilTrueTypeLocal::FontOf(*P)->RenderText(X + Advance, Y, P, Size.Count, Colour);
             Advance += Size.Width;
             P += Size.Count;
         }

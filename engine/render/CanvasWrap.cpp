@@ -24,7 +24,7 @@ void UCanvas::WrapStringToArray_NotHandleWhiteSpace(const TCHAR* Text, TArray<FS
         bool bBreakSeen = false;
         for (TCHAR C = P[0]; C && C != EOL; C = P[Count])
         {
-            if (C == ColourCode)
+            if (C == CanvasText::ColourCode)
                 ColourLeft = 4;
             if (ColourLeft > 0)
             {

@@ -81,5 +81,8 @@ void ImportRibbon(UObject* Object, const FContentEntry& Entry)
         ReadB(*B, Entry);
 }
 
+namespace RibbonContentLocal
+{
 const bool Registered = (FContentCatalogue::RegisterImporter(AEmitter::StaticClass(), &ImportRibbon), true);
+} // namespace RibbonContentLocal
 } // namespace

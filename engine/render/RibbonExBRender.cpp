@@ -13,6 +13,8 @@ namespace
 // not drawn.
 constexpr INT MaxStripPoints = 65536 / 4 + 1;
 
+namespace RibbonExBRenderLocal
+{
 // A strip's buffers, the thread's, kept between strips.
 struct FStripBuffers
 {
@@ -32,6 +34,7 @@ struct FStripBuffers
     thread_local FStripBuffers Buffers;
     return Buffers;
 }
+} // namespace RibbonExBRenderLocal
 
 // The sheets of the strips fan out on alternating sides: 0, -1, +1, -2, +2
 // ... steps of SheetAngle degrees (turned into rotation units as the game
@@ -162,7 +165,7 @@ INT URibbonEmitterEx_B::DrawStrip(const FDrawFrame& Frame, const TArray<FRibbonP
     };
     auto At = [&V](INT i, INT Side) -> FRibbonVertex& { return i > 0 ? V(4 * (i - 1) + 2 + Side) : V(Side); };
     // The thread's buffers, kept between strips.
-    FStripBuffers& Buffers = StripBuffers();
+    RibbonExBRenderLocal::FStripBuffers& Buffers = RibbonExBRenderLocal::StripBuffers();
     std::vector<FLOAT>& Length1 = Buffers.Length1;
     std::vector<FLOAT>& Length2 = Buffers.Length2;
     std::vector<WORD>& Indices = Buffers.Indices;

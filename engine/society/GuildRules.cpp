@@ -17,9 +17,15 @@
 namespace
 {
 const WORD FoundingLevel = 10;
+namespace GuildRulesLocal
+{
 const DWORD FoundingMoney = 5000;
+} // namespace GuildRulesLocal
 const size_t GuildNameBytes = 14;
+namespace GuildRulesLocal
+{
 const size_t TitleBytes = 10;
+} // namespace GuildRulesLocal
 
 bool Refuse(bool bShow, const char* Reason)
 {
@@ -53,7 +59,7 @@ bool FXqSocietyMgr::CanApplyBrandNewGuild(bool bShow)
         }
         return false;
     }
-    if (GuildUi::OwnMoney() < FoundingMoney)
+    if (GuildUi::OwnMoney() < GuildRulesLocal::FoundingMoney)
         return Refuse(bShow, "身上金額不足5000金幣，無法創立！");
     return true;
 }
@@ -150,13 +156,13 @@ bool FXqSocietyMgr::CanConferGuildMemberTitle(DWORD RoleID, const TCHAR* Title, 
     if (!Title || !*Title)
         return true;
     std::string Big5 = appStringToBig5(Title);
-    if (Big5.size() > TitleBytes)
+    if (Big5.size() > GuildRulesLocal::TitleBytes)
     {
         if (bShow)
         {
             TCHAR* Text = appStaticString1024();
             appSnprintf(Text, STATIC_STRING_SIZE, *appBig5ToString("文字長度不可超過%d個中文"),
-                        INT(TitleBytes / 2));
+                        INT(GuildRulesLocal::TitleBytes / 2));
             GuildUi::Hud(FColor(255, 64, 64, 255), 3.f, Text);
         }
         return false;

@@ -19,7 +19,10 @@
 
 namespace
 {
+namespace SocietyAllyBriefLocal
+{
 const INT NameBytes = 14;
+} // namespace SocietyAllyBriefLocal
 // The strongholds of a king scene and the flags of a challenge scene.
 const INT MarksPerScene = 4;
 
@@ -114,9 +117,9 @@ using FAllyBriefReader = bool (*)(FAllyBriefChange&);
 
 bool ReadBriefName(FAllyBriefChange& C)
 {
-    const INT NameLength = std::min<INT>(C.In.Byte(), NameBytes);
-    char Name[NameBytes];
-    C.In.Bytes(Name, NameBytes, NameLength);
+    const INT NameLength = std::min<INT>(C.In.Byte(), SocietyAllyBriefLocal::NameBytes);
+    char Name[SocietyAllyBriefLocal::NameBytes];
+    C.In.Bytes(Name, SocietyAllyBriefLocal::NameBytes, NameLength);
     if (!C.In.Ok())
         return false;
     TCHAR OldName[ARRAY_COUNT(C.Copy.Name)];

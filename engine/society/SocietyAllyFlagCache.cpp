@@ -38,11 +38,14 @@ std::string CachePath()
     return Path;
 }
 
+namespace SocietyAllyFlagCacheLocal
+{
 void AskFlag(WORD AllyID)
 {
     if (UZKNet* Net = ZkGame::Net())
         Net->Send_AskAllyFlagData(AllyID, 0);
 }
+} // namespace SocietyAllyFlagCacheLocal
 } // namespace
 
 namespace AllyFlag
@@ -115,7 +118,7 @@ bool FXqSocietyMgr::LoadClientAllyFlagData(WORD AllyID)
     {
         Copy.FlagUpdateState = XQ_ALLYFLAG_Asked;
         SetAllyBriefDatum(AllyID, Copy);
-        AskFlag(AllyID);
+        SocietyAllyFlagCacheLocal::AskFlag(AllyID);
         return false;
     }
     if (!Entry.Slot)

@@ -30,7 +30,10 @@ enum class EStep
 
 using FKindHandler = EStep (*)(FXqSocietyMgr&, FPacketReader&);
 
+namespace SocietyAllyUpdateLocal
+{
 const INT NameBytes = 14;
+} // namespace SocietyAllyUpdateLocal
 const INT ShortTextBytes = 10;
 const INT BulletinChars = 400;
 
@@ -90,8 +93,8 @@ EStep Level(FXqSocietyMgr& S, FPacketReader& In)
 
 EStep Name(FXqSocietyMgr& S, FPacketReader& In)
 {
-    char Bytes[NameBytes];
-    const INT Length = AllyWire::ReadShortBytes(In, Bytes, NameBytes);
+    char Bytes[SocietyAllyUpdateLocal::NameBytes];
+    const INT Length = AllyWire::ReadShortBytes(In, Bytes, SocietyAllyUpdateLocal::NameBytes);
     if (!In.Ok())
         return EStep::Cut;
     AllyUi::StoreText(Ally(S).Name, FXQ_RoleAllyDatum::NAME_LEN, Bytes, Length);

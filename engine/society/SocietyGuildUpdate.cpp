@@ -21,6 +21,8 @@
 
 namespace
 {
+namespace SocietyGuildUpdateLocal
+{
 enum
 {
     NAME_BYTES = 14,
@@ -28,15 +30,18 @@ enum
     BULLETIN_BYTES = 399,
     INTRO_BYTES = 100,
 };
+} // namespace SocietyGuildUpdateLocal
 
 using ZkGame::Net;
 
 // A name field of at most Max bytes (longer lengths count as Max).
 struct FName14
 {
-    char Bytes[NAME_BYTES + 1] = {};
+    char Bytes[SocietyGuildUpdateLocal::NAME_BYTES + 1] = {};
     INT Count = 0;
 };
+namespace SocietyGuildUpdateLocal
+{
 FName14 ReadName(FPacketReader& In, INT Max)
 {
     FName14 Name;
@@ -44,6 +49,7 @@ FName14 ReadName(FPacketReader& In, INT Max)
     In.Bytes(Name.Bytes, sizeof(Name.Bytes), Name.Count);
     return Name;
 }
+} // namespace SocietyGuildUpdateLocal
 
 void HidePlayersBySetting()
 {
@@ -145,7 +151,7 @@ bool ReadLevel(FGuildChange& C)
 
 bool ReadGuildName(FGuildChange& C)
 {
-    const FName14 Name = ReadName(C.In, NAME_BYTES);
+    const FName14 Name = SocietyGuildUpdateLocal::ReadName(C.In, SocietyGuildUpdateLocal::NAME_BYTES);
     if (!C.Fits())
         return false;
     std::memset(C.G.Name, 0, sizeof(C.G.Name));
@@ -158,9 +164,9 @@ bool ReadGuildName(FGuildChange& C)
 bool ReadBulletin(FGuildChange& C)
 {
     const INT Count = C.In.Word();
-    if (!C.Fits() || Count < 1 || Count > BULLETIN_BYTES)
+    if (!C.Fits() || Count < 1 || Count > SocietyGuildUpdateLocal::BULLETIN_BYTES)
         return false;
-    char Text[BULLETIN_BYTES + 1] = {};
+    char Text[SocietyGuildUpdateLocal::BULLETIN_BYTES + 1] = {};
     C.In.Bytes(Text, sizeof(Text), Count);
     if (!C.Fits())
         return false;
@@ -209,7 +215,7 @@ bool ReadMemberTitle(FGuildChange& C)
 {
     const DWORD RoleID = C.In.Dword();
     const INT Slot = C.In.Byte();
-    const FName14 Title = ReadName(C.In, TITLE_BYTES);
+    const FName14 Title = SocietyGuildUpdateLocal::ReadName(C.In, SocietyGuildUpdateLocal::TITLE_BYTES);
     if (!C.Fits())
         return false;
     FXQ_GuildMemberDatum* Member = C.SlotOf(RoleID, Slot);
@@ -242,7 +248,7 @@ bool ReadMemberJoined(FGuildChange& C)
 {
     const DWORD RoleID = C.In.Dword();
     const INT Slot = C.In.Byte();
-    const FName14 Name = ReadName(C.In, NAME_BYTES);
+    const FName14 Name = SocietyGuildUpdateLocal::ReadName(C.In, SocietyGuildUpdateLocal::NAME_BYTES);
     if (!C.Fits())
         return false;
     FXQ_GuildMemberDatum* Member = C.Society.GetGuildMemberDatumByIndex(Slot);
@@ -422,7 +428,7 @@ bool ReadIntro(FGuildChange& C)
     if (!C.Fits())
         return false;
     C.G.IntroValue = Value;
-    if (Count < 1 || Count > INTRO_BYTES)
+    if (Count < 1 || Count > SocietyGuildUpdateLocal::INTRO_BYTES)
         return false;
     GuildUi::StoreText(C.G.Intro, FXQ_RoleGuildDatum::INTRO_CHARS, Text, Count);
     GuildUi::Refresh(GuildUi::ModifyBriefPage, 0);
@@ -500,7 +506,7 @@ bool ReadGuildBriefAlly(FGuildBriefChange& C)
 
 bool ReadGuildBriefName(FGuildBriefChange& C)
 {
-    const FName14 Name = ReadName(C.In, NAME_BYTES);
+    const FName14 Name = SocietyGuildUpdateLocal::ReadName(C.In, SocietyGuildUpdateLocal::NAME_BYTES);
     if (!C.In.Ok())
         return false;
     FXQ_GuildBriefDatum Brief = C.Society.GuildBrief[C.GuildID];

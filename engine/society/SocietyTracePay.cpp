@@ -74,12 +74,15 @@ FString Printf(const char* Big5Template, ...)
     return FString(Text);
 }
 
+namespace SocietyTracePayLocal
+{
 FString ItemName(const sCostGleafData* Price)
 {
     if (!Price)
         return FString();
     return appBig5ToString(reinterpret_cast<const char*>(Price->GuiData + 1), sizeof(Price->GuiData) - 1);
 }
+} // namespace SocietyTracePayLocal
 
 void Ask(const FString& Text, FZkGUIDataMgr::FAnswerProc Yes)
 {
@@ -211,7 +214,7 @@ void Pay(FXqSocietyMgr& Society, BYTE PartyFlag, const sCostGleafData* Price, co
     FXQ_TraceDatum& Trace = Society.TraceData;
     const FCards Cards = CountCards(Trace);
     const INT Needed = PartyFlag == 1 ? 2 : 1;
-    const FString ItemText = ItemName(Price);
+    const FString ItemText = SocietyTracePayLocal::ItemName(Price);
     if (Cards.Usable >= Needed)
         return PayWithCards(Society, PartyFlag, Cards, ItemText, Name);
     if (Trace.Mode == MODE_TeamMember || !Price)

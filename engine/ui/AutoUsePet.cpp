@@ -33,10 +33,13 @@ struct FPetDrugSide
     const char* MissingText;
 };
 
+namespace AutoUsePetLocal
+{
 void Warn(FLOAT Seconds, const char* Text)
 {
     ZkUi::LatestHudMsg(Red, Seconds, appBig5ToString(Text));
 }
+} // namespace AutoUsePetLocal
 
 // The first unlocked bag place holding the drug that can be used (a
 // refillable one needs a charge), or -1.
@@ -70,7 +73,7 @@ bool CheckPetSide(const FPetDrugSide& Side)
     if (Place < 0)
     {
         Side.DrugID = Side.ModelDrugID = 0;
-        Warn(5.f, Side.MissingText);
+        AutoUsePetLocal::Warn(5.f, Side.MissingText);
         Side.bWarned = 1;
         return false;
     }
@@ -79,7 +82,7 @@ bool CheckPetSide(const FPetDrugSide& Side)
         N->Send_ItemCommand(1, 1, static_cast<BYTE>(Place + 1), 0, DrugID, 0);
     if (Drug->ItemType == KindDrug && Count < PlentifulSupply && !Side.bWarned)
     {
-        Warn(3.f, Side.LowText);
+        AutoUsePetLocal::Warn(3.f, Side.LowText);
         Side.bWarned = 1;
     }
     else if (Drug->ItemType == KindDrug && Count >= PlentifulSupply)

@@ -50,22 +50,31 @@ WORD GoldFunctionOf(WORD ItemID)
 // Arts that may not be cast automatically, and the kinds that do not belong
 // on the automatic play's page.
 constexpr WORD NeverAutoArts[] = {835, 11, 734};
+namespace AutoUseSettingsLocal
+{
 constexpr WORD SellArt = 3915;
 
 constexpr WORD KindDrug = 30;
+} // namespace AutoUseSettingsLocal
+namespace AutoUseSettingsLocal
+{
 constexpr WORD KindRefillable = 89;
+} // namespace AutoUseSettingsLocal
+namespace AutoUseSettingsLocal
+{
 const FColor Yellow(255, 255, 0, 255);
+} // namespace AutoUseSettingsLocal
 
 // The pet medicine's effects: HP and MP, for ordinary and refillable drugs.
 bool IsPetHPDrug(const _ZK_ItemDataType& Item)
 {
-    return (Item.ItemType == KindDrug && Item.Effect1 == 7) ||
-           (Item.ItemType == KindRefillable && Item.Effect1 == 3);
+    return (Item.ItemType == AutoUseSettingsLocal::KindDrug && Item.Effect1 == 7) ||
+           (Item.ItemType == AutoUseSettingsLocal::KindRefillable && Item.Effect1 == 3);
 }
 bool IsPetMPDrug(const _ZK_ItemDataType& Item)
 {
-    return (Item.ItemType == KindDrug && Item.Effect1 == 8) ||
-           (Item.ItemType == KindRefillable && Item.Effect1 == 4);
+    return (Item.ItemType == AutoUseSettingsLocal::KindDrug && Item.Effect1 == 8) ||
+           (Item.ItemType == AutoUseSettingsLocal::KindRefillable && Item.Effect1 == 4);
 }
 
 // A drop of the same ID clears the setting, another ID replaces it.
@@ -131,7 +140,7 @@ bool FZkGUIDataMgr::CheckDropToSimulator(BYTE Type, WORD ID, BYTE ShowText)
         if (ID == Art)
             Refusal = "此武學無法自動施放！";
     FZkFightMgr* Fight = ZkGame::Fight();
-    if (!Refusal && (ID == SellArt || (Fight && Fight->IsPetWogon(ID))))
+    if (!Refusal && (ID == AutoUseSettingsLocal::SellArt || (Fight && Fight->IsPetWogon(ID))))
         Refusal = "該種類武學無法放置於此！";
     if (!Refusal)
         return true;
@@ -174,7 +183,7 @@ void FZkGUIDataMgr::CheckCanSetAuto(WORD ItemID)
         }
         return;
     }
-    if (Item->ItemType == KindRefillable)
+    if (Item->ItemType == AutoUseSettingsLocal::KindRefillable)
     {
         if (ItemID == AutoHPDrugID)
         {
@@ -183,7 +192,7 @@ void FZkGUIDataMgr::CheckCanSetAuto(WORD ItemID)
         }
         if (ItemID != AutoMPDrugID && !HasCharge(ItemID))
         {
-            ZkUi::HudMsg(Yellow, 5.f, appBig5ToString("此藥品已使用完畢!"));
+            ZkUi::HudMsg(AutoUseSettingsLocal::Yellow, 5.f, appBig5ToString("此藥品已使用完畢!"));
             return;
         }
     }
@@ -193,7 +202,8 @@ void FZkGUIDataMgr::CheckCanSetAuto(WORD ItemID)
         AutoMPDrugID = 0;
     else if (ItemID == AutoExtraItemID)
         AutoExtraItemID = 0;
-    else if (Item->ItemType == KindDrug || Item->ItemType == KindRefillable)
+    else if (Item->ItemType == AutoUseSettingsLocal::KindDrug ||
+             Item->ItemType == AutoUseSettingsLocal::KindRefillable)
     {
         if (Item->Effect1 == 1)
             AutoHPDrugID = ItemID, bAutoGoldHP = 0;
@@ -222,5 +232,5 @@ void FZkGUIDataMgr::CheckCanSetWogon(WORD ArtID)
             }
         return;
     }
-    ZkUi::HudMsg(Yellow, 3.f, appBig5ToString("此技能無法設置自動施放"));
+    ZkUi::HudMsg(AutoUseSettingsLocal::Yellow, 3.f, appBig5ToString("此技能無法設置自動施放"));
 }

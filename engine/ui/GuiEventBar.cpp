@@ -7,10 +7,13 @@
 
 namespace
 {
+namespace GuiEventBarLocal
+{
 UAudioSubsystem* Audio()
 {
     return GEngine ? GEngine->Audio : nullptr;
 }
+} // namespace GuiEventBarLocal
 
 USound* EventBarSound()
 {
@@ -37,7 +40,7 @@ void FZkGUIDataMgr::SetEventBar(bool bOn)
     guard(FZkGUIDataMgr::SetEventBar);
     if (EventBarSoundIndex != 0)
     {
-        if (UAudioSubsystem* A = Audio(); A && !StopSoundsOf(*A, EventBarSoundIndex))
+        if (UAudioSubsystem* A = GuiEventBarLocal::Audio(); A && !StopSoundsOf(*A, EventBarSoundIndex))
             if (USound* Sound = EventBarSound())
                 A->SoundQueue.RemoveItem(Sound);
         EventBarSoundIndex = 0;
@@ -48,7 +51,7 @@ void FZkGUIDataMgr::SetEventBar(bool bOn)
         return;
     }
     USound* Sound = EventBarSound();
-    if (UAudioSubsystem* A = Audio(); Sound && A)
+    if (UAudioSubsystem* A = GuiEventBarLocal::Audio(); Sound && A)
     {
         A->PlaySound(nullptr, 7, Sound, FVector(0, 0, 0), 1.f, 4096.f, 1.f, 18, 0.f);
         EventBarSoundIndex = static_cast<DWORD>(Sound->GetIndex());

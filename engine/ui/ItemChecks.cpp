@@ -16,11 +16,14 @@
 
 namespace
 {
+namespace ItemChecksLocal
+{
 const _ZK_ItemDataType* ItemOf(WORD ItemID)
 {
     FZkItemMgr* Items = ZkGame::Items();
     return Items ? Items->GetItemData(ItemID) : nullptr;
 }
+} // namespace ItemChecksLocal
 
 // The role's party: byte 197 of the own role record.
 // The equipment slots a gender change needs empty.
@@ -30,7 +33,7 @@ constexpr INT GenderEquipSlots = 13;
 bool FZkGUIDataMgr::CheckUseItem(WORD ItemID)
 {
     guard(FZkGUIDataMgr::CheckUseItem);
-    const _ZK_ItemDataType* Item = ItemOf(ItemID);
+    const _ZK_ItemDataType* Item = ItemChecksLocal::ItemOf(ItemID);
     const SceneAttrRecord* Scene = ZkGame::SceneAttr();
     if (!Item || !Scene)
         return false;
@@ -46,7 +49,7 @@ bool FZkGUIDataMgr::CheckUseItem(WORD ItemID)
 
 bool FZkGUIDataMgr::CanItemBeLocked(WORD ItemID)
 {
-    const _ZK_ItemDataType* Item = ItemOf(ItemID);
+    const _ZK_ItemDataType* Item = ItemChecksLocal::ItemOf(ItemID);
     if (!Item || Item->StackMode != 0)
         return false;
     const WORD Kind = Item->ItemType;

@@ -29,10 +29,13 @@ bool SortsBefore(const SuitThemeItemType& A, const SuitThemeItemType& B)
     return A.EquipPos != B.EquipPos ? A.EquipPos < B.EquipPos : A.ItemID < B.ItemID;
 }
 
+namespace UiTablesLocal
+{
 void ReportMissing(const char* File)
 {
     UiDataFile::ReportMissing(TEXT("Can not open %s file!"), TEXT("Open %s error!"), File);
 }
+} // namespace UiTablesLocal
 
 // The first record of "SuitTheme1.dat" (its flag 0 made 1), or all zero.
 void ReadSuitTheme(SuitThemeRecord& Theme)
@@ -40,7 +43,7 @@ void ReadSuitTheme(SuitThemeRecord& Theme)
     WORD Header[2];
     TArray<SuitThemeRecord> Themes;
     if (!UiDataFile::Read("SuitTheme1.dat", Themes, 1, Header))
-        ReportMissing("SuitTheme1.dat");
+        UiTablesLocal::ReportMissing("SuitTheme1.dat");
     std::memset(&Theme, 0, sizeof(Theme));
     if (Themes.Num() == 0)
         return;
@@ -55,7 +58,7 @@ void ReadSuitPieces(TArray<SuitThemeItemType>& Pieces)
 {
     WORD Header[2];
     if (!UiDataFile::Read("SuitTheme2.dat", Pieces, 255, Header))
-        ReportMissing("SuitTheme2.dat");
+        UiTablesLocal::ReportMissing("SuitTheme2.dat");
     const INT Entries = Header[1] & 0xFF;
     if (Pieces.Num() > Entries)
         Pieces.Remove(Entries, Pieces.Num() - Entries);

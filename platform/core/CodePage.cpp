@@ -9,7 +9,7 @@
 #include <iconv.h>
 #include <string>
 
-namespace
+namespace CodePageLocal
 {
 constexpr TCHAR Replacement = 0xFFFD;
 
@@ -118,17 +118,17 @@ size_t EncodeBig5(const TCHAR* Src, char* Dest, size_t DestBytes)
     }
     return DestBytes - OutLeft;
 }
-} // namespace
+} // namespace CodePageLocal
 
 INT winGetSizeUNICODE(const ANSICHAR* Src)
 {
     INT Count = 0;
-    DecodeBig5(Src, TextBytes(Src, -1),
-               [&Count](TCHAR)
-               {
-                   ++Count;
-                   return true;
-               });
+    CodePageLocal::DecodeBig5(Src, CodePageLocal::TextBytes(Src, -1),
+                              [&Count](TCHAR)
+                              {
+                                  ++Count;
+                                  return true;
+                              });
     return Count + 1;
 }
 
@@ -137,14 +137,14 @@ INT winToUNICODE(TCHAR* Dest, const ANSICHAR* Src, INT DestChars)
     if (!Dest || DestChars <= 0)
         return 0;
     INT Count = 0;
-    DecodeBig5(Src, TextBytes(Src, -1),
-               [&](TCHAR U)
-               {
-                   if (Count >= DestChars - 1)
-                       return false;
-                   Dest[Count++] = U;
-                   return true;
-               });
+    CodePageLocal::DecodeBig5(Src, CodePageLocal::TextBytes(Src, -1),
+                              [&](TCHAR U)
+                              {
+                                  if (Count >= DestChars - 1)
+                                      return false;
+                                  Dest[Count++] = U;
+                                  return true;
+                              });
     Dest[Count] = 0;
     return Count;
 }
@@ -158,7 +158,7 @@ INT winToANSI(ANSICHAR* Dest, const TCHAR* Src, INT DestBytes)
 {
     if (!Dest || DestBytes <= 0)
         return 0;
-    const size_t Written = Src ? EncodeBig5(Src, Dest, DestBytes - 1) : 0;
+    const size_t Written = Src ? CodePageLocal::EncodeBig5(Src, Dest, DestBytes - 1) : 0;
     Dest[Written] = 0;
     return static_cast<INT>(Written);
 }
@@ -166,12 +166,12 @@ INT winToANSI(ANSICHAR* Dest, const TCHAR* Src, INT DestBytes)
 FString appBig5ToString(const ANSICHAR* Src, INT SrcBytes)
 {
     std::u16string Text;
-    DecodeBig5(Src, TextBytes(Src, SrcBytes),
-               [&Text](TCHAR U)
-               {
-                   Text += U;
-                   return true;
-               });
+    CodePageLocal::DecodeBig5(Src, CodePageLocal::TextBytes(Src, SrcBytes),
+                              [&Text](TCHAR U)
+                              {
+                                  Text += U;
+                                  return true;
+                              });
     return FString(std::move(Text));
 }
 
@@ -181,6 +181,6 @@ std::string appStringToBig5(const TCHAR* Src)
         return std::string();
     // Two bytes a unit at most.
     std::string Bytes(appStrlen(Src) * 2, '\0');
-    Bytes.resize(EncodeBig5(Src, Bytes.data(), Bytes.size()));
+    Bytes.resize(CodePageLocal::EncodeBig5(Src, Bytes.data(), Bytes.size()));
     return Bytes;
 }

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <unistd.h>
 
-namespace
+namespace WinHardwareLocal
 {
 const char* DeviceDir = "/sys/class/drm/card0/device/";
 const TCHAR* Section = TEXT("StandIn.Hardware");
@@ -72,27 +72,27 @@ void ReadText(const TCHAR* Key, std::string& Value)
     if (GConfig->GetString(Section, Key, Text))
         Value = appStringToBig5(*Text);
 }
-} // namespace
+} // namespace WinHardwareLocal
 
 FWinHardware winHardware()
 {
-    FWinHardware H = FromMachine();
+    FWinHardware H = WinHardwareLocal::FromMachine();
     if (!GConfig)
         return H;
-    ReadBool(TEXT("Direct3D"), H.Direct3D);
-    ReadBool(TEXT("DirectDraw"), H.DirectDraw);
-    ReadBool(TEXT("WMI"), H.Wmi);
-    ReadText(TEXT("Description"), H.Description);
-    ReadText(TEXT("Driver"), H.Driver);
-    ReadDword(TEXT("VendorId"), H.VendorId);
-    ReadDword(TEXT("DeviceId"), H.DeviceId);
+    WinHardwareLocal::ReadBool(TEXT("Direct3D"), H.Direct3D);
+    WinHardwareLocal::ReadBool(TEXT("DirectDraw"), H.DirectDraw);
+    WinHardwareLocal::ReadBool(TEXT("WMI"), H.Wmi);
+    WinHardwareLocal::ReadText(TEXT("Description"), H.Description);
+    WinHardwareLocal::ReadText(TEXT("Driver"), H.Driver);
+    WinHardwareLocal::ReadDword(TEXT("VendorId"), H.VendorId);
+    WinHardwareLocal::ReadDword(TEXT("DeviceId"), H.DeviceId);
     DWORD VideoMB = H.VideoMemory >> 20;
-    ReadDword(TEXT("VideoMemoryMB"), VideoMB);
+    WinHardwareLocal::ReadDword(TEXT("VideoMemoryMB"), VideoMB);
     H.VideoMemory = static_cast<DWORD>(std::min<QWORD>(QWORD(VideoMB) << 20, 0xFFFFFFFFull));
-    ReadDword(TEXT("AdapterRAM"), H.AdapterRam);
-    ReadBool(TEXT("HardwareTL"), H.HardwareTL);
-    ReadDword(TEXT("MaxStreams"), H.MaxStreams);
-    ReadDword(TEXT("MaxSimultaneousTextures"), H.MaxSimultaneousTextures);
-    ReadBool(TEXT("DXT3"), H.Dxt3);
+    WinHardwareLocal::ReadDword(TEXT("AdapterRAM"), H.AdapterRam);
+    WinHardwareLocal::ReadBool(TEXT("HardwareTL"), H.HardwareTL);
+    WinHardwareLocal::ReadDword(TEXT("MaxStreams"), H.MaxStreams);
+    WinHardwareLocal::ReadDword(TEXT("MaxSimultaneousTextures"), H.MaxSimultaneousTextures);
+    WinHardwareLocal::ReadBool(TEXT("DXT3"), H.Dxt3);
     return H;
 }

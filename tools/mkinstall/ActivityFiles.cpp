@@ -18,7 +18,7 @@
 #include <cstring>
 #include <vector>
 
-namespace
+namespace ActivityFilesLocal
 {
 using namespace ZkSampleActivity;
 
@@ -223,17 +223,17 @@ template <class Record> std::string KeysFile(std::uint8_t Count)
         Records.push_back(FRecordBytes(sizeof(Record)).U8(0, Key));
     return Counted(Records);
 }
-} // namespace
+} // namespace ActivityFilesLocal
 
 void ZkSampleActivity::WriteActivityFiles(const fs::path& Data)
 {
-    WriteWholeFile(Data / "XQ_Actions1.DAT", Schedule());
-    WriteWholeFile(Data / "ActData.dat", ActScenesFile());
-    WriteWholeFile(Data / "ActSkill.dat", ActSkillsFile());
-    WriteWholeFile(Data / "Arena.dat", ArenasFile());
-    WriteWholeFile(Data / "ArenaRule.dat", ArenaRulesFile());
-    WriteWholeFile(Data / "ArenaRank.dat", KeysFile<ArenaRankRecord>(3));
-    WriteWholeFile(Data / "DevilArena.dat", KeysFile<DevilArenaRecord>(3));
+    WriteWholeFile(Data / "XQ_Actions1.DAT", ActivityFilesLocal::Schedule());
+    WriteWholeFile(Data / "ActData.dat", ActivityFilesLocal::ActScenesFile());
+    WriteWholeFile(Data / "ActSkill.dat", ActivityFilesLocal::ActSkillsFile());
+    WriteWholeFile(Data / "Arena.dat", ActivityFilesLocal::ArenasFile());
+    WriteWholeFile(Data / "ArenaRule.dat", ActivityFilesLocal::ArenaRulesFile());
+    WriteWholeFile(Data / "ArenaRank.dat", ActivityFilesLocal::KeysFile<ArenaRankRecord>(3));
+    WriteWholeFile(Data / "DevilArena.dat", ActivityFilesLocal::KeysFile<DevilArenaRecord>(3));
 }
 
 std::string ZkSampleActivity::CatalogueText()

@@ -8,7 +8,7 @@
 #include "SampleEvents.h"
 #include "SampleQuests.h"
 
-namespace
+namespace EventFilesLocal
 {
 using namespace ZkSampleEvents;
 
@@ -72,11 +72,11 @@ std::string Blocks()
     B.X1 = BlockMinX, B.Y1 = BlockMinY, B.X2 = BlockMaxX, B.Y2 = BlockMaxY;
     return ZkEventFiles::BlocksFile({{ZkSampleScenes::FieldScene, {B}}});
 }
-} // namespace
+} // namespace EventFilesLocal
 
 void WriteSampleEvents(const fs::path& Data)
 {
     const std::string Folder = (Data / "EventData").string();
-    ZkEventFiles::WriteEventFiles(Folder, Scripts());
-    ZkEventFiles::WriteEventFile(Folder, "Block_Client.dat", Blocks());
+    ZkEventFiles::WriteEventFiles(Folder, EventFilesLocal::Scripts());
+    ZkEventFiles::WriteEventFile(Folder, "Block_Client.dat", EventFilesLocal::Blocks());
 }

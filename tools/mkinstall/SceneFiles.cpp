@@ -28,7 +28,7 @@
 #include <cstring>
 #include <string>
 
-namespace
+namespace SceneFilesLocal
 {
 using namespace ZkSampleScenes;
 
@@ -136,11 +136,11 @@ void WriteMapPacks(const fs::path& Target)
     WriteWholeFile(MapData / "MapDynObstacle.mdo",
                    BuildPack({{EntryName(FieldScene), BuildDynamicObstacleEntry(Field.DynObstacles)}}));
 }
-} // namespace
+} // namespace SceneFilesLocal
 
 void WriteScenes(const fs::path& Target)
 {
-    WriteMapPacks(Target);
-    WriteWholeFile(Target / "Data" / "SceneAttr.dat", SceneAttrFile());
-    WriteWholeFile(Target / "Data" / "EventData" / "EventMark.dat", EventMarkFile());
+    SceneFilesLocal::WriteMapPacks(Target);
+    WriteWholeFile(Target / "Data" / "SceneAttr.dat", SceneFilesLocal::SceneAttrFile());
+    WriteWholeFile(Target / "Data" / "EventData" / "EventMark.dat", SceneFilesLocal::EventMarkFile());
 }

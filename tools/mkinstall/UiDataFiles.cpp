@@ -15,7 +15,7 @@
 #include <cstring>
 #include <vector>
 
-namespace
+namespace UiDataFilesLocal
 {
 template <class R> std::string RecordFile(const std::vector<R>& Records)
 {
@@ -192,23 +192,23 @@ std::string SuitPiecesFile()
                                           {4, 18, ZkSampleItems::Sword},
                                           {5, 19, 2104}});
 }
-} // namespace
+} // namespace UiDataFilesLocal
 
 void WriteUiDataFiles(const fs::path& Data)
 {
-    WriteWholeFile(Data / "Bonus.dat", BonusFile());
-    WriteWholeFile(Data / "Mission.DAT", MissionFile());
-    WriteWholeFile(Data / "RQGleaf.dat", GleafFile());
-    WriteWholeFile(Data / "npcteacher.dat", TeachersFile());
-    WriteWholeFile(Data / "Trainer.dat", TrainersFile());
-    WriteWholeFile(Data / "RookieGuideTitle.dat",
-                   GuideFile<RookieGuideTitleDataType>({"移動與視角", "戰鬥與武學", "物品與背包"}));
+    WriteWholeFile(Data / "Bonus.dat", UiDataFilesLocal::BonusFile());
+    WriteWholeFile(Data / "Mission.DAT", UiDataFilesLocal::MissionFile());
+    WriteWholeFile(Data / "RQGleaf.dat", UiDataFilesLocal::GleafFile());
+    WriteWholeFile(Data / "npcteacher.dat", UiDataFilesLocal::TeachersFile());
+    WriteWholeFile(Data / "Trainer.dat", UiDataFilesLocal::TrainersFile());
+    WriteWholeFile(Data / "RookieGuideTitle.dat", UiDataFilesLocal::GuideFile<RookieGuideTitleDataType>(
+                                                      {"移動與視角", "戰鬥與武學", "物品與背包"}));
     WriteWholeFile(Data / "RookieGuideContent.dat",
-                   GuideFile<RookieGuideContentDataType>({"點擊地面即可移動，按住滑鼠右鍵可以旋轉視角。",
-                                                          "選取目標後使用快捷列上的武學進行攻擊。",
-                                                          "按下背包按鈕可以查看身上的物品。"}));
-    WriteWholeFile(Data / "RandomTips.dat", TipsFile());
-    WriteWholeFile(Data / "UIPos.dat", UIPosFile());
-    WriteWholeFile(Data / "SuitTheme1.dat", SuitThemeFile());
-    WriteWholeFile(Data / "SuitTheme2.dat", SuitPiecesFile());
+                   UiDataFilesLocal::GuideFile<RookieGuideContentDataType>(
+                       {"點擊地面即可移動，按住滑鼠右鍵可以旋轉視角。",
+                        "選取目標後使用快捷列上的武學進行攻擊。", "按下背包按鈕可以查看身上的物品。"}));
+    WriteWholeFile(Data / "RandomTips.dat", UiDataFilesLocal::TipsFile());
+    WriteWholeFile(Data / "UIPos.dat", UiDataFilesLocal::UIPosFile());
+    WriteWholeFile(Data / "SuitTheme1.dat", UiDataFilesLocal::SuitThemeFile());
+    WriteWholeFile(Data / "SuitTheme2.dat", UiDataFilesLocal::SuitPiecesFile());
 }

@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace AutoPlayScenarioLocal
 {
 using ZkSampleAutoPlay::DummyHP;
 using ZkSampleAutoPlay::Medicine;
@@ -386,16 +386,16 @@ void OnChangeEquip(FZkServer& Server, int, const std::vector<FSendValue>& Values
                             std::to_string(WordAt(Record, 4)) + " owner " +
                             std::to_string(static_cast<BYTE>(Record[6])));
 }
-} // namespace
+} // namespace AutoPlayScenarioLocal
 
 void ZkInstallAutoPlayScenario(FZkServer& Server)
 {
-    Server.OnEnterWorld.push_back(&Reset);
-    Server.OnRequest(ESendSlot::Move, &NoteMove);
-    Server.OnRequest(ESendSlot::SimulatorOn, &OnSwitchOn);
-    Server.OnRequest(ESendSlot::FightCommand, &OnFightCommand);
-    Server.OnRequest(ESendSlot::KungfuAttack, &OnKungfuAttack);
-    Server.OnRequest(ESendSlot::ItemCommand, &OnItemCommand);
-    Server.OnRequest(ESendSlot::ChangeEquip, &OnChangeEquip);
-    Server.OnRequest(ESendSlot::ContinuousSellItem, &OnSellBatch);
+    Server.OnEnterWorld.push_back(&AutoPlayScenarioLocal::Reset);
+    Server.OnRequest(ESendSlot::Move, &AutoPlayScenarioLocal::NoteMove);
+    Server.OnRequest(ESendSlot::SimulatorOn, &AutoPlayScenarioLocal::OnSwitchOn);
+    Server.OnRequest(ESendSlot::FightCommand, &AutoPlayScenarioLocal::OnFightCommand);
+    Server.OnRequest(ESendSlot::KungfuAttack, &AutoPlayScenarioLocal::OnKungfuAttack);
+    Server.OnRequest(ESendSlot::ItemCommand, &AutoPlayScenarioLocal::OnItemCommand);
+    Server.OnRequest(ESendSlot::ChangeEquip, &AutoPlayScenarioLocal::OnChangeEquip);
+    Server.OnRequest(ESendSlot::ContinuousSellItem, &AutoPlayScenarioLocal::OnSellBatch);
 }

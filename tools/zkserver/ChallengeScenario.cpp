@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace
+namespace ChallengeScenarioLocal
 {
 enum : BYTE
 {
@@ -66,14 +66,15 @@ void InviteReply(FZkServer& Server, int, const std::vector<FSendValue>& Values)
     ScenarioLog(Server, std::string("arranged battle ") + std::to_string(Values[1].Number) + " with guild " +
                             std::to_string(Values[2].Number) + (bRefused ? " refused" : " accepted"));
 }
-} // namespace
+} // namespace ChallengeScenarioLocal
 
 void ZkInstallChallengeScenario(FZkServer& Server)
 {
-    ScheduleAfterMapLoad(Server, {
-                                     {SignUpAfter, &SignUpOpens},
-                                     {SignedUpAfter, &SignedUp},
-                                     {InvitationAfter, &Invitation},
-                                 });
-    Server.OnRequest(ESendSlot::GuildBattleInviteReply, &InviteReply);
+    ScheduleAfterMapLoad(Server,
+                         {
+                             {ChallengeScenarioLocal::SignUpAfter, &ChallengeScenarioLocal::SignUpOpens},
+                             {ChallengeScenarioLocal::SignedUpAfter, &ChallengeScenarioLocal::SignedUp},
+                             {ChallengeScenarioLocal::InvitationAfter, &ChallengeScenarioLocal::Invitation},
+                         });
+    Server.OnRequest(ESendSlot::GuildBattleInviteReply, &ChallengeScenarioLocal::InviteReply);
 }

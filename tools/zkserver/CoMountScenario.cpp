@@ -14,7 +14,7 @@
 
 #include <string>
 
-namespace
+namespace CoMountScenarioLocal
 {
 constexpr DWORD WalkerID = 2001; // the walker of the "players" group
 constexpr DWORD Nobody = 999999; // a role not in sight
@@ -116,10 +116,10 @@ void CoMountReply(FZkServer& Server, int, const std::vector<FSendValue>& Values)
     ScenarioLog(Server, "co-mount reply (" + std::to_string(ValueAt(Values, 0)) + ", " +
                             std::to_string(ValueAt(Values, 1)) + ")");
 }
-} // namespace
+} // namespace CoMountScenarioLocal
 
 void ZkInstallCoMountScenario(FZkServer& Server)
 {
-    Server.OnRequest(ESendSlot::MapLoadDone, &Schedule);
-    Server.OnRequest(ESendSlot::CoMountReply, &CoMountReply);
+    Server.OnRequest(ESendSlot::MapLoadDone, &CoMountScenarioLocal::Schedule);
+    Server.OnRequest(ESendSlot::CoMountReply, &CoMountScenarioLocal::CoMountReply);
 }

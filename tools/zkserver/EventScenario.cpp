@@ -15,7 +15,7 @@
 
 #include <string>
 
-namespace
+namespace EventScenarioLocal
 {
 constexpr BYTE EventEndedSub = 1;
 constexpr BYTE EndingClosesPages = 2;
@@ -63,14 +63,14 @@ void Stopped(FZkServer& Server, int, const std::vector<FSendValue>& Values)
     ScenarioLog(Server, "the role stops (move kind 4) at " + std::to_string(WordAt(Point, 0)) + "," +
                             std::to_string(WordAt(Point, 2)));
 }
-} // namespace
+} // namespace EventScenarioLocal
 
 void ZkInstallEventScenario(FZkServer& Server)
 {
-    Server.OnRequest(ESendSlot::EventTrigger, &NpcTrigger);
-    Server.OnRequest(ESendSlot::EventTriggerB, &BlockTrigger);
-    Server.OnRequest(ESendSlot::EventClose, &EventClosed);
-    Server.OnRequest(ESendSlot::Move, &Stopped);
+    Server.OnRequest(ESendSlot::EventTrigger, &EventScenarioLocal::NpcTrigger);
+    Server.OnRequest(ESendSlot::EventTriggerB, &EventScenarioLocal::BlockTrigger);
+    Server.OnRequest(ESendSlot::EventClose, &EventScenarioLocal::EventClosed);
+    Server.OnRequest(ESendSlot::Move, &EventScenarioLocal::Stopped);
     // The walks up to the villager and into the block need their routes
     // echoed, which the walk road does when it plays.
     if (!Server.Plays("walk"))

@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-namespace
+namespace FightScenarioLocal
 {
 constexpr DWORD DummyID = 3101;
 constexpr BYTE Hostile = 3;
@@ -219,11 +219,11 @@ void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
         return;
     Server.After(EnterAfter, [Client](FZkServer& S) { DummyEnters(S, Client); });
 }
-} // namespace
+} // namespace FightScenarioLocal
 
 void ZkInstallFightScenario(FZkServer& Server)
 {
-    Server.OnRequest(ESendSlot::MapLoadDone, &Schedule);
-    Server.OnRequest(ESendSlot::FightCommand, &OnFightCommand);
-    Server.OnRequest(ESendSlot::KungfuAttack, &OnKungfuAttack);
+    Server.OnRequest(ESendSlot::MapLoadDone, &FightScenarioLocal::Schedule);
+    Server.OnRequest(ESendSlot::FightCommand, &FightScenarioLocal::OnFightCommand);
+    Server.OnRequest(ESendSlot::KungfuAttack, &FightScenarioLocal::OnKungfuAttack);
 }

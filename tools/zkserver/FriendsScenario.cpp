@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace FriendsScenarioLocal
 {
 enum : BYTE
 {
@@ -127,15 +127,15 @@ void AddedAcknowledged(FZkServer& Server, int, const std::vector<FSendValue>&)
 {
     ScenarioLog(Server, "the new friend is acknowledged");
 }
-} // namespace
+} // namespace FriendsScenarioLocal
 
 void ZkInstallFriendsScenario(FZkServer& Server)
 {
-    Server.OnEnterWorld.push_back(&EnterWorld);
+    Server.OnEnterWorld.push_back(&FriendsScenarioLocal::EnterWorld);
     ScheduleAfterMapLoad(Server, {
-                                     {OnlineAfter, &FriendOnline},
-                                     {InviteAfter, &EnemyInvites},
+                                     {FriendsScenarioLocal::OnlineAfter, &FriendsScenarioLocal::FriendOnline},
+                                     {FriendsScenarioLocal::InviteAfter, &FriendsScenarioLocal::EnemyInvites},
                                  });
-    Server.OnRequest(ESendSlot::FriendInviteReply, &InviteReply);
-    Server.OnRequest(ESendSlot::FriendAdded, &AddedAcknowledged);
+    Server.OnRequest(ESendSlot::FriendInviteReply, &FriendsScenarioLocal::InviteReply);
+    Server.OnRequest(ESendSlot::FriendAdded, &FriendsScenarioLocal::AddedAcknowledged);
 }

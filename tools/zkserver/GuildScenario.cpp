@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace GuildScenarioLocal
 {
 using namespace ZkSampleGuild;
 
@@ -258,13 +258,13 @@ void GoToConvener(FZkServer& Server, int Client, const std::vector<FSendValue>& 
     Server.Send(Client, ZKMSG_GuildAlly, GUILD_RescueResult,
                 FPayload().U8(RESCUE_SceneRefuses).U16(2026).U8(12).U8(27).U8(12).U8(0).Get());
 }
-} // namespace
+} // namespace GuildScenarioLocal
 
 void ZkInstallGuildScenario(FZkServer& Server)
 {
-    Server.OnEnterWorld.push_back(&EnterWorld);
-    Server.OnRequest(ESendSlot::GuildListAck, &GuildListAck);
-    Server.OnRequest(ESendSlot::AllyListAck, &AllyListAck);
-    Server.OnRequest(ESendSlot::GuildApplicantChanged, &SocietyPageOpen);
-    Server.OnRequest(ESendSlot::GoToGuildConvener, &GoToConvener);
+    Server.OnEnterWorld.push_back(&GuildScenarioLocal::EnterWorld);
+    Server.OnRequest(ESendSlot::GuildListAck, &GuildScenarioLocal::GuildListAck);
+    Server.OnRequest(ESendSlot::AllyListAck, &GuildScenarioLocal::AllyListAck);
+    Server.OnRequest(ESendSlot::GuildApplicantChanged, &GuildScenarioLocal::SocietyPageOpen);
+    Server.OnRequest(ESendSlot::GoToGuildConvener, &GuildScenarioLocal::GoToConvener);
 }

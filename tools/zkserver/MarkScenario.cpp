@@ -15,7 +15,7 @@
 #include <set>
 #include <string>
 
-namespace
+namespace MarkScenarioLocal
 {
 constexpr BYTE EmotionSent = 5; // an emotion of the role (the posture kinds do not count)
 // The wave of the first emotion button; the game's own idle emotion (255)
@@ -67,10 +67,10 @@ void Forget(FZkServer&, int Client, const FServerRole&)
 {
     Marked().erase(Client);
 }
-} // namespace
+} // namespace MarkScenarioLocal
 
 void ZkInstallMarkScenario(FZkServer& Server)
 {
-    Server.OnEnterWorld.push_back(&Forget);
-    Server.OnRequest(ESendSlot::Emotion, &OnEmotion);
+    Server.OnEnterWorld.push_back(&MarkScenarioLocal::Forget);
+    Server.OnRequest(ESendSlot::Emotion, &MarkScenarioLocal::OnEmotion);
 }

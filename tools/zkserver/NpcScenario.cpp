@@ -14,7 +14,7 @@
 
 #include <string>
 
-namespace
+namespace NpcScenarioLocal
 {
 using ZkSampleNpcs::MonsterLayout;
 using ZkSampleNpcs::VillagerLayout;
@@ -135,17 +135,17 @@ void HerbVanishes(FZkServer& Server, int Client)
                 FPayload().U8(GroundVanish).U16(1).U16(HerbGroundID).Get());
     ScenarioLog(Server, "ground object " + std::to_string(HerbGroundID) + " vanishes");
 }
-} // namespace
+} // namespace NpcScenarioLocal
 
 void ZkInstallNpcScenario(FZkServer& Server)
 {
     ScheduleAfterMapLoad(Server, {
-                                     {EnterAfter, &NpcsEnter},
-                                     {WalkAfter, &VillagerWalks},
-                                     {StopAfter, &VillagerStops},
-                                     {NoticeAfter, &AppearanceNotice},
-                                     {LeaveAfter, &MonsterLeaves},
-                                     {DropAfter, &HerbDrops},
-                                     {VanishAfter, &HerbVanishes},
+                                     {NpcScenarioLocal::EnterAfter, &NpcScenarioLocal::NpcsEnter},
+                                     {NpcScenarioLocal::WalkAfter, &NpcScenarioLocal::VillagerWalks},
+                                     {NpcScenarioLocal::StopAfter, &NpcScenarioLocal::VillagerStops},
+                                     {NpcScenarioLocal::NoticeAfter, &NpcScenarioLocal::AppearanceNotice},
+                                     {NpcScenarioLocal::LeaveAfter, &NpcScenarioLocal::MonsterLeaves},
+                                     {NpcScenarioLocal::DropAfter, &NpcScenarioLocal::HerbDrops},
+                                     {NpcScenarioLocal::VanishAfter, &NpcScenarioLocal::HerbVanishes},
                                  });
 }

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace
+namespace PanelsScenarioLocal
 {
 constexpr DWORD Speaker = 2001; // the walker of the "players" group
 constexpr double LineAfter = 2.0;
@@ -33,9 +33,9 @@ void LongWorldLine(FZkServer& Server, int Client)
     Server.Send(Client, ZKMSG_CHAT_CARD, 2, P.Get());
     ScenarioLog(Server, "long world line of player " + std::to_string(Speaker));
 }
-} // namespace
+} // namespace PanelsScenarioLocal
 
 void ZkInstallPanelsScenario(FZkServer& Server)
 {
-    ScheduleAfterMapLoad(Server, {{LineAfter, &LongWorldLine}});
+    ScheduleAfterMapLoad(Server, {{PanelsScenarioLocal::LineAfter, &PanelsScenarioLocal::LongWorldLine}});
 }

@@ -20,7 +20,7 @@
 #include <string>
 #include <utility>
 
-namespace
+namespace PetFightScenarioLocal
 {
 namespace P = ZkSamplePets;
 
@@ -248,26 +248,35 @@ void OnKungfuAttack(FZkServer& Server, int Client, const std::vector<FSendValue>
     ScenarioLog(Server, "pet art " + std::to_string(Art) + " prepares on the second dummy");
     Server.After(ArtCastAfter, [Client, Art](FZkServer& S) { CastArt(S, Client, Art); });
 }
-} // namespace
+} // namespace PetFightScenarioLocal
 
 void PlacePetDummy(FZkServer& Server, int Client, FSpot Spot)
 {
-    if (Fights()[Client].bPlaced)
+    if (PetFightScenarioLocal::Fights()[Client].bPlaced)
         return;
     FPayload Pay;
-    Pay.U32(DummyID).U16(ZkSampleNpcs::MonsterLayout).U8(0).U16(Spot.X).U16(Spot.Y).U8(0).U16(0).U8(Hostile);
+    Pay.U32(PetFightScenarioLocal::DummyID)
+        .U16(ZkSampleNpcs::MonsterLayout)
+        .U8(0)
+        .U16(Spot.X)
+        .U16(Spot.Y)
+        .U8(0)
+        .U16(0)
+        .U8(PetFightScenarioLocal::Hostile);
     Pay.U8(0).U16(0).U8(0).U8(0); // standing, no statuses
     Server.Send(Client, ZKMSG_NPC, static_cast<BYTE>(ENpcSub::NpcEnters), Pay.Get());
-    Fights()[Client] = FPetFight();
-    Fights()[Client].bPlaced = true;
-    Server.After(FollowerAtTheLatest, [Client](FZkServer& S) { FollowerEnters(S, Client); });
-    ScenarioLog(Server, "second dummy " + std::to_string(DummyID) + " placed at " + std::to_string(Spot.X) +
-                            "," + std::to_string(Spot.Y) + " with " + std::to_string(DummyHP) + " HP");
+    PetFightScenarioLocal::Fights()[Client] = PetFightScenarioLocal::FPetFight();
+    PetFightScenarioLocal::Fights()[Client].bPlaced = true;
+    Server.After(PetFightScenarioLocal::FollowerAtTheLatest,
+                 [Client](FZkServer& S) { PetFightScenarioLocal::FollowerEnters(S, Client); });
+    ScenarioLog(Server, "second dummy " + std::to_string(PetFightScenarioLocal::DummyID) + " placed at " +
+                            std::to_string(Spot.X) + "," + std::to_string(Spot.Y) + " with " +
+                            std::to_string(PetFightScenarioLocal::DummyHP) + " HP");
 }
 
 void ZkInstallPetFightScenario(FZkServer& Server)
 {
-    Fights().clear();
-    Server.OnRequest(ESendSlot::FightCommand, &OnFightCommand);
-    Server.OnRequest(ESendSlot::KungfuAttack, &OnKungfuAttack);
+    PetFightScenarioLocal::Fights().clear();
+    Server.OnRequest(ESendSlot::FightCommand, &PetFightScenarioLocal::OnFightCommand);
+    Server.OnRequest(ESendSlot::KungfuAttack, &PetFightScenarioLocal::OnKungfuAttack);
 }

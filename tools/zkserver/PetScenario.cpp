@@ -21,7 +21,7 @@
 #include <map>
 #include <string>
 
-namespace
+namespace PetScenarioLocal
 {
 namespace P = ZkSamplePets;
 
@@ -201,15 +201,15 @@ void OnPetMove(FZkServer& Server, int Client, const std::vector<FSendValue>& Val
     }
     ScenarioLog(Server, Line);
 }
-} // namespace
+} // namespace PetScenarioLocal
 
 void ZkInstallPetScenario(FZkServer& Server)
 {
-    Out().clear();
-    Stops().clear();
-    ScheduleAfterMapLoad(Server, {{SlotAfter, &SendSlot}});
-    Server.OnRequest(ESendSlot::PetCommand, &OnPetCommand);
-    Server.OnRequest(ESendSlot::PetMove, &OnPetMove);
-    Server.OnRequest(ESendSlot::Move, &OnRoleMove);
+    PetScenarioLocal::Out().clear();
+    PetScenarioLocal::Stops().clear();
+    ScheduleAfterMapLoad(Server, {{PetScenarioLocal::SlotAfter, &PetScenarioLocal::SendSlot}});
+    Server.OnRequest(ESendSlot::PetCommand, &PetScenarioLocal::OnPetCommand);
+    Server.OnRequest(ESendSlot::PetMove, &PetScenarioLocal::OnPetMove);
+    Server.OnRequest(ESendSlot::Move, &PetScenarioLocal::OnRoleMove);
     ZkInstallPetFightScenario(Server);
 }

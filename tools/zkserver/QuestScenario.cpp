@@ -23,7 +23,7 @@
 #include <map>
 #include <string>
 
-namespace
+namespace QuestScenarioLocal
 {
 using namespace ZkSampleQuests;
 
@@ -148,15 +148,15 @@ void ShareReply(FZkServer& Server, int, const std::vector<FSendValue>& Values)
     ScenarioLog(Server, "Send_ShareQuestReply " + std::to_string(ValueAt(Values, 0)) + " " +
                             std::to_string(ValueAt(Values, 1)) + " " + std::to_string(ValueAt(Values, 2)));
 }
-} // namespace
+} // namespace QuestScenarioLocal
 
 void ZkInstallQuestScenario(FZkServer& Server)
 {
-    Marked().clear();
-    ScheduleAfterMapLoad(Server, {{GiveAfter, &GiveQuestItem}});
-    Server.OnRequest(ESendSlot::GetQuest, &QuestRequest);
-    Server.OnRequest(ESendSlot::EventTrigger, &VillagerTrigger);
-    Server.OnRequest(ESendSlot::EventTriggerB, &BlockTrigger);
-    Server.OnRequest(ESendSlot::TranCallReply, &CallReply);
-    Server.OnRequest(ESendSlot::ShareQuestReply, &ShareReply);
+    QuestScenarioLocal::Marked().clear();
+    ScheduleAfterMapLoad(Server, {{QuestScenarioLocal::GiveAfter, &QuestScenarioLocal::GiveQuestItem}});
+    Server.OnRequest(ESendSlot::GetQuest, &QuestScenarioLocal::QuestRequest);
+    Server.OnRequest(ESendSlot::EventTrigger, &QuestScenarioLocal::VillagerTrigger);
+    Server.OnRequest(ESendSlot::EventTriggerB, &QuestScenarioLocal::BlockTrigger);
+    Server.OnRequest(ESendSlot::TranCallReply, &QuestScenarioLocal::CallReply);
+    Server.OnRequest(ESendSlot::ShareQuestReply, &QuestScenarioLocal::ShareReply);
 }

@@ -45,7 +45,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace ShopScenarioLocal
 {
 // Subs of the families used.
 constexpr BYTE LoginItemShopSub = 20;
@@ -217,12 +217,12 @@ void NextAuctionItems(FZkServer& Server, int Client, const std::vector<FSendValu
     ScenarioLog(Server, "Send_AskNextAuctionItems received");
     SendBatch(Server, Client, AuctionNextBatch, ZkSampleShop::SecondBatch(), false);
 }
-} // namespace
+} // namespace ShopScenarioLocal
 
 void ZkInstallShopScenario(FZkServer& Server)
 {
-    Server.OnEnterWorld.push_back(&Reset);
-    Server.OnRequest(ESendSlot::GoldKeyCommand, &LockCode);
-    Server.OnRequest(ESendSlot::AskTreasureData, &Goods);
-    Server.OnRequest(ESendSlot::AskNextAuctionItems, &NextAuctionItems);
+    Server.OnEnterWorld.push_back(&ShopScenarioLocal::Reset);
+    Server.OnRequest(ESendSlot::GoldKeyCommand, &ShopScenarioLocal::LockCode);
+    Server.OnRequest(ESendSlot::AskTreasureData, &ShopScenarioLocal::Goods);
+    Server.OnRequest(ESendSlot::AskNextAuctionItems, &ShopScenarioLocal::NextAuctionItems);
 }

@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace
+namespace TotemScenarioLocal
 {
 constexpr DWORD MasterID = 2001; // the walker of the "players" group
 constexpr WORD StaffID = 7;
@@ -77,9 +77,9 @@ void Schedule(FZkServer& Server, int Client, const std::vector<FSendValue>&)
     Server.After(TakeAfter, [Client](FZkServer& S) { TakeAway(S, Client); });
     Server.After(RefuseAfter, [Client](FZkServer& S) { Refuse(S, Client); });
 }
-} // namespace
+} // namespace TotemScenarioLocal
 
 void ZkInstallTotemScenario(FZkServer& Server)
 {
-    Server.OnRequest(ESendSlot::MapLoadDone, &Schedule);
+    Server.OnRequest(ESendSlot::MapLoadDone, &TotemScenarioLocal::Schedule);
 }

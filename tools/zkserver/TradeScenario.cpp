@@ -32,7 +32,7 @@
 #include <map>
 #include <string>
 
-namespace
+namespace TradeScenarioLocal
 {
 // Subs of the trade family.
 constexpr BYTE SafeTradeSub = 1, NpcShopSub = 3;
@@ -305,11 +305,12 @@ void TradeRequest(FZkServer& Server, int Client, const std::vector<FSendValue>& 
         return;
     }
 }
-} // namespace
+} // namespace TradeScenarioLocal
 
 void ZkInstallTradeScenario(FZkServer& Server)
 {
-    Server.OnEnterWorld.push_back(&Reset);
-    Server.OnRequest(ESendSlot::TradeCommand, &TradeRequest);
-    ScheduleAfterMapLoad(Server, {{RequestAfter, &Request}, {ShopAfter, &OpenShop}});
+    Server.OnEnterWorld.push_back(&TradeScenarioLocal::Reset);
+    Server.OnRequest(ESendSlot::TradeCommand, &TradeScenarioLocal::TradeRequest);
+    ScheduleAfterMapLoad(Server, {{TradeScenarioLocal::RequestAfter, &TradeScenarioLocal::Request},
+                                  {TradeScenarioLocal::ShopAfter, &TradeScenarioLocal::OpenShop}});
 }

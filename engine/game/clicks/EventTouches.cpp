@@ -33,7 +33,10 @@ namespace
 const FLOAT TouchPeriod = 0.1f;
 const FLOAT BlockPeriod = 0.3f;
 const INT MinTouchDistance = 90;
+namespace EventTouchesLocal
+{
 const TCHAR* const QuestTalkPage = TEXT("ZKGUI.XQ_QuestTalk");
+} // namespace EventTouchesLocal
 const WORD QuestBagKind = 32;
 // The event text that tells the player it carries as many as it may.
 const WORD CountLimitText = 245;
@@ -67,7 +70,7 @@ bool TalksOnTouch(FZkGameMgr& Mgr, const FZkNpc& Npc, const APawn& NpcPawn, cons
     const bool bBusyService = RefusesFighter(Npc, Own);
     return ZkClick::IsFriendly(Npc.AttackMode) && NpcPawn.ZkTouchTime > 1.5f &&
            !(Npc.ServiceType == FZkNpc::SERVICE_StandingTalk && NpcPawn.bZkMoving) && !bBusyService &&
-           !ZkUi::PageOpen(QuestTalkPage) && !Mgr.IsInMatinee();
+           !ZkUi::PageOpen(EventTouchesLocal::QuestTalkPage) && !Mgr.IsInMatinee();
 }
 
 void TouchNpc(FZkGameMgr& Mgr, FZkNpc& Npc, APawn& NpcPawn, FZkPlayer& Own)
@@ -209,7 +212,8 @@ void TouchDevice(FZkGameMgr& Mgr, APawn& Pawn, FLOAT Distance)
     Pawn.ZkTouchTime = 0.f;
     Pawn.bZkTouchPending = 1;
     FZkDevice* Device = ZkClick::DeviceOf(Mgr, &Pawn);
-    if (!Device || (Device->AttackMode != 1 && Device->AttackMode != 2) || ZkUi::PageOpen(QuestTalkPage))
+    if (!Device || (Device->AttackMode != 1 && Device->AttackMode != 2) ||
+        ZkUi::PageOpen(EventTouchesLocal::QuestTalkPage))
         return;
     if (Mgr.m_FZkEventMgr)
         Mgr.m_FZkEventMgr->Trigger(ETT_Touch, static_cast<INT>(Device->NpcID), Device->LayoutNo, 0);

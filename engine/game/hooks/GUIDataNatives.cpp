@@ -11,11 +11,13 @@
 
 namespace
 {
-
+namespace GUIDataNativesLocal
+{
 template <class P> P& Parms(void* V)
 {
     return *static_cast<P*>(V);
 }
+} // namespace GUIDataNativesLocal
 
 // Runs a stored operation once: the box is answered.
 bool Answer(FZkGUIDataMgr::FAnswerProc& Stored)
@@ -40,7 +42,7 @@ void UBaseGUIController::execDelayTimeSet(UObject*, void* P)
 {
     guard(UBaseGUIController::execDelayTimeSet);
     if (FZkGUIDataMgr* Data = ZkGame::Ui())
-        Data->DelayTimeSet(Parms<FGUINativeDelta>(P).DeltaSeconds);
+        Data->DelayTimeSet(GUIDataNativesLocal::Parms<FGUINativeDelta>(P).DeltaSeconds);
     unguard;
 }
 
@@ -48,7 +50,7 @@ void UBaseGUIController::execTalkSend(UObject*, void* P)
 {
     guard(UBaseGUIController::execTalkSend);
     FZkGUIDataMgr* Data = ZkGame::Ui();
-    Parms<FGUINativeRetBool>(P).ReturnValue = Data && Data->TalkSend();
+    GUIDataNativesLocal::Parms<FGUINativeRetBool>(P).ReturnValue = Data && Data->TalkSend();
     unguard;
 }
 
@@ -56,7 +58,7 @@ void UBaseGUIController::execMsgBoxYes(UObject*, void* P)
 {
     guard(UBaseGUIController::execMsgBoxYes);
     FZkGUIDataMgr* Data = ZkGame::Ui();
-    Parms<FGUINativeRetBool>(P).ReturnValue = Data && Answer(Data->MsgBoxYes);
+    GUIDataNativesLocal::Parms<FGUINativeRetBool>(P).ReturnValue = Data && Answer(Data->MsgBoxYes);
     unguard;
 }
 
@@ -64,14 +66,14 @@ void UBaseGUIController::execMsgBoxNo(UObject*, void* P)
 {
     guard(UBaseGUIController::execMsgBoxNo);
     FZkGUIDataMgr* Data = ZkGame::Ui();
-    Parms<FGUINativeRetBool>(P).ReturnValue = Data && Answer(Data->MsgBoxNo);
+    GUIDataNativesLocal::Parms<FGUINativeRetBool>(P).ReturnValue = Data && Answer(Data->MsgBoxNo);
     unguard;
 }
 
 void UBaseGUIController::execEditBoxOk(UObject*, void* P)
 {
     guard(UBaseGUIController::execEditBoxOk);
-    FGUINativeEditAnswer& R = Parms<FGUINativeEditAnswer>(P);
+    FGUINativeEditAnswer& R = GUIDataNativesLocal::Parms<FGUINativeEditAnswer>(P);
     FZkGUIDataMgr* Data = ZkGame::Ui();
     R.ReturnValue = Data && AnswerEdit(Data->EditBoxOk, R.Text);
     unguard;
@@ -80,7 +82,7 @@ void UBaseGUIController::execEditBoxOk(UObject*, void* P)
 void UBaseGUIController::execEditBoxCancel(UObject*, void* P)
 {
     guard(UBaseGUIController::execEditBoxCancel);
-    FGUINativeEditAnswer& R = Parms<FGUINativeEditAnswer>(P);
+    FGUINativeEditAnswer& R = GUIDataNativesLocal::Parms<FGUINativeEditAnswer>(P);
     FZkGUIDataMgr* Data = ZkGame::Ui();
     R.ReturnValue = Data && AnswerEdit(Data->EditBoxCancel, R.Text);
     unguard;

@@ -22,11 +22,14 @@ const BYTE UntraceableNpcMode = 56;
 // Any point in front of the viewer lies on the ray through a screen point.
 const FLOAT DeprojectDistance = 1.f;
 
+namespace PawnHooksLocal
+{
 UViewport* FirstViewport()
 {
     UClient* Client = GGameEngine ? GGameEngine->Client : nullptr;
     return Client && Client->Viewports.Num() ? Client->Viewports(0) : nullptr;
 }
+} // namespace PawnHooksLocal
 
 bool IsOwnPetPawn(const FZkGameMgr& Mgr, APawn* Pawn)
 {
@@ -133,7 +136,7 @@ UBOOL APawn::GameRefusesTrace(AActor*, DWORD)
         return 1;
     // The viewport's yes/no query after UpdateMousePosition: a minimised
     // window has no pawn under the mouse.
-    UViewport* Viewport = FirstViewport();
+    UViewport* Viewport = PawnHooksLocal::FirstViewport();
     if (Viewport && Viewport->IsMinimized())
         return 1;
     FZkNpc* Npc = ZkNpcOf(this);

@@ -44,10 +44,13 @@ FRotator Turned(FRotator R, INT Yaw)
     return R;
 }
 
+namespace RoleLobbyLocal
+{
 void OpenPage(const TCHAR* Page)
 {
     ZkUi::OpenMenu(Page, FString(), FString());
 }
+} // namespace RoleLobbyLocal
 } // namespace
 
 const TCHAR* FZkRoleLobby::FactionMusic(INT Faction, bool bCreation)
@@ -82,8 +85,8 @@ void FZkRoleLobby::LoadLoginLobby(bool)
             }
     GLobbyMusicRestart = true;
     SelectLobbyRole(SelectedSlot);
-    OpenPage(TEXT("ZKGUI.VORN_LobbyCameraButton"));
-    OpenPage(TEXT("ZKGUI.VORN_Lobby"));
+    RoleLobbyLocal::OpenPage(TEXT("ZKGUI.VORN_LobbyCameraButton"));
+    RoleLobbyLocal::OpenPage(TEXT("ZKGUI.VORN_Lobby"));
     if (GetLobbyRoleNum() == 0 || !IsSlot(SelectedSlot))
         SelectLobbyRole(1);
     if (CommLockState == 1 && ZkUi::Present())

@@ -15,10 +15,13 @@
 
 namespace
 {
+namespace ServerListSelectionLocal
+{
 void OpenPage(const TCHAR* Page)
 {
     ZkUi::OpenMenu(Page, FString(), FString());
 }
+} // namespace ServerListSelectionLocal
 } // namespace
 
 void FZkRoleLobby::GoToServerSelectGUI()
@@ -28,7 +31,7 @@ void FZkRoleLobby::GoToServerSelectGUI()
         return;
     if (LimitVersionCheckFail())
     {
-        OpenPage(TEXT("ZKGUI.XQ_ServerSelect_INIVersionCheckFail"));
+        ServerListSelectionLocal::OpenPage(TEXT("ZKGUI.XQ_ServerSelect_INIVersionCheckFail"));
         return;
     }
     GConfig->GetInt(TEXT("ZKGameSetting"), TEXT("SelectServer"), GGUIController->SelectServerNo,
@@ -37,11 +40,11 @@ void FZkRoleLobby::GoToServerSelectGUI()
     if (ISPGroupNames.Num() > 0 && !Server)
     {
         // The player first picks a network provider.
-        OpenPage(TEXT("ZKGUI.XQ_ServerSelect_ISPGroup"));
+        ServerListSelectionLocal::OpenPage(TEXT("ZKGUI.XQ_ServerSelect_ISPGroup"));
         return;
     }
     GGUIController->SelectISPGroup = Server ? Server->ISPGroup : 0;
-    OpenPage(TEXT("ZKGUI.XQ_ServerSelectGUI"));
+    ServerListSelectionLocal::OpenPage(TEXT("ZKGUI.XQ_ServerSelectGUI"));
     unguard;
 }
 

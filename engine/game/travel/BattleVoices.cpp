@@ -14,10 +14,13 @@ const FLOAT VoiceVolume = 0.6f;
 const INT VoicePlayFlags = 532;
 const INT VoiceNameChars = 128;
 
+namespace BattleVoicesLocal
+{
 UAudioSubsystem* Audio()
 {
     return GEngine ? GEngine->Audio : nullptr;
 }
+} // namespace BattleVoicesLocal
 } // namespace
 
 void FZkGameMgr::PlayBattleVoice(TCHAR* Name)
@@ -42,9 +45,9 @@ void FZkGameMgr::PlayBattleVoice(TCHAR* Name)
     if (!Voice)
         return;
     HeldVoice = Voice;
-    if (Audio())
-        Audio()->PlaySound(nullptr, VoiceSlot, Voice, FVector(0, 0, 0), VoiceVolume, Voice->BaseRadius, 1.f,
-                           VoicePlayFlags, 0.f);
+    if (BattleVoicesLocal::Audio())
+        BattleVoicesLocal::Audio()->PlaySound(nullptr, VoiceSlot, Voice, FVector(0, 0, 0), VoiceVolume,
+                                              Voice->BaseRadius, 1.f, VoicePlayFlags, 0.f);
     bVoiceFinished = 0;
     unguard;
 }
@@ -53,7 +56,8 @@ void FZkGameMgr::BattleVoiceTick(FLOAT)
 {
     guard(FZkGameMgr::BattleVoiceTick);
     // The held voice has finished once no source plays it any more.
-    if (HeldVoice && !bVoiceFinished && (!Audio() || !Audio()->CountPlaying(HeldVoice)))
+    if (HeldVoice && !bVoiceFinished &&
+        (!BattleVoicesLocal::Audio() || !BattleVoicesLocal::Audio()->CountPlaying(HeldVoice)))
         bVoiceFinished = 1;
     if (!bVoiceFinished)
         return;

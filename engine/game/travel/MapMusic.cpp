@@ -9,10 +9,13 @@
 
 namespace
 {
+namespace MapMusicLocal
+{
 UAudioSubsystem* Audio()
 {
     return GEngine ? GEngine->Audio : nullptr;
 }
+} // namespace MapMusicLocal
 } // namespace
 
 TCHAR* FZkGameMgr::GetNowMapMusic()
@@ -37,18 +40,18 @@ void FZkGameMgr::PlaySpecialMusic(bool bOn, XQ_SPECMUSIC_TYPE Type)
     guard(FZkGameMgr::PlaySpecialMusic);
     bSpecialMusic = bOn;
     SpecialMusicType = Type;
-    if (!bMapMusicReady || !Audio())
+    if (!bMapMusicReady || !MapMusicLocal::Audio())
         return;
-    Audio()->ZkStopAllMusic(1.f);
+    MapMusicLocal::Audio()->ZkStopAllMusic(1.f);
     const TCHAR* Music = GetNowMapMusic();
-    Audio()->PlayMusic(FString(Music ? Music : TEXT("")), 2.f, 1);
+    MapMusicLocal::Audio()->PlayMusic(FString(Music ? Music : TEXT("")), 2.f, 1);
     unguard;
 }
 
 void FZkGameMgr::PerformFightingMusic(bool bFighting)
 {
     guard(FZkGameMgr::PerformFightingMusic);
-    UAudioSubsystem* Sound = Audio();
+    UAudioSubsystem* Sound = MapMusicLocal::Audio();
     if (!Sound)
         return;
     if (bFighting)

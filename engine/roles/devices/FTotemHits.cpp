@@ -23,7 +23,7 @@
 #include "roles/player/FightQueueData.h"
 #include "roles/player/FZkPlayer.h"
 
-namespace
+namespace FTotemHitsLocal
 {
 const DWORD NoNewHP = 0xFFFFFFFF;
 const FName BodyBone(TEXT("point01"));
@@ -119,7 +119,7 @@ bool IsOwnPlayer(const FZkPlayer* Player)
     return Player && ZkGame::Root() && Player == ZkGame::MyPlayer();
 }
 
-} // namespace
+} // namespace FTotemHitsLocal
 
 void FTotem::AttackTarget(DWORD TargetID, BYTE TargetKind, DWORD Damage, BYTE HitKind)
 {
@@ -138,18 +138,21 @@ void FTotem::AttackTarget(DWORD TargetID, BYTE TargetKind, DWORD Damage, BYTE Hi
     const INT HitEffect = Record ? Record->HitValue : 0;
     const bool bNumbers = IsOwnPlayers();
     if (Player)
-        Player->BeAttacked(Kind, Damage, Stamp, true, bNumbers, HitKind, HitEffect, Turn, ZDC_None, NoNewHP);
+        Player->BeAttacked(Kind, Damage, Stamp, true, bNumbers, HitKind, HitEffect, Turn, ZDC_None,
+                           FTotemHitsLocal::NoNewHP);
     else if (Npc)
-        Npc->BeAttacked(Kind, Damage, Stamp, true, bNumbers, HitKind, HitEffect, Turn, ZDC_None, NoNewHP);
+        Npc->BeAttacked(Kind, Damage, Stamp, true, bNumbers, HitKind, HitEffect, Turn, ZDC_None,
+                        FTotemHitsLocal::NoNewHP);
     else if (Pet)
-        Pet->BeAttacked(Kind, Damage, Stamp, true, bNumbers, HitKind, HitEffect, Turn, ZDC_None, NoNewHP);
+        Pet->BeAttacked(Kind, Damage, Stamp, true, bNumbers, HitKind, HitEffect, Turn, ZDC_None,
+                        FTotemHitsLocal::NoNewHP);
     if (!Pawn)
         return;
     FZkChaseMgr* Chases = ZkGame::Chase();
     if (Record && Record->Desc15 && TargetPawn && Chases)
     {
         UMeshInstance* Instance = Pawn->GetMeshInstance();
-        const INT Bone = Instance ? Instance->MatchRefBone(BodyBone) : INDEX_NONE;
+        const INT Bone = Instance ? Instance->MatchRefBone(FTotemHitsLocal::BodyBone) : INDEX_NONE;
         const FVector Start = Bone != INDEX_NONE ? Instance->GetBoneCoords(Bone).Origin : Pawn->Location;
         Chases->AddChase(*ZkHitKinds::EffectName(Record->Desc15, 'b'), Start, TargetPawn, 0.5f, CHASE_Line,
                          1.f, FVector(0, 0, 0), 0);
@@ -163,8 +166,8 @@ void FTotem::CastMove(BYTE NpcCount, BYTE PlayerCount, BYTE PetCount, BYTE HitKi
 {
     guard(FTotem::CastMove);
     const DWORD Stamp = appTimeGetTime();
-    const ZkDamageQueueType Kind = CastDamageKind(CastKind, Record);
-    CI_ZkEffectMgr* Mgr = Effects();
+    const ZkDamageQueueType Kind = FTotemHitsLocal::CastDamageKind(CastKind, Record);
+    CI_ZkEffectMgr* Mgr = FTotemHitsLocal::Effects();
     if (Pawn && Record && Record->Emitters[1] && Mgr)
     {
         const FString Name = ZkHitKinds::EffectName(Record->Emitters[1], 'b');
@@ -191,22 +194,22 @@ void FTotem::CastMove(BYTE NpcCount, BYTE PlayerCount, BYTE PetCount, BYTE HitKi
         {
             if (FZkNpc* Npc = ZkRelay::Npc(Data->ID))
                 Npc->BeAttacked(Kind, Data->Damage, Stamp, true, bNumbers, HitKind, HitEffect, Still,
-                                ZDC_None, NoNewHP);
+                                ZDC_None, FTotemHitsLocal::NoNewHP);
         }
         else if (i < Players)
         {
             if (FZkPlayer* Player = ZkRelay::Player(Data->ID))
             {
                 Player->BeAttacked(Kind, Data->Damage, Stamp, true, bNumbers, HitKind, HitEffect, Still,
-                                   ZDC_None, NoNewHP);
-                bHitsUs |= IsOwnPlayer(Player);
+                                   ZDC_None, FTotemHitsLocal::NoNewHP);
+                bHitsUs |= FTotemHitsLocal::IsOwnPlayer(Player);
             }
         }
         else if (FTzPet* Pet = ZkRelay::Pet(Data->ID))
         {
             Pet->BeAttacked(Kind, Data->Damage, Stamp, true, bNumbers, HitKind, HitEffect, Still, ZDC_None,
-                            NoNewHP);
-            bHitsUs |= IsOwnPlayer(Pet->Master);
+                            FTotemHitsLocal::NoNewHP);
+            bHitsUs |= FTotemHitsLocal::IsOwnPlayer(Pet->Master);
         }
         if (bHitsUs && bWarnsPets && ZkGame::Pets())
             ZkGame::Pets()->CheckEnemyAttackUs(ETT_Totem, TotemID);
@@ -221,24 +224,25 @@ void FTotem::BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp, bool 
                         DWORD HPAfter)
 {
     guard(FTotem::BeAttacked);
-    const FTotemHitRule R = RuleOf(Kind);
+    const FTotemHitsLocal::FTotemHitRule R = FTotemHitsLocal::RuleOf(Kind);
     if (!Pawn)
         return;
-    CI_ZkEffectMgr* Mgr = Effects();
+    CI_ZkEffectMgr* Mgr = FTotemHitsLocal::Effects();
     const FVector Centre = Pawn->Location;
     const FVector Feet = Centre - FVector(0, 0, Pawn->CollisionHeight);
     const bool bCritical = HitKind == ZkHitResult::Critical;
     if (R.bShake)
         StartShake();
-    EImpact Impact = R.Impact;
-    if (Impact == EImpact::PairOrNormal)
-        Impact = EffectNumber ? EImpact::Pair : EImpact::Normal;
-    if (Mgr && Impact == EImpact::Normal)
+    FTotemHitsLocal::EImpact Impact = R.Impact;
+    if (Impact == FTotemHitsLocal::EImpact::PairOrNormal)
+        Impact = EffectNumber ? FTotemHitsLocal::EImpact::Pair : FTotemHitsLocal::EImpact::Normal;
+    if (Mgr && Impact == FTotemHitsLocal::EImpact::Normal)
         Mgr->AddNormalAttackEffect(Class, Centre, AttackerRotation, 1.f);
-    else if (Mgr && EffectNumber && (Impact == EImpact::Pair || Impact == EImpact::OwnTurn))
+    else if (Mgr && EffectNumber &&
+             (Impact == FTotemHitsLocal::EImpact::Pair || Impact == FTotemHitsLocal::EImpact::OwnTurn))
     {
         const FString Name = ZkHitKinds::EffectName(EffectNumber, 'b');
-        if (Impact == EImpact::Pair)
+        if (Impact == FTotemHitsLocal::EImpact::Pair)
         {
             Mgr->AddEffect(*Name, Centre, AttackerRotation, 1.f, false);
             Mgr->AddEffect(*ZkHitKinds::EffectName(EffectNumber, 'z'), Feet, AttackerRotation, 1.f, false);

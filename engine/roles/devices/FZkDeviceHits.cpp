@@ -12,7 +12,7 @@
 #include "roles/npc/NpcServices.h"
 #include "roles/pawns/AZkDevicePawn.h"
 
-namespace
+namespace FZkDeviceHitsLocal
 {
 enum class EDeviceImpact : BYTE
 {
@@ -105,7 +105,7 @@ FDeviceHitRule RuleOf(DWORD Kind)
     }
     return R;
 }
-} // namespace
+} // namespace FZkDeviceHitsLocal
 
 void FZkDevice::BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp, bool bSetHP, bool bShowNumber,
                            BYTE HitKind, INT EffectNumber, FRotator HitRotation, ZkDamageClass Class,
@@ -114,7 +114,7 @@ void FZkDevice::BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp, bo
     guard(FZkDevice::BeAttacked);
     if (!Pawn)
         return;
-    const FDeviceHitRule R = RuleOf(Kind);
+    const FZkDeviceHitsLocal::FDeviceHitRule R = FZkDeviceHitsLocal::RuleOf(Kind);
     const bool bCritical = HitKind == ZkHitResult::Critical;
     if (R.bReact && IsLooping())
         PlayOnce(FString::Printf(TEXT("%dHit"), CurrentState()), 0.1f);
@@ -123,9 +123,10 @@ void FZkDevice::BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp, bo
         ZkPlayPackageSound(Pawn, TEXT("other"), TEXT("Critical_1"));
     const INT Number = bCritical ? R.CriticalNumber : R.Number;
     CI_ZkEffectMgr* Effects = ZkNpc::Effects();
-    if (bShowNumber && Number != NoNumber && Effects && !(R.bNeedsDamage && Damage == 0))
+    if (bShowNumber && Number != FZkDeviceHitsLocal::NoNumber && Effects && !(R.bNeedsDamage && Damage == 0))
     {
-        const bool bFlag = R.Flag == ENumberFlag::On || (R.Flag == ENumberFlag::SetHP && bSetHP);
+        const bool bFlag = R.Flag == FZkDeviceHitsLocal::ENumberFlag::On ||
+                           (R.Flag == FZkDeviceHitsLocal::ENumberFlag::SetHP && bSetHP);
         const FVector At = Pawn->Location - FVector(0, 0, R.bLowered ? 30.f : 0.f);
         Effects->AddDamageValueEffect(R.bZeroValue ? 0 : Damage, EDamageValueType(Number), bFlag, At);
     }
@@ -142,23 +143,24 @@ void FZkDevice::BeAttacked(ZkDamageQueueType Kind, DWORD Damage, DWORD Stamp, bo
 void FZkDevice::ShowHitEffects(DWORD Kind, INT EffectNumber, FRotator HitRotation, ZkDamageClass Class)
 {
     CI_ZkEffectMgr* Effects = ZkNpc::Effects();
-    EDeviceImpact Impact = RuleOf(Kind).Impact;
-    if (Impact == EDeviceImpact::PairOrNormal)
-        Impact = EffectNumber ? EDeviceImpact::Pair : EDeviceImpact::Normal;
+    FZkDeviceHitsLocal::EDeviceImpact Impact = FZkDeviceHitsLocal::RuleOf(Kind).Impact;
+    if (Impact == FZkDeviceHitsLocal::EDeviceImpact::PairOrNormal)
+        Impact = EffectNumber ? FZkDeviceHitsLocal::EDeviceImpact::Pair
+                              : FZkDeviceHitsLocal::EDeviceImpact::Normal;
     const FVector Centre = Pawn->Location;
     const FVector Feet = Centre - FVector(0, 0, Pawn->CollisionHeight);
     const FLOAT Scale = Pawn->CollisionRadius * 0.025f;
-    if (Impact == EDeviceImpact::Normal)
+    if (Impact == FZkDeviceHitsLocal::EDeviceImpact::Normal)
     {
         if (Effects)
             Effects->AddNormalAttackEffect(Class, Centre, HitRotation, Scale);
         return;
     }
-    if (Impact == EDeviceImpact::None || !EffectNumber)
+    if (Impact == FZkDeviceHitsLocal::EDeviceImpact::None || !EffectNumber)
         return;
     const FString Name = ZkHitKinds::EffectName(EffectNumber, 'b');
     const FString FootName = ZkHitKinds::EffectName(EffectNumber, 'z');
-    if (Effects && Impact == EDeviceImpact::Pair)
+    if (Effects && Impact == FZkDeviceHitsLocal::EDeviceImpact::Pair)
     {
         Effects->AddEffect(*Name, Centre, HitRotation, Scale, false);
         Effects->AddEffect(*FootName, Feet, HitRotation, Scale, false);

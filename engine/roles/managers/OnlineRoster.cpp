@@ -17,7 +17,7 @@
 #include "roles/player/FZkPlayer.h"
 #include "society/FXqSocietyMgr.h"
 
-namespace
+namespace OnlineRosterLocal
 {
 
 using ZkGame::Society;
@@ -68,7 +68,7 @@ void SetRecordTitle(_ZK_RoleOnlineData& Record, const char* Title)
         Record.Title[i] = Text[i];
     Record.Title[i] = 0;
 }
-} // namespace
+} // namespace OnlineRosterLocal
 
 bool FZkRoleMgr::InsertOnline(_ZK_RoleOnlineData* Record)
 {
@@ -151,8 +151,8 @@ void FZkRoleMgr::SetOnlinePlayerParty(DWORD RoleID, BYTE School)
         Player->School = School;
     if (RoleID == 0 || RoleID != ZkRoles::OwnRoleID())
         return;
-    SetOwnSchool(School);
-    FillSectBoss(School);
+    OnlineRosterLocal::SetOwnSchool(School);
+    OnlineRosterLocal::FillSectBoss(School);
     unguard;
 }
 
@@ -168,7 +168,7 @@ void FZkRoleMgr::SetOnlinePlayerGuildID(_ZK_RoleOnlineData* Record, WORD GuildID
     if (!Record)
         return;
     Record->GuildID = GuildID;
-    const WORD Alliance = AllianceOf(GuildID);
+    const WORD Alliance = OnlineRosterLocal::AllianceOf(GuildID);
     if (GuildID == 0)
     {
         Record->GuildRank = 0;
@@ -180,7 +180,7 @@ void FZkRoleMgr::SetOnlinePlayerGuildID(_ZK_RoleOnlineData* Record, WORD GuildID
     Player->SetGuildID(GuildID);
     Player->SetAllyID(Alliance);
     // The server drops the own role's alliance bookkeeping with the guild.
-    if (IsOwnPlayer(Player) && (GuildID == 0 || Alliance == 0))
+    if (OnlineRosterLocal::IsOwnPlayer(Player) && (GuildID == 0 || Alliance == 0))
         if (UZKNet* Net = ZkGame::Net())
             Net->Send_GuildAllyCleared(0);
     unguard;
@@ -222,7 +222,7 @@ void FZkRoleMgr::SetOnlinePlayerTitle(DWORD RoleID, const char* Title)
     _ZK_RoleOnlineData* Record = OnlinePlayerHash.FindRef(RoleID);
     if (!Record)
         return;
-    SetRecordTitle(*Record, Title);
+    OnlineRosterLocal::SetRecordTitle(*Record, Title);
     if (FZkPlayer* Player = GetPlayerbyID(RoleID))
         Player->SetTitle(Record->Title);
     unguard;

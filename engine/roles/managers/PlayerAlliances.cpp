@@ -8,14 +8,14 @@
 #include "roles/player/FZkPlayer.h"
 #include "society/FXqSocietyMgr.h"
 
-namespace
+namespace PlayerAlliancesLocal
 {
 WORD AllianceOf(WORD GuildID)
 {
     FXqSocietyMgr* Soc = ZkGame::Society();
     return Soc ? Soc->GetGuildAllyRelation(GuildID) : 0;
 }
-} // namespace
+} // namespace PlayerAlliancesLocal
 
 void FZkRoleMgr::UpdatePlayerAllyFlag(WORD Relation)
 {
@@ -24,7 +24,7 @@ void FZkRoleMgr::UpdatePlayerAllyFlag(WORD Relation)
     for (auto& Pair : PlayerHash)
     {
         FZkPlayer* P = Pair.Value;
-        if (P->GuildID != 0 && AllianceOf(P->GuildID) == Relation && P->Pawn)
+        if (P->GuildID != 0 && PlayerAlliancesLocal::AllianceOf(P->GuildID) == Relation && P->Pawn)
             P->Pawn->UpdateAllyFlag();
     }
 }
@@ -53,7 +53,7 @@ bool FZkRoleMgr::IsExistAllyPlayer(WORD Relation)
     if (Relation == 0)
         return false;
     for (auto& Pair : PlayerHash)
-        if (Pair.Value->GuildID != 0 && AllianceOf(Pair.Value->GuildID) == Relation)
+        if (Pair.Value->GuildID != 0 && PlayerAlliancesLocal::AllianceOf(Pair.Value->GuildID) == Relation)
             return true;
     return false;
 }
@@ -69,5 +69,5 @@ void FZkRoleMgr::UpdatePlayerAllyInfo()
 {
     for (auto& Pair : PlayerHash)
         if (Pair.Value->GuildID != 0)
-            Pair.Value->SetAllyID(AllianceOf(Pair.Value->GuildID));
+            Pair.Value->SetAllyID(PlayerAlliancesLocal::AllianceOf(Pair.Value->GuildID));
 }

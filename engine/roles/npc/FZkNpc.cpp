@@ -15,7 +15,7 @@
 
 bool FZkNpc::DestructorFlag = false;
 
-namespace
+namespace FZkNpcLocal
 {
 // Actors the level took already are only forgotten.
 void DestroyActor(AActor* Actor)
@@ -39,7 +39,7 @@ template <class F> void ForAvatarMeshes(AActor* Pawn, F&& Each)
                     Each(*Sub);
         }
 }
-} // namespace
+} // namespace FZkNpcLocal
 
 FZkNpc::FZkNpc(DWORD InNpcID, WORD InLayoutIndex, WORD InLayoutMember, FVector Location, FRotator Rotation,
                WORD InNpcType)
@@ -67,11 +67,11 @@ FZkNpc::~FZkNpc()
     if (Pawn)
         ZkGame::PurgeSelectActor(Pawn);
     for (INT i = SpEmitters.Num() - 1; i >= 0; i--)
-        DestroyActor(SpEmitters(i));
+        FZkNpcLocal::DestroyActor(SpEmitters(i));
     SpEmitters.Empty();
-    DestroyActor(HintActor);
+    FZkNpcLocal::DestroyActor(HintActor);
     HintActor = nullptr;
-    DestroyActor(ActivationEmitter);
+    FZkNpcLocal::DestroyActor(ActivationEmitter);
     ActivationEmitter = nullptr;
     FreeFightQueue();
     if (NpcPawn && NpcPawn->OwnerRole == this)
@@ -129,34 +129,35 @@ void FZkNpc::SetSubFadeStatus(bool bFade)
 {
     if (!bAvatarLook)
         return;
-    ForAvatarMeshes(Pawn,
-                    [&](AActor& Part)
-                    {
-                        Part.ZkActorFlags = bFade ? (Part.ZkActorFlags | AActor::ZKF_AlphaDrawing)
-                                                  : (Part.ZkActorFlags & ~AActor::ZKF_AlphaDrawing);
-                        Part.ClearRenderData();
-                    });
+    FZkNpcLocal::ForAvatarMeshes(Pawn,
+                                 [&](AActor& Part)
+                                 {
+                                     Part.ZkActorFlags =
+                                         bFade ? (Part.ZkActorFlags | AActor::ZKF_AlphaDrawing)
+                                               : (Part.ZkActorFlags & ~AActor::ZKF_AlphaDrawing);
+                                     Part.ClearRenderData();
+                                 });
 }
 
 void FZkNpc::SetSubFadeAlphaValue(BYTE Alpha)
 {
     if (bAvatarLook)
-        ForAvatarMeshes(Pawn, [&](AActor& Part) { Part.DrawAlpha = Alpha; });
+        FZkNpcLocal::ForAvatarMeshes(Pawn, [&](AActor& Part) { Part.DrawAlpha = Alpha; });
 }
 
 void FZkNpc::SetSubTexColorMod(bool bOn, BYTE R, BYTE G, BYTE B)
 {
     if (!bAvatarLook)
         return;
-    ForAvatarMeshes(Pawn,
-                    [&](AActor& Part)
-                    {
-                        Part.ZkActorFlags = bOn ? (Part.ZkActorFlags | AActor::ZKF_ColorMod)
-                                                : (Part.ZkActorFlags & ~AActor::ZKF_ColorMod);
-                        Part.DrawColor.R = R;
-                        Part.DrawColor.G = G;
-                        Part.DrawColor.B = B;
-                    });
+    FZkNpcLocal::ForAvatarMeshes(Pawn,
+                                 [&](AActor& Part)
+                                 {
+                                     Part.ZkActorFlags = bOn ? (Part.ZkActorFlags | AActor::ZKF_ColorMod)
+                                                             : (Part.ZkActorFlags & ~AActor::ZKF_ColorMod);
+                                     Part.DrawColor.R = R;
+                                     Part.DrawColor.G = G;
+                                     Part.DrawColor.B = B;
+                                 });
 }
 
 void FZkNpc::SetSubMount()
@@ -190,7 +191,7 @@ void FZkNpc::SetSubScaleFactor(FLOAT)
 {
     const FVector Scale(ScaleFactor, ScaleFactor, ScaleFactor);
     if (bAvatarLook)
-        ForAvatarMeshes(Pawn, [&](AActor& Part) { Part.SetDrawScale3D(Scale); });
+        FZkNpcLocal::ForAvatarMeshes(Pawn, [&](AActor& Part) { Part.SetDrawScale3D(Scale); });
     if (!WeaponData)
         return;
     const FLOAT Weapon = ScaleFactor * (ClientData && ClientData->SmallWeapon == 1 ? 0.8f : 1.f);

@@ -23,7 +23,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace
+namespace PlayerPlateLocal
 {
 const FLOAT PlateDistance = 1000.f;
 const INT BarWidth = 70;
@@ -281,7 +281,7 @@ void MeasureWidths(AZkBasePawn& Pawn, FZkPlayer& Player, const _GameSetting& Set
     else if (Pawn.NickWidth == 0)
         Pawn.NickWidth = GUI.GetTextWidth(Font, *appBig5ToString(Player.SubName));
 }
-} // namespace
+} // namespace PlayerPlateLocal
 
 void AZkBasePawn::ShowInformation(UCanvas* Canvas)
 {
@@ -292,19 +292,20 @@ void AZkBasePawn::ShowInformation(UCanvas* Canvas)
         Canvas->Font = ZkUi::PlateFont();
     FZkPlayer& Player = *OwnerRole;
     const _GameSetting& Set = *ZkGame::Settings();
-    FPlate Plate{*Canvas,
-                 Set,
-                 *ZkGame::Ui(),
-                 *this,
-                 Player,
-                 LabelScreenPos.Z,
-                 INT(LabelScreenPos.X),
-                 INT(LabelScreenPos.Y)};
-    const bool bBody = ViewDistance < PlateDistance || ZkGame::Hovered(this) || ZkGame::LClickActor() == this;
+    PlayerPlateLocal::FPlate Plate{*Canvas,
+                                   Set,
+                                   *ZkGame::Ui(),
+                                   *this,
+                                   Player,
+                                   LabelScreenPos.Z,
+                                   INT(LabelScreenPos.X),
+                                   INT(LabelScreenPos.Y)};
+    const bool bBody = ViewDistance < PlayerPlateLocal::PlateDistance || ZkGame::Hovered(this) ||
+                       ZkGame::LClickActor() == this;
     if (bBody)
     {
         Plate.HPBar();
-        MeasureWidths(*this, Player, Set, Plate.GUI, Canvas->Font);
+        PlayerPlateLocal::MeasureWidths(*this, Player, Set, Plate.GUI, Canvas->Font);
         const FZkPlayer* Me = ZkGame::MyPlayer();
         if (Me && ZkGame::Society())
         {
@@ -320,13 +321,15 @@ void AZkBasePawn::ShowInformation(UCanvas* Canvas)
     }
     Plate.JailCountdown();
     AllyFlagScreenY = FLOAT(Plate.Y);
-    if (ViewDistance <= PlateDistance && SpeechText.Len() && Player.InSpeechShowTime() && SpeechImage)
+    if (ViewDistance <= PlayerPlateLocal::PlateDistance && SpeechText.Len() && Player.InSpeechShowTime() &&
+        SpeechImage)
         ZkSpeech::Draw(Canvas, this, &SpeechIcons);
 }
 
 void AZkBasePawn::PostRender(FLevelSceneNode* SceneNode, FRenderInterface* RI)
 {
     APawn::PostRender(SceneNode, RI);
-    if (ViewDistance <= PlateDistance && SpeechText.Len() && OwnerRole && OwnerRole->InSpeechShowTime())
+    if (ViewDistance <= PlayerPlateLocal::PlateDistance && SpeechText.Len() && OwnerRole &&
+        OwnerRole->InSpeechShowTime())
         UpdateSpeech(SceneNode, RI, ZkUi::PlateFont());
 }

@@ -11,7 +11,7 @@
 #include "roles/ActorRemoval.h"
 #include "roles/player/FightQueueArt.h"
 
-namespace
+namespace PlayerPerformAuraLocal
 {
 enum
 {
@@ -51,7 +51,7 @@ const TCHAR* LevelUpEffect(BYTE Kind)
             return Row.Effect;
     return nullptr;
 }
-} // namespace
+} // namespace PlayerPerformAuraLocal
 
 void FZkPlayer::PerformKungfuStatusOn(const ZkFightQueueData& Entry)
 {
@@ -65,8 +65,9 @@ void FZkPlayer::PerformKungfuStatusOn(const ZkFightQueueData& Entry)
         SetCurrentKungfu(Skill);
     }
     if (KungfuStatusLv < Level && KungfuData)
-        if (const TCHAR* Effect = LevelUpEffect(ZkFightArt::StatusEffectKind(*KungfuData)))
-            AddCarriedEffect(*this, Effect, true);
+        if (const TCHAR* Effect =
+                PlayerPerformAuraLocal::LevelUpEffect(ZkFightArt::StatusEffectKind(*KungfuData)))
+            PlayerPerformAuraLocal::AddCarriedEffect(*this, Effect, true);
     if (KungfuStatusLv)
     {
         PerformSetKungfuStatus(Level);
@@ -83,7 +84,7 @@ void FZkPlayer::PerformKungfuStatusOn(const ZkFightQueueData& Entry)
     }
     // Names are made when used: a name nothing holds may be collected.
     const FName Entering(TEXT("c001"));
-    const bool bStarted = PlayBlendedAction(Entering, 1.f, ActionTween, false);
+    const bool bStarted = PlayBlendedAction(Entering, 1.f, PlayerPerformAuraLocal::ActionTween, false);
     PerformSetKungfuStatus(Level);
     if (!bStarted)
         AnimEndNotify(0);
@@ -98,16 +99,16 @@ void FZkPlayer::PerformKungfuStatusOff()
     KungfuData = nullptr;
     ZkDestroyActor(KungfuStatusEmitters[0]);
     ZkDestroyActor(KungfuStatusEmitters[1]);
-    AddCarriedEffect(*this, TEXT("L386b"), false);
+    PlayerPerformAuraLocal::AddCarriedEffect(*this, TEXT("L386b"), false);
     unguard;
 }
 
 FName FZkPlayer::TrueAuraName(INT Phase) const
 {
     // A school outside the table has no aura animation.
-    if (School < 1 || School > SCHOOLS)
+    if (School < 1 || School > PlayerPerformAuraLocal::SCHOOLS)
         return NAME_None;
-    if (School == SCHOOL_Tiger && Look.Gender == 1)
+    if (School == PlayerPerformAuraLocal::SCHOOL_Tiger && Look.Gender == 1)
     {
         const TCHAR* const Own[3] = {TEXT("Ti_Bust1"), TEXT("Ti_Bust2"), TEXT("Ti_Bust3")};
         return FName(Own[Phase]);
@@ -125,7 +126,8 @@ void FZkPlayer::PerformStartTrueAura(bool bAnimate)
     const FName Loop = TrueAuraName(1);
     bool bStarted = false;
     if (Pawn)
-        bStarted = bAnimate ? Pawn->PlayAnim(Start, 1.f, ActionTween, 0) : Pawn->LoopAnim(Loop, 1.f, 0.f, 0);
+        bStarted = bAnimate ? Pawn->PlayAnim(Start, 1.f, PlayerPerformAuraLocal::ActionTween, 0)
+                            : Pawn->LoopAnim(Loop, 1.f, 0.f, 0);
     if (Loop != NAME_None)
         SetStandAnim(Loop);
     SetWeaponHidden(true);
@@ -139,7 +141,8 @@ void FZkPlayer::PerformStopTrueAura(BYTE)
     guard(FZkPlayer::PerformStopTrueAura);
     bPlayingAnim = 1;
     const FName End = TrueAuraName(2);
-    const bool bStarted = Pawn && End != NAME_None && Pawn->PlayAnim(End, 1.f, ActionTween, 0);
+    const bool bStarted =
+        Pawn && End != NAME_None && Pawn->PlayAnim(End, 1.f, PlayerPerformAuraLocal::ActionTween, 0);
     bTrueAura = 0;
     PerformSetFightingStatus(IsFighting(), 1);
     if (!bStarted)

@@ -15,7 +15,7 @@
 #include "roles/player/FightQueueRateFit.h"
 #include "roles/player/PlayerAvatarLoad.h"
 
-namespace
+namespace PlayerPerformCastLocal
 {
 enum
 {
@@ -52,7 +52,7 @@ void KeepEmitting(AEmitter* Emitter)
         if (Particles)
             Particles->EmitterFlags |= UParticleEmitter::EF_KeepEmitting;
 }
-} // namespace
+} // namespace PlayerPerformCastLocal
 
 void FZkPlayer::DestroyCastEmitters()
 {
@@ -68,7 +68,7 @@ void FZkPlayer::ShowSelfEffect(INT EffectNumber)
 
 void FZkPlayer::ShowCastEffects(const WogonDataType& Art)
 {
-    if (!EffectsOn())
+    if (!PlayerPerformCastLocal::EffectsOn())
         return;
     if (const WORD Self = ZkFightArt::SelfEffect(Art))
         ShowSelfEffect(Self);
@@ -82,17 +82,19 @@ void FZkPlayer::ShowCastEffects(const WogonDataType& Art)
 
 bool FZkPlayer::PlayCastSequence(FName Sequence, FLOAT Rate, bool bWholeBody, bool bBlend)
 {
-    if (!Pawn || Sequence == NAME_None || !Pawn->PlayAnim(Sequence, Rate, ActionTween, 0))
+    if (!Pawn || Sequence == NAME_None ||
+        !Pawn->PlayAnim(Sequence, Rate, PlayerPerformCastLocal::ActionTween, 0))
         return false;
     if (!bBlend)
         return true;
     if (!bWholeBody)
         SpineTwistColumn = ZkPoseIndexOf(Sequence);
     SetBlendParams(bWholeBody, false);
-    if (USkeletalMeshInstance* Instance = PawnInstance(Pawn))
+    if (USkeletalMeshInstance* Instance = PlayerPerformCastLocal::PawnInstance(Pawn))
     {
-        Instance->SetBlendAlphaEx(CHANNEL_UpperBody, 1.f);
-        Instance->PlayAnim(CHANNEL_UpperBody, Sequence, Rate, ActionTween, 0);
+        Instance->SetBlendAlphaEx(PlayerPerformCastLocal::CHANNEL_UpperBody, 1.f);
+        Instance->PlayAnim(PlayerPerformCastLocal::CHANNEL_UpperBody, Sequence, Rate,
+                           PlayerPerformCastLocal::ActionTween, 0);
     }
     return true;
 }
@@ -110,7 +112,7 @@ void FZkPlayer::PerformCastInnerKungfu(WORD InKungfuID)
         for (ZkInnerKungfuTargetData* Listed : *Entry.TargetList)
             if (Listed)
                 Listed->Damage *= Entry.HitKind - 1;
-    const WogonDataType* Art = ArtOf(InKungfuID);
+    const WogonDataType* Art = PlayerPerformCastLocal::ArtOf(InKungfuID);
     FName Sequence;
     FLOAT Rate = 1.f;
     if (Art)
@@ -118,10 +120,10 @@ void FZkPlayer::PerformCastInnerKungfu(WORD InKungfuID)
         Sequence = ZkFightArt::CastAnim(*Art);
         CheckWeaponSheatheStatus(Art);
         ShowCastEffects(*Art);
-        if (ZkFightArt::StanceKind(*Art) == STANCE_Fighting)
+        if (ZkFightArt::StanceKind(*Art) == PlayerPerformCastLocal::STANCE_Fighting)
             EnterFightForAction();
-        if (ZkFightArt::SkillKind(*Art) == SKILL_Weapon)
-            Rate = WeaponSkillRate;
+        if (ZkFightArt::SkillKind(*Art) == PlayerPerformCastLocal::SKILL_Weapon)
+            Rate = PlayerPerformCastLocal::WeaponSkillRate;
     }
     const bool bWholeBody = Art && ZkFightArt::IsWholeBodyCast(*Art);
     if (!PlayCastSequence(Sequence, Rate, bWholeBody, true))
@@ -136,7 +138,7 @@ void FZkPlayer::PerformCastInnerKungfu(WORD InKungfuID)
     }
     const bool bDrawnWeapon =
         (!IsSheathed() && CurEWT != EWT_Gun) || (!bSecondSheathed && CurSecondEWT != EWT_Gun);
-    if (ZkFightArt::SkillKind(*Art) == SKILL_Weapon && bDrawnWeapon)
+    if (ZkFightArt::SkillKind(*Art) == PlayerPerformCastLocal::SKILL_Weapon && bDrawnWeapon)
         SpawnAttackRibbon(0, 0.f, InKungfuID, false);
     unguard;
 }
@@ -146,14 +148,14 @@ void FZkPlayer::PerformActInnerKungfu(WORD InKungfuID, bool bLeadIn)
     guard(FZkPlayer::PerformActInnerKungfu);
     ActivatingInnerKungfuID = InKungfuID;
     bActivatingInnerKungfu = 1;
-    const WogonDataType* Art = ArtOf(InKungfuID);
+    const WogonDataType* Art = PlayerPerformCastLocal::ArtOf(InKungfuID);
     if (Art)
     {
         if (IsOwnPlayer() && ZkGame::Fight())
             ZkGame::Fight()->SetCastBarVisible(true, InKungfuID, 0.f, false, ECBT_Kungfu);
         if (ZkFightArt::IsNonmovingActivation(*Art))
             bActivatingNonmovingInnerKungfu = 1;
-        if (ZkFightArt::StanceKind(*Art) == STANCE_Fighting)
+        if (ZkFightArt::StanceKind(*Art) == PlayerPerformCastLocal::STANCE_Fighting)
             EnterFightForAction();
         const FName Resting = ZkFightArt::ActivationAnim(*Art, TEXT("b"));
         if (Resting != NAME_None)
@@ -168,7 +170,7 @@ void FZkPlayer::PerformActInnerKungfu(WORD InKungfuID, bool bLeadIn)
     ZkDestroyActor(CastEmitters[0]);
     DestroyCastEmitters();
     CastEmitterState = 0;
-    if (!Art || !EffectsOn())
+    if (!Art || !PlayerPerformCastLocal::EffectsOn())
         return;
     if (const WORD Number = ZkFightArt::ActivationEmitter(*Art))
         CastEmitters[0] = SpawnActivationEmitter(Number);
@@ -192,7 +194,7 @@ AEmitter* FZkPlayer::SpawnActivationEmitter(WORD Number)
     }
     if (!Emitter || !Pawn)
         return Emitter;
-    KeepEmitting(Emitter);
+    PlayerPerformCastLocal::KeepEmitting(Emitter);
     if (bAtFeet)
     {
         Emitter->SetLocation(Pawn->Location - FVector(0.f, 0.f, Pawn->CollisionHeight));
@@ -207,8 +209,9 @@ AEmitter* FZkPlayer::SpawnActivationEmitter(WORD Number)
 void FZkPlayer::EndActivationLooks(bool bPlayCancelSound)
 {
     PerformSetFightingStatus(IsFighting(), 2);
-    if (USkeletalMeshInstance* Instance = PawnInstance(Pawn))
-        Instance->BlendToAlpha(CHANNEL_UpperBody, 0.f, BlendOutTime);
+    if (USkeletalMeshInstance* Instance = PlayerPerformCastLocal::PawnInstance(Pawn))
+        Instance->BlendToAlpha(PlayerPerformCastLocal::CHANNEL_UpperBody, 0.f,
+                               PlayerPerformCastLocal::BlendOutTime);
     DestroyCastEmitters();
     if (bSheathePending)
     {
@@ -242,10 +245,10 @@ void FZkPlayer::PerformCastChannelKungfu(WORD InKungfuID)
     guard(FZkPlayer::PerformCastChannelKungfu);
     if (IsOwnPlayer() && ZkGame::Fight())
         ZkGame::Fight()->SetCastBarVisible(true, InKungfuID, 0.f, false, ECBT_None);
-    const WogonDataType* Art = ArtOf(InKungfuID);
+    const WogonDataType* Art = PlayerPerformCastLocal::ArtOf(InKungfuID);
     if (!Art)
         return;
-    if (ZkFightArt::StanceKind(*Art) == STANCE_Fighting)
+    if (ZkFightArt::StanceKind(*Art) == PlayerPerformCastLocal::STANCE_Fighting)
         EnterFightForAction();
     const FName Sequence = ZkFightArt::CastAnim(*Art);
     if (Sequence != NAME_None)
@@ -261,14 +264,15 @@ void FZkPlayer::PerformCastChannelKungfu(WORD InKungfuID)
 void FZkPlayer::ActivateSpState(WORD StateID)
 {
     guard(FZkPlayer::ActivateSpState);
-    ShowSelfEffect(StateID == SPSTATE_WithEffect ? SpStateEffect : 0);
+    ShowSelfEffect(
+        StateID == PlayerPerformCastLocal::SPSTATE_WithEffect ? PlayerPerformCastLocal::SpStateEffect : 0);
     unguard;
 }
 
 void FZkPlayer::ActivateSpKungfu(WORD InKungfuID)
 {
     guard(FZkPlayer::ActivateSpKungfu);
-    if (const WogonDataType* Art = ArtOf(InKungfuID))
+    if (const WogonDataType* Art = PlayerPerformCastLocal::ArtOf(InKungfuID))
         ShowSelfEffect(ZkFightArt::SpKungfuEffect(*Art));
     unguard;
 }

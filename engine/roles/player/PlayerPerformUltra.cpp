@@ -10,7 +10,7 @@
 #include "roles/player/FightQueueArt.h"
 #include "roles/player/FightQueueRateFit.h"
 
-namespace
+namespace PlayerPerformUltraLocal
 {
 enum
 {
@@ -29,7 +29,7 @@ bool EffectsOn()
 {
     return ZkGame::LightEffectMode() == 1;
 }
-} // namespace
+} // namespace PlayerPerformUltraLocal
 
 void FZkPlayer::PerformUltraAttackAction()
 {
@@ -62,9 +62,9 @@ void FZkPlayer::PerformUltraStage(const ZkFightQueueData& Entry, BYTE RecordID, 
     bActionTwist = 1;
     if (!bChop)
         ComboValues[4]++;
-    const UltraAttackRecord* Record = UltraRecord(RecordID);
+    const UltraAttackRecord* Record = PlayerPerformUltraLocal::UltraRecord(RecordID);
     const BYTE Stage = Entry.ByteD;
-    if (!Record || Stage == 0 || Stage > ULTRA_STAGES)
+    if (!Record || Stage == 0 || Stage > PlayerPerformUltraLocal::ULTRA_STAGES)
     {
         ResolveUnanimated();
         return;
@@ -72,13 +72,13 @@ void FZkPlayer::PerformUltraStage(const ZkFightQueueData& Entry, BYTE RecordID, 
     if (bChop)
     {
         DestroyCastEmitters();
-        if (EffectsOn())
+        if (PlayerPerformUltraLocal::EffectsOn())
         {
             CastEmitterState = 0;
             SpawnCastEmitter(Record->CastEmitter, Record->CastParam);
         }
     }
-    else if (!CastEmitters[1] && !CastEmitters[2] && EffectsOn())
+    else if (!CastEmitters[1] && !CastEmitters[2] && PlayerPerformUltraLocal::EffectsOn())
     {
         SpawnCastEmitter(Record->CastEmitter, Record->CastParam);
         CastEmitterState = CAST_EMITTERS_KEPT;
@@ -103,7 +103,7 @@ void FZkPlayer::PerformUltraStage(const ZkFightQueueData& Entry, BYTE RecordID, 
         const FLOAT Fitted = Frames * ZK_MS_PER_FRAME / (Remaining > 1 ? Remaining : 1);
         Rate = Fitted > 1.f ? Fitted : 1.f;
     }
-    if (!Pawn->PlayAnim(Sequence, Rate, ActionTween, 0))
+    if (!Pawn->PlayAnim(Sequence, Rate, PlayerPerformUltraLocal::ActionTween, 0))
     {
         ResolveUnanimated();
         return;
@@ -117,8 +117,9 @@ void FZkPlayer::PerformUltraStage(const ZkFightQueueData& Entry, BYTE RecordID, 
     else
         SpineTwistColumn = ZkPoseIndexOf(Sequence);
     SetBlendParams(bWholeBody, false);
-    Instance->SetBlendAlphaEx(CHANNEL_UpperBody, 1.f);
-    Instance->PlayAnim(CHANNEL_UpperBody, Sequence, Rate, ActionTween, 0);
+    Instance->SetBlendAlphaEx(PlayerPerformUltraLocal::CHANNEL_UpperBody, 1.f);
+    Instance->PlayAnim(PlayerPerformUltraLocal::CHANNEL_UpperBody, Sequence, Rate,
+                       PlayerPerformUltraLocal::ActionTween, 0);
     SpawnAttackRibbon(Frames, Rate, GetKungfuID(), false);
     EnterFightForAction();
 }

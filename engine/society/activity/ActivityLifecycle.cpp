@@ -13,10 +13,13 @@ template <class T> void Zero(T& Field)
     std::memset(&Field, 0, sizeof(Field));
 }
 
+namespace ActivityLifecycleLocal
+{
 void RefreshMainMenu()
 {
     ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), 400);
 }
+} // namespace ActivityLifecycleLocal
 } // namespace
 
 void FTzActivity::Clear()
@@ -75,7 +78,7 @@ void FTzActivity::Reset()
     MsgCountDown = 0.f;
     EntryCountDown = 0.f;
     EntryReminderBlock = 0;
-    RefreshMainMenu();
+    ActivityLifecycleLocal::RefreshMainMenu();
     MsgActivityID = 0;
     FZkEventMgr* Events = ZkGame::Events();
     if (PlayerLock > 0.f && Events)

@@ -16,8 +16,6 @@
 
 #include <initializer_list>
 
-using namespace ActivityUi;
-
 namespace
 {
 const TCHAR* const ShootPage = TEXT("ZKGUI.XQ_Shoot");
@@ -155,26 +153,26 @@ void FTzActivity::AddEffect(WORD EffectID, WORD Value)
     case ACT_Shoot:
         if (EffectID == ShootTimeEffect)
         {
-            Refresh(ShootPage, 501);
+            ActivityUi::Refresh(ShootPage, 501);
             GameTimer = Seconds;
         }
         break;
     case ACT_Bottle:
         if (EffectID == GameTimeEffect)
         {
-            Refresh(BottlePage, 701);
+            ActivityUi::Refresh(BottlePage, 701);
             GameTimer = Seconds;
         }
         else if (EffectID == BottleBonusEffect)
         {
             EffectTimers[BonusTimer] = 0.f;
             EffectTimers[FirstEffectTimer + EffectID - FirstTimedEffect] = Seconds;
-            Refresh(BottlePage, 2);
+            ActivityUi::Refresh(BottlePage, 2);
         }
         else if (EffectID == BottleCodeEffect)
         {
             EffectTimers[FirstEffectTimer + EffectID - FirstTimedEffect] = Seconds;
-            Refresh(BottlePage, 702);
+            ActivityUi::Refresh(BottlePage, 702);
         }
         else if (EffectID >= FirstTimedEffect && EffectID <= LastTimedEffect)
             EffectTimers[FirstEffectTimer + EffectID - FirstTimedEffect] = Seconds;
@@ -182,7 +180,7 @@ void FTzActivity::AddEffect(WORD EffectID, WORD Value)
     case ACT_Blocky:
         if (EffectID == GameTimeEffect)
         {
-            Refresh(BlockyPage, 702);
+            ActivityUi::Refresh(BlockyPage, 702);
             GameTimer = Seconds;
         }
         break;
@@ -213,7 +211,7 @@ void FTzActivity::RemoveEffect(WORD EffectID)
     case ACT_Shoot:
         if (EffectID == ShootTimeEffect)
         {
-            Refresh(ShootPage, 502);
+            ActivityUi::Refresh(ShootPage, 502);
             GameTimer = 0.f;
         }
         break;
@@ -236,10 +234,10 @@ void FTzActivity::RemoveEffect(WORD EffectID)
 void FTzActivity::refreshEXP(DWORD Experience, DWORD MartialPoints, DWORD Money)
 {
     guard(FTzActivity::refreshEXP);
-    Chat(Format("經驗值+%d", Experience));
-    Chat(Format("武點+%d", MartialPoints));
+    ActivityUi::Chat(ActivityUi::Format("經驗值+%d", Experience));
+    ActivityUi::Chat(ActivityUi::Format("武點+%d", MartialPoints));
     if (Money && ZkGame::Root())
-        Chat(Format("金錢+%s", ZkGame::FormatMoney(Money, true)));
+        ActivityUi::Chat(ActivityUi::Format("金錢+%s", ZkGame::FormatMoney(Money, true)));
     unguard;
 }
 

@@ -11,10 +11,13 @@
 
 namespace
 {
+namespace ActivityScenesLocal
+{
 bool OneOf(WORD Value, std::initializer_list<WORD> List)
 {
     return std::find(List.begin(), List.end(), Value) != List.end();
 }
+} // namespace ActivityScenesLocal
 
 WORD CurrentScene()
 {
@@ -29,8 +32,8 @@ const SceneAttrRecord* CurrentSceneAttr()
 // The scenes that are activity scenes whatever "ActData.dat" holds.
 bool FixedActScene(WORD Scene)
 {
-    return OneOf(Scene,
-                 {1008, 1023, 1025, 1027, 2111, 2119, 4077, 4114, 6066, 6067, 6101, 6102, 6103, 6111, 6112});
+    return ActivityScenesLocal::OneOf(
+        Scene, {1008, 1023, 1025, 1027, 2111, 2119, 4077, 4114, 6066, 6067, 6101, 6102, 6103, 6111, 6112});
 }
 } // namespace
 
@@ -78,7 +81,8 @@ bool FTzActivity::useBattleSuit() const
 {
     const WORD Scene = CurrentScene();
     const SceneAttrRecord* Attr = CurrentSceneAttr();
-    if ((Attr && Attr->BattleSuit) || (Scene >= 6038 && Scene <= 6041) || OneOf(Scene, {1014, 1016, 1020}))
+    if ((Attr && Attr->BattleSuit) || (Scene >= 6038 && Scene <= 6041) ||
+        ActivityScenesLocal::OneOf(Scene, {1014, 1016, 1020}))
         return true;
     const ActData* Record = getActSceneInfo(ActRealID(Scene));
     return Record && Record->BattleSuitFlag;
@@ -87,7 +91,8 @@ bool FTzActivity::useBattleSuit() const
 bool FTzActivity::hasShortCut() const
 {
     const WORD Scene = CurrentScene();
-    if (OneOf(Scene, {1008, 1019, 1020, 1023, 1025, 1027, 2111, 2119, 4077, 4114, 6066, 6067}))
+    if (ActivityScenesLocal::OneOf(Scene,
+                                   {1008, 1019, 1020, 1023, 1025, 1027, 2111, 2119, 4077, 4114, 6066, 6067}))
         return true;
     if (Scene == 1001)
     {
@@ -103,7 +108,7 @@ bool FTzActivity::hasShortCut() const
 bool FTzActivity::hasScoreBoard() const
 {
     const WORD Scene = CurrentScene();
-    if (OneOf(Scene, {1019, 1020, 1022, 1023, 4077}))
+    if (ActivityScenesLocal::OneOf(Scene, {1019, 1020, 1022, 1023, 4077}))
         return true;
     if (!InActScene(Scene) || !CurrentSceneAttr())
         return false;
@@ -113,7 +118,7 @@ bool FTzActivity::hasScoreBoard() const
 
 bool FTzActivity::ShowUI() const
 {
-    if (ActivityID == 0 || OneOf(ActivityID, {2, 4, 61, 131, 141, 151, 161, 191}))
+    if (ActivityID == 0 || ActivityScenesLocal::OneOf(ActivityID, {2, 4, 61, 131, 141, 151, 161, 191}))
         return false;
     return !isInPvP();
 }

@@ -21,8 +21,6 @@ enum EBoardType : BYTE
 const TCHAR* const QAGamePage = TEXT("ZKGUI.XQ_QAGame");
 const TCHAR* const ConnectGamePage = TEXT("ZKGUI.XQ_ConnectGame");
 
-using SocietyUi::Refresh;
-
 // The page games: their page and the code that redraws its board.
 const struct
 {
@@ -47,8 +45,8 @@ void CopyToQAGame(const Entry (&Board)[FTzActivity::BoardSize], FXqQAGameMgr::FB
     for (INT i = 0; i < FTzActivity::BoardSize; i++)
     {
         Into[i] = FXqQAGameMgr::FBoardEntry{Board[i].Kind, ID(Board[i]), static_cast<DWORD>(Board[i].Score)};
-        Refresh(QAGamePage, 4);
-        Refresh(QAGamePage, EntryDone);
+        SocietyUi::Refresh(QAGamePage, 4);
+        SocietyUi::Refresh(QAGamePage, EntryDone);
     }
 }
 
@@ -56,7 +54,7 @@ void RefreshQAGame(const FTzActivity& Act, BYTE Type)
 {
     FXqQAGameMgr* QA = ZkGame::QAGame();
     if (Type == BOARD_Other)
-        Refresh(QAGamePage, 21);
+        SocietyUi::Refresh(QAGamePage, 21);
     else if (Type == BOARD_Player && QA)
         CopyToQAGame(Act.PlayerScoreBoard, QA->PlayerBoard, 22,
                      [](const FPlayerScoreEntry& E) { return E.RoleID; });
@@ -74,19 +72,19 @@ void FTzActivity::refreshScore(BYTE Type)
     case ACT_Bomb:
         for (const TCHAR* Page : {TEXT("ZKGUI.XQ_Activity_Standing"), TEXT("ZKGUI.XQ_Activity_GuildStanding"),
                                   TEXT("ZKGUI.XQ_Activity_PlayerStanding")})
-            Refresh(Page, 255);
+            SocietyUi::Refresh(Page, 255);
         return;
     case ACT_QAGame:
         RefreshQAGame(*this, Type);
         return;
     case ACT_ConnectGame:
         if (ZkUi::PageOpen(ConnectGamePage))
-            Refresh(ConnectGamePage, 2);
+            SocietyUi::Refresh(ConnectGamePage, 2);
         return;
     default:
         for (const auto& Game : GamePages)
             if (Game.ActivityID == ActivityID)
-                Refresh(Game.Page, Game.What);
+                SocietyUi::Refresh(Game.Page, Game.What);
     }
     unguard;
 }
@@ -105,7 +103,7 @@ void FTzActivity::ShowScore()
         Connect->SetCGLockState(true);
         Connect->SetDeleteBlockState(false);
         if (ZkUi::PageOpen(ConnectGamePage))
-            Refresh(ConnectGamePage, 3);
+            SocietyUi::Refresh(ConnectGamePage, 3);
     }
     else if (ActivityID == ACT_Blocky && Effects)
         Effects->ShowActivityEnd();

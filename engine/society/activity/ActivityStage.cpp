@@ -29,7 +29,10 @@ enum : BYTE
 
 const TCHAR* const MainMenu = TEXT("ZKGUI.ZK_MainMenu");
 const TCHAR* const SmallMap = TEXT("ZKGUI.ZK_NewSmallMap");
+namespace ActivityStageLocal
+{
 const TCHAR* const QAGamePage = TEXT("ZKGUI.XQ_QAGame");
+} // namespace ActivityStageLocal
 const char* const EndText = "活動結束";
 
 // The modes of the activity clock: the minutes to the start, or the
@@ -80,11 +83,14 @@ const TCHAR* const BombStandingPages[] = {
 
 using ZkGame::Effects;
 
+namespace ActivityStageLocal
+{
 DWORD OwnRoleID()
 {
     const _ZK_RoleDataType* Own = ZkGame::MyRoleData();
     return Own ? Own->Lobby.RoleID : 0;
 }
+} // namespace ActivityStageLocal
 
 // The end's chat line: the text between the chat's colour codes (27 and
 // three colour bytes before it, and after it the usual colour again).
@@ -159,7 +165,7 @@ void FTzActivity::Stage(const FSMessagePacket& Packet)
         {
             if (CI_ZkEffectMgr* Fx = Effects())
                 Fx->ShowActivityStart();
-            Refresh(QAGamePage, 0);
+            Refresh(ActivityStageLocal::QAGamePage, 0);
         }
     }
     GameStage(Packet, StageNo);
@@ -247,7 +253,7 @@ void FTzActivity::End(WORD ID)
     Chat(ColouredEndLine());
     if (ShowUI())
     {
-        const DWORD Own = OwnRoleID();
+        const DWORD Own = ActivityStageLocal::OwnRoleID();
         INT Place = 0;
         for (INT i = 0; i < BoardSize && !Place; ++i)
             if (PlayerScoreBoard[i].RoleID == Own)

@@ -13,6 +13,8 @@
 
 namespace
 {
+namespace ActivityTickLocal
+{
 // Lowers a running countdown, stopping at 0; true while it ran.
 bool Lower(FLOAT& CountDown, FLOAT DeltaSeconds)
 {
@@ -23,6 +25,7 @@ bool Lower(FLOAT& CountDown, FLOAT DeltaSeconds)
         CountDown = 0.f;
     return true;
 }
+} // namespace ActivityTickLocal
 
 bool PageGame(WORD ActivityID)
 {
@@ -47,7 +50,7 @@ void FTzActivity::Tick(FLOAT DeltaSeconds)
         GridGameTick(DeltaSeconds);
     else if (ActivityID == ACT_OXQuiz || ActivityID == ACT_OXQuiz191)
         OXWordsTick(DeltaSeconds);
-    Lower(ActivityTime.Seconds, DeltaSeconds);
+    ActivityTickLocal::Lower(ActivityTime.Seconds, DeltaSeconds);
     TickCountDown(DeltaSeconds);
     if (PlayerLock > 0.f)
     {
@@ -99,7 +102,7 @@ void FTzActivity::TickAnnouncement(FLOAT DeltaSeconds)
 
 void FTzActivity::TickEffect(FLOAT DeltaSeconds)
 {
-    if (!Lower(EffectCountDown, DeltaSeconds))
+    if (!ActivityTickLocal::Lower(EffectCountDown, DeltaSeconds))
         return;
     if (EffectCountDown < 4.f || EffectCountDown > 6.f)
         return;

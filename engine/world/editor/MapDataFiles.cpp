@@ -16,7 +16,7 @@
 #include "world/editor/CI_ZKMapFloor.h"
 #include "world/editor/MapFileIO.h"
 
-namespace
+namespace MapDataFilesLocal
 {
 // The property grid stands this far above the ground it is drawn over.
 constexpr FLOAT PropertyGridLift = 10.f;
@@ -70,7 +70,7 @@ FString FileNameOf(const char* Path)
     winToUNICODE(Wide, Name ? Name + 1 : Path, 256);
     return FString(Wide);
 }
-} // namespace
+} // namespace MapDataFilesLocal
 
 DWORD CI_ZKMapDataManager::GetFileFlags() const
 {
@@ -94,7 +94,7 @@ void CI_ZKMapDataManager::SaveBlocks(FMapFileWriter& Out, DWORD Flags) const
     if (Flags & ZKMAP_Heights)
     {
         int X, Y;
-        GridSize(HeightMap, X, Y);
+        MapDataFilesLocal::GridSize(HeightMap, X, Y);
         const std::vector<FI_HIVertex>& Vertices = HeightMap->GetVertices();
         Out.Put(static_cast<DWORD>(X));
         Out.Put(static_cast<DWORD>(Y));
@@ -104,7 +104,7 @@ void CI_ZKMapDataManager::SaveBlocks(FMapFileWriter& Out, DWORD Flags) const
     }
     if (Flags & ZKMAP_Obstacles)
     {
-        CellSize(HeightMap, Columns, Rows);
+        MapDataFilesLocal::CellSize(HeightMap, Columns, Rows);
         Out.Put(Columns);
         Out.Put(Rows);
         Out.Put(static_cast<DWORD>(ObstacleTable.size()));
@@ -112,7 +112,7 @@ void CI_ZKMapDataManager::SaveBlocks(FMapFileWriter& Out, DWORD Flags) const
     }
     if (Flags & ZKMAP_Properties)
     {
-        CellSize(PropertyMap, Columns, Rows);
+        MapDataFilesLocal::CellSize(PropertyMap, Columns, Rows);
         Out.Put(Columns);
         Out.Put(Rows);
         Out.Put(static_cast<DWORD>(PropertyTable.size()));
@@ -161,9 +161,9 @@ bool CI_ZKMapDataManager::Save(const char* Path)
 void CI_ZKMapDataManager::LoadHeightBlock(FMapFileReader& In)
 {
     int Columns, Rows;
-    GridSize(HeightMap, Columns, Rows);
+    MapDataFilesLocal::GridSize(HeightMap, Columns, Rows);
     std::vector<FLOAT> Heights(static_cast<size_t>(Columns) * Rows);
-    if (!ReadCounted(In, Heights.data(), Heights.size()))
+    if (!MapDataFilesLocal::ReadCounted(In, Heights.data(), Heights.size()))
         return;
     for (int Y = 0; Y < Rows; Y++)
         for (int X = 0; X < Columns; X++)
@@ -178,20 +178,20 @@ void CI_ZKMapDataManager::LoadHeightBlock(FMapFileReader& In)
 
 void CI_ZKMapDataManager::LoadObstacleBlock(FMapFileReader& In)
 {
-    ReadCounted(In, ObstacleTable.data(), ObstacleTable.size());
+    MapDataFilesLocal::ReadCounted(In, ObstacleTable.data(), ObstacleTable.size());
 }
 
 void CI_ZKMapDataManager::LoadPropertyBlock(FMapFileReader& In)
 {
-    if (!ReadCounted(In, PropertyTable.data(), PropertyTable.size()) || !PropertyMap)
+    if (!MapDataFilesLocal::ReadCounted(In, PropertyTable.data(), PropertyTable.size()) || !PropertyMap)
         return;
     int Columns, Rows;
-    GridSize(PropertyMap, Columns, Rows);
+    MapDataFilesLocal::GridSize(PropertyMap, Columns, Rows);
     for (int Y = 0; Y < Rows; Y++)
         for (int X = 0; X < Columns; X++)
         {
             FVector& P = PropertyMap->GetVertex(X, Y).Position;
-            P.Z = HeightMap->GetHeight(P) + PropertyGridLift;
+            P.Z = HeightMap->GetHeight(P) + MapDataFilesLocal::PropertyGridLift;
             PropertyMap->UpdateSectorBoundingBox(P);
         }
     PropertyMap->BumpRevision();
@@ -228,7 +228,8 @@ bool CI_ZKMapDataManager::Load(ATerrainInfo* Terrain, const char* Path)
     In.Get(Header.Flags);
     In.Get(Header.SceneNo);
     if (In.Ok() && Terrain && Header.SceneNo != static_cast<DWORD>(Terrain->SceneNo))
-        appDebugMessagef(TEXT("%s的場景編號與%s不同，請修正"), Terrain->GetName(), *FileNameOf(Path));
+        appDebugMessagef(TEXT("%s的場景編號與%s不同，請修正"), Terrain->GetName(),
+                         *MapDataFilesLocal::FileNameOf(Path));
     In.Get(Header.StartX);
     In.Get(Header.StartY);
     In.Get(Header.EndX);
@@ -242,7 +243,7 @@ bool CI_ZKMapDataManager::Load(ATerrainInfo* Terrain, const char* Path)
     // out (seconds and gigabytes) before its block is found missing.
     const bool bPlausible = std::fabs(Header.EndX - Header.StartX) <= ZKMAP_MaxExtent &&
                             std::fabs(Header.EndY - Header.StartY) <= ZKMAP_MaxExtent &&
-                            HoldsHeights(In, Header);
+                            MapDataFilesLocal::HoldsHeights(In, Header);
     if (In.Ok() && (Header.Flags & ZKMAP_Heights) && bPlausible)
     {
         BuildMeshes(FVector(Header.StartX, Header.StartY, 0), FVector(Header.EndX, Header.EndY, 0),

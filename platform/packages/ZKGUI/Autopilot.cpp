@@ -26,11 +26,6 @@ const DOUBLE EntryPagesWait = 5.0;
 const INT StageRoleLobby = 4;
 const INT StageInWorld = 5;
 
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 FGUINativeGameState GameState(UZK_GUIController& GUI)
 {
     FGUINativeGameState State;
@@ -65,6 +60,11 @@ FString ServerText(const FGUINativeServerItem& Item)
     return FString::Printf(TEXT("%d "), Item.SrvNo) + Item.WorldName + TEXT(" ") + Item.ServerName;
 }
 } // namespace
+
+void FAutopilot::Say(const FString& Text)
+{
+    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
+}
 
 const std::vector<FAutopilot::FStepGroup>& FAutopilot::StepGroups()
 {

@@ -167,6 +167,9 @@ public:
         STEP_Done,
     };
 
+    // One line of the autopilot's in the play log ("autopilot: ...").
+    static void Say(const FString& Text);
+
     // A step group: one capability of the road after world entry (the
     // local server's scenario names its parts alike).
     struct FStepGroup

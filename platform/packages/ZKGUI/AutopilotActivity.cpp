@@ -21,10 +21,6 @@ const TCHAR AnnouncementPage[] = TEXT("ZKGUI.JQ_ActMsg");
 constexpr DOUBLE ActivityOverAfter = 92.0;
 constexpr DOUBLE JoinToEnd = 17.0;
 
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
 } // namespace
 
 void FAutopilot::BeginActivity()

@@ -14,11 +14,6 @@
 
 namespace
 {
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 // Long enough for each refusal to show as a HUD line of its own.
 constexpr DOUBLE ArtDelay = 1.0;
 } // namespace

@@ -20,11 +20,6 @@ namespace
 {
 using namespace ZkAutopilot;
 
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 // What the page shows of the automatic play, as its own lines.
 void Show(const FString& Text)
 {

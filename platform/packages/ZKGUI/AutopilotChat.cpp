@@ -14,11 +14,6 @@
 
 namespace
 {
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 // How long the server may take to end the session after the goodbye.
 const DOUBLE LeaveWait = 10.0;
 } // namespace

@@ -20,11 +20,6 @@ namespace
 {
 using namespace ZkAutopilot;
 
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 constexpr BYTE CutSceneBlock = 12; // the block and the scene share the number
 const TCHAR* const SceneName = TEXT("12_MAT");
 constexpr BYTE TriggerWalkIn = 1;
@@ -104,7 +99,7 @@ const TCHAR* const SceneNpcWho = TEXT("scene NPC pawn");
 
 void SayCrowd(const FCrowd& Crowd)
 {
-    Say(FString::Printf(TEXT("players and NPCs shown %d, hidden %d"), Crowd.Shown, Crowd.Hidden));
+    FAutopilot::Say(FString::Printf(TEXT("players and NPCs shown %d, hidden %d"), Crowd.Shown, Crowd.Hidden));
 }
 } // namespace
 

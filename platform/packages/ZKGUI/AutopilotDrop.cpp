@@ -9,11 +9,6 @@
 
 namespace
 {
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 constexpr DOUBLE DropWait = 20.0;
 } // namespace
 

@@ -10,11 +10,6 @@
 
 namespace
 {
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 const TCHAR* const AttributePage = TEXT("ZKGUI.JQ_RoleAttr");
 // The first put-on waits for what arrives after the map loads (the
 // sword's enhancement); each put-on waits this long for its page.

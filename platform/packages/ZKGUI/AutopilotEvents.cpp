@@ -21,11 +21,6 @@ namespace
 {
 using namespace ZkAutopilot;
 
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 const TCHAR* const Section = TEXT("ZKGUI.Autopilot");
 const TCHAR* const VillagerName = TEXT("村民阿福");
 constexpr DOUBLE FindSeconds = 10.0;
@@ -66,7 +61,8 @@ bool ClickSpot(UZK_GUIController& GUI, INT X, INT Y, const TCHAR* What)
     if (!Viewport || !GGameEngine || !GUI.CallNative(TEXT("ZkMapToScreen"), Screen) || !Screen.ReturnValue)
         return false;
     const INT SX = appRound(Screen.Screen.X), SY = appRound(Screen.Screen.Y);
-    Say(FString(What) + FString::Printf(TEXT(": click on the spot (%d, %d) at (%d, %d)"), X, Y, SX, SY));
+    FAutopilot::Say(FString(What) +
+                    FString::Printf(TEXT(": click on the spot (%d, %d) at (%d, %d)"), X, Y, SX, SY));
     Viewport->SetMousePosition(SX, SY);
     GGameEngine->Exec(TEXT("LeftClick"), *GLog);
     return true;
@@ -75,7 +71,7 @@ bool ClickSpot(UZK_GUIController& GUI, INT X, INT Y, const TCHAR* What)
 // A click on the map window at the map spot: the walk there picks no actor.
 void ClickMapWindow(UZK_GUIController& GUI, INT X, INT Y, const TCHAR* What)
 {
-    Say(FString(What) + FString::Printf(TEXT(": click on the map window at (%d, %d)"), X, Y));
+    FAutopilot::Say(FString(What) + FString::Printf(TEXT(": click on the map window at (%d, %d)"), X, Y));
     FGUINativeWorldToMap Spot;
     Spot.X = X;
     Spot.Y = Y;

@@ -13,15 +13,10 @@
 #include "game/hooks/GUIEventRecords.h"
 #include "game/manager/GameGlobals.h"
 
-namespace
-{
 using namespace ZkAutopilot;
 
-void Say(const FString& Text)
+namespace AutopilotFightLocal
 {
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 // The dummy is the sample monster's kind: it carries its name.
 const TCHAR* const DummyName = TEXT("山賊");
 constexpr INT AttackArt = 201;
@@ -73,13 +68,13 @@ APawn* FindDummy(UZK_GUIController& GUI, const FVector& From)
         }
     return Best;
 }
-} // namespace
+} // namespace AutopilotFightLocal
 
 void FAutopilot::BeginFight()
 {
     Say(TEXT("looks for the training dummy"));
     FightStage = FIGHT_Find;
-    FightUntil = appSeconds() + FindSeconds;
+    FightUntil = appSeconds() + AutopilotFightLocal::FindSeconds;
     DummyPawn = nullptr;
     DummyHP = -1;
     bDummyDead = false;
@@ -114,7 +109,7 @@ void FAutopilot::FightStep(UZK_GUIController& GUI)
     case FIGHT_Find:
     {
         const FGUINativeGameState S = State(GUI);
-        DummyPawn = S.MyPawn ? FindDummy(GUI, S.MyPawn->Location) : nullptr;
+        DummyPawn = S.MyPawn ? AutopilotFightLocal::FindDummy(GUI, S.MyPawn->Location) : nullptr;
         if (!DummyPawn)
             return;
         FGUINativeWorldToMap Spot;
@@ -125,15 +120,17 @@ void FAutopilot::FightStep(UZK_GUIController& GUI)
         UViewport* Viewport = FirstViewport();
         if (Viewport && Viewport->Actor)
             Viewport->Actor->Rotation.Yaw = (DummyPawn->Location - S.MyPawn->Location).Rotation().Yaw;
-        const bool bFar = (DummyPawn->Location - S.MyPawn->Location).Size2D() > ApproachDistance;
+        const bool bFar =
+            (DummyPawn->Location - S.MyPawn->Location).Size2D() > AutopilotFightLocal::ApproachDistance;
         FightStage = bFar ? FIGHT_Approach : FIGHT_Select;
-        NextFightTime = appSeconds() + SelectDelay;
-        FightUntil = appSeconds() + WatchSeconds + (bFar ? WalkSeconds : 0.0);
+        NextFightTime = appSeconds() + AutopilotFightLocal::SelectDelay;
+        FightUntil = appSeconds() + AutopilotFightLocal::WatchSeconds +
+                     (bFar ? AutopilotFightLocal::WalkSeconds : 0.0);
         return;
     }
     case FIGHT_Approach:
         FightStage = FIGHT_AwaitApproach;
-        NextFightTime = appSeconds() + SelectDelay;
+        NextFightTime = appSeconds() + AutopilotFightLocal::SelectDelay;
         return ApproachDummy(GUI);
     case FIGHT_AwaitApproach:
     {
@@ -141,7 +138,7 @@ void FAutopilot::FightStep(UZK_GUIController& GUI)
         if (S.MyPawn && S.MyPawn->bZkMoving)
             return;
         FightStage = FIGHT_Select;
-        NextFightTime = appSeconds() + SelectDelay;
+        NextFightTime = appSeconds() + AutopilotFightLocal::SelectDelay;
         return;
     }
     // A click comes after the mouse rested on the dummy.
@@ -150,7 +147,7 @@ void FAutopilot::FightStep(UZK_GUIController& GUI)
         if (!bDummyHovered)
         {
             bDummyHovered = true;
-            NextFightTime = appSeconds() + HoverSeconds;
+            NextFightTime = appSeconds() + AutopilotFightLocal::HoverSeconds;
             return HoverDummy(GUI);
         }
         bDummyHovered = false;
@@ -164,15 +161,15 @@ void FAutopilot::FightStep(UZK_GUIController& GUI)
     {
     case FIGHT_Select:
         FightStage = FIGHT_Attack;
-        NextFightTime = appSeconds() + AttackDelay;
+        NextFightTime = appSeconds() + AutopilotFightLocal::AttackDelay;
         return ClickDummy(GUI, TEXT("selects"));
     case FIGHT_Attack:
         FightStage = FIGHT_Art;
-        NextFightTime = appSeconds() + ArtDelay;
+        NextFightTime = appSeconds() + AutopilotFightLocal::ArtDelay;
         return ClickDummy(GUI, TEXT("attacks"));
     case FIGHT_Art:
         FightStage = FIGHT_ArtAgain;
-        NextFightTime = appSeconds() + ArtAgainDelay;
+        NextFightTime = appSeconds() + AutopilotFightLocal::ArtAgainDelay;
         return UseFightArt(GUI);
     case FIGHT_ArtAgain:
         FightStage = FIGHT_Watch;
@@ -191,7 +188,7 @@ void FAutopilot::ApproachDummy(UZK_GUIController& GUI)
         return;
     const FVector Toward = (DummyPawn->Location - S.MyPawn->Location).SafeNormal();
     FGUINativeWorldToMap Spot;
-    Spot.World = DummyPawn->Location - FVector(Toward.X, Toward.Y, 0.f) * ApproachShort;
+    Spot.World = DummyPawn->Location - FVector(Toward.X, Toward.Y, 0.f) * AutopilotFightLocal::ApproachShort;
     GUI.CallNative(TEXT("ZkWorldToMap"), Spot);
     FGUINativeMapToScreen Screen{Spot.X, Spot.Y};
     if (!GUI.CallNative(TEXT("ZkMapToScreen"), Screen) || !Screen.ReturnValue)
@@ -228,10 +225,10 @@ void FAutopilot::ClickDummy(UZK_GUIController& GUI, const TCHAR* Why)
 void FAutopilot::UseFightArt(UZK_GUIController& GUI)
 {
     FGUINativeKungfu Use;
-    Use.WogonID = AttackArt;
+    Use.WogonID = AutopilotFightLocal::AttackArt;
     Use.bShowMsg = 1;
     GUI.CallNative(TEXT("TriggerKungfu"), Use);
-    Say(FString::Printf(TEXT("uses the attack art %d on the dummy: "), AttackArt) +
+    Say(FString::Printf(TEXT("uses the attack art %d on the dummy: "), AutopilotFightLocal::AttackArt) +
         (Use.ReturnValue ? TEXT("the request is sent") : TEXT("refused")));
 }
 
@@ -239,12 +236,12 @@ void FAutopilot::UseFightArt(UZK_GUIController& GUI)
 // group.
 void FAutopilot::WatchDummy(UZK_GUIController& GUI)
 {
-    if (!DummyPawn || !InLevel(DummyPawn))
+    if (!DummyPawn || !AutopilotFightLocal::InLevel(DummyPawn))
     {
         Say(TEXT("the training dummy is gone"));
         DummyPawn = nullptr;
         FightStage = FIGHT_Over;
-        NextFightTime = appSeconds() + AfterFightSeconds;
+        NextFightTime = appSeconds() + AutopilotFightLocal::AfterFightSeconds;
         return;
     }
     const FGUINativeGamePawn Role = Describe(GUI, DummyPawn);

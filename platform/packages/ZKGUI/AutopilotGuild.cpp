@@ -18,11 +18,6 @@
 
 namespace
 {
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 const TCHAR* const SocietyPage = TEXT("ZKGUI.JQ_Society");
 // The first text of a convening order's box.
 const TCHAR* const CallTitle = TEXT("召集令");
@@ -38,8 +33,8 @@ void ShowAllianceOnPlates(UZK_GUIController& GUI, bool bAlliance)
     FGUINativeOrganInfoType Choice;
     Choice.bAlliance = bAlliance;
     GUI.CallNative(TEXT("SetOrganInfoType"), Choice);
-    Say(bAlliance ? TEXT("has the name plates show the alliance")
-                  : TEXT("has the name plates show the guild"));
+    FAutopilot::Say(bAlliance ? TEXT("has the name plates show the alliance")
+                              : TEXT("has the name plates show the guild"));
 }
 } // namespace
 

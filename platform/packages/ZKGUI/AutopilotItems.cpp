@@ -11,11 +11,6 @@
 
 namespace
 {
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 enum
 {
     BAG_SLOTS = 200,

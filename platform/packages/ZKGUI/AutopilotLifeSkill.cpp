@@ -17,10 +17,6 @@ constexpr INT BagSlots = 200;
 // seconds and the server's steps between them, with a little spare.
 constexpr DOUBLE CollectingOverAfterUse = 22.0;
 
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
 } // namespace
 
 void FAutopilot::BeginLifeSkill()

@@ -15,11 +15,6 @@ namespace
 {
 using namespace ZkAutopilot;
 
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 constexpr INT WalkerID = 2001;
 constexpr INT AttackPlayerCursor = 28;
 constexpr INT WaveButton = 20; // the first emotion of the other skills

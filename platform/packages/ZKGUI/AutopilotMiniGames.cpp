@@ -28,11 +28,6 @@ constexpr INT BlockPicture = 4;
 constexpr DOUBLE AnswerWait = 8.0;
 constexpr DOUBLE EndWait = 4.0;
 
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 void Page(const FString& Text)
 {
     FPlayLog::Get().Line(Text);
@@ -94,7 +89,7 @@ bool RemoveBlock(UZK_GUIController& GUI)
     for (INT i = 0; i < Blocks.Count; ++i)
         Offered += FString::Printf(i ? TEXT(", %d") : TEXT(" %d"), Blocks.Pictures[i]);
     Page(FString(TEXT("picture game: the block removal offers pictures")) + Offered);
-    Say(FString::Printf(TEXT("picture game: removes the block of picture %d"), BlockPicture));
+    FAutopilot::Say(FString::Printf(TEXT("picture game: removes the block of picture %d"), BlockPicture));
     FGUINativeConnectBlockChoice Choice;
     Choice.Picture = BlockPicture;
     GUI.CallNative(TEXT("ChooseConnectBlock"), Choice);
@@ -111,7 +106,7 @@ bool NextMove(UZK_GUIController& GUI)
         return false;
     if (Hint.Pairs > 1)
         return Pick(GUI, Hint.X1, Hint.Y1, Hint.X2, Hint.Y2);
-    Say(TEXT("picture game: uses the hint"));
+    FAutopilot::Say(TEXT("picture game: uses the hint"));
     FGUINativeConnectAid Aid;
     Aid.Effect = HintAid;
     GUI.CallNative(TEXT("ConnectGameAid"), Aid);

@@ -32,11 +32,6 @@ constexpr DOUBLE NewsSeconds = 12.0;
 // The longest the extraction page's reel is waited for.
 constexpr DOUBLE ReelSeconds = 5.0;
 
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 // The lucky draw's line, the last of the news.
 bool LuckyDrawTold(const UZK_GUIController& GUI)
 {

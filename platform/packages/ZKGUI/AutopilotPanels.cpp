@@ -13,11 +13,6 @@
 
 namespace
 {
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 constexpr INT QuarterTurn = 16384;
 constexpr INT Turns = 2;
 // Frames enough for the turned view to be drawn.

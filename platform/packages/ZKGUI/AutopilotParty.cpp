@@ -11,13 +11,8 @@
 #include "ZK_GUIController.h"
 #include "game/hooks/PartyPanelPageRecords.h"
 
-namespace
+namespace AutopilotPartyLocal
 {
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 constexpr INT WalkerID = 2001; // the walker of "players", who forms the team
 constexpr INT RiderID = 2002;  // the rider of "players", whom the player invites
 constexpr DOUBLE TeamSeconds = 25.0;
@@ -52,13 +47,13 @@ const FPartyCommand Commands[] = {
     {TEXT("LeaveTeam"), TARGET_None, TEXT("leaves the team")},
     {TEXT("DisbandTeam"), TARGET_None, TEXT("disbands the team")},
 };
-} // namespace
+} // namespace AutopilotPartyLocal
 
 void FAutopilot::BeginParty()
 {
     Say(TEXT("waits for a team on the party panel"));
     PartyCommand = -1;
-    PartyAt = appSeconds() + TeamSeconds;
+    PartyAt = appSeconds() + AutopilotPartyLocal::TeamSeconds;
     Step = STEP_Party;
 }
 
@@ -83,21 +78,23 @@ void FAutopilot::Party(UZK_GUIController& GUI)
         GUI.CallNative(TEXT("SetPartyState"), State);
         Panel.Show(GUI);
         PartyCommand = 0;
-        PartyAt = appSeconds() + CommandSeconds;
+        PartyAt = appSeconds() + AutopilotPartyLocal::CommandSeconds;
         return;
     }
     if (appSeconds() < PartyAt)
         return;
-    if (PartyCommand >= static_cast<INT>(std::size(Commands)))
+    if (PartyCommand >= static_cast<INT>(std::size(AutopilotPartyLocal::Commands)))
         return NextGroup();
-    const FPartyCommand& C = Commands[PartyCommand++];
+    const AutopilotPartyLocal::FPartyCommand& C = AutopilotPartyLocal::Commands[PartyCommand++];
     FGUINativePartyCommand Command;
-    Command.Value = C.Target == TARGET_Rider         ? RiderID
-                    : C.Target == TARGET_WalkerPlace ? FPartyPanel::PlaceOf(GUI, WalkerID)
-                    : C.Target == TARGET_RiderPlace  ? FPartyPanel::PlaceOf(GUI, RiderID)
-                                                     : 0;
+    Command.Value = C.Target == AutopilotPartyLocal::TARGET_Rider ? AutopilotPartyLocal::RiderID
+                    : C.Target == AutopilotPartyLocal::TARGET_WalkerPlace
+                        ? FPartyPanel::PlaceOf(GUI, AutopilotPartyLocal::WalkerID)
+                    : C.Target == AutopilotPartyLocal::TARGET_RiderPlace
+                        ? FPartyPanel::PlaceOf(GUI, AutopilotPartyLocal::RiderID)
+                        : 0;
     Say(FString(TEXT("party panel: ")) + C.What);
     GUI.CallNative(C.Native, Command);
     Panel.Show(GUI);
-    PartyAt = appSeconds() + CommandSeconds;
+    PartyAt = appSeconds() + AutopilotPartyLocal::CommandSeconds;
 }

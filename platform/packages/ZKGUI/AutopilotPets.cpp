@@ -16,15 +16,10 @@
 #include "game/hooks/GUIEventRecords.h"
 #include "game/manager/GameGlobals.h"
 
-namespace
-{
 using namespace ZkAutopilot;
 
-void Say(const FString& Text)
+namespace AutopilotPetsLocal
 {
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 constexpr INT PetSlot = 1;
 constexpr INT CommandAttack = 0; // the pet commands: attack, follow, stay
 constexpr INT DummyID = 3102;    // the server's second training dummy
@@ -104,8 +99,8 @@ bool ClickGround(UZK_GUIController& GUI, const FVector& World, const TCHAR* What
     const INT X = appRound(Screen.Screen.X), Y = appRound(Screen.Screen.Y);
     if (X < 0 || Y < 0 || X >= Viewport->SizeX || Y >= Viewport->SizeY)
         return false;
-    Say(FString(What) +
-        FString::Printf(TEXT(": click on the spot (%d, %d) at (%d, %d)"), Spot.X, Spot.Y, X, Y));
+    FAutopilot::Say(FString(What) +
+                    FString::Printf(TEXT(": click on the spot (%d, %d) at (%d, %d)"), Spot.X, Spot.Y, X, Y));
     Viewport->SetMousePosition(X, Y);
     GGameEngine->Exec(TEXT("LeftClick"), *GLog);
     return true;
@@ -135,7 +130,8 @@ bool DropSelection(UZK_GUIController& GUI)
     Spot.World = S.MyPawn->Location + FVector(Ahead.X, Ahead.Y, 0.f).SafeNormal() * DropStep;
     if (!GUI.CallNative(TEXT("ZkWorldToMap"), Spot) || !Spot.ReturnValue)
         return false;
-    Say(FString::Printf(TEXT("clicks the map window at (%d, %d) to drop the selection"), Spot.X, Spot.Y));
+    FAutopilot::Say(
+        FString::Printf(TEXT("clicks the map window at (%d, %d) to drop the selection"), Spot.X, Spot.Y));
     GUI.CallNative(TEXT("MapWindowClick"), Spot);
     return Spot.ReturnValue != 0;
 }
@@ -155,17 +151,17 @@ void ClickPawn(UZK_GUIController& GUI, APawn* Pawn, const TCHAR* Why)
     if (!Viewport || !GGameEngine)
         return;
     HoverPawn(GUI, Pawn);
-    Say(FString::Printf(TEXT("clicks the second training dummy at (%d, %d): %s it"), Viewport->WindowsMouseX,
-                        Viewport->WindowsMouseY, Why));
+    FAutopilot::Say(FString::Printf(TEXT("clicks the second training dummy at (%d, %d): %s it"),
+                                    Viewport->WindowsMouseX, Viewport->WindowsMouseY, Why));
     GGameEngine->Exec(TEXT("LeftClick"), *GLog);
 }
-} // namespace
+} // namespace AutopilotPetsLocal
 
 void FAutopilot::BeginPets()
 {
     Say(TEXT("opens the pet page"));
     PetsStage = PETS_CallOut;
-    PetsUntil = appSeconds() + SlotSeconds;
+    PetsUntil = appSeconds() + AutopilotPetsLocal::SlotSeconds;
     PetDummy = nullptr;
     PetDummyHP = -1;
     bPetDummyHovered = false;
@@ -193,24 +189,25 @@ void FAutopilot::PetsStep(UZK_GUIController& GUI, bool bDue)
     switch (PetsStage)
     {
     case PETS_CallOut:
-        if (!PetOrder(GUI, TEXT("GetPetSlotKind"), PetSlot))
+        if (!AutopilotPetsLocal::PetOrder(GUI, TEXT("GetPetSlotKind"), AutopilotPetsLocal::PetSlot))
         {
             if (bDue)
             {
-                Say(FString::Printf(TEXT("pet slot %d stays empty"), PetSlot));
+                Say(FString::Printf(TEXT("pet slot %d stays empty"), AutopilotPetsLocal::PetSlot));
                 NextGroup();
             }
             return;
         }
-        Say(FString::Printf(TEXT("calls the pet of slot %d out"), PetSlot));
-        PetOrder(GUI, TEXT("CallOutPet"), PetSlot);
-        return PetsNext(PETS_AwaitSummon, SummonSeconds);
+        Say(FString::Printf(TEXT("calls the pet of slot %d out"), AutopilotPetsLocal::PetSlot));
+        AutopilotPetsLocal::PetOrder(GUI, TEXT("CallOutPet"), AutopilotPetsLocal::PetSlot);
+        return PetsNext(PETS_AwaitSummon, AutopilotPetsLocal::SummonSeconds);
     case PETS_AwaitSummon:
-        if (SummonedSlot(GUI) == PetSlot)
+        if (AutopilotPetsLocal::SummonedSlot(GUI) == AutopilotPetsLocal::PetSlot)
         {
-            const INT Arts = PetOrder(GUI, TEXT("UpdatePetKungfuIDs"));
-            Say(FString::Printf(TEXT("the pet of slot %d is out; %d arts set for it"), PetSlot, Arts));
-            PetsNext(PETS_Watch, WatchSeconds);
+            const INT Arts = AutopilotPetsLocal::PetOrder(GUI, TEXT("UpdatePetKungfuIDs"));
+            Say(FString::Printf(TEXT("the pet of slot %d is out; %d arts set for it"),
+                                AutopilotPetsLocal::PetSlot, Arts));
+            PetsNext(PETS_Watch, AutopilotPetsLocal::WatchSeconds);
         }
         else if (bDue)
         {
@@ -229,25 +226,25 @@ void FAutopilot::PetsStep(UZK_GUIController& GUI, bool bDue)
         }
         // The stage moves on before the click: a click asks the pages whether
         // the mouse is over them, which ticks the autopilot again.
-        PetsNext(PETS_Dropped, DropSeconds);
-        if (!DropSelection(GUI))
+        PetsNext(PETS_Dropped, AutopilotPetsLocal::DropSeconds);
+        if (!AutopilotPetsLocal::DropSelection(GUI))
             PetsNext(PETS_Dropped, 0.0);
         return;
     case PETS_Dropped:
         if (!bDue)
             return;
         Say(TEXT("orders the pet to attack with nothing selected"));
-        PetOrder(GUI, TEXT("UsePetCommand"), CommandAttack);
-        return PetsNext(PETS_Order, OrderSeconds);
+        AutopilotPetsLocal::PetOrder(GUI, TEXT("UsePetCommand"), AutopilotPetsLocal::CommandAttack);
+        return PetsNext(PETS_Order, AutopilotPetsLocal::OrderSeconds);
     case PETS_Order:
         if (bDue)
-            PetsNext(PETS_Walk, FindSeconds);
+            PetsNext(PETS_Walk, AutopilotPetsLocal::FindSeconds);
         return;
     case PETS_AwaitFollower:
-        if (PetOrder(GUI, TEXT("HasFollowNpc")))
+        if (AutopilotPetsLocal::PetOrder(GUI, TEXT("HasFollowNpc")))
         {
             Say(TEXT("the follow NPC comes"));
-            PetsNext(PETS_AwaitFollowerGone, FollowerSeconds);
+            PetsNext(PETS_AwaitFollowerGone, AutopilotPetsLocal::FollowerSeconds);
         }
         else if (bDue)
         {
@@ -256,23 +253,23 @@ void FAutopilot::PetsStep(UZK_GUIController& GUI, bool bDue)
         }
         return;
     case PETS_AwaitFollowerGone:
-        if (!PetOrder(GUI, TEXT("HasFollowNpc")) || bDue)
+        if (!AutopilotPetsLocal::PetOrder(GUI, TEXT("HasFollowNpc")) || bDue)
         {
             Say(bDue ? TEXT("the follow NPC stays") : TEXT("the follow NPC leaves"));
-            PetsNext(PETS_Recall, FadeSeconds);
+            PetsNext(PETS_Recall, AutopilotPetsLocal::FadeSeconds);
         }
         return;
     case PETS_Recall:
         if (!bDue)
             return;
-        Say(FString::Printf(TEXT("calls the pet of slot %d back"), PetSlot));
-        PetOrder(GUI, TEXT("CallOutPet"), PetSlot);
-        return PetsNext(PETS_AwaitGone, GoneSeconds);
+        Say(FString::Printf(TEXT("calls the pet of slot %d back"), AutopilotPetsLocal::PetSlot));
+        AutopilotPetsLocal::PetOrder(GUI, TEXT("CallOutPet"), AutopilotPetsLocal::PetSlot);
+        return PetsNext(PETS_AwaitGone, AutopilotPetsLocal::GoneSeconds);
     case PETS_AwaitGone:
-        if (SummonedSlot(GUI) == 0)
+        if (AutopilotPetsLocal::SummonedSlot(GUI) == 0)
         {
             Say(TEXT("the pet is recalled"));
-            PetsNext(PETS_Fade, FadeSeconds);
+            PetsNext(PETS_Fade, AutopilotPetsLocal::FadeSeconds);
         }
         else if (bDue)
         {
@@ -294,25 +291,25 @@ void FAutopilot::PetsStep(UZK_GUIController& GUI, bool bDue)
 // the pet joins, watched by the dummy's HP until it is dead or gone.
 void FAutopilot::PetsFightStep(UZK_GUIController& GUI, bool bDue)
 {
-    if (PetsStage != PETS_Walk && (!PetDummy || !InLevel(PetDummy)))
+    if (PetsStage != PETS_Walk && (!PetDummy || !AutopilotPetsLocal::InLevel(PetDummy)))
     {
         Say(TEXT("the second training dummy is gone"));
         PetDummy = nullptr;
-        return PetsNext(PETS_AwaitFollower, FollowerSeconds);
+        return PetsNext(PETS_AwaitFollower, AutopilotPetsLocal::FollowerSeconds);
     }
     switch (PetsStage)
     {
     case PETS_Walk:
-        PetDummy = FindPetDummy(GUI);
+        PetDummy = AutopilotPetsLocal::FindPetDummy(GUI);
         if (PetDummy)
         {
-            TurnTo(GUI, *PetDummy);
-            PetsNext(PETS_WalkClick, TurnSeconds);
+            AutopilotPetsLocal::TurnTo(GUI, *PetDummy);
+            PetsNext(PETS_WalkClick, AutopilotPetsLocal::TurnSeconds);
         }
         else if (bDue)
         {
             Say(TEXT("no second training dummy in sight"));
-            PetsNext(PETS_AwaitFollower, FollowerSeconds);
+            PetsNext(PETS_AwaitFollower, AutopilotPetsLocal::FollowerSeconds);
         }
         return;
     // The stage moves on before the click: a click asks the pages whether
@@ -320,16 +317,16 @@ void FAutopilot::PetsFightStep(UZK_GUIController& GUI, bool bDue)
     case PETS_WalkClick:
         if (!bDue)
             return;
-        PetsNext(PETS_AwaitWalk, WalkStartSeconds);
-        if (!WalkTowards(GUI, *PetDummy))
+        PetsNext(PETS_AwaitWalk, AutopilotPetsLocal::WalkStartSeconds);
+        if (!AutopilotPetsLocal::WalkTowards(GUI, *PetDummy))
         {
             Say(TEXT("finds no ground to click before the second training dummy"));
-            PetsNext(PETS_Select, HoverSeconds);
+            PetsNext(PETS_Select, AutopilotPetsLocal::HoverSeconds);
         }
         return;
     case PETS_AwaitWalk:
         if (bDue)
-            PetsNext(PETS_AwaitStop, WalkSeconds);
+            PetsNext(PETS_AwaitStop, AutopilotPetsLocal::WalkSeconds);
         return;
     case PETS_AwaitStop:
     {
@@ -337,7 +334,7 @@ void FAutopilot::PetsFightStep(UZK_GUIController& GUI, bool bDue)
         if (S.MyPawn && S.MyPawn->bZkMoving && !bDue)
             return;
         Say(TEXT("stands near the second training dummy"));
-        return PetsNext(PETS_Select, HoverSeconds);
+        return PetsNext(PETS_Select, AutopilotPetsLocal::HoverSeconds);
     }
     case PETS_Select:
     case PETS_Attack:
@@ -347,24 +344,24 @@ void FAutopilot::PetsFightStep(UZK_GUIController& GUI, bool bDue)
         if (!bPetDummyHovered)
         {
             bPetDummyHovered = true;
-            HoverPawn(GUI, PetDummy);
-            return PetsNext(PetsStage, HoverSeconds);
+            AutopilotPetsLocal::HoverPawn(GUI, PetDummy);
+            return PetsNext(PetsStage, AutopilotPetsLocal::HoverSeconds);
         }
         bPetDummyHovered = false;
         if (PetsStage == PETS_Select)
         {
-            PetsNext(PETS_Attack, AttackDelay);
-            return ClickPawn(GUI, PetDummy, TEXT("selects"));
+            PetsNext(PETS_Attack, AutopilotPetsLocal::AttackDelay);
+            return AutopilotPetsLocal::ClickPawn(GUI, PetDummy, TEXT("selects"));
         }
-        PetsNext(PETS_OrderAttack, AttackDelay);
-        return ClickPawn(GUI, PetDummy, TEXT("attacks"));
+        PetsNext(PETS_OrderAttack, AutopilotPetsLocal::AttackDelay);
+        return AutopilotPetsLocal::ClickPawn(GUI, PetDummy, TEXT("attacks"));
     // The pet is sent at the selected dummy too, whatever it chose before.
     case PETS_OrderAttack:
         if (!bDue)
             return;
         Say(TEXT("orders the pet to attack the second training dummy"));
-        PetOrder(GUI, TEXT("UsePetCommand"), CommandAttack);
-        return PetsNext(PETS_AwaitFight, FightSeconds);
+        AutopilotPetsLocal::PetOrder(GUI, TEXT("UsePetCommand"), AutopilotPetsLocal::CommandAttack);
+        return PetsNext(PETS_AwaitFight, AutopilotPetsLocal::FightSeconds);
     case PETS_AwaitFight:
     {
         const FGUINativeGamePawn Role = Describe(GUI, PetDummy);
@@ -377,7 +374,7 @@ void FAutopilot::PetsFightStep(UZK_GUIController& GUI, bool bDue)
         {
             Say(Role.bDead ? TEXT("the second training dummy dies") : TEXT("the pet's fight takes too long"));
             PetDummy = nullptr;
-            PetsNext(PETS_AwaitFollower, FollowerSeconds);
+            PetsNext(PETS_AwaitFollower, AutopilotPetsLocal::FollowerSeconds);
         }
         return;
     }

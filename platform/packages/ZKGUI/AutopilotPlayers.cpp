@@ -4,22 +4,17 @@
 
 #include "PlayLog.h"
 
-namespace
+namespace AutopilotPlayersLocal
 {
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 // Long enough for the server's steps after the map loaded.
 constexpr DOUBLE WatchSeconds = 7.0;
 constexpr DOUBLE TotemWatchSeconds = 8.0;
-} // namespace
+} // namespace AutopilotPlayersLocal
 
 void FAutopilot::BeginPlayers()
 {
     Say(TEXT("watches the other players"));
-    WatchPlayersUntil = appSeconds() + WatchSeconds;
+    WatchPlayersUntil = appSeconds() + AutopilotPlayersLocal::WatchSeconds;
     Step = STEP_WatchPlayers;
 }
 
@@ -27,7 +22,7 @@ void FAutopilot::BeginPlayers()
 void FAutopilot::BeginNpcs()
 {
     Say(TEXT("watches the NPCs"));
-    WatchPlayersUntil = appSeconds() + WatchSeconds;
+    WatchPlayersUntil = appSeconds() + AutopilotPlayersLocal::WatchSeconds;
     Step = STEP_WatchPlayers;
 }
 
@@ -36,7 +31,7 @@ void FAutopilot::BeginNpcs()
 void FAutopilot::BeginTotems()
 {
     Say(TEXT("watches the totems"));
-    WatchPlayersUntil = appSeconds() + TotemWatchSeconds;
+    WatchPlayersUntil = appSeconds() + AutopilotPlayersLocal::TotemWatchSeconds;
     Step = STEP_WatchPlayers;
 }
 

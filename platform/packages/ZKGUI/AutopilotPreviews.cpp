@@ -9,16 +9,11 @@
 #include "PlayLog.h"
 #include "ZK_GUIController.h"
 
-namespace
+namespace AutopilotPreviewsLocal
 {
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 constexpr INT PetSlot = 1;
 constexpr INT MergeSlot = 2;
-} // namespace
+} // namespace AutopilotPreviewsLocal
 
 void FAutopilot::BeginPreviews()
 {
@@ -44,9 +39,10 @@ void FAutopilot::Previews(UZK_GUIController& GUI)
         }
         return;
     case 2:
-        Say(FString::Printf(TEXT("opens the pet page on slot %d"), PetSlot));
-        GUI.PreviewPages.ShowPetItem(GUI, PetSlot);
-        return GUI.PreviewPages.ShowPetAttributes(GUI, PetSlot, MergeSlot);
+        Say(FString::Printf(TEXT("opens the pet page on slot %d"), AutopilotPreviewsLocal::PetSlot));
+        GUI.PreviewPages.ShowPetItem(GUI, AutopilotPreviewsLocal::PetSlot);
+        return GUI.PreviewPages.ShowPetAttributes(GUI, AutopilotPreviewsLocal::PetSlot,
+                                                  AutopilotPreviewsLocal::MergeSlot);
     default:
         GUI.PreviewPages.CloseWindows(GUI);
         NextGroup();

@@ -13,11 +13,6 @@
 
 namespace
 {
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 const TCHAR* const VillagerName = TEXT("村民阿福");
 // The bag's item kind of a quest item.
 constexpr INT QuestItemKind = 32;

@@ -16,11 +16,6 @@
 
 namespace
 {
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 const TCHAR* const NoticeBox = TEXT("ZKGUI.ZK_MessageBox");
 // The commands of a notice box that a lost connection opens: its OK ends
 // the game, or opens the login page.

@@ -19,10 +19,6 @@ constexpr INT ShopEntries = 20;
 constexpr DOUBLE ShopOpensBefore = 152.0;
 constexpr DOUBLE AnswerWait = 5.0;
 
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
 } // namespace
 
 std::vector<INT> ParseAutopilotShopEntries(const FString& Text)

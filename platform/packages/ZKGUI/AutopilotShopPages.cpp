@@ -45,11 +45,6 @@ enum EShopPagesStage
     SHOPPAGES_ShowWardrobe,
 };
 
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 void Page(const FString& Text)
 {
     FPlayLog::Get().Line(Text);
@@ -163,7 +158,7 @@ void ShowWardrobe(UZK_GUIController& GUI)
 void OpenWardrobe(UZK_GUIController& GUI)
 {
     ShowWardrobe(GUI);
-    Say(TEXT("opens the wardrobe"));
+    FAutopilot::Say(TEXT("opens the wardrobe"));
     GUI.eventOpenMenu(FString(WardrobePage), FString(), FString());
     GUI.StorePanels.AskPicture(FStorePanels::PANEL_Wardrobe);
 }

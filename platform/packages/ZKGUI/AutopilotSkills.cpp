@@ -12,11 +12,6 @@
 
 namespace
 {
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 constexpr DOUBLE CoolingSeconds = 10.0;
 } // namespace
 

@@ -23,11 +23,6 @@
 
 namespace
 {
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 constexpr DOUBLE CallSeconds = 1.5;
 const TCHAR* const FriendName = TEXT("趙靈兒");
 const TCHAR* const WalkerName = TEXT("柳青風");
@@ -78,28 +73,28 @@ void SocietyCall(UZK_GUIController& GUI, INT Step)
     switch (Step)
     {
     case 0:
-        Say(FString(TEXT("traces the friend ")) + FriendName);
+        FAutopilot::Say(FString(TEXT("traces the friend ")) + FriendName);
         return Trace(GUI, TRACE_Friend, FriendName);
     case 1:
-        Say(FString(TEXT("traces the enemy ")) + WalkerName);
+        FAutopilot::Say(FString(TEXT("traces the enemy ")) + WalkerName);
         return Trace(GUI, TRACE_Enemy, WalkerName);
     case 2:
-        Say(FString(TEXT("traces ")) + WalkerName + TEXT(" by name"));
+        FAutopilot::Say(FString(TEXT("traces ")) + WalkerName + TEXT(" by name"));
         return Trace(GUI, TRACE_ByName, WalkerName);
     case 3:
         // The destination page writes the block it picked (the first
         // destination of its list) into the trace area.
-        Say(TEXT("traces to the first destination of the list"));
+        FAutopilot::Say(TEXT("traces to the first destination of the list"));
         std::memset(GUI.TraceArea.Destination, 0, sizeof(GUI.TraceArea.Destination));
         GUI.TraceArea.Destination[0] = 1;
         return Trace(GUI, TRACE_Destination, TEXT(""));
     case 4:
-        Say(TEXT("saves the blacklist"));
+        FAutopilot::Say(TEXT("saves the blacklist"));
         Call(GUI, TEXT("SaveBlackList"));
         return;
     case 5:
     {
-        Say(FString::Printf(TEXT("reads the rule of activity %d"), ShootingGame));
+        FAutopilot::Say(FString::Printf(TEXT("reads the rule of activity %d"), ShootingGame));
         Call(GUI, TEXT("ShowActivityRule"), ShootingGame);
         // The game hands the rule's Big5 bytes over one a character; the
         // list box reads them back as Big5.
@@ -116,12 +111,12 @@ void SocietyCall(UZK_GUIController& GUI, INT Step)
         return;
     }
     case 6:
-        Say(TEXT("presses the activity page's first button"));
+        FAutopilot::Say(TEXT("presses the activity page's first button"));
         Call(GUI, TEXT("ActivityAttack"), 1);
         Call(GUI, TEXT("ActivityErrorMessage"), 1);
         return;
     case 7:
-        Say(FString::Printf(
+        FAutopilot::Say(FString::Printf(
             TEXT("checks achievement %d again: its conditions %s"), Achievement,
             Call(GUI, TEXT("DoubleCheckAchieveCond"), Achievement) ? TEXT("hold") : TEXT("do not hold yet")));
         return;
@@ -131,7 +126,8 @@ void SocietyCall(UZK_GUIController& GUI, INT Step)
         Link.NodeID = GuideNode;
         Link.SFlag = 1;
         GUI.CallNative(TEXT("FindMissionIdxBySFlag"), Link);
-        Say(FString::Printf(TEXT("looks up the mission of guide node %d: %d"), GuideNode, Link.ReturnValue));
+        FAutopilot::Say(
+            FString::Printf(TEXT("looks up the mission of guide node %d: %d"), GuideNode, Link.ReturnValue));
         Link.Destination = 1;
         Link.CallerPage = AchievementPage;
         GUI.CallNative(TEXT("MissionLinkTransfer"), Link);
@@ -142,15 +138,16 @@ void SocietyCall(UZK_GUIController& GUI, INT Step)
         Call(GUI, TEXT("TriggerNotClosedLessons"));
         FGUINativeOfferedLessons Offered;
         GUI.CallNative(TEXT("GetOfferedLessons"), Offered);
-        Say(FString(TEXT("reads back the open lessons: ")) +
-            (Offered.ReturnValue.Len() ? Offered.ReturnValue : FString(TEXT("none"))));
+        FAutopilot::Say(FString(TEXT("reads back the open lessons: ")) +
+                        (Offered.ReturnValue.Len() ? Offered.ReturnValue : FString(TEXT("none"))));
         return;
     }
     case 10:
     {
         FGUINativeTwelveAnimals Animals;
         GUI.CallNative(TEXT("GetTwelveAnimals"), Animals);
-        Say(FString::Printf(
+        FAutopilot::Say(
+            FString::Printf(
                 TEXT("opens the twelve animals: %s, target %d, bet %d on %d, %d rounds, next in %d; "
                      "%d MQ words"),
                 Animals.bValid ? TEXT("open") : TEXT("closed"), Animals.Target, Animals.Jetton,
@@ -163,18 +160,20 @@ void SocietyCall(UZK_GUIController& GUI, INT Step)
         FGUINativeGuildInvite Invite;
         Invite.RoleID = WalkerID;
         GUI.CallNative(TEXT("GetGuildInvite"), Invite);
-        Say(FString::Printf(TEXT("guild page: %s invite %s; last invited by %d"),
-                            Invite.bCanInvite ? TEXT("may") : TEXT("may not"), WalkerName, Invite.Inviter));
+        FAutopilot::Say(FString::Printf(TEXT("guild page: %s invite %s; last invited by %d"),
+                                        Invite.bCanInvite ? TEXT("may") : TEXT("may not"), WalkerName,
+                                        Invite.Inviter));
         return;
     }
     case 12:
     {
-        Say(TEXT("issues a guild convening order"));
+        FAutopilot::Say(TEXT("issues a guild convening order"));
         Call(GUI, TEXT("UseGuildSOS"));
         FGUINativeGuildConvening Convening;
         Convening.ConvenerID = WalkerID;
         GUI.CallNative(TEXT("GetGuildConvening"), Convening);
-        Say(FString::Printf(TEXT("guild page: %d convening orders, the last convener %d, %s's order %d (%s)"),
+        FAutopilot::Say(
+            FString::Printf(TEXT("guild page: %d convening orders, the last convener %d, %s's order %d (%s)"),
                             Convening.Orders, Convening.Convener, WalkerName, Convening.OrderIndex,
                             Convening.bCanGo ? TEXT("may go") : TEXT("may not go")));
         return;
@@ -183,21 +182,22 @@ void SocietyCall(UZK_GUIController& GUI, INT Step)
     {
         FGUINativeAllyDonation Donation;
         GUI.CallNative(TEXT("GetAllyDonation"), Donation);
-        Say(Donation.bInAlly
-                ? FString::Printf(TEXT("alliance donations: the guild %d/%d/%d, own %d/%d/%d"),
-                                  Donation.GuildSum[0], Donation.GuildSum[1], Donation.GuildSum[2],
-                                  Donation.Own[0], Donation.Own[1], Donation.Own[2])
-                : FString(TEXT("alliance donations: not in an alliance")));
+        FAutopilot::Say(Donation.bInAlly
+                            ? FString::Printf(TEXT("alliance donations: the guild %d/%d/%d, own %d/%d/%d"),
+                                              Donation.GuildSum[0], Donation.GuildSum[1],
+                                              Donation.GuildSum[2], Donation.Own[0], Donation.Own[1],
+                                              Donation.Own[2])
+                            : FString(TEXT("alliance donations: not in an alliance")));
         FGUINativeAllyWarehouse House;
         GUI.CallNative(TEXT("GetAllyWarehouse"), House);
-        Say(FString::Printf(TEXT("alliance warehouse: %s, money %d of %d, %d items in %d slots (stack %d), "
-                                 "slot 0 item %d, moving %d from %d, taking out %d; right %s, chair %s, "
-                                 "leader %d"),
-                            House.bCanOpen ? TEXT("may open") : TEXT("may not open"), House.NowMoney,
-                            House.MaxMoney, House.ItemNum, House.MaxSlot, House.MaxStack, House.SlotItemID,
-                            House.MovingItemID, House.MovingIndex, House.TakeOutIndex,
-                            House.bHasRight ? TEXT("yes") : TEXT("no"),
-                            House.bChair ? TEXT("yes") : TEXT("no"), House.Leader));
+        FAutopilot::Say(FString::Printf(
+            TEXT("alliance warehouse: %s, money %d of %d, %d items in %d slots (stack %d), "
+                 "slot 0 item %d, moving %d from %d, taking out %d; right %s, chair %s, "
+                 "leader %d"),
+            House.bCanOpen ? TEXT("may open") : TEXT("may not open"), House.NowMoney, House.MaxMoney,
+            House.ItemNum, House.MaxSlot, House.MaxStack, House.SlotItemID, House.MovingItemID,
+            House.MovingIndex, House.TakeOutIndex, House.bHasRight ? TEXT("yes") : TEXT("no"),
+            House.bChair ? TEXT("yes") : TEXT("no"), House.Leader));
         return;
     }
     case 14:
@@ -205,7 +205,7 @@ void SocietyCall(UZK_GUIController& GUI, INT Step)
         FGUINativeSlotMachine Slot;
         Slot.PrizeNo = 1;
         GUI.CallNative(TEXT("GetSlotMachine"), Slot);
-        Say(FString::Printf(
+        FAutopilot::Say(FString::Printf(
             TEXT("slot machine: status %d, %d coins, %d in, stake %d, %d dish changes (kind %d), "
                  "drawn %d, %d auto rolls %s (pace %d%s), award %d, double x%d %d-%d h; "
                  "prize 1 at dish %d, top prize item %d%s"),
@@ -219,33 +219,34 @@ void SocietyCall(UZK_GUIController& GUI, INT Step)
     case 15:
         // No pager in the bag: the call is paid in gold leaf, its question
         // answered yes.
-        Say(FString(TEXT("calls ")) + WalkerName +
-            FString::Printf(TEXT(" to its side; gold-leaf balance %d"), GoldLeaf(GUI)));
+        FAutopilot::Say(FString(TEXT("calls ")) + WalkerName +
+                        FString::Printf(TEXT(" to its side; gold-leaf balance %d"), GoldLeaf(GUI)));
         return Trace(GUI, TRACE_CallToSide, WalkerName);
     case 16:
-        Say(FString::Printf(TEXT("gold-leaf balance after the call: %d"), GoldLeaf(GUI)));
+        FAutopilot::Say(FString::Printf(TEXT("gold-leaf balance after the call: %d"), GoldLeaf(GUI)));
         return;
     case 17:
     case 18:
-        Say(FString(TEXT("invites ")) + WalkerName + TEXT(" to become a fated one"));
+        FAutopilot::Say(FString(TEXT("invites ")) + WalkerName + TEXT(" to become a fated one"));
         Call(GUI, TEXT("AddNewFate"), WalkerID);
         return;
     case 19:
     {
-        Say(FString::Printf(TEXT("bets on animal %d of the twelve"), BetAnimal));
+        FAutopilot::Say(FString::Printf(TEXT("bets on animal %d of the twelve"), BetAnimal));
         Call(GUI, TEXT("BetTwelveAnimals"), BetAnimal);
         FGUINativeTwelveAnimals Animals;
         GUI.CallNative(TEXT("GetTwelveAnimals"), Animals);
-        Say(FString::Printf(TEXT("twelve animals: the bet is on %d"), Animals.Jetton));
+        FAutopilot::Say(FString::Printf(TEXT("twelve animals: the bet is on %d"), Animals.Jetton));
         return;
     }
     case 20:
     {
-        Say(FString::Printf(TEXT("picks slot %d of the alliance warehouse"), WarehouseSlot));
+        FAutopilot::Say(FString::Printf(TEXT("picks slot %d of the alliance warehouse"), WarehouseSlot));
         Call(GUI, TEXT("PickAllyWarehouseSlot"), WarehouseSlot);
         FGUINativeAllyWarehouse House;
         GUI.CallNative(TEXT("GetAllyWarehouse"), House);
-        Say(FString::Printf(TEXT("alliance warehouse: the picked slot is %d"), House.MovingIndex));
+        FAutopilot::Say(
+            FString::Printf(TEXT("alliance warehouse: the picked slot is %d"), House.MovingIndex));
         return;
     }
     default:

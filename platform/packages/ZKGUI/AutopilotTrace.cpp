@@ -18,11 +18,6 @@ namespace
 constexpr DOUBLE AskAfter = 60.0;
 constexpr DOUBLE SendTime = 6.0;
 
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 // The member who is not the player, as the party panel lists them; false
 // when there is none.
 bool OtherMember(UZK_GUIController& GUI, FGUINativeTeamMember& Member)

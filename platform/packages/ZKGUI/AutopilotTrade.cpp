@@ -24,11 +24,6 @@ constexpr DOUBLE TradeComesBefore = 140.0;
 // for both locks, for the end.
 constexpr DOUBLE PartnerOfferWait = 5.0, OwnOfferWait = 3.0, LocksWait = 10.0, EndWait = 10.0;
 
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 // The open yes/no box on top, or null.
 const FGUIPage* TopYesNoBox(const UZK_GUIController& GUI)
 {

@@ -14,7 +14,7 @@
 #include "ZK_GUIController.h"
 #include "game/hooks/GUIEventRecords.h"
 
-namespace
+namespace AutopilotTreasureLocal
 {
 const TCHAR* const LockCodePage = TEXT("ZKGUI.XQ_Lock_GoldKeyInput");
 const TCHAR* const TreasurePage = TEXT("ZKGUI.JQ_Treasure");
@@ -31,18 +31,13 @@ constexpr DOUBLE OverAfter = 195.0;
 constexpr DOUBLE PageWait = 8.0;
 constexpr DOUBLE LookSeconds = 6.0;
 
-void Say(const FString& Text)
-{
-    FPlayLog::Get().Line(FString(TEXT("autopilot: ")) + Text);
-}
-
 void OpenTreasure(UZK_GUIController& GUI)
 {
     FGUINativeOpenTreasure Open;
     Open.Type = OpenShop;
     GUI.CallNative(TEXT("OpenTreasure"), Open);
 }
-} // namespace
+} // namespace AutopilotTreasureLocal
 
 void FAutopilot::BeginTreasure()
 {
@@ -57,28 +52,28 @@ void FAutopilot::Treasure(UZK_GUIController& GUI)
     switch (TreasureStage)
     {
     case TREASURE_AwaitWindow:
-        if (Now < ArrivedAt + OpensAfter)
+        if (Now < ArrivedAt + AutopilotTreasureLocal::OpensAfter)
             return;
         Say(TEXT("opens the treasure shop from the main menu"));
         bLockPageSeen = false;
         TreasureStage = TREASURE_AwaitShop;
         TreasureStageAt = Now;
-        return OpenTreasure(GUI);
+        return AutopilotTreasureLocal::OpenTreasure(GUI);
     case TREASURE_AwaitShop:
         return AwaitTreasureShop(GUI, false);
     case TREASURE_LookAround:
-        if (Now - TreasureStageAt < LookSeconds)
+        if (Now - TreasureStageAt < AutopilotTreasureLocal::LookSeconds)
             return;
         Say(TEXT("closes the treasure shop and opens it again"));
-        GUI.ClosePage(TreasurePage);
+        GUI.ClosePage(AutopilotTreasureLocal::TreasurePage);
         bLockPageSeen = false;
         TreasureStage = TREASURE_AwaitShopAgain;
         TreasureStageAt = Now;
-        return OpenTreasure(GUI);
+        return AutopilotTreasureLocal::OpenTreasure(GUI);
     case TREASURE_AwaitShopAgain:
         return AwaitTreasureShop(GUI, true);
     case TREASURE_AwaitAuction:
-        if (GUI.IsPageOpen(AuctionPage))
+        if (GUI.IsPageOpen(AutopilotTreasureLocal::AuctionPage))
         {
             if (!GUI.AuctionPage.PickSubClass(GUI, 0))
                 return EndTreasure(GUI, TEXT("the auction house has no sub-class"));
@@ -86,13 +81,13 @@ void FAutopilot::Treasure(UZK_GUIController& GUI)
             TreasureStage = TREASURE_AwaitAuctionList;
             return;
         }
-        if (Now - TreasureStageAt >= PageWait)
+        if (Now - TreasureStageAt >= AutopilotTreasureLocal::PageWait)
             EndTreasure(GUI, TEXT("saw no auction page"));
         return;
     case TREASURE_AwaitAuctionList:
         if (GUI.AuctionPage.ListsWritten > AuctionListsBefore)
             return EndTreasure(GUI, TEXT("leaves the auction house"));
-        if (Now >= ArrivedAt + OverAfter)
+        if (Now >= ArrivedAt + AutopilotTreasureLocal::OverAfter)
             EndTreasure(GUI, TEXT("saw no auction list"));
         return;
     }
@@ -102,7 +97,7 @@ void FAutopilot::Treasure(UZK_GUIController& GUI)
 void FAutopilot::AwaitTreasureShop(UZK_GUIController& GUI, bool bAgain)
 {
     // The page asks for the shop's code with the shop's purpose, "1".
-    const INT LockPageAt = GUI.FindPage(LockCodePage);
+    const INT LockPageAt = GUI.FindPage(AutopilotTreasureLocal::LockCodePage);
     if (LockPageAt >= 0 && GUI.Pages(LockPageAt).Param1 == TEXT("1") && !bLockPageSeen)
     {
         bLockPageSeen = true;
@@ -112,7 +107,7 @@ void FAutopilot::AwaitTreasureShop(UZK_GUIController& GUI, bool bAgain)
         FLockCodePage::Enter(GUI, Settings.GoldKey);
         return;
     }
-    if (GUI.IsPageOpen(TreasurePage))
+    if (GUI.IsPageOpen(AutopilotTreasureLocal::TreasurePage))
     {
         if (!bAgain)
         {
@@ -123,16 +118,16 @@ void FAutopilot::AwaitTreasureShop(UZK_GUIController& GUI, bool bAgain)
         }
         Say(bLockPageSeen ? TEXT("the treasure shop opened again after the lock code page")
                           : TEXT("the treasure shop opened again without the lock code page"));
-        GUI.ClosePage(TreasurePage);
+        GUI.ClosePage(AutopilotTreasureLocal::TreasurePage);
         return OpenAuction(GUI);
     }
-    if (appSeconds() - TreasureStageAt < PageWait)
+    if (appSeconds() - TreasureStageAt < AutopilotTreasureLocal::PageWait)
         return;
     Say(TEXT("saw no treasure shop"));
     if (bAgain)
         return OpenAuction(GUI);
     TreasureStage = TREASURE_LookAround;
-    TreasureStageAt = appSeconds() - LookSeconds;
+    TreasureStageAt = appSeconds() - AutopilotTreasureLocal::LookSeconds;
 }
 
 void FAutopilot::OpenAuction(UZK_GUIController& GUI)
@@ -142,14 +137,15 @@ void FAutopilot::OpenAuction(UZK_GUIController& GUI)
     TreasureStage = TREASURE_AwaitAuction;
     TreasureStageAt = appSeconds();
     FGUINativeOtherSkill Button;
-    Button.Number = AuctionButton;
+    Button.Number = AutopilotTreasureLocal::AuctionButton;
     GUI.CallNative(TEXT("UseOtherSkill"), Button);
 }
 
 void FAutopilot::EndTreasure(UZK_GUIController& GUI, const TCHAR* Why)
 {
     Say(Why);
-    for (const TCHAR* Page : {LockCodePage, TreasurePage, AuctionPage})
+    for (const TCHAR* Page : {AutopilotTreasureLocal::LockCodePage, AutopilotTreasureLocal::TreasurePage,
+                              AutopilotTreasureLocal::AuctionPage})
         GUI.ClosePage(Page);
     NextGroup();
 }

@@ -4,7 +4,7 @@
 #include "ZK_GUIController.h"
 #include "game/hooks/GUIEventRecords.h"
 
-namespace
+namespace GUIEventsLocal
 {
 UZK_GUIController& GUI(UObject* Self)
 {
@@ -160,4 +160,4 @@ const bool EventsBound = []
         UZK_GUIController::StaticClass()->AddEvent(FName(B.Name), B.Handler);
     return true;
 }();
-} // namespace
+} // namespace GUIEventsLocal

@@ -5,7 +5,7 @@
 #include "game/hooks/GuiDataPageRecords.h"
 #include "game/hooks/SkillWindowPageRecords.h"
 
-namespace
+namespace GuiDataPagesLocal
 {
 // The sample ids the pages ask for: a tip, a guide page and its lesson, a
 // window, an art, the scene's gate, the villager, the walker, a sect.
@@ -180,18 +180,18 @@ void ActivityExplanation(UZK_GUIController& GUI)
          FPlayLog::Quoted(FPlayLog::ColourCodes(Explain.Text, true)) + TEXT("; alliance challenge scores ") +
          (Explain.bEvaluate ? TEXT("evaluated") : TEXT("not due")));
 }
-} // namespace
+} // namespace GuiDataPagesLocal
 
 void ReadGuiDataPages(UZK_GUIController& GUI)
 {
-    LoadingTip(GUI);
-    GuidePage(GUI);
-    BonusAndWindow(GUI);
-    BattleFlags(GUI);
-    SkillWindow(GUI);
-    DeviceAndStatus(GUI);
-    TableColumns(GUI);
-    GuideTables(GUI);
-    ParagonAndSect(GUI);
-    ActivityExplanation(GUI);
+    GuiDataPagesLocal::LoadingTip(GUI);
+    GuiDataPagesLocal::GuidePage(GUI);
+    GuiDataPagesLocal::BonusAndWindow(GUI);
+    GuiDataPagesLocal::BattleFlags(GUI);
+    GuiDataPagesLocal::SkillWindow(GUI);
+    GuiDataPagesLocal::DeviceAndStatus(GUI);
+    GuiDataPagesLocal::TableColumns(GUI);
+    GuiDataPagesLocal::GuideTables(GUI);
+    GuiDataPagesLocal::ParagonAndSect(GUI);
+    GuiDataPagesLocal::ActivityExplanation(GUI);
 }

@@ -6,7 +6,7 @@
 #include "game/hooks/ItemPageRecords.h"
 #include "game/hooks/MenuPageRecords.h"
 
-namespace
+namespace MenuPagesLocal
 {
 // The sample ids the pages ask for: a block no scene has, the city wall's
 // music, the first arena's first tab and the first achievement title group.
@@ -107,11 +107,11 @@ void ItemPages(UZK_GUIController& GUI)
                         Match.SkillResult, Match.SkillSource, Match.SkillByIndex, Match.BookType,
                         Match.BookKind, Match.BookKindResults, Match.BookResult, Match.BookByIndex));
 }
-} // namespace
+} // namespace MenuPagesLocal
 
 void ReadMenuPages(UZK_GUIController& GUI)
 {
-    MenuCalls(GUI);
-    ActivityAndRules(GUI);
-    ItemPages(GUI);
+    MenuPagesLocal::MenuCalls(GUI);
+    MenuPagesLocal::ActivityAndRules(GUI);
+    MenuPagesLocal::ItemPages(GUI);
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace
+namespace NumberWatchLocal
 {
 // Gains are drawn only from their first second on.
 constexpr INT FirstGain = 23, LastGain = 25;
@@ -29,7 +29,7 @@ FString BannerText(const FGUINativeEffectHUD& HUD)
         return FString();
     }
 }
-} // namespace
+} // namespace NumberWatchLocal
 
 void FNumberWatch::Tick(const FGUINativeEffectHUD& HUD)
 {
@@ -38,7 +38,7 @@ void FNumberWatch::Tick(const FGUINativeEffectHUD& HUD)
     for (INT i = 0; i < HUD.NumNumbers; i++)
     {
         const FGUINativeEffectHUD::FNumber& N = HUD.Numbers[i];
-        if (!Shown(N))
+        if (!NumberWatchLocal::Shown(N))
             continue;
         Now.push_back(N);
         // The same number a frame older is the one already logged.
@@ -53,7 +53,7 @@ void FNumberWatch::Tick(const FGUINativeEffectHUD& HUD)
     Last = Now;
     // A banner starts when its timer starts again.
     if (HUD.BannerTimer >= 0.f && (LastBannerTimer < 0.f || HUD.BannerTimer < LastBannerTimer))
-        if (const FString Text = BannerText(HUD); Text.Len())
+        if (const FString Text = NumberWatchLocal::BannerText(HUD); Text.Len())
             FPlayLog::Get().Line(Text);
     LastBannerTimer = HUD.BannerTimer;
 }

@@ -4,7 +4,7 @@
 #include "ZK_GUIController.h"
 #include "game/hooks/QuestBookPageRecords.h"
 
-namespace
+namespace QuestBookPageLocal
 {
 const TCHAR* const SetNames[3] = {TEXT("the role's"), TEXT("the guild's"), TEXT("the alliance's")};
 // The most reset kinds the page lists.
@@ -21,7 +21,7 @@ const TCHAR* SetName(INT Set)
 {
     return Set >= 0 && Set < Sets ? SetNames[Set] : TEXT("no");
 }
-} // namespace
+} // namespace QuestBookPageLocal
 
 const TCHAR* const FQuestBookPage::PageName = TEXT("ZKGUI.VORN_QuestBook");
 
@@ -32,14 +32,14 @@ bool FQuestBookPage::ParseBook(const FString& Book, INT& Set, INT& PlotID)
         return false;
     Set = appAtoi(*Book.Left(Colon));
     PlotID = appAtoi(*Book.Mid(Colon + 1));
-    return Set >= 0 && Set < Sets;
+    return Set >= 0 && Set < QuestBookPageLocal::Sets;
 }
 
 void FQuestBookPage::Opened(UZK_GUIController& GUI, const FString& Book)
 {
     INT Set = 0, PlotID = 0;
     if (!ParseBook(Book, Set, PlotID))
-        return Line(FString(TEXT("opened on no book: ")) + FPlayLog::Quoted(Book));
+        return QuestBookPageLocal::Line(FString(TEXT("opened on no book: ")) + FPlayLog::Quoted(Book));
     ShowBook(GUI, Set, PlotID);
     ShowTabs(GUI, Set);
     ShowResetMessages(GUI);
@@ -52,9 +52,10 @@ void FQuestBookPage::ShowBook(UZK_GUIController& GUI, INT Set, INT PlotID)
     Book.PlotID = PlotID;
     GUI.CallNative(TEXT("GetQuestBook"), Book);
     if (!Book.ReturnValue)
-        return Line(FString::Printf(TEXT("no book %d in %s books"), PlotID, SetName(Set)));
+        return QuestBookPageLocal::Line(
+            FString::Printf(TEXT("no book %d in %s books"), PlotID, QuestBookPageLocal::SetName(Set)));
     FString Share = TEXT("not shareable");
-    if (Set == RoleSet)
+    if (Set == QuestBookPageLocal::RoleSet)
     {
         FGUINativeQuestShare Shared;
         Shared.QuestID = PlotID;
@@ -63,12 +64,14 @@ void FQuestBookPage::ShowBook(UZK_GUIController& GUI, INT Set, INT PlotID)
             Share =
                 FString::Printf(TEXT("shareable as index %d (quest %d)"), Shared.Index, Shared.IndexQuestID);
     }
-    Line(FPlayLog::Quoted(Book.Title) +
-         FString::Printf(TEXT(" (plot %d of %s books): kind %d, level %d, class %d, solvable %d times "
-                              "(counter %d), share value %d, %s, steps: %d"),
-                         PlotID, SetName(Set), Book.Kind, Book.ProperLevel, Book.MissionClass,
-                         Book.SolvableTimes, Book.SolvableTimesID, Book.Share, *Share, Book.StepCount));
-    Line(FString(TEXT("scheme ")) + FPlayLog::Quoted(Book.Scheme));
+    QuestBookPageLocal::Line(
+        FPlayLog::Quoted(Book.Title) +
+        FString::Printf(TEXT(" (plot %d of %s books): kind %d, level %d, class %d, solvable %d times "
+                             "(counter %d), share value %d, %s, steps: %d"),
+                        PlotID, QuestBookPageLocal::SetName(Set), Book.Kind, Book.ProperLevel,
+                        Book.MissionClass, Book.SolvableTimes, Book.SolvableTimesID, Book.Share, *Share,
+                        Book.StepCount));
+    QuestBookPageLocal::Line(FString(TEXT("scheme ")) + FPlayLog::Quoted(Book.Scheme));
     for (INT Step = 1; Step <= Book.StepCount; Step++)
         ShowStep(GUI, Set, PlotID, Step);
     // The page's prizes are keyed by the plot.
@@ -76,8 +79,8 @@ void FQuestBookPage::ShowBook(UZK_GUIController& GUI, INT Set, INT PlotID)
     Prize.Set = Book.Set;
     Prize.Key = PlotID;
     GUI.CallNative(TEXT("GetQuestPrize"), Prize);
-    Line(Prize.ReturnValue ? FString(TEXT("prize ")) + FPlayLog::Quoted(Prize.Text)
-                           : FString(TEXT("no prize")));
+    QuestBookPageLocal::Line(Prize.ReturnValue ? FString(TEXT("prize ")) + FPlayLog::Quoted(Prize.Text)
+                                               : FString(TEXT("no prize")));
 }
 
 void FQuestBookPage::ShowStep(UZK_GUIController& GUI, INT Set, INT PlotID, INT Step)
@@ -95,10 +98,11 @@ void FQuestBookPage::ShowStep(UZK_GUIController& GUI, INT Set, INT PlotID, INT S
     const INT Hint = State.ReturnValue;
     State.Key = static_cast<BYTE>(Step);
     GUI.CallNative(TEXT("GetDPlotStateEx"), State);
-    Line(FString::Printf(TEXT("step %d "), Step) + FPlayLog::Quoted(View.Hint) + TEXT(", track ") +
-         FPlayLog::Quoted(View.Track) +
-         FString::Printf(TEXT(", event %d, direction %d, state %d, %s"), View.EventIndex, View.MissionDir,
-                         Hint, State.ReturnValue ? TEXT("can be done now") : TEXT("not yet")));
+    QuestBookPageLocal::Line(FString::Printf(TEXT("step %d "), Step) + FPlayLog::Quoted(View.Hint) +
+                             TEXT(", track ") + FPlayLog::Quoted(View.Track) +
+                             FString::Printf(TEXT(", event %d, direction %d, state %d, %s"), View.EventIndex,
+                                             View.MissionDir, Hint,
+                                             State.ReturnValue ? TEXT("can be done now") : TEXT("not yet")));
     FGUINativeQuestSearch Search;
     Search.Set = View.Set;
     Search.PlotID = PlotID;
@@ -107,7 +111,7 @@ void FQuestBookPage::ShowStep(UZK_GUIController& GUI, INT Set, INT PlotID, INT S
     for (INT i = 0; i < Search.Names.Num(); i++)
     {
         FString Found;
-        if (Set == RoleSet)
+        if (Set == QuestBookPageLocal::RoleSet)
         {
             // The role's entries are found again by their keys, as a click
             // on the name does.
@@ -118,16 +122,16 @@ void FQuestBookPage::ShowStep(UZK_GUIController& GUI, INT Set, INT PlotID, INT S
             GUI.CallNative(TEXT("FindQuestSearchNPC"), Keys);
             Found = FString::Printf(TEXT(", found by its keys in record %d"), Keys.Position);
         }
-        Line(FString::Printf(TEXT("step %d searches "), Step) + Search.Names(i) +
-             FString::Printf(TEXT(" (keys %d,%d, record %d)"), Search.KeysA(i), Search.KeysB(i),
-                             Search.Position) +
-             Found);
+        QuestBookPageLocal::Line(FString::Printf(TEXT("step %d searches "), Step) + Search.Names(i) +
+                                 FString::Printf(TEXT(" (keys %d,%d, record %d)"), Search.KeysA(i),
+                                                 Search.KeysB(i), Search.Position) +
+                                 Found);
     }
 }
 
 void FQuestBookPage::ShowTabs(UZK_GUIController& GUI, INT OpenSet)
 {
-    for (INT Set = 0; Set < Sets; Set++)
+    for (INT Set = 0; Set < QuestBookPageLocal::Sets; Set++)
     {
         TArray<INT> PlotIDs;
         FGUINativeQuestBookAt At;
@@ -142,8 +146,9 @@ void FQuestBookPage::ShowTabs(UZK_GUIController& GUI, INT OpenSet)
         FString Listed;
         for (INT i = 0; i < PlotIDs.Num(); i++)
             Listed += FString::Printf(TEXT("%s%d"), i ? TEXT(", ") : TEXT(""), PlotIDs(i));
-        Line(FString::Printf(TEXT("tab of %s books: plots "), SetName(Set)) +
-             (PlotIDs.Num() ? Listed : FString(TEXT("none"))));
+        QuestBookPageLocal::Line(
+            FString::Printf(TEXT("tab of %s books: plots "), QuestBookPageLocal::SetName(Set)) +
+            (PlotIDs.Num() ? Listed : FString(TEXT("none"))));
         // The open book's tab is the page itself; the others show in full.
         if (Set == OpenSet)
             continue;
@@ -154,13 +159,14 @@ void FQuestBookPage::ShowTabs(UZK_GUIController& GUI, INT OpenSet)
 
 void FQuestBookPage::ShowResetMessages(UZK_GUIController& GUI)
 {
-    for (INT Kind = 1; Kind <= MaxResetKinds; Kind++)
+    for (INT Kind = 1; Kind <= QuestBookPageLocal::MaxResetKinds; Kind++)
     {
         FGUINativeResetMessage Reset;
         Reset.Kind = Kind;
         GUI.CallNative(TEXT("GetResetMessage"), Reset);
         if (Reset.StringID < 0)
             return;
-        Line(FString::Printf(TEXT("dungeon reset %d: "), Kind) + FPlayLog::Quoted(Reset.Text));
+        QuestBookPageLocal::Line(FString::Printf(TEXT("dungeon reset %d: "), Kind) +
+                                 FPlayLog::Quoted(Reset.Text));
     }
 }

@@ -3,7 +3,7 @@
 #include "Engine.h"
 #include "PlayLog.h"
 
-namespace
+namespace SceneObjectWatchLocal
 {
 ULevel* CurrentLevel()
 {
@@ -21,14 +21,14 @@ void Say(const TCHAR* What, AActor* Actor)
     FPlayLog::Get().Line(
         FString::Printf(TEXT("scene object %s: %s, alpha %d"), What, Actor->GetName(), Actor->FadeAlpha));
 }
-} // namespace
+} // namespace SceneObjectWatchLocal
 
 // The alpha the cull-distance test gives tells the distance: 255 near, less
 // over the last units of the cull distance, 0 beyond it (not drawn).
 void FSceneObjectWatch::Tick()
 {
-    ULevel* Level = CurrentLevel();
-    UClass* Class = SceneObjectClass();
+    ULevel* Level = SceneObjectWatchLocal::CurrentLevel();
+    UClass* Class = SceneObjectWatchLocal::SceneObjectClass();
     if (!Level || !Class)
     {
         Seen.clear();
@@ -43,17 +43,17 @@ void FSceneObjectWatch::Tick()
         auto Found = Seen.find(Actor);
         if (Found == Seen.end())
         {
-            Say(bDrawn ? TEXT("drawn") : TEXT("not drawn"), Actor);
+            SceneObjectWatchLocal::Say(bDrawn ? TEXT("drawn") : TEXT("not drawn"), Actor);
             Seen[Actor] = FSeen{bDrawn, bFading};
             continue;
         }
         FSeen& S = Found->second;
         if (bDrawn && !S.bDrawn)
-            Say(TEXT("drawn"), Actor);
+            SceneObjectWatchLocal::Say(TEXT("drawn"), Actor);
         if (bFading && !S.bFading)
-            Say(TEXT("fading"), Actor);
+            SceneObjectWatchLocal::Say(TEXT("fading"), Actor);
         if (!bDrawn && S.bDrawn)
-            Say(TEXT("no longer drawn"), Actor);
+            SceneObjectWatchLocal::Say(TEXT("no longer drawn"), Actor);
         S = FSeen{bDrawn, bFading};
     }
     for (auto It = Seen.begin(); It != Seen.end();)

@@ -11,10 +11,10 @@
 #include "ui/FZkGUIDataMgr.h"
 #include "world/SceneAttrRecord.h"
 
+namespace NetRcvInnerKungfuTestLocal
+{
 using KungfuNetTest::Le;
 
-namespace
-{
 class NetRcvInnerKungfuTest : public KungfuNetWorld
 {
 protected:
@@ -194,10 +194,7 @@ TEST_F(NetRcvInnerKungfuTest, NumbersOverTheLocalRoleOnly)
     ASSERT_EQ(Effects.DamageValues.Num(), Before + 1);
     EXPECT_EQ(Effects.DamageValues.Last().Value, 42u);
 }
-} // namespace
 
-namespace
-{
 // The art of the fight road as the local server plays it: the start on the
 // dummy opens the cast bar, the cast lands on it with the HP after, and the
 // cooldown that follows refuses the same art at once.
@@ -249,4 +246,4 @@ TEST_F(NetRcvInnerKungfuTest, AnActivatingNpcKeepsItsActionAnimation)
     Dummy->Pawn->NotifyAnimEnd(3);
     EXPECT_EQ(GNpcAnimEnds, 1);
 }
-} // namespace
+} // namespace NetRcvInnerKungfuTestLocal

@@ -6,10 +6,10 @@
 
 #include "ui/FZkGUIDataMgr.h"
 
+namespace NetRcvKungfuAttackTestLocal
+{
 using KungfuNetTest::Le;
 
-namespace
-{
 class NetRcvKungfuAttackTest : public KungfuNetWorld
 {
 protected:
@@ -155,4 +155,4 @@ TEST_F(NetRcvKungfuAttackTest, MessagesThatDoNotFitChangeNothing)
     EXPECT_EQ(Fight->GetKungfuID(), 0);
     EXPECT_TRUE(Huds().empty());
 }
-} // namespace
+} // namespace NetRcvKungfuAttackTestLocal

@@ -5,6 +5,8 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 
+namespace AllyBriefTestLocal
+{
 using namespace AllyTest;
 
 using AllyBrief = AllyWorld;
@@ -120,3 +122,4 @@ TEST_F(AllyBrief, DeletingTheOwnAllianceClearsItsGuildsAndTheRecord)
                                                "update ZKGUI.JQ_Society 1300"};
     EXPECT_EQ(GUI->Of("update ZKGUI.JQ_Society"), Expected);
 }
+} // namespace AllyBriefTestLocal

@@ -5,6 +5,8 @@
 
 #include "events/FZkEventMgr.h"
 
+namespace AllyModelTestLocal
+{
 using namespace AllyTest;
 
 using AllyModel = AllyWorld;
@@ -161,3 +163,4 @@ TEST_F(AllyModel, SortKeepsEqualKeysInOrderThenReverses)
     Society->SortAllyInfoData(nullptr, 4, 0);
     EXPECT_EQ(One[0].SortKey, 5u);
 }
+} // namespace AllyModelTestLocal

@@ -2,6 +2,8 @@
 // for later, and where a member list or the message itself ends.
 #include "AllyFixture.h"
 
+namespace AllyRecordTestLocal
+{
 using namespace AllyTest;
 
 using AllyRecord = AllyWorld;
@@ -120,3 +122,4 @@ TEST_F(AllyRecord, ResigningClearsTheRecordAndTheOwnRoleFields)
     EXPECT_TRUE(Refreshed());
     EXPECT_TRUE(GUI->Saw("close ZKGUI.JQ_Ally_Warehouse"));
 }
+} // namespace AllyRecordTestLocal

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace AllyRulesTestLocal
+{
 using namespace AllyTest;
 
 class AllyRules : public AllyWorld
@@ -287,3 +289,4 @@ TEST_F(AllyRules, Forces)
     Society->SetForceBalanceMoney(70);
     EXPECT_EQ(Society->GetForceBalanceMoney(), 70u);
 }
+} // namespace AllyRulesTestLocal

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace AllyUpdateTestLocal
+{
 using namespace AllyTest;
 
 class AllyUpdate : public AllyWorld
@@ -216,3 +218,4 @@ TEST_F(AllyUpdate, ApplicationsAskForTheListWhileTheSocietyPageIsOpen)
     EXPECT_EQ(Net->CallsTo("Send_AllyApplicantChanged").size(), 2u);
     EXPECT_EQ(GUI->Chat.size(), 1u);
 }
+} // namespace AllyUpdateTestLocal

@@ -3,10 +3,10 @@
 // asks.
 #include "AllyFixture.h"
 
+namespace AllyWarehouseTestLocal
+{
 using namespace AllyTest;
 
-namespace
-{
 constexpr DWORD CUB = 8; // a member of guild 12 who is not its master
 
 class AllyWarehouse : public AllyWorld
@@ -134,4 +134,4 @@ TEST_F(AllyWarehouse, ALoginKeepsTheRightsButEmptiesTheRest)
     EXPECT_FALSE(Society->GetInAllyWarehouseOpenState());
     EXPECT_EQ(Society->GetTmpAWHItemIndex(), 0);
 }
-} // namespace
+} // namespace AllyWarehouseTestLocal

@@ -3,6 +3,8 @@
 // not members, texts over 100 bytes, and the order of the sorted list.
 #include "GuildFixture.h"
 
+namespace GuildBoardTestLocal
+{
 using namespace GuildTest;
 
 class GuildBoard : public GuildWorld
@@ -91,3 +93,4 @@ TEST_F(GuildBoard, AddingAndDeleting)
     EXPECT_EQ(std::string(Society->GuildMsgData[8].Text), std::string(100, 't'));
     EXPECT_EQ(Society->GuildMsgData[8].Sort1, 300);
 }
+} // namespace GuildBoardTestLocal

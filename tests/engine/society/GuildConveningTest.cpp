@@ -14,6 +14,8 @@
 
 #include <cstring>
 
+namespace GuildConveningTestLocal
+{
 using namespace GuildTest;
 
 class GuildConvening : public GuildWorld
@@ -190,3 +192,4 @@ TEST_F(GuildConvening, AnsweringGoesToTheConvenerAndKeepsTheTime)
     EXPECT_EQ((std::vector<int>{Last.Year, Last.Month, Last.Day, Last.Hour, Last.Minute}),
               (std::vector<int>{2010, 3, 1, 14, 0}));
 }
+} // namespace GuildConveningTestLocal

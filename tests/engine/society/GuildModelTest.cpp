@@ -3,6 +3,8 @@
 // the ranking sort, applications and the salary hint.
 #include "GuildFixture.h"
 
+namespace GuildModelTestLocal
+{
 using namespace GuildTest;
 
 class GuildModel : public GuildWorld
@@ -164,3 +166,4 @@ TEST_F(GuildModel, SalaryHintAtFortyEightHours)
         EXPECT_TRUE(Society->GetbShowGetSalaryMsg());
     }
 }
+} // namespace GuildModelTestLocal

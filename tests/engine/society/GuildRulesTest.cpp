@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace GuildRulesTestLocal
+{
 using namespace GuildTest;
 
 class GuildRules : public GuildWorld
@@ -171,3 +173,4 @@ TEST_F(GuildRules, NamesRanksTitlesAndMoney)
         {"draw: the whole coffer", nullptr, Draw(9000), 1, nullptr},
     });
 }
+} // namespace GuildRulesTestLocal

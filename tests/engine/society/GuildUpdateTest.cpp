@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace GuildUpdateTestLocal
+{
 using namespace GuildTest;
 
 class GuildUpdate : public GuildWorld
@@ -322,3 +324,4 @@ TEST_F(GuildUpdate, BriefChanges)
         C.Check(*Society);
     }
 }
+} // namespace GuildUpdateTestLocal

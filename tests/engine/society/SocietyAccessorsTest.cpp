@@ -2,6 +2,8 @@
 // taught comes back whole above 127.
 #include "GuildFixture.h"
 
+namespace SocietyAccessorsTestLocal
+{
 using namespace GuildTest;
 
 using SocietyAccessors = GuildWorld;
@@ -12,3 +14,4 @@ TEST_F(SocietyAccessors, APupilsRespectAbove127ComesBackWhole)
     EXPECT_EQ(Society->GetBeTeachPupilRespect(), 200);
     EXPECT_EQ(Society->BeTeachPupilRespect, 200) << "widened with a zero high byte";
 }
+} // namespace SocietyAccessorsTestLocal

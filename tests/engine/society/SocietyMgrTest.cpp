@@ -3,6 +3,8 @@
 // keeps and what it clears, and the frame's timers.
 #include "GuildFixture.h"
 
+namespace SocietyMgrTestLocal
+{
 using namespace GuildTest;
 
 class SocietyMgr : public GuildWorld
@@ -148,3 +150,4 @@ TEST_F(SocietyMgr, TickAgesOrdersAndCountsConveningMinutes)
     EXPECT_EQ(Society->RoleGuild.SOSMinutes, 0u);
     EXPECT_FALSE(GUI->Saw("update ZKGUI.ZK_MainMenu 501"));
 }
+} // namespace SocietyMgrTestLocal

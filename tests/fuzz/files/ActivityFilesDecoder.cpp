@@ -13,7 +13,7 @@
 
 #include <memory>
 
-namespace
+namespace ActivityFilesDecoderLocal
 {
 volatile unsigned GSink;
 
@@ -55,7 +55,7 @@ void DecodeMarks(const uint8_t* Data, size_t Size)
         if (const ActMark* Mark = Act->getActMarkInfo(ID))
             GSink = Mark->Kind + Mark->SkillID[10];
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "XQ_Actions1.DAT", DecodeSchedule)
 ZK_FUZZ_DECODER(files, "ActSkill.dat marks", DecodeMarks)
+} // namespace ActivityFilesDecoderLocal

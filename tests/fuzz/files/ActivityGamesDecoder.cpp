@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace
+namespace ActivityGamesDecoderLocal
 {
 const WORD Games[] = {5, 9, 10, 35, 41, 81, 91, 201};
 
@@ -58,6 +58,6 @@ void DecodeActivityGames(const uint8_t* Data, size_t Size)
     Act->cancelSameBlock();
     Act->Clear();
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "ActivityGames", DecodeActivityGames)
+} // namespace ActivityGamesDecoderLocal

@@ -12,7 +12,7 @@
 
 #include <cstring>
 
-namespace
+namespace AllyFlagCacheDecoderLocal
 {
 const WORD Alliances[] = {1, 2, 5, 9, 500, 1000};
 
@@ -49,6 +49,6 @@ void DecodeAllyFlagCache(const uint8_t* Data, size_t Size)
         }
     Society->Reset();
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "AllyFlags.data", DecodeAllyFlagCache)
+} // namespace AllyFlagCacheDecoderLocal

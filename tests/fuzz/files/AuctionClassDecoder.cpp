@@ -7,7 +7,7 @@
 
 #include "items/VORN_AuctionMgr.h"
 
-namespace
+namespace AuctionClassDecoderLocal
 {
 volatile unsigned GSink;
 
@@ -43,6 +43,6 @@ void DecodeAuctionClasses(const uint8_t* Bytes, size_t Size)
     }
     Auction.ResetData();
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "BidCat.dat", DecodeAuctionClasses)
+} // namespace AuctionClassDecoderLocal

@@ -5,7 +5,7 @@
 
 #include "game/hooks/ImageHelpers.h"
 
-namespace
+namespace BitmapDecoderLocal
 {
 volatile BYTE GSink;
 
@@ -24,6 +24,6 @@ void DecodeBitmap(const uint8_t* Data, size_t Size)
     GSink = Sum;
     Texture->ConditionalDestroy();
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "bmp", DecodeBitmap)
+} // namespace BitmapDecoderLocal

@@ -9,7 +9,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "world/CI_ZkSceneMgr.h"
 
-namespace
+namespace EventBlockDecoderLocal
 {
 void DecodeBlocks(const uint8_t* Data, size_t Size)
 {
@@ -30,6 +30,6 @@ void DecodeBlocks(const uint8_t* Data, size_t Size)
     }
     Mgr->m_EvtBlockNo = 0;
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "Block_Client.dat", DecodeBlocks)
+} // namespace EventBlockDecoderLocal

@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace
+namespace EventFilesDecoderLocal
 {
 using namespace ZkEventFiles;
 
@@ -80,8 +80,8 @@ void DecodeCells(const uint8_t* Data, size_t Size)
 {
     Decode(2, Data, Size);
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "Evt.dat", DecodeEvents)
 ZK_FUZZ_DECODER(files, "Evt_Trig.dat", DecodeTouches)
 ZK_FUZZ_DECODER(files, "Evt_SEA.dat", DecodeCells)
+} // namespace EventFilesDecoderLocal

@@ -7,7 +7,7 @@
 
 #include "world/CI_ZkSceneMgr.h"
 
-namespace
+namespace EventMarkDecoderLocal
 {
 void DecodeEventMark(const uint8_t* Data, size_t Size)
 {
@@ -28,6 +28,6 @@ void DecodeEventMark(const uint8_t* Data, size_t Size)
         }
     }
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "EventMark.dat", DecodeEventMark)
+} // namespace EventMarkDecoderLocal

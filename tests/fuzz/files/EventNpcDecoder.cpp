@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-namespace
+namespace EventNpcDecoderLocal
 {
 const char* const Files[] = {"NPC_SingleDat.dat", "NPC_CrowdDat.dat",        "NPC_EventDat.dat",
                              "NPC_RoamDat.dat",   "NPC_DeviceDatClient.dat", "ZEV_K9.dat"};
@@ -80,7 +80,6 @@ void DecodeScenes(const uint8_t* Data, size_t Size)
 {
     Decode(5, Data, Size);
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "NPC_SingleDat.dat", DecodeSingles)
 ZK_FUZZ_DECODER(files, "NPC_CrowdDat.dat", DecodeCrowds)
@@ -88,3 +87,4 @@ ZK_FUZZ_DECODER(files, "NPC_EventDat.dat", DecodeLayouts)
 ZK_FUZZ_DECODER(files, "NPC_RoamDat.dat", DecodeRoams)
 ZK_FUZZ_DECODER(files, "NPC_DeviceDatClient.dat", DecodeDevices)
 ZK_FUZZ_DECODER(files, "ZEV_K9.dat", DecodeScenes)
+} // namespace EventNpcDecoderLocal

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-namespace
+namespace EventPlotDecoderLocal
 {
 using namespace ZkEventFiles;
 
@@ -107,7 +107,6 @@ void DecodeReset(const uint8_t* Data, size_t Size)
 {
     Decode(5, Data, Size);
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "Plot_DBook.dat", DecodeBooks)
 ZK_FUZZ_DECODER(files, "Plot_DStep.dat", DecodeSteps)
@@ -115,3 +114,4 @@ ZK_FUZZ_DECODER(files, "Plot_DNPC.dat", DecodeSearchNPCs)
 ZK_FUZZ_DECODER(files, "Plot_DPrize.dat", DecodePrizes)
 ZK_FUZZ_DECODER(files, "ShareEvent.dat", DecodeShare)
 ZK_FUZZ_DECODER(files, "ResetFB.dat", DecodeReset)
+} // namespace EventPlotDecoderLocal

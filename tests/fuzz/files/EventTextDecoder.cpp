@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-namespace
+namespace EventTextDecoderLocal
 {
 template <class R> std::string Raw(const R& Record)
 {
@@ -83,9 +83,9 @@ void DecodeUnits(const uint8_t* Data, size_t Size)
 {
     Decode(3, Data, Size);
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "Talk1.dat", DecodeHeads)
 ZK_FUZZ_DECODER(files, "Talk2.dat", DecodeSentences)
 ZK_FUZZ_DECODER(files, "Str1.dat", DecodeEntries)
 ZK_FUZZ_DECODER(files, "StrAll.dat", DecodeUnits)
+} // namespace EventTextDecoderLocal

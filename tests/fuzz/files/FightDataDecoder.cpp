@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace
+namespace FightDataDecoderLocal
 {
 volatile unsigned GSink;
 
@@ -21,6 +21,6 @@ void DecodeBooks(const uint8_t* Data, size_t Size)
             GSink = Found->Field2;
     GSink = Fight->GetWogonBookData(0) != nullptr;
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "Tz_Book.dat", DecodeBooks)
+} // namespace FightDataDecoderLocal

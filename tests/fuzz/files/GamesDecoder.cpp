@@ -13,7 +13,7 @@
 #include <cstring>
 #include <memory>
 
-namespace
+namespace GamesDecoderLocal
 {
 volatile unsigned GSink;
 
@@ -48,7 +48,7 @@ void DecodeConGame(const uint8_t* Bytes, size_t Size)
     for (INT i = 0; i < Game.GetAutoSearchDataCount(); i++)
         GSink = Game.GetAutoSearchData(i)->EndX;
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "XQ_QA_C.dat", DecodeQAWords)
 ZK_FUZZ_DECODER(files, "ConGame171", DecodeConGame)
+} // namespace GamesDecoderLocal

@@ -8,7 +8,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "society/guide/XQ_RookieGuideMgr.h"
 
-namespace
+namespace GuideFilesDecoderLocal
 {
 volatile unsigned GSink;
 using Guide = XQ_RookieGuideMgr;
@@ -48,7 +48,7 @@ void DecodeLessonFile(const uint8_t* Bytes, size_t Size)
     GSink = Lessons.GetProcessingLesson().Num() + Lessons.GetAutoOpenLessonID();
     Lessons.ClearNotClosedLessons();
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "RookieGuideLesson.dat", DecodeGuideTables)
 ZK_FUZZ_DECODER(files, "NCLF", DecodeLessonFile)
+} // namespace GuideFilesDecoderLocal

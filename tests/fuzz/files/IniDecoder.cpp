@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-namespace
+namespace IniDecoderLocal
 {
 const TCHAR IniName[] = TEXT("Fuzz.ini");
 
@@ -71,6 +71,6 @@ void DecodeIni(const uint8_t* Data, size_t Size)
     ReadAll(Sections, Keys);
     GConfig->UnloadFile(IniName);
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "ini", DecodeIni)
+} // namespace IniDecoderLocal

@@ -8,7 +8,7 @@
 
 #include "items/FZkItemMgr.h"
 
-namespace
+namespace ItemDataDecoderLocal
 {
 volatile unsigned GSink;
 
@@ -79,8 +79,8 @@ void DecodeTexts(const uint8_t* Bytes, size_t Size)
             GSink = static_cast<unsigned char>(Source[0]);
     }
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "Object.dat", DecodeObjects)
 ZK_FUZZ_DECODER(files, "ItemEff.dat", DecodeEffects)
 ZK_FUZZ_DECODER(files, "ItemInfo.dat", DecodeTexts)
+} // namespace ItemDataDecoderLocal

@@ -9,7 +9,7 @@
 #include "roles/pawns/ZkActors.h"
 #include "world/CI_ZkSceneMgr.h"
 
-namespace
+namespace LightDataDecoderLocal
 {
 // The lit actors, spawned once into the world's level under the names the
 // seeds use.
@@ -74,7 +74,7 @@ void DecodeLevelLight(const uint8_t* Data, size_t Size)
         Level,
         appFromAnsi((ZkFuzz::InstallRoot() + "/Data/ZKLightData/8018_map-light_1.lt").c_str()).c_str());
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "vlm", DecodeVertexLightMap)
 ZK_FUZZ_DECODER(files, "lt", DecodeLevelLight)
+} // namespace LightDataDecoderLocal

@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-namespace
+namespace MQWordsDecoderLocal
 {
 volatile size_t GSink;
 
@@ -21,6 +21,6 @@ void DecodeMQWords(const uint8_t* Data, size_t Size)
     for (INT i = -1; i <= Society->GetMQWordCount(); i++)
         GSink = std::strlen(Society->GetMQWord(i));
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "MQ_C.mq", DecodeMQWords)
+} // namespace MQWordsDecoderLocal

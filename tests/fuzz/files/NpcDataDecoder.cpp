@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace
+namespace NpcDataDecoderLocal
 {
 void AskEveryType(FZkNpcMgr& Npcs)
 {
@@ -36,7 +36,7 @@ void DecodeNames(const uint8_t* Data, size_t Size)
 {
     Decode("NPC_NAME_Clinet.DAT", "NPC_CLIENT.DAT", Data, Size);
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "NPC_CLIENT.DAT", DecodeTypes)
 ZK_FUZZ_DECODER(files, "NPC_NAME_Clinet.DAT", DecodeNames)
+} // namespace NpcDataDecoderLocal

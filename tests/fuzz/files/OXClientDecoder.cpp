@@ -8,7 +8,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "society/activity/FTzActivity.h"
 
-namespace
+namespace OXClientDecoderLocal
 {
 volatile size_t GSink;
 
@@ -27,6 +27,6 @@ void DecodeOXClient(const uint8_t* Data, size_t Size)
     for (INT Kind = -1; Kind <= FTzActivity::OXKinds; Kind++)
         GSink = appStrlen(Act.GetOXTitleByKindIdx(Kind));
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "OXClient.dat", DecodeOXClient)
+} // namespace OXClientDecoderLocal

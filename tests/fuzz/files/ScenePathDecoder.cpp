@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-namespace
+namespace ScenePathDecoderLocal
 {
 std::vector<WORD> Scenes()
 {
@@ -29,6 +29,6 @@ void DecodeScenePath(const uint8_t* Data, size_t Size)
         for (WORD To : List)
             Paths->bHaveStaticPath(From, To, 0, 0);
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "ScenePath.dat", DecodeScenePath)
+} // namespace ScenePathDecoderLocal

@@ -3,7 +3,7 @@
 #include "DecoderFamily.h"
 #include "UiDataInstall.h"
 
-namespace
+namespace SkillShopDecoderLocal
 {
 volatile unsigned GSink;
 
@@ -32,7 +32,7 @@ void DecodeTrainers(const uint8_t* Bytes, size_t Size)
         if (const PTIlvo_LearnWugon* Found = UiData().GetOnePetTeacher(ID))
             GSink = Found->Words[11];
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "npcteacher.dat", DecodeTeachers)
 ZK_FUZZ_DECODER(files, "Trainer.dat", DecodeTrainers)
+} // namespace SkillShopDecoderLocal

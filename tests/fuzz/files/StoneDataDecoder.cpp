@@ -7,7 +7,7 @@
 
 #include "items/VORN_HenshinMgr.h"
 
-namespace
+namespace StoneDataDecoderLocal
 {
 volatile unsigned GSink;
 
@@ -28,6 +28,6 @@ void DecodeStones(const uint8_t* Bytes, size_t Size)
         GSink = Stones.CheckIfCeletialStoneExist(ID);
     Stones.Reset();
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "Mosan.dat", DecodeStones)
+} // namespace StoneDataDecoderLocal

@@ -4,7 +4,7 @@
 #include "DecoderFamily.h"
 #include "UiDataInstall.h"
 
-namespace
+namespace TextFilesDecoderLocal
 {
 volatile unsigned GSink;
 
@@ -45,8 +45,8 @@ void DecodeHangRanks(const uint8_t* Bytes, size_t Size)
     for (const auto& Pair : UiData().HangingRanks)
         GSink = Pair.Value.WidthSum;
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "ScenarioTree.dat", DecodeScenarioTree)
 ZK_FUZZ_DECODER(files, "Rank.dat", DecodeRanks)
 ZK_FUZZ_DECODER(files, "HangRank.dat", DecodeHangRanks)
+} // namespace TextFilesDecoderLocal

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace
+namespace TextMarkupDecoderLocal
 {
 volatile unsigned GSink;
 
@@ -37,7 +37,7 @@ void DecodeMarkup(const uint8_t* Data, size_t Size)
     Parser.f_PraseString(Big5.c_str(), Out, false, false);
     GSink = Out[0];
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "TransStr", DecodeTemplate)
 ZK_FUZZ_DECODER(files, "f_PraseString", DecodeMarkup)
+} // namespace TextMarkupDecoderLocal

@@ -4,7 +4,7 @@
 #include "DecoderFamily.h"
 #include "UiDataInstall.h"
 
-namespace
+namespace UiDataFilesDecoderLocal
 {
 volatile unsigned GSink;
 
@@ -75,7 +75,6 @@ void DecodeSuitTheme(const uint8_t* Bytes, size_t Size)
         GSink = UiData().IsSuitThemeClothingByEquipPos(static_cast<BYTE>(Position));
     GSink = UiData().IsSuitThemeClothing(1);
 }
-} // namespace
 
 ZK_FUZZ_DECODER(files, "Bonus.dat", DecodeBonus)
 ZK_FUZZ_DECODER(files, "Mission.DAT", DecodeMission)
@@ -83,3 +82,4 @@ ZK_FUZZ_DECODER(files, "RQGleaf.dat", DecodeGleaf)
 ZK_FUZZ_DECODER(files, "RookieGuide", DecodeGuide)
 ZK_FUZZ_DECODER(files, "UIPos.dat", DecodeUIPos)
 ZK_FUZZ_DECODER(files, "SuitTheme2.dat", DecodeSuitTheme)
+} // namespace UiDataFilesDecoderLocal

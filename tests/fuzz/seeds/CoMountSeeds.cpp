@@ -9,13 +9,13 @@
 
 namespace ZkFuzz
 {
-namespace
+namespace CoMountSeedsLocal
 {
 std::string Message(BYTE Main, BYTE Sub, const FBinaryWriter& W)
 {
     return std::string{static_cast<char>(Main), static_cast<char>(Sub)} + W.Data();
 }
-} // namespace
+} // namespace CoMountSeedsLocal
 
 std::vector<std::string> ReceiveCoMountSeedMessages()
 {
@@ -27,9 +27,12 @@ std::vector<std::string> ReceiveCoMountSeedMessages()
     Emotion.U8(3), Emotion.U32(2), Emotion.U32(1), Emotion.U8(3);
     Posture.U8(1), Posture.U32(1), Posture.U8(2);
     Effect.U8(1), Effect.U32(2), Effect.U8(1);
-    return {Message(ZKMSG_CoMount, 1, Invite),   Message(ZKMSG_CoMount, 2, On),
-            Message(ZKMSG_CoMount, 3, Off),      Message(ZKMSG_CoMount, 4, Result),
-            Message(ZKMSG_ComuMisc, 5, Emotion), Message(ZKMSG_ComuMisc, 7, Posture),
-            Message(ZKMSG_ComuMisc, 8, Effect)};
+    return {CoMountSeedsLocal::Message(ZKMSG_CoMount, 1, Invite),
+            CoMountSeedsLocal::Message(ZKMSG_CoMount, 2, On),
+            CoMountSeedsLocal::Message(ZKMSG_CoMount, 3, Off),
+            CoMountSeedsLocal::Message(ZKMSG_CoMount, 4, Result),
+            CoMountSeedsLocal::Message(ZKMSG_ComuMisc, 5, Emotion),
+            CoMountSeedsLocal::Message(ZKMSG_ComuMisc, 7, Posture),
+            CoMountSeedsLocal::Message(ZKMSG_ComuMisc, 8, Effect)};
 }
 } // namespace ZkFuzz

@@ -10,7 +10,7 @@
 
 namespace ZkFuzz
 {
-namespace
+namespace NpcSeedsLocal
 {
 std::string NpcMessage(ENpcSub Sub, const std::string& Payload)
 {
@@ -26,29 +26,29 @@ void Record(FBinaryWriter& W, DWORD ID, BYTE Speed)
         W.U16(90), W.U16(50);
     W.U8(1), W.U16(3);
 }
-} // namespace
+} // namespace NpcSeedsLocal
 
 std::vector<std::string> ReceiveNpcSeedMessages()
 {
     std::vector<std::string> Out;
     FBinaryWriter One, Move, Stop, Mode, Life, Timed, Leave, Notice;
     Out.push_back(ReceiveNpcsEnter());
-    Record(One, 3003, 5);
-    Out.push_back(NpcMessage(ENpcSub::NpcEnters, One.Data()));
+    NpcSeedsLocal::Record(One, 3003, 5);
+    Out.push_back(NpcSeedsLocal::NpcMessage(ENpcSub::NpcEnters, One.Data()));
     Move.U32(3001), Move.U8(10), Move.U16(40), Move.U16(50), Move.U16(70), Move.U16(50);
-    Out.push_back(NpcMessage(ENpcSub::Move, Move.Data()));
+    Out.push_back(NpcSeedsLocal::NpcMessage(ENpcSub::Move, Move.Data()));
     Stop.U32(3001), Stop.U16(60), Stop.U16(50);
-    Out.push_back(NpcMessage(ENpcSub::Stop, Stop.Data()));
+    Out.push_back(NpcSeedsLocal::NpcMessage(ENpcSub::Stop, Stop.Data()));
     Mode.U32(3001), Mode.U8(3);
-    Out.push_back(NpcMessage(ENpcSub::StateOrAttackMode, Mode.Data()));
+    Out.push_back(NpcSeedsLocal::NpcMessage(ENpcSub::StateOrAttackMode, Mode.Data()));
     Life.U32(3001), Life.U32(50), Life.U32(100);
-    Out.push_back(NpcMessage(ENpcSub::Life, Life.Data()));
+    Out.push_back(NpcSeedsLocal::NpcMessage(ENpcSub::Life, Life.Data()));
     Timed.U16(1), Timed.U8(1), Timed.U32(3001), Timed.U32(5), Timed.U32(6);
-    Out.push_back(NpcMessage(ENpcSub::TimedValues, Timed.Data()));
+    Out.push_back(NpcSeedsLocal::NpcMessage(ENpcSub::TimedValues, Timed.Data()));
     Notice.U16(1), Notice.U8(0), Notice.U16(1201);
-    Out.push_back(NpcMessage(ENpcSub::Appearance, Notice.Data()));
+    Out.push_back(NpcSeedsLocal::NpcMessage(ENpcSub::Appearance, Notice.Data()));
     Leave.U16(2), Leave.U32(3001), Leave.U32(3002);
-    Out.push_back(NpcMessage(ENpcSub::NpcsLeave, Leave.Data()));
+    Out.push_back(NpcSeedsLocal::NpcMessage(ENpcSub::NpcsLeave, Leave.Data()));
     return Out;
 }
 } // namespace ZkFuzz

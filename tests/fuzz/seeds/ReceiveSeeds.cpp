@@ -10,7 +10,7 @@
 
 namespace ZkFuzz
 {
-namespace
+namespace ReceiveSeedsLocal
 {
 std::string Message(BYTE Main, BYTE Sub, const std::string& Payload)
 {
@@ -50,7 +50,7 @@ std::vector<std::string> RoadIntoTheWorld()
     Out.push_back(Message(ZKMSG_Move, 3, Stop.Data()));
     return Out;
 }
-} // namespace
+} // namespace ReceiveSeedsLocal
 
 // Players in sight, each message on its own in the rig's world: two enter
 // together (one dressed and armed, one riding), the own role changes its
@@ -63,37 +63,37 @@ std::vector<std::string> PlayersInSight()
     Nick.U32(1), Nick.U8(3);
     for (int i = 0; i < 20; i++)
         Nick.U8('n');
-    Out.push_back(Message(ZKMSG_AreaInfo, 7, Nick.Data()));
+    Out.push_back(ReceiveSeedsLocal::Message(ZKMSG_AreaInfo, 7, Nick.Data()));
     Hair.U32(1), Hair.U8(12), Hair.U8(9);
-    Out.push_back(Message(ZKMSG_AreaInfo, 7, Hair.Data()));
+    Out.push_back(ReceiveSeedsLocal::Message(ZKMSG_AreaInfo, 7, Hair.Data()));
     Whole.U32(1), Whole.U8(14);
     for (int i = 0; i < 7; i++)
         Whole.U8(static_cast<std::uint8_t>(i));
-    Out.push_back(Message(ZKMSG_AreaInfo, 7, Whole.Data()));
+    Out.push_back(ReceiveSeedsLocal::Message(ZKMSG_AreaInfo, 7, Whole.Data()));
     Leave.U32(2002);
-    Out.push_back(Message(ZKMSG_AreaInfo, 2, Leave.Data()));
+    Out.push_back(ReceiveSeedsLocal::Message(ZKMSG_AreaInfo, 2, Leave.Data()));
     // A pet's new name, the own death with the death menu's values and
     // another player's death with its killer part.
     FBinaryWriter PetName, OwnDeath, OtherDeath;
     PetName.U32(2001), PetName.U8(15), PetName.U8(5);
     for (char C : std::string("Tiger"))
         PetName.U8(static_cast<std::uint8_t>(C));
-    Out.push_back(Message(ZKMSG_AreaInfo, 7, PetName.Data()));
+    Out.push_back(ReceiveSeedsLocal::Message(ZKMSG_AreaInfo, 7, PetName.Data()));
     OwnDeath.U32(1), OwnDeath.U8(3), OwnDeath.U8(5), OwnDeath.U32(7), OwnDeath.U8(1),
         OwnDeath.U32(0x000C000A);
-    Out.push_back(Message(ZKMSG_AreaInfo, 9, OwnDeath.Data()));
+    Out.push_back(ReceiveSeedsLocal::Message(ZKMSG_AreaInfo, 9, OwnDeath.Data()));
     OtherDeath.U32(2001), OtherDeath.U8(1), OtherDeath.U32(1);
-    Out.push_back(Message(ZKMSG_AreaInfo, 9, OtherDeath.Data()));
+    Out.push_back(ReceiveSeedsLocal::Message(ZKMSG_AreaInfo, 9, OtherDeath.Data()));
     return Out;
 }
 
 std::vector<std::string> ReceiveSeedMessages()
 {
-    std::vector<std::string> Out = RoadIntoTheWorld();
+    std::vector<std::string> Out = ReceiveSeedsLocal::RoadIntoTheWorld();
     // Every other family: its first sub id with a payload of zeros.
     for (int Main = 0; Main < 256; Main++)
         if (ZkNetHandles(static_cast<BYTE>(Main)))
-            Out.push_back(Message(static_cast<BYTE>(Main), 1, std::string(64, '\0')));
+            Out.push_back(ReceiveSeedsLocal::Message(static_cast<BYTE>(Main), 1, std::string(64, '\0')));
     return Out;
 }
 

@@ -33,7 +33,7 @@
 #include <utility>
 #include <vector>
 
-namespace
+namespace WriteSeedsLocal
 {
 fs::path GCorpus;
 fs::path GSample; // the sample installation the writers write
@@ -361,7 +361,7 @@ void ReceiveSeeds()
             }
     }
 }
-} // namespace
+} // namespace WriteSeedsLocal
 
 int main(int argc, char** argv)
 {
@@ -370,15 +370,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: fuzz_write_seeds <corpus folder>\n");
         return 2;
     }
-    GCorpus = fs::absolute(argv[1]);
+    WriteSeedsLocal::GCorpus = fs::absolute(argv[1]);
     ZkFuzz::StartInstallation();
-    WriteSampleInstallation();
-    TableSeeds();
-    MapSeeds();
-    FileSeeds();
-    ReceiveSeeds();
-    MendedMapInputs();
-    MendedFileInputs();
-    std::printf("seeds written to %s\n", GCorpus.c_str());
+    WriteSeedsLocal::WriteSampleInstallation();
+    WriteSeedsLocal::TableSeeds();
+    WriteSeedsLocal::MapSeeds();
+    WriteSeedsLocal::FileSeeds();
+    WriteSeedsLocal::ReceiveSeeds();
+    WriteSeedsLocal::MendedMapInputs();
+    WriteSeedsLocal::MendedFileInputs();
+    std::printf("seeds written to %s\n", WriteSeedsLocal::GCorpus.c_str());
     return 0;
 }
