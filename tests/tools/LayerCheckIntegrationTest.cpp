@@ -54,6 +54,8 @@ protected:
               "#include \"game/manager/FZkGameMgr.h\"\n#include \"net/NetRcvFamily.h\"\n"
               "switch (Kind)\n{\ncase EKind::Whole:\n    break;\n}\n");
         Write("engine/roles/RoleKinds.cpp", "switch (Kind)\n{\ncase 3:\n    break;\n}\n");
+        // The checksum's step is a byte's place, listed as a real number.
+        Write("engine/game/manager/DataChecksum.cpp", "switch ((i + 1) % 3)\n{\ncase 1:\n    break;\n}\n");
         Write("engine/items/ItemOld.cpp", "#include \"game/hooks/BaseGUIController.h\"\n");
         Write(".ci/root-includes", "# reasons\nengine/items/ItemOld.cpp  # GUI: PlateFont\n");
         Write("engine/data/Record.h", "#include \"data/MessagePacket.h\"\n");
@@ -125,6 +127,16 @@ TEST_F(LayerCheckIntegrationTest, EachViolationIsReportedAtItsLine)
          "engine/net/NetRcvPet.cpp:3: a numeric case label"},
         {"engine/items/ItemKinds.cpp", "switch (Type)\n{\ncase -1:\n    break;\n}\n",
          "engine/items/ItemKinds.cpp:3: a numeric case label"},
+        {"engine/ui/ChatKinds.cpp", "switch (Type)\n{\ncase 20:\n    break;\n}\n",
+         "engine/ui/ChatKinds.cpp:3: a numeric case label"},
+        {"engine/combat/FormulaKinds.cpp", "switch (Kind)\n{\n  case 24:\n    break;\n}\n",
+         "engine/combat/FormulaKinds.cpp:3: a numeric case label"},
+        {"engine/pets/PetKinds.h", "switch (Class)\n{\ncase 14 :\n    break;\n}\n",
+         "engine/pets/PetKinds.h:3: a numeric case label"},
+        {"engine/render/Tangents.cpp", "switch (Source)\n{\ncase 0:\n    break;\n}\n",
+         "engine/render/Tangents.cpp:3: a numeric case label"},
+        {"engine/game/login/Reasons.cpp", "switch (Reason)\n{\ncase 58:\n    break;\n}\n",
+         "engine/game/login/Reasons.cpp:3: a numeric case label"},
     };
     for (const FCase& Case : Cases)
         Write(Case.File, Case.Text);

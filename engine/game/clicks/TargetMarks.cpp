@@ -4,6 +4,7 @@
 #include "Engine.h"
 
 #include "combat/FZkFightMgr.h"
+#include "combat/FightRequests.h"
 #include "data/ZKNet.h"
 #include "combat/FZkSimulator.h"
 #include "game/hooks/AZKDynamicProjector.h"
@@ -156,9 +157,10 @@ void FZkGameMgr::PurgeSelectActor(AActor* Actor)
         if (Own && Net && Own->Pawn == Actor)
         {
             if (Own->IsActivatingInnerKungfu())
-                Net->Send_KungfuAttack(8, 0, 0, 0, 0);
+                Net->Send_KungfuAttack(ZkFightRequest::RQ_Cancel, 0, 0, 0, 0);
             else if (Own->IsCastingChannelKungfu())
-                Net->Send_KungfuAttack(13, Own->GetChannelKungfuStatusID(), 0, 0, 0);
+                Net->Send_KungfuAttack(ZkFightRequest::RQ_StopChannel, Own->GetChannelKungfuStatusID(), 0, 0,
+                                       0);
         }
     }
     if (SpellMark && SpellMark->AttachActor == Actor)
@@ -207,7 +209,7 @@ void FZkGameMgr::SetFollowTargetActor(WORD RoleID)
 void FZkGameMgr::FollowTargetActor()
 {
     guard(FZkGameMgr::FollowTargetActor);
-    APawn* Pawn = LClickActor && LClickActorType == 1 ? LClickActor->GetAPawn() : nullptr;
+    APawn* Pawn = LClickActor && LClickActorType == ZkClick::HIT_Pawn ? LClickActor->GetAPawn() : nullptr;
     if (!Pawn)
         return;
     if (Pawn->IsA(AZkNpcPawn::StaticClass()))

@@ -10,6 +10,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameRequests.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/player/FZkPlayer.h"
@@ -96,17 +97,20 @@ void ApplyShowPlayerMode(FZkGameMgr& Mgr)
 {
     if (!Mgr.m_FZkRoleMgr)
         return;
-    switch (Mgr.ShowPlayerMode)
+    // HideOtherPlayers' two commands (both run the hide filter over every
+    // player; which one a mode sends is the login's fixed choice).
+    constexpr BYTE FilterAll = 2, FilterKeepTeam = 1;
+    switch (static_cast<EShowPlayerMode>(Mgr.ShowPlayerMode))
     {
-    case 0:
-        Mgr.m_FZkRoleMgr->HideOtherPlayers(2);
+    case EShowPlayerMode::HideEveryone:
+        Mgr.m_FZkRoleMgr->HideOtherPlayers(FilterAll);
         break;
-    case 1:
-    case 3:
-    case 4:
-        Mgr.m_FZkRoleMgr->HideOtherPlayers(1);
+    case EShowPlayerMode::ShowTeamOnly:
+    case EShowPlayerMode::HideOwnGuild:
+    case EShowPlayerMode::HideOwnAlliance:
+        Mgr.m_FZkRoleMgr->HideOtherPlayers(FilterKeepTeam);
         break;
-    case 2:
+    case EShowPlayerMode::ShowEveryone:
         Mgr.m_FZkRoleMgr->ShowAllPlayer();
         break;
     default:
@@ -184,8 +188,8 @@ void FZkGameMgr::MyPlayerPostLogin(FZkPlayer* Player)
         m_FZkRoleMgr->PlayerReborn(OwnRoleID(*this));
     if (m_FZkRoleLobby)
     {
-        if (m_FZkRoleLobby->ReLoginKind != 0)
-            m_FZkRoleLobby->SetReLogin(3);
+        if (m_FZkRoleLobby->ReLoginKind != FZkRoleLobby::RESUME_Nothing)
+            m_FZkRoleLobby->SetReLogin(FZkRoleLobby::RELOGIN_Recreated);
         // else the GUI controller's saved collector slot := 0, a value the
         // GUI package keeps on its side.
     }
@@ -215,7 +219,7 @@ void FZkGameMgr::SyncMyPlayertoWorld()
     ZkTravel::OpenPage(TEXT("ZKGUI.XQ_RookieGuide_LessonsIconGroup"));
     ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), 218);
     if (UZKNet* Net = ZkTravel::Net())
-        Net->Send_WorldSyncDone(1);
+        Net->Send_WorldSyncDone(ZkGameRequest::WorldSynced);
     ZkUi::UpdatePage(TEXT("ZKGUI.XQ_Item"), 2);
 
     if (m_FZkFightMgr && m_FZkFightMgr->GetTeamMemberCount() > 1)
