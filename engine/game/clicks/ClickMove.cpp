@@ -374,7 +374,7 @@ bool FZkGameMgr::UILeftClickMove(INT MapX, INT MapY, FVector World, INT NpcType,
                 }
         if (Found)
         {
-            UpdateLClickMark(Found->Pawn, 1);
+            UpdateLClickMark(Found->Pawn, ZkClick::HIT_Pawn);
             UpdateTargetActor(Found->Pawn, 1);
             ZkSetMyTouchPawnDist();
             UIMoveNpcType = 0;

@@ -202,7 +202,7 @@ void FZkGameMgr::SetFollowTargetActor(WORD RoleID)
         Pawn = Npc->Pawn;
     if (!Pawn)
         return;
-    UpdateLClickMark(Pawn, 1);
+    UpdateLClickMark(Pawn, ZkClick::HIT_Pawn);
     FollowTargetActor();
 }
 
@@ -256,10 +256,10 @@ void FZkGameMgr::UpdateSpellMark(AActor* Actor, WORD SkillID, WORD MapX, WORD Ma
     {
         if (RangeMark->AttachActor)
             RangeMark->eventUpdateAttachActor(nullptr);
-        if (RangeMark->ModeValue != 1)
+        if (RangeMark->ModeValue != AZKDynamicProjector::MODE_GroundPoint)
         {
             RangeMark->ProjTexture = MarkMaterial(Own->School);
-            RangeMark->ModeValue = 1;
+            RangeMark->ModeValue = AZKDynamicProjector::MODE_GroundPoint;
             RangeMark->MaxTraceDistance = 1000;
         }
         CI_ZKGameMapDataManager* MapData = ZkClick::MapData();
@@ -268,7 +268,7 @@ void FZkGameMgr::UpdateSpellMark(AActor* Actor, WORD SkillID, WORD MapX, WORD Ma
         RangeMark->ZkFlags &= ~(AZKDynamicProjector::FLAG_Shown | AZKDynamicProjector::FLAG_Hidden);
         return;
     }
-    const BYTE ActorMode = static_cast<BYTE>(Own->School + 10);
+    const BYTE ActorMode = static_cast<BYTE>(Own->School + AZKDynamicProjector::MODE_Actor);
     if (RangeMark->ModeValue != ActorMode)
     {
         RangeMark->ProjTexture = MarkMaterial(Own->School);

@@ -97,18 +97,19 @@ void ApplyShowPlayerMode(FZkGameMgr& Mgr)
 {
     if (!Mgr.m_FZkRoleMgr)
         return;
-    // HideOtherPlayers' two commands (both run the hide filter over every
-    // player; which one a mode sends is the login's fixed choice).
-    constexpr BYTE FilterAll = 2, FilterKeepTeam = 1;
+    // HideOtherPlayers' two commands: both run the hide filter again over
+    // every player; the login sends the second for "hide everyone" and the
+    // first for the modes that keep the team shown.
+    constexpr BYTE RefilterA = 1, RefilterB = 2;
     switch (static_cast<EShowPlayerMode>(Mgr.ShowPlayerMode))
     {
     case EShowPlayerMode::HideEveryone:
-        Mgr.m_FZkRoleMgr->HideOtherPlayers(FilterAll);
+        Mgr.m_FZkRoleMgr->HideOtherPlayers(RefilterB);
         break;
     case EShowPlayerMode::ShowTeamOnly:
     case EShowPlayerMode::HideOwnGuild:
     case EShowPlayerMode::HideOwnAlliance:
-        Mgr.m_FZkRoleMgr->HideOtherPlayers(FilterKeepTeam);
+        Mgr.m_FZkRoleMgr->HideOtherPlayers(RefilterA);
         break;
     case EShowPlayerMode::ShowEveryone:
         Mgr.m_FZkRoleMgr->ShowAllPlayer();

@@ -298,9 +298,9 @@ void FZkGameMgr::TickGroundTarget()
                                GameText(Distance < MinRange ? "距離過近無法使用" : "距離過遠無法使用"));
         }
     }
-    if (GroundMark->ModeValue != 1)
+    if (GroundMark->ModeValue != AZKDynamicProjector::MODE_GroundPoint)
     {
-        GroundMark->ModeValue = 1;
+        GroundMark->ModeValue = AZKDynamicProjector::MODE_GroundPoint;
         GroundMark->MaxTraceDistance = 1000;
     }
     GroundMark->eventUpdateAttachLocation(Hit.Location + FVector(0, 0, 500.f));
