@@ -22,6 +22,11 @@ class UTexture;
 // merge when they come in one burst.
 enum EDamageValueType : INT
 {
+    // The numbers of a status tick: damage, healing, an amount, any other.
+    DVT_TickDamage = 2,
+    DVT_TickHeal = 8,
+    DVT_TickAmount = 10,
+    DVT_TickOther = 12,
     DVT_FirstLabel = 15,
     DVT_LastLabel = 22,
     DVT_FirstGain = 23,

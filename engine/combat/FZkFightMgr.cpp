@@ -1,4 +1,5 @@
 #include "combat/FZkFightMgr.h"
+#include "combat/FightRequests.h"
 
 #include "Engine.h"
 #include "CursorTable.h"
@@ -128,7 +129,7 @@ void FZkFightMgr::StopFight()
     FZkPlayer* Own = ZkGame::MyPlayer();
     if (Own && Own->IsFighting())
         if (UZKNet* N = Net())
-            N->Send_FightCommand(3, 0, 0);
+            N->Send_FightCommand(ZkFightRequest::FightStop, 0, 0);
     unguard;
 }
 
@@ -139,7 +140,7 @@ void FZkFightMgr::PowerUpKungfu()
     if ((Own && Own->IsDead()) || !KungfuID)
         return;
     if (UZKNet* N = Net())
-        N->Send_PowerUpKungfu(3, 0);
+        N->Send_PowerUpKungfu(ZkFightRequest::PowerUpCharge, 0);
     unguard;
 }
 

@@ -2,12 +2,14 @@
 // unreachable lists, the state's work, and the exit actions' cooldowns.
 #include "combat/FZkSimulator.h"
 
+#include "combat/FightRequests.h"
 #include "combat/SimHuntWorld.h"
 #include "events/FZkEventMgr.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
+#include "roles/RoleRequests.h"
 
 #include <cstring>
 
@@ -174,7 +176,7 @@ void FZkSimulator::RunHunt(FLOAT DeltaSeconds)
 {
     if (OwnPlayer->GetSitStatus() == ZST_Zazen)
         if (UZKNet* Net = ZkSim::Net())
-            Net->Send_Emotion(7, 2, 0);
+            Net->Send_Emotion(ZkRoleRequest::PostureKind, ZkRoleRequest::PostureStand, 0);
     CloseQuestTalk();
     CheckFightDrug(DeltaSeconds);
     if (Condition.bAssist)
@@ -238,7 +240,7 @@ void FZkSimulator::LimitLongCasts(FLOAT DeltaSeconds)
             if (OwnPlayer->GetActivatingInnerKungfuID() != EndlessInnerKungfu)
             {
                 if (Net)
-                    Net->Send_KungfuAttack(8, 0, 0, 0, 0);
+                    Net->Send_KungfuAttack(ZkFightRequest::RQ_Cancel, 0, 0, 0, 0);
                 OwnPlayer->CancelActInnerKungfu();
             }
         }
@@ -252,7 +254,8 @@ void FZkSimulator::LimitLongCasts(FLOAT DeltaSeconds)
         {
             ChannelTime = 0.f;
             if (Net)
-                Net->Send_KungfuAttack(13, OwnPlayer->GetChannelKungfuID(), 0, 0, 0);
+                Net->Send_KungfuAttack(ZkFightRequest::RQ_StopChannel, OwnPlayer->GetChannelKungfuID(), 0, 0,
+                                       0);
             OwnPlayer->StopChannelKungfu(1);
         }
     }

@@ -39,22 +39,22 @@ std::string ExitMessage(const SimulatorCondition& C, BYTE Reason, BYTE Action)
     const char* Word = Action == ReloginAction ? "離線重登" : "直接離線";
     switch (Reason)
     {
-    case 0:
+    case FZkSimulator::REASON_LowHP:
         return Format("氣血量低於%d%%自動%s", C.ExitLowHPPercent, Word);
-    case 1:
+    case FZkSimulator::REASON_LowMP:
         return Format("內力量低於%d%%自動%s", C.ExitLowMPPercent, Word);
-    case 2:
+    case FZkSimulator::REASON_MeetStrong:
         return RankName(C.MeetStrongRank) ? Format("遇見%s級敵人自動%s", RankName(C.MeetStrongRank), Word)
                                           : "";
-    case 3:
+    case FZkSimulator::REASON_AttackedByStrong:
         return RankName(C.AttackedByStrongRank)
                    ? Format("遭受%s級敵人攻擊自動%s", RankName(C.AttackedByStrongRank), Word)
                    : "";
-    case 4:
+    case FZkSimulator::REASON_Besieged:
         return Format("遭受%d人圍攻自動%s", C.ExitBesiegedCount, Word);
-    case 5:
+    case FZkSimulator::REASON_FewHPDrugs:
         return Format("高於%d氣血藥品不足%d個自動離線", C.FewHPDrugAmount, C.FewHPDrugCount);
-    case 6:
+    case FZkSimulator::REASON_FewMPDrugs:
         return Format("高於%d內力藥品不足%d個自動離線", C.FewMPDrugAmount, C.FewMPDrugCount);
     default:
         return "";
@@ -88,12 +88,12 @@ void FZkSimulator::CheckExit(FLOAT)
 // Too few HP drugs (or else MP drugs) of the set smallest amount: leave.
 void FZkSimulator::CountLowDrugs()
 {
-    BYTE Reason = 0;
+    BYTE Reason;
     if (Condition.bExitFewHPDrugs && CountHPItem(Condition.FewHPDrugAmount) < Condition.FewHPDrugCount)
-        Reason = 5;
+        Reason = REASON_FewHPDrugs;
     else if (Condition.bExitFewMPDrugs && CountMPItem(Condition.FewMPDrugAmount) < Condition.FewMPDrugCount)
-        Reason = 6;
-    if (!Reason)
+        Reason = REASON_FewMPDrugs;
+    else
         return;
     ExitReason = Reason;
     ExitAction = LeaveAction;

@@ -2,6 +2,7 @@
 // rally point, use a bag item, a return scroll or art 9, then rest or go on
 // hunting; actions 4 and above leave the game.
 #include "combat/FZkSimulator.h"
+#include "combat/FightRequests.h"
 
 #include "combat/SimHuntWorld.h"
 #include "game/manager/ZkGame.h"
@@ -16,6 +17,8 @@ const FLOAT RallyReach = 40.f;
 const WORD ExitArt = 9;
 const WORD ExitItemKind = 204;
 const BYTE FirstLeavingAction = 4;
+// The exit action that casts ExitArt; the others use an exit item.
+const BYTE ExitArtAction = 3;
 
 // ActionCooldown keeps the actions in the order 0, 1, 3, 2.
 INT CooldownSlot(BYTE Action)
@@ -71,21 +74,21 @@ void FZkSimulator::WatchDangers()
     { return bOn && Percent && Current <= Percent && !ExitCooldownRunning(Condition.Exits[Rule].Action); };
     if (Due(Condition.bExitLowHP, Condition.ExitLowHPPercent, ZkSim::OwnHPPercent(),
             SimulatorCondition::EXIT_LowHP))
-        Take(SimulatorCondition::EXIT_LowHP, 0);
+        Take(SimulatorCondition::EXIT_LowHP, REASON_LowHP);
     else if (Due(Condition.bExitLowMP, Condition.ExitLowMPPercent, ZkSim::OwnMPPercent(),
                  SimulatorCondition::EXIT_LowMP))
-        Take(SimulatorCondition::EXIT_LowMP, 1);
+        Take(SimulatorCondition::EXIT_LowMP, REASON_LowMP);
     else if (Condition.bExitBesieged && Condition.ExitBesiegedCount &&
              AttackerList.Num() >= Condition.ExitBesiegedCount)
     {
         if (ExitCooldownRunning(Condition.Exits[SimulatorCondition::EXIT_Besieged].Action))
             return;
-        Take(SimulatorCondition::EXIT_Besieged, 4);
+        Take(SimulatorCondition::EXIT_Besieged, REASON_Besieged);
         ClearAttackers();
     }
-    if (ExitAction == NO_ACTION || HandleStep == 1)
+    if (ExitAction == NO_ACTION || HandleStep == STEP_WaitArt)
         return;
-    HandleStep = 0;
+    HandleStep = STEP_Try;
     HandleCountdown = 0.f;
     HandleStepTimer = 0.f;
     SetSimState(SIM_HandleExit);
@@ -104,20 +107,20 @@ void FZkSimulator::HandleExitAction(FLOAT DeltaSeconds)
     }
     switch (HandleStep)
     {
-    case 0:
+    case STEP_Try:
         HandleStepTimer -= DeltaSeconds;
         if (HandleStepTimer > 0.f)
             return;
         HandleStepTimer = ActionTrySeconds;
         StartExitAction();
         break;
-    case 1:
+    case STEP_WaitArt:
         CheckFightDrug(DeltaSeconds);
         HandleStepTimer += DeltaSeconds;
         if (HandleStepTimer >= ArtWaitSeconds)
-            HandleStep = 3;
+            HandleStep = STEP_End;
         break;
-    case 2:
+    case STEP_Rest:
         RestAfterExitAction();
         break;
     default:
@@ -148,26 +151,26 @@ bool FZkSimulator::WalkToRallyFirst()
 // Step 0: art 9 once the common cooldown allows, or the exit item.
 void FZkSimulator::StartExitAction()
 {
-    if (ExitAction == 3)
+    if (ExitAction == ExitArtAction)
     {
         if (ZkSim::CommonArtCooldown())
             return;
         FZkFightMgr* Fight = ZkSim::Fight();
         if (Fight && Fight->TriggerKungfu(ExitArt, true, false))
         {
-            HandleStep = 1;
+            HandleStep = STEP_WaitArt;
             HandleStepTimer = 0.f;
         }
         else
-            HandleStep = 3;
+            HandleStep = STEP_End;
         return;
     }
     if (!ZkGame::SceneAttr() || SceneRefusesExitItems(*ZkGame::SceneAttr()) || !UseExitItem())
     {
-        HandleStep = 3;
+        HandleStep = STEP_End;
         return;
     }
-    HandleStep = 2;
+    HandleStep = STEP_Rest;
     RestAfterExitAction();
 }
 
@@ -191,14 +194,15 @@ bool FZkSimulator::UseExitItem()
         const BYTE Slot = static_cast<BYTE>(i + 1);
         if (ExitAction != 2)
         {
-            Net->Send_ItemCommand(1, 1, Slot, 0, Entry.ItemID, 0);
+            Net->Send_ItemCommand(ZkFightRequest::ItemUseCategory, ZkFightRequest::ItemUse, Slot, 0,
+                                  Entry.ItemID, 0);
             return true;
         }
         if (!OwnPlayer || OwnPlayer->IsFighting() || OwnPlayer->GetSitStatus() != ZST_Stand)
             continue;
         if (FZkGUIDataMgr* Model = ZkSim::Gui())
             Model->ReturnScrollSlot = Slot;
-        Net->Send_ReturnScroll(1, 0, 0);
+        Net->Send_ReturnScroll(ZkFightRequest::ReturnScrollStart, 0, 0);
         return true;
     }
     return false;

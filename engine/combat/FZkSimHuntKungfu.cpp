@@ -3,6 +3,7 @@
 // buttons of the automatic-play bar.
 #include "combat/FZkSimulator.h"
 
+#include "combat/FightRequests.h"
 #include "combat/SimHuntWorld.h"
 #include "combat/WogonDataType.h"
 #include "game/manager/ZkGame.h"
@@ -94,7 +95,7 @@ void FZkSimulator::WaitForCast()
     if (!Data || Data->Type != TypeChannelHeal)
         return;
     if (UZKNet* Net = ZkSim::Net())
-        Net->Send_KungfuAttack(13, Channel, 0, 0, 0);
+        Net->Send_KungfuAttack(ZkFightRequest::RQ_StopChannel, Channel, 0, 0, 0);
     KungfuTimer = ChannelStopSeconds;
 }
 

@@ -7,6 +7,7 @@
 #include "combat/SimHuntWorld.h"
 #include "data/ZKNet.h"
 #include "game/manager/ZkGame.h"
+#include "roles/RoleRequests.h"
 
 namespace
 {
@@ -33,7 +34,7 @@ void FZkSimulator::StartStrongExit(INT Rule, BYTE Reason)
     ExitAction = Condition.Exits[Rule].Action;
     GoRallyFirst = Condition.Exits[Rule].bRallyFirst;
     ExitReason = Reason;
-    HandleStep = 0;
+    HandleStep = STEP_Try;
     SetSimState(SIM_HandleExit);
     if (FZkFightMgr* Fight = ZkSim::Fight())
         Fight->StopFight();
@@ -81,7 +82,7 @@ void FZkSimulator::CheckNpcAttackMe(DWORD NpcID)
         return;
     if (OwnPlayer->SitStatus != ZST_Stand)
         if (UZKNet* Net = ZkSim::Net())
-            Net->Send_Emotion(7, 2, 0);
+            Net->Send_Emotion(ZkRoleRequest::PostureKind, ZkRoleRequest::PostureStand, 0);
     NoteAttacker(Npc);
     if (Npc == CurrentTarget)
     {
@@ -94,7 +95,7 @@ void FZkSimulator::CheckNpcAttackMe(DWORD NpcID)
     {
         const INT Rule = SimulatorCondition::EXIT_AttackedByStrong;
         if (!ExitCooldownRunning(Condition.Exits[Rule].Action))
-            StartStrongExit(Rule, 3);
+            StartStrongExit(Rule, REASON_AttackedByStrong);
         return;
     }
     if (IdleTime <= IdleLimit)
@@ -113,7 +114,7 @@ void FZkSimulator::CheckNpcAttemptToAttackMe(FZkNpc* Npc, FVector, bool bShow)
     if (!IsOn() || !Npc || !bShow || !Condition.bExitMeetStrong ||
         !IsStrong(*Npc, Condition.MeetStrongRank) || ExitCooldownRunning(Condition.Exits[Rule].Action))
         return;
-    StartStrongExit(Rule, 2);
+    StartStrongExit(Rule, REASON_MeetStrong);
 }
 
 void FZkSimulator::CheckPlayerAttackNpc(DWORD RoleID, DWORD NpcID, bool bResetChase)

@@ -10,6 +10,7 @@
 #include "items/ItemDataType.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
+#include "pets/PetRequests.h"
 
 namespace
 {
@@ -45,7 +46,7 @@ bool FZkSimulator::SummonPet()
         return false;
     ZkGame::SendStop(UZKNet::MOVE_Stop, true);
     if (UZKNet* Net = ZkSim::Net())
-        Net->Send_PetCommand(1, Slot + 1, 1, 0, 0, 0, 0, 0, 0);
+        Net->Send_PetCommand(ZkPetRequest::CallOut, Slot + 1, ZkPetRequest::CallOutAsked, 0, 0, 0, 0, 0, 0);
     Pets->bCallOutPending = 1;
     if (FZkFightMgr* Fight = ZkSim::Fight())
         Fight->SetCastBarVisible(true, 0, SummonBarSeconds, true, ECBT_Kungfu);

@@ -3,8 +3,10 @@
 // meditation that follows when drugs are not enough.
 #include "combat/FZkSimulator.h"
 
+#include "combat/FightRequests.h"
 #include "combat/SimHuntWorld.h"
 #include "items/ItemDataType.h"
+#include "roles/RoleRequests.h"
 
 namespace
 {
@@ -32,7 +34,8 @@ const _ZK_ItemDataType* DrugIn(const _ZK_ObjType& Entry, WORD Effect)
 bool SendUse(INT Place, WORD ItemID)
 {
     if (UZKNet* Net = ZkSim::Net())
-        Net->Send_ItemCommand(1, 1, static_cast<BYTE>(Place + 1), 0, ItemID, 0);
+        Net->Send_ItemCommand(ZkFightRequest::ItemUseCategory, ZkFightRequest::ItemUse,
+                              static_cast<BYTE>(Place + 1), 0, ItemID, 0);
     return true;
 }
 
@@ -84,7 +87,7 @@ bool UseStoredDrug(WORD ItemID, DWORD Stock)
     if (!ItemID || !Stock)
         return false;
     if (UZKNet* Net = ZkSim::Net())
-        Net->Send_TreaseDrug(2, ItemID);
+        Net->Send_TreaseDrug(ZkFightRequest::StoredDrugUse, ItemID);
     return true;
 }
 
@@ -109,7 +112,7 @@ bool IsFull(DWORD Current, DWORD Maximum)
 void SendPosture(BYTE Value)
 {
     if (UZKNet* Net = ZkSim::Net())
-        Net->Send_Emotion(7, Value, 0);
+        Net->Send_Emotion(ZkRoleRequest::PostureKind, Value, 0);
 }
 } // namespace
 
@@ -260,11 +263,11 @@ void FZkSimulator::CheckZenSit(FLOAT DeltaSeconds)
     if (IsFull(Role->Attrib.HP, Role->Lobby.MaxHP) && IsFull(Role->Attrib.MP, Role->Lobby.MaxMP))
     {
         if (bSitting)
-            SendPosture(2);
+            SendPosture(ZkRoleRequest::PostureStand);
         SetSimState(SIM_Rest);
     }
     else if (!bSitting)
-        SendPosture(3);
+        SendPosture(ZkFightRequest::PostureMeditate);
     unguard;
 }
 
@@ -272,5 +275,5 @@ void FZkSimulator::CheckInsideCity(FLOAT DeltaSeconds)
 {
     if (FZkSimSuppliesDrugsLocal::Due(CityTimer, DeltaSeconds, CitySeconds) && OwnPlayer &&
         OwnPlayer->SitStatus != ZST_Zazen)
-        SendPosture(3);
+        SendPosture(ZkFightRequest::PostureMeditate);
 }

@@ -88,7 +88,7 @@ void FZkSimulator::SetOn(bool bOn)
     for (BYTE& Flag : OpeningPending)
         Flag = 0;
     MaxDamageTaken = 0;
-    HandleStep = 0;
+    HandleStep = STEP_Try;
     for (FLOAT& Cooldown : ActionCooldown)
         Cooldown = 0.f;
     if (!OwnPlayer)
@@ -118,7 +118,7 @@ void FZkSimulator::CheckStrongOnSwitchOn()
         if (!Npc || !IsStrongNpc(*Npc, Condition.MeetStrongRank))
             continue;
         if (!ExitCooldownRunning(Condition.Exits[Rule].Action))
-            StartStrongExit(Rule, 2);
+            StartStrongExit(Rule, REASON_MeetStrong);
         return;
     }
 }
@@ -163,8 +163,8 @@ void FZkSimulator::PurgeSelectActor(AActor* Actor)
 // for it.
 void FZkSimulator::CheckMeCastInnerKungfu(bool bSucceeded)
 {
-    if (State == SIM_HandleExit && HandleStep == 1)
-        HandleStep = bSucceeded ? 2 : 3;
+    if (State == SIM_HandleExit && HandleStep == STEP_WaitArt)
+        HandleStep = bSucceeded ? STEP_Rest : STEP_End;
 }
 
 void FZkSimulator::CheckNpcAttackMeDamage(DWORD Damage)

@@ -66,6 +66,28 @@ public:
     {
         NO_ACTION = 255,
     };
+    // Why the automatic play leaves (ExitReason): HP or MP below its
+    // percentage, a strong enemy met or attacking, besieged, too few HP or
+    // MP medicines.
+    enum : BYTE
+    {
+        REASON_LowHP = 0,
+        REASON_LowMP = 1,
+        REASON_MeetStrong = 2,
+        REASON_AttackedByStrong = 3,
+        REASON_Besieged = 4,
+        REASON_FewHPDrugs = 5,
+        REASON_FewMPDrugs = 6,
+    };
+    // The steps of an exit action (HandleStep): try it, wait for its art's
+    // cast, rest after it, end it.
+    enum : BYTE
+    {
+        STEP_Try = 0,
+        STEP_WaitArt = 1,
+        STEP_Rest = 2,
+        STEP_End = 3,
+    };
 
     FZkSimulator();
     ~FZkSimulator();

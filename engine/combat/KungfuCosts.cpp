@@ -2,6 +2,7 @@
 // points and fighting points against the art's costs, and the target's
 // distance against the art's reach.
 #include "combat/FZkFightMgr.h"
+#include "combat/FightRequests.h"
 
 #include "Engine.h"
 #include "game/manager/GameMgrRecords.h"
@@ -12,7 +13,9 @@
 #include "game/manager/ZkUi.h"
 #include "ui/FZkGUIDataMgr.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -116,43 +119,65 @@ bool FZkFightMgr::IsFitDistanceToTriggerKungfu(WORD WogonID, WogonDataType* Reco
     return false;
 }
 
+namespace
+{
+// The ground arts with a request of their own, one row per art: art 944's,
+// 970's, 974's (also 975's), 976's (and the later ground arts').
+enum class EGroundRequest : BYTE
+{
+    Art944,
+    Art970,
+    Art974,
+    Art976,
+};
+const struct
+{
+    WORD ArtID;
+    EGroundRequest Request;
+} GroundArtRows[] = {
+    {944, EGroundRequest::Art944}, {970, EGroundRequest::Art970}, {974, EGroundRequest::Art974},
+    {975, EGroundRequest::Art974}, {976, EGroundRequest::Art976}, {977, EGroundRequest::Art976},
+    {978, EGroundRequest::Art976}, {979, EGroundRequest::Art976}, {983, EGroundRequest::Art976},
+    {985, EGroundRequest::Art976},
+};
+// Art 976 goes by art 974's request in this scene (taken from its use).
+constexpr WORD Art976By974Scene = 1017;
+constexpr WORD GroundArt976ID = 976;
+
+void SendGroundArt(UZKNet& N, WORD ID, EGroundRequest Request, WORD X, WORD Y)
+{
+    switch (Request)
+    {
+    case EGroundRequest::Art944:
+        return N.Send_GroundKungfu944(ID, X, Y);
+    case EGroundRequest::Art970:
+        return N.Send_GroundKungfu970(ID, X, Y);
+    case EGroundRequest::Art974:
+        return N.Send_GroundKungfu974(ID, X, Y);
+    case EGroundRequest::Art976:
+        if (ID == GroundArt976ID && ZkGame::Root() && ZkGame::SceneNo() == Art976By974Scene)
+            return N.Send_GroundKungfu974(ID, X, Y);
+        return N.Send_GroundKungfu976(ID, ZkFightRequest::GroundPointMode, 0, X, Y);
+    }
+}
+} // namespace
+
 void FZkFightMgr::SendClickGroundKungfu(WORD X, WORD Y)
 {
     guard(FZkFightMgr::SendClickGroundKungfu);
     UZKNet* N = ZkGame::Net();
     const WORD ID = ClickGroundKungfuID;
     if (N)
-        switch (ID)
-        {
-        case 944:
-            N->Send_GroundKungfu944(944, X, Y);
-            break;
-        case 970:
-            N->Send_GroundKungfu970(970, X, Y);
-            break;
-        case 974:
-        case 975:
-            N->Send_GroundKungfu974(ID, X, Y);
-            break;
-        case 976:
-            if (ZkGame::Root() && ZkGame::SceneNo() == 1017)
-                N->Send_GroundKungfu974(976, X, Y);
-            else
-                N->Send_GroundKungfu976(976, 3, 0, X, Y);
-            break;
-        case 977:
-        case 978:
-        case 979:
-        case 983:
-        case 985:
-            N->Send_GroundKungfu976(ID, 3, 0, X, Y);
-            break;
-        default:
-            if (ClickGroundLevel == 1)
-                N->Send_GroundKungfuAlt(ClickGroundActivityID, 3, 0, X, Y);
-            else
-                N->Send_KungfuAttack(4, ID, 0, X, Y);
-        }
+    {
+        const auto* Row = std::find_if(std::begin(GroundArtRows), std::end(GroundArtRows),
+                                       [&](const auto& R) { return R.ArtID == ID; });
+        if (Row != std::end(GroundArtRows))
+            SendGroundArt(*N, ID, Row->Request, X, Y);
+        else if (ClickGroundLevel == 1)
+            N->Send_GroundKungfuAlt(ClickGroundActivityID, ZkFightRequest::GroundPointMode, 0, X, Y);
+        else
+            N->Send_KungfuAttack(ZkFightRequest::RQ_Ground, ID, 0, X, Y);
+    }
     SetClickGroundStatus(0, 0, 0, 0);
     unguard;
 }

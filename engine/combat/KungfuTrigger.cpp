@@ -1,6 +1,7 @@
 // The skill gate: whether a martial art may be used now, why not, and the
 // request sent to the server for each kind of target.
 #include "combat/FZkFightMgr.h"
+#include "combat/FightRequests.h"
 
 #include "Engine.h"
 #include "combat/KungfuGateRules.h"
@@ -30,17 +31,7 @@ namespace
 const BYTE SelfFirst = 10, SelfLast = 19;
 const BYTE TargetOwnPet = 21;
 const BYTE TargetGround = 25;
-// Requests of Send_KungfuAttack.
-enum : BYTE
-{
-    RQ_Npc = 1,
-    RQ_Role = 2,
-    RQ_Self = 3,
-    RQ_Ground = 4,
-    RQ_Cancel = 8,
-    RQ_Totem = 9,
-    RQ_Pet = 10,
-};
+using namespace ZkFightRequest;
 const WORD FateComboArt = 3913, FateConfirmArt = 3914, FateSkillSellArt = 3915;
 const WORD ChargeFreeStatus = 21; // no fighting points are asked while it lasts
 
@@ -153,7 +144,7 @@ bool FZkFightMgr::TriggerKungfu(WORD WogonID, bool bShowMsg, bool bAtTargetGroun
         if (WogonID == KungfuID)
         {
             if (N)
-                N->Send_PowerUpKungfu(2, 0);
+                N->Send_PowerUpKungfu(PowerUpRelease, 0);
             return true;
         }
         if (!IsHPEnoughToTriggerKungfu(WogonID, Art, bShowMsg) ||
@@ -162,7 +153,7 @@ bool FZkFightMgr::TriggerKungfu(WORD WogonID, bool bShowMsg, bool bAtTargetGroun
             (bFightingPoints && !IsFPEnoughToTriggerKungfu(WogonID, Art, bShowMsg)))
             return false;
         if (N)
-            N->Send_PowerUpKungfu(1, WogonID);
+            N->Send_PowerUpKungfu(PowerUpStart, WogonID);
         return true;
     }
 

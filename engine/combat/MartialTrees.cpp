@@ -9,6 +9,7 @@
 
 namespace
 {
+const BYTE TabNodeLayer = 1;
 const BYTE MaxLayer = 5;
 // Every walk along the sibling links ends after this many nodes, so that
 // links that loop end too.
@@ -94,27 +95,23 @@ template <class TTable, class TRecord> struct FTreeLinker
                 appDebugMessagef(ErrorText);
                 return;
             }
-            switch (Node->Layer)
+            // A tab opens the layers below it; an inner node chains and
+            // closes the deeper layers; a leaf only chains.
+            if (Node->Layer == TabNodeLayer)
             {
-            case 1:
                 if (Tabs == MaxTabs)
                     return Finish(RecordCount);
                 if (const TRecord* First = p + 1 < RecordCount ? At(p + 1) : nullptr)
                     TabStartIDs[Tabs++] = First->ID;
-                CloseFrom(2, Node->ID);
-                break;
-            case 2:
-            case 3:
-            case 4:
+                CloseFrom(TabNodeLayer + 1, Node->ID);
+            }
+            else if (Node->Layer > TabNodeLayer && Node->Layer < MaxLayer)
+            {
                 Chain(*Node);
                 CloseFrom(Node->Layer + 1, Node->ID);
-                break;
-            case 5:
-                Chain(*Node);
-                break;
-            default:
-                break;
             }
+            else if (Node->Layer == MaxLayer)
+                Chain(*Node);
         }
         Finish(RecordCount);
     }

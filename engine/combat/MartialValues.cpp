@@ -2,6 +2,7 @@
 // from them: each number of an art is a formula of its learned level, the
 // role's attributes and, for pet arts, the pet's level and attributes.
 #include "combat/FZkFightMgr.h"
+#include "combat/FuncFactorRecord.h"
 
 #include "game/manager/GameMgrRecords.h"
 #include "game/manager/RoleDataRecord.h"
@@ -55,40 +56,54 @@ INT Truncate(DOUBLE V)
     return static_cast<INT>(std::clamp(V, static_cast<DOUBLE>(INT_MIN), static_cast<DOUBLE>(INT_MAX)));
 }
 
+// A formula's operands and the level it counts with: the art's (L) or,
+// from PetLevelPlus on, the pet's (S).
+struct FFormulaOperands
+{
+    DOUBLE A, B, C, D, Lv;
+    const FFormulaInputs& In;
+};
+
+// The formulas of their own shape, one row per kind; a zero divisor gives 0.
+const struct FFormulaRow
+{
+    BYTE Kind;
+    DOUBLE (*Value)(const FFormulaOperands& O);
+} FormulaRows[] = {
+    {ZkFormulaKind::Constant, [](const FFormulaOperands& O) { return O.A; }},
+    {ZkFormulaKind::LevelTimes,
+     [](const FFormulaOperands& O) { return O.C ? (O.A + O.Lv * O.B / O.C) * O.D : 0; }},
+    {ZkFormulaKind::LevelOver,
+     [](const FFormulaOperands& O) { return O.C && O.D ? (O.A + O.Lv * O.B / O.C) / O.D : 0; }},
+    {ZkFormulaKind::PetLevelOver,
+     [](const FFormulaOperands& O) { return O.C && O.D ? (O.A + O.Lv * O.B / O.C) / O.D : 0; }},
+    {ZkFormulaKind::LevelLess, [](const FFormulaOperands& O) { return O.C ? O.A - O.Lv * O.B / O.C : 0; }},
+    {ZkFormulaKind::PetLevelLess, [](const FFormulaOperands& O) { return O.C ? O.A - O.Lv * O.B / O.C : 0; }},
+    {ZkFormulaKind::LevelLessFloored,
+     [](const FFormulaOperands& O) { return O.C ? std::max(O.A - O.Lv * O.B / O.C, 0.0) + O.D : 0; }},
+    {ZkFormulaKind::PetLevelLessFloored,
+     [](const FFormulaOperands& O) { return O.C ? std::max(O.A - O.Lv * O.B / O.C, 0.0) + O.D : 0; }},
+    {ZkFormulaKind::LevelLessByAgility,
+     [](const FFormulaOperands& O) { return O.C ? O.A - O.Lv * O.B / O.C - O.D * O.In.Values[8] : 0; }},
+    {ZkFormulaKind::RageRoot, [](const FFormulaOperands& O)
+     { return O.C && O.D ? std::sqrt(std::max(O.In.Values[12], 1.0)) * (O.A + O.Lv * O.B / O.C) / O.D : 0; }},
+    {ZkFormulaKind::PetLevelPlus, [](const FFormulaOperands& O) { return O.C ? O.A + O.Lv * O.B / O.C : 0; }},
+};
+
 DOUBLE Evaluate(const FuncFactorRecord& F, const FFormulaInputs& In)
 {
     const DOUBLE A = F.Operand[0], B = F.Operand[1], C = F.Operand[2], D = F.Operand[3];
     const BYTE Kind = F.Kind;
-    // A + level × B / C with the art's level (2-6, 12) or the pet's (24-27).
-    const DOUBLE Lv = Kind >= 24 ? In.S : In.L;
-    switch (Kind)
-    {
-    case 1:
-        return A;
-    case 2:
-        return C ? (A + Lv * B / C) * D : 0;
-    case 3:
-    case 25:
-        return C && D ? (A + Lv * B / C) / D : 0;
-    case 4:
-    case 26:
-        return C ? A - Lv * B / C : 0;
-    case 5:
-    case 27:
-        return C ? std::max(A - Lv * B / C, 0.0) + D : 0;
-    case 6:
-        return C ? A - Lv * B / C - D * In.Values[8] : 0;
-    case 12:
-        return C && D ? std::sqrt(std::max(In.Values[12], 1.0)) * (A + Lv * B / C) / D : 0;
-    case 24:
-        return C ? A + Lv * B / C : 0;
-    default:
-        break;
-    }
+    const DOUBLE Lv = Kind >= ZkFormulaKind::PetLevelPlus ? In.S : In.L;
+    for (const FFormulaRow& Row : FormulaRows)
+        if (Row.Kind == Kind)
+            return Row.Value(FFormulaOperands{A, B, C, D, Lv, In});
     // level × C / D + value × A / B, with the pet's level for the pet values.
-    if ((Kind >= 7 && Kind <= 11) || (Kind >= 13 && Kind <= 23))
+    using namespace ZkFormulaKind;
+    if ((Kind >= FirstRoleAttribute && Kind <= LastRoleAttribute) ||
+        (Kind >= AfterLevelValue && Kind <= LastFightTotal))
     {
-        const DOUBLE Level = Kind >= 14 && Kind <= 19 ? In.S : In.L;
+        const DOUBLE Level = Kind >= PetStrength && Kind <= PetMaxHP ? In.S : In.L;
         return B && D ? Level * C / D + In.Values[Kind] * A / B : 0;
     }
     return 0;

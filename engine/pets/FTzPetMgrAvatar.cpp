@@ -49,19 +49,22 @@ void DressSkins(AActor& Avatar, USkeletalMesh& Mesh, char Letter)
 // The glow of a pet kind's class.
 const TCHAR* ClassEffect(BYTE PetClass)
 {
-    switch (PetClass)
+    // One row per pet class (the record's class byte) with an effect of
+    // its own; every other class shows the common one.
+    static constexpr struct
     {
-    case 14:
-        return TEXT("L7170b");
-    case 15:
-        return TEXT("L7171b");
-    case 16:
-        return TEXT("L7168b");
-    case 17:
-        return TEXT("L7169b");
-    default:
-        return TEXT("L7167b");
-    }
+        BYTE PetClass;
+        const TCHAR* Effect;
+    } Rows[] = {
+        {14, TEXT("L7170b")},
+        {15, TEXT("L7171b")},
+        {16, TEXT("L7168b")},
+        {17, TEXT("L7169b")},
+    };
+    for (const auto& Row : Rows)
+        if (Row.PetClass == PetClass)
+            return Row.Effect;
+    return TEXT("L7167b");
 }
 
 bool DressAsLook(AActor& Avatar, const VORN_Pet_Look_Table& Look, FLOAT& Height)

@@ -8,6 +8,7 @@
 #include "game/manager/ZkUi.h"
 #include "pets/FTzPet.h"
 #include "pets/PetMgrWorld.h"
+#include "pets/PetRequests.h"
 #include "roles/devices/FTotem.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/pawns/PawnOwners.h"
@@ -156,7 +157,7 @@ void FTzPetMgr::CallOutPet(int Slot)
     if (Pet.bOut == 1)
     {
         if (Network)
-            Network->Send_PetCommand(2, 0, 0, 0, 0, 0, 0, 0, 0);
+            Network->Send_PetCommand(ZkPetRequest::CallBack, 0, 0, 0, 0, 0, 0, 0, 0);
         return;
     }
     if (!Pet.LookItemID)
@@ -168,7 +169,7 @@ void FTzPetMgr::CallOutPet(int Slot)
         return;
     ZkGame::SendStop(UZKNet::MOVE_Stop, true);
     if (Network)
-        Network->Send_PetCommand(1, Chosen, 1, 0, 0, 0, 0, 0, 0);
+        Network->Send_PetCommand(ZkPetRequest::CallOut, Chosen, ZkPetRequest::CallOutAsked, 0, 0, 0, 0, 0, 0);
     bCallOutPending = 1;
     CallOutPendingTime = 0.f;
     ZkGame::Fight()->SetCastBarVisible(true, 0, CastBarSeconds, true, ECBT_Kungfu);

@@ -4,6 +4,7 @@
 #include "pets/FVornPetAttrMgr.h"
 
 #include "combat/CombatTables.h"
+#include "combat/FuncFactorRecord.h"
 #include "combat/FZkFightMgr.h"
 #include "combat/WogonDataType.h"
 #include "game/manager/ZkGame.h"
@@ -45,27 +46,27 @@ INT FormulaValue(const FuncFactorRecord& R, INT Lv, const VORN_Pet_Data& Pet)
     INT Step = 0, Whole = 0;
     switch (R.Kind)
     {
-    case 1:
+    case ZkFormulaKind::Constant:
         return V;
-    case 14:
+    case ZkFormulaKind::PetStrength:
         return ByPoints(R, Pet.StrengthPoints, Lv);
-    case 15:
+    case ZkFormulaKind::PetAgility:
         return ByPoints(R, Pet.AgilityPoints, Lv);
-    case 16:
+    case ZkFormulaKind::PetPhysique:
         return ByPoints(R, Pet.PhysiquePoints, Lv);
-    case 17:
+    case ZkFormulaKind::PetSpirit:
         return ByPoints(R, Pet.SpiritPoints, Lv);
-    case 18:
+    case ZkFormulaKind::PetFortune:
         return ByPoints(R, Pet.FortunePoints, Lv);
-    case 19:
+    case ZkFormulaKind::PetMaxHP:
         return ByPoints(R, Pet.PetHP, Lv);
-    case 24:
+    case ZkFormulaKind::PetLevelPlus:
         return Div(Fa * Lv, K, Step) ? V + Step : 0;
-    case 25:
+    case ZkFormulaKind::PetLevelOver:
         return Div(Fa * Lv, K, Step) && Div(V + Step, D, Whole) ? Whole : 0;
-    case 26:
+    case ZkFormulaKind::PetLevelLess:
         return Div(Fa * Lv, K, Step) ? V - Step : 0;
-    case 27:
+    case ZkFormulaKind::PetLevelLessFloored:
         return Div(Fa * Lv, K, Step) && Div(V - Step, D, Whole) ? Whole : 0;
     default:
         return 0;

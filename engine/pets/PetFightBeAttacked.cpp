@@ -9,6 +9,7 @@
 #include "Pawn.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "pets/PetFightShared.h"
+#include "roles/DamageKinds.h"
 #include "roles/effects/HitImpact.h"
 #include "roles/effects/HitKindRules.h"
 #include "roles/effects/HitSound.h"
@@ -37,7 +38,7 @@ void FTzPet::BeAttacked(ZkDamageQueueType Kind, DWORD Value, DWORD Time, UBOOL b
     const FHitKindRule& R = ZkHitKinds::RuleOf(Kind);
     const bool bQuietKind = Kind == DQT_CastResultA || Kind == DQT_CastResultB;
     // The death after a critical blow plays the second death animation.
-    bCriticalDeath = HitKind == 1 && !bQuietKind ? 1 : 0;
+    bCriticalDeath = HitKind == ZkHitResult::Critical && !bQuietKind ? 1 : 0;
     if (Kind == DQT_KungfuCombo && EffectNumber)
         bCriticalDeath = 1;
     if (USkeletalMeshInstance* Instance = PetFight::SkeletalInstance(Pawn))
@@ -51,7 +52,7 @@ void FTzPet::BeAttacked(ZkDamageQueueType Kind, DWORD Value, DWORD Time, UBOOL b
     }
     if (Pawn)
         ShowImpact(Kind, EffectNumber, Dir, DamageClass);
-    if (R.bCritical && HitKind == 1)
+    if (R.bCritical && HitKind == ZkHitResult::Critical)
         ZkPlayPackageSound(Pawn, TEXT("other"), TEXT("Critical_1"));
     if (bFromMe || IsOwnPet())
         ShowHitNumbers(Kind, Value, HitKind, bHasHP);

@@ -11,9 +11,11 @@
 #include "combat/WogonDataType.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "pets/FTarget.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/PetFightShared.h"
 #include "pets/VORN_Pet_Look_Table.h"
+#include "roles/DamageKinds.h"
 #include "roles/FZkChaseMgr.h"
 #include "roles/RoleWorld.h"
 #include "roles/effects/HitKindRules.h"
@@ -26,6 +28,9 @@
 namespace
 {
 const DWORD NoReport = 0xFFFFFFFF;
+// The art's stance kind (ZkFightArt::StanceKind) of an action that enters
+// the fighting stance.
+constexpr BYTE FightingStance = 2;
 
 // The base hit kind of a release by its kind and martial art.
 ZkDamageQueueType ReleaseDamageKind(DWORD Kind, const WogonDataType* Art)
@@ -36,7 +41,7 @@ ZkDamageQueueType ReleaseDamageKind(DWORD Kind, const WogonDataType* Art)
     switch (Kind)
     {
     case FQ_CastInnerKungfu:
-        return ZkFightArt::SkillKind(*Art) == 4 ? ZkDamageQueueType(6) : ZkDamageQueueType(4);
+        return ZkFightArt::SkillKind(*Art) == WT_Weapon ? DQT_PetInnerHitB : DQT_PetInnerHit;
     case FQ_CastInnerKungfuB:
         return DQT_CastA;
     case FQ_CastInnerKungfuC:
@@ -44,7 +49,7 @@ ZkDamageQueueType ReleaseDamageKind(DWORD Kind, const WogonDataType* Art)
     case FQ_CastInnerKungfuE:
         return DQT_Amount;
     case FQ_CastInnerKungfuF:
-        return ZkFightArt::StanceKind(*Art) == 2 ? ZkDamageQueueType(14) : ZkDamageQueueType(16);
+        return ZkFightArt::StanceKind(*Art) == FightingStance ? DQT_PetCastResultA : DQT_PetCastResultB;
     default: // kinds 33 and 35
         return DQT_Heal;
     }
@@ -67,7 +72,7 @@ void ShowAreaAt(APawn& Pawn, INT Number, FRotator Rotation, FLOAT Scale)
 void WarnPets(DWORD PetID)
 {
     if (FTzPetMgr* Pets = ZkGame::Pets())
-        Pets->CheckEnemyAttackUs(5, PetID);
+        Pets->CheckEnemyAttackUs(ETT_Pet, PetID);
 }
 } // namespace
 
@@ -79,7 +84,7 @@ void FTzPet::HitEffectSoundNotify(INT HitCount, UBOOL, UBOOL bLastHit, USound* H
         return;
     ZkFightQueueData& Head = *FightQueue(0);
     const ZkDamageClass Class = PetData ? ZkDamageClass(PetData->DamageClass + AttackVariant) : ZDC_None;
-    USound* Sound = Head.HitKind == 1 ? CriticalSound : HitSound;
+    USound* Sound = Head.HitKind == ZkHitResult::Critical ? CriticalSound : HitSound;
     const FRotator Rotation = Pawn ? Pawn->Rotation : FRotator(0, 0, 0);
     const bool bOwn = IsOwnPet();
     switch (Head.Kind)
@@ -149,9 +154,10 @@ void FTzPet::ApplyAreaBlow(ZkFightQueueData& Head, INT HitCount, UBOOL bLastHit,
         Head,
         [&](const FZkTargetGroup& Group, INT Nth, const ZkInnerKungfuTargetData& Record)
         {
-            const ZkDamageQueueType Kind = Record.Result == 1   ? ZkDamageQueueType(10)
-                                           : Record.Result == 2 ? ZkDamageQueueType(12)
-                                                                : BaseKind;
+            const ZkDamageQueueType Kind =
+                Record.Result == ZkInnerKungfuTargetData::RESULT_LabelledA   ? DQT_PetLabelledA
+                : Record.Result == ZkInnerKungfuTargetData::RESULT_LabelledB ? DQT_PetLabelledB
+                                                                             : BaseKind;
             const FNpcHitTarget Victim = FNpcHitTarget::Find(Group.Kind, Record.ID);
             APawn* VictimPawn = Victim.Pawn();
             if (Area && Nth == 0 && Head.Value == Group.Mode && VictimPawn)
@@ -164,7 +170,7 @@ void FTzPet::ApplyAreaBlow(ZkFightQueueData& Head, INT HitCount, UBOOL bLastHit,
                 Victim.BeAttacked(DQT_DrainAmount, ZkNpcHitShare(Record.Damage2, HitCount, bLastHit),
                                   Head.QueuedTime, bLastHit, bOwn, Head.HitKind, 0, Rotation, Class,
                                   Head.Extra);
-            if (Kind >= 3 && Kind <= 14 && Victim.IsOwnSide())
+            if (Kind >= DQT_InnerHit && Kind <= DQT_PetCastResultA && Victim.IsOwnSide())
                 WarnPets(PetID);
         });
     if (bLastHit)

@@ -6,9 +6,13 @@
 #include "combat/FZkFightMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "pets/FTarget.h"
 #include "pets/FTzPet.h"
 #include "roles/player/FightQueueArt.h"
 #include "roles/pawns/ZkActors.h"
+
+#include <algorithm>
+#include <iterator>
 
 const WogonDataType* PetFight::ArtOf(WORD Skill)
 {
@@ -42,29 +46,29 @@ void PetFight::ShowWeapons(FTzPet& Pet, bool bShown)
 void PetFight::AimRelease(FTargetIndicator& Target, const ZkFightQueueData& Head)
 {
     const INT Count = Head.TargetList ? Head.TargetList->Num() : 0;
-    INT At = -1;
-    BYTE Kind = 0;
-    switch (Head.Value)
+    // The release's first target of the group its Value names: the listed
+    // targets hold the NPCs, the players, the pets and the totems in turn,
+    // with the first three groups' counts in ByteA, ByteB and ByteC.
+    static constexpr struct
     {
-    case 2:
-        At = 0;
-        Kind = FTargetIndicator::TARGET_Npc;
-        break;
-    case 1:
-        At = Head.ByteA;
-        Kind = FTargetIndicator::TARGET_Player;
-        break;
-    case 5:
-        At = Head.ByteA + Head.ByteB;
-        Kind = FTargetIndicator::TARGET_Pet;
-        break;
-    case 6:
-        At = Head.ByteA + Head.ByteB + Head.ByteC;
-        Kind = FTargetIndicator::TARGET_Totem;
-        break;
-    default:
+        BYTE Group;
+        INT GroupsBefore;
+        BYTE Indicator;
+    } Rows[] = {
+        {ETT_Npc, 0, FTargetIndicator::TARGET_Npc},
+        {ETT_Player, 1, FTargetIndicator::TARGET_Player},
+        {ETT_Pet, 2, FTargetIndicator::TARGET_Pet},
+        {ETT_Totem, 3, FTargetIndicator::TARGET_Totem},
+    };
+    const INT Counts[] = {Head.ByteA, Head.ByteB, Head.ByteC};
+    const auto* Row =
+        std::find_if(std::begin(Rows), std::end(Rows), [&](const auto& R) { return R.Group == Head.Value; });
+    if (Row == std::end(Rows))
         return;
-    }
+    INT At = 0;
+    for (INT i = 0; i < Row->GroupsBefore; i++)
+        At += Counts[i];
+    const BYTE Kind = Row->Indicator;
     if (At < Count)
         if (const ZkInnerKungfuTargetData* First = (*Head.TargetList)(At))
             Target.SetTarget(Kind, First->ID);

@@ -13,6 +13,7 @@
 #include "game/manager/ZkGame.h"
 #include "pets/PetFightShared.h"
 #include "roles/FZkPhantomMgr.h"
+#include "roles/base/FZkBaseRole.h"
 #include "roles/effects/HitSound.h"
 #include "roles/effects/RibbonEffectMgr.h"
 #include "roles/effects/RibbonHandle.h"
@@ -55,24 +56,23 @@ USound* LoadTickSound(const FString& Name)
     return LoadSound(TEXT("NewSound"), Name);
 }
 
-// The floating number kind of a tick type; NO_NUMBER for type 0.
+// The floating number kind of a tick type; NoTickNumber for type 0.
+constexpr INT NoTickNumber = -1;
 INT TickNumberKind(BYTE Type)
 {
-    switch (Type)
+    static constexpr struct
     {
-    case 0:
-        return -1;
-    case 1:
-        return 8;
-    case 2:
-    case 3:
-        return 10;
-    case 11:
-    case 21:
-        return 2;
-    default:
-        return 12;
-    }
+        BYTE Type;
+        INT Kind;
+    } Rows[] = {
+        {ZkStatusTick::None, NoTickNumber},     {ZkStatusTick::Heal, DVT_TickHeal},
+        {ZkStatusTick::Amount, DVT_TickAmount}, {ZkStatusTick::AmountB, DVT_TickAmount},
+        {ZkStatusTick::Damage, DVT_TickDamage}, {ZkStatusTick::DamageB, DVT_TickDamage},
+    };
+    for (const auto& Row : Rows)
+        if (Row.Type == Type)
+            return Row.Kind;
+    return DVT_TickOther;
 }
 } // namespace
 
@@ -260,7 +260,7 @@ void FTzPet::StatusEffect(WORD StatusID, BYTE Type, WORD Value, DWORD HP)
     if (ZkHasText(D->TickSound))
         ZkPlayHitSound(Pawn, LoadTickSound(FieldText(D->TickSound)), 255.f, 0);
     const INT Kind = TickNumberKind(Type);
-    if (Kind >= 0 && Effects)
+    if (Kind != NoTickNumber && Effects)
         Effects->AddDamageValueEffect(Value, EDamageValueType(Kind), bFlag, Pawn->Location);
     unguard;
 }

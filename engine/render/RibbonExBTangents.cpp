@@ -25,60 +25,51 @@ FVector Half(const FVector& A, const FVector& B)
     return (A + B) * 0.5f;
 }
 
-// The tangent at the segment's start by source; a source above 4 keeps the
-// previous tangent.
-void StartTangent(const FSegmentVectors& V, BYTE Source, ESegmentKind Kind, FVector& Out)
+const FVector& OwnAt(const FSegmentVectors& V, INT i)
 {
-    const FVector &P0 = *V.Own[0], &P1 = *V.Own[1], &P2 = *V.Own[2];
-    const FVector &Q0 = *V.Other[0], &Q1 = *V.Other[1], &Q2 = *V.Other[2];
-    switch (Source)
-    {
-    case 0:
-        Out = Kind == SEG_First ? P2 - P1 : P1 - P0;
-        break;
-    case 1:
-        Out = Kind == SEG_First ? Half(P1 - Q1, P2 - P1) : P1 - Q0;
-        break;
-    case 2:
-        Out = P1 - Q1;
-        break;
-    case 3:
-        Out = P1 - Q2;
-        break;
-    case 4:
-        Out = P1 - P2;
-        break;
-    default:
-        break;
-    }
+    return *V.Own[i];
+}
+const FVector& OtherAt(const FSegmentVectors& V, INT i)
+{
+    return *V.Other[i];
 }
 
-// The tangent at the segment's end by source.
-void EndTangent(const FSegmentVectors& V, BYTE Source, ESegmentKind Kind, FVector& Out)
-{
-    const FVector &P1 = *V.Own[1], &P2 = *V.Own[2], &P3 = *V.Own[3];
-    const FVector &Q1 = *V.Other[1], &Q2 = *V.Other[2], &Q3 = *V.Other[3];
-    const bool bLast = Kind == SEG_Last;
-    switch (Source)
+// A tangent's formula for the segment's kind; the tables hold one row per
+// source byte (0 to 4), and a source above 4 keeps the previous tangent.
+using FRibbonTangentRow = FVector (*)(const FSegmentVectors& V, ESegmentKind Kind);
+
+const FRibbonTangentRow StartTangentRows[] = {
+    [](const FSegmentVectors& V, ESegmentKind Kind)
+    { return Kind == SEG_First ? OwnAt(V, 2) - OwnAt(V, 1) : OwnAt(V, 1) - OwnAt(V, 0); },
+    [](const FSegmentVectors& V, ESegmentKind Kind)
     {
-    case 0:
-        Out = P2 - P1;
-        break;
-    case 1:
-        Out = P2 - Q1;
-        break;
-    case 2:
-        Out = P2 - Q2;
-        break;
-    case 3:
-        Out = bLast ? Half(P2 - Q2, P1 - P2) : P2 - Q3;
-        break;
-    case 4:
-        Out = bLast ? P1 - P2 : P2 - P3;
-        break;
-    default:
-        break;
-    }
+        return Kind == SEG_First ? Half(OwnAt(V, 1) - OtherAt(V, 1), OwnAt(V, 2) - OwnAt(V, 1))
+                                 : OwnAt(V, 1) - OtherAt(V, 0);
+    },
+    [](const FSegmentVectors& V, ESegmentKind) { return OwnAt(V, 1) - OtherAt(V, 1); },
+    [](const FSegmentVectors& V, ESegmentKind) { return OwnAt(V, 1) - OtherAt(V, 2); },
+    [](const FSegmentVectors& V, ESegmentKind) { return OwnAt(V, 1) - OwnAt(V, 2); },
+};
+
+const FRibbonTangentRow EndTangentRows[] = {
+    [](const FSegmentVectors& V, ESegmentKind) { return OwnAt(V, 2) - OwnAt(V, 1); },
+    [](const FSegmentVectors& V, ESegmentKind) { return OwnAt(V, 2) - OtherAt(V, 1); },
+    [](const FSegmentVectors& V, ESegmentKind) { return OwnAt(V, 2) - OtherAt(V, 2); },
+    [](const FSegmentVectors& V, ESegmentKind Kind)
+    {
+        return Kind == SEG_Last ? Half(OwnAt(V, 2) - OtherAt(V, 2), OwnAt(V, 1) - OwnAt(V, 2))
+                                : OwnAt(V, 2) - OtherAt(V, 3);
+    },
+    [](const FSegmentVectors& V, ESegmentKind Kind)
+    { return Kind == SEG_Last ? OwnAt(V, 1) - OwnAt(V, 2) : OwnAt(V, 2) - OwnAt(V, 3); },
+};
+
+template <size_t N>
+void TangentBySource(const FRibbonTangentRow (&Rows)[N], const FSegmentVectors& V, BYTE Source,
+                     ESegmentKind Kind, FVector& Out)
+{
+    if (Source < N)
+        Out = Rows[Source](V, Kind);
 }
 
 void Finish(FVector& Tangent, BYTE Negate, FLOAT Scale)
@@ -98,12 +89,12 @@ void URibbonEmitterEx_B::GetByBoneST1T2ET1T2()
                                  {&PrevEdge, &CurEdge, &NextEdge, &AfterNextEdge}};
     const FSegmentVectors Edges{{&PrevEdge, &CurEdge, &NextEdge, &AfterNextEdge},
                                 {&PrevLocation, &CurLocation, &NextLocation, &AfterNextLocation}};
-    StartTangent(Points, CurTangentSource, Kind, CurTangent);
+    TangentBySource(StartTangentRows, Points, CurTangentSource, Kind, CurTangent);
     Finish(CurTangent, CurTangentNegate, CurTangentScale);
-    EndTangent(Points, NextTangentSource, Kind, NextTangent);
+    TangentBySource(EndTangentRows, Points, NextTangentSource, Kind, NextTangent);
     Finish(NextTangent, NextTangentNegate, NextTangentScale);
-    StartTangent(Edges, CurEdgeTangentSource, Kind, CurEdgeTangent);
+    TangentBySource(StartTangentRows, Edges, CurEdgeTangentSource, Kind, CurEdgeTangent);
     Finish(CurEdgeTangent, CurEdgeTangentNegate, CurEdgeTangentScale);
-    EndTangent(Edges, NextEdgeTangentSource, Kind, NextEdgeTangent);
+    TangentBySource(EndTangentRows, Edges, NextEdgeTangentSource, Kind, NextEdgeTangent);
     Finish(NextEdgeTangent, NextEdgeTangentNegate, NextEdgeTangentScale);
 }

@@ -6,6 +6,7 @@
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
+#include "combat/FightRequests.h"
 #include "game/manager/GameMgrRecords.h"
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
@@ -73,9 +74,9 @@ void FZkGUIDataMgr::CheckUseWugon(FLOAT DeltaSeconds)
         if (!N)
             return;
         if (Art->TargetKind >= SelfFirst && Art->TargetKind <= SelfLast)
-            N->Send_KungfuAttack(3, ListedID, 0, 0, 0);
+            N->Send_KungfuAttack(ZkFightRequest::RQ_Self, ListedID, 0, 0, 0);
         else
-            N->Send_KungfuAttack(2, ListedID, ZkGame::MyRoleData()->Lobby.RoleID, 0, 0);
+            N->Send_KungfuAttack(ZkFightRequest::RQ_Role, ListedID, ZkGame::MyRoleData()->Lobby.RoleID, 0, 0);
         return;
     }
     unguard;

@@ -6,6 +6,7 @@
 #include "ui/BagAccess.h"
 
 #include "Engine.h"
+#include "combat/FightRequests.h"
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
 #include "combat/WogonDataType.h"
@@ -87,7 +88,8 @@ void DeletePlace(INT Place, const _ZK_ObjType& Entry, const _ZK_ItemDataType& It
 {
     const INT Count = Item.StackMode != 0 ? ZkBag::StackCount(Entry) : 1;
     if (UZKNet* N = Net())
-        N->Send_ItemCommand(2, 1, static_cast<BYTE>(Place + 1), 0, Entry.ItemID, Count);
+        N->Send_ItemCommand(ZkFightRequest::ItemDeleteCategory, ZkFightRequest::ItemDelete,
+                            static_cast<BYTE>(Place + 1), 0, Entry.ItemID, Count);
 }
 
 // The selling art may be cast: it exists, the best fate reaches its

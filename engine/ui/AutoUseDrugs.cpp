@@ -5,6 +5,7 @@
 #include "ui/BagAccess.h"
 
 #include "Engine.h"
+#include "combat/FightRequests.h"
 #include "combat/FZkSimulator.h"
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
@@ -60,7 +61,7 @@ bool CheckSide(const FDrugSide& Side)
     if (Side.bGold && Side.GoldStock && Side.GoldDrugID && Side.Current < Side.Threshold)
     {
         if (UZKNet* N = Net())
-            N->Send_TreaseDrug(2, Side.GoldDrugID);
+            N->Send_TreaseDrug(ZkFightRequest::StoredDrugUse, Side.GoldDrugID);
         return true;
     }
     const _ZK_ItemDataType* Drug = ZkBag::Item(Side.DrugID);
@@ -77,7 +78,8 @@ bool CheckSide(const FDrugSide& Side)
         if (!bUsed && (Drug->ItemType != KindRefillable || Entry.Quantity != 0))
         {
             if (UZKNet* N = Net())
-                N->Send_ItemCommand(1, 1, static_cast<BYTE>(i + 1), 0, Side.DrugID, 0);
+                N->Send_ItemCommand(ZkFightRequest::ItemUseCategory, ZkFightRequest::ItemUse,
+                                    static_cast<BYTE>(i + 1), 0, Side.DrugID, 0);
             bUsed = true;
         }
         Supply = AddSupply(Supply, Entry, *Drug);

@@ -5,6 +5,7 @@
 #include "ui/BagAccess.h"
 
 #include "Engine.h"
+#include "combat/FightRequests.h"
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
@@ -79,7 +80,8 @@ bool CheckPetSide(const FPetDrugSide& Side)
     }
     const WORD DrugID = Side.DrugID;
     if (UZKNet* N = ZkGame::Net())
-        N->Send_ItemCommand(1, 1, static_cast<BYTE>(Place + 1), 0, DrugID, 0);
+        N->Send_ItemCommand(ZkFightRequest::ItemUseCategory, ZkFightRequest::ItemUse,
+                            static_cast<BYTE>(Place + 1), 0, DrugID, 0);
     if (Drug->ItemType == KindDrug && Count < PlentifulSupply && !Side.bWarned)
     {
         AutoUsePetLocal::Warn(3.f, Side.LowText);

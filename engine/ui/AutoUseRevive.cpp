@@ -5,6 +5,7 @@
 #include "ui/BagAccess.h"
 
 #include "Engine.h"
+#include "combat/FightRequests.h"
 #include "combat/FZkSimulator.h"
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
@@ -45,7 +46,7 @@ bool ReviveWithMoney(FZkGUIDataMgr& Model)
     if (Cost && Role && static_cast<long long>(Role->Attrib.Money) >= Cost->Cost)
     {
         if (UZKNet* N = Net())
-            N->Send_FightCommand(4, 3, 0);
+            N->Send_FightCommand(ZkFightRequest::FightRevive, ZkFightRequest::RevivePayingMoney, 0);
         return true;
     }
     ZkUi::HudMsg(FColor(255, 0, 0, 255), 3.f, appBig5ToString("身上大洋不足!"));

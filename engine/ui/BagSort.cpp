@@ -13,6 +13,7 @@
 #include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/BagAccess.h"
+#include "ui/UiRequests.h"
 
 #include <algorithm>
 #include <cstring>
@@ -229,7 +230,8 @@ void FZkGUIDataMgr::SetFreshTime(FLOAT DeltaSeconds)
     if (Net && IsBagPage(FreshPage))
         Net->Send_FreshItem(FreshPage, FreshCount, FreshOrder + FreshFirst);
     else if (Net)
-        Net->Send_TradeCommand(2, 11, static_cast<BYTE>(FreshPage - 6), FreshCount, 0, 0, 0,
+        Net->Send_TradeCommand(ZkUiRequest::TradeWarehouse, ZkUiRequest::WarehouseFresh,
+                               static_cast<BYTE>(FreshPage - PAGE_LastBag), FreshCount, 0, 0, 0,
                                FreshOrder + FreshFirst, 0);
     FreshElapsed = 0.f;
     FreshRunning = 0;

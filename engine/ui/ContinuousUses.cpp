@@ -6,9 +6,11 @@
 
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
+#include "combat/FightRequests.h"
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "pets/PetRequests.h"
 #include "game/manager/ZkUi.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/VORN_Pet_Data.h"
@@ -91,7 +93,7 @@ void FZkGUIDataMgr::TickReturnScroll(FLOAT DeltaSeconds)
             }
     }
     if (UZKNet* N = Net())
-        N->Send_ReturnScroll(2, Slot, ItemID);
+        N->Send_ReturnScroll(ZkFightRequest::ReturnScrollSecond, Slot, ItemID);
     ReturnScrollSlot = 0;
     ReturnScrollTime = 0.f;
 }
@@ -198,20 +200,21 @@ void FZkGUIDataMgr::LuckyBagStep(const _ZK_ItemDataType& R)
     {
         Counted();
         if (UZKNet* N = Net())
-            N->Send_ItemCommand(1, 1, static_cast<BYTE>(I + 1), 0, ItemID, 0);
+            N->Send_ItemCommand(ZkFightRequest::ItemUseCategory, ZkFightRequest::ItemUse,
+                                static_cast<BYTE>(I + 1), 0, ItemID, 0);
     };
     auto UseOnPet = [&]
     {
         Counted();
         FSMessagePacket Packet;
         Packet.Clear();
-        const BYTE Head[2] = {24, PetNumber};
+        const BYTE Head[2] = {ZkPetRequest::PacketUseItem, PetNumber};
         const BYTE Slot1 = static_cast<BYTE>(I + 1);
         Packet.Add(reinterpret_cast<const char*>(Head), sizeof(Head));
         Packet.Add(reinterpret_cast<const char*>(&ItemID), sizeof(ItemID));
         Packet.Add(reinterpret_cast<const char*>(&Slot1), sizeof(Slot1));
         if (UZKNet* N = Net())
-            N->Send_PetItemPacket(1, &Packet);
+            N->Send_PetItemPacket(ZkPetRequest::ItemPacket, &Packet);
     };
     // The pet kinds' common start: a summoned pet with a record.
     auto PetReady = [&]
@@ -227,7 +230,7 @@ void FZkGUIDataMgr::LuckyBagStep(const _ZK_ItemDataType& R)
 
     switch (LuckyBagKind)
     {
-    case 1:
+    case LUCKYBAG_Keyed:
     {
         if (Busy() || Missing())
             return;
@@ -249,13 +252,13 @@ void FZkGUIDataMgr::LuckyBagStep(const _ZK_ItemDataType& R)
             N->Send_UseItemWithKey(static_cast<BYTE>(KeyPlace + 1), K, static_cast<BYTE>(I + 1), ItemID, 21);
         return;
     }
-    case 2:
+    case LUCKYBAG_PetSpirit:
         if (!PetReady())
             return;
         if (Pet->SpiritLevel < SpiritLevelNeeded)
             return Refuse("神獸靈力等級不足");
         return UseOnPet();
-    case 3:
+    case LUCKYBAG_PetExperience:
     {
         if (!PetReady())
             return;
@@ -266,7 +269,7 @@ void FZkGUIDataMgr::LuckyBagStep(const _ZK_ItemDataType& R)
             return Refuse("神獸無法超過主人等級");
         return UseOnPet();
     }
-    case 4:
+    case LUCKYBAG_Goodwill:
     {
         const FXqSocietyMgr* Society = ZkGame::Society();
         bool bFated = false;
@@ -281,17 +284,17 @@ void FZkGUIDataMgr::LuckyBagStep(const _ZK_ItemDataType& R)
             return UsePlain();
         return Refuse("善緣已達上限，無法使用");
     }
-    case 5:
+    case LUCKYBAG_PetSpiritLimit:
         if (!PetReady())
             return;
         if (Pet->SpiritLevel < R.Value2)
             return UseOnPet();
         return Refuse("神獸靈力等級已達上限");
-    case 6:
+    case LUCKYBAG_Plain:
         if (Busy() || Missing())
             return;
         return UsePlain();
-    case 7:
+    case LUCKYBAG_MartialPoints:
     {
         if (Busy() || Missing())
             return;
@@ -301,7 +304,7 @@ void FZkGUIDataMgr::LuckyBagStep(const _ZK_ItemDataType& R)
         ZkUi::HudMsg(Red, 5.f, FString::Printf(*appBig5ToString("武點已滿，終止連續使用%s"), *NameOf(R)));
         return Stop();
     }
-    case 8:
+    case LUCKYBAG_LifeSkillExperience:
     {
         if (Busy() || Missing())
             return;
@@ -320,7 +323,7 @@ void FZkGUIDataMgr::LuckyBagStep(const _ZK_ItemDataType& R)
                             3.f),
                Stop();
     }
-    case 9:
+    case LUCKYBAG_PlainUnchecked:
         if (Busy())
             return;
         return UsePlain();

@@ -121,47 +121,30 @@ INT FZkChatMgr::CheckIsSectLeader(DWORD) const
     return 0;
 }
 
+namespace
+{
+// The store category of each channel type that has one, one row per type;
+// the custom channels 101 to 110 take the categories 11 to 20.
+const struct
+{
+    BYTE ChannelType;
+    SWORD Category;
+} ChatSaveRows[] = {
+    {0, 23}, {20, 23}, {21, 23}, {1, 1},  {2, 0}, {17, 0}, {18, 0}, {3, 6},   {4, 7},   {100, 7},
+    {5, 2},  {6, 4},   {7, 4},   {8, 22}, {9, 5}, {10, 8}, {11, 9}, {12, 21}, {14, 10},
+};
+constexpr BYTE FirstCustomChannel = 101, LastCustomChannel = 110;
+constexpr SWORD FirstCustomCategory = 11;
+} // namespace
+
 SWORD FZkChatMgr::GetSaveIndex(BYTE Type)
 {
-    if (Type >= 101 && Type <= 110)
-        return SWORD(Type - 90);
-    switch (Type)
-    {
-    case 0:
-    case 20:
-    case 21:
-        return 23;
-    case 1:
-        return 1;
-    case 2:
-    case 17:
-    case 18:
-        return 0;
-    case 3:
-        return 6;
-    case 4:
-    case 100:
-        return 7;
-    case 5:
-        return 2;
-    case 6:
-    case 7:
-        return 4;
-    case 8:
-        return 22;
-    case 9:
-        return 5;
-    case 10:
-        return 8;
-    case 11:
-        return 9;
-    case 12:
-        return 21;
-    case 14:
-        return 10;
-    default:
-        return -1;
-    }
+    if (Type >= FirstCustomChannel && Type <= LastCustomChannel)
+        return SWORD(Type - FirstCustomChannel + FirstCustomCategory);
+    for (const auto& Row : ChatSaveRows)
+        if (Row.ChannelType == Type)
+            return Row.Category;
+    return -1;
 }
 
 INT FZkChatMgr::StoreChatMsg(BYTE Type, FString& Message, BYTE Kind)

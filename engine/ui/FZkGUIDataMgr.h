@@ -410,8 +410,17 @@ public:
     bool CheckSetWogon(WORD SkillID) const;
     // The status a martial art (below 10000) or an item gives; 0 none.
     WORD GetWogonItemStatusID(WORD ID);
-    // Records the cooldowns the server reports for a martial art (modes 1,
-    // 2, 3 and 5).
+    // Records the cooldowns the server reports for a martial art, by mode:
+    // the art was used (its common and own cooldowns start), the common
+    // cooldown for Value, the own cooldown set to Value milliseconds (0
+    // removes it), a long-cooldown art's remaining time.
+    enum : BYTE
+    {
+        WUGONDELAY_Used = 1,
+        WUGONDELAY_Common = 2,
+        WUGONDELAY_Own = 3,
+        WUGONDELAY_LongCooldown = 5,
+    };
     void SetWugonDelay(WORD SkillID, BYTE Mode, DWORD Value);
     enum
     {
@@ -434,7 +443,23 @@ public:
     WORD ExchangeCardResultID{};
     WORD ExchangeCardChoice{};
     BYTE ExchangeCardOption{};
-    BYTE LuckyBagKind{}; // 1 to 9: the rule of the sequence
+    // LuckyBagKind, the rule of a sequence: an item needing a key, a pet
+    // spirit item, a pet experience item, a goodwill item, a pet spirit
+    // limit item, a plain item, a martial-point item, a life-skill
+    // experience item, a plain item without the bag checks.
+    enum : BYTE
+    {
+        LUCKYBAG_Keyed = 1,
+        LUCKYBAG_PetSpirit = 2,
+        LUCKYBAG_PetExperience = 3,
+        LUCKYBAG_Goodwill = 4,
+        LUCKYBAG_PetSpiritLimit = 5,
+        LUCKYBAG_Plain = 6,
+        LUCKYBAG_MartialPoints = 7,
+        LUCKYBAG_LifeSkillExperience = 8,
+        LUCKYBAG_PlainUnchecked = 9,
+    };
+    BYTE LuckyBagKind{}; // a LUCKYBAG_ rule
     WORD LuckyBagItemID{};
     DOUBLE LuckyBagTime{};
     void LuckyBagClear();

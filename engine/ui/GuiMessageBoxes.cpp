@@ -12,21 +12,20 @@ const TCHAR* const EditPage = TEXT("ZKGUI.ZK_MessageBox_Edit");
 
 const TCHAR* FZkGUIDataMgr::MessageBoxPage(INT Kind)
 {
-    switch (Kind)
+    // The page of each box kind, one row per kind; other kinds have none.
+    static const struct
     {
-    case 0:
-    case 1:
-    case 2:
-        return TEXT("ZKGUI.ZK_YNBox");
-    case 3:
-        return TEXT("ZKGUI.ZK_YNBox_Wogon");
-    case 4:
-        return TEXT("ZKGUI.ZK_YNBox_Exit");
-    case 77:
-        return TEXT("ZKGUI.UI_InstanceMsgBox");
-    default:
-        return nullptr;
-    }
+        INT Kind;
+        const TCHAR* Page;
+    } Rows[] = {
+        {0, TEXT("ZKGUI.ZK_YNBox")},      {1, TEXT("ZKGUI.ZK_YNBox")},
+        {2, TEXT("ZKGUI.ZK_YNBox")},      {3, TEXT("ZKGUI.ZK_YNBox_Wogon")},
+        {4, TEXT("ZKGUI.ZK_YNBox_Exit")}, {77, TEXT("ZKGUI.UI_InstanceMsgBox")},
+    };
+    for (const auto& Row : Rows)
+        if (Row.Kind == Kind)
+            return Row.Page;
+    return nullptr;
 }
 
 bool FZkGUIDataMgr::OpenMessageBox(FString Text, FAnswerProc Yes, FAnswerProc No, INT Number, INT Kind,

@@ -12,6 +12,7 @@
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FWTreasureMgr.h"
+#include "ui/UiRequests.h"
 
 #include <cstring>
 
@@ -104,9 +105,10 @@ void FZkGUIDataMgr::f_OpenTreasure(INT Type)
     {
         Shop->SetOpenTreaType(static_cast<BYTE>(Type));
         // The trade lock's state is asked before the shop opens.
-        *ZkGame::GoldKeyPurpose() = 1;
+        *ZkGame::GoldKeyPurpose() = ZkUiRequest::GoldKeyItemShop;
         if (UZKNet* Net = ZkGame::Net())
-            Net->Send_GoldKeyCommand(1, reinterpret_cast<const char*>(ZkGame::GoldKeyPurpose()));
+            Net->Send_GoldKeyCommand(ZkUiRequest::GoldKeyAsk,
+                                     reinterpret_cast<const char*>(ZkGame::GoldKeyPurpose()));
         return;
     }
     ZkUi::HudMsg(HUDNoticeColor, 3.f, appBig5ToString("目前商城關閉中！"));

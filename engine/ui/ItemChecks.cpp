@@ -14,6 +14,10 @@
 #include "roles/player/FZkPlayer.h"
 #include "world/SceneAttrRecord.h"
 
+#include <algorithm>
+#include <iterator>
+#include <span>
+
 namespace
 {
 namespace ItemChecksLocal
@@ -58,18 +62,9 @@ bool FZkGUIDataMgr::CanItemBeLocked(WORD ItemID)
 
 bool FZkGUIDataMgr::CanbeSafeTradeItemHandle(BYTE HandlingType)
 {
-    switch (HandlingType)
-    {
-    case 1:
-    case 6:
-    case 7:
-    case 9:
-    case 10:
-    case 11:
-        return true;
-    default:
-        return false;
-    }
+    // The handling types (GetItemHandleStr's) that the secure trade takes.
+    static constexpr BYTE Tradable[] = {1, 6, 7, 9, 10, 11};
+    return std::find(std::begin(Tradable), std::end(Tradable), HandlingType) != std::end(Tradable);
 }
 
 bool FZkGUIDataMgr::CanbeStoreBankItemHandle(BYTE HandlingType)
@@ -77,16 +72,19 @@ bool FZkGUIDataMgr::CanbeStoreBankItemHandle(BYTE HandlingType)
     const _ZK_BankType* Bank = ZkGame::MyBankData();
     if (!Bank)
         return true;
-    switch (Bank->Mode)
+    // The handling types each warehouse mode refuses, one row per mode;
+    // the other modes take every item.
+    static constexpr BYTE SharedRefused[] = {2, 4, 9, 13, 14, 99};
+    static constexpr BYTE OwnRefused[] = {99};
+    static constexpr struct
     {
-    case 2:
-        return !(HandlingType == 2 || HandlingType == 4 || HandlingType == 9 || HandlingType == 13 ||
-                 HandlingType == 14 || HandlingType == 99);
-    case 1:
-        return HandlingType != 99;
-    default:
-        return true;
-    }
+        BYTE Mode;
+        std::span<const BYTE> Refused;
+    } Rows[] = {{2, SharedRefused}, {1, OwnRefused}};
+    for (const auto& Row : Rows)
+        if (Row.Mode == Bank->Mode)
+            return std::find(Row.Refused.begin(), Row.Refused.end(), HandlingType) == Row.Refused.end();
+    return true;
 }
 
 bool FZkGUIDataMgr::CheckTradeProtection(bool ShowText)
@@ -133,17 +131,16 @@ bool FZkGUIDataMgr::IsPartyValid(INT MissionIndex)
         return P == R;
     if (R <= 6) // every party but R - 3
         return P != R - 3;
-    switch (R)
+    // Rules 7 to 10, one row each: only the party, or every party but it.
+    static constexpr struct
     {
-    case 7:
-        return P == 4;
-    case 8:
-        return P != 4;
-    case 9:
-        return P == 5;
-    default: // 10
-        return P != 5;
-    }
+        BYTE Rule;
+        BYTE Party;
+        bool bOnly;
+    } Rows[] = {{7, 4, true}, {8, 4, false}, {9, 5, true}, {10, 5, false}};
+    const auto* Row =
+        std::find_if(std::begin(Rows), std::end(Rows), [&](const auto& X) { return X.Rule == R; });
+    return Row->bOnly ? P == Row->Party : P != Row->Party;
 }
 
 bool FZkGUIDataMgr::CheckRoleState(WORD StatusID)

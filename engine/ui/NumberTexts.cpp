@@ -50,34 +50,30 @@ FString FZkGUIDataMgr::GetWpnRankStr(BYTE Rank)
 // The auction house is "拍賣場" in these texts.
 FString FZkGUIDataMgr::GetItemHandleStr(BYTE Type)
 {
-    switch (Type)
+    // One row per handling type with a restriction; the others have none.
+    static const struct
     {
-    case 2:
-    case 14:
-        return FString(TEXT("不可轉移"));
-    case 3:
-        return FString(TEXT("不可(交易、拍賣場)"));
-    case 4:
-        return FString(TEXT("不可(轉移、刪除)"));
-    case 5:
-    case 12:
-        return FString(TEXT("不可(賣NPC、交易、拍賣場)"));
-    case 6:
-    case 11:
-        return FString(TEXT("不可賣NPC"));
-    case 7:
-        return FString(TEXT("租用中"));
-    case 8:
-        return FString(TEXT("租用中，不可(賣NPC、交易、拍賣場)"));
-    case 9:
-        return FString(TEXT("不可(賣NPC、拍賣場、存共通錢莊)"));
-    case 10:
-        return FString(TEXT("不可放拍賣場"));
-    case 13:
-        return FString(TEXT("不可(交易、拍賣場、存共通錢莊)"));
-    default:
-        return FString();
-    }
+        BYTE Type;
+        const TCHAR* Text;
+    } Rows[] = {
+        {2, TEXT("不可轉移")},
+        {14, TEXT("不可轉移")},
+        {3, TEXT("不可(交易、拍賣場)")},
+        {4, TEXT("不可(轉移、刪除)")},
+        {5, TEXT("不可(賣NPC、交易、拍賣場)")},
+        {12, TEXT("不可(賣NPC、交易、拍賣場)")},
+        {6, TEXT("不可賣NPC")},
+        {11, TEXT("不可賣NPC")},
+        {7, TEXT("租用中")},
+        {8, TEXT("租用中，不可(賣NPC、交易、拍賣場)")},
+        {9, TEXT("不可(賣NPC、拍賣場、存共通錢莊)")},
+        {10, TEXT("不可放拍賣場")},
+        {13, TEXT("不可(交易、拍賣場、存共通錢莊)")},
+    };
+    for (const auto& Row : Rows)
+        if (Row.Type == Type)
+            return FString(Row.Text);
+    return FString();
 }
 
 FString FZkGUIDataMgr::GetIconPackageStr(BYTE Number)

@@ -6,6 +6,7 @@
 #include "Engine.h"
 #include "Pawn.h"
 #include "combat/FZkFightMgr.h"
+#include "combat/FightRequests.h"
 #include "game/manager/GameMgrRecords.h"
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
@@ -15,6 +16,7 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/activity/FTzActivity.h"
+#include "ui/UiRequests.h"
 
 namespace
 {
@@ -225,7 +227,7 @@ void FZkGUIDataMgr::UseOtherSkill(INT Number)
         if (Own && Own->GetPKStatus() && Own->IsFighting())
             return ZkUi::HudMsg(FColor(255, 0, 0, 255), 5.f, "戰鬥狀態中，無法關閉PK狀態");
         if (N)
-            N->Send_FightCommand(7, 0, 0);
+            N->Send_FightCommand(ZkFightRequest::FightPKSwitch, 0, 0);
         return;
     case OA_Treasure:
         return f_OpenTreasure(0);
@@ -249,7 +251,7 @@ void FZkGUIDataMgr::UseOtherSkill(INT Number)
         return;
     case OA_StoreCard:
         if (N)
-            N->Send_StoreCardCommand(3, 0, 0, 0, 0);
+            N->Send_StoreCardCommand(ZkUiRequest::StoreCardRefresh, 0, 0, 0, 0);
         return;
     case OA_Emotion:
         if (ZkGame::Roles())
@@ -280,7 +282,7 @@ void FZkGUIDataMgr::UseOtherSkill(INT Number)
         if (!N)
             return;
         if (Skill.Action == OA_AfterImage)
-            N->Send_RoleEffectSwitch(4, Own && Own->bAfterImage ? 0 : 1);
+            N->Send_RoleEffectSwitch(ZkUiRequest::EffectAfterImage, Own && Own->bAfterImage ? 0 : 1);
         else
             N->Send_Move(UZKNet::MOVE_SkillButton2, 0, nullptr, 0);
         return;

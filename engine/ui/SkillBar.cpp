@@ -211,7 +211,7 @@ void FZkGUIDataMgr::SetWugonDelay(WORD SkillID, BYTE Mode, DWORD Value)
     { return F->CountMartialValue(SkillID, Art->IndependentCDFactor, 0, false, EPNT_SummonPet, nullptr); };
     switch (Mode)
     {
-    case 1:
+    case WUGONDELAY_Used:
     {
         if (Low->UseKind != 1)
             return;
@@ -223,11 +223,11 @@ void FZkGUIDataMgr::SetWugonDelay(WORD SkillID, BYTE Mode, DWORD Value)
             AddCDTime(WugonCD(SkillID, static_cast<FLOAT>(C), static_cast<FLOAT>(C)));
         return;
     }
-    case 2:
+    case WUGONDELAY_Common:
         if (Low->UseKind == 1 && Value > 0)
             SetInitialCommonCD(F->IsPetWogon(SkillID) ? ECCD_PetWugon : ECCD_Wugon, static_cast<INT>(Value));
         return;
-    case 3:
+    case WUGONDELAY_Own:
     {
         // Whole seconds: a remainder below one second ends the cooldown.
         const INT Seconds = static_cast<INT>(Value / 1000);
@@ -249,7 +249,7 @@ void FZkGUIDataMgr::SetWugonDelay(WORD SkillID, BYTE Mode, DWORD Value)
             }
         return;
     }
-    case 5:
+    case WUGONDELAY_LongCooldown:
     {
         if (Low->UseKind != 1)
             return;

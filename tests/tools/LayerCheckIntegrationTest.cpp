@@ -58,6 +58,8 @@ protected:
         Write("engine/roles/RoleKinds.cpp", "switch (Kind)\n{\ncase 3:\n    break;\n}\n");
         Write("engine/events/EventTouch.cpp",
               "switch (CondState)\n{\ncase CONDSTATE_Error:\n    return;\n}\n");
+        // The checksum's step is a byte's place, listed as a real number.
+        Write("engine/game/manager/DataChecksum.cpp", "switch ((i + 1) % 3)\n{\ncase 1:\n    break;\n}\n");
         Write("engine/items/ItemOld.cpp", "#include \"game/hooks/BaseGUIController.h\"\n");
         Write(".ci/root-includes", "# reasons\nengine/items/ItemOld.cpp  # GUI: PlateFont\n"
                                    "engine/net/NetRcvRole.cpp  # m_eZkGameStage\n");
@@ -137,6 +139,16 @@ TEST_F(LayerCheckIntegrationTest, EachViolationIsReportedAtItsLine)
          "engine/society/GuildKinds.cpp:3: a numeric case label"},
         {"engine/events/EventCodes.h", "switch (Code)\n{\ncase 999:\n    return 1;\n}\n",
          "engine/events/EventCodes.h:3: a numeric case label"},
+        {"engine/ui/ChatKinds.cpp", "switch (Type)\n{\ncase 20:\n    break;\n}\n",
+         "engine/ui/ChatKinds.cpp:3: a numeric case label"},
+        {"engine/combat/FormulaKinds.cpp", "switch (Kind)\n{\n  case 24:\n    break;\n}\n",
+         "engine/combat/FormulaKinds.cpp:3: a numeric case label"},
+        {"engine/pets/PetKinds.h", "switch (Class)\n{\ncase 14 :\n    break;\n}\n",
+         "engine/pets/PetKinds.h:3: a numeric case label"},
+        {"engine/render/Tangents.cpp", "switch (Source)\n{\ncase 0:\n    break;\n}\n",
+         "engine/render/Tangents.cpp:3: a numeric case label"},
+        {"engine/game/login/Reasons.cpp", "switch (Reason)\n{\ncase 58:\n    break;\n}\n",
+         "engine/game/login/Reasons.cpp:3: a numeric case label"},
     };
     for (const FCase& Case : Cases)
         Write(Case.File, Case.Text);

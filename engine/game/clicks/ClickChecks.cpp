@@ -11,7 +11,9 @@
 #include "game/clicks/ClickHelpers.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameRequests.h"
 #include "game/manager/ZkUi.h"
+#include "pets/PetRequests.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -66,7 +68,7 @@ bool HeldByRoleState(FZkGameMgr& Mgr, FZkPlayer& Own)
 {
     UZKNet* Net = ZkClick::Net();
     FZkGameMgr::FClickCounters& C = Mgr.ClickCounters;
-    if (Own.RoleState == FZkPlayer::STATE_Dead || (Own.SitStatus >= 1 && Own.SitStatus <= 255))
+    if (Own.RoleState == FZkPlayer::STATE_Dead || (Own.SitStatus > ZST_Stand && Own.SitStatus < ZST_Zazen))
         return true;
     switch (Own.RoleState)
     {
@@ -75,12 +77,12 @@ bool HeldByRoleState(FZkGameMgr& Mgr, FZkPlayer& Own)
         return true;
     case FZkPlayer::STATE_CollectA:
         if (Net)
-            Net->Send_ResourceCollect(3, 0, 0);
+            Net->Send_ResourceCollect(ZkGameRequest::CollectStop, 0, 0);
         return true;
     case FZkPlayer::STATE_MountSummon:
     {
         if (Net)
-            Net->Send_Mount(3, 0, 0);
+            Net->Send_Mount(ZkGameRequest::MountDismount, 0, 0);
         const DOUBLE Now = appSeconds();
         if (!C.MountSummonTime)
             C.MountSummonTime = Now;
@@ -97,7 +99,8 @@ bool HeldByRoleState(FZkGameMgr& Mgr, FZkPlayer& Own)
     }
     case FZkPlayer::STATE_PetAction:
         if (Net)
-            Net->Send_PetCommand(6, 2, 0, 0, 0, 0, 0, 0, 0);
+            Net->Send_PetCommand(ZkPetRequest::TimedAction, ZkPetRequest::ActionBrokenOff, 0, 0, 0, 0, 0, 0,
+                                 0);
         return true;
     default:
         C.MountSummonTime = 0;

@@ -12,7 +12,9 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GUIStateFlags.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameRequests.h"
 #include "pets/FTzPetMgr.h"
+#include "roles/RoleRequests.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/player/FZkPlayer.h"
@@ -31,10 +33,10 @@ constexpr FLOAT OfflineSpeed = 250.f;
 constexpr FLOAT StoppingSpeed = 200.f;
 constexpr FLOAT EarlyStepLength = 200.f;
 constexpr FLOAT EarlySpeedCap = 1000.f;
-// Standing up from a seat: the posture emotion's stand, and the zazen
-// command's end.
-constexpr BYTE PostureEmotion = 7, PostureStand = 2;
-constexpr BYTE ZazenEnd = 2;
+// The status kinds that keep the own pawn from starting its move before
+// the server answers (taken from their use here: the early local move waits
+// for the server's path while either holds).
+constexpr EStatusKind NoEarlyMoveA = 9, NoEarlyMoveB = 10;
 
 using FMapTurn = ZkMap::FI_PathTurn;
 
@@ -153,7 +155,7 @@ bool MayMoveEarly(FZkGameMgr& Mgr, FZkPlayer& Own, const FMapTurn* Path, INT Cou
     return !Mgr.ClickSend.bSurfaceChange && !Mgr.PendingDestX && !Mgr.PendingDestY &&
            Mgr.MoveRoundTrip < 0.3f && bSendToServer && !bFloorTurn && !Mgr.SkillMove &&
            !GroundTargetMode(Mgr) && !Own.IsDazing() && !Own.IsKnockDown() && !bPetBlocks &&
-           !Own.IsInStatusKind(9) && !Own.IsInStatusKind(10);
+           !Own.IsInStatusKind(NoEarlyMoveA) && !Own.IsInStatusKind(NoEarlyMoveB);
 }
 
 // The own pawn starts along the first leg before the server answers.
@@ -217,7 +219,7 @@ void FZkGameMgr::LeftClickMove(ZkMap::FI_PathTurn& Dest, bool SendToServer)
         if (Own->SitStatus == ZST_Zazen || Own->SitStatus == ZST_Seat1)
         {
             if (UZKNet* Net = ZkClick::Net())
-                Net->Send_Emotion(PostureEmotion, PostureStand, 0);
+                Net->Send_Emotion(ZkRoleRequest::PostureKind, ZkRoleRequest::PostureStand, 0);
             return;
         }
         if (ZkClick::Dist2D(Dest.Loc, Pawn->Location) < NearDest ||
@@ -303,7 +305,7 @@ bool FZkGameMgr::SimLeftClick(FVector Dest)
         if (Own->SitStatus == ZST_Zazen)
         {
             if (UZKNet* Net = ZkClick::Net())
-                Net->Send_ZazenCommand(ZazenEnd, 0);
+                Net->Send_ZazenCommand(ZkGameRequest::ZazenEnd, 0);
             return false;
         }
         if (Own->SitStatus)
@@ -372,7 +374,7 @@ bool FZkGameMgr::UILeftClickMove(INT MapX, INT MapY, FVector World, INT NpcType,
                 }
         if (Found)
         {
-            UpdateLClickMark(Found->Pawn, 1);
+            UpdateLClickMark(Found->Pawn, ZkClick::HIT_Pawn);
             UpdateTargetActor(Found->Pawn, 1);
             ZkSetMyTouchPawnDist();
             UIMoveNpcType = 0;

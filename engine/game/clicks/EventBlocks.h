@@ -8,8 +8,13 @@
 struct BlockRect
 {
     FVector Corners[4];
-    BYTE Kind;
+    BYTE Kind; // the block's kind (KIND_)
     BYTE Floor;
     BYTE Index; // in the scene's block table
+
+    // Kinds the touch tells apart: a block that stops only under a mission
+    // hint, and one that triggers again while the player stays in it.
+    static constexpr BYTE KIND_HintStop = 1;
+    static constexpr BYTE KIND_Repeating = 3;
 };
 static_assert(sizeof(BlockRect) == 52);

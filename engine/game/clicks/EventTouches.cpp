@@ -13,11 +13,13 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GUIStateFlags.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameRequests.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/hooks/GameNativeClasses.h"
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
+#include "roles/RoleRequests.h"
 #include "roles/devices/FZkDevice.h"
 #include "roles/npc/FZkNpc.h"
 #include "roles/player/FZkPlayer.h"
@@ -33,6 +35,10 @@ namespace
 const FLOAT TouchPeriod = 0.1f;
 const FLOAT BlockPeriod = 0.3f;
 const INT MinTouchDistance = 90;
+// The status kind under which the own player touches from far (taken from
+// its use: the reach becomes LongTouchReach in place of the weapon's).
+constexpr EStatusKind LongTouchStatusKind = 24;
+constexpr INT LongTouchReach = 630;
 namespace EventTouchesLocal
 {
 const TCHAR* const QuestTalkPage = TEXT("ZKGUI.XQ_QuestTalk");
@@ -193,8 +199,9 @@ void TouchPickUp(FZkGameMgr& Mgr, AZkPickUp& Item, FLOAT Distance)
         return;
     if (UZKNet* Net = ZkClick::Net())
     {
-        Net->Send_Emotion(5, 254, 0);
-        Net->Send_ItemCommand(2, 2, 0, 0, Item.ItemID, Item.GroundObjID);
+        Net->Send_Emotion(ZkRoleRequest::EmotionKind, ZkEmotion::PickUp, 0);
+        Net->Send_ItemCommand(ZkGameRequest::ItemGround, ZkGameRequest::ItemPickUp, 0, 0, Item.ItemID,
+                              Item.GroundObjID);
     }
 }
 
@@ -212,7 +219,7 @@ void TouchDevice(FZkGameMgr& Mgr, APawn& Pawn, FLOAT Distance)
     Pawn.ZkTouchTime = 0.f;
     Pawn.bZkTouchPending = 1;
     FZkDevice* Device = ZkClick::DeviceOf(Mgr, &Pawn);
-    if (!Device || (Device->AttackMode != 1 && Device->AttackMode != 2) ||
+    if (!Device || !ZkClick::IsFriendly(Device->AttackMode) ||
         ZkUi::PageOpen(EventTouchesLocal::QuestTalkPage))
         return;
     if (Mgr.m_FZkEventMgr)
@@ -248,8 +255,8 @@ INT FZkGameMgr::ZkSetMyTouchPawnDist()
 {
     FZkPlayer* Own = GetMyPlayer();
     INT Reach = 30;
-    if (Own && Own->IsInStatusKind(24))
-        Reach = 630;
+    if (Own && Own->IsInStatusKind(LongTouchStatusKind))
+        Reach = LongTouchReach;
     else if (const _ZK_ItemDataType* Weapon = Own ? Own->GetWeaponData() : nullptr)
         Reach = Weapon->WeaponRange() + 30;
     INT Distance = MinTouchDistance;
@@ -277,14 +284,14 @@ void FZkGameMgr::CheckTouch(FLOAT DeltaSeconds)
         return;
     TouchClock = 0.f;
     const FLOAT Distance = ZkClick::Dist2D(TargetActor->Location, Pawn->Location);
-    if (TargetActorType == 1 && TargetActor->GetAPawn())
+    if (TargetActorType == ZkClick::HIT_Pawn && TargetActor->GetAPawn())
         TouchPawn(*this, *TargetActor->GetAPawn(), Distance);
-    else if (TargetActorType == 2)
+    else if (TargetActorType == ZkClick::HIT_PickUp)
     {
         if (AZkPickUp* Item = Cast<AZkPickUp>(TargetActor))
             TouchPickUp(*this, *Item, Distance);
     }
-    else if (TargetActorType == 4 && TargetActor->GetAPawn())
+    else if (TargetActorType == ZkClick::HIT_Device && TargetActor->GetAPawn())
         TouchDevice(*this, *TargetActor->GetAPawn(), Distance);
     unguard;
 }
@@ -359,14 +366,14 @@ void FZkGameMgr::CheckEvtBlock(FLOAT DeltaSeconds)
             // condition.
             const R_MapJumpClient& B = *(*Table)(R.Index);
             if (!B.ConditionCode && m_FZkEventMgr)
-                m_FZkEventMgr->TriggerB(static_cast<BYTE>(R.Index + 1), static_cast<eTriggerType>(2),
-                                        B.Kind == 1);
+                m_FZkEventMgr->TriggerB(static_cast<BYTE>(R.Index + 1), ETT_Touch,
+                                        B.Kind == BlockRect::KIND_HintStop);
             return;
         }
         return;
     }
     const BlockRect& R = *RectAt(*this, CurEvtBlockIndex);
-    if (R.Kind == 3)
+    if (R.Kind == BlockRect::KIND_Repeating)
         EvtBlockStay += Elapsed;
     // A kind-3 block triggers again about once a second while the player stays.
     if (!Inside(R, Pawn->Location, 30.f) || EvtBlockStay > 1.0f)

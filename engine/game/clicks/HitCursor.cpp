@@ -89,6 +89,10 @@ INT NpcCursor(const FZkNpc& Npc, const FZkPlayer& Own, INT Result)
     return ByAttackMode(Npc.AttackMode, Npc.Camp, Own.Camp, Result);
 }
 
+// The scene PK mode under which the other alliances' players may be
+// attacked (taken from its use here).
+constexpr BYTE AllyPKMode = 1;
+
 bool Differ(WORD A, WORD B)
 {
     return A != B;
@@ -138,7 +142,7 @@ bool SceneAllowsAttack(FZkGameMgr& Mgr, const SceneAttrRecord& Scene, FZkPlayer&
         return true;
     if (No == GuildScene && Player.GuildID != Own.GuildID)
         return true;
-    if (Scene.PKMode == 1 && Player.AllyID != Own.AllyID)
+    if (Scene.PKMode == AllyPKMode && Player.AllyID != Own.AllyID)
         return true;
     return Player.Camp && Own.Camp && Player.Camp != Own.Camp;
 }

@@ -168,17 +168,17 @@ FWalk ClickDevice(FZkGameMgr& Mgr, AActor* Actor, FLOAT Distance, bool& bResult)
 bool StartPawnFight(FZkGameMgr& Mgr, APawn* Pawn, FLOAT Distance)
 {
     FZkPlayer* Own = Mgr.GetMyPlayer();
-    const INT Cursor = Mgr.CheckHitActorCursor(Pawn, 1);
+    const INT Cursor = Mgr.CheckHitActorCursor(Pawn, ZkClick::HIT_Pawn);
     if (FZkNpc* Npc = ZkClick::NpcOf(Mgr, Pawn))
     {
-        if (!ZkClick::IsAttackable(Npc->AttackMode) || Cursor != 5)
+        if (!ZkClick::IsAttackable(Npc->AttackMode) || Cursor != ZkClick::CURSOR_Attack)
             return true;
         if (TooFar(Mgr, Distance, true))
             return false;
         TriggerFight(Mgr, FZkFightMgr::FIGHT_Npc, Npc->RoleID);
         return true;
     }
-    if (Cursor != 28)
+    if (Cursor != ZkClick::CURSOR_AttackPlayer)
         return true;
     if (FZkPlayer* Player = ZkClick::PlayerOf(Mgr, Pawn))
     {

@@ -17,6 +17,10 @@
 namespace
 {
 const FLOAT HudSeconds = 3.f;
+// The teleport types (a teleport item's effect) that a fight does not hold
+// back (taken from their use: CanBeTranCallHere skips the fight test for
+// them).
+constexpr WORD TeleportInFightA = 3, TeleportInFightB = 4;
 
 bool Refuse(const FColor& Colour, const char* Big5)
 {
@@ -39,7 +43,7 @@ bool FZkGameMgr::CanBeTranCallHere(WORD Type)
     FZkPlayer* Own = GetMyPlayer();
     if (!Own)
         return false;
-    const bool bFightMatters = Type != 3 && Type != 4;
+    const bool bFightMatters = Type != TeleportInFightA && Type != TeleportInFightB;
     const bool bCastBar = m_FZkFightMgr && m_FZkFightMgr->GetBarState();
     if ((bFightMatters && Own->IsFighting()) || Own->bDead || IsCollectingState(*Own) || Own->SitStatus ||
         bCastBar)

@@ -4,6 +4,7 @@
 #include "Engine.h"
 
 #include "combat/FZkFightMgr.h"
+#include "combat/FightRequests.h"
 #include "data/ZKNet.h"
 #include "combat/FZkSimulator.h"
 #include "game/hooks/AZKDynamicProjector.h"
@@ -156,9 +157,10 @@ void FZkGameMgr::PurgeSelectActor(AActor* Actor)
         if (Own && Net && Own->Pawn == Actor)
         {
             if (Own->IsActivatingInnerKungfu())
-                Net->Send_KungfuAttack(8, 0, 0, 0, 0);
+                Net->Send_KungfuAttack(ZkFightRequest::RQ_Cancel, 0, 0, 0, 0);
             else if (Own->IsCastingChannelKungfu())
-                Net->Send_KungfuAttack(13, Own->GetChannelKungfuStatusID(), 0, 0, 0);
+                Net->Send_KungfuAttack(ZkFightRequest::RQ_StopChannel, Own->GetChannelKungfuStatusID(), 0, 0,
+                                       0);
         }
     }
     if (SpellMark && SpellMark->AttachActor == Actor)
@@ -200,14 +202,14 @@ void FZkGameMgr::SetFollowTargetActor(WORD RoleID)
         Pawn = Npc->Pawn;
     if (!Pawn)
         return;
-    UpdateLClickMark(Pawn, 1);
+    UpdateLClickMark(Pawn, ZkClick::HIT_Pawn);
     FollowTargetActor();
 }
 
 void FZkGameMgr::FollowTargetActor()
 {
     guard(FZkGameMgr::FollowTargetActor);
-    APawn* Pawn = LClickActor && LClickActorType == 1 ? LClickActor->GetAPawn() : nullptr;
+    APawn* Pawn = LClickActor && LClickActorType == ZkClick::HIT_Pawn ? LClickActor->GetAPawn() : nullptr;
     if (!Pawn)
         return;
     if (Pawn->IsA(AZkNpcPawn::StaticClass()))
@@ -254,10 +256,10 @@ void FZkGameMgr::UpdateSpellMark(AActor* Actor, WORD SkillID, WORD MapX, WORD Ma
     {
         if (RangeMark->AttachActor)
             RangeMark->eventUpdateAttachActor(nullptr);
-        if (RangeMark->ModeValue != 1)
+        if (RangeMark->ModeValue != AZKDynamicProjector::MODE_GroundPoint)
         {
             RangeMark->ProjTexture = MarkMaterial(Own->School);
-            RangeMark->ModeValue = 1;
+            RangeMark->ModeValue = AZKDynamicProjector::MODE_GroundPoint;
             RangeMark->MaxTraceDistance = 1000;
         }
         CI_ZKGameMapDataManager* MapData = ZkClick::MapData();
@@ -266,7 +268,7 @@ void FZkGameMgr::UpdateSpellMark(AActor* Actor, WORD SkillID, WORD MapX, WORD Ma
         RangeMark->ZkFlags &= ~(AZKDynamicProjector::FLAG_Shown | AZKDynamicProjector::FLAG_Hidden);
         return;
     }
-    const BYTE ActorMode = static_cast<BYTE>(Own->School + 10);
+    const BYTE ActorMode = static_cast<BYTE>(Own->School + AZKDynamicProjector::MODE_Actor);
     if (RangeMark->ModeValue != ActorMode)
     {
         RangeMark->ProjTexture = MarkMaterial(Own->School);

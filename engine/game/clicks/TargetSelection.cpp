@@ -67,7 +67,7 @@ void ResetPlayerMarks(FZkGameMgr& Mgr)
 
 bool Attackable(FZkGameMgr& Mgr, APawn* Pawn, INT Cursor)
 {
-    return Pawn && Mgr.CheckHitActorCursor(Pawn, 1) == Cursor;
+    return Pawn && Mgr.CheckHitActorCursor(Pawn, ZkClick::HIT_Pawn) == Cursor;
 }
 
 void TryPlayers(FZkGameMgr& Mgr, FSlots& Slots, INT Order)
@@ -75,16 +75,19 @@ void TryPlayers(FZkGameMgr& Mgr, FSlots& Slots, INT Order)
     for (auto& Pair : Mgr.m_FZkRoleMgr->PlayerHash)
     {
         FZkPlayer* P = Pair.Value;
-        if (P && P != Mgr.GetMyPlayer() && !P->bAutoSelected && !P->bDead && Attackable(Mgr, P->Pawn, 28))
+        if (P && P != Mgr.GetMyPlayer() && !P->bAutoSelected && !P->bDead &&
+            Attackable(Mgr, P->Pawn, ZkClick::CURSOR_AttackPlayer))
             Slots.Try(P->Pawn);
     }
-    if (Order == 2)
+    if (Order == _GameSetting::TAB_PlayersOnly)
         return;
     for (FTzPet* Pet : Mgr.m_FTzPetMgr->PetList)
-        if (Pet && !Pet->bAutoSelected && !Pet->IsDead() && Attackable(Mgr, Pet->Pawn, 28))
+        if (Pet && !Pet->bAutoSelected && !Pet->IsDead() &&
+            Attackable(Mgr, Pet->Pawn, ZkClick::CURSOR_AttackPlayer))
             Slots.Try(Pet->Pawn);
     for (FTotem* Totem : Mgr.m_FTotemMgr->Totems)
-        if (Totem && !Totem->AutoSelected && Totem->TotemID && Attackable(Mgr, Totem->Pawn, 28))
+        if (Totem && !Totem->AutoSelected && Totem->TotemID &&
+            Attackable(Mgr, Totem->Pawn, ZkClick::CURSOR_AttackPlayer))
             Slots.Try(Totem->Pawn);
 }
 
@@ -94,7 +97,7 @@ void TryNpcs(FZkGameMgr& Mgr, FSlots& Slots)
     {
         FZkNpc* N = Pair.Value;
         if (N && !N->bAutoSelected && !N->IsDead() && ZkClick::IsAttackable(N->AttackMode) &&
-            Attackable(Mgr, N->Pawn, 5))
+            Attackable(Mgr, N->Pawn, ZkClick::CURSOR_Attack))
             Slots.Try(N->Pawn);
     }
 }
@@ -119,21 +122,23 @@ void FZkGameMgr::AutoSelectTarget()
             Slots.Range[i] = Zoom * Ranges[i];
         Slots.Origin = Own->Location;
         Slots.Facing = View.Rotation().Yaw;
-        if (!(Order == 1 && bAutoSelectPlayersOut))
+        if (!(Order == _GameSetting::TAB_PlayersFirst && bAutoSelectPlayersOut))
             TryPlayers(*this, Slots, Order);
-        if (Order == 1 && !Slots.First() && !bAutoSelectRestarted)
+        if (Order == _GameSetting::TAB_PlayersFirst && !Slots.First() && !bAutoSelectRestarted)
         {
             ResetPlayerMarks(*this);
             bAutoSelectRestarted = 1;
             continue;
         }
-        if (Order != 2 && !(Order == 1 && Slots.First()))
+        if (Order != _GameSetting::TAB_PlayersOnly &&
+            !(Order == _GameSetting::TAB_PlayersFirst && Slots.First()))
             TryNpcs(*this, Slots);
         if (APawn* Chosen = Slots.First())
         {
             SetAutoSelected(Chosen);
-            Chosen->ZkCursor = Chosen->IsA(AZkNpcPawn::StaticClass()) ? 5 : 28;
-            UpdateLClickMark(Chosen, 1);
+            Chosen->ZkCursor = Chosen->IsA(AZkNpcPawn::StaticClass()) ? ZkClick::CURSOR_Attack
+                                                                      : ZkClick::CURSOR_AttackPlayer;
+            UpdateLClickMark(Chosen, ZkClick::HIT_Pawn);
             AutoSelectMisses = 0;
             bAutoSelectRestarted = bAutoSelectPlayersOut = 0;
             return;
@@ -142,11 +147,11 @@ void FZkGameMgr::AutoSelectTarget()
         {
             AutoSelectMisses = 0;
             bAutoSelectRestarted = bAutoSelectPlayersOut = 0;
-            if (Order == 2)
+            if (Order == _GameSetting::TAB_PlayersOnly)
                 ZkClick::HUDLatest(ZkClick::Red, 5.f, "選擇範圍內無可攻擊的玩家");
             return;
         }
-        if (Order == 1)
+        if (Order == _GameSetting::TAB_PlayersFirst)
             bAutoSelectPlayersOut = 1;
         else
             ResetPlayerMarks(*this);

@@ -17,6 +17,13 @@ public:
     };
     AActor* AttachActor = nullptr;
     FLOAT MarkScale = 1.f;
+    // Which texture the mark shows (ModeValue): the ground point's, or an
+    // actor's, MODE_Actor + the own school.
+    enum : BYTE
+    {
+        MODE_GroundPoint = 1,
+        MODE_Actor = 10,
+    };
     BYTE ModeValue = 0;
     DWORD ZkFlags = 0;
 

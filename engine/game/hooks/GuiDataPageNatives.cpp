@@ -198,20 +198,21 @@ void TableColumn(UObject*, void* P)
 {
     guard(CheckTableColumn);
     FGUINativeTableColumn& T = Parms<FGUINativeTableColumn>(P);
-    switch (T.Table)
+    // By the page's table number: the totems', the ultra attacks', the
+    // status values'.
+    static constexpr struct
     {
-    case 1:
-        T.ReturnValue = TotemTable::IsValidColumn(T.Column) ? 1 : 0;
-        break;
-    case 2:
-        T.ReturnValue = UltraAttackTable::IsValidColumn(T.Column) ? 1 : 0;
-        break;
-    case 3:
-        T.ReturnValue = StatusValueTable::IsValidColumn(T.Column) ? 1 : 0;
-        break;
-    default:
-        T.ReturnValue = 0;
-    }
+        INT Table;
+        bool (*IsValidColumn)(INT Column);
+    } Tables[] = {
+        {1, &TotemTable::IsValidColumn},
+        {2, &UltraAttackTable::IsValidColumn},
+        {3, &StatusValueTable::IsValidColumn},
+    };
+    T.ReturnValue = 0;
+    for (const auto& Row : Tables)
+        if (Row.Table == T.Table)
+            T.ReturnValue = Row.IsValidColumn(T.Column) ? 1 : 0;
     unguard;
 }
 

@@ -7,12 +7,15 @@
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
+#include "combat/FightRequests.h"
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameRequests.h"
 #include "game/login/LoginConnection.h"
 #include "game/manager/ZkGame.h"
+#include "roles/RoleRequests.h"
 #include "game/manager/ZkUi.h"
 #include "items/ItemDataType.h"
 #include "roles/player/FZkPlayer.h"
@@ -112,17 +115,17 @@ bool ResumeCollecting(FZkRoleLobby& L)
     const BYTE Slot =
         Bag && GGUIController ? CollectorToResume(*Bag, GGUIController->ReLoginCollectToolSlot) : 0;
     UZKNet* N = Net();
-    L.ReLoginKind = 0;
+    L.ReLoginKind = FZkRoleLobby::RESUME_Nothing;
     if (!Slot)
     {
         ShowNoCollectorLeft();
         if (N)
-            N->Send_ExitGame(0);
+            N->Send_ExitGame(ZkGameRequest::ExitGame);
         return false;
     }
     L.bReLoginAsked = 1;
     if (N)
-        N->Send_ResourceCollect(1, Slot, Bag->Items[Slot - 1].ItemID);
+        N->Send_ResourceCollect(ZkGameRequest::CollectStart, Slot, Bag->Items[Slot - 1].ItemID);
     return true;
 }
 
@@ -239,7 +242,7 @@ void FZkRoleLobby::AskReLogin(BYTE Kind)
         }
         bReLoginAsked = 1;
     }
-    ReLoginKind = 0;
+    ReLoginKind = FZkRoleLobby::RESUME_Nothing;
     unguard;
 }
 
@@ -252,7 +255,7 @@ bool FZkRoleLobby::SetReLogin(INT Mode)
     UZKNet* N = Net();
     switch (Mode)
     {
-    case 1:
+    case RELOGIN_Lost:
     {
         if (Mgr->m_eZkGameStage == FZkGameMgr::STAGE_ReLogin)
             return true;
@@ -262,19 +265,20 @@ bool FZkRoleLobby::SetReLogin(INT Mode)
             return false;
         const BYTE Reason = Mgr->DisconnectReason;
         if (!Mgr->UserSetting.bAutoReconnecting &&
-            !((Reason == 25 || Reason == 34) && SimulatorWantsRelogin()))
+            !((Reason == ZkDisconnect::ReloginA || Reason == ZkDisconnect::ReloginB) &&
+              SimulatorWantsRelogin()))
             return false;
         FZkPlayer* Player = Mgr->GetMyPlayer();
         if (Mgr->m_eZkGameStage != FZkGameMgr::STAGE_InWorld || !Player)
             return false;
-        ReLoginKind = 0;
+        ReLoginKind = RESUME_Nothing;
         if (Player->IsCollecting())
-            ReLoginKind = KeepCollectorForRelogin() ? 2 : 0;
+            ReLoginKind = KeepCollectorForRelogin() ? RESUME_Gathering : RESUME_Nothing;
         else if (Player->RoleState == RoleStateMeditating)
-            ReLoginKind = 1;
+            ReLoginKind = RESUME_Meditation;
         else if (SimulatorWantsRelogin())
-            ReLoginKind = 3;
-        if (ReLoginKind == 0)
+            ReLoginKind = RESUME_AutoPlay;
+        if (ReLoginKind == RESUME_Nothing)
             return false;
         // The simulator's relogin delay is in minutes.
         ReLoginCountdown = SimulatorWantsRelogin() ? Simulator()->ReloginDelay * 60 : RandomRetry(300, 300);
@@ -289,7 +293,7 @@ bool FZkRoleLobby::SetReLogin(INT Mode)
             Sim->SetOn(false);
         return true;
     }
-    case 2:
+    case RELOGIN_RoleList:
         Mgr->m_SceneNo = 0;
         Mgr->m_LoadSceneNo = 0;
         Mgr->m_MapName[0] = 0;
@@ -298,40 +302,40 @@ bool FZkRoleLobby::SetReLogin(INT Mode)
         if (N)
             N->Send_SelectRole(static_cast<BYTE>(SelectedSlot));
         return false;
-    case 3:
-        ReLoginCountdown = ReLoginKind == 2 ? 3 : ReLoginKind == 3 ? 5 : 15;
+    case RELOGIN_Recreated:
+        ReLoginCountdown = ReLoginKind == RESUME_Gathering ? 3 : ReLoginKind == RESUME_AutoPlay ? 5 : 15;
         return false;
-    case 4:
+    case RELOGIN_Resume:
     {
         FZkPlayer* Player = Mgr->GetMyPlayer();
         if (!Player)
             return false;
-        if (ReLoginKind == 1 && Player->RoleState != RoleStateMeditating)
+        if (ReLoginKind == RESUME_Meditation && Player->RoleState != RoleStateMeditating)
         {
             bReLoginAsked = 1;
             if (N)
-                N->Send_Emotion(7, 3, 0);
-            ReLoginKind = 0;
+                N->Send_Emotion(ZkRoleRequest::PostureKind, ZkFightRequest::PostureMeditate, 0);
+            ReLoginKind = FZkRoleLobby::RESUME_Nothing;
             return true;
         }
-        if (ReLoginKind == 2 && !Player->IsCollecting())
+        if (ReLoginKind == RESUME_Gathering && !Player->IsCollecting())
             return ResumeCollecting(*this);
         FZkSimulator* Sim = Simulator();
-        if (ReLoginKind == 3 && Sim && !Sim->IsOn())
+        if (ReLoginKind == RESUME_AutoPlay && Sim && !Sim->IsOn())
         {
             Sim->ReloginPending = 1;
             Sim->SetOn(true);
-            ReLoginKind = 0;
+            ReLoginKind = FZkRoleLobby::RESUME_Nothing;
             return true;
         }
         return false;
     }
-    case 5:
-        ReLoginCountdown = ReLoginKind == 3 ? 30 : RandomRetry(300, 300);
+    case RELOGIN_Wait:
+        ReLoginCountdown = ReLoginKind == RESUME_AutoPlay ? 30 : RandomRetry(300, 300);
         OpenMessageShow();
         return false;
-    case 6:
-        ReLoginKind = 3;
+    case RELOGIN_AutoPlayLost:
+        ReLoginKind = RESUME_AutoPlay;
         ReLoginCountdown = 60;
         Mgr->m_SceneNo = 0;
         Mgr->m_LoadSceneNo = 0;
@@ -358,7 +362,7 @@ void FZkRoleLobby::CheckRelogin(FLOAT)
     {
         if (bRoleListArrived && (CommLockState == 0 || CommLockState == 2))
         {
-            SetReLogin(2);
+            SetReLogin(RELOGIN_RoleList);
             bRoleListArrived = 0;
             return;
         }
@@ -391,7 +395,7 @@ void FZkRoleLobby::CheckRelogin(FLOAT)
             --ReLoginCountdown;
         if (ReLoginCountdown < 0)
         {
-            SetReLogin(4);
+            SetReLogin(RELOGIN_Resume);
             ReLoginCountdown = RandomRetry(300, 300);
         }
     }

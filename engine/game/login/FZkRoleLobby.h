@@ -222,13 +222,32 @@ public:
     // Asks once per login whether a lost connection may log in again by
     // itself (1 meditation, 2 resource gathering).
     void AskReLogin(BYTE Kind);
-    // The steps of the automatic relogin (modes 1-6).
+    // The steps of the automatic relogin, by mode: the connection was lost,
+    // the role list arrived, the own player was re-created, resume what was
+    // kept, count down again, the automatic play lost its connection.
+    enum : INT
+    {
+        RELOGIN_Lost = 1,
+        RELOGIN_RoleList = 2,
+        RELOGIN_Recreated = 3,
+        RELOGIN_Resume = 4,
+        RELOGIN_Wait = 5,
+        RELOGIN_AutoPlayLost = 6,
+    };
     bool SetReLogin(INT Mode);
+    // ReLoginKind: what the relogin resumes.
+    enum : INT
+    {
+        RESUME_Nothing = 0,
+        RESUME_Meditation = 1,
+        RESUME_Gathering = 2,
+        RESUME_AutoPlay = 3,
+    };
 
     FLOAT SignalTime = 0.f;      // count-down to the next signal connect
     FLOAT ConnectWaitTime = 0.f; // count-down of the connect wait
     BYTE bReLoginAsked = 0;
-    INT ReLoginKind = 0; // 0 nothing, 1 meditation, 2 gathering, 3 automatic play
+    INT ReLoginKind = RESUME_Nothing;
     INT ReLoginCountdown = 0;
     BYTE bRoleListArrived = 0;
     BYTE CommLockState = 0; // 1 locked; 255 while a reconnect attempt waits

@@ -106,7 +106,7 @@ void AskLostConnection(FZkGameMgr& Mgr, FZkRoleLobby& Lobby, const FString& Text
 // The disconnect with a reconnect address the server named.
 void ReconnectToShiftIP(UGameEngine& Engine, FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
 {
-    if (Mgr.DisconnectReason == 22)
+    if (Mgr.DisconnectReason == ZkDisconnect::Final)
     {
         MessagePage(FString(Mgr.m_DisconnectText), TEXT("Quit"));
         Mgr.m_eZkGameStage = FZkGameMgr::STAGE_Idle;
@@ -132,7 +132,7 @@ void ReconnectToShiftIP(UGameEngine& Engine, FZkGameMgr& Mgr, FZkRoleLobby& Lobb
 bool SimulatorReconnects(const FZkGameMgr& Mgr, const FZkRoleLobby& Lobby)
 {
     const FZkSimulator* Sim = Mgr.m_FZkSimulator;
-    return Mgr.DisconnectReason != 22 && Sim && Sim->IsOn() && Mgr.m_FZkGUIDataMgr &&
+    return Mgr.DisconnectReason != ZkDisconnect::Final && Sim && Sim->IsOn() && Mgr.m_FZkGUIDataMgr &&
            Mgr.m_FZkGUIDataMgr->bAutoPlayReconnect && !Lobby.bInSpecialScene;
 }
 
@@ -141,7 +141,9 @@ bool SimulatorReconnects(const FZkGameMgr& Mgr, const FZkRoleLobby& Lobby)
 bool SimulatorRelogs(const FZkGameMgr& Mgr)
 {
     const FZkSimulator* Sim = Mgr.m_FZkSimulator;
-    return (Mgr.DisconnectReason == 25 || Mgr.DisconnectReason == 34) && Sim && Sim->ReloginPending;
+    return (Mgr.DisconnectReason == ZkDisconnect::ReloginA ||
+            Mgr.DisconnectReason == ZkDisconnect::ReloginB) &&
+           Sim && Sim->ReloginPending;
 }
 
 // The disconnect reasons without a reconnect address; false when a relogin
@@ -150,7 +152,7 @@ bool ShowDisconnectReason(FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
 {
     const BYTE Reason = Mgr.DisconnectReason;
     const FString Text(Mgr.m_DisconnectText);
-    if (Reason == 30 || Reason == 5)
+    if (Reason == ZkDisconnect::AccountLockedB || Reason == ZkDisconnect::AccountLockedA)
     {
         const INT Stage = Mgr.m_eZkGameStage;
         OpenPage(TEXT("ZKGUI.ZK_AccountLocked"), FString(), FString());
@@ -160,7 +162,7 @@ bool ShowDisconnectReason(FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
                              Stage == FZkGameMgr::STAGE_ServerSelect ? 1 : 2);
         return true;
     }
-    if (Reason == 42)
+    if (Reason == ZkDisconnect::BackToServers)
     {
         BacktoServerSelectYes();
         return true;
@@ -169,27 +171,27 @@ bool ShowDisconnectReason(FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
         Mgr.m_FZkNpcMgr->StopAllNpc();
     if (SimulatorReconnects(Mgr, Lobby))
     {
-        Lobby.SetReLogin(6);
+        Lobby.SetReLogin(FZkRoleLobby::RELOGIN_AutoPlayLost);
         return false;
     }
     switch (Reason)
     {
-    case 2:
+    case ZkDisconnect::ServerText:
         MessagePage(Text, TEXT("OpenLoginUI"));
         return true;
-    case 28:
+    case ZkDisconnect::InvalidAccount:
         Big5MessagePage("不合法帳號!", TEXT("OpenLoginUI"));
         return true;
-    case 46:
+    case ZkDisconnect::AskBackToServers:
         AskLostConnection(Mgr, Lobby, Text, 1);
         return true;
-    case 53:
+    case ZkDisconnect::VerificationFailed:
         Big5MessagePage(
             std::string("帳號登入資料驗證錯誤,無法登入,為確保您的帳號使用安全性,請玩家與客服中心聯絡處理。") +
                 ServiceContact,
             TEXT("Quit"));
         return true;
-    case 58:
+    case ZkDisconnect::CommunicationLock:
         if (GGUIController)
         {
             ZkUi::CloseMenu(FString(TEXT("ZKGUI.ZK_MessageBox_Line")));
@@ -203,7 +205,7 @@ bool ShowDisconnectReason(FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
         }
         Big5MessagePage("遊戲結束!連線中斷!", TEXT("Quit"));
         return true;
-    case 59:
+    case ZkDisconnect::AddressOutsideRange:
         Big5MessagePage(
             std::string("您登入的IP位址不在此帳號所設定的IP區段，請查明後再進行登入動作，若您仍無法排除問題，"
                         "請洽客服人員為您處理。") +
@@ -217,7 +219,7 @@ bool ShowDisconnectReason(FZkGameMgr& Mgr, FZkRoleLobby& Lobby)
     {
         if (GGUIController)
             GGUIController->SaveRoleDate();
-        if (Lobby.SetReLogin(1))
+        if (Lobby.SetReLogin(FZkRoleLobby::RELOGIN_Lost))
             return false;
         AskLostConnection(Mgr, Lobby, appBig5ToString("連線中斷,需要重新登入?"), 0);
         return true;

@@ -12,6 +12,27 @@ enum
     ZK_SIGNAL_SERVER_PORT = 7716,
 };
 
+// The disconnect reasons (the game manager's DisconnectReason, from the
+// system message) that the lost connection tells apart.
+namespace ZkDisconnect
+{
+constexpr BYTE ServerText = 2; // the server's text, then back to the login page
+constexpr BYTE AccountLockedA = 5;
+// Taken from its use: the session ends for good (no other server, no
+// automatic reconnect), the server's text shown before quitting.
+constexpr BYTE Final = 22;
+// Taken from their use: the automatic play may log in again after them.
+constexpr BYTE ReloginA = 25;
+constexpr BYTE InvalidAccount = 28; // "不合法帳號!"
+constexpr BYTE AccountLockedB = 30;
+constexpr BYTE ReloginB = 34;
+constexpr BYTE BackToServers = 42;       // straight back to the server selection
+constexpr BYTE AskBackToServers = 46;    // the server's text as a yes/no question
+constexpr BYTE VerificationFailed = 53;  // the login data's check failed
+constexpr BYTE CommunicationLock = 58;   // "通訊鎖": the bound phone number logs in elsewhere
+constexpr BYTE AddressOutsideRange = 59; // the IP is outside the account's range
+} // namespace ZkDisconnect
+
 // The two-byte key the password is scrambled with ([ZKGameSetting]
 // "PasswordKey" of the main ini): it must equal the game server's.
 ENGINE_API WORD ZkPasswordKey();

@@ -10,6 +10,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameRequests.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/player/FZkPlayer.h"
@@ -96,17 +97,21 @@ void ApplyShowPlayerMode(FZkGameMgr& Mgr)
 {
     if (!Mgr.m_FZkRoleMgr)
         return;
-    switch (Mgr.ShowPlayerMode)
+    // HideOtherPlayers' two commands: both run the hide filter again over
+    // every player; the login sends the second for "hide everyone" and the
+    // first for the modes that keep the team shown.
+    constexpr BYTE RefilterA = 1, RefilterB = 2;
+    switch (static_cast<EShowPlayerMode>(Mgr.ShowPlayerMode))
     {
-    case 0:
-        Mgr.m_FZkRoleMgr->HideOtherPlayers(2);
+    case EShowPlayerMode::HideEveryone:
+        Mgr.m_FZkRoleMgr->HideOtherPlayers(RefilterB);
         break;
-    case 1:
-    case 3:
-    case 4:
-        Mgr.m_FZkRoleMgr->HideOtherPlayers(1);
+    case EShowPlayerMode::ShowTeamOnly:
+    case EShowPlayerMode::HideOwnGuild:
+    case EShowPlayerMode::HideOwnAlliance:
+        Mgr.m_FZkRoleMgr->HideOtherPlayers(RefilterA);
         break;
-    case 2:
+    case EShowPlayerMode::ShowEveryone:
         Mgr.m_FZkRoleMgr->ShowAllPlayer();
         break;
     default:
@@ -184,8 +189,8 @@ void FZkGameMgr::MyPlayerPostLogin(FZkPlayer* Player)
         m_FZkRoleMgr->PlayerReborn(OwnRoleID(*this));
     if (m_FZkRoleLobby)
     {
-        if (m_FZkRoleLobby->ReLoginKind != 0)
-            m_FZkRoleLobby->SetReLogin(3);
+        if (m_FZkRoleLobby->ReLoginKind != FZkRoleLobby::RESUME_Nothing)
+            m_FZkRoleLobby->SetReLogin(FZkRoleLobby::RELOGIN_Recreated);
         // else the GUI controller's saved collector slot := 0, a value the
         // GUI package keeps on its side.
     }
@@ -215,7 +220,7 @@ void FZkGameMgr::SyncMyPlayertoWorld()
     ZkTravel::OpenPage(TEXT("ZKGUI.XQ_RookieGuide_LessonsIconGroup"));
     ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), 218);
     if (UZKNet* Net = ZkTravel::Net())
-        Net->Send_WorldSyncDone(1);
+        Net->Send_WorldSyncDone(ZkGameRequest::WorldSynced);
     ZkUi::UpdatePage(TEXT("ZKGUI.XQ_Item"), 2);
 
     if (m_FZkFightMgr && m_FZkFightMgr->GetTeamMemberCount() > 1)

@@ -9,13 +9,17 @@
 #include "GameEngine.h"
 #include "Material.h"
 #include "Pawn.h"
+#include "combat/FightRequests.h"
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameManagers.h"
+#include "game/manager/GameRequests.h"
 #include "game/hooks/AZKDynamicProjector.h"
 #include "game/login/LoginConnection.h"
 #include "game/manager/ZkGame.h"
+#include "pets/PetRequests.h"
+#include "roles/RoleRequests.h"
 #include "roles/player/FZkPlayer.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
@@ -231,7 +235,7 @@ void FZkGameMgr::FollowSpellMark()
     {
         UpdateSpellMark(nullptr, 0, 0, 0);
         if (UZKNet* Net = ZkGame::Net())
-            Net->Send_KungfuAttack(8, 0, 0, 0, 0);
+            Net->Send_KungfuAttack(ZkFightRequest::RQ_Cancel, 0, 0, 0, 0);
         ShowHUD(FColor(255, 240, 0), 5.0f, "距離過遠無法使用");
         return;
     }
@@ -294,9 +298,9 @@ void FZkGameMgr::TickGroundTarget()
                                GameText(Distance < MinRange ? "距離過近無法使用" : "距離過遠無法使用"));
         }
     }
-    if (GroundMark->ModeValue != 1)
+    if (GroundMark->ModeValue != AZKDynamicProjector::MODE_GroundPoint)
     {
-        GroundMark->ModeValue = 1;
+        GroundMark->ModeValue = AZKDynamicProjector::MODE_GroundPoint;
         GroundMark->MaxTraceDistance = 1000;
     }
     GroundMark->eventUpdateAttachLocation(Hit.Location + FVector(0, 0, 500.f));
@@ -404,25 +408,28 @@ void FZkGameMgr::CheckDuration(FLOAT DeltaSeconds)
     INT& State = MyPlayer->RoleState;
     switch (State)
     {
-    case 22:
-    case 20:
+    case FZkPlayer::STATE_CollectC:
+    case FZkPlayer::STATE_CollectA:
         DurationTime += DeltaSeconds;
         if (DurationTime > CollectSeconds)
         {
             if (Net)
-                Net->Send_ResourceCollect(State == 22 ? 4 : 2, 0, 0);
+                Net->Send_ResourceCollect(State == FZkPlayer::STATE_CollectC ? ZkGameRequest::CollectTickC
+                                                                             : ZkGameRequest::CollectTick,
+                                          0, 0);
             DurationTime = 0.f;
         }
         break;
-    case 24:
-    case 23:
+    case FZkPlayer::STATE_MountSummon:
+    case FZkPlayer::STATE_PetAction:
         DurationTime += DeltaSeconds;
         if (DurationTime > SummonSeconds)
         {
-            if (Net && State == 24)
-                Net->Send_Mount(2, 0, 0);
+            if (Net && State == FZkPlayer::STATE_MountSummon)
+                Net->Send_Mount(ZkGameRequest::MountSummonFinished, 0, 0);
             else if (Net)
-                Net->Send_PetCommand(6, 3, 0, 0, 0, 0, 0, 0, 0);
+                Net->Send_PetCommand(ZkPetRequest::TimedAction, ZkPetRequest::ActionFinished, 0, 0, 0, 0, 0,
+                                     0, 0);
             State = 0;
             DurationTime = 0.f;
         }
@@ -454,7 +461,7 @@ void FZkGameMgr::CheckRandEmotion(FLOAT DeltaSeconds)
     RandEmotionTime = 0.f;
     if (appRand() % 3 == 0)
         if (UZKNet* Net = ZkGame::Net())
-            Net->Send_Emotion(5, 255, 0);
+            Net->Send_Emotion(ZkRoleRequest::EmotionKind, ZkEmotion::Leisure, 0);
     unguard;
 }
 

@@ -10,6 +10,7 @@
 #include "game/manager/GameGlobals.h"
 
 #include <cstddef>
+#include <iterator>
 
 namespace
 {
@@ -265,17 +266,11 @@ void ReadUpgradeCueState(_GameSetting& Setting)
 // the game does not know.
 const TCHAR* TextureDetailText(INT TextureDetail)
 {
-    switch (TextureDetail)
-    {
-    case 0:
-        return TEXT("Low");
-    case 1:
-        return TEXT("Lower");
-    case 2:
-        return TEXT("UltraHigh");
-    default:
+    // By the level 0, 1, 2.
+    static const TCHAR* const Texts[] = {TEXT("Low"), TEXT("Lower"), TEXT("UltraHigh")};
+    if (TextureDetail < 0 || TextureDetail >= INT(std::size(Texts)))
         return TEXT("");
-    }
+    return Texts[TextureDetail];
 }
 
 // Mirrors the sound, picture and texture choices into the engine's sections

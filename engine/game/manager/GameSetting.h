@@ -10,6 +10,14 @@
 // All fields are 32 bits wide, so the natural layout has no padding.
 struct _GameSetting
 {
+    // TABOrder: the players (then the pets and totems) before the NPCs, the
+    // players only.
+    enum : INT
+    {
+        TAB_PlayersFirst = 1,
+        TAB_PlayersOnly = 2,
+    };
+
     INT Performance; // 0 (best) .. 3 (weakest machine)
     UBOOL LightBloom;
     INT SceneDetail;   // 0..4
@@ -47,7 +55,7 @@ struct _GameSetting
     UBOOL FightSound;
     FLOAT MusicVolume; // 0..1
     FLOAT SoundVolume; // 0..1
-    INT TABOrder;
+    INT TABOrder;      // the target cycling's order, a TAB_ value (0: every kind at once)
     UBOOL RightClickSelect;
     UBOOL ClickFriendlyPlayer;
     UBOOL LeftHandMouse;

@@ -5,6 +5,7 @@
 #include "Engine.h"
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameRequests.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "roles/player/FZkPlayer.h"
@@ -31,7 +32,7 @@ void AnswerLeave()
 {
     UZKNet* Net = ZkGame::Net();
     if (Net && Net->GetConnectState() == UZKNet::CONNECT_Connected)
-        Net->Send_ExitGame(0);
+        Net->Send_ExitGame(ZkGameRequest::ExitGame);
     else if (GGameEngine)
         GGameEngine->Exec(TEXT("EXIT"), *GLog);
 }

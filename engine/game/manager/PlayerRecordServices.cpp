@@ -16,6 +16,7 @@
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/UiRequests.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
 #include <cmath>
@@ -58,7 +59,7 @@ bool FZkGameMgr::CheckSysGoldKeyState(BYTE Purpose)
     // The answer comes later, with the trade-code message.
     GoldKeyPurpose = Purpose;
     if (UZKNet* ZKNet = Net())
-        ZKNet->Send_GoldKeyCommand(1, reinterpret_cast<const char*>(&GoldKeyPurpose));
+        ZKNet->Send_GoldKeyCommand(ZkUiRequest::GoldKeyAsk, reinterpret_cast<const char*>(&GoldKeyPurpose));
     return false;
     unguard;
 }

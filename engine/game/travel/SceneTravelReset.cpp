@@ -12,6 +12,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GUIStateFlags.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameRequests.h"
 #include "items/FZkItemMgr.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/devices/FTotemMgr.h"
@@ -53,7 +54,7 @@ void FZkGameMgr::ResetAllZkGameActors(WORD SceneNo)
     if (MyPlayer && MyPlayer->RoleState == FZkPlayer::STATE_MountSummon)
     {
         if (Net)
-            Net->Send_Mount(3, 0, 0);
+            Net->Send_Mount(ZkGameRequest::MountDismount, 0, 0);
         if (GGUIController)
             GGUIController->MountSlot = 0; // the summoning's mount is in use no more
     }
@@ -72,11 +73,13 @@ void FZkGameMgr::ResetAllZkGameActors(WORD SceneNo)
     {
         if (m_FZkGUIDataMgr->bTradeRequestPending)
         {
-            Net->Send_TradeCommand(1, 2, 2, 0, 0, 0, 0, nullptr, 0);
+            Net->Send_TradeCommand(ZkGameRequest::TradeSafe, ZkGameRequest::TradeAnswer,
+                                   ZkGameRequest::TradeRefused, 0, 0, 0, 0, nullptr, 0);
             m_FZkGUIDataMgr->bTradeRequestPending = 0;
         }
         if (m_FZkGUIDataMgr->bSafeTrade)
-            Net->Send_TradeCommand(1, 5, 0, 0, 0, 0, 0, nullptr, 0);
+            Net->Send_TradeCommand(ZkGameRequest::TradeSafe, ZkGameRequest::TradeCancel, 0, 0, 0, 0, 0,
+                                   nullptr, 0);
     }
     if (m_FZkGUIDataMgr)
         m_FZkGUIDataMgr->ClearXItemFlag();
