@@ -2202,10 +2202,10 @@ TEST_F(MkInstallRoadIntegrationTest, TheAutoPlaySwordDrawsTrailsThatFadeAndGo)
         EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
         At = Found == std::string::npos ? At : Found + std::strlen(Step);
     }
-    // The swing draws a trail long enough for its picture: the band of its
-    // texels (white and pale blue, added over the frame) swept out from the
-    // own role's hand, at the middle of the picture where the camera keeps
-    // the role, longer than the blade.
+    // The picture holds a swing's trail at its longest, however many frames
+    // the swing got: the band of its texels (white and pale blue, added over
+    // the frame) swept out from the own role's hand, at the middle of the
+    // picture where the camera keeps the role, longer than the blade.
     EXPECT_NE(PlayLog.find("picture: trail.png"), std::string::npos) << PlayLog;
     FCanvasPixels Picture;
     ASSERT_TRUE(ReadPng((InstallTarget + "/System/trail.png").c_str(), Picture));
