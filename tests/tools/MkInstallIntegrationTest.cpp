@@ -988,7 +988,7 @@ TEST_F(MkInstallRoadIntegrationTest, TheDuelRoadCountsDownUnderItsFlag)
          "heard: sound other.Challenge", Accepted, Countdown("5"), Countdown("4"), Countdown("3"),
          Countdown("2"), Countdown("1")},
         {Accepted, "heard: sound other.Accept", "shown: mesh j1_k.j1005_k playing 1 at ",
-         "rises: mesh j1_k.j1005_k", "gone: mesh j1_k.j1005_k"},
+         "gone: mesh j1_k.j1005_k"},
     };
     for (const std::vector<std::string>& Road : Roads)
     {
@@ -1000,13 +1000,23 @@ TEST_F(MkInstallRoadIntegrationTest, TheDuelRoadCountsDownUnderItsFlag)
             At = Found == std::string::npos ? At : Found;
         }
     }
-    // Its fall is seen between its showing and its rise, unless a slow
-    // frame saw it first where it landed.
+    // The flag falls for a third of a second once shown, and rises as long
+    // before it goes: each move is seen in its place, between the showing,
+    // the other move and the going, unless one slow frame passed over it
+    // (the frame after it sees the flag where the fall ends, or gone).
+    const size_t Shown = PlayLog.find("shown: mesh j1_k.j1005_k");
     const size_t Fall = PlayLog.find("comes down: mesh j1_k.j1005_k");
+    const size_t Rise = PlayLog.find("rises: mesh j1_k.j1005_k");
+    const size_t Gone = PlayLog.find("gone: mesh j1_k.j1005_k");
     if (Fall != std::string::npos)
     {
-        EXPECT_GT(Fall, PlayLog.find("shown: mesh j1_k.j1005_k")) << PlayLog;
-        EXPECT_LT(Fall, PlayLog.find("rises: mesh j1_k.j1005_k")) << PlayLog;
+        EXPECT_GT(Fall, Shown) << PlayLog;
+        EXPECT_LT(Fall, std::min(Rise, Gone)) << PlayLog;
+    }
+    if (Rise != std::string::npos)
+    {
+        EXPECT_GT(Rise, std::max(Shown, Fall == std::string::npos ? 0 : Fall)) << PlayLog;
+        EXPECT_LT(Rise, Gone) << PlayLog;
     }
     EXPECT_TRUE(ServerLogged("the duel ends"));
 }
@@ -2202,10 +2212,10 @@ TEST_F(MkInstallRoadIntegrationTest, TheAutoPlaySwordDrawsTrailsThatFadeAndGo)
         EXPECT_NE(Found, std::string::npos) << Step << " (in this order)\n" << PlayLog;
         At = Found == std::string::npos ? At : Found + std::strlen(Step);
     }
-    // The swing draws a trail long enough for its picture: the band of its
-    // texels (white and pale blue, added over the frame) swept out from the
-    // own role's hand, at the middle of the picture where the camera keeps
-    // the role, longer than the blade.
+    // The picture holds a swing's trail at its longest, however many frames
+    // the swing got: the band of its texels (white and pale blue, added over
+    // the frame) swept out from the own role's hand, at the middle of the
+    // picture where the camera keeps the role, longer than the blade.
     EXPECT_NE(PlayLog.find("picture: trail.png"), std::string::npos) << PlayLog;
     FCanvasPixels Picture;
     ASSERT_TRUE(ReadPng((InstallTarget + "/System/trail.png").c_str(), Picture));

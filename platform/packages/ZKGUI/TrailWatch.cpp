@@ -8,10 +8,34 @@
 
 namespace
 {
-// A trail this long shows its band in the picture.
+// A trail this long shows its whole band in the picture: once one is
+// pictured, no later trail is.
 constexpr INT PictureSegments = 8;
 const char* PicturePath = "trail.png";
 } // namespace
+
+void FTrailWatch::Keep(AActor* Emitter, INT Segments, UCanvas* Canvas)
+{
+    if (WrittenSegments >= PictureSegments || !Canvas || (Pictured && Pictured != Emitter) ||
+        Segments <= Max(PicturedSegments, WrittenSegments))
+        return;
+    // A copy a frame while the trail grows, none once it is written.
+    Pictured = Emitter;
+    PicturedSegments = Segments;
+    Picture = Canvas->Pixels;
+}
+
+void FTrailWatch::Write()
+{
+    if (WritePng(PicturePath, Picture))
+    {
+        WrittenSegments = PicturedSegments;
+        FPlayLog::Get().Line(FString::Printf(TEXT("picture: trail.png (%d segments)"), WrittenSegments));
+    }
+    Picture = FCanvasPixels();
+    Pictured = nullptr;
+    PicturedSegments = 0;
+}
 
 void FTrailWatch::Tick(UZK_GUIController& GUI, UCanvas* Canvas)
 {
@@ -23,7 +47,8 @@ void FTrailWatch::Tick(UZK_GUIController& GUI, UCanvas* Canvas)
     for (const FGUIRibbonTrail& Trail : Now.Trails)
     {
         auto Found = Seen.find(Trail.Emitter);
-        if (Found == Seen.end())
+        const bool bFirst = Found == Seen.end();
+        if (bFirst)
         {
             // Told once it draws something.
             if (Trail.Segments <= 0)
@@ -36,18 +61,17 @@ void FTrailWatch::Tick(UZK_GUIController& GUI, UCanvas* Canvas)
         }
         FSeen& S = Found->second;
         S.bStill = true;
-        if (Trail.bFading && !S.bFading)
-            FPlayLog::Get().Line(FString(TEXT("trail fading: ")) + S.Who);
-        S.bFading = Trail.bFading;
-        // The first long trail's frames are kept while it grows; a copy
-        // costs nothing once the picture is written.
-        if (!bPictureTaken && Canvas && !Trail.bFading && Trail.Segments >= PictureSegments &&
-            (!Pictured || Pictured == Trail.Emitter) && Trail.Segments > PicturedSegments)
+        // Its frames while the swing lasts; on a slow machine the swing may
+        // be over by its first frame, which is then the brightest it gets.
+        if (!Trail.bFading || bFirst)
         {
-            Pictured = Trail.Emitter;
-            PicturedSegments = Trail.Segments;
-            Picture = Canvas->Pixels;
+            S.Longest = Max(S.Longest, Trail.Segments);
+            Keep(Trail.Emitter, Trail.Segments, Canvas);
         }
+        if (Trail.bFading && !S.bFading)
+            FPlayLog::Get().Line(
+                FString::Printf(TEXT("trail fading: %s, %d segments at its longest"), *S.Who, S.Longest));
+        S.bFading = Trail.bFading;
         bPicturedFades = bPicturedFades || (Trail.Emitter == Pictured && Trail.bFading);
     }
     for (auto It = Seen.begin(); It != Seen.end();)
@@ -61,12 +85,6 @@ void FTrailWatch::Tick(UZK_GUIController& GUI, UCanvas* Canvas)
         bPicturedFades = bPicturedFades || It->first == Pictured;
         It = Seen.erase(It);
     }
-    if (Pictured && !bPictureTaken && bPicturedFades)
-    {
-        bPictureTaken = WritePng(PicturePath, Picture);
-        Picture = FCanvasPixels();
-        Pictured = nullptr;
-        if (bPictureTaken)
-            FPlayLog::Get().Line(FString::Printf(TEXT("picture: trail.png (%d segments)"), PicturedSegments));
-    }
+    if (Pictured && bPicturedFades)
+        Write();
 }
