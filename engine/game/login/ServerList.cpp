@@ -18,7 +18,7 @@ enum
     NUMBER_LEN = 31,
     MARK_LEN = 1,
     ISP_GROUP_LEN = 3,
-    NAME_BYTES = 63,
+    LIST_NAME_BYTES = 63,
     ADDR_CHARS = 31,
     SEPARATORS = 8, // two ".", "(", four "-", ")"; then "*"
 };
@@ -54,13 +54,13 @@ WORD ReadNumber(const char* Text)
 _ZK_ServerItem* BuildServerItem(const char* Line, const INT* Sep, INT Star, INT LineLen, FString& ISPName)
 {
     char Number[NUMBER_LEN + 1], Mark[MARK_LEN + 1], Group[ISP_GROUP_LEN + 1];
-    char GroupName[NAME_BYTES + 1], World[NAME_BYTES + 1], Server[NAME_BYTES + 1];
+    char GroupName[LIST_NAME_BYTES + 1], World[LIST_NAME_BYTES + 1], Server[LIST_NAME_BYTES + 1];
     CutField(Number, Line, 0, Sep[0], NUMBER_LEN);
     CutField(Mark, Line, Sep[0] + 1, Sep[1], MARK_LEN);
     CutField(Group, Line, Sep[2] + 1, Sep[3], ISP_GROUP_LEN);
-    CutField(GroupName, Line, Sep[3] + 1, Sep[4], NAME_BYTES);
-    CutField(World, Line, Sep[4] + 1, Sep[5], NAME_BYTES);
-    CutField(Server, Line, Sep[5] + 1, Sep[6], NAME_BYTES);
+    CutField(GroupName, Line, Sep[3] + 1, Sep[4], LIST_NAME_BYTES);
+    CutField(World, Line, Sep[4] + 1, Sep[5], LIST_NAME_BYTES);
+    CutField(Server, Line, Sep[5] + 1, Sep[6], LIST_NAME_BYTES);
 
     _ZK_ServerItem* Item = new _ZK_ServerItem;
     Item->SrvNo = ReadNumber(Number);
