@@ -267,7 +267,7 @@ void FZkSimulator::CheckZenSit(FLOAT DeltaSeconds)
         SetSimState(SIM_Rest);
     }
     else if (!bSitting)
-        SendPosture(ZkFightRequest::PostureMeditate);
+        SendPosture(ZkRoleRequest::PostureMeditate);
     unguard;
 }
 
@@ -275,5 +275,5 @@ void FZkSimulator::CheckInsideCity(FLOAT DeltaSeconds)
 {
     if (FZkSimSuppliesDrugsLocal::Due(CityTimer, DeltaSeconds, CitySeconds) && OwnPlayer &&
         OwnPlayer->SitStatus != ZST_Zazen)
-        SendPosture(ZkFightRequest::PostureMeditate);
+        SendPosture(ZkRoleRequest::PostureMeditate);
 }

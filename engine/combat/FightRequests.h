@@ -50,8 +50,4 @@ constexpr BYTE StoredDrugUse = 2;
 // Send_ReturnScroll's steps: start the cast, the second step with the slot.
 constexpr BYTE ReturnScrollStart = 1;
 constexpr BYTE ReturnScrollSecond = 2;
-
-// Send_Emotion's posture "meditate" (the posture kind and "stand" are the
-// roles', ZkRoleRequest).
-constexpr BYTE PostureMeditate = 3;
 } // namespace ZkFightRequest

@@ -7,10 +7,11 @@
 namespace ZkRoleRequest
 {
 // Send_Emotion: an emotion (with its number and the selected player), and
-// the posture request with its "stand".
+// the posture request with its "stand" and "meditate".
 constexpr BYTE EmotionKind = 5;
 constexpr BYTE PostureKind = 7;
 constexpr BYTE PostureStand = 2;
+constexpr BYTE PostureMeditate = 3;
 // Send_ItemCommand: the weapon's category and its draw-or-sheathe action;
 // the flag is 1 for drawn, 0 for sheathed.
 constexpr BYTE WeaponCategory = 3;

@@ -7,7 +7,6 @@
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
-#include "combat/FightRequests.h"
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
@@ -314,7 +313,7 @@ bool FZkRoleLobby::SetReLogin(INT Mode)
         {
             bReLoginAsked = 1;
             if (N)
-                N->Send_Emotion(ZkRoleRequest::PostureKind, ZkFightRequest::PostureMeditate, 0);
+                N->Send_Emotion(ZkRoleRequest::PostureKind, ZkRoleRequest::PostureMeditate, 0);
             ReLoginKind = FZkRoleLobby::RESUME_Nothing;
             return true;
         }
