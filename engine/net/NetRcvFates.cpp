@@ -429,7 +429,7 @@ bool SkillUseSuccess(FZkGameMgr&, FPacketReader& In)
     default:
         return true;
     }
-    ZkGame::Ui()->SetWugonDelay(Skill, 5, 0);
+    ZkGame::Ui()->SetWugonDelay(Skill, FZkGUIDataMgr::WUGONDELAY_LongCooldown, 0);
     return true;
 }
 

@@ -26,10 +26,6 @@ namespace
 using namespace ZkCombatRcv;
 using S = EInnerKungfuSub;
 
-// The cooldown modes of the cooldown messages.
-const BYTE CooldownLong = 5;
-const BYTE CooldownCommon = 2;
-const BYTE CooldownOwn = 3;
 // The floating number kind of the numbers over a role.
 const EDamageValueType NumberOverRole = static_cast<EDamageValueType>(8);
 
@@ -322,7 +318,8 @@ bool LongCooldown(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Index >= 1 && Index <= FZkFightMgr::CONST_LONGCOOLDOWN_WOGON_MAPTABLE_ARRAYSIZE && ZkGame::Ui())
-        ZkGame::Ui()->SetWugonDelay(FZkFightMgr::LongCoolDownWogonMapTable[Index - 1], CooldownLong, Delay);
+        ZkGame::Ui()->SetWugonDelay(FZkFightMgr::LongCoolDownWogonMapTable[Index - 1],
+                                    FZkGUIDataMgr::WUGONDELAY_LongCooldown, Delay);
     return true;
 }
 
@@ -333,7 +330,8 @@ bool Cooldown(FZkGameMgr&, FPacketReader& In)
     const DWORD Value = In.Dword();
     if (!In.Ok())
         return false;
-    const BYTE Mode = static_cast<S>(In.SubID()) == S::Cooldown ? CooldownCommon : CooldownOwn;
+    const BYTE Mode = static_cast<S>(In.SubID()) == S::Cooldown ? FZkGUIDataMgr::WUGONDELAY_Common
+                                                                : FZkGUIDataMgr::WUGONDELAY_Own;
     if (ZkGame::Ui())
         ZkGame::Ui()->SetWugonDelay(Skill, Mode, Value);
     return true;

@@ -43,7 +43,6 @@ enum class EForm : BYTE
 enum : INT
 {
     STATE_Idle = 0,
-    RELOGIN_Off = 0,
     CAST_Seconds = 5,
     // Life skills 1 to 4, their achievement conditions 15 to 18.
     SKILLS = 4,
@@ -103,7 +102,7 @@ bool CollectorError(FZkGameMgr&, FPacketReader& In)
     if (Text && ZkGame::Ui())
         ZkGame::Ui()->OpenMessage(appBig5ToString(Text));
     if (ZkGame::Lobby())
-        ZkGame::Lobby()->ReLoginKind = RELOGIN_Off;
+        ZkGame::Lobby()->ReLoginKind = FZkRoleLobby::RESUME_Nothing;
     if (UZKNet* N = Net())
         N->Send_ExitGame(0);
     return true;
