@@ -1,4 +1,4 @@
-// The data tables: each table of the catalogue (data/TableCatalog.h) is a
+// The data tables: each table of the catalogue (tools/mkinstall/TableCatalog.h) is a
 // decoder named after its file, so a table added to the catalogue joins by
 // itself. The input's bytes become the file under ..\Data; the table is made
 // as its owner makes it and then read the ways the owners read tables: each
