@@ -45,11 +45,6 @@ template <class T> T* SpawnOf(const TCHAR* Name, FVector Location, FRotator Rota
     return Wanted;
 }
 
-bool InMatinee()
-{
-    return ZkGame::InMatinee();
-}
-
 // The level counts as paused under the first viewport's pause flag.
 bool ViewPaused()
 {
@@ -179,7 +174,7 @@ AEmitter* CI_ZkEffectMgr::AddEffect(const TCHAR* Name, FVector Location, FRotato
                                     bool bForce)
 {
     guard(CI_ZkEffectMgr::AddEffect);
-    if (InMatinee() || ViewPaused() || (LightEffectsOff() && !bForce))
+    if (ZkGame::InMatinee() || ViewPaused() || (LightEffectsOff() && !bForce))
         return nullptr;
     // The effect classes face a quarter turn off the game's headings.
     return SpawnEffect(Name, Location, FRotator(Rotation.Pitch, Rotation.Yaw - 16384, Rotation.Roll), Scale);
@@ -189,7 +184,7 @@ AEmitter* CI_ZkEffectMgr::AddEffect(const TCHAR* Name, FVector Location, FRotato
 bool CI_ZkEffectMgr::AddEffect(const TCHAR* Name, AActor* Actor, FVector ProjectionNormal, bool bAttach)
 {
     guard(CI_ZkEffectMgr::AddEffect);
-    if (InMatinee() || ViewPaused() || !Actor)
+    if (ZkGame::InMatinee() || ViewPaused() || !Actor)
         return false;
     AEmitter* Emitter = SpawnOf<AEmitter>(Name, Actor->Location, FRotator(0, 0, 0));
     if (!Emitter)
@@ -246,7 +241,7 @@ bool CI_ZkEffectMgr::IsExceptionWogon(WORD SkillID) const
 void CI_ZkEffectMgr::AddKungfuNameEffect(APawn* Pawn, WORD SkillID, BYTE Variant, FVector Location)
 {
     guard(CI_ZkEffectMgr::AddKungfuNameEffect);
-    if (InMatinee() || ViewPaused())
+    if (ZkGame::InMatinee() || ViewPaused())
         return;
     if (LightEffectsOff() && !IsExceptionWogon(SkillID))
         return;

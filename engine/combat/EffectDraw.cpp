@@ -168,14 +168,6 @@ private:
     FPlane Color;
 };
 
-namespace EffectDrawLocal
-{
-bool InMatinee()
-{
-    return ZkGame::InMatinee();
-}
-} // namespace EffectDrawLocal
-
 void ScreenSize(const UCanvas& Canvas, FLOAT& W, FLOAT& H)
 {
     W = ZkUi::Present() ? static_cast<FLOAT>(ZkUi::ScreenWidth()) : Canvas.ClipX;
@@ -186,7 +178,7 @@ void ScreenSize(const UCanvas& Canvas, FLOAT& W, FLOAT& H)
 void CI_ZkEffectMgr::Draw(UCanvas* Canvas)
 {
     guard(CI_ZkEffectMgr::Draw);
-    if (!Canvas || EffectDrawLocal::InMatinee())
+    if (!Canvas || ZkGame::InMatinee())
         return;
     EffectDrawLocal::FCanvasState Saved(*Canvas);
     for (const DamageValueEffect& Effect : DamageValues)
