@@ -8,6 +8,7 @@
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
+#include "events/EventResultCodes.h"
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
@@ -248,7 +249,7 @@ bool SoundOrMusic(FZkGameMgr&, FPacketReader& In)
     UAudioSubsystem* Audio = GEngine ? GEngine->Audio : nullptr;
     if (!Audio || !Flag)
         return true;
-    if (Number == 1)
+    if (Number == ZkEventCode::SoundMusic)
     {
         PlayEventMusic(*Audio, Flag);
         return true;
