@@ -16,6 +16,7 @@
 #include "game/manager/ZkGame.h"
 #include "net/NetRcvEventParts.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/TraceCallKinds.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "world/CI_ZkSceneMgr.h"
 
@@ -210,7 +211,7 @@ bool CallToSideAnswer(FZkGameMgr&, FPacketReader& In)
     else if (Answer == ANSWER_Yes && ZkGame::Society())
     {
         ZkGame::Society()->bTraceAnswered = 1;
-        ZkGame::Society()->TraceTeleport(0, 13, Name);
+        ZkGame::Society()->TraceTeleport(ZkTraceCall::Alone, ZkTraceCall::CallToSide, Name);
     }
     return true;
 }

@@ -19,23 +19,22 @@ enum class EGainForm : BYTE
 };
 struct FGain
 {
-    BYTE Sub;
+    EEventMiscSub Sub;
     INT Width; // bytes of the number
     EGainForm Form;
     const char* Format;
 };
 const FGain Gains[] = {
-    {22, 4, EGainForm::Unsigned, "任務獲得經驗值%u。"},
-    {23, 4, EGainForm::Unsigned, "任務獲得武點%u。"},
-    {24, 4, EGainForm::Money, "任務獲得金錢%s。"},
-    {25, 4, EGainForm::Money, "任務扣除金錢%s。"},
+    {EEventMiscSub::GainExp, 4, EGainForm::Unsigned, "任務獲得經驗值%u。"},
+    {EEventMiscSub::GainPoints, 4, EGainForm::Unsigned, "任務獲得武點%u。"},
+    {EEventMiscSub::GainMoney, 4, EGainForm::Money, "任務獲得金錢%s。"},
+    {EEventMiscSub::SpendMoney, 4, EGainForm::Money, "任務扣除金錢%s。"},
     // Left to us: the sect reputation's line, in the style of its neighbours.
-    {26, 2, EGainForm::Signed, "任務獲得門派聲望%d。"},
-    {28, 1, EGainForm::Signed, "師父獲得師道值%d。"},
-    {29, 4, EGainForm::Signed, "幫會聲望提升%d。"},
-    {30, 2, EGainForm::Signed, "聲望貢獻增加%d。"},
+    {EEventMiscSub::GainSectReputation, 2, EGainForm::Signed, "任務獲得門派聲望%d。"},
+    {EEventMiscSub::GainMasterPoints, 1, EGainForm::Signed, "師父獲得師道值%d。"},
+    {EEventMiscSub::GainGuildReputation, 4, EGainForm::Signed, "幫會聲望提升%d。"},
+    {EEventMiscSub::GainContribution, 2, EGainForm::Signed, "聲望貢獻增加%d。"},
 };
-const BYTE BonusMoneySub = 39;
 const BYTE SupplementBonus = 1;
 
 FString MoneyText(DWORD Money)
@@ -80,10 +79,10 @@ bool BonusMoney(FPacketReader& In)
 
 bool Gain(FZkGameMgr&, FPacketReader& In)
 {
-    if (In.SubID() == BonusMoneySub)
+    if (In.SubID() == BYTE(EEventMiscSub::GainBonusMoney))
         return BonusMoney(In);
     for (const FGain& Gain : Gains)
-        if (Gain.Sub == In.SubID())
+        if (BYTE(Gain.Sub) == In.SubID())
         {
             const DWORD Number = ReadNumber(In, Gain.Width);
             if (!In.Ok())

@@ -8,6 +8,7 @@
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
+#include "events/EventResultCodes.h"
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
@@ -23,39 +24,6 @@ namespace
 {
 using namespace ZkEventRcv;
 
-enum class EEventMiscSub : BYTE
-{
-    EventEnded = 1,
-    EventStarted = 2,
-    OpenUI = 6,
-    NpcTalk = 7,
-    Matinee = 9,
-    Notices = 10,
-    EventText = 13,
-    QuestDeleted = 14,
-    EventBar = 15,
-    EventRefused = 16,
-    TemplateText = 17,
-    BoardResult = 18,
-    SoundOrMusic = 19,
-    TeleportAsk = 20,
-    TraceAnswer = 21,
-    GainExp = 22,
-    GainPoints = 23,
-    GainMoney = 24,
-    SpendMoney = 25,
-    GainSectReputation = 26,
-    ShareQuest = 27,
-    GainMasterPoints = 28,
-    GainGuildReputation = 29,
-    GainContribution = 30,
-    ScenePath = 31,
-    HuntingResult = 32,
-    RewardRate = 33,
-    CallToSide = 35,
-    CallToSideAnswer = 36,
-    GainBonusMoney = 39,
-};
 // An ending that asks for the event's pages to be closed first.
 const BYTE EndingClosesPages = 2;
 
@@ -248,7 +216,7 @@ bool SoundOrMusic(FZkGameMgr&, FPacketReader& In)
     UAudioSubsystem* Audio = GEngine ? GEngine->Audio : nullptr;
     if (!Audio || !Flag)
         return true;
-    if (Number == 1)
+    if (Number == ZkEventCode::SoundMusic)
     {
         PlayEventMusic(*Audio, Flag);
         return true;

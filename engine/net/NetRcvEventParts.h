@@ -12,6 +12,41 @@
 
 namespace ZkEventRcv
 {
+// The family's sub ids; the gains' table reads its own.
+enum class EEventMiscSub : BYTE
+{
+    EventEnded = 1,
+    EventStarted = 2,
+    OpenUI = 6,
+    NpcTalk = 7,
+    Matinee = 9,
+    Notices = 10,
+    EventText = 13,
+    QuestDeleted = 14,
+    EventBar = 15,
+    EventRefused = 16,
+    TemplateText = 17,
+    BoardResult = 18,
+    SoundOrMusic = 19,
+    TeleportAsk = 20,
+    TraceAnswer = 21,
+    GainExp = 22,
+    GainPoints = 23,
+    GainMoney = 24,
+    SpendMoney = 25,
+    GainSectReputation = 26,
+    ShareQuest = 27,
+    GainMasterPoints = 28,
+    GainGuildReputation = 29,
+    GainContribution = 30,
+    ScenePath = 31,
+    HuntingResult = 32,
+    RewardRate = 33,
+    CallToSide = 35,
+    CallToSideAnswer = 36,
+    GainBonusMoney = 39,
+};
+
 // Texts and notices (NetRcvEventTexts.cpp).
 bool Notices(FZkGameMgr& Mgr, FPacketReader& In);       // 10
 bool EventText(FZkGameMgr& Mgr, FPacketReader& In);     // 13

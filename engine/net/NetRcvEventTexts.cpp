@@ -7,6 +7,7 @@
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkFightMgr.h"
 #include "data/PacketReader.h"
+#include "events/EventResultCodes.h"
 #include "events/FZkEventMgr.h"
 #include "events/FZkEventStr.h"
 #include "game/manager/ZkGame.h"
@@ -19,8 +20,11 @@
 #include "roles/npc/FZkNpc.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/MiscPageCodes.h"
+#include "ui/VoidBattleNoticeKinds.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace ZkEventRcv
 {
@@ -89,14 +93,14 @@ void SetVoidBattleNotice(BYTE Kind)
 
 void NoticeOfCode(BYTE Code)
 {
-    if (Code >= 1 && Code <= 4)
+    if (Code >= 1 && Code <= std::size(ItemNoticeTexts))
         return ZkUi::RedHud(ItemNoticeTexts[Code - 1]);
     switch (Code)
     {
     case NOTICE_VoidOpensLater:
-        return SetVoidBattleNotice(2);
+        return SetVoidBattleNotice(ZkVoidBattleNotice::OpensLater);
     case NOTICE_VoidClosesLater:
-        return SetVoidBattleNotice(3);
+        return SetVoidBattleNotice(ZkVoidBattleNotice::ClosesLater);
     case NOTICE_VoidOpen:
         return ZkUi::RedHud("虛空戰場已經開打，想小試身手的高手們請在10分鐘內參加唷！");
     case NOTICE_VoidClosed:
@@ -165,7 +169,7 @@ void QuestEffectOf(const FString& Text)
 // command.
 bool IsActivityString(DWORD Number)
 {
-    return Number >= 5000 && Number <= 6000;
+    return Number >= ZkEventCode::ActivityStringFirst && Number <= ZkEventCode::ActivityStringLast;
 }
 
 // --- Sub 17: the template's values.
@@ -429,9 +433,9 @@ bool EventRefused(FZkGameMgr&, FPacketReader& In)
     const BYTE Reason = In.Byte();
     if (!In.Ok())
         return false;
-    if (Reason == 1)
+    if (Reason == ZkEventCode::RefusedNoMoney)
         ZkUi::RedHud("身上金錢不足");
-    else if (Reason == 2)
+    else if (Reason == ZkEventCode::RefusedClosed)
         ZkUi::RedHud("此事件關閉中");
     return true;
 }
@@ -452,9 +456,9 @@ bool BoardResult(FZkGameMgr&, FPacketReader& In)
     const BYTE Result = In.Byte();
     if (!In.Ok())
         return false;
-    if (Result == 0)
+    if (Result == ZkEventCode::BoardTaken)
         ChatAndPage("揭榜成功");
-    else if (Result == 1)
+    else if (Result == ZkEventCode::BoardFull)
         ChatAndPage("已超過任務上限");
     return true;
 }
@@ -464,12 +468,12 @@ bool HuntingResult(FZkGameMgr&, FPacketReader& In)
     const BYTE Result = In.Byte();
     if (!In.Ok())
         return false;
-    if (Result == 0)
+    if (Result == ZkEventCode::HuntingSent)
     {
         ChatAndPage("你已成功派人獵殺");
-        ZkRcvShow::UpdatePage(TEXT("ZKGUI.XQ_Mission_Seller"), 255);
+        ZkRcvShow::UpdatePage(TEXT("ZKGUI.XQ_Mission_Seller"), ZkMiscPage::MissionSellerHunted);
     }
-    else if (Result == 1)
+    else if (Result == ZkEventCode::HuntingFailed)
         ChatAndPage("獵殺失敗");
     return true;
 }

@@ -20,6 +20,7 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/MiscPageCodes.h"
 
 #include <cstring>
 
@@ -209,7 +210,7 @@ bool InlayFailed(FZkGameMgr&, FPacketReader&)
 {
     if (ZkGame::Ui())
         ZkGame::Ui()->OpenMessage(appBig5ToString("鑲嵌失敗!"));
-    ZkRcvShow::UpdatePage(InlayPage, 1);
+    ZkRcvShow::UpdatePage(InlayPage, ZkMiscPage::InlayFailed);
     return true;
 }
 
@@ -217,7 +218,7 @@ bool InlaySameGem(FZkGameMgr&, FPacketReader&)
 {
     if (ZkGame::Ui())
         ZkGame::Ui()->OpenMessage(appBig5ToString("鑲嵌失敗，同一裝備上的同類寶石只能鑲嵌一個!"));
-    ZkRcvShow::UpdatePage(InlayPage, 1);
+    ZkRcvShow::UpdatePage(InlayPage, ZkMiscPage::InlayFailed);
     return true;
 }
 

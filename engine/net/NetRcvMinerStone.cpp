@@ -12,6 +12,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameRequests.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/ItemDataType.h"
@@ -104,7 +105,7 @@ bool CollectorError(FZkGameMgr&, FPacketReader& In)
     if (ZkGame::Lobby())
         ZkGame::Lobby()->ReLoginKind = FZkRoleLobby::RESUME_Nothing;
     if (UZKNet* N = Net())
-        N->Send_ExitGame(0);
+        N->Send_ExitGame(ZkGameRequest::ExitGame);
     return true;
 }
 
@@ -155,7 +156,7 @@ bool Shown(FZkGameMgr&, FPacketReader& In)
     SetToolSlot(Slot);
     HideCastBar();
     if (ZkGame::Lobby())
-        ZkGame::Lobby()->AskReLogin(2);
+        ZkGame::Lobby()->AskReLogin(FZkRoleLobby::RESUME_Gathering);
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include "roles/npc/FZkNpc.h"
 #include "world/CI_ZKGameMapDataManager.h"
 #include "world/CI_ZkSceneMgr.h"
+#include "world/SceneMessageCodes.h"
 
 #include <cstdio>
 #include <vector>
@@ -143,7 +144,9 @@ bool Move(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     const ENpcSub Sub = static_cast<ENpcSub>(In.SubID());
-    const BYTE Kind = Sub == ENpcSub::KnockBackMove ? 1 : (Sub == ENpcSub::EffectMove ? 2 : 0);
+    const BYTE Kind = Sub == ENpcSub::KnockBackMove ? FZkNpcMgr::MOVE_KnockBack
+                      : Sub == ENpcSub::EffectMove  ? FZkNpcMgr::MOVE_Forced
+                                                    : 0;
     ZkGame::Npcs()->NpcSetMove(ID, Speed, ToX, ToY, FromX, FromY, Kind);
     return true;
 }
@@ -203,7 +206,7 @@ bool DynamicObstacle(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (CI_ZKGameMapDataManager* Map = ZkRoles::MapData())
-        Map->SwitchDynamicObstacle(ID, Switch != 1);
+        Map->SwitchDynamicObstacle(ID, Switch != ZkSceneCode::ObstacleClose);
     return true;
 }
 

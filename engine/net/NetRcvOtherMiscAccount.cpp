@@ -11,8 +11,10 @@
 #include "items/FWTreasureMgr.h"
 #include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvShow.h"
+#include "ui/AccountServiceCodes.h"
 #include "ui/BagAccess.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/MiscPageCodes.h"
 
 #include <cstring>
 
@@ -109,7 +111,7 @@ bool SmallMapFlag(FZkGameMgr&, FPacketReader& In)
         return false;
     if (ZkGame::Ui())
         ZkGame::Ui()->bSmallMapFlag = Flag ? 1 : 0;
-    ZkRcvShow::UpdatePage(SmallMapPage, 3);
+    ZkRcvShow::UpdatePage(SmallMapPage, ZkMiscPage::SmallMapFlags);
     return true;
 }
 
@@ -143,29 +145,30 @@ bool WeaponPointItem(FZkGameMgr&, FPacketReader& In)
     Data->AddPointWord = 0;
     const INT Slot = AddPointSlot(ItemID, Data->AddPointLimit);
     if (Slot >= 0)
-        ZkRcvShow::UpdatePage(AddPointPage, 100 + Slot);
+        ZkRcvShow::UpdatePage(AddPointPage, ZkMiscPage::AddPointSlotBase + Slot);
     return true;
 }
 
 bool GiftCountDown(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Form = In.Byte();
-    const BYTE Value = Form == 1 || Form == 2 ? In.Byte() : 0;
-    if (Form == 2 || Form == 3)
+    const BYTE Value =
+        Form == ZkAccountCode::GiftMinutes || Form == ZkAccountCode::GiftCanTake ? In.Byte() : 0;
+    if (Form == ZkAccountCode::GiftCanTake || Form == ZkAccountCode::GiftTaken)
         (void)In.Word();
     if (!In.Ok())
         return false;
     FZkGUIDataMgr* Data = ZkGame::Ui();
     if (!Data)
         return true;
-    if (Form == 1)
+    if (Form == ZkAccountCode::GiftMinutes)
     {
         Data->RefreshTakeGiftNum();
         Data->UpDateGetCountDownGiftTime(WORD(Value));
     }
-    else if (Form == 2 && Value < CanTakeGiftEnd)
+    else if (Form == ZkAccountCode::GiftCanTake && Value < CanTakeGiftEnd)
         Data->SetCanTakeGiftNum(Value);
-    else if (Form == 3)
+    else if (Form == ZkAccountCode::GiftTaken)
     {
         Data->RefreshTakeGiftNum();
         Data->UpDateGetCountDownGiftTakeNum();
@@ -178,15 +181,17 @@ bool ExpStoreState(FZkGameMgr&, FPacketReader& In)
     const BYTE State = In.Byte();
     if (!In.Ok())
         return false;
-    const char* Text = State == 2 || State == 6 ? "儲存經驗值無使用天數"
-                       : State == 3             ? "目前狀態無法使用儲存經驗值"
-                       : State == 4             ? "儲存經驗值啟用，冷卻時間80秒"
-                       : State == 5             ? "儲存經驗值停止，冷卻時間80秒"
-                                                : nullptr;
+    const char* Text = State == ZkAccountCode::ExpStoreNoDays || State == ZkAccountCode::ExpStoreNoDaysB
+                           ? "儲存經驗值無使用天數"
+                       : State == ZkAccountCode::ExpStoreUnusable ? "目前狀態無法使用儲存經驗值"
+                       : State == ZkAccountCode::ExpStoreStarted ? "儲存經驗值啟用，冷卻時間80秒"
+                       : State == ZkAccountCode::ExpStoreStopped ? "儲存經驗值停止，冷卻時間80秒"
+                                                                 : nullptr;
     if (Text)
         ZkUi::RedHud(appBig5ToString(Text));
     if (ZkGame::Ui())
-        ZkGame::Ui()->bExpStoreOn = State == 1 || State == 4 ? 1 : 0;
+        ZkGame::Ui()->bExpStoreOn =
+            State == ZkAccountCode::ExpStoreOn || State == ZkAccountCode::ExpStoreStarted ? 1 : 0;
     ZkRcvShow::UpdatePage(ExpSavePage, 0);
     return true;
 }
@@ -196,9 +201,9 @@ bool ExpStoreTaken(FZkGameMgr&, FPacketReader& In)
     const BYTE Result = In.Byte();
     if (!In.Ok())
         return false;
-    if (Result == 1)
+    if (Result == ZkAccountCode::ExpTaken)
         ZkUi::RedHud("提領經驗值成功");
-    else if (Result == 2)
+    else if (Result == ZkAccountCode::ExpNotTaken)
         ZkUi::RedHud("目前無法提領經驗值");
     return true;
 }
@@ -208,9 +213,9 @@ bool ExpStoreBought(FZkGameMgr&, FPacketReader& In)
     const BYTE Result = In.Byte();
     if (!In.Ok())
         return false;
-    if (Result >= 1 && Result <= 3)
+    if (Result >= ZkAccountCode::ExpDaysBoughtFirst && Result <= ZkAccountCode::ExpDaysBoughtLast)
         ZkUi::RedHud("購買儲存經驗值天數成功");
-    else if (Result == 4)
+    else if (Result == ZkAccountCode::ExpDaysNotBought)
         ZkUi::RedHud("購買儲存經驗值天數失敗");
     return true;
 }
@@ -238,14 +243,15 @@ bool ShopFlags(FZkGameMgr&, FPacketReader& In)
     if (Flags != Shop->ShopFlags)
     {
         Shop->ShopFlags = Flags;
-        ZkRcvShow::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), 320);
-        ZkRcvShow::UpdatePage(TEXT("ZKGUI.JQ_Treasure"), 30);
+        ZkRcvShow::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), ZkMiscPage::MainMenuShop);
+        ZkRcvShow::UpdatePage(TEXT("ZKGUI.JQ_Treasure"), ZkMiscPage::TreasureShopFlags);
     }
     const BYTE Bit = Flags & ShopBit;
     if (Bit != Shop->ShopFlagBit1)
     {
         Shop->ShopFlagBit1 = Bit;
-        ZkRcvShow::UpdatePage(AddPointPage, Bit ? 98 : 99);
+        ZkRcvShow::UpdatePage(AddPointPage,
+                              Bit ? ZkMiscPage::AddPointShopBitOn : ZkMiscPage::AddPointShopBitOff);
     }
     return true;
 }

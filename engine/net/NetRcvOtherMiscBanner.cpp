@@ -8,9 +8,12 @@
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvShow.h"
+#include "ui/AccountServiceCodes.h"
 #include "ui/Marquee.h"
+#include "ui/MiscPageCodes.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace ZkOtherMiscRcv
 {
@@ -27,7 +30,7 @@ const FColor BannerColours[16] = {
 };
 bool IsColour(BYTE Colour)
 {
-    return Colour >= 1 && Colour <= 16;
+    return Colour >= 1 && Colour <= std::size(BannerColours);
 }
 bool IsSlot(BYTE Slot)
 {
@@ -142,18 +145,18 @@ bool SocialLinks(FZkGameMgr& Mgr, FPacketReader& In)
 {
     const BYTE On = In.Byte();
     BYTE Bytes[4]{};
-    if (On == 1)
+    if (On == ZkAccountCode::SocialLinksPresent)
         In.Bytes(Bytes, sizeof(Bytes), sizeof(Bytes));
     if (!In.Ok())
         return false;
-    if (On == 1)
+    if (On == ZkAccountCode::SocialLinksPresent)
     {
         Mgr.SocialLinks[0] = static_cast<BYTE>(Bytes[0] + 1);
         for (INT i = 1; i < 4; i++)
             Mgr.SocialLinks[i] = Bytes[i];
     }
     ZkRcvShow::UpdatePage(TEXT("ZKGUI.VORN_SocialLink"), 0);
-    ZkRcvShow::UpdatePage(TEXT("ZKGUI.ZK_NewSmallMap"), 3);
+    ZkRcvShow::UpdatePage(TEXT("ZKGUI.ZK_NewSmallMap"), ZkMiscPage::SmallMapFlags);
     return true;
 }
 } // namespace ZkOtherMiscRcv

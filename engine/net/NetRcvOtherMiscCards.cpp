@@ -9,6 +9,7 @@
 #include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvShow.h"
 #include "society/activity/FTzActivity.h"
+#include "society/activity/MassacreBoardModes.h"
 #include "ui/FZkChatMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -145,7 +146,7 @@ bool MassacreBoard(FZkGameMgr&, FPacketReader& In)
     }
     ZkRcvShow::UpdatePage(MassacrePage, 0);
     ZkRcvShow::UpdatePage(MassacrePage, Mode + 1);
-    if (Mode >= 1 && Mode <= 3 && ZkGame::Activity())
+    if (Mode >= ZkMassacre::LockModeFirst && Mode <= ZkMassacre::LockModeLast && ZkGame::Activity())
         ZkGame::Activity()->setPlayerLock(MassacreLockSeconds);
     return true;
 }

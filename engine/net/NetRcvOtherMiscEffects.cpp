@@ -6,6 +6,7 @@
 #include "data/PacketReader.h"
 #include "game/manager/ZkGame.h"
 #include "net/NetRcvOtherMiscParts.h"
+#include "roles/PlayerNoticeCodes.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 
@@ -86,7 +87,7 @@ bool EveryPlayerEffect(FZkGameMgr&, FPacketReader& In)
         return false;
     FZkPlayer* Own = ZkGame::MyPlayer();
     APawn* OwnPawn = ZkGame::MyPawn();
-    if (Act != 1 || !Own || !OwnPawn)
+    if (Act != ZkPlayerCode::EveryPlayerEffectPlay || !Own || !OwnPawn)
         return true;
     const FPlayerEffect AtFeet{TEXT("L7197b"), 1.f, EPlace::Feet};
     Spawn(*Own, *OwnPawn, AtFeet);

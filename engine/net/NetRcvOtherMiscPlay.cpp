@@ -13,14 +13,17 @@
 #include "net/NetRcvEventParts.h"
 #include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvShow.h"
+#include "roles/PlayerNoticeCodes.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
+#include "society/activity/ActivityChallengeScenes.h"
 #include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "Engine.h"
 #include "GameEngine.h"
 #include "game/manager/GameGlobals.h"
 #include "data/ZKNet.h"
+#include "world/SceneMessageCodes.h"
 
 #include <cstring>
 #include <string>
@@ -75,7 +78,7 @@ bool InstanceAsk(FZkGameMgr&, FPacketReader& In)
     const WORD StringNumber = In.Word();
     if (!In.Ok())
         return false;
-    if (Mode > 1)
+    if (Mode > ZkSceneCode::InstanceAskLastMode)
         return true;
     const FString Name = InstanceName(StringNumber);
     if (ZkGame::MyPlayer() && ZkGame::MyPlayer()->IsCollecting())
@@ -97,7 +100,7 @@ bool InstanceFailed(FZkGameMgr&, FPacketReader& In)
     const BYTE Result = In.Byte();
     if (!In.Ok())
         return false;
-    if (Result == 1)
+    if (Result == ZkSceneCode::InstanceEntryFailed)
         ZkUi::RedHud("進入Vorn傳失敗");
     return true;
 }
@@ -129,7 +132,9 @@ bool PlayerBusy(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     FZkPlayer* Player = ZkGame::Roles() ? ZkGame::Roles()->GetPlayerHashbyID(RoleID) : nullptr;
-    const char* Why = Reason == 1 ? "目前正在忙碌中" : Reason == 2 ? "所在場景無法進入" : nullptr;
+    const char* Why = Reason == ZkPlayerCode::PlayerBusy            ? "目前正在忙碌中"
+                      : Reason == ZkPlayerCode::PlayerInClosedScene ? "所在場景無法進入"
+                                                                    : nullptr;
     if (Player && Why)
         ZkUi::RedHud(
             FString::Printf(*appBig5ToString("玩家%s %s"),
@@ -158,7 +163,7 @@ bool ChallengeMinutes(FZkGameMgr&, FPacketReader& In)
         return true;
     LatestHud(ZkRcvShow::Yellow, 3.f,
               FString::Printf(*appBig5ToString("挑戰時間剩餘%d分鐘！"), INT(Minutes)));
-    if (Minutes == 1 && ZkGame::Activity() && (ZkGame::SceneNo() == 6067 || ZkGame::SceneNo() == 4114))
+    if (Minutes == 1 && ZkGame::Activity() && ZkActivityScene::CountsDownLastMinute(ZkGame::SceneNo()))
         ZkGame::Activity()->CountDown(120.f, true, 60.f);
     return true;
 }
@@ -174,7 +179,7 @@ bool NoSuchPlayer(FZkGameMgr&, FPacketReader& In)
     const BYTE Result = In.Byte();
     if (!In.Ok())
         return false;
-    if (Result == 1)
+    if (Result == ZkPlayerCode::NoSuchPlayer)
         ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f, appBig5ToString("無此玩家!"));
     return true;
 }

@@ -13,7 +13,10 @@
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvShow.h"
+#include "ui/AccountServiceCodes.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/MiscPageCodes.h"
+#include "ui/SystemAskCodes.h"
 
 #include <string_view>
 
@@ -80,9 +83,10 @@ bool DeletionLockCode(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     FZkGUIDataMgr* Data = ZkGame::Ui();
-    if (Result == 1)
+    if (Result == ZkSystemAskCode::LockCodeWrong)
         ChatBig5("暗碼錯誤，無法刪除");
-    else if (Result == 0 && Confirm == 1 && Data)
+    else if (Result == ZkSystemAskCode::LockCodeRight && Confirm == ZkSystemAskCode::DeletionConfirmed &&
+             Data)
         SendDeletion(*Data);
     if (Data)
     {
@@ -98,12 +102,12 @@ bool DeletionResult(FZkGameMgr&, FPacketReader& In)
     const BYTE Result = In.Byte();
     if (!In.Ok())
         return false;
-    if (Result == 0)
+    if (Result == ZkSystemAskCode::ArtDeleted)
     {
         ChatBig5("刪除武功成功。");
-        ZkRcvShow::UpdatePage(TEXT("ZKGUI.XQ_SkillShop"), 1);
+        ZkRcvShow::UpdatePage(TEXT("ZKGUI.XQ_SkillShop"), ZkMiscPage::SkillShopArtDeleted);
     }
-    else if (Result == 1)
+    else if (Result == ZkSystemAskCode::ArtNotDeleted)
         ChatBig5("刪除武功失敗。");
     return true;
 }
@@ -115,9 +119,9 @@ bool EventFlags(FZkGameMgr&, FPacketReader& In)
         return false;
     if (FZkGUIDataMgr* Data = ZkGame::Ui())
     {
-        if (Flag == 1)
+        if (Flag == ZkAccountCode::EventFlagA)
             Data->EventFlagA = 1;
-        else if (Flag == 2)
+        else if (Flag == ZkAccountCode::EventFlagB)
             Data->EventFlagB = 1;
     }
     return true;
@@ -172,11 +176,11 @@ bool QuizPicture(FZkGameMgr&, FPacketReader& In)
 bool QuizResult(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
-    const BYTE Tries = Result == 1 ? In.Byte() : 0;
+    const BYTE Tries = Result == ZkSystemAskCode::QuizWrong ? In.Byte() : 0;
     if (!In.Ok())
         return false;
     FZkGUIDataMgr* Data = ZkGame::Ui();
-    if (Result == 0)
+    if (Result == ZkSystemAskCode::QuizRight)
     {
         if (Data)
             Data->ResetSystemAsk();
@@ -187,12 +191,12 @@ bool QuizResult(FZkGameMgr&, FPacketReader& In)
                                      (Reward % 10000) / 100, Reward % 100),
                      3.f);
     }
-    else if (Result == 1 && Data)
+    else if (Result == ZkSystemAskCode::QuizWrong && Data)
     {
         if (Data->SystemAskKind != 0)
             ZkUi::RedHud("答案錯誤請重新輸入", 3.f);
         Data->SystemAskKind = Tries;
-        ZkRcvShow::UpdatePage(QuizPage, 1);
+        ZkRcvShow::UpdatePage(QuizPage, ZkMiscPage::SystemAskRetry);
     }
     return true;
 }

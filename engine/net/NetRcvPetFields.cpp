@@ -42,6 +42,19 @@ enum EFieldKind : BYTE
     FIELD_HP = 3,
     FIELD_MP = 4,
     FIELD_Spirit = 6,
+    // The kinds of one value for one field (the table below).
+    FIELD_LookItem = 5,
+    FIELD_Value35 = 7,
+    FIELD_Out = 8,
+    FIELD_DivineKind = 9,
+    FIELD_Byte48 = 10,
+    FIELD_Grade = 11,
+    FIELD_FreePoints = 12,
+    FIELD_Strength = 13,
+    FIELD_Agility = 14,
+    FIELD_Physique = 15,
+    FIELD_SpiritPoints = 16,
+    FIELD_Fortune = 17,
     FIELD_Mark = 18,
     FIELD_Art = 19,
     FIELD_Durability = 20,
@@ -105,19 +118,19 @@ struct FValueField
     bool bAlways;
 };
 const FValueField ValueFields[] = {
-    {5, offsetof(VORN_Pet_Data, LookItemID), 2, &NothingMore, false},
-    {7, offsetof(VORN_Pet_Data, Value35), 2, &Value35Shown, true},
-    {8, offsetof(VORN_Pet_Data, bOut), 1, &NothingMore, false},
-    {9, offsetof(VORN_Pet_Data, DivineKind), 1, &SlotShown, true},
-    {10, offsetof(VORN_Pet_Data, Byte48), 1, &SlotShown, true},
-    {11, offsetof(VORN_Pet_Data, PetGrade), 1, &GradeShown, true},
-    {12, offsetof(VORN_Pet_Data, FreePoints), 2, &PointsShown, false},
+    {FIELD_LookItem, offsetof(VORN_Pet_Data, LookItemID), 2, &NothingMore, false},
+    {FIELD_Value35, offsetof(VORN_Pet_Data, Value35), 2, &Value35Shown, true},
+    {FIELD_Out, offsetof(VORN_Pet_Data, bOut), 1, &NothingMore, false},
+    {FIELD_DivineKind, offsetof(VORN_Pet_Data, DivineKind), 1, &SlotShown, true},
+    {FIELD_Byte48, offsetof(VORN_Pet_Data, Byte48), 1, &SlotShown, true},
+    {FIELD_Grade, offsetof(VORN_Pet_Data, PetGrade), 1, &GradeShown, true},
+    {FIELD_FreePoints, offsetof(VORN_Pet_Data, FreePoints), 2, &PointsShown, false},
     // Attributes 1, 3, 2, 4 and 5, in the order of the kinds.
-    {13, offsetof(VORN_Pet_Data, StrengthPoints), 2, &AttributeShown, false},
-    {14, offsetof(VORN_Pet_Data, AgilityPoints), 2, &AttributeShown, false},
-    {15, offsetof(VORN_Pet_Data, PhysiquePoints), 2, &AttributeShown, false},
-    {16, offsetof(VORN_Pet_Data, SpiritPoints), 2, &AttributeShown, false},
-    {17, offsetof(VORN_Pet_Data, FortunePoints), 2, &AttributeShown, false},
+    {FIELD_Strength, offsetof(VORN_Pet_Data, StrengthPoints), 2, &AttributeShown, false},
+    {FIELD_Agility, offsetof(VORN_Pet_Data, AgilityPoints), 2, &AttributeShown, false},
+    {FIELD_Physique, offsetof(VORN_Pet_Data, PhysiquePoints), 2, &AttributeShown, false},
+    {FIELD_SpiritPoints, offsetof(VORN_Pet_Data, SpiritPoints), 2, &AttributeShown, false},
+    {FIELD_Fortune, offsetof(VORN_Pet_Data, FortunePoints), 2, &AttributeShown, false},
 };
 
 const FValueField* ValueFieldOf(BYTE Kind)

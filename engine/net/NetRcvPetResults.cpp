@@ -10,6 +10,7 @@
 #include "net/NetRcvShow.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/FVornPetAttrMgr.h"
+#include "pets/PetResultCodes.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <iterator>
@@ -43,7 +44,7 @@ enum EPetResult : BYTE
 
 void ContinuousMergeEnded(BYTE bDone)
 {
-    if (bDone != 1)
+    if (bDone != ZkPetCode::ContinuousMergeDone)
         return Hud(ZkRcvShow::Red, "融合失敗");
     if (ZkGame::Ui())
         ZkGame::Ui()->bContinuousMerge = 0;
@@ -200,13 +201,14 @@ bool ZkRcvPetEquipment(FZkGameMgr&, FPacketReader& In)
     const BYTE Slot = In.Byte();
     const BYTE Mode = In.Byte();
     // Mode 1: the failure code; mode 2: the equipment entry and the bag slot.
-    const BYTE Code = Mode == 1 || Mode == 2 ? In.Byte() : 0;
-    const BYTE BagPlace = Mode == 2 ? In.Byte() : 0;
+    const BYTE Code =
+        Mode == ZkPetCode::EquipmentFailed || Mode == ZkPetCode::EquipmentSwapped ? In.Byte() : 0;
+    const BYTE BagPlace = Mode == ZkPetCode::EquipmentSwapped ? In.Byte() : 0;
     if (!In.Ok())
         return false;
-    if (Mode == 1 && Code >= 1 && Code <= std::size(EquipFailures))
+    if (Mode == ZkPetCode::EquipmentFailed && Code >= 1 && Code <= std::size(EquipFailures))
         ChatAndHud(EquipFailures[Code - 1]);
-    else if (Mode == 2)
+    else if (Mode == ZkPetCode::EquipmentSwapped)
         EquipmentSwapped(Slot, Code, BagPlace);
     return true;
 }
@@ -238,7 +240,7 @@ bool ZkRcvPetRefineReward(FZkGameMgr&, FPacketReader& In)
     const BYTE Count = In.Byte();
     if (!In.Ok())
         return false;
-    if (Result != 1)
+    if (Result != ZkPetCode::RefineRewarded)
         return true;
     const TCHAR* const RefinePage = TEXT("ZKGUI.JQ_Pet_Refine");
     Refresh(RefinePage, REFINE_Done);

@@ -11,6 +11,7 @@
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
+#include "combat/StatusAreaValueKinds.h"
 #include "combat/StatusDataType.h"
 #include "game/manager/ZkGame.h"
 #include "net/NetCodes.h"
@@ -289,8 +290,8 @@ bool AreaStatus(FZkGameMgr&, FPacketReader& In)
     const bool bByLocal = CasterKind == ROLE_Player && IsLocal(Caster);
     DWORD Kind = Record->GoodBadType == SGB_Highlight ? DAMAGE_GoodStatus : DAMAGE_BadStatus;
     BYTE HitKind = 1;
-    if (ValueKind == 1 || ValueKind == 2)
-        Kind = ValueKind == 1 ? DAMAGE_Inner : DAMAGE_Heal, HitKind = 0;
+    if (ValueKind == ZkStatusArea::ValueInner || ValueKind == ZkStatusArea::ValueHeal)
+        Kind = ValueKind == ZkStatusArea::ValueInner ? DAMAGE_Inner : DAMAGE_Heal, HitKind = 0;
     FZkNpc* CasterNpc = CasterKind == ROLE_Player ? nullptr : NpcOf(Caster);
     APawn* CasterPawn = CasterKind == ROLE_Player
                             ? (ZkGame::Roles() ? ZkGame::Roles()->GetPawnbyRoleID(Caster) : nullptr)

@@ -14,6 +14,7 @@
 #include "pets/FTzPetMgr.h"
 #include "roles/devices/FTotem.h"
 #include "roles/devices/FTotemMgr.h"
+#include "roles/devices/TotemNoticeCodes.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/player/FightQueueData.h"
 
@@ -185,7 +186,7 @@ bool SceneFull(FZkGameMgr&, FPacketReader& In)
     const BYTE Flag = In.Byte();
     if (!In.Ok())
         return false;
-    if (Flag == 1 && ZkUi::Present())
+    if (Flag == ZkTotemCode::SceneFull && ZkUi::Present())
         ZkUi::LatestHudMsg(FColor(255, 240, 0, 255), 5.f,
                            appBig5ToString("場景可容納之結界法杖已達上限，請稍候再施放"));
     return true;

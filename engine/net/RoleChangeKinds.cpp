@@ -22,8 +22,21 @@ namespace
 {
 enum
 {
+    KIND_RoleState = 1,
+    KIND_Nickname = 3,
+    KIND_StampedValue = 4,
+    KIND_Guild = 5,
+    KIND_FaceStyle = 10,
+    KIND_HairStyle = 11,
+    KIND_HairColor = 12,
+    KIND_SkinColor = 13,
+    KIND_WholeLook = 14,
     KIND_PetName = 15,
+    KIND_TitleID = 16,
+    KIND_SpItem = 17,
+    KIND_GUIValue21 = 21,
     KIND_FightingPoint = 22,
+    KIND_GUIValue23 = 23,
     LOOK_BYTES = 7,
     PET_NAME_MAX = 10,
     EMOTION_FaceOff = 11,
@@ -223,9 +236,20 @@ struct FChangeKind
     FChangeProc Proc;
 };
 const FChangeKind ChangeKinds[] = {
-    {1, &RoleState},  {3, &Nickname},    {4, &StampedValue},   {5, &Guild},       {10, &FaceStyle},
-    {11, &HairStyle}, {12, &HairColor},  {13, &SkinColor},     {14, &WholeLook},  {16, &TitleID},
-    {17, &SpItem},    {21, &GUIValue21}, {22, &FightingPoint}, {23, &GUIValue23},
+    {KIND_RoleState, &RoleState},
+    {KIND_Nickname, &Nickname},
+    {KIND_StampedValue, &StampedValue},
+    {KIND_Guild, &Guild},
+    {KIND_FaceStyle, &FaceStyle},
+    {KIND_HairStyle, &HairStyle},
+    {KIND_HairColor, &HairColor},
+    {KIND_SkinColor, &SkinColor},
+    {KIND_WholeLook, &WholeLook},
+    {KIND_TitleID, &TitleID},
+    {KIND_SpItem, &SpItem},
+    {KIND_GUIValue21, &GUIValue21},
+    {KIND_FightingPoint, &FightingPoint},
+    {KIND_GUIValue23, &GUIValue23},
 };
 
 // Kind 15 names a pet (its master's ID); the pet shows the name, or its
