@@ -16,7 +16,7 @@
 #include "pets/FVornPetAttrMgr.h"
 #include "pets/VORN_Pet_Data.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageRefreshCodes.h"
+#include "ui/ItemPageCodes.h"
 
 #include <algorithm>
 #include <cstring>

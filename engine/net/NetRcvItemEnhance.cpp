@@ -21,7 +21,7 @@
 #include "net/NetRcvShow.h"
 #include "ui/BagAccess.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageRefreshCodes.h"
+#include "ui/ItemPageCodes.h"
 
 #include <cstring>
 

@@ -15,7 +15,7 @@
 #include "net/NetRcvShow.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageRefreshCodes.h"
+#include "ui/ItemPageCodes.h"
 
 #include <cstring>
 

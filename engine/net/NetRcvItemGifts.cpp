@@ -20,7 +20,7 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageRefreshCodes.h"
+#include "ui/ItemPageCodes.h"
 
 #include <cstring>
 #include <iterator>

@@ -10,7 +10,7 @@
 #include "items/ItemDataType.h"
 #include "net/NetRcvItemParts.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageRefreshCodes.h"
+#include "ui/ItemPageCodes.h"
 
 #include <algorithm>
 

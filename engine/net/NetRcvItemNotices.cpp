@@ -24,7 +24,7 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageRefreshCodes.h"
+#include "ui/ItemPageCodes.h"
 #include "world/CI_ZkSceneMgr.h"
 
 #include <cstring>
@@ -141,7 +141,7 @@ bool ZkRcvFirework(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (Form == ZkFireworkForm::Chase && ZkGame::Chase())
-        ZkGame::Chase()->AddFirework(1, Value, ItemID);
+        ZkGame::Chase()->AddFirework(FZkChaseMgr::FIREWORK_OfPlayer, Value, ItemID);
     else if (Form == ZkFireworkForm::AtPlayer)
         FireworkOnPlayer(Value, ItemID);
     return true;

@@ -7,7 +7,7 @@
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageRefreshCodes.h"
+#include "ui/ItemPageCodes.h"
 
 #include <cstring>
 

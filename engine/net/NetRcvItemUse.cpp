@@ -5,7 +5,6 @@
 #include "Engine.h"
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
@@ -16,7 +15,7 @@
 #include "pets/FTzPetMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageRefreshCodes.h"
+#include "ui/ItemPageCodes.h"
 
 #include <iterator>
 
@@ -158,8 +157,7 @@ void PetTransferDone(WORD SubKind)
     ZkRcvShow::ClosePage(Pages[SubKind - 1]);
     if (ZkGame::Pets())
         ZkGame::Pets()->bPetItemPending = 0;
-    if (GGUIController)
-        GGUIController->eventRemoveLockItemByEID(6);
+    ZkUi::RemoveLockItemByEID(ZkBagLockKind::PetTransfer);
 }
 
 // The clocks and texts a used item's definition asks for.

@@ -1,6 +1,7 @@
-// The refresh codes the item messages pass with a page (UpDateUI's value):
-// the part of the page the GUI package redraws. Named for what the senders
-// have changed when they pass them; 0, the whole page, stays a plain 0.
+// The codes the item messages pass to the pages. The refresh codes (UpDateUI's
+// value) say which part of a page the GUI package redraws, named for what
+// the senders have changed when they pass them; 0, the whole page, stays a
+// plain 0. The lock kinds mark bag slots held by a page.
 #pragma once
 
 #include "CoreTypes.h"
@@ -53,3 +54,9 @@ constexpr INT ItemLockList = 1;
 // "ZKGUI.XQ_Pet_Feed_Auto".
 constexpr INT PetFeedValues = 2;
 } // namespace ZkItemPageRefresh
+
+// The bag page's lock kinds (eventSetLockItem, eventRemoveLockItemByEID).
+namespace ZkBagLockKind
+{
+constexpr BYTE PetTransfer = 6; // the items a pet transfer page holds
+} // namespace ZkBagLockKind
