@@ -80,3 +80,10 @@ template <size_t N> constexpr bool In(const BYTE (&Group)[N], BYTE Bind)
     return std::find(std::begin(Group), std::end(Group), Bind) != std::end(Group);
 }
 } // namespace ZkBindType
+
+// The item types the item messages compare besides those above.
+namespace ZkItemType
+{
+constexpr WORD Coat = 21;
+constexpr WORD PetCrystal = 81;
+} // namespace ZkItemType

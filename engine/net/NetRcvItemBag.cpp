@@ -9,15 +9,18 @@
 #include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemMessageCodes.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/FVornPetAttrMgr.h"
 #include "pets/VORN_Pet_Data.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/ItemPageCodes.h"
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 using namespace ZkItemRcv;
@@ -70,7 +73,7 @@ bool MoveRefused(FPacketReader& In)
     const BYTE Reason = In.Byte();
     if (!In.Ok())
         return false;
-    if (Reason >= 1 && Reason <= 7)
+    if (Reason >= 1 && Reason <= std::size(Reasons))
         Chat(Reasons[Reason - 1]);
     return true;
 }
@@ -121,8 +124,8 @@ void RepairBonus()
 
 void RepairPageRefresh()
 {
-    Refresh(TEXT("ZKGUI.XQ_NPCShop"), 500);
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), 15);
+    Refresh(TEXT("ZKGUI.XQ_NPCShop"), ZkItemPageRefresh::ShopRepaired);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPageRefresh::MenuEquipment);
 }
 
 void PetRepaired(BYTE PetSlot, BYTE Place, WORD ItemID, BYTE Durability, BYTE Limit)
@@ -153,7 +156,7 @@ bool ZkRcvBagMove(FZkGameMgr&, FPacketReader& In)
         return false;
     BagRefresh();
     if (Kind == MOVE_Done && SummonedPet())
-        Refresh(TEXT("ZKGUI.ZK_MainMenu"), 608);
+        Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPageRefresh::MenuSummonedPet);
     return true;
 }
 
@@ -165,7 +168,7 @@ bool ZkRcvRepair(FZkGameMgr&, FPacketReader& In)
     {
         if (!In.Ok())
             return false;
-        if (First == 1)
+        if (First == ZkRepairRefusal::InUse)
             ZkUi::HudMsg(ZkRcvShow::Red, RepairSeconds, "物品使用中，無法修理!");
         return true;
     }
@@ -223,11 +226,11 @@ bool ZkRcvBagSort(FZkGameMgr&, FPacketReader& In)
             Notice("重整完成!");
             if (GGUIController)
                 GGUIController->ChangeHotKey();
-            Refresh(TEXT("ZKGUI.ZK_MainMenu"), 8);
+            Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPageRefresh::MenuHotKeys);
             GUIData->RefreshItemNum();
             if (ZkGame::Items())
                 ZkGame::Items()->RefreshBorrowItem();
-            Refresh(TEXT("ZKGUI.XQ_Item"), 2);
+            Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
             Refresh(TEXT("ZKGUI.ZK_Synthesize"), 0);
         }
         else
@@ -235,7 +238,7 @@ bool ZkRcvBagSort(FZkGameMgr&, FPacketReader& In)
     }
     GUIData->FreshFirst = GUIData->FreshEnd = GUIData->FreshPage = 0;
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
-    Refresh(TEXT("ZKGUI.XQ_AddWDPoint_Continuous"), 1);
+    Refresh(TEXT("ZKGUI.XQ_AddWDPoint_Continuous"), ZkItemPageRefresh::ContinuousItems);
     return true;
 }
 
@@ -270,7 +273,7 @@ bool ZkRcvFrozenItems(FZkGameMgr&, FPacketReader& In)
     FZkItemMgr* Items = ZkGame::Items();
     if (Kind == FROZEN_Refused)
     {
-        if (Reason == 1)
+        if (Reason == ZkFrozenRefusal::Locked)
             Notice("無法處理上鎖物品!");
         return true;
     }

@@ -14,12 +14,14 @@
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
+#include "items/ItemMessageCodes.h"
 #include "items/ItemTables.h"
 #include "net/NetRcvItemEnhance.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
 #include "ui/BagAccess.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/ItemPageCodes.h"
 
 #include <cstring>
 
@@ -101,7 +103,7 @@ EPurpleNext NextPurple(WORD ItemID)
             continue;
         if (static_cast<INT>(Entry.Value) < Page->PurpleTargetLevel)
         {
-            Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), i + 100);
+            Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), ZkItemPageRefresh::PointsCrystalBase + i);
             return EPurpleNext::Named;
         }
         bPassed = true;
@@ -123,9 +125,9 @@ FString SuccessText(const _ZK_ItemDataType& D, WORD Value, BYTE Level)
         return Format("提升寶石強化成功！你的<%s>強化至%s的境界！", Name, LevelText);
     if (Kind >= KIND_FirstMount && Kind <= KIND_LastMount)
     {
-        if (Value == 1)
+        if (Value == ZkMountGrade::Treasure)
             return Format("座騎進化成功！你的<%s>進化至珍品的境界！", Name);
-        if (Value == 2)
+        if (Value == ZkMountGrade::RareTreasure)
             return Format("座騎進化成功！你的<%s>進化至稀世珍品的境界！", Name);
         return FString();
     }
@@ -157,7 +159,7 @@ bool Succeeded(FZkGameMgr&, FPacketReader& In)
     if (!Text.IsEmpty())
         ShowResult(Text);
     BonusStep();
-    Refresh(TEXT("ZKGUI.XQ_Item"), 2);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
     Closing();
     return true;
@@ -223,17 +225,17 @@ bool Failed(FZkGameMgr&, FPacketReader& In)
     FZkGUIDataMgr* Page = ZkGame::Ui();
     const _ZK_ItemDataType* D = Page ? ItemOf(Page->EnhancedItem) : nullptr;
     FString Text;
-    if (Form == 1)
+    if (Form == ZkEnhanceFailure::NeedsProtection)
         ZkUi::HudMsg(ZkRcvShow::Red, 3.f, "需搭配防爆道具才可強化已綁定裝備!");
-    else if (Form == 2 && D)
+    else if (Form == ZkEnhanceFailure::ByClass && D)
         Text = FailureText(*Page, *D);
-    else if (Form == 3 && D && D->ItemType == KIND_BackArmour)
+    else if (Form == ZkEnhanceFailure::BackArmour && D && D->ItemType == KIND_BackArmour)
         Text = Format("背甲強化失敗！你的<%s>沒有獲得任何新屬性！", NameOf(D));
-    else if (Form == 4 && D)
+    else if (Form == ZkEnhanceFailure::Mount && D)
         Text = Format("座騎進化失敗！你的<%s>並無異樣發生！", NameOf(D));
     if (!Text.IsEmpty())
         ShowResult(Text);
-    if (Form != 1)
+    if (Form != ZkEnhanceFailure::NeedsProtection)
         BonusStep();
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
     Closing();
@@ -256,7 +258,7 @@ bool ValueUpdate(FZkGameMgr&, FPacketReader& In)
             ShowResult(Format("提升寶石強化失敗！你的<%s>已化為塵土", NameOf(D)));
     }
     BonusStep();
-    Refresh(TEXT("ZKGUI.XQ_Item"), 2);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
     Closing();
     return true;
 }
@@ -331,7 +333,7 @@ bool InlayEnhanced(FZkGameMgr&, FPacketReader& In)
         if (!Names.What.IsEmpty() && (Names.bArt || Enhanced))
             ShowResult(InlayText(bImproved, Page && Page->bProtectionUsed, Names, NameOf(Enhanced)));
     }
-    Refresh(TEXT("ZKGUI.XQ_Item"), 2);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
     Closing();
     return true;

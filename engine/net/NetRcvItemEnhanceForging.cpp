@@ -5,15 +5,19 @@
 #include "data/PacketReader.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
+#include "items/ItemCodes.h"
 #include "items/ItemDataType.h"
+#include "items/ItemMessageCodes.h"
 #include "net/NetRcvItemEnhance.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/ItemPageCodes.h"
 
 #include <cstring>
+#include <iterator>
 
 using namespace ZkItemRcv;
 using namespace ZkEnhanceRcv;
@@ -29,7 +33,8 @@ const FLOAT ResultSeconds = 3.f;
 // The kinds named by their name alone in the conversion texts.
 bool IsPlainNamed(WORD Kind)
 {
-    return Kind == 46 || Kind == 81 || Kind == 106 || Kind == 108;
+    return Kind == ZkItemType::InlayCrystal || Kind == ZkItemType::PetCrystal ||
+           Kind == ZkItemType::InlayAmethyst || Kind == ZkItemType::SkyCrystal;
 }
 
 FString ConversionName(const _ZK_ItemDataType* D)
@@ -122,14 +127,14 @@ bool ZkRcvForged(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Form = In.Byte();
     if (!In.Ok())
         return false;
-    if (Form < 1 || Form > 4)
+    if (Form < 1 || Form > std::size(Forms))
         return true;
     const FString Text = Forms[Form - 1](Mgr, In);
     if (!In.Ok())
         return false;
     ZkUi::HudMsg(ZkRcvShow::Red, ResultSeconds, Text);
     Chat(Text);
-    if (Form == 1)
+    if (Form == ZkForgedForm::Forging)
         ConsumeConversionBonus();
     return true;
 }
@@ -140,8 +145,10 @@ bool ZkRcvConvertFailed(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     Chat("轉換失敗！");
-    if (Code == 1 || Code == 2)
-        Refresh(TEXT("ZKGUI.JQ_TransItem"), Code + 1);
+    if (Code == ZkConvertFailure::First)
+        Refresh(TEXT("ZKGUI.JQ_TransItem"), ZkItemPageRefresh::TransConvertFirst);
+    else if (Code == ZkConvertFailure::Second)
+        Refresh(TEXT("ZKGUI.JQ_TransItem"), ZkItemPageRefresh::TransConvertSecond);
     ConsumeConversionBonus();
     return true;
 }
@@ -164,7 +171,7 @@ bool ZkRcvRestored(FZkGameMgr&, FPacketReader& In)
         Chat(FString::Printf(*appBig5ToString("恭喜你成功將<%s>歸原成<%s>!"), *RankedName(From),
                              *RankedName(To)));
     ZkUi::HudMsg(ZkRcvShow::Yellow, ResultSeconds, "置換成功。");
-    Refresh(TEXT("ZKGUI.JQ_TransItem"), 6);
+    Refresh(TEXT("ZKGUI.JQ_TransItem"), ZkItemPageRefresh::TransReplaced);
     Closing();
     return true;
 }
@@ -172,7 +179,7 @@ bool ZkRcvRestored(FZkGameMgr&, FPacketReader& In)
 bool ZkRcvBookReplaced(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
-    const WORD NewBook = Result == 1 ? In.Word() : 0;
+    const WORD NewBook = Result == ZkItemResult::Done ? In.Word() : 0;
     if (!In.Ok())
         return false;
     ZkUi::HudMsg(ZkRcvShow::Yellow, ResultSeconds, "置換成功。");
@@ -184,7 +191,7 @@ bool ZkRcvBookReplaced(FZkGameMgr&, FPacketReader& In)
                              *NameOf(ItemOf(Page->ReplacedBook)), *NameOf(ItemOf(NewBook))));
         Page->ReplacedBook = 0;
     }
-    if (Result == 2)
-        Refresh(TEXT("ZKGUI.JQ_TransItem"), 6);
+    if (Result == ZkItemResult::Failed)
+        Refresh(TEXT("ZKGUI.JQ_TransItem"), ZkItemPageRefresh::TransReplaced);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
+#include "items/ItemMessageCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemEquipment.h"
 #include "net/NetRcvItemParts.h"
@@ -16,6 +17,7 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/ItemPageCodes.h"
 
 #include <algorithm>
 #include <iterator>
@@ -185,7 +187,7 @@ void AfterLook(FZkPlayer& Player, const FLookChange& C)
 void OpenAttributes()
 {
     ZkRcvShow::OpenPage(TEXT("ZKGUI.JQ_RoleAttr"));
-    Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 1000);
+    Refresh(TEXT("ZKGUI.JQ_RoleAttr"), ZkItemPageRefresh::AttrOpened);
     Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 0);
 }
 
@@ -196,8 +198,8 @@ void RefreshAfterWornChange()
 {
     Refresh(TEXT("ZKGUI.ZK_Synthesize"), 0);
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
-    Refresh(TEXT("ZKGUI.XQ_AddWDPoint_Continuous"), 1);
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), 15);
+    Refresh(TEXT("ZKGUI.XQ_AddWDPoint_Continuous"), ZkItemPageRefresh::ContinuousItems);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPageRefresh::MenuEquipment);
     if (ZkGame::Ui())
         ZkGame::Ui()->RefreshItemNum();
     CancelWaitingSort();
@@ -286,10 +288,10 @@ bool TakeOff(FZkGameMgr&, FPacketReader& In)
         if (ZkGame::RoleAttr())
             ZkGame::RoleAttr()->f_UpdateAttr(AU_Equipment, false);
     }
-    Refresh(TEXT("ZKGUI.XQ_Item"), 2);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
     Refresh(TEXT("ZKGUI.ZK_Synthesize"), 0);
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), 15);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPageRefresh::MenuEquipment);
     ZkEquipRcv::MarkChanged();
     if (ZkGame::Ui())
         ZkGame::Ui()->RefreshItemNum();
@@ -313,15 +315,15 @@ bool OwnDone(FZkGameMgr&, FPacketReader& In)
     if (ZkGame::Items())
         ZkGame::Items()->RefreshBorrowItem();
     ZkEquipRcv::MarkChanged();
-    Refresh(TEXT("ZKGUI.XQ_Item"), 2);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
     if (ZkGame::RoleAttr())
         ZkGame::RoleAttr()->f_UpdateAttr(AU_Equipment, false);
     OpenAttributes();
     if (RedrawsAttributeLooks(Equip))
-        Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 4);
-    if (Equip == 16)
+        Refresh(TEXT("ZKGUI.JQ_RoleAttr"), ZkItemPageRefresh::AttrLooks);
+    if (Equip == ZkEquipPart::Gem)
         Refresh(TEXT("ZKGUI.VORN_MartialUI"), 0);
-    Refresh(TEXT("ZKGUI.JQ_Society"), 19);
+    Refresh(TEXT("ZKGUI.JQ_Society"), ZkItemPageRefresh::SocietyWorn);
     RefreshAfterWornChange();
     // The sound of what was put on, or of what came back into the bag.
     ZkEquipRcv::PlaySound(Worn->ItemID ? Worn->ItemID : Carried->ItemID);

@@ -9,11 +9,13 @@
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
+#include "items/ItemMessageCodes.h"
 #include "net/NetRcvItemEquipment.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/ItemPageCodes.h"
 
 #include <cstring>
 
@@ -72,9 +74,9 @@ void CheckAchievement()
 void RedrawCloset(INT NewNumber)
 {
     if (NewNumber)
-        Refresh(TEXT("ZKGUI.JQ_Closet"), NewNumber + 100);
+        Refresh(TEXT("ZKGUI.JQ_Closet"), ZkItemPageRefresh::ClosetNumberBase + NewNumber);
     Refresh(TEXT("ZKGUI.JQ_Closet"), 0);
-    Refresh(TEXT("ZKGUI.JQ_Closet"), 2);
+    Refresh(TEXT("ZKGUI.JQ_Closet"), ZkItemPageRefresh::ClosetPieces);
 }
 
 // What follows a piece put on or away: the carried weight, the bag, the
@@ -83,7 +85,7 @@ void ClosetTail()
 {
     if (ZkGame::Ui())
         ZkGame::Ui()->RoleWeight();
-    Refresh(TEXT("ZKGUI.XQ_Item"), 1);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagWeight);
     UpdateAttributes();
     CheckAchievement();
 }
@@ -188,7 +190,7 @@ bool ZkRcvClosetRefused(FZkGameMgr&, FPacketReader& In)
     const BYTE Reason = In.Byte();
     if (!In.Ok())
         return false;
-    if (Reason == 1)
+    if (Reason == ZkClosetRefusal::SamePiece)
         ZkUi::HudMsg(ZkRcvShow::Red, 3.f, "置衣櫃已有相同配件");
     return true;
 }

@@ -14,13 +14,16 @@
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FWTreasureMgr.h"
 #include "items/ItemDataType.h"
+#include "items/ItemMessageCodes.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/ItemPageCodes.h"
 
 #include <cstring>
+#include <iterator>
 
 using namespace ZkItemRcv;
 
@@ -44,7 +47,8 @@ const TCHAR* const FlowerReplyPage = TEXT("ZKGUI.XQ_SendFlower_Reply");
 const TCHAR* FlowerEmitter(const _ZK_ItemDataType& Flower)
 {
     static const TCHAR* const Emitters[] = {TEXT("L7368b"), TEXT("L7369b"), TEXT("L7370b")};
-    return Flower.Effect1 >= 1 && Flower.Effect1 <= 3 ? Emitters[Flower.Effect1 - 1] : nullptr;
+    return Flower.Effect1 >= 1 && Flower.Effect1 <= std::size(Emitters) ? Emitters[Flower.Effect1 - 1]
+                                                                        : nullptr;
 }
 
 // The flower's effect at the own player's chest, carried along with it.
@@ -140,9 +144,9 @@ bool ZkRcvBookRefused(FZkGameMgr&, FPacketReader& In)
     const BYTE Reason = In.Byte();
     if (!In.Ok())
         return false;
-    if (Reason == 1)
+    if (Reason == ZkBookRefusal::Weight)
         ZkUi::HudMsg(ZkRcvShow::Yellow, BookSeconds, "請先清出身上負重以便修行簿儲存武點");
-    else if (Reason == 2)
+    else if (Reason == ZkBookRefusal::Space)
         ZkUi::HudMsg(ZkRcvShow::Yellow, BookSeconds, "請先清出身上空間以便修行簿儲存武點");
     return true;
 }
@@ -152,7 +156,7 @@ bool ZkRcvPetFeeding(FZkGameMgr&, FPacketReader& In)
     (void)In.Word(); // the server's value; the page asks for what it shows
     if (!In.Ok())
         return false;
-    Refresh(TEXT("ZKGUI.XQ_Pet_Feed_Auto"), 2);
+    Refresh(TEXT("ZKGUI.XQ_Pet_Feed_Auto"), ZkItemPageRefresh::PetFeedValues);
     return true;
 }
 

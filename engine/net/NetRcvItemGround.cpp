@@ -11,6 +11,7 @@
 #include "net/NetRcvShow.h"
 #include "roles/pawns/AZkPickUp.h"
 
+#include <iterator>
 #include <vector>
 
 namespace
@@ -92,7 +93,7 @@ bool DeleteResult(FZkGameMgr&, FPacketReader& In)
     const BYTE Code = In.Byte();
     if (!In.Ok())
         return false;
-    if (Code >= 1 && Code <= 5)
+    if (Code >= 1 && Code <= std::size(Texts))
         ZkUi::HudMsg(Orange, ResultSeconds, Texts[Code - 1]);
     ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_AddWDPoint")), 0);
     return true;

@@ -6,9 +6,11 @@
 #include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/ZkGame.h"
+#include "items/ItemCodes.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvItemParts.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/ItemPageCodes.h"
 
 #include <algorithm>
 
@@ -35,7 +37,8 @@ const char* const RefineFailures[] = {"物品鎖定或封印中", "租借物品�
 // Kinds whose enhancement value stands for a refinement level.
 bool HasLevelValue(const _ZK_ItemDataType& Item)
 {
-    return (Item.ItemType >= 10 && Item.ItemType <= 16) || Item.ItemType == 21;
+    return (Item.ItemType >= ZkItemType::Blade && Item.ItemType <= ZkItemType::Trousers) ||
+           Item.ItemType == ZkItemType::Coat;
 }
 
 template <size_t N> void ChatFailure(const char* const (&Texts)[N], BYTE Code)
@@ -89,7 +92,7 @@ bool ZkRcvInlayRemoved(FZkGameMgr& Mgr, FPacketReader& In)
     Store(Mgr, R);
     Notice("已消除了一個鑲嵌效果!");
     Chat("已消除了一個鑲嵌效果!");
-    Refresh(TEXT("ZKGUI.XQ_Item"), 2);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
     return true;
 }
 
@@ -105,7 +108,7 @@ bool ZkRcvInlayHole(FZkGameMgr& Mgr, FPacketReader& In)
         {
             NoticeAndChat(FString::Printf(*appBig5ToString("你的<%s>已打造出一個完美的鑲嵌洞!"),
                                           *DefinitionName(*Item)));
-            Refresh(TEXT("ZKGUI.XQ_Item"), 2);
+            Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
         }
         return true;
     }
@@ -167,7 +170,7 @@ bool PairResult(FPacketReader& In, const char* const (&Failures)[N], void (*Appl
     const _ZK_ItemDataType* Item = X ? Definition(X->ItemID) : nullptr;
     if (Y && Item)
         Apply(FFusionPair{*GUIData, *X, *Y, *Item});
-    Refresh(TEXT("ZKGUI.XQ_Item"), 2);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
     return true;
 }
 } // namespace
@@ -196,7 +199,7 @@ bool ZkRcvGemDug(FZkGameMgr&, FPacketReader& In)
                 FString::Printf(*appBig5ToString("已成功挖掘了一個<%s>!"), *DefinitionName(*Gem));
             Notice(Text);
             Chat(Text);
-            Refresh(TEXT("ZKGUI.XQ_Item"), 2);
+            Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
         }
     }
     else if (Result == RESULT_GemFailed)

@@ -6,16 +6,17 @@
 // skipped and the rest still applied.
 #include "Engine.h"
 #include "data/PacketReader.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/ItemDataType.h"
+#include "items/ItemMessageCodes.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/VORN_Pet_Data.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/ItemPageCodes.h"
 
 #include <cstring>
 
@@ -106,12 +107,12 @@ void LockBagItems(const FLockList& List)
         if (const _ZK_ItemDataType* Item = Definition(Record->ItemID))
             BagLockNotice(*Item, Record->TimeLock, E.Lock);
         Record->TimeLock = E.Lock;
-        Refresh(TEXT("ZKGUI.XQ_Item"), E.Slot + 999);
+        Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagSlotBase + E.Slot);
     }
     if (List.Count)
     {
-        Refresh(TEXT("ZKGUI.VORN_ItemLock"), 1);
-        Refresh(TEXT("ZKGUI.XQ_Item"), 9);
+        Refresh(TEXT("ZKGUI.VORN_ItemLock"), ZkItemPageRefresh::ItemLockList);
+        Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagLocks);
     }
 }
 
@@ -122,7 +123,7 @@ void LockWornItems(const FLockList& List)
             Record->TimeLock = List.Entries[i].Lock;
     if (List.Count)
     {
-        Refresh(TEXT("ZKGUI.VORN_ItemLock"), 1);
+        Refresh(TEXT("ZKGUI.VORN_ItemLock"), ZkItemPageRefresh::ItemLockList);
         Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 0);
     }
 }
@@ -139,7 +140,7 @@ void LockPetItems(const FLockList& List)
         Record->TimeLock = E.Lock;
     }
     if (List.Count)
-        Refresh(TEXT("ZKGUI.VORN_ItemLock"), 1);
+        Refresh(TEXT("ZKGUI.VORN_ItemLock"), ZkItemPageRefresh::ItemLockList);
 }
 
 enum class EBindingResult : BYTE
@@ -208,28 +209,31 @@ bool ZkRcvItemSpent(FZkGameMgr&, FPacketReader& In)
 bool ZkRcvLookBonus(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
-    const BYTE First = Kind == 1 || Kind == 2 ? In.Byte() : 0;
-    const BYTE Second = Kind == 1 || (Kind == 2 && First == 1) ? In.Byte() : 0;
+    const BYTE First = Kind == ZkLookBonus::Values || Kind == ZkLookBonus::Used ? In.Byte() : 0;
+    const BYTE Second =
+        Kind == ZkLookBonus::Values || (Kind == ZkLookBonus::Used && First == ZkLookBonus::UseDone)
+            ? In.Byte()
+            : 0;
     if (!In.Ok())
         return false;
     FZkGUIDataMgr* GUIData = ZkGame::Ui();
-    if (Kind == 1)
+    if (Kind == ZkLookBonus::Values)
     {
         if (GUIData)
         {
             GUIData->LookBonus[0] = First;
             GUIData->LookBonus[1] = Second;
         }
-        Refresh(TEXT("ZKGUI.ZK_MainMenu"), 309);
+        Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPageRefresh::MenuLookBonus);
     }
-    else if (Kind == 2 && First == 1)
+    else if (Kind == ZkLookBonus::Used && First == ZkLookBonus::UseDone)
     {
         if (GUIData)
             GUIData->LookBonus[1] = Second;
         ZkUi::HudMsg(ZkRcvShow::Yellow, LookSeconds, "已獲得造型加成");
-        Refresh(TEXT("ZKGUI.ZK_MainMenu"), 309);
+        Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPageRefresh::MenuLookBonus);
     }
-    else if (Kind == 2 && First == 2)
+    else if (Kind == ZkLookBonus::Used && First == ZkLookBonus::UseFailed)
         ZkUi::HudMsg(ZkRcvShow::Yellow, LookSeconds, "造型加成使用失敗！");
     return true;
 }
@@ -245,10 +249,10 @@ bool ZkRcvLockKinds(FZkGameMgr&, FPacketReader& In)
     FZkGUIDataMgr::FItemLockState& Lock = GUIData->ItemLockState;
     const BYTE Old = Lock.Kinds;
     Lock.Kinds = Kinds;
-    Refresh(TEXT("ZKGUI.JQ_Closet"), 5);
+    Refresh(TEXT("ZKGUI.JQ_Closet"), ZkItemPageRefresh::ClosetLockKinds);
     // The changes are told with the hours that follow, only to a player who
     // has the item-lock page open.
-    if (!GGUIController || GGUIController->eventFindZKUI(FString(TEXT("ZKGUI.VORN_ItemLock"))) == -1)
+    if (!ZkUi::PageOpen(TEXT("ZKGUI.VORN_ItemLock")))
         return true;
     Lock.ChangeBits = 0;
     for (INT K = 0; K < LOCK_KINDS; ++K)
@@ -273,7 +277,7 @@ bool ZkRcvLockHours(FZkGameMgr&, FPacketReader& In)
         return true;
     FZkGUIDataMgr::FItemLockState& Lock = GUIData->ItemLockState;
     std::memcpy(Lock.Hours, Hours, sizeof(Hours));
-    Refresh(TEXT("ZKGUI.JQ_Closet"), 5);
+    Refresh(TEXT("ZKGUI.JQ_Closet"), ZkItemPageRefresh::ClosetLockKinds);
     for (INT K = 0; K < LOCK_KINDS; ++K)
     {
         const FString Kind = appBig5ToString(LockKindTexts[K]);

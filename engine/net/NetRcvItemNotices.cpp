@@ -14,16 +14,21 @@
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemCodes.h"
+#include "items/ItemMessageCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
 #include "roles/FZkChaseMgr.h"
+#include "roles/ReviveReplyCodes.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/ItemPageCodes.h"
 #include "world/CI_ZkSceneMgr.h"
 
 #include <cstring>
+#include <iterator>
 
 using namespace ZkItemRcv;
 
@@ -95,7 +100,7 @@ const FZkRcvFamily ValueItemFamily{TEXT("FZKNetRcv::RCV_ValueItem"), ValueItemCa
 const TCHAR* FireworkEmitter(const _ZK_ItemDataType* D)
 {
     static const TCHAR* const Emitters[] = {TEXT("L7368b"), TEXT("L7369b"), TEXT("L7370b")};
-    return D && D->Effect1 >= 1 && D->Effect1 <= 3 ? Emitters[D->Effect1 - 1] : nullptr;
+    return D && D->Effect1 >= 1 && D->Effect1 <= std::size(Emitters) ? Emitters[D->Effect1 - 1] : nullptr;
 }
 
 FVector SpinePoint(APawn& Pawn)
@@ -135,9 +140,9 @@ bool ZkRcvFirework(FZkGameMgr&, FPacketReader& In)
     const WORD ItemID = In.Word();
     if (!In.Ok())
         return false;
-    if (Form == 1 && ZkGame::Chase())
-        ZkGame::Chase()->AddFirework(1, Value, ItemID);
-    else if (Form == 2)
+    if (Form == ZkFireworkForm::Chase && ZkGame::Chase())
+        ZkGame::Chase()->AddFirework(FZkChaseMgr::FIREWORK_OfPlayer, Value, ItemID);
+    else if (Form == ZkFireworkForm::AtPlayer)
         FireworkOnPlayer(Value, ItemID);
     return true;
 }
@@ -166,12 +171,13 @@ bool ZkRcvMeritItem(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     const _ZK_ItemDataType* D = Definition(ItemID);
-    if (!D || D->ItemType != MERIT_KIND || (D->Effect1 != 1 && D->Effect1 != 7))
+    if (!D || D->ItemType != MERIT_KIND ||
+        (D->Effect1 != ZkMeritEffect::Experience && D->Effect1 != ZkMeritEffect::Defence))
         return true;
     const FString Name = NameOf(User), Item = DefinitionName(*D);
     const TCHAR* SceneName = ZkGame::Scene() ? ZkGame::Scene()->GetSceneName(Scene) : nullptr;
     const FString Place = SceneName ? FString(SceneName) : FString();
-    if (D->Effect1 == 1)
+    if (D->Effect1 == ZkMeritEffect::Experience)
     {
         Chat(FString::Printf(
             *appBig5ToString("『%s』在%s使用%s，功德+%d，同場景玩家獲得經驗武點加成30%%，普渡眾生"
@@ -200,7 +206,7 @@ void RebuyDrug(DWORD Store, BYTE bAuto, BYTE& BuysLeft, WORD DrugID)
     if (OwnMoney() >= static_cast<DWORD>(Price))
     {
         if (UZKNet* N = Net())
-            N->Send_TreaseDrug(1, DrugID);
+            N->Send_TreaseDrug(ZkStoredDrugs::BuyAction, DrugID);
         if (BuysLeft > 0)
             --BuysLeft;
     }
@@ -216,23 +222,23 @@ bool ZkRcvStoredDrugs(FZkGameMgr&, FPacketReader& In)
     WORD HPDrug = 0, MPDrug = 0;
     BYTE Result = 0;
     WORD UsedDrug = 0;
-    if (Form == 1)
+    if (Form == ZkStoredDrugs::Stores)
     {
         HPStore = In.Dword();
         MPStore = In.Dword();
         HPDrug = In.Word();
         MPDrug = In.Word();
     }
-    else if (Form == 2 || Form == 3)
+    else if (Form == ZkStoredDrugs::Bought || Form == ZkStoredDrugs::Used)
     {
         Result = In.Byte();
-        if (Form == 3 && Result == 1)
+        if (Form == ZkStoredDrugs::Used && Result == ZkItemResult::Done)
             UsedDrug = In.Word();
     }
     if (!In.Ok())
         return false;
     FZkGUIDataMgr* GUIData = ZkGame::Ui();
-    if (GUIData && Form == 1)
+    if (GUIData && Form == ZkStoredDrugs::Stores)
     {
         GUIData->GoldHPStock = HPStore;
         GUIData->GoldMPStock = MPStore;
@@ -241,19 +247,22 @@ bool ZkRcvStoredDrugs(FZkGameMgr&, FPacketReader& In)
         GUIData->GoldHPDrugID = HPDrug;
         GUIData->GoldMPDrugID = MPDrug;
     }
-    else if (Form == 2 && (Result == 1 || Result == 2))
-        ZkUi::HudMsg(Result == 1 ? Orange : ZkRcvShow::Red, 5.f,
-                     Result == 1 ? "購買成功" : "容量足夠無須購買");
-    else if (Form == 3 && Result == 1)
+    else if (Form == ZkStoredDrugs::Bought &&
+             (Result == ZkItemResult::Done || Result == ZkItemResult::Failed))
+        ZkUi::HudMsg(Result == ZkItemResult::Done ? Orange : ZkRcvShow::Red, 5.f,
+                     Result == ZkItemResult::Done ? "購買成功" : "容量足夠無須購買");
+    else if (Form == ZkStoredDrugs::Used && Result == ZkItemResult::Done)
     {
         ZkUi::HudMsg(Orange, 5.f, "使用成功");
         const _ZK_ItemDataType* D = Definition(UsedDrug);
-        if (GUIData && D && (D->ItemType == 30 || D->ItemType == 89) && D->LifeSkill)
+        if (GUIData && D &&
+            (D->ItemType == ZkItemType::Supplement || D->ItemType == ZkItemType::SuperiorSupplement) &&
+            D->LifeSkill)
             GUIData->SetItemTotalTime(D->LifeSkill);
     }
-    else if (Form == 3 && Result == 2)
+    else if (Form == ZkStoredDrugs::Used && Result == ZkItemResult::Failed)
         ZkUi::HudMsg(ZkRcvShow::Red, 5.f, "容量不足無法使用");
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), 500);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPageRefresh::MenuStoredDrugs);
     return true;
 }
 
@@ -276,10 +285,10 @@ bool ZkRcvReviveQuestion(FZkGameMgr&, FPacketReader& In)
 bool ZkRcvExchangeCard(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Result = In.Byte();
-    const WORD ItemID = Result == 1 ? In.Word() : 0;
+    const WORD ItemID = Result == ZkItemResult::Done ? In.Word() : 0;
     if (!In.Ok())
         return false;
-    if (Result == 1)
+    if (Result == ZkItemResult::Done)
     {
         if (const _ZK_ItemDataType* D = Definition(ItemID))
             ZkUi::MessageBox(FString::Printf(*appBig5ToString("兌換成功|獲得：%s"), *DefinitionName(*D)));
@@ -289,7 +298,7 @@ bool ZkRcvExchangeCard(FZkGameMgr&, FPacketReader& In)
         if (GUIData && GUIData->ContinuousCardCount >= 2)
             GUIData->bExchangeCardGo = 1;
     }
-    else if (Result == 2)
+    else if (Result == ZkItemResult::Failed)
         GLog->Logf(TEXT("Use ExchangeCard Failed!!!"));
     return true;
 }
@@ -297,11 +306,11 @@ bool ZkRcvExchangeCard(FZkGameMgr&, FPacketReader& In)
 void OnReviveByItemAccept()
 {
     if (UZKNet* N = Net())
-        N->Send_ReviveByItemReply(2, 1);
+        N->Send_ReviveByItemReply(ZkReviveReply::Kind, ZkReviveReply::Accept);
 }
 
 void OnReviveByItemRefuse()
 {
     if (UZKNet* N = Net())
-        N->Send_ReviveByItemReply(2, 0);
+        N->Send_ReviveByItemReply(ZkReviveReply::Kind, ZkReviveReply::Refuse);
 }

@@ -7,6 +7,7 @@
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/ItemPageCodes.h"
 
 #include <cstring>
 
@@ -42,10 +43,10 @@ void BagRefresh()
         ZkGame::Ui()->RefreshItemNum();
     if (ZkGame::Items())
         ZkGame::Items()->RefreshBorrowItem();
-    Refresh(TEXT("ZKGUI.XQ_Item"), 2);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
     Refresh(TEXT("ZKGUI.ZK_Synthesize"), 0);
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
-    Refresh(TEXT("ZKGUI.XQ_AddWDPoint_Continuous"), 1);
+    Refresh(TEXT("ZKGUI.XQ_AddWDPoint_Continuous"), ZkItemPageRefresh::ContinuousItems);
 }
 
 void CancelWaitingSort()

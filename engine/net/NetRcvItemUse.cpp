@@ -5,16 +5,19 @@
 #include "Engine.h"
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
-#include "game/hooks/BaseGUIController.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemMessageCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/ItemPageCodes.h"
+
+#include <iterator>
 
 using namespace ZkItemRcv;
 
@@ -118,12 +121,12 @@ bool Failed(FZkGameMgr&, FPacketReader& In)
             ZkUi::HudMsg(ZkRcvShow::Yellow, FailSeconds, FailTexts[Code]);
     }
     FZkGUIDataMgr* GUIData = ZkGame::Ui();
-    if (Code == 7 && ZkGame::Items())
+    if (Code == ZkUseFailure::RoleAway && ZkGame::Items())
         ZkGame::Items()->XQ_SetFWNum(0);
-    else if ((Code == 8 || Code == 99) && GUIData)
+    else if ((Code == ZkUseFailure::NoBagSpace || Code == ZkUseFailure::ContinuousEnded) && GUIData)
         GUIData->ContinuousUseCount = GUIData->ContinuousCardCount = 0;
-    else if (Code >= 26 && Code <= 28)
-        Refresh(TEXT("ZKGUI.JQ_TransItem"), 1);
+    else if (Code >= ZkUseFailure::FirstReplaceFault && Code <= ZkUseFailure::LastReplaceFault)
+        Refresh(TEXT("ZKGUI.JQ_TransItem"), ZkItemPageRefresh::TransFailed);
     return true;
 }
 
@@ -138,7 +141,7 @@ void ContinuousUseStep()
 void SpiritNotice(WORD SubKind)
 {
     static const char* const Texts[] = {"靈力等級下降一級", "神獸經驗值上升", "靈力等級提升一級"};
-    if (SubKind < 1 || SubKind > 3)
+    if (SubKind < 1 || SubKind > std::size(Texts))
         return;
     Chat(Texts[SubKind - 1]);
     ZkUi::HudMsg(ZkRcvShow::Yellow, 5.f, Texts[SubKind - 1]);
@@ -149,13 +152,12 @@ void PetTransferDone(WORD SubKind)
 {
     static const TCHAR* const Pages[] = {TEXT("ZKGUI.JQ_Pet_Transfer"), TEXT("ZKGUI.JQ_Pet_WugonRemove"),
                                          TEXT("ZKGUI.JQ_Pet_WugonRemove"), TEXT("ZKGUI.JQ_Pet_AttrTransfer")};
-    if (SubKind < 1 || SubKind > 4)
+    if (SubKind < 1 || SubKind > std::size(Pages))
         return;
     ZkRcvShow::ClosePage(Pages[SubKind - 1]);
     if (ZkGame::Pets())
         ZkGame::Pets()->bPetItemPending = 0;
-    if (GGUIController)
-        GGUIController->eventRemoveLockItemByEID(6);
+    ZkUi::RemoveLockItemByEID(ZkBagLockKind::PetTransfer);
 }
 
 // The clocks and texts a used item's definition asks for.
@@ -167,8 +169,11 @@ void ApplyDefinition(WORD ItemID, const _ZK_ItemDataType& D)
     {
         if ((Kind == KIND_Timed || Kind == KIND_TimedCommon) && Time)
         {
-            const bool bCommon = (Kind == KIND_Timed && (SubKind == 7 || SubKind == 8)) ||
-                                 (Kind == KIND_TimedCommon && (SubKind == 3 || SubKind == 4));
+            const bool bCommon =
+                (Kind == KIND_Timed && (SubKind == ZkItemSubKind::SupplementPetMedicineA ||
+                                        SubKind == ZkItemSubKind::SupplementPetMedicineB)) ||
+                (Kind == KIND_TimedCommon && (SubKind == ZkItemSubKind::SuperiorPetMedicineA ||
+                                              SubKind == ZkItemSubKind::SuperiorPetMedicineB));
             if (bCommon)
                 GUIData->SetInitialCommonCD(ECCD_PetMedicine, Time);
             else
@@ -186,7 +191,8 @@ void ApplyDefinition(WORD ItemID, const _ZK_ItemDataType& D)
         SpiritNotice(SubKind);
     else if (Kind == KIND_PetTransfer)
         PetTransferDone(SubKind);
-    else if (Kind == KIND_Props || (Kind == KIND_Continuous && SubKind >= 1 && SubKind <= 6))
+    else if (Kind == KIND_Props || (Kind == KIND_Continuous && SubKind >= ZkItemSubKind::FirstContinuous &&
+                                    SubKind <= ZkItemSubKind::LastContinuous))
         ContinuousUseStep();
 }
 
@@ -213,10 +219,10 @@ bool Done(FZkGameMgr&, FPacketReader& In)
     CancelWaitingSort();
     if (!D || (D->ItemType != KIND_Timed && D->ItemType != KIND_TimedII && D->ItemType != KIND_TimedCommon))
         Notice("使用物品成功");
-    Refresh(TEXT("ZKGUI.XQ_NPCShop"), 103);
+    Refresh(TEXT("ZKGUI.XQ_NPCShop"), ZkItemPageRefresh::ShopItemUsed);
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
     if (Own->IsMounting())
-        Refresh(TEXT("ZKGUI.ZK_MainMenu"), 613);
+        Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPageRefresh::MenuMounted);
     return true;
 }
 
