@@ -7,6 +7,7 @@
 #include "combat/FZkSimulator.h"
 #include "data/OnlineRecord.h"
 #include "data/SimulatorCondition.h"
+#include "combat/TeamCodes.h"
 #include "combat/TeamTexts.h"
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
@@ -20,24 +21,6 @@
 
 namespace
 {
-// Team operations of the request.
-enum ETeamOp : BYTE
-{
-    OP_Invite = 1,
-    OP_InviteAnswer = 2,
-    OP_Join = 3,
-    OP_JoinAnswer = 4,
-    OP_Leave = 5,
-    OP_Demote = 6,
-    OP_Disband = 7,
-    OP_Kick = 9,
-    OP_Promote = 10,
-    OP_TeleportAnswer = 14,
-    OP_SearchJoin = 18,
-    OP_SearchJoinAnswer = 19,
-};
-const BYTE Yes = 1;
-const BYTE No = 2;
 const INT QuestionSeconds = 10;
 namespace TeamRequestsLocal
 {
@@ -59,35 +42,35 @@ void Send(BYTE Op, DWORD Value, BYTE Param, BYTE Flag)
 
 void OnInviteYes()
 {
-    Send(OP_InviteAnswer, Yes, 0, 1);
+    Send(ZkTeamRequest::OP_InviteAnswer, ZkTeamRequest::Yes, 0, 1);
 }
 void OnInviteNo()
 {
-    Send(OP_InviteAnswer, No, 0, 1);
+    Send(ZkTeamRequest::OP_InviteAnswer, ZkTeamRequest::No, 0, 1);
 }
 void OnJoinYes()
 {
-    Send(OP_JoinAnswer, Yes, 0, 1);
+    Send(ZkTeamRequest::OP_JoinAnswer, ZkTeamRequest::Yes, 0, 1);
 }
 void OnJoinNo()
 {
-    Send(OP_JoinAnswer, No, 0, 1);
+    Send(ZkTeamRequest::OP_JoinAnswer, ZkTeamRequest::No, 0, 1);
 }
 void OnTeleportYes()
 {
-    Send(OP_TeleportAnswer, PendingTeleportAsker, 0, 1);
+    Send(ZkTeamRequest::OP_TeleportAnswer, PendingTeleportAsker, 0, 1);
 }
 void OnTeleportNo()
 {
-    Send(OP_TeleportAnswer, PendingTeleportAsker, 1, 1);
+    Send(ZkTeamRequest::OP_TeleportAnswer, PendingTeleportAsker, 1, 1);
 }
 void OnSearchJoinYes()
 {
-    Send(OP_SearchJoinAnswer, 0, 1, 0);
+    Send(ZkTeamRequest::OP_SearchJoinAnswer, 0, 1, 0);
 }
 void OnSearchJoinNo()
 {
-    Send(OP_SearchJoinAnswer, 0, 0, 0);
+    Send(ZkTeamRequest::OP_SearchJoinAnswer, 0, 0, 0);
 }
 
 // Whether automatic play runs and answers this kind of question itself.
@@ -137,7 +120,7 @@ void FZkFightMgr::TeamRequestOther(DWORD RoleID)
     if (bRequesting)
         ZkTeam::Chat(appBig5ToString("正在等待組隊回應中，無法再邀請其他玩家組隊。"));
     else
-        Send(OP_Invite, RoleID, 0, 1);
+        Send(ZkTeamRequest::OP_Invite, RoleID, 0, 1);
     unguard;
 }
 
@@ -147,41 +130,41 @@ void FZkFightMgr::JoinRequestOther(DWORD RoleID)
     if (bRequesting)
         ZkTeam::Chat(appBig5ToString("正在等待組隊回應中，無法再邀請其他玩家組隊。"));
     else
-        Send(OP_Join, RoleID, 0, 1);
+        Send(ZkTeamRequest::OP_Join, RoleID, 0, 1);
     unguard;
 }
 
 void FZkFightMgr::JoinRequestOtherBySearch(DWORD RoleID)
 {
     if (RoleID)
-        Send(OP_SearchJoin, RoleID, 0, 0);
+        Send(ZkTeamRequest::OP_SearchJoin, RoleID, 0, 0);
 }
 
 void FZkFightMgr::LeaveTeam()
 {
-    Send(OP_Leave, 0, 0, 1);
+    Send(ZkTeamRequest::OP_Leave, 0, 0, 1);
 }
 
 void FZkFightMgr::DemoteFromLeader()
 {
-    Send(OP_Demote, 0, 0, 1);
+    Send(ZkTeamRequest::OP_Demote, 0, 0, 1);
 }
 
 void FZkFightMgr::DisbandTeam()
 {
-    Send(OP_Disband, 0, 0, 1);
+    Send(ZkTeamRequest::OP_Disband, 0, 0, 1);
 }
 
 void FZkFightMgr::UninviteTeamMember(INT Index)
 {
     if (Index >= 0 && Index < PartyMemberCount)
-        Send(OP_Kick, TeamMembers[Index].RoleID, static_cast<BYTE>(Index), 1);
+        Send(ZkTeamRequest::OP_Kick, TeamMembers[Index].RoleID, static_cast<BYTE>(Index), 1);
 }
 
 void FZkFightMgr::PromoteToLeader(INT Index)
 {
     if (Index >= 0 && Index < PartyMemberCount)
-        Send(OP_Promote, TeamMembers[Index].RoleID, static_cast<BYTE>(Index), 1);
+        Send(ZkTeamRequest::OP_Promote, TeamMembers[Index].RoleID, static_cast<BYTE>(Index), 1);
 }
 
 void FZkFightMgr::TeamRequest(DWORD InviterID)

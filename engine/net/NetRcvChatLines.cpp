@@ -13,11 +13,13 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
+#include "ui/ChatCodes.h"
 #include "ui/FZkChatMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "GameEngine.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace
 {
@@ -33,9 +35,6 @@ enum
     SUB_Alliance = 7,
     SUB_Friends = 12,
     SUB_Hidden = 13,
-    KIND_SectLeader = 18,
-    KIND_Elder = 19,
-    KIND_OwnWhisper = 100,
 };
 
 // A line as the chat window takes it.
@@ -72,8 +71,8 @@ bool Blocked(DWORD RoleID)
 // shown where the private channel is (the windows have no flag of it).
 bool Shown(const FZkGUIDataMgr& GUI, BYTE Kind)
 {
-    const BYTE Index = Kind == KIND_OwnWhisper ? BYTE(SUB_Private) : Kind;
-    if (Index >= 15)
+    const BYTE Index = Kind == ZkChatKind::OwnWhisper ? BYTE(SUB_Private) : Kind;
+    if (Index >= std::size(GUI.ChatWindowFlags[0]))
         return false;
     return GUI.ChatWindowFlags[0][Index] || GUI.ChatWindowFlags[1][Index] || GUI.ChatWindowFlags[2][Index];
 }
@@ -161,14 +160,14 @@ bool ZkRcvChatLine(FZkGameMgr&, FPacketReader& In)
     const BYTE Status = In.Byte();
     if (!In.Ok())
         return false;
-    if (Status == 1)
+    if (Status == ZkChatCode::LineRefused)
     {
         ZkChatShow::Notice(appBig5ToString(Sub == SUB_Private ? "查無此人。" : "大洋不足!"));
         return true;
     }
     if (Status != 0)
     {
-        if (Status == 2 && Sub == SUB_Private)
+        if (Status == ZkChatCode::LineOffline && Sub == SUB_Private)
             ZkChatShow::Notice(appBig5ToString("該玩家不在線上。"));
         return true;
     }
@@ -200,10 +199,10 @@ bool ZkRcvChatLine(FZkGameMgr&, FPacketReader& In)
     {
         const bool bInArena = ZkGame::Activity() && ZkGame::Activity()->GetArenaState();
         const INT Rank = ZkGame::Chat()->CheckIsSectLeader(L.SpeakerID);
-        if (!bInArena && Rank >= 1 && Rank <= 5)
-            L.Kind = KIND_SectLeader, bFiltered = false;
+        if (!bInArena && Rank >= ZkChatCode::SectRankFirst && Rank <= ZkChatCode::SectRankLast)
+            L.Kind = ZkChatKind::SectLeader, bFiltered = false;
         else if (!bInArena && ZkGame::Ui()->IsElder(L.SpeakerID))
-            L.Kind = KIND_Elder, bFiltered = false;
+            L.Kind = ZkChatKind::Elder, bFiltered = false;
     }
     else if (Sub == SUB_Private)
     {
@@ -215,7 +214,7 @@ bool ZkRcvChatLine(FZkGameMgr&, FPacketReader& In)
         // The server echoes the player's own whisper with its addressee.
         if (std::strcmp(Target, OwnName()) != 0)
         {
-            L.Kind = KIND_OwnWhisper;
+            L.Kind = ZkChatKind::OwnWhisper;
             L.SpeakerID = TargetID;
             L.Speaker = appBig5ToString(Target);
         }
@@ -276,7 +275,7 @@ bool ZkRcvRoomLine(FZkGameMgr&, FPacketReader& In)
         return false;
     if (Slot < 0)
         return true;
-    L.Kind = BYTE(Slot == 0 ? 10 : 11);
+    L.Kind = Slot == 0 ? ZkChatKind::FirstRoom : ZkChatKind::SecondRoom;
     L.Speaker = Chat.GetRoomMemberNameByID(RoomID, INT(L.SpeakerID));
     Show(L);
     return true;

@@ -8,6 +8,7 @@
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "net/NetRcvChatParts.h"
+#include "ui/ChatCodes.h"
 #include "ui/FZkChatMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "GameEngine.h"
@@ -150,10 +151,10 @@ bool ZkRcvRoomJoined(FZkGameMgr&, FPacketReader& In)
     }
     Room.ChiefID = Room.ChiefSlot ? Room.Members[Room.ChiefSlot - 1] : 0;
     Chat.Rooms[Slot] = Room;
-    Refresh(MemberListPage, Slot + 2);
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), Slot + 250);
-    Refresh(TEXT("ZKGUI.VORN_ChannelSelect"), 1);
-    if (Chat.AutoJoinState != 2)
+    Refresh(MemberListPage, Slot + ZkChatCode::MemberListJoinedFirst);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), Slot + ZkChatCode::MainMenuRoomFirst);
+    Refresh(TEXT("ZKGUI.VORN_ChannelSelect"), ZkChatCode::ChannelSelectRooms);
+    if (Chat.AutoJoinState != ZkChatCode::AutoJoinDone)
         Chat.AutoMakeOrJoinRoom();
     FZkGUIDataMgr::FSavedChannel& Saved = ZkGame::Ui()->SavedChannels[Slot];
     std::memcpy(Saved.Name, Room.Name, sizeof(Room.Name));
@@ -180,7 +181,7 @@ bool ZkRcvRoomList(FZkGameMgr&, FPacketReader& In)
     std::memcpy(Chat.PublicChannels, Read, sizeof(Read));
     Chat.PublicCount = Count;
     Refresh(TEXT("ZKGUI.JQ_MakeChannel_List"), 0);
-    if (Chat.AutoJoinState != 2)
+    if (Chat.AutoJoinState != ZkChatCode::AutoJoinDone)
         Chat.AutoMakeOrJoinRoom();
     return true;
 }
@@ -216,28 +217,28 @@ bool ZkRcvRoomLeft(FZkGameMgr&, FPacketReader& In)
 bool ZkRcvRoomInvitation(FZkGameMgr&, FPacketReader& In)
 {
     const WORD RoomID = In.Word();
-    const BYTE Code = In.Byte();
+    const ZkChatCode::EInvitation Code = static_cast<ZkChatCode::EInvitation>(In.Byte());
     char Inviter[sTChatListType::NAME_BYTES]{};
     char Channel[sTChatListType::NAME_BYTES]{};
     char Password[sTChatListType::PASSWORD_BYTES]{};
     BYTE Result = 0;
-    if (Code == 1)
+    if (Code == ZkChatCode::EInvitation::Invited)
     {
         In.ClippedText(Inviter, sizeof(Inviter));
         In.ClippedText(Channel, sizeof(Channel));
         In.ClippedText(Password, sizeof(Password));
     }
-    else if (Code == 2)
+    else if (Code == ZkChatCode::EInvitation::Result)
         Result = In.Byte();
     if (!In.Ok())
         return false;
-    if (Code == 2)
+    if (Code == ZkChatCode::EInvitation::Result)
     {
         if (Result < std::size(InviteResultTexts) && InviteResultTexts[Result])
             ZkChatShow::HudAndNotice(appBig5ToString(InviteResultTexts[Result]));
         return true;
     }
-    if (Code != 1)
+    if (Code != ZkChatCode::EInvitation::Invited)
         return true;
     FZkChatMgr& Chat = *ZkGame::Chat();
     Chat.InviteRoomID = RoomID;

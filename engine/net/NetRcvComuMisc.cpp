@@ -10,6 +10,7 @@
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/TitleCodes.h"
 
 namespace
 {
@@ -33,7 +34,8 @@ bool TitleChanged(FZkGameMgr&, FPacketReader& In)
     const BYTE Flag = In.Byte();
     if (!In.Ok())
         return false;
-    ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f, Value != 0 || Flag == 1 ? "稱號資訊變更成功" : "稱號資訊變更失敗");
+    ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f,
+                 Value != 0 || Flag == ZkTitleCode::ChangeDone ? "稱號資訊變更成功" : "稱號資訊變更失敗");
     return true;
 }
 
@@ -68,7 +70,7 @@ bool TitleGained(FZkGameMgr&, FPacketReader& In)
         GUI.OwnedTitles.Remove(TitleID);
     if (ZkUi::Present())
     {
-        ZkUi::UpdatePage(FString(TEXT("ZKGUI.JQ_RoleAttr")), 2000);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.JQ_RoleAttr")), ZkTitleCode::RoleAttrTitles);
         ZkUi::UpdatePage(FString(TEXT("ZKGUI.VORN_TitleEffect")), 0);
     }
     if (ZkGame::RoleAttr())

@@ -28,7 +28,6 @@ const BYTE PostureForm = 1;
 const BYTE EffectForm = 1;
 // Emotion IDs from here on are animations of their own.
 const BYTE FirstDirectAnimation = 250;
-const BYTE ReLoginMeditation = 1;
 const BYTE EffectOn = 1;
 
 // An emotion message of another form carries no fields: it would show the
@@ -77,7 +76,7 @@ bool Posture(FZkGameMgr&, FPacketReader& In)
         return false;
     ZkGame::Roles()->PlayerSetSitStatus(RoleID, Value);
     if (ZkRelay::IsOwn(RoleID) && ZkGame::Lobby())
-        ZkGame::Lobby()->AskReLogin(ReLoginMeditation);
+        ZkGame::Lobby()->AskReLogin(FZkRoleLobby::RESUME_Meditation);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "net/NetRcvShow.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/FriendFateCodes.h"
 #include "ui/FZkChatMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -53,7 +54,6 @@ enum class EFateUpdate : BYTE
     Points = 3,
 };
 
-const INT FatePageList = 1000;
 const TCHAR* const InvitePage = TEXT("ZKGUI.JQ_FateInvite");
 const char* const AskTail = "|您是否要把握機會與他結緣?|15";
 
@@ -93,13 +93,13 @@ bool FateList(FZkGameMgr&, FPacketReader& In)
     {
         Soc->ClearList(FXqSocietyMgr::LIST_Fates);
         Soc->FateNum = 0;
-        Refresh(FatePage, FatePageList);
+        Refresh(FatePage, ZkSocietyPage::FateList);
         return true;
     }
     Soc->FateNum = static_cast<BYTE>(ReadEntries(In, Soc->FateList, Count, &ReadFate));
     const bool bAnyOnline = std::any_of(Soc->FateList, Soc->FateList + Soc->FateNum,
                                         [](const FXQ_FateDatum& Fate) { return Fate.bOnline != 0; });
-    Refresh(FatePage, FatePageList);
+    Refresh(FatePage, ZkSocietyPage::FateList);
     if (Soc->bFateComboPending)
     {
         if (!bAnyOnline)
@@ -165,7 +165,7 @@ bool UpdateFateList(FZkGameMgr&, FPacketReader& In)
     default:
         return true;
     }
-    Refresh(FatePage, FatePageList);
+    Refresh(FatePage, ZkSocietyPage::FateList);
     return true;
 }
 
@@ -204,13 +204,14 @@ bool AskForFate(FZkGameMgr&, FPacketReader& In)
     const FString Name = RoleName(ProposerID);
     if (Name.Len() == 0)
         return true;
-    ShowInvitation(Name + appBig5ToString("有意願與你結緣") + appBig5ToString(AskTail), TEXT("1"));
+    ShowInvitation(Name + appBig5ToString("有意願與你結緣") + appBig5ToString(AskTail),
+                   ZkFateCode::InviteByPlayer);
     return true;
 }
 
 bool AnsForFate(FZkGameMgr&, FPacketReader& In)
 {
-    const BYTE Kind = In.Byte();
+    const ZkFateCode::EProposalAnswer Kind = static_cast<ZkFateCode::EProposalAnswer>(In.Byte());
     const DWORD RoleID = In.Dword();
     const BYTE bRefused = In.Byte();
     if (!In.Ok())
@@ -218,9 +219,9 @@ bool AnsForFate(FZkGameMgr&, FPacketReader& In)
     const FString Name = RoleID ? RoleName(RoleID) : FString();
     if (Name.Len() == 0)
         return true;
-    if (Kind == 1)
+    if (Kind == ZkFateCode::EProposalAnswer::Answered)
         Chat(Name + appBig5ToString(bRefused ? "拒絕與您結緣" : "與您結緣成功"));
-    else if (Kind == 2)
+    else if (Kind == ZkFateCode::EProposalAnswer::Bound)
         Chat(Name + appBig5ToString("與您結緣成功"));
     return true;
 }
@@ -247,7 +248,7 @@ bool SystemAskForFate(FZkGameMgr&, FPacketReader& In)
         std::memcpy(GUI->TransName, Name, Bytes);
     }
     const FString Event = ZkGame::Events() ? ZkGame::Events()->EventStr->GetEventString(EventID) : FString();
-    ShowInvitation(GUI->TransStr(Event, false, 0, 0) + appBig5ToString(AskTail), TEXT("0"));
+    ShowInvitation(GUI->TransStr(Event, false, 0, 0) + appBig5ToString(AskTail), ZkFateCode::InviteBySystem);
     return true;
 }
 
@@ -262,12 +263,12 @@ bool AnsSystemForFate(FZkGameMgr&, FPacketReader& In)
     const FString Name = RoleName(Soc->SystemFateRoleID);
     if (Name.Len() == 0)
         return true;
-    if (Answer == 0)
+    if (Answer == ZkFateCode::SystemAccepted)
     {
         Soc->SystemFateAnswered = 1;
         Refresh(InvitePage, 0);
     }
-    else if (Answer == 1)
+    else if (Answer == ZkFateCode::SystemMissed)
     {
         ZkClosePageIfOpen(InvitePage);
         ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f,
@@ -309,8 +310,7 @@ bool AskForDelFate(FZkGameMgr&, FPacketReader& In)
     const FString Text =
         FString::Printf(*appBig5ToString("緣佬：%s要求與您切斷緣分，同|意後將扣除彼此善緣50，請問是否|同意?"),
                         *RoleName(RequesterID));
-    // Agreeing is answer 0, refusing 1.
-    AskYesNo(Text, &Reply<AnswerCut, 0>, &Reply<AnswerCut, 1>);
+    AskYesNo(Text, &Reply<AnswerCut, ZkFateCode::CutAgree>, &Reply<AnswerCut, ZkFateCode::CutRefuse>);
     return true;
 }
 
@@ -322,7 +322,7 @@ bool AnsForDelFate(FZkGameMgr&, FPacketReader& In)
     FXqSocietyMgr* Soc = ZkGame::Society();
     if (!Soc)
         return true;
-    if (Answer == 1)
+    if (Answer == ZkFateCode::CutRefuse)
         ChatF("%s拒絕與您切斷緣分", RoleName(Soc->FateCutRequesterID));
     Soc->FateCutRequesterID = 0;
     return true;
@@ -446,7 +446,7 @@ void GiveNextPresent(FXqSocietyMgr& Soc)
         return ZkUi::HudMsg(ZkRcvShow::Red, 3.f, "無法贈送，終止連續使用緣分小禮物");
     INT Index = -1;
     WORD ItemID = 0;
-    for (const WORD Present : {39023, 38095})
+    for (const WORD Present : ZkFateCode::Presents)
     {
         Index = ZkGame::Items() ? ZkGame::Items()->GetItemIndexByID_State(Present, 0) : -1;
         ItemID = Present;

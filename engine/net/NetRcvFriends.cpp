@@ -10,7 +10,9 @@
 #include "net/NetRcvComuParts.h"
 #include "net/NetRcvShow.h"
 #include "combat/FZkFightMgr.h"
+#include "combat/TeamCodes.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/FriendFateCodes.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <algorithm>
@@ -46,13 +48,10 @@ enum class EBlackKind : BYTE
     Refused = 1,
 };
 
-const INT FriendPageList = 900;
-const INT EnemyPageList = 1200;
-
 // The two relation flags of a code 0 to 3; other codes leave them.
 void SetRelation(FXQ_FriendDatum& Friend, BYTE Code)
 {
-    if (Code > 3)
+    if (Code > ZkFriendCode::RelationBoth)
         return;
     Friend.Relation1 = (Code >> 1) & 1;
     Friend.Relation2 = Code & 1;
@@ -125,11 +124,12 @@ bool AskForFriend(FZkGameMgr&, FPacketReader& In)
         return false;
     if (!ZkGame::Settings()->FriendConfirm)
     {
-        AnswerInvitation(0);
+        AnswerInvitation(ZkFriendCode::InviteRefuse);
         return true;
     }
-    AskYesNo(RoleName(InviterID) + appBig5ToString("邀請您加入好友"), &Reply<AnswerInvitation, 1>,
-             &Reply<AnswerInvitation, 0>);
+    AskYesNo(RoleName(InviterID) + appBig5ToString("邀請您加入好友"),
+             &Reply<AnswerInvitation, ZkFriendCode::InviteAccept>,
+             &Reply<AnswerInvitation, ZkFriendCode::InviteRefuse>);
     return true;
 }
 
@@ -178,11 +178,11 @@ bool DelSuccess(FZkGameMgr& Mgr, FPacketReader& In)
 
 void RefreshFriendPages()
 {
-    Refresh(FriendPage, FriendPageList);
+    Refresh(FriendPage, ZkSocietyPage::FriendList);
     if (ZkGame::Fight() && ZkGame::Fight()->GetTeamMemberCount() >= 2)
     {
-        Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), 2);
-        Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), 3);
+        Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), ZkTeamCode::TeamWindowValues);
+        Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), ZkTeamCode::TeamWindowOnline);
     }
 }
 
@@ -240,20 +240,20 @@ bool FriendOnline(FZkGameMgr&, FPacketReader& In)
     if (FXQ_FriendDatum* Friend = FindFriend(*Soc, RoleID))
     {
         const FString Lead = appBig5ToString("好友 ");
-        if (State == 1)
+        if (State == ZkFriendCode::StateOnline)
         {
             Chat(Lead + Friend->Name + appBig5ToString("  上線"));
-            Friend->Status = 1;
+            Friend->Status = ZkFriendCode::StatusOnline;
             Friend->StatusValue = Value;
         }
-        else if (State == 2)
+        else if (State == ZkFriendCode::StateOffline)
         {
             Chat(Lead + Friend->Name + appBig5ToString("  下線"));
-            Friend->Status = 0;
+            Friend->Status = ZkFriendCode::StatusOffline;
             Friend->StatusValue = 0;
         }
     }
-    Refresh(FriendPage, FriendPageList);
+    Refresh(FriendPage, ZkSocietyPage::FriendList);
     return true;
 }
 
@@ -318,7 +318,7 @@ bool LevelWeapon(FZkGameMgr&, FPacketReader& In)
             Friend->WeaponKind = Weapon;
         }
     }
-    Refresh(FriendPage, FriendPageList);
+    Refresh(FriendPage, ZkSocietyPage::FriendList);
     return true;
 }
 
@@ -344,8 +344,10 @@ const char* const EnemyChatResults[] = {
     "很抱歉，您或目標所在的場景不允許進行追蹤傳送",
     "目標玩家未上線或不在本分流",
 };
+static_assert(std::size(EnemyChatResults) + 1 == ZkFriendCode::EnemyNoticeFirst);
 
-// Codes 6 to 19: the text and whether it opens the message box (else a HUD line).
+// Codes EnemyNoticeFirst (6) to 19: the text and whether it opens the message
+// box (else a HUD line).
 struct FEnemyNotice
 {
     const char* Text;
@@ -373,11 +375,13 @@ bool EnemyResult(FZkGameMgr&, FPacketReader& In)
     const BYTE Code = In.Byte();
     if (!In.Ok())
         return false;
-    if (Code >= 1 && Code <= 5)
+    using ZkFriendCode::EnemyNoticeFirst;
+    if (Code >= 1 && Code <= std::size(EnemyChatResults))
         Chat(EnemyChatResults[Code - 1]);
-    else if (Code >= 6 && Code < 6 + std::size(EnemyNotices) && EnemyNotices[Code - 6].Text)
+    else if (Code >= EnemyNoticeFirst && Code < EnemyNoticeFirst + std::size(EnemyNotices) &&
+             EnemyNotices[Code - EnemyNoticeFirst].Text)
     {
-        const FEnemyNotice& Notice = EnemyNotices[Code - 6];
+        const FEnemyNotice& Notice = EnemyNotices[Code - EnemyNoticeFirst];
         if (Notice.bBox)
             ZkUi::MessageBox(Notice.Text);
         else if (ZkUi::Present())
@@ -404,7 +408,7 @@ bool DelEnemySuccess(FZkGameMgr&, FPacketReader& In)
         Soc->EnemyList[Count - 1] = FXQ_EnemyDatum{};
         Soc->EnemyNum = static_cast<BYTE>(Count - 1);
     }
-    Refresh(FriendPage, EnemyPageList);
+    Refresh(FriendPage, ZkSocietyPage::EnemyList);
     return true;
 }
 
@@ -439,8 +443,8 @@ bool EnemyList(FZkGameMgr&, FPacketReader& In)
     if (!Count)
         Soc->ClearList(FXqSocietyMgr::LIST_Enemies);
     Soc->EnemyNum = static_cast<BYTE>(ReadEntries(In, Soc->EnemyList, Count, &ReadEnemy));
-    Refresh(FriendPage, EnemyPageList);
-    if (Soc->bEnemyPresentAsked == 1)
+    Refresh(FriendPage, ZkSocietyPage::EnemyList);
+    if (Soc->bEnemyPresentAsked == ZkFriendCode::EnemyPresentAsked)
         ZkRcvShow::OpenPage(TEXT("ZKGUI.VORN_EnemyPresent_Send"));
     return true;
 }

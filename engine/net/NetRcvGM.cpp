@@ -44,13 +44,15 @@ bool BanTalk(FZkGameMgr&, FPacketReader& In)
     const BYTE Result = In.Byte();
     if (!In.Ok())
         return false;
-    if (Result == 0)
+    if (Result == ZkGMResult::Done)
     {
         UZkGMManagerBase* Tool = GetGMTool(GGUIController);
-        const INT Type = Tool ? Tool->GetInUsingFunctionType() : 0;
-        if (const char* Text = Type >= 1 ? TextOf(BYTE(Type - 1), {"對 %d 禁言成功", "對 %d 特殊禁言成功",
-                                                                   "對 %d 解禁言成功"})
-                                         : nullptr)
+        const INT Type = Tool ? Tool->GetInUsingFunctionType() : EZK_GMFUNCTION_None;
+        // By the mute in use, from EZK_GMFUNCTION_BanTalk on.
+        if (const char* Text = Type >= EZK_GMFUNCTION_BanTalk
+                                   ? TextOf(BYTE(Type - EZK_GMFUNCTION_BanTalk),
+                                            {"對 %d 禁言成功", "對 %d 特殊禁言成功", "對 %d 解禁言成功"})
+                                   : nullptr)
             Box(Text, RoleID);
         return true;
     }
@@ -84,9 +86,9 @@ bool AskRoleID(FZkGameMgr&, FPacketReader& In)
         return false;
     if (!Tool)
         return true;
-    if (Result == 0)
+    if (Result == ZkGMResult::Done)
         Tool->SetmemoAskPlayerID(*appBig5ToString(Name), RoleID);
-    else if (Result == 1)
+    else if (Result == ZkGMResult::NoSuchPlayer)
         Box("無此玩家");
     return true;
 }
@@ -106,30 +108,53 @@ bool LockAccount(FZkGameMgr&, FPacketReader& In)
     return ShowCode(In, {"鎖帳號成功", "此帳號已鎖過", "此帳號已解鎖過", "鎖帳號總人數已滿(500人)"});
 }
 
+// The family's sub ids, after the slots they call.
+enum class EGMSub : BYTE
+{
+    BanTalk = 1,
+    ModifyRoleName = 4,
+    AskRoleServerData = 6,
+    AskRoleID = 7,
+    AskRoleOrgData = 8,
+    Offline = 9,
+    JumpToNpcSide = 11,
+    NotOnline = 12,
+    LockAccount = 13,
+    BanTalkList = 15,
+    AccountLockedList = 16,
+    AskRoleData = 17,
+    AskBankData = 18,
+    AskOrgWarData = 19,
+    AskPetData = 20,
+    AskBotData = 21,
+    AskNPCCon = 22,
+    ResetNPCMsg = 23,
+};
+
 struct FGMRow
 {
-    BYTE Sub;
+    EGMSub Sub;
     FSlot Slot; // null: the not-online page
 };
 const FGMRow GMRows[] = {
-    {1, &FZKNetRcv::Rcv_GM_BanTalk},
-    {4, &FZKNetRcv::Rcv_GM_ModifyRoleName},
-    {6, &FZKNetRcv::Rcv_GM_AskRoleServerData},
-    {7, &FZKNetRcv::Rcv_GM_AskRoleID},
-    {8, &FZKNetRcv::Rcv_GM_AskRoleOrgData},
-    {9, &FZKNetRcv::Rcv_GM_Offline},
-    {11, &FZKNetRcv::Rcv_GM_JumpToNpcSide},
-    {12, nullptr},
-    {13, &FZKNetRcv::Rcv_GM_LockAccount},
-    {15, &FZKNetRcv::Rcv_GM_BanTalkList},
-    {16, &FZKNetRcv::Rcv_GM_AccountLockedList},
-    {17, &FZKNetRcv::Rcv_GM_AskRoleData},
-    {18, &FZKNetRcv::Rcv_GM_AskBankData},
-    {19, &FZKNetRcv::Rcv_GM_AskOrgWarData},
-    {20, &FZKNetRcv::Rcv_GM_AskPetData},
-    {21, &FZKNetRcv::Rcv_GM_AskBotData},
-    {22, &FZKNetRcv::Rcv_GM_AskNPCCon},
-    {23, &FZKNetRcv::Rcv_GM_ResetNPCMsg},
+    {EGMSub::BanTalk, &FZKNetRcv::Rcv_GM_BanTalk},
+    {EGMSub::ModifyRoleName, &FZKNetRcv::Rcv_GM_ModifyRoleName},
+    {EGMSub::AskRoleServerData, &FZKNetRcv::Rcv_GM_AskRoleServerData},
+    {EGMSub::AskRoleID, &FZKNetRcv::Rcv_GM_AskRoleID},
+    {EGMSub::AskRoleOrgData, &FZKNetRcv::Rcv_GM_AskRoleOrgData},
+    {EGMSub::Offline, &FZKNetRcv::Rcv_GM_Offline},
+    {EGMSub::JumpToNpcSide, &FZKNetRcv::Rcv_GM_JumpToNpcSide},
+    {EGMSub::NotOnline, nullptr},
+    {EGMSub::LockAccount, &FZKNetRcv::Rcv_GM_LockAccount},
+    {EGMSub::BanTalkList, &FZKNetRcv::Rcv_GM_BanTalkList},
+    {EGMSub::AccountLockedList, &FZKNetRcv::Rcv_GM_AccountLockedList},
+    {EGMSub::AskRoleData, &FZKNetRcv::Rcv_GM_AskRoleData},
+    {EGMSub::AskBankData, &FZKNetRcv::Rcv_GM_AskBankData},
+    {EGMSub::AskOrgWarData, &FZKNetRcv::Rcv_GM_AskOrgWarData},
+    {EGMSub::AskPetData, &FZKNetRcv::Rcv_GM_AskPetData},
+    {EGMSub::AskBotData, &FZKNetRcv::Rcv_GM_AskBotData},
+    {EGMSub::AskNPCCon, &FZKNetRcv::Rcv_GM_AskNPCCon},
+    {EGMSub::ResetNPCMsg, &FZKNetRcv::Rcv_GM_ResetNPCMsg},
 };
 } // namespace
 
@@ -138,7 +163,7 @@ void FZKNetRcv::RCV_GM(FSMessagePacket& Packet)
     guard(FZKNetRcv::RCV_GM);
     for (const FGMRow& Row : GMRows)
     {
-        if (Row.Sub != Packet.SubID)
+        if (static_cast<BYTE>(Row.Sub) != Packet.SubID)
             continue;
         if (Row.Slot)
             (this->*Row.Slot)(Packet.Payload);

@@ -9,6 +9,7 @@
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
+#include "game/manager/GameRequests.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
@@ -60,7 +61,7 @@ bool Inviting(FZkGameMgr&, FPacketReader& In)
         return false;
     const FString Text = FString::Printf(*appBig5ToString("%s希望和您成為伴侶|%s"), *RoleName(InviterID),
                                          *appBig5ToString(Message.data(), static_cast<INT>(Message.size())));
-    ZkRcvShow::OpenPage(AskPage, FString(TEXT("2")), Text);
+    ZkRcvShow::OpenPage(AskPage, FString(ZkMateCode::AskInvitation), Text);
     return true;
 }
 
@@ -69,10 +70,10 @@ bool ReplyInviting(FZkGameMgr&, FPacketReader& In)
     const BYTE Answer = In.Byte();
     if (!In.Ok())
         return false;
-    const char* Text = Answer == 1 ? "伴侶設定成功" : "對方拒絕你的邀請";
+    const char* Text = Answer == ZkMateCode::InviteAccepted ? "伴侶設定成功" : "對方拒絕你的邀請";
     ZkUi::HudMsg(ZkRcvShow::Yellow, NoticeSeconds, Text);
     ZkUi::MessageBox(Text);
-    if (Answer == 1)
+    if (Answer == ZkMateCode::InviteAccepted)
         SendMateChanged();
     return true;
 }
@@ -84,11 +85,11 @@ void ReplyLeave(BYTE Answer)
 }
 void AgreeToLeave()
 {
-    ReplyLeave(1);
+    ReplyLeave(ZkMateCode::LeaveAgree);
 }
 void RefuseToLeave()
 {
-    ReplyLeave(0);
+    ReplyLeave(ZkMateCode::LeaveRefuse);
 }
 
 // The mate wants to leave: the player is asked whether to let go.

@@ -11,6 +11,7 @@
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvShow.h"
 #include "society/games/CZkSlotMgr.h"
+#include "society/games/SlotMachineCodes.h"
 
 namespace
 {
@@ -21,32 +22,17 @@ const FColor Warning(255, 64, 64, 255);
 const FColor Success(255, 255, 64, 255);
 const FLOAT NoticeSeconds = 3.f;
 
-// The slot page's parts.
-enum : INT
-{
-    PageDish = 1,
-    PageCoins = 4,
-    PageCoinCount = 6,
-    PageChangeDish = 16,
-    PageStakes = 24,
-    PageDraw = 214,
-    PageRolling = 256,
-    PageDoubleRate = 512,
-    MainMenuDoubleRate = 312,
-};
-// The simple page's parts.
-enum : INT
-{
-    SimpleDish = 1,
-    SimpleRoll = 64,
-    SimpleSelection = 128,
-};
-
 // One form of a machine's messages and what it does with its fields.
 struct FSlotForm
 {
+    using FRun = bool (*)(CZkSlotMgr& Slot, FPacketReader& In);
+    // A form of either machine (ZkSlotCode::EForm, ZkSlotCode::ESimpleForm).
+    template <class EKind>
+    constexpr FSlotForm(EKind Kind, FRun InRun) : Form(static_cast<BYTE>(Kind)), Run(InRun)
+    {
+    }
     BYTE Form;
-    bool (*Run)(CZkSlotMgr& Slot, FPacketReader& In);
+    FRun Run;
 };
 
 bool RunForm(std::span<const FSlotForm> Forms, FZkGameMgr&, FPacketReader& In)
@@ -94,13 +80,13 @@ bool Open(CZkSlotMgr& Slot, FPacketReader& In)
     const BYTE DishFull = In.Byte();
     if (!In.Ok())
         return false;
-    Slot.SetChangeDishKind(1);
+    Slot.SetChangeDishKind(ZkSlotCode::DishKindOpened);
     Slot.SetSuperSlot(false);
     Slot.SetCoins(Coins);
     Slot.SetInsertCoins(Inserted);
     Slot.SetStakes(Stakes);
     SetDishChange(Slot, DishFull);
-    ZkRcvShow::OpenPage(SlotPage, TEXT("1"), TEXT("1"));
+    ZkRcvShow::OpenPage(SlotPage, ZkSlotCode::OpenText, ZkSlotCode::OpenText);
     return true;
 }
 
@@ -108,7 +94,7 @@ bool Dish(CZkSlotMgr& Slot, FPacketReader& In)
 {
     if (!ReadDish(In, Slot.DishItems))
         return false;
-    ZkRcvShow::UpdatePage(SlotPage, PageDish);
+    ZkRcvShow::UpdatePage(SlotPage, ZkSlotCode::PageDish);
     if (Slot.GetAutoRollState())
         Slot.SetAutoCDType(CZkSlotMgr::AUTOCD_LastRoll);
     return true;
@@ -120,53 +106,44 @@ bool Stakes(CZkSlotMgr& Slot, FPacketReader& In)
     if (!In.Ok())
         return false;
     Slot.SetStakes(Stake);
-    if (Slot.GetChangeDishKind() == 2)
+    if (Slot.GetChangeDishKind() == ZkSlotCode::DishKindPerStake)
         Slot.AddChangeDish();
-    ZkRcvShow::UpdatePage(SlotPage, PageStakes);
+    ZkRcvShow::UpdatePage(SlotPage, ZkSlotCode::PageStakes);
     return true;
 }
-
-enum class ESlotNotice : BYTE
-{
-    AlreadyChanged = 1,
-    LockerFull = 2,
-    Exchanged = 3,
-    CoinsIn = 4,
-    DishChanged = 5,
-};
 
 bool Notice(CZkSlotMgr& Slot, FPacketReader& In)
 {
     const BYTE Code = In.Byte();
     if (!In.Ok())
         return false;
-    switch (static_cast<ESlotNotice>(Code))
+    switch (static_cast<ZkSlotCode::ENotice>(Code))
     {
-    case ESlotNotice::AlreadyChanged:
+    case ZkSlotCode::ENotice::AlreadyChanged:
         ZkUi::HudMsg(Warning, NoticeSeconds, "您已經換過盤");
         Slot.SetChangeDish(1);
-        ZkRcvShow::UpdatePage(SlotPage, PageChangeDish);
+        ZkRcvShow::UpdatePage(SlotPage, ZkSlotCode::PageChangeDish);
         break;
-    case ESlotNotice::LockerFull:
+    case ZkSlotCode::ENotice::LockerFull:
         ZkUi::HudMsg(Warning, NoticeSeconds, "商城置物櫃空間不足");
         if (Slot.GetAutoRollState())
         {
-            ZkRcvShow::UpdatePage(SlotPage, PageRolling);
-            ZkRcvShow::UpdatePage(SlotPage, PageCoins);
+            ZkRcvShow::UpdatePage(SlotPage, ZkSlotCode::PageRolling);
+            ZkRcvShow::UpdatePage(SlotPage, ZkSlotCode::PageCoins);
         }
         break;
-    case ESlotNotice::Exchanged:
+    case ZkSlotCode::ENotice::Exchanged:
         ZkUi::HudMsg(Success, NoticeSeconds, "兌換大洋成功");
         break;
-    case ESlotNotice::CoinsIn:
+    case ZkSlotCode::ENotice::CoinsIn:
         ZkUi::HudMsg(Success, NoticeSeconds, "投入大洋成功");
         Slot.SetInsertCoins(1);
-        ZkRcvShow::UpdatePage(SlotPage, PageCoins);
+        ZkRcvShow::UpdatePage(SlotPage, ZkSlotCode::PageCoins);
         break;
-    case ESlotNotice::DishChanged:
+    case ZkSlotCode::ENotice::DishChanged:
         ZkUi::HudMsg(Success, NoticeSeconds, "換盤成功");
         Slot.SubtractChangeDish();
-        ZkRcvShow::UpdatePage(SlotPage, PageChangeDish);
+        ZkRcvShow::UpdatePage(SlotPage, ZkSlotCode::PageChangeDish);
         break;
     default:
         break;
@@ -190,7 +167,7 @@ bool Draw(CZkSlotMgr& Slot, FPacketReader& In)
     Slot.SetInsertCoins(Inserted);
     Slot.SetStakes(Stakes);
     SetDishChange(Slot, DishFull);
-    ZkRcvShow::UpdatePage(SlotPage, PageDraw);
+    ZkRcvShow::UpdatePage(SlotPage, ZkSlotCode::PageDraw);
     if (Slot.GetAutoRollState())
     {
         const bool bRunOver = Slot.GetAutoRollNum() < 1 || Slot.GetBreakAutoRoll() || Coins == 0;
@@ -205,7 +182,7 @@ bool Coins(CZkSlotMgr& Slot, FPacketReader& In)
     if (!In.Ok())
         return false;
     Slot.SetCoins(Count);
-    ZkRcvShow::UpdatePage(SlotPage, PageCoinCount);
+    ZkRcvShow::UpdatePage(SlotPage, ZkSlotCode::PageCoinCount);
     return true;
 }
 
@@ -236,13 +213,19 @@ bool DoubleRate(CZkSlotMgr& Slot, FPacketReader& In)
         return false;
     Slot.SetDoubleRate(Rate);
     Slot.SetDoubleStartEndTime(Start, End);
-    ZkRcvShow::UpdatePage(MainMenu, MainMenuDoubleRate);
-    ZkRcvShow::UpdatePage(SlotPage, PageDoubleRate);
+    ZkRcvShow::UpdatePage(MainMenu, ZkSlotCode::MainMenuDoubleRate);
+    ZkRcvShow::UpdatePage(SlotPage, ZkSlotCode::PageDoubleRate);
     return true;
 }
 
 const FSlotForm SlotForms[] = {
-    {1, &Open}, {2, &Dish}, {3, &Stakes}, {4, &Notice}, {5, &Draw}, {6, &Coins}, {7, &DoubleRate},
+    {ZkSlotCode::EForm::Open, &Open},
+    {ZkSlotCode::EForm::Dish, &Dish},
+    {ZkSlotCode::EForm::Stakes, &Stakes},
+    {ZkSlotCode::EForm::Notice, &Notice},
+    {ZkSlotCode::EForm::Draw, &Draw},
+    {ZkSlotCode::EForm::Coins, &Coins},
+    {ZkSlotCode::EForm::DoubleRate, &DoubleRate},
 };
 
 // --- The simple machine.
@@ -259,7 +242,7 @@ bool SimpleMode(CZkSlotMgr& Slot, FPacketReader& In)
 bool SimpleRolled(CZkSlotMgr&, FPacketReader&)
 {
     if (ZkPageOpen(SimplePage))
-        ZkRcvShow::UpdatePage(SimplePage, SimpleRoll);
+        ZkRcvShow::UpdatePage(SimplePage, ZkSlotCode::SimpleRoll);
     return true;
 }
 
@@ -267,7 +250,7 @@ bool SimpleDishItems(CZkSlotMgr& Slot, FPacketReader& In)
 {
     if (!ReadDish(In, Slot.SimpleItems))
         return false;
-    ZkRcvShow::UpdatePage(SimplePage, SimpleDish);
+    ZkRcvShow::UpdatePage(SimplePage, ZkSlotCode::SimpleDish);
     return true;
 }
 
@@ -288,7 +271,7 @@ bool SimpleSelect(CZkSlotMgr& Slot, FPacketReader& In)
             break;
         }
     Slot.SimpleValue = Value;
-    ZkRcvShow::UpdatePage(SimplePage, SimpleSelection);
+    ZkRcvShow::UpdatePage(SimplePage, ZkSlotCode::SimpleSelection);
     return true;
 }
 
@@ -297,17 +280,20 @@ bool SimpleNotice(CZkSlotMgr&, FPacketReader& In)
     const BYTE Code = In.Byte();
     if (!In.Ok())
         return false;
-    if (Code == 3)
+    const ZkSlotCode::ESimpleNotice Kind = static_cast<ZkSlotCode::ESimpleNotice>(Code);
+    if (Kind == ZkSlotCode::ESimpleNotice::DishChanged)
         ZkUi::HudMsg(Success, NoticeSeconds, "換盤成功");
-    else if (Code == 4)
+    else if (Kind == ZkSlotCode::ESimpleNotice::ChangesUsedUp)
         ZkUi::HudMsg(Success, NoticeSeconds, "已達換盤次數上限");
-    else if (Code == 5)
+    else if (Kind == ZkSlotCode::ESimpleNotice::BagFull)
         ZkUi::HudMsg(Warning, NoticeSeconds, "背包空間不足");
     return true;
 }
 
 const FSlotForm SimpleForms[] = {
-    {1, &SimpleMode}, {2, &SimpleRolled}, {3, &SimpleDishItems}, {4, &SimpleSelect}, {5, &SimpleNotice},
+    {ZkSlotCode::ESimpleForm::Mode, &SimpleMode},      {ZkSlotCode::ESimpleForm::Rolled, &SimpleRolled},
+    {ZkSlotCode::ESimpleForm::Dish, &SimpleDishItems}, {ZkSlotCode::ESimpleForm::Select, &SimpleSelect},
+    {ZkSlotCode::ESimpleForm::Notice, &SimpleNotice},
 };
 } // namespace
 

@@ -8,6 +8,7 @@
 
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
+#include "combat/TeamCodes.h"
 #include "combat/TeamTexts.h"
 #include "data/PacketReader.h"
 #include "data/ZKNet.h"
@@ -22,6 +23,7 @@
 #include "roles/managers/FZkRoleMgr.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace
 {
@@ -55,7 +57,6 @@ const char* const FailTexts[] = {
     "對方未答應入隊要求",
 };
 const INT FailCodes = 25;
-const BYTE Refuse = 2;
 
 void ReHide()
 {
@@ -139,8 +140,8 @@ bool JoinSent(FZkGameMgr&, FPacketReader&)
     return Waiting("已送出邀請入隊要求");
 }
 
-// An invitation (Op 2) or a join request (Op 4): refused at once unless the
-// settings let its level through.
+// An invitation or a join request, answered by Op: refused at once unless
+// the settings let its level through.
 bool Question(FPacketReader& In, BYTE Op, void (FZkFightMgr::*Ask)(DWORD))
 {
     const DWORD RoleID = In.Dword();
@@ -151,7 +152,7 @@ bool Question(FPacketReader& In, BYTE Op, void (FZkFightMgr::*Ask)(DWORD))
     if (!Settings(Level))
     {
         if (UZKNet* Net = ZkGame::Net())
-            Net->Send_TeamMisc(Op, Refuse, 0, 1);
+            Net->Send_TeamMisc(Op, ZkTeamRequest::No, 0, ZkTeamRequest::RequestFlag);
         return true;
     }
     (ZkGame::Fight()->*Ask)(RoleID);
@@ -160,12 +161,12 @@ bool Question(FPacketReader& In, BYTE Op, void (FZkFightMgr::*Ask)(DWORD))
 
 bool Invited(FZkGameMgr&, FPacketReader& In)
 {
-    return Question(In, 2, &FZkFightMgr::TeamRequest);
+    return Question(In, ZkTeamRequest::OP_InviteAnswer, &FZkFightMgr::TeamRequest);
 }
 
 bool JoinAsked(FZkGameMgr&, FPacketReader& In)
 {
-    return Question(In, 4, &FZkFightMgr::JoinRequest);
+    return Question(In, ZkTeamRequest::OP_JoinAnswer, &FZkFightMgr::JoinRequest);
 }
 
 bool Formed(FZkGameMgr&, FPacketReader& In)
@@ -176,7 +177,7 @@ bool Formed(FZkGameMgr&, FPacketReader& In)
     ZkTeamRcv::Chat("隊伍成立");
     ZkGame::Fight()->SetTeamRequesting(false);
     ReHide();
-    ZkTeamRcv::RefreshPages(1);
+    ZkTeamRcv::RefreshPages(ZkTeamCode::MemberPagesRebuilt);
     return true;
 }
 
@@ -192,7 +193,7 @@ bool NewMember(FZkGameMgr&, FPacketReader& In)
         ZkTeam::ChatName("新隊員 %s 加入隊伍", ZkGame::Fight()->GetTeamMemberName(Position - 1));
     ZkGame::Fight()->SetTeamRequesting(false);
     ReHide();
-    ZkTeamRcv::RefreshPages(0);
+    ZkTeamRcv::RefreshPages(ZkTeamCode::MemberPagesUpdated);
     return true;
 }
 
@@ -216,7 +217,7 @@ bool MemberLeft(FZkGameMgr&, FPacketReader& In)
     if (bLeaderLeft)
         LeaderLine();
     ReHide();
-    ZkTeamRcv::RefreshPages(1);
+    ZkTeamRcv::RefreshPages(ZkTeamCode::MemberPagesRebuilt);
     return true;
 }
 
@@ -227,7 +228,7 @@ bool LeaderStepped(FZkGameMgr&, FPacketReader& In)
         return false;
     LeaderLine();
     ReHide();
-    ZkTeamRcv::RefreshPages(1);
+    ZkTeamRcv::RefreshPages(ZkTeamCode::MemberPagesRebuilt);
     return true;
 }
 
@@ -239,11 +240,11 @@ bool Disbanded(FZkGameMgr&, FPacketReader& In)
         return false;
     ForgetAllHP();
     ZkGame::Fight()->ClearTeamMember(1);
-    if (Reason >= 1 && Reason <= 3)
+    if (Reason >= 1 && Reason <= std::size(Reasons))
         ZkTeamRcv::Chat(Reasons[Reason - 1]);
     if (ZkGame::Fight()->IsFollowingTeamMember())
         ZkGame::Fight()->StopFollowingTeamMember();
-    ZkTeamRcv::RefreshPages(1, false);
+    ZkTeamRcv::RefreshPages(ZkTeamCode::MemberPagesRebuilt, false);
     return true;
 }
 
@@ -262,7 +263,7 @@ bool CommandRefused(FPacketReader& In, const char* Third)
     if (!In.Ok())
         return false;
     const char* const Texts[] = {"你不是隊長，無法使用此功能", "對方不是隊員", Third};
-    if (Reason >= 1 && Reason <= 3)
+    if (Reason >= 1 && Reason <= std::size(Texts))
         ZkTeamRcv::Chat(Texts[Reason - 1]);
     return true;
 }
@@ -278,11 +279,11 @@ bool Relisted(FPacketReader& In)
 
 bool Kick(FZkGameMgr&, FPacketReader& In)
 {
-    const BYTE Kind = In.Byte();
+    const ZkTeamCode::EKick Kind = static_cast<ZkTeamCode::EKick>(In.Byte());
     if (!In.Ok())
         return false;
     bool bOk = true;
-    if (Kind == 1)
+    if (Kind == ZkTeamCode::EKick::Kicked)
     {
         const DWORD RoleID = In.Dword();
         if (!In.Ok())
@@ -296,9 +297,9 @@ bool Kick(FZkGameMgr&, FPacketReader& In)
         bOk = Relisted(In);
         ZkTeamRcv::RefreshStatusWindow();
     }
-    else if (Kind == 2 && !CommandRefused(In, "驅逐隊員失敗"))
+    else if (Kind == ZkTeamCode::EKick::Refused && !CommandRefused(In, "驅逐隊員失敗"))
         return false;
-    else if (Kind == 3)
+    else if (Kind == ZkTeamCode::EKick::Expelled)
     {
         ZkTeamRcv::Chat("你離開該隊伍");
         ForgetAllHP();
@@ -307,27 +308,27 @@ bool Kick(FZkGameMgr&, FPacketReader& In)
             ZkGame::Fight()->StopFollowingTeamMember();
     }
     ReHide();
-    ZkTeamRcv::RefreshPages(1, false);
+    ZkTeamRcv::RefreshPages(ZkTeamCode::MemberPagesRebuilt, false);
     return bOk;
 }
 
 bool Appoint(FZkGameMgr&, FPacketReader& In)
 {
-    const BYTE Kind = In.Byte();
+    const ZkTeamCode::EAppoint Kind = static_cast<ZkTeamCode::EAppoint>(In.Byte());
     if (!In.Ok())
         return false;
     bool bOk = true;
-    if (Kind == 1)
+    if (Kind == ZkTeamCode::EAppoint::Done)
     {
         bOk = Relisted(In);
         if (bOk)
             LeaderLine();
         ZkTeamRcv::RefreshStatusWindow();
     }
-    else if (Kind == 2 && !CommandRefused(In, "對方已下線"))
+    else if (Kind == ZkTeamCode::EAppoint::Refused && !CommandRefused(In, "對方已下線"))
         return false;
     ReHide();
-    ZkTeamRcv::RefreshPages(1, false);
+    ZkTeamRcv::RefreshPages(ZkTeamCode::MemberPagesRebuilt, false);
     return bOk;
 }
 

@@ -8,14 +8,17 @@
 
 #include "Engine.h"
 #include "combat/FZkFightMgr.h"
+#include "combat/TeamCodes.h"
 #include "combat/TeamTexts.h"
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameRequests.h"
 #include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
+#include "items/GivenItemPageParts.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemParts.h"
@@ -54,16 +57,16 @@ void StatusWindow(INT Part)
 
 bool ZkRcvTeamDestFlag(FZkGameMgr& Mgr, FPacketReader& In)
 {
-    const BYTE Kind = In.Byte();
+    const ZkTeamCode::EDestFlag Kind = static_cast<ZkTeamCode::EDestFlag>(In.Byte());
     const WORD X = In.Word();
     const WORD Y = In.Word();
     const WORD Scene = In.Word();
-    if (Kind == 1 && !In.Ok())
+    if (Kind == ZkTeamCode::EDestFlag::Set && !In.Ok())
         return false;
-    if (Kind == 1)
-        Mgr.SetDestFlag(1, X, Y, Scene);
-    else if (Kind == 2)
-        Mgr.CancelDestFlag(1);
+    if (Kind == ZkTeamCode::EDestFlag::Set)
+        Mgr.SetDestFlag(ZK_DESTFLAG_Team, X, Y, Scene);
+    else if (Kind == ZkTeamCode::EDestFlag::Cancel)
+        Mgr.CancelDestFlag(ZK_DESTFLAG_Team);
     return true;
 }
 
@@ -79,7 +82,7 @@ bool ZkRcvTeamMemberSOS(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     Mgr.TeamSOS_X = X;
     Mgr.TeamSOS_Y = Y;
-    ZkTeam::Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), 1);
+    ZkTeam::Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), ZkTeamCode::SmallMapTeamSOS);
     return true;
 }
 
@@ -146,7 +149,7 @@ bool ZkRcvTeamMemberUpdate(FZkGameMgr&, FPacketReader& In)
             return false;
         F.SetTeamMemberHP(RoleID, Cur, Max);
         if (Cur == 0)
-            StatusWindow(2);
+            StatusWindow(ZkTeamCode::TeamWindowValues);
         break;
     }
     case ETeamMemberField::StatusAdded:
@@ -183,7 +186,7 @@ bool ZkRcvTeamMemberUpdate(FZkGameMgr&, FPacketReader& In)
         if (!In.Ok())
             return false;
         F.SetTeamMemberLv(RoleID, Level);
-        StatusWindow(2);
+        StatusWindow(ZkTeamCode::TeamWindowValues);
         if (RoleID == ZkRoles::OwnRoleID())
             return true;
         if (const FZkTeamMember* Member = F.SearchTeammateData(RoleID))
@@ -202,7 +205,7 @@ bool ZkRcvTeamMemberUpdate(FZkGameMgr&, FPacketReader& In)
         if (!In.Ok())
             return false;
         F.SetTeamMemberSceneID(RoleID, Scene);
-        StatusWindow(2);
+        StatusWindow(ZkTeamCode::TeamWindowValues);
         break;
     }
     case ETeamMemberField::MP:
@@ -217,7 +220,7 @@ bool ZkRcvTeamMemberUpdate(FZkGameMgr&, FPacketReader& In)
     default:
         break;
     }
-    ZkTeamRcv::RefreshPages(0, false);
+    ZkTeamRcv::RefreshPages(ZkTeamCode::MemberPagesUpdated, false);
     return true;
 }
 
@@ -302,9 +305,9 @@ bool GiveItem(_ZK_ObjType& Slot, const _ZK_ObjType& Given, bool bDrop, DWORD Npc
         if (FZkGUIDataMgr* Data = ZkGame::Ui())
         {
             if (Data->bSynthesizeOpen[0])
-                ZkTeam::Refresh(TEXT("ZKGUI.JQ_Synthesize"), 98);
+                ZkTeam::Refresh(TEXT("ZKGUI.JQ_Synthesize"), ZkGivenItemPage::SynthesisFirst);
             else if (Data->bSynthesizeOpen[1])
-                ZkTeam::Refresh(TEXT("ZKGUI.JQ_Synthesize"), 99);
+                ZkTeam::Refresh(TEXT("ZKGUI.JQ_Synthesize"), ZkGivenItemPage::SynthesisSecond);
         }
         bMission = Item->ItemType == MissionKind;
     }
@@ -346,13 +349,13 @@ bool ZkRcvTeamItems(FZkGameMgr&, FPacketReader& In)
     bool bMission = false;
     for (INT i = 0; i < Count; i++)
         if (_ZK_ObjType* Slot = ZkItemRcv::BagSlot(Entries[i].Slot)) // a slot outside the bag is passed over
-            bMission |= GiveItem(*Slot, Entries[i].Record, bDrop == 1, NpcID);
+            bMission |= GiveItem(*Slot, Entries[i].Record, bDrop == ZkGivenItemPage::DroppedByNpc, NpcID);
     ZkGame::Items()->RefreshBorrowItem();
-    ZkItemRcv::Refresh(TEXT("ZKGUI.XQ_Item"), 2);
-    ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_Synthesize"), 9);
-    ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_MainMenu"), 8);
-    ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_MainMenu"), 15);
-    ZkItemRcv::Refresh(TEXT("ZKGUI.VORN_QuestBook"), 2);
+    ZkItemRcv::Refresh(TEXT("ZKGUI.XQ_Item"), ZkGivenItemPage::BagSlots);
+    ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_Synthesize"), ZkGivenItemPage::SynthesizeBag);
+    ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkGivenItemPage::MainMenuQuickBar);
+    ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkGivenItemPage::MainMenuEquipment);
+    ZkItemRcv::Refresh(TEXT("ZKGUI.VORN_QuestBook"), ZkGivenItemPage::QuestBookItems);
     if (ZkGame::Ui())
         ZkGame::Ui()->bBagChanged = 1;
     if (GGUIController)

@@ -2,6 +2,7 @@
 #include "net/NetRcvTeamParts.h"
 
 #include "combat/FZkFightMgr.h"
+#include "combat/TeamCodes.h"
 #include "combat/TeamTexts.h"
 #include "data/PacketReader.h"
 #include "game/manager/ZkGame.h"
@@ -17,7 +18,7 @@ void ReadHead(FPacketReader& In, FMemberRecord& Out)
 {
     Out.RoleID = In.Dword();
     In.ClippedText(Out.Name, sizeof(Out.Name));
-    Out.bDetails = In.Byte() == 1;
+    Out.bDetails = In.Byte() == ZkTeamCode::RecordWithDetails;
 }
 
 void ReadDetails(FPacketReader& In, FMemberRecord& Out)
@@ -66,8 +67,8 @@ void ReplaceMembers(FZkFightMgr& Fight, FMemberRecord* Members, INT Kept, INT Cl
 
 void RefreshStatusWindow()
 {
-    ZkTeam::Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), 2);
-    ZkTeam::Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), 3);
+    ZkTeam::Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), ZkTeamCode::TeamWindowValues);
+    ZkTeam::Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), ZkTeamCode::TeamWindowOnline);
 }
 
 void RefreshPages(INT Part, bool bStatusWindow)

@@ -40,8 +40,8 @@ void AddMember(FZkFightMgr& Fight, FMemberRecord& Member);
 // The member list cleared (with ClearFlag) and made of the Kept records.
 void ReplaceMembers(FZkFightMgr& Fight, FMemberRecord* Members, INT Kept, INT ClearFlag);
 
-// The status window with 2 and 3, the target's statuses with 0 and the six
-// member status pages with Part.
+// The status window's values and online marks, the target's statuses with 0
+// and the six member status pages with Part (ZkTeamCode::MemberPages*).
 void RefreshPages(INT Part, bool bStatusWindow = true);
 void RefreshStatusWindow();
 void Chat(const char* Big5);

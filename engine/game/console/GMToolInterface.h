@@ -9,10 +9,14 @@
 class UBaseGUIController;
 
 // Which game-master function the tool is using; the receive handlers choose
-// their message texts by it. The package names the values.
+// their message texts by it. The package names the values; the mutes are
+// those the receive handlers read.
 enum EZK_GMFUNCTION_INUSING_TYPE : INT
 {
     EZK_GMFUNCTION_None = 0,
+    EZK_GMFUNCTION_BanTalk = 1,
+    EZK_GMFUNCTION_SpecialBanTalk = 2,
+    EZK_GMFUNCTION_UnbanTalk = 3,
 };
 
 class ENGINE_API UZkGMManagerBase : public UObject
@@ -64,3 +68,11 @@ ENGINE_API void SetGMTool(UBaseGUIController* Controller, UZkGMManagerBase* Tool
 // Hands a reply's payload to the current controller's tool; nothing without
 // one. True when a tool took it.
 ENGINE_API bool GMToolReceive(EGMToolReply Reply, const ANSICHAR* Payload);
+
+// The result byte of the tool's commands: done (the mute, the role look-up),
+// and the role look-up's "no such player".
+namespace ZkGMResult
+{
+constexpr BYTE Done = 0;
+constexpr BYTE NoSuchPlayer = 1;
+} // namespace ZkGMResult

@@ -41,3 +41,24 @@ constexpr BYTE ZazenEnd = 2;
 constexpr BYTE ExitGame = 0;
 constexpr BYTE WorldSynced = 1;
 } // namespace ZkGameRequest
+
+// The game manager's destination flags (SetDestFlag, CancelDestFlag): the
+// player's own and the team's.
+enum ZK_DESTFLAG_TYPE : INT
+{
+    ZK_DESTFLAG_Own = 0,
+    ZK_DESTFLAG_Team = 1,
+};
+
+// The marriage, whose record the game manager keeps: the question page's
+// kind of an invitation, the answer to the player's invitation and the
+// player's reply to a mate who leaves (Send_MateLeaveReply).
+namespace ZkMateCode
+{
+// "ZKGUI.XQ_MateAsk"'s first text: another player's invitation.
+inline const TCHAR* const AskInvitation = TEXT("2");
+// The invited one accepted; any other answer refused.
+constexpr BYTE InviteAccepted = 1;
+constexpr BYTE LeaveAgree = 1;
+constexpr BYTE LeaveRefuse = 0;
+} // namespace ZkMateCode
