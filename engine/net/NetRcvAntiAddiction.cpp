@@ -4,10 +4,13 @@
 #include "data/PacketReader.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameMgrRecords.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvSystemMiscParts.h"
 #include "society/games/CZkSlotMgr.h"
+#include "ui/RolePageParts.h"
 
 #include <cstdio>
 #include <cstring>
@@ -40,7 +43,7 @@ void ShowSysMsg(const char* Big5)
 {
     if (!ZkGame::MyPawn())
         return;
-    if (GGUIController && GGUIController->eventFindZKUI(FString(SysMsgPage)) != -1)
+    if (ZkUi::PageOpen(SysMsgPage))
         ClosePage(SysMsgPage);
     OpenPage(SysMsgPage, FString(TEXT("1")), appBig5ToString(Big5));
 }
@@ -59,7 +62,7 @@ bool ZkRcvAntiAddictionTimes(FZkGameMgr& Mgr, FPacketReader& In)
     Mgr.SetChildAAOnTime(OnMinutes / 60, static_cast<BYTE>(OnMinutes % 60));
     Mgr.SetChildAAOffTime(OffMinutes / 60, static_cast<BYTE>(OffMinutes % 60));
     Mgr.UpdateChildAntiAddictionState();
-    if (Show != 1)
+    if (Show != ZkSystemNotice::AntiAddictionShown)
         return true;
     char Text[256];
     if (const char* State_ = StateText(State))
@@ -134,8 +137,8 @@ bool ZkRcvTreasureShopValues(FZkGameMgr& Mgr, FPacketReader& In)
     if (GGUIController)
     {
         ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_NewTreasure")), 0);
-        ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_Item")), 3);
-        ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_SkillShop")), 3);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_Item")), ZkRolePagePart::ItemMoney);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_SkillShop")), ZkRolePagePart::SkillShopValues);
     }
     return true;
 }

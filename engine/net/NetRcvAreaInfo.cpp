@@ -16,7 +16,9 @@
 #include "pets/FTzPetMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
+#include "roles/RoleInfoCodes.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/RolePageParts.h"
 #include "world/CI_ZkSceneMgr.h"
 
 #include <cstdarg>
@@ -232,7 +234,7 @@ void OpenDeathMenu(const FDeathMenu& Menu)
         GUI->bDeathMenu = 1;
     }
     ZkRcvShow::OpenPage(TEXT("ZKGUI.XQ_DeathMenu"));
-    ZkUi::UpdatePage(TEXT("ZKGUI.JQ_Synthesize"), 2);
+    ZkUi::UpdatePage(TEXT("ZKGUI.JQ_Synthesize"), ZkRolePagePart::SynthesizeDeathMenu);
 }
 
 // The own role's death carries the death menu's values before the killer
@@ -284,7 +286,8 @@ bool Revival(FZkGameMgr& Mgr, FPacketReader& In)
 bool SpawnPage(FZkGameMgr&, FPacketReader&)
 {
     if (FZkPlayer* Own = ZkGame::MyPlayer())
-        ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_Spawn"), Own->School == 1 ? TEXT("A") : TEXT("B"));
+        ZkRcvShow::OpenPage(TEXT("ZKGUI.ZK_Spawn"),
+                            Own->School == ZkRoleInfo::SpawnPageASect ? TEXT("A") : TEXT("B"));
     return true;
 }
 

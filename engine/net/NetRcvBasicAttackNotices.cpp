@@ -5,6 +5,7 @@
 #include "net/NetRcvBasicAttackParts.h"
 
 #include "Engine.h"
+#include "combat/AttackNoticeCodes.h"
 #include "combat/FZkFightMgr.h"
 #include "data/OnlineRecord.h"
 #include "data/PacketReader.h"
@@ -152,13 +153,12 @@ const char* DuelEndText(BYTE Reason)
 // The causes of death by a player's hand and by an NPC's.
 bool KilledByPlayer(BYTE Cause)
 {
-    return Cause == 1 || Cause == 2 || Cause == 3 || Cause == 6 || Cause == 7 || Cause == 8 || Cause == 9 ||
-           Cause == 11;
+    return ZkAttackNotice::IsCause(ZkAttackNotice::KilledByPlayerCauses, Cause);
 }
 
 bool KilledByNpc(BYTE Cause)
 {
-    return Cause == 4 || Cause == 5 || Cause == 10 || Cause == 12;
+    return ZkAttackNotice::IsCause(ZkAttackNotice::KilledByNpcCauses, Cause);
 }
 } // namespace
 
@@ -167,11 +167,12 @@ namespace ZkBasicAttack
 bool AttackRefused(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Reason = In.Byte();
-    const bool bFades = Reason == 10 || Reason == 11;
+    const bool bFades =
+        Reason == ZkAttackNotice::RefusedNpcFadesA || Reason == ZkAttackNotice::RefusedNpcFadesB;
     const DWORD NpcID = bFades ? In.Dword() : 0;
     if (!In.Ok())
         return false;
-    if (Reason == 9)
+    if (Reason == ZkAttackNotice::RefusedUnderLevel40)
         Hud(FColor(255, 240, 0, 255), appBig5ToString("對方或你未滿40級，無法PK"));
     else if (bFades)
         if (FZkNpc* Npc = ZkGame::Npcs() ? ZkGame::Npcs()->GetNpcbyID(NpcID) : nullptr)
@@ -185,11 +186,11 @@ bool DeathProtection(FZkGameMgr&, FPacketReader& In)
     const BYTE Kind = In.Byte();
     if (!In.Ok())
         return false;
-    if (Kind == 1)
+    if (Kind == ZkAttackNotice::ProtectIronShirt)
         Hud(Yellow, appBig5ToString("成功使用鐵布衫,死亡不扣裝備耐久度"));
-    else if (Kind == 2)
+    else if (Kind == ZkAttackNotice::ProtectPardonMedal)
         Hud(Yellow, appBig5ToString("成功使用免死金牌,死亡不扣經驗值"));
-    else if (Kind == 3)
+    else if (Kind == ZkAttackNotice::ProtectDragonPearl)
         ZkUi::HudAndChat(Yellow, HudSeconds, appBig5ToString("已掉落一顆護身龍珠..."));
     return true;
 }
@@ -394,9 +395,9 @@ bool DuelResult(FZkGameMgr&, FPacketReader& In)
     if (!Winner || !Loser)
         return true;
     const bool bLocalWon = IsLocal(WinnerID), bLocalLost = IsLocal(LoserID);
-    if (Kind == 2 && bLocalWon)
+    if (Kind == ZkAttackNotice::DuelLeftArea && bLocalWon)
         Chat(appBig5ToString("對方已經超出範圍了，切磋取消…"), ChatSystem);
-    else if (Kind == 2 && bLocalLost)
+    else if (Kind == ZkAttackNotice::DuelLeftArea && bLocalLost)
         Chat(appBig5ToString("你已經超出範圍了，切磋取消…"), ChatSystem);
     if ((bLocalWon || bLocalLost) && ZkGame::Fight())
         EndOwnDuel();

@@ -9,6 +9,7 @@
 #include "Engine.h"
 #include "Pawn.h"
 #include "Sound.h"
+#include "combat/CastRecordCodes.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkFightMgr.h"
 #include "combat/FZkSimulator.h"
@@ -18,6 +19,7 @@
 #include "net/NetRcvInnerKungfuSubs.h"
 #include "pets/FTzPet.h"
 #include "pets/FTzPetMgr.h"
+#include "roles/DamageKinds.h"
 #include "roles/devices/FTotem.h"
 #include "roles/devices/FTotemMgr.h"
 #include "roles/FZkChaseMgr.h"
@@ -143,9 +145,9 @@ void HitAtOnce(const FCast& Cast, const FAtOnce& How)
     const FZkTargetList& List = *Cast.List;
     auto KindOf = [&](const ZkInnerKungfuTargetData& R)
     {
-        if (How.bResultKinds && R.Result == 1)
+        if (How.bResultKinds && R.Result == ZkCastRecord::ResultLabelledA)
             return static_cast<DWORD>(DAMAGE_LabelledA);
-        if (How.bResultKinds && R.Result == 2)
+        if (How.bResultKinds && R.Result == ZkCastRecord::ResultLabelledB)
             return static_cast<DWORD>(DAMAGE_LabelledB);
         return How.DamageKind;
     };
@@ -253,7 +255,7 @@ bool AttackCast(FZkGameMgr&, FPacketReader& In)
         Cast.HPAfter = In.Dword();
     if (!In.Ok())
         return false;
-    if (Cast.HitKind == 3 || Cast.HitKind == 4)
+    if (Cast.HitKind == ZkHitResult::DoubleHit || Cast.HitKind == ZkHitResult::TripleHit)
         for (ZkInnerKungfuTargetData* Target : *Cast.List)
             Target->Damage *= Cast.HitKind - 1u;
     if (Cast.TargetKind == GROUND_AtOnce)
@@ -329,7 +331,8 @@ bool StagedCast(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     CheckAttackOnNpc(Cast, false);
-    QueueCast(Cast, {Stage == 1 ? FQ_CastInnerKungfuB : FQ_CastInnerKungfuC, true, false, true});
+    QueueCast(Cast, {Stage == ZkCastRecord::FirstStage ? FQ_CastInnerKungfuB : FQ_CastInnerKungfuC, true,
+                     false, true});
     return true;
 }
 
@@ -367,7 +370,8 @@ bool AbsorbCast(FZkGameMgr&, FPacketReader& In)
     const DWORD Target = In.Dword();
     const BYTE Flag = In.Byte();
     const DWORD Value = In.Dword();
-    const bool bHPAfter = CasterKind == ROLE_Player && IsLocal(Caster) && TargetKind == ROLE_Npc && Flag == 1;
+    const bool bHPAfter = CasterKind == ROLE_Player && IsLocal(Caster) && TargetKind == ROLE_Npc &&
+                          Flag == ZkCastRecord::AbsorbWithHPAfter;
     const DWORD HPAfter = bHPAfter ? In.Dword() : NoHPAfter;
     if (!In.Ok())
         return false;

@@ -112,7 +112,8 @@ const char* PetCancelText(BYTE Reason)
     };
     if (Reason >= 1 && Reason <= std::size(Texts))
         return Texts[Reason - 1];
-    return Reason == 15 ? "神獸距離目標過近無法使用" : nullptr;
+    return static_cast<ECancelReason>(Reason) == ECancelReason::TooClose ? "神獸距離目標過近無法使用"
+                                                                         : nullptr;
 }
 
 void ShowNumberOver(APawn* Pawn, WORD Value)

@@ -10,6 +10,7 @@
 #include "net/NetCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvInnerKungfuParts.h"
+#include "roles/KungfuStatusLevels.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -151,11 +152,11 @@ bool PowerUp(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     FZkPlayer* Own = ZkGame::MyPlayer();
-    if (IsLocal(Player) && Stage == 1 && Own && ZkGame::Ui())
+    if (IsLocal(Player) && Stage == ZkKungfuStatusLv::ChargeStart && Own && ZkGame::Ui())
     {
-        if (Own->GetKungfuStatusLv() == 2)
+        if (Own->GetKungfuStatusLv() == ZkKungfuStatusLv::Second)
             ZkGame::Ui()->SetPowerUpTotalTime(ChargeMillisecondsLv2);
-        else if (Own->GetKungfuStatusLv() == 3)
+        else if (Own->GetKungfuStatusLv() == ZkKungfuStatusLv::Third)
             ZkGame::Ui()->SetPowerUpTotalTime(ChargeMillisecondsLv3);
     }
     ZkGame::Fight()->PlayerPowerUpKungfu(Player, Stage);

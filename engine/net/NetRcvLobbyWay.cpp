@@ -34,7 +34,7 @@ void OnLoginMatineeEnd()
     FZkGameMgr* Mgr = ZkGame::Root();
     if (!Mgr)
         return;
-    if (Mgr->DisconnectReason != 22 && Mgr->DisconnectReason != 50)
+    if (Mgr->DisconnectReason != ZkDisconnect::Final && Mgr->DisconnectReason != ZkDisconnect::KeepLoginScene)
         return ZkTravelTo(TEXT("Lobby_Map"));
     if (!GGameEngine || !GGameEngine->GLevel)
         return;

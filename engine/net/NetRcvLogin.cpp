@@ -8,6 +8,7 @@
 #include "data/ZKNet.h"
 #include "data/ZKNetRcv.h"
 #include "game/hooks/BaseGUIController.h"
+#include "game/login/LoginConnection.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
@@ -29,6 +30,7 @@
 #include "pets/FTzPetMgr.h"
 #include "pets/FVornPetAttrMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
+#include "society/activity/ActivityPlayerCodes.h"
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
@@ -64,7 +66,7 @@ bool LoginResult(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     if (R < 1 || R > 6)
-        R = 2;
+        R = ZkLobbyResult::LoginRefused;
     if (Mgr.m_eZkGameStage == FZkGameMgr::STAGE_ReLogin)
     {
         ZkUi::HudMsg(Yellow, 3.0f, Texts[R]);
@@ -119,7 +121,7 @@ bool PasswordChangeResult(FZkGameMgr&, FPacketReader& In)
     if (R < 1 || R > 4)
         return true;
     ZkUi::MessageBox(Texts[R]);
-    if (R != 1)
+    if (R != ZkLobbyResult::PasswordChanged)
         return true;
     // The password buffer holds 12 characters and its terminator.
     FZkRoleLobby& Lobby = LobbyOf();
@@ -139,7 +141,7 @@ bool CreateRoleResult(FZkGameMgr&, FPacketReader& In)
         return false;
     if (R < 1 || R > 4)
         return true;
-    if (R == 3)
+    if (R == ZkLobbyResult::CreateServerFull)
     {
         ZkUi::HudMsg(White, 3.0f, Texts[R]);
         ClosePage(TEXT("ZKGUI.VORN_LobbyCameraButton"));
@@ -209,14 +211,14 @@ bool DeleteRoleResult(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     FZkRoleLobby& Lobby = LobbyOf();
-    if (R == 1)
+    if (R == ZkLobbyResult::DeleteDone)
     {
         Lobby.LoginFlag = 0;
         if (GGUIController)
             GGUIController->DeleteRoleFile();
         Lobby.RemoveLobbyRole(Lobby.SelectedSlot);
     }
-    else if (R >= 2 && R <= 4)
+    else if (R >= ZkLobbyResult::DeleteWrongPassword && R <= ZkLobbyResult::DeleteNoRole)
     {
         ZkUi::MessageBox(Texts[R], TEXT("OpenDelChar"));
         ZkUi::Modal(FString(TEXT("ZKGUI.Vorn_Lobby")), FString(TEXT("ZKGUI.ZK_MessageBox")), 1, 1);
@@ -336,7 +338,7 @@ bool ArenaState(FZkGameMgr&, FPacketReader& In)
         return false;
     if (ZkGame::Activity())
         ZkGame::Activity()->ChangeArenaState(State);
-    if (State == 1)
+    if (State == ZkActivityPlayer::ArenaIn)
         LobbyOf().bNoReLogin = 1;
     return true;
 }
@@ -375,7 +377,7 @@ bool CommunicationLock(FZkGameMgr&, FPacketReader& In)
         return false;
     LobbyOf().CommLockState = State;
     const FString Title = appBig5ToString("通訊鎖");
-    if (State == 1 && !ZkGame::InMatinee())
+    if (State == ZkLobbyResult::CommLockOn && !ZkGame::InMatinee())
     {
         ClosePage(TEXT("ZKGUI.ZK_MessageBox_Line"));
         OpenPage(
@@ -383,7 +385,7 @@ bool CommunicationLock(FZkGameMgr&, FPacketReader& In)
             appBig5ToString("您的帳號已啟用通訊鎖，請撥打開通電話：|台灣 (02)2799-1688|香港 (852)2799-1688|"
                             "（可由伺服選單返回登入畫面）"));
     }
-    else if (State == 2)
+    else if (State == ZkLobbyResult::CommLockReleased)
     {
         ClosePage(TEXT("ZKGUI.ZK_MessageBox_Line"));
         ClosePage(TEXT("ZKGUI.ZK_YNBox"));

@@ -7,11 +7,13 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameMgrRecords.h"
 #include "game/manager/ZkGame.h"
 #include "items/FWTreasureMgr.h"
 #include "net/NetRcvLoginParts.h"
 #include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/UiSwitchCodes.h"
 
 namespace
 {
@@ -45,8 +47,8 @@ bool ZkRcvTreasureShop(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE On = In.Byte();
     if (!In.Ok())
         return false;
-    Mgr.bItemShopOpened = On == 1 ? 1 : 0;
-    if (On != 1 && GGUIController)
+    Mgr.bItemShopOpened = On == ZkSystemNotice::ItemShopOpen ? 1 : 0;
+    if (On != ZkSystemNotice::ItemShopOpen && GGUIController)
         ZkUi::CloseMenu(FString(TreasurePage));
     return true;
 }
@@ -61,10 +63,10 @@ void ZkClearAllyExpBonus()
 bool ZkRcvAllyExpBonus(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE On = In.Byte();
-    const WORD Interval = On == 1 ? In.Word() : 0;
+    const WORD Interval = On == ZkUiSwitch::AllyExpBonusOn ? In.Word() : 0;
     if (!In.Ok())
         return false;
-    if (On != 1)
+    if (On != ZkUiSwitch::AllyExpBonusOn)
         ZkClearAllyExpBonus();
     else if (FZkGUIDataMgr* GUIData = ZkGame::Ui())
     {

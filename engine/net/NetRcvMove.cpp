@@ -15,6 +15,7 @@
 #include "roles/FZkPhantomMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/managers/FZkRoleMgr.h"
+#include "roles/RoleInfoCodes.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "world/CI_ZKGameMapDataManager.h"
 
@@ -231,7 +232,7 @@ bool Fly(FZkGameMgr&, FPacketReader& In)
     if (!RoleByte(In, Player, Value))
         return false;
     if (Player)
-        Player->SetFly(Value == 1);
+        Player->SetFly(Value == ZkRoleInfo::SwitchOn);
     return true;
 }
 
@@ -253,7 +254,7 @@ bool MountTransform(FZkGameMgr&, FPacketReader& In)
     if (!RoleByte(In, Player, Value))
         return false;
     if (Player)
-        Player->SetMountTransform(Value == 1, true);
+        Player->SetMountTransform(Value == ZkRoleInfo::SwitchOn, true);
     return true;
 }
 

@@ -14,9 +14,12 @@
 #include "net/NetRcvOwnBag.h"
 #include "net/NetRcvPlayerInfoParts.h"
 #include "roles/player/FZkPlayer.h"
+#include "society/achievements/AchievementRecords.h"
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/guide/XQ_RookieGuideMgr.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/RolePageParts.h"
 
 #include <cstddef>
 #include <cstring>
@@ -117,58 +120,58 @@ void LifeBar(FZkGameMgr& Mgr)
     if (ZkGame::Ui())
         ZkGame::Ui()->ResetAutoUse();
     Vitality(Mgr);
-    Achievement(20, static_cast<INT>(ZkGame::MyRoleData()->Lobby.MaxHP));
+    Achievement(AchieveKind::MaxHP, static_cast<INT>(ZkGame::MyRoleData()->Lobby.MaxHP));
 }
 void SecondBar(FZkGameMgr& Mgr)
 {
     if (ZkGame::Ui())
         ZkGame::Ui()->ResetAutoUse();
     Vitality(Mgr);
-    Achievement(21, ZkGame::MyRoleData()->Lobby.MaxMP);
+    Achievement(AchieveKind::MaxMP, ZkGame::MyRoleData()->Lobby.MaxMP);
 }
 void AchieveValue34(FZkGameMgr&)
 {
-    Achievement(34, static_cast<INT>(ZkGame::MyRoleData()->Attrib.AchieveValue34));
+    Achievement(AchieveKind::Value34, static_cast<INT>(ZkGame::MyRoleData()->Attrib.AchieveValue34));
 }
 void AchieveValue37(FZkGameMgr&)
 {
-    Achievement(37, static_cast<INT>(ZkGame::MyRoleData()->Attrib.AchieveValue37));
+    Achievement(AchieveKind::Value37, static_cast<INT>(ZkGame::MyRoleData()->Attrib.AchieveValue37));
 }
 void Money(FZkGameMgr& Mgr)
 {
     if (GGUIController)
         GGUIController->ZKGUI_UpDateMoney(ZkGame::MyRoleData()->Attrib.Money);
-    Refresh(TEXT("ZKGUI.XQ_Item"), 3);
-    Lesson(Mgr, 13);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkRolePagePart::ItemMoney);
+    Lesson(Mgr, XQ_RookieGuideMgr::ERGC_Money);
 }
 void AttrPoints(FZkGameMgr& Mgr)
 {
-    RefreshRoleAttr(2);
+    RefreshRoleAttr(ZkRolePagePart::RoleAttrPoints);
     Recompute(Mgr);
 }
 void Sect(FZkGameMgr&)
 {
     if (FZkPlayer* Player = ZkGame::MyPlayer())
         Player->School = ZkGame::MyRoleData()->Attrib.Sect;
-    Refresh(TEXT("ZKGUI.JQ_Society"), 101);
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), 203);
+    Refresh(TEXT("ZKGUI.JQ_Society"), ZkRolePagePart::SocietySect);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkRolePagePart::MainMenuSect);
 }
 void BagLimit(FZkGameMgr&)
 {
-    Refresh(TEXT("ZKGUI.XQ_Item"), 1);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkRolePagePart::ItemBagSize);
 }
 void CastLevel(FZkGameMgr&)
 {
-    Refresh(TEXT("ZKGUI.XQ_SkillShop"), 3);
+    Refresh(TEXT("ZKGUI.XQ_SkillShop"), ZkRolePagePart::SkillShopValues);
 }
 void MartialPage(FZkGameMgr&)
 {
     Refresh(TEXT("ZKGUI.VORN_MartialUI"), 0);
-    UpdateAttr(6);
+    UpdateAttr(AU_MartialArts);
 }
 void SocietyPage(FZkGameMgr&)
 {
-    Refresh(TEXT("ZKGUI.JQ_Society"), 1001);
+    Refresh(TEXT("ZKGUI.JQ_Society"), ZkRolePagePart::SocietyPage);
 }
 void Guild(FZkGameMgr&)
 {
@@ -177,11 +180,11 @@ void Guild(FZkGameMgr&)
 }
 void AttributePage5(FZkGameMgr&)
 {
-    RefreshRoleAttr(5);
+    RefreshRoleAttr(ZkRolePagePart::RoleAttrPageValue);
 }
 void AttributePage7(FZkGameMgr&)
 {
-    RefreshRoleAttr(7);
+    RefreshRoleAttr(ZkRolePagePart::RoleAttrPageTable);
 }
 void PkCooldownText(FZkGameMgr&)
 {

@@ -17,6 +17,7 @@
 #include "net/NetRcvShow.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/RolePageParts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -57,7 +58,7 @@ bool RcvPagePair(FPacketReader& In, INT Half)
         return false;
     if (Index >= 1 && Index <= PagePairs)
         ZkGame::MyRoleData()->Attrib.PagePairs[Index - 1][Half] = Value;
-    RefreshRoleAttr(7);
+    RefreshRoleAttr(ZkRolePagePart::RoleAttrPageTable);
     return true;
 }
 
@@ -105,14 +106,14 @@ bool RcvLearnedArts(FZkGameMgr&, FPacketReader& In)
         if (Entry.WogonID)
             Fight->SetLearnedWogonNdx(Entry.WogonID, static_cast<BYTE>(Index));
     }
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), 100);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkRolePagePart::MainMenuLearnedArts);
     if (Fight)
         Fight->UpdateLearnedWogonAmount();
     Refresh(TEXT("ZKGUI.VORN_MartialUI"), 0);
     Refresh(TEXT("ZKGUI.VORN_MartialUI_UnFinishedWugon"), 0);
     if (ZkGame::Ui())
         ZkGame::Ui()->CheckHaveWogon();
-    UpdateAttr(6);
+    UpdateAttr(AU_MartialArts);
     return true;
 }
 
@@ -204,7 +205,7 @@ bool RcvTitles(FZkGameMgr&, FPacketReader& In)
         Gui->AttrTitleValue = Value;
         Gui->SetHavingTitle(Titles);
     }
-    UpdateAttr(7);
+    UpdateAttr(AU_Title);
     return true;
 }
 
@@ -248,7 +249,7 @@ bool RcvParagonPoints(FZkGameMgr&, FPacketReader& In)
         return false;
     if (ZkGame::RoleAttr())
         ZkGame::RoleAttr()->SetParagonLevelAttrPt(Points);
-    Refresh(TEXT("ZKGUI.UI_ParagonLevels"), 1);
+    Refresh(TEXT("ZKGUI.UI_ParagonLevels"), ZkRolePagePart::ParagonPoints);
     return true;
 }
 
@@ -260,7 +261,7 @@ bool RcvParagonAttr(FZkGameMgr&, FPacketReader& In)
         return false;
     if (ZkGame::RoleAttr())
         ZkGame::RoleAttr()->SetParagonLevelAttr(Points);
-    Refresh(TEXT("ZKGUI.UI_ParagonLevels"), 2);
+    Refresh(TEXT("ZKGUI.UI_ParagonLevels"), ZkRolePagePart::ParagonAttributes);
     return true;
 }
 } // namespace ZkPlayerInfo

@@ -12,9 +12,14 @@
 #include "pets/FTzPetMgr.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/player/FZkPlayer.h"
+#include "roles/RoleInfoCodes.h"
+#include "society/achievements/AchievementScenes.h"
 #include "society/activity/FTzActivity.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
+#include "society/guide/XQ_RookieGuideMgr.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/RolePageParts.h"
+#include "ui/UiSwitchCodes.h"
 
 namespace ZkPlayerInfo
 {
@@ -41,18 +46,18 @@ void LevelRose(WORD Level)
 {
     FZkGUIDataMgr* Gui = ZkGame::Ui();
     FTzActivity* Activity = ZkGame::Activity();
-    if (Level == 10 && Activity && Activity->bActionInfo)
+    if (Level == ZkRoleInfo::ActionInfoLevel && Activity && Activity->bActionInfo)
     {
         ZkRcvShow::OpenPage(TEXT("ZKGUI.XQ_ActionInfoUI"));
-        Refresh(TEXT("ZKGUI.XQ_ActionInfoUI"), 3);
+        Refresh(TEXT("ZKGUI.XQ_ActionInfoUI"), ZkRolePagePart::ActionInfoOpened);
         Activity->bActionInfo = 0;
     }
-    else if (Level == 20 && Gui && !Gui->bLevel20Shown)
-        Refresh(TEXT("ZKGUI.ZK_MainMenu"), 307);
+    else if (Level == ZkRoleInfo::MainMenuCueLevel && Gui && !Gui->bLevel20Shown)
+        Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkRolePagePart::MainMenuLevel20);
     PlayLevelUp();
     if (ZkGame::Npcs())
         ZkGame::Npcs()->CheckMissionHint();
-    Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), 2);
+    Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), ZkRolePagePart::TeamMemberLevel);
     if (Level == TopLevel && ZkGame::MyPlayer())
         ZkGame::MyPlayer()->bTopLevel = 1;
     if (ZkGame::RoleAttr())
@@ -60,11 +65,11 @@ void LevelRose(WORD Level)
     if (!Gui)
         return;
     WORD Setting = Level;
-    Gui->SetUISetting(Setting, 55);
+    Gui->SetUISetting(Setting, ZkUiSwitch::SettingRoleLevel);
     Gui->bLevelRose = 1;
     if (ZkPageOpen(TEXT("ZKGUI.VORN_UpgradeCue")))
         Refresh(TEXT("ZKGUI.VORN_UpgradeCue"), 0);
-    else if (Gui->UpgradeCueSetting == 1)
+    else if (Gui->UpgradeCueSetting == ZkUiSwitch::UpgradeCueOpens)
         ZkRcvShow::OpenPage(TEXT("ZKGUI.VORN_UpgradeCue"));
 }
 
@@ -86,7 +91,7 @@ QWORD ExpGain(WORD OldLevel, QWORD OldExp, WORD Level, QWORD Exp)
 
 bool InSceneWithoutLevelAchievements(WORD Scene)
 {
-    return (Scene >= 7004 && Scene <= 7063) || (Scene >= 7075 && Scene <= 7104);
+    return ZkAchievementScene::CountsNoLevel(Scene);
 }
 
 // The level achievement, and the pets' levels that the new level lets count.
@@ -150,9 +155,9 @@ bool RcvLevelAndExp(FZkGameMgr& Mgr, FPacketReader& In)
         LogGain(Gain);
     if (ZkGame::Ui())
         ZkGame::Ui()->SetRoleLV();
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), 9);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkRolePagePart::MainMenuLevel);
     Refresh(TEXT("ZKGUI.XQ_ScenarioTree"), 0);
-    Lesson(Mgr, 0);
+    Lesson(Mgr, XQ_RookieGuideMgr::ERGC_Level);
     LevelAchievements(Level);
     return true;
 }
@@ -171,7 +176,7 @@ bool RcvMartialPoints(FZkGameMgr& Mgr, FPacketReader& In)
         if (ActivityPageShown())
             ZkUi::HudMsg(ZkRcvShow::Yellow, 3.f, Format("武點 + %u", static_cast<unsigned>(Points - Old)));
     }
-    Lesson(Mgr, 5);
+    Lesson(Mgr, XQ_RookieGuideMgr::ERGC_MartialPoints);
     if (ZkGame::Ui())
         ZkGame::Ui()->SetRoleMartialPt();
     return true;

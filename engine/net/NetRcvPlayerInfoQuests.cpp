@@ -4,16 +4,21 @@
 #include "Engine.h"
 #include "events/FZkEventMgr.h"
 #include "events/FZkEventPlot.h"
+#include "events/QuestMarkCodes.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/ZkGame.h"
+#include "game/manager/ZkUi.h"
 #include "items/FWTreasureMgr.h"
 #include "net/NetRcvPlayerInfoParts.h"
 #include "net/NetRcvShow.h"
 #include "roles/managers/FZkNpcMgr.h"
+#include "society/achievements/AchievementRecords.h"
+#include "society/activity/ActivityPlayerCodes.h"
 #include "society/activity/FTzActivity.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
 #include "society/guide/XQ_RookieGuideMgr.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/RolePageParts.h"
 
 #include <cstring>
 
@@ -81,35 +86,35 @@ void RefreshActivities(const _ZK_RoleEventDynaMark& Mark, INT New, INT Old)
     if (Activity->InActRange(static_cast<WORD>(New)) || Activity->InActRange(static_cast<WORD>(Old)))
     {
         const ActMark* Record = Activity->getActMarkInfo(static_cast<WORD>(New));
-        if (Record && Record->Kind == 1)
+        if (Record && Record->Kind == ZkActivityPlayer::MarkShown)
             std::memcpy(Activity->ShownActMark, &Mark, sizeof(Activity->ShownActMark));
         Refresh(TEXT("ZKGUI.JQ_Activity"), 0);
         return;
     }
     const auto Either = [&](std::initializer_list<FRange> R) { return AnyHas(R, New) || AnyHas(R, Old); };
-    if (New == 211 || New == 176)
+    if (New == ZkActivityPlayer::MassacreA || New == ZkActivityPlayer::MassacreB)
     {
         Activity->MassacreStep = Mark.Step;
         Refresh(TEXT("ZKGUI.JQ_Massacre"), 0);
         Refresh(TEXT("ZKGUI.JQ_DragonGate"), 0);
     }
-    if (New == 168 || New == 183)
+    if (New == ZkActivityPlayer::UnfearedA || New == ZkActivityPlayer::UnfearedB)
     {
-        if (GGUIController && GGUIController->eventFindZKUI(FString(TEXT("ZKGUI.JQ_VornUnfeared"))) == -1)
+        if (GGUIController && !ZkUi::PageOpen(TEXT("ZKGUI.JQ_VornUnfeared")))
             ZkRcvShow::OpenPage(TEXT("ZKGUI.JQ_VornUnfeared"), FString::Printf(TEXT("%d"), New));
         Refresh(TEXT("ZKGUI.JQ_VornUnfeared"), 0);
     }
     if (Either({{40042, 40042}}))
-        Refresh(TEXT("ZKGUI.JQ_Activity"), 1017);
+        Refresh(TEXT("ZKGUI.JQ_Activity"), ZkRolePagePart::ActivityScene1017);
     if (Either({{40048, 40052}}))
-        Refresh(TEXT("ZKGUI.JQ_Activity"), 1020);
+        Refresh(TEXT("ZKGUI.JQ_Activity"), ZkRolePagePart::ActivitySceneGetaway);
     if (Either({{374, 375}}))
-        Refresh(TEXT("ZKGUI.JQ_Activity"), 1021);
+        Refresh(TEXT("ZKGUI.JQ_Activity"), ZkRolePagePart::ActivityScene1021);
     if (AnyHas({{40054, 40057}, {40095, 40106}}, New) || Either({{40059, 40059}, {40107, 40107}}))
         Refresh(TEXT("ZKGUI.JQ_Activity"), 0);
-    if (New == 641)
+    if (New == ZkActivityPlayer::Pumpkin)
         Refresh(TEXT("ZKGUI.JQ_Pumpkin"), 0);
-    if (New == 845)
+    if (New == ZkActivityPlayer::BoatRich)
         Refresh(TEXT("ZKGUI.JQ_BoatRich"), 0);
 }
 
@@ -121,7 +126,7 @@ void ItemShopQuest(INT New, INT Old)
     if (Shop->bQuestFlag && Shop->QuestID == New)
         Chat(Format("經驗值+100000"));
     if (Shop->QuestID == New || Shop->QuestID == Old)
-        Refresh(TEXT("ZKGUI.ZK_MainMenu"), 320);
+        Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkRolePagePart::MainMenuShopQuest);
 }
 } // namespace
 
@@ -142,16 +147,17 @@ bool RcvQuestMark(FZkGameMgr& Mgr, FPacketReader& In)
     const bool bNew = Old == 0;
     const bool bChanged = Title.Len() && Old != New;
     Stored = Mark;
-    Refresh(TEXT("ZKGUI.VORN_QuestBook"), bChanged || New == 0 ? 1 : 2);
-    if (bNew && New >= 2001 && New <= 20000)
+    Refresh(TEXT("ZKGUI.VORN_QuestBook"),
+            bChanged || New == 0 ? ZkRolePagePart::QuestBookQuests : ZkRolePagePart::QuestBookStep);
+    if (bNew && New >= ZkQuestMark::BookQuestFirst && New <= ZkQuestMark::BookQuestLast)
         OpenNewQuest(Mark);
     if (GGUIController)
         GGUIController->CheckTrack();
     Refresh(TEXT("ZKGUI.VORN_QuestTrack"), 0);
-    Refresh(TEXT("ZKGUI.XQ_ScenarioTree"), 1);
+    Refresh(TEXT("ZKGUI.XQ_ScenarioTree"), ZkRolePagePart::ScenarioTreeMarks);
     if (ZkGame::Npcs())
         ZkGame::Npcs()->CheckMissionHint();
-    Lesson(Mgr, 1);
+    Lesson(Mgr, XQ_RookieGuideMgr::ERGC_DynMark);
     if (CountsForAchievements(New) && ZkGame::Achievements())
         ZkGame::Achievements()->CondiCaculator(QuestCondition, New);
     RefreshActivities(Mark, New, Old);
@@ -169,14 +175,14 @@ bool RcvEventFlag(FZkGameMgr& Mgr, FPacketReader& In)
         ZkGame::Events()->SetMyBoolMarkData(Index, Value);
     if (ZkGame::Npcs())
         ZkGame::Npcs()->CheckMissionHint();
-    Refresh(TEXT("ZKGUI.XQ_ScenarioTree"), 1);
-    Lesson(Mgr, 2);
+    Refresh(TEXT("ZKGUI.XQ_ScenarioTree"), ZkRolePagePart::ScenarioTreeMarks);
+    Lesson(Mgr, XQ_RookieGuideMgr::ERGC_BoolMark);
     if (FVORN_AchievementMgr* Achievements = ZkGame::Achievements())
     {
-        if (Index < 376 || Index >= 814)
+        if (Index < ZkQuestMark::AchievementFlagsFirst || Index >= ZkQuestMark::AchievementFlagsEnd)
         {
-            Achievements->CondiCaculator(1, 0);
-            Achievements->CondiCaculator(36, 0);
+            Achievements->CondiCaculator(AchieveKind::BoolMark, 0);
+            Achievements->CondiCaculator(AchieveKind::MarkGroups, 0);
         }
         else
         {
@@ -184,7 +190,7 @@ bool RcvEventFlag(FZkGameMgr& Mgr, FPacketReader& In)
             Achievements->ReCaculateAllAchieve();
         }
     }
-    if ((Index == 13 || Index == 14) && ZkGame::Ui())
+    if ((Index == ZkQuestMark::GiftFlagA || Index == ZkQuestMark::GiftFlagB) && ZkGame::Ui())
         ZkGame::Ui()->RefreshTakeGiftNum();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvFamily.h"
+#include "roles/RoleInfoCodes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -47,7 +48,7 @@ bool NickResult(FZkGameMgr&, FPacketReader& In)
     const std::string_view Rest = In.Rest();
     if (!In.Ok())
         return false;
-    if (Code == 1)
+    if (Code == ZkRoleInfo::NickChanged)
     {
         const size_t Length = strnlen(Rest.data(), Rest.size());
         std::memcpy(Nick, Rest.data(), std::min(Length, sizeof(Nick) - 1));
@@ -55,7 +56,7 @@ bool NickResult(FZkGameMgr&, FPacketReader& In)
             std::memcpy(Own->SubName, Nick, sizeof(Own->SubName));
         Hud(appBig5ToString("暱稱修改成功。"));
     }
-    else if (Code == 2)
+    else if (Code == ZkRoleInfo::NickInvalid)
         Hud(appBig5ToString("暱稱不合法"));
     return true;
 }

@@ -6,6 +6,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/login/FZkRoleLobby.h"
 #include "events/FZkEventMgr.h"
+#include "game/manager/GameMgrRecords.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetCodes.h"
@@ -102,8 +103,10 @@ bool NoGamePoints(FZkGameMgr&, FPacketReader& In)
     const BYTE Value = In.Byte();
     if (!In.Ok())
         return false;
-    if (Value == 1 || Value == 2)
-        ZkUi::MessageBox(Value == 1 ? "登入時無點數!" : "遊戲中無點數!");
+    if (Value == ZkSystemNotice::NoPointsAtLogin)
+        ZkUi::MessageBox("登入時無點數!");
+    else if (Value == ZkSystemNotice::NoPointsInGame)
+        ZkUi::MessageBox("遊戲中無點數!");
     return true;
 }
 

@@ -30,6 +30,8 @@
 #include "society/guide/XQ_RookieGuideMgr.h"
 #include "ui/FZkChatMgr.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/RolePageParts.h"
+#include "ui/UiSwitchCodes.h"
 #include "world/CI_ZKGameMapDataManager.h"
 #include "world/VORN_ScenePathMgr.h"
 
@@ -37,7 +39,6 @@ namespace
 {
 // The role level the UI settings keep until the level attribute comes.
 const WORD SettingsRoleLevel = 151;
-const INT SettingsRoleLevelIndex = 55;
 // A role below this level with points to spend is told so.
 const WORD PointNoticeLevel = 20;
 
@@ -118,10 +119,10 @@ void ResetRoleDisplays()
         return;
     if (ZkGame::MyRoleData())
         GUI()->ZKGUI_UpDateMoney(static_cast<DWORD>(ZkGame::MyRoleData()->Attrib.Money));
-    GUI()->UpDateUI(FString(TEXT("ZKGUI.XQ_Item")), 3);
-    GUI()->UpDateUI(FString(TEXT("ZKGUI.XQ_Item")), 2);
-    GUI()->ZKGUI_UpDate(3);
-    GUI()->ZKGUI_UpDate(4);
+    GUI()->UpDateUI(FString(TEXT("ZKGUI.XQ_Item")), ZkRolePagePart::ItemMoney);
+    GUI()->UpDateUI(FString(TEXT("ZKGUI.XQ_Item")), ZkRolePagePart::ItemContents);
+    GUI()->ZKGUI_UpDate(ZkRolePagePart::PackageWorldEntryA);
+    GUI()->ZKGUI_UpDate(ZkRolePagePart::PackageWorldEntryB);
     GUI()->eventClearAllIndex();
 }
 
@@ -139,7 +140,7 @@ void ResetManagers(FZkGameMgr& Mgr)
     {
         Model->ClearPkCD();
         WORD RoleLevel = SettingsRoleLevel;
-        Model->SetUISetting(RoleLevel, SettingsRoleLevelIndex);
+        Model->SetUISetting(RoleLevel, ZkUiSwitch::SettingRoleLevel);
     }
     if (ZkGame::Pets())
         ZkGame::Pets()->Reset();

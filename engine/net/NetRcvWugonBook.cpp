@@ -13,6 +13,7 @@
 #include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvShow.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/RolePageParts.h"
 
 using namespace ZkLifeSkillRcv;
 
@@ -60,7 +61,7 @@ bool Upgraded(FZkGameMgr&, FPacketReader& In)
             GGUIController->ZKGUI_UpDate(MENU_Arts);
     }
     else if (Result == UPGRADE_BooksChanged)
-        RefreshBookPages(2);
+        RefreshBookPages(ZkRolePagePart::BooksUpgraded);
     else if (Result <= std::size(UpgradeTexts))
     {
         if (const char* Text = UpgradeTexts[Result - 1])
@@ -105,7 +106,7 @@ bool BookRefused(FZkGameMgr&, FPacketReader& In)
 
 bool BooksChanged(FZkGameMgr&, FPacketReader&)
 {
-    RefreshBookPages(1);
+    RefreshBookPages(ZkRolePagePart::BooksChanged);
     return true;
 }
 

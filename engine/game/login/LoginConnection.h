@@ -58,3 +58,37 @@ ENGINE_API void ZkAskLostConnectionAgain();
 // Answers of the disconnect boxes.
 ENGINE_API void BacktoServerSelectYes();
 ENGINE_API void ExitGameNo();
+
+// Taken from its use: beside Final, the disconnect reason after which the
+// login matinee's end keeps the player on the login scene.
+namespace ZkDisconnect
+{
+constexpr BYTE KeepLoginScene = 50;
+} // namespace ZkDisconnect
+
+// The result codes and states of the login and role-lobby messages: what
+// the server answers to a login, a password change, a role's creation or
+// deletion, and the communication lock's state.
+namespace ZkLobbyResult
+{
+// The login result shown for a code outside the known ones: "目前無法登入!".
+constexpr BYTE LoginRefused = 2;
+
+// The password change: the password changed (the pending one is kept).
+constexpr BYTE PasswordChanged = 1;
+
+// The role's creation: the server's player limit reached (the lobby is
+// loaded again).
+constexpr BYTE CreateServerFull = 3;
+
+// The role's deletion: done; the refusals, from a wrong password to no such
+// role.
+constexpr BYTE DeleteDone = 1;
+constexpr BYTE DeleteWrongPassword = 2;
+constexpr BYTE DeleteNoRole = 4;
+
+// The communication lock's states: the lock is on (the phone numbers are
+// shown), the lock released.
+constexpr BYTE CommLockOn = 1;
+constexpr BYTE CommLockReleased = 2;
+} // namespace ZkLobbyResult

@@ -116,3 +116,19 @@ static_assert(offsetof(_ZK_BankType, RentedBank) == 818);
 static_assert(offsetof(_ZK_BankType, RentedOpen) == 4018);
 static_assert(offsetof(_ZK_BankType, Mode) == 4178);
 #pragma pack(pop)
+
+// The codes of the system messages whose state the game manager keeps: the
+// anti-addiction times' show byte, the item shop's availability and the
+// missing game points.
+namespace ZkSystemNotice
+{
+// The anti-addiction times are also shown on the page.
+constexpr BYTE AntiAddictionShown = 1;
+
+// The item shop is open (any other value closes it).
+constexpr BYTE ItemShopOpen = 1;
+
+// No game points left: at the login, in the game.
+constexpr BYTE NoPointsAtLogin = 1;
+constexpr BYTE NoPointsInGame = 2;
+} // namespace ZkSystemNotice

@@ -62,3 +62,13 @@ struct AchieveReservedType
 };
 static_assert(sizeof(AchieveReservedType) == 502);
 #pragma pack(pop)
+
+// The own role's maximum HP and MP, which the attribute messages feed.
+namespace AchieveKind
+{
+enum : ACHIEVECONDITIONKIND
+{
+    MaxHP = 20,
+    MaxMP = 21,
+};
+} // namespace AchieveKind
