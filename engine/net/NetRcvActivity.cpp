@@ -130,11 +130,10 @@ bool ActivityTime(FZkGameMgr&, FPacketReader& In)
         return false;
     FTzActivity& Act = Activity();
     Act.TimeKind = Kind;
-    using namespace ActivityCode;
-    if (Kind == TimeToStart && Value > 0)
-        Act.setActivityTime(Value, TimeToStart);
-    else if (Kind == TimeRunning)
-        Act.setActivityTime(Value, TimeRunning);
+    if (Kind == ActivityCode::TimeToStart && Value > 0)
+        Act.setActivityTime(Value, ActivityCode::TimeToStart);
+    else if (Kind == ActivityCode::TimeRunning)
+        Act.setActivityTime(Value, ActivityCode::TimeRunning);
     return true;
 }
 

@@ -25,9 +25,10 @@ void Phase(BYTE Bout, BYTE Phase)
     switch (static_cast<EAllyChallengePhase>(Phase))
     {
     case EAllyChallengePhase::SignUpOpen:
-        using namespace ContestCode;
-        Open(MsgBoxPage, MsgBoxAlly,
-             Bout == AllyBoutNone || Bout == AllyBoutThird ? MsgBoxSignUp : MsgBoxSignUpOther);
+        Open(MsgBoxPage, ContestCode::MsgBoxAlly,
+             Bout == ContestCode::AllyBoutNone || Bout == ContestCode::AllyBoutThird
+                 ? ContestCode::MsgBoxSignUp
+                 : ContestCode::MsgBoxSignUpOther);
         Act.bAllyChallengePage = 0;
         break;
     case EAllyChallengePhase::Round1Entry:

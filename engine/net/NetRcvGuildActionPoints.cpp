@@ -40,8 +40,9 @@ constexpr FCamp Camps[] = {
 };
 const FCamp& CampOf(BYTE Owner)
 {
-    using namespace ActivityCode;
-    return Owner <= FirstCampLastOwner ? Camps[0] : Owner <= NeutralLastOwner ? Camps[1] : Camps[2];
+    return Owner <= ActivityCode::FirstCampLastOwner ? Camps[0]
+           : Owner <= ActivityCode::NeutralLastOwner ? Camps[1]
+                                                     : Camps[2];
 }
 
 const ANSICHAR* const TeamNames[] = {"", "Vorn隊", "無敵隊"};

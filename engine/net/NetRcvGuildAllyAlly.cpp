@@ -140,8 +140,8 @@ bool AllyPartDatum(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Change = In.Rest();
     ZkGame::Society()->UpdateRoleAllyDatum(Change.data(), static_cast<INT>(Change.size()));
-    using namespace SocietyPageCode;
-    for (const INT Code : {AllyRecord, AllyRecordMore, AllyChange, AllyApplications})
+    for (const INT Code : {SocietyPageCode::AllyRecord, SocietyPageCode::AllyRecordMore,
+                           SocietyPageCode::AllyChange, SocietyPageCode::AllyApplications})
         Refresh(SocietyPage, Code);
     return true;
 }

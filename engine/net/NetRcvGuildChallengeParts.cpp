@@ -29,14 +29,14 @@ FBoutWindow BoutWindow(BYTE State)
 
 bool InGuildChallengeScene()
 {
-    using namespace ContestCode;
-    return ZkGame::SceneNo() >= GuildChallengeFirstScene && ZkGame::SceneNo() <= GuildChallengeLastScene;
+    const WORD Scene = ZkGame::SceneNo();
+    return Scene >= ContestCode::GuildChallengeFirstScene && Scene <= ContestCode::GuildChallengeLastScene;
 }
 
 bool InAppointmentScene()
 {
-    using namespace ContestCode;
-    return ZkGame::SceneNo() >= AppointmentFirstScene && ZkGame::SceneNo() <= AppointmentLastScene;
+    const WORD Scene = ZkGame::SceneNo();
+    return Scene >= ContestCode::AppointmentFirstScene && Scene <= ContestCode::AppointmentLastScene;
 }
 
 FString GuildName(FZkGameMgr&, WORD GuildID)
