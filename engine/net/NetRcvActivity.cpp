@@ -13,6 +13,7 @@
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvActivitySubs.h"
 #include "net/NetRcvFamily.h"
+#include "society/activity/ActivityMessageCodes.h"
 #include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -40,16 +41,16 @@ bool Announce(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     FTzActivity& Act = Activity();
-    if (Act.GetArenaState() || Act.EntryReminderBlock == 1)
+    if (Act.GetArenaState() || Act.EntryReminderBlock == ActivityCode::EntryReminderBlocked)
         return true;
     Act.EntryReminderBlock = 0;
-    if (Mode == 0)
+    if (Mode == ActivityCode::AnnounceToday)
         Act.ShowMsg(ID, StringNumber);
-    else if (Mode == 1)
+    else if (Mode == ActivityCode::AnnounceStarting)
         Act.ReadyMsg(ID, 0);
     Open(TEXT("ZKGUI.JQ_ActMsg"), *AnnouncementText(StringNumber), *FString::Printf(TEXT("%d"), Mode + 1));
-    Refresh(MainMenuPage, 400);
-    Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), 5);
+    Refresh(MainMenuPage, ActivityCode::MainMenuAnnouncement);
+    Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), ActivityCode::SmallMapAnnouncement);
     return true;
 }
 
@@ -129,10 +130,10 @@ bool ActivityTime(FZkGameMgr&, FPacketReader& In)
         return false;
     FTzActivity& Act = Activity();
     Act.TimeKind = Kind;
-    if (Kind == 1 && Value > 0)
-        Act.setActivityTime(Value, 1);
-    else if (Kind == 2)
-        Act.setActivityTime(Value, 2);
+    if (Kind == ActivityCode::TimeToStart && Value > 0)
+        Act.setActivityTime(Value, ActivityCode::TimeToStart);
+    else if (Kind == ActivityCode::TimeRunning)
+        Act.setActivityTime(Value, ActivityCode::TimeRunning);
     return true;
 }
 

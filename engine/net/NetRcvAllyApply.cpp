@@ -6,6 +6,7 @@
 #include "data/ZKNetRcv.h"
 #include "net/NetRcvGuildApplyParts.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/GuildAllyCodes.h"
 
 #include <cstring>
 
@@ -64,7 +65,7 @@ bool QueryAllyApplication(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     std::memcpy(ZkGame::Society()->AllyApplyList, Read, sizeof(Read));
-    Refresh(TEXT("ZKGUI.JQ_Society"), 1301);
+    Refresh(TEXT("ZKGUI.JQ_Society"), SocietyPageCode::AllyApplications);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvAllyChallengeParts.h"
 #include "net/NetRcvGuildAllyParts.h"
+#include "society/activity/ContestCodes.h"
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
 
@@ -18,26 +19,16 @@ using ZkGuildAlly::Big5;
 // A fight's length in seconds, from its start.
 constexpr FLOAT FightSeconds = 1200.f;
 
-// The phases of a bout: the sign-up opens, then two rounds, each entered,
-// fought and ended.
-enum class EAllyChallengePhase : BYTE
-{
-    SignUpOpen = 1,
-    Round1Entry = 3,
-    Round1Fight = 5,
-    Round1End = 6,
-    Round2Entry = 7,
-    Round2Fight = 9,
-    Round2End = 10,
-};
-
 void Phase(BYTE Bout, BYTE Phase)
 {
     FTzActivity& Act = Activity();
     switch (static_cast<EAllyChallengePhase>(Phase))
     {
     case EAllyChallengePhase::SignUpOpen:
-        Open(MsgBoxPage, TEXT("1"), Bout == 0 || Bout == 3 ? TEXT("0") : TEXT("1"));
+        Open(MsgBoxPage, ContestCode::MsgBoxAlly,
+             Bout == ContestCode::AllyBoutNone || Bout == ContestCode::AllyBoutThird
+                 ? ContestCode::MsgBoxSignUp
+                 : ContestCode::MsgBoxSignUpOther);
         Act.bAllyChallengePage = 0;
         break;
     case EAllyChallengePhase::Round1Entry:
@@ -48,7 +39,7 @@ void Phase(BYTE Bout, BYTE Phase)
     case EAllyChallengePhase::Round2Fight:
         if (InChallengeScene())
             FightBegins("聯盟爭霸開始！目標殺死對方玩家！", Act.AllyChallengeCountDown, FightSeconds);
-        ZkGuildAlly::Refresh(MsgBoxPage, 2);
+        ZkGuildAlly::Refresh(MsgBoxPage, ContestCode::MsgBoxChallengeFight);
         break;
     case EAllyChallengePhase::Round1End:
     case EAllyChallengePhase::Round2End:
@@ -123,9 +114,9 @@ bool ServerArrange(FZkGameMgr&, FPacketReader& In)
     const BYTE Value = In.Byte();
     if (!In.Ok())
         return false;
-    if (Value > 1)
+    if (Value > ContestCode::PairingLastValue)
         return true;
-    Open(MsgBoxPage, TEXT("1"), TEXT("2"));
+    Open(MsgBoxPage, ContestCode::MsgBoxAlly, ContestCode::MsgBoxPaired);
     ZkUi::ChatLine(Big5("本聯盟獲得參與聯盟爭霸權力"));
     return true;
 }
@@ -148,7 +139,7 @@ bool CountDownMsg(FZkGameMgr&, FPacketReader& In)
     const BYTE Kind = In.Byte();
     if (!In.Ok())
         return false;
-    if (!MinutesLeft(Kind, Activity().AllyChallengeCountDown) && Kind == 4)
+    if (!MinutesLeft(Kind, Activity().AllyChallengeCountDown) && Kind == ContestCode::CountDownHalfTime)
         HalfTime();
     return true;
 }

@@ -11,6 +11,7 @@
 #include "roles/devices/FZkDevice.h"
 #include "roles/devices/FZkDeviceMgr.h"
 #include "roles/pawns/AZkDevicePawn.h"
+#include "society/activity/ContestCodes.h"
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
 
@@ -33,7 +34,7 @@ bool StartFightInfo(FZkGameMgr&, FPacketReader& In)
     FTzActivity& Act = Activity();
     Act.SetAllyInfo(0, AllyID0, Entry0);
     Act.SetAllyInfo(1, AllyID1, Entry1);
-    OpenIfClosed(BattleIconPage, TEXT("2"));
+    OpenIfClosed(BattleIconPage, ContestCode::BattleIconAlly);
     return true;
 }
 

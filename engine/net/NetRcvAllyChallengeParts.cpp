@@ -4,6 +4,7 @@
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildAllyParts.h"
+#include "society/activity/ContestCodes.h"
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
 
@@ -72,7 +73,7 @@ bool CountDownToStart(FPacketReader& In, FLOAT FTzActivity::*CountDown)
 
 bool MinutesLeft(BYTE Kind, FLOAT& CountDown)
 {
-    if (Kind < 1 || Kind > 3)
+    if (Kind < ContestCode::CountDownFirstMinute || Kind > ContestCode::CountDownLastMinute)
         return false;
     ZkUi::HudMsg(Yellow, 5.f, FString::Printf(*ZkGuildAlly::Big5("結束倒數%d分鐘"), Kind));
     CountDown = 60.f * Kind;

@@ -9,6 +9,7 @@
 #include "game/manager/ZkGame.h"
 #include "net/NetRcvAllyChallengeParts.h"
 #include "net/NetRcvGuildAllyParts.h"
+#include "society/activity/ContestCodes.h"
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
 
@@ -48,7 +49,7 @@ bool EvaluateData(FZkGameMgr&, FPacketReader& In)
                 Society.SetMyACEvaluateData(&Records[i]);
     Society.ClearAllyChaEvaluateData();
     Society.SortACEvaluateData(Records);
-    if (bOpen == 1)
+    if (bOpen == ContestCode::PageOpens)
     {
         Open(EvaluatePage);
         Society.SetbStopAskACEvaluate(true);
@@ -85,7 +86,7 @@ bool FinalList(FZkGameMgr&, FPacketReader& In)
         if (!OwnAlly || std::find(std::begin(AllyIDs), std::end(AllyIDs), OwnAlly) == std::end(AllyIDs))
             return true;
     }
-    OpenIfClosed(WeekendPage, bOpen == 1 ? TEXT("1") : TEXT("0"));
+    OpenIfClosed(WeekendPage, bOpen == ContestCode::PageOpens ? TEXT("1") : TEXT("0"));
     return true;
 }
 } // namespace

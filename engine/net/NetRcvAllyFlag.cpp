@@ -5,6 +5,7 @@
 #include "data/ZKNetRcv.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/GuildAllyCodes.h"
 
 #include <string_view>
 
@@ -41,7 +42,7 @@ bool UpLoadFlag(FZkGameMgr&, FPacketReader& In)
     if (!ShowResult(In, UploadTexts, Code))
         return false;
     if (Code == 0)
-        Refresh(TEXT("ZKGUI.JQ_Society"), 500);
+        Refresh(TEXT("ZKGUI.JQ_Society"), SocietyPageCode::AllyRecord);
     return true;
 }
 } // namespace

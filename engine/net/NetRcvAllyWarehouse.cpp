@@ -8,6 +8,7 @@
 #include "game/manager/ZkGame.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/GuildAllyCodes.h"
 
 #include <span>
 
@@ -81,9 +82,9 @@ bool PowerSetting(FZkGameMgr&, FPacketReader& In)
         return true;
     if (!In.Ok())
         return false;
-    const char* Text = Action == 1   ? "<聯倉權限>的設定已完成"
-                       : Action == 2 ? "完成<聯倉權限取消>的設定"
-                                     : nullptr;
+    const char* Text = Action == GuildAllyCode::WarehouseRightSet         ? "<聯倉權限>的設定已完成"
+                       : Action == GuildAllyCode::WarehouseRightCancelled ? "完成<聯倉權限取消>的設定"
+                                                                          : nullptr;
     if (!Text)
         return true;
     Hud(EShow::White, Big5(Text), PowerSeconds);

@@ -15,6 +15,8 @@
 #include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
 
+#include <iterator>
+
 namespace ZkArena
 {
 void ShowSignUpLine(const char* Big5Text)
@@ -74,7 +76,7 @@ bool Value(FZkGameMgr&, FPacketReader& In)
     const WORD Number = In.Word();
     if (!In.Ok())
         return false;
-    if (Kind == 1 || Kind == 2)
+    if (Kind >= 1 && Kind <= std::size(Activity().ArenaValues))
         Activity().ArenaValues[Kind - 1] = Number;
     return true;
 }

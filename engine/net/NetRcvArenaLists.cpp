@@ -7,6 +7,7 @@
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvArenaSubs.h"
 #include "roles/player/FZkPlayer.h"
+#include "society/activity/ActivityMessageCodes.h"
 #include "society/activity/FTzActivity.h"
 
 #include <algorithm>
@@ -134,6 +135,6 @@ bool ZkRcvArenaStrongholdStates(FZkGameMgr&, FPacketReader& In)
         Act.StrongholdStates1[i] = Pairs[i][0];
         Act.StrongholdStates2[i] = Pairs[i][1];
     }
-    Refresh(TEXT("ZKGUI.JQ_Battlefield_Stronghold"), 1);
+    Refresh(TEXT("ZKGUI.JQ_Battlefield_Stronghold"), ActivityCode::StrongholdStates);
     return true;
 }

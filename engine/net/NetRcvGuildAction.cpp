@@ -7,9 +7,11 @@
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvGuildActionSubs.h"
+#include "society/activity/ActivityMessageCodes.h"
 #include "society/activity/FTzActivity.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace
 {
@@ -77,7 +79,11 @@ bool Phase(FZkGameMgr&, FPacketReader& In)
     const BYTE Phase_ = In.Byte();
     if (!In.Ok())
         return false;
-    State().StreetBattlePhase = Phase_ == 3 ? 5 : Phase_ == 4 ? 3 : Phase_ == 5 ? 4 : Phase_;
+    BYTE Shown = Phase_;
+    for (const ActivityCode::FPhasePair& Pair : ActivityCode::StreetBattlePhases)
+        if (Pair.Server == Phase_)
+            Shown = Pair.Page;
+    State().StreetBattlePhase = Shown;
     return true;
 }
 
@@ -97,7 +103,7 @@ bool Massacre(FZkGameMgr&, FPacketReader& In)
     const WORD Value = In.Word();
     if (!In.Ok())
         return false;
-    State().MassacreValues[Kind == 1 ? 0 : 1] = Value;
+    State().MassacreValues[Kind == ActivityCode::MassacreFirst ? 0 : 1] = Value;
     Refresh(TEXT("ZKGUI.JQ_DragonGate_Massacre"), 0);
     return true;
 }
@@ -147,7 +153,7 @@ bool MarkCleared(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     constexpr INT Stored[] = {3, 0, 2, 1};
-    if (Mark >= 1 && Mark <= 4)
+    if (Mark >= 1 && Mark <= std::size(Stored))
         State().StreetBattleMarks[Stored[Mark - 1]] = 0;
     Refresh(MassacreIIPage, 0);
     return true;

@@ -8,9 +8,11 @@
 #include "net/NetRcvGuildActionSubs.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
+#include "society/activity/ActivityMessageCodes.h"
 #include "society/activity/FTzActivity.h"
 
 #include <cstring>
+#include <iterator>
 
 using namespace ZkActivity;
 
@@ -38,7 +40,9 @@ constexpr FCamp Camps[] = {
 };
 const FCamp& CampOf(BYTE Owner)
 {
-    return Owner <= 50 ? Camps[0] : Owner <= 200 ? Camps[1] : Camps[2];
+    return Owner <= ActivityCode::FirstCampLastOwner ? Camps[0]
+           : Owner <= ActivityCode::NeutralLastOwner ? Camps[1]
+                                                     : Camps[2];
 }
 
 const ANSICHAR* const TeamNames[] = {"", "Vorn隊", "無敵隊"};
@@ -115,7 +119,7 @@ bool ZkRcvGuildActionGoal(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     FZkPlayer* Scorer = ZkGame::Roles() ? ZkGame::Roles()->GetPlayerbyID(RoleID) : nullptr;
-    if (Scorer && Team <= 2)
+    if (Scorer && Team < std::size(TeamNames))
     {
         const FString Name =
             Big5(Scorer->Name, static_cast<INT>(strnlen(Scorer->Name, sizeof(Scorer->Name))));
@@ -123,7 +127,7 @@ bool ZkRcvGuildActionGoal(FZkGameMgr&, FPacketReader& In)
                      FString::Printf(*Big5("%s踢進了關鍵的一球，為%s帶來了一分。足球重置於場中央。"), *Name,
                                      *Big5(TeamNames[Team])));
     }
-    if (Team == 1 || Team == 2)
+    if (Team >= 1 && Team <= std::size(Activity().TeamScores))
         Activity().TeamScores[Team - 1] = Score;
     Refresh(TEXT("ZKGUI.JQ_Soccer"), 0);
     return true;

@@ -9,6 +9,7 @@
 #include "net/NetRcvGuildAllyParts.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/GuildAllyCodes.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <string_view>
@@ -92,7 +93,7 @@ bool AllyNew(FZkGameMgr&, FPacketReader& In)
     FXqSocietyMgr& Society = *ZkGame::Society();
     Society.SetAllyBriefDatum(Ally.AllyID, Ally.Brief);
     EnterAllyID(Society, Society.GetAllyNum(), Ally.AllyID);
-    Refresh(SocietyPage, 1300);
+    Refresh(SocietyPage, SocietyPageCode::AllyList);
     if (!FounderLength)
         return true;
     const FString GuildName = Society.GetGuildName(FounderGuild);
@@ -129,8 +130,8 @@ bool RoleAllyDatum(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Record = In.Rest();
     ZkGame::Society()->SetRoleAllyDatum(Record.data(), static_cast<INT>(Record.size()));
-    Refresh(SocietyPage, 500);
-    Refresh(SocietyPage, 700);
+    Refresh(SocietyPage, SocietyPageCode::AllyRecord);
+    Refresh(SocietyPage, SocietyPageCode::AllyRecordMore);
     return true;
 }
 
@@ -139,7 +140,8 @@ bool AllyPartDatum(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Change = In.Rest();
     ZkGame::Society()->UpdateRoleAllyDatum(Change.data(), static_cast<INT>(Change.size()));
-    for (const INT Code : {500, 700, 800, 1301})
+    for (const INT Code : {SocietyPageCode::AllyRecord, SocietyPageCode::AllyRecordMore,
+                           SocietyPageCode::AllyChange, SocietyPageCode::AllyApplications})
         Refresh(SocietyPage, Code);
     return true;
 }
@@ -148,8 +150,8 @@ bool AllyBriefUpdate(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Change = In.Rest();
     ZkGame::Society()->UpdateBriefAllyDatum(Change.data(), static_cast<INT>(Change.size()));
-    Refresh(SocietyPage, 500);
-    Refresh(SocietyPage, 700);
+    Refresh(SocietyPage, SocietyPageCode::AllyRecord);
+    Refresh(SocietyPage, SocietyPageCode::AllyRecordMore);
     return true;
 }
 

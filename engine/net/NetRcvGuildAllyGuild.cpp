@@ -10,6 +10,7 @@
 #include "net/NetRcvGuildAllyParts.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/GuildAllyCodes.h"
 #include "society/GuildBriefBatch.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -98,7 +99,7 @@ bool GuildNew(FZkGameMgr&, FPacketReader& In)
     FXqSocietyMgr& Society = *ZkGame::Society();
     Society.SetGuildBriefDatum(Guild.GuildID, Guild.Brief);
     EnterGuildID(Society, Society.GuildIDListNum, Guild.GuildID);
-    Refresh(SocietyPage, 400);
+    Refresh(SocietyPage, SocietyPageCode::GuildList);
     return true;
 }
 
@@ -127,7 +128,7 @@ bool RoleGuildDatum(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Record = In.Rest();
     ZkGame::Society()->SetRoleGuildDatum(Record.data(), static_cast<INT>(Record.size()));
-    Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), 1);
+    Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), SocietyPageCode::SmallMapGuild);
     Refresh(SocietyPage, 0);
     return true;
 }
@@ -138,7 +139,7 @@ bool GuildPartDatum(FZkGameMgr&, FPacketReader& In)
     const std::string_view Change = In.Rest();
     ZkGame::Society()->UpdateRoleGuildDatum(Change.data(), static_cast<INT>(Change.size()));
     Refresh(SocietyPage, 0);
-    Refresh(SocietyPage, 200);
+    Refresh(SocietyPage, SocietyPageCode::GuildRecord);
     return true;
 }
 

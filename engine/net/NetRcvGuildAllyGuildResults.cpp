@@ -5,8 +5,10 @@
 #include "data/PacketReader.h"
 #include "data/ZKNetRcv.h"
 #include "game/manager/ZkGame.h"
+#include "net/NetCodes.h"
 #include "net/NetRcvGuildAllyTexts.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/GuildAllyCodes.h"
 
 #include <iterator>
 
@@ -96,7 +98,7 @@ bool ResignResult(FZkGameMgr&, FPacketReader& In)
         return false;
     if (Code == 0)
     {
-        Refresh(TEXT("ZKGUI.ZK_MainMenu"), 203);
+        Refresh(TEXT("ZKGUI.ZK_MainMenu"), SocietyPageCode::MainMenuGuildLeft);
         if (ZkGame::Society())
             ZkGame::Society()->ClearGuildMsg();
     }
@@ -145,11 +147,11 @@ bool CofferResult(FPacketReader& In, bool bDeposit)
         return true;
     }
     const char* Refusal = nullptr;
-    if (bDeposit && Code == 1)
+    if (bDeposit && Code == GuildAllyCode::CofferFull)
         Refusal = "幫會金庫金錢已達上限";
-    else if (!bDeposit && Code == 1)
+    else if (!bDeposit && Code == GuildAllyCode::CofferNoRight)
         Refusal = "你無執行此功能的權限";
-    else if (!bDeposit && Code == 2)
+    else if (!bDeposit && Code == GuildAllyCode::CofferShort)
         Refusal = "幫會金庫金錢不足";
     if (Refusal)
         Hud(EShow::Red, Big5(Refusal));
@@ -218,9 +220,10 @@ void FZKNetRcv::Rcv_Guild_Abdicate(const char* Payload)
 // Only the deposit (21) and the withdrawal (22) have results.
 void FZKNetRcv::Rcv_Guild_Coffer(BYTE Kind, const char* Payload)
 {
-    if (Kind == 21 || Kind == 22)
+    const auto Sub = static_cast<EGuildAllySub>(Kind);
+    if (Sub == EGuildAllySub::CofferDeposit || Sub == EGuildAllySub::CofferWithdrawal)
         ZkRcvRunSlot(TEXT("FZKNetRcv::Rcv_Guild_Coffer"), Payload,
-                     Kind == 21 ? &DepositResult : &WithdrawalResult);
+                     Sub == EGuildAllySub::CofferDeposit ? &DepositResult : &WithdrawalResult);
 }
 
 void FZKNetRcv::Rcv_Guild_SOSResult(const char* Payload)

@@ -9,6 +9,8 @@
 #include "net/NetRcvGuildAllyParts.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/GuildAllyCodes.h"
+#include "society/GuildNotices.h"
 
 #include <optional>
 #include <span>
@@ -67,10 +69,12 @@ bool ItemRename(FZkGameMgr&, FPacketReader& In)
     if (!Name || !*Name)
         return true;
     const FXqSocietyMgr& Society = *ZkGame::Society();
-    if (Kind == 1 && Society.RoleGuild.GuildID)
-        Chat(FString::Printf(*Big5("<%s>將幫會名稱更改為<%s>"), *Big5(Name), Society.RoleGuild.Name), 6);
-    else if (Kind == 2 && Society.RoleAlly.AllyID)
-        Chat(FString::Printf(*Big5("<%s>將聯會名稱更改為<%s>"), *Big5(Name), Society.RoleAlly.Name), 7);
+    if (Kind == GuildAllyCode::RenamedGuild && Society.RoleGuild.GuildID)
+        Chat(FString::Printf(*Big5("<%s>將幫會名稱更改為<%s>"), *Big5(Name), Society.RoleGuild.Name),
+             GuildUi::GuildLine);
+    else if (Kind == GuildAllyCode::RenamedAlly && Society.RoleAlly.AllyID)
+        Chat(FString::Printf(*Big5("<%s>將聯會名稱更改為<%s>"), *Big5(Name), Society.RoleAlly.Name),
+             GuildUi::AllyLine);
     return true;
 }
 
@@ -84,7 +88,7 @@ bool GainSalary(FZkGameMgr&, FPacketReader& In)
     Society.SetMySalaryState(State != 0);
     Society.SetSalaryOnLineTime();
     Society.SetThisMonthSalaryOnLineTime(OnlineTime);
-    Refresh(SocietyPage, 100);
+    Refresh(SocietyPage, SocietyPageCode::GuildSalary);
     return true;
 }
 
@@ -124,7 +128,7 @@ bool GainSalaryResult(FZkGameMgr&, FPacketReader& In)
     else if (const char* ItemName = ZkGame::Items() ? ZkGame::Items()->GetItemName(ItemID) : nullptr)
         Hud(EShow::Box, FString::Printf(*Big5("%s，%s%d個"), *Salary, *Big5(ItemName), Count));
     ZkGame::Society()->SetMySalaryState(true);
-    Refresh(SocietyPage, 100);
+    Refresh(SocietyPage, SocietyPageCode::GuildSalary);
     return true;
 }
 } // namespace

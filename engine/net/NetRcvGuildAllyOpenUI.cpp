@@ -8,6 +8,7 @@
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/GuildAllyCodes.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <cstring>
@@ -64,7 +65,7 @@ void AllyNameTyped(FString Name)
     char Buffer[1024];
     CopyBig5(Name, Buffer);
     if (UZKNet* N = Net())
-        N->Send_CreateAlly(Buffer, 1);
+        N->Send_CreateAlly(Buffer, GuildAllyCode::CreateAllyRequest);
 }
 
 void AskName(const char* Prompt, FZkGUIDataMgr::FEditProc Typed)
@@ -96,7 +97,8 @@ void GuildPage(FZkGameMgr&, FXqSocietyMgr& Society, BYTE Kind)
         break;
     case EGuildAllyPage::GuildUpgrade:
         if (Society.CanUpGradeGuild(true, false) && ZkUi::Present())
-            ZkUi::OpenMenu(FString(UpgradePage), FString(TEXT("1")), FString(TEXT("1")));
+            ZkUi::OpenMenu(FString(UpgradePage), FString(GuildAllyCode::UpgradeGuild),
+                           FString(GuildAllyCode::UpgradeForm));
         break;
     case EGuildAllyPage::FoundGuild:
         if (Society.CanApplyBrandNewGuild(true))
@@ -123,10 +125,11 @@ void AllyPage(FZkGameMgr&, FXqSocietyMgr& Society, BYTE Kind)
         break;
     case EGuildAllyPage::AllyUpgrade:
         if (Society.CanUpGradeAlly(true) && ZkUi::Present())
-            ZkUi::OpenMenu(FString(UpgradePage), FString(TEXT("2")), FString(TEXT("1")));
+            ZkUi::OpenMenu(FString(UpgradePage), FString(GuildAllyCode::UpgradeAlly),
+                           FString(GuildAllyCode::UpgradeForm));
         break;
     case EGuildAllyPage::AllyLeaderOnly:
-        if (Society.GetMyAllyRank() != 1)
+        if (Society.GetMyAllyRank() != ALLY_RANK_Leader)
             Hud(EShow::Red, Big5("你無執行此功能的權限"));
         break;
     default:

@@ -6,6 +6,7 @@
 #include "data/ZKNetRcv.h"
 #include "net/NetRcvGuildApplyParts.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/GuildAllyCodes.h"
 
 namespace
 {
@@ -63,7 +64,7 @@ bool QueryApplication(FZkGameMgr&, FPacketReader& In)
     FXqSocietyMgr& S = *ZkGame::Society();
     for (INT i = 0; i < FXQ_RoleGuildDatum::APPLICATIONS; i++)
         S.SetApplyListData(i, Read[i]);
-    Refresh(TEXT("ZKGUI.JQ_Society"), 300);
+    Refresh(TEXT("ZKGUI.JQ_Society"), SocietyPageCode::GuildApplications);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "net/NetRcvGuildChallengeParts.h"
+#include "society/activity/ContestCodes.h"
 #include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -37,15 +38,15 @@ bool State(FZkGameMgr&, FPacketReader& In)
     Act.AppointmentState = State_;
     if (ZkGame::Travelling())
         return true;
-    if (State_ == 3)
+    if (State_ == static_cast<BYTE>(EAppointmentState::Entry))
         Act.bChallengePage = 0;
-    else if (State_ == 5)
+    else if (State_ == static_cast<BYTE>(EAppointmentState::Fight))
     {
         if (InAppointmentScene())
             FightBegins("挑戰賽開始！目標殺死對方玩家！", Act.ChallengeCountDown, FightSeconds);
-        ZkGuildAlly::Refresh(MsgBoxPage, 5);
+        ZkGuildAlly::Refresh(MsgBoxPage, ContestCode::MsgBoxAppointmentFight);
     }
-    else if (State_ == 6)
+    else if (State_ == static_cast<BYTE>(EAppointmentState::End))
     {
         Act.AppointmentState = 0;
         ClearSides(Act);
@@ -76,7 +77,7 @@ bool Invitation(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Kind = In.Byte();
     if (!In.Ok())
         return false;
-    if (Kind == 0)
+    if (Kind == ContestCode::InvitationAnswer)
     {
         const BYTE Result = In.Byte();
         if (!In.Ok())
@@ -85,7 +86,7 @@ bool Invitation(FZkGameMgr& Mgr, FPacketReader& In)
             ZkUi::LatestHudMsg(Yellow, 5.f, Big5(AnswerTexts[Result]));
         return true;
     }
-    if (Kind != 1)
+    if (Kind != ContestCode::InvitationReceived)
         return true;
     const DWORD InvitationID = In.Dword();
     const WORD GuildID = In.Word();
@@ -111,7 +112,7 @@ bool SignInNotice(FZkGameMgr&, FPacketReader& In)
     FTzActivity& Act = Activity();
     Act.AppointmentGuildID = GuildID;
     Act.AppointmentState = 3;
-    Open(MsgBoxPage, TEXT("0"), TEXT("5"));
+    Open(MsgBoxPage, ContestCode::MsgBoxGuild, ContestCode::MsgBoxAppointmentEntry);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "net/NetRcvGuildChallengeParts.h"
+#include "society/activity/ContestCodes.h"
 #include "society/activity/FTzActivity.h"
 
 namespace
@@ -14,32 +15,14 @@ namespace
 using namespace ZkGuildChallenge;
 using ZkGuildAlly::Big5;
 
-// The challenge's states: the sign-up opens, then three rounds, each
-// entered, fought and ended; the states between (2, 4, 8, 12) change
-// nothing here. The last round's end is stored as no challenge.
-enum class EChallengeState : BYTE
-{
-    SignUpOpen = 1,
-    Round1Entry = 3,
-    Round1Fight = 5,
-    Round1End = 6,
-    Round2Entry = 7,
-    Round2Fight = 9,
-    Round2End = 10,
-    Round3Entry = 11,
-    Round3Fight = 13,
-    Round3End = 14,
-};
-
-constexpr BYTE Saturday = 6;
-
 void ActOnState(BYTE State)
 {
     FTzActivity& Act = Activity();
     switch (static_cast<EChallengeState>(State))
     {
     case EChallengeState::SignUpOpen:
-        Open(MsgBoxPage, TEXT("0"), ServerWeekday() == Saturday ? TEXT("1") : TEXT("0"));
+        Open(MsgBoxPage, ContestCode::MsgBoxGuild,
+             ServerWeekday() == Saturday ? ContestCode::MsgBoxSignUpOther : ContestCode::MsgBoxSignUp);
         Act.bChallengePage = 0;
         break;
     case EChallengeState::Round1Entry:
@@ -52,7 +35,7 @@ void ActOnState(BYTE State)
     case EChallengeState::Round3Fight:
         if (InGuildChallengeScene())
             FightBegins("挑戰賽開始！目標殺死對方玩家！", Act.ChallengeCountDown, FightSeconds);
-        ZkGuildAlly::Refresh(MsgBoxPage, 2);
+        ZkGuildAlly::Refresh(MsgBoxPage, ContestCode::MsgBoxChallengeFight);
         break;
     case EChallengeState::Round1End:
     case EChallengeState::Round2End:
@@ -106,16 +89,16 @@ bool SignInResult(FZkGameMgr&, FPacketReader& In)
     const BYTE Code = In.Byte();
     if (!In.Ok())
         return false;
-    if (Code == 1)
+    if (Code == ContestCode::SignInWindow)
     {
         const FBoutWindow W = BoutWindow(CurrentState());
         ZkUi::LatestHudMsg(Yellow, 5.f,
                            FString::Printf(*Big5("進場時間為%02d:%02d--%02d:%02d"), W.FromHour, W.FromMinute,
                                            W.ToHour, W.ToMinute));
     }
-    else if (Code == 2)
+    else if (Code == ContestCode::SignInNotSignedUp)
         ZkUi::LatestHudMsg(Yellow, 5.f, Big5("幫會未報名參加，無法入場"));
-    else if (Code == 3)
+    else if (Code == ContestCode::SignInNotQualified)
         ZkUi::LatestHudMsg(Yellow, 5.f, Big5("資格不符"));
     return true;
 }
@@ -125,9 +108,9 @@ bool Pairing(FZkGameMgr&, FPacketReader& In)
     const BYTE Value = In.Byte();
     if (!In.Ok())
         return false;
-    if (Value > 1)
+    if (Value > ContestCode::PairingLastValue)
         return true;
-    Open(MsgBoxPage, TEXT("0"), TEXT("2"));
+    Open(MsgBoxPage, ContestCode::MsgBoxGuild, ContestCode::MsgBoxPaired);
     const FBoutWindow W = BoutWindow(CurrentState());
     ZkUi::ChatLine(
         FString::Printf(*Big5("本幫會獲得參與挑戰賽權力請幫眾於%02d:%02d前入場"), W.ToHour, W.ToMinute));
@@ -142,7 +125,7 @@ bool CountDownMsg(FZkGameMgr& Mgr, FPacketReader& In)
     if (!In.Ok())
         return false;
     FTzActivity& Act = Activity();
-    if (!MinutesLeft(Kind, Act.ChallengeCountDown) && Kind == 4)
+    if (!MinutesLeft(Kind, Act.ChallengeCountDown) && Kind == ContestCode::CountDownHalfTime)
     {
         const ChallengeInfoType& A = *Act.GetChallengeInfo(0);
         const ChallengeInfoType& B = *Act.GetChallengeInfo(1);

@@ -16,6 +16,7 @@
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "net/NetRcvGuildChallengeParts.h"
+#include "society/activity/ContestCodes.h"
 #include "society/activity/FTzActivity.h"
 
 namespace
@@ -52,7 +53,7 @@ bool StartFight(FZkGameMgr&, FPacketReader& In)
     Act.SetGuildInfo(1, Guild1, Entry1, 0);
     Act.ChallengeBattleFlag[0] = 0;
     Act.ChallengeBattleFlag[1] = 0;
-    OpenIfClosed(BattleIconPage, TEXT("1"));
+    OpenIfClosed(BattleIconPage, ContestCode::BattleIconGuild);
     return true;
 }
 
@@ -62,6 +63,20 @@ struct FBattleRecord
     BYTE Value;
     BYTE MembersLeft;
 };
+
+// Whether a bout of the challenge or an appointment is being fought.
+bool Fighting(const FTzActivity& Act)
+{
+    switch (static_cast<EChallengeState>(Act.GetChallengeState()))
+    {
+    case EChallengeState::Round1Fight:
+    case EChallengeState::Round2Fight:
+    case EChallengeState::Round3Fight:
+        return true;
+    default:
+        return Act.AppointmentState == static_cast<BYTE>(EAppointmentState::Fight);
+    }
+}
 
 // Both sides' battle values; in a running fight the last three members of
 // a side are announced.
@@ -82,9 +97,7 @@ bool BattleState(FZkGameMgr& Mgr, FPacketReader& In)
         const INT Side = GuildSide(Act, Record.GuildID);
         if (Side >= 0)
             Act.UpdateBattleInfo(static_cast<BYTE>(Side), Record.Value, Record.MembersLeft);
-        const BYTE State = Act.GetChallengeState();
-        const bool bFighting = State == 5 || State == 9 || State == 13 || Act.AppointmentState == 5;
-        if (bFighting && Record.MembersLeft >= 1 && Record.MembersLeft <= 3)
+        if (Fighting(Act) && Record.MembersLeft >= 1 && Record.MembersLeft <= 3)
         {
             const FString Text = FString::Printf(*Big5("%s幫會決戰場內僅餘%d人"),
                                                  *GuildName(Mgr, Record.GuildID), Record.MembersLeft);
@@ -115,7 +128,7 @@ bool Reward(FZkGameMgr&, FPacketReader& In)
     INT Prestige = 5;
     if (ZkGame::MyRoleData() && Winner == OwnGuildID())
         Prestige = 15;
-    else if (Weekday == 6 && Winner == 0)
+    else if (Weekday == Saturday && Winner == 0)
     {
         ZkUi::ChatLine(Big5("下注金原封退還"));
         Prestige = 0;
@@ -163,11 +176,11 @@ bool BetResult(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE Result = In.Byte();
     if (!In.Ok())
         return false;
-    if (Result == 1)
+    if (Result == ContestCode::BetFightBegun)
         ZkUi::HudMsg(Yellow, 5.f, Big5("已開戰，無法加注。"));
-    else if (Result == 2)
+    else if (Result == ContestCode::BetAlreadyPlaced)
         ZkUi::HudMsg(Yellow, 5.f, Big5("已下注過，無法再加注"));
-    if (Result != 0)
+    if (Result != ContestCode::BetTaken)
         return true;
     const WORD GuildID = In.Word();
     const DWORD RoleID = In.Dword();

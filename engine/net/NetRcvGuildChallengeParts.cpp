@@ -6,6 +6,7 @@
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "net/NetRcvGuildAllyParts.h"
+#include "society/activity/ContestCodes.h"
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
 
@@ -19,21 +20,23 @@ INT ServerWeekday()
 
 FBoutWindow BoutWindow(BYTE State)
 {
-    if (State <= 6)
+    if (State <= static_cast<BYTE>(EChallengeState::Round1End))
         return {20, 40, 20, 45};
-    if (State <= 10)
+    if (State <= static_cast<BYTE>(EChallengeState::Round2End))
         return {20, 55, 21, 0};
     return {21, 10, 21, 15};
 }
 
 bool InGuildChallengeScene()
 {
-    return ZkGame::SceneNo() >= 7004 && ZkGame::SceneNo() <= 7063;
+    const WORD Scene = ZkGame::SceneNo();
+    return Scene >= ContestCode::GuildChallengeFirstScene && Scene <= ContestCode::GuildChallengeLastScene;
 }
 
 bool InAppointmentScene()
 {
-    return ZkGame::SceneNo() >= 7075 && ZkGame::SceneNo() <= 7104;
+    const WORD Scene = ZkGame::SceneNo();
+    return Scene >= ContestCode::AppointmentFirstScene && Scene <= ContestCode::AppointmentLastScene;
 }
 
 FString GuildName(FZkGameMgr&, WORD GuildID)

@@ -22,6 +22,7 @@ inline constexpr FLOAT FightSeconds = 600.f;
 // The day of the week of the server's date (0 Sunday, 6 Saturday; -1 for
 // a date that does not exist).
 INT ServerWeekday();
+inline constexpr INT Saturday = 6;
 
 // A bout's entry window: from its start to the deadline.
 struct FBoutWindow

@@ -18,6 +18,8 @@
 #include "society/FXqSocietyMgr.h"
 #include "world/CI_ZkSceneMgr.h"
 
+#include <algorithm>
+
 namespace
 {
 enum class EKingAllySub : BYTE
@@ -96,7 +98,8 @@ bool Captured(FZkGameMgr&, FPacketReader& In)
         return false;
     if (Scene == 0)
         return true;
-    const INT Index = Stronghold == 0 ? 1 : Stronghold > 4 ? 4 : Stronghold;
+    // Stronghold 0 is named as the first, any past the last as the last.
+    const INT Index = std::clamp<INT>(Stronghold, 1, ContestTables::MarksPerScene);
     const FXQ_AllyBriefDatum* Brief = ZkGame::Society()->GetAllyBriefDatum(AllyID);
     if (!Brief || !Brief->Name[0])
         return true;

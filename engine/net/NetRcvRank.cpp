@@ -36,6 +36,8 @@ const BYTE TextKind = 1;
 const INT TextBytes = 15;
 const BYTE HangingDefinition = 1;
 const INT PetNameMax = 13, PetEntryBytes = 21;
+// The GUI data's rank definitions: of the whole server, and by class.
+const INT AllRankEntries = 0, ClassRankEntries = 1;
 const TCHAR* const RankPage = TEXT("ZKGUI.VORN_TopRank");
 
 void Refresh(const TCHAR* Page, INT Value)
@@ -120,7 +122,7 @@ const TopRankData* RankDefinition(const FZkGUIDataMgr& GUI, BYTE Sub, FPacketRea
     if (!In.Ok())
         return nullptr;
     RankID = bClassRank ? GUI.GetCTopRankID(Class, SubClass) : GUI.GetTopRankID(Sub, Class);
-    return RankID ? GUI.RankEntries[bClassRank ? 1 : 0].Find(RankID) : nullptr;
+    return RankID ? GUI.RankEntries[bClassRank ? ClassRankEntries : AllRankEntries].Find(RankID) : nullptr;
 }
 
 // The buffer held for a board, grown or shrunk to Size bytes and zeroed.
