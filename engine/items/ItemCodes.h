@@ -80,3 +80,13 @@ template <size_t N> constexpr bool In(const BYTE (&Group)[N], BYTE Bind)
     return std::find(std::begin(Group), std::end(Group), Bind) != std::end(Group);
 }
 } // namespace ZkBindType
+
+// Item types that the own bag's messages tell apart: quest items and goods
+// send the NPCs' mission hints to be checked again; the gain of a pet
+// attribute item never shows in the chat.
+namespace ZkItemType
+{
+constexpr WORD QuestItem = 32;
+constexpr WORD Goods = 39;
+constexpr WORD PetAttribute = 80;
+} // namespace ZkItemType
