@@ -81,9 +81,14 @@ template <size_t N> constexpr bool In(const BYTE (&Group)[N], BYTE Bind)
 }
 } // namespace ZkBindType
 
-// The item types the item messages compare besides those above.
+// The item types the item messages compare besides those above: quest items
+// and goods send the NPCs' mission hints to be checked again; the gain of a
+// pet attribute item never shows in the chat.
 namespace ZkItemType
 {
 constexpr WORD Coat = 21;
+constexpr WORD QuestItem = 32;
+constexpr WORD Goods = 39;
+constexpr WORD PetAttribute = 80;
 constexpr WORD PetCrystal = 81;
 } // namespace ZkItemType

@@ -6,6 +6,7 @@
 #include "data/ZKNetRcv.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
+#include "items/TradeResultCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -172,18 +173,18 @@ bool MarketChange(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
     CreditStoreItem Offer{};
-    if (Kind == 1)
+    if (Kind == ZkCreditOffer::Offered)
         Offer = ReadOffer(In);
-    else if (Kind == 2)
+    else if (Kind == ZkCreditOffer::Withdrawn)
         Offer.OfferID = In.Word();
     if (!In.Ok())
         return false;
     TArray<CreditStoreItem>* L = Lists();
     if (!L)
         return true;
-    if (Kind == 1 && Offer.SecondAmount)
+    if (Kind == ZkCreditOffer::Offered && Offer.SecondAmount)
         MoveOffer(L[LIST_WITHDRAWN], L[LIST_CHANGED], Offer, PART_CHANGED);
-    else if (Kind == 2)
+    else if (Kind == ZkCreditOffer::Withdrawn)
         MoveOffer(L[LIST_CHANGED], L[LIST_WITHDRAWN], Offer, PART_WITHDRAWN);
     return true;
 }
@@ -192,16 +193,16 @@ bool OwnOffer(FZkGameMgr&, FPacketReader& In)
 {
     const BYTE Kind = In.Byte();
     CreditStoreItem Offer{};
-    if (Kind == 1)
+    if (Kind == ZkCreditOffer::OwnOffer)
         Offer = ReadOffer(In);
     if (!In.Ok())
         return false;
     TArray<CreditStoreItem>* L = Lists();
     if (!L)
         return true;
-    if (Kind == 1 && Offer.SecondAmount)
+    if (Kind == ZkCreditOffer::OwnOffer && Offer.SecondAmount)
         MoveOffer(L[LIST_OWN_COPY], L[LIST_OWN], Offer, PART_OWN);
-    else if (Kind == 2)
+    else if (Kind == ZkCreditOffer::OwnCopy)
     {
         L[LIST_OWN_COPY] = L[LIST_OWN];
         Refresh(PART_OWN_COPY);

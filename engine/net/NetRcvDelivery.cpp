@@ -379,7 +379,7 @@ bool Outcome(FPacketReader& In, const char* Deal)
     const SBYTE Code = static_cast<SBYTE>(In.Byte());
     if (!In.Ok())
         return false;
-    if (Code == 0 || Code == 1)
+    if (Code >= 0 && Code < static_cast<INT>(std::size(Texts::Outcomes)))
         Hud(appBig5ToString(Deal) + appBig5ToString(Texts::Outcomes[Code]));
     return true;
 }

@@ -15,6 +15,7 @@
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkChatMgr.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/ItemPageParts.h"
 #include "ui/MailLinks.h"
 
 #include <algorithm>
@@ -81,7 +82,7 @@ void TellNewMail(const FString& Sender)
     if (!GGUIController)
         return;
     ZkUi::MessageBox(FString::Printf(TEXT("%s%s"), *Sender, *appBig5ToString("寄信給你")));
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), 300);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPage::MainMenuMail);
     Refresh(TEXT("ZKGUI.XQ_MailList"), 0);
 }
 

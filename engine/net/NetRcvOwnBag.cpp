@@ -10,6 +10,7 @@
 #include "Engine.h"
 #include "Pawn.h"
 #include "combat/FZkSimulator.h"
+#include "combat/FightRequests.h"
 #include "data/ZKNet.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
@@ -19,19 +20,24 @@
 #include "items/EquipEffMainType.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FWTreasureMgr.h"
+#include "items/BagSlotCodes.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemCodes.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemParts.h"
 #include "pets/FTzPetMgr.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/npc/FZkNpc.h"
+#include "roles/pawns/AZkPickUp.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/ItemPageParts.h"
 
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 BYTE GZkSpecialSlotA = 0;
@@ -67,12 +73,12 @@ const _ZK_ItemDataType* KnownItem(WORD ItemID)
 
 bool IsStackable(const _ZK_ItemDataType& Item)
 {
-    return Item.StackMode != 0;
+    return Item.StackMode != ZkStackMode::Single;
 }
 
 bool MarksMissions(const _ZK_ItemDataType& Item)
 {
-    return Item.ItemType == 32 || Item.ItemType == 39;
+    return Item.ItemType == ZkItemType::QuestItem || Item.ItemType == ZkItemType::Goods;
 }
 
 // The item counters never leave 0..65535.
@@ -127,9 +133,9 @@ void RefreshSynthesis()
 {
     const FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (GUIData && GUIData->bSynthesizeOpen[0])
-        ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_Synthesize"), 98);
+        ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_Synthesize"), ZkItemPage::SynthesizeFirst);
     else if (GUIData && GUIData->bSynthesizeOpen[1])
-        ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_Synthesize"), 99);
+        ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_Synthesize"), ZkItemPage::SynthesizeSecond);
 }
 
 struct FBagRecord
@@ -159,19 +165,16 @@ bool ReadRecords(FPacketReader& In, std::array<FBagRecord, 255>& Records, INT& C
 // Gathering results that the player muted do not go to the chat.
 bool MutedGain(const _ZK_ItemDataType& Item)
 {
-    const WORD ID = Item.ItemID;
-    const bool bGathered = (ID >= 40201 && ID <= 40212) || (ID >= 40251 && ID <= 40262) ||
-                           (ID >= 40301 && ID <= 40312) || (ID >= 40401 && ID <= 40412);
+    const bool bGathered = ZkBagSlot::IsGatheredItem(Item.ItemID);
     const FZkPlayer* Own = ZkGame::MyPlayer();
     if (ZkGame::Settings()->MinerStone && Own && Own->IsCollecting() && bGathered)
         return true;
     const WORD Kind = Item.ItemType;
-    const bool bMaterial = Kind == 16 || Kind == 21 || Kind == 22 || Kind == 24 || Kind == 30 || Kind == 40 ||
-                           Kind == 41 || Kind == 46;
+    const bool bMaterial = ZkBagSlot::IsFilteredKind(Kind);
     const BYTE MaterialFlag = Item.GatherMaterial;
     if (ZkGame::Ui() && ZkGame::Ui()->bGatherFilter && bMaterial && MaterialFlag)
         return true;
-    return Kind == 80;
+    return Kind == ZkItemType::PetAttribute;
 }
 
 void TellGain(const _ZK_ItemDataType& Item, BYTE Source)
@@ -206,22 +209,23 @@ void GainOne(const FBagRecord& R, BYTE Source, DWORD NpcID, bool& bMissions)
     if (Treasure.GetTmpLuckyItemCount() >= 1)
         if (const WORD Lucky = Treasure.GetTmpLuckyItemID())
             if (UZKNet* Net = ZkGame::Net())
-                Net->Send_ItemCommand(1, 1, R.Slot, 0, Lucky, 0);
+                Net->Send_ItemCommand(ZkFightRequest::ItemUseCategory, ZkFightRequest::ItemUse, R.Slot, 0,
+                                      Lucky, 0);
     if (FZkGUIDataMgr* GUIData = ZkGame::Ui())
     {
         FZkGUIDataMgr::FContinuousWait& First = GUIData->ContinuousWaits[0];
-        if (First.State >= 2 && First.ItemID == R.Item.ItemID)
+        if (First.State >= ZkItemPage::ContinuousWaiting && First.ItemID == R.Item.ItemID)
             First.bArrived = 1;
         FZkGUIDataMgr::FContinuousWait& Second = GUIData->ContinuousWaits[1];
-        if (Second.State >= 2)
+        if (Second.State >= ZkItemPage::ContinuousWaiting)
             Second.bArrived = 1;
     }
     FZkNpc* Npc =
         Source == SOURCE_Npc && NpcID && ZkGame::Npcs() ? ZkGame::Npcs()->GetNpcbyID(NpcID) : nullptr;
     APawn* NpcPawn = Npc ? Npc->Pawn : nullptr;
     if (NpcPawn && ZkGame::Items())
-        ZkGame::Items()->InsertGrndObj(0, R.Item.ItemID, NpcPawn->Location, 0, 1, 3, FVector(0.f, 0.f, 0.f),
-                                       nullptr);
+        ZkGame::Items()->InsertGrndObj(0, R.Item.ItemID, NpcPawn->Location, 0, 1, DROP_Collect,
+                                       FVector(0.f, 0.f, 0.f), nullptr);
 }
 
 bool RcvGained(FZkGameMgr&, FPacketReader& In)
@@ -261,7 +265,7 @@ void ChangeOne(const FBagRecord& R, bool& bMissions)
             AddCount(Old.ItemID, NewStack - OldStack);
         RefreshSynthesis();
         if (ZkGame::Pets() && ZkGame::Pets()->GetSummonPetSlotPet())
-            ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_MainMenu"), 608);
+            ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPage::MainMenuSummonedPet);
     }
     if (Old.State && !R.Item.State && GGUIController)
         GGUIController->eventRemoveLockItem(R.Slot);
@@ -288,7 +292,7 @@ bool RcvNoRoom(FZkGameMgr&, FPacketReader&)
     return true;
 }
 
-// The lock state, shown as the GUI's lock kinds 1, 2 and 3.
+// The lock state, shown with the GUI's lock kind of the state.
 void SetLockState(BYTE SlotNo, _ZK_ObjType& Slot, BYTE State)
 {
     const BYTE Old = Slot.State;
@@ -297,8 +301,8 @@ void SetLockState(BYTE SlotNo, _ZK_ObjType& Slot, BYTE State)
         return;
     if (Old && !State)
         GGUIController->eventRemoveLockItem(SlotNo);
-    const BYTE LockKind = State == 1 ? 1 : State == 16 ? 2 : State == 18 ? 3 : 0;
-    if (LockKind)
+    const BYTE LockKind = ZkBagSlot::LockKindOf(State);
+    if (LockKind != ZkBagSlot::NoLock)
         GGUIController->eventSetLockItem(SlotNo, LockKind);
 }
 
@@ -382,8 +386,8 @@ bool RcvSlotField(FZkGameMgr&, FPacketReader& In)
         Slot->MaxDurability = A;
         Slot->Durability = B;
         if (!B && GGUIController)
-            GGUIController->ZKGUI_UpDate(1);
-        ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_TransItem"), 7);
+            GGUIController->ZKGUI_UpDate(ZkItemPage::GuiUpdateWornOut);
+        ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_TransItem"), ZkItemPage::TransItemDurability);
         break;
     case ESlotField::Value:
         Slot->Value = Value;
@@ -407,10 +411,8 @@ bool RcvSlotField(FZkGameMgr&, FPacketReader& In)
 
 // Equipment slots 1-11 and the avatar parts they show.
 const AvatarPartType WornParts[11] = {
-    static_cast<AvatarPartType>(1),  static_cast<AvatarPartType>(6),  static_cast<AvatarPartType>(2),
-    static_cast<AvatarPartType>(3),  static_cast<AvatarPartType>(4),  static_cast<AvatarPartType>(5),
-    static_cast<AvatarPartType>(11), static_cast<AvatarPartType>(10), static_cast<AvatarPartType>(7),
-    static_cast<AvatarPartType>(9),  static_cast<AvatarPartType>(8),
+    APT_Weapon, APT_SecondWeapon, APT_HeadWear,     APT_Slot4,  APT_UpperGarment, APT_Slot10,
+    APT_Slot6,  APT_Shoes,        APT_LowerGarment, APT_Gloves, APT_Slot2,
 };
 
 void GearBroke(BYTE SlotNo)
@@ -418,7 +420,7 @@ void GearBroke(BYTE SlotNo)
     FZkPlayer* Own = ZkGame::MyPlayer();
     const _ZK_ObjType* Costume = ZkItemRcv::EquipSlot(SlotNo + 16);
     // A costume worn over the piece keeps the look.
-    if (Own && SlotNo >= 1 && SlotNo <= 11 && !(Costume && Costume->ItemID))
+    if (Own && SlotNo >= 1 && SlotNo <= std::size(WornParts) && !(Costume && Costume->ItemID))
         Own->TakeOffEquipment(WornParts[SlotNo - 1]);
     ZkUi::HudMsg(Red, 5.f, appBig5ToString("裝備已損壞"));
     if (ZkGame::RoleAttr())
@@ -429,13 +431,15 @@ void GearBroke(BYTE SlotNo)
 
 bool RcvEquipWear(FZkGameMgr&, FPacketReader& In)
 {
-    const BYTE SlotNo = In.Byte(), Field = In.Byte();
-    const BYTE Limit = Field == 1 ? In.Byte() : 0;
-    const BYTE Durability = Field == 1 ? In.Byte() : 0;
+    const BYTE SlotNo = In.Byte();
+    const bool bDurability =
+        static_cast<ZkBagSlot::EWearField>(In.Byte()) == ZkBagSlot::EWearField::Durability;
+    const BYTE Limit = bDurability ? In.Byte() : 0;
+    const BYTE Durability = bDurability ? In.Byte() : 0;
     if (!In.Ok())
         return false;
     _ZK_ObjType* Slot = ZkItemRcv::EquipSlot(SlotNo);
-    if (Field == 1 && Slot)
+    if (bDurability && Slot)
     {
         Slot->MaxDurability = Limit;
         Slot->Durability = Durability;

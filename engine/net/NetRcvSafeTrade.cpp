@@ -10,12 +10,15 @@
 #include "events/FZkEventMgr.h"
 #include "game/hooks/BaseGUIController.h"
 #include "game/manager/GameGlobals.h"
+#include "game/manager/GameRequests.h"
 #include "game/manager/GameSetting.h"
 #include "game/manager/RoleDataRecord.h"
 #include "game/manager/RoleLobbyRecord.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
+#include "items/ItemCodes.h"
 #include "items/ItemDataType.h"
+#include "items/TradeResultCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
@@ -201,7 +204,8 @@ bool Request(FZkGameMgr&, FPacketReader& In)
     if (RefusesAtOnce())
     {
         if (UZKNet* Net = ZkGame::Net())
-            Net->Send_TradeCommand(1, 2, 2, 0, 0, 0, 0, nullptr, 0);
+            Net->Send_TradeCommand(ZkGameRequest::TradeSafe, ZkGameRequest::TradeAnswer,
+                                   ZkGameRequest::TradeRefused, 0, 0, 0, 0, nullptr, 0);
     }
     else
     {
@@ -232,13 +236,13 @@ bool Answer(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     FZkGUIDataMgr& G = Trade();
-    if (Result == 2)
+    if (Result == ZkSafeTrade::ResultRefused)
     {
         ZkUi::MessageBox("對方拒絕交易");
         G.InitialSafeTrade(1);
         return true;
     }
-    if (Result != 1)
+    if (Result != ZkSafeTrade::ResultDone)
         return true;
     const WORD Weight = In.Word();
     const WORD WeightLimit = In.Word();
@@ -262,7 +266,8 @@ bool Answer(FZkGameMgr&, FPacketReader& In)
 // The load an item slot adds: once, or once per unit of a stackable item.
 WORD SlotWeight(const _ZK_ItemDataType& Item, const _ZK_ObjType& Slot)
 {
-    return static_cast<WORD>(Item.StackMode == 1 ? Item.Weight * Slot.Quantity : Item.Weight);
+    return static_cast<WORD>(Item.StackMode == ZkStackMode::Stackable ? Item.Weight * Slot.Quantity
+                                                                      : Item.Weight);
 }
 
 // The pet record as it travels, its name turned into a terminated text in
@@ -368,7 +373,7 @@ void OwnOffer(const FOfferChange& C)
     else if (C.Kind == OFFER_REMOVED)
     {
         if (Slot.ItemID == FZkGUIDataMgr::SAFE_TRADE_PET_ID)
-            DropPet(0, G.MyTradePets, Slot, 0);
+            DropPet(ZkSafeTrade::SideOwn, G.MyTradePets, Slot, 0);
         else if (const _ZK_ItemDataType* Item = ZkItemRcv::Definition(Slot.ItemID))
         {
             G.PartnerTradeWeight = static_cast<WORD>(G.PartnerTradeWeight - SlotWeight(*Item, Slot));
@@ -379,7 +384,7 @@ void OwnOffer(const FOfferChange& C)
         GuiUpdate(GUI_TRADE_SLOTS);
     }
     else if (VORN_Pet_Data* Pet = NewTradePet(C.Pet))
-        PutPet(0, G.MyTradePets, Slot, Pet, 0);
+        PutPet(ZkSafeTrade::SideOwn, G.MyTradePets, Slot, Pet, 0);
 }
 
 // "<partner> removed <thing> from the trade", in the chat and on the HUD.
@@ -417,12 +422,12 @@ void PartnerOffer(const FOfferChange& C)
     {
         TellRemoval(Slot);
         if (Slot.ItemID == FZkGUIDataMgr::SAFE_TRADE_PET_ID)
-            DropPet(1, G.PartnerTradePets, Slot, FZkGUIDataMgr::SAFE_TRADE_PETS);
+            DropPet(ZkSafeTrade::SidePartner, G.PartnerTradePets, Slot, FZkGUIDataMgr::SAFE_TRADE_PETS);
         Slot = _ZK_ObjType{};
         GuiUpdate(GUI_TRADE_SLOTS);
     }
     else if (VORN_Pet_Data* Pet = NewTradePet(C.Pet))
-        PutPet(1, G.PartnerTradePets, Slot, Pet, FZkGUIDataMgr::SAFE_TRADE_PETS);
+        PutPet(ZkSafeTrade::SidePartner, G.PartnerTradePets, Slot, Pet, FZkGUIDataMgr::SAFE_TRADE_PETS);
 }
 
 bool Offer(FZkGameMgr& Mgr, FPacketReader& In)
@@ -444,22 +449,22 @@ bool Offer(FZkGameMgr& Mgr, FPacketReader& In)
 
 // --- Actions 6 and 8: a side locked or confirmed.
 
-// Result 1 sets the flag of the side whose role ID follows; result 2 is
-// the own failure, told by Failed.
+// Done sets the flag of the side whose role ID follows; Refused is the own
+// failure, told by Failed.
 bool SideFlag(FZkGameMgr& Mgr, FPacketReader& In, DWORD FZkGUIDataMgr::*Own, DWORD FZkGUIDataMgr::*Partner,
               void (*Failed)(const char*))
 {
     const BYTE Result = In.Byte();
-    const DWORD RoleID = Result == 1 ? In.Dword() : 0;
+    const DWORD RoleID = Result == ZkSafeTrade::ResultDone ? In.Dword() : 0;
     if (!In.Ok())
         return false;
     FZkGUIDataMgr& G = Trade();
-    if (Result == 1)
+    if (Result == ZkSafeTrade::ResultDone)
     {
         G.*(RoleID == OwnRoleID(Mgr) ? Own : Partner) = 1;
         ZkRcvShow::UpdatePage(TradePage, TRADE_FLAGS);
     }
-    else if (Result == 2)
+    else if (Result == ZkSafeTrade::ResultRefused)
         Failed("目前狀態無法確認交易");
     return true;
 }
@@ -517,14 +522,14 @@ bool Cancel(FZkGameMgr&, FPacketReader& In)
     const BYTE Result = In.Byte();
     if (!In.Ok())
         return false;
-    if (Result == 1)
+    if (Result == ZkSafeTrade::ResultDone)
     {
         CloseTrade(Trade());
         ZkItemRcv::Chat("交易取消");
         ClearNearLook();
         RedrawBag(BAG_REDRAW);
     }
-    else if (Result == 2)
+    else if (Result == ZkSafeTrade::ResultRefused)
         ZkItemRcv::Chat("目前狀態無法取消交易");
     UnlockTradeItems();
     return true;

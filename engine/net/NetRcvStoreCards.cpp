@@ -8,9 +8,12 @@
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
+#include "items/TradeResultCodes.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvSystemMiscParts.h"
 #include "roles/managers/FZkRoleMgr.h"
+#include "ui/ItemPageParts.h"
+#include "ui/UiRequests.h"
 
 #include <cstring>
 #include <vector>
@@ -37,7 +40,7 @@ void SaleListChanged()
 {
     ClosePage(SellCardPage);
     if (UZKNet* N = ZkGame::Net())
-        N->Send_StoreCardCommand(3, 0, 0, 0, 0);
+        N->Send_StoreCardCommand(ZkUiRequest::StoreCardRefresh, 0, 0, 0, 0);
 }
 
 } // namespace
@@ -79,7 +82,7 @@ bool ZkRcvCardPurchase(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     ShowResult(R, {"購買成功", "卡已用過", "購買失敗"});
-    if (R == 1)
+    if (R == ZkStoreCard::ResultDone)
         SaleListChanged();
     return true;
 }
@@ -90,7 +93,7 @@ bool ZkRcvCardSale(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     ShowResult(R, {"販賣成功", "卡號或密碼錯誤", "卡已用過", "販賣失敗"});
-    if (R == 1)
+    if (R == ZkStoreCard::ResultDone)
         SaleListChanged();
     return true;
 }
@@ -100,14 +103,14 @@ bool ZkRcvCardSaleEnded(FZkGameMgr& Mgr, FPacketReader& In)
     const BYTE R = In.Byte();
     if (!In.Ok())
         return false;
-    if (R == 1 && Mgr.ServerUIValues.bStoreCardCancelPending)
+    if (R == ZkStoreCard::SaleCancelled && Mgr.ServerUIValues.bStoreCardCancelPending)
     {
         Mgr.ServerUIValues.bStoreCardCancelPending = 0;
         ZkUi::MessageBox("取消販賣成功");
     }
-    else if (R == 2)
+    else if (R == ZkStoreCard::SaleSold)
         ZkUi::MessageBox("販賣成功");
-    if (R == 1 || R == 2)
+    if (R == ZkStoreCard::SaleCancelled || R == ZkStoreCard::SaleSold)
         SaleListChanged();
     return true;
 }
@@ -119,8 +122,8 @@ bool ZkRcvStoreCardValue(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     Mgr.StoreCardValue = Value;
     UpdatePage(TEXT("ZKGUI.XQ_NewTreasure"), 0);
-    UpdatePage(TEXT("ZKGUI.ZK_StoreCard"), 1);
-    UpdatePage(TEXT("ZKGUI.XQ_StoreCardSuccess"), 1);
+    UpdatePage(TEXT("ZKGUI.ZK_StoreCard"), ZkItemPage::StoreCardValue);
+    UpdatePage(TEXT("ZKGUI.XQ_StoreCardSuccess"), ZkItemPage::StoreCardValue);
     return true;
 }
 
@@ -129,9 +132,9 @@ bool ZkRcvTopUpResult(FZkGameMgr&, FPacketReader& In)
     const BYTE R = In.Byte();
     if (!In.Ok())
         return false;
-    if (R == 0)
+    if (R == ZkStoreCard::TopUpDone)
         UpdatePage(TEXT("ZKGUI.ZK_StoreCard"), 0);
-    else if (R == 13)
+    else if (R == ZkStoreCard::TopUpWrongServer)
         ZkUi::MessageBox("此服務器非您的儲值限定服務器");
     else
         ShowResult(R, {"卡片帳號或種類錯誤!", "失敗,密碼錯誤!", "失敗,卡號已經用過!", "已經儲過開卡點!",

@@ -12,7 +12,9 @@
 #include "net/NetRcvShow.h"
 #include "game/manager/GameMgrRecords.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemCodes.h"
 #include "items/ItemDataType.h"
+#include "items/TradeResultCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvTradeBankParts.h"
 #include "roles/player/FZkPlayer.h"
@@ -56,14 +58,6 @@ const INT SlotsPerCounter = 5;
 // A listed slot as it travels: its 1-based slot, then its record.
 const INT ListedSlotBytes = 1 + sizeof(_ZK_ObjType);
 
-// What the bank page redraws (ZKGUI_UpDateBank's mode).
-enum : INT
-{
-    BANK_WhileCollecting = 1,
-    BANK_Items = 2,
-    BANK_RentedList = 3,
-    BANK_RoleList = 4,
-};
 // The parts of the bank and bag pages these messages refresh.
 enum : INT
 {
@@ -148,7 +142,7 @@ void ReadListed(FPacketReader& In, INT Count, const FBankArea& Area)
 INT OpenRentedSlots(const FZkGUIDataMgr& GUI)
 {
     INT Counters = 0;
-    for (BYTE Kind = 1; Kind <= 4; Kind++)
+    for (BYTE Kind = ZkBankResult::FirstRentKind; Kind <= ZkBankResult::LastRentKind; Kind++)
         Counters += std::max(GUI.GetItemSpent(Kind), 0);
     return std::min(SlotsPerCounter * Counters, INT(_ZK_BankType::RENTED_SLOTS));
 }
@@ -246,7 +240,7 @@ bool IsRented(EBankAction Action)
 bool Stackable(WORD ItemID)
 {
     const _ZK_ItemDataType* Item = ZkGame::Items() ? ZkGame::Items()->GetItemData(ItemID) : nullptr;
-    return Item && Item->StackMode != 0;
+    return Item && Item->StackMode != ZkStackMode::Single;
 }
 
 struct FSlotMove

@@ -12,6 +12,15 @@ namespace ZkBankRcv
 {
 extern const TCHAR* const BankPage;
 
+// What the bank page redraws (ZKGUI_UpDateBank's mode).
+enum : INT
+{
+    BANK_WhileCollecting = 1,
+    BANK_Items = 2,
+    BANK_RentedList = 3,
+    BANK_RoleList = 4,
+};
+
 // Action 2: the result of a bank request, the pending page sort's outcome
 // among them.
 bool Result(FZkGameMgr& Mgr, FPacketReader& In);

@@ -7,6 +7,7 @@
 #include "game/manager/GameMgrRecords.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
+#include "items/TradeResultCodes.h"
 #include "net/NetRcvTradeBankParts.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "GameEngine.h"
@@ -61,12 +62,12 @@ const FBankResult BoxResults[] = {
 // The outcomes of the pending page sort.
 bool IsSortDone(BYTE Result)
 {
-    return Result == 20 || Result == 22;
+    return Result == ZkBankResult::SortDone || Result == ZkBankResult::SortDoneToo;
 }
 
 bool IsSortFailed(BYTE Result)
 {
-    return Result == 21 || Result == 23;
+    return Result == ZkBankResult::SortFailed || Result == ZkBankResult::SortFailedToo;
 }
 
 // The bank's sort pages: 7 the role bank, 8 to 13 the rented bank.
@@ -101,7 +102,7 @@ void ApplySort(FZkGUIDataMgr& GUI)
     SortHud(GUI, "重整成功。");
     if (GGUIController)
     {
-        GGUIController->ZKGUI_UpDateBank(&Bank, 2);
+        GGUIController->ZKGUI_UpDateBank(&Bank, BANK_Items);
         ZkUi::UpdatePage(FString(BankPage), 0);
     }
 }

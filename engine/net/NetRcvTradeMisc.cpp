@@ -6,17 +6,32 @@
 
 namespace
 {
+// The family's sub ids.
+enum class ETradeSub : BYTE
+{
+    SafeTrade = 1,
+    Bank = 2,
+    NpcShop = 3,
+    Delivery = 4,
+    TreasureBag = 5,
+    TreasureShop = 6,
+    TradeCode = 8,
+};
+
 struct FTradeMiscRow
 {
-    BYTE Sub;
+    ETradeSub Sub;
     void (FZKNetRcv::*Handler)(FSMessagePacket&);
 };
 
 const FTradeMiscRow TradeMiscRows[] = {
-    {1, &FZKNetRcv::RCV_Trade_SafeTrade}, {2, &FZKNetRcv::RCV_Trade_Bank},
-    {3, &FZKNetRcv::RCV_Trade_NpcShop},   {4, &FZKNetRcv::RCV_Trade_Delivery},
-    {5, &FZKNetRcv::RCV_Trade_Bag},       {6, &FZKNetRcv::RCV_Trade_Treasure},
-    {8, &FZKNetRcv::RCV_Trade_TradeCode},
+    {ETradeSub::SafeTrade, &FZKNetRcv::RCV_Trade_SafeTrade},
+    {ETradeSub::Bank, &FZKNetRcv::RCV_Trade_Bank},
+    {ETradeSub::NpcShop, &FZKNetRcv::RCV_Trade_NpcShop},
+    {ETradeSub::Delivery, &FZKNetRcv::RCV_Trade_Delivery},
+    {ETradeSub::TreasureBag, &FZKNetRcv::RCV_Trade_Bag},
+    {ETradeSub::TreasureShop, &FZKNetRcv::RCV_Trade_Treasure},
+    {ETradeSub::TradeCode, &FZKNetRcv::RCV_Trade_TradeCode},
 };
 } // namespace
 
@@ -24,7 +39,7 @@ void FZKNetRcv::RCV_TradeMisc(FSMessagePacket& Packet)
 {
     guard(FZKNetRcv::RCV_TradeMisc);
     for (const FTradeMiscRow& Row : TradeMiscRows)
-        if (Row.Sub == Packet.SubID)
+        if (static_cast<BYTE>(Row.Sub) == Packet.SubID)
         {
             (this->*Row.Handler)(Packet);
             return;

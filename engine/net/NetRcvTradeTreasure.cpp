@@ -37,9 +37,11 @@
 #include "items/FZkItemMgr.h"
 #include "items/TreasureHokn.h"
 #include "items/TreasureItem.h"
+#include "items/TradeResultCodes.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvTreasureParts.h"
+#include "ui/ItemPageParts.h"
 
 #include <iterator>
 
@@ -194,19 +196,19 @@ bool Limited(FZkGameMgr&, FPacketReader& In)
     if (!In.Ok())
         return false;
     FWTreasureMgr& S = Shop();
-    S.SetTreaLimitID(1, 0);
-    S.SetTreaLimitID(2, 0);
+    S.SetTreaLimitID(ZkTreasureLimit::First, 0);
+    S.SetTreaLimitID(ZkTreasureLimit::Second, 0);
     for (INT i = 0; i < Count; i++)
     {
         const TreasureItem* Good = S.GetTreasureData(In.Word(), 0);
         if (!Good)
             continue;
         // The category byte is the good's limit kind here.
-        if (Good->Category == 1 || Good->Category == 2)
+        if (Good->Category == ZkTreasureLimit::First || Good->Category == ZkTreasureLimit::Second)
             S.SetTreaLimitID(Good->Category, Good->ID);
     }
-    ZkRcvShow::UpdatePage(MainMenu, 310);
-    ZkRcvShow::UpdatePage(MainMenu, 311);
+    ZkRcvShow::UpdatePage(MainMenu, ZkItemPage::MainMenuFirstLimit);
+    ZkRcvShow::UpdatePage(MainMenu, ZkItemPage::MainMenuSecondLimit);
     return true;
 }
 
