@@ -296,7 +296,6 @@ public:
     // straight approach. A scene's data cleared keeps it (the fight manager
     // ends the wait itself at world entry).
     void SetStraightTerrainLegs(bool bStraight) { bStraightTerrainLegs = bStraight; }
-    bool GetStraightTerrainLegs() const { return bStraightTerrainLegs; }
 
 private:
     struct FRoute
