@@ -11,6 +11,7 @@
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
+#include "world/CI_ZKGameMapDataManager.h"
 
 #include <algorithm>
 
@@ -151,6 +152,13 @@ void FZkFightMgr::SetClickGroundStatus(BYTE Status, WORD InKungfuID, BYTE Level,
     ClickGroundKungfuID = InKungfuID;
     ClickGroundLevel = Level;
     ClickGroundActivityID = ActivityID;
+    // The route planner walks the terrain legs straight while a waiting art
+    // asks for a straight approach.
+    if (CI_ZKGameMapDataManager* Map = ZkGame::Map())
+    {
+        const WogonDataType* Art = Status == CLICKGROUND_Waiting ? GetWogonData(InKungfuID) : nullptr;
+        Map->SetStraightTerrainLegs(Art && Art->bStraightApproach);
+    }
     AZKDynamicProjector* Marker = ZkGame::GroundMark();
     if (Status != CLICKGROUND_Waiting)
     {
@@ -172,7 +180,8 @@ void FZkFightMgr::SetClickGroundStatus(BYTE Status, WORD InKungfuID, BYTE Level,
             Outer = GetAttackDistance(InKungfuID, 0, Art, true) - 10.f;
             Inner = static_cast<FLOAT>(
                 CountMartialValue(InKungfuID, Art->MinDistanceFactor, 0, false, EPNT_SummonPet, nullptr));
-            const INT Range = Art->AreaFlag >= 2 ? GetEffectRange(InKungfuID, 0, Art, true) : 0;
+            const INT Range =
+                Art->AreaFlag >= WOGON_AreaEffect ? GetEffectRange(InKungfuID, 0, Art, true) : 0;
             if (Range > 0)
                 Scale = Range / 256.f;
         }

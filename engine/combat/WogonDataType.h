@@ -166,3 +166,7 @@ struct WogonBookType
 };
 #pragma pack(pop)
 static_assert(sizeof(WogonBookType) == 13);
+
+// The least area flag (byte 29) of an art with an area effect: the ground
+// marker and the range ring show its effect range.
+constexpr BYTE WOGON_AreaEffect = 2;

@@ -290,6 +290,12 @@ public:
     void ClearPlannedPath() { RouteA.Count = 0; }
     // Whether a character could walk straight from one point to the other.
     bool IsStraightLine(FVector From, FVector To);
+    // Whether the terrain legs of the route through the floors are walked in
+    // a straight line, unsearched: the fight manager says so while a
+    // click-ground martial art waits for its point and its record asks for a
+    // straight approach. A scene's data cleared keeps it (the fight manager
+    // ends the wait itself at world entry).
+    void SetStraightTerrainLegs(bool bStraight) { bStraightTerrainLegs = bStraight; }
 
 private:
     struct FRoute
@@ -309,6 +315,7 @@ private:
     FRoute RouteA; // through the floor contacts (prime list 1)
     FRoute RouteB; // the plain terrain route (prime list 2)
     int RouteCursor = 0;
+    bool bStraightTerrainLegs = false;
 
     // --- display path ---
 public:

@@ -6,9 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "combat/FZkFightMgr.h"
-#include "game/manager/GameMgrRecords.h"
-#include "game/manager/ZkGame.h"
 #include "world/CI_PathFinding.h"
 #include "world/CI_ZKGameMapDataManager.h"
 #include "world/MapPathTurn.h"
@@ -19,17 +16,6 @@ using ZkMap::PATHTURN_Terrain;
 namespace
 {
 using FI_PathTurn = ZkMap::FI_PathTurn;
-
-// Terrain legs are walked in a straight line while a click-ground martial
-// art waits for its point and its record asks for a straight approach.
-bool WaitingArtWalksStraight()
-{
-    FZkFightMgr* Fight = ZkGame::Fight();
-    if (!Fight || !Fight->IsClickGroundMode())
-        return false;
-    const WogonDataType* Art = Fight->GetWogonData(Fight->GetClickGroundKungfuID());
-    return Art && Art->bStraightApproach;
-}
 
 bool SameSurface(const FI_PathTurn& A, const FI_PathTurn& B)
 {
@@ -227,7 +213,7 @@ bool CI_ZKGameMapDataManager::PathFinding(const FI_PathTurn& InStart, const FI_P
     // alone are already longer than the terrain route.
     const bool bTryA =
         PrimeCount1 >= 2 && !(bRouteB && ListLongerThan(1, SurfaceLength(RouteB.Turns, RouteB.Count)));
-    const bool bRouteA = bTryA && SearchRoute(1, RouteA, WaitingArtWalksStraight());
+    const bool bRouteA = bTryA && SearchRoute(1, RouteA, bStraightTerrainLegs);
     const FRoute* Chosen = nullptr;
     if (bRouteA && bRouteB)
     {

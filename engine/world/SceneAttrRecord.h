@@ -79,3 +79,7 @@ static_assert(offsetof(SceneAttrRecord, PlayerDisplay) == 216);
 static_assert(offsetof(SceneAttrRecord, NoGuildLeave) == 218);
 static_assert(offsetof(SceneAttrRecord, NoDistanceCull) == 221);
 static_assert(offsetof(SceneAttrRecord, NoAchievementPopup) == 224);
+
+// The value of a scene's teleport bans (NoTeleport, NoTeleportIn) that bans:
+// the checks compare with it.
+constexpr BYTE SCENE_TeleportBanned = 1;

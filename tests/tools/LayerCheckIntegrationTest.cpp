@@ -65,7 +65,7 @@ protected:
                                    "engine/net/NetRcvRole.cpp  # m_eZkGameStage\n");
         Write("engine/data/Record.h", "#include \"data/MessagePacket.h\"\n");
         Write("engine/game/manager/ZkGame.cpp",
-              "UZKNet* Net()\n{\n    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;\n}\n"
+              "UZKNet* ZkGame::Net()\n{\n    return GGameEngine ? GGameEngine->GetZKNet() : nullptr;\n}\n"
               "    return GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;\n");
         Write("engine/game/clicks/Click.cpp", "#include \"game/clicks/ClickRoute.h\"\n");
         Write("tests/engine/game/ClickTest.cpp", "#include \"../GameRig.h\"\n");

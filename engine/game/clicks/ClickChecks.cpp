@@ -9,6 +9,7 @@
 #include "events/FZkEventMgr.h"
 #include "game/clicks/ClickGUIModes.h"
 #include "game/clicks/ClickHelpers.h"
+#include "game/hooks/PageRefreshParts.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameRequests.h"
@@ -37,8 +38,8 @@ bool EndPendingMode()
         M.PendingMode = 0;
     else if (More != std::end(M.PendingMore))
         *More = 0;
-    else if (M.PendingSlot != -1)
-        M.PendingSlot = -1;
+    else if (M.PendingSlot != M.SLOT_None)
+        M.PendingSlot = M.SLOT_None;
     else
         bEnded = false;
     if (bEnded)
@@ -58,7 +59,7 @@ bool TakeRoleWindowRequest()
         return false;
     GZkGUIClickModes.RoleWindowRequest = 0;
     appSetCursor(ZkClick::CURSOR_Arrow);
-    ZkUi::UpdatePage(FString(TEXT("ZKGUI.JQ_RoleAttr")), 1);
+    ZkUi::UpdatePage(FString(TEXT("ZKGUI.JQ_RoleAttr")), ZkPagePart::RoleAttrRequestTaken);
     return true;
 }
 
@@ -155,7 +156,8 @@ bool FZkGameMgr::CanbeLeftClick()
         MoveReplyPending1 = MoveReplyPending2 = 0;
         return true;
     }
-    if ((m_FZkGUIDataMgr && m_FZkGUIDataMgr->bModal) || GZkGUIClickModes.ModalWindow == 1 || Talking(*this))
+    if ((m_FZkGUIDataMgr && m_FZkGUIDataMgr->bModal) ||
+        GZkGUIClickModes.ModalWindow == FZkGUIClickModes::MODAL_Holds || Talking(*this))
         return false;
     if (EndPendingMode())
         return false;
@@ -201,7 +203,7 @@ bool FZkGameMgr::CanbeRightClick()
     {
         GZkGUIClickModes.ItemWindowRequest = 0;
         appSetCursor(ZkClick::CURSOR_Arrow);
-        ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_Item")), 6);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_Item")), ZkPagePart::ItemRequestTaken);
         return false;
     }
     if (Talking(*this) || ZkUi::PageOpen(QuestTalkPage))

@@ -22,11 +22,21 @@ struct FZkGUIClickModes
         MODE_DeleteKungfu = 38142,
         MODE_DeleteKungfuEx = 38772,
     };
+    // No bag slot waits for a target.
+    enum : INT
+    {
+        SLOT_None = -1,
+    };
+    // The modal window byte while a modal window holds the world.
+    enum : BYTE
+    {
+        MODAL_Holds = 1,
+    };
     BYTE PendingPicks[PENDING_PICKS]{}; // a page waits for a world pick
     WORD PendingMode{};                 // the MODE_ values end with a click
     BYTE PendingMore[PENDING_MORE]{};
-    INT PendingSlot{-1}; // a bag slot waits for a target, -1 none
-    BYTE ModalWindow{};  // 1: a modal window holds the world
+    INT PendingSlot{SLOT_None}; // a bag slot waits for a target
+    BYTE ModalWindow{};         // MODAL_Holds: a modal window holds the world
     BYTE RoleWindowRequest{};
     BYTE OtherRequest{};
     BYTE ItemWindowRequest{};

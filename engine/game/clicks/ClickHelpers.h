@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "game/manager/ZkGame.h"
+#include "roles/managers/NpcRecords.h"
 
 class FZkGameMgr;
 class FZkPlayer;
@@ -34,7 +35,8 @@ enum : INT
     CURSOR_AttackPlayer = 28,
 };
 
-// What the mouse is over (FZkGameMgr::HitActorType).
+// What the mouse is over (FZkGameMgr::HitActorType), and the kind of the
+// target actor (TargetActorType).
 enum : INT
 {
     HIT_None = 0,
@@ -73,13 +75,14 @@ bool MouseOverUI();
 // Attack modes of NPCs and devices that can be fought.
 inline bool IsAttackable(BYTE AttackMode)
 {
-    return AttackMode == 3 || AttackMode == 4 || AttackMode == 5 || AttackMode == 7;
+    return ZkNpcAttackMode::IsHostile(AttackMode) || AttackMode == ZkNpcAttackMode::BuiltLast ||
+           AttackMode == ZkNpcAttackMode::HostileC;
 }
 
 // Attack modes of NPCs and devices that talk.
 inline bool IsFriendly(BYTE AttackMode)
 {
-    return AttackMode == 1 || AttackMode == 2;
+    return ZkNpcAttackMode::IsFriendly(AttackMode);
 }
 inline FLOAT Dist2D(const FVector& A, const FVector& B)
 {

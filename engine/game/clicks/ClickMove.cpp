@@ -375,7 +375,7 @@ bool FZkGameMgr::UILeftClickMove(INT MapX, INT MapY, FVector World, INT NpcType,
         if (Found)
         {
             UpdateLClickMark(Found->Pawn, ZkClick::HIT_Pawn);
-            UpdateTargetActor(Found->Pawn, 1);
+            UpdateTargetActor(Found->Pawn, ZkClick::HIT_Pawn);
             ZkSetMyTouchPawnDist();
             UIMoveNpcType = 0;
             UIMoveNpcLocation = FVector(0, 0, 0);

@@ -46,6 +46,8 @@ const TCHAR* const QuestTalkPage = TEXT("ZKGUI.XQ_QuestTalk");
 const WORD QuestBagKind = 32;
 // The event text that tells the player it carries as many as it may.
 const WORD CountLimitText = 245;
+// The event block index (and table index) while the player stands in none.
+constexpr INT NoBlock = -1;
 
 const TArray<R_MapJumpClient*>* Blocks(const FZkGameMgr& Mgr)
 {
@@ -247,7 +249,7 @@ void FZkGameMgr::FreeEvtBlockAreas()
 INT FZkGameMgr::CurEvtBlockTableIndex() const
 {
     if (CurEvtBlockIndex < 0 || CurEvtBlockIndex >= EvtBlockAreas.Num() || !EvtBlockAreas(CurEvtBlockIndex))
-        return -1;
+        return NoBlock;
     return static_cast<const BlockRect*>(EvtBlockAreas(CurEvtBlockIndex))->Index;
 }
 
@@ -263,7 +265,7 @@ INT FZkGameMgr::ZkSetMyTouchPawnDist()
     APawn* Target = TargetActor ? TargetActor->GetAPawn() : nullptr;
     if (Target && Target->IsA(AZkBasePawn::StaticClass()))
         Distance = std::max(MinTouchDistance, static_cast<INT>(Reach + 20 - 0.5f * Target->GroundSpeed));
-    else if (FZkNpc* Npc = ZkClick::NpcOf(*this, Target); Npc && Npc->AttackMode >= 3)
+    else if (FZkNpc* Npc = ZkClick::NpcOf(*this, Target); Npc && Npc->AttackMode >= ZkNpcAttackMode::Hostile)
         Distance = std::max(MinTouchDistance,
                             static_cast<INT>(Npc->GetNpcRadius() + Reach - 10 - 0.5f * Target->GroundSpeed));
     // Friendly NPCs (attack mode 1 or 2) are approached to the plain 90.
@@ -312,7 +314,7 @@ void FZkGameMgr::SetEvtBlock(INT Scene, bool Flag)
     CI_ZKGameMapDataManager* Map = ZkClick::MapData();
     if (!Table)
         return;
-    CurEvtBlockIndex = -1;
+    CurEvtBlockIndex = NoBlock;
     for (INT k = 0; k < Table->Num(); k++)
     {
         const R_MapJumpClient& B = *(*Table)(k);
@@ -351,7 +353,7 @@ void FZkGameMgr::CheckEvtBlock(FLOAT DeltaSeconds)
     EvtBlockClock = 0.f;
     if (!Pawn || !Own)
         return;
-    if (CurEvtBlockIndex == -1)
+    if (CurEvtBlockIndex == NoBlock)
     {
         FZkPathMove* Follower = GetMyPathMove();
         const INT Floor = Follower ? Follower->GetNowFloorID() : 0;
@@ -378,7 +380,7 @@ void FZkGameMgr::CheckEvtBlock(FLOAT DeltaSeconds)
     // A kind-3 block triggers again about once a second while the player stays.
     if (!Inside(R, Pawn->Location, 30.f) || EvtBlockStay > 1.0f)
     {
-        CurEvtBlockIndex = -1;
+        CurEvtBlockIndex = NoBlock;
         EvtBlockStay = 0.f;
     }
     unguard;
@@ -391,7 +393,7 @@ void FZkGameMgr::TriggerVirtualB(DWORD BlockID)
         return;
     for (INT k = 0; k < Table->Num(); k++)
         if ((*Table)(k)->ID == BlockID)
-            m_FZkEventMgr->TriggerB(static_cast<BYTE>(k + 1), static_cast<eTriggerType>(2), true);
+            m_FZkEventMgr->TriggerB(static_cast<BYTE>(k + 1), ETT_Touch, true);
 }
 
 INT FZkGameMgr::GetMyEventStaticMark(INT Index)

@@ -147,15 +147,17 @@ bool SceneAllowsAttack(FZkGameMgr& Mgr, const SceneAttrRecord& Scene, FZkPlayer&
     return Player.Camp && Own.Camp && Player.Camp != Own.Camp;
 }
 
-// The PK protection options of the GUI data model (1: on).
+// The PK protection options of the GUI data model: the own guild, the own
+// alliance, the spared colour; each protects while it is ProtectOn.
+constexpr BYTE ProtectOn = 1;
 bool Protected(FZkGameMgr& Mgr, const FZkPlayer& Player, const FZkPlayer& Own)
 {
     if (!Mgr.m_FZkGUIDataMgr)
         return false;
     const BYTE* P = Mgr.m_FZkGUIDataMgr->PKProtect;
-    return (P[0] == 1 && Own.GuildID && Own.GuildID == Player.GuildID) ||
-           (P[1] == 1 && Own.AllyID && Own.AllyID == Player.AllyID) ||
-           (P[2] == 1 && Player.PKColorIndex == SparedColour);
+    return (P[0] == ProtectOn && Own.GuildID && Own.GuildID == Player.GuildID) ||
+           (P[1] == ProtectOn && Own.AllyID && Own.AllyID == Player.AllyID) ||
+           (P[2] == ProtectOn && Player.PKColorIndex == SparedColour);
     // The fourth option compares the players' group bytes, which the roles
     // do not carry yet.
 }

@@ -104,7 +104,7 @@ FWalk ClickPickUp(FZkGameMgr& Mgr, AActor* Item, FLOAT Distance, bool& bResult)
         Mgr.UpdateLClickMark(Item, 0);
         return {};
     }
-    Mgr.UpdateTargetActor(Item, 2);
+    Mgr.UpdateTargetActor(Item, ZkClick::HIT_PickUp);
     if (Distance < PickUpReach)
     {
         // The touch check picks it up.
@@ -145,7 +145,7 @@ FWalk ClickDevice(FZkGameMgr& Mgr, AActor* Actor, FLOAT Distance, bool& bResult)
             Mgr.PrintCheckLog(Line, false);
         }
     }
-    Mgr.UpdateTargetActor(Actor, 4);
+    Mgr.UpdateTargetActor(Actor, ZkClick::HIT_Device);
     if (APawn* Pawn = Actor->GetAPawn())
         Pawn->bZkTouchPending = 0;
     const FLOAT Reach = std::max(100, static_cast<INT>(Actor->CollisionRadius + 50.f));
@@ -235,7 +235,7 @@ FWalk ClickPawn(FZkGameMgr& Mgr, AActor* Actor, FLOAT Distance, bool& bResult)
         bResult = false;
         return {};
     }
-    Mgr.UpdateTargetActor(Pawn, 1);
+    Mgr.UpdateTargetActor(Pawn, ZkClick::HIT_Pawn);
     const INT Touch = Mgr.ZkSetMyTouchPawnDist();
     const FVector Own = Mgr.GetMyPawn()->Location;
     if (Distance >= Touch - 30 || Mgr.GetMyPlayer()->SitStatus)

@@ -13,6 +13,7 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/ActorRemoval.h"
 #include "roles/NpcModels.h"
+#include "roles/player/WeaponDisplayModes.h"
 
 #include <cstdlib>
 
@@ -137,7 +138,7 @@ void ShowOwnPlayer(FZkGameMgr& Mgr)
         return;
     if (Own->bHidden && Mgr.m_FZkRoleMgr && Mgr.m_FTzPetMgr && Mgr.GetMyPlayer())
         Mgr.GetMyPlayer()->ZkSetHidden(false);
-    ShowDisplayActor(Mgr, Mgr.GetMyPlayer() && Mgr.GetMyPlayer()->WeaponDisplay == 1);
+    ShowDisplayActor(Mgr, Mgr.GetMyPlayer() && Mgr.GetMyPlayer()->WeaponDisplay == ZkWeaponDisplay::Shown);
 }
 
 // The own pawn stays where it is while the camera looks at the NPC.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -34,6 +35,8 @@ bool IsCollectingState(const FZkPlayer& Player)
            Player.IsCollecting();
 }
 
+// The free-PK scenes: a range of scene numbers and single scenes.
+constexpr WORD FreePKFirstScene = 500, FreePKLastScene = 999;
 const WORD FreePKScenes[] = {3400, 8001, 8017, 8020, 8023, 8048, 8049,
                              8051, 8052, 8053, 8054, 8055, 8056, 9121};
 } // namespace
@@ -50,7 +53,7 @@ bool FZkGameMgr::CanBeTranCallHere(WORD Type)
         return Refuse(ZkClick::Red, "目前狀態無法使用傳送功能!");
     if (!m_SceneAttr)
         return false;
-    if (m_SceneAttr->NoTeleport == 1)
+    if (m_SceneAttr->NoTeleport == SCENE_TeleportBanned)
         return Refuse(ZkClick::Red, "目前場景無法使用傳送功能!");
     return true;
 }
@@ -61,7 +64,7 @@ bool FZkGameMgr::CanBeUsetheMartialHere(WORD SkillID)
     if (!m_SceneAttr || !Art)
         return false;
     // Slots compare as stored: an empty slot (0) refuses martial kind 0.
-    for (INT i = 0; i < 10; i++)
+    for (size_t i = 0; i < std::size(m_SceneAttr->NoKungfuKinds); i++)
         if (m_SceneAttr->NoKungfuKinds[i] == Art->Type || m_SceneAttr->NoKungfuIDs[i] == SkillID)
             return Refuse(FColor(255, 240, 0, 255), "目前場景無法使用此武功!");
     return true;
@@ -118,7 +121,7 @@ bool FZkGameMgr::CanBeMiniedHere()
 
 bool FZkGameMgr::FreePKHere()
 {
-    if (m_SceneNo >= 500 && m_SceneNo <= 999)
+    if (m_SceneNo >= FreePKFirstScene && m_SceneNo <= FreePKLastScene)
         return true;
     return std::find(std::begin(FreePKScenes), std::end(FreePKScenes), m_SceneNo) != std::end(FreePKScenes);
 }

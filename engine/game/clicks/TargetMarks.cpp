@@ -12,6 +12,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/hooks/GameNativeClasses.h"
+#include "game/hooks/PageRefreshParts.h"
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "pets/FTzPet.h"
@@ -25,6 +26,8 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "world/CI_ZKGameMapDataManager.h"
+
+#include <iterator>
 
 namespace
 {
@@ -102,7 +105,7 @@ void FZkGameMgr::UpdateLClickMark(AActor* Actor, INT HitType)
         if (m_FZkFightMgr)
             m_FZkFightMgr->StopFight();
     }
-    ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_TargetStatusArrayGUI")), 1);
+    ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_TargetStatusArrayGUI")), ZkPagePart::TargetStatusSelection);
     if (!LClickActor)
     {
         if (m_FZkRoleMgr)
@@ -247,7 +250,8 @@ void FZkGameMgr::UpdateSpellMark(AActor* Actor, WORD SkillID, WORD MapX, WORD Ma
     WogonDataType* Record = m_FZkFightMgr ? m_FZkFightMgr->GetWogonData(SkillID) : nullptr;
     if (!Record)
         return;
-    const INT Range = Record->AreaFlag >= 2 ? m_FZkFightMgr->GetEffectRange(SkillID, 0, Record, false) : 0;
+    const INT Range =
+        Record->AreaFlag >= WOGON_AreaEffect ? m_FZkFightMgr->GetEffectRange(SkillID, 0, Record, false) : 0;
     SpellReach = m_FZkFightMgr->GetAttackDistance(SkillID, 0, Record, false) * 1.2f;
     if (!Range)
         return;
@@ -298,7 +302,8 @@ void FZkGameMgr::SetDestFlag(INT, INT, INT, INT)
 
 _FZkDestFlag* FZkGameMgr::GetDestFlag(INT Type)
 {
-    return Type == 0 || Type == 1 ? &DestFlags[Type] : nullptr;
+    // The own flag (0) and the team's (1).
+    return Type >= 0 && Type < static_cast<INT>(std::size(DestFlags)) ? &DestFlags[Type] : nullptr;
 }
 
 bool FZkGameMgr::GetDestFlag(INT Type, INT& X, INT& Y)

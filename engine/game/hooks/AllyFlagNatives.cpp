@@ -4,14 +4,14 @@
 #include "game/hooks/GUIEventRecords.h"
 
 #include "Engine.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "society/FXqSocietyMgr.h"
 
 void UBaseGUIController::execGetAllyFlag(UObject*, void* Parms)
 {
     guard(UBaseGUIController::execGetAllyFlag);
     FGUINativeAllyFlag& P = *static_cast<FGUINativeAllyFlag*>(Parms);
-    FXqSocietyMgr* Society = GZkGameMgr ? GZkGameMgr->m_FXqSocietyMgr : nullptr;
+    FXqSocietyMgr* Society = ZkGame::Society();
     P.ReturnValue = 0;
     P.FlagTex = nullptr;
     if (!Society || P.AllyID < 1 || P.AllyID >= Society->AllyBriefNum || P.AllyID > ALLY_MAX_ID)

@@ -11,6 +11,7 @@
 #include "Controller.h"
 #include "Sound.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "world/SceneAttrRecord.h"
 
 namespace
@@ -112,7 +113,7 @@ INT UAudioSubsystem::PlayMusic(const FString& Song, FLOAT FadeInTime, UBOOL Relo
 void UAudioSubsystem::PlayEnvironMusic(WORD, FLOAT FadeInTime)
 {
     guard(UAudioSubsystem::PlayEnvironMusic);
-    const SceneAttrRecord* Scene = GZkGameMgr ? GZkGameMgr->m_SceneAttr : nullptr;
+    const SceneAttrRecord* Scene = ZkGame::SceneAttr();
     if (!Scene || Scene->EnvMusic[0] != '_')
         return;
     FString File = ZkFindSongFile(appBig5ToString(Scene->EnvMusic, sizeof(Scene->EnvMusic)));
@@ -165,11 +166,11 @@ void UAudioSubsystem::GamePostEditChange()
         const FString Song = PendingSong;
         PlayMusic(Song, 0.f, 1);
     }
-    PlayEnvironMusic(GZkGameMgr ? GZkGameMgr->m_SceneNo : 0, 0.f);
+    PlayEnvironMusic(ZkGame::SceneNo(), 0.f);
 }
 
 FLOAT APlayerController::GameHeardSoundVolume(FLOAT Volume)
 {
-    const bool bInWorld = GZkGameMgr && GZkGameMgr->m_eZkGameStage == FZkGameMgr::STAGE_InWorld;
+    const bool bInWorld = ZkGame::InWorld();
     return Min(Volume * (bInWorld ? 1.5f : 2.f), 1.f);
 }

@@ -5,7 +5,7 @@
 #include "game/hooks/BagSlotView.h"
 #include "game/hooks/GUIEventRecords.h"
 
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 
@@ -22,7 +22,7 @@ void ZkShowBagSlot(FGUINativeBagSlot& Parms, const _ZK_ObjType* Entry)
     Parms.ItemID = Entry->ItemID;
     if (!Entry->ItemID)
         return;
-    const FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    const FZkItemMgr* Items = ZkGame::Items();
     const _ZK_ItemDataType* Item = Items ? Items->GetItemData(Entry->ItemID) : nullptr;
     Parms.Count = Item && Item->StackMode == 1 ? static_cast<WORD>(Entry->Quantity) : 1;
     Parms.ItemType = Item ? Item->ItemType : 0;
@@ -35,8 +35,7 @@ void UBaseGUIController::execGetBagSlot(UObject*, void* P)
 {
     guard(UBaseGUIController::execGetBagSlot);
     FGUINativeBagSlot& Parms = *static_cast<FGUINativeBagSlot*>(P);
-    const _ZK_RoleObjType* Bag =
-        GZkGameMgr && GZkGameMgr->GetMyRoleData() ? GZkGameMgr->GetMyObjData() : nullptr;
+    const _ZK_RoleObjType* Bag = ZkGame::MyRoleData() ? ZkGame::MyObjData() : nullptr;
     const bool bInBag =
         Bag && Parms.Slot >= 1 && Parms.Slot <= Bag->Capacity && Parms.Slot <= _ZK_RoleObjType::PLACES;
     ZkShowBagSlot(Parms, bInBag ? &Bag->Items[Parms.Slot - 1] : nullptr);

@@ -5,7 +5,6 @@
 #include "CursorTable.h"
 #include "GameEngine.h"
 #include "data/ZKNet.h"
-#include "game/manager/FZkGameMgr.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
@@ -273,16 +272,14 @@ void UBaseGUIController::execCloseZkEvent(UObject*, void*)
     guard(UBaseGUIController::execCloseZkEvent);
     if (UZKNet* Net = ZkGame::Net())
         Net->Send_EventClose();
-    if (GZkGameMgr)
-        GZkGameMgr->SetNearlookTarget(nullptr);
+    ZkGame::SetNearlookTarget(nullptr);
     unguard;
 }
 
 void UBaseGUIController::execCloseZkInspect(UObject*, void*)
 {
     guard(UBaseGUIController::execCloseZkInspect);
-    if (GZkGameMgr)
-        GZkGameMgr->SetNearlookTarget(nullptr);
+    ZkGame::SetNearlookTarget(nullptr);
     unguard;
 }
 
@@ -305,7 +302,7 @@ void UBaseGUIController::execBacktoServerSelect(UObject*, void*)
 void UBaseGUIController::execCheckCanIChangeGender(UObject*, void* Parms)
 {
     guard(UBaseGUIController::execCheckCanIChangeGender);
-    FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     static_cast<FGUINativeRetInt*>(Parms)->ReturnValue = GUIData ? GUIData->CheckCanIChangeGender() : 0;
     unguard;
 }
@@ -314,7 +311,7 @@ void UBaseGUIController::execGetCostGleafByFuncID(UObject*, void* Parms)
 {
     guard(UBaseGUIController::execGetCostGleafByFuncID);
     FGUINativeCostGleaf* P = static_cast<FGUINativeCostGleaf*>(Parms);
-    FZkGUIDataMgr* GUIData = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* GUIData = ZkGame::Ui();
     const sCostGleafData* Cost =
         GUIData ? GUIData->GetCostGleafDataByFuncID(static_cast<eGLeafFunc>(P->FuncID)) : nullptr;
     P->ReturnValue = Cost ? Cost->Cost : 0;
@@ -324,8 +321,8 @@ void UBaseGUIController::execGetCostGleafByFuncID(UObject*, void* Parms)
 void UBaseGUIController::execGoToServerSelectGUI(UObject*, void*)
 {
     guard(UBaseGUIController::execGoToServerSelectGUI);
-    if (GZkGameMgr && GZkGameMgr->m_FZkRoleLobby)
-        GZkGameMgr->m_FZkRoleLobby->GoToServerSelectGUI();
+    if (FZkRoleLobby* Lobby = ZkGame::Lobby())
+        Lobby->GoToServerSelectGUI();
     unguard;
 }
 

@@ -5,13 +5,13 @@
 #include "game/hooks/GUIEventRecords.h"
 
 #include "combat/CI_ZkEffectMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 void UBaseGUIController::execDrawEffectHUD(UObject*, void* P)
 {
     guard(UBaseGUIController::execDrawEffectHUD);
     FGUINativeEffectHUD& Parms = *static_cast<FGUINativeEffectHUD*>(P);
-    CI_ZkEffectMgr* Effects = GZkGameMgr ? GZkGameMgr->m_CI_ZkEffectMgr : nullptr;
+    CI_ZkEffectMgr* Effects = ZkGame::Effects();
     if (!Effects)
         return;
     Effects->Draw(Parms.Canvas);

@@ -5,13 +5,13 @@
 #include "game/hooks/GUIEventRecords.h"
 
 #include "combat/FZkFightMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 void UBaseGUIController::execDrawFightHUD(UObject*, void* P)
 {
     guard(UBaseGUIController::execDrawFightHUD);
     FGUINativeFightHUD& Parms = *static_cast<FGUINativeFightHUD*>(P);
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     if (!Fight)
         return;
     Fight->Draw(Parms.Canvas);

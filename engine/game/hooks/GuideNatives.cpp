@@ -3,7 +3,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/hooks/GUIEventRecords.h"
 
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "society/guide/XQ_RookieGuideMgr.h"
 
 void UBaseGUIController::execGetOfferedLessons(UObject*, void* Parms)
@@ -12,7 +12,7 @@ void UBaseGUIController::execGetOfferedLessons(UObject*, void* Parms)
     FGUINativeOfferedLessons& P = *static_cast<FGUINativeOfferedLessons*>(Parms);
     P.ReturnValue = FString();
     P.AutoOpenLessonID = 0;
-    XQ_RookieGuideMgr* Guide = GZkGameMgr ? GZkGameMgr->m_XQ_RookieGuideMgr : nullptr;
+    XQ_RookieGuideMgr* Guide = ZkGame::Guide();
     if (!Guide)
         return;
     for (const XQ_RookieGuideMgr::LessonCache& Lesson : Guide->GetProcessingLesson())

@@ -4,7 +4,6 @@
 #include "game/hooks/GuildPageRecords.h"
 #include "game/hooks/PageNatives.h"
 
-#include "game/manager/FZkGameMgr.h"
 #include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
@@ -15,7 +14,7 @@ namespace
 {
 DWORD MyRoleID()
 {
-    const FZkPlayer* Me = GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
+    const FZkPlayer* Me = ZkGame::MyPlayer();
     return Me ? Me->RoleID : 0;
 }
 
@@ -105,8 +104,8 @@ void AllyWarehouse(UObject*, void* Parms)
     P.TakeOutIndex = S->GetTmpAWHTakeOutIndex();
     // The page asks with the item's type from the item table as the kind
     // and its lock mark and time lock as the two flags.
-    const _ZK_ItemDataType* Data =
-        Item && GZkGameMgr->m_FZkItemMgr ? GZkGameMgr->m_FZkItemMgr->GetItemData(Item->ItemID) : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
+    const _ZK_ItemDataType* Data = Item && Items ? Items->GetItemData(Item->ItemID) : nullptr;
     P.bKindHandled = Data && S->CheckAllyWarehouseItemHandleLimit(static_cast<BYTE>(Data->ItemType),
                                                                   Item->State, Item->TimeLock)
                          ? 1

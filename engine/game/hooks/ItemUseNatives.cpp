@@ -4,14 +4,14 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/hooks/GUIEventRecords.h"
 
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 
 void UBaseGUIController::execXQUseItem(UObject*, void* P)
 {
     guard(UBaseGUIController::execXQUseItem);
     const FGUINativeUseItem& Parms = *static_cast<FGUINativeUseItem*>(P);
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
     if (Items && Parms.BagSlot >= 1 && Parms.BagSlot <= 0xFF && Parms.ItemID >= 0 && Parms.ItemID <= 0xFFFF)
         Items->XQUseItem(static_cast<BYTE>(Parms.BagSlot), static_cast<WORD>(Parms.ItemID),
                          Parms.bAnySlot != 0);

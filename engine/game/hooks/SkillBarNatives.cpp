@@ -4,13 +4,13 @@
 #include "game/hooks/GUIEventRecords.h"
 
 #include "combat/FZkFightMgr.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 
 void UBaseGUIController::execTriggerKungfu(UObject*, void* P)
 {
     guard(UBaseGUIController::execTriggerKungfu);
     FGUINativeKungfu& Parms = *static_cast<FGUINativeKungfu*>(P);
-    FZkFightMgr* Fight = GZkGameMgr ? GZkGameMgr->m_FZkFightMgr : nullptr;
+    FZkFightMgr* Fight = ZkGame::Fight();
     Parms.ReturnValue = 0;
     if (Fight && Parms.WogonID > 0 && Parms.WogonID <= 0xFFFF)
         Parms.ReturnValue = Fight->TriggerKungfu(static_cast<WORD>(Parms.WogonID), Parms.bShowMsg != 0,

@@ -3,7 +3,7 @@
 #include "game/hooks/GuildPageRecords.h"
 #include "game/hooks/PageNatives.h"
 
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "society/games/CZkSlotMgr.h"
 
 namespace
@@ -12,7 +12,7 @@ void SlotMachine(UObject*, void* Parms)
 {
     guard(GetSlotMachine);
     FGUINativeSlotMachine& P = *static_cast<FGUINativeSlotMachine*>(Parms);
-    CZkSlotMgr* M = GZkGameMgr ? GZkGameMgr->m_CZkSlotMgr : nullptr;
+    CZkSlotMgr* M = ZkGame::Slots();
     if (!M || P.PrizeNo < 0 || P.PrizeNo > 0xFF)
         return;
     P.Status = static_cast<INT>(M->GetMachineStatus());

@@ -22,7 +22,7 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/hooks/GUIEventRecords.h"
 
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/RoleLobbyRecord.h"
 #include "items/FZkItemMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -34,14 +34,15 @@ namespace
 {
 FString OwnName()
 {
-    const _ZK_RoleLobbyData* Own = GZkGameMgr->GetMyRoleLobbyData();
+    const _ZK_RoleLobbyData* Own = ZkGame::MyRoleLobbyData();
     return Own ? appBig5ToString(Own->Name, static_cast<INT>(strnlen(Own->Name, sizeof(Own->Name))))
                : FString();
 }
 
 FString PartnerName(DWORD RoleID)
 {
-    const char* Name = GZkGameMgr->m_FZkRoleMgr ? GZkGameMgr->m_FZkRoleMgr->GetNamebyRoleID(RoleID) : nullptr;
+    FZkRoleMgr* Roles = ZkGame::Roles();
+    const char* Name = Roles ? Roles->GetNamebyRoleID(RoleID) : nullptr;
     return Name ? appBig5ToString(Name) : FString();
 }
 
@@ -62,7 +63,7 @@ void UBaseGUIController::execGetSafeTrade(UObject*, void* Parms)
     const INT Side = P.Side;
     P = FGUINativeSafeTrade{};
     P.Side = Side;
-    const FZkGUIDataMgr* Gui = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    const FZkGUIDataMgr* Gui = ZkGame::Ui();
     if (!Gui)
         return;
     P.RoleID = Gui->TradePartnerID;
@@ -94,7 +95,7 @@ void UBaseGUIController::execGetItemName(UObject*, void* Parms)
     guard(UBaseGUIController::execGetItemName);
     FGUINativeItemName& P = *static_cast<FGUINativeItemName*>(Parms);
     P.Name = FString();
-    const FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    const FZkItemMgr* Items = ZkGame::Items();
     const _ZK_ItemDataType* Item = Items && P.ItemID > 0 && P.ItemID <= 0xFFFF
                                        ? Items->GetItemData(static_cast<WORD>(P.ItemID))
                                        : nullptr;
@@ -107,7 +108,7 @@ void UBaseGUIController::execGetItemName(UObject*, void* Parms)
 void UBaseGUIController::execEndSafeTradeRequest(UObject*, void* Parms)
 {
     guard(UBaseGUIController::execEndSafeTradeRequest);
-    FZkGUIDataMgr* Gui = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* Gui = ZkGame::Ui();
     static_cast<FGUINativeRetBool*>(Parms)->ReturnValue = Gui && Gui->bTradeRequestPending;
     if (Gui)
         Gui->bTradeRequestPending = 0;

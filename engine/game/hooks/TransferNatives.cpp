@@ -4,14 +4,14 @@
 #include "game/hooks/BaseGUIController.h"
 #include "game/hooks/GUIEventRecords.h"
 
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "ui/FZkGUIDataMgr.h"
 
 void UBaseGUIController::execWorldMapTransfer(UObject*, void* Parms)
 {
     guard(UBaseGUIController::execWorldMapTransfer);
     const FGUINativeWorldMapTransfer& P = *static_cast<FGUINativeWorldMapTransfer*>(Parms);
-    if (FZkGUIDataMgr* Data = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr)
+    if (FZkGUIDataMgr* Data = ZkGame::Ui())
         Data->WorldMapTransfer(P.Destination);
     unguard;
 }
@@ -22,7 +22,7 @@ void ScenarioTransfer(UObject*, void* Parms)
 {
     guard(ScenarioTransfer);
     const FGUINativeScenarioTransfer& P = *static_cast<FGUINativeScenarioTransfer*>(Parms);
-    FZkGUIDataMgr* Data = GZkGameMgr ? GZkGameMgr->m_FZkGUIDataMgr : nullptr;
+    FZkGUIDataMgr* Data = ZkGame::Ui();
     if (Data && P.Destination >= 0 && P.Destination <= 0xFFFF)
         Data->ScenarioTransfer(static_cast<WORD>(P.Destination));
     unguard;

@@ -1,7 +1,7 @@
 // Role creation: the two preview models (one a gender) standing in the
 // lobby, dressed in the starting clothes and weapon of the chosen faction.
 // The creation page writes the choices; the lobby only shows them.
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/login/FZkRoleLobby.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkUi.h"
@@ -160,7 +160,7 @@ void FZkRoleLobby::NewRoleUpDateOnItem(INT Part)
     for (INT i = 0; i < 2; i++)
         if (LobbyPlayers[MODEL_FIRST + i])
             LobbyPlayers[MODEL_FIRST + i]->PutOnEquipment(ItemID, AvatarPartType(Part), true);
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
     const char* Item = Items ? reinterpret_cast<const char*>(Items->GetItemData(ItemID)) : nullptr;
     if (Item)
         winToUNICODE(NewRoleItemNames[Index], Item + ITEM_NAME_OFFSET, NAME_CHARS);

@@ -1,7 +1,7 @@
 // The items a lobby role wears: each equipment position of its record goes
 // on as one avatar part. Where the role's costume flag of a position is set,
 // only a costume item of that position's kind is shown there.
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/login/FZkRoleLobby.h"
 #include "items/FZkItemMgr.h"
 #include "roles/player/FZkPlayer.h"
@@ -29,7 +29,7 @@ bool ShowsItem(WORD ItemID, const FEquipPosition& Pos, WORD CostumeFlags)
         return false;
     if (Pos.CostumeBit < 0)
         return true;
-    FZkItemMgr* Items = GZkGameMgr ? GZkGameMgr->m_FZkItemMgr : nullptr;
+    FZkItemMgr* Items = ZkGame::Items();
     const BYTE* Item = Items ? reinterpret_cast<const BYTE*>(Items->GetItemData(ItemID)) : nullptr;
     if (!Item)
         return false;

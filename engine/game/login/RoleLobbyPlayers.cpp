@@ -3,7 +3,7 @@
 // weapons, costume flags and aura; the new-role models are built bare, one a
 // gender. A player whose pawn does not spawn is dropped with an error box.
 #include "game/login/FZkRoleLobby.h"
-#include "game/manager/FZkGameMgr.h"
+#include "game/manager/ZkGame.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkUi.h"
 #include "roles/managers/FZkRoleMgr.h"
@@ -42,7 +42,7 @@ void TakeRecord(FZkPlayer& Player, const _ZK_RoleLobbyData& Role)
 // the equipment pairs, unless costume bit 3 hides it.
 void WearAura(FZkPlayer& Player, const _ZK_RoleLobbyData& Role)
 {
-    FZkRoleMgr* Roles = GZkGameMgr ? GZkGameMgr->m_FZkRoleMgr : nullptr;
+    FZkRoleMgr* Roles = ZkGame::Roles();
     if ((Role.CostumeFlags & COSTUME_NoAura) || !Roles)
         return;
     WORD IDs[_ZK_RoleLobbyData::EQUIP_VALUE_NUM], Values[_ZK_RoleLobbyData::EQUIP_VALUE_NUM];

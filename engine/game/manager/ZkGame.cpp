@@ -1,4 +1,6 @@
-// The face's getters: each reads the root manager through one guard.
+// The face's getters: each reads the root manager through one guard. Each
+// is defined by its qualified name, so that a definition the header does not
+// declare does not compile.
 #include "game/manager/ZkGame.h"
 
 #include "GameEngine.h"
@@ -16,652 +18,653 @@ template <class T> T* Of(T* FZkGameMgr::*Member)
     return GZkGameMgr ? GZkGameMgr->*Member : nullptr;
 }
 } // namespace
+} // namespace ZkGame
 
-FZkGameMgr* Root()
+FZkGameMgr* ZkGame::Root()
 {
     return GZkGameMgr;
 }
 
-CI_ZkSceneMgr* Scene()
+CI_ZkSceneMgr* ZkGame::Scene()
 {
     return Of(&FZkGameMgr::m_CI_ZkSceneMgr);
 }
 
-FZkRoleLobby* Lobby()
+FZkRoleLobby* ZkGame::Lobby()
 {
     return Of(&FZkGameMgr::m_FZkRoleLobby);
 }
 
-FZkRoleMgr* Roles()
+FZkRoleMgr* ZkGame::Roles()
 {
     return Of(&FZkGameMgr::m_FZkRoleMgr);
 }
 
-FZkNpcMgr* Npcs()
+FZkNpcMgr* ZkGame::Npcs()
 {
     return Of(&FZkGameMgr::m_FZkNpcMgr);
 }
 
-FZkDeviceMgr* Devices()
+FZkDeviceMgr* ZkGame::Devices()
 {
     return Of(&FZkGameMgr::m_FZkDeviceMgr);
 }
 
-FZkItemMgr* Items()
+FZkItemMgr* ZkGame::Items()
 {
     return Of(&FZkGameMgr::m_FZkItemMgr);
 }
 
-FZkChatMgr* Chat()
+FZkChatMgr* ZkGame::Chat()
 {
     return Of(&FZkGameMgr::m_FZkChatMgr);
 }
 
-FZkEventMgr* Events()
+FZkEventMgr* ZkGame::Events()
 {
     return Of(&FZkGameMgr::m_FZkEventMgr);
 }
 
-FZkFightMgr* Fight()
+FZkFightMgr* ZkGame::Fight()
 {
     return Of(&FZkGameMgr::m_FZkFightMgr);
 }
 
-FZkChaseMgr* Chase()
+FZkChaseMgr* ZkGame::Chase()
 {
     return Of(&FZkGameMgr::m_FZkChaseMgr);
 }
 
-FZkPhantomMgr* Phantoms()
+FZkPhantomMgr* ZkGame::Phantoms()
 {
     return Of(&FZkGameMgr::m_FZkPhantomMgr);
 }
 
-FTotemMgr* Totems()
+FTotemMgr* ZkGame::Totems()
 {
     return Of(&FZkGameMgr::m_FTotemMgr);
 }
 
-FZkGUIDataMgr* Ui()
+FZkGUIDataMgr* ZkGame::Ui()
 {
     return Of(&FZkGameMgr::m_FZkGUIDataMgr);
 }
 
-CI_ZkEffectMgr* Effects()
+CI_ZkEffectMgr* ZkGame::Effects()
 {
     return Of(&FZkGameMgr::m_CI_ZkEffectMgr);
 }
 
-CI_TimeThreadMgr* TimeThread()
+CI_TimeThreadMgr* ZkGame::TimeThread()
 {
     return Of(&FZkGameMgr::m_CI_TimeThreadMgr);
 }
 
-Marquee* Banner()
+Marquee* ZkGame::Banner()
 {
     return Of(&FZkGameMgr::m_Marquee);
 }
 
-FTzActivity* Activity()
+FTzActivity* ZkGame::Activity()
 {
     return Of(&FZkGameMgr::m_FTzActivity);
 }
 
-FJqRoleAttrMgr* RoleAttr()
+FJqRoleAttrMgr* ZkGame::RoleAttr()
 {
     return Of(&FZkGameMgr::m_FJqRoleAttrMgr);
 }
 
-VORN_EquipEffMainTable* EquipEffMain()
+VORN_EquipEffMainTable* ZkGame::EquipEffMain()
 {
     return Of(&FZkGameMgr::m_VORN_EquipEffMainTable);
 }
 
-VORN_EquipDigTable* EquipDig()
+VORN_EquipDigTable* ZkGame::EquipDig()
 {
     return Of(&FZkGameMgr::m_VORN_EquipDigTable);
 }
 
-VORN_EquipAddPointAtkDefTable* EquipAddPointAtkDef()
+VORN_EquipAddPointAtkDefTable* ZkGame::EquipAddPointAtkDef()
 {
     return Of(&FZkGameMgr::m_VORN_EquipAddPointAtkDefTable);
 }
 
-VORN_EquipAddPointForceTable* EquipAddPointForce()
+VORN_EquipAddPointForceTable* ZkGame::EquipAddPointForce()
 {
     return Of(&FZkGameMgr::m_VORN_EquipAddPointForceTable);
 }
 
-VORN_EquipAddPointEffTable* EquipAddPointEff()
+VORN_EquipAddPointEffTable* ZkGame::EquipAddPointEff()
 {
     return Of(&FZkGameMgr::m_VORN_EquipAddPointEffTable);
 }
 
-VORN_EquipEffLimitTable* EquipEffLimit()
+VORN_EquipEffLimitTable* ZkGame::EquipEffLimit()
 {
     return Of(&FZkGameMgr::m_VORN_EquipEffLimitTable);
 }
 
-XQ_RookieGuideMgr* Guide()
+XQ_RookieGuideMgr* ZkGame::Guide()
 {
     return Of(&FZkGameMgr::m_XQ_RookieGuideMgr);
 }
 
-RibbonEffectMgr* Ribbons()
+RibbonEffectMgr* ZkGame::Ribbons()
 {
     return Of(&FZkGameMgr::m_RibbonEffectMgr);
 }
 
-VORN_ScenePathMgr* ScenePaths()
+VORN_ScenePathMgr* ZkGame::ScenePaths()
 {
     return Of(&FZkGameMgr::m_VORN_ScenePathMgr);
 }
 
-FTzPetMgr* Pets()
+FTzPetMgr* ZkGame::Pets()
 {
     return Of(&FZkGameMgr::m_FTzPetMgr);
 }
 
-FVornPetAttrMgr* PetAttr()
+FVornPetAttrMgr* ZkGame::PetAttr()
 {
     return Of(&FZkGameMgr::m_FVornPetAttrMgr);
 }
 
-FZkSimulator* Simulator()
+FZkSimulator* ZkGame::Simulator()
 {
     return Of(&FZkGameMgr::m_FZkSimulator);
 }
 
-FXqSocietyMgr* Society()
+FXqSocietyMgr* ZkGame::Society()
 {
     return Of(&FZkGameMgr::m_FXqSocietyMgr);
 }
 
-FJqClosetMgr* Closet()
+FJqClosetMgr* ZkGame::Closet()
 {
     return Of(&FZkGameMgr::m_FJqClosetMgr);
 }
 
-FXqExtractMgr* Extract()
+FXqExtractMgr* ZkGame::Extract()
 {
     return Of(&FZkGameMgr::m_FXqExtractMgr);
 }
 
-FXqConGameMgr* ConGame()
+FXqConGameMgr* ZkGame::ConGame()
 {
     return Of(&FZkGameMgr::m_FXqConGameMgr);
 }
 
-FXqQAGameMgr* QAGame()
+FXqQAGameMgr* ZkGame::QAGame()
 {
     return Of(&FZkGameMgr::m_FXqQAGameMgr);
 }
 
-VORN_AuctionMgr* Auction()
+VORN_AuctionMgr* ZkGame::Auction()
 {
     return Of(&FZkGameMgr::m_VORN_AuctionMgr);
 }
 
-FVornDeliveryMgr* Delivery()
+FVornDeliveryMgr* ZkGame::Delivery()
 {
     return Of(&FZkGameMgr::m_FVornDeliveryMgr);
 }
 
-FVORN_AchievementMgr* Achievements()
+FVORN_AchievementMgr* ZkGame::Achievements()
 {
     return Of(&FZkGameMgr::m_FVORN_AchievementMgr);
 }
 
-CZkSlotMgr* Slots()
+CZkSlotMgr* ZkGame::Slots()
 {
     return Of(&FZkGameMgr::m_CZkSlotMgr);
 }
 
-VORN_HenshinMgr* Henshin()
+VORN_HenshinMgr* ZkGame::Henshin()
 {
     return Of(&FZkGameMgr::m_VORN_HenshinMgr);
 }
 
-FWTreasureMgr* Treasure()
+FWTreasureMgr* ZkGame::Treasure()
 {
     return Of(&FZkGameMgr::m_FWTreasureMgr);
 }
 
-SceneAttrRecord* SceneAttr()
+SceneAttrRecord* ZkGame::SceneAttr()
 {
     return Of(&FZkGameMgr::m_SceneAttr);
 }
 
-UGameEngine* Engine()
+UGameEngine* ZkGame::Engine()
 {
     return GGameEngine;
 }
 
-UZKNet* Net()
+UZKNet* ZkGame::Net()
 {
     return GGameEngine ? GGameEngine->GetZKNet() : nullptr;
 }
 
-ULevel* Level()
+ULevel* ZkGame::Level()
 {
     return GGameEngine ? GGameEngine->GLevel : nullptr;
 }
 
-CI_ZKGameMapDataManager* Map()
+CI_ZKGameMapDataManager* ZkGame::Map()
 {
     return GGameEngine ? GGameEngine->MapDataManager : nullptr;
 }
 
-FZkPlayer* MyPlayer()
+FZkPlayer* ZkGame::MyPlayer()
 {
     return GZkGameMgr ? GZkGameMgr->GetMyPlayer() : nullptr;
 }
 
-APawn* MyPawn()
+APawn* ZkGame::MyPawn()
 {
     return GZkGameMgr ? GZkGameMgr->GetMyPawn() : nullptr;
 }
 
-_ZK_RoleDataType* MyRoleData()
+_ZK_RoleDataType* ZkGame::MyRoleData()
 {
     return GZkGameMgr ? GZkGameMgr->GetMyRoleData() : nullptr;
 }
 
-_ZK_RoleLobbyData* MyRoleLobbyData()
+_ZK_RoleLobbyData* ZkGame::MyRoleLobbyData()
 {
     return GZkGameMgr ? GZkGameMgr->GetMyRoleLobbyData() : nullptr;
 }
 
-_ZK_RoleObjType* MyObjData()
+_ZK_RoleObjType* ZkGame::MyObjData()
 {
     return GZkGameMgr ? GZkGameMgr->GetMyObjData() : nullptr;
 }
 
-_ZK_BankType* MyBankData()
+_ZK_BankType* ZkGame::MyBankData()
 {
     return GZkGameMgr ? GZkGameMgr->GetMyBankData() : nullptr;
 }
 
-unsigned short SceneNo()
+unsigned short ZkGame::SceneNo()
 {
     return GZkGameMgr ? GZkGameMgr->m_SceneNo : 0;
 }
 
-bool InMatinee()
+bool ZkGame::InMatinee()
 {
     return GZkGameMgr && GZkGameMgr->IsInMatinee();
 }
 
-AActor* Target()
+AActor* ZkGame::Target()
 {
     return GZkGameMgr ? GZkGameMgr->GetTargetActor() : nullptr;
 }
 
-unsigned char LightEffectMode()
+unsigned char ZkGame::LightEffectMode()
 {
     return GZkGameMgr ? GZkGameMgr->LightEffectMode : 0;
 }
 
-VORN_Title* Title(unsigned short TitleID)
+VORN_Title* ZkGame::Title(unsigned short TitleID)
 {
     return GZkGameMgr ? GZkGameMgr->GetTitleEx(TitleID) : nullptr;
 }
 
-unsigned int GoldLeafBalance()
+unsigned int ZkGame::GoldLeafBalance()
 {
     return GZkGameMgr ? GZkGameMgr->GetGoldLeafBalance() : 0;
 }
 
-char16_t* MaskDirtyWords(const char16_t* Text, bool& Found)
+char16_t* ZkGame::MaskDirtyWords(const char16_t* Text, bool& Found)
 {
     return GZkGameMgr ? GZkGameMgr->MaskDirtyWords(Text, Found) : nullptr;
 }
 
-void SendStop(unsigned char Kind, bool StopLocally)
+void ZkGame::SendStop(unsigned char Kind, bool StopLocally)
 {
     if (GZkGameMgr)
         GZkGameMgr->SendStopToServer(Kind, StopLocally);
 }
 
-void Shake()
+void ZkGame::Shake()
 {
     if (GZkGameMgr)
         GZkGameMgr->ZkSetShake();
 }
 
-void SetPawnBrightness(AActor* Actor)
+void ZkGame::SetPawnBrightness(AActor* Actor)
 {
     if (GZkGameMgr)
         GZkGameMgr->SetPawnBrightness(Actor);
 }
 
-void PurgeSelectActor(AActor* Actor)
+void ZkGame::PurgeSelectActor(AActor* Actor)
 {
     if (GZkGameMgr)
         GZkGameMgr->PurgeSelectActor(Actor);
 }
 
-bool InWorld()
+bool ZkGame::InWorld()
 {
     return GZkGameMgr && GZkGameMgr->m_eZkGameStage == FZkGameMgr::STAGE_InWorld;
 }
 
-bool InRoleLobby()
+bool ZkGame::InRoleLobby()
 {
     return GZkGameMgr && GZkGameMgr->m_eZkGameStage == FZkGameMgr::STAGE_RoleLobby;
 }
 
-bool AtServerSelect()
+bool ZkGame::AtServerSelect()
 {
     return GZkGameMgr && GZkGameMgr->m_eZkGameStage == FZkGameMgr::STAGE_ServerSelect;
 }
 
-const _GameSetting* Settings()
+const _GameSetting* ZkGame::Settings()
 {
     return GZkGameMgr ? &GZkGameMgr->UserSetting : nullptr;
 }
 
-AActor* LClickActor()
+AActor* ZkGame::LClickActor()
 {
     return GZkGameMgr ? GZkGameMgr->LClickActor : nullptr;
 }
 
-bool Hovered(const AActor* Actor)
+bool ZkGame::Hovered(const AActor* Actor)
 {
     return GZkGameMgr && GZkGameMgr->HoveredActor == Actor && GZkGameMgr->HoverTime > 0.f;
 }
 
-void UpdateLClickMark(AActor* Actor, int HitType)
+void ZkGame::UpdateLClickMark(AActor* Actor, int HitType)
 {
     if (GZkGameMgr)
         GZkGameMgr->UpdateLClickMark(Actor, HitType);
 }
 
-FTzPet* MyPet()
+FTzPet* ZkGame::MyPet()
 {
     return GZkGameMgr ? GZkGameMgr->MyPet : nullptr;
 }
 
-AZkPetPawn* MyPetPawn()
+AZkPetPawn* ZkGame::MyPetPawn()
 {
     return GZkGameMgr ? GZkGameMgr->MyPetPawn : nullptr;
 }
 
-FPetPathMove* PetPathMove()
+FPetPathMove* ZkGame::PetPathMove()
 {
     return GZkGameMgr ? &GZkGameMgr->PetPathMove : nullptr;
 }
 
-AZKDynamicProjector* SelectMark()
+AZKDynamicProjector* ZkGame::SelectMark()
 {
     return GZkGameMgr ? GZkGameMgr->SelectMark : nullptr;
 }
 
-AZKDynamicProjector* SpellMark()
+AZKDynamicProjector* ZkGame::SpellMark()
 {
     return GZkGameMgr ? GZkGameMgr->SpellMark : nullptr;
 }
 
-FZkPlayer* PlayerByID(unsigned int RoleID)
+FZkPlayer* ZkGame::PlayerByID(unsigned int RoleID)
 {
     return GZkGameMgr ? GZkGameMgr->GetPlayerbyID(RoleID) : nullptr;
 }
 
-void FollowTargetActor()
+void ZkGame::FollowTargetActor()
 {
     if (GZkGameMgr)
         GZkGameMgr->FollowTargetActor();
 }
 
-void UpdateSpellMark(AActor* Actor, unsigned short SkillID, unsigned short MapX, unsigned short MapY)
+void ZkGame::UpdateSpellMark(AActor* Actor, unsigned short SkillID, unsigned short MapX, unsigned short MapY)
 {
     if (GZkGameMgr)
         GZkGameMgr->UpdateSpellMark(Actor, SkillID, MapX, MapY);
 }
 
-void GetMateData(FI_MateData& Data)
+void ZkGame::GetMateData(FI_MateData& Data)
 {
     if (GZkGameMgr)
         GZkGameMgr->GetMateData(Data);
 }
 
-bool CanBeUsetheMartialHere(unsigned short SkillID)
+bool ZkGame::CanBeUsetheMartialHere(unsigned short SkillID)
 {
     return GZkGameMgr && GZkGameMgr->CanBeUsetheMartialHere(SkillID);
 }
 
-bool NameIsValid(char* Name)
+bool ZkGame::NameIsValid(char* Name)
 {
     return GZkGameMgr && GZkGameMgr->NameIsValid(Name);
 }
 
-bool HideOtherPlayersInMatinee()
+bool ZkGame::HideOtherPlayersInMatinee()
 {
     return GZkGameMgr && GZkGameMgr->GetbHideOtherPlayerInMatinee();
 }
 
-unsigned int RoleMaxMoney()
+unsigned int ZkGame::RoleMaxMoney()
 {
     return GZkGameMgr ? GZkGameMgr->GetRoleMaxMoney() : 0;
 }
 
-void DataEnDeCode(unsigned char* Data, int Length)
+void ZkGame::DataEnDeCode(unsigned char* Data, int Length)
 {
     FZkGameMgr::DataEnDeCode(Data, Length);
 }
 
-FZkServerClock* ServerClock()
+FZkServerClock* ZkGame::ServerClock()
 {
     return GZkGameMgr ? &GZkGameMgr->ServerClock : nullptr;
 }
 
-FZkServerClock* LoginDate()
+FZkServerClock* ZkGame::LoginDate()
 {
     return GZkGameMgr ? &GZkGameMgr->LoginDate : nullptr;
 }
 
-bool ForceClickGround()
+bool ZkGame::ForceClickGround()
 {
     return GZkGameMgr && GZkGameMgr->bForceClickGround;
 }
 
-bool LightBloomActive()
+bool ZkGame::LightBloomActive()
 {
     return GZkGameMgr && GZkGameMgr->bLightBloomActive;
 }
 
-bool Travelling()
+bool ZkGame::Travelling()
 {
     return GZkGameMgr && GZkGameMgr->bTravelling;
 }
 
-bool ShowPlayerNames()
+bool ZkGame::ShowPlayerNames()
 {
     return GZkGameMgr && GZkGameMgr->bShowPlayerName;
 }
 
-bool ShowNpcNames()
+bool ZkGame::ShowNpcNames()
 {
     return GZkGameMgr && GZkGameMgr->bShowNPCName;
 }
 
-bool ShowPetNames()
+bool ZkGame::ShowPetNames()
 {
     return GZkGameMgr && GZkGameMgr->bShowPetName;
 }
 
-unsigned char ShowPlayerMode()
+unsigned char ZkGame::ShowPlayerMode()
 {
     return GZkGameMgr ? GZkGameMgr->ShowPlayerMode : 0;
 }
 
-int SightRange()
+int ZkGame::SightRange()
 {
     return GZkGameMgr ? GZkGameMgr->SightRange : 0;
 }
 
-bool HideNpcsInMatinee()
+bool ZkGame::HideNpcsInMatinee()
 {
     return GZkGameMgr && GZkGameMgr->GetbHideNPCInMatinee();
 }
 
-int TargetActorType()
+int ZkGame::TargetActorType()
 {
     return GZkGameMgr ? GZkGameMgr->GetTargetActorType() : 0;
 }
 
-int LClickActorType()
+int ZkGame::LClickActorType()
 {
     return GZkGameMgr ? GZkGameMgr->LClickActorType : 0;
 }
 
-_ZK_RoleAttribData* MyRoleAttr()
+_ZK_RoleAttribData* ZkGame::MyRoleAttr()
 {
     return GZkGameMgr ? GZkGameMgr->GetMyRoleAttriData() : nullptr;
 }
 
-unsigned short EvtBlockNo()
+unsigned short ZkGame::EvtBlockNo()
 {
     return GZkGameMgr ? GZkGameMgr->m_EvtBlockNo : 0;
 }
 
-unsigned char VornVersion()
+unsigned char ZkGame::VornVersion()
 {
     return GZkGameMgr ? GZkGameMgr->GetVornVersion() : 0;
 }
 
-unsigned char RegionValue()
+unsigned char ZkGame::RegionValue()
 {
     return GZkGameMgr ? GZkGameMgr->RegionValue : 0;
 }
 
-bool CheckRegion(unsigned short Region, unsigned char Version, bool AnyVersion)
+bool ZkGame::CheckRegion(unsigned short Region, unsigned char Version, bool AnyVersion)
 {
     return GZkGameMgr && GZkGameMgr->CheckRegion(Region, Version, AnyVersion);
 }
 
-bool Married()
+bool ZkGame::Married()
 {
     return GZkGameMgr && GZkGameMgr->GetMarried();
 }
 
-bool HaveMate()
+bool ZkGame::HaveMate()
 {
     return GZkGameMgr && GZkGameMgr->HaveMate();
 }
 
-bool TreasureBagFull()
+bool ZkGame::TreasureBagFull()
 {
     return GZkGameMgr && GZkGameMgr->CheckTreasureBagBeFull();
 }
 
-float RestImprisonedTime()
+float ZkGame::RestImprisonedTime()
 {
     return GZkGameMgr ? GZkGameMgr->GetRestImprisonedTime() : 0.f;
 }
 
-unsigned short Item39999Count()
+unsigned short ZkGame::Item39999Count()
 {
     return GZkGameMgr ? GZkGameMgr->Item39999Count : 0;
 }
 
-void SetItem39999Count(unsigned short Count)
+void ZkGame::SetItem39999Count(unsigned short Count)
 {
     if (GZkGameMgr)
         GZkGameMgr->Item39999Count = Count;
 }
 
-bool CanBeTranCallHere(unsigned short Kind)
+bool ZkGame::CanBeTranCallHere(unsigned short Kind)
 {
     return GZkGameMgr && GZkGameMgr->CanBeTranCallHere(Kind);
 }
 
-char16_t* FormatMoney(unsigned int Amount, bool WithUnit)
+char16_t* ZkGame::FormatMoney(unsigned int Amount, bool WithUnit)
 {
     return GZkGameMgr ? GZkGameMgr->f_FormatMoneyStr(Amount, WithUnit) : nullptr;
 }
 
-char16_t* HalfWidth(const char16_t* Text)
+char16_t* ZkGame::HalfWidth(const char16_t* Text)
 {
     return GZkGameMgr ? GZkGameMgr->TransferHoloAlphabetToHalf(Text) : nullptr;
 }
 
-char16_t* NowMapMusic()
+char16_t* ZkGame::NowMapMusic()
 {
     return GZkGameMgr ? GZkGameMgr->GetNowMapMusic() : nullptr;
 }
 
-void PerformFightingMusic(bool bFighting)
+void ZkGame::PerformFightingMusic(bool bFighting)
 {
     if (GZkGameMgr)
         GZkGameMgr->PerformFightingMusic(bFighting);
 }
 
-std::FILE* DeviceLog()
+std::FILE* ZkGame::DeviceLog()
 {
     return GZkGameMgr ? GZkGameMgr->DeviceLog : nullptr;
 }
 
-FVector WorldToScreen(const FVector& World)
+FVector ZkGame::WorldToScreen(const FVector& World)
 {
     return GZkGameMgr ? GZkGameMgr->WorldToScreenPos(World) : FVector(0, 0, 0);
 }
 
-void SetMyPlayer(FZkPlayer* Player)
+void ZkGame::SetMyPlayer(FZkPlayer* Player)
 {
     if (GZkGameMgr)
         GZkGameMgr->SetMyPlayer(Player);
 }
 
-void SetMyPawn(APawn* Pawn)
+void ZkGame::SetMyPawn(APawn* Pawn)
 {
     if (GZkGameMgr)
         GZkGameMgr->SetMyPawn(Pawn);
 }
 
-bool UpdateRipple()
+bool ZkGame::UpdateRipple()
 {
     return GZkGameMgr && GZkGameMgr->GetUpdateRipple();
 }
 
-bool CanAddRipple(APawn* Pawn)
+bool ZkGame::CanAddRipple(APawn* Pawn)
 {
     return GZkGameMgr && GZkGameMgr->CheckCanAddRipple(Pawn);
 }
 
-unsigned short SkillBarLimit()
+unsigned short ZkGame::SkillBarLimit()
 {
     return GZkGameMgr ? GZkGameMgr->SkillBarLimit : 0;
 }
 
-bool ItemShopOpened()
+bool ZkGame::ItemShopOpened()
 {
     return GZkGameMgr && GZkGameMgr->bItemShopOpened;
 }
 
-unsigned char* GoldKeyPurpose()
+unsigned char* ZkGame::GoldKeyPurpose()
 {
     return GZkGameMgr ? &GZkGameMgr->GoldKeyPurpose : nullptr;
 }
 
-int TitleEffectCount()
+int ZkGame::TitleEffectCount()
 {
     return GZkGameMgr ? GZkGameMgr->TitleEffects.Num() : 0;
 }
 
-const VORN_TitleEffect* TitleEffect(int Index)
+const VORN_TitleEffect* ZkGame::TitleEffect(int Index)
 {
     if (Index < 0 || Index >= TitleEffectCount())
         return nullptr;
     return &GZkGameMgr->TitleEffects(Index);
 }
 
-int CurEvtBlockTableIndex()
+int ZkGame::CurEvtBlockTableIndex()
 {
     return GZkGameMgr ? GZkGameMgr->CurEvtBlockTableIndex() : -1;
 }
 
-const R_MapJumpClient* CurEvtBlock(int Place)
+const R_MapJumpClient* ZkGame::CurEvtBlock(int Place)
 {
     const TArray<R_MapJumpClient*>* List = GZkGameMgr ? GZkGameMgr->CurEvtBlock : nullptr;
     if (Place < 0 || !List || Place >= List->Num())
@@ -669,7 +672,7 @@ const R_MapJumpClient* CurEvtBlock(int Place)
     return (*List)(Place);
 }
 
-void SetMyPet(FTzPet* Pet, AZkPetPawn* Pawn)
+void ZkGame::SetMyPet(FTzPet* Pet, AZkPetPawn* Pawn)
 {
     if (!GZkGameMgr)
         return;
@@ -678,23 +681,23 @@ void SetMyPet(FTzPet* Pet, AZkPetPawn* Pawn)
     GZkGameMgr->PetPathMove.SetPawn(Pawn);
 }
 
-bool CanBeLeftClick()
+bool ZkGame::CanBeLeftClick()
 {
     return GZkGameMgr && GZkGameMgr->CanbeLeftClick();
 }
 
-bool UILeftClickMove(int MapX, int MapY, const FVector& World, int NpcType, bool ToNpc,
-                     bool UseMapCoordinates)
+bool ZkGame::UILeftClickMove(int MapX, int MapY, const FVector& World, int NpcType, bool ToNpc,
+                             bool UseMapCoordinates)
 {
     return GZkGameMgr && GZkGameMgr->UILeftClickMove(MapX, MapY, World, NpcType, ToNpc, UseMapCoordinates);
 }
 
-bool SimLeftClick(const FVector& Dest)
+bool ZkGame::SimLeftClick(const FVector& Dest)
 {
     return GZkGameMgr && GZkGameMgr->SimLeftClick(Dest);
 }
 
-void WalkToTurn(ZkMap::FI_PathTurn& Dest, bool SendToServer)
+void ZkGame::WalkToTurn(ZkMap::FI_PathTurn& Dest, bool SendToServer)
 {
     if (!GZkGameMgr)
         return;
@@ -702,7 +705,7 @@ void WalkToTurn(ZkMap::FI_PathTurn& Dest, bool SendToServer)
     GZkGameMgr->LeftClickMove(Dest, SendToServer);
 }
 
-void SkillMoveToTarget(unsigned short SkillID)
+void ZkGame::SkillMoveToTarget(unsigned short SkillID)
 {
     if (!GZkGameMgr)
         return;
@@ -716,40 +719,40 @@ void SkillMoveToTarget(unsigned short SkillID)
     }
 }
 
-int CheckHitActorCursor(AActor* Actor, int HitType)
+int ZkGame::CheckHitActorCursor(AActor* Actor, int HitType)
 {
     return GZkGameMgr ? GZkGameMgr->CheckHitActorCursor(Actor, HitType) : 0;
 }
 
-void SetNearlookTarget(APawn* Pawn)
+void ZkGame::SetNearlookTarget(APawn* Pawn)
 {
     if (GZkGameMgr)
         GZkGameMgr->SetNearlookTarget(Pawn);
 }
 
-void SetInMatinee(bool InMatinee, bool HideGUI, bool HideOtherPlayers, bool HideNPC)
+void ZkGame::SetInMatinee(bool InMatinee, bool HideGUI, bool HideOtherPlayers, bool HideNPC)
 {
     if (GZkGameMgr)
         GZkGameMgr->SetInMatinee(InMatinee, HideGUI, HideOtherPlayers, HideNPC);
 }
 
-void MatineeShowAll()
+void ZkGame::MatineeShowAll()
 {
     if (GZkGameMgr)
         GZkGameMgr->MatineeShowAll();
 }
 
-bool MoveReplyPending()
+bool ZkGame::MoveReplyPending()
 {
     return GZkGameMgr && (GZkGameMgr->MoveReplyPending1 || GZkGameMgr->MoveReplyPending2);
 }
 
-int QueuedTurnCount()
+int ZkGame::QueuedTurnCount()
 {
     return GZkGameMgr ? GZkGameMgr->QueuedTurnCount : 0;
 }
 
-void ResumeLastQueuedTurn()
+void ZkGame::ResumeLastQueuedTurn()
 {
     if (!GZkGameMgr || GZkGameMgr->QueuedTurnCount <= 0)
         return;
@@ -757,51 +760,51 @@ void ResumeLastQueuedTurn()
     GZkGameMgr->LeftClickMove(Pending, false);
 }
 
-void SuppressQueuedSends()
+void ZkGame::SuppressQueuedSends()
 {
     if (GZkGameMgr)
         GZkGameMgr->SendSuppressed = 1;
 }
 
-void ClearRebornPending()
+void ZkGame::ClearRebornPending()
 {
     if (GZkGameMgr)
         GZkGameMgr->bRebornPending = 0;
 }
 
-int UIMoveNpcType()
+int ZkGame::UIMoveNpcType()
 {
     return GZkGameMgr ? GZkGameMgr->UIMoveNpcType : 0;
 }
 
-bool UIMoveNpcPending()
+bool ZkGame::UIMoveNpcPending()
 {
     return GZkGameMgr && GZkGameMgr->UIMoveNpcPending == 1;
 }
 
-FVector UIMoveNpcLocation()
+FVector ZkGame::UIMoveNpcLocation()
 {
     return GZkGameMgr ? GZkGameMgr->UIMoveNpcLocation : FVector(0, 0, 0);
 }
 
-void UpdateTargetActor(AActor* Actor, int TargetType)
+void ZkGame::UpdateTargetActor(AActor* Actor, int TargetType)
 {
     if (GZkGameMgr)
         GZkGameMgr->UpdateTargetActor(Actor, TargetType);
 }
 
-void SetMyTouchPawnDist()
+void ZkGame::SetMyTouchPawnDist()
 {
     if (GZkGameMgr)
         GZkGameMgr->ZkSetMyTouchPawnDist();
 }
 
-AZKDynamicProjector* GroundMark()
+AZKDynamicProjector* ZkGame::GroundMark()
 {
     return GZkGameMgr ? GZkGameMgr->GroundMark : nullptr;
 }
 
-void SetGroundMarkRadii(float Outer, float Inner)
+void ZkGame::SetGroundMarkRadii(float Outer, float Inner)
 {
     if (!GZkGameMgr)
         return;
@@ -809,12 +812,12 @@ void SetGroundMarkRadii(float Outer, float Inner)
     GZkGameMgr->GroundMarkInnerRadius = Inner;
 }
 
-unsigned int MaxMartialNum()
+unsigned int ZkGame::MaxMartialNum()
 {
     return GZkGameMgr ? GZkGameMgr->MaxMartialNum : 0;
 }
 
-bool ClickPathPoint(int Index, unsigned short& X, unsigned short& Y)
+bool ZkGame::ClickPathPoint(int Index, unsigned short& X, unsigned short& Y)
 {
     if (!GZkGameMgr || Index < 0 || Index >= FZkGameMgr::MAX_CLICK_PATH)
         return false;
@@ -823,70 +826,69 @@ bool ClickPathPoint(int Index, unsigned short& X, unsigned short& Y)
     return true;
 }
 
-bool SendSuppressed()
+bool ZkGame::SendSuppressed()
 {
     return GZkGameMgr && GZkGameMgr->SendSuppressed;
 }
 
-void ClearForcedMove()
+void ZkGame::ClearForcedMove()
 {
     if (GZkGameMgr)
         GZkGameMgr->bForcedMove = 0;
 }
 
-int TouchPawnDist()
+int ZkGame::TouchPawnDist()
 {
     return GZkGameMgr ? GZkGameMgr->TouchPawnDist : 0;
 }
-const char16_t* TitleName(unsigned short TitleID)
+const char16_t* ZkGame::TitleName(unsigned short TitleID)
 {
     return GZkGameMgr ? GZkGameMgr->GetTitle(TitleID) : nullptr;
 }
 
-char16_t* ChineseNumberName(int N)
+char16_t* ZkGame::ChineseNumberName(int N)
 {
     return GZkGameMgr ? GZkGameMgr->GetChineseNumberName(N) : nullptr;
 }
 
-void CheckOtherAttackMe(unsigned char AttackerKind, unsigned int AttackerID, unsigned int TargetID)
+void ZkGame::CheckOtherAttackMe(unsigned char AttackerKind, unsigned int AttackerID, unsigned int TargetID)
 {
     if (GZkGameMgr)
         GZkGameMgr->CheckOtherAttackMe(AttackerKind, AttackerID, TargetID);
 }
 
-void SetMateData(FI_MateData& Data)
+void ZkGame::SetMateData(FI_MateData& Data)
 {
     if (GZkGameMgr)
         GZkGameMgr->SetMateData(Data);
 }
 
-void SetMateNameID(unsigned int A, unsigned int B)
+void ZkGame::SetMateNameID(unsigned int A, unsigned int B)
 {
     if (GZkGameMgr)
         GZkGameMgr->SetMateNameID(A, B);
 }
 
-void ClearMateData()
+void ZkGame::ClearMateData()
 {
     if (GZkGameMgr)
         GZkGameMgr->ClearMateData();
 }
 
-void SetPositionerNum(int Num)
+void ZkGame::SetPositionerNum(int Num)
 {
     if (GZkGameMgr)
         GZkGameMgr->SetPositionerNum(Num);
 }
 
-void SetPositionerData(int Index, FI_Positioner& Data)
+void ZkGame::SetPositionerData(int Index, FI_Positioner& Data)
 {
     if (GZkGameMgr)
         GZkGameMgr->SetPositionerData(Index, Data);
 }
 
-void AllowQueuedSends()
+void ZkGame::AllowQueuedSends()
 {
     if (GZkGameMgr)
         GZkGameMgr->SendSuppressed = 0;
 }
-} // namespace ZkGame

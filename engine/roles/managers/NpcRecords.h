@@ -130,3 +130,10 @@ inline constexpr INT NPC_WIRE_HEAD = 19;
 inline constexpr INT MAX_NPC_TYPES = 10000;
 // The speed classes of the speed table; larger ones move as the last.
 inline constexpr BYTE LAST_SPEED_CLASS = 59;
+
+// One more attack mode of the NPCs and devices that can be fought, beside
+// the hostile ones and BuiltLast; it colours no plate of its own.
+namespace ZkNpcAttackMode
+{
+constexpr BYTE HostileC = 7;
+} // namespace ZkNpcAttackMode

@@ -4,8 +4,10 @@
 #include "MapFixture.h"
 
 #include "../FightDataFiles.h"
+#include "GameEngine.h"
 #include "combat/FZkFightMgr.h"
 #include "game/manager/FZkGameMgr.h"
+#include "game/manager/GameGlobals.h"
 
 #include <tuple>
 
@@ -157,7 +159,10 @@ TEST_F(RoutePlanning, RouteOverAFloorWhenTheTerrainIsCut)
 
 // While a click-ground martial art waits for its point and its record asks
 // for a straight approach, the terrain legs of the way over the floors run
-// straight, past the block that a search walks round.
+// straight, past the block that a search walks round: the fight manager's
+// setter of the waiting art tells the engine's map manager, whose planner
+// reads it; the wait ended (as at world entry) or an art without the
+// approach searches again.
 TEST_F(RoutePlanning, AWaitingStraightApproachArtWalksTheTerrainLegsStraight)
 {
     FMapSceneSpec S = FlatScene();
@@ -168,23 +173,37 @@ TEST_F(RoutePlanning, AWaitingStraightApproachArtWalksTheTerrainLegsStraight)
     A.Contacts = {{CONTACT_Terrain, 7, 0, 0, 0, 4, 4}, {CONTACT_Terrain, 7, 0, 4, 4, 8, 8}};
     S.Floors = {A};
     LoadScene(S);
+    UGameEngine* Engine = static_cast<UGameEngine*>(StaticConstructObject(UGameEngine::StaticClass()));
+    Engine->AddToRoot();
+    Engine->MapDataManager = Map.get();
+    GGameEngine = Engine;
     FZkGameMgr Mgr;
     GZkGameMgr = &Mgr;
-    WogonDataType Art = FightDataFiles::Art(40);
-    Art.bStraightApproach = 1;
-    FightDataFiles::WriteArts({Art});
-    Mgr.m_FZkFightMgr->LoadWogonData();
-    const std::vector<FCell> Straight{{T, 2, 6}, {T, 4, 4}, {F, 0, 0}, {F, 4, 4}, {T, 8, 8}, {T, 9, 6}};
+    WogonDataType Straight = FightDataFiles::Art(40), Searched = FightDataFiles::Art(41);
+    Straight.bStraightApproach = 1;
+    FightDataFiles::WriteArts({Straight, Searched});
+    FZkFightMgr& Fight = *Mgr.m_FZkFightMgr;
+    Fight.LoadWogonData();
+    const std::vector<FCell> StraightCells{{T, 2, 6}, {T, 4, 4}, {F, 0, 0}, {F, 4, 4}, {T, 8, 8}, {T, 9, 6}};
+    const auto Planned = [&]
+    {
+        EXPECT_TRUE(Plan(Terrain(2.5f, 6.5f), Terrain(9.5f, 6.5f)));
+        return Cells();
+    };
 
-    ASSERT_TRUE(Plan(Terrain(2.5f, 6.5f), Terrain(9.5f, 6.5f)));
-    EXPECT_GT(Cells().size(), Straight.size()) << "no art waits: round the block";
-    Mgr.m_FZkFightMgr->SetClickGroundStatus(FZkFightMgr::CLICKGROUND_Waiting, 40, 1, 0);
-    ASSERT_TRUE(Plan(Terrain(2.5f, 6.5f), Terrain(9.5f, 6.5f)));
-    EXPECT_EQ(Cells(), Straight);
-    Mgr.m_FZkFightMgr->GetWogonData(40)->bStraightApproach = 0;
-    ASSERT_TRUE(Plan(Terrain(2.5f, 6.5f), Terrain(9.5f, 6.5f)));
-    EXPECT_GT(Cells().size(), Straight.size()) << "the art's record asks for no straight approach";
+    EXPECT_GT(Planned().size(), StraightCells.size()) << "no art waits: round the block";
+    Fight.SetClickGroundStatus(FZkFightMgr::CLICKGROUND_Waiting, 40, 1, 0);
+    EXPECT_EQ(Planned(), StraightCells);
+    Fight.SetClickGroundStatus(0, 0, 0, 0);
+    EXPECT_GT(Planned().size(), StraightCells.size()) << "the wait is over";
+    Fight.SetClickGroundStatus(FZkFightMgr::CLICKGROUND_Waiting, 41, 1, 0);
+    EXPECT_GT(Planned().size(), StraightCells.size()) << "the art's record asks for no straight approach";
+
     GZkGameMgr = nullptr;
+    GGameEngine = nullptr;
+    Engine->MapDataManager = nullptr;
+    Engine->RemoveFromRoot();
+    Engine->ConditionalDestroy();
 }
 
 TEST_F(RoutePlanning, TwoFloorsAcrossTheWayPlanOnlyTheTerrainRoute)
