@@ -80,3 +80,16 @@ template <size_t N> constexpr bool In(const BYTE (&Group)[N], BYTE Bind)
     return std::find(std::begin(Group), std::end(Group), Bind) != std::end(Group);
 }
 } // namespace ZkBindType
+
+// More item types the GUI's item checks and automatic uses compare.
+namespace ZkItemType
+{
+constexpr WORD Head = 20;
+constexpr WORD Mask = 27;
+constexpr WORD Goods = 39;
+constexpr WORD SecondMedicine = 41; // the second type named "藥品"
+constexpr WORD LuckyBag = 72;
+constexpr WORD PetAttributeItem = 80;
+constexpr WORD SecondSupplement = 116; // the second type named "補品"
+constexpr WORD MartialLearning = 203;
+} // namespace ZkItemType

@@ -1,6 +1,7 @@
 // The activity manager's clearing at the end of an activity, its reset at
 // login, and the player lock.
 #include "society/activity/FTzActivity.h"
+#include "society/activity/ActivityCodes.h"
 
 #include "events/FZkEventMgr.h"
 #include "game/manager/ZkGame.h"
@@ -17,7 +18,7 @@ namespace ActivityLifecycleLocal
 {
 void RefreshMainMenu()
 {
-    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), 400);
+    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), ActivityCode::MainMenuButtons);
 }
 } // namespace ActivityLifecycleLocal
 } // namespace

@@ -11,6 +11,7 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/activity/ActivityBomb.h"
+#include "society/activity/ActivityCodes.h"
 #include "society/activity/ActivityNotices.h"
 #include "society/games/FXqConGameMgr.h"
 
@@ -153,26 +154,26 @@ void FTzActivity::AddEffect(WORD EffectID, WORD Value)
     case ACT_Shoot:
         if (EffectID == ShootTimeEffect)
         {
-            ActivityUi::Refresh(ShootPage, 501);
+            ActivityUi::Refresh(ShootPage, ActivityCode::ShootTimerStarts);
             GameTimer = Seconds;
         }
         break;
     case ACT_Bottle:
         if (EffectID == GameTimeEffect)
         {
-            ActivityUi::Refresh(BottlePage, 701);
+            ActivityUi::Refresh(BottlePage, ActivityCode::BottleTimerStarts);
             GameTimer = Seconds;
         }
         else if (EffectID == BottleBonusEffect)
         {
             EffectTimers[BonusTimer] = 0.f;
             EffectTimers[FirstEffectTimer + EffectID - FirstTimedEffect] = Seconds;
-            ActivityUi::Refresh(BottlePage, 2);
+            ActivityUi::Refresh(BottlePage, ActivityCode::BottleBonusEnds);
         }
         else if (EffectID == BottleCodeEffect)
         {
             EffectTimers[FirstEffectTimer + EffectID - FirstTimedEffect] = Seconds;
-            ActivityUi::Refresh(BottlePage, 702);
+            ActivityUi::Refresh(BottlePage, ActivityCode::BottleCodeEffect);
         }
         else if (EffectID >= FirstTimedEffect && EffectID <= LastTimedEffect)
             EffectTimers[FirstEffectTimer + EffectID - FirstTimedEffect] = Seconds;
@@ -180,7 +181,7 @@ void FTzActivity::AddEffect(WORD EffectID, WORD Value)
     case ACT_Blocky:
         if (EffectID == GameTimeEffect)
         {
-            ActivityUi::Refresh(BlockyPage, 702);
+            ActivityUi::Refresh(BlockyPage, ActivityCode::BlockyTimerStarts);
             GameTimer = Seconds;
         }
         break;
@@ -211,7 +212,7 @@ void FTzActivity::RemoveEffect(WORD EffectID)
     case ACT_Shoot:
         if (EffectID == ShootTimeEffect)
         {
-            ActivityUi::Refresh(ShootPage, 502);
+            ActivityUi::Refresh(ShootPage, ActivityCode::ShootTimerEnds);
             GameTimer = 0.f;
         }
         break;
