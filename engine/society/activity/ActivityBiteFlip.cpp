@@ -30,14 +30,6 @@ void ClearHole(FTzActivity& Act, BYTE Hole)
 }
 
 // --- Bite.
-INT BiteActionBytes(WORD Action)
-{
-    return NeedOf(Action, {{BiteActions::Bitten, 2},
-                           {BiteActions::HoleCode, 1},
-                           {BiteActions::BonusBite, 1},
-                           {BiteActions::NewHoles, 21}});
-}
-
 void BiteStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
 {
     In.Copy(StageData, Act.RawBottles, 16);
@@ -50,53 +42,69 @@ void BiteStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
     Refresh(BiteGame, 1);
 }
 
-void BiteAction(FTzActivity& Act, const FPayload& In, WORD Action)
+void BiteBitten(FTzActivity& Act, const FPayload& In, WORD)
+{
+    const BYTE Hole = In.Byte(ActionData);
+    ClearHole(Act, Hole);
+    Refresh(BiteGame, 100 + Hole);
+    if (const BYTE Value = In.Byte(ActionData + 1); Value < 100)
+        Refresh(BiteGame, 200 + Value);
+}
+
+void BiteHoleCode(FTzActivity&, const FPayload& In, WORD)
+{
+    Refresh(BiteGame, 300 + In.Byte(ActionData));
+}
+
+void BiteBonus(FTzActivity& Act, const FPayload& In, WORD)
+{
+    const BYTE Hole = In.Byte(ActionData);
+    ClearHole(Act, Hole);
+    Refresh(BiteGame, 100 + Hole);
+    Refresh(BiteGame, 501);
+}
+
+void BiteLifeLost(FTzActivity& Act, const FPayload&, WORD)
+{
+    if (Act.BottleLooks[Lives] > 0)
+        --Act.BottleLooks[Lives];
+    Refresh(BiteGame, 401);
+    Act.GameTimer = 2.f;
+    Refresh(BiteGame, 601);
+    for (INT i = 0; i < Holes; ++i)
+        if (Act.RawBottles[i] != BittenHole)
+            Act.RawBottles[i] = MissedHole;
+    Refresh(BiteGame, 1);
+}
+
+void BiteNewHoles(FTzActivity& Act, const FPayload& In, WORD)
 {
     const INT At = ActionData;
-    const BYTE Hole = In.Byte(At);
-    switch (Action)
-    {
-    case BiteActions::Bitten:
-        ClearHole(Act, Hole);
-        Refresh(BiteGame, 100 + Hole);
-        if (const BYTE Value = In.Byte(At + 1); Value < 100)
-            Refresh(BiteGame, 200 + Value);
-        break;
-    case BiteActions::HoleCode:
-        Refresh(BiteGame, 300 + Hole);
-        break;
-    case BiteActions::BonusBite:
-        ClearHole(Act, Hole);
-        Refresh(BiteGame, 100 + Hole);
-        Refresh(BiteGame, 501);
-        break;
-    case BiteActions::LifeLost:
-        if (Act.BottleLooks[Lives] > 0)
-            --Act.BottleLooks[Lives];
-        Refresh(BiteGame, 401);
-        Act.GameTimer = 2.f;
-        Refresh(BiteGame, 601);
-        for (INT i = 0; i < Holes; ++i)
-            if (Act.RawBottles[i] != BittenHole)
-                Act.RawBottles[i] = MissedHole;
-        Refresh(BiteGame, 1);
-        break;
-    case BiteActions::NewHoles:
-    {
-        Act.SelectedTarget = Hole;
-        In.Copy(At + 1, Act.ShootTargets, Holes);
-        In.Copy(At + 1 + Holes, Act.RawBottles, Holes);
-        const BYTE Bitten = In.Byte(At + 1 + 2 * Holes + 1);
-        if (In.Byte(At + 1 + 2 * Holes) && Bitten >= 1 && Bitten <= Holes)
-            Act.RawBottles[Bitten - 1] = BittenHole;
-        Act.GameTimer = 1.f;
-        PlaySound(TEXT("40z"));
-        Refresh(BiteGame, 1);
-        break;
-    }
-    default:
-        break;
-    }
+    Act.SelectedTarget = In.Byte(At);
+    In.Copy(At + 1, Act.ShootTargets, Holes);
+    In.Copy(At + 1 + Holes, Act.RawBottles, Holes);
+    const BYTE Bitten = In.Byte(At + 1 + 2 * Holes + 1);
+    if (In.Byte(At + 1 + 2 * Holes) && Bitten >= 1 && Bitten <= Holes)
+        Act.RawBottles[Bitten - 1] = BittenHole;
+    Act.GameTimer = 1.f;
+    PlaySound(TEXT("40z"));
+    Refresh(BiteGame, 1);
+}
+
+const FActionRow BiteActionRows[] = {
+    {BiteActions::Bitten, 2, BiteBitten},      {BiteActions::HoleCode, 1, BiteHoleCode},
+    {BiteActions::BonusBite, 1, BiteBonus},    {BiteActions::LifeLost, 0, BiteLifeLost},
+    {BiteActions::NewHoles, 21, BiteNewHoles},
+};
+
+INT BiteActionBytes(WORD Action)
+{
+    return BytesOf(BiteActionRows, Action);
+}
+
+void BiteAction(FTzActivity& Act, const FPayload& In, WORD Action)
+{
+    ReadAction(BiteActionRows, Act, In, Action);
 }
 
 void BiteTick(FTzActivity& Act, FLOAT DeltaSeconds)
@@ -113,14 +121,6 @@ void BiteTick(FTzActivity& Act, FLOAT DeltaSeconds)
 }
 
 // --- Card flip.
-INT FlipActionBytes(WORD Action)
-{
-    return NeedOf(Action, {{FlipActions::PairsShown, 18 * 3},
-                           {FlipActions::Score, 2},
-                           {FlipActions::PairTurned, 6},
-                           {FlipActions::LivesLeft, 1}});
-}
-
 bool ValidCard(BYTE Card)
 {
     return Card >= 1 && Card <= Cards;
@@ -171,7 +171,7 @@ void FlipStage(FTzActivity& Act, const FPayload&, BYTE StageNo)
 }
 
 // Eighteen pairs shown face up together (the hint).
-void ShowPairs(FTzActivity& Act, const FPayload& In)
+void ShowPairs(FTzActivity& Act, const FPayload& In, WORD)
 {
     for (INT i = 0; i < 18; ++i)
     {
@@ -191,7 +191,7 @@ void ShowPairs(FTzActivity& Act, const FPayload& In)
 }
 
 // A pair the player turned: 1 a match, 2 no match, 3 shown.
-void TurnedPair(FTzActivity& Act, const FPayload& In)
+void TurnedPair(FTzActivity& Act, const FPayload& In, WORD)
 {
     const INT At = ActionData;
     const BYTE Kind = In.Byte(At);
@@ -219,43 +219,50 @@ void TurnedPair(FTzActivity& Act, const FPayload& In)
     FlipEnd(Act);
 }
 
+void FlipCardsSwapped(FTzActivity& Act, const FPayload&, WORD)
+{
+    Refresh(FlipGame, 801);
+    ActivityUi::Yellow("將底牌全部調換", 5.f);
+    Act.EffectTimers[Effect3Timer] = 3.f;
+}
+
+void FlipHintAdded(FTzActivity&, const FPayload&, WORD)
+{
+    Refresh(FlipGame, 501);
+    ActivityUi::Yellow("增加提示1次", 5.f);
+}
+
+void FlipScored(FTzActivity& Act, const FPayload& In, WORD)
+{
+    Act.FlipScore = In.Word(ActionData);
+    Refresh(FlipGame, 701);
+    Act.FlipScore = 0;
+    Act.PlayTimer = 2.f;
+}
+
+void FlipLivesLeft(FTzActivity& Act, const FPayload& In, WORD)
+{
+    const BYTE Left = In.Byte(ActionData);
+    if (Left + 1 == Act.BottleLooks[Lives])
+        Act.EffectTimers[BonusTimer] = 1.f;
+    Act.BottleLooks[Lives] = Left;
+    Refresh(FlipGame, 601);
+}
+
+const FActionRow FlipActionRows[] = {
+    {FlipActions::CardsSwapped, 0, FlipCardsSwapped}, {FlipActions::PairsShown, 18 * 3, ShowPairs},
+    {FlipActions::HintAdded, 0, FlipHintAdded},       {FlipActions::Score, 2, FlipScored},
+    {FlipActions::PairTurned, 6, TurnedPair},         {FlipActions::LivesLeft, 1, FlipLivesLeft},
+};
+
+INT FlipActionBytes(WORD Action)
+{
+    return BytesOf(FlipActionRows, Action);
+}
+
 void FlipAction(FTzActivity& Act, const FPayload& In, WORD Action)
 {
-    switch (Action)
-    {
-    case FlipActions::CardsSwapped:
-        Refresh(FlipGame, 801);
-        ActivityUi::Yellow("將底牌全部調換", 5.f);
-        Act.EffectTimers[Effect3Timer] = 3.f;
-        break;
-    case FlipActions::PairsShown:
-        ShowPairs(Act, In);
-        break;
-    case FlipActions::HintAdded:
-        Refresh(FlipGame, 501);
-        ActivityUi::Yellow("增加提示1次", 5.f);
-        break;
-    case FlipActions::Score:
-        Act.FlipScore = In.Word(ActionData);
-        Refresh(FlipGame, 701);
-        Act.FlipScore = 0;
-        Act.PlayTimer = 2.f;
-        break;
-    case FlipActions::PairTurned:
-        TurnedPair(Act, In);
-        break;
-    case FlipActions::LivesLeft:
-    {
-        const BYTE Left = In.Byte(ActionData);
-        if (Left + 1 == Act.BottleLooks[Lives])
-            Act.EffectTimers[BonusTimer] = 1.f;
-        Act.BottleLooks[Lives] = Left;
-        Refresh(FlipGame, 601);
-        break;
-    }
-    default:
-        break;
-    }
+    ReadAction(FlipActionRows, Act, In, Action);
 }
 
 void FlipTick(FTzActivity& Act, FLOAT DeltaSeconds)

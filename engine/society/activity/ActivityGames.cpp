@@ -46,12 +46,39 @@ constexpr WORD QACode(EQAAction Action)
     return static_cast<WORD>(Action);
 }
 
+// Each reader runs only while the question game's manager exists.
+void QASetQuestion(FTzActivity&, const FPayload& In, WORD Action)
+{
+    ZkGame::QAGame()->SetQAGameQusNo(static_cast<WORD>(In.Word(ActionData) - 1));
+    Refresh(QAGame, Action + 1);
+}
+
+void QANarrowPair(FTzActivity&, const FPayload& In, WORD Action)
+{
+    ZkGame::QAGame()->SetQAGame2to1(In.At(ActionData));
+    Refresh(QAGame, Action);
+}
+
+void QASetBestAnswer(FTzActivity&, const FPayload& In, WORD Action)
+{
+    ZkGame::QAGame()->SetQAGameBestAns(In.Byte(ActionData));
+    Refresh(QAGame, Action);
+}
+
+void QARefreshOnly(FTzActivity&, const FPayload&, WORD Action)
+{
+    Refresh(QAGame, Action);
+}
+
+const FActionRow QAActions[] = {
+    {QACode(EQAAction::Question), 2, QASetQuestion},    {QACode(EQAAction::SecondQuestion), 2, QASetQuestion},
+    {QACode(EQAAction::NarrowedPair), 2, QANarrowPair}, {QACode(EQAAction::BestAnswer), 1, QASetBestAnswer},
+    {QACode(EQAAction::PageCode12), 0, QARefreshOnly},  {QACode(EQAAction::PageCode14), 0, QARefreshOnly},
+};
+
 INT QAActionBytes(WORD Action)
 {
-    return NeedOf(Action, {{QACode(EQAAction::Question), 2},
-                           {QACode(EQAAction::SecondQuestion), 2},
-                           {QACode(EQAAction::NarrowedPair), 2},
-                           {QACode(EQAAction::BestAnswer), 1}});
+    return BytesOf(QAActions, Action);
 }
 
 void QAStage(FTzActivity&, const FPayload& In, BYTE StageNo)
@@ -63,33 +90,10 @@ void QAStage(FTzActivity&, const FPayload& In, BYTE StageNo)
     Refresh(QAGame, 1);
 }
 
-void QAAction(FTzActivity&, const FPayload& In, WORD Action)
+void QAAction(FTzActivity& Act, const FPayload& In, WORD Action)
 {
-    FXqQAGameMgr* Game = ZkGame::QAGame();
-    if (!Game)
-        return;
-    switch (static_cast<EQAAction>(Action))
-    {
-    case EQAAction::Question:
-    case EQAAction::SecondQuestion:
-        Game->SetQAGameQusNo(static_cast<WORD>(In.Word(ActionData) - 1));
-        Refresh(QAGame, Action + 1);
-        break;
-    case EQAAction::NarrowedPair:
-        Game->SetQAGame2to1(In.At(ActionData));
-        Refresh(QAGame, Action);
-        break;
-    case EQAAction::BestAnswer:
-        Game->SetQAGameBestAns(In.Byte(ActionData));
-        Refresh(QAGame, Action);
-        break;
-    case EQAAction::PageCode12:
-    case EQAAction::PageCode14:
-        Refresh(QAGame, Action);
-        break;
-    default:
-        break;
-    }
+    if (ZkGame::QAGame())
+        ReadAction(QAActions, Act, In, Action);
 }
 
 // The picture-matching game reads its stage and action messages whole;

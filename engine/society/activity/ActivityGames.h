@@ -56,6 +56,34 @@ inline INT NeedOf(WORD Action, std::initializer_list<FNeed> Needs)
     return 0;
 }
 
+// One row of a game's action table: the action, the bytes it needs past
+// the frame's fields, and what it does (null: it only needs its bytes).
+// An action without a row needs nothing and does nothing.
+struct FActionRow
+{
+    WORD Action;
+    INT Bytes;
+    void (*Read)(FTzActivity& Act, const FPayload& In, WORD Action);
+};
+template <size_t N> const FActionRow* RowOf(const FActionRow (&Rows)[N], WORD Action)
+{
+    for (const FActionRow& Row : Rows)
+        if (Row.Action == Action)
+            return &Row;
+    return nullptr;
+}
+template <size_t N> INT BytesOf(const FActionRow (&Rows)[N], WORD Action)
+{
+    const FActionRow* Row = RowOf(Rows, Action);
+    return Row ? Row->Bytes : 0;
+}
+template <size_t N>
+void ReadAction(const FActionRow (&Rows)[N], FTzActivity& Act, const FPayload& In, WORD Action)
+{
+    if (const FActionRow* Row = RowOf(Rows, Action); Row && Row->Read)
+        Row->Read(Act, In, Action);
+}
+
 struct FGame
 {
     WORD ID;

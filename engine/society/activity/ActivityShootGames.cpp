@@ -83,11 +83,6 @@ void TickHits(FTzActivity& Act, INT Count, FLOAT Seconds, FLOAT DeltaSeconds)
 }
 
 // --- Targets (activity 9).
-INT ShootActionBytes(WORD Action)
-{
-    return NeedOf(Action, {{ShootActions::Hit, 1}, {ShootActions::NewTargets, 1 + Targets}});
-}
-
 void ShootStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
 {
     Refresh(ShootGame, In.Byte(StageData) == 1 ? 301 : 302);
@@ -105,16 +100,30 @@ void ShootStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
     Refresh(ShootGame, 1);
 }
 
+void ShootHit(FTzActivity&, const FPayload& In, WORD)
+{
+    Refresh(ShootGame, 100 + In.Byte(ActionData));
+}
+
+void ShootNewTargets(FTzActivity& Act, const FPayload& In, WORD)
+{
+    In.Copy(ActionData + 1, Act.ShootTargets, Targets);
+    Refresh(ShootGame, 200 + In.Byte(ActionData));
+}
+
+const FActionRow ShootActionRows[] = {
+    {ShootActions::Hit, 1, ShootHit},
+    {ShootActions::NewTargets, 1 + Targets, ShootNewTargets},
+};
+
+INT ShootActionBytes(WORD Action)
+{
+    return BytesOf(ShootActionRows, Action);
+}
+
 void ShootAction(FTzActivity& Act, const FPayload& In, WORD Action)
 {
-    const BYTE Value = In.Byte(ActionData);
-    if (Action == ShootActions::Hit)
-        Refresh(ShootGame, 100 + Value);
-    else if (Action == ShootActions::NewTargets)
-    {
-        In.Copy(ActionData + 1, Act.ShootTargets, Targets);
-        Refresh(ShootGame, 200 + Value);
-    }
+    ReadAction(ShootActionRows, Act, In, Action);
 }
 
 void ShootTick(FTzActivity& Act, FLOAT DeltaSeconds)
@@ -124,19 +133,6 @@ void ShootTick(FTzActivity& Act, FLOAT DeltaSeconds)
 }
 
 // --- Bottles (activity 10).
-INT BottleActionBytes(WORD Action)
-{
-    return NeedOf(Action, {{BottleActions::Selected, 1},
-                           {BottleActions::Parity, 1},
-                           {BottleActions::AutoCleared, BottleScoreAt - ActionData + 2 * Targets},
-                           {BottleActions::NewBottles, Targets},
-                           {BottleActions::Reshuffled, Targets},
-                           {BottleActions::BottleValue, 2},
-                           {BottleActions::BottleScored, 5},
-                           {BottleActions::TimeUsed, 2},
-                           {BottleActions::Digits, 3}});
-}
-
 // New bottles from the payload: targets and raw values, then their shown
 // numbers.
 void NewBottles(FTzActivity& Act, const FPayload& In, INT At)
@@ -192,68 +188,100 @@ void Score(INT Code, WORD Value, INT ScoreBase)
         Refresh(BottleGame, ScoreBase + Value);
 }
 
-void BottleAction(FTzActivity& Act, const FPayload& In, WORD Action)
+void BottleSelected(FTzActivity& Act, const FPayload& In, WORD)
+{
+    Act.SelectedTarget = In.Byte(ActionData);
+}
+
+void BottleParity(FTzActivity&, const FPayload& In, WORD)
+{
+    Refresh(BottleGame, In.Byte(ActionData) == 1 ? 301 : 302);
+}
+
+void BottleAutoCleared(FTzActivity& Act, const FPayload& In, WORD)
+{
+    NewBottles(Act, In, ActionData);
+    ActivityUi::Yellow("自動消瓶！", 2.f);
+    for (INT i = 0; i < Targets; ++i)
+        if (const WORD Value = In.Word(BottleScoreAt + 2 * i))
+            Score(101 + i, Value, 1000);
+    Act.EffectTimers[Notice1Timer] = 3.f;
+}
+
+void BottleNewBottles(FTzActivity& Act, const FPayload& In, WORD)
+{
+    NewBottles(Act, In, ActionData);
+    Act.EffectTimers[Notice2Timer] = 3.f;
+    Act.EffectTimers[Notice4Timer] = 3.f;
+    Refresh(BottleGame, 704);
+}
+
+void BottleReshuffled(FTzActivity& Act, const FPayload& In, WORD)
+{
+    NewBottles(Act, In, ActionData);
+    Act.EffectTimers[Notice3Timer] = 2.f;
+    Refresh(BottleGame, 703);
+}
+
+void BottleNewValue(FTzActivity& Act, const FPayload& In, WORD)
+{
+    SetBottle(Act, In.Byte(ActionData), In.Byte(ActionData + 1));
+}
+
+void BottleHitScored(FTzActivity& Act, const FPayload& In, WORD)
 {
     const INT At = ActionData;
-    switch (Action)
-    {
-    case BottleActions::Selected:
-        Act.SelectedTarget = In.Byte(At);
-        break;
-    case BottleActions::Parity:
-        Refresh(BottleGame, In.Byte(At) == 1 ? 301 : 302);
-        break;
-    case BottleActions::AutoCleared:
-        NewBottles(Act, In, At);
-        ActivityUi::Yellow("自動消瓶！", 2.f);
-        for (INT i = 0; i < Targets; ++i)
-            if (const WORD Value = In.Word(BottleScoreAt + 2 * i))
-                Score(101 + i, Value, 1000);
-        Act.EffectTimers[Notice1Timer] = 3.f;
-        break;
-    case BottleActions::NewBottles:
-        NewBottles(Act, In, At);
-        Act.EffectTimers[Notice2Timer] = 3.f;
-        Act.EffectTimers[Notice4Timer] = 3.f;
-        Refresh(BottleGame, 704);
-        break;
-    case BottleActions::Reshuffled:
-        NewBottles(Act, In, At);
-        Act.EffectTimers[Notice3Timer] = 2.f;
-        Refresh(BottleGame, 703);
-        break;
-    case BottleActions::BottleValue:
-        SetBottle(Act, In.Byte(At), In.Byte(At + 1));
-        break;
-    case BottleActions::BottleScored:
-    {
-        const BYTE Index = In.Byte(At + 3);
-        SetBottle(Act, Index, In.Byte(At + 4));
-        if (In.Byte(At) == 1)
-            Score(100 + Index, In.Word(At + 1), 1000);
-        else
-            Score(200 + Index, In.Word(At + 1), 2000);
-        break;
-    }
-    case BottleActions::TimeUsed:
-        Act.PlayTimer = BottlePlaySeconds - In.Word(At);
-        break;
-    case BottleActions::Stopped:
-        Refresh(BottleGame, 705);
-        Zero(Act.EffectTimers, 10);
-        Act.GameTimer = 0.f;
-        Act.PlayTimer = 0.f;
-        std::memset(Act.ShootTargets, StoppedBottle, sizeof(Act.ShootTargets));
-        break;
-    case BottleActions::Digits:
-        for (INT i = 0; i < 3; ++i)
-            if (const BYTE Value = In.Byte(At + i); Value < 10)
-                Refresh(BottleGame, 800 + 10 * i + Value);
-        Refresh(BottleGame, 401);
-        break;
-    default:
-        break;
-    }
+    const BYTE Index = In.Byte(At + 3);
+    SetBottle(Act, Index, In.Byte(At + 4));
+    if (In.Byte(At) == 1)
+        Score(100 + Index, In.Word(At + 1), 1000);
+    else
+        Score(200 + Index, In.Word(At + 1), 2000);
+}
+
+void BottleTimeUsed(FTzActivity& Act, const FPayload& In, WORD)
+{
+    Act.PlayTimer = BottlePlaySeconds - In.Word(ActionData);
+}
+
+void BottleStopped(FTzActivity& Act, const FPayload&, WORD)
+{
+    Refresh(BottleGame, 705);
+    Zero(Act.EffectTimers, 10);
+    Act.GameTimer = 0.f;
+    Act.PlayTimer = 0.f;
+    std::memset(Act.ShootTargets, StoppedBottle, sizeof(Act.ShootTargets));
+}
+
+void BottleDigits(FTzActivity&, const FPayload& In, WORD)
+{
+    for (INT i = 0; i < 3; ++i)
+        if (const BYTE Value = In.Byte(ActionData + i); Value < 10)
+            Refresh(BottleGame, 800 + 10 * i + Value);
+    Refresh(BottleGame, 401);
+}
+
+const FActionRow BottleActionRows[] = {
+    {BottleActions::Selected, 1, BottleSelected},
+    {BottleActions::Parity, 1, BottleParity},
+    {BottleActions::AutoCleared, BottleScoreAt - ActionData + 2 * Targets, BottleAutoCleared},
+    {BottleActions::NewBottles, Targets, BottleNewBottles},
+    {BottleActions::Reshuffled, Targets, BottleReshuffled},
+    {BottleActions::BottleValue, 2, BottleNewValue},
+    {BottleActions::BottleScored, 5, BottleHitScored},
+    {BottleActions::TimeUsed, 2, BottleTimeUsed},
+    {BottleActions::Stopped, 0, BottleStopped},
+    {BottleActions::Digits, 3, BottleDigits},
+};
+
+INT BottleActionBytes(WORD Action)
+{
+    return BytesOf(BottleActionRows, Action);
+}
+
+void BottleAction(FTzActivity& Act, const FPayload& In, WORD Action)
+{
+    ReadAction(BottleActionRows, Act, In, Action);
 }
 
 void BottleTick(FTzActivity& Act, FLOAT DeltaSeconds)
