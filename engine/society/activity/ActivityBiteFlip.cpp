@@ -1,6 +1,7 @@
 // The bite game (activity 35: moles in nine holes) and the card-flip game
 // (activity 41: 36 cards turned up in pairs).
 #include "society/activity/ActivityGames.h"
+#include "society/activity/ActivityGamePages.h"
 
 #include "society/activity/ActivityNotices.h"
 #include "society/activity/FTzActivity.h"
@@ -39,42 +40,42 @@ void BiteStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
         Timer = 0.f;
     Act.SelectedTarget = 0;
     StagePicture(Act, StageNo);
-    Refresh(BiteGame, 1);
+    Refresh(BiteGame, BitePageCode::Board);
 }
 
 void BiteBitten(FTzActivity& Act, const FPayload& In, WORD)
 {
     const BYTE Hole = In.Byte(ActionData);
     ClearHole(Act, Hole);
-    Refresh(BiteGame, 100 + Hole);
-    if (const BYTE Value = In.Byte(ActionData + 1); Value < 100)
-        Refresh(BiteGame, 200 + Value);
+    Refresh(BiteGame, BitePageCode::HoleBase + Hole);
+    if (const BYTE Value = In.Byte(ActionData + 1); Value < BitePageCode::ValueShownBelow)
+        Refresh(BiteGame, BitePageCode::ValueBase + Value);
 }
 
 void BiteHoleCode(FTzActivity&, const FPayload& In, WORD)
 {
-    Refresh(BiteGame, 300 + In.Byte(ActionData));
+    Refresh(BiteGame, BitePageCode::HoleCodeBase + In.Byte(ActionData));
 }
 
 void BiteBonus(FTzActivity& Act, const FPayload& In, WORD)
 {
     const BYTE Hole = In.Byte(ActionData);
     ClearHole(Act, Hole);
-    Refresh(BiteGame, 100 + Hole);
-    Refresh(BiteGame, 501);
+    Refresh(BiteGame, BitePageCode::HoleBase + Hole);
+    Refresh(BiteGame, BitePageCode::BonusBite);
 }
 
 void BiteLifeLost(FTzActivity& Act, const FPayload&, WORD)
 {
     if (Act.BottleLooks[Lives] > 0)
         --Act.BottleLooks[Lives];
-    Refresh(BiteGame, 401);
+    Refresh(BiteGame, BitePageCode::LifeLost);
     Act.GameTimer = 2.f;
-    Refresh(BiteGame, 601);
+    Refresh(BiteGame, BitePageCode::LifeLostTimer);
     for (INT i = 0; i < Holes; ++i)
         if (Act.RawBottles[i] != BittenHole)
             Act.RawBottles[i] = MissedHole;
-    Refresh(BiteGame, 1);
+    Refresh(BiteGame, BitePageCode::Board);
 }
 
 void BiteNewHoles(FTzActivity& Act, const FPayload& In, WORD)
@@ -88,7 +89,7 @@ void BiteNewHoles(FTzActivity& Act, const FPayload& In, WORD)
         Act.RawBottles[Bitten - 1] = BittenHole;
     Act.GameTimer = 1.f;
     PlaySound(TEXT("40z"));
-    Refresh(BiteGame, 1);
+    Refresh(BiteGame, BitePageCode::Board);
 }
 
 const FActionRow BiteActionRows[] = {
@@ -145,7 +146,7 @@ void TurnPair(FActCard& A, FActCard& B, FLOAT Seconds, WORD PairValue)
 // What actions 3 and 6 end with.
 void FlipEnd(FTzActivity& Act)
 {
-    Refresh(FlipGame, 501);
+    Refresh(FlipGame, FlipPageCode::Spares);
     Act.BottleLooks[Spare1] = 0;
     Act.BottleLooks[Spare2] = 0;
 }
@@ -167,7 +168,7 @@ void FlipStage(FTzActivity& Act, const FPayload&, BYTE StageNo)
     if (StageNo == 4)
         Act.setActivityTime(10, 2);
     Act.PlayStageSound();
-    Refresh(FlipGame, 1);
+    Refresh(FlipGame, FlipPageCode::Board);
 }
 
 // Eighteen pairs shown face up together (the hint).
@@ -221,21 +222,21 @@ void TurnedPair(FTzActivity& Act, const FPayload& In, WORD)
 
 void FlipCardsSwapped(FTzActivity& Act, const FPayload&, WORD)
 {
-    Refresh(FlipGame, 801);
+    Refresh(FlipGame, FlipPageCode::CardsSwapped);
     ActivityUi::Yellow("將底牌全部調換", 5.f);
     Act.EffectTimers[Effect3Timer] = 3.f;
 }
 
 void FlipHintAdded(FTzActivity&, const FPayload&, WORD)
 {
-    Refresh(FlipGame, 501);
+    Refresh(FlipGame, FlipPageCode::Spares);
     ActivityUi::Yellow("增加提示1次", 5.f);
 }
 
 void FlipScored(FTzActivity& Act, const FPayload& In, WORD)
 {
     Act.FlipScore = In.Word(ActionData);
-    Refresh(FlipGame, 701);
+    Refresh(FlipGame, FlipPageCode::Score);
     Act.FlipScore = 0;
     Act.PlayTimer = 2.f;
 }
@@ -246,7 +247,7 @@ void FlipLivesLeft(FTzActivity& Act, const FPayload& In, WORD)
     if (Left + 1 == Act.BottleLooks[Lives])
         Act.EffectTimers[BonusTimer] = 1.f;
     Act.BottleLooks[Lives] = Left;
-    Refresh(FlipGame, 601);
+    Refresh(FlipGame, FlipPageCode::LivesLeft);
 }
 
 const FActionRow FlipActionRows[] = {

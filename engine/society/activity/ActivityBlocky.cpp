@@ -2,6 +2,7 @@
 // side; the server clears rectangles and refills them, bombs add to the
 // score, and the game timer doubles it.
 #include "society/activity/ActivityGames.h"
+#include "society/activity/ActivityGamePages.h"
 
 #include "society/activity/ActivityNotices.h"
 #include "society/activity/FTzActivity.h"
@@ -78,7 +79,7 @@ void BlockyStage(FTzActivity& Act, const FPayload&, BYTE StageNo)
     Act.GameTimer = Act.SameClearTimer = Act.SameFallTimer = 0.f;
     StagePicture(Act, StageNo);
     PlaySound(TEXT("40z"));
-    Refresh(BlockyGame, 1);
+    Refresh(BlockyGame, BlockyPageCode::Board);
 }
 
 // A new board: its size, its values and four bomb positions.
@@ -97,7 +98,7 @@ void NewBoard(FTzActivity& Act, const FPayload& In, WORD)
     for (INT i = 0; Values && i < Bombs; ++i)
         if (const BYTE Position = In.Byte(ActionData + 1 + Values + i); Position >= 1 && Position <= Values)
             CellAt(Act, Position).bBomb = 1;
-    Refresh(BlockyGame, 710);
+    Refresh(BlockyGame, BlockyPageCode::NewBoard);
     Act.SameClearTimer = Act.SameFallTimer = 0.f;
 }
 
@@ -141,7 +142,7 @@ void Clearing(FTzActivity& Act, const FPayload& In, WORD)
     const INT Rate = Act.GameTimer > 0.f ? 2 : 1;
     Act.BlockyScore = static_cast<WORD>(ClearingScore(Plain, BombsHit) * Rate);
     Act.BlockyClearCount = static_cast<WORD>(Kept * Rate);
-    Refresh(BlockyGame, 711);
+    Refresh(BlockyGame, BlockyPageCode::Clearing);
     Act.SameClearTimer = ClearSeconds;
     Act.bBlockyRefill = 1;
 }
@@ -149,13 +150,13 @@ void Clearing(FTzActivity& Act, const FPayload& In, WORD)
 void BlockySelected(FTzActivity& Act, const FPayload& In, WORD)
 {
     Act.SelectedTarget = In.Byte(ActionData);
-    Refresh(BlockyGame, 702);
+    Refresh(BlockyGame, BlockyPageCode::Selected);
 }
 
 void BlockySetByte3(FTzActivity& Act, const FPayload& In, WORD)
 {
     Act.BlockyAction3 = In.Byte(ActionData);
-    Refresh(BlockyGame, 703);
+    Refresh(BlockyGame, BlockyPageCode::Byte3);
 }
 
 void BlockySetByte4(FTzActivity& Act, const FPayload& In, WORD)
@@ -166,17 +167,17 @@ void BlockySetByte4(FTzActivity& Act, const FPayload& In, WORD)
         ActivityUi::Yellow("炸彈使用中，請稍候", 3.f);
         Act.bBlockyBombBusy = 0;
     }
-    Refresh(BlockyGame, 705);
+    Refresh(BlockyGame, BlockyPageCode::Byte4);
 }
 
-// No more moves, or the board cleared: the page takes 700 + the action.
+// No more moves, or the board cleared: the page takes the action's code.
 void BlockyBoardEnds(FTzActivity& Act, const FPayload&, WORD Action)
 {
     ClearBoard(Act);
     Act.bBlockyRefill = 0;
     if (Action == BlockyActions::NoMoreMoves)
         ActivityUi::Yellow("死局！", 2.f);
-    Refresh(BlockyGame, 700 + Action);
+    Refresh(BlockyGame, BlockyPageCode::EndBase + Action);
 }
 
 void BlockyCellValue(FTzActivity& Act, const FPayload& In, WORD)
@@ -187,7 +188,7 @@ void BlockyCellValue(FTzActivity& Act, const FPayload& In, WORD)
     FBlockyCell& Cell = Act.BlockyBoard[X - 1][Y - 1];
     Cell.Value = In.Byte(ActionData + 2);
     Cell.Spare = 0;
-    Refresh(BlockyGame, 704);
+    Refresh(BlockyGame, BlockyPageCode::CellValue);
 }
 
 const FActionRow BlockyActionRows[] = {

@@ -2,6 +2,7 @@
 // message or a frame to the running game; the question game and the
 // picture-matching game keep their state in managers of their own.
 #include "society/activity/ActivityGames.h"
+#include "society/activity/ActivityGamePages.h"
 
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
@@ -87,7 +88,7 @@ void QAStage(FTzActivity&, const FPayload& In, BYTE StageNo)
     if (StageNo < FirstPlayingStage || !Game)
         return;
     Game->SetQAGameQusNo(static_cast<WORD>(In.Word(StageData) - 1));
-    Refresh(QAGame, 1);
+    Refresh(QAGame, QAPageCode::Question);
 }
 
 void QAAction(FTzActivity& Act, const FPayload& In, WORD Action)

@@ -1,6 +1,7 @@
 // The rotation game (activity 201): a picture cut into n x n square tiles
 // that the player turns back into place.
 #include "society/activity/ActivityGames.h"
+#include "society/activity/ActivityGamePages.h"
 
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/manager/ZkGame.h"
@@ -49,7 +50,7 @@ void Deal(FTzActivity& Act, const FPayload& In)
     std::memset(Act.RotateTiles, 0, sizeof(Act.RotateTiles));
     In.Copy(ActionData + 2, Act.RotateTiles, N * N);
     std::memcpy(Act.RotateDealt, Act.RotateTiles, sizeof(Act.RotateDealt));
-    Refresh(RotateGame, 3);
+    Refresh(RotateGame, RotatePageCode::Dealt);
     Act.RotateEnd = RotateEnds::Playing;
 }
 
@@ -91,7 +92,7 @@ void RotatePageRefresh(FTzActivity& Act, const FPayload& In, WORD)
 {
     if (In.Byte(ActionData) == 1)
     {
-        Refresh(RotateGame, 2);
+        Refresh(RotateGame, RotatePageCode::Refreshed);
         Act.RotateRefreshTimer = RefreshSeconds;
     }
     else
@@ -120,7 +121,7 @@ void RotateTick(FTzActivity& Act, FLOAT DeltaSeconds)
     if (Act.RotateEnd == RotateEnds::Playing)
         Lower(Act.RotatePlayTimer, DeltaSeconds);
     if (Lower(Act.RotateRefreshTimer, DeltaSeconds))
-        Refresh(RotateGame, 4);
+        Refresh(RotateGame, RotatePageCode::RefreshTimer);
     if (Act.RotateTurnTimer > 0.f)
     {
         Act.RotateTurnTimer -= DeltaSeconds;
@@ -128,7 +129,7 @@ void RotateTick(FTzActivity& Act, FLOAT DeltaSeconds)
         {
             Act.RotateTurnTimer = 0.f;
             Act.bRotateTurn = 0;
-            Refresh(RotateGame, 1);
+            Refresh(RotateGame, RotatePageCode::TurnEnds);
         }
     }
 }

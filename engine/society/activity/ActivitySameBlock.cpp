@@ -2,6 +2,7 @@
 // the page marks a group of one colour, the server clears it, the rest
 // falls and the empty lines close up.
 #include "society/activity/ActivityGames.h"
+#include "society/activity/ActivityGamePages.h"
 
 #include "society/activity/ActivityNotices.h"
 #include "society/activity/FTzActivity.h"
@@ -97,7 +98,7 @@ void SameStage(FTzActivity& Act, const FPayload&, BYTE StageNo)
     Act.SameFallTimer = Act.SameClearTimer = 0.f;
     StagePicture(Act, StageNo);
     PlaySound(TEXT("40z"));
-    Refresh(SameGame, 1);
+    Refresh(SameGame, SamePageCode::Board);
 }
 
 // The cleared positions: a score, a count and the positions.
@@ -121,7 +122,7 @@ void Cleared(FTzActivity& Act, const FPayload& In, WORD)
         Value = Value >= 11 && Value <= 14 ? static_cast<BYTE>(Value - 10) : 0;
     }
     if (const WORD Score = In.Word(At))
-        Refresh(SameGame, 1000 + Score);
+        Refresh(SameGame, SamePageCode::ScoreBase + Score);
     for (INT X = 0; X < Side; ++X)
         if (WillFall(Act, X))
             Act.SameFallTimer = FallSeconds;
@@ -146,7 +147,7 @@ void SameRestored(FTzActivity& Act, const FPayload&, WORD)
     Act.GameTimer = 2.f;
     ActivityUi::Chat("你使用了熊貓使爆爆樂恢復成可使用狀態");
     ActivityUi::Yellow("你使用了熊貓使爆爆樂恢復成可使用狀態", 2.f);
-    Refresh(SameGame, 11);
+    Refresh(SameGame, SamePageCode::Restored);
 }
 
 void SameCounter(FTzActivity& Act, const FPayload& In, WORD)
@@ -158,7 +159,7 @@ void SameCounter(FTzActivity& Act, const FPayload& In, WORD)
         Act.BottleLooks[Lives] = In.Byte(ActionData + 1);
         Act.BottleLooks[Combo] = 0;
     }
-    Refresh(SameGame, 501);
+    Refresh(SameGame, SamePageCode::Counter);
 }
 
 void SameNoMoreMoves(FTzActivity& Act, const FPayload&, WORD)
@@ -175,7 +176,7 @@ void SameGridCleared(FTzActivity& Act, const FPayload&, WORD)
     ClearGrid(Act);
     ClearMarks(Act);
     Act.BottleLooks[Combo] = 0;
-    Refresh(SameGame, 15);
+    Refresh(SameGame, SamePageCode::GridCleared);
 }
 
 const FActionRow SameActionRows[] = {

@@ -2,6 +2,7 @@
 // bottles that must be broken by their odd or even number (activity 10),
 // with the shown numbers that keep the parity of the server's values.
 #include "society/activity/ActivityGames.h"
+#include "society/activity/ActivityGamePages.h"
 
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/manager/ZkGame.h"
@@ -85,7 +86,7 @@ void TickHits(FTzActivity& Act, INT Count, FLOAT Seconds, FLOAT DeltaSeconds)
 // --- Targets (activity 9).
 void ShootStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
 {
-    Refresh(ShootGame, In.Byte(StageData) == 1 ? 301 : 302);
+    Refresh(ShootGame, In.Byte(StageData) == 1 ? ShootPageCode::OddTargets : ShootPageCode::EvenTargets);
     In.Copy(StageData + 1, Act.ShootTargets, Targets);
     std::memset(Act.HitFlags, 0, sizeof(Act.HitFlags));
     Zero(Act.HitTimers, Targets);
@@ -97,18 +98,18 @@ void ShootStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
         else
             Effects->ShowActivityStage(static_cast<BYTE>(StageNo - 3));
     }
-    Refresh(ShootGame, 1);
+    Refresh(ShootGame, ShootPageCode::Board);
 }
 
 void ShootHit(FTzActivity&, const FPayload& In, WORD)
 {
-    Refresh(ShootGame, 100 + In.Byte(ActionData));
+    Refresh(ShootGame, ShootPageCode::HitBase + In.Byte(ActionData));
 }
 
 void ShootNewTargets(FTzActivity& Act, const FPayload& In, WORD)
 {
     In.Copy(ActionData + 1, Act.ShootTargets, Targets);
-    Refresh(ShootGame, 200 + In.Byte(ActionData));
+    Refresh(ShootGame, ShootPageCode::TargetsBase + In.Byte(ActionData));
 }
 
 const FActionRow ShootActionRows[] = {
@@ -157,12 +158,12 @@ void BottleStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
 {
     if (In.Byte(StageData) == 1)
     {
-        Refresh(BottleGame, 301);
+        Refresh(BottleGame, BottlePageCode::OddBottles);
         ActivityUi::Yellow("請將奇數罐擊破", 5.f);
     }
     else
     {
-        Refresh(BottleGame, 302);
+        Refresh(BottleGame, BottlePageCode::EvenBottles);
         ActivityUi::Yellow("請將偶數罐擊破", 5.f);
     }
     std::memset(Act.BottleLooks, 0, sizeof(Act.BottleLooks));
@@ -175,16 +176,16 @@ void BottleStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
     Act.PlayTimer = BottlePlaySeconds;
     StagePicture(Act, StageNo);
     PlaySound(TEXT("40z"));
-    Refresh(BottleGame, 1);
+    Refresh(BottleGame, BottlePageCode::Board);
     Act.EffectTimers[Notice2Timer] = 3.f;
-    Refresh(BottleGame, 401);
+    Refresh(BottleGame, BottlePageCode::Counter);
 }
 
 // A bottle's score: its code, and below 1,000 the score's own code.
 void Score(INT Code, WORD Value, INT ScoreBase)
 {
     Refresh(BottleGame, Code);
-    if (Value < 1000)
+    if (Value < BottlePageCode::ScoreShownBelow)
         Refresh(BottleGame, ScoreBase + Value);
 }
 
@@ -195,7 +196,7 @@ void BottleSelected(FTzActivity& Act, const FPayload& In, WORD)
 
 void BottleParity(FTzActivity&, const FPayload& In, WORD)
 {
-    Refresh(BottleGame, In.Byte(ActionData) == 1 ? 301 : 302);
+    Refresh(BottleGame, In.Byte(ActionData) == 1 ? BottlePageCode::OddBottles : BottlePageCode::EvenBottles);
 }
 
 void BottleAutoCleared(FTzActivity& Act, const FPayload& In, WORD)
@@ -204,7 +205,7 @@ void BottleAutoCleared(FTzActivity& Act, const FPayload& In, WORD)
     ActivityUi::Yellow("自動消瓶！", 2.f);
     for (INT i = 0; i < Targets; ++i)
         if (const WORD Value = In.Word(BottleScoreAt + 2 * i))
-            Score(101 + i, Value, 1000);
+            Score(BottlePageCode::FirstAutoHit + i, Value, BottlePageCode::FirstKindScoreBase);
     Act.EffectTimers[Notice1Timer] = 3.f;
 }
 
@@ -213,14 +214,14 @@ void BottleNewBottles(FTzActivity& Act, const FPayload& In, WORD)
     NewBottles(Act, In, ActionData);
     Act.EffectTimers[Notice2Timer] = 3.f;
     Act.EffectTimers[Notice4Timer] = 3.f;
-    Refresh(BottleGame, 704);
+    Refresh(BottleGame, BottlePageCode::NewBottles);
 }
 
 void BottleReshuffled(FTzActivity& Act, const FPayload& In, WORD)
 {
     NewBottles(Act, In, ActionData);
     Act.EffectTimers[Notice3Timer] = 2.f;
-    Refresh(BottleGame, 703);
+    Refresh(BottleGame, BottlePageCode::Reshuffled);
 }
 
 void BottleNewValue(FTzActivity& Act, const FPayload& In, WORD)
@@ -234,9 +235,9 @@ void BottleHitScored(FTzActivity& Act, const FPayload& In, WORD)
     const BYTE Index = In.Byte(At + 3);
     SetBottle(Act, Index, In.Byte(At + 4));
     if (In.Byte(At) == 1)
-        Score(100 + Index, In.Word(At + 1), 1000);
+        Score(BottlePageCode::FirstKindHitBase + Index, In.Word(At + 1), BottlePageCode::FirstKindScoreBase);
     else
-        Score(200 + Index, In.Word(At + 1), 2000);
+        Score(BottlePageCode::OtherKindHitBase + Index, In.Word(At + 1), BottlePageCode::OtherKindScoreBase);
 }
 
 void BottleTimeUsed(FTzActivity& Act, const FPayload& In, WORD)
@@ -246,7 +247,7 @@ void BottleTimeUsed(FTzActivity& Act, const FPayload& In, WORD)
 
 void BottleStopped(FTzActivity& Act, const FPayload&, WORD)
 {
-    Refresh(BottleGame, 705);
+    Refresh(BottleGame, BottlePageCode::Stopped);
     Zero(Act.EffectTimers, 10);
     Act.GameTimer = 0.f;
     Act.PlayTimer = 0.f;
@@ -257,8 +258,8 @@ void BottleDigits(FTzActivity&, const FPayload& In, WORD)
 {
     for (INT i = 0; i < 3; ++i)
         if (const BYTE Value = In.Byte(ActionData + i); Value < 10)
-            Refresh(BottleGame, 800 + 10 * i + Value);
-    Refresh(BottleGame, 401);
+            Refresh(BottleGame, BottlePageCode::DigitBase + BottlePageCode::DigitPlace * i + Value);
+    Refresh(BottleGame, BottlePageCode::Counter);
 }
 
 const FActionRow BottleActionRows[] = {
