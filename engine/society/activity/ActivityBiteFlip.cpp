@@ -165,7 +165,7 @@ void FlipStage(FTzActivity& Act, const FPayload&, BYTE StageNo)
     Act.EffectTimers[BonusTimer] = 0.f;
     Act.EffectTimers[Effect3Timer] = 3.f;
     StagePicture(Act, StageNo);
-    if (StageNo == 4)
+    if (StageNo == FirstPlayingStage)
         Act.setActivityTime(10, 2);
     Act.PlayStageSound();
     Refresh(FlipGame, FlipPageCode::Board);
@@ -191,7 +191,7 @@ void ShowPairs(FTzActivity& Act, const FPayload& In, WORD)
     FlipEnd(Act);
 }
 
-// A pair the player turned: 1 a match, 2 no match, 3 shown.
+// A pair the player turned: matched, missed or shown.
 void TurnedPair(FTzActivity& Act, const FPayload& In, WORD)
 {
     const INT At = ActionData;
@@ -199,18 +199,18 @@ void TurnedPair(FTzActivity& Act, const FPayload& In, WORD)
     const BYTE X = In.Byte(At + 1);
     const BYTE A = In.Byte(At + 2);
     const BYTE B = In.Byte(At + 4);
-    if (Kind < 1 || Kind > 3 || !ValidCard(A) || !ValidCard(B))
+    if (Kind < FlipActions::PairMatched || Kind > FlipActions::PairShown || !ValidCard(A) || !ValidCard(B))
         return;
     FActCard& CardA = Act.Cards[A - 1];
     FActCard& CardB = Act.Cards[B - 1];
     CardA.Face = Face(In.Byte(At + 3), Kind);
     CardB.Face = Face(In.Byte(At + 5), Kind);
-    if (Kind == 1)
+    if (Kind == FlipActions::PairMatched)
     {
         ++Act.BottleLooks[Combo];
         TurnPair(CardA, CardB, 2.f, X / 2);
     }
-    else if (Kind == 2)
+    else if (Kind == FlipActions::PairMissed)
     {
         Act.BottleLooks[Combo] = 0;
         TurnPair(CardA, CardB, 1.5f, X / 2);

@@ -11,6 +11,8 @@ namespace ActivityCode
 // activity's marks.
 constexpr INT MainMenuButtons = 400;
 constexpr INT SmallMapActivity = 5;
+// "ZKGUI.JQ_Massacre": the player's lock has ended.
+constexpr INT MassacreUnlocked = 5;
 
 // The activities whose last minute is counted down (they are also scene
 // numbers, which the challenge's minutes message compares).

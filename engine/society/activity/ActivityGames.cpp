@@ -18,13 +18,6 @@ namespace ActivityGames
 {
 namespace
 {
-enum : BYTE
-{
-    FirstPlayingStage = 4,
-    StartStage = 3,
-    EndStage = 99,
-};
-
 const FGame* const Games[] = {&QAGame,     &ConGame,  &ShootGame,  &BottleGame, &BiteGame, &FlipGame,
                               &PuzzleGame, &SameGame, &BlockyGame, &RotateGame, &OXQuiz,   &OXQuiz191};
 

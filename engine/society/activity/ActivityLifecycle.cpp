@@ -119,7 +119,7 @@ void FTzActivity::setPlayerLock(FLOAT Seconds)
     PlayerLock = 0.f;
     Events->bPlayerLock = 0;
     if (ActivityID == ACT_Massacre && ZkUi::Present())
-        ZkUi::UpdatePage(TEXT("ZKGUI.JQ_Massacre"), 5);
+        ZkUi::UpdatePage(TEXT("ZKGUI.JQ_Massacre"), ActivityCode::MassacreUnlocked);
     unguard;
 }
 

@@ -86,14 +86,15 @@ void TickHits(FTzActivity& Act, INT Count, FLOAT Seconds, FLOAT DeltaSeconds)
 // --- Targets (activity 9).
 void ShootStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
 {
-    Refresh(ShootGame, In.Byte(StageData) == 1 ? ShootPageCode::OddTargets : ShootPageCode::EvenTargets);
+    Refresh(ShootGame, In.Byte(StageData) == ShootActions::OddTargets ? ShootPageCode::OddTargets
+                                                                      : ShootPageCode::EvenTargets);
     In.Copy(StageData + 1, Act.ShootTargets, Targets);
     std::memset(Act.HitFlags, 0, sizeof(Act.HitFlags));
     Zero(Act.HitTimers, Targets);
     Act.GameTimer = 0.f;
     if (CI_ZkEffectMgr* Effects = ZkGame::Effects())
     {
-        if (StageNo == 4)
+        if (StageNo == FirstPlayingStage)
             Effects->ShowActivityStart();
         else
             Effects->ShowActivityStage(static_cast<BYTE>(StageNo - 3));
@@ -156,7 +157,7 @@ void SetBottle(FTzActivity& Act, BYTE Index, BYTE Value)
 
 void BottleStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
 {
-    if (In.Byte(StageData) == 1)
+    if (In.Byte(StageData) == BottleActions::OddBottles)
     {
         Refresh(BottleGame, BottlePageCode::OddBottles);
         ActivityUi::Yellow("請將奇數罐擊破", 5.f);
@@ -196,7 +197,8 @@ void BottleSelected(FTzActivity& Act, const FPayload& In, WORD)
 
 void BottleParity(FTzActivity&, const FPayload& In, WORD)
 {
-    Refresh(BottleGame, In.Byte(ActionData) == 1 ? BottlePageCode::OddBottles : BottlePageCode::EvenBottles);
+    Refresh(BottleGame, In.Byte(ActionData) == BottleActions::OddBottles ? BottlePageCode::OddBottles
+                                                                         : BottlePageCode::EvenBottles);
 }
 
 void BottleAutoCleared(FTzActivity& Act, const FPayload& In, WORD)
@@ -234,7 +236,7 @@ void BottleHitScored(FTzActivity& Act, const FPayload& In, WORD)
     const INT At = ActionData;
     const BYTE Index = In.Byte(At + 3);
     SetBottle(Act, Index, In.Byte(At + 4));
-    if (In.Byte(At) == 1)
+    if (In.Byte(At) == BottleActions::FirstKindHit)
         Score(BottlePageCode::FirstKindHitBase + Index, In.Word(At + 1), BottlePageCode::FirstKindScoreBase);
     else
         Score(BottlePageCode::OtherKindHitBase + Index, In.Word(At + 1), BottlePageCode::OtherKindScoreBase);
