@@ -81,14 +81,21 @@ template <size_t N> constexpr bool In(const BYTE (&Group)[N], BYTE Bind)
 }
 } // namespace ZkBindType
 
-// The item types the item messages compare besides those above: quest items
-// and goods send the NPCs' mission hints to be checked again; the gain of a
-// pet attribute item never shows in the chat.
+// The item types the item messages, the GUI's item checks and the automatic
+// uses compare besides those above: quest items and goods send the NPCs'
+// mission hints to be checked again; the gain of a pet attribute item never
+// shows in the chat.
 namespace ZkItemType
 {
+constexpr WORD Head = 20;
 constexpr WORD Coat = 21;
+constexpr WORD Mask = 27;
 constexpr WORD QuestItem = 32;
 constexpr WORD Goods = 39;
+constexpr WORD SecondMedicine = 41; // the second type named "藥品"
+constexpr WORD LuckyBag = 72;
 constexpr WORD PetAttribute = 80;
 constexpr WORD PetCrystal = 81;
+constexpr WORD SecondSupplement = 116; // the second type named "補品"
+constexpr WORD MartialLearning = 203;
 } // namespace ZkItemType

@@ -8,6 +8,7 @@
 #include "CodePage.h"
 #include "data/PacketReader.h"
 #include "society/GuildNotices.h"
+#include "society/SocietyPageCodes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,7 +18,6 @@ namespace
 enum
 {
     BOARD_TEXT_BYTES = 100, // a longer text is cut to fit the record
-    BOARD_LIST_CODE = 1400,
 };
 
 // The result byte of the board's add and delete messages: an add is
@@ -140,5 +140,5 @@ void FXqSocietyMgr::UpdateGuildMsgList()
         for (INT j = i + 1; j < GuildMsgList.Num(); j++)
             if (OrdersAfter(*GuildMsgList(i), *GuildMsgList(j)))
                 std::swap(GuildMsgList(i), GuildMsgList(j));
-    GuildUi::Refresh(GuildUi::SocietyPage, BOARD_LIST_CODE);
+    GuildUi::Refresh(GuildUi::SocietyPage, SocietyPageCode::GuildBoard);
 }

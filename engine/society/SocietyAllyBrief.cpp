@@ -3,6 +3,7 @@
 // alliance.
 #include "society/AllyNotices.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/SocietyPageCodes.h"
 
 #include "CodePage.h"
 #include "Engine.h"
@@ -128,7 +129,7 @@ bool ReadBriefName(FAllyBriefChange& C)
     C.Society.SetAllyBriefDatum(C.AllyID, C.Copy);
     ZkUi::HudMsg(FColor(255, 255, 0, 255), 5.f,
                  FString::Printf(*appBig5ToString("<%s>已將名稱更改為<%s>"), OldName, C.Copy.Name));
-    AllyUi::RefreshIfOpen(TEXT("ZKGUI.XQ_Top"), 1);
+    AllyUi::RefreshIfOpen(TEXT("ZKGUI.XQ_Top"), SocietyPageCode::TopNames);
     return true;
 }
 
@@ -242,14 +243,14 @@ void FXqSocietyMgr::DeleteAlly(WORD AllyID)
     {
         RoleGuild.AllyID = 0;
         SetRoleAllyDatum(FXQ_RoleAllyDatum());
-        AllyUi::Refresh(AllyUi::SocietyPage, 500);
-        AllyUi::Refresh(AllyUi::SocietyPage, 700);
+        AllyUi::Refresh(AllyUi::SocietyPage, SocietyPageCode::AllyRecord);
+        AllyUi::Refresh(AllyUi::SocietyPage, SocietyPageCode::AllyDetails);
     }
     AllyIDListNum = 0;
     for (INT ID = 0; ID <= ALLY_MAX_ID; ID++)
         if (AllyBrief[ID].bValid)
             AllyIDList[AllyIDListNum++] = ID;
-    AllyUi::Refresh(AllyUi::SocietyPage, 1300);
+    AllyUi::Refresh(AllyUi::SocietyPage, SocietyPageCode::AllyList);
     unguard;
 }
 

@@ -3,6 +3,7 @@
 #include "society/AllyNotices.h"
 #include "society/AllyWire.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/SocietyPageCodes.h"
 
 #include "CodePage.h"
 #include "game/manager/ZkGame.h"
@@ -172,8 +173,8 @@ void FXqSocietyMgr::ResignAlly()
     guard(FXqSocietyMgr::ResignAlly);
     AllyUi::ClearOwnAlly();
     std::memset(&RoleAlly, 0, sizeof(RoleAlly));
-    AllyUi::Refresh(AllyUi::SocietyPage, 500);
-    AllyUi::Refresh(AllyUi::SocietyPage, 700);
+    AllyUi::Refresh(AllyUi::SocietyPage, SocietyPageCode::AllyRecord);
+    AllyUi::Refresh(AllyUi::SocietyPage, SocietyPageCode::AllyDetails);
     if (ZkUi::PageOpen(AllyUi::WarehousePage))
         ZkUi::CloseMenu(FString(AllyUi::WarehousePage));
     unguard;

@@ -7,6 +7,7 @@
 #include "society/AllyNotices.h"
 #include "society/AllyWire.h"
 #include "society/FXqSocietyMgr.h"
+#include "society/SocietyPageCodes.h"
 #include "society/guide/XQ_RookieGuideMgr.h"
 
 #include "CodePage.h"
@@ -15,6 +16,7 @@
 #include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
+#include "roles/managers/HidePlayersCommands.h"
 #include "Engine.h"
 
 #include <cstring>
@@ -49,11 +51,12 @@ void HidePlayersAgain()
 {
     if (!ZkGame::Roles())
         return;
-    const BYTE Mode = ZkGame::ShowPlayerMode();
-    if (Mode == 0)
-        ZkGame::Roles()->HideOtherPlayers(2);
-    else if (Mode == 1 || Mode == 3 || Mode == 4)
-        ZkGame::Roles()->HideOtherPlayers(1);
+    const auto Mode = static_cast<EShowPlayerMode>(ZkGame::ShowPlayerMode());
+    if (Mode == EShowPlayerMode::HideEveryone)
+        ZkGame::Roles()->HideOtherPlayers(HidePlayersCommand::HideEveryone);
+    else if (Mode == EShowPlayerMode::ShowTeamOnly || Mode == EShowPlayerMode::HideOwnGuild ||
+             Mode == EShowPlayerMode::HideOwnAlliance)
+        ZkGame::Roles()->HideOtherPlayers(HidePlayersCommand::TeamShown);
 }
 
 // A warehouse slot (1-based) as an index, or -1 outside 1 to 120.
@@ -148,7 +151,7 @@ EStep Leader(FXqSocietyMgr& S, FPacketReader& In)
         AllyUi::Announce("恭喜%s成為本聯盟的新任%s！", New->Name, S.GetAllyRankName(ALLY_RANK_Leader));
         S.UpdateAllyMemberRank(NewGuild, ALLY_RANK_Leader);
     }
-    AllyUi::RefreshIfOpen(AllyUi::WarehousePage, 5);
+    AllyUi::RefreshIfOpen(AllyUi::WarehousePage, SocietyPageCode::WarehouseRights);
     if (ZkGame::Guide())
         ZkGame::Guide()->TriggerLesson(XQ_RookieGuideMgr::ERGC_AllyLeader);
     return EStep::Refresh;
@@ -212,7 +215,7 @@ EStep GuildJoins(FXqSocietyMgr& S, FPacketReader& In)
     if (const TCHAR* Name = OtherGuildName(S, GuildID))
     {
         AllyUi::Announce("「%s」幫會不負眾望，一行人浩浩蕩蕩的加入聯盟「%s」", Name, Ally(S).Name);
-        AllyUi::Refresh(TEXT("ZKGUI.ZK_MainMenu"), 203);
+        AllyUi::Refresh(TEXT("ZKGUI.ZK_MainMenu"), SocietyPageCode::MainMenuMembership);
     }
     return EStep::Refresh;
 }
@@ -251,8 +254,8 @@ EStep Money(FXqSocietyMgr& S, FPacketReader& In)
             AllyUi::Announce("%s存入了%s到聯倉", Member->Name, Text);
     }
     S.AWHNowMoney = Ally(S).Money;
-    AllyUi::RefreshIfOpen(AllyUi::WarehousePage, 2);
-    AllyUi::RefreshIfOpen(AllyUi::ItemPage, 3);
+    AllyUi::RefreshIfOpen(AllyUi::WarehousePage, SocietyPageCode::WarehouseMoney);
+    AllyUi::RefreshIfOpen(AllyUi::ItemPage, SocietyPageCode::ItemWarehouse);
     return EStep::Refresh;
 }
 
@@ -410,8 +413,8 @@ EStep MemberDonates(FXqSocietyMgr& S, FPacketReader& In)
 
 void RefreshWarehousePages()
 {
-    AllyUi::RefreshIfOpen(AllyUi::WarehousePage, 3);
-    AllyUi::RefreshIfOpen(AllyUi::ItemPage, 3);
+    AllyUi::RefreshIfOpen(AllyUi::WarehousePage, SocietyPageCode::WarehouseItems);
+    AllyUi::RefreshIfOpen(AllyUi::ItemPage, SocietyPageCode::ItemWarehouse);
 }
 
 EStep WarehousePut(FXqSocietyMgr& S, FPacketReader& In)
@@ -461,7 +464,7 @@ EStep WarehouseEmpty(FXqSocietyMgr& S, FPacketReader& In)
         return EStep::Cut;
     if (const INT Index = WarehouseIndex(Slot); Index >= 0)
         std::memset(&S.AWHItem[Index], 0, sizeof(_ZK_ObjType));
-    AllyUi::RefreshIfOpen(AllyUi::WarehousePage, 3);
+    AllyUi::RefreshIfOpen(AllyUi::WarehousePage, SocietyPageCode::WarehouseItems);
     return EStep::Refresh;
 }
 
@@ -478,7 +481,7 @@ EStep WarehouseSwap(FXqSocietyMgr& S, FPacketReader& In)
         return EStep::Cut;
     for (INT i = 0; i < 2; i++)
         S.SetAWHItemData(WarehouseIndex(Slots[i]), Items[i]);
-    AllyUi::RefreshIfOpen(AllyUi::WarehousePage, 3);
+    AllyUi::RefreshIfOpen(AllyUi::WarehousePage, SocietyPageCode::WarehouseItems);
     return EStep::Refresh;
 }
 
@@ -553,7 +556,7 @@ EStep WarehouseRights(FXqSocietyMgr& S, FPacketReader& In)
     if (!In.Ok())
         return EStep::Cut;
     std::memcpy(S.WHPower, Rights, sizeof(Rights));
-    AllyUi::RefreshIfOpen(AllyUi::WarehousePage, 5);
+    AllyUi::RefreshIfOpen(AllyUi::WarehousePage, SocietyPageCode::WarehouseRights);
     return EStep::Refresh;
 }
 
@@ -684,7 +687,7 @@ void FXqSocietyMgr::UpdateRoleAllyDatum(const char* Payload, INT Length)
         AllyUi::Dropped("FXqSocietyMgr::UpdateRoleAllyDatum", Kind, Length);
     if (Step != EStep::Refresh)
         return;
-    AllyUi::Refresh(AllyUi::SocietyPage, 500);
-    AllyUi::Refresh(AllyUi::SocietyPage, 700);
+    AllyUi::Refresh(AllyUi::SocietyPage, SocietyPageCode::AllyRecord);
+    AllyUi::Refresh(AllyUi::SocietyPage, SocietyPageCode::AllyDetails);
     unguard;
 }

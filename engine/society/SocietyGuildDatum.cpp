@@ -6,6 +6,7 @@
 #include "data/PacketReader.h"
 #include "game/manager/ZkGame.h"
 #include "society/GuildNotices.h"
+#include "society/SocietyPageCodes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -137,7 +138,8 @@ void FXqSocietyMgr::ResignGuild()
     guard(FXqSocietyMgr::ResignGuild);
     GuildUi::ClearOwnGuild();
     std::memset(&RoleGuild, 0, sizeof(RoleGuild));
-    for (INT Code : {0, 200, 300})
+    for (INT Code :
+         {SocietyPageCode::GuildRecord, SocietyPageCode::GuildDetails, SocietyPageCode::GuildApplicants})
         GuildUi::Refresh(GuildUi::SocietyPage, Code);
     ResignAlly();
     unguard;

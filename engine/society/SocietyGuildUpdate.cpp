@@ -14,6 +14,7 @@
 #include "game/manager/ZkUi.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/GuildNotices.h"
+#include "society/SocietyPageCodes.h"
 #include "society/guide/XQ_RookieGuideMgr.h"
 
 #include <algorithm>
@@ -136,7 +137,7 @@ bool ReadAlly(FGuildChange& C)
     G.DataValue = Value;
     if (AllyID == 0)
         C.Society.ResignAlly();
-    GuildUi::Refresh(GuildUi::MainMenuPage, 203);
+    GuildUi::Refresh(GuildUi::MainMenuPage, SocietyPageCode::MainMenuMembership);
     return true;
 }
 
@@ -261,7 +262,7 @@ bool ReadMemberJoined(FGuildChange& C)
     GuildUi::StoreText(Member->Name, ARRAY_COUNT(Member->Name), Name.Bytes, Name.Count);
     GuildUi::Line(GuildUi::GuildLine, "歡迎%s成為%s的一份子", Member->Name, C.G.Name);
     if (RoleID == GuildUi::OwnRoleID())
-        GuildUi::Refresh(GuildUi::MainMenuPage, 203);
+        GuildUi::Refresh(GuildUi::MainMenuPage, SocietyPageCode::MainMenuMembership);
     HidePlayersBySetting();
     return true;
 }
@@ -279,7 +280,7 @@ bool ReadMemberLeft(FGuildChange& C)
     GuildUi::Line(GuildUi::GuildLine, "%s已脫離幫會", Member->Name);
     std::memset(Member, 0, sizeof(*Member));
     if (RoleID == GuildUi::OwnRoleID())
-        GuildUi::Refresh(GuildUi::MainMenuPage, 203);
+        GuildUi::Refresh(GuildUi::MainMenuPage, SocietyPageCode::MainMenuMembership);
     HidePlayersBySetting();
     return true;
 }
@@ -349,7 +350,7 @@ bool ReadStaticFlag(FGuildChange& C)
     if (!C.Fits())
         return false;
     C.Society.SetGuildStaticFlag(Flag, bOn);
-    GuildUi::Refresh(GuildUi::ScenarioPage, 1);
+    GuildUi::Refresh(GuildUi::ScenarioPage, SocietyPageCode::ScenarioFlags);
     return true;
 }
 
@@ -363,7 +364,7 @@ bool ReadDynamicFlag(FGuildChange& C)
     if (!C.Fits())
         return false;
     C.Society.SetGuildDynamicFlag(Flag);
-    GuildUi::Refresh(GuildUi::ScenarioPage, 1);
+    GuildUi::Refresh(GuildUi::ScenarioPage, SocietyPageCode::ScenarioFlags);
     return true;
 }
 
@@ -373,7 +374,7 @@ bool ReadDynamicFlagCleared(FGuildChange& C)
     if (!C.Fits())
         return false;
     C.Society.ClearGuildDynamicFlag(Flag);
-    GuildUi::Refresh(GuildUi::ScenarioPage, 1);
+    GuildUi::Refresh(GuildUi::ScenarioPage, SocietyPageCode::ScenarioFlags);
     return true;
 }
 
@@ -386,7 +387,7 @@ bool ReadSOSOrder(FGuildChange& C)
     C.G.SOSMinutes = Minutes;
     if (const FXQ_GuildMemberDatum* Member = C.Society.GetGuildMemberDatumByRoleID(RoleID))
         GuildUi::Line(GuildUi::GuildLine, "%s為幫會貢獻了「幫會召集令」一張！", Member->Name);
-    GuildUi::Refresh(GuildUi::SmallMapPage, 1);
+    GuildUi::Refresh(GuildUi::SmallMapPage, SocietyPageCode::SmallMapOrders);
     return true;
 }
 
@@ -431,7 +432,7 @@ bool ReadIntro(FGuildChange& C)
     if (Count < 1 || Count > SocietyGuildUpdateLocal::INTRO_BYTES)
         return false;
     GuildUi::StoreText(C.G.Intro, FXQ_RoleGuildDatum::INTRO_CHARS, Text, Count);
-    GuildUi::Refresh(GuildUi::ModifyBriefPage, 0);
+    GuildUi::Refresh(GuildUi::ModifyBriefPage, SocietyPageCode::ModifyBriefIntro);
     return true;
 }
 
@@ -518,7 +519,7 @@ bool ReadGuildBriefName(FGuildBriefChange& C)
     appSnprintf(Text, STATIC_STRING_SIZE, *appBig5ToString("<%s>已將名稱更改為<%s>"), OldName, Brief.Name);
     GuildUi::Hud(FColor(255, 255, 0, 255), 5.f, Text);
     if (ZkUi::PageOpen(GuildUi::TopPage))
-        GuildUi::Refresh(GuildUi::TopPage, 1);
+        GuildUi::Refresh(GuildUi::TopPage, SocietyPageCode::TopNames);
     return true;
 }
 
@@ -565,8 +566,8 @@ void FXqSocietyMgr::UpdateRoleGuildDatum(const char* Payload, INT Length)
     for (const auto& Row : GuildChanges)
         if (static_cast<BYTE>(Row.Sub) == Sub && !Row.Read(Change))
             return;
-    GuildUi::Refresh(GuildUi::SocietyPage, 0);
-    GuildUi::Refresh(GuildUi::SocietyPage, 200);
+    GuildUi::Refresh(GuildUi::SocietyPage, SocietyPageCode::GuildRecord);
+    GuildUi::Refresh(GuildUi::SocietyPage, SocietyPageCode::GuildDetails);
     unguard;
 }
 

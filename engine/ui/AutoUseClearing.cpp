@@ -13,6 +13,7 @@
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "items/ItemCodes.h"
 #include "game/manager/ZkUi.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/FXqSocietyMgr.h"
@@ -21,8 +22,8 @@ namespace
 {
 constexpr WORD SellArt = 3915;
 constexpr BYTE LowGradeLimit = 4; // equipment below this grade may go
-constexpr WORD KindAlwaysSold = 39;
-constexpr WORD KindNeverSold = 43; // with effect 1 and value 5: deleted, never sold
+constexpr WORD KindAlwaysSold = ZkItemType::Goods;
+constexpr WORD KindNeverSold = ZkItemType::ChanceGem; // with effect 1 and value 5: deleted, never sold
 
 using ZkGame::Net;
 

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "items/ItemCodes.h"
 
 namespace ZkAutoUse
 {
-constexpr WORD KindDrug = 30;
-constexpr WORD KindRefillable = 89;
+constexpr WORD KindDrug = ZkItemType::Supplement;
+constexpr WORD KindRefillable = ZkItemType::SuperiorSupplement;
 constexpr INT PlentifulSupply = 11; // a supply below this is low
 constexpr FLOAT CheckSeconds = 0.5f;
 constexpr FLOAT DelayedSeconds = 0.1f; // while the medicine's cooldown runs

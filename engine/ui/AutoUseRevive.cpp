@@ -10,11 +10,12 @@
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "items/ItemCodes.h"
 #include "game/manager/ZkUi.h"
 
 namespace
 {
-constexpr WORD ReviveKind = 202;
+constexpr WORD ReviveKind = ZkItemType::VirtualTreasure;
 constexpr WORD ReviveEffect = 2;
 
 enum EReviveMode : BYTE

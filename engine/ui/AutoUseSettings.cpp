@@ -10,6 +10,7 @@
 #include "combat/FZkFightMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "items/ItemCodes.h"
 #include "game/manager/ZkUi.h"
 #include "pets/FTzPetMgr.h"
 
@@ -54,11 +55,11 @@ namespace AutoUseSettingsLocal
 {
 constexpr WORD SellArt = 3915;
 
-constexpr WORD KindDrug = 30;
+constexpr WORD KindDrug = ZkItemType::Supplement;
 } // namespace AutoUseSettingsLocal
 namespace AutoUseSettingsLocal
 {
-constexpr WORD KindRefillable = 89;
+constexpr WORD KindRefillable = ZkItemType::SuperiorSupplement;
 } // namespace AutoUseSettingsLocal
 namespace AutoUseSettingsLocal
 {

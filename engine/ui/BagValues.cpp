@@ -3,12 +3,13 @@
 #include "ui/FZkGUIDataMgr.h"
 
 #include "game/manager/ZkGame.h"
+#include "items/ItemCodes.h"
 #include "ui/BagAccess.h"
 
 namespace
 {
 const WORD CountedItem = 39999; // the game manager keeps its units
-const WORD MemoryType = 203;
+const WORD MemoryType = ZkItemType::MartialLearning;
 const WORD MemoryEffect = 2;
 
 // Entry kinds that the sort never moves and the look-ups pass over.

@@ -10,6 +10,7 @@
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "items/ItemCodes.h"
 #include "pets/PetRequests.h"
 #include "game/manager/ZkUi.h"
 #include "pets/FTzPetMgr.h"
@@ -21,7 +22,7 @@
 
 namespace
 {
-constexpr WORD ScrollKind = 204;
+constexpr WORD ScrollKind = ZkItemType::Teleport;
 constexpr WORD ScrollEffect = 7;
 constexpr DOUBLE StepSeconds = 0.1;
 constexpr WORD SpiritLevelNeeded = 130;

@@ -6,6 +6,7 @@
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/EquipAddPointAtkDefType.h"
+#include "items/ItemCodes.h"
 #include "ui/BagAccess.h"
 
 namespace
@@ -15,7 +16,8 @@ const INT TopLevel = 10; // refinement levels 0..10
 // Crystals and the kinds that carry their level as their value.
 bool LevelIsValue(WORD Type, bool bWithKind115)
 {
-    return FZkItemMgr::IsCrystal(Type) || Type == 48 || (bWithKind115 && Type == 115);
+    return FZkItemMgr::IsCrystal(Type) || Type == ZkItemType::ResourceCollector ||
+           (bWithKind115 && Type == ZkItemType::TransformStone);
 }
 
 const EquipAddPointAtkDefType* RankRecord(const _ZK_ItemDataType& Item)
@@ -77,9 +79,9 @@ WORD FZkGUIDataMgr::GetAtkDef(WORD ItemID, BYTE Level)
 const TCHAR* FZkGUIDataMgr::WhatAorD(INT Kind)
 {
     static TCHAR Text[1024];
-    const TCHAR* Word = Kind >= 10 && Kind <= 16   ? TEXT("攻擊 ")
-                        : Kind >= 20 && Kind <= 27 ? TEXT("防禦 ")
-                                                   : TEXT("威力 ");
+    const TCHAR* Word = Kind >= ZkItemType::Blade && Kind <= ZkItemType::Trousers ? TEXT("攻擊 ")
+                        : Kind >= ZkItemType::Head && Kind <= ZkItemType::Mask    ? TEXT("防禦 ")
+                                                                                  : TEXT("威力 ");
     appStrncpy(Text, Word, 1024);
     return Text;
 }

@@ -11,6 +11,7 @@
 #include "game/manager/ZkUi.h"
 #include "items/FJqRoleAttrMgr.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemCodes.h"
 #include "events/FZkEventMgr.h"
 #include "pets/FTzPetMgr.h"
 
@@ -63,7 +64,7 @@ INT WindowUsed(INT U, INT M, INT B)
     return U >= B + M ? M : U > B ? U - B : 0;
 }
 
-constexpr WORD PetItemKind = 80;
+constexpr WORD PetItemKind = ZkItemType::PetAttribute;
 // The rented slots whose open flags the counters set.
 constexpr INT BankPlaces = 40;
 
@@ -138,7 +139,8 @@ INT FZkGUIDataMgr::GetItemCanUseTimes(WORD ItemID) const
     const _ZK_ItemDataType* Item = ItemOf(ItemID);
     if (!Item)
         return -1;
-    if ((Item->ItemType == 30 || Item->ItemType == 116) && Item->Effect3 && Item->Value3)
+    if ((Item->ItemType == ZkItemType::Supplement || Item->ItemType == ZkItemType::SecondSupplement) &&
+        Item->Effect3 && Item->Value3)
     {
         FZkEventMgr* Events = ZkGame::Events();
         const _ZK_RoleEventDynaMark Mark =

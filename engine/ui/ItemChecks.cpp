@@ -11,6 +11,7 @@
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
+#include "items/ItemCodes.h"
 #include "roles/player/FZkPlayer.h"
 #include "world/SceneAttrRecord.h"
 
@@ -57,7 +58,8 @@ bool FZkGUIDataMgr::CanItemBeLocked(WORD ItemID)
     if (!Item || Item->StackMode != 0)
         return false;
     const WORD Kind = Item->ItemType;
-    return Kind != 30 && Kind != 41 && Kind != 72 && Kind != 89;
+    return Kind != ZkItemType::Supplement && Kind != ZkItemType::SecondMedicine &&
+           Kind != ZkItemType::LuckyBag && Kind != ZkItemType::SuperiorSupplement;
 }
 
 bool FZkGUIDataMgr::CanbeSafeTradeItemHandle(BYTE HandlingType)

@@ -8,6 +8,7 @@
 #include "data/ZKNet.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
+#include "items/ItemCodes.h"
 #include "game/manager/ZkUi.h"
 
 #include <cstring>
@@ -22,7 +23,7 @@ struct FTransfer
     DWORD Item = 0; // the transfer item, or 0 / 16 when paying money
 } GTransfer;
 
-constexpr WORD TransferKind = 204;
+constexpr WORD TransferKind = ZkItemType::Teleport;
 constexpr WORD ScenarioEffect = 1;
 constexpr WORD WorldMapEffect = 6;
 constexpr BYTE PreferredBind = 2;

@@ -112,15 +112,15 @@ EDamageValueType TickNumberKind(BYTE Type)
     switch (Type)
     {
     case ZkStatusTick::Heal:
-        return static_cast<EDamageValueType>(8);
+        return DVT_TickHeal;
     case ZkStatusTick::Amount:
     case ZkStatusTick::AmountB:
-        return static_cast<EDamageValueType>(10);
+        return DVT_TickAmount;
     case ZkStatusTick::Damage:
     case ZkStatusTick::DamageB:
-        return static_cast<EDamageValueType>(2);
+        return DVT_TickDamage;
     default:
-        return static_cast<EDamageValueType>(12);
+        return DVT_TickOther;
     }
 }
 } // namespace
@@ -142,7 +142,8 @@ void FZkBaseRole::ShowStatus(bool bIsPlayer, WORD StatusID, bool bCloned)
     const StatusDataType* Data = GetStatusData(StatusID);
     if (!Data)
         return;
-    if (ZkHasText(Data->BodyEffect) && Data->BodyEffectType >= 1 && Data->BodyEffectType <= 6)
+    if (ZkHasText(Data->BodyEffect) && Data->BodyEffectType >= BET_Head &&
+        Data->BodyEffectType <= BET_BodyYawOnly)
         AddBodyEffect(false, bIsPlayer, FName(*TextOf(Data->BodyEffect)),
                       static_cast<_BodyEffectType>(Data->BodyEffectType), 0.f);
     const BYTE Value = Data->VisualValue;

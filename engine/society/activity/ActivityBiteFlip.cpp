@@ -1,6 +1,7 @@
 // The bite game (activity 35: moles in nine holes) and the card-flip game
 // (activity 41: 36 cards turned up in pairs).
 #include "society/activity/ActivityGames.h"
+#include "society/activity/ActivityGamePages.h"
 
 #include "society/activity/ActivityNotices.h"
 #include "society/activity/FTzActivity.h"
@@ -30,14 +31,6 @@ void ClearHole(FTzActivity& Act, BYTE Hole)
 }
 
 // --- Bite.
-INT BiteActionBytes(WORD Action)
-{
-    return NeedOf(Action, {{BiteActions::Bitten, 2},
-                           {BiteActions::HoleCode, 1},
-                           {BiteActions::BonusBite, 1},
-                           {BiteActions::NewHoles, 21}});
-}
-
 void BiteStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
 {
     In.Copy(StageData, Act.RawBottles, 16);
@@ -47,56 +40,72 @@ void BiteStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
         Timer = 0.f;
     Act.SelectedTarget = 0;
     StagePicture(Act, StageNo);
-    Refresh(BiteGame, 1);
+    Refresh(BiteGame, BitePageCode::Board);
+}
+
+void BiteBitten(FTzActivity& Act, const FPayload& In, WORD)
+{
+    const BYTE Hole = In.Byte(ActionData);
+    ClearHole(Act, Hole);
+    Refresh(BiteGame, BitePageCode::HoleBase + Hole);
+    if (const BYTE Value = In.Byte(ActionData + 1); Value < BitePageCode::ValueShownBelow)
+        Refresh(BiteGame, BitePageCode::ValueBase + Value);
+}
+
+void BiteHoleCode(FTzActivity&, const FPayload& In, WORD)
+{
+    Refresh(BiteGame, BitePageCode::HoleCodeBase + In.Byte(ActionData));
+}
+
+void BiteBonus(FTzActivity& Act, const FPayload& In, WORD)
+{
+    const BYTE Hole = In.Byte(ActionData);
+    ClearHole(Act, Hole);
+    Refresh(BiteGame, BitePageCode::HoleBase + Hole);
+    Refresh(BiteGame, BitePageCode::BonusBite);
+}
+
+void BiteLifeLost(FTzActivity& Act, const FPayload&, WORD)
+{
+    if (Act.BottleLooks[Lives] > 0)
+        --Act.BottleLooks[Lives];
+    Refresh(BiteGame, BitePageCode::LifeLost);
+    Act.GameTimer = 2.f;
+    Refresh(BiteGame, BitePageCode::LifeLostTimer);
+    for (INT i = 0; i < Holes; ++i)
+        if (Act.RawBottles[i] != BittenHole)
+            Act.RawBottles[i] = MissedHole;
+    Refresh(BiteGame, BitePageCode::Board);
+}
+
+void BiteNewHoles(FTzActivity& Act, const FPayload& In, WORD)
+{
+    const INT At = ActionData;
+    Act.SelectedTarget = In.Byte(At);
+    In.Copy(At + 1, Act.ShootTargets, Holes);
+    In.Copy(At + 1 + Holes, Act.RawBottles, Holes);
+    const BYTE Bitten = In.Byte(At + 1 + 2 * Holes + 1);
+    if (In.Byte(At + 1 + 2 * Holes) && Bitten >= 1 && Bitten <= Holes)
+        Act.RawBottles[Bitten - 1] = BittenHole;
+    Act.GameTimer = 1.f;
+    PlaySound(TEXT("40z"));
+    Refresh(BiteGame, BitePageCode::Board);
+}
+
+const FActionRow BiteActionRows[] = {
+    {BiteActions::Bitten, 2, BiteBitten},      {BiteActions::HoleCode, 1, BiteHoleCode},
+    {BiteActions::BonusBite, 1, BiteBonus},    {BiteActions::LifeLost, 0, BiteLifeLost},
+    {BiteActions::NewHoles, 21, BiteNewHoles},
+};
+
+INT BiteActionBytes(WORD Action)
+{
+    return BytesOf(BiteActionRows, Action);
 }
 
 void BiteAction(FTzActivity& Act, const FPayload& In, WORD Action)
 {
-    const INT At = ActionData;
-    const BYTE Hole = In.Byte(At);
-    switch (Action)
-    {
-    case BiteActions::Bitten:
-        ClearHole(Act, Hole);
-        Refresh(BiteGame, 100 + Hole);
-        if (const BYTE Value = In.Byte(At + 1); Value < 100)
-            Refresh(BiteGame, 200 + Value);
-        break;
-    case BiteActions::HoleCode:
-        Refresh(BiteGame, 300 + Hole);
-        break;
-    case BiteActions::BonusBite:
-        ClearHole(Act, Hole);
-        Refresh(BiteGame, 100 + Hole);
-        Refresh(BiteGame, 501);
-        break;
-    case BiteActions::LifeLost:
-        if (Act.BottleLooks[Lives] > 0)
-            --Act.BottleLooks[Lives];
-        Refresh(BiteGame, 401);
-        Act.GameTimer = 2.f;
-        Refresh(BiteGame, 601);
-        for (INT i = 0; i < Holes; ++i)
-            if (Act.RawBottles[i] != BittenHole)
-                Act.RawBottles[i] = MissedHole;
-        Refresh(BiteGame, 1);
-        break;
-    case BiteActions::NewHoles:
-    {
-        Act.SelectedTarget = Hole;
-        In.Copy(At + 1, Act.ShootTargets, Holes);
-        In.Copy(At + 1 + Holes, Act.RawBottles, Holes);
-        const BYTE Bitten = In.Byte(At + 1 + 2 * Holes + 1);
-        if (In.Byte(At + 1 + 2 * Holes) && Bitten >= 1 && Bitten <= Holes)
-            Act.RawBottles[Bitten - 1] = BittenHole;
-        Act.GameTimer = 1.f;
-        PlaySound(TEXT("40z"));
-        Refresh(BiteGame, 1);
-        break;
-    }
-    default:
-        break;
-    }
+    ReadAction(BiteActionRows, Act, In, Action);
 }
 
 void BiteTick(FTzActivity& Act, FLOAT DeltaSeconds)
@@ -113,14 +122,6 @@ void BiteTick(FTzActivity& Act, FLOAT DeltaSeconds)
 }
 
 // --- Card flip.
-INT FlipActionBytes(WORD Action)
-{
-    return NeedOf(Action, {{FlipActions::PairsShown, 18 * 3},
-                           {FlipActions::Score, 2},
-                           {FlipActions::PairTurned, 6},
-                           {FlipActions::LivesLeft, 1}});
-}
-
 bool ValidCard(BYTE Card)
 {
     return Card >= 1 && Card <= Cards;
@@ -145,7 +146,7 @@ void TurnPair(FActCard& A, FActCard& B, FLOAT Seconds, WORD PairValue)
 // What actions 3 and 6 end with.
 void FlipEnd(FTzActivity& Act)
 {
-    Refresh(FlipGame, 501);
+    Refresh(FlipGame, FlipPageCode::Spares);
     Act.BottleLooks[Spare1] = 0;
     Act.BottleLooks[Spare2] = 0;
 }
@@ -164,14 +165,14 @@ void FlipStage(FTzActivity& Act, const FPayload&, BYTE StageNo)
     Act.EffectTimers[BonusTimer] = 0.f;
     Act.EffectTimers[Effect3Timer] = 3.f;
     StagePicture(Act, StageNo);
-    if (StageNo == 4)
+    if (StageNo == FirstPlayingStage)
         Act.setActivityTime(10, 2);
     Act.PlayStageSound();
-    Refresh(FlipGame, 1);
+    Refresh(FlipGame, FlipPageCode::Board);
 }
 
 // Eighteen pairs shown face up together (the hint).
-void ShowPairs(FTzActivity& Act, const FPayload& In)
+void ShowPairs(FTzActivity& Act, const FPayload& In, WORD)
 {
     for (INT i = 0; i < 18; ++i)
     {
@@ -190,26 +191,26 @@ void ShowPairs(FTzActivity& Act, const FPayload& In)
     FlipEnd(Act);
 }
 
-// A pair the player turned: 1 a match, 2 no match, 3 shown.
-void TurnedPair(FTzActivity& Act, const FPayload& In)
+// A pair the player turned: matched, missed or shown.
+void TurnedPair(FTzActivity& Act, const FPayload& In, WORD)
 {
     const INT At = ActionData;
     const BYTE Kind = In.Byte(At);
     const BYTE X = In.Byte(At + 1);
     const BYTE A = In.Byte(At + 2);
     const BYTE B = In.Byte(At + 4);
-    if (Kind < 1 || Kind > 3 || !ValidCard(A) || !ValidCard(B))
+    if (Kind < FlipActions::PairMatched || Kind > FlipActions::PairShown || !ValidCard(A) || !ValidCard(B))
         return;
     FActCard& CardA = Act.Cards[A - 1];
     FActCard& CardB = Act.Cards[B - 1];
     CardA.Face = Face(In.Byte(At + 3), Kind);
     CardB.Face = Face(In.Byte(At + 5), Kind);
-    if (Kind == 1)
+    if (Kind == FlipActions::PairMatched)
     {
         ++Act.BottleLooks[Combo];
         TurnPair(CardA, CardB, 2.f, X / 2);
     }
-    else if (Kind == 2)
+    else if (Kind == FlipActions::PairMissed)
     {
         Act.BottleLooks[Combo] = 0;
         TurnPair(CardA, CardB, 1.5f, X / 2);
@@ -219,43 +220,50 @@ void TurnedPair(FTzActivity& Act, const FPayload& In)
     FlipEnd(Act);
 }
 
+void FlipCardsSwapped(FTzActivity& Act, const FPayload&, WORD)
+{
+    Refresh(FlipGame, FlipPageCode::CardsSwapped);
+    ActivityUi::Yellow("將底牌全部調換", 5.f);
+    Act.EffectTimers[Effect3Timer] = 3.f;
+}
+
+void FlipHintAdded(FTzActivity&, const FPayload&, WORD)
+{
+    Refresh(FlipGame, FlipPageCode::Spares);
+    ActivityUi::Yellow("增加提示1次", 5.f);
+}
+
+void FlipScored(FTzActivity& Act, const FPayload& In, WORD)
+{
+    Act.FlipScore = In.Word(ActionData);
+    Refresh(FlipGame, FlipPageCode::Score);
+    Act.FlipScore = 0;
+    Act.PlayTimer = 2.f;
+}
+
+void FlipLivesLeft(FTzActivity& Act, const FPayload& In, WORD)
+{
+    const BYTE Left = In.Byte(ActionData);
+    if (Left + 1 == Act.BottleLooks[Lives])
+        Act.EffectTimers[BonusTimer] = 1.f;
+    Act.BottleLooks[Lives] = Left;
+    Refresh(FlipGame, FlipPageCode::LivesLeft);
+}
+
+const FActionRow FlipActionRows[] = {
+    {FlipActions::CardsSwapped, 0, FlipCardsSwapped}, {FlipActions::PairsShown, 18 * 3, ShowPairs},
+    {FlipActions::HintAdded, 0, FlipHintAdded},       {FlipActions::Score, 2, FlipScored},
+    {FlipActions::PairTurned, 6, TurnedPair},         {FlipActions::LivesLeft, 1, FlipLivesLeft},
+};
+
+INT FlipActionBytes(WORD Action)
+{
+    return BytesOf(FlipActionRows, Action);
+}
+
 void FlipAction(FTzActivity& Act, const FPayload& In, WORD Action)
 {
-    switch (Action)
-    {
-    case FlipActions::CardsSwapped:
-        Refresh(FlipGame, 801);
-        ActivityUi::Yellow("將底牌全部調換", 5.f);
-        Act.EffectTimers[Effect3Timer] = 3.f;
-        break;
-    case FlipActions::PairsShown:
-        ShowPairs(Act, In);
-        break;
-    case FlipActions::HintAdded:
-        Refresh(FlipGame, 501);
-        ActivityUi::Yellow("增加提示1次", 5.f);
-        break;
-    case FlipActions::Score:
-        Act.FlipScore = In.Word(ActionData);
-        Refresh(FlipGame, 701);
-        Act.FlipScore = 0;
-        Act.PlayTimer = 2.f;
-        break;
-    case FlipActions::PairTurned:
-        TurnedPair(Act, In);
-        break;
-    case FlipActions::LivesLeft:
-    {
-        const BYTE Left = In.Byte(ActionData);
-        if (Left + 1 == Act.BottleLooks[Lives])
-            Act.EffectTimers[BonusTimer] = 1.f;
-        Act.BottleLooks[Lives] = Left;
-        Refresh(FlipGame, 601);
-        break;
-    }
-    default:
-        break;
-    }
+    ReadAction(FlipActionRows, Act, In, Action);
 }
 
 void FlipTick(FTzActivity& Act, FLOAT DeltaSeconds)

@@ -2,6 +2,7 @@
 // side; the server clears rectangles and refills them, bombs add to the
 // score, and the game timer doubles it.
 #include "society/activity/ActivityGames.h"
+#include "society/activity/ActivityGamePages.h"
 
 #include "society/activity/ActivityNotices.h"
 #include "society/activity/FTzActivity.h"
@@ -78,11 +79,11 @@ void BlockyStage(FTzActivity& Act, const FPayload&, BYTE StageNo)
     Act.GameTimer = Act.SameClearTimer = Act.SameFallTimer = 0.f;
     StagePicture(Act, StageNo);
     PlaySound(TEXT("40z"));
-    Refresh(BlockyGame, 1);
+    Refresh(BlockyGame, BlockyPageCode::Board);
 }
 
 // A new board: its size, its values and four bomb positions.
-void NewBoard(FTzActivity& Act, const FPayload& In)
+void NewBoard(FTzActivity& Act, const FPayload& In, WORD)
 {
     const BYTE N = In.Byte(ActionData);
     const INT Values = ValidSize(N) ? N * N : 0;
@@ -97,7 +98,7 @@ void NewBoard(FTzActivity& Act, const FPayload& In)
     for (INT i = 0; Values && i < Bombs; ++i)
         if (const BYTE Position = In.Byte(ActionData + 1 + Values + i); Position >= 1 && Position <= Values)
             CellAt(Act, Position).bBomb = 1;
-    Refresh(BlockyGame, 710);
+    Refresh(BlockyGame, BlockyPageCode::NewBoard);
     Act.SameClearTimer = Act.SameFallTimer = 0.f;
 }
 
@@ -109,7 +110,7 @@ INT WalkLength(const FBlockyClearing& C)
     return Read;
 }
 
-void Clearing(FTzActivity& Act, const FPayload& In)
+void Clearing(FTzActivity& Act, const FPayload& In, WORD)
 {
     FBlockyClearing C{};
     C.Unused = In.Word(ActionData);
@@ -141,71 +142,74 @@ void Clearing(FTzActivity& Act, const FPayload& In)
     const INT Rate = Act.GameTimer > 0.f ? 2 : 1;
     Act.BlockyScore = static_cast<WORD>(ClearingScore(Plain, BombsHit) * Rate);
     Act.BlockyClearCount = static_cast<WORD>(Kept * Rate);
-    Refresh(BlockyGame, 711);
+    Refresh(BlockyGame, BlockyPageCode::Clearing);
     Act.SameClearTimer = ClearSeconds;
     Act.bBlockyRefill = 1;
 }
 
+void BlockySelected(FTzActivity& Act, const FPayload& In, WORD)
+{
+    Act.SelectedTarget = In.Byte(ActionData);
+    Refresh(BlockyGame, BlockyPageCode::Selected);
+}
+
+void BlockySetByte3(FTzActivity& Act, const FPayload& In, WORD)
+{
+    Act.BlockyAction3 = In.Byte(ActionData);
+    Refresh(BlockyGame, BlockyPageCode::Byte3);
+}
+
+void BlockySetByte4(FTzActivity& Act, const FPayload& In, WORD)
+{
+    Act.BlockyAction4 = In.Byte(ActionData);
+    if (Act.bBlockyBombBusy == 1)
+    {
+        ActivityUi::Yellow("炸彈使用中，請稍候", 3.f);
+        Act.bBlockyBombBusy = 0;
+    }
+    Refresh(BlockyGame, BlockyPageCode::Byte4);
+}
+
+// No more moves, or the board cleared: the page takes the action's code.
+void BlockyBoardEnds(FTzActivity& Act, const FPayload&, WORD Action)
+{
+    ClearBoard(Act);
+    Act.bBlockyRefill = 0;
+    if (Action == BlockyActions::NoMoreMoves)
+        ActivityUi::Yellow("死局！", 2.f);
+    Refresh(BlockyGame, BlockyPageCode::EndBase + Action);
+}
+
+void BlockyCellValue(FTzActivity& Act, const FPayload& In, WORD)
+{
+    const BYTE X = In.Byte(ActionData), Y = In.Byte(ActionData + 1);
+    if (X < 1 || X > Act.BlockySize || Y < 1 || Y > Act.BlockySize)
+        return;
+    FBlockyCell& Cell = Act.BlockyBoard[X - 1][Y - 1];
+    Cell.Value = In.Byte(ActionData + 2);
+    Cell.Spare = 0;
+    Refresh(BlockyGame, BlockyPageCode::CellValue);
+}
+
+const FActionRow BlockyActionRows[] = {
+    {BlockyActions::Selected, 1, BlockySelected},
+    {BlockyActions::SetByte3, 1, BlockySetByte3},
+    {BlockyActions::SetByte4, 1, BlockySetByte4},
+    {BlockyActions::NewBoard, 1, NewBoard},
+    {BlockyActions::Clearing, 7, Clearing},
+    {BlockyActions::NoMoreMoves, 0, BlockyBoardEnds},
+    {BlockyActions::BoardCleared, 0, BlockyBoardEnds},
+    {BlockyActions::CellValue, 3, BlockyCellValue},
+};
+
 INT BlockyActionBytes(WORD Action)
 {
-    return NeedOf(Action, {{BlockyActions::Selected, 1},
-                           {BlockyActions::SetByte3, 1},
-                           {BlockyActions::SetByte4, 1},
-                           {BlockyActions::NewBoard, 1},
-                           {BlockyActions::Clearing, 7},
-                           {BlockyActions::CellValue, 3}});
+    return BytesOf(BlockyActionRows, Action);
 }
 
 void BlockyAction(FTzActivity& Act, const FPayload& In, WORD Action)
 {
-    const BYTE Value = In.Byte(ActionData);
-    switch (Action)
-    {
-    case BlockyActions::Selected:
-        Act.SelectedTarget = Value;
-        Refresh(BlockyGame, 702);
-        break;
-    case BlockyActions::SetByte3:
-        Act.BlockyAction3 = Value;
-        Refresh(BlockyGame, 703);
-        break;
-    case BlockyActions::SetByte4:
-        Act.BlockyAction4 = Value;
-        if (Act.bBlockyBombBusy == 1)
-        {
-            ActivityUi::Yellow("炸彈使用中，請稍候", 3.f);
-            Act.bBlockyBombBusy = 0;
-        }
-        Refresh(BlockyGame, 705);
-        break;
-    case BlockyActions::NewBoard:
-        NewBoard(Act, In);
-        break;
-    case BlockyActions::Clearing:
-        Clearing(Act, In);
-        break;
-    case BlockyActions::NoMoreMoves:
-    case BlockyActions::BoardCleared:
-        ClearBoard(Act);
-        Act.bBlockyRefill = 0;
-        if (Action == BlockyActions::NoMoreMoves)
-            ActivityUi::Yellow("死局！", 2.f);
-        Refresh(BlockyGame, 700 + Action);
-        break;
-    case BlockyActions::CellValue:
-    {
-        const BYTE X = In.Byte(ActionData), Y = In.Byte(ActionData + 1);
-        if (X < 1 || X > Act.BlockySize || Y < 1 || Y > Act.BlockySize)
-            break;
-        FBlockyCell& Cell = Act.BlockyBoard[X - 1][Y - 1];
-        Cell.Value = In.Byte(ActionData + 2);
-        Cell.Spare = 0;
-        Refresh(BlockyGame, 704);
-        break;
-    }
-    default:
-        break;
-    }
+    ReadAction(BlockyActionRows, Act, In, Action);
 }
 
 // Once the cleared rectangle has shown long enough it is refilled.

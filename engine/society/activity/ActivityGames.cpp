@@ -2,6 +2,7 @@
 // message or a frame to the running game; the question game and the
 // picture-matching game keep their state in managers of their own.
 #include "society/activity/ActivityGames.h"
+#include "society/activity/ActivityGamePages.h"
 
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
@@ -17,13 +18,6 @@ namespace ActivityGames
 {
 namespace
 {
-enum : BYTE
-{
-    FirstPlayingStage = 4,
-    StartStage = 3,
-    EndStage = 99,
-};
-
 const FGame* const Games[] = {&QAGame,     &ConGame,  &ShootGame,  &BottleGame, &BiteGame, &FlipGame,
                               &PuzzleGame, &SameGame, &BlockyGame, &RotateGame, &OXQuiz,   &OXQuiz191};
 
@@ -46,12 +40,39 @@ constexpr WORD QACode(EQAAction Action)
     return static_cast<WORD>(Action);
 }
 
+// Each reader runs only while the question game's manager exists.
+void QASetQuestion(FTzActivity&, const FPayload& In, WORD Action)
+{
+    ZkGame::QAGame()->SetQAGameQusNo(static_cast<WORD>(In.Word(ActionData) - 1));
+    Refresh(QAGame, Action + 1);
+}
+
+void QANarrowPair(FTzActivity&, const FPayload& In, WORD Action)
+{
+    ZkGame::QAGame()->SetQAGame2to1(In.At(ActionData));
+    Refresh(QAGame, Action);
+}
+
+void QASetBestAnswer(FTzActivity&, const FPayload& In, WORD Action)
+{
+    ZkGame::QAGame()->SetQAGameBestAns(In.Byte(ActionData));
+    Refresh(QAGame, Action);
+}
+
+void QARefreshOnly(FTzActivity&, const FPayload&, WORD Action)
+{
+    Refresh(QAGame, Action);
+}
+
+const FActionRow QAActions[] = {
+    {QACode(EQAAction::Question), 2, QASetQuestion},    {QACode(EQAAction::SecondQuestion), 2, QASetQuestion},
+    {QACode(EQAAction::NarrowedPair), 2, QANarrowPair}, {QACode(EQAAction::BestAnswer), 1, QASetBestAnswer},
+    {QACode(EQAAction::PageCode12), 0, QARefreshOnly},  {QACode(EQAAction::PageCode14), 0, QARefreshOnly},
+};
+
 INT QAActionBytes(WORD Action)
 {
-    return NeedOf(Action, {{QACode(EQAAction::Question), 2},
-                           {QACode(EQAAction::SecondQuestion), 2},
-                           {QACode(EQAAction::NarrowedPair), 2},
-                           {QACode(EQAAction::BestAnswer), 1}});
+    return BytesOf(QAActions, Action);
 }
 
 void QAStage(FTzActivity&, const FPayload& In, BYTE StageNo)
@@ -60,36 +81,13 @@ void QAStage(FTzActivity&, const FPayload& In, BYTE StageNo)
     if (StageNo < FirstPlayingStage || !Game)
         return;
     Game->SetQAGameQusNo(static_cast<WORD>(In.Word(StageData) - 1));
-    Refresh(QAGame, 1);
+    Refresh(QAGame, QAPageCode::Question);
 }
 
-void QAAction(FTzActivity&, const FPayload& In, WORD Action)
+void QAAction(FTzActivity& Act, const FPayload& In, WORD Action)
 {
-    FXqQAGameMgr* Game = ZkGame::QAGame();
-    if (!Game)
-        return;
-    switch (static_cast<EQAAction>(Action))
-    {
-    case EQAAction::Question:
-    case EQAAction::SecondQuestion:
-        Game->SetQAGameQusNo(static_cast<WORD>(In.Word(ActionData) - 1));
-        Refresh(QAGame, Action + 1);
-        break;
-    case EQAAction::NarrowedPair:
-        Game->SetQAGame2to1(In.At(ActionData));
-        Refresh(QAGame, Action);
-        break;
-    case EQAAction::BestAnswer:
-        Game->SetQAGameBestAns(In.Byte(ActionData));
-        Refresh(QAGame, Action);
-        break;
-    case EQAAction::PageCode12:
-    case EQAAction::PageCode14:
-        Refresh(QAGame, Action);
-        break;
-    default:
-        break;
-    }
+    if (ZkGame::QAGame())
+        ReadAction(QAActions, Act, In, Action);
 }
 
 // The picture-matching game reads its stage and action messages whole;

@@ -42,6 +42,15 @@ enum : INT
     ActionData = 8,
 };
 
+// The stage numbers the games tell apart: the start, the first stage
+// played (which shows the start picture) and the end.
+enum : BYTE
+{
+    StartStage = 3,
+    FirstPlayingStage = 4,
+    EndStage = 99,
+};
+
 // The bytes an action needs past the frame's fields.
 struct FNeed
 {
@@ -54,6 +63,34 @@ inline INT NeedOf(WORD Action, std::initializer_list<FNeed> Needs)
         if (Need.Action == Action)
             return Need.Bytes;
     return 0;
+}
+
+// One row of a game's action table: the action, the bytes it needs past
+// the frame's fields, and what it does (null: it only needs its bytes).
+// An action without a row needs nothing and does nothing.
+struct FActionRow
+{
+    WORD Action;
+    INT Bytes;
+    void (*Read)(FTzActivity& Act, const FPayload& In, WORD Action);
+};
+template <size_t N> const FActionRow* RowOf(const FActionRow (&Rows)[N], WORD Action)
+{
+    for (const FActionRow& Row : Rows)
+        if (Row.Action == Action)
+            return &Row;
+    return nullptr;
+}
+template <size_t N> INT BytesOf(const FActionRow (&Rows)[N], WORD Action)
+{
+    const FActionRow* Row = RowOf(Rows, Action);
+    return Row ? Row->Bytes : 0;
+}
+template <size_t N>
+void ReadAction(const FActionRow (&Rows)[N], FTzActivity& Act, const FPayload& In, WORD Action)
+{
+    if (const FActionRow* Row = RowOf(Rows, Action); Row && Row->Read)
+        Row->Read(Act, In, Action);
 }
 
 struct FGame
@@ -119,6 +156,8 @@ enum : WORD
 {
     Hit = 2,        // the page shows the hit's code (100 + the byte)
     NewTargets = 3, // new targets, and the page shows 200 + the byte
+    // The stage's byte that asks for the odd targets (other: the even).
+    OddTargets = 1,
 };
 }
 namespace BottleActions
@@ -135,6 +174,10 @@ enum : WORD
     TimeUsed = 12, // the seconds played: the play timer is what remains
     Stopped = 13,
     Digits = 14, // three digits of the page's counter
+    // The stage's and Parity's byte that asks for the odd bottles (other:
+    // the even), and the first kind of a scored hit.
+    OddBottles = 1,
+    FirstKindHit = 1,
 };
 }
 namespace BiteActions
@@ -158,6 +201,10 @@ enum : WORD
     Score = 5,
     PairTurned = 6,
     LivesLeft = 7,
+    // The kinds of a turned pair.
+    PairMatched = 1,
+    PairMissed = 2,
+    PairShown = 3,
 };
 }
 namespace SameActions

@@ -1,6 +1,7 @@
 // The activity manager's clearing at the end of an activity, its reset at
 // login, and the player lock.
 #include "society/activity/FTzActivity.h"
+#include "society/activity/ActivityCodes.h"
 
 #include "events/FZkEventMgr.h"
 #include "game/manager/ZkGame.h"
@@ -17,7 +18,7 @@ namespace ActivityLifecycleLocal
 {
 void RefreshMainMenu()
 {
-    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), 400);
+    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), ActivityCode::MainMenuButtons);
 }
 } // namespace ActivityLifecycleLocal
 } // namespace
@@ -118,7 +119,7 @@ void FTzActivity::setPlayerLock(FLOAT Seconds)
     PlayerLock = 0.f;
     Events->bPlayerLock = 0;
     if (ActivityID == ACT_Massacre && ZkUi::Present())
-        ZkUi::UpdatePage(TEXT("ZKGUI.JQ_Massacre"), 5);
+        ZkUi::UpdatePage(TEXT("ZKGUI.JQ_Massacre"), ActivityCode::MassacreUnlocked);
     unguard;
 }
 

@@ -11,6 +11,7 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "society/activity/ActivityBomb.h"
+#include "society/activity/ActivityGamePages.h"
 #include "society/activity/ActivityNotices.h"
 #include "society/games/FXqConGameMgr.h"
 
@@ -153,26 +154,26 @@ void FTzActivity::AddEffect(WORD EffectID, WORD Value)
     case ACT_Shoot:
         if (EffectID == ShootTimeEffect)
         {
-            ActivityUi::Refresh(ShootPage, 501);
+            ActivityUi::Refresh(ShootPage, ShootPageCode::TimerStarts);
             GameTimer = Seconds;
         }
         break;
     case ACT_Bottle:
         if (EffectID == GameTimeEffect)
         {
-            ActivityUi::Refresh(BottlePage, 701);
+            ActivityUi::Refresh(BottlePage, BottlePageCode::TimerStarts);
             GameTimer = Seconds;
         }
         else if (EffectID == BottleBonusEffect)
         {
             EffectTimers[BonusTimer] = 0.f;
             EffectTimers[FirstEffectTimer + EffectID - FirstTimedEffect] = Seconds;
-            ActivityUi::Refresh(BottlePage, 2);
+            ActivityUi::Refresh(BottlePage, BottlePageCode::BonusEnds);
         }
         else if (EffectID == BottleCodeEffect)
         {
             EffectTimers[FirstEffectTimer + EffectID - FirstTimedEffect] = Seconds;
-            ActivityUi::Refresh(BottlePage, 702);
+            ActivityUi::Refresh(BottlePage, BottlePageCode::CodeEffect);
         }
         else if (EffectID >= FirstTimedEffect && EffectID <= LastTimedEffect)
             EffectTimers[FirstEffectTimer + EffectID - FirstTimedEffect] = Seconds;
@@ -180,7 +181,7 @@ void FTzActivity::AddEffect(WORD EffectID, WORD Value)
     case ACT_Blocky:
         if (EffectID == GameTimeEffect)
         {
-            ActivityUi::Refresh(BlockyPage, 702);
+            ActivityUi::Refresh(BlockyPage, BlockyPageCode::TimerStarts);
             GameTimer = Seconds;
         }
         break;
@@ -211,7 +212,7 @@ void FTzActivity::RemoveEffect(WORD EffectID)
     case ACT_Shoot:
         if (EffectID == ShootTimeEffect)
         {
-            ActivityUi::Refresh(ShootPage, 502);
+            ActivityUi::Refresh(ShootPage, ShootPageCode::TimerEnds);
             GameTimer = 0.f;
         }
         break;

@@ -1,6 +1,7 @@
 // The rotation game (activity 201): a picture cut into n x n square tiles
 // that the player turns back into place.
 #include "society/activity/ActivityGames.h"
+#include "society/activity/ActivityGamePages.h"
 
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/manager/ZkGame.h"
@@ -49,7 +50,7 @@ void Deal(FTzActivity& Act, const FPayload& In)
     std::memset(Act.RotateTiles, 0, sizeof(Act.RotateTiles));
     In.Copy(ActionData + 2, Act.RotateTiles, N * N);
     std::memcpy(Act.RotateDealt, Act.RotateTiles, sizeof(Act.RotateDealt));
-    Refresh(RotateGame, 3);
+    Refresh(RotateGame, RotatePageCode::Dealt);
     Act.RotateEnd = RotateEnds::Playing;
 }
 
@@ -61,50 +62,58 @@ void ShowScore(WORD Score)
     Effects->AddActValueEffect(Score, ZkUi::ScreenWidth() / 2.f, ZkUi::ScreenHeight() / 2.f, 1.f);
 }
 
+void RotateDeal(FTzActivity& Act, const FPayload& In, WORD)
+{
+    Deal(Act, In);
+}
+
+void RotateTurn(FTzActivity& Act, const FPayload& In, WORD)
+{
+    if (In.Byte(ActionData) == 1)
+    {
+        Act.RotateTurnTimer = TurnSeconds;
+        Act.bRotateTurn = 1;
+    }
+}
+
+void RotateScored(FTzActivity& Act, const FPayload& In, WORD)
+{
+    if (const WORD Score = In.Word(ActionData))
+    {
+        ShowScore(Score);
+        Act.RotateScore = static_cast<WORD>(Act.RotateScore + Score);
+        Act.RotateEnd = Score < 1000 ? RotateEnds::LowScore : RotateEnds::Ended;
+    }
+    else
+        Act.RotateEnd = RotateEnds::LowScore;
+}
+
+void RotatePageRefresh(FTzActivity& Act, const FPayload& In, WORD)
+{
+    if (In.Byte(ActionData) == 1)
+    {
+        Refresh(RotateGame, RotatePageCode::Refreshed);
+        Act.RotateRefreshTimer = RefreshSeconds;
+    }
+    else
+        Act.RotateRefreshTimer = 0.f;
+}
+
+const FActionRow RotateActionRows[] = {
+    {RotateActions::Deal, 2, RotateDeal},
+    {RotateActions::Turn, 1, RotateTurn},
+    {RotateActions::Score, 2, RotateScored},
+    {RotateActions::PageRefresh, 1, RotatePageRefresh},
+};
+
 INT RotateActionBytes(WORD Action)
 {
-    return NeedOf(Action, {{RotateActions::Deal, 2},
-                           {RotateActions::Turn, 1},
-                           {RotateActions::Score, 2},
-                           {RotateActions::PageRefresh, 1}});
+    return BytesOf(RotateActionRows, Action);
 }
 
 void RotateAction(FTzActivity& Act, const FPayload& In, WORD Action)
 {
-    switch (Action)
-    {
-    case RotateActions::Deal:
-        Deal(Act, In);
-        break;
-    case RotateActions::Turn:
-        if (In.Byte(ActionData) == 1)
-        {
-            Act.RotateTurnTimer = TurnSeconds;
-            Act.bRotateTurn = 1;
-        }
-        break;
-    case RotateActions::Score:
-        if (const WORD Score = In.Word(ActionData))
-        {
-            ShowScore(Score);
-            Act.RotateScore = static_cast<WORD>(Act.RotateScore + Score);
-            Act.RotateEnd = Score < 1000 ? RotateEnds::LowScore : RotateEnds::Ended;
-        }
-        else
-            Act.RotateEnd = RotateEnds::LowScore;
-        break;
-    case RotateActions::PageRefresh:
-        if (In.Byte(ActionData) == 1)
-        {
-            Refresh(RotateGame, 2);
-            Act.RotateRefreshTimer = RefreshSeconds;
-        }
-        else
-            Act.RotateRefreshTimer = 0.f;
-        break;
-    default:
-        break;
-    }
+    ReadAction(RotateActionRows, Act, In, Action);
 }
 
 void RotateTick(FTzActivity& Act, FLOAT DeltaSeconds)
@@ -112,7 +121,7 @@ void RotateTick(FTzActivity& Act, FLOAT DeltaSeconds)
     if (Act.RotateEnd == RotateEnds::Playing)
         Lower(Act.RotatePlayTimer, DeltaSeconds);
     if (Lower(Act.RotateRefreshTimer, DeltaSeconds))
-        Refresh(RotateGame, 4);
+        Refresh(RotateGame, RotatePageCode::RefreshTimer);
     if (Act.RotateTurnTimer > 0.f)
     {
         Act.RotateTurnTimer -= DeltaSeconds;
@@ -120,7 +129,7 @@ void RotateTick(FTzActivity& Act, FLOAT DeltaSeconds)
         {
             Act.RotateTurnTimer = 0.f;
             Act.bRotateTurn = 0;
-            Refresh(RotateGame, 1);
+            Refresh(RotateGame, RotatePageCode::TurnEnds);
         }
     }
 }

@@ -2,6 +2,7 @@
 // the page marks a group of one colour, the server clears it, the rest
 // falls and the empty lines close up.
 #include "society/activity/ActivityGames.h"
+#include "society/activity/ActivityGamePages.h"
 
 #include "society/activity/ActivityNotices.h"
 #include "society/activity/FTzActivity.h"
@@ -97,11 +98,11 @@ void SameStage(FTzActivity& Act, const FPayload&, BYTE StageNo)
     Act.SameFallTimer = Act.SameClearTimer = 0.f;
     StagePicture(Act, StageNo);
     PlaySound(TEXT("40z"));
-    Refresh(SameGame, 1);
+    Refresh(SameGame, SamePageCode::Board);
 }
 
 // The cleared positions: a score, a count and the positions.
-void Cleared(FTzActivity& Act, const FPayload& In)
+void Cleared(FTzActivity& Act, const FPayload& In, WORD)
 {
     const INT At = ActionData;
     const BYTE Count = In.Byte(At + 2);
@@ -121,7 +122,7 @@ void Cleared(FTzActivity& Act, const FPayload& In)
         Value = Value >= 11 && Value <= 14 ? static_cast<BYTE>(Value - 10) : 0;
     }
     if (const WORD Score = In.Word(At))
-        Refresh(SameGame, 1000 + Score);
+        Refresh(SameGame, SamePageCode::ScoreBase + Score);
     for (INT X = 0; X < Side; ++X)
         if (WillFall(Act, X))
             Act.SameFallTimer = FallSeconds;
@@ -130,60 +131,71 @@ void Cleared(FTzActivity& Act, const FPayload& In)
     Act.BottleLooks[Combo] = 0;
 }
 
+void SameNewGrid(FTzActivity& Act, const FPayload& In, WORD)
+{
+    ClearGrid(Act);
+    for (INT Position = 1; Position <= Cells; ++Position)
+        Act.SameGrid[CellAtPosition(Position)].Value = In.Byte(ActionData + Position - 1);
+    ClearMarks(Act);
+    Act.SameClearTimer = Act.SameFallTimer = 0.f;
+}
+
+void SameRestored(FTzActivity& Act, const FPayload&, WORD)
+{
+    if (Act.BottleLooks[Lives] != 0)
+        return;
+    Act.GameTimer = 2.f;
+    ActivityUi::Chat("你使用了熊貓使爆爆樂恢復成可使用狀態");
+    ActivityUi::Yellow("你使用了熊貓使爆爆樂恢復成可使用狀態", 2.f);
+    Refresh(SameGame, SamePageCode::Restored);
+}
+
+void SameCounter(FTzActivity& Act, const FPayload& In, WORD)
+{
+    if (In.Byte(ActionData) == SameActions::CounterSelected)
+        Act.SelectedTarget = In.Byte(ActionData + 1);
+    else if (In.Byte(ActionData) == SameActions::CounterLives)
+    {
+        Act.BottleLooks[Lives] = In.Byte(ActionData + 1);
+        Act.BottleLooks[Combo] = 0;
+    }
+    Refresh(SameGame, SamePageCode::Counter);
+}
+
+void SameNoMoreMoves(FTzActivity& Act, const FPayload&, WORD)
+{
+    ClearMarks(Act);
+    Act.BottleLooks[Combo] = Act.BottleLooks[Spare1] = 0;
+    Act.SameFallTimer = 0.f;
+    Act.SameClearTimer = DeadSeconds;
+    ActivityUi::Yellow("死局！", 2.f);
+}
+
+void SameGridCleared(FTzActivity& Act, const FPayload&, WORD)
+{
+    ClearGrid(Act);
+    ClearMarks(Act);
+    Act.BottleLooks[Combo] = 0;
+    Refresh(SameGame, SamePageCode::GridCleared);
+}
+
+const FActionRow SameActionRows[] = {
+    {SameActions::NewGrid, Cells, SameNewGrid},
+    {SameActions::Restored, 0, SameRestored},
+    {SameActions::Cleared, 3, Cleared},
+    {SameActions::Counter, 2, SameCounter},
+    {SameActions::NoMoreMoves, 0, SameNoMoreMoves},
+    {SameActions::GridCleared, 0, SameGridCleared},
+};
+
 INT SameActionBytes(WORD Action)
 {
-    return NeedOf(Action,
-                  {{SameActions::NewGrid, Cells}, {SameActions::Cleared, 3}, {SameActions::Counter, 2}});
+    return BytesOf(SameActionRows, Action);
 }
 
 void SameAction(FTzActivity& Act, const FPayload& In, WORD Action)
 {
-    switch (Action)
-    {
-    case SameActions::NewGrid:
-        ClearGrid(Act);
-        for (INT Position = 1; Position <= Cells; ++Position)
-            Act.SameGrid[CellAtPosition(Position)].Value = In.Byte(ActionData + Position - 1);
-        ClearMarks(Act);
-        Act.SameClearTimer = Act.SameFallTimer = 0.f;
-        break;
-    case SameActions::Restored:
-        if (Act.BottleLooks[Lives] != 0)
-            break;
-        Act.GameTimer = 2.f;
-        ActivityUi::Chat("你使用了熊貓使爆爆樂恢復成可使用狀態");
-        ActivityUi::Yellow("你使用了熊貓使爆爆樂恢復成可使用狀態", 2.f);
-        Refresh(SameGame, 11);
-        break;
-    case SameActions::Cleared:
-        Cleared(Act, In);
-        break;
-    case SameActions::Counter:
-        if (In.Byte(ActionData) == SameActions::CounterSelected)
-            Act.SelectedTarget = In.Byte(ActionData + 1);
-        else if (In.Byte(ActionData) == SameActions::CounterLives)
-        {
-            Act.BottleLooks[Lives] = In.Byte(ActionData + 1);
-            Act.BottleLooks[Combo] = 0;
-        }
-        Refresh(SameGame, 501);
-        break;
-    case SameActions::NoMoreMoves:
-        ClearMarks(Act);
-        Act.BottleLooks[Combo] = Act.BottleLooks[Spare1] = 0;
-        Act.SameFallTimer = 0.f;
-        Act.SameClearTimer = DeadSeconds;
-        ActivityUi::Yellow("死局！", 2.f);
-        break;
-    case SameActions::GridCleared:
-        ClearGrid(Act);
-        ClearMarks(Act);
-        Act.BottleLooks[Combo] = 0;
-        Refresh(SameGame, 15);
-        break;
-    default:
-        break;
-    }
+    ReadAction(SameActionRows, Act, In, Action);
 }
 
 void SameTick(FTzActivity& Act, FLOAT DeltaSeconds)

@@ -2,6 +2,7 @@
 // bottles that must be broken by their odd or even number (activity 10),
 // with the shown numbers that keep the parity of the server's values.
 #include "society/activity/ActivityGames.h"
+#include "society/activity/ActivityGamePages.h"
 
 #include "combat/CI_ZkEffectMgr.h"
 #include "game/manager/ZkGame.h"
@@ -83,38 +84,48 @@ void TickHits(FTzActivity& Act, INT Count, FLOAT Seconds, FLOAT DeltaSeconds)
 }
 
 // --- Targets (activity 9).
-INT ShootActionBytes(WORD Action)
-{
-    return NeedOf(Action, {{ShootActions::Hit, 1}, {ShootActions::NewTargets, 1 + Targets}});
-}
-
 void ShootStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
 {
-    Refresh(ShootGame, In.Byte(StageData) == 1 ? 301 : 302);
+    Refresh(ShootGame, In.Byte(StageData) == ShootActions::OddTargets ? ShootPageCode::OddTargets
+                                                                      : ShootPageCode::EvenTargets);
     In.Copy(StageData + 1, Act.ShootTargets, Targets);
     std::memset(Act.HitFlags, 0, sizeof(Act.HitFlags));
     Zero(Act.HitTimers, Targets);
     Act.GameTimer = 0.f;
     if (CI_ZkEffectMgr* Effects = ZkGame::Effects())
     {
-        if (StageNo == 4)
+        if (StageNo == FirstPlayingStage)
             Effects->ShowActivityStart();
         else
             Effects->ShowActivityStage(static_cast<BYTE>(StageNo - 3));
     }
-    Refresh(ShootGame, 1);
+    Refresh(ShootGame, ShootPageCode::Board);
+}
+
+void ShootHit(FTzActivity&, const FPayload& In, WORD)
+{
+    Refresh(ShootGame, ShootPageCode::HitBase + In.Byte(ActionData));
+}
+
+void ShootNewTargets(FTzActivity& Act, const FPayload& In, WORD)
+{
+    In.Copy(ActionData + 1, Act.ShootTargets, Targets);
+    Refresh(ShootGame, ShootPageCode::TargetsBase + In.Byte(ActionData));
+}
+
+const FActionRow ShootActionRows[] = {
+    {ShootActions::Hit, 1, ShootHit},
+    {ShootActions::NewTargets, 1 + Targets, ShootNewTargets},
+};
+
+INT ShootActionBytes(WORD Action)
+{
+    return BytesOf(ShootActionRows, Action);
 }
 
 void ShootAction(FTzActivity& Act, const FPayload& In, WORD Action)
 {
-    const BYTE Value = In.Byte(ActionData);
-    if (Action == ShootActions::Hit)
-        Refresh(ShootGame, 100 + Value);
-    else if (Action == ShootActions::NewTargets)
-    {
-        In.Copy(ActionData + 1, Act.ShootTargets, Targets);
-        Refresh(ShootGame, 200 + Value);
-    }
+    ReadAction(ShootActionRows, Act, In, Action);
 }
 
 void ShootTick(FTzActivity& Act, FLOAT DeltaSeconds)
@@ -124,19 +135,6 @@ void ShootTick(FTzActivity& Act, FLOAT DeltaSeconds)
 }
 
 // --- Bottles (activity 10).
-INT BottleActionBytes(WORD Action)
-{
-    return NeedOf(Action, {{BottleActions::Selected, 1},
-                           {BottleActions::Parity, 1},
-                           {BottleActions::AutoCleared, BottleScoreAt - ActionData + 2 * Targets},
-                           {BottleActions::NewBottles, Targets},
-                           {BottleActions::Reshuffled, Targets},
-                           {BottleActions::BottleValue, 2},
-                           {BottleActions::BottleScored, 5},
-                           {BottleActions::TimeUsed, 2},
-                           {BottleActions::Digits, 3}});
-}
-
 // New bottles from the payload: targets and raw values, then their shown
 // numbers.
 void NewBottles(FTzActivity& Act, const FPayload& In, INT At)
@@ -159,14 +157,14 @@ void SetBottle(FTzActivity& Act, BYTE Index, BYTE Value)
 
 void BottleStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
 {
-    if (In.Byte(StageData) == 1)
+    if (In.Byte(StageData) == BottleActions::OddBottles)
     {
-        Refresh(BottleGame, 301);
+        Refresh(BottleGame, BottlePageCode::OddBottles);
         ActivityUi::Yellow("請將奇數罐擊破", 5.f);
     }
     else
     {
-        Refresh(BottleGame, 302);
+        Refresh(BottleGame, BottlePageCode::EvenBottles);
         ActivityUi::Yellow("請將偶數罐擊破", 5.f);
     }
     std::memset(Act.BottleLooks, 0, sizeof(Act.BottleLooks));
@@ -179,81 +177,114 @@ void BottleStage(FTzActivity& Act, const FPayload& In, BYTE StageNo)
     Act.PlayTimer = BottlePlaySeconds;
     StagePicture(Act, StageNo);
     PlaySound(TEXT("40z"));
-    Refresh(BottleGame, 1);
+    Refresh(BottleGame, BottlePageCode::Board);
     Act.EffectTimers[Notice2Timer] = 3.f;
-    Refresh(BottleGame, 401);
+    Refresh(BottleGame, BottlePageCode::Counter);
 }
 
 // A bottle's score: its code, and below 1,000 the score's own code.
 void Score(INT Code, WORD Value, INT ScoreBase)
 {
     Refresh(BottleGame, Code);
-    if (Value < 1000)
+    if (Value < BottlePageCode::ScoreShownBelow)
         Refresh(BottleGame, ScoreBase + Value);
+}
+
+void BottleSelected(FTzActivity& Act, const FPayload& In, WORD)
+{
+    Act.SelectedTarget = In.Byte(ActionData);
+}
+
+void BottleParity(FTzActivity&, const FPayload& In, WORD)
+{
+    Refresh(BottleGame, In.Byte(ActionData) == BottleActions::OddBottles ? BottlePageCode::OddBottles
+                                                                         : BottlePageCode::EvenBottles);
+}
+
+void BottleAutoCleared(FTzActivity& Act, const FPayload& In, WORD)
+{
+    NewBottles(Act, In, ActionData);
+    ActivityUi::Yellow("自動消瓶！", 2.f);
+    for (INT i = 0; i < Targets; ++i)
+        if (const WORD Value = In.Word(BottleScoreAt + 2 * i))
+            Score(BottlePageCode::FirstAutoHit + i, Value, BottlePageCode::FirstKindScoreBase);
+    Act.EffectTimers[Notice1Timer] = 3.f;
+}
+
+void BottleNewBottles(FTzActivity& Act, const FPayload& In, WORD)
+{
+    NewBottles(Act, In, ActionData);
+    Act.EffectTimers[Notice2Timer] = 3.f;
+    Act.EffectTimers[Notice4Timer] = 3.f;
+    Refresh(BottleGame, BottlePageCode::NewBottles);
+}
+
+void BottleReshuffled(FTzActivity& Act, const FPayload& In, WORD)
+{
+    NewBottles(Act, In, ActionData);
+    Act.EffectTimers[Notice3Timer] = 2.f;
+    Refresh(BottleGame, BottlePageCode::Reshuffled);
+}
+
+void BottleNewValue(FTzActivity& Act, const FPayload& In, WORD)
+{
+    SetBottle(Act, In.Byte(ActionData), In.Byte(ActionData + 1));
+}
+
+void BottleHitScored(FTzActivity& Act, const FPayload& In, WORD)
+{
+    const INT At = ActionData;
+    const BYTE Index = In.Byte(At + 3);
+    SetBottle(Act, Index, In.Byte(At + 4));
+    if (In.Byte(At) == BottleActions::FirstKindHit)
+        Score(BottlePageCode::FirstKindHitBase + Index, In.Word(At + 1), BottlePageCode::FirstKindScoreBase);
+    else
+        Score(BottlePageCode::OtherKindHitBase + Index, In.Word(At + 1), BottlePageCode::OtherKindScoreBase);
+}
+
+void BottleTimeUsed(FTzActivity& Act, const FPayload& In, WORD)
+{
+    Act.PlayTimer = BottlePlaySeconds - In.Word(ActionData);
+}
+
+void BottleStopped(FTzActivity& Act, const FPayload&, WORD)
+{
+    Refresh(BottleGame, BottlePageCode::Stopped);
+    Zero(Act.EffectTimers, 10);
+    Act.GameTimer = 0.f;
+    Act.PlayTimer = 0.f;
+    std::memset(Act.ShootTargets, StoppedBottle, sizeof(Act.ShootTargets));
+}
+
+void BottleDigits(FTzActivity&, const FPayload& In, WORD)
+{
+    for (INT i = 0; i < 3; ++i)
+        if (const BYTE Value = In.Byte(ActionData + i); Value < 10)
+            Refresh(BottleGame, BottlePageCode::DigitBase + BottlePageCode::DigitPlace * i + Value);
+    Refresh(BottleGame, BottlePageCode::Counter);
+}
+
+const FActionRow BottleActionRows[] = {
+    {BottleActions::Selected, 1, BottleSelected},
+    {BottleActions::Parity, 1, BottleParity},
+    {BottleActions::AutoCleared, BottleScoreAt - ActionData + 2 * Targets, BottleAutoCleared},
+    {BottleActions::NewBottles, Targets, BottleNewBottles},
+    {BottleActions::Reshuffled, Targets, BottleReshuffled},
+    {BottleActions::BottleValue, 2, BottleNewValue},
+    {BottleActions::BottleScored, 5, BottleHitScored},
+    {BottleActions::TimeUsed, 2, BottleTimeUsed},
+    {BottleActions::Stopped, 0, BottleStopped},
+    {BottleActions::Digits, 3, BottleDigits},
+};
+
+INT BottleActionBytes(WORD Action)
+{
+    return BytesOf(BottleActionRows, Action);
 }
 
 void BottleAction(FTzActivity& Act, const FPayload& In, WORD Action)
 {
-    const INT At = ActionData;
-    switch (Action)
-    {
-    case BottleActions::Selected:
-        Act.SelectedTarget = In.Byte(At);
-        break;
-    case BottleActions::Parity:
-        Refresh(BottleGame, In.Byte(At) == 1 ? 301 : 302);
-        break;
-    case BottleActions::AutoCleared:
-        NewBottles(Act, In, At);
-        ActivityUi::Yellow("自動消瓶！", 2.f);
-        for (INT i = 0; i < Targets; ++i)
-            if (const WORD Value = In.Word(BottleScoreAt + 2 * i))
-                Score(101 + i, Value, 1000);
-        Act.EffectTimers[Notice1Timer] = 3.f;
-        break;
-    case BottleActions::NewBottles:
-        NewBottles(Act, In, At);
-        Act.EffectTimers[Notice2Timer] = 3.f;
-        Act.EffectTimers[Notice4Timer] = 3.f;
-        Refresh(BottleGame, 704);
-        break;
-    case BottleActions::Reshuffled:
-        NewBottles(Act, In, At);
-        Act.EffectTimers[Notice3Timer] = 2.f;
-        Refresh(BottleGame, 703);
-        break;
-    case BottleActions::BottleValue:
-        SetBottle(Act, In.Byte(At), In.Byte(At + 1));
-        break;
-    case BottleActions::BottleScored:
-    {
-        const BYTE Index = In.Byte(At + 3);
-        SetBottle(Act, Index, In.Byte(At + 4));
-        if (In.Byte(At) == 1)
-            Score(100 + Index, In.Word(At + 1), 1000);
-        else
-            Score(200 + Index, In.Word(At + 1), 2000);
-        break;
-    }
-    case BottleActions::TimeUsed:
-        Act.PlayTimer = BottlePlaySeconds - In.Word(At);
-        break;
-    case BottleActions::Stopped:
-        Refresh(BottleGame, 705);
-        Zero(Act.EffectTimers, 10);
-        Act.GameTimer = 0.f;
-        Act.PlayTimer = 0.f;
-        std::memset(Act.ShootTargets, StoppedBottle, sizeof(Act.ShootTargets));
-        break;
-    case BottleActions::Digits:
-        for (INT i = 0; i < 3; ++i)
-            if (const BYTE Value = In.Byte(At + i); Value < 10)
-                Refresh(BottleGame, 800 + 10 * i + Value);
-        Refresh(BottleGame, 401);
-        break;
-    default:
-        break;
-    }
+    ReadAction(BottleActionRows, Act, In, Action);
 }
 
 void BottleTick(FTzActivity& Act, FLOAT DeltaSeconds)

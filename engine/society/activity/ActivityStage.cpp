@@ -11,11 +11,14 @@
 #include "game/manager/ZkGame.h"
 #include "society/FXqSocietyMgr.h"
 #include "society/activity/ActivityBomb.h"
+#include "society/activity/ActivityCodes.h"
 #include "society/activity/ActivityGames.h"
 #include "society/activity/ActivityNotices.h"
 #include "society/games/FXqConGameMgr.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 using namespace ActivityUi;
 
@@ -41,7 +44,8 @@ const BYTE TimeToStart = 1, TimeLeft = 2;
 // The activities whose last minute is counted down.
 bool HasLastMinuteCountDown(WORD ID)
 {
-    return ID == 6067 || ID == 4114;
+    return std::ranges::find(ActivityCode::LastMinuteCountDowns, ID) !=
+           std::end(ActivityCode::LastMinuteCountDowns);
 }
 
 // The page of each page game and the quiz, which Start opens.
@@ -205,8 +209,8 @@ void FTzActivity::Start()
     bMsgShown = 0;
     MsgCountDown = 0.f;
     EntryCountDown = 0.f;
-    Refresh(MainMenu, 400);
-    Refresh(SmallMap, 5);
+    Refresh(MainMenu, ActivityCode::MainMenuButtons);
+    Refresh(SmallMap, ActivityCode::SmallMapActivity);
     if (CI_ZkEffectMgr* Fx = Effects())
         Fx->InitActivityTexture();
     switch (ActivityID)

@@ -2,6 +2,7 @@
 // count-down, the player lock, the announcement and entry countdowns, the
 // activity effect, then the challenges' and arenas' countdowns.
 #include "society/activity/FTzActivity.h"
+#include "society/activity/ActivityCodes.h"
 
 #include "Emitter.h"
 #include "Pawn.h"
@@ -97,7 +98,7 @@ void FTzActivity::TickAnnouncement(FLOAT DeltaSeconds)
         MsgActivityID = 0;
     bMsgShown = 0;
     MsgCountDown = 0.f;
-    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_NewSmallMap"), 5);
+    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_NewSmallMap"), ActivityCode::SmallMapActivity);
 }
 
 void FTzActivity::TickEffect(FLOAT DeltaSeconds)
@@ -145,6 +146,6 @@ void FTzActivity::TickEntry(FLOAT DeltaSeconds)
     if (ZkUi::Present())
     {
         ZkUi::CloseMenu(TEXT("ZKGUI.JQ_ActMsg"));
-        ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), 400);
+        ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), ActivityCode::MainMenuButtons);
     }
 }

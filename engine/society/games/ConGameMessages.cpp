@@ -1,6 +1,7 @@
 // The picture-matching game's requests and the server's messages of it:
 // a new board, the result of each action, and the double-score window.
 #include "society/games/FXqConGameMgr.h"
+#include "society/games/ConGamePageCodes.h"
 
 #include "Engine.h"
 #include "combat/CI_ZkEffectMgr.h"
@@ -126,7 +127,7 @@ void FXqConGameMgr::Rcv171_6_GetMapDataFromServer(const FSMessagePacket& Packet)
     FillBoard(PicIDs);
     SearchOrReportStuck();
     bCountDownOn = 1;
-    RefreshPageIfOpen(1);
+    RefreshPageIfOpen(ConGamePage::Board);
     if (CI_ZkEffectMgr* E = Effects())
     {
         if (Stage == FirstStage)
@@ -183,7 +184,7 @@ void FXqConGameMgr::Rcv171_5_GetActionResult(const FSMessagePacket& Packet)
         {ACTION_BlockRemoval, 2,
          [](FXqConGameMgr& Game, const BYTE* Data)
          {
-             ZkUi::UpdatePage(TEXT("ZKGUI.XQ_ConnectGame"), 3);
+             ZkUi::UpdatePage(TEXT("ZKGUI.XQ_ConnectGame"), ConGamePage::BlockRemoval);
              Game.SetDeleteBlockNum(Data[0]);
              if (Data[1] && !Game.DeleteBlockPicID)
                  return false;
@@ -234,14 +235,14 @@ void FXqConGameMgr::Rcv171_5_GetActionResult(const FSMessagePacket& Packet)
     }
     if (bListed && !Row->Apply(*this, Data))
         return;
-    RefreshPageIfOpen(1);
+    RefreshPageIfOpen(ConGamePage::Board);
 }
 
 void FXqConGameMgr::Rcv171_4_DoublePointStart(WORD, WORD Seconds)
 {
     SetDoublePointState(1);
     DoublePointSeconds = Seconds;
-    RefreshPageIfOpen(1);
+    RefreshPageIfOpen(ConGamePage::Board);
 }
 
 void FXqConGameMgr::Rcv171_11_DoublePointEnd(WORD)

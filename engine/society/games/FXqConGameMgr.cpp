@@ -1,6 +1,7 @@
 // The picture-matching game's life (construction, reset, close), its
 // counters, bars and per-frame timers, and its checks of the paid aids.
 #include "society/games/FXqConGameMgr.h"
+#include "society/games/ConGamePageCodes.h"
 
 #include "CursorTable.h"
 #include "game/manager/GameGlobals.h"
@@ -114,7 +115,7 @@ void FXqConGameMgr::Tick(FLOAT DeltaSeconds)
         if (DeleteBlockTimer > DeleteBlockSeconds)
         {
             DeleteBlockTimer = 0.f;
-            ZkUi::UpdatePage(ConnectGamePage, 3);
+            ZkUi::UpdatePage(ConnectGamePage, ConGamePage::BlockRemoval);
         }
     }
 }

@@ -591,3 +591,48 @@ TEST_F(ActivityGames, ActionsTooShortForAGamesFieldsAreDropped)
         EXPECT_TRUE(GUI->Log.empty()) << Case.ID << "/" << Case.Action;
     }
 }
+
+TEST_F(ActivityGames, EachActionRowSendsItsPageCodes)
+{
+    const struct
+    {
+        const char* Name;
+        WORD ID, Action;
+        std::string Rest;
+        std::string Page;
+        std::vector<int> Codes;
+    } Cases[] = {
+        {"shoot: a hit", 9, 2, Bytes({7}), "ZKGUI.XQ_Shoot", {107}},
+        {"shoot: new targets", 9, 3, Bytes({5}) + Repeat(1, 16), "ZKGUI.XQ_Shoot", {205}},
+        {"bottle: a selection refreshes nothing", 10, 3, Bytes({4}), "ZKGUI.XQ_ShootB", {}},
+        {"bottle: new bottles", 10, 8, Repeat(11, 16), "ZKGUI.XQ_ShootB", {704}},
+        {"bottle: reshuffled", 10, 9, Repeat(11, 16), "ZKGUI.XQ_ShootB", {703}},
+        {"bite: a hole's code", 35, 3, Bytes({4}), "ZKGUI.XQ_Bite", {304}},
+        {"flip: the cards swapped", 41, 2, "", "ZKGUI.XQ_Flip", {801}},
+        {"flip: a hint added", 41, 4, "", "ZKGUI.XQ_Flip", {501}},
+        {"flip: a score", 41, 5, Wire::W(30), "ZKGUI.XQ_Flip", {701}},
+        {"same: restored with no lives", 81, 11, "", "ZKGUI.XQ_Same", {11}},
+        {"same: a counter", 81, 13, Bytes({2, 5}), "ZKGUI.XQ_Same", {501}},
+        {"same: the grid cleared", 81, 15, "", "ZKGUI.XQ_Same", {15}},
+        {"blocky: a selection", 91, 2, Bytes({3}), "ZKGUI.JQ_Activity_Blocky", {702}},
+        {"blocky: byte 3", 91, 3, Bytes({3}), "ZKGUI.JQ_Activity_Blocky", {703}},
+        {"blocky: byte 4", 91, 4, Bytes({3}), "ZKGUI.JQ_Activity_Blocky", {705}},
+        {"blocky: no more moves", 91, 14, "", "ZKGUI.JQ_Activity_Blocky", {714}},
+        {"blocky: the board cleared", 91, 15, "", "ZKGUI.JQ_Activity_Blocky", {715}},
+        {"blocky: a cell off the board", 91, 16, Bytes({1, 1, 9}), "ZKGUI.JQ_Activity_Blocky", {}},
+        {"an action without a row", 91, 99, "", "ZKGUI.JQ_Activity_Blocky", {}},
+    };
+    for (const auto& Case : Cases)
+    {
+        Play(Case.ID);
+        Act->BottleLooks[0] = 0; // no lives left
+        Action(Case.ID, OWN, Case.Action, Case.Rest);
+        EXPECT_EQ(Codes(Case.Page), Case.Codes) << Case.Name;
+    }
+    Play(10);
+    Action(10, OWN, 3, Bytes({4}));
+    EXPECT_EQ(Act->SelectedTarget, 4);
+    Play(81);
+    Action(81, OWN, 13, Bytes({2, 5}));
+    EXPECT_EQ(Act->SelectedTarget, 5);
+}
