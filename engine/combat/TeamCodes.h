@@ -1,6 +1,6 @@
-// The codes of the team: the operations and answers of its requests, the
-// kinds of the team messages' results and the parts of the team pages a
-// refresh names. The fight manager holds the team; its requests and the
+// The codes of the team: the operations and answers of its requests and
+// the kinds of the team messages' results (the team pages' parts are in
+// ui/PageParts.h). The fight manager holds the team; its requests and the
 // receive handlers read the same names.
 #pragma once
 
@@ -57,14 +57,7 @@ enum class EDestFlag : BYTE
 // A member record's flag byte: its detail block follows.
 constexpr BYTE RecordWithDetails = 1;
 
-// The parts of the team window ("ZKGUI.ZK_TeamMemberStatus"): the members'
-// values (HP, level, scene) and their online marks.
-constexpr INT TeamWindowValues = 2;
-constexpr INT TeamWindowOnline = 3;
-// The parts of the member status pages: the members' statuses changed, the
-// member list was made anew.
-constexpr INT MemberPagesUpdated = 0;
-constexpr INT MemberPagesRebuilt = 1;
-// The small map's part of the team's call for help.
-constexpr INT SmallMapTeamSOS = 1;
+// The drop flag after the entries of an item distribution: the items fell
+// from an NPC.
+constexpr BYTE DroppedByNpc = 1;
 } // namespace ZkTeamCode

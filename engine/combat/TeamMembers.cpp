@@ -10,6 +10,7 @@
 #include "combat/TeamTexts.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
+#include "ui/PageParts.h"
 
 #include <cstring>
 
@@ -113,8 +114,8 @@ void FZkFightMgr::AddTeamMember(DWORD RoleID, BYTE, char* Name, bool bOnline, DW
             OpenPage(ZkTeam::MemberStatusPage(i));
         return;
     }
-    ZkTeam::Refresh(StatusWindow, 2);
-    ZkTeam::Refresh(StatusWindow, 3);
+    ZkTeam::Refresh(StatusWindow, ZkTeamWindowPage::Values);
+    ZkTeam::Refresh(StatusWindow, ZkTeamWindowPage::Online);
     ZkTeam::Refresh(TargetStatus, 0);
     for (INT i = 0; i < MAX_TEAM_MEMBERS; i++)
         ZkTeam::Refresh(*ZkTeam::MemberStatusPage(i), 0);
@@ -219,7 +220,7 @@ void FZkFightMgr::NotifyPlayerOnline(DWORD RoleID)
             continue;
         ZkTeam::ChatName("隊員 %s 已上線", Member.Name);
         Member.bOnline = 1;
-        ZkTeam::Refresh(StatusWindow, 3);
+        ZkTeam::Refresh(StatusWindow, ZkTeamWindowPage::Online);
         RefreshMember(i);
     }
     unguard;
@@ -237,8 +238,8 @@ void FZkFightMgr::NotifyPlayerOffline(DWORD RoleID)
         ZkTeam::ChatName("隊員 %s 已下線", Member.Name);
         Member.bOnline = 0;
         TeamStatus[i].ClearStatus();
-        ZkTeam::Refresh(StatusWindow, 2);
-        ZkTeam::Refresh(StatusWindow, 3);
+        ZkTeam::Refresh(StatusWindow, ZkTeamWindowPage::Values);
+        ZkTeam::Refresh(StatusWindow, ZkTeamWindowPage::Online);
         RefreshMember(i);
     }
     unguard;

@@ -2,6 +2,7 @@
 // the borrow ID its bag entry keeps in the amount field.
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
+#include "ui/PageParts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,7 +11,7 @@ namespace
 {
 void RedrawItemPage()
 {
-    ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_Item")), 2);
+    ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_Item")), ZkBagPage::Items);
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "roles/ActorRemoval.h"
+#include "ui/PageParts.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -95,7 +96,7 @@ void FZkItemMgr::WatchItemPageValues()
     // at -1, so that its first sight redraws the page.
     static BYTE SeenBytes[ZkUi::ItemPageBytes] = {};
     static DWORD SeenValue = 0xFFFFFFFFu;
-    const auto Redraw = [] { ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_Item")), 2); };
+    const auto Redraw = [] { ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_Item")), ZkBagPage::Items); };
     for (size_t i = 0; i < sizeof(Now); i++)
         if (Now[i] != SeenBytes[i])
         {

@@ -10,6 +10,7 @@
 #include "items/ItemCodes.h"
 #include "items/VORN_HenshinMgr.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
+#include "ui/PageParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -269,7 +270,7 @@ void FJqRoleAttrMgr::f_UpdateAttr(BYTE Type, bool Preview)
     TotalAttr.Doubles[dCS] = Add + Paragon;
 
     // 9. The page.
-    ZkUi::UpdatePage(TEXT("ZKGUI.JQ_RoleAttr"), 3);
+    ZkUi::UpdatePage(TEXT("ZKGUI.JQ_RoleAttr"), ZkRoleAttrPage::Attributes);
 
     // 10. The achievements, unless only trying points out.
     const bool Previewing = Preview || std::any_of(std::begin(PreviewAddAttr), std::end(PreviewAddAttr),

@@ -4,6 +4,7 @@
 
 #include "game/manager/RoleDataRecord.h"
 #include "game/manager/ZkUi.h"
+#include "ui/PageParts.h"
 
 #include <algorithm>
 
@@ -60,7 +61,7 @@ void FJqRoleAttrMgr::PlayerAddPointNotice(_ZK_RoleAttribData* Attrib)
         if (Unspent >= f_GetCostPointByValue(Allocated, true))
         {
             bPointNoticeShown = 1;
-            ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), 306);
+            ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::PointsNotice);
             return;
         }
     unguard;

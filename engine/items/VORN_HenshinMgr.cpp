@@ -7,6 +7,7 @@
 #include "items/ItemRecordFile.h"
 #include "items/ItemTables.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/PageParts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -114,7 +115,7 @@ void VORN_HenshinMgr::ChangeCeletial(CELETIAL_SWITCH Dir)
         for (INT Form = FORMS; !Found && Form > Current; Form--)
             Found = TryForm(Form);
     }
-    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), 615);
+    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::Henshin);
     unguard;
 }
 

@@ -10,7 +10,7 @@
 #include "net/NetRcvShow.h"
 #include "net/NetRcvSystemMiscParts.h"
 #include "society/games/CZkSlotMgr.h"
-#include "ui/RolePageParts.h"
+#include "ui/PageParts.h"
 
 #include <cstdio>
 #include <cstring>
@@ -137,8 +137,8 @@ bool ZkRcvTreasureShopValues(FZkGameMgr& Mgr, FPacketReader& In)
     if (GGUIController)
     {
         ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_NewTreasure")), 0);
-        ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_Item")), ZkRolePagePart::ItemMoney);
-        ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_SkillShop")), ZkRolePagePart::SkillShopValues);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_Item")), ZkBagPage::Money);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_SkillShop")), ZkSkillShopPage::Values);
     }
     return true;
 }

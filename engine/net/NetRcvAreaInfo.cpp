@@ -18,7 +18,7 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/RoleInfoCodes.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/RolePageParts.h"
+#include "ui/PageParts.h"
 #include "world/CI_ZkSceneMgr.h"
 
 #include <cstdarg>
@@ -234,7 +234,7 @@ void OpenDeathMenu(const FDeathMenu& Menu)
         GUI->bDeathMenu = 1;
     }
     ZkRcvShow::OpenPage(TEXT("ZKGUI.XQ_DeathMenu"));
-    ZkUi::UpdatePage(TEXT("ZKGUI.JQ_Synthesize"), ZkRolePagePart::SynthesizeDeathMenu);
+    ZkUi::UpdatePage(TEXT("ZKGUI.JQ_Synthesize"), ZkSynthesizePage::DeathMenu);
 }
 
 // The own role's death carries the death menu's values before the killer

@@ -9,6 +9,7 @@
 #include "game/manager/ZkGame.h"
 #include "net/NetRcvChatParts.h"
 #include "ui/ChatCodes.h"
+#include "ui/PageParts.h"
 #include "ui/FZkChatMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "GameEngine.h"
@@ -151,9 +152,9 @@ bool ZkRcvRoomJoined(FZkGameMgr&, FPacketReader& In)
     }
     Room.ChiefID = Room.ChiefSlot ? Room.Members[Room.ChiefSlot - 1] : 0;
     Chat.Rooms[Slot] = Room;
-    Refresh(MemberListPage, Slot + ZkChatCode::MemberListJoinedFirst);
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), Slot + ZkChatCode::MainMenuRoomFirst);
-    Refresh(TEXT("ZKGUI.VORN_ChannelSelect"), ZkChatCode::ChannelSelectRooms);
+    Refresh(MemberListPage, Slot + ZkChannelPage::MemberListJoinedFirst);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), Slot + ZkMainMenuPage::ChatRoomFirst);
+    Refresh(TEXT("ZKGUI.VORN_ChannelSelect"), ZkChannelPage::SelectRooms);
     if (Chat.AutoJoinState != ZkChatCode::AutoJoinDone)
         Chat.AutoMakeOrJoinRoom();
     FZkGUIDataMgr::FSavedChannel& Saved = ZkGame::Ui()->SavedChannels[Slot];

@@ -10,6 +10,7 @@
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/PageParts.h"
 #include "ui/TitleCodes.h"
 
 namespace
@@ -70,7 +71,7 @@ bool TitleGained(FZkGameMgr&, FPacketReader& In)
         GUI.OwnedTitles.Remove(TitleID);
     if (ZkUi::Present())
     {
-        ZkUi::UpdatePage(FString(TEXT("ZKGUI.JQ_RoleAttr")), ZkTitleCode::RoleAttrTitles);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.JQ_RoleAttr")), ZkRoleAttrPage::Titles);
         ZkUi::UpdatePage(FString(TEXT("ZKGUI.VORN_TitleEffect")), 0);
     }
     if (ZkGame::RoleAttr())

@@ -20,7 +20,7 @@
 #include "roles/npc/FZkNpc.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/MiscPageCodes.h"
+#include "ui/PageParts.h"
 #include "ui/VoidBattleNoticeKinds.h"
 
 #include <cstring>
@@ -471,7 +471,7 @@ bool HuntingResult(FZkGameMgr&, FPacketReader& In)
     if (Result == ZkEventCode::HuntingSent)
     {
         ChatAndPage("你已成功派人獵殺");
-        ZkRcvShow::UpdatePage(TEXT("ZKGUI.XQ_Mission_Seller"), ZkMiscPage::MissionSellerHunted);
+        ZkRcvShow::UpdatePage(TEXT("ZKGUI.XQ_Mission_Seller"), ZkMissionSellerPage::Hunted);
     }
     else if (Result == ZkEventCode::HuntingFailed)
         ChatAndPage("獵殺失敗");

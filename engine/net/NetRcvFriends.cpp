@@ -10,7 +10,7 @@
 #include "net/NetRcvComuParts.h"
 #include "net/NetRcvShow.h"
 #include "combat/FZkFightMgr.h"
-#include "combat/TeamCodes.h"
+#include "ui/PageParts.h"
 #include "society/FXqSocietyMgr.h"
 #include "society/FriendFateCodes.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -181,8 +181,8 @@ void RefreshFriendPages()
     Refresh(FriendPage, ZkSocietyPage::FriendList);
     if (ZkGame::Fight() && ZkGame::Fight()->GetTeamMemberCount() >= 2)
     {
-        Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), ZkTeamCode::TeamWindowValues);
-        Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), ZkTeamCode::TeamWindowOnline);
+        Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), ZkTeamWindowPage::Values);
+        Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), ZkTeamWindowPage::Online);
     }
 }
 

@@ -16,7 +16,7 @@
 #include "pets/FVornPetAttrMgr.h"
 #include "pets/VORN_Pet_Data.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageCodes.h"
+#include "ui/PageParts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -124,8 +124,8 @@ void RepairBonus()
 
 void RepairPageRefresh()
 {
-    Refresh(TEXT("ZKGUI.XQ_NPCShop"), ZkItemPageRefresh::ShopRepaired);
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPageRefresh::MenuEquipment);
+    Refresh(TEXT("ZKGUI.XQ_NPCShop"), ZkNpcShopPage::Repaired);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::Equipment);
 }
 
 void PetRepaired(BYTE PetSlot, BYTE Place, WORD ItemID, BYTE Durability, BYTE Limit)
@@ -156,7 +156,7 @@ bool ZkRcvBagMove(FZkGameMgr&, FPacketReader& In)
         return false;
     BagRefresh();
     if (Kind == MOVE_Done && SummonedPet())
-        Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPageRefresh::MenuSummonedPet);
+        Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::SummonedPet);
     return true;
 }
 
@@ -226,11 +226,11 @@ bool ZkRcvBagSort(FZkGameMgr&, FPacketReader& In)
             Notice("重整完成!");
             if (GGUIController)
                 GGUIController->ChangeHotKey();
-            Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPageRefresh::MenuHotKeys);
+            Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::QuickBar);
             GUIData->RefreshItemNum();
             if (ZkGame::Items())
                 ZkGame::Items()->RefreshBorrowItem();
-            Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
+            Refresh(TEXT("ZKGUI.XQ_Item"), ZkBagPage::Items);
             Refresh(TEXT("ZKGUI.ZK_Synthesize"), 0);
         }
         else
@@ -238,7 +238,7 @@ bool ZkRcvBagSort(FZkGameMgr&, FPacketReader& In)
     }
     GUIData->FreshFirst = GUIData->FreshEnd = GUIData->FreshPage = 0;
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
-    Refresh(TEXT("ZKGUI.XQ_AddWDPoint_Continuous"), ZkItemPageRefresh::ContinuousItems);
+    Refresh(TEXT("ZKGUI.XQ_AddWDPoint_Continuous"), ZkAddPointPage::ContinuousItems);
     return true;
 }
 

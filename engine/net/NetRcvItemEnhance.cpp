@@ -21,7 +21,7 @@
 #include "net/NetRcvShow.h"
 #include "ui/BagAccess.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageCodes.h"
+#include "ui/PageParts.h"
 
 #include <cstring>
 
@@ -103,7 +103,7 @@ EPurpleNext NextPurple(WORD ItemID)
             continue;
         if (static_cast<INT>(Entry.Value) < Page->PurpleTargetLevel)
         {
-            Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), ZkItemPageRefresh::PointsCrystalBase + i);
+            Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), ZkAddPointPage::NextSlotBase + i);
             return EPurpleNext::Named;
         }
         bPassed = true;
@@ -159,7 +159,7 @@ bool Succeeded(FZkGameMgr&, FPacketReader& In)
     if (!Text.IsEmpty())
         ShowResult(Text);
     BonusStep();
-    Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkBagPage::Items);
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
     Closing();
     return true;
@@ -258,7 +258,7 @@ bool ValueUpdate(FZkGameMgr&, FPacketReader& In)
             ShowResult(Format("提升寶石強化失敗！你的<%s>已化為塵土", NameOf(D)));
     }
     BonusStep();
-    Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkBagPage::Items);
     Closing();
     return true;
 }
@@ -333,7 +333,7 @@ bool InlayEnhanced(FZkGameMgr&, FPacketReader& In)
         if (!Names.What.IsEmpty() && (Names.bArt || Enhanced))
             ShowResult(InlayText(bImproved, Page && Page->bProtectionUsed, Names, NameOf(Enhanced)));
     }
-    Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkBagPage::Items);
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
     Closing();
     return true;

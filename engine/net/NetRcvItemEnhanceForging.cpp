@@ -14,7 +14,7 @@
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageCodes.h"
+#include "ui/PageParts.h"
 
 #include <cstring>
 #include <iterator>
@@ -146,9 +146,9 @@ bool ZkRcvConvertFailed(FZkGameMgr&, FPacketReader& In)
         return false;
     Chat("轉換失敗！");
     if (Code == ZkConvertFailure::First)
-        Refresh(TEXT("ZKGUI.JQ_TransItem"), ZkItemPageRefresh::TransConvertFirst);
+        Refresh(TEXT("ZKGUI.JQ_TransItem"), ZkTransItemPage::ConvertFirst);
     else if (Code == ZkConvertFailure::Second)
-        Refresh(TEXT("ZKGUI.JQ_TransItem"), ZkItemPageRefresh::TransConvertSecond);
+        Refresh(TEXT("ZKGUI.JQ_TransItem"), ZkTransItemPage::ConvertSecond);
     ConsumeConversionBonus();
     return true;
 }
@@ -171,7 +171,7 @@ bool ZkRcvRestored(FZkGameMgr&, FPacketReader& In)
         Chat(FString::Printf(*appBig5ToString("恭喜你成功將<%s>歸原成<%s>!"), *RankedName(From),
                              *RankedName(To)));
     ZkUi::HudMsg(ZkRcvShow::Yellow, ResultSeconds, "置換成功。");
-    Refresh(TEXT("ZKGUI.JQ_TransItem"), ZkItemPageRefresh::TransReplaced);
+    Refresh(TEXT("ZKGUI.JQ_TransItem"), ZkTransItemPage::Replaced);
     Closing();
     return true;
 }
@@ -192,6 +192,6 @@ bool ZkRcvBookReplaced(FZkGameMgr&, FPacketReader& In)
         Page->ReplacedBook = 0;
     }
     if (Result == ZkItemResult::Failed)
-        Refresh(TEXT("ZKGUI.JQ_TransItem"), ZkItemPageRefresh::TransReplaced);
+        Refresh(TEXT("ZKGUI.JQ_TransItem"), ZkTransItemPage::Replaced);
     return true;
 }

@@ -17,7 +17,7 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageCodes.h"
+#include "ui/PageParts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -187,7 +187,7 @@ void AfterLook(FZkPlayer& Player, const FLookChange& C)
 void OpenAttributes()
 {
     ZkRcvShow::OpenPage(TEXT("ZKGUI.JQ_RoleAttr"));
-    Refresh(TEXT("ZKGUI.JQ_RoleAttr"), ZkItemPageRefresh::AttrOpened);
+    Refresh(TEXT("ZKGUI.JQ_RoleAttr"), ZkRoleAttrPage::Opened);
     Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 0);
 }
 
@@ -198,8 +198,8 @@ void RefreshAfterWornChange()
 {
     Refresh(TEXT("ZKGUI.ZK_Synthesize"), 0);
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
-    Refresh(TEXT("ZKGUI.XQ_AddWDPoint_Continuous"), ZkItemPageRefresh::ContinuousItems);
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPageRefresh::MenuEquipment);
+    Refresh(TEXT("ZKGUI.XQ_AddWDPoint_Continuous"), ZkAddPointPage::ContinuousItems);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::Equipment);
     if (ZkGame::Ui())
         ZkGame::Ui()->RefreshItemNum();
     CancelWaitingSort();
@@ -288,10 +288,10 @@ bool TakeOff(FZkGameMgr&, FPacketReader& In)
         if (ZkGame::RoleAttr())
             ZkGame::RoleAttr()->f_UpdateAttr(AU_Equipment, false);
     }
-    Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkBagPage::Items);
     Refresh(TEXT("ZKGUI.ZK_Synthesize"), 0);
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPageRefresh::MenuEquipment);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::Equipment);
     ZkEquipRcv::MarkChanged();
     if (ZkGame::Ui())
         ZkGame::Ui()->RefreshItemNum();
@@ -315,15 +315,15 @@ bool OwnDone(FZkGameMgr&, FPacketReader& In)
     if (ZkGame::Items())
         ZkGame::Items()->RefreshBorrowItem();
     ZkEquipRcv::MarkChanged();
-    Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkBagPage::Items);
     if (ZkGame::RoleAttr())
         ZkGame::RoleAttr()->f_UpdateAttr(AU_Equipment, false);
     OpenAttributes();
     if (RedrawsAttributeLooks(Equip))
-        Refresh(TEXT("ZKGUI.JQ_RoleAttr"), ZkItemPageRefresh::AttrLooks);
+        Refresh(TEXT("ZKGUI.JQ_RoleAttr"), ZkRoleAttrPage::Looks);
     if (Equip == ZkEquipPart::Gem)
         Refresh(TEXT("ZKGUI.VORN_MartialUI"), 0);
-    Refresh(TEXT("ZKGUI.JQ_Society"), ZkItemPageRefresh::SocietyWorn);
+    Refresh(TEXT("ZKGUI.JQ_Society"), ZkSocietyPagePart::Worn);
     RefreshAfterWornChange();
     // The sound of what was put on, or of what came back into the bag.
     ZkEquipRcv::PlaySound(Worn->ItemID ? Worn->ItemID : Carried->ItemID);

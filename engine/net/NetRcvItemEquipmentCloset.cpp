@@ -15,7 +15,7 @@
 #include "net/NetRcvShow.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageCodes.h"
+#include "ui/PageParts.h"
 
 #include <cstring>
 
@@ -74,9 +74,9 @@ void CheckAchievement()
 void RedrawCloset(INT NewNumber)
 {
     if (NewNumber)
-        Refresh(TEXT("ZKGUI.JQ_Closet"), ZkItemPageRefresh::ClosetNumberBase + NewNumber);
+        Refresh(TEXT("ZKGUI.JQ_Closet"), ZkClosetPage::NumberBase + NewNumber);
     Refresh(TEXT("ZKGUI.JQ_Closet"), 0);
-    Refresh(TEXT("ZKGUI.JQ_Closet"), ZkItemPageRefresh::ClosetPieces);
+    Refresh(TEXT("ZKGUI.JQ_Closet"), ZkClosetPage::Pieces);
 }
 
 // What follows a piece put on or away: the carried weight, the bag, the
@@ -85,7 +85,7 @@ void ClosetTail()
 {
     if (ZkGame::Ui())
         ZkGame::Ui()->RoleWeight();
-    Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagWeight);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkBagPage::Size);
     UpdateAttributes();
     CheckAchievement();
 }

@@ -20,7 +20,7 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageCodes.h"
+#include "ui/PageParts.h"
 
 #include <cstring>
 #include <iterator>
@@ -156,7 +156,7 @@ bool ZkRcvPetFeeding(FZkGameMgr&, FPacketReader& In)
     (void)In.Word(); // the server's value; the page asks for what it shows
     if (!In.Ok())
         return false;
-    Refresh(TEXT("ZKGUI.XQ_Pet_Feed_Auto"), ZkItemPageRefresh::PetFeedValues);
+    Refresh(TEXT("ZKGUI.XQ_Pet_Feed_Auto"), ZkPetFeedAutoPage::Values);
     return true;
 }
 

@@ -10,7 +10,7 @@
 #include "items/ItemDataType.h"
 #include "net/NetRcvItemParts.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageCodes.h"
+#include "ui/PageParts.h"
 
 #include <algorithm>
 
@@ -92,7 +92,7 @@ bool ZkRcvInlayRemoved(FZkGameMgr& Mgr, FPacketReader& In)
     Store(Mgr, R);
     Notice("已消除了一個鑲嵌效果!");
     Chat("已消除了一個鑲嵌效果!");
-    Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkBagPage::Items);
     return true;
 }
 
@@ -108,7 +108,7 @@ bool ZkRcvInlayHole(FZkGameMgr& Mgr, FPacketReader& In)
         {
             NoticeAndChat(FString::Printf(*appBig5ToString("你的<%s>已打造出一個完美的鑲嵌洞!"),
                                           *DefinitionName(*Item)));
-            Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
+            Refresh(TEXT("ZKGUI.XQ_Item"), ZkBagPage::Items);
         }
         return true;
     }
@@ -170,7 +170,7 @@ bool PairResult(FPacketReader& In, const char* const (&Failures)[N], void (*Appl
     const _ZK_ItemDataType* Item = X ? Definition(X->ItemID) : nullptr;
     if (Y && Item)
         Apply(FFusionPair{*GUIData, *X, *Y, *Item});
-    Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkBagPage::Items);
     return true;
 }
 } // namespace
@@ -199,7 +199,7 @@ bool ZkRcvGemDug(FZkGameMgr&, FPacketReader& In)
                 FString::Printf(*appBig5ToString("已成功挖掘了一個<%s>!"), *DefinitionName(*Gem));
             Notice(Text);
             Chat(Text);
-            Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
+            Refresh(TEXT("ZKGUI.XQ_Item"), ZkBagPage::Items);
         }
     }
     else if (Result == RESULT_GemFailed)

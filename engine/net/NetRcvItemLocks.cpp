@@ -16,7 +16,7 @@
 #include "pets/FTzPetMgr.h"
 #include "pets/VORN_Pet_Data.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageCodes.h"
+#include "ui/PageParts.h"
 
 #include <cstring>
 
@@ -107,12 +107,12 @@ void LockBagItems(const FLockList& List)
         if (const _ZK_ItemDataType* Item = Definition(Record->ItemID))
             BagLockNotice(*Item, Record->TimeLock, E.Lock);
         Record->TimeLock = E.Lock;
-        Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagSlotBase + E.Slot);
+        Refresh(TEXT("ZKGUI.XQ_Item"), ZkBagPage::SlotBase + E.Slot);
     }
     if (List.Count)
     {
-        Refresh(TEXT("ZKGUI.VORN_ItemLock"), ZkItemPageRefresh::ItemLockList);
-        Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagLocks);
+        Refresh(TEXT("ZKGUI.VORN_ItemLock"), ZkItemLockPage::List);
+        Refresh(TEXT("ZKGUI.XQ_Item"), ZkBagPage::Locks);
     }
 }
 
@@ -123,7 +123,7 @@ void LockWornItems(const FLockList& List)
             Record->TimeLock = List.Entries[i].Lock;
     if (List.Count)
     {
-        Refresh(TEXT("ZKGUI.VORN_ItemLock"), ZkItemPageRefresh::ItemLockList);
+        Refresh(TEXT("ZKGUI.VORN_ItemLock"), ZkItemLockPage::List);
         Refresh(TEXT("ZKGUI.JQ_RoleAttr"), 0);
     }
 }
@@ -140,7 +140,7 @@ void LockPetItems(const FLockList& List)
         Record->TimeLock = E.Lock;
     }
     if (List.Count)
-        Refresh(TEXT("ZKGUI.VORN_ItemLock"), ZkItemPageRefresh::ItemLockList);
+        Refresh(TEXT("ZKGUI.VORN_ItemLock"), ZkItemLockPage::List);
 }
 
 enum class EBindingResult : BYTE
@@ -224,14 +224,14 @@ bool ZkRcvLookBonus(FZkGameMgr&, FPacketReader& In)
             GUIData->LookBonus[0] = First;
             GUIData->LookBonus[1] = Second;
         }
-        Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPageRefresh::MenuLookBonus);
+        Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::LookBonus);
     }
     else if (Kind == ZkLookBonus::Used && First == ZkLookBonus::UseDone)
     {
         if (GUIData)
             GUIData->LookBonus[1] = Second;
         ZkUi::HudMsg(ZkRcvShow::Yellow, LookSeconds, "已獲得造型加成");
-        Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPageRefresh::MenuLookBonus);
+        Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::LookBonus);
     }
     else if (Kind == ZkLookBonus::Used && First == ZkLookBonus::UseFailed)
         ZkUi::HudMsg(ZkRcvShow::Yellow, LookSeconds, "造型加成使用失敗！");
@@ -249,7 +249,7 @@ bool ZkRcvLockKinds(FZkGameMgr&, FPacketReader& In)
     FZkGUIDataMgr::FItemLockState& Lock = GUIData->ItemLockState;
     const BYTE Old = Lock.Kinds;
     Lock.Kinds = Kinds;
-    Refresh(TEXT("ZKGUI.JQ_Closet"), ZkItemPageRefresh::ClosetLockKinds);
+    Refresh(TEXT("ZKGUI.JQ_Closet"), ZkClosetPage::LockKinds);
     // The changes are told with the hours that follow, only to a player who
     // has the item-lock page open.
     if (!ZkUi::PageOpen(TEXT("ZKGUI.VORN_ItemLock")))
@@ -277,7 +277,7 @@ bool ZkRcvLockHours(FZkGameMgr&, FPacketReader& In)
         return true;
     FZkGUIDataMgr::FItemLockState& Lock = GUIData->ItemLockState;
     std::memcpy(Lock.Hours, Hours, sizeof(Hours));
-    Refresh(TEXT("ZKGUI.JQ_Closet"), ZkItemPageRefresh::ClosetLockKinds);
+    Refresh(TEXT("ZKGUI.JQ_Closet"), ZkClosetPage::LockKinds);
     for (INT K = 0; K < LOCK_KINDS; ++K)
     {
         const FString Kind = appBig5ToString(LockKindTexts[K]);

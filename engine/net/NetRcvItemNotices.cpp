@@ -24,7 +24,7 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageCodes.h"
+#include "ui/PageParts.h"
 #include "world/CI_ZkSceneMgr.h"
 
 #include <cstring>
@@ -262,7 +262,7 @@ bool ZkRcvStoredDrugs(FZkGameMgr&, FPacketReader& In)
     }
     else if (Form == ZkStoredDrugs::Used && Result == ZkItemResult::Failed)
         ZkUi::HudMsg(ZkRcvShow::Red, 5.f, "容量不足無法使用");
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPageRefresh::MenuStoredDrugs);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::StoredDrugs);
     return true;
 }
 

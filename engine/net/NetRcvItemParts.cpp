@@ -7,7 +7,7 @@
 #include "items/FZkItemMgr.h"
 #include "items/ItemDataType.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageCodes.h"
+#include "ui/PageParts.h"
 
 #include <cstring>
 
@@ -43,10 +43,10 @@ void BagRefresh()
         ZkGame::Ui()->RefreshItemNum();
     if (ZkGame::Items())
         ZkGame::Items()->RefreshBorrowItem();
-    Refresh(TEXT("ZKGUI.XQ_Item"), ZkItemPageRefresh::BagItems);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkBagPage::Items);
     Refresh(TEXT("ZKGUI.ZK_Synthesize"), 0);
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
-    Refresh(TEXT("ZKGUI.XQ_AddWDPoint_Continuous"), ZkItemPageRefresh::ContinuousItems);
+    Refresh(TEXT("ZKGUI.XQ_AddWDPoint_Continuous"), ZkAddPointPage::ContinuousItems);
 }
 
 void CancelWaitingSort()

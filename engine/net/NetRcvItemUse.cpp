@@ -15,7 +15,7 @@
 #include "pets/FTzPetMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageCodes.h"
+#include "ui/PageParts.h"
 
 #include <iterator>
 
@@ -126,7 +126,7 @@ bool Failed(FZkGameMgr&, FPacketReader& In)
     else if ((Code == ZkUseFailure::NoBagSpace || Code == ZkUseFailure::ContinuousEnded) && GUIData)
         GUIData->ContinuousUseCount = GUIData->ContinuousCardCount = 0;
     else if (Code >= ZkUseFailure::FirstReplaceFault && Code <= ZkUseFailure::LastReplaceFault)
-        Refresh(TEXT("ZKGUI.JQ_TransItem"), ZkItemPageRefresh::TransFailed);
+        Refresh(TEXT("ZKGUI.JQ_TransItem"), ZkTransItemPage::Failed);
     return true;
 }
 
@@ -219,10 +219,10 @@ bool Done(FZkGameMgr&, FPacketReader& In)
     CancelWaitingSort();
     if (!D || (D->ItemType != KIND_Timed && D->ItemType != KIND_TimedII && D->ItemType != KIND_TimedCommon))
         Notice("使用物品成功");
-    Refresh(TEXT("ZKGUI.XQ_NPCShop"), ZkItemPageRefresh::ShopItemUsed);
+    Refresh(TEXT("ZKGUI.XQ_NPCShop"), ZkNpcShopPage::ItemUsed);
     Refresh(TEXT("ZKGUI.XQ_AddWDPoint"), 0);
     if (Own->IsMounting())
-        Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPageRefresh::MenuMounted);
+        Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::Mounted);
     return true;
 }
 

@@ -20,7 +20,7 @@
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/MiscPageCodes.h"
+#include "ui/PageParts.h"
 
 #include <cstring>
 
@@ -210,7 +210,7 @@ bool InlayFailed(FZkGameMgr&, FPacketReader&)
 {
     if (ZkGame::Ui())
         ZkGame::Ui()->OpenMessage(appBig5ToString("鑲嵌失敗!"));
-    ZkRcvShow::UpdatePage(InlayPage, ZkMiscPage::InlayFailed);
+    ZkRcvShow::UpdatePage(InlayPage, ZkInlayPage::Failed);
     return true;
 }
 
@@ -218,7 +218,7 @@ bool InlaySameGem(FZkGameMgr&, FPacketReader&)
 {
     if (ZkGame::Ui())
         ZkGame::Ui()->OpenMessage(appBig5ToString("鑲嵌失敗，同一裝備上的同類寶石只能鑲嵌一個!"));
-    ZkRcvShow::UpdatePage(InlayPage, ZkMiscPage::InlayFailed);
+    ZkRcvShow::UpdatePage(InlayPage, ZkInlayPage::Failed);
     return true;
 }
 

@@ -15,8 +15,8 @@
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkChatMgr.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageParts.h"
 #include "ui/MailLinks.h"
+#include "ui/PageParts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -82,7 +82,7 @@ void TellNewMail(const FString& Sender)
     if (!GGUIController)
         return;
     ZkUi::MessageBox(FString::Printf(TEXT("%s%s"), *Sender, *appBig5ToString("寄信給你")));
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPage::MainMenuMail);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::Mail);
     Refresh(TEXT("ZKGUI.XQ_MailList"), 0);
 }
 

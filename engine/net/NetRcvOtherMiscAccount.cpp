@@ -14,7 +14,7 @@
 #include "ui/AccountServiceCodes.h"
 #include "ui/BagAccess.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/MiscPageCodes.h"
+#include "ui/PageParts.h"
 
 #include <cstring>
 
@@ -111,7 +111,7 @@ bool SmallMapFlag(FZkGameMgr&, FPacketReader& In)
         return false;
     if (ZkGame::Ui())
         ZkGame::Ui()->bSmallMapFlag = Flag ? 1 : 0;
-    ZkRcvShow::UpdatePage(SmallMapPage, ZkMiscPage::SmallMapFlags);
+    ZkRcvShow::UpdatePage(SmallMapPage, ZkSmallMapPage::Flags);
     return true;
 }
 
@@ -145,7 +145,7 @@ bool WeaponPointItem(FZkGameMgr&, FPacketReader& In)
     Data->AddPointWord = 0;
     const INT Slot = AddPointSlot(ItemID, Data->AddPointLimit);
     if (Slot >= 0)
-        ZkRcvShow::UpdatePage(AddPointPage, ZkMiscPage::AddPointSlotBase + Slot);
+        ZkRcvShow::UpdatePage(AddPointPage, ZkAddPointPage::NextSlotBase + Slot);
     return true;
 }
 
@@ -243,15 +243,14 @@ bool ShopFlags(FZkGameMgr&, FPacketReader& In)
     if (Flags != Shop->ShopFlags)
     {
         Shop->ShopFlags = Flags;
-        ZkRcvShow::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), ZkMiscPage::MainMenuShop);
-        ZkRcvShow::UpdatePage(TEXT("ZKGUI.JQ_Treasure"), ZkMiscPage::TreasureShopFlags);
+        ZkRcvShow::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::Shop);
+        ZkRcvShow::UpdatePage(TEXT("ZKGUI.JQ_Treasure"), ZkTreasurePage::ShopFlags);
     }
     const BYTE Bit = Flags & ShopBit;
     if (Bit != Shop->ShopFlagBit1)
     {
         Shop->ShopFlagBit1 = Bit;
-        ZkRcvShow::UpdatePage(AddPointPage,
-                              Bit ? ZkMiscPage::AddPointShopBitOn : ZkMiscPage::AddPointShopBitOff);
+        ZkRcvShow::UpdatePage(AddPointPage, Bit ? ZkAddPointPage::ShopBitOn : ZkAddPointPage::ShopBitOff);
     }
     return true;
 }

@@ -10,7 +10,7 @@
 #include "net/NetRcvShow.h"
 #include "ui/AccountServiceCodes.h"
 #include "ui/Marquee.h"
-#include "ui/MiscPageCodes.h"
+#include "ui/PageParts.h"
 
 #include <cstring>
 #include <iterator>
@@ -156,7 +156,7 @@ bool SocialLinks(FZkGameMgr& Mgr, FPacketReader& In)
             Mgr.SocialLinks[i] = Bytes[i];
     }
     ZkRcvShow::UpdatePage(TEXT("ZKGUI.VORN_SocialLink"), 0);
-    ZkRcvShow::UpdatePage(TEXT("ZKGUI.ZK_NewSmallMap"), ZkMiscPage::SmallMapFlags);
+    ZkRcvShow::UpdatePage(TEXT("ZKGUI.ZK_NewSmallMap"), ZkSmallMapPage::Flags);
     return true;
 }
 } // namespace ZkOtherMiscRcv

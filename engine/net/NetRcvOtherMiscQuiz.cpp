@@ -15,7 +15,7 @@
 #include "net/NetRcvShow.h"
 #include "ui/AccountServiceCodes.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/MiscPageCodes.h"
+#include "ui/PageParts.h"
 #include "ui/SystemAskCodes.h"
 
 #include <string_view>
@@ -105,7 +105,7 @@ bool DeletionResult(FZkGameMgr&, FPacketReader& In)
     if (Result == ZkSystemAskCode::ArtDeleted)
     {
         ChatBig5("刪除武功成功。");
-        ZkRcvShow::UpdatePage(TEXT("ZKGUI.XQ_SkillShop"), ZkMiscPage::SkillShopArtDeleted);
+        ZkRcvShow::UpdatePage(TEXT("ZKGUI.XQ_SkillShop"), ZkSkillShopPage::ArtDeleted);
     }
     else if (Result == ZkSystemAskCode::ArtNotDeleted)
         ChatBig5("刪除武功失敗。");
@@ -196,7 +196,7 @@ bool QuizResult(FZkGameMgr&, FPacketReader& In)
         if (Data->SystemAskKind != 0)
             ZkUi::RedHud("答案錯誤請重新輸入", 3.f);
         Data->SystemAskKind = Tries;
-        ZkRcvShow::UpdatePage(QuizPage, ZkMiscPage::SystemAskRetry);
+        ZkRcvShow::UpdatePage(QuizPage, ZkSystemAskPage::Retry);
     }
     return true;
 }

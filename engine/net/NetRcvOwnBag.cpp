@@ -32,7 +32,7 @@
 #include "roles/pawns/AZkPickUp.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/ItemPageParts.h"
+#include "ui/PageParts.h"
 
 #include <array>
 #include <cstdio>
@@ -98,9 +98,15 @@ void CommonEnding(bool bMissions)
     if (ZkGame::Items())
         ZkGame::Items()->RefreshBorrowItem();
     static const std::pair<const TCHAR*, INT> Pages[] = {
-        {TEXT("ZKGUI.XQ_NewTreasure"), 0}, {TEXT("ZKGUI.XQ_Item"), 2},      {TEXT("ZKGUI.ZK_Synthesize"), 9},
-        {TEXT("ZKGUI.ZK_MainMenu"), 8},    {TEXT("ZKGUI.ZK_MainMenu"), 15}, {TEXT("ZKGUI.VORN_QuestBook"), 2},
-        {TEXT("ZKGUI.XQ_AddWDPoint"), 0},  {TEXT("ZKGUI.JQ_Closet"), 0},    {TEXT("ZKGUI.JQ_Closet"), 2},
+        {TEXT("ZKGUI.XQ_NewTreasure"), 0},
+        {TEXT("ZKGUI.XQ_Item"), ZkBagPage::Items},
+        {TEXT("ZKGUI.ZK_Synthesize"), ZkSynthesizeBagPage::Items},
+        {TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::QuickBar},
+        {TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::Equipment},
+        {TEXT("ZKGUI.VORN_QuestBook"), ZkQuestBookPage::Details},
+        {TEXT("ZKGUI.XQ_AddWDPoint"), 0},
+        {TEXT("ZKGUI.JQ_Closet"), 0},
+        {TEXT("ZKGUI.JQ_Closet"), ZkClosetPage::Pieces},
     };
     for (const auto& [Page, Part] : Pages)
         ZkItemRcv::Refresh(Page, Part);
@@ -133,9 +139,9 @@ void RefreshSynthesis()
 {
     const FZkGUIDataMgr* GUIData = ZkGame::Ui();
     if (GUIData && GUIData->bSynthesizeOpen[0])
-        ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_Synthesize"), ZkItemPage::SynthesizeFirst);
+        ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_Synthesize"), ZkSynthesizePage::First);
     else if (GUIData && GUIData->bSynthesizeOpen[1])
-        ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_Synthesize"), ZkItemPage::SynthesizeSecond);
+        ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_Synthesize"), ZkSynthesizePage::Second);
 }
 
 struct FBagRecord
@@ -214,10 +220,10 @@ void GainOne(const FBagRecord& R, BYTE Source, DWORD NpcID, bool& bMissions)
     if (FZkGUIDataMgr* GUIData = ZkGame::Ui())
     {
         FZkGUIDataMgr::FContinuousWait& First = GUIData->ContinuousWaits[0];
-        if (First.State >= ZkItemPage::ContinuousWaiting && First.ItemID == R.Item.ItemID)
+        if (First.State >= ZkContinuousUse::Waiting && First.ItemID == R.Item.ItemID)
             First.bArrived = 1;
         FZkGUIDataMgr::FContinuousWait& Second = GUIData->ContinuousWaits[1];
-        if (Second.State >= ZkItemPage::ContinuousWaiting)
+        if (Second.State >= ZkContinuousUse::Waiting)
             Second.bArrived = 1;
     }
     FZkNpc* Npc =
@@ -265,7 +271,7 @@ void ChangeOne(const FBagRecord& R, bool& bMissions)
             AddCount(Old.ItemID, NewStack - OldStack);
         RefreshSynthesis();
         if (ZkGame::Pets() && ZkGame::Pets()->GetSummonPetSlotPet())
-            ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkItemPage::MainMenuSummonedPet);
+            ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::SummonedPet);
     }
     if (Old.State && !R.Item.State && GGUIController)
         GGUIController->eventRemoveLockItem(R.Slot);
@@ -386,8 +392,8 @@ bool RcvSlotField(FZkGameMgr&, FPacketReader& In)
         Slot->MaxDurability = A;
         Slot->Durability = B;
         if (!B && GGUIController)
-            GGUIController->ZKGUI_UpDate(ZkItemPage::GuiUpdateWornOut);
-        ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_TransItem"), ZkItemPage::TransItemDurability);
+            GGUIController->ZKGUI_UpDate(ZkGuiUpdate::WornOut);
+        ZkItemRcv::Refresh(TEXT("ZKGUI.JQ_TransItem"), ZkTransItemPage::Durability);
         break;
     case ESlotField::Value:
         Slot->Value = Value;

@@ -19,7 +19,7 @@
 #include "society/FXqSocietyMgr.h"
 #include "society/guide/XQ_RookieGuideMgr.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/RolePageParts.h"
+#include "ui/PageParts.h"
 
 #include <cstddef>
 #include <cstring>
@@ -141,28 +141,28 @@ void Money(FZkGameMgr& Mgr)
 {
     if (GGUIController)
         GGUIController->ZKGUI_UpDateMoney(ZkGame::MyRoleData()->Attrib.Money);
-    Refresh(TEXT("ZKGUI.XQ_Item"), ZkRolePagePart::ItemMoney);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkBagPage::Money);
     Lesson(Mgr, XQ_RookieGuideMgr::ERGC_Money);
 }
 void AttrPoints(FZkGameMgr& Mgr)
 {
-    RefreshRoleAttr(ZkRolePagePart::RoleAttrPoints);
+    RefreshRoleAttr(ZkRoleAttrPage::Points);
     Recompute(Mgr);
 }
 void Sect(FZkGameMgr&)
 {
     if (FZkPlayer* Player = ZkGame::MyPlayer())
         Player->School = ZkGame::MyRoleData()->Attrib.Sect;
-    Refresh(TEXT("ZKGUI.JQ_Society"), ZkRolePagePart::SocietySect);
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkRolePagePart::MainMenuSect);
+    Refresh(TEXT("ZKGUI.JQ_Society"), ZkSocietyPagePart::Sect);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::Sect);
 }
 void BagLimit(FZkGameMgr&)
 {
-    Refresh(TEXT("ZKGUI.XQ_Item"), ZkRolePagePart::ItemBagSize);
+    Refresh(TEXT("ZKGUI.XQ_Item"), ZkBagPage::Size);
 }
 void CastLevel(FZkGameMgr&)
 {
-    Refresh(TEXT("ZKGUI.XQ_SkillShop"), ZkRolePagePart::SkillShopValues);
+    Refresh(TEXT("ZKGUI.XQ_SkillShop"), ZkSkillShopPage::Values);
 }
 void MartialPage(FZkGameMgr&)
 {
@@ -171,7 +171,7 @@ void MartialPage(FZkGameMgr&)
 }
 void SocietyPage(FZkGameMgr&)
 {
-    Refresh(TEXT("ZKGUI.JQ_Society"), ZkRolePagePart::SocietyPage);
+    Refresh(TEXT("ZKGUI.JQ_Society"), ZkSocietyPagePart::Page);
 }
 void Guild(FZkGameMgr&)
 {
@@ -180,11 +180,11 @@ void Guild(FZkGameMgr&)
 }
 void AttributePage5(FZkGameMgr&)
 {
-    RefreshRoleAttr(ZkRolePagePart::RoleAttrPageValue);
+    RefreshRoleAttr(ZkRoleAttrPage::PageValue);
 }
 void AttributePage7(FZkGameMgr&)
 {
-    RefreshRoleAttr(ZkRolePagePart::RoleAttrPageTable);
+    RefreshRoleAttr(ZkRoleAttrPage::PageTable);
 }
 void PkCooldownText(FZkGameMgr&)
 {

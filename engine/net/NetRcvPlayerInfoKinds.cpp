@@ -17,7 +17,7 @@
 #include "net/NetRcvShow.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/RolePageParts.h"
+#include "ui/PageParts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -58,7 +58,7 @@ bool RcvPagePair(FPacketReader& In, INT Half)
         return false;
     if (Index >= 1 && Index <= PagePairs)
         ZkGame::MyRoleData()->Attrib.PagePairs[Index - 1][Half] = Value;
-    RefreshRoleAttr(ZkRolePagePart::RoleAttrPageTable);
+    RefreshRoleAttr(ZkRoleAttrPage::PageTable);
     return true;
 }
 
@@ -106,7 +106,7 @@ bool RcvLearnedArts(FZkGameMgr&, FPacketReader& In)
         if (Entry.WogonID)
             Fight->SetLearnedWogonNdx(Entry.WogonID, static_cast<BYTE>(Index));
     }
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkRolePagePart::MainMenuLearnedArts);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::LearnedArts);
     if (Fight)
         Fight->UpdateLearnedWogonAmount();
     Refresh(TEXT("ZKGUI.VORN_MartialUI"), 0);
@@ -249,7 +249,7 @@ bool RcvParagonPoints(FZkGameMgr&, FPacketReader& In)
         return false;
     if (ZkGame::RoleAttr())
         ZkGame::RoleAttr()->SetParagonLevelAttrPt(Points);
-    Refresh(TEXT("ZKGUI.UI_ParagonLevels"), ZkRolePagePart::ParagonPoints);
+    Refresh(TEXT("ZKGUI.UI_ParagonLevels"), ZkParagonPage::Points);
     return true;
 }
 
@@ -261,7 +261,7 @@ bool RcvParagonAttr(FZkGameMgr&, FPacketReader& In)
         return false;
     if (ZkGame::RoleAttr())
         ZkGame::RoleAttr()->SetParagonLevelAttr(Points);
-    Refresh(TEXT("ZKGUI.UI_ParagonLevels"), ZkRolePagePart::ParagonAttributes);
+    Refresh(TEXT("ZKGUI.UI_ParagonLevels"), ZkParagonPage::Attributes);
     return true;
 }
 } // namespace ZkPlayerInfo

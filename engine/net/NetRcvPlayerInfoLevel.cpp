@@ -18,7 +18,7 @@
 #include "society/achievements/FVORN_AchievementMgr.h"
 #include "society/guide/XQ_RookieGuideMgr.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/RolePageParts.h"
+#include "ui/PageParts.h"
 #include "ui/UiSwitchCodes.h"
 
 namespace ZkPlayerInfo
@@ -49,15 +49,15 @@ void LevelRose(WORD Level)
     if (Level == ZkRoleInfo::ActionInfoLevel && Activity && Activity->bActionInfo)
     {
         ZkRcvShow::OpenPage(TEXT("ZKGUI.XQ_ActionInfoUI"));
-        Refresh(TEXT("ZKGUI.XQ_ActionInfoUI"), ZkRolePagePart::ActionInfoOpened);
+        Refresh(TEXT("ZKGUI.XQ_ActionInfoUI"), ZkActionInfoPage::Opened);
         Activity->bActionInfo = 0;
     }
     else if (Level == ZkRoleInfo::MainMenuCueLevel && Gui && !Gui->bLevel20Shown)
-        Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkRolePagePart::MainMenuLevel20);
+        Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::Level20);
     PlayLevelUp();
     if (ZkGame::Npcs())
         ZkGame::Npcs()->CheckMissionHint();
-    Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), ZkRolePagePart::TeamMemberLevel);
+    Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), ZkTeamWindowPage::Values);
     if (Level == TopLevel && ZkGame::MyPlayer())
         ZkGame::MyPlayer()->bTopLevel = 1;
     if (ZkGame::RoleAttr())
@@ -155,7 +155,7 @@ bool RcvLevelAndExp(FZkGameMgr& Mgr, FPacketReader& In)
         LogGain(Gain);
     if (ZkGame::Ui())
         ZkGame::Ui()->SetRoleLV();
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkRolePagePart::MainMenuLevel);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::Level);
     Refresh(TEXT("ZKGUI.XQ_ScenarioTree"), 0);
     Lesson(Mgr, XQ_RookieGuideMgr::ERGC_Level);
     LevelAchievements(Level);

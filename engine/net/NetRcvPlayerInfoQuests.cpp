@@ -18,7 +18,7 @@
 #include "society/achievements/FVORN_AchievementMgr.h"
 #include "society/guide/XQ_RookieGuideMgr.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/RolePageParts.h"
+#include "ui/PageParts.h"
 
 #include <cstring>
 
@@ -105,11 +105,11 @@ void RefreshActivities(const _ZK_RoleEventDynaMark& Mark, INT New, INT Old)
         Refresh(TEXT("ZKGUI.JQ_VornUnfeared"), 0);
     }
     if (Either({{40042, 40042}}))
-        Refresh(TEXT("ZKGUI.JQ_Activity"), ZkRolePagePart::ActivityScene1017);
+        Refresh(TEXT("ZKGUI.JQ_Activity"), ZkSocietyPagePart::ActivityScene1017);
     if (Either({{40048, 40052}}))
-        Refresh(TEXT("ZKGUI.JQ_Activity"), ZkRolePagePart::ActivitySceneGetaway);
+        Refresh(TEXT("ZKGUI.JQ_Activity"), ZkSocietyPagePart::ActivitySceneGetaway);
     if (Either({{374, 375}}))
-        Refresh(TEXT("ZKGUI.JQ_Activity"), ZkRolePagePart::ActivityScene1021);
+        Refresh(TEXT("ZKGUI.JQ_Activity"), ZkSocietyPagePart::ActivityScene1021);
     if (AnyHas({{40054, 40057}, {40095, 40106}}, New) || Either({{40059, 40059}, {40107, 40107}}))
         Refresh(TEXT("ZKGUI.JQ_Activity"), 0);
     if (New == ZkActivityPlayer::Pumpkin)
@@ -126,7 +126,7 @@ void ItemShopQuest(INT New, INT Old)
     if (Shop->bQuestFlag && Shop->QuestID == New)
         Chat(Format("經驗值+100000"));
     if (Shop->QuestID == New || Shop->QuestID == Old)
-        Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkRolePagePart::MainMenuShopQuest);
+        Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::Shop);
 }
 } // namespace
 
@@ -148,13 +148,13 @@ bool RcvQuestMark(FZkGameMgr& Mgr, FPacketReader& In)
     const bool bChanged = Title.Len() && Old != New;
     Stored = Mark;
     Refresh(TEXT("ZKGUI.VORN_QuestBook"),
-            bChanged || New == 0 ? ZkRolePagePart::QuestBookQuests : ZkRolePagePart::QuestBookStep);
+            bChanged || New == 0 ? ZkQuestBookPage::Quests : ZkQuestBookPage::Details);
     if (bNew && New >= ZkQuestMark::BookQuestFirst && New <= ZkQuestMark::BookQuestLast)
         OpenNewQuest(Mark);
     if (GGUIController)
         GGUIController->CheckTrack();
     Refresh(TEXT("ZKGUI.VORN_QuestTrack"), 0);
-    Refresh(TEXT("ZKGUI.XQ_ScenarioTree"), ZkRolePagePart::ScenarioTreeMarks);
+    Refresh(TEXT("ZKGUI.XQ_ScenarioTree"), ZkScenarioTreePage::Marks);
     if (ZkGame::Npcs())
         ZkGame::Npcs()->CheckMissionHint();
     Lesson(Mgr, XQ_RookieGuideMgr::ERGC_DynMark);
@@ -175,7 +175,7 @@ bool RcvEventFlag(FZkGameMgr& Mgr, FPacketReader& In)
         ZkGame::Events()->SetMyBoolMarkData(Index, Value);
     if (ZkGame::Npcs())
         ZkGame::Npcs()->CheckMissionHint();
-    Refresh(TEXT("ZKGUI.XQ_ScenarioTree"), ZkRolePagePart::ScenarioTreeMarks);
+    Refresh(TEXT("ZKGUI.XQ_ScenarioTree"), ZkScenarioTreePage::Marks);
     Lesson(Mgr, XQ_RookieGuideMgr::ERGC_BoolMark);
     if (FVORN_AchievementMgr* Achievements = ZkGame::Achievements())
     {

@@ -12,7 +12,7 @@
 #include "net/NetRcvShow.h"
 #include "net/NetRcvSystemMiscParts.h"
 #include "roles/managers/FZkRoleMgr.h"
-#include "ui/ItemPageParts.h"
+#include "ui/PageParts.h"
 #include "ui/UiRequests.h"
 
 #include <cstring>
@@ -122,8 +122,8 @@ bool ZkRcvStoreCardValue(FZkGameMgr& Mgr, FPacketReader& In)
         return false;
     Mgr.StoreCardValue = Value;
     UpdatePage(TEXT("ZKGUI.XQ_NewTreasure"), 0);
-    UpdatePage(TEXT("ZKGUI.ZK_StoreCard"), ZkItemPage::StoreCardValue);
-    UpdatePage(TEXT("ZKGUI.XQ_StoreCardSuccess"), ZkItemPage::StoreCardValue);
+    UpdatePage(TEXT("ZKGUI.ZK_StoreCard"), ZkStoreCardPage::Value);
+    UpdatePage(TEXT("ZKGUI.XQ_StoreCardSuccess"), ZkStoreCardPage::Value);
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvTeamSubs.h"
 #include "roles/managers/FZkRoleMgr.h"
+#include "ui/PageParts.h"
 
 #include <cstring>
 #include <iterator>
@@ -177,7 +178,7 @@ bool Formed(FZkGameMgr&, FPacketReader& In)
     ZkTeamRcv::Chat("隊伍成立");
     ZkGame::Fight()->SetTeamRequesting(false);
     ReHide();
-    ZkTeamRcv::RefreshPages(ZkTeamCode::MemberPagesRebuilt);
+    ZkTeamRcv::RefreshPages(ZkMemberStatusPage::Rebuilt);
     return true;
 }
 
@@ -193,7 +194,7 @@ bool NewMember(FZkGameMgr&, FPacketReader& In)
         ZkTeam::ChatName("新隊員 %s 加入隊伍", ZkGame::Fight()->GetTeamMemberName(Position - 1));
     ZkGame::Fight()->SetTeamRequesting(false);
     ReHide();
-    ZkTeamRcv::RefreshPages(ZkTeamCode::MemberPagesUpdated);
+    ZkTeamRcv::RefreshPages(ZkMemberStatusPage::Updated);
     return true;
 }
 
@@ -217,7 +218,7 @@ bool MemberLeft(FZkGameMgr&, FPacketReader& In)
     if (bLeaderLeft)
         LeaderLine();
     ReHide();
-    ZkTeamRcv::RefreshPages(ZkTeamCode::MemberPagesRebuilt);
+    ZkTeamRcv::RefreshPages(ZkMemberStatusPage::Rebuilt);
     return true;
 }
 
@@ -228,7 +229,7 @@ bool LeaderStepped(FZkGameMgr&, FPacketReader& In)
         return false;
     LeaderLine();
     ReHide();
-    ZkTeamRcv::RefreshPages(ZkTeamCode::MemberPagesRebuilt);
+    ZkTeamRcv::RefreshPages(ZkMemberStatusPage::Rebuilt);
     return true;
 }
 
@@ -244,7 +245,7 @@ bool Disbanded(FZkGameMgr&, FPacketReader& In)
         ZkTeamRcv::Chat(Reasons[Reason - 1]);
     if (ZkGame::Fight()->IsFollowingTeamMember())
         ZkGame::Fight()->StopFollowingTeamMember();
-    ZkTeamRcv::RefreshPages(ZkTeamCode::MemberPagesRebuilt, false);
+    ZkTeamRcv::RefreshPages(ZkMemberStatusPage::Rebuilt, false);
     return true;
 }
 
@@ -308,7 +309,7 @@ bool Kick(FZkGameMgr&, FPacketReader& In)
             ZkGame::Fight()->StopFollowingTeamMember();
     }
     ReHide();
-    ZkTeamRcv::RefreshPages(ZkTeamCode::MemberPagesRebuilt, false);
+    ZkTeamRcv::RefreshPages(ZkMemberStatusPage::Rebuilt, false);
     return bOk;
 }
 
@@ -328,7 +329,7 @@ bool Appoint(FZkGameMgr&, FPacketReader& In)
     else if (Kind == ZkTeamCode::EAppoint::Refused && !CommandRefused(In, "對方已下線"))
         return false;
     ReHide();
-    ZkTeamRcv::RefreshPages(ZkTeamCode::MemberPagesRebuilt, false);
+    ZkTeamRcv::RefreshPages(ZkMemberStatusPage::Rebuilt, false);
     return bOk;
 }
 

@@ -18,7 +18,6 @@
 #include "game/manager/GameRequests.h"
 #include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
-#include "items/GivenItemPageParts.h"
 #include "items/ItemDataType.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvItemParts.h"
@@ -27,6 +26,7 @@
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/npc/FZkNpc.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/PageParts.h"
 
 #include <cstring>
 
@@ -82,7 +82,7 @@ bool ZkRcvTeamMemberSOS(FZkGameMgr& Mgr, FPacketReader& In)
         return true;
     Mgr.TeamSOS_X = X;
     Mgr.TeamSOS_Y = Y;
-    ZkTeam::Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), ZkTeamCode::SmallMapTeamSOS);
+    ZkTeam::Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), ZkSmallMapPage::TeamSOS);
     return true;
 }
 
@@ -149,7 +149,7 @@ bool ZkRcvTeamMemberUpdate(FZkGameMgr&, FPacketReader& In)
             return false;
         F.SetTeamMemberHP(RoleID, Cur, Max);
         if (Cur == 0)
-            StatusWindow(ZkTeamCode::TeamWindowValues);
+            StatusWindow(ZkTeamWindowPage::Values);
         break;
     }
     case ETeamMemberField::StatusAdded:
@@ -186,7 +186,7 @@ bool ZkRcvTeamMemberUpdate(FZkGameMgr&, FPacketReader& In)
         if (!In.Ok())
             return false;
         F.SetTeamMemberLv(RoleID, Level);
-        StatusWindow(ZkTeamCode::TeamWindowValues);
+        StatusWindow(ZkTeamWindowPage::Values);
         if (RoleID == ZkRoles::OwnRoleID())
             return true;
         if (const FZkTeamMember* Member = F.SearchTeammateData(RoleID))
@@ -205,7 +205,7 @@ bool ZkRcvTeamMemberUpdate(FZkGameMgr&, FPacketReader& In)
         if (!In.Ok())
             return false;
         F.SetTeamMemberSceneID(RoleID, Scene);
-        StatusWindow(ZkTeamCode::TeamWindowValues);
+        StatusWindow(ZkTeamWindowPage::Values);
         break;
     }
     case ETeamMemberField::MP:
@@ -220,7 +220,7 @@ bool ZkRcvTeamMemberUpdate(FZkGameMgr&, FPacketReader& In)
     default:
         break;
     }
-    ZkTeamRcv::RefreshPages(ZkTeamCode::MemberPagesUpdated, false);
+    ZkTeamRcv::RefreshPages(ZkMemberStatusPage::Updated, false);
     return true;
 }
 
@@ -305,9 +305,9 @@ bool GiveItem(_ZK_ObjType& Slot, const _ZK_ObjType& Given, bool bDrop, DWORD Npc
         if (FZkGUIDataMgr* Data = ZkGame::Ui())
         {
             if (Data->bSynthesizeOpen[0])
-                ZkTeam::Refresh(TEXT("ZKGUI.JQ_Synthesize"), ZkGivenItemPage::SynthesisFirst);
+                ZkTeam::Refresh(TEXT("ZKGUI.JQ_Synthesize"), ZkSynthesizePage::First);
             else if (Data->bSynthesizeOpen[1])
-                ZkTeam::Refresh(TEXT("ZKGUI.JQ_Synthesize"), ZkGivenItemPage::SynthesisSecond);
+                ZkTeam::Refresh(TEXT("ZKGUI.JQ_Synthesize"), ZkSynthesizePage::Second);
         }
         bMission = Item->ItemType == MissionKind;
     }
@@ -349,13 +349,13 @@ bool ZkRcvTeamItems(FZkGameMgr&, FPacketReader& In)
     bool bMission = false;
     for (INT i = 0; i < Count; i++)
         if (_ZK_ObjType* Slot = ZkItemRcv::BagSlot(Entries[i].Slot)) // a slot outside the bag is passed over
-            bMission |= GiveItem(*Slot, Entries[i].Record, bDrop == ZkGivenItemPage::DroppedByNpc, NpcID);
+            bMission |= GiveItem(*Slot, Entries[i].Record, bDrop == ZkTeamCode::DroppedByNpc, NpcID);
     ZkGame::Items()->RefreshBorrowItem();
-    ZkItemRcv::Refresh(TEXT("ZKGUI.XQ_Item"), ZkGivenItemPage::BagSlots);
-    ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_Synthesize"), ZkGivenItemPage::SynthesizeBag);
-    ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkGivenItemPage::MainMenuQuickBar);
-    ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkGivenItemPage::MainMenuEquipment);
-    ZkItemRcv::Refresh(TEXT("ZKGUI.VORN_QuestBook"), ZkGivenItemPage::QuestBookItems);
+    ZkItemRcv::Refresh(TEXT("ZKGUI.XQ_Item"), ZkBagPage::Items);
+    ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_Synthesize"), ZkSynthesizeBagPage::Items);
+    ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::QuickBar);
+    ZkItemRcv::Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::Equipment);
+    ZkItemRcv::Refresh(TEXT("ZKGUI.VORN_QuestBook"), ZkQuestBookPage::Details);
     if (ZkGame::Ui())
         ZkGame::Ui()->bBagChanged = 1;
     if (GGUIController)

@@ -6,6 +6,7 @@
 #include "combat/TeamTexts.h"
 #include "data/PacketReader.h"
 #include "game/manager/ZkGame.h"
+#include "ui/PageParts.h"
 
 namespace
 {
@@ -67,8 +68,8 @@ void ReplaceMembers(FZkFightMgr& Fight, FMemberRecord* Members, INT Kept, INT Cl
 
 void RefreshStatusWindow()
 {
-    ZkTeam::Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), ZkTeamCode::TeamWindowValues);
-    ZkTeam::Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), ZkTeamCode::TeamWindowOnline);
+    ZkTeam::Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), ZkTeamWindowPage::Values);
+    ZkTeam::Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), ZkTeamWindowPage::Online);
 }
 
 void RefreshPages(INT Part, bool bStatusWindow)

@@ -41,7 +41,7 @@ void AddMember(FZkFightMgr& Fight, FMemberRecord& Member);
 void ReplaceMembers(FZkFightMgr& Fight, FMemberRecord* Members, INT Kept, INT ClearFlag);
 
 // The status window's values and online marks, the target's statuses with 0
-// and the six member status pages with Part (ZkTeamCode::MemberPages*).
+// and the six member status pages with Part (ZkMemberStatusPage).
 void RefreshPages(INT Part, bool bStatusWindow = true);
 void RefreshStatusWindow();
 void Chat(const char* Big5);

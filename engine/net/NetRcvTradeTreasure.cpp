@@ -41,7 +41,7 @@
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvShow.h"
 #include "net/NetRcvTreasureParts.h"
-#include "ui/ItemPageParts.h"
+#include "ui/PageParts.h"
 
 #include <iterator>
 
@@ -207,8 +207,8 @@ bool Limited(FZkGameMgr&, FPacketReader& In)
         if (Good->Category == ZkTreasureLimit::First || Good->Category == ZkTreasureLimit::Second)
             S.SetTreaLimitID(Good->Category, Good->ID);
     }
-    ZkRcvShow::UpdatePage(MainMenu, ZkItemPage::MainMenuFirstLimit);
-    ZkRcvShow::UpdatePage(MainMenu, ZkItemPage::MainMenuSecondLimit);
+    ZkRcvShow::UpdatePage(MainMenu, ZkMainMenuPage::FirstLimit);
+    ZkRcvShow::UpdatePage(MainMenu, ZkMainMenuPage::SecondLimit);
     return true;
 }
 

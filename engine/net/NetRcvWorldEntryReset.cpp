@@ -30,7 +30,7 @@
 #include "society/guide/XQ_RookieGuideMgr.h"
 #include "ui/FZkChatMgr.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/RolePageParts.h"
+#include "ui/PageParts.h"
 #include "ui/UiSwitchCodes.h"
 #include "world/CI_ZKGameMapDataManager.h"
 #include "world/VORN_ScenePathMgr.h"
@@ -119,10 +119,10 @@ void ResetRoleDisplays()
         return;
     if (ZkGame::MyRoleData())
         GUI()->ZKGUI_UpDateMoney(static_cast<DWORD>(ZkGame::MyRoleData()->Attrib.Money));
-    GUI()->UpDateUI(FString(TEXT("ZKGUI.XQ_Item")), ZkRolePagePart::ItemMoney);
-    GUI()->UpDateUI(FString(TEXT("ZKGUI.XQ_Item")), ZkRolePagePart::ItemContents);
-    GUI()->ZKGUI_UpDate(ZkRolePagePart::PackageWorldEntryA);
-    GUI()->ZKGUI_UpDate(ZkRolePagePart::PackageWorldEntryB);
+    GUI()->UpDateUI(FString(TEXT("ZKGUI.XQ_Item")), ZkBagPage::Money);
+    GUI()->UpDateUI(FString(TEXT("ZKGUI.XQ_Item")), ZkBagPage::Items);
+    GUI()->ZKGUI_UpDate(ZkGuiUpdate::WorldEntryA);
+    GUI()->ZKGUI_UpDate(ZkGuiUpdate::WorldEntryB);
     GUI()->eventClearAllIndex();
 }
 

@@ -13,7 +13,7 @@
 #include "net/NetRcvOtherMiscParts.h"
 #include "net/NetRcvShow.h"
 #include "ui/FZkGUIDataMgr.h"
-#include "ui/RolePageParts.h"
+#include "ui/PageParts.h"
 
 using namespace ZkLifeSkillRcv;
 
@@ -61,7 +61,7 @@ bool Upgraded(FZkGameMgr&, FPacketReader& In)
             GGUIController->ZKGUI_UpDate(MENU_Arts);
     }
     else if (Result == UPGRADE_BooksChanged)
-        RefreshBookPages(ZkRolePagePart::BooksUpgraded);
+        RefreshBookPages(ZkWugonBookPage::Upgraded);
     else if (Result <= std::size(UpgradeTexts))
     {
         if (const char* Text = UpgradeTexts[Result - 1])
@@ -106,7 +106,7 @@ bool BookRefused(FZkGameMgr&, FPacketReader& In)
 
 bool BooksChanged(FZkGameMgr&, FPacketReader&)
 {
-    RefreshBookPages(ZkRolePagePart::BooksChanged);
+    RefreshBookPages(ZkWugonBookPage::Changed);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "game/manager/ZkUi.h"
 #include "pets/FTzPetMgr.h"
 #include "pets/VORN_Pet_Data.h"
+#include "ui/PageParts.h"
 
 #include <algorithm>
 
@@ -106,7 +107,7 @@ void FVornPetAttrMgr::PetAddPointNotice(VORN_Pet_Data* Pet, BYTE Slot, bool bFor
     if (!bAffordable)
         return;
     AddPointNotice[Slot - 1] = 1;
-    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), 306);
+    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::PointsNotice);
     unguard;
 }
 

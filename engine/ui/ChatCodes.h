@@ -1,7 +1,7 @@
 // The codes of the chat: the kinds of line the chat window tells apart
 // beyond the channels' own sub ids, the results a channel's line and a
-// custom channel's messages carry, and the parts of the channel pages a
-// refresh names.
+// custom channel's messages carry (the channel pages' parts are in
+// ui/PageParts.h).
 #pragma once
 
 #include "CoreTypes.h"
@@ -37,12 +37,4 @@ enum class EInvitation : BYTE
     Invited = 1,
     Result = 2,
 };
-
-// The member list page ("ZKGUI.JQ_ChannelMember_List"): a room slot's new
-// chief is its slot; a room joined is its slot after this.
-constexpr INT MemberListJoinedFirst = 2;
-// The main menu's part of the first room slot joined (the second follows).
-constexpr INT MainMenuRoomFirst = 250;
-// The channel selection page ("ZKGUI.VORN_ChannelSelect"): its rooms.
-constexpr INT ChannelSelectRooms = 1;
 } // namespace ZkChatCode

@@ -7,6 +7,7 @@
 #include "game/manager/ZkUi.h"
 #include "roles/RoleWorld.h"
 #include "ui/MailLinks.h"
+#include "ui/PageParts.h"
 
 #include <cstring>
 
@@ -53,7 +54,7 @@ void FZkChatMgr::GotClientMail(const char* Sender, const char* Title, const char
         return;
     ZkUi::MailToFile(&ClientMail);
     ZkUi::MessageBox(FString::Printf(TEXT("%s%s"), *From, *appBig5ToString("寄信給你")));
-    ZkUi::UpdatePage(FString(TEXT("ZKGUI.ZK_MainMenu")), 300);
+    ZkUi::UpdatePage(FString(TEXT("ZKGUI.ZK_MainMenu")), ZkMainMenuPage::Mail);
     ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_MailList")), 0);
     unguard;
 }

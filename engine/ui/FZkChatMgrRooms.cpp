@@ -10,6 +10,7 @@
 #include "GameEngine.h"
 #include "roles/RoleWorld.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/PageParts.h"
 
 #include <cstring>
 
@@ -119,8 +120,8 @@ void FZkChatMgr::LeaveChatRoom(WORD RoomID, INT RoleID, INT NewChiefID)
     {
         ShowLine(Formatted("退出自訂頻道[%s]。", RoomName));
         std::memset(&Room, 0, sizeof(Room));
-        Refresh(TEXT("ZKGUI.ZK_MainMenu"), 252 + Index);
-        Refresh(TEXT("ZKGUI.VORN_ChannelSelect"), 1);
+        Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::ChatRoomLeftFirst + Index);
+        Refresh(TEXT("ZKGUI.VORN_ChannelSelect"), ZkChannelPage::SelectRooms);
         Refresh(MemberListPage, Index);
         if (ZkGame::Ui())
             ZkGame::Ui()->SavedChannels[Index] = FZkGUIDataMgr::FSavedChannel{};

@@ -12,6 +12,7 @@
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "items/FWTreasureMgr.h"
+#include "ui/PageParts.h"
 #include "ui/UiRequests.h"
 
 #include <cstring>
@@ -30,7 +31,7 @@ void FZkGUIDataMgr::SetSState(FString Text)
 {
     guard(FZkGUIDataMgr::SetSState);
     SStateText = Text;
-    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), 88);
+    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::StateText);
     unguard;
 }
 

@@ -14,6 +14,7 @@
 #include "items/ItemCodes.h"
 #include "events/FZkEventMgr.h"
 #include "pets/FTzPetMgr.h"
+#include "ui/PageParts.h"
 
 namespace
 {
@@ -168,12 +169,12 @@ void FZkGUIDataMgr::UpdateItemSpentFunc(BYTE Kind)
         for (INT Place = 0; Place < Size && Place < BankPlaces; Place++)
             Bank->RentedOpen[Place] = 1;
         Bank->OpenRentedSlots = Size;
-        ZkUi::UpdatePage(TEXT("ZKGUI.XQ_Bank"), 2);
+        ZkUi::UpdatePage(TEXT("ZKGUI.XQ_Bank"), ZkBankPage::RentedPlaces);
     }
     else if (K == 5 || K == 6 || K == 7 || K == 36)
     {
         RefreshItemNum();
-        ZkUi::UpdatePage(TEXT("ZKGUI.XQ_Item"), 5);
+        ZkUi::UpdatePage(TEXT("ZKGUI.XQ_Item"), ZkBagPage::ItemCounts);
     }
     else if (K == 30)
     {

@@ -1,5 +1,5 @@
 // The codes of the titles the GUI data model keeps: a title change's result
-// and the role page's part that shows the titles.
+// (the role page's part that shows the titles is in ui/PageParts.h).
 #pragma once
 
 #include "CoreTypes.h"
@@ -9,6 +9,4 @@ namespace ZkTitleCode
 // The result byte of a title change that succeeded (a non-zero title
 // value says so too).
 constexpr BYTE ChangeDone = 1;
-// "ZKGUI.JQ_RoleAttr": the titles owned.
-constexpr INT RoleAttrTitles = 2000;
 } // namespace ZkTitleCode

@@ -9,7 +9,6 @@
 #include "events/FZkEventMgr.h"
 #include "game/clicks/ClickGUIModes.h"
 #include "game/clicks/ClickHelpers.h"
-#include "game/hooks/PageRefreshParts.h"
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/GameRequests.h"
@@ -17,6 +16,7 @@
 #include "pets/PetRequests.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/PageParts.h"
 
 #include <algorithm>
 
@@ -59,7 +59,7 @@ bool TakeRoleWindowRequest()
         return false;
     GZkGUIClickModes.RoleWindowRequest = 0;
     appSetCursor(ZkClick::CURSOR_Arrow);
-    ZkUi::UpdatePage(FString(TEXT("ZKGUI.JQ_RoleAttr")), ZkPagePart::RoleAttrRequestTaken);
+    ZkUi::UpdatePage(FString(TEXT("ZKGUI.JQ_RoleAttr")), ZkRoleAttrPage::RequestTaken);
     return true;
 }
 
@@ -203,7 +203,7 @@ bool FZkGameMgr::CanbeRightClick()
     {
         GZkGUIClickModes.ItemWindowRequest = 0;
         appSetCursor(ZkClick::CURSOR_Arrow);
-        ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_Item")), ZkPagePart::ItemRequestTaken);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_Item")), ZkBagPage::RequestTaken);
         return false;
     }
     if (Talking(*this) || ZkUi::PageOpen(QuestTalkPage))

@@ -12,7 +12,7 @@
 #include "game/manager/FZkGameMgr.h"
 #include "game/manager/GameGlobals.h"
 #include "game/hooks/GameNativeClasses.h"
-#include "game/hooks/PageRefreshParts.h"
+#include "ui/PageParts.h"
 #include "game/manager/ZkUi.h"
 #include "items/FZkItemMgr.h"
 #include "pets/FTzPet.h"
@@ -105,7 +105,7 @@ void FZkGameMgr::UpdateLClickMark(AActor* Actor, INT HitType)
         if (m_FZkFightMgr)
             m_FZkFightMgr->StopFight();
     }
-    ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_TargetStatusArrayGUI")), ZkPagePart::TargetStatusSelection);
+    ZkUi::UpdatePage(FString(TEXT("ZKGUI.XQ_TargetStatusArrayGUI")), ZkTargetStatusPage::Selection);
     if (!LClickActor)
     {
         if (m_FZkRoleMgr)

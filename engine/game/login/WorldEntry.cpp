@@ -18,6 +18,7 @@
 #include "society/activity/FTzActivity.h"
 #include "ui/FZkChatMgr.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/PageParts.h"
 #include "world/CI_ZKGameMapDataManager.h"
 #include "world/VORN_ScenePathMgr.h"
 
@@ -215,21 +216,22 @@ void FZkGameMgr::SyncMyPlayertoWorld()
     ZkTravel::OpenPage(TEXT("ZKGUI.XQ_PlayerBadStatusArrayGUI"));
     ZkTravel::OpenPage(TEXT("ZKGUI.XQ_TargetStatusArrayGUI"));
     ZkTravel::OpenPage(TEXT("ZKGUI.JQ_SummonPetStatusArrayGUI"));
-    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"),
-                     m_FTzActivity && m_FTzActivity->getActivityFlag() ? 616 : 617);
+    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), m_FTzActivity && m_FTzActivity->getActivityFlag()
+                                                    ? ZkMainMenuPage::ActivityOn
+                                                    : ZkMainMenuPage::ActivityOff);
     ZkTravel::OpenPage(TEXT("ZKGUI.XQ_RookieGuide_LessonsIconGroup"));
-    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), 218);
+    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::LessonsIcons);
     if (UZKNet* Net = ZkTravel::Net())
         Net->Send_WorldSyncDone(ZkGameRequest::WorldSynced);
-    ZkUi::UpdatePage(TEXT("ZKGUI.XQ_Item"), 2);
+    ZkUi::UpdatePage(TEXT("ZKGUI.XQ_Item"), ZkBagPage::Items);
 
     if (m_FZkFightMgr && m_FZkFightMgr->GetTeamMemberCount() > 1)
     {
         ZkTravel::OpenPage(TEXT("ZKGUI.ZK_TeamMemberStatus"));
         if (GGUIController)
         {
-            ZkUi::UpdatePage(TEXT("ZKGUI.ZK_TeamMemberStatus"), 2);
-            ZkUi::UpdatePage(TEXT("ZKGUI.ZK_TeamMemberStatus"), 3);
+            ZkUi::UpdatePage(TEXT("ZKGUI.ZK_TeamMemberStatus"), ZkTeamWindowPage::Values);
+            ZkUi::UpdatePage(TEXT("ZKGUI.ZK_TeamMemberStatus"), ZkTeamWindowPage::Online);
         }
         for (INT i = 0; i < 6; i++)
         {

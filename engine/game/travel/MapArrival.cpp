@@ -20,6 +20,7 @@
 #include "society/activity/FTzActivity.h"
 #include "society/guide/XQ_RookieGuideMgr.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/PageParts.h"
 #include "world/CI_ZkSceneMgr.h"
 
 #include <cstring>
@@ -189,7 +190,7 @@ void FZkGameMgr::OpenArrivalPages()
     if (OwnRoleLevel(*this) >= 10 && m_FTzActivity && m_FTzActivity->bActionInfo)
     {
         ZkTravel::OpenPage(TEXT("ZKGUI.XQ_ActionInfoUI"));
-        ZkUi::UpdatePage(TEXT("ZKGUI.XQ_ActionInfoUI"), 3);
+        ZkUi::UpdatePage(TEXT("ZKGUI.XQ_ActionInfoUI"), ZkActionInfoPage::Opened);
         m_FTzActivity->bActionInfo = 0;
     }
 }

@@ -6,6 +6,7 @@
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "roles/npc/FZkNpc.h"
+#include "ui/PageParts.h"
 
 namespace
 {
@@ -125,7 +126,7 @@ void FZkNpcMgr::CheckMissionHint()
     if (ZkUi::Present())
     {
         ZkUi::UpdatePage(FString(TEXT("ZKGUI.ZK_MediumMap")), 1);
-        ZkUi::UpdatePage(FString(TEXT("ZKGUI.ZK_NewSmallMap")), 4);
+        ZkUi::UpdatePage(FString(TEXT("ZKGUI.ZK_NewSmallMap")), ZkSmallMapPage::MissionHints);
     }
     unguard;
 }
