@@ -229,7 +229,9 @@ void FZkRoleLobby::AskReLogin(BYTE Kind)
         return;
     if (!bReLoginAsked)
     {
-        const char* Activity = Kind == 1 ? "調息" : Kind == 2 ? "資源採集" : nullptr;
+        const char* Activity = Kind == RESUME_Meditation  ? "調息"
+                               : Kind == RESUME_Gathering ? "資源採集"
+                                                          : nullptr;
         if (Activity && ZkGame::Ui())
         {
             char Text[512];
