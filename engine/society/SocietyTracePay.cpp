@@ -215,7 +215,7 @@ void Pay(FXqSocietyMgr& Society, BYTE PartyFlag, const sCostGleafData* Price, co
 {
     FXQ_TraceDatum& Trace = Society.TraceData;
     const FCards Cards = CountCards(Trace);
-    const INT Needed = PartyFlag == 1 ? 2 : 1;
+    const INT Needed = PartyFlag == PARTY_WithParty ? 2 : 1;
     const FString ItemText = SocietyTracePayLocal::ItemName(Price);
     if (Cards.Usable >= Needed)
         return PayWithCards(Society, PartyFlag, Cards, ItemText, Name);

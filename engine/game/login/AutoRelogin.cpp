@@ -361,13 +361,13 @@ void FZkRoleLobby::CheckRelogin(FLOAT)
         return;
     if (Mgr->m_eZkGameStage == FZkGameMgr::STAGE_ReLogin)
     {
-        if (bRoleListArrived && (CommLockState == 0 || CommLockState == 2))
+        if (bRoleListArrived && (CommLockState == 0 || CommLockState == ZkLobbyResult::CommLockReleased))
         {
             SetReLogin(RELOGIN_RoleList);
             bRoleListArrived = 0;
             return;
         }
-        if (OneSecondPassed(NoticeTime) && bRoleListArrived && CommLockState == 1)
+        if (OneSecondPassed(NoticeTime) && bRoleListArrived && CommLockState == ZkLobbyResult::CommLockOn)
         {
             if (Mgr->m_FZkGUIDataMgr)
                 Mgr->m_FZkGUIDataMgr->OpenMessageBox(
