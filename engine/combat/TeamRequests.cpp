@@ -110,7 +110,7 @@ bool TeleportBanned()
     if (!ZkGame::Scene())
         return true;
     const SceneAttrRecord* Scene = CI_ZkSceneMgr::GetNowSceneAttr();
-    return Scene && Scene->NoTeleportIn == 1 && Scene->NoTeleport == 1;
+    return Scene && Scene->NoTeleportIn == SCENE_TeleportBanned && Scene->NoTeleport == SCENE_TeleportBanned;
 }
 } // namespace
 

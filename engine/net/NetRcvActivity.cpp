@@ -13,7 +13,7 @@
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvActivitySubs.h"
 #include "net/NetRcvFamily.h"
-#include "society/activity/ActivityMessageCodes.h"
+#include "society/activity/ActivityCodes.h"
 #include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -49,8 +49,8 @@ bool Announce(FZkGameMgr&, FPacketReader& In)
     else if (Mode == ActivityCode::AnnounceStarting)
         Act.ReadyMsg(ID, 0);
     Open(TEXT("ZKGUI.JQ_ActMsg"), *AnnouncementText(StringNumber), *FString::Printf(TEXT("%d"), Mode + 1));
-    Refresh(MainMenuPage, ActivityCode::MainMenuAnnouncement);
-    Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), ActivityCode::SmallMapAnnouncement);
+    Refresh(MainMenuPage, ActivityCode::MainMenuButtons);
+    Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), ActivityCode::SmallMapActivity);
     return true;
 }
 

@@ -6,7 +6,7 @@
 #include "data/ZKNetRcv.h"
 #include "net/NetRcvGuildApplyParts.h"
 #include "society/FXqSocietyMgr.h"
-#include "society/GuildAllyCodes.h"
+#include "society/SocietyPageCodes.h"
 
 #include <cstring>
 

@@ -5,7 +5,7 @@
 #include "data/ZKNetRcv.h"
 #include "net/NetRcvGuildAllyParts.h"
 #include "society/FXqSocietyMgr.h"
-#include "society/GuildAllyCodes.h"
+#include "society/SocietyPageCodes.h"
 
 #include <string_view>
 

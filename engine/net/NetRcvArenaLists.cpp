@@ -7,7 +7,7 @@
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvArenaSubs.h"
 #include "roles/player/FZkPlayer.h"
-#include "society/activity/ActivityMessageCodes.h"
+#include "society/activity/ActivityCodes.h"
 #include "society/activity/FTzActivity.h"
 
 #include <algorithm>

@@ -16,7 +16,7 @@
 #include "game/manager/ZkGame.h"
 #include "net/NetRcvEventParts.h"
 #include "society/FXqSocietyMgr.h"
-#include "society/TraceCallKinds.h"
+#include "society/TraceKinds.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "world/CI_ZkSceneMgr.h"
 
@@ -211,7 +211,7 @@ bool CallToSideAnswer(FZkGameMgr&, FPacketReader& In)
     else if (Answer == ANSWER_Yes && ZkGame::Society())
     {
         ZkGame::Society()->bTraceAnswered = 1;
-        ZkGame::Society()->TraceTeleport(ZkTraceCall::Alone, ZkTraceCall::CallToSide, Name);
+        ZkGame::Society()->TraceTeleport(SocietyTrace::PARTY_Alone, SocietyTrace::KIND_CallToSide, Name);
     }
     return true;
 }

@@ -18,6 +18,7 @@
 #include "society/FriendFateCodes.h"
 #include "ui/FZkChatMgr.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "society/SocietyPageCodes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -93,13 +94,13 @@ bool FateList(FZkGameMgr&, FPacketReader& In)
     {
         Soc->ClearList(FXqSocietyMgr::LIST_Fates);
         Soc->FateNum = 0;
-        Refresh(FatePage, ZkSocietyPage::FateList);
+        Refresh(FatePage, SocietyPageCode::FateList);
         return true;
     }
     Soc->FateNum = static_cast<BYTE>(ReadEntries(In, Soc->FateList, Count, &ReadFate));
     const bool bAnyOnline = std::any_of(Soc->FateList, Soc->FateList + Soc->FateNum,
                                         [](const FXQ_FateDatum& Fate) { return Fate.bOnline != 0; });
-    Refresh(FatePage, ZkSocietyPage::FateList);
+    Refresh(FatePage, SocietyPageCode::FateList);
     if (Soc->bFateComboPending)
     {
         if (!bAnyOnline)
@@ -165,7 +166,7 @@ bool UpdateFateList(FZkGameMgr&, FPacketReader& In)
     default:
         return true;
     }
-    Refresh(FatePage, ZkSocietyPage::FateList);
+    Refresh(FatePage, SocietyPageCode::FateList);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "society/FXqSocietyMgr.h"
 #include "society/FriendFateCodes.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "society/SocietyPageCodes.h"
 
 #include <algorithm>
 
@@ -178,7 +179,7 @@ bool DelSuccess(FZkGameMgr& Mgr, FPacketReader& In)
 
 void RefreshFriendPages()
 {
-    Refresh(FriendPage, ZkSocietyPage::FriendList);
+    Refresh(FriendPage, SocietyPageCode::FriendList);
     if (ZkGame::Fight() && ZkGame::Fight()->GetTeamMemberCount() >= 2)
     {
         Refresh(TEXT("ZKGUI.ZK_TeamMemberStatus"), ZkTeamWindowPage::Values);
@@ -253,7 +254,7 @@ bool FriendOnline(FZkGameMgr&, FPacketReader& In)
             Friend->StatusValue = 0;
         }
     }
-    Refresh(FriendPage, ZkSocietyPage::FriendList);
+    Refresh(FriendPage, SocietyPageCode::FriendList);
     return true;
 }
 
@@ -318,7 +319,7 @@ bool LevelWeapon(FZkGameMgr&, FPacketReader& In)
             Friend->WeaponKind = Weapon;
         }
     }
-    Refresh(FriendPage, ZkSocietyPage::FriendList);
+    Refresh(FriendPage, SocietyPageCode::FriendList);
     return true;
 }
 
@@ -408,7 +409,7 @@ bool DelEnemySuccess(FZkGameMgr&, FPacketReader& In)
         Soc->EnemyList[Count - 1] = FXQ_EnemyDatum{};
         Soc->EnemyNum = static_cast<BYTE>(Count - 1);
     }
-    Refresh(FriendPage, ZkSocietyPage::EnemyList);
+    Refresh(FriendPage, SocietyPageCode::EnemyList);
     return true;
 }
 
@@ -443,7 +444,7 @@ bool EnemyList(FZkGameMgr&, FPacketReader& In)
     if (!Count)
         Soc->ClearList(FXqSocietyMgr::LIST_Enemies);
     Soc->EnemyNum = static_cast<BYTE>(ReadEntries(In, Soc->EnemyList, Count, &ReadEnemy));
-    Refresh(FriendPage, ZkSocietyPage::EnemyList);
+    Refresh(FriendPage, SocietyPageCode::EnemyList);
     if (Soc->bEnemyPresentAsked == ZkFriendCode::EnemyPresentAsked)
         ZkRcvShow::OpenPage(TEXT("ZKGUI.VORN_EnemyPresent_Send"));
     return true;

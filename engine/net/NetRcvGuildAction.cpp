@@ -7,7 +7,7 @@
 #include "net/NetRcvActivityParts.h"
 #include "net/NetRcvFamily.h"
 #include "net/NetRcvGuildActionSubs.h"
-#include "society/activity/ActivityMessageCodes.h"
+#include "society/activity/ActivityCodes.h"
 #include "society/activity/FTzActivity.h"
 
 #include <cstring>

@@ -8,7 +8,7 @@
 #include "net/NetRcvGuildActionSubs.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
-#include "society/activity/ActivityMessageCodes.h"
+#include "society/activity/ActivityCodes.h"
 #include "society/activity/FTzActivity.h"
 
 #include <cstring>

@@ -9,7 +9,7 @@
 #include "net/NetRcvGuildAllyParts.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/FXqSocietyMgr.h"
-#include "society/GuildAllyCodes.h"
+#include "society/SocietyPageCodes.h"
 #include "ui/FZkGUIDataMgr.h"
 
 #include <string_view>
@@ -131,7 +131,7 @@ bool RoleAllyDatum(FZkGameMgr&, FPacketReader& In)
     const std::string_view Record = In.Rest();
     ZkGame::Society()->SetRoleAllyDatum(Record.data(), static_cast<INT>(Record.size()));
     Refresh(SocietyPage, SocietyPageCode::AllyRecord);
-    Refresh(SocietyPage, SocietyPageCode::AllyRecordMore);
+    Refresh(SocietyPage, SocietyPageCode::AllyDetails);
     return true;
 }
 
@@ -140,7 +140,7 @@ bool AllyPartDatum(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Change = In.Rest();
     ZkGame::Society()->UpdateRoleAllyDatum(Change.data(), static_cast<INT>(Change.size()));
-    for (const INT Code : {SocietyPageCode::AllyRecord, SocietyPageCode::AllyRecordMore,
+    for (const INT Code : {SocietyPageCode::AllyRecord, SocietyPageCode::AllyDetails,
                            SocietyPageCode::AllyChange, SocietyPageCode::AllyApplications})
         Refresh(SocietyPage, Code);
     return true;
@@ -151,7 +151,7 @@ bool AllyBriefUpdate(FZkGameMgr&, FPacketReader& In)
     const std::string_view Change = In.Rest();
     ZkGame::Society()->UpdateBriefAllyDatum(Change.data(), static_cast<INT>(Change.size()));
     Refresh(SocietyPage, SocietyPageCode::AllyRecord);
-    Refresh(SocietyPage, SocietyPageCode::AllyRecordMore);
+    Refresh(SocietyPage, SocietyPageCode::AllyDetails);
     return true;
 }
 

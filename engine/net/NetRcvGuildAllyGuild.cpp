@@ -10,7 +10,7 @@
 #include "net/NetRcvGuildAllyParts.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "society/FXqSocietyMgr.h"
-#include "society/GuildAllyCodes.h"
+#include "society/SocietyPageCodes.h"
 #include "society/GuildBriefBatch.h"
 #include "ui/FZkGUIDataMgr.h"
 
@@ -129,7 +129,7 @@ bool RoleGuildDatum(FZkGameMgr&, FPacketReader& In)
     const std::string_view Record = In.Rest();
     ZkGame::Society()->SetRoleGuildDatum(Record.data(), static_cast<INT>(Record.size()));
     Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), SocietyPageCode::SmallMapGuild);
-    Refresh(SocietyPage, 0);
+    Refresh(SocietyPage, SocietyPageCode::GuildRecord);
     return true;
 }
 
@@ -138,8 +138,8 @@ bool GuildPartDatum(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Change = In.Rest();
     ZkGame::Society()->UpdateRoleGuildDatum(Change.data(), static_cast<INT>(Change.size()));
-    Refresh(SocietyPage, 0);
     Refresh(SocietyPage, SocietyPageCode::GuildRecord);
+    Refresh(SocietyPage, SocietyPageCode::GuildDetails);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "net/NetRcvGuildAllyTexts.h"
 #include "society/FXqSocietyMgr.h"
 #include "society/GuildAllyCodes.h"
+#include "society/SocietyPageCodes.h"
 
 #include <iterator>
 
@@ -98,7 +99,7 @@ bool ResignResult(FZkGameMgr&, FPacketReader& In)
         return false;
     if (Code == 0)
     {
-        Refresh(TEXT("ZKGUI.ZK_MainMenu"), SocietyPageCode::MainMenuGuildLeft);
+        Refresh(TEXT("ZKGUI.ZK_MainMenu"), SocietyPageCode::MainMenuMembership);
         if (ZkGame::Society())
             ZkGame::Society()->ClearGuildMsg();
     }

@@ -11,6 +11,7 @@
 #include "society/FXqSocietyMgr.h"
 #include "society/GuildAllyCodes.h"
 #include "society/GuildNotices.h"
+#include "society/SocietyPageCodes.h"
 
 #include <optional>
 #include <span>

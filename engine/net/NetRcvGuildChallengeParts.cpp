@@ -29,14 +29,12 @@ FBoutWindow BoutWindow(BYTE State)
 
 bool InGuildChallengeScene()
 {
-    const WORD Scene = ZkGame::SceneNo();
-    return Scene >= ContestCode::GuildChallengeFirstScene && Scene <= ContestCode::GuildChallengeLastScene;
+    return ContestCode::IsGuildChallengeScene(ZkGame::SceneNo());
 }
 
 bool InAppointmentScene()
 {
-    const WORD Scene = ZkGame::SceneNo();
-    return Scene >= ContestCode::AppointmentFirstScene && Scene <= ContestCode::AppointmentLastScene;
+    return ContestCode::IsAppointmentScene(ZkGame::SceneNo());
 }
 
 FString GuildName(FZkGameMgr&, WORD GuildID)

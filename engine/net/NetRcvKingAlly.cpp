@@ -17,6 +17,7 @@
 #include "society/ContestTables.h"
 #include "society/FXqSocietyMgr.h"
 #include "world/CI_ZkSceneMgr.h"
+#include "society/KingAllyCodes.h"
 
 #include <algorithm>
 
@@ -159,7 +160,7 @@ bool ScoreBoard(FZkGameMgr&, FPacketReader& In)
     if (!ZkGame::MyPlayer())
         return true;
     FXqSocietyMgr& Society = *ZkGame::Society();
-    if (!Society.CheckInKingAllyActivity(1))
+    if (!Society.CheckInKingAllyActivity(KingAllyCode::InContest))
     {
         if (ZkUi::PageOpen(RankPage))
             ZkUi::CloseMenu(FString(RankPage));

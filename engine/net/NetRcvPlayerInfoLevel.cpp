@@ -13,7 +13,7 @@
 #include "roles/managers/FZkNpcMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "roles/RoleInfoCodes.h"
-#include "society/achievements/AchievementScenes.h"
+#include "society/activity/ContestCodes.h"
 #include "society/activity/FTzActivity.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
 #include "society/guide/XQ_RookieGuideMgr.h"
@@ -89,9 +89,10 @@ QWORD ExpGain(WORD OldLevel, QWORD OldExp, WORD Level, QWORD Exp)
     return Gain;
 }
 
+// The contests' scenes: a level risen there counts for no level achievement.
 bool InSceneWithoutLevelAchievements(WORD Scene)
 {
-    return ZkAchievementScene::CountsNoLevel(Scene);
+    return ContestCode::IsGuildChallengeScene(Scene) || ContestCode::IsAppointmentScene(Scene);
 }
 
 // The level achievement, and the pets' levels that the new level lets count.

@@ -143,7 +143,7 @@ void FTzPet::ApplyAreaBlow(ZkFightQueueData& Head, INT HitCount, UBOOL bLastHit,
         return;
     const WogonDataType* Art = PetFight::ArtOf(Head.SkillID);
     const INT Effect = Art ? Art->HitEffects[0] : 0;
-    const INT Area = Art && Art->AreaFlag > 1 ? Art->HitEffects[1] : 0;
+    const INT Area = Art && Art->AreaFlag >= WOGON_AreaEffect ? Art->HitEffects[1] : 0;
     const ZkDamageQueueType BaseKind = ReleaseDamageKind(Head.Kind, Art);
     const FLOAT Scale = Head.Word / 256.f;
     const FRotator Rotation = Pawn ? Pawn->Rotation : FRotator(0, 0, 0);

@@ -1,6 +1,6 @@
 // The codes of the society's friend, enemy and fate lists as their messages
-// and requests carry them, and the parts of the society page a refresh of
-// each list names.
+// and requests carry them (the society page's parts that each list
+// refreshes are in SocietyPageCodes.h).
 #pragma once
 
 #include "CoreTypes.h"
@@ -47,11 +47,3 @@ inline const TCHAR* const InviteBySystem = TEXT("0");
 // The fate presents, in the order the continuous present looks for them.
 constexpr WORD Presents[] = {39023, 38095};
 } // namespace ZkFateCode
-
-// The parts of the society page ("ZKGUI.JQ_SOCIETY") each list refreshes.
-namespace ZkSocietyPage
-{
-constexpr INT FriendList = 900;
-constexpr INT FateList = 1000;
-constexpr INT EnemyList = 1200;
-} // namespace ZkSocietyPage

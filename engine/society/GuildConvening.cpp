@@ -18,6 +18,7 @@
 #include "ui/UiDataRecords.h"
 #include "world/CI_ZkSceneMgr.h"
 #include "world/SceneAttrRecord.h"
+#include "society/SocietyPageCodes.h"
 
 #include <cmath>
 
@@ -178,7 +179,7 @@ void FXqSocietyMgr::AddGuildSOS(const FXQ_GuildSOSDatum& Datum)
         GuildSOSData.AddItem(Datum);
     else
         GuildSOSData(i).Age = 0.f;
-    GuildUi::Refresh(GuildUi::SmallMapPage, 1);
+    GuildUi::Refresh(GuildUi::SmallMapPage, SocietyPageCode::SmallMapGuild);
 }
 
 void FXqSocietyMgr::RemoveGuildSOS(DWORD RoleID)
@@ -186,7 +187,7 @@ void FXqSocietyMgr::RemoveGuildSOS(DWORD RoleID)
     const INT i = FindGuildSOS(RoleID);
     if (i >= 0)
         GuildSOSData.Remove(i);
-    GuildUi::Refresh(GuildUi::SmallMapPage, 1);
+    GuildUi::Refresh(GuildUi::SmallMapPage, SocietyPageCode::SmallMapGuild);
 }
 
 void FXqSocietyMgr::CheckGoConvene(const FXQ_GuildSOSDatum& Datum)
@@ -245,7 +246,7 @@ void FXqSocietyMgr::UpdateGuildSOS(FLOAT DeltaSeconds)
         if (RoleGuild.SOSMinutes > 0)
         {
             RoleGuild.SOSMinutes--;
-            GuildUi::Refresh(GuildUi::MainMenuPage, 501);
+            GuildUi::Refresh(GuildUi::MainMenuPage, SocietyPageCode::MainMenuConvening);
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "society/GuildNotices.h"
 #include "society/SocietySort.h"
 #include "game/manager/GameGlobals.h"
+#include "society/SocietyPageCodes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -133,14 +134,14 @@ void FXqSocietyMgr::DeleteGuild(WORD GuildID)
     {
         // The alliance record is left to the alliance messages.
         std::memset(&RoleGuild, 0, sizeof(RoleGuild));
-        GuildUi::Refresh(GuildUi::SocietyPage, 0);
-        GuildUi::Refresh(GuildUi::SocietyPage, 200);
+        GuildUi::Refresh(GuildUi::SocietyPage, SocietyPageCode::GuildRecord);
+        GuildUi::Refresh(GuildUi::SocietyPage, SocietyPageCode::GuildDetails);
     }
     GuildIDListNum = 0;
     for (INT ID = 0; ID <= GUILD_MAX_ID; ID++)
         if (GuildBrief[ID].bValid)
             GuildIDList[GuildIDListNum++] = ID;
-    GuildUi::Refresh(GuildUi::SocietyPage, 400);
+    GuildUi::Refresh(GuildUi::SocietyPage, SocietyPageCode::GuildList);
     if (FZkRoleMgr* R = Roles())
         R->GuildDeleted(GuildID);
     unguard;

@@ -139,7 +139,7 @@ void FXqSocietyMgr::ResignGuild()
     GuildUi::ClearOwnGuild();
     std::memset(&RoleGuild, 0, sizeof(RoleGuild));
     for (INT Code :
-         {SocietyPageCode::GuildRecord, SocietyPageCode::GuildDetails, SocietyPageCode::GuildApplicants})
+         {SocietyPageCode::GuildRecord, SocietyPageCode::GuildDetails, SocietyPageCode::GuildApplications})
         GuildUi::Refresh(GuildUi::SocietyPage, Code);
     ResignAlly();
     unguard;

@@ -387,7 +387,7 @@ bool ReadSOSOrder(FGuildChange& C)
     C.G.SOSMinutes = Minutes;
     if (const FXQ_GuildMemberDatum* Member = C.Society.GetGuildMemberDatumByRoleID(RoleID))
         GuildUi::Line(GuildUi::GuildLine, "%s為幫會貢獻了「幫會召集令」一張！", Member->Name);
-    GuildUi::Refresh(GuildUi::SmallMapPage, SocietyPageCode::SmallMapOrders);
+    GuildUi::Refresh(GuildUi::SmallMapPage, SocietyPageCode::SmallMapGuild);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "roles/player/FZkPlayer.h"
+#include "society/KingAllyCodes.h"
 
 #include <cstring>
 
@@ -14,9 +15,6 @@ using namespace ContestTables;
 
 namespace
 {
-// The alliance's contest mark and the status the contest gives its fighters.
-const WORD KingAllyStaticFlag = 7;
-const INT KingAllyStatusKind = 17;
 const INT BoardRows = 10;
 
 // A stronghold's event device ID by its index.
@@ -133,8 +131,9 @@ bool FXqSocietyMgr::CheckInKingAllyActivity(INT Mode)
     FZkPlayer* Me = ZkGame::MyPlayer();
     if (!Me || RoleAlly.AllyID == 0)
         return false;
-    const bool bMarked = GetAllyStaticFlag(KingAllyStaticFlag) && Me->IsInStatusKind(KingAllyStatusKind);
-    if (Mode == 0)
+    const bool bMarked =
+        GetAllyStaticFlag(KingAllyCode::StaticFlag) && Me->IsInStatusKind(KingAllyCode::StatusKind);
+    if (Mode == KingAllyCode::MarkOnly)
         return bMarked;
     if (!ZkUi::Present() || !bMarked)
         return false;

@@ -1,5 +1,6 @@
-// The codes the society code refreshes its pages with: each tells a page
-// which of its parts to read again from the society manager.
+// The codes the society pages are refreshed with, by the society code and by
+// the society messages' handlers: each tells a page which of its parts to
+// read again from the society manager.
 #pragma once
 
 #include "CoreTypes.h"
@@ -9,22 +10,35 @@ namespace SocietyPageCode
 // "ZKGUI.JQ_Society". The own guild's and the own alliance's records are
 // each refreshed twice after a change: the record, then the rest of its tab.
 constexpr INT GuildRecord = 0;
+constexpr INT GuildSalary = 100; // the salary's state or its claim
 constexpr INT GuildDetails = 200;
-constexpr INT GuildApplicants = 300;
-constexpr INT AllyRecord = 500;
+constexpr INT GuildApplications = 300; // the applications to the own guild
+constexpr INT GuildList = 400;         // a guild founded
+constexpr INT AllyRecord = 500;        // the own alliance's record or flag
 constexpr INT AllyDetails = 700;
-constexpr INT AllyList = 1300;
+constexpr INT AllyChange = 800; // with 500, 700 and 1301 after a change
+constexpr INT AllyList = 1300;  // an alliance founded or gone
+constexpr INT AllyApplications = 1301;
 constexpr INT GuildBoard = 1400;
+// The lists of friends and enemies (refreshed under the page name
+// "ZKGUI.JQ_SOCIETY") and of the fated ones.
+constexpr INT FriendList = 900;
+constexpr INT FateList = 1000;
+constexpr INT EnemyList = 1200;
 
-// "ZKGUI.ZK_MainMenu": the own guild or alliance was joined or left.
+// "ZKGUI.ZK_MainMenu": the own guild or alliance was joined or left; the
+// convening order's minutes went down.
 constexpr INT MainMenuMembership = 203;
+constexpr INT MainMenuConvening = 501;
+
+// "ZKGUI.ZK_NewSmallMap": the guild's marks (its record, the convening
+// orders).
+constexpr INT SmallMapGuild = 1;
 
 // The one refresh the society code gives "ZKGUI.XQ_Top" (the guild and
-// alliance names), "ZKGUI.XQ_ScenarioTree" (the guild's flags) and
-// "ZKGUI.ZK_NewSmallMap" (the convening orders).
+// alliance names) and "ZKGUI.XQ_ScenarioTree" (the guild's flags).
 constexpr INT TopNames = 1;
 constexpr INT ScenarioFlags = 1;
-constexpr INT SmallMapOrders = 1;
 
 // "ZKGUI.JQ_Guild_ModifyBrief": the guild's introduction.
 constexpr INT ModifyBriefIntro = 0;

@@ -62,7 +62,7 @@ void FXqSocietyMgr::TraceTeleport(BYTE PartyFlag, BYTE Kind, FString Name)
         if (KeepsStoredTarget(Kind))
             TraceData.Target = Stored;
     }
-    if (PartyFlag == 1)
+    if (PartyFlag == PARTY_WithParty)
     {
         const FZkFightMgr* Fight = ZkGame::Fight();
         if (!Fight)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Core.h"
+#include "society/TraceKinds.h"
 
 class FXqSocietyMgr;
 struct sCostGleafData;

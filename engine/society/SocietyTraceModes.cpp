@@ -18,20 +18,6 @@ namespace SocietyTrace
 {
 namespace
 {
-enum EKind : BYTE
-{
-    KIND_Friend = 1,
-    KIND_Enemy = 2,
-    KIND_Destination = 3,
-    KIND_RoleByName = 4,
-    KIND_FirstNumber = 5,
-    KIND_LastNumber = 9,
-    KIND_Destination3 = 10,
-    KIND_Destination4 = 11,
-    KIND_TeamMember = 12,
-    KIND_CallToSide = 13,
-};
-
 DWORD RoleIDByName(const FString& Name)
 {
     FZkRoleMgr* Roles = ZkGame::Roles();
@@ -74,7 +60,7 @@ bool KeepsStoredTarget(BYTE Kind)
 void ChooseMode(FXqSocietyMgr& Society, BYTE PartyFlag, BYTE Kind, const FString& Name)
 {
     FXQ_TraceDatum& Trace = Society.TraceData;
-    const bool bParty = PartyFlag == 1;
+    const bool bParty = PartyFlag == PARTY_WithParty;
     Trace.Mode = MODE_None;
     switch (Kind)
     {

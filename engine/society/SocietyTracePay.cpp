@@ -106,7 +106,9 @@ bool Unreachable(const FZkFightMgr& Fight, INT Index)
 {
     const CI_ZkSceneMgr* Scenes = ZkGame::Scene();
     const SceneAttrRecord* Scene = Scenes ? Scenes->GetSceneAttr(Fight.GetTeamMemberSceneID(Index)) : nullptr;
-    return (Scene && Scene->NoTeleportIn == 1 && Scene->NoTeleport == 1) || !Fight.TeleportAccept[Index];
+    return (Scene && Scene->NoTeleportIn == SCENE_TeleportBanned &&
+            Scene->NoTeleport == SCENE_TeleportBanned) ||
+           !Fight.TeleportAccept[Index];
 }
 
 // The party question: its text, then the members it cannot reach.
@@ -146,7 +148,7 @@ void PayWithCards(FXqSocietyMgr& Society, BYTE PartyFlag, const FCards& Cards, c
 {
     FXQ_TraceDatum& Trace = Society.TraceData;
     Trace.PayKind = PAY_Items;
-    if (PartyFlag == 1)
+    if (PartyFlag == PARTY_WithParty)
     {
         Ask(PartyQuestion("%s需使用%d張傳送卡，|是否傳送？(隊友可能拒絕傳送，或因所|在場景而無法被傳送。"
                           "目前在無法傳|送場景的隊友為：|",
@@ -199,7 +201,7 @@ void PayWithGoldLeaf(FXqSocietyMgr& Society, BYTE PartyFlag, const sCostGleafDat
         else
             Ask(Printf("傳呼%s到身邊|需消耗%d大洋", *Name, INT(Price.Cost)), AloneAction);
     }
-    else if (PartyFlag == 1)
+    else if (PartyFlag == PARTY_WithParty)
         Ask(PartyQuestion("%s需使用%d大洋，|是否傳送？(隊友可能拒絕傳送，或因所|在場景而無法被傳送。"
                           "目前在無法傳|送場景的隊友為：|",
                           ItemText, Price.Cost),
@@ -213,7 +215,7 @@ void Pay(FXqSocietyMgr& Society, BYTE PartyFlag, const sCostGleafData* Price, co
 {
     FXQ_TraceDatum& Trace = Society.TraceData;
     const FCards Cards = CountCards(Trace);
-    const INT Needed = PartyFlag == 1 ? 2 : 1;
+    const INT Needed = PartyFlag == PARTY_WithParty ? 2 : 1;
     const FString ItemText = SocietyTracePayLocal::ItemName(Price);
     if (Cards.Usable >= Needed)
         return PayWithCards(Society, PartyFlag, Cards, ItemText, Name);

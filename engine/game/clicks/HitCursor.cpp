@@ -16,6 +16,7 @@
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "world/SceneAttrRecord.h"
+#include "society/KingAllyCodes.h"
 
 namespace
 {
@@ -133,7 +134,7 @@ bool SceneAllowsAttack(FZkGameMgr& Mgr, const SceneAttrRecord& Scene, FZkPlayer&
         return true;
     if ((Within(GuildScenesA) || Within(GuildScenesB)) && Own.GuildID && Differ(Own.GuildID, Player.GuildID))
         return true;
-    if (Mgr.m_FXqSocietyMgr && Mgr.m_FXqSocietyMgr->CheckInKingAllyActivity(1) &&
+    if (Mgr.m_FXqSocietyMgr && Mgr.m_FXqSocietyMgr->CheckInKingAllyActivity(KingAllyCode::InContest) &&
         Player.IsInStatusKind(KingAllyFoeStatusKind) && Own.AllyID && Differ(Own.AllyID, Player.AllyID))
         return true;
     if (Either(AllyScenes) && Player.AllyID != Own.AllyID)

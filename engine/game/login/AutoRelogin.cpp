@@ -229,7 +229,9 @@ void FZkRoleLobby::AskReLogin(BYTE Kind)
         return;
     if (!bReLoginAsked)
     {
-        const char* Activity = Kind == 1 ? "調息" : Kind == 2 ? "資源採集" : nullptr;
+        const char* Activity = Kind == RESUME_Meditation  ? "調息"
+                               : Kind == RESUME_Gathering ? "資源採集"
+                                                          : nullptr;
         if (Activity && ZkGame::Ui())
         {
             char Text[512];
@@ -359,13 +361,13 @@ void FZkRoleLobby::CheckRelogin(FLOAT)
         return;
     if (Mgr->m_eZkGameStage == FZkGameMgr::STAGE_ReLogin)
     {
-        if (bRoleListArrived && (CommLockState == 0 || CommLockState == 2))
+        if (bRoleListArrived && (CommLockState == 0 || CommLockState == ZkLobbyResult::CommLockReleased))
         {
             SetReLogin(RELOGIN_RoleList);
             bRoleListArrived = 0;
             return;
         }
-        if (OneSecondPassed(NoticeTime) && bRoleListArrived && CommLockState == 1)
+        if (OneSecondPassed(NoticeTime) && bRoleListArrived && CommLockState == ZkLobbyResult::CommLockOn)
         {
             if (Mgr->m_FZkGUIDataMgr)
                 Mgr->m_FZkGUIDataMgr->OpenMessageBox(

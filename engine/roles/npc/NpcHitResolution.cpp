@@ -12,6 +12,7 @@
 #include "Sound.h"
 #include "combat/CI_ZkEffectMgr.h"
 #include "combat/FZkFightMgr.h"
+#include "combat/WogonDataType.h"
 #include "game/manager/GameGlobals.h"
 #include "game/manager/ZkGame.h"
 #include "pets/FTarget.h"
@@ -200,7 +201,7 @@ void FZkNpc::ResolveCast(ZkFightQueueData& Entry, INT HitCount, bool bLastHit, U
         return;
     const WogonDataType* Art = ArtOf(Entry.SkillID);
     const INT Effect = Art ? Art->HitEffects[0] : 0;
-    const INT Area = Art && Art->AreaFlag >= 2 ? Art->HitEffects[1] : 0;
+    const INT Area = Art && Art->AreaFlag >= WOGON_AreaEffect ? Art->HitEffects[1] : 0;
     const ZkDamageQueueType DamageKind = CastDamageKind(Entry.Kind, Art);
     const FLOAT Scale = Entry.Word / 256.f;
     if (Area && Pawn && Entry.Value == DWORD(EZkTargetMode::Ground))

@@ -8,6 +8,7 @@
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "society/KingAllyCodes.h"
 
 #include <cmath>
 
@@ -88,9 +89,9 @@ struct FPlace
             return ByPKRule(Activity->isInPK());
         if (IsGuildWarScene(Scene))
             return Guilds(White, RivalPurple);
-        if (Society && Society->CheckInKingAllyActivity(1))
+        if (Society && Society->CheckInKingAllyActivity(KingAllyCode::InContest))
         {
-            if (Other.IsInStatusKind(17) && Me.AllyID != 0)
+            if (Other.IsInStatusKind(KingAllyCode::StatusKind) && Me.AllyID != 0)
                 return Me.AllyID == Other.AllyID ? White : RivalPurple;
             return FZkGUIDataMgr::GetPKColor(7);
         }

@@ -19,6 +19,7 @@
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "society/KingAllyCodes.h"
 
 #include <cmath>
 #include <cstring>
@@ -309,8 +310,9 @@ void AZkBasePawn::ShowInformation(UCanvas* Canvas)
         const FZkPlayer* Me = ZkGame::MyPlayer();
         if (Me && ZkGame::Society())
         {
-            const bool bCrown =
-                Me->AllyID != 0 && ZkGame::Society()->CheckInKingAllyActivity(0) && Player.IsInStatusKind(17);
+            const bool bCrown = Me->AllyID != 0 &&
+                                ZkGame::Society()->CheckInKingAllyActivity(KingAllyCode::MarkOnly) &&
+                                Player.IsInStatusKind(KingAllyCode::StatusKind);
             Plate.NameLine(NameWidth, NickWidth, Set.ShowPlayerName != 0, Set.ShowPlayerNick != 0);
             Plate.OrganLine();
             Plate.Title(bCrown);

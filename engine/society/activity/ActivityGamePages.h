@@ -101,8 +101,13 @@ constexpr INT RefreshTimer = 4;
 } // namespace RotatePageCode
 
 // "ZKGUI.XQ_QAGame": a stage's question; an action's code is the action
-// (the questions' actions one above it).
+// (the questions' actions one above it). The score boards: an entry of
+// either board copied (then the board's own code), the other board.
 namespace QAPageCode
 {
 constexpr INT Question = 1;
+constexpr INT BoardEntry = 4;
+constexpr INT OtherBoard = 21;
+constexpr INT PlayerBoardEntry = 22;
+constexpr INT GroupBoardEntry = 23;
 } // namespace QAPageCode

@@ -4,6 +4,7 @@
 
 #include "game/manager/ZkGame.h"
 #include "roles/player/FZkPlayer.h"
+#include "society/activity/ActivityChallengeScenes.h"
 #include "world/SceneAttrRecord.h"
 
 #include <algorithm>
@@ -33,7 +34,8 @@ const SceneAttrRecord* CurrentSceneAttr()
 bool FixedActScene(WORD Scene)
 {
     return ActivityScenesLocal::OneOf(
-        Scene, {1008, 1023, 1025, 1027, 2111, 2119, 4077, 4114, 6066, 6067, 6101, 6102, 6103, 6111, 6112});
+        Scene, {1008, 1023, 1025, 1027, 2111, 2119, 4077, ZkActivityScene::CountDownChallengeB, 6066,
+                ZkActivityScene::CountDownChallengeA, 6101, 6102, 6103, 6111, 6112});
 }
 } // namespace
 

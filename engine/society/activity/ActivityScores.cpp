@@ -6,6 +6,8 @@
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
 #include "society/SocietyNotices.h"
+#include "society/activity/ActivityGamePages.h"
+#include "society/games/ConGamePageCodes.h"
 #include "society/games/FXqConGameMgr.h"
 #include "society/games/FXqQAGameMgr.h"
 
@@ -45,7 +47,7 @@ void CopyToQAGame(const Entry (&Board)[FTzActivity::BoardSize], FXqQAGameMgr::FB
     for (INT i = 0; i < FTzActivity::BoardSize; i++)
     {
         Into[i] = FXqQAGameMgr::FBoardEntry{Board[i].Kind, ID(Board[i]), static_cast<DWORD>(Board[i].Score)};
-        SocietyUi::Refresh(QAGamePage, 4);
+        SocietyUi::Refresh(QAGamePage, QAPageCode::BoardEntry);
         SocietyUi::Refresh(QAGamePage, EntryDone);
     }
 }
@@ -54,12 +56,12 @@ void RefreshQAGame(const FTzActivity& Act, BYTE Type)
 {
     FXqQAGameMgr* QA = ZkGame::QAGame();
     if (Type == BOARD_Other)
-        SocietyUi::Refresh(QAGamePage, 21);
+        SocietyUi::Refresh(QAGamePage, QAPageCode::OtherBoard);
     else if (Type == BOARD_Player && QA)
-        CopyToQAGame(Act.PlayerScoreBoard, QA->PlayerBoard, 22,
+        CopyToQAGame(Act.PlayerScoreBoard, QA->PlayerBoard, QAPageCode::PlayerBoardEntry,
                      [](const FPlayerScoreEntry& E) { return E.RoleID; });
     else if (Type == BOARD_Group && QA)
-        CopyToQAGame(Act.GroupScoreBoard, QA->GroupBoard, 23,
+        CopyToQAGame(Act.GroupScoreBoard, QA->GroupBoard, QAPageCode::GroupBoardEntry,
                      [](const FGroupScoreEntry& E) { return static_cast<DWORD>(E.ID); });
 }
 } // namespace
@@ -79,7 +81,7 @@ void FTzActivity::refreshScore(BYTE Type)
         return;
     case ACT_ConnectGame:
         if (ZkUi::PageOpen(ConnectGamePage))
-            SocietyUi::Refresh(ConnectGamePage, 2);
+            SocietyUi::Refresh(ConnectGamePage, ConGamePage::Score);
         return;
     default:
         for (const auto& Game : GamePages)
@@ -103,7 +105,7 @@ void FTzActivity::ShowScore()
         Connect->SetCGLockState(true);
         Connect->SetDeleteBlockState(false);
         if (ZkUi::PageOpen(ConnectGamePage))
-            SocietyUi::Refresh(ConnectGamePage, 3);
+            SocietyUi::Refresh(ConnectGamePage, ConGamePage::BlockRemoval);
     }
     else if (ActivityID == ACT_Blocky && Effects)
         Effects->ShowActivityEnd();

@@ -11,14 +11,13 @@
 #include "game/manager/ZkGame.h"
 #include "society/FXqSocietyMgr.h"
 #include "society/activity/ActivityBomb.h"
+#include "society/activity/ActivityChallengeScenes.h"
 #include "society/activity/ActivityCodes.h"
 #include "society/activity/ActivityGames.h"
 #include "society/activity/ActivityNotices.h"
 #include "society/games/FXqConGameMgr.h"
 
-#include <algorithm>
 #include <cstring>
-#include <iterator>
 
 using namespace ActivityUi;
 
@@ -37,16 +36,6 @@ namespace ActivityStageLocal
 const TCHAR* const QAGamePage = TEXT("ZKGUI.XQ_QAGame");
 } // namespace ActivityStageLocal
 const char* const EndText = "活動結束";
-
-// The modes of the activity clock: the minutes to the start, or the
-// minutes the activity has left.
-const BYTE TimeToStart = 1, TimeLeft = 2;
-// The activities whose last minute is counted down.
-bool HasLastMinuteCountDown(WORD ID)
-{
-    return std::ranges::find(ActivityCode::LastMinuteCountDowns, ID) !=
-           std::end(ActivityCode::LastMinuteCountDowns);
-}
 
 // The page of each page game and the quiz, which Start opens.
 struct FActivityPage
@@ -274,7 +263,7 @@ void FTzActivity::End(WORD ID)
 void FTzActivity::setActivityTime(BYTE Minutes, BYTE Mode)
 {
     guard(FTzActivity::setActivityTime);
-    if (Mode == TimeToStart)
+    if (Mode == ActivityCode::TimeToStart)
     {
         const FString Text = Format("活動將於 %d 分鐘後開始", Minutes);
         if (ShowETA() && Minutes < 2)
@@ -285,11 +274,11 @@ void FTzActivity::setActivityTime(BYTE Minutes, BYTE Mode)
         else
             Yellow(Text, 30.f);
     }
-    else if (Mode == TimeLeft)
+    else if (Mode == ActivityCode::TimeRunning)
     {
         if (ActivityTimeTotal == 0)
             ActivityTimeTotal = Minutes;
-        else if (Minutes == 1 && HasLastMinuteCountDown(ActivityID))
+        else if (Minutes == 1 && ZkActivityScene::CountsDownLastMinute(ActivityID))
             CountDown(60.f, true, 0.f);
     }
     ActivityTime.Minutes = static_cast<BYTE>(Minutes - 1);

@@ -86,6 +86,14 @@ inline constexpr WORD GuildChallengeFirstScene = 7004;
 inline constexpr WORD GuildChallengeLastScene = 7063;
 inline constexpr WORD AppointmentFirstScene = 7075;
 inline constexpr WORD AppointmentLastScene = 7104;
+inline bool IsGuildChallengeScene(WORD Scene)
+{
+    return Scene >= GuildChallengeFirstScene && Scene <= GuildChallengeLastScene;
+}
+inline bool IsAppointmentScene(WORD Scene)
+{
+    return Scene >= AppointmentFirstScene && Scene <= AppointmentLastScene;
+}
 
 // What the notice box opens with: whose contest (the guild's or the
 // alliance's), then what it tells: the sign-up (in its other form on a

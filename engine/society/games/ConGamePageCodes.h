@@ -1,6 +1,7 @@
-// The codes the picture-matching game refreshes "ZKGUI.XQ_ConnectGame"
-// with: the board and its counts after a message, and the block-removal
-// aid (its count, and each blink while the aid picks a block).
+// The codes "ZKGUI.XQ_ConnectGame" is refreshed with: the board and its
+// counts after a message, the score board, and the block-removal aid (its
+// count, each blink while the aid picks a block, and its end with the
+// game's).
 #pragma once
 
 #include "CoreTypes.h"
@@ -8,5 +9,6 @@
 namespace ConGamePage
 {
 constexpr INT Board = 1;
+constexpr INT Score = 2;
 constexpr INT BlockRemoval = 3;
 } // namespace ConGamePage
