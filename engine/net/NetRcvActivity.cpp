@@ -16,6 +16,7 @@
 #include "society/activity/ActivityCodes.h"
 #include "society/activity/FTzActivity.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/PageParts.h"
 
 namespace
 {
@@ -49,8 +50,8 @@ bool Announce(FZkGameMgr&, FPacketReader& In)
     else if (Mode == ActivityCode::AnnounceStarting)
         Act.ReadyMsg(ID, 0);
     Open(TEXT("ZKGUI.JQ_ActMsg"), *AnnouncementText(StringNumber), *FString::Printf(TEXT("%d"), Mode + 1));
-    Refresh(MainMenuPage, ActivityCode::MainMenuButtons);
-    Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), ActivityCode::SmallMapActivity);
+    Refresh(MainMenuPage, ZkMainMenuPage::ActivityButtons);
+    Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), ZkSmallMapPage::Activity);
     return true;
 }
 

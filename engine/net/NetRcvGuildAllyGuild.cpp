@@ -13,6 +13,7 @@
 #include "society/SocietyPageCodes.h"
 #include "society/GuildBriefBatch.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/PageParts.h"
 
 #include <cstring>
 #include <string_view>
@@ -128,7 +129,7 @@ bool RoleGuildDatum(FZkGameMgr&, FPacketReader& In)
 {
     const std::string_view Record = In.Rest();
     ZkGame::Society()->SetRoleGuildDatum(Record.data(), static_cast<INT>(Record.size()));
-    Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), SocietyPageCode::SmallMapGuild);
+    Refresh(TEXT("ZKGUI.ZK_NewSmallMap"), ZkSmallMapPage::Guild);
     Refresh(SocietyPage, SocietyPageCode::GuildRecord);
     return true;
 }

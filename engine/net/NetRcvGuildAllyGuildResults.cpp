@@ -9,7 +9,7 @@
 #include "net/NetRcvGuildAllyTexts.h"
 #include "society/FXqSocietyMgr.h"
 #include "society/GuildAllyCodes.h"
-#include "society/SocietyPageCodes.h"
+#include "ui/PageParts.h"
 
 #include <iterator>
 
@@ -99,7 +99,7 @@ bool ResignResult(FZkGameMgr&, FPacketReader& In)
         return false;
     if (Code == 0)
     {
-        Refresh(TEXT("ZKGUI.ZK_MainMenu"), SocietyPageCode::MainMenuMembership);
+        Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::Membership);
         if (ZkGame::Society())
             ZkGame::Society()->ClearGuildMsg();
     }

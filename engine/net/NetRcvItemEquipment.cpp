@@ -16,6 +16,7 @@
 #include "roles/RoleWorld.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
+#include "society/SocietyPageCodes.h"
 #include "ui/FZkGUIDataMgr.h"
 #include "ui/PageParts.h"
 
@@ -323,7 +324,7 @@ bool OwnDone(FZkGameMgr&, FPacketReader& In)
         Refresh(TEXT("ZKGUI.JQ_RoleAttr"), ZkRoleAttrPage::Looks);
     if (Equip == ZkEquipPart::Gem)
         Refresh(TEXT("ZKGUI.VORN_MartialUI"), 0);
-    Refresh(TEXT("ZKGUI.JQ_Society"), ZkSocietyPagePart::Worn);
+    Refresh(TEXT("ZKGUI.JQ_Society"), SocietyPageCode::OwnWorn);
     RefreshAfterWornChange();
     // The sound of what was put on, or of what came back into the bag.
     ZkEquipRcv::PlaySound(Worn->ItemID ? Worn->ItemID : Carried->ItemID);

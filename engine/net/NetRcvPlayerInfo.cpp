@@ -14,6 +14,7 @@
 #include "net/NetRcvOwnBag.h"
 #include "net/NetRcvPlayerInfoParts.h"
 #include "roles/player/FZkPlayer.h"
+#include "society/SocietyPageCodes.h"
 #include "society/achievements/AchievementRecords.h"
 #include "society/activity/FTzActivity.h"
 #include "society/FXqSocietyMgr.h"
@@ -153,8 +154,8 @@ void Sect(FZkGameMgr&)
 {
     if (FZkPlayer* Player = ZkGame::MyPlayer())
         Player->School = ZkGame::MyRoleData()->Attrib.Sect;
-    Refresh(TEXT("ZKGUI.JQ_Society"), ZkSocietyPagePart::Sect);
-    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::Sect);
+    Refresh(TEXT("ZKGUI.JQ_Society"), SocietyPageCode::Sect);
+    Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::Membership);
 }
 void BagLimit(FZkGameMgr&)
 {
@@ -171,7 +172,7 @@ void MartialPage(FZkGameMgr&)
 }
 void SocietyPage(FZkGameMgr&)
 {
-    Refresh(TEXT("ZKGUI.JQ_Society"), ZkSocietyPagePart::Page);
+    Refresh(TEXT("ZKGUI.JQ_Society"), SocietyPageCode::Whole);
 }
 void Guild(FZkGameMgr&)
 {

@@ -13,6 +13,7 @@
 #include "net/NetRcvShow.h"
 #include "roles/managers/FZkNpcMgr.h"
 #include "society/achievements/AchievementRecords.h"
+#include "society/activity/ActivityCodes.h"
 #include "society/activity/ActivityPlayerCodes.h"
 #include "society/activity/FTzActivity.h"
 #include "society/achievements/FVORN_AchievementMgr.h"
@@ -105,11 +106,11 @@ void RefreshActivities(const _ZK_RoleEventDynaMark& Mark, INT New, INT Old)
         Refresh(TEXT("ZKGUI.JQ_VornUnfeared"), 0);
     }
     if (Either({{40042, 40042}}))
-        Refresh(TEXT("ZKGUI.JQ_Activity"), ZkSocietyPagePart::ActivityScene1017);
+        Refresh(TEXT("ZKGUI.JQ_Activity"), ActivityCode::PageScene1017);
     if (Either({{40048, 40052}}))
-        Refresh(TEXT("ZKGUI.JQ_Activity"), ZkSocietyPagePart::ActivitySceneGetaway);
+        Refresh(TEXT("ZKGUI.JQ_Activity"), ActivityCode::PageSceneGetaway);
     if (Either({{374, 375}}))
-        Refresh(TEXT("ZKGUI.JQ_Activity"), ZkSocietyPagePart::ActivityScene1021);
+        Refresh(TEXT("ZKGUI.JQ_Activity"), ActivityCode::PageScene1021);
     if (AnyHas({{40054, 40057}, {40095, 40106}}, New) || Either({{40059, 40059}, {40107, 40107}}))
         Refresh(TEXT("ZKGUI.JQ_Activity"), 0);
     if (New == ZkActivityPlayer::Pumpkin)

@@ -15,10 +15,10 @@
 #include "roles/player/FZkPlayer.h"
 #include "society/GuildNotices.h"
 #include "ui/FZkGUIDataMgr.h"
+#include "ui/PageParts.h"
 #include "ui/UiDataRecords.h"
 #include "world/CI_ZkSceneMgr.h"
 #include "world/SceneAttrRecord.h"
-#include "society/SocietyPageCodes.h"
 
 #include <cmath>
 
@@ -179,7 +179,7 @@ void FXqSocietyMgr::AddGuildSOS(const FXQ_GuildSOSDatum& Datum)
         GuildSOSData.AddItem(Datum);
     else
         GuildSOSData(i).Age = 0.f;
-    GuildUi::Refresh(GuildUi::SmallMapPage, SocietyPageCode::SmallMapGuild);
+    GuildUi::Refresh(GuildUi::SmallMapPage, ZkSmallMapPage::Guild);
 }
 
 void FXqSocietyMgr::RemoveGuildSOS(DWORD RoleID)
@@ -187,7 +187,7 @@ void FXqSocietyMgr::RemoveGuildSOS(DWORD RoleID)
     const INT i = FindGuildSOS(RoleID);
     if (i >= 0)
         GuildSOSData.Remove(i);
-    GuildUi::Refresh(GuildUi::SmallMapPage, SocietyPageCode::SmallMapGuild);
+    GuildUi::Refresh(GuildUi::SmallMapPage, ZkSmallMapPage::Guild);
 }
 
 void FXqSocietyMgr::CheckGoConvene(const FXQ_GuildSOSDatum& Datum)
@@ -246,7 +246,7 @@ void FXqSocietyMgr::UpdateGuildSOS(FLOAT DeltaSeconds)
         if (RoleGuild.SOSMinutes > 0)
         {
             RoleGuild.SOSMinutes--;
-            GuildUi::Refresh(GuildUi::MainMenuPage, SocietyPageCode::MainMenuConvening);
+            GuildUi::Refresh(GuildUi::MainMenuPage, ZkMainMenuPage::Convening);
         }
     }
 }

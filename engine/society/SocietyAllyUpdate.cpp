@@ -17,6 +17,7 @@
 #include "items/FZkItemMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/managers/HidePlayersCommands.h"
+#include "ui/PageParts.h"
 #include "Engine.h"
 
 #include <cstring>
@@ -215,7 +216,7 @@ EStep GuildJoins(FXqSocietyMgr& S, FPacketReader& In)
     if (const TCHAR* Name = OtherGuildName(S, GuildID))
     {
         AllyUi::Announce("「%s」幫會不負眾望，一行人浩浩蕩蕩的加入聯盟「%s」", Name, Ally(S).Name);
-        AllyUi::Refresh(TEXT("ZKGUI.ZK_MainMenu"), SocietyPageCode::MainMenuMembership);
+        AllyUi::Refresh(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::Membership);
     }
     return EStep::Refresh;
 }

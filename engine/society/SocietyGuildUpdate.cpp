@@ -16,6 +16,7 @@
 #include "society/GuildNotices.h"
 #include "society/SocietyPageCodes.h"
 #include "society/guide/XQ_RookieGuideMgr.h"
+#include "ui/PageParts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -137,7 +138,7 @@ bool ReadAlly(FGuildChange& C)
     G.DataValue = Value;
     if (AllyID == 0)
         C.Society.ResignAlly();
-    GuildUi::Refresh(GuildUi::MainMenuPage, SocietyPageCode::MainMenuMembership);
+    GuildUi::Refresh(GuildUi::MainMenuPage, ZkMainMenuPage::Membership);
     return true;
 }
 
@@ -262,7 +263,7 @@ bool ReadMemberJoined(FGuildChange& C)
     GuildUi::StoreText(Member->Name, ARRAY_COUNT(Member->Name), Name.Bytes, Name.Count);
     GuildUi::Line(GuildUi::GuildLine, "歡迎%s成為%s的一份子", Member->Name, C.G.Name);
     if (RoleID == GuildUi::OwnRoleID())
-        GuildUi::Refresh(GuildUi::MainMenuPage, SocietyPageCode::MainMenuMembership);
+        GuildUi::Refresh(GuildUi::MainMenuPage, ZkMainMenuPage::Membership);
     HidePlayersBySetting();
     return true;
 }
@@ -280,7 +281,7 @@ bool ReadMemberLeft(FGuildChange& C)
     GuildUi::Line(GuildUi::GuildLine, "%s已脫離幫會", Member->Name);
     std::memset(Member, 0, sizeof(*Member));
     if (RoleID == GuildUi::OwnRoleID())
-        GuildUi::Refresh(GuildUi::MainMenuPage, SocietyPageCode::MainMenuMembership);
+        GuildUi::Refresh(GuildUi::MainMenuPage, ZkMainMenuPage::Membership);
     HidePlayersBySetting();
     return true;
 }
@@ -387,7 +388,7 @@ bool ReadSOSOrder(FGuildChange& C)
     C.G.SOSMinutes = Minutes;
     if (const FXQ_GuildMemberDatum* Member = C.Society.GetGuildMemberDatumByRoleID(RoleID))
         GuildUi::Line(GuildUi::GuildLine, "%s為幫會貢獻了「幫會召集令」一張！", Member->Name);
-    GuildUi::Refresh(GuildUi::SmallMapPage, SocietyPageCode::SmallMapGuild);
+    GuildUi::Refresh(GuildUi::SmallMapPage, ZkSmallMapPage::Guild);
     return true;
 }
 

@@ -10,7 +10,9 @@ namespace SocietyPageCode
 // "ZKGUI.JQ_Society". The own guild's and the own alliance's records are
 // each refreshed twice after a change: the record, then the rest of its tab.
 constexpr INT GuildRecord = 0;
+constexpr INT OwnWorn = 19;      // the own worn items changed
 constexpr INT GuildSalary = 100; // the salary's state or its claim
+constexpr INT Sect = 101;        // the own sect
 constexpr INT GuildDetails = 200;
 constexpr INT GuildApplications = 300; // the applications to the own guild
 constexpr INT GuildList = 400;         // a guild founded
@@ -24,16 +26,8 @@ constexpr INT GuildBoard = 1400;
 // "ZKGUI.JQ_SOCIETY") and of the fated ones.
 constexpr INT FriendList = 900;
 constexpr INT FateList = 1000;
+constexpr INT Whole = 1001; // the society page as a whole
 constexpr INT EnemyList = 1200;
-
-// "ZKGUI.ZK_MainMenu": the own guild or alliance was joined or left; the
-// convening order's minutes went down.
-constexpr INT MainMenuMembership = 203;
-constexpr INT MainMenuConvening = 501;
-
-// "ZKGUI.ZK_NewSmallMap": the guild's marks (its record, the convening
-// orders).
-constexpr INT SmallMapGuild = 1;
 
 // The one refresh the society code gives "ZKGUI.XQ_Top" (the guild and
 // alliance names) and "ZKGUI.XQ_ScenarioTree" (the guild's flags).

@@ -38,7 +38,7 @@ constexpr INT Level = 9;               // the own level
 constexpr INT Equipment = 15;          // the equipment's marks (as after a repair)
 constexpr INT StateText = 88;          // the state text
 constexpr INT LearnedArts = 100;       // the learned martial arts
-constexpr INT Sect = 203;              // the own sect
+constexpr INT Membership = 203;        // the own sect, guild or alliance joined or left
 constexpr INT LessonsIcons = 218;      // after the rookie guide's lesson icons opened
 constexpr INT ChatRoomFirst = 250;     // + a room slot joined (the second follows)
 constexpr INT ChatRoomLeftFirst = 252; // + a room slot left
@@ -48,13 +48,15 @@ constexpr INT Level20 = 307;           // level 20 reached
 constexpr INT LookBonus = 309;         // the looks' bonus
 constexpr INT FirstLimit = 310;        // the treasure shop's two limited goods
 constexpr INT SecondLimit = 311;
-constexpr INT Shop = 320;        // the item shop's flags and quest
-constexpr INT StoredDrugs = 500; // the stored drugs
-constexpr INT SummonedPet = 608; // the summoned pet's bag slot
-constexpr INT Mounted = 613;     // mounted or dismounted
-constexpr INT Henshin = 615;     // the transformation's form
-constexpr INT ActivityOn = 616;  // on world entry: the activity's flag set
-constexpr INT ActivityOff = 617; // on world entry: not set
+constexpr INT Shop = 320;            // the item shop's flags and quest
+constexpr INT ActivityButtons = 400; // the activity's buttons
+constexpr INT StoredDrugs = 500;     // the stored drugs
+constexpr INT Convening = 501;       // the guild's convening order's minutes went down
+constexpr INT SummonedPet = 608;     // the summoned pet's bag slot
+constexpr INT Mounted = 613;         // mounted or dismounted
+constexpr INT Henshin = 615;         // the transformation's form
+constexpr INT ActivityOn = 616;      // on world entry: the activity's flag set
+constexpr INT ActivityOff = 617;     // on world entry: not set
 } // namespace ZkMainMenuPage
 
 // "ZKGUI.JQ_RoleAttr", the attributes.
@@ -122,8 +124,10 @@ constexpr INT Rebuilt = 1; // the member list was made anew
 namespace ZkSmallMapPage
 {
 constexpr INT TeamSOS = 1;      // the team's call for help
+constexpr INT Guild = 1;        // the guild's marks (its record, the convening orders)
 constexpr INT Flags = 3;        // the flags and the social-link button
 constexpr INT MissionHints = 4; // the NPCs' mission hints
+constexpr INT Activity = 5;     // the activity's marks
 } // namespace ZkSmallMapPage
 
 // "ZKGUI.XQ_TargetStatusArrayGUI": another actor selected.
@@ -237,19 +241,6 @@ namespace ZkInlayPage
 {
 constexpr INT Failed = 1;
 } // namespace ZkInlayPage
-
-// The society pages' parts that the own role's and the item messages
-// refresh ("ZKGUI.JQ_Society"; "ZKGUI.JQ_Activity" by the scene's number,
-// the page opening with it as its text in that scene).
-namespace ZkSocietyPagePart
-{
-constexpr INT Worn = 19;   // the own worn items changed
-constexpr INT Sect = 101;  // the sect
-constexpr INT Page = 1001; // the society page as a whole
-constexpr INT ActivityScene1017 = 1017;
-constexpr INT ActivitySceneGetaway = 1020;
-constexpr INT ActivityScene1021 = 1021;
-} // namespace ZkSocietyPagePart
 
 // The updates of the GUI package as a whole (ZKGUI_UpDate).
 namespace ZkGuiUpdate

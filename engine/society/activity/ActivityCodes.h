@@ -12,10 +12,11 @@
 
 namespace ActivityCode
 {
-// "ZKGUI.ZK_MainMenu": the activity's buttons; "ZKGUI.ZK_NewSmallMap": the
-// activity's marks.
-constexpr INT MainMenuButtons = 400;
-constexpr INT SmallMapActivity = 5;
+// "ZKGUI.JQ_Activity" refreshed by the scene's number: the page opens with
+// it as its text in that scene.
+constexpr INT PageScene1017 = 1017;
+constexpr INT PageSceneGetaway = 1020;
+constexpr INT PageScene1021 = 1021;
 // "ZKGUI.JQ_Massacre": the player's lock has ended.
 constexpr INT MassacreUnlocked = 5;
 

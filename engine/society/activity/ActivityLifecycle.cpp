@@ -6,6 +6,7 @@
 #include "events/FZkEventMgr.h"
 #include "game/manager/ZkGame.h"
 #include "game/manager/ZkUi.h"
+#include "ui/PageParts.h"
 
 namespace
 {
@@ -18,7 +19,7 @@ namespace ActivityLifecycleLocal
 {
 void RefreshMainMenu()
 {
-    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), ActivityCode::MainMenuButtons);
+    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::ActivityButtons);
 }
 } // namespace ActivityLifecycleLocal
 } // namespace

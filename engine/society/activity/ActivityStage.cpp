@@ -16,6 +16,7 @@
 #include "society/activity/ActivityGames.h"
 #include "society/activity/ActivityNotices.h"
 #include "society/games/FXqConGameMgr.h"
+#include "ui/PageParts.h"
 
 #include <cstring>
 
@@ -198,8 +199,8 @@ void FTzActivity::Start()
     bMsgShown = 0;
     MsgCountDown = 0.f;
     EntryCountDown = 0.f;
-    Refresh(MainMenu, ActivityCode::MainMenuButtons);
-    Refresh(SmallMap, ActivityCode::SmallMapActivity);
+    Refresh(MainMenu, ZkMainMenuPage::ActivityButtons);
+    Refresh(SmallMap, ZkSmallMapPage::Activity);
     if (CI_ZkEffectMgr* Fx = Effects())
         Fx->InitActivityTexture();
     switch (ActivityID)

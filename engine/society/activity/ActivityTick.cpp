@@ -2,7 +2,6 @@
 // count-down, the player lock, the announcement and entry countdowns, the
 // activity effect, then the challenges' and arenas' countdowns.
 #include "society/activity/FTzActivity.h"
-#include "society/activity/ActivityCodes.h"
 
 #include "Emitter.h"
 #include "Pawn.h"
@@ -11,6 +10,7 @@
 #include "game/manager/ZkUi.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
+#include "ui/PageParts.h"
 
 namespace
 {
@@ -98,7 +98,7 @@ void FTzActivity::TickAnnouncement(FLOAT DeltaSeconds)
         MsgActivityID = 0;
     bMsgShown = 0;
     MsgCountDown = 0.f;
-    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_NewSmallMap"), ActivityCode::SmallMapActivity);
+    ZkUi::UpdatePage(TEXT("ZKGUI.ZK_NewSmallMap"), ZkSmallMapPage::Activity);
 }
 
 void FTzActivity::TickEffect(FLOAT DeltaSeconds)
@@ -146,6 +146,6 @@ void FTzActivity::TickEntry(FLOAT DeltaSeconds)
     if (ZkUi::Present())
     {
         ZkUi::CloseMenu(TEXT("ZKGUI.JQ_ActMsg"));
-        ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), ActivityCode::MainMenuButtons);
+        ZkUi::UpdatePage(TEXT("ZKGUI.ZK_MainMenu"), ZkMainMenuPage::ActivityButtons);
     }
 }
