@@ -57,65 +57,6 @@ void FZkChatMgr::RcvGMFilterString(const char* Payload, INT Length)
     unguard;
 }
 
-namespace
-{
-// The word list as the one-word updates change it: both forms of each word
-// and their count.
-struct FGMWordList
-{
-    FString* Words;
-    FString* Bare;
-    WORD& Count;
-    INT Capacity;
-
-    void Move(INT From, INT To)
-    {
-        Words[To] = Words[From];
-        Bare[To] = Bare[From];
-    }
-};
-
-// A full list drops its oldest word to take the new one.
-void AddWord(FGMWordList& L, const FString& Upper, const FString& Bare)
-{
-    if (L.Count >= L.Capacity)
-    {
-        for (INT i = 1; i < L.Capacity; i++)
-            L.Move(i, i - 1);
-        L.Count = static_cast<WORD>(L.Capacity - 1);
-    }
-    L.Words[L.Count] = Upper;
-    L.Bare[L.Count] = Bare;
-    L.Count++;
-}
-
-// The first word equal to Upper goes; the later ones move up.
-void RemoveWord(FGMWordList& L, const FString& Upper, const FString&)
-{
-    for (INT i = 0; i < L.Count; i++)
-    {
-        if (L.Words[i] != Upper)
-            continue;
-        for (INT j = i + 1; j < L.Count; j++)
-            L.Move(j, j - 1);
-        L.Count--;
-        L.Words[L.Count].Empty();
-        L.Bare[L.Count].Empty();
-        break;
-    }
-}
-
-// One row per operation; other operations change nothing.
-const struct
-{
-    EGMWordOp Op;
-    void (*Apply)(FGMWordList&, const FString& Upper, const FString& Bare);
-} GMWordOps[] = {
-    {EGMWordOp::Add, &AddWord},
-    {EGMWordOp::Remove, &RemoveWord},
-};
-} // namespace
-
 void FZkChatMgr::UpdateGMFilterString(const char* Payload, INT Length)
 {
     guard(FZkChatMgr::UpdateGMFilterString);
@@ -127,9 +68,39 @@ void FZkChatMgr::UpdateGMFilterString(const char* Payload, INT Length)
         return;
     FString Upper, Bare;
     Normalise(Payload + 2, Bytes, Upper, Bare);
-    FGMWordList List{GMWords, GMWordsBare, GMWordCount, GM_WORDS};
-    for (const auto& Row : GMWordOps)
-        if (static_cast<BYTE>(Row.Op) == Op)
-            Row.Apply(List, Upper, Bare);
+    if (Op == static_cast<BYTE>(EGMWordOp::Add))
+    {
+        // A full list drops its oldest word to take the new one.
+        if (GMWordCount >= GM_WORDS)
+        {
+            for (INT i = 1; i < GM_WORDS; i++)
+            {
+                GMWords[i - 1] = GMWords[i];
+                GMWordsBare[i - 1] = GMWordsBare[i];
+            }
+            GMWordCount = GM_WORDS - 1;
+        }
+        GMWords[GMWordCount] = Upper;
+        GMWordsBare[GMWordCount] = Bare;
+        GMWordCount++;
+    }
+    else if (Op == static_cast<BYTE>(EGMWordOp::Remove))
+    {
+        // The first word equal to Upper goes; the later ones move up.
+        for (INT i = 0; i < GMWordCount; i++)
+        {
+            if (GMWords[i] != Upper)
+                continue;
+            for (INT j = i + 1; j < GMWordCount; j++)
+            {
+                GMWords[j - 1] = GMWords[j];
+                GMWordsBare[j - 1] = GMWordsBare[j];
+            }
+            GMWordCount--;
+            GMWords[GMWordCount].Empty();
+            GMWordsBare[GMWordCount].Empty();
+            break;
+        }
+    }
     unguard;
 }

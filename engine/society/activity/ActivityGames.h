@@ -156,10 +156,13 @@ enum : WORD
 {
     Hit = 2,        // the page shows the hit's code (100 + the byte)
     NewTargets = 3, // new targets, and the page shows 200 + the byte
-    // The stage's byte that asks for the odd targets (other: the even).
+};
+// The stage's byte that asks for the odd targets (other: the even).
+enum : BYTE
+{
     OddTargets = 1,
 };
-}
+} // namespace ShootActions
 namespace BottleActions
 {
 enum : WORD
@@ -174,12 +177,15 @@ enum : WORD
     TimeUsed = 12, // the seconds played: the play timer is what remains
     Stopped = 13,
     Digits = 14, // three digits of the page's counter
-    // The stage's and Parity's byte that asks for the odd bottles (other:
-    // the even), and the first kind of a scored hit.
+};
+// The stage's and Parity's byte that asks for the odd bottles (other: the
+// even), and the first kind of a scored hit.
+enum : BYTE
+{
     OddBottles = 1,
     FirstKindHit = 1,
 };
-}
+} // namespace BottleActions
 namespace BiteActions
 {
 enum : WORD
@@ -201,12 +207,15 @@ enum : WORD
     Score = 5,
     PairTurned = 6,
     LivesLeft = 7,
-    // The kinds of a turned pair.
+};
+// The kinds of a turned pair.
+enum : BYTE
+{
     PairMatched = 1,
     PairMissed = 2,
     PairShown = 3,
 };
-}
+} // namespace FlipActions
 namespace SameActions
 {
 enum : WORD
