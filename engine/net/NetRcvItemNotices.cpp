@@ -20,7 +20,7 @@
 #include "net/NetRcvItemParts.h"
 #include "net/NetRcvShow.h"
 #include "roles/FZkChaseMgr.h"
-#include "roles/ReviveReplyCodes.h"
+#include "roles/RoleRequests.h"
 #include "roles/managers/FZkRoleMgr.h"
 #include "roles/player/FZkPlayer.h"
 #include "ui/FZkGUIDataMgr.h"
@@ -306,11 +306,11 @@ bool ZkRcvExchangeCard(FZkGameMgr&, FPacketReader& In)
 void OnReviveByItemAccept()
 {
     if (UZKNet* N = Net())
-        N->Send_ReviveByItemReply(ZkReviveReply::Kind, ZkReviveReply::Accept);
+        N->Send_ReviveByItemReply(ZkRoleRequest::ReviveReplyKind, ZkRoleRequest::ReviveAccept);
 }
 
 void OnReviveByItemRefuse()
 {
     if (UZKNet* N = Net())
-        N->Send_ReviveByItemReply(ZkReviveReply::Kind, ZkReviveReply::Refuse);
+        N->Send_ReviveByItemReply(ZkRoleRequest::ReviveReplyKind, ZkRoleRequest::ReviveRefuse);
 }

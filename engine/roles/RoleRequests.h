@@ -1,5 +1,6 @@
 // The argument codes of the requests the roles send: the own player's
-// emotion and posture, drawing and sheathing its weapon, reviving in place.
+// emotion and posture, drawing and sheathing its weapon, reviving in place,
+// answering a revive by another player's item.
 #pragma once
 
 #include "CoreTypes.h"
@@ -19,4 +20,8 @@ constexpr BYTE WeaponDrawn = 3;
 // Send_FightCommand: revive, in place.
 constexpr BYTE FightRevive = 4;
 constexpr DWORD ReviveInPlace = 1;
+// Send_ReviveByItemReply: its fixed kind byte and the answer.
+constexpr BYTE ReviveReplyKind = 2;
+constexpr BYTE ReviveAccept = 1;
+constexpr BYTE ReviveRefuse = 0;
 } // namespace ZkRoleRequest

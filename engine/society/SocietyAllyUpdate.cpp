@@ -16,7 +16,6 @@
 #include "game/manager/ZkGame.h"
 #include "items/FZkItemMgr.h"
 #include "roles/managers/FZkRoleMgr.h"
-#include "roles/managers/HidePlayersCommands.h"
 #include "ui/PageParts.h"
 #include "Engine.h"
 
@@ -54,10 +53,10 @@ void HidePlayersAgain()
         return;
     const auto Mode = static_cast<EShowPlayerMode>(ZkGame::ShowPlayerMode());
     if (Mode == EShowPlayerMode::HideEveryone)
-        ZkGame::Roles()->HideOtherPlayers(HidePlayersCommand::HideEveryone);
+        ZkGame::Roles()->HideOtherPlayers(FZkRoleMgr::REFILTER_HideEveryone);
     else if (Mode == EShowPlayerMode::ShowTeamOnly || Mode == EShowPlayerMode::HideOwnGuild ||
              Mode == EShowPlayerMode::HideOwnAlliance)
-        ZkGame::Roles()->HideOtherPlayers(HidePlayersCommand::TeamShown);
+        ZkGame::Roles()->HideOtherPlayers(FZkRoleMgr::REFILTER_TeamShown);
 }
 
 // A warehouse slot (1-based) as an index, or -1 outside 1 to 120.

@@ -98,19 +98,15 @@ void ApplyShowPlayerMode(FZkGameMgr& Mgr)
 {
     if (!Mgr.m_FZkRoleMgr)
         return;
-    // HideOtherPlayers' two commands: both run the hide filter again over
-    // every player; the login sends the second for "hide everyone" and the
-    // first for the modes that keep the team shown.
-    constexpr BYTE RefilterA = 1, RefilterB = 2;
     switch (static_cast<EShowPlayerMode>(Mgr.ShowPlayerMode))
     {
     case EShowPlayerMode::HideEveryone:
-        Mgr.m_FZkRoleMgr->HideOtherPlayers(RefilterB);
+        Mgr.m_FZkRoleMgr->HideOtherPlayers(FZkRoleMgr::REFILTER_HideEveryone);
         break;
     case EShowPlayerMode::ShowTeamOnly:
     case EShowPlayerMode::HideOwnGuild:
     case EShowPlayerMode::HideOwnAlliance:
-        Mgr.m_FZkRoleMgr->HideOtherPlayers(RefilterA);
+        Mgr.m_FZkRoleMgr->HideOtherPlayers(FZkRoleMgr::REFILTER_TeamShown);
         break;
     case EShowPlayerMode::ShowEveryone:
         Mgr.m_FZkRoleMgr->ShowAllPlayer();

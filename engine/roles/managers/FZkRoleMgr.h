@@ -113,6 +113,14 @@ public:
     void HideAllPlayer();
     // Shows every player the filter lets through.
     void ShowAllPlayer();
+    // The commands of HideOtherPlayers: both apply the filter to every
+    // player; callers that map the user's hide mode send the second for
+    // "hide everyone" and the first for the modes that keep the team shown.
+    enum : BYTE
+    {
+        REFILTER_TeamShown = 1,
+        REFILTER_HideEveryone = 2,
+    };
     // Commands 1 and 2 apply the filter to every player; others do nothing.
     void HideOtherPlayers(BYTE Command);
     // Whether the user's settings keep this player hidden.
